@@ -1,0 +1,61 @@
+#include "platform/ruvavevu/ruvavevu_host.h"
+
+#include "platform/Cp1252.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+namespace {
+
+std::mutex g_lock;
+RUV_MessageBoxFn g_messageBox = nullptr;
+void *g_messageUser = nullptr;
+RUV_StatusFn g_status = nullptr;
+void *g_statusUser = nullptr;
+
+} // namespace
+
+extern "C" {
+
+void RUV_HostSetMessageBoxCallback(RUV_MessageBoxFn fn, void *user) {
+    std::lock_guard lock(g_lock);
+    g_messageBox = fn;
+    g_messageUser = user;
+}
+
+void RUV_HostSetStatusCallback(RUV_StatusFn fn, void *user) {
+    std::lock_guard lock(g_lock);
+    g_status = fn;
+    g_statusUser = user;
+}
+
+int RUV_HostMessageBox(const char *text, const char *caption, unsigned int flags) {
+    RUV_MessageBoxFn fn;
+    void *user;
+    {
+        std::lock_guard lock(g_lock);
+        fn = g_messageBox;
+        user = g_messageUser;
+    }
+    if (fn)
+        return fn(user, text ? text : "", caption ? caption : "", flags);
+    const std::string t = plat::Cp1252ToUtf8(text ? text : "");
+    const std::string c = plat::Cp1252ToUtf8(caption ? caption : "");
+    std::fprintf(stderr, "%s%s%s\n", c.c_str(), c.empty() ? "" : ": ", t.c_str());
+    return 1;
+}
+
+void RUV_HostStatus(int kind, const char *text, int percent) {
+    RUV_StatusFn fn;
+    void *user;
+    {
+        std::lock_guard lock(g_lock);
+        fn = g_status;
+        user = g_statusUser;
+    }
+    if (fn)
+        fn(user, kind, text ? text : "", percent);
+}
+
+} // extern "C"

@@ -1,0 +1,28 @@
+#pragma once
+// The host's side of the report library: the callbacks and environment answers a host program sets before it calls
+// a module. One instance per process, so every module and the host see the same settings.
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define RUV_API __attribute__((visibility("default")))
+
+// Texts handed to the callbacks are Windows-1252, as the modules hold them.
+typedef int (*RUV_MessageBoxFn)(void *user, const char *text, const char *caption, unsigned int flags);
+// kind: 0 status text, 1 progress in percent (text may be empty), 2 end of the calculation.
+typedef void (*RUV_StatusFn)(void *user, int kind, const char *text, int percent);
+
+// A null function restores the default: message boxes print to stderr and answer 1 (IDOK); status is dropped.
+RUV_API void RUV_HostSetMessageBoxCallback(RUV_MessageBoxFn fn, void *user);
+RUV_API void RUV_HostSetStatusCallback(RUV_StatusFn fn, void *user);
+
+// Shows a message box through the host's callback; returns the callback's answer.
+RUV_API int RUV_HostMessageBox(const char *text, const char *caption, unsigned int flags);
+// Passes a status or progress line to the host's callback.
+RUV_API void RUV_HostStatus(int kind, const char *text, int percent);
+
+#ifdef __cplusplus
+}
+#endif
