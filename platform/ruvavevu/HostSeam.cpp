@@ -2,7 +2,10 @@
 
 #include "platform/Cp1252.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -13,6 +16,13 @@ RUV_MessageBoxFn g_messageBox = nullptr;
 void *g_messageUser = nullptr;
 RUV_StatusFn g_status = nullptr;
 void *g_statusUser = nullptr;
+std::map<std::string, std::string> g_env; // key folded to lower case
+
+std::string FoldCase(const char *key) {
+    std::string k = key ? key : "";
+    std::transform(k.begin(), k.end(), k.begin(), [](unsigned char c) { return std::tolower(c); });
+    return k;
+}
 
 } // namespace
 
@@ -28,6 +38,16 @@ void RUV_HostSetStatusCallback(RUV_StatusFn fn, void *user) {
     std::lock_guard lock(g_lock);
     g_status = fn;
     g_statusUser = user;
+}
+
+void RUV_HostSetEnv(const char *key, const char *value) {
+    std::lock_guard lock(g_lock);
+    g_env[FoldCase(key)] = value ? value : "";
+}
+
+void RUV_HostClearEnv(void) {
+    std::lock_guard lock(g_lock);
+    g_env.clear();
 }
 
 int RUV_HostMessageBox(const char *text, const char *caption, unsigned int flags) {

@@ -18,6 +18,11 @@ typedef void (*RUV_StatusFn)(void *user, int kind, const char *text, int percent
 RUV_API void RUV_HostSetMessageBoxCallback(RUV_MessageBoxFn fn, void *user);
 RUV_API void RUV_HostSetStatusCallback(RUV_StatusFn fn, void *user);
 
+// Environment answers the modules query through the report library (keys compared without case, values
+// Windows-1252). Setting a key again replaces its answer; clearing forgets every answer.
+RUV_API void RUV_HostSetEnv(const char *key, const char *value);
+RUV_API void RUV_HostClearEnv(void);
+
 // Shows a message box through the host's callback; returns the callback's answer.
 RUV_API int RUV_HostMessageBox(const char *text, const char *caption, unsigned int flags);
 // Passes a status or progress line to the host's callback.
