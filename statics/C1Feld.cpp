@@ -1,0 +1,359 @@
+#include "statics/C1Feld.h"
+
+#include "statics/C1Exception.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+C1Feld::C1Feld() : m_MB(21), m_Q0(21) {}
+
+int C1Feld::SetIy(double iy) {
+    Iy = iy;
+    return Iy > 0 ? 1 : 0;
+}
+
+int C1Feld::SetE(double e) {
+    E = e;
+    return E > 0 ? 1 : 0;
+}
+
+double C1Feld::GetIy() const {
+    return Iy <= 0.001 ? 1.0 : Iy;
+}
+
+void C1Feld::SetAuflAnf(int flag, double breite) {
+    AuflAnf = flag;
+    AuflAnfBreite = breite;
+}
+
+void C1Feld::SetAuflEnd(int flag, double breite) {
+    AuflEnd = flag;
+    AuflEndBreite = breite;
+}
+
+void C1Feld::GetAuflAnf(int &flag, double &breite) const {
+    flag = AuflAnf;
+    breite = AuflAnfBreite;
+}
+
+void C1Feld::GetAuflEnd(int &flag, double &breite) const {
+    flag = AuflEnd;
+    breite = AuflEndBreite;
+}
+
+void C1Feld::HoldLastfall(int Lf, const char *where) {
+    if (Lf < 0)
+        throw C1Exception(std::string(where) + ", unzul. Parameter Lf = " + std::to_string(Lf));
+    if (Lf <= m_maxLf)
+        return;
+    while (m_maxLf < Lf)
+        m_maxLf += 5;
+    m_MB.resize(static_cast<size_t>(m_maxLf) + 1);
+    m_Q0.resize(static_cast<size_t>(m_maxLf) + 1);
+}
+
+int C1Feld::SetMB(int Lf, int end, double value) {
+    if (Laenge < 1e-4)
+        throw C1Exception("C1Feld::SetMB,  Feldlänge <= 0");
+    if (end != 1 && end != 2)
+        return 0;
+    HoldLastfall(Lf, "C1Feld::SetMB");
+    C1Stuetzkraft &k = m_MB.at(static_cast<size_t>(Lf));
+    (end == 1 ? k.Anf : k.End) = value;
+    m_nLf = std::max(m_nLf, Lf);
+    return 1;
+}
+
+int C1Feld::SetQ0(int Lf, int end, double value) {
+    if (Laenge <= 1e-4)
+        throw C1Exception("C1Feld::SetQ0, FeldLänge <= 0");
+    if (end != 1 && end != 2)
+        return 0;
+    HoldLastfall(Lf, "C1Feld::SetQ0");
+    C1Stuetzkraft &k = m_Q0.at(static_cast<size_t>(Lf));
+    (end == 1 ? k.Anf : k.End) = value;
+    m_nLf = std::max(m_nLf, Lf);
+    return 1;
+}
+
+double C1Feld::GetMB(int Lf, int end) const {
+    if (Laenge <= 1e-4)
+        throw C1Exception("C1Feld::GetMB, FeldLänge <= 0");
+    if (Lf < 1 || Lf > m_nLf || (end != 1 && end != 2))
+        return 0.0;
+    const C1Stuetzkraft &k = m_MB.at(static_cast<size_t>(Lf));
+    return end == 1 ? k.Anf : k.End;
+}
+
+double C1Feld::GetQ0(int Lf, int end) const {
+    if (Laenge <= 1e-4)
+        throw C1Exception("C1Feld::GetQ0, FeldLänge <= 0");
+    if (Lf < 1 || Lf > m_nLf || (end != 1 && end != 2))
+        return 0.0;
+    const C1Stuetzkraft &k = m_Q0.at(static_cast<size_t>(Lf));
+    return end == 1 ? k.Anf : k.End;
+}
+
+int C1Feld::Lastglieder(int Lf, int wantL, int wantR, double *L, double *R) const {
+    const double l = Laenge;
+    if (l < 1e-4)
+        throw C1Exception("C1Feld::Lastglieder,  Feldlänge <= 0");
+    const bool doL = wantL == 1;
+    const bool doR = wantR == 1;
+    const double k3 = 0.3333 * l * l;
+    const double k2 = 0.5 * l * l;
+    double sumL = 0.0;
+    double sumR = 0.0;
+
+    // Temperature and settlement terms need the span's stiffness.
+    auto checkStiffness = [this]() {
+        if (Iy < 1.0)
+            throw C1Exception("C1Feld::Lastglieder; Iy = 0");
+        if (E < 1.0)
+            throw C1Exception("C1Feld::Lastglieder; E  = 0");
+    };
+
+    const int nMax = GetMaxAnz();
+    for (int i = 0; i <= nMax; ++i) {
+        int lf = 0;
+        int iArt = 1;
+        std::string text;
+        double a = 0, b = 0, q1 = 0, q2 = 0;
+        if (GetTrapezLast(i, lf, a, b, q1, q2, text, iArt) && lf == Lf) {
+            const double e = std::min(a + b, l);
+            // A stretch of no length (or lying beyond the span) carries no load.
+            if (e - a > 0) {
+                if (doR) {
+                    const double n = a * q2 - e * q1;
+                    sumR += ((k2 * e * e - 0.25 * std::pow(e, 4)) * n +
+                             (k3 * std::pow(e, 3) - 0.2 * std::pow(e, 5)) * (q1 - q2) -
+                             (k3 * std::pow(a, 3) - 0.2 * std::pow(a, 5)) * (q1 - q2) -
+                             (k2 * a * a - 0.25 * std::pow(a, 4)) * n) /
+                            ((a - e) * l * l);
+                }
+                if (doL) {
+                    const double u = l - a;
+                    const double v = l - e;
+                    const double m = v * q1 - u * q2;
+                    sumL += ((k2 * u * u - 0.25 * std::pow(u, 4)) * m +
+                             (k3 * std::pow(u, 3) - 0.2 * std::pow(u, 5)) * (q2 - q1) -
+                             (k3 * std::pow(v, 3) - 0.2 * std::pow(v, 5)) * (q2 - q1) -
+                             (k2 * v * v - 0.25 * std::pow(v, 4)) * m) /
+                            ((v - u) * l * l);
+                }
+            }
+        }
+        double Ke = 0;
+        if (GetTempLast(i, lf, a, b, Ke, text) && lf == Lf) {
+            checkStiffness();
+            const double t = 3 * Ke * E * Iy * 1e-4;
+            if (doL)
+                sumL += t;
+            if (doR)
+                sumR += t;
+        }
+        int end = 0;
+        double s = 0;
+        if (GetStsLast(i, lf, end, s, text) && lf == Lf) {
+            checkStiffness();
+            const double dA = end == 1 ? 0.01 * s : 0.0;
+            const double dE = end == 2 ? 0.01 * s : 0.0;
+            if (doL)
+                sumL += (dE - dA) * 6 * 10000 * E * 1e-8 * Iy / (l * l);
+            if (doR)
+                sumR += (dE - dA) * (-6) * 10000 * E * 1e-8 * Iy / (l * l);
+        }
+        double c = 0, P = 0;
+        if (GetEinzelLast(i, lf, c, P, text, iArt) && lf == Lf) {
+            const double p = P * c * (l - c) / l;
+            if (doL)
+                sumL += p * ((l - c) / l + 1);
+            if (doR)
+                sumR += p * (c / l + 1);
+        }
+        double d = 0, M = 0;
+        if (GetMomentLast(i, lf, d, M, text) && lf == Lf) {
+            const double Ms = -M;
+            const double ul = (l - d) / l;
+            const double dl = d / l;
+            if (doL)
+                sumL += (1 - 3 * ul * ul) * Ms;
+            if (doR)
+                sumR += -(1 - 3 * dl * dl) * Ms;
+        }
+    }
+    if (L)
+        *L = sumL;
+    if (R)
+        *R = sumR;
+    return 1;
+}
+
+int C1Feld::EinspM(int Lf, int clampA, int clampB, double *MA, double *MB) const {
+    if (Laenge < 1e-4)
+        throw C1Exception("C1Feld::EinspM,  Feldlänge <= 0");
+    double L = 0.0;
+    double R = 0.0;
+    Lastglieder(Lf, 1, 1, &L, &R);
+    double a = 0.0;
+    double b = 0.0;
+    if (clampA == 1 && clampB == 1) {
+        a = (2 * L - R) * (-0.3333333);
+        b = (2 * R - L) * (-0.3333333);
+    } else if (clampA == 1 && clampB == 0) {
+        a = -0.5 * L;
+    } else if (clampA == 0 && clampB == 1) {
+        b = -0.5 * R;
+    }
+    if (MA)
+        *MA = a;
+    if (MB)
+        *MB = b;
+    return 1;
+}
+
+double C1Feld::Kragmoment(int Lf, int side) const {
+    if (side != 1 && side != 2)
+        return 0.0;
+    const double l = Laenge;
+    double M = 0.0;
+    const int nMax = GetMaxAnz();
+    for (int i = 0; i <= nMax; ++i) {
+        int lf = 0;
+        int iArt = 1;
+        std::string text;
+        double a = 0, b = 0, q1 = 0, q2 = 0;
+        if (GetTrapezLast(i, lf, a, b, q1, q2, text, iArt) && lf == Lf) {
+            const double e = std::min(a + b, l);
+            const double w = e - a;
+            if (w > 0) {
+                if (side == 1) {
+                    const double r = l - e;
+                    if (std::fabs(q1) < std::fabs(q2))
+                        M += -(w / 2 + r) * q1 * w - (q2 - q1) * w * 0.5 * (w / 3 + r);
+                    else
+                        M += -(w / 2 + r) * q2 * w - (q1 - q2) * w * 0.5 * (2 * w / 3 + r);
+                } else {
+                    if (std::fabs(q1) < std::fabs(q2))
+                        M += -(w / 2 + a) * q1 * w - (q2 - q1) * w * 0.5 * (2 * w / 3 + a);
+                    else
+                        M += -(w / 2 + a) * q2 * w - (q1 - q2) * w * 0.5 * (w / 3 + a);
+                }
+            }
+        }
+        double c = 0, P = 0;
+        if (GetEinzelLast(i, lf, c, P, text, iArt) && lf == Lf)
+            M += side == 1 ? -P * (l - c) : -P * c;
+        double d = 0, Mm = 0;
+        if (GetMomentLast(i, lf, d, Mm, text) && lf == Lf)
+            M += side == 1 ? Mm : -Mm;
+    }
+    return M;
+}
+
+int C1Feld::Q0(int Lf, double *A, double *B) const {
+    const double l = Laenge;
+    if (l < 1e-4)
+        throw C1Exception("C1Feld::Q0,  Feldlänge <= 0");
+    double sumA = 0.0;
+    double sumB = 0.0;
+    const int nMax = GetMaxAnz();
+    for (int i = 0; i <= nMax; ++i) {
+        int lf = 0;
+        int iArt = 1;
+        std::string text;
+        double a = 0, b = 0, q1 = 0, q2 = 0;
+        if (GetTrapezLast(i, lf, a, b, q1, q2, text, iArt) && lf == Lf) {
+            const double e = std::min(a + b, l);
+            const double w = e - a;
+            if (w > 0) {
+                const double xm = a + w / 2;
+                double t, dq, base;
+                if (q2 < q1) {
+                    t = 0.3333 * w;
+                    dq = q1 - q2;
+                    base = q2;
+                } else {
+                    t = 0.6666 * w;
+                    dq = q2 - q1;
+                    base = q1;
+                }
+                const double T = dq * w * 0.5;
+                sumB += (T * (t + a) + base * w * xm) / l;
+                sumA += (T * (l - (t + a)) + base * w * (l - xm)) / l;
+            }
+        }
+        double c = 0, P = 0;
+        if (GetEinzelLast(i, lf, c, P, text, iArt) && lf == Lf) {
+            sumB += P * c / l;
+            sumA += P * (l - c) / l;
+        }
+        double d = 0, M = 0;
+        if (GetMomentLast(i, lf, d, M, text) && lf == Lf) {
+            sumA -= M / l;
+            sumB += M / l;
+        }
+    }
+    if (A)
+        *A = sumA;
+    if (B)
+        *B = -sumB;
+    return 1;
+}
+
+double C1Feld::Mx(int Lf, double MA, double MB, double x) const {
+    const double l = Laenge;
+    if (l < 1e-4)
+        throw C1Exception("C1Feld::Mx,  Feldlänge <= 0");
+    double m = 0.0;
+    const int nMax = GetMaxAnz();
+    for (int i = 0; i <= nMax; ++i) {
+        int lf = 0;
+        int iArt = 1;
+        std::string text;
+        double a = 0, b = 0, q1 = 0, q2 = 0;
+        if (GetTrapezLast(i, lf, a, b, q1, q2, text, iArt) && lf == Lf) {
+            const double e = std::min(a + b, l);
+            if (e - a > 0) {
+                const double D = 6 * (a - e) * l;
+                const double K = a * q2 - e * q1;
+                const double G = q1 - q2;
+                const double a2 = a * a, a3 = a2 * a, e2 = e * e, e3 = e2 * e, x2 = x * x, x3 = x2 * x;
+                if (x >= e) {
+                    m += ((e3 - a3) * G * 2 + (e2 - a2) * K * 3) * (l - x) / D;
+                } else if (x < a) {
+                    m += (((e - a) * 2 * l - (e2 - a2)) * 3 * K + (3 * l * (e2 - a2) - 2 * (e3 - a3)) * G) * x / D;
+                } else {
+                    m += ((x3 - a3) * G * 2 + (x2 - a2) * 3 * K) * (l - x) / D +
+                         (((e - x) * 2 * l - (e2 - x2)) * 3 * K + (3 * l * (e2 - x2) - 2 * (e3 - x3)) * G) * x / D;
+                }
+            }
+        }
+        double c = 0, P = 0;
+        if (GetEinzelLast(i, lf, c, P, text, iArt) && lf == Lf)
+            m += x < c ? P * x * (l - c) / l : P * c * (l - x) / l;
+        double d = 0, M = 0;
+        if (GetMomentLast(i, lf, d, M, text) && lf == Lf) {
+            if (d + 1e-5 < x)
+                m += M * (l - x) / l;
+            else if (l - d > 0.001)
+                m += -M * x / l;
+        }
+    }
+    return m + MA + (MB - MA) * x / l;
+}
+
+void C1Feld::Dump(std::FILE *file) const {
+    if (!file)
+        return;
+    std::fprintf(file, "\n\nC1Feld-Dump\n");
+    std::fprintf(file, "m_maxLf=%d,  Iy=%10.2lf,  E=%10.2lf\n", m_maxLf, Iy, E);
+    for (int lf = 0; lf < m_maxLf; ++lf) {
+        const C1Stuetzkraft &mb = m_MB.at(static_cast<size_t>(lf));
+        const C1Stuetzkraft &q0 = m_Q0.at(static_cast<size_t>(lf));
+        std::fprintf(file, "Lf=%2d,  MB(Lf).Anf=%8.2lf,  MB(Lf).End=%8.2lf,  Q0(Lf).Anf=%8.2lf,  Q0(Lf).End=%8.2lf\n",
+                     lf, mb.Anf, mb.End, q0.Anf, q0.End);
+    }
+    C1Last::Dump(file, "");
+}

@@ -1,0 +1,503 @@
+#include "statics/C1Traeger.h"
+
+#include "statics/C1Exception.h"
+#include "statics/NumericHelpers.h"
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace {
+
+size_t Idx(int i) {
+    return static_cast<size_t>(i);
+}
+
+// Ordinate at x of the straight line through (a, o1) and (e, o2).
+double LineValue(double a, double o1, double e, double o2, double x) {
+    return o1 + (o2 - o1) * (x - a) / (e - a);
+}
+
+} // namespace
+
+C1Traeger::C1Traeger() {
+    Reset();
+}
+
+int C1Traeger::SetnFeld(int n) {
+    if (n < 1)
+        return 0;
+    try {
+        const size_t size = static_cast<size_t>(n) + 1;
+        m_Felder.resize(size);
+        m_l.resize(size);
+        m_xAnf.resize(size);
+        m_xEnd.resize(size);
+    } catch (const std::bad_alloc &) {
+        throw C1Exception("zuwenig Speicher in C1Traeger");
+    } catch (const std::length_error &) {
+        throw C1Exception("zuwenig Speicher in C1Traeger");
+    }
+    nFeld = n;
+    return 1;
+}
+
+int C1Traeger::Reset() {
+    std::fill(m_l.begin(), m_l.end(), 0.0);
+    std::fill(m_xAnf.begin(), m_xAnf.end(), 0.0);
+    std::fill(m_xEnd.begin(), m_xEnd.end(), 0.0);
+    Aufl1_Einspanngrad = 0.0;
+    Aufln_Einspanngrad = 0.0;
+    m_bAlleEingespannt = false;
+    Aufl1_cM = 0.0;
+    Aufln_cM = 0.0;
+    m_E = 0.0;
+    return 1;
+}
+
+double C1Traeger::CalcLaengen() {
+    TL = 0.0;
+    if (nFeld <= 0)
+        return 0.0;
+    m_xEnd.at(0) = 0.0;
+    for (int i = 1; i <= nFeld; ++i) {
+        m_l.at(Idx(i)) = m_Felder.at(Idx(i)).GetLaenge();
+        m_xAnf.at(Idx(i)) = m_xEnd.at(Idx(i - 1));
+        m_xEnd.at(Idx(i)) = m_xAnf.at(Idx(i)) + m_l.at(Idx(i));
+        TL += m_l.at(Idx(i));
+    }
+    return TL;
+}
+
+double C1Traeger::GetFeldLaenge(int i) {
+    if (i < 1 || i > nFeld)
+        return 0.0;
+    m_l.at(Idx(i)) = m_Felder.at(Idx(i)).GetLaenge();
+    return m_l.at(Idx(i));
+}
+
+double C1Traeger::GetXAnf(int i) const {
+    return (i < 1 || i > nFeld) ? 0.0 : m_xAnf.at(Idx(i));
+}
+
+double C1Traeger::GetXEnd(int i) const {
+    return (i < 1 || i > nFeld) ? 0.0 : m_xEnd.at(Idx(i));
+}
+
+double C1Traeger::GetXAufl(int i) const {
+    return (i < 2 || i > nFeld + 1) ? 0.0 : m_xEnd.at(Idx(i - 1));
+}
+
+int C1Traeger::GetAufl(int i) const {
+    if (nFeld <= 0 || i < 1 || i > nFeld + 1)
+        return -1;
+    if (i <= nFeld)
+        return m_Felder.at(Idx(i)).AuflAnf;
+    return m_Felder.at(Idx(nFeld)).AuflEnd;
+}
+
+C1Feld &C1Traeger::GetFeld(int i) {
+    if (i < 1 || i > nFeld || Idx(i) >= m_Felder.size())
+        throw C1Exception("C1Traeger::GetFeld, unzul. Parameter i = " + std::to_string(i));
+    return m_Felder[Idx(i)];
+}
+
+const C1Feld &C1Traeger::GetFeld(int i) const {
+    return const_cast<C1Traeger *>(this)->GetFeld(i);
+}
+
+int C1Traeger::GetLastAnteil(int i, double a, double b, double *p, double *q) const {
+    double pp = 0.0;
+    double qq = 0.0;
+    const double c = m_xAnf.at(Idx(i));
+    const double d = m_xEnd.at(Idx(i));
+    if (a >= b)
+        std::swap(a, b);
+    int result = 1;
+    if (is_equal_rel(a, b) && is_equal_rel(a, 0) && i == 1) {
+        pp = qq = a;
+        result = 2;
+    } else if (is_equal_rel(a, b) && is_equal_rel(a, TL) && i == nFeld) {
+        pp = qq = a - c;
+        result = 2;
+    } else if (is_equal_rel(a, b) && is_equal_rel(a, c)) {
+        pp = qq = a - c;
+    } else if (c >= b || a >= d) {
+        result = 0;
+    } else if (c >= a) {
+        pp = 0.0;
+        qq = b - c;
+    } else {
+        pp = a - c;
+        qq = b - c;
+    }
+    pp = std::clamp(pp, 0.0, std::max(0.0, d - c));
+    qq = std::clamp(qq, 0.0, std::max(0.0, d - c));
+    if (p)
+        *p = pp;
+    if (q)
+        *q = qq;
+    return result;
+}
+
+int C1Traeger::LastenAufFelder(int *maxLf) {
+    int lfMax = 0;
+    const C1LastTr &last = m_Lasten;
+    auto inBeam = [this](int feld) { return feld >= 1 && feld <= nFeld; };
+
+    // Adds one segment of a line load to every span the stretch [a, e] touches, with interpolated ordinates.
+    auto spreadLine = [this](double a, double e, double o1, double o2, auto &&add) {
+        if (e < a)
+            return;
+        for (int i = 1; i <= nFeld; ++i) {
+            double p = 0.0;
+            double q = 0.0;
+            if (GetLastAnteil(i, a, e, &p, &q) != 1)
+                continue;
+            const double xA = m_xAnf.at(Idx(i));
+            const double xE = m_xEnd.at(Idx(i));
+            const double start = a >= xA ? o1 : LineValue(a, o1, e, o2, xA);
+            const double end = e <= xE ? o2 : LineValue(a, o1, e, o2, xE);
+            add(m_Felder.at(Idx(i)), p, q - p, start, end);
+        }
+    };
+
+    // A point lying within the tolerance just before a support is claimed by both spans; the span that begins
+    // there takes it, so that it is counted once.
+    auto spanOfPoint = [this](double x, double &p) {
+        int found = 0;
+        for (int i = 1; i <= nFeld; ++i) {
+            double pi = 0.0;
+            double qi = 0.0;
+            const int r = GetLastAnteil(i, x, x, &pi, &qi);
+            if (r == 1 || r == 2) {
+                found = i;
+                p = pi;
+            }
+        }
+        return found;
+    };
+
+    const int nMax = last.GetMaxAnz();
+    for (int j = 1; j <= nMax; ++j) {
+        int Lf = 0, Feld = 0, iArt = 1;
+        double a = 0, b = 0, v1 = 0, v2 = 0;
+        std::string text;
+
+        auto lineStretch = [&](double &start, double &e) {
+            if (inBeam(Feld))
+                start += m_xAnf.at(Idx(Feld));
+            double len = b;
+            if (len <= 0)
+                len = TL - start;
+            e = start + len;
+        };
+
+        double e = 0.0;
+        int loaded = last.GetNormalKraft(j, Lf, Feld, a, b, v1, v2, text);
+        lfMax = std::max(lfMax, Lf);
+        if (loaded) {
+            lineStretch(a, e);
+            spreadLine(a, e, v1, v2, [Lf](C1Feld &f, double p, double len, double o1, double o2) {
+                f.AddNormalKraft(Lf, p, len, o1, o2, "");
+            });
+        }
+
+        loaded = last.GetTrapezLast(j, Lf, Feld, a, b, v1, v2, text, iArt);
+        lfMax = std::max(lfMax, Lf);
+        if (loaded) {
+            lineStretch(a, e);
+            spreadLine(a, e, v1, v2, [Lf](C1Feld &f, double p, double len, double o1, double o2) {
+                f.AddTrapezLast(Lf, p, len, o1, o2, "", 1);
+            });
+        }
+
+        loaded = last.GetTempLast(j, Lf, Feld, a, b, v1, text);
+        lfMax = std::max(lfMax, Lf);
+        if (loaded) {
+            lineStretch(a, e);
+            const double Ke = v1;
+            spreadLine(a, e, Ke, Ke, [Lf, Ke](C1Feld &f, double p, double len, double, double) {
+                f.AddTempLast(Lf, p, len, Ke, "");
+            });
+        }
+
+        int stuetze = 0;
+        double s = 0.0;
+        loaded = last.GetStsLast(j, Lf, stuetze, s, text);
+        lfMax = std::max(lfMax, Lf);
+        // A support number outside the beam settles nothing.
+        if (loaded && stuetze >= 1 && stuetze <= nFeld + 1) {
+            if (stuetze > 1)
+                m_Felder.at(Idx(stuetze - 1)).AddStsLast(Lf, 2, s, text);
+            if (stuetze <= nFeld)
+                m_Felder.at(Idx(stuetze)).AddStsLast(Lf, 1, s, text);
+        }
+
+        double x = 0.0, P = 0.0;
+        loaded = last.GetEinzelLast(j, Lf, Feld, x, P, text, iArt);
+        lfMax = std::max(lfMax, Lf);
+        if (loaded) {
+            if (inBeam(Feld))
+                x += m_xAnf.at(Idx(Feld));
+            double p = 0.0;
+            if (const int i = spanOfPoint(x, p))
+                m_Felder.at(Idx(i)).AddEinzelLast(Lf, p, P, "", 1);
+        }
+
+        double M = 0.0;
+        loaded = last.GetMomentLast(j, Lf, Feld, x, M, text);
+        lfMax = std::max(lfMax, Lf);
+        if (loaded) {
+            if (inBeam(Feld))
+                x += m_xAnf.at(Idx(Feld));
+            double p = 0.0;
+            if (const int i = spanOfPoint(x, p))
+                m_Felder.at(Idx(i)).AddMomentLast(Lf, p, M, "");
+        }
+    }
+    if (maxLf)
+        *maxLf = lfMax;
+    return 1;
+}
+
+double C1Traeger::CalcEinspanngradFromCM(bool atStart, double cM, double grad) {
+    if (nFeld <= 0)
+        throw C1Exception("C1Traeger::CalcEinspanngradFromCM: nFeld=0");
+    if (m_E < 1)
+        throw C1Exception("C1Traeger::CalcEinspanngradFromCM: E=0");
+    const C1Feld &f = m_Felder.at(Idx(atStart ? 1 : nFeld));
+    const double l = f.GetLaenge();
+    const double k = m_E * 10000 * 3 * (f.GetIy() * 1e-8); // 3EI [kNm2]
+    double result = 9999999;
+    if (grad > 0.01) {
+        const double g = 0.01 * grad;
+        result = k / (k * g / ((1 - g) * l));
+    }
+    if (cM > 0.01)
+        result = k / cM;
+    return result;
+}
+
+int C1Traeger::CalcLastfall(int Lf) {
+    if (m_bAlleEingespannt)
+        return CalcLastfallEingespannt(Lf);
+
+    const bool fixA = Aufl1_Einspanngrad > 0.1 || Aufl1_cM > 0.1;
+    const bool fixE = Aufln_Einspanngrad > 0.1 || Aufln_cM > 0.1;
+    const int shift = fixA ? 1 : 0;
+    const bool extended = fixA || fixE;
+    if (!extended && nFeld <= 0)
+        return 1;
+
+    // An elastic fixity is modelled by a fictitious span with a hinged far end; the real beam comes back from
+    // this copy however the calculation ends.
+    C1Traeger kept;
+    if (extended)
+        kept = *this;
+    auto restore = [&]() {
+        if (!extended)
+            return;
+        m_Felder = kept.m_Felder;
+        m_l = kept.m_l;
+        m_xAnf = kept.m_xAnf;
+        m_xEnd = kept.m_xEnd;
+        TL = kept.TL;
+        nFeld = kept.nFeld;
+        Aufl_1 = kept.Aufl_1;
+        Aufl_n = kept.Aufl_n;
+    };
+
+    std::vector<double> M;
+    bool converged = false;
+    try {
+        if (extended) {
+            const int n = nFeld;
+            const double LA = fixA ? CalcEinspanngradFromCM(true, Aufl1_cM, Aufl1_Einspanngrad) : 0.0;
+            const double LE = fixE ? CalcEinspanngradFromCM(false, Aufln_cM, Aufln_Einspanngrad) : 0.0;
+            const double iyLast = m_Felder.at(Idx(n)).GetIy();
+            SetnFeld(n + (fixA ? 1 : 0) + (fixE ? 1 : 0));
+            if (fixE) {
+                Aufl_n = 0;
+                C1Feld fict;
+                fict.SetAuflAnf(1, 0.0);
+                fict.SetAuflEnd(1, 0.0);
+                fict.SetIy(iyLast);
+                fict.SetLaenge(LE);
+                m_Felder.at(Idx(nFeld)) = fict;
+            }
+            for (int i = n; i >= 1; --i)
+                m_Felder.at(Idx(i + shift)) = m_Felder.at(Idx(i));
+            if (fixA) {
+                Aufl_1 = 0;
+                C1Feld fict;
+                fict.SetAuflAnf(1, 0.0);
+                fict.SetAuflEnd(1, 0.0);
+                fict.SetIy(m_Felder.at(2).GetIy());
+                fict.SetLaenge(LA);
+                m_Felder.at(1) = fict;
+            }
+            CalcLaengen();
+        }
+
+        const int nf = nFeld;
+        M.assign(Idx(nf) + 2, 0.0);
+        const double MkA = Aufl_1 == -1 ? m_Felder.at(1).Kragmoment(Lf, 1) : 0.0;
+        const double MkE = Aufl_n == -1 ? m_Felder.at(Idx(nf)).Kragmoment(Lf, 2) : 0.0;
+
+        int i0 = 2;
+        if (Aufl_1 == -1) {
+            M[1] = 0.0;
+            M[2] = MkA;
+            i0 = 3;
+        } else if (Aufl_1 == 1) {
+            i0 = 1;
+        } else {
+            M[1] = 0.0;
+        }
+        int i1 = nf;
+        if (Aufl_n == -1) {
+            M[Idx(nf + 1)] = 0.0;
+            M[Idx(nf)] = MkE;
+            i1 = nf - 1;
+        } else if (Aufl_n == 1) {
+            i1 = nf + 1;
+        } else {
+            M[Idx(nf + 1)] = 0.0;
+        }
+
+        // Load terms; a span at a free end contributes none, and the last one is not evaluated at all.
+        std::vector<double> L(Idx(nf) + 2, 0.0), R(Idx(nf) + 2, 0.0), lr(Idx(nf) + 2, 0.0);
+        for (int i = 1; i <= nf; ++i) {
+            if (i == nf && Aufl_n == -1)
+                continue;
+            int wantL = 1;
+            int wantR = 1;
+            if (nf == 1) {
+                wantL = Aufl_1;
+                wantR = Aufl_n;
+            } else if (i == 1) {
+                wantL = Aufl_1;
+            } else if (i == nf) {
+                wantR = Aufl_n;
+            }
+            m_Felder.at(Idx(i)).Lastglieder(Lf, wantL, wantR, &L[Idx(i)], &R[Idx(i)]);
+        }
+
+        // Reduced lengths.
+        const double iy1 = m_Felder.at(1).GetIy();
+        for (int i = 1; i <= nf; ++i)
+            lr[Idx(i)] = m_l.at(Idx(i)) * iy1 / m_Felder.at(Idx(i)).GetIy();
+
+        std::vector<double> r(Idx(nf) + 2, 0.0), D(Idx(nf) + 2, 0.0);
+        for (int k = i0; k <= i1; ++k) {
+            if (k == 1) {
+                r[1] = L[1] * m_l.at(1);
+                D[1] = 2 * m_l.at(1);
+            } else {
+                r[Idx(k)] = R[Idx(k - 1)] * lr[Idx(k - 1)] + L[Idx(k)] * lr[Idx(k)];
+                D[Idx(k)] = 2 * (lr[Idx(k - 1)] + lr[Idx(k)]);
+            }
+        }
+
+        // Gauss-Seidel sweeps; only the last unknown of a sweep is tested for convergence.
+        if (i0 > i1) {
+            converged = true;
+        } else {
+            for (int sweep = 1; sweep <= 9999 && !converged; ++sweep) {
+                const double previous = M[Idx(i1)];
+                for (int k = i0; k <= i1; ++k) {
+                    if (k == 1)
+                        M[1] = (-r[1] - m_l.at(1) * M[2]) / D[1];
+                    else if (k < nf + 1)
+                        M[Idx(k)] =
+                            (-r[Idx(k)] - lr[Idx(k - 1)] * M[Idx(k - 1)] - lr[Idx(k)] * M[Idx(k + 1)]) / D[Idx(k)];
+                    else
+                        M[Idx(k)] = (-r[Idx(k)] - lr[Idx(nf)] * M[Idx(nf)]) / D[Idx(k)];
+                }
+                converged = is_near_rel(previous, M[Idx(i1)], 1e-9) != 0;
+            }
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+
+    // Old support moments of this load case must not pass for a result.
+    if (!converged)
+        throw C1Exception("C1Traeger::CalcLastfall, keine Konvergenz der Stützmomente im Lastfall " +
+                          std::to_string(Lf));
+
+    for (int i = 1; i <= nFeld; ++i) {
+        C1Feld &f = m_Felder.at(Idx(i));
+        f.SetMB(Lf, 1, M.at(Idx(i + shift)));
+        f.SetMB(Lf, 2, M.at(Idx(i + shift + 1)));
+    }
+    return 1;
+}
+
+int C1Traeger::CalcLastfallEingespannt(int Lf) {
+    for (int i = 1; i <= nFeld; ++i) {
+        C1Feld &f = m_Felder.at(Idx(i));
+        double MA = 0.0;
+        double MB = 0.0;
+        if (i == 1 && Aufl_1 == -1) {
+            MB = f.Kragmoment(Lf, 1);
+        } else if (i == nFeld && Aufl_n == -1) {
+            MA = f.Kragmoment(Lf, 2);
+        } else {
+            f.EinspM(Lf, 1, 1, &MA, &MB);
+        }
+        f.SetMB(Lf, 1, MA);
+        f.SetMB(Lf, 2, MB);
+    }
+    return 1;
+}
+
+int C1Traeger::Calc() {
+    if (nFeld <= 0)
+        return 0;
+    for (int i = 1; i <= nFeld; ++i) {
+        C1Feld &f = m_Felder.at(Idx(i));
+        f.SetE(m_E);
+        f.Clear();
+    }
+    TL = CalcLaengen();
+    if (m_Felder.at(1).AuflAnf == 0)
+        Aufl_1 = -1;
+    if (m_Felder.at(Idx(nFeld)).AuflEnd == 0)
+        Aufl_n = -1;
+    int maxLf = 0;
+    LastenAufFelder(&maxLf);
+    for (int Lf = 1; Lf <= maxLf; ++Lf) {
+        CalcLastfall(Lf);
+        for (int i = 1; i <= nFeld; ++i) {
+            C1Feld &f = m_Felder.at(Idx(i));
+            double A = 0.0;
+            double B = 0.0;
+            f.Q0(Lf, &A, &B);
+            const double MA = f.GetMB(Lf, 1);
+            const double MB = f.GetMB(Lf, 2);
+            const double l = m_l.at(Idx(i));
+            f.SetQ0(Lf, 1, (MB - MA) / l + A);
+            f.SetQ0(Lf, 2, (MB - MA) / l + B);
+        }
+    }
+    return 1;
+}
+
+void C1Traeger::Dump(std::FILE *file) const {
+    if (!file)
+        return;
+    std::fprintf(file, "\n\nC1Träger-Dump\n");
+    std::fprintf(file, "TL=%8.3lf,  nFeld=%d,  m_E=%10.2lf\n", TL, nFeld, m_E);
+    std::fprintf(file,
+                 "Aufl_1=%d,  Aufl_n=%d,  Aufl1_Einspanngrad=%10.2lf,  Aufln_Einspanngrad=%10.2lf,  Aufl1_cM=%10.2lf, "
+                 " Aufln_cM=%10.2lf\n",
+                 Aufl_1, Aufl_n, Aufl1_Einspanngrad, Aufln_Einspanngrad, Aufl1_cM, Aufln_cM);
+    for (int i = 1; i <= nFeld; ++i)
+        m_Felder.at(Idx(i)).Dump(file);
+}

@@ -1,0 +1,289 @@
+#include "statics/ZustandsLinie.h"
+
+#include "statics/NumericHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+size_t Idx(int i) {
+    return static_cast<size_t>(i);
+}
+} // namespace
+
+ZustandsLinie::ZustandsLinie() : m_X(50, 0.0), m_Z(50, 0.0) {}
+
+int ZustandsLinie::SetPunkt(int i, double x, double Z) {
+    if (i < 0)
+        return 0;
+    if (i >= m_nMax) {
+        while (i >= m_nMax)
+            m_nMax += 10;
+        m_X.resize(Idx(m_nMax), 0.0);
+        m_Z.resize(Idx(m_nMax), 0.0);
+    }
+    if (i >= m_n)
+        m_n = i + 1;
+    m_X.at(Idx(i)) = x;
+    m_Z.at(Idx(i)) = Z;
+    if (Z >= Zmax) {
+        Zmax = Z;
+        xZmax = x;
+        iZmax = i;
+    }
+    if (Z <= Zmin) {
+        Zmin = Z;
+        xZmin = x;
+        iZmin = i;
+    }
+    if (x >= m_xMax)
+        m_xMax = x;
+    if (x <= m_xMin)
+        m_xMin = x;
+    return 1;
+}
+
+int ZustandsLinie::AddPunkt(double x, double Z, bool replace, double tol) {
+    if (replace) {
+        const int i = FindX(x, tol);
+        if (i >= 0)
+            return SetPunkt(i, x, Z);
+    }
+    return SetPunkt(m_n, x, Z);
+}
+
+int ZustandsLinie::FindX(double x, double tol) const {
+    for (int i = 0; i < m_n; ++i)
+        if (m_X[Idx(i)] - tol <= x && x <= m_X[Idx(i)] + tol)
+            return i;
+    return -1;
+}
+
+double ZustandsLinie::GetX(int i) const {
+    return XAt(i);
+}
+
+double ZustandsLinie::GetZ(int i) const {
+    return ZAt(i);
+}
+
+double ZustandsLinie::GetZVonX(double x) {
+    if (m_n <= 0)
+        return 0.0;
+    if (x < m_xMin)
+        return m_Z[0];
+    if (x > m_xMax)
+        return m_Z[Idx(m_n - 1)];
+    Sort();
+    for (int i = 0; i + 1 < m_n; ++i) {
+        const double x0 = m_X[Idx(i)];
+        const double x1 = m_X[Idx(i + 1)];
+        if (x0 <= x && x <= x1) {
+            if (x0 == x1)
+                return m_Z[Idx(i)];
+            return m_Z[Idx(i)] + (m_Z[Idx(i + 1)] - m_Z[Idx(i)]) * (x - x0) / (x1 - x0);
+        }
+    }
+    if (m_n < 2)
+        return 0.0;
+    for (int j = 0; j + 1 < m_n; ++j)
+        if (is_equal_rel(m_X[Idx(j)], m_X[Idx(j + 1)]) && is_equal_rel(x, m_X[Idx(j)]))
+            return m_Z[Idx(j)];
+    return 0.0;
+}
+
+int ZustandsLinie::IsGleich(ZustandsLinie &other) {
+    for (int i = 0; i < m_n; ++i)
+        if (!is_near_rel(m_Z[Idx(i)], other.GetZVonX(m_X[Idx(i)]), 0.001))
+            return 0;
+    return 1;
+}
+
+int ZustandsLinie::Reset() {
+    *this = ZustandsLinie();
+    return 1;
+}
+
+void ZustandsLinie::FindExtremes() {
+    Zmax = -9999999;
+    Zmin = 9999999;
+    // No stale index survives a line that has lost its points.
+    iZmax = -1;
+    iZmin = -1;
+    for (int i = 0; i < m_n; ++i) {
+        const double Z = m_Z[Idx(i)];
+        if (Z >= Zmax) {
+            Zmax = Z;
+            xZmax = m_X[Idx(i)];
+            iZmax = i;
+        }
+        if (Z <= Zmin) {
+            Zmin = Z;
+            xZmin = m_X[Idx(i)];
+            iZmin = i;
+        }
+    }
+}
+
+int ZustandsLinie::Sort() {
+    std::vector<Punkt> p(Idx(m_n));
+    for (int i = 0; i < m_n; ++i)
+        p[Idx(i)] = Punkt{m_X[Idx(i)], m_Z[Idx(i)]};
+    std::stable_sort(p.begin(), p.end(), [](const Punkt &a, const Punkt &b) { return ComparePunkt(a, b) < 0; });
+    for (int i = 0; i < m_n; ++i) {
+        m_X[Idx(i)] = p[Idx(i)].x;
+        m_Z[Idx(i)] = p[Idx(i)].Z;
+    }
+    FindExtremes();
+    return 1;
+}
+
+void ZustandsLinie::RemoveMarked(const std::vector<bool> &marked) {
+    for (int i = m_n - 1; i >= 0; --i) {
+        if (!marked[Idx(i)])
+            continue;
+        m_X.erase(m_X.begin() + i);
+        m_Z.erase(m_Z.begin() + i);
+        m_X.push_back(0.0);
+        m_Z.push_back(0.0);
+        --m_n;
+    }
+}
+
+int ZustandsLinie::EntferneDubletten() {
+    Sort();
+    std::vector<bool> marked(Idx(m_n), false);
+    for (int i = 1; i < m_n; ++i)
+        marked[Idx(i)] =
+            is_near_rel(m_X[Idx(i - 1)], m_X[Idx(i)], 0.001) && is_near_rel(m_Z[Idx(i - 1)], m_Z[Idx(i)], 0.001);
+    RemoveMarked(marked);
+
+    // A zero point that only opens or closes a jump at either end goes as well.
+    if (m_n >= 2) {
+        marked.assign(Idx(m_n), false);
+        marked[0] = is_near_rel(m_X[0], m_X[1], 0.001) && std::fabs(m_Z[0]) < 0.001;
+        marked[Idx(m_n - 1)] =
+            is_near_rel(m_X[Idx(m_n - 2)], m_X[Idx(m_n - 1)], 0.001) && std::fabs(m_Z[Idx(m_n - 1)]) < 0.001;
+        RemoveMarked(marked);
+    }
+    FindExtremes();
+    return m_n;
+}
+
+int ZustandsLinie::NextPunkt(int i, int dir) {
+    Sort();
+    const long long s = dir == 2 ? -1 : dir;
+    if (s == 0)
+        return -1; // no step, no search
+    const double tol = 0.03 * std::fabs(std::fabs(Zmax) > std::fabs(Zmin) ? Zmax : Zmin);
+    long long ii = i;
+    long long k = ii + s;
+    if (!InRange(ii) && InRange(k) && std::fabs(ZAt(k)) > tol)
+        return static_cast<int>(k);
+    while (InRange(k)) {
+        if (InRange(ii) && std::fabs(ZAt(k) - ZAt(ii)) > tol && std::fabs(ZAt(k)) > tol)
+            return static_cast<int>(k);
+        k += s;
+        ii += s;
+    }
+    return -1;
+}
+
+int ZustandsLinie::NextExtremum(int i, int kind, int dir, int mode) {
+    if (kind == 4)
+        return NextPunkt(i, dir);
+    Sort();
+    const long long s = dir == 1 ? 1 : (dir == 2 ? -1 : kind);
+    if (s == 0)
+        return -1; // no step, no search
+    const double Zref = std::fabs(Zmin) < std::fabs(Zmax) ? Zmax : Zmin;
+
+    // Point q departs from point p: mode 1 in x or in Z, mode 2 in both, any other mode never. The distance in
+    // x counts either way, so that a backward search sees its neighbours as a forward one does.
+    auto departs = [&](long long q, long long p) {
+        const bool inX = std::fabs(XAt(q) - XAt(p)) > 0.001;
+        const bool inZ = std::fabs(ZAt(q) - ZAt(p)) > 0.001 * std::fabs(Zref);
+        if (mode == 1)
+            return inX || inZ;
+        if (mode == 2)
+            return inX && inZ;
+        return false;
+    };
+
+    long long j = i;
+    long long k = j + s;
+    long long result = -1;
+    for (;;) {
+        const long long next = k + s;
+        if (!(ZAt(j) == ZAt(k) && InRange(next))) {
+            // The nearest neighbours before and after k (in the search direction) that depart from it.
+            long long m1 = j;
+            while (!departs(k, m1) && InRange(m1 - s))
+                m1 -= s;
+            long long m2 = k + s;
+            while (!departs(m2, k) && InRange(m2 + s))
+                m2 += s;
+            const bool in1 = InRange(m1);
+            const bool in2 = InRange(m2);
+            const double z = ZAt(k);
+            bool candidate = false;
+            if (kind == 1) {
+                if (in1 && in2)
+                    candidate = ZAt(m1) < z && ZAt(m2) < z;
+                else if (in2)
+                    candidate = z > ZAt(m2);
+                else if (in1)
+                    candidate = z > ZAt(m1);
+            } else if (kind == 2) {
+                if (in1 && in2)
+                    candidate = ZAt(m1) > z && ZAt(m2) > z;
+                else if (in2)
+                    candidate = z < ZAt(m2);
+                else if (in1)
+                    candidate = z < ZAt(m1);
+            }
+            if (candidate && !(std::fabs(z) <= 0.01 * std::fabs(Zref)))
+                result = k;
+        }
+        if (result >= 0 || !InRange(next))
+            break;
+        j = k;
+        k = next;
+    }
+    if (result < 0 && i == -1) {
+        if (kind == 1 && std::fabs(Zmax) > 0.0001)
+            return iZmax;
+        if (kind == 2 && std::fabs(Zmin) > 0.0001)
+            return iZmin;
+        return -1;
+    }
+    return static_cast<int>(result);
+}
+
+int ZustandsLinie::ComparePunkt(const Punkt &p, const Punkt &q) {
+    if (p.x < q.x)
+        return -1;
+    if (p.x > q.x)
+        return 1;
+    return 0;
+}
+
+int ZustandsLinie::CompareX(const double *p, const double *q) {
+    if (p[1] < q[1])
+        return -1;
+    if (p[1] > q[1])
+        return 1;
+    return 0;
+}
+
+int ZustandsLinie::Dump(std::FILE *file, const std::string &title) const {
+    if (!file)
+        return 1;
+    std::fprintf(file, "\n ZustandsLinie.Dump   \n");
+    std::fprintf(file, "%s \n", title.c_str());
+    std::fprintf(file, "iZmax =%3d     xZmax =%8.3f      Zmax =%12.4f   \n", iZmax, xZmax, Zmax);
+    std::fprintf(file, "iZmin =%3d     xZmin =%8.3f      Zmin =%12.4f   \n", iZmin, xZmin, Zmin);
+    for (int i = 0; i < m_n; ++i)
+        std::fprintf(file, "i=%3d    x =%8.3f    Z =%12.5f  \n", i, m_X[Idx(i)], m_Z[Idx(i)]);
+    return 1;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// State line: the course of one quantity along a member as points (x, Z), with its extremes. A value type.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class ZustandsLinie {
+public:
+    struct Punkt {
+        double x = 0.0;
+        double Z = 0.0;
+    };
+
+    ZustandsLinie();
+
+    // Stores point i (i >= 0; 0 for a negative index), growing the arrays in steps of 10 until they hold it, and
+    // widens the extremes and the x range. An overwritten point does not withdraw an extreme it held. Returns 1.
+    int SetPunkt(int i, double x, double Z);
+    // Overwrites the point within tol of x when replace is set and one exists, else appends.
+    int AddPunkt(double x, double Z, bool replace, double tol);
+    // First index with |x_i - x| <= tol; -1 when none.
+    int FindX(double x, double tol) const;
+    double GetX(int i) const;
+    double GetZ(int i) const;
+    // Z at x: the end values outside the x range, linear in between (the value before a jump at a jump);
+    // 0 for a line without points. Sorts the line.
+    double GetZVonX(double x);
+    // 1 when every point of this line lies within 0.1 % of the other line at its x; the other line gets sorted.
+    int IsGleich(ZustandsLinie &other);
+    int Reset();
+    // Sorts by x (points with equal x keep their order) and finds the extremes again. Returns 1.
+    int Sort();
+    // Removes repeated points and zero points that only open or close a jump at an end; returns the new count.
+    int EntferneDubletten();
+    // Index of the next local maximum (kind 1) or minimum (kind 2) from i in direction dir (1 forward,
+    // 2 backward); kind 4 is NextPunkt. -1 when none.
+    int NextExtremum(int i, int kind, int dir, int mode);
+    // Index of the next point whose Z steps by more than 3 % of the larger extreme; -1 when none.
+    int NextPunkt(int i, int dir);
+    // Orders points by x alone, so that a stable sort keeps the order of points at a jump.
+    static int ComparePunkt(const Punkt &p, const Punkt &q);
+    // Orders two records by their second double; p and q point to each record's first double.
+    static int CompareX(const double *p, const double *q);
+    int Dump(std::FILE *file, const std::string &title) const;
+
+    int m_n = 0;     // points in use
+    int m_nMax = 50; // capacity of both arrays
+    double Zmax = -999999.0;
+    double Zmin = 999999.0;
+    double xZmax = -999999.9;
+    double xZmin = 999999.9;
+    double m_xMax = -999999.9;
+    double m_xMin = 999999.9;
+    int iZmax = -1;
+    int iZmin = -1;
+    std::vector<double> m_X;
+    std::vector<double> m_Z;
+
+private:
+    void FindExtremes();
+    // Removes the marked points, shifting later points down; the arrays keep their capacity.
+    void RemoveMarked(const std::vector<bool> &marked);
+    bool InRange(long long k) const { return k >= 0 && k < m_n; }
+    double XAt(long long k) const { return InRange(k) ? m_X[static_cast<size_t>(k)] : 0.0; }
+    double ZAt(long long k) const { return InRange(k) ? m_Z[static_cast<size_t>(k)] : 0.0; }
+};

@@ -1,0 +1,440 @@
+#include "statics/C1Traeger.h"
+
+#include "statics/C1Exception.h"
+
+#include "DumpCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Hand-checked values are met within 1e-3 relative: the statics use 0.3333, 0.6666 and 0.3333333 in place of
+// 1/3 and 2/3, which shifts results by a few 1e-4 at most; the iteration itself converges to 1e-9.
+constexpr double kRel = 1e-3;
+#define EXPECT_HAND(actual, expected) EXPECT_NEAR((actual), (expected), kRel *std::fmax(1.0, std::fabs(expected)))
+
+constexpr double q = 10.0;
+constexpr double P = 20.0;
+constexpr double EI = 3000.0 * 1e4 * 100000.0 * 1e-8; // 30000 kNm2: E 3000 kN/cm2, Iy 100000 cm4
+
+C1Traeger Beam(const std::vector<double> &lengths) {
+    C1Traeger t;
+    t.SetnFeld(static_cast<int>(lengths.size()));
+    for (size_t i = 0; i < lengths.size(); ++i) {
+        C1Feld &f = t.GetFeld(static_cast<int>(i) + 1);
+        f.SetLaenge(lengths[i]);
+        f.SetIy(100000.0);
+        f.SetAuflAnf(1, 24.0);
+        f.SetAuflEnd(1, 24.0);
+    }
+    t.m_E = 3000.0;
+    return t;
+}
+
+// Support moment of support k (1..nFeld + 1) of load case Lf.
+double SupportMoment(const C1Traeger &t, int Lf, int k) {
+    return k <= t.nFeld ? t.GetFeld(k).GetMB(Lf, 1) : t.GetFeld(t.nFeld).GetMB(Lf, 2);
+}
+
+// Sum of the point loads of load case Lf that the spans received.
+double PointLoadsInSpans(const C1Traeger &t, int Lf) {
+    double sum = 0.0;
+    for (int i = 1; i <= t.nFeld; ++i) {
+        const C1Feld &f = t.GetFeld(i);
+        for (int j = 1; j <= f.CountEinzelLast(); ++j) {
+            int lf = 0, iArt = 0;
+            double c = 0, p = 0;
+            std::string text;
+            if (f.GetEinzelLast(j, lf, c, p, text, iArt) && lf == Lf)
+                sum += p;
+        }
+    }
+    return sum;
+}
+
+} // namespace
+
+TEST(C1Traeger, TextbookBeams) {
+    struct Case {
+        const char *name;
+        std::vector<double> lengths;
+        std::function<void(C1Traeger &)> setup;
+        std::vector<double> M; // support moments 1..n+1
+        double QA, QE;         // shear at the beam's start and at its end
+    };
+    const double L = 6.0;
+    const double qL2 = q * L * L;
+    auto uniformAll = [](C1Traeger &t) { t.m_Lasten.AddTrapezLast(1, 0, 0.0, 0.0, q, q); }; // b 0: to the end
+    const Case cases[] = {
+        {"two equal spans", {L, L}, uniformAll, {0, -0.125 * qL2, 0}, 0.375 * q * L, -0.375 * q * L},
+        {"three equal spans", {L, L, L}, uniformAll, {0, -0.1 * qL2, -0.1 * qL2, 0}, 0.4 * q * L, -0.4 * q * L},
+        {"propped cantilever",
+         {L},
+         [&](C1Traeger &t) {
+             uniformAll(t);
+             t.Aufl_1 = 1;
+         },
+         {-qL2 / 8, 0},
+         0.625 * q * L,
+         -0.375 * q * L},
+        {"both ends clamped",
+         {L},
+         [&](C1Traeger &t) {
+             uniformAll(t);
+             t.Aufl_1 = 1;
+             t.Aufl_n = 1;
+         },
+         {-qL2 / 12, -qL2 / 12},
+         q * L / 2,
+         -q * L / 2},
+        {"point load at midspan of the first of two spans",
+         {L, L},
+         [](C1Traeger &t) { t.m_Lasten.AddEinzelLast(1, 1, 3.0, P); },
+         {0, -3 * P * L / 32, 0},
+         13 * P / 32,
+         3 * P / 32},
+        {"middle support settles 1 cm", // 3 EI delta / L^2, sagging
+         {L, L},
+         [](C1Traeger &t) { t.m_Lasten.AddStsLast(1, 2, 1.0); },
+         {0, 3 * EI * 0.01 / (L * L), 0},
+         3 * EI * 0.01 / (L * L) / L,
+         -3 * EI * 0.01 / (L * L) / L},
+        {"spring 3EI/L at the start", // ql^2/8 / (1 + 3EI/(c L)) = ql^2/16
+         {L},
+         [&](C1Traeger &t) {
+             uniformAll(t);
+             t.Aufl1_cM = 3 * EI / L;
+         },
+         {-qL2 / 16, 0},
+         q * L / 2 + qL2 / 16 / L,
+         -q * L / 2 + qL2 / 16 / L},
+        {"fixity 50 % at the start",
+         {L},
+         [&](C1Traeger &t) {
+             uniformAll(t);
+             t.Aufl1_Einspanngrad = 50.0;
+         },
+         {-qL2 / 16, 0},
+         q * L / 2 + qL2 / 16 / L,
+         -q * L / 2 + qL2 / 16 / L},
+        {"springs 3EI/L at both ends", // ql^2/12 / (1 + 2EI/(c L)) = ql^2/20
+         {L},
+         [&](C1Traeger &t) {
+             uniformAll(t);
+             t.Aufl1_cM = 3 * EI / L;
+             t.Aufln_cM = 3 * EI / L;
+         },
+         {-qL2 / 20, -qL2 / 20},
+         q * L / 2,
+         -q * L / 2},
+        {"overhang of 2 m at a free start",
+         {2.0, L},
+         [](C1Traeger &t) {
+             t.GetFeld(1).SetAuflAnf(0, 0.0);
+             t.m_Lasten.AddTrapezLast(1, 1, 0.0, 2.0, q, q);
+         },
+         {0, -q * 2.0 * 2.0 / 2, 0},
+         0.0,
+         q * 2.0 * 2.0 / 2 / L},
+    };
+    for (const Case &c : cases) {
+        C1Traeger t = Beam(c.lengths);
+        c.setup(t);
+        ASSERT_EQ(t.Calc(), 1) << c.name;
+        const int n = t.GetnFeld();
+        ASSERT_EQ(n, static_cast<int>(c.lengths.size())) << c.name;
+        for (int k = 1; k <= n + 1; ++k)
+            EXPECT_HAND(SupportMoment(t, 1, k), c.M[static_cast<size_t>(k - 1)]) << c.name << ", support " << k;
+        EXPECT_HAND(t.GetFeld(1).GetQ0(1, 1), c.QA) << c.name;
+        EXPECT_HAND(t.GetFeld(n).GetQ0(1, 2), c.QE) << c.name;
+    }
+}
+
+TEST(C1Traeger, InteriorReactionsAndSpanMoment) {
+    const double L = 6.0;
+    C1Traeger t = Beam({L, L, L});
+    t.m_Lasten.AddTrapezLast(1, 0, 0.0, 0.0, q, q);
+    t.m_Lasten.AddEinzelLast(2, 1, 3.0, P);
+    t.Calc();
+    // Three equal spans: interior reaction 1.1 qL.
+    EXPECT_HAND(t.GetFeld(2).GetQ0(1, 1) - t.GetFeld(1).GetQ0(1, 2), 1.1 * q * L);
+    // Moment under a midspan point load of the first of three spans: P L/4 + M2/2 with M2 = -0.1 P L.
+    const C1Feld &f = t.GetFeld(1);
+    EXPECT_HAND(f.Mx(2, f.GetMB(2, 1), f.GetMB(2, 2), 3.0), P * L / 4 - 0.05 * P * L);
+    EXPECT_HAND(f.GetMB(2, 2), -0.1 * P * L);
+}
+
+TEST(C1Traeger, LengthOfTheFictitiousSpan) {
+    C1Traeger t = Beam({6.0, 4.0});
+    struct Case {
+        bool atStart;
+        double cM, grad, length;
+    };
+    const Case cases[] = {
+        {true, 0.0, 50.0, 6.0},                                     // (1 - g) l / g
+        {false, 0.0, 50.0, 4.0},                                    // the end's span
+        {true, 0.0, 80.0, 1.5},          {true, 15000.0, 0.0, 6.0}, // 3EI / cM
+        {true, 30000.0, 50.0, 3.0},                                 // a spring overrides the degree of fixity
+        {true, 0.005, 0.005, 9999999.0},                            // neither counts
+        {true, 0.0, 100.0, 0.0},
+    };
+    for (const Case &c : cases)
+        EXPECT_HAND(t.CalcEinspanngradFromCM(c.atStart, c.cM, c.grad), c.length) << c.cM << " " << c.grad;
+
+    t.m_E = 0.5;
+    try {
+        t.CalcEinspanngradFromCM(true, 1000.0, 0.0);
+        FAIL();
+    } catch (C1Exception e) {
+        EXPECT_EQ(e.m_Text, "C1Traeger::CalcEinspanngradFromCM: E=0");
+    }
+    C1Traeger empty;
+    empty.m_E = 3000.0;
+    try {
+        empty.CalcEinspanngradFromCM(true, 1000.0, 0.0);
+        FAIL();
+    } catch (C1Exception e) {
+        EXPECT_EQ(e.m_Text, "C1Traeger::CalcEinspanngradFromCM: nFeld=0");
+    }
+}
+
+TEST(C1Traeger, FixityBelowThresholdIsIgnoredAndTheRealBeamComesBack) {
+    for (double small : {0.05, 0.1}) {
+        C1Traeger t = Beam({6.0});
+        t.m_Lasten.AddTrapezLast(1, 0, 0.0, 0.0, q, q);
+        t.Aufl1_Einspanngrad = small;
+        t.Aufln_cM = small;
+        t.Calc();
+        EXPECT_EQ(t.GetFeld(1).GetMB(1, 1), 0.0) << small;
+        EXPECT_EQ(t.GetFeld(1).GetMB(1, 2), 0.0) << small;
+    }
+
+    C1Traeger t = Beam({6.0, 4.0});
+    t.m_Lasten.AddTrapezLast(1, 0, 0.0, 0.0, q, q);
+    t.Aufl1_cM = 20000.0;
+    t.Aufln_Einspanngrad = 30.0;
+    t.Calc();
+    EXPECT_EQ(t.GetnFeld(), 2);
+    EXPECT_EQ(t.m_Felder.size(), 3u);
+    EXPECT_EQ(t.TL, 10.0);
+    EXPECT_EQ(t.GetFeldLaenge(1), 6.0);
+    EXPECT_EQ(t.GetXEnd(2), 10.0);
+    EXPECT_EQ(t.Aufl_1, 0);
+    EXPECT_EQ(t.Aufl_n, 0);
+    EXPECT_LT(SupportMoment(t, 1, 1), 0.0);
+    EXPECT_LT(SupportMoment(t, 1, 3), 0.0);
+
+    // Full fixity makes a fictitious span of no length: the calculation stops, the beam is whole again.
+    C1Traeger full = Beam({6.0, 4.0});
+    full.m_Lasten.AddTrapezLast(1, 0, 0.0, 0.0, q, q);
+    full.Aufl1_Einspanngrad = 100.0;
+    try {
+        full.Calc();
+        FAIL();
+    } catch (C1Exception e) {
+        EXPECT_EQ(e.m_Text, "C1Feld::Lastglieder,  Feldlänge <= 0");
+    }
+    EXPECT_EQ(full.GetnFeld(), 2);
+    EXPECT_EQ(full.TL, 10.0);
+    EXPECT_EQ(full.GetFeld(1).GetLaenge(), 6.0);
+    EXPECT_EQ(full.Aufl_1, 0);
+}
+
+TEST(C1Traeger, LoadCaseThatDoesNotConvergeIsAnError) {
+    C1Traeger t = Beam({6.0, 6.0});
+    t.m_Lasten.AddTrapezLast(1, 0, 0.0, 0.0, q, q);
+    t.m_Lasten.AddEinzelLast(2, 1, 3.0, std::numeric_limits<double>::quiet_NaN());
+    try {
+        t.Calc();
+        FAIL() << "no throw";
+    } catch (C1Exception e) {
+        EXPECT_NE(e.m_Text.find("C1Traeger::CalcLastfall"), std::string::npos) << e.m_Text;
+        EXPECT_NE(e.m_Text.find("Lastfall 2"), std::string::npos) << e.m_Text;
+    }
+    // The load case before it was solved; nothing stale was stored for load case 2.
+    EXPECT_HAND(SupportMoment(t, 1, 2), -0.125 * q * 36.0);
+    EXPECT_EQ(t.GetFeld(1).GetnLf(), 1);
+}
+
+TEST(C1Traeger, PartOfAStretchInASpan) {
+    C1Traeger t = Beam({4.0, 4.0});
+    t.CalcLaengen();
+    struct Case {
+        int i;
+        double a, b;
+        int result;
+        double p, q;
+    };
+    const Case cases[] = {
+        {1, 0.0, 0.0, 2, 0.0, 0.0}, // the beam's very start
+        {2, 8.0, 8.0, 2, 4.0, 4.0}, // its very end
+        {2, 4.0, 4.0, 1, 0.0, 0.0}, // a point on an interior support goes to the span that begins there
+        {1, 4.0, 4.0, 0, 0.0, 0.0}, {1, 2.0, 6.0, 1, 2.0, 4.0},
+        {2, 2.0, 6.0, 1, 0.0, 2.0}, {2, 6.0, 2.0, 1, 0.0, 2.0},  // ends given the other way round
+        {1, 5.0, 7.0, 0, 0.0, 0.0}, {2, 3.0, 12.0, 1, 0.0, 4.0}, // limited to the span
+    };
+    for (const Case &c : cases) {
+        double p = -1, qq = -1;
+        EXPECT_EQ(t.GetLastAnteil(c.i, c.a, c.b, &p, &qq), c.result) << c.i << " " << c.a << " " << c.b;
+        EXPECT_EQ(p, c.p) << c.i << " " << c.a << " " << c.b;
+        EXPECT_EQ(qq, c.q) << c.i << " " << c.a << " " << c.b;
+    }
+}
+
+TEST(C1Traeger, LoadsAreCutIntoTheSpans) {
+    C1Traeger t = Beam({4.0, 4.0});
+    t.m_Lasten.AddTrapezLast(1, 0, 2.0, 4.0, 10.0, 30.0); // across the middle support
+    t.m_Lasten.AddTrapezLast(2, 2, 1.0, 0.0, 5.0, 5.0);   // from 1 m into span 2 to the beam's end
+    t.m_Lasten.AddEinzelLast(3, 2, 0.0, P);               // on support 2
+    t.m_Lasten.AddEinzelLast(3, 0, 8.0, P);               // at the beam's end
+    t.m_Lasten.AddMomentLast(4, 1, 1.5, 7.0);
+    t.m_Lasten.AddTempLast(5, 0, 0.0, 0.0, 0.002);
+    t.m_Lasten.AddEinzelLast(9, 0, 1.0, 0.0); // carries no load but names a load case
+    int maxLf = 0;
+    t.CalcLaengen();
+    EXPECT_EQ(t.LastenAufFelder(&maxLf), 1);
+    EXPECT_EQ(maxLf, 9);
+
+    struct Segment {
+        int span, index, Lf;
+        double a, b, q1, q2;
+    };
+    const Segment segments[] = {
+        {1, 1, 1, 2.0, 2.0, 10.0, 20.0}, {2, 1, 1, 0.0, 2.0, 20.0, 30.0}, {2, 2, 2, 1.0, 3.0, 5.0, 5.0}};
+    for (const Segment &e : segments) {
+        int Lf = 0, iArt = 0;
+        double a = 0, b = 0, q1 = 0, q2 = 0;
+        std::string text = "x";
+        ASSERT_EQ(t.GetFeld(e.span).GetTrapezLast(e.index, Lf, a, b, q1, q2, text, iArt), 1);
+        EXPECT_EQ(Lf, e.Lf);
+        EXPECT_HAND(a, e.a);
+        EXPECT_HAND(b, e.b);
+        EXPECT_HAND(q1, e.q1);
+        EXPECT_HAND(q2, e.q2);
+        EXPECT_TRUE(text.empty());
+    }
+    EXPECT_EQ(t.GetFeld(1).CountTrapezLast(), 1);
+
+    int Lf = 0, iArt = 0;
+    double c = 0, p = 0;
+    std::string text;
+    ASSERT_EQ(t.GetFeld(2).GetEinzelLast(1, Lf, c, p, text, iArt), 1);
+    EXPECT_EQ(c, 0.0);
+    ASSERT_EQ(t.GetFeld(2).GetEinzelLast(2, Lf, c, p, text, iArt), 1);
+    EXPECT_EQ(c, 4.0);
+    EXPECT_EQ(t.GetFeld(1).CountEinzelLast(), 0);
+    ASSERT_EQ(t.GetFeld(1).GetMomentLast(1, Lf, c, p, text), 1);
+    EXPECT_EQ(c, 1.5);
+    double a = 0, b = 0, ke = 0;
+    ASSERT_EQ(t.GetFeld(2).GetTempLast(1, Lf, a, b, ke, text), 1);
+    EXPECT_EQ(ke, 0.002);
+    EXPECT_EQ(b, 4.0);
+}
+
+TEST(C1Traeger, PointJustBeforeASupportIsCountedOnce) {
+    C1Traeger t = Beam({10.0, 10.0});
+    t.m_Lasten.AddEinzelLast(1, 0, 9.995, P); // within 0.1 % of support 2
+    t.m_Lasten.AddMomentLast(1, 0, 9.995, 5.0);
+    t.Calc();
+    EXPECT_EQ(PointLoadsInSpans(t, 1), P);
+    EXPECT_EQ(t.GetFeld(1).CountMomentLast() + t.GetFeld(2).CountMomentLast(), 1);
+}
+
+TEST(C1Traeger, SettlementsGoToTheAdjacentSpans) {
+    struct Case {
+        int support;
+        std::vector<int> span1, span2, span3; // settled ends per span: 1 start, 2 end
+    };
+    const Case cases[] = {
+        {1, {1}, {}, {}},                   // span 1's start only
+        {2, {2}, {1}, {}},                  // both spans at support 2
+        {4, {}, {}, {2}},                   // the last span's end only
+        {0, {}, {}, {}},                    // no such support
+        {-1, {}, {}, {}},  {5, {}, {}, {}}, // beyond the last support
+    };
+    for (const Case &c : cases) {
+        C1Traeger t = Beam({5.0, 5.0, 5.0});
+        t.m_Lasten.AddStsLast(1, c.support, 1.0, "s");
+        t.Calc();
+        auto ends = [&](int span) {
+            std::vector<int> found;
+            const C1Feld &f = t.GetFeld(span);
+            for (int j = 1; j <= f.CountStsLast(); ++j) {
+                int Lf = 0, end = 0;
+                double s = 0;
+                std::string text;
+                f.GetStsLast(j, Lf, end, s, text);
+                EXPECT_EQ(text, "s");
+                found.push_back(end);
+            }
+            return found;
+        };
+        EXPECT_EQ(ends(1), c.span1) << c.support;
+        EXPECT_EQ(ends(2), c.span2) << c.support;
+        EXPECT_EQ(ends(3), c.span3) << c.support;
+    }
+}
+
+TEST(C1Traeger, AllSpansClamped) {
+    C1Traeger t = Beam({2.0, 6.0, 4.0});
+    t.GetFeld(1).SetAuflAnf(0, 0.0); // overhang at the start
+    t.m_Lasten.AddTrapezLast(1, 0, 0.0, 0.0, q, q);
+    t.m_bAlleEingespannt = true;
+    t.Calc();
+    EXPECT_EQ(t.GetFeld(1).GetMB(1, 1), 0.0);
+    EXPECT_HAND(t.GetFeld(1).GetMB(1, 2), -q * 4.0 / 2);
+    EXPECT_HAND(t.GetFeld(2).GetMB(1, 1), -q * 36.0 / 12);
+    EXPECT_HAND(t.GetFeld(2).GetMB(1, 2), -q * 36.0 / 12);
+    EXPECT_HAND(t.GetFeld(3).GetMB(1, 2), -q * 16.0 / 12);
+}
+
+TEST(C1Traeger, AccessorsAndSizes) {
+    C1Traeger t;
+    EXPECT_EQ(t.Calc(), 0);
+    EXPECT_EQ(t.SetnFeld(0), 0);
+    EXPECT_EQ(t.GetAufl(1), -1);
+    EXPECT_THROW(t.GetFeld(1), C1Exception);
+
+    t = Beam({3.0, 5.0});
+    t.GetFeld(2).SetAuflEnd(0, 0.0);
+    EXPECT_EQ(t.CalcLaengen(), 8.0);
+    EXPECT_EQ(t.GetXAnf(2), 3.0);
+    EXPECT_EQ(t.GetXEnd(2), 8.0);
+    EXPECT_EQ(t.GetXAnf(3), 0.0);
+    EXPECT_EQ(t.GetXAufl(1), 0.0);
+    EXPECT_EQ(t.GetXAufl(2), 3.0);
+    EXPECT_EQ(t.GetXAufl(3), 8.0);
+    EXPECT_EQ(t.GetXAufl(4), 0.0);
+    EXPECT_EQ(t.GetAufl(1), 1);
+    EXPECT_EQ(t.GetAufl(3), 0);
+    EXPECT_EQ(t.GetAufl(4), -1);
+    EXPECT_EQ(t.GetFeldLaenge(0), 0.0);
+
+    // Growing keeps the spans already there.
+    EXPECT_EQ(t.SetnFeld(3), 1);
+    EXPECT_EQ(t.GetFeld(2).GetLaenge(), 5.0);
+    EXPECT_EQ(t.m_l.size(), 4u);
+
+    const C1Traeger copy = t;
+    t.GetFeld(1).SetLaenge(9.0);
+    EXPECT_EQ(copy.GetFeld(1).GetLaenge(), 3.0);
+    EXPECT_EQ(copy.GetnFeld(), 3);
+}
+
+TEST(C1Traeger, DumpHeading) {
+    C1Traeger t = Beam({6.0});
+    t.Calc();
+    const std::string text = CaptureDump([&](std::FILE *f) { t.Dump(f); });
+    const std::string head = "\n\nC1Tr\xE4ger-Dump\n"
+                             "TL=   6.000,  nFeld=1,  m_E=   3000.00\n"
+                             "Aufl_1=0,  Aufl_n=0,  Aufl1_Einspanngrad=      0.00,  Aufln_Einspanngrad=      0.00,  "
+                             "Aufl1_cM=      0.00,  Aufln_cM=      0.00\n"
+                             "\n\nC1Feld-Dump\n";
+    EXPECT_EQ(text.substr(0, head.size()), head);
+}

@@ -1,0 +1,94 @@
+#include "statics/NumericHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+TEST(NumericHelpers, RelativeComparisons) {
+    struct Case {
+        double a, b, t;
+        int nearRel;
+    };
+    const Case nearCases[] = {
+        {0.0, 0.0, 0.001, 1},    {0.0, 5.0, 0.5, 0},     {0.0, -5.0, 0.999, 0},
+        {1.0005, 1.0, 0.001, 1}, {1.002, 1.0, 0.001, 0}, {-1.0005, -1.0, 0.001, 1},
+        {1.0, -1.0, 0.5, 0},     {110.0, 100.0, 0.1, 1}, {-89.0, -100.0, 0.1, 0},
+    };
+    for (const Case &c : nearCases)
+        EXPECT_EQ(is_near_rel(c.a, c.b, c.t), c.nearRel) << c.a << " vs " << c.b << " t=" << c.t;
+
+    struct EqualCase {
+        double a, b;
+        int equal;
+    };
+    const EqualCase equalCases[] = {{0.0, 0.0, 1},  {1e-12, 0.0, 0},  {-1e-12, 0.0, 0}, {-1.0005, -1.0, 1},
+                                    {1.0, -1.0, 0}, {0.9995, 1.0, 1}, {0.998, 1.0, 0},  {1000.9, 1000.0, 1}};
+    for (const EqualCase &c : equalCases)
+        EXPECT_EQ(is_equal_rel(c.a, c.b), c.equal) << c.a << " vs " << c.b;
+}
+
+TEST(NumericHelpers, WholeNumbersAndRounding) {
+    EXPECT_EQ(is_integral(2.9995, 0.001), 1);
+    EXPECT_EQ(is_integral(-3.0004, 0.001), 1);
+    EXPECT_EQ(is_integral(2.5, 0.001), 0);
+    EXPECT_EQ(is_integral(-2.7, 0.001), 0);
+
+    struct Case {
+        double x;
+        int rounded;
+    };
+    const Case cases[] = {{2.5, 2}, {2.51, 3}, {-2.5, -2}, {-2.51, -3}, {0.49, 0}, {7.0, 7}, {-0.6, -1}};
+    for (const Case &c : cases)
+        EXPECT_EQ(round_to_int(c.x), c.rounded) << c.x;
+    // Beyond the int range nothing overflows.
+    EXPECT_EQ(round_to_int(1e20), std::numeric_limits<int>::max());
+    EXPECT_EQ(round_to_int(-1e20), std::numeric_limits<int>::min());
+    EXPECT_EQ(round_to_int(std::nan("")), 0);
+}
+
+TEST(NumericHelpers, ExtremesOfLists) {
+    EXPECT_EQ(max_of({}), -99999999.9);
+    EXPECT_EQ(min_of({}), 99999999.9);
+    EXPECT_EQ(max_abs_of({}), 0.0);
+    EXPECT_EQ(max_int_of({}), -99999999);
+    EXPECT_EQ(min_int_of({}), 99999999);
+
+    EXPECT_EQ(max_of({1.0, 7.5, -3.0}), 7.5);
+    EXPECT_EQ(min_of({1.0, 7.5, -3.0}), -3.0);
+    EXPECT_EQ(max_abs_of({-5.0, 5.0}), 5.0);
+    EXPECT_EQ(max_abs_of({5.0, -5.0}), -5.0);
+    EXPECT_EQ(max_abs_of({2.0, -7.0, 3.0}), -7.0);
+    EXPECT_EQ(max_int_of({3, 9, -2}), 9);
+    EXPECT_EQ(min_int_of({3, 9, -2}), -2);
+    // The sentinel takes part in the comparison.
+    EXPECT_EQ(max_of({-1e9, -2e9}), -99999999.9);
+    EXPECT_EQ(min_of({1e9}), 99999999.9);
+
+    // Plain argument lists give the same.
+    EXPECT_EQ(max_of(1.0, 7.5, -3), 7.5);
+    EXPECT_EQ(min_of(4, 2.5f), 2.5);
+    EXPECT_EQ(max_abs_of(5.0, -5.0), -5.0);
+    EXPECT_EQ(max_int_of(1, 4, 2), 4);
+    EXPECT_EQ(min_int_of(1, 4, 2), 1);
+}
+
+TEST(NumericHelpers, DegreesUseTheTenDigitPi) {
+    EXPECT_DOUBLE_EQ(deg_to_rad(180.0), 3.141592654);
+    EXPECT_NE(deg_to_rad(180.0), M_PI);
+    EXPECT_DOUBLE_EQ(deg_to_rad(90.0), 3.141592654 / 2);
+}
+
+TEST(NumericHelpers, CompareAndSort) {
+    const double one = 1.0, two = 2.0;
+    EXPECT_EQ(compare_double(&one, &two), -1);
+    EXPECT_EQ(compare_double(&two, &one), 1);
+    EXPECT_EQ(compare_double(&one, &one), 0);
+
+    std::vector<double> v{3.0, -1.0, 2.5, -1.0, 0.0};
+    sort_doubles(v.data(), static_cast<int>(v.size()));
+    EXPECT_EQ(v, (std::vector<double>{-1.0, -1.0, 0.0, 2.5, 3.0}));
+    sort_doubles(nullptr, 5); // nothing to sort, nothing happens
+    sort_doubles(v.data(), -3);
+}

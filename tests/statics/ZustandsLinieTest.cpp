@@ -1,0 +1,247 @@
+#include "statics/ZustandsLinie.h"
+
+#include "statics/C1Traeger.h"
+
+#include "DumpCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+ZustandsLinie Line(const std::vector<std::pair<double, double>> &points) {
+    ZustandsLinie z;
+    for (const auto &[x, Z] : points)
+        z.SetPunkt(z.m_n, x, Z);
+    return z;
+}
+
+std::vector<std::pair<double, double>> Points(const ZustandsLinie &z) {
+    std::vector<std::pair<double, double>> p;
+    for (int i = 0; i < z.m_n; ++i)
+        p.emplace_back(z.GetX(i), z.GetZ(i));
+    return p;
+}
+
+// Moment line of two spans of 6 m under 10 kN/m, sampled every 0.25 m, as the beam model fills it.
+ZustandsLinie TwoSpanMomentLine() {
+    C1Traeger t;
+    t.SetnFeld(2);
+    for (int i = 1; i <= 2; ++i) {
+        t.GetFeld(i).SetLaenge(6.0);
+        t.GetFeld(i).SetIy(100000.0);
+    }
+    t.m_E = 3000.0;
+    t.m_Lasten.AddTrapezLast(1, 0, 0.0, 0.0, 10.0, 10.0);
+    t.Calc();
+    ZustandsLinie z;
+    for (int i = 1; i <= 2; ++i) {
+        const C1Feld &f = t.GetFeld(i);
+        for (int k = 0; k <= 24; ++k) {
+            const double x = 0.25 * k;
+            z.AddPunkt(t.GetXAnf(i) + x, f.Mx(1, f.GetMB(1, 1), f.GetMB(1, 2), x), true, 0.001);
+        }
+    }
+    return z;
+}
+
+} // namespace
+
+TEST(ZustandsLinie, NewLineReadsZeroEverywhere) {
+    ZustandsLinie z;
+    EXPECT_EQ(z.m_n, 0);
+    EXPECT_EQ(z.m_nMax, 50);
+    EXPECT_EQ(z.Zmax, -999999.0);
+    EXPECT_EQ(z.Zmin, 999999.0);
+    for (double x : {-1e9, 0.0, 5.0, 999999.8, 1e9})
+        EXPECT_EQ(z.GetZVonX(x), 0.0) << x;
+    for (int i : {-1, 0, 10, 49, 50, 1000})
+        EXPECT_EQ(z.GetZ(i), 0.0) << i;
+}
+
+TEST(ZustandsLinie, ArraysGrowToHoldAnyIndex) {
+    ZustandsLinie z;
+    EXPECT_EQ(z.SetPunkt(-1, 1.0, 1.0), 0);
+    EXPECT_EQ(z.SetPunkt(55, 3.0, 4.0), 1);
+    EXPECT_EQ(z.m_nMax, 60);
+    EXPECT_EQ(z.m_n, 56);
+    EXPECT_EQ(z.m_X.size(), 60u);
+    for (int i = 0; i < 55; ++i)
+        EXPECT_EQ(z.GetZ(i), 0.0);
+    EXPECT_EQ(z.GetZ(55), 4.0);
+
+    // Far beyond the capacity: the arrays grow in steps of 10 until the index fits.
+    EXPECT_EQ(z.SetPunkt(200, 9.0, -2.0), 1);
+    EXPECT_EQ(z.m_nMax, 210);
+    EXPECT_EQ(z.m_n, 201);
+    EXPECT_EQ(z.m_Z.size(), 210u);
+    EXPECT_EQ(z.GetZ(200), -2.0);
+    EXPECT_EQ(z.iZmin, 200);
+}
+
+TEST(ZustandsLinie, ExtremesAreWidenedNeverNarrowed) {
+    ZustandsLinie z = Line({{0, 1.0}, {1, 8.0}, {2, -3.0}});
+    EXPECT_EQ(z.Zmax, 8.0);
+    EXPECT_EQ(z.iZmax, 1);
+    EXPECT_EQ(z.xZmin, 2.0);
+    z.SetPunkt(1, 1.0, 2.0); // the old maximum stays until the line is sorted
+    EXPECT_EQ(z.Zmax, 8.0);
+    z.Sort();
+    EXPECT_EQ(z.Zmax, 2.0);
+    EXPECT_EQ(z.iZmax, 1);
+
+    // Sorting: the last of equal extremes wins.
+    ZustandsLinie e = Line({{0, 5.0}, {1, 5.0}, {2, -1.0}, {3, -1.0}});
+    e.Sort();
+    EXPECT_EQ(e.iZmax, 1);
+    EXPECT_EQ(e.iZmin, 3);
+
+    ZustandsLinie empty;
+    empty.Sort();
+    EXPECT_EQ(empty.Zmax, -9999999.0);
+    EXPECT_EQ(empty.Zmin, 9999999.0);
+    EXPECT_EQ(empty.iZmax, -1);
+}
+
+TEST(ZustandsLinie, InterpolationAndJumps) {
+    ZustandsLinie jump = Line({{0, 0}, {0, 5}, {4, 5}, {4, 0}});
+    struct Case {
+        double x, Z;
+    };
+    const Case cases[] = {{-1.0, 0.0}, {0.0, 0.0}, {2.0, 5.0}, {4.0, 5.0}, {5.0, 0.0}};
+    for (const Case &c : cases)
+        EXPECT_EQ(jump.GetZVonX(c.x), c.Z) << c.x;
+    // Sorting keeps the order of the points at a jump.
+    EXPECT_EQ(Points(jump), (std::vector<std::pair<double, double>>{{0, 0}, {0, 5}, {4, 5}, {4, 0}}));
+
+    ZustandsLinie unsorted = Line({{4, 8}, {0, 0}, {2, 2}});
+    EXPECT_EQ(unsorted.GetZVonX(1.0), 1.0);
+    EXPECT_EQ(unsorted.GetZVonX(3.0), 5.0);
+    EXPECT_EQ(unsorted.GetX(0), 0.0);
+}
+
+TEST(ZustandsLinie, ResetForgetsTheOldStretch) {
+    ZustandsLinie z = Line({{0, 1}, {5, 2}, {10, 3}});
+    z.Reset();
+    EXPECT_EQ(z.m_n, 0);
+    EXPECT_EQ(z.m_xMax, -999999.9);
+    z.SetPunkt(0, 0.0, 4.0);
+    z.SetPunkt(1, 4.0, 6.0);
+    EXPECT_EQ(z.GetZVonX(8.0), 6.0);
+}
+
+TEST(ZustandsLinie, RemovingDuplicates) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<double, double>> in, out;
+    };
+    const Case cases[] = {
+        {"jump with zero points at both ends", {{0, 0}, {0, 5}, {4, 5}, {4, 0}}, {{0, 5}, {4, 5}}},
+        {"within 0.1 % in x and Z", {{1, 2}, {1.0005, 2.001}}, {{1, 2}}},
+        {"zero is never near a non-zero value", {{0, 0}, {1e-9, 0}}, {{0, 0}, {1e-9, 0}}},
+        {"repeated points", {{0, 1}, {0, 1}, {2, 3}, {2, 3}, {2, 3}}, {{0, 1}, {2, 3}}},
+        {"a single zero point stays", {{2, 0}, {2, 0}}, {{2, 0}}},
+        {"a jump inside the line stays", {{0, 1}, {3, 4}, {3, -2}, {6, 1}}, {{0, 1}, {3, 4}, {3, -2}, {6, 1}}},
+    };
+    for (const Case &c : cases) {
+        ZustandsLinie z = Line(c.in);
+        EXPECT_EQ(z.EntferneDubletten(), static_cast<int>(c.out.size())) << c.name;
+        EXPECT_EQ(Points(z), c.out) << c.name;
+        EXPECT_EQ(z.m_nMax, 50) << c.name;
+    }
+    ZustandsLinie z = Line({{0, 0}, {0, 5}, {4, 7}, {4, 0}});
+    z.EntferneDubletten();
+    EXPECT_EQ(z.Zmax, 7.0);
+    EXPECT_EQ(z.iZmax, 1);
+    EXPECT_EQ(z.Zmin, 5.0);
+    EXPECT_EQ(z.iZmin, 0);
+}
+
+TEST(ZustandsLinie, AddFindAndCompare) {
+    ZustandsLinie z;
+    z.AddPunkt(1.0, 10.0, true, 0.01);
+    z.AddPunkt(1.005, 11.0, true, 0.01);  // replaces
+    z.AddPunkt(1.005, 12.0, false, 0.01); // appends
+    z.AddPunkt(2.0, 13.0, true, 0.01);
+    EXPECT_EQ(z.m_n, 3);
+    EXPECT_EQ(z.GetZ(0), 11.0);
+    EXPECT_EQ(z.FindX(1.995, 0.01), 2);
+    EXPECT_EQ(z.FindX(1.5, 0.01), -1);
+
+    ZustandsLinie a = Line({{0, 0}, {2, 10}, {4, 0}});
+    ZustandsLinie b = Line({{0, 0}, {4, 0}, {2, 10.005}});
+    ZustandsLinie c = Line({{0, 0}, {2, 10.2}, {4, 0}});
+    ZustandsLinie empty;
+    EXPECT_EQ(a.IsGleich(b), 1); // within 0.1 % at every point of a
+    EXPECT_EQ(a.IsGleich(c), 0);
+    EXPECT_EQ(empty.IsGleich(a), 1);
+
+    const double r1[] = {7.0, 2.0}, r2[] = {1.0, 3.0};
+    EXPECT_EQ(ZustandsLinie::CompareX(r1, r2), -1);
+    EXPECT_EQ(ZustandsLinie::CompareX(r2, r1), 1);
+    EXPECT_EQ(ZustandsLinie::ComparePunkt({1.0, 9.0}, {1.0, -9.0}), 0);
+    EXPECT_EQ(ZustandsLinie::ComparePunkt({0.5, 9.0}, {1.0, -9.0}), -1);
+}
+
+TEST(ZustandsLinie, NextExtremumOnATwoSpanMomentLine) {
+    ZustandsLinie z = TwoSpanMomentLine();
+    ASSERT_EQ(z.m_n, 49); // the support point is shared by both spans
+    const int first = z.NextExtremum(-1, 1, 1, 2);
+    ASSERT_GE(first, 0);
+    EXPECT_DOUBLE_EQ(z.GetX(first), 2.25); // 3/8 L
+    EXPECT_NEAR(z.GetZ(first), 9.0 / 128 * 10.0 * 36.0, 1e-6);
+    const int second = z.NextExtremum(first, 1, 1, 2);
+    ASSERT_GE(second, 0);
+    EXPECT_DOUBLE_EQ(z.GetX(second), 9.75);
+    EXPECT_EQ(z.NextExtremum(second, 1, 1, 2), -1);
+
+    const int support = z.NextExtremum(-1, 2, 1, 2);
+    ASSERT_GE(support, 0);
+    EXPECT_DOUBLE_EQ(z.GetX(support), 6.0);
+    EXPECT_NEAR(z.GetZ(support), -45.0, 1e-6);
+    EXPECT_EQ(z.NextExtremum(support, 2, 1, 2), -1);
+}
+
+TEST(ZustandsLinie, SmallExtremesArePassedOver) {
+    // A bump of 0.5 is below 1 % of the largest magnitude 100; the search ends at the real maximum.
+    ZustandsLinie z = Line({{0, 0}, {1, 0.5}, {2, 0.2}, {3, 50}, {4, 100}, {5, 60}, {6, 0}});
+    EXPECT_EQ(z.NextExtremum(-1, 1, 1, 2), 4);
+    EXPECT_EQ(z.NextExtremum(4, 1, 1, 2), -1);
+    // Backward from the end finds the same maximum.
+    EXPECT_EQ(z.NextExtremum(7, 1, 2, 2), 4);
+    // The dip is passed over as well, and the smallest value 0 gives no fallback.
+    EXPECT_EQ(z.NextExtremum(-1, 2, 1, 2), -1);
+    // A line without any local extreme falls back to the index of its largest or smallest value.
+    ZustandsLinie flat = Line({{0, 3}, {1, 3}, {2, 3}});
+    EXPECT_EQ(flat.NextExtremum(-1, 1, 1, 2), 2);
+    EXPECT_EQ(flat.NextExtremum(-1, 2, 1, 2), 2);
+    EXPECT_EQ(flat.NextExtremum(0, 1, 1, 2), -1);
+    // No step, no search.
+    EXPECT_EQ(z.NextExtremum(-1, 0, 0, 2), -1);
+    EXPECT_EQ(z.NextPunkt(-1, 0), -1);
+}
+
+TEST(ZustandsLinie, NextPunktFindsStepsAboveThreePercent) {
+    ZustandsLinie z = Line({{0, 0}, {1, 0}, {2, 10}, {3, 10.2}, {4, 20}, {5, 20}});
+    struct Case {
+        int i, dir, next;
+    };
+    const Case cases[] = {{-1, 1, 2}, {2, 1, 4}, {4, 1, -1}, {5, 2, 3}, {6, 2, 5}};
+    for (const Case &c : cases)
+        EXPECT_EQ(z.NextPunkt(c.i, c.dir), c.next) << c.i << " dir " << c.dir;
+    EXPECT_EQ(z.NextExtremum(-1, 4, 1, 2), 2); // kind 4 is NextPunkt
+}
+
+TEST(ZustandsLinie, Dump) {
+    ZustandsLinie z = Line({{0, 1.5}, {2.25, -3.0}});
+    const std::string text = CaptureDump([&](std::FILE *f) { EXPECT_EQ(z.Dump(f, "delta MByl"), 1); });
+    EXPECT_EQ(text, "\n ZustandsLinie.Dump   \n"
+                    "delta MByl \n"
+                    "iZmax =  0     xZmax =   0.000      Zmax =      1.5000   \n"
+                    "iZmin =  1     xZmin =   2.250      Zmin =     -3.0000   \n"
+                    "i=  0    x =   0.000    Z =     1.50000  \n"
+                    "i=  1    x =   2.250    Z =    -3.00000  \n");
+}
