@@ -1,0 +1,433 @@
+#include "brix/solver/zadi_stab_punkt.h"
+
+#include "brix/solver/dbm.h"
+#include "brix/solver/zadi_element.h"
+#include "brix/solver/zadi_matrix.h"
+#include "brix/solver/zadi_messages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kFeldMin = 1e-5;     // shortest field that is walked, and the snap distance to the member end
+constexpr double kTeilVersatz = 1e-6; // the point reported just behind a part change
+constexpr double kGleich = 1e-9;      // stop candidates closer than this are one stop
+constexpr double kFaktorMin = 0.001;  // smaller load factors skip the load
+constexpr double kProfilNah = 1e-4;   // a position this close to a stored profile takes that profile
+constexpr int kMaxPunkte = 100000;    // most equally spaced points of one walk
+
+// One result row of the member: its start state and what the nonlinear kinds add.
+struct Zeile {
+    int lf = 0;
+    double z[12] = {};
+    double n2 = 0.0;   // axial force of the second-order terms
+    double dehn = 0.0; // elongation term of a switched-off one-sided member
+};
+
+struct Ergebniskapitel {
+    int chap = 0;
+    int slot = 0;
+    int zeilen = 0;
+};
+
+Ergebniskapitel kapitel_der_art(int kind, const ZadiRec &zadi) {
+    switch (kind) {
+    case ZADI_WALK_LINEAR:
+        return {KAP_EVLB, 0, dbm_nrec(KAP_STLB)};
+    case ZADI_WALK_NICHTLINEAR:
+        return {KAP_EVNB, 2, zadi.evnb_sets};
+    case ZADI_WALK_DYNAMISCH:
+        return {KAP_EVDB, 3, dbm_nrec(KAP_DYNA) + 1};
+    case ZADI_WALK_ERSTE_ITER:
+        return {KAP_EVN1, 1, zadi.evn1_sets};
+    default:
+        return {};
+    }
+}
+
+std::vector<Zeile> zeilen_lesen(int kind, int lf, const StabRec &stab, const ZadiRec &zadi) {
+    std::vector<Zeile> zeilen;
+    const Ergebniskapitel ek = kapitel_der_art(kind, zadi);
+    const int first = ek.chap != 0 ? stab.first_erg[ek.slot] : 0;
+    for (int i = 0; first > 0 && i < ek.zeilen; ++i) {
+        ErgRec erg{};
+        if (dbm_get(ek.chap, first + i, &erg) == 0 || erg.kind != ZADI_ELEM_STAB || erg.element != stab.number)
+            break;
+        if (lf != 0 && erg.lf != lf)
+            continue;
+        Zeile z;
+        z.lf = erg.lf;
+        std::copy(erg.group[0], erg.group[0] + 6, z.z);
+        std::copy(erg.group[1], erg.group[1] + 6, z.z + 6);
+        if (kind == ZADI_WALK_NICHTLINEAR || kind == ZADI_WALK_ERSTE_ITER) {
+            z.dehn = erg.elongation;
+            if (kind == ZADI_WALK_NICHTLINEAR) {
+                if (zadi.axial_second_order > 0)
+                    z.n2 = erg.n2;
+                else if (zadi.axial_second_order == 0)
+                    z.n2 = std::min(erg.n2, 0.0);
+            }
+        }
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+bool ist_punktlast(const LastRec &last) {
+    return last.type < 13;
+}
+
+bool ist_imperfektion(const LastRec &last) {
+    return last.type >= 26 && last.type <= 29;
+}
+
+// Factor of a load for a row, 0 when the load does not act on it.
+double last_faktor(int kind, const LastRec &last, const Zeile &zeile, int dyna_letzte) {
+    switch (kind) {
+    case ZADI_WALK_LINEAR:
+        return last.lf == zeile.lf ? 1.0 : 0.0;
+    case ZADI_WALK_NICHTLINEAR:
+    case ZADI_WALK_ERSTE_ITER:
+        return zadi_koll_get(zeile.lf, last.lf, nullptr) * zadi_koll_get(zeile.lf, 0, nullptr);
+    case ZADI_WALK_DYNAMISCH:
+        return zeile.lf == dyna_letzte ? zadi_koll_get(0, last.lf, nullptr) : 0.0;
+    default:
+        return 0.0;
+    }
+}
+
+// Slopes of the row's imperfections at x (psi_y, psi_z), for the forces referred to the deformed axis.
+void imperfektions_neigung(const ZadiStabDaten &daten, const Zeile &zeile, double x, double L, double *psi_y,
+                           double *psi_z) {
+    *psi_y = 0.0;
+    *psi_z = 0.0;
+    if (zeile.n2 >= 0.0 || L <= 0.0)
+        return;
+    for (const LastRec &last : daten.lasten) {
+        if (last.lf == 0 || !ist_imperfektion(last))
+            continue;
+        const double f = zadi_koll_get(zeile.lf, last.lf, nullptr);
+        const double form = (last.type == 26 || last.type == 27) ? 2.0 * x / L - 1.0 : -1.0;
+        *psi_y += last.f[1] * form * f;
+        *psi_z -= last.f[2] * form * f;
+    }
+}
+
+// Forces N … Mz referred to the deformed member axis.
+void kraefte_verformt(const double z[12], double psi_y, double psi_z, double out[6]) {
+    const double ty = std::atan(psi_z) + z[ZADI_Z_PHIY];
+    const double tz = std::atan(psi_y) + z[ZADI_Z_PHIZ];
+    const double cy = std::cos(ty);
+    const double sy = std::sin(ty);
+    const double cz = std::cos(tz);
+    const double sz = std::sin(tz);
+    const double N = z[ZADI_Z_N];
+    const double Qy = z[ZADI_Z_QY];
+    const double Qz = z[ZADI_Z_QZ];
+    const double Mx = z[ZADI_Z_MX];
+    const double My = z[ZADI_Z_MY];
+    const double Mz = z[ZADI_Z_MZ];
+    out[0] = cy * cz * N + sz * Qy - sy * Qz;
+    out[1] = cz * Qy - sz * N;
+    out[2] = sy * N + cy * Qz;
+    out[3] = cy * cz * Mx + sz * My - sy * Mz;
+    out[4] = cz * My - sz * Mx;
+    out[5] = sy * Mx + cy * Mz;
+}
+
+bool melden(int punktmodus, int flags, bool prismatisch) {
+    switch (punktmodus) {
+    case ZADI_PUNKTE_GLEICH:
+        return (flags & (ZADI_HALT_RAND | ZADI_HALT_TEILUNG)) != 0;
+    case ZADI_PUNKTE_LASTEN:
+        return (flags & (ZADI_HALT_RAND | ZADI_HALT_LAST | ZADI_HALT_TEILUNG)) != 0;
+    case ZADI_PUNKTE_PROFILE:
+        return (flags & (ZADI_HALT_RAND | ZADI_HALT_LAST | ZADI_HALT_PROFIL)) != 0 ||
+               ((flags & ZADI_HALT_TEILUNG) != 0 && prismatisch);
+    case ZADI_PUNKTE_EINZELN:
+        return (flags & ZADI_HALT_GEFRAGT) != 0;
+    case ZADI_PUNKTE_TEILENDEN:
+        return (flags & (ZADI_HALT_RAND | ZADI_HALT_LAST | ZADI_HALT_TEILUNG)) != 0 ||
+               ((flags & ZADI_HALT_PROFIL) != 0 && prismatisch);
+    default:
+        return false;
+    }
+}
+
+// A possible stop of the member walk.
+struct Kandidat {
+    double x;
+    int flag;
+};
+
+// Index of the field-table entry that holds the stretch just beyond x, or -1 beyond the table.
+int feld_nach(const ZadiStabDaten &daten, double x) {
+    for (size_t e = 0; e < daten.felder.size(); ++e)
+        if (daten.felder[e].x_ende > x + kGleich)
+            return static_cast<int>(e);
+    return -1;
+}
+
+} // namespace
+
+int zadi_quer_polygon(double x, const StabRec &stab, int *created) {
+    if (created != nullptr)
+        *created = 0;
+    const int nparts = std::clamp(stab.nparts, 0, ZADI_MABS);
+    if (nparts == 0)
+        return -1;
+    // The part that holds x: the running sum of part lengths reaches x (the last part beyond).
+    int k = 0;
+    double anfang = 0.0;
+    double summe = 0.0;
+    for (k = 0; k < nparts; ++k) {
+        anfang = summe;
+        summe += static_cast<double>(stab.part_len[k]);
+        if (summe >= x)
+            break;
+    }
+    k = std::min(k, nparts - 1);
+    QuerRec quer{};
+    if (stab.quer[k] <= 0 || dbm_get(KAP_QUER, stab.quer[k], &quer) == 0)
+        return -1;
+    const int n = std::min(quer.nprofile, 11);
+    if (n <= 0)
+        return -1;
+    if (n == 1)
+        return quer.profile[0];
+
+    const double laenge = static_cast<double>(stab.part_len[k]);
+    const double xi = laenge > 0.0 ? (x - anfang) / laenge : 0.0;
+    for (int i = 0; i < n; ++i) {
+        if (std::fabs(static_cast<double>(i) / (n - 1) - xi) * laenge < kProfilNah)
+            return quer.profile[i];
+    }
+    if (quer.profile[0] == quer.profile[n - 1] || xi <= 0.0)
+        return quer.profile[0];
+    if (xi >= 1.0)
+        return quer.profile[n - 1];
+    // Outlines between stored profiles are interpolated by the profile library, which this build does not have.
+    return -1;
+}
+
+int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, double xq, const StabRec &stab,
+                    const ZadiErgCallback &callback) {
+    ZadiRec zadi{};
+    if (dbm_get(KAP_ZADI, 1, &zadi) == 0)
+        return 0;
+    const double L = stab.length;
+    if (!(L > 0.0) || !std::isfinite(L))
+        return 0;
+
+    std::vector<Zeile> zeilen = zeilen_lesen(kind, lf, stab, zadi);
+    if (zeilen.empty())
+        return 0;
+    const int nz = static_cast<int>(zeilen.size());
+    const int dyna_letzte = dbm_nrec(KAP_DYNA) + 1;
+    const int systyp = zadi.systyp;
+    const bool zweite_ordnung = kind == ZADI_WALK_NICHTLINEAR;
+    const int design = (kind == ZADI_WALK_NICHTLINEAR || kind == ZADI_WALK_ERSTE_ITER) && zadi.design_stiffness == 1;
+    if (ausgabe == ZADI_AUSGABE_KRAFT_VERF && !(zweite_ordnung && zadi.axial_second_order >= 0))
+        ausgabe = ZADI_AUSGABE_KRAFT;
+
+    ZadiStabDaten daten;
+    zadi_stab_daten(stab, zadi, daten);
+
+    GeleRec gelenk{};
+    if (stab.release_a > 0 && dbm_get(KAP_GELE, stab.release_a, &gelenk) != 0) {
+        double H[144];
+        zadi_feder_matrix(H, gelenk.flex);
+        for (Zeile &z : zeilen)
+            zadi_matmul_rechts(H, z.z, 1);
+    }
+
+    double T[9];
+    zadi_stab_rotation(T, stab.angle);
+
+    const int punkte = std::clamp(anzahl, 1, kMaxPunkte);
+    const bool einzeln = punktmodus == ZADI_PUNKTE_EINZELN;
+    const double xg = std::clamp(std::isfinite(xq) ? xq : 0.0, 0.0, L);
+    bool gefragt_erledigt = false;
+
+    std::vector<int> lfs(nz);
+    for (int r = 0; r < nz; ++r)
+        lfs[r] = zeilen[r].lf;
+    std::vector<double> werte(6 * static_cast<size_t>(nz));
+
+    ZadiFeld feld;
+    feld.stablaenge = L;
+    int feld_eintrag = -2; // entry whose section values feld holds
+    int voriger_teil = -1; // part of the previous step; none at the start
+    int teil = -1;
+    double F[144];
+    std::vector<Kandidat> kandidaten;
+    int ergebnis = 0;
+    double x = 0.0;
+
+    while (x < L) {
+        // Next stop and its flags.
+        const int e = feld_nach(daten, x);
+        if (e >= 0)
+            teil = daten.felder[e].teil;
+        double halt = L;
+        int flags = 0;
+        if (teil != voriger_teil) {
+            // A new part starts: report the point just behind the change, with the state before it.
+            halt = std::min(x + kTeilVersatz, L);
+            flags = ZADI_HALT_TEILUNG | ZADI_HALT_PROFIL;
+            if (einzeln && !gefragt_erledigt && xg <= halt + kGleich)
+                flags |= ZADI_HALT_GEFRAGT;
+            voriger_teil = teil;
+        } else {
+            kandidaten.clear();
+            auto dazu = [&](double c, int flag) {
+                if (c > x + kGleich)
+                    kandidaten.push_back({c, flag});
+            };
+            for (const LastRec &last : daten.lasten) {
+                if (last.lf == 0)
+                    continue;
+                dazu(last.start, ZADI_HALT_LAST);
+                dazu(last.end, ZADI_HALT_LAST);
+            }
+            const double teilung = L / punkte;
+            int i = static_cast<int>(std::floor((x + kGleich) / teilung)) + 1;
+            while (i <= punkte && i * teilung <= x + kGleich)
+                ++i;
+            if (i <= punkte)
+                dazu(i == punkte ? L : i * teilung, ZADI_HALT_TEILUNG);
+            if (einzeln && !gefragt_erledigt)
+                dazu(xg, ZADI_HALT_GEFRAGT);
+            if (e >= 0)
+                dazu(daten.felder[e].x_ende, ZADI_HALT_PROFIL);
+
+            for (const Kandidat &k : kandidaten)
+                halt = std::min(halt, k.x);
+            if (L - halt < kFeldMin)
+                halt = L;
+            // Candidates that meet in one stop merge their flags, so that no point is lost or reported twice.
+            for (const Kandidat &k : kandidaten)
+                if (k.x <= halt + kGleich)
+                    flags |= k.flag;
+        }
+        if (x <= 0.0 || halt >= L)
+            flags |= ZADI_HALT_RAND;
+
+        // Section values of the stretch [x, halt].
+        const int eintrag = e >= 0 ? e : static_cast<int>(daten.felder.size()) - 1;
+        if (eintrag >= 0 && eintrag != feld_eintrag) {
+            const ZadiFeldEintrag &fe = daten.felder.at(eintrag);
+            const QuerRec &quer = daten.quer.at(fe.teil);
+            const MateRec &mate = daten.mate.at(fe.teil);
+            zadi_querwerte(feld.flex, feld.rot, &feld.breite, &feld.hoehe, quer, fe.profil, mate, design, systyp,
+                           zadi.shear);
+            feld.alpha_t = mate.alpha_t;
+            feld_eintrag = eintrag;
+        }
+        const double l = halt - x;
+        zadi_feld_laenge(feld, l);
+        feld.xa = x;
+        zadi_reihen_erste_ordnung(feld.reihe_y);
+        zadi_reihen_erste_ordnung(feld.reihe_z);
+
+        // Field step, then the loads of the field, row by row.
+        if (l >= kFeldMin && !zweite_ordnung) {
+            zadi_feldmatrix(F, 1.0, feld.l, feld.rot, feld.flex, feld.reihe_y, feld.reihe_z);
+            for (Zeile &z : zeilen)
+                zadi_matmul_rechts(F, z.z, 1);
+        }
+        for (Zeile &z : zeilen) {
+            ZadiFeld zf = feld;
+            if (zweite_ordnung) {
+                const bool th2 = zadi_koll_get(z.lf, 0, nullptr) != 0.0;
+                const double n = th2 ? z.n2 : 0.0;
+                if (zadi_th2_reihen(zf.reihe_y, n, l, zf.flex[ZADI_F_Y], 1) != ZADI_ELEM_OK ||
+                    zadi_th2_reihen(zf.reihe_z, n, l, zf.flex[ZADI_F_Z], systyp == ZADI_TYP_RAUM) != ZADI_ELEM_OK)
+                    return ergebnis; // the series cannot be formed: no further point of this member
+                if (l >= kFeldMin) {
+                    zadi_feldmatrix(F, 1.0, zf.l, zf.rot, zf.flex, zf.reihe_y, zf.reihe_z);
+                    zadi_matmul_rechts(F, z.z, 1);
+                    z.z[ZADI_Z_U] += z.dehn * l / L;
+                }
+            }
+            for (const LastRec &last : daten.lasten) {
+                if (last.lf == 0)
+                    continue;
+                if (ist_punktlast(last)) {
+                    // A point load acts at the stop that reaches its end; one at the member end belongs to the node.
+                    if (!(last.end > x + kGleich && last.end <= halt + kGleich) || L - last.end < kFeldMin)
+                        continue;
+                } else {
+                    if (l < kFeldMin || !(last.start < halt - kGleich && last.end > x + kGleich))
+                        continue;
+                }
+                if (ist_imperfektion(last)) {
+                    if (!zweite_ordnung || z.n2 >= 0.0)
+                        continue;
+                    const double fk = zadi_koll_get(z.lf, last.lf, nullptr);
+                    if (std::fabs(fk) < kFaktorMin)
+                        continue;
+                    if (last.type <= 27)
+                        zadi_last_vorkruemmung(z.z, last.f, fk * z.n2 * 2.0 / L, zf);
+                    else
+                        zadi_last_schiefstellung(z.z, last.f, fk * z.n2, zf);
+                    continue;
+                }
+                const double faktor = last_faktor(kind, last, z, dyna_letzte);
+                if (std::fabs(faktor) < kFaktorMin)
+                    continue;
+                zadi_last_partikulaer(z.z, last.type, last.f, faktor, zf);
+            }
+        }
+        x = halt;
+
+        const bool prismatisch = teil < 0 || daten.quer.at(teil).nprofile < 2;
+        if (!melden(punktmodus, flags, prismatisch))
+            continue;
+
+        for (int r = 0; r < nz; ++r) {
+            const Zeile &z = zeilen[r];
+            double *w = &werte[6 * static_cast<size_t>(r)];
+            switch (ausgabe) {
+            case ZADI_AUSGABE_VERF_LOKAL:
+                std::copy(z.z, z.z + 6, w);
+                break;
+            case ZADI_AUSGABE_VERF_GLOBAL:
+                std::copy(z.z, z.z + 6, w);
+                zadi_trans_vec(w, T, 6, 1, -1);
+                break;
+            case ZADI_AUSGABE_KRAFT_VERF: {
+                double psi_y = 0.0;
+                double psi_z = 0.0;
+                imperfektions_neigung(daten, z, x, L, &psi_y, &psi_z);
+                kraefte_verformt(z.z, psi_y, psi_z, w);
+                break;
+            }
+            default:
+                std::copy(z.z + 6, z.z + 12, w);
+                break;
+            }
+        }
+
+        ZadiErgPunkt punkt;
+        punkt.x = x;
+        int created = 0;
+        punkt.profil = zadi_quer_polygon(x, stab, &created);
+        if (teil >= 0) {
+            punkt.quer = &daten.quer.at(teil);
+            punkt.mate = &daten.mate.at(teil);
+        }
+        ergebnis = callback(kind, ausgabe, stab.number, nz, lfs.data(), werte.data(), &punkt);
+        // Profiles made for one point are released with the profile library; none are made in this build.
+        (void)created;
+        if (ergebnis < 0)
+            return ergebnis;
+        if (einzeln && (flags & ZADI_HALT_GEFRAGT) != 0) {
+            gefragt_erledigt = true;
+            break;
+        }
+    }
+    return ergebnis;
+}

@@ -1,0 +1,501 @@
+// Assembly of supports, couplings, node loads and members into the band, solved and checked against closed-form
+// beam results.
+#include "brix/solver/dbm.h"
+#include "brix/solver/zadi_element.h"
+#include "brix/solver/zadi_gleichungssystem.h"
+#include "brix/solver/zadi_messages.h"
+#include "brix/solver/zadi_records.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRigid = -1e15;                  // a rigid direction as the plausibility check stores it
+constexpr double kEI = 210000.0 * 16270.0 * 1e-5; // kNm², IPE 360 about y
+
+using Six = std::array<double, 6>;
+
+class AssemblyTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        zadi_arbeit_freigeben();
+        dbm_free();
+    }
+
+    void model(int systyp) {
+        zadi_init(static_cast<unsigned>(systyp));
+        QuerRec q{};
+        q.number = 1;
+        q.material = 1;
+        q.b = 17.0;
+        q.h = 36.0;
+        q.a = 72.7;
+        q.it = 37.3;
+        q.iy = 16270.0;
+        q.iz = 1040.0;
+        dbm_put(KAP_QUER, 1, &q);
+        MateRec m{};
+        m.number = 1;
+        m.e = 210000.0;
+        m.g = 81000.0;
+        m.unit_weight = 78.5;
+        dbm_put(KAP_MATE, 1, &m);
+    }
+
+    void knoten(int nr, double x, double z, int gele = 0, int kosy = 0) {
+        KnotRec k{};
+        k.number = nr;
+        k.x = x;
+        k.z = z;
+        k.gele = gele;
+        k.kosy = kosy;
+        dbm_put(KAP_KNOT, nr, &k);
+    }
+
+    void gelenk(int nr, const Six &spring) {
+        GeleRec g{};
+        g.number = nr;
+        for (int i = 0; i < 6; ++i) {
+            g.spring[i] = spring[i];
+            g.flex[i] = spring[i] < 0 ? 0.0 : (spring[i] > 0 ? 1.0 / spring[i] : 1e15);
+        }
+        dbm_put(KAP_GELE, nr, &g);
+    }
+
+    // A member from node a to node b of one part; the angles follow from the coordinates in the x-z plane.
+    void stab(int nr, int a, int b) {
+        KnotRec ka{};
+        KnotRec kb{};
+        dbm_get(KAP_KNOT, a, &ka);
+        dbm_get(KAP_KNOT, b, &kb);
+        StabRec s{};
+        s.number = nr;
+        s.node_a = a;
+        s.node_b = b;
+        s.nparts = 1;
+        s.quer[0] = 1;
+        s.length = std::hypot(kb.x - ka.x, kb.z - ka.z);
+        s.part_len[0] = static_cast<float>(s.length);
+        s.angle[1] = -std::atan2(kb.z - ka.z, kb.x - ka.x); // inclination
+        dbm_put(KAP_STAB, nr, &s);
+        kanten.push_back({a, b});
+    }
+
+    void kopplung(int nr, int a, int b, int gele, double xi = 0.5, int kosy = 0) {
+        KnotRec ka{};
+        KnotRec kb{};
+        dbm_get(KAP_KNOT, a, &ka);
+        dbm_get(KAP_KNOT, b, &kb);
+        KoppRec k{};
+        k.number = nr;
+        k.node_a = a;
+        k.node_b = b;
+        k.gele = gele;
+        k.kosy = kosy;
+        k.xi = xi;
+        k.length = std::hypot(kb.x - ka.x, kb.z - ka.z);
+        k.rot[0] = k.rot[4] = k.rot[8] = 1.0; // coupling axes along global x
+        dbm_put(KAP_KOPP, nr, &k);
+        kanten.push_back({a, b});
+    }
+
+    // Loads of one element, written in one run so that the element's first-load number points at them.
+    void knotenlasten(int nr, const std::vector<std::pair<int, Six>> &lasten, int type = 5) {
+        KnotRec k{};
+        dbm_get(KAP_KNOT, nr, &k);
+        for (const auto &[lf, f] : lasten) {
+            LastRec l{};
+            l.klasse = ZADI_LAST_KNOT;
+            l.element = nr;
+            l.lf = lf;
+            l.type = type;
+            std::copy(f.begin(), f.end(), l.f);
+            const int rec = dbm_put(KAP_LAST, 0, &l);
+            if (k.nlast++ == 0)
+                k.first_last = rec;
+        }
+        dbm_put(KAP_KNOT, nr, &k);
+    }
+
+    void streckenlast(int nr, int lf, double qz) {
+        StabRec s{};
+        dbm_get(KAP_STAB, nr, &s);
+        LastRec l{};
+        l.klasse = ZADI_LAST_STAB;
+        l.element = nr;
+        l.lf = lf;
+        l.type = 13;
+        l.start = 0.0;
+        l.end = s.length;
+        l.f[2] = qz;
+        const int rec = dbm_put(KAP_LAST, 0, &l);
+        if (s.nlast++ == 0)
+            s.first_last = rec;
+        dbm_put(KAP_STAB, nr, &s);
+    }
+
+    // Numbers the nodes in ascending order with the band profile the bandwidth optimiser would leave for that
+    // order, sorts the chapters and allocates the working state; load case k goes to column k.
+    void bereit(int m, int modus = ZADI_KIND_LINEAR) {
+        dbm_sort(KAP_KNOT, "pack");
+        dbm_sort(KAP_STAB, "pack");
+        dbm_sort(KAP_KOPP, "pack");
+        const int nknot = dbm_nrec(KAP_KNOT);
+        std::map<int, int> pos;
+        std::vector<KnotRec> k(nknot + 1);
+        for (int p = 1; p <= nknot; ++p) {
+            dbm_sget(KAP_KNOT, p, &k[p]);
+            pos[k[p].number] = p;
+        }
+        std::vector<std::vector<int>> nb(nknot + 1);
+        for (auto [a, b] : kanten) {
+            nb[pos[a]].push_back(pos[b]);
+            nb[pos[b]].push_back(pos[a]);
+        }
+        const int n = zadi_state.zadi.dof;
+        int e = 0;
+        for (int p = 1; p <= nknot; ++p) {
+            e -= 1;
+            int oben = 0;
+            for (int c : nb[p]) {
+                e = std::max(e, c - p);
+                oben = std::max(oben, p - c);
+            }
+            k[p].first_eq = (p - 1) * n;
+            k[p].band_above = oben;
+            k[p].band_right = std::max(e, 0);
+            dbm_sput(KAP_KNOT, p, &k[p]);
+        }
+        zadi_arbeit_anlegen(modus, m);
+        for (int lf = 1; lf <= m; ++lf)
+            zadi_lfspalte[lf - 1] = lf;
+    }
+
+    void loesen() {
+        zadi_auflager();
+        zadi_kopplungen();
+        zadi_knotenlasten(0);
+        zadi_staebe(&status, &code, 0);
+        ASSERT_EQ(status, ZADI_GL_GELOEST);
+        zadi_gleichungssystem(zadi_dim.m, &status, &code);
+    }
+
+    // Displacement of a node in expanded slot d (0 ux … 5 phiz) in column k.
+    double u(int nr, int d, int k = 1) {
+        KnotRec knot{};
+        dbm_get(KAP_KNOT, nr, &knot);
+        int j = 0;
+        for (int i = 0; i < d; ++i)
+            j += zadi_state.zadi.dof_flags[i] != 0;
+        return zadi_rhs.at(static_cast<size_t>(knot.first_eq + j) * zadi_dim.m + (k - 1));
+    }
+
+    double band(int r, int c) { return zadi_band.at(static_cast<size_t>(r - 1) * zadi_dim.b + (c - r)); }
+    double rhs(int r, int k) { return zadi_rhs.at(static_cast<size_t>(r - 1) * zadi_dim.m + (k - 1)); }
+
+    std::vector<std::pair<int, int>> kanten;
+    int status = 0;
+    int code = 0;
+};
+
+constexpr int UX = 0, UZ = 2, PHIY = 4;
+
+TEST_F(AssemblyTest, SupportSprings) {
+    model(ZADI_TYP_EBEN);
+    gelenk(1, {kRigid, kRigid, 500.0, kRigid, 0.0, kRigid}); // ux rigid, uz spring, phiy free
+    knoten(1, 0, 0, 1);
+    knoten(2, 1, 0);    // no support
+    knoten(3, 2, 0, 9); // support type without a record
+    bereit(1);
+    EXPECT_EQ(zadi_auflager(), 3);
+    EXPECT_EQ(band(1, 1), 1e15);
+    EXPECT_EQ(band(2, 2), 500.0);
+    EXPECT_EQ(band(3, 3), 0.0);
+    for (int r = 4; r <= 9; ++r)
+        EXPECT_EQ(band(r, r), 0.0);
+}
+
+TEST_F(AssemblyTest, SupportInAnInclinedSystem) {
+    model(ZADI_TYP_EBEN);
+    const double a = kPi / 6;
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    KosyRec kosy{};
+    kosy.number = 1;
+    const double m[9] = {c, 0, s, 0, 1, 0, -s, 0, c}; // columns: the system's axes in global components
+    std::copy(m, m + 9, kosy.m);
+    dbm_put(KAP_KOSY, 1, &kosy);
+    gelenk(1, {1000.0, 0, 0, 0, 0, 0}); // a spring along the system's x axis only
+    knoten(1, 0, 0, 1, 1);
+    bereit(1);
+    zadi_auflager();
+    EXPECT_NEAR(band(1, 1), 1000.0 * c * c, 1e-9);
+    EXPECT_NEAR(band(1, 2), -1000.0 * c * s, 1e-9);
+    EXPECT_NEAR(band(2, 2), 1000.0 * s * s, 1e-9);
+    EXPECT_EQ(band(3, 3), 0.0);
+}
+
+TEST_F(AssemblyTest, NodeLoadsGoToTheirLoadCaseColumns) {
+    model(ZADI_TYP_EBEN);
+    knoten(1, 0, 0);
+    knoten(2, 1, 0);
+    knotenlasten(
+        2, {{1, {3, 99, 4, 99, 5, 99}}, {2, {0, 0, 7, 0, 0, 0}}, {3, {8, 8, 8, 8, 8, 8}}, {1500, {9, 9, 9, 9, 9, 9}}});
+    bereit(3);
+    zadi_lfspalte[2] = 0; // load case 3 has no column: its load is skipped, not written to column 0
+    zadi_knotenlasten(0);
+    const double expect[3][3] = {{3, 0, 0}, {4, 7, 0}, {5, 0, 0}}; // rows: node 2's ux, uz, phiy
+    for (int j = 0; j < 3; ++j)
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(rhs(4 + j, k), expect[j][k - 1]) << j << " " << k;
+    for (int r = 1; r <= 3; ++r)
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(rhs(r, k), 0.0);
+}
+
+TEST_F(AssemblyTest, NodeLoadsOfACollective) {
+    model(ZADI_TYP_EBEN);
+    knoten(1, 0, 0);
+    knotenlasten(1, {{1, {3, 0, 4, 0, 5, 0}}, {2, {100, 0, 100, 0, 100, 0}}});
+    KollRec koll{};
+    koll.factor[1] = 1.5;
+    koll.factor[2] = 0.0004;
+    dbm_put(KAP_KOLL, 2, &koll); // collective 1
+    bereit(1, ZADI_KIND_NICHTLINEAR);
+    zadi_lastfaktor = 2.0;
+    zadi_knotenlasten(1);
+    EXPECT_DOUBLE_EQ(rhs(1, 1), 9.0);
+    EXPECT_DOUBLE_EQ(rhs(2, 1), 12.0);
+    EXPECT_DOUBLE_EQ(rhs(3, 1), 15.0);
+}
+
+TEST_F(AssemblyTest, CantileverWithTipLoad) {
+    // Horizontal and vertical cantilevers of 5 m: tip deflection PL³/(3EI), tip rotation PL²/(2EI).
+    struct Case {
+        double bx, bz; // tip coordinates
+        Six last;
+        int slot;   // deflected direction
+        double rot; // expected phiy
+    };
+    const double w = 10.0 * 125.0 / (3 * kEI);
+    const double phi = 10.0 * 25.0 / (2 * kEI);
+    const Case cases[] = {
+        {5, 0, {0, 0, 10, 0, 0, 0}, UZ, -phi}, // phiy = -dw/dx
+        {0, 5, {10, 0, 0, 0, 0, 0}, UX, phi},  // column: dx/dz > 0 turns positively about y
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bx);
+        model(ZADI_TYP_EBEN);
+        kanten.clear();
+        gelenk(1, {kRigid, kRigid, kRigid, kRigid, kRigid, kRigid});
+        knoten(1, 0, 0, 1);
+        knoten(2, c.bx, c.bz);
+        stab(1, 1, 2);
+        knotenlasten(2, {{1, c.last}});
+        bereit(1);
+        loesen();
+        ASSERT_EQ(status, ZADI_GL_GELOEST);
+        EXPECT_NEAR(u(2, c.slot), w, 1e-9);
+        EXPECT_NEAR(u(2, PHIY), c.rot, 1e-9);
+        EXPECT_NEAR(u(2, c.slot == UZ ? UX : UZ), 0.0, 1e-12);
+        zadi_arbeit_freigeben();
+    }
+}
+
+TEST_F(AssemblyTest, BeamsUnderUniformLoadWithThreeLoadCases) {
+    // Two members of 5 m make a 10 m beam; load case 1: 10 kN/m on both, load case 2: 20 kN at midspan,
+    // load case 3: nothing.
+    const double L = 10.0;
+    const double q = 10.0;
+    struct Case {
+        const char *name;
+        Six ende; // support of both ends
+        double mitte_q, mitte_p, drehung_q;
+    };
+    const Case cases[] = {
+        {"simply supported",
+         {kRigid, kRigid, kRigid, kRigid, 0, kRigid},
+         5 * q * std::pow(L, 4) / (384 * kEI),
+         20.0 * std::pow(L, 3) / (48 * kEI),
+         q * std::pow(L, 3) / (24 * kEI)},
+        {"fixed",
+         {kRigid, kRigid, kRigid, kRigid, kRigid, kRigid},
+         q * std::pow(L, 4) / (384 * kEI),
+         20.0 * std::pow(L, 3) / (192 * kEI),
+         0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        model(ZADI_TYP_EBEN);
+        kanten.clear();
+        gelenk(1, c.ende);
+        knoten(1, 0, 0, 1);
+        knoten(2, 5, 0);
+        knoten(3, 10, 0, 1);
+        stab(1, 1, 2);
+        stab(2, 2, 3);
+        streckenlast(1, 1, q);
+        streckenlast(2, 1, q);
+        knotenlasten(2, {{2, {0, 0, 20, 0, 0, 0}}});
+        bereit(3);
+        loesen();
+        ASSERT_EQ(status, ZADI_GL_GELOEST);
+        EXPECT_NEAR(u(2, UZ, 1), c.mitte_q, 1e-9);
+        EXPECT_NEAR(u(2, UZ, 2), c.mitte_p, 1e-9);
+        EXPECT_NEAR(u(1, PHIY, 1), -c.drehung_q, 1e-9);
+        EXPECT_NEAR(u(3, PHIY, 1), c.drehung_q, 1e-9);
+        EXPECT_NEAR(u(2, PHIY, 1), 0.0, 1e-12);
+        for (int r = 1; r <= zadi_dim.neq; ++r)
+            EXPECT_EQ(rhs(r, 3), 0.0);
+        // The member-axis stiffness and the negated fixed-end forces are kept for result recovery.
+        EXPECT_NEAR(zadi_stabk[12 * 2 + 2], 12 * kEI / 125.0, 1e-8);
+        EXPECT_NEAR(zadi_stabf[2], 25.0, 1e-9);                 // member 1, column 1, end A z
+        EXPECT_NEAR(zadi_stabf[12 + 2], 0.0, 1e-12);            // member 1, column 2
+        EXPECT_NEAR(zadi_stabf[3 * 12 + 4], -250.0 / 12, 1e-9); // member 2, column 1, end A My
+        EXPECT_NEAR(zadi_stabf[3 * 12 + 10], 250.0 / 12, 1e-9); // end B My
+        zadi_arbeit_freigeben();
+    }
+}
+
+TEST_F(AssemblyTest, SelfWeightOfACantilever) {
+    model(ZADI_TYP_EBEN);
+    zadi_state.zadi.self_weight_lf = 1;
+    gelenk(1, {kRigid, kRigid, kRigid, kRigid, kRigid, kRigid});
+    knoten(1, 0, 0, 1);
+    knoten(2, 5, 0);
+    stab(1, 1, 2);
+    bereit(1);
+    loesen();
+    ASSERT_EQ(status, ZADI_GL_GELOEST);
+    const double w = 72.7 * 78.5 * 1e-4;
+    EXPECT_NEAR(u(2, UZ), w * 625.0 / (8 * kEI), 1e-10);
+}
+
+TEST_F(AssemblyTest, FrameWithoutSupportsIsSingular) {
+    model(ZADI_TYP_EBEN);
+    knoten(1, 0, 0);
+    knoten(2, 5, 0);
+    stab(1, 1, 2);
+    knotenlasten(2, {{1, {0, 0, 10, 0, 0, 0}}});
+    bereit(1);
+    loesen();
+    EXPECT_EQ(status, ZADI_GL_SINGULAER);
+    EXPECT_TRUE(code / 10 == 1 || code / 10 == 2) << code;
+    EXPECT_TRUE(code % 10 == 1 || code % 10 == 3 || code % 10 == 5) << code;
+}
+
+TEST_F(AssemblyTest, MemberThatCannotBeFormedStopsTheAssembly) {
+    model(ZADI_TYP_EBEN);
+    gelenk(1, {kRigid, kRigid, kRigid, kRigid, kRigid, kRigid});
+    knoten(1, 0, 0, 1);
+    knoten(2, 5, 0);
+    knoten(3, 5, 0);
+    stab(1, 1, 2);
+    stab(2, 2, 3); // length 0: its transfer chain is singular
+    stab(3, 1, 3);
+    bereit(1);
+    zadi_staebe(&status, &code, 0);
+    EXPECT_EQ(status, ZADI_GL_ELEMENT);
+    EXPECT_EQ(code, 20);
+    // Member 1 is in the band, member 3 (not reached) is not: node 3's diagonal is empty.
+    EXPECT_NEAR(band(4, 4), 305340.0, 1e-6);
+    EXPECT_EQ(band(7, 7), 0.0);
+}
+
+TEST_F(AssemblyTest, Couplings) {
+    struct Case {
+        const char *name;
+        int gele; // 0: no joint type
+        int kosy;
+        double bx; // node B's x (node A at 0)
+        Six last;
+        Six expect; // ux, -, uz, -, phiy, -
+        double tol;
+    };
+    const Case cases[] = {
+        // Coincident nodes: the springs alone; the free rotation acts as a spring of 0.1.
+        {"springs", 1, 0, 0.0, {10, 0, 10, 0, 0.01, 0}, {0.01, 0, 0.005, 0, 0.1, 0}, 1e-12},
+        // Without a joint type the coupling is practically rigid: flexibility 1e-10.
+        {"rigid", 0, 0, 0.0, {10, 0, 10, 0, 0.01, 0}, {1e-9, 0, 1e-9, 0, 1e-12, 0}, 1e-13},
+        // Springs given in a system turned by 90° about y: its x spring acts along global z.
+        {"inclined system", 1, 1, 0.0, {10, 0, 10, 0, 0, 0}, {0.005, 0, 0.01, 0, 0, 0}, 1e-12},
+        // Rigid arms of 1 m on either side of a rotational spring of 100 kNm: uz = F b²/c, phiy = -F b/c.
+        {"arms", 2, 0, 2.0, {0, 0, 10, 0, 0, 0}, {0, 0, 0.1, 0, -0.1, 0}, 1e-8},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        model(ZADI_TYP_EBEN);
+        kanten.clear();
+        gelenk(1, {1000.0, 0, 2000.0, 0, 0, 0});
+        gelenk(2, {kRigid, kRigid, kRigid, kRigid, 100.0, kRigid});
+        gelenk(3, {kRigid, kRigid, kRigid, kRigid, kRigid, kRigid});
+        KosyRec kosy{};
+        kosy.number = 1;
+        const double m[9] = {0, 0, 1, 0, 1, 0, -1, 0, 0};
+        std::copy(m, m + 9, kosy.m);
+        dbm_put(KAP_KOSY, 1, &kosy);
+        knoten(1, 0, 0, 3);
+        knoten(2, c.bx, 0);
+        kopplung(1, 1, 2, c.gele, 0.5, c.kosy);
+        knotenlasten(2, {{1, c.last}});
+        bereit(1);
+        loesen();
+        ASSERT_EQ(status, ZADI_GL_GELOEST);
+        for (int d : {UX, UZ, PHIY})
+            EXPECT_NEAR(u(2, d), c.expect[d], c.tol) << d;
+        zadi_arbeit_freigeben();
+    }
+}
+
+TEST_F(AssemblyTest, LiftedSupportAddsNoStiffnessInTheNonlinearKind) {
+    model(ZADI_TYP_EBEN);
+    gelenk(1, {kRigid, kRigid, 500.0, kRigid, 200.0, kRigid});
+    knoten(1, 0, 0, 1);
+    bereit(1, ZADI_KIND_NICHTLINEAR);
+    zadi_auflzust[1] = 0; // uz lifted off
+    zadi_auflager();
+    EXPECT_EQ(band(1, 1), 1e15);
+    EXPECT_EQ(band(2, 2), 0.0);
+    EXPECT_EQ(band(3, 3), 200.0);
+}
+
+TEST_F(AssemblyTest, DynamicKindNeedsTheEigenSolver) {
+    model(ZADI_TYP_EBEN);
+    gelenk(1, {kRigid, kRigid, kRigid, kRigid, kRigid, kRigid});
+    knoten(1, 0, 0, 1);
+    bereit(2, ZADI_KIND_DYNAMISCH);
+    EXPECT_THROW(zadi_auflager(), ZadiAbort);
+}
+
+TEST_F(AssemblyTest, NonlinearStateChecksAreNotAvailableYet) {
+    model(ZADI_TYP_EBEN);
+    bereit(1, ZADI_KIND_NICHTLINEAR);
+    double wert = 0.0;
+    EXPECT_THROW(zadi_auflager_pruefen(&status, &code, &wert), ZadiAbort);
+    EXPECT_THROW(zadi_kopplungen_pruefen(&status, &code, &wert), ZadiAbort);
+    EXPECT_THROW(zadi_stab_konvergenz(&status, &code, &wert), ZadiAbort);
+    EXPECT_NE(zadi_state.last_text.find("nicht verf\xFCgbar"), std::string::npos) << zadi_state.last_text;
+}
+
+TEST_F(AssemblyTest, NodeOutsideTheEquationsIsFatal) {
+    model(ZADI_TYP_EBEN);
+    gelenk(1, {kRigid, kRigid, kRigid, kRigid, kRigid, kRigid});
+    knoten(1, 0, 0, 1);
+    bereit(1);
+    KnotRec k{};
+    dbm_get(KAP_KNOT, 1, &k);
+    k.first_eq = -1; // never reached by the numbering
+    dbm_put(KAP_KNOT, 1, &k);
+    EXPECT_THROW(zadi_auflager(), ZadiAbort);
+}
+
+} // namespace

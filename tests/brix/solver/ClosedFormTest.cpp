@@ -1,0 +1,427 @@
+// Whole linear path against closed-form beam and frame results: records in, zadi_calc(11), results out through
+// the result walks. Supports are penalty springs of 1e15, so reactions carry a relative error of the order
+// EI/(1e15 L³) plus round-off: node values are checked to 1e-6 relative. A member walk reports its start 1e-6 m
+// into the member and carries on from there, so values along a member are checked to 1e-5 relative (and 1e-4
+// absolute for values that vanish).
+#include "tests/brix/solver/ModelBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace solvertest;
+
+namespace {
+
+constexpr double kRel = 1e-6;  // node values
+constexpr double kWalk = 1e-5; // values along a member
+constexpr double kAbs = 1e-4;  // values that vanish
+
+// E·I in kNm² for E in N/mm² and I in cm⁴.
+constexpr double ei(double e, double i) {
+    return e * i * 1e-5;
+}
+
+constexpr double IY = 16270.0;
+constexpr double EIY = ei(E_STAHL, IY);
+
+#define EXPECT_REL(actual, expected, rel) EXPECT_NEAR((actual), (expected), (rel)*std::max(1.0, std::fabs(expected)))
+
+// Plane frame with one material and one section (IPE 360 values), supports:
+// 1 pinned, 2 roller (uz only), 3 fixed.
+struct PlaneModel : ModelBuilder {
+    PlaneModel() : ModelBuilder(ZADI_TYP_EBEN) {
+        mate(1);
+        quer(1, 1, 72.7, IY);
+        gele(1, {RIGID, RIGID, RIGID, RIGID, FREE, RIGID});
+        gele(2, {FREE, RIGID, RIGID, RIGID, FREE, RIGID});
+        gele(3, {RIGID, RIGID, RIGID, RIGID, RIGID, RIGID});
+    }
+};
+
+// A horizontal beam of n members between nodes 1 … n+1 at x = i·L/n.
+void beam(ModelBuilder &m, double L, int n, int supportA, int supportB) {
+    for (int i = 0; i <= n; ++i)
+        m.knot(i + 1, L * i / n, 0.0, 0.0, i == 0 ? supportA : (i == n ? supportB : 0));
+    for (int i = 1; i <= n; ++i)
+        m.stab(i, i, i + 1, 1);
+}
+
+// The support reactions of the given nodes balance the load resultant of the load case: forces, and moments about
+// the origin.
+void expectEquilibrium(const ModelBuilder &m, int lf, std::initializer_list<int> nodes) {
+    Six sum{};
+    for (int node : nodes) {
+        KnotRec k{};
+        ASSERT_NE(dbm_get(KAP_KNOT, node, &k), 0);
+        const Six r = m.knotErg(node, lf, 3);
+        for (int i = 0; i < 3; ++i)
+            sum[i] += r[i];
+        sum[3] += r[3] + k.y * r[2] - k.z * r[1];
+        sum[4] += r[4] + k.z * r[0] - k.x * r[2];
+        sum[5] += r[5] + k.x * r[1] - k.y * r[0];
+    }
+    const StlbRec l = m.stlb(lf);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(sum[i], l.resultant[i], 1e-6 * std::max(1.0, std::fabs(l.resultant[i]))) << "component " << i;
+}
+
+} // namespace
+
+TEST(ClosedForm, SimplySupportedBeamUnderUniformLoad) {
+    const double L = 6.0;
+    const double q = 10.0;
+    PlaneModel m;
+    beam(m, L, 1, 1, 2);
+    m.lastfall(1);
+    m.stabLast(1, 1, 15, 0.0, 0.0, q, q);
+    ASSERT_EQ(m.run(), 0);
+    EXPECT_EQ(m.zadi().status_linear, 0);
+    EXPECT_EQ(m.stlb(1).status, 1);
+
+    // Reactions in global z (downwards positive, like the load).
+    EXPECT_REL(m.knotErg(1, 1, 3)[2], q * L / 2, kRel);
+    EXPECT_REL(m.knotErg(2, 1, 3)[2], q * L / 2, kRel);
+    EXPECT_NEAR(m.knotErg(1, 1, 3)[0], 0.0, 1e-6);
+    // The load resultant of the load case.
+    EXPECT_REL(m.stlb(1).resultant[2], q * L, kRel);
+    EXPECT_REL(m.stlb(1).resultant[4], -q * L * L / 2, kRel);
+
+    const Six mitte = m.forces(1, 1, L / 2);
+    EXPECT_REL(mitte[4], q * L * L / 8, kWalk);
+    EXPECT_NEAR(mitte[2], 0.0, kAbs);
+    // x = 0 is evaluated 0.1 mm into the member.
+    EXPECT_REL(m.forces(1, 1, 0.0)[2], q * (L / 2 - 0.0001), kWalk);
+    EXPECT_REL(m.displacements(1, 1, L / 2)[2], 5 * q * std::pow(L, 4) / (384 * EIY), kWalk);
+    // End rotation qL³/24EI; phiy = -dw/dx, so the start turns negative.
+    EXPECT_REL(m.knotErg(1, 1, 1)[4], -q * std::pow(L, 3) / (24 * EIY), kRel);
+}
+
+TEST(ClosedForm, FixedFixedBeamUnderUniformLoad) {
+    const double L = 5.0;
+    const double q = 12.0;
+    PlaneModel m;
+    beam(m, L, 2, 3, 3);
+    m.lastfall(1);
+    m.stabLast(1, 1, 15, 0.0, 0.0, q, q);
+    m.stabLast(1, 2, 15, 0.0, 0.0, q, q);
+    ASSERT_EQ(m.run(), 0);
+    ASSERT_EQ(m.zadi().status_linear, 0);
+
+    EXPECT_REL(m.knotErg(1, 1, 3)[2], q * L / 2, kRel);
+    EXPECT_REL(m.knotErg(3, 1, 3)[2], q * L / 2, kRel);
+    // The fixed ends take the hogging end moments qL²/12.
+    EXPECT_REL(m.knotErg(1, 1, 3)[4], -q * L * L / 12, kRel);
+    EXPECT_REL(m.knotErg(3, 1, 3)[4], q * L * L / 12, kRel);
+    expectEquilibrium(m, 1, {1, 3});
+
+    EXPECT_REL(m.forces(1, 1, 0.0)[4], -q * L * L / 12 + q * L / 2 * 0.0001, kWalk);
+    EXPECT_REL(m.forces(1, 1, L / 2)[4], q * L * L / 24, kWalk);
+    // The end of member 2 is evaluated 0.1 mm before the support.
+    EXPECT_REL(m.forces(2, 1, L / 2)[4], -q * L * L / 12 + q * L / 2 * 0.0001, kWalk);
+    EXPECT_REL(m.knotErg(2, 1, 1)[2], q * std::pow(L, 4) / (384 * EIY), kRel);
+    EXPECT_NEAR(m.knotErg(2, 1, 1)[4], 0.0, 1e-12);
+}
+
+TEST(ClosedForm, ProppedCantileverWithAndWithoutSettlement) {
+    // Fixed at x = 0, propped at x = L. Load case 1: uniform load; 2: the prop settles by d; 3: both.
+    const double L = 8.0;
+    const double q = 5.0;
+    const double d = 0.01;
+    PlaneModel m;
+    beam(m, L, 1, 3, 2);
+    for (int lf = 1; lf <= 3; ++lf)
+        m.lastfall(lf);
+    m.stabLast(1, 1, 15, 0.0, 0.0, q, q);
+    m.stabLast(3, 1, 15, 0.0, 0.0, q, q);
+    m.knotLast(2, 2, 1, 0.0, 0.0, d);
+    m.knotLast(3, 2, 1, 0.0, 0.0, d);
+    ASSERT_EQ(m.run(), 0);
+    ASSERT_EQ(m.zadi().status_linear, 0);
+
+    // The settlement acts as the penalty force 1e15·d, and its reaction is what is left of 1e15·(u − d): that
+    // difference keeps about 2e-3 kN of absolute precision.
+    const double tol[4] = {0, kRel * 15, 5e-3, 5e-3};
+    const double rq = 3 * q * L / 8;                 // prop reaction of the load
+    const double rd = -3 * EIY * d / std::pow(L, 3); // the settled prop pulls the beam down
+    const double mq = -q * L * L / 8;                // clamping moment of the load
+    const double md = -3 * EIY * d / (L * L);        // the settlement hogs the clamped end as well
+    const double rProp[4] = {0, rq, rd, rq + rd};
+    const double mFix[4] = {0, mq, md, mq + md};
+    const double rFix[4] = {0, q * L - rq, -rd, q * L - rq - rd};
+    for (int lf = 1; lf <= 3; ++lf) {
+        SCOPED_TRACE(lf);
+        EXPECT_EQ(m.stlb(lf).status, 1);
+        EXPECT_NEAR(m.knotErg(2, lf, 3)[2], rProp[lf], tol[lf]);
+        EXPECT_NEAR(m.knotErg(1, lf, 3)[2], rFix[lf], kRel * 30);
+        EXPECT_NEAR(m.knotErg(1, lf, 3)[4], mFix[lf], kRel * 40);
+        // Section moment at the clamped end (0.1 mm into the member), and the prop follows its settlement.
+        EXPECT_NEAR(m.forces(1, lf, 0.0)[4], mFix[lf] + rFix[lf] * 0.0001, kWalk * 40);
+        EXPECT_NEAR(m.knotErg(2, lf, 1)[2], lf == 1 ? 0.0 : d, 1e-12);
+    }
+    expectEquilibrium(m, 1, {1, 2});
+    // Without load the resultant of the settlement case is zero: the penalty forces are no applied loads.
+    for (double r : m.stlb(2).resultant)
+        EXPECT_NEAR(r, 0.0, 1e-6);
+}
+
+TEST(ClosedForm, CantileverWithTipLoad) {
+    const double L = 3.0;
+    const double P = 20.0;
+    PlaneModel m;
+    beam(m, L, 1, 3, 0);
+    m.lastfall(1);
+    m.knotLast(1, 2, 5, 0.0, 0.0, P);
+    ASSERT_EQ(m.run(), 0);
+    ASSERT_EQ(m.zadi().status_linear, 0);
+
+    const Six tip = m.knotErg(2, 1, 1);
+    EXPECT_REL(tip[2], P * std::pow(L, 3) / (3 * EIY), kRel);
+    EXPECT_REL(tip[4], -P * L * L / (2 * EIY), kRel);
+    EXPECT_REL(m.knotErg(1, 1, 3)[2], P, kRel);
+    EXPECT_REL(m.knotErg(1, 1, 3)[4], -P * L, kRel);
+    expectEquilibrium(m, 1, {1});
+    for (double x : {0.5, 1.5, 2.9}) {
+        const Six f = m.forces(1, 1, x);
+        EXPECT_REL(f[2], P, kWalk);
+        EXPECT_REL(f[4], -P * (L - x), kWalk);
+        EXPECT_REL(m.displacements(1, 1, x)[2], P * x * x * (3 * L - x) / (6 * EIY), kWalk);
+    }
+}
+
+TEST(ClosedForm, TwoSpanContinuousBeam) {
+    // Equal spans under uniform load: support moment -qL²/8, reactions 3qL/8, 10qL/8, 3qL/8.
+    const double L = 5.0;
+    const double q = 10.0;
+    PlaneModel m;
+    m.knot(1, 0.0, 0.0, 0.0, 1);
+    m.knot(2, L, 0.0, 0.0, 2);
+    m.knot(3, 2 * L, 0.0, 0.0, 2);
+    m.stab(1, 1, 2, 1);
+    m.stab(2, 2, 3, 1);
+    m.lastfall(1);
+    m.stabLast(1, 1, 15, 0.0, 0.0, q, q);
+    m.stabLast(1, 2, 15, 0.0, 0.0, q, q);
+    ASSERT_EQ(m.run(), 0);
+    ASSERT_EQ(m.zadi().status_linear, 0);
+
+    EXPECT_REL(m.knotErg(1, 1, 3)[2], 3 * q * L / 8, kRel);
+    EXPECT_REL(m.knotErg(2, 1, 3)[2], 10 * q * L / 8, kRel);
+    EXPECT_REL(m.knotErg(3, 1, 3)[2], 3 * q * L / 8, kRel);
+    expectEquilibrium(m, 1, {1, 2, 3});
+    EXPECT_REL(m.forces(1, 1, L)[4], -q * L * L / 8 + 5 * q * L / 8 * 0.0001, kWalk);
+    EXPECT_REL(m.forces(2, 1, 0.0)[4], -q * L * L / 8 + 5 * q * L / 8 * 0.0001, kWalk);
+    // Largest span moment 9qL²/128 at 3L/8.
+    EXPECT_REL(m.forces(1, 1, 3 * L / 8)[4], 9 * q * L * L / 128, kWalk);
+}
+
+TEST(ClosedForm, BeamWithHinge) {
+    // Fixed at x = 0, hinge at x = a (start release of member 2), roller at x = L, uniform load q: the part behind
+    // the hinge is a simple beam, the part before it a cantilever carrying the hinge force.
+    const double a = 2.0;
+    const double L = 6.0;
+    const double b = L - a;
+    const double q = 10.0;
+    PlaneModel m;
+    m.gele(4, {RIGID, RIGID, RIGID, RIGID, FREE, RIGID});
+    m.knot(1, 0.0, 0.0, 0.0, 3);
+    m.knot(2, a, 0.0, 0.0);
+    m.knot(3, L, 0.0, 0.0, 2);
+    m.stab(1, 1, 2, 1);
+    m.stab(2, 2, 3, 1, 4, 0);
+    m.lastfall(1);
+    m.stabLast(1, 1, 15, 0.0, 0.0, q, q);
+    m.stabLast(1, 2, 15, 0.0, 0.0, q, q);
+    ASSERT_EQ(m.run(), 0);
+    ASSERT_EQ(m.zadi().status_linear, 0);
+    EXPECT_EQ(m.stlb(1).status, 1);
+
+    const double V = q * b / 2;
+    EXPECT_REL(m.knotErg(3, 1, 3)[2], V, kRel);
+    EXPECT_REL(m.knotErg(1, 1, 3)[2], q * a + V, kRel);
+    EXPECT_REL(m.knotErg(1, 1, 3)[4], -(q * a * a / 2 + V * a), kRel);
+    expectEquilibrium(m, 1, {1, 3});
+    // No moment at the hinge (evaluated 0.1 mm beside it).
+    EXPECT_NEAR(m.forces(2, 1, 0.0)[4], (V - q * 0.0001 / 2) * 0.0001, 5e-5);
+    EXPECT_NEAR(m.forces(1, 1, a)[4], -(V + q * 0.0001 / 2) * 0.0001, 5e-5);
+    EXPECT_REL(m.forces(2, 1, b / 2)[4], q * b * b / 8, kWalk);
+    // The hinge point: both members meet at the same deflection, the cantilever's tip deflection.
+    const double wHinge = q * std::pow(a, 4) / (8 * EIY) + V * std::pow(a, 3) / (3 * EIY);
+    EXPECT_REL(m.knotErg(2, 1, 1)[2], wHinge, kRel);
+    EXPECT_REL(m.displacements(2, 1, 0.0)[2], wHinge, 1e-4);
+}
+
+TEST(ClosedForm, TemperatureGradientOnFixedAndSimplySupportedBeams) {
+    // A difference dT across the depth h curves the free beam by k = alpha·dT/h; the fixed beam answers with the
+    // constant moment E·I·k and no deflection, the simple beam bends freely without moment. A uniform change T
+    // in the fixed beam gives the axial force -E·A·alpha·T.
+    const double L = 6.0;
+    const double dT = 20.0;
+    const double T = 15.0;
+    const double alpha = 1e-5;
+    const double h = 36.0;                   // cm
+    const double k = alpha * dT / (h / 100); // 1/m
+    const double EA = E_STAHL * 72.7 / 10;   // kN
+    for (int fixed = 0; fixed <= 1; ++fixed) {
+        SCOPED_TRACE(fixed);
+        PlaneModel m;
+        beam(m, L, 2, fixed ? 3 : 1, fixed ? 3 : 2);
+        m.lastfall(1);
+        m.stabLast(1, 1, 25, 0.0, 0.0, fixed ? T : 0.0, 0.0, dT);
+        m.stabLast(1, 2, 25, 0.0, 0.0, fixed ? T : 0.0, 0.0, dT);
+        ASSERT_EQ(m.run(), 0);
+        ASSERT_EQ(m.zadi().status_linear, 0);
+        const Six f = m.forces(1, 1, L / 4);
+        const double w = m.knotErg(2, 1, 1)[2];
+        if (fixed) {
+            EXPECT_REL(f[4], -EIY * k, kWalk);
+            EXPECT_REL(f[0], -EA * alpha * T, kWalk);
+            EXPECT_NEAR(w, 0.0, 1e-12);
+            EXPECT_REL(m.knotErg(1, 1, 3)[4], -EIY * k, kRel);
+        } else {
+            EXPECT_NEAR(f[4], 0.0, kAbs);
+            // A positive difference sags the free beam: w = k·L²/8 at midspan; phiy = -w' = -k·L/2 at the start.
+            EXPECT_REL(w, k * L * L / 8, kRel);
+            EXPECT_REL(m.knotErg(1, 1, 1)[4], -k * L / 2, kRel);
+            EXPECT_NEAR(m.knotErg(1, 1, 3)[2], 0.0, 1e-6);
+        }
+    }
+}
+
+TEST(ClosedForm, PinnedPortalFrameUnderHorizontalLoad) {
+    // Columns of height h at x = 0 and x = b, pinned at their feet (z = 0; z points down), beam at z = -h; load H
+    // at the left corner. Members are made axially rigid (large area), so the frame sways antisymmetrically: each
+    // foot takes H/2, the corners carry H·h/2, the feet the overturning pair ±H·h/b.
+    const double h = 4.0;
+    const double b = 6.0;
+    const double H = 10.0;
+    const double Ic = 8360.0;
+    const double Ib = 23130.0;
+    ModelBuilder m(ZADI_TYP_EBEN);
+    m.mate(1);
+    m.quer(1, 1, 1e6, Ic);
+    m.quer(2, 1, 1e6, Ib);
+    m.gele(1, {RIGID, RIGID, RIGID, RIGID, FREE, RIGID});
+    m.knot(1, 0.0, 0.0, 0.0, 1);
+    m.knot(2, 0.0, 0.0, -h);
+    m.knot(3, b, 0.0, -h);
+    m.knot(4, b, 0.0, 0.0, 1);
+    m.stab(1, 1, 2, 1);
+    m.stab(2, 2, 3, 2);
+    m.stab(3, 4, 3, 1);
+    m.lastfall(1);
+    m.knotLast(1, 2, 5, H, 0.0, 0.0);
+    ASSERT_EQ(m.run(), 0);
+    ASSERT_EQ(m.zadi().status_linear, 0);
+
+    const double eps = 1e-4; // what the large but finite area leaves of the symmetric part
+    EXPECT_REL(m.knotErg(1, 1, 3)[0], H / 2, eps);
+    EXPECT_REL(m.knotErg(4, 1, 3)[0], H / 2, eps);
+    EXPECT_REL(m.knotErg(1, 1, 3)[2], -H * h / b, kRel);
+    EXPECT_REL(m.knotErg(4, 1, 3)[2], H * h / b, kRel);
+    expectEquilibrium(m, 1, {1, 4});
+    EXPECT_REL(std::fabs(m.forces(1, 1, h)[4]), H * h / 2, eps);
+    EXPECT_REL(std::fabs(m.forces(3, 1, h)[4]), H * h / 2, eps);
+    EXPECT_REL(std::fabs(m.forces(2, 1, 0.0)[4]), H * h / 2, eps);
+    EXPECT_NEAR(m.forces(2, 1, b / 2)[4], 0.0, 1e-3);
+    // Sway of the beam: the columns bend as pinned-fixed members on the beam's joint rotation.
+    const double sway = H * h * h / 2 * (b / (6 * ei(E_STAHL, Ib)) + h / (3 * ei(E_STAHL, Ic)));
+    EXPECT_REL(m.knotErg(2, 1, 1)[0], sway, eps);
+    EXPECT_REL(m.knotErg(3, 1, 1)[0], sway, eps);
+}
+
+TEST(ClosedForm, TorsionAndBiaxialBendingOfASpaceFrameCantilever) {
+    // Cantilever along x, fixed at x = 0; at the tip a torque T about x and a force P along y.
+    const double L = 4.0;
+    const double T = 3.0;
+    const double P = 2.0;
+    const double It = 37.3;
+    const double Iz = 1040.0;
+    ModelBuilder m(ZADI_TYP_RAUM);
+    m.mate(1);
+    m.quer(1, 1, 72.7, IY, Iz, It);
+    m.gele(1, {RIGID, RIGID, RIGID, RIGID, RIGID, RIGID});
+    m.knot(1, 0.0, 0.0, 0.0, 1);
+    m.knot(2, L, 0.0, 0.0);
+    m.stab(1, 1, 2, 1);
+    m.lastfall(1);
+    m.knotLast(1, 2, 6, T, 0.0, 0.0);
+    m.knotLast(1, 2, 5, 0.0, P, 0.0);
+    ASSERT_EQ(m.run(), 0);
+    ASSERT_EQ(m.zadi().status_linear, 0);
+
+    const double GIt = ei(G_STAHL, It);
+    const double EIz = ei(E_STAHL, Iz);
+    const Six tip = m.knotErg(2, 1, 1);
+    EXPECT_REL(tip[3], T * L / GIt, kRel);
+    EXPECT_REL(tip[1], P * std::pow(L, 3) / (3 * EIz), kRel);
+    EXPECT_REL(tip[5], P * L * L / (2 * EIz), kRel);
+    EXPECT_NEAR(tip[2], 0.0, 1e-12);
+    const Six r = m.knotErg(1, 1, 3);
+    EXPECT_REL(r[3], T, kRel);
+    EXPECT_REL(r[1], P, kRel);
+    EXPECT_REL(r[5], P * L, kRel);
+    expectEquilibrium(m, 1, {1});
+    for (double x : {1.0, 2.5}) {
+        const Six f = m.forces(1, 1, x);
+        EXPECT_REL(f[3], T, kWalk);
+        EXPECT_REL(f[1], P, kWalk);
+        EXPECT_REL(f[5], P * (L - x), kWalk);
+        EXPECT_REL(m.displacements(1, 1, x)[3], T * x / GIt, kWalk);
+    }
+}
+
+TEST(ClosedForm, InclinedMemberAgainstItsRotatedCopy) {
+    // A cantilever with a line load and a tip force across it, once along x and once turned by 30° in the x-z
+    // plane: member values agree, global displacements and reactions are the member ones turned.
+    const double L = 5.0;
+    const double q = 4.0;
+    const double P = 7.0;
+    const double th = 30.0 * std::acos(-1.0) / 180.0;
+    const double c = std::cos(th);
+    const double s = std::sin(th);
+    struct Run {
+        Six f1, f2, dLocal, dGlobal, tip, reaction;
+    };
+    auto solve = [&](double cs, double sn) {
+        PlaneModel m;
+        m.knot(1, 0.0, 0.0, 0.0, 3);
+        m.knot(2, L * cs, 0.0, L * sn);
+        m.stab(1, 1, 2, 1);
+        m.lastfall(1);
+        m.stabLast(1, 1, 15, 0.0, 0.0, q, q);
+        // Force along the member's z axis (-sin, 0, cos) in global components.
+        m.knotLast(1, 2, 5, -P * sn, 0.0, P * cs);
+        EXPECT_EQ(m.run(), 0);
+        EXPECT_EQ(m.zadi().status_linear, 0);
+        return Run{m.forces(1, 1, 1.5),        m.forces(1, 1, 4.0),
+                   m.displacements(1, 1, 3.0), m.stabErg(1, 1, 3.0, ZADI_AUSGABE_VERF_GLOBAL),
+                   m.knotErg(2, 1, 1),         m.knotErg(1, 1, 3)};
+    };
+    const Run flat = solve(1.0, 0.0);
+    const Run tilt = solve(c, s);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(tilt.f1[i], flat.f1[i], 1e-7 * std::max(1.0, std::fabs(flat.f1[i]))) << i;
+        EXPECT_NEAR(tilt.f2[i], flat.f2[i], 1e-7 * std::max(1.0, std::fabs(flat.f2[i]))) << i;
+        EXPECT_NEAR(tilt.dLocal[i], flat.dLocal[i], 1e-9) << i;
+    }
+    // The flat member's values in its own axes equal its global ones; the tilted member's global values are turned.
+    auto turned = [&](const Six &v) {
+        Six g = v;
+        g[0] = c * v[0] - s * v[2];
+        g[2] = s * v[0] + c * v[2];
+        return g;
+    };
+    const Six expectMid = turned(flat.dLocal);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(tilt.dGlobal[i], expectMid[i], 1e-9) << i;
+    EXPECT_NEAR(flat.dGlobal[2], flat.dLocal[2], 1e-12);
+    const Six expectTip = turned(flat.tip);
+    const Six expectReaction = turned(flat.reaction);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(tilt.tip[i], expectTip[i], 1e-9) << i;
+        EXPECT_NEAR(tilt.reaction[i], expectReaction[i], 1e-6 * std::max(1.0, std::fabs(expectReaction[i]))) << i;
+    }
+    // And the flat one against its closed form: tip deflection qL⁴/8EI + PL³/3EI.
+    EXPECT_REL(flat.tip[2], q * std::pow(L, 4) / (8 * EIY) + P * std::pow(L, 3) / (3 * EIY), kRel);
+}

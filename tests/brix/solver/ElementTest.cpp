@@ -1,0 +1,662 @@
+// The member element: section flexibilities, second-order series, transfer to stiffness, particular load vectors
+// and the walked element against closed-form beam results.
+#include "brix/solver/dbm.h"
+#include "brix/solver/zadi_element.h"
+#include "brix/solver/zadi_messages.h"
+#include "brix/solver/zadi_records.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// IPE 360 of the record defaults in steel.
+constexpr double kE = 210000.0;
+constexpr double kG = 81000.0;
+constexpr double kA = 72.7;
+constexpr double kIy = 16270.0;
+constexpr double kIz = 1040.0;
+constexpr double kIt = 37.3;
+constexpr double kL = 5.0;
+constexpr double kEIy = kE * kIy * 1e-5; // kNm²
+constexpr double kEIz = kE * kIz * 1e-5;
+
+QuerRec ipe360() {
+    QuerRec q{};
+    q.number = 1;
+    q.material = 1;
+    q.b = 17.0;
+    q.h = 36.0;
+    q.a = kA;
+    q.ay = 24.0;
+    q.az = 43.0;
+    q.it = kIt;
+    q.iy = kIy;
+    q.iz = kIz;
+    return q;
+}
+
+MateRec stahl() {
+    MateRec m{};
+    m.number = 1;
+    m.e = kE;
+    m.g = kG;
+    m.alpha_t = 1.2e-5;
+    m.unit_weight = 78.5;
+    m.gamma_m = 1.1;
+    return m;
+}
+
+// A database with one section and one material; members are built per test.
+class ElementTest : public ::testing::Test {
+protected:
+    void SetUp() override { init(ZADI_TYP_RAUM); }
+    void TearDown() override { dbm_free(); }
+
+    void init(int systyp) {
+        zadi_init(static_cast<unsigned>(systyp));
+        QuerRec q = ipe360();
+        MateRec m = stahl();
+        dbm_put(KAP_QUER, 1, &q);
+        dbm_put(KAP_MATE, 1, &m);
+    }
+
+    // A member along global x made of parts of the given lengths, all of section 1.
+    static StabRec member(std::initializer_list<double> parts) {
+        StabRec s{};
+        s.number = 1;
+        s.node_a = 1;
+        s.node_b = 2;
+        for (double l : parts) {
+            s.quer[s.nparts] = 1;
+            s.part_len[s.nparts] = static_cast<float>(l);
+            s.length += l;
+            ++s.nparts;
+        }
+        return s;
+    }
+
+    // Adds a member load (load case 1 unless given) and points the member at it.
+    static void add_load(StabRec &s, int type, double x0, double x1, std::initializer_list<double> f, int lf = 1) {
+        LastRec l{};
+        l.klasse = ZADI_LAST_STAB;
+        l.element = s.number;
+        l.lf = lf;
+        l.type = type;
+        l.start = x0;
+        l.end = x1;
+        int i = 0;
+        for (double v : f)
+            l.f[i++] = v;
+        const int nr = dbm_put(KAP_LAST, 0, &l);
+        if (s.nlast == 0)
+            s.first_last = nr;
+        ++s.nlast;
+    }
+
+    // Runs the element with m columns; load case k goes to column k.
+    int run(const StabRec &s, int m = 1, double n = 0.0, int kind = ZADI_KIND_LINEAR) {
+        work.assign(zadi_work_groesse(m), 0.0);
+        lfspalte.assign(ZADI_LF_MAX, 0);
+        for (int k = 1; k <= m; ++k)
+            lfspalte[k - 1] = k;
+        double divisor = 1.0;
+        return zadi_stab_element(kind, 0, s, m, lfspalte.data(), 0, work.data(), 1.0, &n, &divisor);
+    }
+
+    double K(int r, int c) const { return work[12 * (12 + c) + r]; }
+    double F0(int r, int col = 1) const { return work[12 * (24 + col - 1) + r]; }
+
+    std::vector<double> work;
+    std::vector<int> lfspalte;
+};
+
+constexpr int U = ZADI_Z_U, V = ZADI_Z_V, W = ZADI_Z_W, PX = ZADI_Z_PHIX, PY = ZADI_Z_PHIY, PZ = ZADI_Z_PHIZ;
+constexpr int B = 6; // offset of end B in the stiffness matrix and the end forces
+
+// ---------------------------------------------------------------------------------------------------------------
+// Section flexibilities
+
+TEST(ZadiQuerwerte, FlexibilityTable) {
+    QuerRec q = ipe360();
+    MateRec m = stahl();
+    double f[6];
+    double rot[9];
+    double b = 0;
+    double h = 0;
+    zadi_querwerte(f, rot, &b, &h, q, 0, m, 0, ZADI_TYP_RAUM, 0);
+    EXPECT_DOUBLE_EQ(f[ZADI_F_N], 10.0 / (kE * kA));
+    EXPECT_EQ(f[ZADI_F_QY], 0.0); // shear switch 0: exactly 0 despite shear areas
+    EXPECT_EQ(f[ZADI_F_QZ], 0.0);
+    EXPECT_DOUBLE_EQ(f[ZADI_F_T], 1e5 / (kG * kIt));
+    EXPECT_DOUBLE_EQ(f[ZADI_F_Y], 1e5 / (kE * kIy));
+    EXPECT_DOUBLE_EQ(f[ZADI_F_Z], 1e5 / (kE * kIz));
+    EXPECT_EQ(b, 17.0);
+    EXPECT_EQ(h, 36.0);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(rot[i], i % 4 == 0 ? 1.0 : 0.0);
+
+    zadi_querwerte(f, rot, &b, &h, q, 0, m, 0, ZADI_TYP_RAUM, 1);
+    EXPECT_DOUBLE_EQ(f[ZADI_F_QY], 10.0 / (kG * 24.0));
+    EXPECT_DOUBLE_EQ(f[ZADI_F_QZ], 10.0 / (kG * 43.0));
+
+    // Plane frame: torsion is ignored, fT is exactly 1.
+    zadi_querwerte(f, rot, &b, &h, q, 0, m, 0, ZADI_TYP_EBEN, 0);
+    EXPECT_EQ(f[ZADI_F_T], 1.0);
+
+    // Design stiffness divides E and G by gammaM.
+    zadi_querwerte(f, rot, &b, &h, q, 0, m, 1, ZADI_TYP_RAUM, 0);
+    EXPECT_DOUBLE_EQ(f[ZADI_F_N], 10.0 * 1.1 / (kE * kA));
+    EXPECT_DOUBLE_EQ(f[ZADI_F_T], 1e5 * 1.1 / (kG * kIt));
+
+    // Zero stiffness gives zero flexibility, never a division by zero.
+    q.a = 0.0;
+    q.it = 0.0;
+    q.iz = -1.0;
+    zadi_querwerte(f, rot, &b, &h, q, 0, m, 0, ZADI_TYP_RAUM, 1);
+    EXPECT_EQ(f[ZADI_F_N], 0.0);
+    EXPECT_EQ(f[ZADI_F_T], 0.0);
+    EXPECT_EQ(f[ZADI_F_Z], 0.0);
+}
+
+TEST(ZadiQuerwerte, PrincipalAngle) {
+    MateRec m = stahl();
+    double f[6];
+    double rot[9];
+    struct Case {
+        int systyp;
+        double alpha;
+        double iy; // expected Iy'
+    };
+    const double a30 = kPi / 6;
+    const double old30 = (kIy + kIz) / 2 + ((kIy - kIz) / 2) / std::sqrt(std::pow(std::tan(2 * a30), 2) + 1);
+    const Case cases[] = {
+        {ZADI_TYP_EBEN, 0.001, kIy},   // below 0.0017: untouched
+        {ZADI_TYP_EBEN, a30, old30},   // below 45° the rotated value agrees with the tangent form
+        {ZADI_TYP_EBEN, kPi / 2, kIz}, // 90°: the weak axis, not Iy
+        {ZADI_TYP_ROST, kPi / 2, kIz}, {ZADI_TYP_ROST, -kPi / 3, (kIy + kIz) / 2 - (kIy - kIz) / 4},
+        {ZADI_TYP_RAUM, kPi / 2, kIy}, // space frame: values stay, the rotation turns the axes
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.systyp << " alpha " << c.alpha);
+        QuerRec q = ipe360();
+        q.angle = c.alpha;
+        zadi_querwerte(f, rot, nullptr, nullptr, q, 0, m, 0, c.systyp, 0);
+        EXPECT_NEAR(f[ZADI_F_Y], 1e5 / (kE * c.iy), 1e-12 * f[ZADI_F_Y]);
+        EXPECT_DOUBLE_EQ(f[ZADI_F_Z], 1e5 / (kE * kIz));
+        if (c.systyp == ZADI_TYP_RAUM) {
+            EXPECT_NEAR(rot[4], std::cos(c.alpha), 1e-15);
+            EXPECT_NEAR(rot[5], -std::sin(c.alpha), 1e-15);
+            EXPECT_NEAR(rot[7], std::sin(c.alpha), 1e-15);
+        } else {
+            EXPECT_EQ(rot[5], 0.0);
+            EXPECT_EQ(rot[7], 0.0);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Second-order series
+
+TEST(ZadiReihen, FirstOrderWithoutAxialForce) {
+    double c[7];
+    EXPECT_EQ(zadi_th2_reihen(c, 0.0, 5.0, 1e-4, 1), 1);
+    const double expect[7] = {1.0 / 120, 1.0 / 24, 1.0 / 6, 0.5, 1.0, 1.0, 0.0};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(c[i], expect[i]);
+    EXPECT_EQ(zadi_th2_reihen(c, 500.0, 5.0, 1e-4, 0), 1); // plane switched off
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(c[i], expect[i]);
+}
+
+TEST(ZadiReihen, ClosedFormsOfHyperbolicAndTrigonometricFunctions) {
+    // nu = N l² f; c0 = cosh √nu, c1 = sinh √nu / √nu, c2 = (cosh − 1)/nu, c3 = (sinh/√nu − 1)/nu for tension,
+    // the circular functions for compression.
+    for (double nu : {4.0, -4.0, 0.3, -30.0}) {
+        SCOPED_TRACE(nu);
+        const double l = 2.0;
+        const double f = 1e-4;
+        const double n = nu / (l * l * f);
+        double c[7];
+        ASSERT_EQ(zadi_th2_reihen(c, n, l, f, 1), 1);
+        const double s = std::sqrt(std::fabs(nu));
+        const double c0 = nu > 0 ? std::cosh(s) : std::cos(s);
+        const double c1 = nu > 0 ? std::sinh(s) / s : std::sin(s) / s;
+        const double c2 = (c0 - 1.0) / nu;
+        const double c3 = (c1 - 1.0) / nu;
+        const double c4 = (c2 - 0.5) / nu;
+        EXPECT_NEAR(c[ZADI_C0], c0, 1e-6);
+        EXPECT_NEAR(c[ZADI_C1], c1, 1e-6);
+        EXPECT_NEAR(c[ZADI_C2], c2, 1e-6);
+        EXPECT_NEAR(c[ZADI_C3], c3, 1e-6);
+        EXPECT_NEAR(c[ZADI_C4], c4, 1e-6);
+        EXPECT_NEAR(c[ZADI_CM1], nu * c[ZADI_C1], 1e-12);
+    }
+}
+
+TEST(ZadiReihen, LimitOfThousand) {
+    double c[7];
+    const double l = 1.0;
+    const double f = 1.0;
+    EXPECT_EQ(zadi_th2_reihen(c, -1000.0, l, f, 1), 1);
+    EXPECT_EQ(zadi_th2_reihen(c, 1000.0, l, f, 1), 1);
+    EXPECT_EQ(zadi_th2_reihen(c, -1000.001, l, f, 1), 5);
+    EXPECT_EQ(zadi_th2_reihen(c, 1000.001, l, f, 1), 5);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Transfer to stiffness
+
+TEST(ZadiUebertragung, SingularChainFails) {
+    std::vector<double> work(zadi_work_groesse(1), 0.0);
+    EXPECT_EQ(zadi_uebertragung_steifigkeit(work.data(), 1), 5);
+}
+
+TEST(ZadiUebertragung, SolvesAPermutedSystem) {
+    // A = a permutation with signs: the pivoting must swap rows to solve it.
+    std::vector<double> work(zadi_work_groesse(1), 0.0);
+    for (int v = 0; v < 12; ++v)
+        work[12 * v + (v + 5) % 12] = (v % 2 == 0) ? 2.0 : -4.0;
+    for (int r = 0; r < 12; ++r) {
+        work[12 * (12 + r) + r] = 1.0; // B = identity
+        work[12 * 24 + r] = r + 1.0;   // P
+    }
+    ASSERT_EQ(zadi_uebertragung_steifigkeit(work.data(), 1), 1);
+    // A x = p  →  x_v = p((v + 5) % 12) / a_v
+    for (int v = 0; v < 12; ++v) {
+        const double a = (v % 2 == 0) ? 2.0 : -4.0;
+        EXPECT_NEAR(work[12 * 24 + v], ((v + 5) % 12 + 1.0) / a, 1e-14);
+        EXPECT_NEAR(work[12 * (12 + (v + 5) % 12) + v], 1.0 / a, 1e-14);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The walked element against beam theory
+
+TEST_F(ElementTest, FirstOrderStiffness) {
+    const StabRec s = member({kL});
+    ASSERT_EQ(run(s), 1);
+    EXPECT_NEAR(K(U, U), 305340.0, 1e-6);
+    EXPECT_NEAR(K(U, B + U), -305340.0, 1e-6);
+    EXPECT_NEAR(K(W, W), 3280.032, 1e-8);
+    EXPECT_NEAR(K(W, PY), -6 * kEIy / (kL * kL), 1e-7);
+    EXPECT_NEAR(K(V, PZ), 6 * kEIz / (kL * kL), 1e-7);
+    EXPECT_NEAR(K(V, V), 12 * kEIz / (kL * kL * kL), 1e-8);
+    EXPECT_NEAR(K(PY, PY), 4 * kEIy / kL, 1e-7);
+    EXPECT_NEAR(K(PY, B + PY), 2 * kEIy / kL, 1e-7);
+    EXPECT_NEAR(K(W, B + W), -12 * kEIy / (kL * kL * kL), 1e-8);
+    EXPECT_NEAR(K(PX, PX), kG * kIt * 1e-5 / kL, 1e-9);
+    EXPECT_NEAR(K(PX, B + PX), -kG * kIt * 1e-5 / kL, 1e-9);
+    for (int r = 0; r < 12; ++r) {
+        for (int c = 0; c < 12; ++c)
+            EXPECT_NEAR(K(r, c), K(c, r), 1e-9 * (1 + std::fabs(K(r, c)))) << r << "," << c;
+        EXPECT_NEAR(F0(r), 0.0, 1e-12);
+    }
+}
+
+TEST_F(ElementTest, TwoFieldsEqualOne) {
+    const StabRec one = member({kL});
+    ASSERT_EQ(run(one), 1);
+    const std::vector<double> k1 = work;
+    const StabRec two = member({2.5, 2.5});
+    ASSERT_EQ(run(two), 1);
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 12; ++c)
+            EXPECT_NEAR(K(r, c), k1[12 * (12 + c) + r], 1e-9 * (1 + std::fabs(K(r, c)))) << r << "," << c;
+}
+
+// Fixed-end forces (acting on the member) of closed-form cases in the x-z plane: z forces and y moments at A and B.
+struct FixedEnd {
+    const char *name;
+    int type;
+    double x0, x1;
+    double f[6];
+    double za, mya, zb, myb;
+};
+
+TEST_F(ElementTest, FixedEndForcesOfBeamLoads) {
+    const double q = 10.0;
+    const double P = 20.0;
+    const double ql2 = q * kL * kL;
+    const FixedEnd cases[] = {
+        {"uniform", 13, 0, kL, {0, 0, q, 0, 0, 0}, -25.0, ql2 / 12, -25.0, -ql2 / 12},
+        {"triangular", 13, 0, kL, {0, 0, 0, 0, 0, q / kL}, -3 * q * kL / 20, ql2 / 30, -7 * q * kL / 20, -ql2 / 20},
+        {"central point", 9, 2.5, 2.50001, {0, 0, P, 0, 0, 0}, -P / 2, P * kL / 8, -P / 2, -P * kL / 8},
+        // P a b²/L² and P a² b/L², reactions P b²(3a + b)/L³ and P a²(a + 3b)/L³ for a = 1, b = 4.
+        {"point at 1 m",
+         9,
+         1.0,
+         1.00001,
+         {0, 0, P, 0, 0, 0},
+         -P * 16 * 7 / 125,
+         P * 16 / 25,
+         -P * 1 * 13 / 125,
+         -P * 4 / 25},
+    };
+    for (const FixedEnd &c : cases) {
+        for (auto parts : {std::vector<double>{kL}, std::vector<double>{2.5, 2.5}, std::vector<double>{1.0, 4.0}}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", parts " << parts.size() << " first " << parts[0]);
+            init(ZADI_TYP_RAUM);
+            StabRec s = parts.size() == 1 ? member({parts[0]}) : member({parts[0], parts[1]});
+            add_load(s, c.type, c.x0, c.x1, {c.f[0], c.f[1], c.f[2], c.f[3], c.f[4], c.f[5]});
+            ASSERT_EQ(run(s), 1);
+            const double tol = 1e-3; // point loads sit 1e-5 m off their nominal place
+            EXPECT_NEAR(F0(W), c.za, tol);
+            EXPECT_NEAR(F0(PY), c.mya, tol);
+            EXPECT_NEAR(F0(B + W), c.zb, tol);
+            EXPECT_NEAR(F0(B + PY), c.myb, tol);
+            EXPECT_NEAR(F0(U), 0.0, 1e-12);
+            EXPECT_NEAR(F0(V), 0.0, 1e-12);
+        }
+    }
+}
+
+TEST_F(ElementTest, UniformLoadGivesTheQuotedFixedEndForces) {
+    StabRec s = member({kL});
+    add_load(s, 13, 0, kL, {0, 0, 10, 0, 0, 0});
+    ASSERT_EQ(run(s), 1);
+    const double expect[12] = {0, 0, -25, 0, 20.833333333, 0, 0, 0, -25, 0, -20.833333333, 0};
+    for (int r = 0; r < 12; ++r)
+        EXPECT_NEAR(F0(r), expect[r], 1e-8) << r;
+}
+
+TEST_F(ElementTest, LoadsInTheOtherPlaneAndAlongTheAxis) {
+    StabRec s = member({kL});
+    add_load(s, 13, 0, kL, {4, 10, 0, 0, 0, 0}); // 4 kN/m axial, 10 kN/m in member y
+    add_load(s, 22, 0, kL, {3, 0, 0, 0, 0, 0});  // 3 kNm/m torque
+    ASSERT_EQ(run(s), 1);
+    EXPECT_NEAR(F0(U), -10.0, 1e-9);
+    EXPECT_NEAR(F0(B + U), -10.0, 1e-9);
+    EXPECT_NEAR(F0(V), -25.0, 1e-9);
+    EXPECT_NEAR(F0(B + V), -25.0, 1e-9);
+    EXPECT_NEAR(std::fabs(F0(PZ)), 10 * kL * kL / 12, 1e-8);
+    EXPECT_NEAR(F0(PZ), -F0(B + PZ), 1e-9);
+    EXPECT_NEAR(F0(PX), -7.5, 1e-9);
+    EXPECT_NEAR(F0(B + PX), -7.5, 1e-9);
+    EXPECT_NEAR(F0(W), 0.0, 1e-12);
+}
+
+TEST_F(ElementTest, TemperatureOnAFixedBeam) {
+    StabRec s = member({kL});
+    add_load(s, 25, 0, kL, {10.0, 0.0, 20.0, 0, 0, 0}); // uniform +10 K, 20 K across the depth
+    ASSERT_EQ(run(s), 1);
+    const double ea = kE * kA * 0.1; // kN
+    const double n = ea * 1.2e-5 * 10.0;
+    const double m = kEIy * 1.2e-5 * 20.0 / 0.36;
+    EXPECT_NEAR(std::fabs(F0(U)), n, 1e-6);
+    EXPECT_NEAR(F0(U), -F0(B + U), 1e-6);
+    EXPECT_NEAR(std::fabs(F0(PY)), m, 1e-7);
+    EXPECT_NEAR(F0(PY), -F0(B + PY), 1e-7);
+    EXPECT_NEAR(F0(W), 0.0, 1e-9);
+    EXPECT_NEAR(F0(PZ), 0.0, 1e-12);
+}
+
+TEST_F(ElementTest, TemperatureAcrossAWidthOfZeroGivesNoCurvature) {
+    QuerRec q = ipe360();
+    q.b = 0.0;
+    q.h = 0.0;
+    dbm_put(KAP_QUER, 1, &q);
+    StabRec s = member({kL});
+    add_load(s, 25, 0, kL, {0.0, 15.0, 15.0, 0, 0, 0});
+    ASSERT_EQ(run(s), 1);
+    for (int r = 0; r < 12; ++r)
+        EXPECT_EQ(F0(r), 0.0) << r;
+}
+
+TEST_F(ElementTest, SelfWeightFollowsGravityInMemberAxes) {
+    zadi_state.zadi.self_weight_lf = 1;
+    const double w = kA * 78.5 * 1e-4;
+    StabRec s = member({kL});
+    ASSERT_EQ(run(s), 1);
+    EXPECT_NEAR(F0(W), -w * kL / 2, 1e-9);
+    EXPECT_NEAR(F0(PY), w * kL * kL / 12, 1e-9);
+
+    // A vertical member (inclination 90°: member x points along global −z) carries its weight axially.
+    s.angle[1] = kPi / 2;
+    ASSERT_EQ(run(s), 1);
+    EXPECT_NEAR(F0(U) + F0(B + U), w * kL, 1e-9);
+    EXPECT_NEAR(F0(W), 0.0, 1e-9);
+    EXPECT_NEAR(F0(PY), 0.0, 1e-9);
+}
+
+TEST_F(ElementTest, HingeAtEndB) {
+    GeleRec g{};
+    g.number = 1;
+    g.flex[4] = 1e15; // phiy free
+    dbm_put(KAP_GELE, 1, &g);
+    StabRec s = member({kL});
+    s.release_b = 1;
+    add_load(s, 13, 0, kL, {0, 0, 10, 0, 0, 0});
+    ASSERT_EQ(run(s), 1);
+    EXPECT_NEAR(K(W, W), 3 * kEIy / (kL * kL * kL), 1e-6);
+    EXPECT_NEAR(K(PY, PY), 3 * kEIy / kL, 1e-5);
+    EXPECT_NEAR(K(B + PY, B + PY), 0.0, 1e-5);
+    EXPECT_NEAR(K(V, V), 12 * kEIz / (kL * kL * kL), 1e-8); // the other plane stays clamped
+    // Propped cantilever: qL²/8 at the clamp, 5qL/8 and 3qL/8.
+    EXPECT_NEAR(F0(PY), 31.25, 1e-5);
+    EXPECT_NEAR(F0(W), -31.25, 1e-5);
+    EXPECT_NEAR(F0(B + W), -18.75, 1e-5);
+    EXPECT_NEAR(F0(B + PY), 0.0, 1e-5);
+}
+
+TEST_F(ElementTest, SpringAtEndA) {
+    // A rotational spring c at A in series with the clamped beam's 4EI/L.
+    const double c = 10000.0;
+    GeleRec g{};
+    g.number = 1;
+    g.flex[4] = 1.0 / c;
+    dbm_put(KAP_GELE, 1, &g);
+    StabRec s = member({kL});
+    s.release_a = 1;
+    ASSERT_EQ(run(s), 1);
+    EXPECT_NEAR(K(PY, PY), 1.0 / (1.0 / c + kL / (4 * kEIy)), 1e-6);
+    EXPECT_NEAR(K(V, V), 12 * kEIz / (kL * kL * kL), 1e-8); // the other plane stays clamped
+}
+
+TEST_F(ElementTest, SecondOrderAgainstStabilityFunctions) {
+    const StabRec s = member({kL});
+    // The quoted values: ±100 kN.
+    ASSERT_EQ(run(s, 1, 100.0), 1);
+    EXPECT_NEAR(K(W, W), 3304.03, 0.01);
+    ASSERT_EQ(run(s, 1, -100.0), 1);
+    EXPECT_NEAR(K(W, W), 3256.03, 0.01);
+
+    // Exact stability functions for larger forces, both signs, and the same member in two fields.
+    for (double n : {-5000.0, -100.0, 100.0, 5000.0}) {
+        for (auto parts : {std::vector<double>{kL}, std::vector<double>{2.0, 3.0}}) {
+            SCOPED_TRACE(testing::Message() << "N " << n << " fields " << parts.size());
+            const StabRec m = parts.size() == 1 ? member({kL}) : member({parts[0], parts[1]});
+            ASSERT_EQ(run(m, 1, n), 1);
+            const double u = kL * std::sqrt(std::fabs(n) / kEIy);
+            double sfn, sc;
+            if (n < 0) {
+                const double d = 2 - 2 * std::cos(u) - u * std::sin(u);
+                sfn = u * (std::sin(u) - u * std::cos(u)) / d;
+                sc = u * (u - std::sin(u)) / d;
+            } else {
+                const double d = 2 - 2 * std::cosh(u) + u * std::sinh(u);
+                sfn = u * (u * std::cosh(u) - std::sinh(u)) / d;
+                sc = u * (std::sinh(u) - u) / d;
+            }
+            const double kww = kEIy / (kL * kL * kL) * (2 * (sfn + sc) + (n < 0 ? -u * u : u * u));
+            EXPECT_NEAR(K(PY, PY), sfn * kEIy / kL, 1e-6 * K(PY, PY));
+            EXPECT_NEAR(K(PY, B + PY), sc * kEIy / kL, 1e-6 * K(PY, PY));
+            EXPECT_NEAR(K(W, W), kww, 1e-6 * K(W, W));
+            EXPECT_NEAR(std::fabs(K(W, PY)), (sfn + sc) * kEIy / (kL * kL), 1e-6 * std::fabs(K(W, PY)));
+        }
+    }
+}
+
+TEST_F(ElementTest, AxialForceBeyondTheSeriesLimitFails) {
+    const StabRec s = member({kL});
+    const double limit = 1000.0 * kEIz / (kL * kL); // the z plane is the weaker one
+    EXPECT_EQ(run(s, 1, -limit * 0.999), 1);
+    EXPECT_EQ(run(s, 1, -limit * 1.001), 5);
+    EXPECT_EQ(run(s, 1, limit * 1.001), 5);
+}
+
+TEST_F(ElementTest, PlaneFrameSwitchesTheZSeriesOff) {
+    init(ZADI_TYP_EBEN);
+    const StabRec s = member({kL});
+    ASSERT_EQ(run(s, 1, -1000.0 * kEIz / (kL * kL) * 1.5), 1); // beyond the z plane's limit, but it is off
+    EXPECT_NEAR(K(V, V), 12 * kEIz / (kL * kL * kL), 1e-8);
+}
+
+TEST_F(ElementTest, PrincipalAxesOfASpaceFrameMember) {
+    QuerRec q = ipe360();
+    q.angle = kPi / 2;
+    dbm_put(KAP_QUER, 1, &q);
+    StabRec s = member({kL});
+    add_load(s, 13, 0, kL, {0, 0, 10, 0, 0, 0});
+    ASSERT_EQ(run(s), 1);
+    // Turned by 90°, the strong axis now bends in member y.
+    EXPECT_NEAR(K(W, W), 12 * kEIz / (kL * kL * kL), 1e-6);
+    EXPECT_NEAR(K(V, V), 12 * kEIy / (kL * kL * kL), 1e-6);
+    EXPECT_NEAR(F0(W), -25.0, 1e-8);
+    EXPECT_NEAR(F0(PY), 250.0 / 12, 1e-8);
+}
+
+TEST_F(ElementTest, SkewPrincipalAxesRotateTheStiffness) {
+    // At 30° the member-axis stiffness is the principal-axis one turned block by block: v' = c v − s w, ...
+    ASSERT_EQ(run(member({kL})), 1);
+    double k0[144];
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 12; ++c)
+            k0[12 * r + c] = K(r, c);
+    QuerRec q = ipe360();
+    q.angle = kPi / 6;
+    dbm_put(KAP_QUER, 1, &q);
+    ASSERT_EQ(run(member({kL})), 1);
+    const double c = std::cos(kPi / 6);
+    const double s = std::sin(kPi / 6);
+    const double R[3][3] = {{1, 0, 0}, {0, c, -s}, {0, s, c}};
+    for (int r = 0; r < 12; ++r) {
+        for (int col = 0; col < 12; ++col) {
+            double expect = 0.0;
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    expect += R[r % 3][i] * k0[12 * (r / 3 * 3 + i) + col / 3 * 3 + j] * R[col % 3][j];
+            EXPECT_NEAR(K(r, col), expect, 1e-7 * (1 + std::fabs(expect))) << r << "," << col;
+        }
+    }
+}
+
+TEST_F(ElementTest, PlaneFrameAtNinetyDegreesBendsAboutTheWeakAxis) {
+    init(ZADI_TYP_EBEN);
+    QuerRec q = ipe360();
+    q.angle = kPi / 2;
+    dbm_put(KAP_QUER, 1, &q);
+    ASSERT_EQ(run(member({kL})), 1);
+    EXPECT_NEAR(K(W, W), 12 * kEIz / (kL * kL * kL), 1e-6);
+}
+
+TEST_F(ElementTest, LoadColumns) {
+    StabRec s = member({kL});
+    add_load(s, 13, 0, kL, {0, 0, 10, 0, 0, 0}, 2);    // load case 2 → column 2
+    add_load(s, 13, 0, kL, {0, 0, 99, 0, 0, 0}, 3);    // load case 3 has no column
+    add_load(s, 13, 0, kL, {0, 0, 99, 0, 0, 0}, 2000); // no such load case
+    add_load(s, 13, 0, kL, {0, 0, 99, 0, 0, 0}, 0);    // load case 0 never acts
+    work.assign(zadi_work_groesse(2), 0.0);
+    lfspalte.assign(ZADI_LF_MAX, 0);
+    lfspalte[1] = 2;
+    double n = 0.0;
+    double d = 1.0;
+    ASSERT_EQ(zadi_stab_element(ZADI_KIND_LINEAR, 0, s, 2, lfspalte.data(), 0, work.data(), 1.0, &n, &d), 1);
+    for (int r = 0; r < 12; ++r)
+        EXPECT_EQ(F0(r, 1), 0.0) << r;
+    EXPECT_NEAR(F0(W, 2), -25.0, 1e-9);
+    EXPECT_NEAR(F0(B + W, 2), -25.0, 1e-9);
+}
+
+TEST_F(ElementTest, DynamicKindAddsMassesToTheSecondColumn) {
+    KollRec k{};
+    k.factor[1] = 2.0;    // collective 0: load case 1 with factor 2
+    k.factor[2] = 0.0005; // too small: skipped
+    dbm_put(KAP_KOLL, 1, &k);
+    StabRec s = member({kL});
+    add_load(s, 13, 0, kL, {0, 0, 10, 0, 0, 0}, 1);
+    add_load(s, 10, 2.5, 2.50001, {0, 0, 0, 0, 7, 0}, 1); // point moment: load only, no mass
+    add_load(s, 13, 0, kL, {0, 0, 99, 0, 0, 0}, 2);
+    ASSERT_EQ(run(s, 2, 0.0, ZADI_KIND_DYNAMISCH), 1);
+    EXPECT_NEAR(F0(W, 2), -50.0, 1e-8);
+    EXPECT_NEAR(F0(PY, 2), 2 * 250.0 / 12, 1e-8);
+    // The central moment M = 14 acts in column 1 only: end shears 3M/(2L), end moments M/4.
+    EXPECT_NEAR(std::fabs(F0(W, 1) - F0(W, 2)), 3 * 14.0 / (2 * kL), 1e-4); // the point sits 1e-5 m off
+    EXPECT_NEAR(std::fabs(F0(PY, 1) - F0(PY, 2)), 14.0 / 4, 1e-4);
+}
+
+TEST_F(ElementTest, NonlinearKindIsNotAvailableYet) {
+    const StabRec s = member({kL});
+    EXPECT_THROW(run(s, 1, 0.0, ZADI_KIND_NICHTLINEAR), ZadiAbort);
+}
+
+TEST_F(ElementTest, HaunchedSectionIsNotAvailableYet) {
+    QuerRec q = ipe360();
+    q.nprofile = 3;
+    dbm_put(KAP_QUER, 1, &q);
+    EXPECT_THROW(run(member({kL})), ZadiAbort);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Particular vectors against the transfer relations
+
+TEST(ZadiLasten, ImperfectionsMatchTheirEquivalentLoads) {
+    ZadiFeld feld;
+    zadi_feld_laenge(feld, 3.0);
+    feld.flex[ZADI_F_Y] = 2e-4;
+    feld.flex[ZADI_F_Z] = 5e-4;
+    feld.stablaenge = 3.0;
+    zadi_reihen_erste_ordnung(feld.reihe_y);
+    zadi_reihen_erste_ordnung(feld.reihe_z);
+    const double werte[6] = {0, 0.01, 0.02, 0, 0, 0};
+    const double N = -100.0;
+    double p[12] = {};
+    zadi_last_schiefstellung(p, werte, N, feld);
+    // The inclined axial force N·psi acts like an extra start shear of that size carried through the field.
+    double F[144];
+    zadi_feldmatrix(F, 1.0, feld.l, feld.rot, feld.flex, feld.reihe_y, feld.reihe_z);
+    const double Az = werte[2] * N;
+    const double Ay = werte[1] * N;
+    for (int c : {ZADI_Z_W, ZADI_Z_PHIY, ZADI_Z_MY})
+        EXPECT_NEAR(p[c], Az * F[12 * ZADI_Z_QZ + c], 1e-12) << c;
+    for (int c : {ZADI_Z_V, ZADI_Z_PHIZ, ZADI_Z_MZ})
+        EXPECT_NEAR(p[c], Ay * F[12 * ZADI_Z_QY + c], 1e-12) << c;
+    EXPECT_EQ(p[ZADI_Z_QZ], 0.0);
+    EXPECT_EQ(p[ZADI_Z_N], 0.0);
+
+    // The bow imperfection is symmetric about midspan: over the whole member its end moment vanishes.
+    double q[12] = {};
+    zadi_last_vorkruemmung(q, werte, N * 2 / 3.0, feld);
+    EXPECT_NEAR(q[ZADI_Z_MY], 0.0, 1e-12);
+    EXPECT_NEAR(q[ZADI_Z_MZ], 0.0, 1e-12);
+    EXPECT_NE(q[ZADI_Z_W], 0.0);
+}
+
+TEST(ZadiLasten, DispatchByCode) {
+    ZadiFeld feld;
+    zadi_feld_laenge(feld, 1.0);
+    zadi_reihen_erste_ordnung(feld.reihe_y);
+    zadi_reihen_erste_ordnung(feld.reihe_z);
+    const double werte[6] = {1, 2, 3, 4, 5, 6};
+    double p[12] = {};
+    EXPECT_EQ(zadi_last_partikulaer(p, 7, werte, 2.0, feld), 1);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(p[i], 2.0 * werte[i]);
+    double q[12] = {};
+    EXPECT_EQ(zadi_last_partikulaer(q, 11, werte, 2.0, feld), 1);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(q[6 + i], -2.0 * werte[i]);
+    for (int code : {23, 24, 26, 27, 28, 29, 33, 0}) {
+        double r[12] = {};
+        EXPECT_EQ(zadi_last_partikulaer(r, code, werte, 1.0, feld), 0) << code;
+        for (double v : r)
+            EXPECT_EQ(v, 0.0);
+    }
+}
+
+} // namespace
