@@ -31,6 +31,7 @@ struct Kapitel {
     char name[DBM_NAME_LEN] = {};
     std::vector<Slot> ptr;
     std::vector<int> srt;
+    int firstFree = 0; // every slot below it is in use, so appends need not scan from the start
 };
 
 struct KeyComponent {
@@ -57,6 +58,7 @@ Kapitel *chapter(int chap) {
 void free_records(Kapitel &k) {
     k.ptr.clear();
     k.ptr.shrink_to_fit();
+    k.firstFree = 0;
     k.srt.clear();
     k.srt.shrink_to_fit();
 }
@@ -175,6 +177,7 @@ int dbm_def(int chap, int iver, int lrec, int mrec, int ndif, const char *name) 
     k.nrec = 0;
     k.nsrt = 0;
     k.ptr.resize(k.mrec);
+    k.firstFree = 0;
     return chap;
 }
 
@@ -185,12 +188,13 @@ int dbm_put(int chap, int n, const void *buf) {
     int64_t s = static_cast<int64_t>(n) - 1;
     if (n < 1) {
         s = k->mrec;
-        for (int i = 0; i < k->mrec; ++i) {
+        for (int i = k->firstFree; i < k->mrec; ++i) {
             if (!k->ptr[i].data) {
                 s = i;
                 break;
             }
         }
+        k->firstFree = static_cast<int>(s + 1);
     }
     if (s >= k->mrec) {
         int64_t grown = (s / k->ndif + 1) * k->ndif;
@@ -228,6 +232,7 @@ int dbm_del(int chap, int n) {
     if (n >= 1 && n <= k->mrec && k->ptr[n - 1].data) {
         k->ptr[n - 1] = Slot{};
         --k->nrec;
+        k->firstFree = std::min(k->firstFree, n - 1);
     }
     return k->nrec;
 }
@@ -319,6 +324,7 @@ int dbm_sort(int chap, const char *order) {
         for (int i = 0; i < k->nrec; ++i)
             moved[i] = std::move(k->ptr[k->srt[i]]);
         k->ptr = std::move(moved);
+        k->firstFree = 0;
         for (int i = 0; i < k->nrec; ++i)
             k->srt[i] = i;
         k->mrec = k->nrec;
