@@ -1,5 +1,7 @@
 #include "platform/ruvavevu/ruvavevu_host.h"
 
+#include "platform/ruvavevu/HostEnv.h"
+
 #include "platform/Cp1252.h"
 
 #include <algorithm>
@@ -25,6 +27,18 @@ std::string FoldCase(const char *key) {
 }
 
 } // namespace
+
+namespace ruv {
+
+std::optional<std::string> LookupHostEnv(const std::string &key) {
+    std::lock_guard lock(g_lock);
+    const auto it = g_env.find(FoldCase(key.c_str()));
+    if (it == g_env.end())
+        return std::nullopt;
+    return it->second;
+}
+
+} // namespace ruv
 
 extern "C" {
 

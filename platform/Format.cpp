@@ -1,0 +1,227 @@
+#include "platform/Format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace plat {
+
+namespace {
+
+// Widths and precisions beyond these are cut so that a faulty template cannot ask for huge output.
+constexpr int kMaxWidth = 1024;
+constexpr int kMaxRealPrecision = 60;
+
+struct Conversion {
+    std::string flags;
+    int width = -1;
+    int precision = -1;
+    char conversion = 0;
+};
+
+// Parses the conversion that starts at format[pos] == '%'. On success end is the index after it.
+bool ParseConversion(std::string_view format, size_t pos, Conversion &conv, size_t &end) {
+    size_t i = pos + 1;
+    while (i < format.size() && std::strchr("-+ #0", format[i]) && format[i] != '\0')
+        conv.flags += format[i++];
+    auto readNumber = [&](int &out) {
+        if (i >= format.size() || format[i] < '0' || format[i] > '9')
+            return;
+        long v = 0;
+        while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
+            v = std::min<long>(v * 10 + (format[i] - '0'), 100000);
+            ++i;
+        }
+        out = static_cast<int>(v);
+    };
+    readNumber(conv.width);
+    if (i < format.size() && format[i] == '.') {
+        ++i;
+        conv.precision = 0;
+        readNumber(conv.precision);
+    }
+    // Length modifiers say nothing here: the value's own kind decides.
+    while (i < format.size() && std::strchr("hlLqjzt", format[i]) && format[i] != '\0')
+        ++i;
+    if (i >= format.size())
+        return false;
+    const char c = format[i];
+    if (!std::strchr("diuoxXcsfFeEgG%", c) || c == '\0')
+        return false;
+    conv.conversion = c;
+    end = i + 1;
+    return true;
+}
+
+std::string PrintfFormat(const Conversion &conv, const char *length, char conversion, int maxPrecision) {
+    std::string s = "%";
+    s += conv.flags;
+    if (conv.width >= 0)
+        s += std::to_string(std::min(conv.width, kMaxWidth));
+    if (conv.precision >= 0)
+        s += "." + std::to_string(std::min(conv.precision, maxPrecision));
+    s += length;
+    s += conversion;
+    return s;
+}
+
+template <class T> void AppendPrintf(std::string &out, const std::string &format, T value) {
+    char small[128];
+    const int n = std::snprintf(small, sizeof small, format.c_str(), value);
+    if (n < 0)
+        return;
+    if (static_cast<size_t>(n) < sizeof small) {
+        out.append(small, static_cast<size_t>(n));
+        return;
+    }
+    std::vector<char> big(static_cast<size_t>(n) + 1);
+    std::snprintf(big.data(), big.size(), format.c_str(), value);
+    out.append(big.data(), static_cast<size_t>(n));
+}
+
+// A text in a field: width and precision as %s gives them, with the text's own bytes (no NUL needed).
+void AppendText(std::string &out, const Conversion &conv, std::string_view text) {
+    if (conv.precision >= 0 && static_cast<size_t>(conv.precision) < text.size())
+        text = text.substr(0, static_cast<size_t>(conv.precision));
+    const size_t width = conv.width > 0 ? static_cast<size_t>(std::min(conv.width, kMaxWidth)) : 0;
+    const size_t pad = width > text.size() ? width - text.size() : 0;
+    const bool left = conv.flags.find('-') != std::string::npos;
+    if (!left)
+        out.append(pad, ' ');
+    out.append(text);
+    if (left)
+        out.append(pad, ' ');
+}
+
+void AppendConversion(std::string &out, const Conversion &conv, const FormatArg &arg) {
+    switch (conv.conversion) {
+    case 'd':
+    case 'i':
+        if (arg.kind() == FormatArg::Kind::Text)
+            AppendText(out, conv, arg.text());
+        else
+            AppendPrintf(out, PrintfFormat(conv, "ll", 'd', kMaxWidth), arg.integer());
+        break;
+    case 'u':
+    case 'o':
+    case 'x':
+    case 'X':
+        if (arg.kind() == FormatArg::Kind::Text)
+            AppendText(out, conv, arg.text());
+        else
+            AppendPrintf(out, PrintfFormat(conv, "ll", conv.conversion, kMaxWidth),
+                         static_cast<unsigned long long>(arg.integer()));
+        break;
+    case 'c': {
+        char c = ' ';
+        if (arg.kind() == FormatArg::Kind::Text)
+            c = arg.text().empty() ? ' ' : arg.text().front();
+        else
+            c = static_cast<char>(arg.integer());
+        Conversion textConv = conv;
+        textConv.precision = -1;
+        AppendText(out, textConv, std::string_view(&c, 1));
+        break;
+    }
+    case 's':
+        if (arg.kind() == FormatArg::Kind::Text) {
+            AppendText(out, conv, arg.text());
+        } else {
+            std::string number;
+            if (arg.kind() == FormatArg::Kind::Integer)
+                number = std::to_string(arg.integer());
+            else
+                AppendPrintf(number, std::string("%g"), arg.real());
+            AppendText(out, conv, number);
+        }
+        break;
+    default: // f F e E g G
+        if (arg.kind() == FormatArg::Kind::Text)
+            AppendText(out, conv, arg.text());
+        else
+            AppendPrintf(out, PrintfFormat(conv, "", conv.conversion, kMaxRealPrecision), arg.real());
+        break;
+    }
+}
+
+} // namespace
+
+long long FormatArg::integer() const {
+    switch (m_kind) {
+    case Kind::Integer:
+        return m_int;
+    case Kind::Real: {
+        if (std::isnan(m_real))
+            return 0;
+        constexpr double lo = static_cast<double>(std::numeric_limits<long long>::min());
+        constexpr double hi = static_cast<double>(std::numeric_limits<long long>::max());
+        if (m_real <= lo)
+            return std::numeric_limits<long long>::min();
+        if (m_real >= hi)
+            return std::numeric_limits<long long>::max();
+        return static_cast<long long>(m_real);
+    }
+    case Kind::Text:
+        break;
+    }
+    return 0;
+}
+
+double FormatArg::real() const {
+    switch (m_kind) {
+    case Kind::Integer:
+        return static_cast<double>(m_int);
+    case Kind::Real:
+        return m_real;
+    case Kind::Text:
+        break;
+    }
+    return 0.0;
+}
+
+std::string FormatTemplate(std::string_view format, std::span<const FormatArg> args) {
+    std::string out;
+    out.reserve(format.size() + 16);
+    size_t next = 0;
+    size_t i = 0;
+    while (i < format.size()) {
+        const char c = format[i];
+        if (c == '\0')
+            break;
+        if (c != '%') {
+            out += c;
+            ++i;
+            continue;
+        }
+        Conversion conv;
+        size_t end = 0;
+        if (!ParseConversion(format, i, conv, end)) {
+            out += c; // not a conversion we accept: the '%' stands for itself
+            ++i;
+            continue;
+        }
+        if (conv.conversion == '%')
+            out += '%';
+        else if (next < args.size())
+            AppendConversion(out, conv, args[next++]);
+        else
+            next = args.size(); // no value left: the field stays empty
+        i = end;
+    }
+    return out;
+}
+
+size_t FormatTemplate(char *buffer, size_t capacity, std::string_view format, std::span<const FormatArg> args) {
+    if (!buffer || capacity == 0)
+        return 0;
+    const std::string text = FormatTemplate(format, args);
+    const size_t n = std::min(text.size(), capacity - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+    return n;
+}
+
+} // namespace plat

@@ -1,0 +1,52 @@
+#pragma once
+// The report library's state for one module run: the command line the module started with, the environment
+// answers, and the report file being written (kept after closing, so the module can continue it).
+#include "platform/ruvavevu/CommandLine.h"
+#include "platform/ruvavevu/RtfDocument.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ruv {
+
+class ReportSession {
+public:
+    static ReportSession &Instance();
+
+    // Starts a new session from the module's command line; 0 when it names no document. A report still open is
+    // closed first.
+    int InitEx(const char *commandLine);
+
+    // Writes the answer for key into answer (cut to size - 1, NUL-terminated). Result: for keys "Option/..." the
+    // answer read as an integer (the option's flag), for all others the number of characters written; 0 when
+    // there is no answer.
+    int Info(const char *key, char *answer, int size);
+
+    // The answer for key: the host's answers first, then what the library knows itself (its version, the parts
+    // of the document's file name, the command line's options).
+    std::optional<std::string> Answer(const std::string &key) const;
+
+    // Opens the report: an empty file name means "<File/dpf>.rtf"; mode 1 continues the report of that name when
+    // it was closed before. header holds fields each ended by NUL ("Name=", "Version=", "Titel=", "@T=", "nohead",
+    // "nologo"); headerLength < 0 ends the block at its first empty field. Result 1, or 0 when the file cannot be
+    // written.
+    int Open(const char *file, int mode, int value, int firstPage, const char *header, int headerLength);
+
+    // Writes the complete file; 1 when a report was open and written.
+    int Close(int level);
+
+    // The open report, or null.
+    RtfDocument *Report() { return m_open ? m_document.get() : nullptr; }
+    const std::string &ReportPath() const { return m_path; }
+
+private:
+    bool WriteReport();
+
+    std::optional<CommandLine> m_commandLine;
+    std::unique_ptr<RtfDocument> m_document;
+    std::string m_path; // Windows-1252
+    bool m_open = false;
+};
+
+} // namespace ruv

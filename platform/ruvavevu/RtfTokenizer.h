@@ -1,0 +1,28 @@
+#pragma once
+// Splits RTF into groups, control words, control symbols and text, keeping each token's exact source text.
+#include <string>
+#include <string_view>
+
+namespace ruv {
+
+struct RtfToken {
+    enum class Kind { GroupOpen, GroupClose, Word, Symbol, Text };
+    Kind kind = Kind::Text;
+    std::string_view raw;  // the token as it stands, a word with its delimiting blank and, for \bin, its data
+    std::string_view word; // control word without backslash and parameter; the symbol's character
+    bool hasParam = false;
+    long param = 0;
+};
+
+class RtfTokenizer {
+public:
+    explicit RtfTokenizer(std::string_view rtf) : m_rtf(rtf) {}
+    // False at the end of the text.
+    bool Next(RtfToken &token);
+
+private:
+    std::string_view m_rtf;
+    size_t m_pos = 0;
+};
+
+} // namespace ruv

@@ -1,0 +1,268 @@
+// The RTF report written through the C API: structure, prolog, texts in order, tables, footnotes, pictures,
+// inclusion, closing and continuing.
+#include "platform/gdi/kestgdi.h"
+#include "platform/ruvavevu/ruvavevu.h"
+#include "tests/platform/ruvavevu/RtfCheck.h"
+#include "tests/platform/ruvavevu/SampleReport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+size_t Count(const std::string &text, const std::string &what) {
+    size_t n = 0;
+    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size()))
+        ++n;
+    return n;
+}
+
+long NumberAfter(const std::string &text, const std::string &word) {
+    const size_t p = text.find(word);
+    return p == std::string::npos ? -1 : std::stol(text.substr(p + word.size()));
+}
+
+// Every fragment occurs, each after the one before.
+void ExpectInOrder(const std::string &text, const std::vector<std::string> &fragments) {
+    size_t pos = 0;
+    for (const std::string &f : fragments) {
+        const size_t p = text.find(f, pos);
+        ASSERT_NE(p, std::string::npos) << "missing or out of order: \"" << f << "\"\nin:\n" << text;
+        pos = p + f.size();
+    }
+}
+
+// The line of the RTF source that starts a paragraph of the style and holds the text.
+std::string ParagraphLine(const std::string &rtf, int style, const std::string &text) {
+    std::istringstream in(rtf);
+    std::string line;
+    const std::string start = "\\pard\\plain\\s" + std::to_string(style) + "\\";
+    while (std::getline(in, line))
+        if (line.compare(0, start.size(), start) == 0 && line.find(text) != std::string::npos)
+            return line;
+    return {};
+}
+
+class ReportTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_report = new sample::Report(sample::WriteSampleReport());
+        s_rtf = new std::string(rtfcheck::ReadFile(s_report->rtf));
+    }
+    static void TearDownTestSuite() {
+        delete s_report;
+        delete s_rtf;
+    }
+    static sample::Report *s_report;
+    static std::string *s_rtf;
+};
+
+sample::Report *ReportTest::s_report = nullptr;
+std::string *ReportTest::s_rtf = nullptr;
+
+TEST_F(ReportTest, IsOneBalancedRtfDocumentWithValidProlog) {
+    const std::string &rtf = *s_rtf;
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    EXPECT_EQ(rtf.compare(0, 23, "{\\rtf1\\ansi\\ansicpg1252"), 0);
+    EXPECT_EQ(Count(rtf, "{\\rtf1"), 1u) << "continuing must not start a second document";
+    for (const char *table : {"{\\fonttbl", "{\\colortbl", "{\\stylesheet", "\\paperw"})
+        EXPECT_EQ(Count(rtf, table), 1u) << table;
+    // A4 with at least 16 cm of text width (567 twips per cm).
+    EXPECT_EQ(NumberAfter(rtf, "\\paperw"), 11906);
+    EXPECT_EQ(NumberAfter(rtf, "\\paperh"), 16838);
+    const long textWidth = NumberAfter(rtf, "\\paperw") - NumberAfter(rtf, "\\margl") - NumberAfter(rtf, "\\margr");
+    EXPECT_GE(textWidth, 16 * 567);
+}
+
+TEST_F(ReportTest, PageHeaderAndFirstPage) {
+    const std::string header = rtfcheck::HeaderText(*s_rtf);
+    ExpectInOrder(header, {"KX-Brix", "V 1.0", "Seite", "3", "Durchlauftr\xE4ger", "Freier Text"});
+    EXPECT_NE(s_rtf->find("\\pgnstarts3\\pgnrestart"), std::string::npos);
+}
+
+TEST_F(ReportTest, ParagraphStylesAndTheirTexts) {
+    const std::string &rtf = *s_rtf;
+    EXPECT_NE(ParagraphLine(rtf, 2, "Kapitel Eins"), "");
+    EXPECT_NE(ParagraphLine(rtf, 3, "Unterkapitel"), "");
+    EXPECT_NE(ParagraphLine(rtf, 1, "Fette Zeile"), "");
+    // Control words pass through; Windows-1252 letters become \'hh.
+    EXPECT_NE(ParagraphLine(rtf, 0, "Text mit \\b fett\\b0  und \\'e4 \\'f6 \\'fc \\'df"), "");
+    // The host annotation keeps its line break.
+    EXPECT_NE(ParagraphLine(rtf, 5, "Anmerkung Zeile 1\\line Anmerkung Zeile 2"), "");
+}
+
+TEST_F(ReportTest, EveryTextAndCellInOrder) {
+    ExpectInOrder(rtfcheck::PlainText(*s_rtf),
+                  {"Kapitel Eins\n", "Unterkapitel\n", "Text mit fett und \xE4 \xF6 \xFC \xDF\n", "Fette Zeile\n",
+                   "Anmerkung Zeile 1\nAnmerkung Zeile 2\n",
+                   // header row, row with footnote, short row padded, row started by its first cell, overflow
+                   "Nr|Stelle x[m]||Beschreibung|\n", "1|2.50||Gelenk[^", "Fu\xDFnotentext]|\n", "2|5.00|||\n",
+                   "3|7.50|x|Ende|\n", "9.99||||\n", "Eingebundener Text\n", "Zweite Zeile\n",
+                   "Fortsetzung nach dem Schlie\xDF"
+                   "en\n"});
+}
+
+TEST_F(ReportTest, HeaderRowIsBoldRuledAndRepeated) {
+    const std::string &rtf = *s_rtf;
+    EXPECT_EQ(Count(rtf, "\\trhdr"), 1u);
+    const size_t row = rtf.find("\\trhdr");
+    const size_t rowEnd = rtf.find("\\row", row);
+    const std::string headerRow = rtf.substr(row, rowEnd - row);
+    EXPECT_EQ(Count(headerRow, "\\clbrdrb"), 4u);
+    EXPECT_NE(headerRow.find("\\b Nr\\cell"), std::string::npos);
+    // Widths in centimetres: 1.5, 2.5, 0.5 and 11.5 cm as cumulative cell edges.
+    ExpectInOrder(headerRow, {"\\cellx793", "\\cellx2210", "\\cellx2493", "\\cellx9013"});
+}
+
+TEST_F(ReportTest, FootnoteIsARealFootnoteInsideItsCell) {
+    const std::string &rtf = *s_rtf;
+    const size_t note = rtf.find("{\\footnote");
+    ASSERT_NE(note, std::string::npos);
+    const size_t cellStart = rtf.rfind("\\pard\\plain\\intbl", note);
+    const size_t cellEnd = rtf.find("\\cell", note);
+    EXPECT_LT(rtf.find("Gelenk", cellStart), note);
+    EXPECT_LT(rtf.find("Fu\\'dfnotentext", note), cellEnd);
+    EXPECT_EQ(rtf.find("\\r\\n"), std::string::npos);
+}
+
+TEST_F(ReportTest, PicturesTakeTheMissingSideFromTheirFrame) {
+    const std::string &rtf = *s_rtf;
+    EXPECT_EQ(Count(rtf, "\\emfblip"), 2u);
+    // 8 cm x 4 cm drawing: placed 16 cm wide it is 8 cm high; placed 4 cm high it is 8 cm wide (1440/2.54 twips
+    // per cm).
+    EXPECT_NE(rtf.find("\\picw8000\\pich4000\\picwgoal9071\\pichgoal4535"), std::string::npos);
+    EXPECT_NE(rtf.find("\\picw8000\\pich4000\\picwgoal4535\\pichgoal2268"), std::string::npos);
+    // The embedded bytes are the metafile: header record type 1 and the signature " EMF".
+    const size_t hex = rtf.find('\n', rtf.find("\\emfblip")) + 1;
+    EXPECT_EQ(rtf.substr(hex, 8), "01000000");
+    EXPECT_EQ(rtf.substr(hex + 80, 8), "20454d46");
+}
+
+TEST_F(ReportTest, IncludedFileKeepsItsFontsAndColoursButNotItsFrame) {
+    const std::string &rtf = *s_rtf;
+    const std::string fonts = rtf.substr(0, rtf.find("{\\colortbl"));
+    const size_t serif = fonts.find("Liberation Serif");
+    ASSERT_NE(serif, std::string::npos);
+    const long serifNumber = NumberAfter(fonts.substr(fonts.rfind("{\\f", serif)), "{\\f");
+    const std::string colors = rtf.substr(rtf.find("{\\colortbl"), rtf.find("{\\stylesheet") - rtf.find("{\\colortbl"));
+    const long colorNumber = Count(colors.substr(0, colors.find("\\red12\\green34\\blue56")), ";");
+    ASSERT_NE(colors.find("\\red12\\green34\\blue56"), std::string::npos);
+    // The included body uses its default font (Liberation Serif) and its colour under their new numbers.
+    ExpectInOrder(rtf, {"\\f" + std::to_string(serifNumber) + " ", "{\\cf" + std::to_string(colorNumber) + " ",
+                        "Eingebundener Text"});
+    EXPECT_EQ(rtf.find("Fremdkopf"), std::string::npos);
+    EXPECT_EQ(rtf.find("\\paperw12240"), std::string::npos);
+}
+
+// Operations other than the session start need an open report.
+TEST(ReportWithoutOpen, OperationsAnswerZero) {
+    const std::string dir = sample::MakeTempDir();
+    const std::string cmd = "\"Brix.so\" \"" + dir + "/P.xml\"";
+    ASSERT_EQ(RUV_41_InitEx(cmd.c_str()), 1);
+    const double w[] = {2.0};
+    EXPECT_EQ(RUV_7_Absc(0, "x"), 0);
+    EXPECT_EQ(RUV_3_Write("x"), 0);
+    EXPECT_EQ(RUV_11_TDef(1, w), 0);
+    EXPECT_EQ(RUV_18_TT("x"), 0);
+    EXPECT_EQ(RUV_2_Close(0), 0);
+    // A folder that does not exist cannot take the report.
+    EXPECT_EQ(RUV_1_Open((dir + "/missing/R.rtf").c_str(), 0, 0, 1, "", 0), 0);
+    EXPECT_EQ(RUV_7_Absc(0, "x"), 0);
+}
+
+struct HeaderCase {
+    const char *name;
+    const char *options; // appended to the command line
+    std::string block;
+    bool headerExpected;
+};
+
+class ReportHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(ReportHeaderTest, HeaderShownOrSuppressed) {
+    const HeaderCase &c = GetParam();
+    const std::string dir = sample::MakeTempDir();
+    const std::string cmd = "QuarnDINr.dll \"" + dir + "/Pos.xml\"" + c.options;
+    ASSERT_EQ(RUV_41_InitEx(cmd.c_str()), 1);
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, c.block.data(), static_cast<int>(c.block.size())), 1);
+    RUV_7_Absc(0, "Inhalt");
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(dir + "/Pos.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    EXPECT_EQ(rtf.find("{\\header") != std::string::npos, c.headerExpected);
+    if (c.headerExpected) {
+        const std::string header = rtfcheck::HeaderText(rtf);
+        ExpectInOrder(header, {"KX-Olva", "V 5", "Titel"});
+        EXPECT_EQ(header.find("nologo"), std::string::npos);
+    }
+}
+
+std::string PaddedBlock() {
+    std::string b("Name=KX-Olva\0Version=V 5\0Titel=Titel\0@T=", 40);
+    b += std::string(72, ' ') + '\0';
+    b.resize(1024, ' ');
+    return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, ReportHeaderTest,
+                         ::testing::Values(HeaderCase{"padded", "", PaddedBlock(), true},
+                                           HeaderCase{"noform", " /noform", PaddedBlock(), false},
+                                           HeaderCase{"nohead", "", std::string("nologo\0nohead\0", 14) + PaddedBlock(),
+                                                      false},
+                                           HeaderCase{"empty", "", std::string(), false}),
+                         [](const ::testing::TestParamInfo<HeaderCase> &i) { return std::string(i.param.name); });
+
+// Texts that would break the document's structure are made safe; it stays one balanced document.
+TEST(ReportRobustness, BracesAndBackslashesCannotBreakTheDocument) {
+    const std::string dir = sample::MakeTempDir();
+    const std::string cmd = "\"Brix.so\" \"" + dir + "/R.xml\"";
+    ASSERT_EQ(RUV_41_InitEx(cmd.c_str()), 1);
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, "", 0), 1);
+    RUV_7_Absc(0, "zu viel } zu");
+    RUV_7_Absc(0, "offen {\\b bleibt");
+    const double w[] = {3.0, 3.0};
+    RUV_11_TDef(2, w);
+    RUV_12_TFrm(0);
+    RUV_18_TT("a}}");
+    RUV_18_TT("{\\i b");
+    // Texts at their full declared length: the blank padding does not reach the report.
+    RUV_12_TFrm(0);
+    RUV_18_TT(("c" + std::string(1000, ' ')).c_str());
+    RUV_18_TT("\\qc d   ");
+    RUV_7_Absc(0, "Ende mit Backslash \\");
+    RUV_3_Write("{\\header ");
+    RUV_7_Absc(0, "Kopf");
+    RUV_3_Write("}");
+    RUV_11_TDef(0, nullptr);
+    RUV_12_TFrm(0); // a row without columns and cells writes nothing
+    RUV_14_TEnd();
+    EXPECT_EQ(RUV_6_Emf(987654, 5.0, 0.0), 0);                          // unknown metafile
+    EXPECT_EQ(RUV_19_TP((dir + "/none.emf").c_str(), 1, 5.0, 0.0), 0);  // missing picture file
+    EXPECT_EQ(RUV_35_RtfIncEx((dir + "/R.xml").c_str(), "", 10, 0), 0); // missing include
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(dir + "/R.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    ExpectInOrder(rtfcheck::PlainText(rtf),
+                  {"zu viel  zu\n", "offen bleibt\n", "a|b|\n", "c|d|\n", "Ende mit Backslash \\\n"});
+}
+
+// A report that is continued under another file name than the one it was closed with starts that file anew,
+// keeping what another writer left in it.
+TEST(ReportContinue, ModeOneOnAnotherFileContinuesItsContent) {
+    const std::string dir = sample::MakeTempDir();
+    const std::string cmd = "\"Brix.so\" \"" + dir + "/P.xml\"";
+    ASSERT_EQ(RUV_41_InitEx(cmd.c_str()), 1);
+    const std::string other = dir + "/fremd.rtf";
+    std::ofstream(other) << "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard Vorher\\par}";
+    ASSERT_EQ(RUV_1_Open(other.c_str(), 1, 0, 1, "", 0), 1);
+    RUV_7_Absc(0, "Nachher");
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(other);
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    ExpectInOrder(rtfcheck::PlainText(rtf), {"Vorher\n", "Nachher\n"});
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// Independent checks of a written RTF file for the tests: group balance and the visible text.
+#include <string>
+
+namespace rtfcheck {
+
+// Empty when every group closes, none closes before it opened, and nothing follows the document's group;
+// otherwise what is wrong.
+std::string BalanceError(const std::string &rtf);
+
+// The text a reader shows, in Windows-1252: \par and \line give "\n", \cell gives "|", \row gives "\n", \tab a
+// blank; a footnote appears as "[^text]". Font, colour and style tables, document information, page headers and
+// pictures are left out.
+std::string PlainText(const std::string &rtf);
+
+// The page header's text ("" when there is none).
+std::string HeaderText(const std::string &rtf);
+
+std::string ReadFile(const std::string &path);
+
+} // namespace rtfcheck

@@ -1,0 +1,63 @@
+// Translation through the dictionaries of a language folder.
+#include "platform/wendal/wendal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+class TranslateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char templ[] = "/tmp/wendaltest.XXXXXX";
+        ASSERT_NE(::mkdtemp(templ), nullptr);
+        m_dir = templ;
+        // UTF-8 on disk; the keys and answers are Windows-1252.
+        std::ofstream(m_dir + "/Statik_o_Brix.txt")
+            << "# Ausgabe\n[KEST Ausgabe]\nFeld\tSpan\nFeldl\xC3\xA4nge\tSpan length\n"
+               "Auflager \tSupport with blank\n[KEST Eingabe]\nFeld\tInput span\n";
+        LOC_SetDirectory(m_dir.c_str());
+    }
+    void TearDown() override {
+        LOC_SetDirectory(nullptr);
+        std::filesystem::remove_all(m_dir);
+    }
+    std::string m_dir;
+};
+
+TEST_F(TranslateTest, EntryIsUsedWithSectionAndFileComparedWithoutCase) {
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_Brix", "rtf", "Feld"), "Span");
+    EXPECT_STREQ(LOC_Translate("Kest Ausgabe", "statik_o_brix", "rtf", "Feld"), "Span");
+    EXPECT_STREQ(LOC_Translate("Kest Eingabe", "STATIK_O_BRIX", "rtf", "Feld"), "Input span");
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_Brix", "rtf", "Feldl\xE4nge"), "Span length");
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_Brix", "rtf", "Auflager "), "Support with blank");
+}
+
+TEST_F(TranslateTest, KeyWithoutEntryComesBackUnchanged) {
+    for (const char *key : {"Lager", "@FF.FFF", "[kN/m]", "feld", "Auflager"})
+        EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_Brix", "rtf", key), key);
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_", "rtf", "Feld"), "Feld");       // no such file
+    EXPECT_STREQ(LOC_Translate("Andere Sektion", "Statik_o_Brix", "rtf", "Feld"), "Feld"); // no such section
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_Brix", "rtf", ""), "");
+    EXPECT_STREQ(LOC_Translate(nullptr, nullptr, nullptr, nullptr), "");
+}
+
+TEST_F(TranslateTest, WithoutFolderNothingIsTranslated) {
+    LOC_SetDirectory("/nonexistent/folder");
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_Brix", "rtf", "Feld"), "Feld");
+}
+
+TEST(TranslateShipped, EnglishDictionaryOfTheSources) {
+    LOC_SetDirectory(KEST_LOC_SOURCE_DIR "/en");
+    EXPECT_STREQ(LOC_Translate("Kest Ausgabe", "statik_o_common", "rtf", "Lastübernahmen"), "Loads taken over");
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_Brix", "rtf", "Biegebewehrung [cm²]"),
+                 "Bending reinforcement [cm²]");
+    LOC_SetDirectory(nullptr);
+}
+
+} // namespace
