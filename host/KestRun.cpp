@@ -1,0 +1,150 @@
+#include "host/KestRun.h"
+
+#include "host/EnvironmentAnswers.h"
+#include "host/KestError.h"
+#include "host/ModuleLibrary.h"
+#include "host/RunMonitor.h"
+#include "host/WorkFolder.h"
+#include "platform/Cp1252.h"
+#include "platform/ruvavevu/ruvavevu_host.h"
+#include "platform/zirev/zirev.h"
+
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <unistd.h>
+
+namespace kest {
+namespace {
+
+using BrixCalc = void (*)(int, int);
+using QuarnCalc = int (*)(int, int);
+
+// The document, closed when the run ends however it ends.
+class OpenDocument {
+public:
+    explicit OpenDocument(const std::string &path) {
+        const auto name = plat::Utf8ToCp1252(path);
+        if (!name)
+            throw KestError(kExitHostError, "the document's path \"" + path +
+                                                "\" holds characters that the modules cannot handle (outside "
+                                                "Windows-1252)");
+        m_handle = ZIREV_OpenDoc(name->c_str());
+        if (m_handle <= 0)
+            throw KestError(kExitHostError,
+                            "cannot read the document: " + plat::Cp1252ToUtf8(ZIREV_GetLastErrorString()));
+    }
+    ~OpenDocument() { ZIREV_CloseDoc(m_handle); }
+    OpenDocument(const OpenDocument &) = delete;
+    OpenDocument &operator=(const OpenDocument &) = delete;
+    int32_t Handle() const { return m_handle; }
+
+private:
+    int32_t m_handle = 0;
+};
+
+std::string AbsolutePath(const std::string &path) {
+    return std::filesystem::absolute(path).lexically_normal().string();
+}
+
+std::string ProgramPath() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.string();
+}
+
+void SetEnvironmentAnswers(const KestOptions &options, const std::string &document, const std::string &programPath) {
+    HostFacts facts;
+    facts.module = options.module;
+    facts.document = document;
+    facts.programDir = std::filesystem::path(programPath).parent_path().string();
+    // The build puts the modules' data (kest.ini, dictionaries) beside the libraries.
+    facts.resourceDir = ModuleLibrary::Folder(nullptr, programPath);
+    if (const char *user = std::getenv("KESTUSER"))
+        facts.kestUser = user;
+    facts.overrides = options.env;
+    const auto answers = EnvironmentAnswers(facts);
+    RUV_HostClearEnv();
+    for (const auto &[key, value] : answers)
+        RUV_HostSetEnv(key.c_str(), value.c_str());
+}
+
+void Save(int32_t doc, const std::string &output) {
+    int32_t ok = 0;
+    if (output.empty()) {
+        ok = ZIREV_SaveDoc(doc);
+    } else {
+        const auto name = plat::Utf8ToCp1252(output);
+        if (!name)
+            throw KestError(kExitHostError, "the output path \"" + output + "\" holds characters outside Windows-1252");
+        ok = ZIREV_SaveDocAs(doc, name->c_str());
+    }
+    if (!ok)
+        throw KestError(kExitHostError, "cannot save the document: " + plat::Cp1252ToUtf8(ZIREV_GetLastErrorString()));
+}
+
+} // namespace
+
+int RunKest(const KestOptions &options, const std::string &programPath, std::FILE *err) {
+    // Resolved now: the module runs in another current folder.
+    const std::string document = AbsolutePath(options.document);
+    const std::string output = options.output.empty() ? std::string() : AbsolutePath(options.output);
+
+    OpenDocument doc(document);
+    const ModuleLibrary module(options.module, ModuleLibrary::Folder(std::getenv("KEST_MODULE_DIR"), programPath));
+    void *entry = module.Export(options.module == ModuleKind::Brix ? "BRIX_Calc" : "QUARN_Calc");
+    SetEnvironmentAnswers(options, document, programPath);
+
+    bool moduleFailed = false;
+    {
+        RunMonitor monitor(err, options.quiet);
+        WorkFolder work(options.workParent, options.keepWorkFolder);
+        if (options.keepWorkFolder)
+            std::fprintf(err, "kest: work folder kept: %s\n", work.Path().c_str());
+        work.Enter();
+        try {
+            if (options.module == ModuleKind::Brix) {
+                reinterpret_cast<BrixCalc>(entry)(doc.Handle(), options.option);
+            } else {
+                const int result = reinterpret_cast<QuarnCalc>(entry)(doc.Handle(), options.mode);
+                if (result != 0) {
+                    std::fprintf(err, "kest: quarnDINr returned %d\n", result);
+                    moduleFailed = true;
+                }
+            }
+        } catch (const std::exception &e) {
+            // The module's own handlers should have caught this; its state is unknown, so nothing is saved.
+            throw KestError(kExitModuleError, std::string("the module ") + ModuleName(options.module) +
+                                                  " failed: " + e.what() + "; the document was not saved");
+        } catch (...) {
+            throw KestError(kExitModuleError, std::string("the module ") + ModuleName(options.module) +
+                                                  " failed; the document was not saved");
+        }
+        work.Leave();
+        moduleFailed = moduleFailed || monitor.ErrorReported();
+    }
+    // The module ended in order, with or without an error message: its results and messages are kept.
+    Save(doc.Handle(), output);
+    return moduleFailed ? kExitModuleError : kExitDone;
+}
+
+int KestMain(const std::vector<std::string> &args, std::FILE *out, std::FILE *err) {
+    try {
+        const KestOptions options = ParseKestArguments(args);
+        if (options.help) {
+            std::fputs(KestUsage().c_str(), out);
+            return kExitDone;
+        }
+        return RunKest(options, ProgramPath(), err);
+    } catch (const KestError &e) {
+        std::fprintf(err, "kest: %s\n", e.what());
+        if (e.ExitStatus() == kExitHostError && args.size() < 2)
+            std::fputs(KestUsage().c_str(), err);
+        return e.ExitStatus();
+    } catch (const std::exception &e) {
+        std::fprintf(err, "kest: %s\n", e.what());
+        return kExitHostError;
+    }
+}
+
+} // namespace kest

@@ -1,0 +1,62 @@
+#include "tests/host/KestProgram.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string ReadAll(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+KestOutcome RunKestProgram(const KestLaunch &launch, const std::string &scratchFolder) {
+    const std::string outPath = scratchFolder + "/kest.out";
+    const std::string errPath = scratchFolder + "/kest.err";
+    std::vector<std::string> args = {KEST_PROGRAM};
+    args.insert(args.end(), launch.args.begin(), launch.args.end());
+    std::vector<char *> argv;
+    for (auto &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+            _exit(126);
+        for (const auto &[key, value] : launch.env) {
+            if (value.empty())
+                unsetenv(key.c_str());
+            else
+                setenv(key.c_str(), value.c_str(), 1);
+        }
+        if (!launch.folder.empty() && chdir(launch.folder.c_str()) != 0)
+            _exit(126);
+        if (launch.fileSizeLimit > 0) {
+            const rlim_t limit = static_cast<rlim_t>(launch.fileSizeLimit);
+            const struct rlimit r = {limit, limit};
+            setrlimit(RLIMIT_FSIZE, &r);
+            signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the program
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    KestOutcome outcome;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        outcome.status = WEXITSTATUS(status);
+    outcome.out = ReadAll(outPath);
+    outcome.err = ReadAll(errPath);
+    return outcome;
+}

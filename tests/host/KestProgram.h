@@ -1,0 +1,20 @@
+#pragma once
+// Runs the kest program as a child process, the way a user runs it, and collects what it said.
+#include <map>
+#include <string>
+#include <vector>
+
+struct KestOutcome {
+    int status = -1; // exit status; -1 when the program did not exit normally
+    std::string out;
+    std::string err;
+};
+
+struct KestLaunch {
+    std::vector<std::string> args;
+    std::map<std::string, std::string> env; // set in the child (empty value: removed)
+    std::string folder;                     // current folder of the child; empty: unchanged
+    long fileSizeLimit = 0;                 // bytes a file may grow to in the child; 0: no limit
+};
+
+KestOutcome RunKestProgram(const KestLaunch &launch, const std::string &scratchFolder);

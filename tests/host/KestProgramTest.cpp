@@ -1,0 +1,229 @@
+// kest as a user runs it: load, call and save; exit statuses; the work folder; failures of document and save.
+#include "tests/host/HostFixture.h"
+#include "platform/zirev/zirev.h"
+
+#include <filesystem>
+#include <map>
+
+namespace {
+
+class KestProgram : public HostFixture {
+protected:
+    // The attributes the stand-in module wrote into root/"result" of a saved document.
+    std::map<std::string, std::string> Result(const std::string &path) {
+        std::map<std::string, std::string> values;
+        const int32_t doc = ZIREV_OpenDoc(path.c_str());
+        EXPECT_GT(doc, 0) << ZIREV_GetLastErrorString();
+        const int32_t result = ZIREV_FindFirstChild(ZIREV_GetRootElement(doc), "result");
+        for (int32_t a = ZIREV_GetFirstAttrHandle(result); a > 0; a = ZIREV_GetNextAttrHandle(a)) {
+            char name[64];
+            ZIREV_GetAttrNameByHandlePN(a, name, sizeof name);
+            std::string value(static_cast<size_t>(ZIREV_GetStringByHandleLength(a)) + 1, '\0');
+            ZIREV_GetStringByHandleP(a, value.data());
+            value.pop_back();
+            values[name] = value;
+        }
+        for (int32_t e = ZIREV_FindFirstChild(result, "answer"); e > 0; e = ZIREV_FindNextChild(e, "answer"))
+            values["answer " + std::string(ZIREV_GetString(e, "key"))] = ZIREV_GetString(e, "value");
+        ZIREV_CloseDoc(doc);
+        return values;
+    }
+};
+
+TEST_F(KestProgram, CallsTheModuleInAPrivateFolderAndSavesItsResult) {
+    const std::string doc = WriteDocument("workFile=\"scratch.tmp\"");
+    const KestOutcome run = Kest({"brix", doc});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, ""); // nothing is said about the work folder unless asked
+    auto result = Result(doc);
+    EXPECT_EQ(result["entry"], "BRIX_Calc");
+    EXPECT_EQ(result["argument"], "1");
+    EXPECT_EQ(result["document"], doc);
+    // The module ran in a fresh folder below TMPDIR, which is gone with its work file; the document's folder got
+    // nothing but the document.
+    const std::string folder = result["folder"];
+    EXPECT_EQ(folder.rfind(tmp + "/kest.", 0), 0u) << folder;
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_TRUE(Entries(tmp).empty());
+    EXPECT_EQ(Entries(docs), std::vector<std::string>{"pos.xml"});
+}
+
+TEST_F(KestProgram, TheIntegerArgumentReachesTheModule) {
+    struct Case {
+        std::vector<std::string> args;
+        const char *entry;
+        const char *argument;
+    };
+    const Case cases[] = {{{"brix", "DOC"}, "BRIX_Calc", "1"},
+                          {{"brix", "DOC", "--option", "0"}, "BRIX_Calc", "0"},
+                          {{"quarn", "DOC"}, "QUARN_Calc", "1"},
+                          {{"quarn", "DOC", "--mode=3"}, "QUARN_Calc", "3"}};
+    for (const Case &c : cases) {
+        const std::string doc = WriteDocument("");
+        std::vector<std::string> args = c.args;
+        args[1] = doc;
+        const KestOutcome run = Kest(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        auto result = Result(doc);
+        EXPECT_EQ(result["entry"], c.entry);
+        EXPECT_EQ(result["argument"], c.argument);
+    }
+}
+
+// Status 1 when the module reported an error through a message box; the message is printed in UTF-8 and the
+// document is saved either way.
+TEST_F(KestProgram, ExitStatusFollowsTheMessageBoxes) {
+    struct Case {
+        unsigned int flags;
+        int status;
+    };
+    const Case cases[] = {{0x10, 1},   // MB_ICONERROR / MB_ICONSTOP
+                          {0x1010, 1}, // error icon, system-modal
+                          {0x0, 1},    // no icon: the modules' fatal messages
+                          {0x30, 0},   // warning
+                          {0x40, 0},   // information
+                          {0x20, 0}};  // question
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.flags);
+        const std::string doc = WriteDocument("message=\"Pr\xC3\xBC"
+                                              "fung fehlgeschlagen\" caption=\"Brix\" flags=\"" +
+                                              std::to_string(c.flags) + "\"");
+        const KestOutcome run = Kest({"brix", doc});
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find("Brix: Pr\xC3\xBC"
+                               "fung fehlgeschlagen\n"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(Result(doc)["answer"], "1");
+    }
+}
+
+TEST_F(KestProgram, QuarnResultOtherThanZeroIsAnError) {
+    const std::string doc = WriteDocument("returnValue=\"4\"");
+    const KestOutcome run = Kest({"quarn", doc});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("quarnDINr returned 4"), std::string::npos) << run.err;
+}
+
+TEST_F(KestProgram, StatusAndProgressGoToStderrUnlessQuiet) {
+    const std::string doc = WriteDocument("status=\"Eingabedatei anlesen: Gr\xC3\xB6\xC3\x9F"
+                                          "e\" progress=\"45\" "
+                                          "message=\"Hinweis\" flags=\"64\"");
+    const KestOutcome loud = Kest({"brix", doc});
+    ASSERT_EQ(loud.status, 0) << loud.err;
+    EXPECT_EQ(loud.err, "Eingabedatei anlesen: Gr\xC3\xB6\xC3\x9F"
+                        "e\n[ 45%]\nHinweis\n");
+    const KestOutcome quiet = Kest({"brix", doc, "--quiet"});
+    ASSERT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "Hinweis\n"); // message boxes are printed even so
+}
+
+TEST_F(KestProgram, EnvironmentAnswersReachTheModule) {
+    const std::string doc = WriteDocument("ask=\"File/dpf;file/f;Projekt;KX-Version/ruvavevu;gets/LanguageOutput;"
+                                          "gets/ProgramDataDir;KestUser;Extra\"");
+    KestLaunch launch;
+    launch.env["KESTUSER"] = "tester";
+    const KestOutcome run = Kest({"brix", doc, "--env", "Extra=Wert \xC3\xA4"}, launch);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto result = Result(doc);
+    ASSERT_EQ(result["askError"], "");
+    EXPECT_EQ(result["answer File/dpf"], docs + "/pos");
+    EXPECT_EQ(result["answer file/f"], "pos");
+    EXPECT_EQ(result["answer Projekt"], docs);
+    EXPECT_EQ(result["answer KX-Version/ruvavevu"], "V2.0");
+    EXPECT_EQ(result["answer gets/LanguageOutput"], "");
+    // The build's data lies beside its libraries: "lib" next to the program's "bin".
+    EXPECT_EQ(result["answer gets/ProgramDataDir"],
+              std::filesystem::path(KEST_PROGRAM).parent_path().parent_path().string() + "/lib");
+    EXPECT_EQ(result["answer KestUser"], "tester");
+    EXPECT_EQ(result["answer Extra"], "Wert ä"); // handed over in Windows-1252
+}
+
+TEST_F(KestProgram, DocumentProblemsEndWithStatus2) {
+    WriteBytes(docs + "/broken.xml", "<position>\n  <input>\n</position>\n");
+    struct Case {
+        std::string document;
+        std::string expected;
+    };
+    const Case cases[] = {{docs + "/missing.xml", "missing.xml: cannot open the file"},
+                          {docs, "is not a regular file"},
+                          {docs + "/broken.xml", "broken.xml: line 3, column 3: malformed XML"}};
+    for (const Case &c : cases) {
+        const KestOutcome run = Kest({"brix", c.document});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("kest: cannot read the document: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(ReadBytes(docs + "/broken.xml"), "<position>\n  <input>\n</position>\n");
+}
+
+TEST_F(KestProgram, AModuleThatIsNotBuiltIsAClearErrorAndChangesNothing) {
+    const std::string doc = WriteDocument("");
+    const std::string before = ReadBytes(doc);
+    KestLaunch launch;
+    launch.env["KEST_MODULE_DIR"] = scratch;
+    const KestOutcome run = Kest({"brix", doc}, launch);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "kest: the module Brix is not built yet: " + scratch + "/libBrix.so does not exist\n");
+    EXPECT_EQ(ReadBytes(doc), before);
+    EXPECT_TRUE(Entries(tmp).empty());
+}
+
+TEST_F(KestProgram, AFailedSaveLeavesTheOldFileIntact) {
+    // The module adds 100 kB to the document, but files may not grow past 8 kB: the save fails half-way.
+    const std::string doc = WriteDocument("bigResult=\"100000\"");
+    const std::string before = ReadBytes(doc);
+    KestLaunch launch;
+    launch.fileSizeLimit = 8192;
+    const KestOutcome run = Kest({"brix", doc}, launch);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("kest: cannot save the document: "), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(doc), before);
+    EXPECT_EQ(Entries(docs), std::vector<std::string>{"pos.xml"}); // no temporary file left behind
+}
+
+TEST_F(KestProgram, OutputOptionLeavesTheInputAsItWas) {
+    const std::string doc = WriteDocument("");
+    const std::string before = ReadBytes(doc);
+    const KestOutcome run = Kest({"brix", doc, "-o", docs + "/out.xml"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadBytes(doc), before);
+    EXPECT_EQ(Result(docs + "/out.xml")["entry"], "BRIX_Calc");
+}
+
+TEST_F(KestProgram, RelativeDocumentPathsAreResolvedBeforeTheModuleRuns) {
+    WriteDocument("", "rel.xml");
+    KestLaunch launch;
+    launch.folder = docs;
+    const KestOutcome run = Kest({"brix", "rel.xml", "-o", "rel_out.xml"}, launch);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto result = Result(docs + "/rel_out.xml");
+    EXPECT_EQ(result["document"], docs + "/rel.xml");
+}
+
+TEST_F(KestProgram, KeptWorkFolderIsNamedAndKept) {
+    const std::string doc = WriteDocument("workFile=\"scratch.tmp\"");
+    const std::string parent = root + "/work";
+    std::filesystem::create_directory(parent);
+    const KestOutcome run = Kest({"brix", doc, "--workdir", parent, "--keep-workdir"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string folder = Result(doc)["folder"];
+    EXPECT_EQ(folder.rfind(parent + "/kest.", 0), 0u) << folder;
+    EXPECT_EQ(run.err, "kest: work folder kept: " + folder + "\n");
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"scratch.tmp"});
+}
+
+TEST_F(KestProgram, WrongArgumentsEndWithStatus2AndTheUsage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {}, {"brix"}, {"statik", "x.xml"}, {"brix", "x.xml", "--option", "eins"}, {"brix", "x.xml", "--bogus"}};
+    for (const auto &args : cases) {
+        const KestOutcome run = Kest(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.rfind("kest: ", 0), 0u) << run.err;
+    }
+    const KestOutcome help = Kest({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: kest brix|quarn DOC.xml", 0), 0u);
+}
+
+} // namespace

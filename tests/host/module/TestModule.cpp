@@ -1,0 +1,94 @@
+// A stand-in calculation module for the host's tests. It exports BRIX_Calc and QUARN_Calc and does what the
+// document's element "test" asks (attributes, all optional):
+//   status (text), progress (int)        report a status line and a progress value
+//   message, caption (texts), flags (int) show a message box
+//   workFile (text)                      write a file of that name into the current folder
+//   bigResult (int n)                    store a text of n bytes in the result
+//   ask (text)                           query the environment answers for the keys, separated by ';'
+//   returnValue (int)                    QUARN_Calc's result
+// It always records, in root/"result": the export called ("entry"), its integer argument ("argument"), the
+// document's file name ("document") and the current folder ("folder"). It throws nothing.
+#include "platform/ruvavevu/ruvavevu_host.h"
+#include "platform/zirev/zirev.h"
+
+#include <dlfcn.h>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#define TEST_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+using InfoFn = int (*)(const char *key, char *answer, int size);
+
+std::string Text(int32_t element, const char *name) {
+    const char *t = ZIREV_GetString(element, name);
+    return t ? t : "";
+}
+
+void Ask(int32_t result, const std::string &keys) {
+    // The report library's environment query (#23), looked up at run time so this module builds without it.
+    const auto info = reinterpret_cast<InfoFn>(dlsym(RTLD_DEFAULT, "RUV_23_Info"));
+    if (!info) {
+        ZIREV_SetString(result, "askError", "RUV_23_Info is missing");
+        return;
+    }
+    size_t start = 0;
+    while (start <= keys.size()) {
+        const size_t end = keys.find(';', start);
+        const std::string key = keys.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        char answer[1024] = {};
+        info(key.c_str(), answer, sizeof answer);
+        const int32_t a = ZIREV_AddChildElement(result, "answer");
+        ZIREV_SetString(a, "key", key.c_str());
+        ZIREV_SetString(a, "value", answer);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+}
+
+int Run(int doc, const char *entry, int argument) {
+    const int32_t root = ZIREV_GetRootElement(doc);
+    const int32_t test = ZIREV_FindFirstChild(root, "test");
+    int32_t result = ZIREV_FindFirstChild(root, "result");
+    if (result <= 0)
+        result = ZIREV_AddChildElement(root, "result");
+    ZIREV_SetString(result, "entry", entry);
+    ZIREV_SetInt(result, "argument", argument);
+    const char *file = ZIREV_GetCompleteFileName(doc);
+    ZIREV_SetString(result, "document", file ? file : "");
+    char folder[4096] = {};
+    if (getcwd(folder, sizeof folder))
+        ZIREV_SetString(result, "folder", folder);
+
+    if (ZIREV_GetType(test, "status") != ZIREV_TYPE_NONE)
+        RUV_HostStatus(0, Text(test, "status").c_str(), 0);
+    if (ZIREV_GetInt(test, "progress") > 0)
+        RUV_HostStatus(1, "", ZIREV_GetInt(test, "progress"));
+    if (ZIREV_GetType(test, "message") != ZIREV_TYPE_NONE) {
+        const int answer = RUV_HostMessageBox(Text(test, "message").c_str(), Text(test, "caption").c_str(),
+                                              static_cast<unsigned int>(ZIREV_GetInt(test, "flags")));
+        ZIREV_SetInt(result, "answer", answer);
+    }
+    const std::string workFile = Text(test, "workFile");
+    if (!workFile.empty())
+        std::ofstream(workFile) << "work\n";
+    if (const int big = ZIREV_GetInt(test, "bigResult"); big > 0)
+        ZIREV_SetString(result, "big", std::string(static_cast<size_t>(big), 'x').c_str());
+    if (ZIREV_GetType(test, "ask") != ZIREV_TYPE_NONE)
+        Ask(result, Text(test, "ask"));
+    RUV_HostStatus(2, "", 0);
+    return ZIREV_GetInt(test, "returnValue");
+}
+
+} // namespace
+
+TEST_EXPORT void BRIX_Calc(int doc, int option) {
+    Run(doc, "BRIX_Calc", option);
+}
+
+TEST_EXPORT int QUARN_Calc(int doc, int mode) {
+    return Run(doc, "QUARN_Calc", mode);
+}

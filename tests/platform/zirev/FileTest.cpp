@@ -1,0 +1,139 @@
+// Files: atomic saves, absolute file names, files kept in attributes, element dumps and fingerprints.
+#include "tests/platform/zirev/ZirevFixture.h"
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class Files : public ZirevFixture {
+protected:
+    // Names in the folder other than the given ones: leftovers of a save.
+    std::vector<std::string> Others(std::initializer_list<std::string> known) const {
+        std::vector<std::string> others;
+        for (const auto &entry : std::filesystem::directory_iterator(m_folder)) {
+            const std::string name = entry.path().filename().string();
+            if (std::find(known.begin(), known.end(), name) == known.end())
+                others.push_back(name);
+        }
+        return others;
+    }
+};
+
+TEST_F(Files, FailedSaveLeavesTheOldFileWhole) {
+    const std::string original = "<position a=\"1\"/>\n";
+    const int32_t doc = Load(original);
+    ASSERT_GT(doc, 0);
+    ZIREV_SetString(ZIREV_GetRootElement(doc), "big", std::string(100000, 'x').c_str());
+    // The save runs in a child process whose files may not grow past 4 KiB, so writing fails half-way.
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        struct rlimit limit = {4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_IGN);
+        const bool failedAsItShould = ZIREV_SaveDoc(doc) == 0 && ZIREV_GetLastError() == ZIREV_ERR_FILE;
+        _exit(failedAsItShould ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(PathOf("doc.xml")), original);
+    EXPECT_TRUE(Others({"doc.xml"}).empty());
+}
+
+TEST_F(Files, SaveOntoAFolderFailsAndCleansUp) {
+    const int32_t doc = Create("new.xml");
+    std::filesystem::create_directory(PathOf("sub"));
+    EXPECT_EQ(ZIREV_SaveDocAs(doc, PathOf("sub").c_str()), 0);
+    EXPECT_EQ(ZIREV_GetLastError(), ZIREV_ERR_FILE);
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf("sub")));
+    EXPECT_EQ(ZIREV_SaveDocAs(doc, PathOf("missing/x.xml").c_str()), 0);
+    EXPECT_EQ(Others({"sub"}), std::vector<std::string>{});
+    // A failed save-as keeps the old file name.
+    EXPECT_EQ(std::string(ZIREV_GetCompleteFileName(doc)), PathOf("new.xml"));
+}
+
+TEST_F(Files, SaveKeepsThePermissionsOfTheFileItReplaces) {
+    const int32_t doc = Load("<position/>");
+    std::filesystem::permissions(PathOf("doc.xml"), std::filesystem::perms(0640));
+    ASSERT_EQ(ZIREV_SaveDoc(doc), 1);
+    EXPECT_EQ(std::filesystem::status(PathOf("doc.xml")).permissions(), std::filesystem::perms(0640));
+}
+
+TEST_F(Files, CompleteFileNameIsAbsolute) {
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(m_folder);
+    WriteBytes(PathOf("rel.xml"), "<position/>");
+    const int32_t doc = ZIREV_OpenDoc("./sub/../rel.xml");
+    std::filesystem::current_path(previous);
+    ASSERT_GT(doc, 0) << ZIREV_GetLastErrorString();
+    EXPECT_EQ(std::string(ZIREV_GetCompleteFileName(doc)), PathOf("rel.xml"));
+    char name[256];
+    EXPECT_EQ(ZIREV_GetCompleteFileNameP(doc, name), static_cast<int32_t>(PathOf("rel.xml").size()));
+    ZIREV_CloseDoc(doc);
+}
+
+TEST_F(Files, FilesStoredInAttributesComeBackByteForByte) {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.push_back(static_cast<char>(b));
+    WriteBytes(PathOf("in.bin"), bytes);
+    const int32_t doc = Create();
+    const int32_t e = ZIREV_AddChildElement(ZIREV_GetRootElement(doc), "rtfFiles");
+    ASSERT_EQ(ZIREV_StoreFileInAttr(e, "vardef", PathOf("in.bin").c_str(), 0), 1);
+    EXPECT_EQ(ZIREV_GetBinDataLength(e, "vardef"), 256);
+    ASSERT_EQ(ZIREV_LoadFileFromAttr(e, "vardef", PathOf("out.rtf").c_str()), 1);
+    EXPECT_EQ(ReadBytes(PathOf("out.rtf")), bytes);
+
+    // Nothing is written for an attribute that holds no raw data.
+    ZIREV_SetString(e, "text", "x");
+    EXPECT_EQ(ZIREV_LoadFileFromAttr(e, "text", PathOf("no1.rtf").c_str()), 0);
+    EXPECT_EQ(ZIREV_GetLastError(), ZIREV_ERR_MISSING);
+    EXPECT_EQ(ZIREV_LoadFileFromAttr(e, "absent", PathOf("no2.rtf").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("no1.rtf")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("no2.rtf")));
+    EXPECT_EQ(ZIREV_StoreFileInAttr(e, "x", PathOf("absent.bin").c_str(), 0), 0);
+    EXPECT_EQ(ZIREV_GetLastError(), ZIREV_ERR_FILE);
+}
+
+TEST_F(Files, DumpWritesTheElementAsADocument) {
+    const int32_t doc = Create();
+    const int32_t result = ZIREV_AddChildElement(ZIREV_GetRootElement(doc), "result");
+    ZIREV_SetString(ZIREV_AddChildElement(result, "message"), "text", "ok");
+    ASSERT_EQ(ZIREV_DumpElementToXml(result, PathOf("dump.xml").c_str()), 1);
+    EXPECT_EQ(ReadBytes(PathOf("dump.xml")), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                             "<result>\n"
+                                             "  <message text=\"ok\" />\n"
+                                             "</result>\n");
+}
+
+TEST_F(Files, FingerPrintFollowsTheContent) {
+    const int32_t a = Load("<position x=\"1\"/>", "a.xml");
+    const int32_t b = Load("<position x=\"1\"/>", "b.xml");
+    char fa[ZIREV_FINGERPRINT_LENGTH + 1], fb[ZIREV_FINGERPRINT_LENGTH + 1];
+    EXPECT_EQ(ZIREV_GetFingerPrint(a, fa), ZIREV_FINGERPRINT_LENGTH);
+    ZIREV_GetFingerPrint(b, fb);
+    EXPECT_STREQ(fa, fb);
+    ZIREV_SetInt(ZIREV_GetRootElement(b), "x", 2);
+    ZIREV_GetFingerPrint(b, fb);
+    EXPECT_STRNE(fa, fb);
+    EXPECT_EQ(ZIREV_GetFingerPrint(0, fb), 0);
+    EXPECT_STREQ(fb, "");
+}
+
+TEST_F(Files, CreatedDocumentsStartWithARoot) {
+    const int32_t doc = Create("fresh.xml");
+    char name[16];
+    ZIREV_GetElementNameP(ZIREV_GetRootElement(doc), name);
+    EXPECT_STREQ(name, "position");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("fresh.xml"))); // nothing on disk before the first save
+    EXPECT_EQ(ZIREV_CreateDoc(nullptr), 0);
+    EXPECT_EQ(ZIREV_GetLastError(), ZIREV_ERR_ARGUMENT);
+}
+
+} // namespace
