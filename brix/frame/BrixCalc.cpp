@@ -1,0 +1,88 @@
+#include "brix/frame/BrixCalc.h"
+
+#include "brix/frame/Arbeitsdateien.h"
+#include "brix/frame/C1KEST.h"
+#include "brix/frame/C1StabInput.h"
+#include "brix/frame/Diagnose.h"
+#include "brix/frame/topakist.h"
+#include "platform/Debug.h"
+#include "platform/Environment.h"
+#include "platform/MessageBox.h"
+#include "statics/C1Exception.h"
+
+#include <stdexcept>
+
+namespace {
+
+// Reads every input chapter in the order the later chapters rely on, then checks the four that a calculation
+// cannot do without; the first one missing stops the run.
+void LiesEingabe(C1KEST &kest, C1StabInput &input) {
+    input.LiesRoot();
+    input.LiesInfo();
+    const int ausg = input.LiesAusg();
+    input.LiesNormTrag();
+    const int syst = input.LiesSystem();
+    input.LiesGelenke();
+    input.LiesLasten();
+    const int mate = input.LiesMate();
+    const int quer = input.LiesQuer();
+    input.LiesBewehrungsangaben();
+    input.LiesEinwirkungen();
+    input.LiesSicherheitsbeiwerte();
+    input.LiesBrand();
+    input.Dump(nullptr);
+
+    if (ausg < 1)
+        kest.ThrowError("Kapitel Ausg fehlt");
+    if (syst < 1)
+        kest.ThrowError("Kapitel SYST fehlt");
+    if (quer < 1)
+        kest.ThrowError("Kapitel QUER fehlt");
+    if (mate < 1)
+        kest.ThrowError("Kapitel MATE fehlt");
+}
+
+// Test seam: BRIX_TEST_FAULT makes the run fail with an error that is not a C1Exception once the input is read.
+void Testfehler() {
+    if (!plat::GetEnvOrEmpty("BRIX_TEST_FAULT").empty())
+        throw std::runtime_error("BRIX_TEST_FAULT");
+}
+
+void Berechne(int hDoc, int option) {
+    C1KEST kest("", "", hDoc, option, 1, 1);
+    kest.CheckRtfVersion(2.0, 1);
+    plat::OutputDebugString("nach ctor: KEST");
+    kest.Dump("");
+
+    kest.SetStatusText("Programmstart");
+    kest.SetProgress(0);
+    kest.OpenDumpDatei("");
+    kest.OpenTestDatei("");
+    topakist_init(550);
+    g_DumpDatei = kest.GetDumpDatei();
+    g_TestDatei = kest.GetTestDatei();
+    kest.Dump("");
+
+    kest.SetStatusText("Eingabedatei anlesen");
+    kest.SetProgress(0);
+    C1StabInput input(kest);
+    LiesEingabe(kest, input);
+    Testfehler();
+
+    LoescheArbeitsdateien(kest.GetFileDpf());
+}
+
+} // namespace
+
+extern "C" void BRIX_Calc(int hDoc, int option) {
+    try {
+        Berechne(hDoc, option);
+    } catch (const C1Exception &e) {
+        e.Report();
+    } catch (...) {
+        plat::MessageBox("Berechnung abgebrochen", "", plat::MB_OK);
+    }
+    // Nothing may write through the copies once the environment has closed its files.
+    g_DumpDatei = nullptr;
+    g_TestDatei = nullptr;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Module-wide copies of the environment's two diagnostic files, so that the beam model, the calculation and the
+// plot code can write diagnostics without a reference to the environment. Null whenever the files are closed:
+// writers test for null first.
+#include <cstdio>
+
+extern std::FILE *g_DumpDatei;
+extern std::FILE *g_TestDatei;

@@ -1,0 +1,22 @@
+#pragma once
+// Reading the host document: the first child or next sibling of a name, and typed attribute reads. A missing
+// element (handle 0) or attribute reads as 0, 0.0 or an empty text, never as a failure.
+#include <string>
+
+namespace brix {
+
+int RootElement(int hDoc);
+int KindElement(int hElement, const char *name);
+int NaechstesElement(int hElement, const char *name);
+bool HatAttribut(int hElement, const char *attr);
+int LiesInt(int hElement, const char *attr);
+double LiesDouble(int hElement, const char *attr);
+std::string LiesText(int hElement, const char *attr);
+
+// Truncation toward zero that never overflows: NaN gives 0, values beyond the int range give its limits.
+int AbschneidenInt(double wert);
+
+// Letters compared without regard to case (ASCII letters only, as the keys and code texts are).
+bool GleichOhneFall(const std::string &a, const std::string &b);
+
+} // namespace brix
