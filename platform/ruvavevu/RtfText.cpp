@@ -1,5 +1,7 @@
 #include "platform/ruvavevu/RtfText.h"
 
+#include "platform/ruvavevu/RtfTokenizer.h"
+
 #include <cctype>
 #include <cstdio>
 
@@ -7,12 +9,6 @@ namespace ruv {
 
 namespace {
 
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 bool IsHex(char c) {
     return std::isxdigit(static_cast<unsigned char>(c)) != 0;
 }

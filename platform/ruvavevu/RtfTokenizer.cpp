@@ -4,17 +4,6 @@
 
 namespace ruv {
 
-namespace {
-
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-} // namespace
-
 bool RtfTokenizer::Next(RtfToken &token) {
     if (m_pos >= m_rtf.size())
         return false;

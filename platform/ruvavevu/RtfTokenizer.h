@@ -5,6 +5,14 @@
 
 namespace ruv {
 
+// RTF control words are ASCII letters, their parameters ASCII digits, whatever the locale says.
+inline bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 struct RtfToken {
     enum class Kind { GroupOpen, GroupClose, Word, Symbol, Text };
     Kind kind = Kind::Text;
