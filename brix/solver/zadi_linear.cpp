@@ -253,6 +253,9 @@ void kopplungen_speichern(const std::vector<int> &lf, Anhaenger &anhaengen) {
             for (int j = 0; j < 6; ++j)
                 c[j] = std::clamp(std::fabs(gele.spring[j]), 1e-10, 1e10);
         }
+        // The springs act in the axes the assembly gave them: the coupling's coordinate system, or global axes.
+        KosyRec kosy{};
+        const bool system = kopp.kosy > 0 && dbm_get(KAP_KOSY, kopp.kosy, &kosy) != 0;
         const double a = kopp.xi * kopp.length;
         const double b = kopp.length - a;
 
@@ -275,8 +278,19 @@ void kopplungen_speichern(const std::vector<int> &lf, Anhaenger &anhaengen) {
             erg.lf = lf[k - 1];
             erg.kind = ZADI_ELEM_KOPP;
             erg.element = kopp.number;
+            // Stretch of the springs in their own axes, spring law there, forces back in coupling axes.
+            double t[6];
             for (int j = 0; j < 6; ++j)
-                erg.group[1][j] = -c[j] * (dB[j] - dA[j]);
+                t[j] = dB[j] - dA[j];
+            zadi_trans_vec(t, kopp.rot, 6, 1, -1);
+            if (system)
+                zadi_trans_vec(t, kosy.m, 6, 1, +1);
+            for (int j = 0; j < 6; ++j)
+                t[j] *= -c[j];
+            if (system)
+                zadi_trans_vec(t, kosy.m, 6, 1, -1);
+            zadi_trans_vec(t, kopp.rot, 6, 1, +1);
+            std::copy(t, t + 6, erg.group[1]);
             const int rec = anhaengen(erg);
             if (k == 1)
                 kopp.first_erg[0] = rec;

@@ -277,6 +277,47 @@ TEST(Linear, CouplingForcesFollowTheSpringStretch) {
     }
 }
 
+TEST(Linear, InclinedCouplingForcesFollowTheSpringsAsAssembled) {
+    // Node 2 at (3, 0, 4) hangs only on a coupling from the clamped node 1 (length 5, axis (0.6, 0, 0.8)), its
+    // spring at node 2 (xi = 1): 1000 kN/m in x, practically rigid otherwise. A force of 10 kN along global x at
+    // node 2. Without a coordinate system the springs act in global axes: node 2 moves 10/1000 along x. With a
+    // system turned onto the coupling axis they act along and across the coupling: only the axial part 6 kN
+    // stretches the soft spring, by 0.006 along the axis. Either way the coupling holds node 2 with -10 kN along
+    // global x, which in coupling axes is (-6, 0, 8).
+    const double kx = 1000.0;
+    const double beta = -std::atan2(4.0, 3.0) * 45.0 / std::atan(1.0); // the coupling's inclination in degrees
+    for (int kosy : {0, 1}) {
+        SCOPED_TRACE(kosy);
+        Plane m;
+        m.gele(6, {kx, RIGID, 1e9, RIGID, 1e9, RIGID});
+        m.kosy(1, 0.0, beta, 0.0);
+        m.knot(1, 0.0, 0.0, 0.0, 3);
+        m.knot(2, 3.0, 0.0, 4.0);
+        m.knot(3, 9.0, 0.0, 0.0, 3);
+        m.stab(1, 1, 3, 1); // keeps the model a frame; it carries nothing
+        m.kopp(1, 1, 2, 6, 1.0, kosy);
+        m.lastfall(1);
+        m.knotLast(1, 2, 5, 10.0, 0.0, 0.0);
+        ASSERT_EQ(m.run(), 0);
+        ASSERT_EQ(m.zadi().status_linear, 0);
+        const Six u = m.knotErg(2, 1, 1);
+        EXPECT_NEAR(u[0], kosy ? 0.006 * 0.6 : 0.01, 1e-7);
+        EXPECT_NEAR(u[2], kosy ? 0.006 * 0.8 : 0.0, 1e-7);
+        KoppRec kopp{};
+        ASSERT_NE(dbm_get(KAP_KOPP, 1, &kopp), 0);
+        const ErgRec e = evlb(kopp.first_erg[0]);
+        ASSERT_EQ(e.kind, ZADI_ELEM_KOPP);
+        EXPECT_NEAR(e.group[1][0], -6.0, 1e-5);
+        EXPECT_NEAR(e.group[1][2], 8.0, 1e-5);
+        EXPECT_NEAR(e.group[1][4], 0.0, 1e-5);
+        // The clamped node takes what the coupling hands on: 10 kN along x and the moment 10 · 4 about y.
+        const Six r = m.knotErg(1, 1, 3);
+        EXPECT_NEAR(r[0], 10.0, 1e-5);
+        EXPECT_NEAR(r[2], 0.0, 1e-5);
+        EXPECT_NEAR(r[4], 40.0, 1e-4);
+    }
+}
+
 TEST(Linear, EquilibriumSumsLeaveOutPrescribedDisplacements) {
     // Node force, node moment and a line load on a cantilever; the clamped node also settles.
     Plane m;
