@@ -43,12 +43,13 @@ void C1Feld::GetAuflEnd(int &flag, double &breite) const {
 }
 
 void C1Feld::HoldLastfall(int Lf, const char *where) {
-    if (Lf < 0)
+    // No model has anywhere near this many load cases; a larger number is a fault, not a reason to allocate.
+    constexpr int kMaxLastfall = 100000;
+    if (Lf < 0 || Lf > kMaxLastfall)
         throw C1Exception(std::string(where) + ", unzul. Parameter Lf = " + std::to_string(Lf));
     if (Lf <= m_maxLf)
         return;
-    while (m_maxLf < Lf)
-        m_maxLf += 5;
+    m_maxLf += (Lf - m_maxLf + 4) / 5 * 5; // grow in steps of 5 until Lf fits
     m_MB.resize(static_cast<size_t>(m_maxLf) + 1);
     m_Q0.resize(static_cast<size_t>(m_maxLf) + 1);
 }
@@ -87,8 +88,8 @@ double C1Feld::GetMB(int Lf, int end) const {
 }
 
 double C1Feld::GetQ0(int Lf, int end) const {
-    if (Laenge <= 1e-4)
-        throw C1Exception("C1Feld::GetQ0, FeldLänge <= 0");
+    if (Laenge < 1e-4)
+        throw C1Exception("C1Feld::GetQ0,  Feldlänge <= 0");
     if (Lf < 1 || Lf > m_nLf || (end != 1 && end != 2))
         return 0.0;
     const C1Stuetzkraft &k = m_Q0.at(static_cast<size_t>(Lf));

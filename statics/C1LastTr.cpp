@@ -2,38 +2,38 @@
 
 #include <cmath>
 
-int C1LastTr::AddNormalKraft(int Lf, int Feld, double a, double b, double N1, double N2, const std::string &text) {
+int C1LastTr::AddNormalKraft(int Lf, int Feld, double a, double b, double N1, double N2, const std::string &text, int) {
     C1Last::AddNormalKraft(Lf, a, b, N1, N2, text);
     m_NormalKraft.back().Feld = Feld;
     return 1;
 }
 
 int C1LastTr::AddTrapezLast(int Lf, int Feld, double a, double b, double q1, double q2, const std::string &text,
-                            int iArt) {
+                            int iArt, int) {
     C1Last::AddTrapezLast(Lf, a, b, q1, q2, text, iArt);
     m_TrapezLast.back().Feld = Feld;
     return 1;
 }
 
-int C1LastTr::AddEinzelLast(int Lf, int Feld, double c, double P, const std::string &text, int iArt) {
+int C1LastTr::AddEinzelLast(int Lf, int Feld, double c, double P, const std::string &text, int iArt, int) {
     C1Last::AddEinzelLast(Lf, c, P, text, iArt);
     m_EinzelLast.back().Feld = Feld;
     return 1;
 }
 
-int C1LastTr::AddMomentLast(int Lf, int Feld, double d, double M, const std::string &text) {
+int C1LastTr::AddMomentLast(int Lf, int Feld, double d, double M, const std::string &text, int) {
     C1Last::AddMomentLast(Lf, d, M, text);
     m_MomentLast.back().Feld = Feld;
     return 1;
 }
 
-int C1LastTr::AddTempLast(int Lf, int Feld, double a, double b, double Ke, const std::string &text) {
+int C1LastTr::AddTempLast(int Lf, int Feld, double a, double b, double Ke, const std::string &text, int) {
     C1Last::AddTempLast(Lf, a, b, Ke, text);
     m_TempLast.back().Feld = Feld;
     return 1;
 }
 
-int C1LastTr::AddStsLast(int Lf, int Stuetze, double s, const std::string &text) {
+int C1LastTr::AddStsLast(int Lf, int Stuetze, double s, const std::string &text, int) {
     return C1Last::AddStsLast(Lf, Stuetze, s, text);
 }
 
@@ -90,6 +90,40 @@ int C1LastTr::GetTempLast(int i, int &Lf, int &Feld, double &a, double &b, doubl
 
 int C1LastTr::GetStsLast(int i, int &Lf, int &Stuetze, double &s, std::string &text) const {
     return C1Last::GetStsLast(i, Lf, Stuetze, s, text);
+}
+
+int C1LastTr::GetNormalKraft(int i, int &Lf, int &Feld, double &a, double &b, double &N1, double &N2, std::string &text,
+                             int &ObjNr) const {
+    ObjNr = ObjNrAt(m_NormalKraft, i);
+    return GetNormalKraft(i, Lf, Feld, a, b, N1, N2, text);
+}
+
+int C1LastTr::GetTrapezLast(int i, int &Lf, int &Feld, double &a, double &b, double &q1, double &q2, std::string &text,
+                            int &iArt, int &ObjNr) const {
+    ObjNr = ObjNrAt(m_TrapezLast, i);
+    return GetTrapezLast(i, Lf, Feld, a, b, q1, q2, text, iArt);
+}
+
+int C1LastTr::GetEinzelLast(int i, int &Lf, int &Feld, double &c, double &P, std::string &text, int &iArt,
+                            int &ObjNr) const {
+    ObjNr = ObjNrAt(m_EinzelLast, i);
+    return GetEinzelLast(i, Lf, Feld, c, P, text, iArt);
+}
+
+int C1LastTr::GetMomentLast(int i, int &Lf, int &Feld, double &d, double &M, std::string &text, int &ObjNr) const {
+    ObjNr = ObjNrAt(m_MomentLast, i);
+    return GetMomentLast(i, Lf, Feld, d, M, text);
+}
+
+int C1LastTr::GetTempLast(int i, int &Lf, int &Feld, double &a, double &b, double &Ke, std::string &text,
+                          int &ObjNr) const {
+    ObjNr = ObjNrAt(m_TempLast, i);
+    return GetTempLast(i, Lf, Feld, a, b, Ke, text);
+}
+
+int C1LastTr::GetStsLast(int i, int &Lf, int &Stuetze, double &s, std::string &text, int &ObjNr) const {
+    ObjNr = ObjNrAt(m_StsLast, i);
+    return GetStsLast(i, Lf, Stuetze, s, text);
 }
 
 void C1LastTr::Dump(std::FILE *file, const std::string &title) const {

@@ -14,11 +14,12 @@ size_t Idx(int i) {
 ZustandsLinie::ZustandsLinie() : m_X(50, 0.0), m_Z(50, 0.0) {}
 
 int ZustandsLinie::SetPunkt(int i, double x, double Z) {
-    if (i < 0)
+    // A line of more than ten million points is a fault of the caller, not a reason to allocate.
+    constexpr int kMaxPunkte = 10000000;
+    if (i < 0 || i >= kMaxPunkte)
         return 0;
     if (i >= m_nMax) {
-        while (i >= m_nMax)
-            m_nMax += 10;
+        m_nMax += (i - m_nMax) / 10 * 10 + 10; // grow in steps of 10 until i fits
         m_X.resize(Idx(m_nMax), 0.0);
         m_Z.resize(Idx(m_nMax), 0.0);
     }

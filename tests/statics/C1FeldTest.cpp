@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -246,6 +248,7 @@ TEST(C1Feld, ZeroLengthIsRejectedWithEachOperationsText) {
         {[&] { f.SetMB(1, 1, 1.0); }, "C1Feld::SetMB,  Feldlänge <= 0"},
         {[&] { f.SetQ0(1, 1, 1.0); }, "C1Feld::SetQ0, FeldLänge <= 0"},
         {[&] { f.GetMB(1, 1); }, "C1Feld::GetMB, FeldLänge <= 0"},
+        {[&] { f.GetQ0(1, 1); }, "C1Feld::GetQ0,  Feldlänge <= 0"},
         {[&] { f.EinspM(1, 1, 1, &a, &b); }, "C1Feld::EinspM,  Feldlänge <= 0"},
         {[&] { f.Lastglieder(1, 1, 1, &a, &b); }, "C1Feld::Lastglieder,  Feldlänge <= 0"},
         {[&] { f.Mx(1, 0, 0, 0); }, "C1Feld::Mx,  Feldlänge <= 0"},
@@ -259,6 +262,33 @@ TEST(C1Feld, ZeroLengthIsRejectedWithEachOperationsText) {
             EXPECT_EQ(e.m_Text, c.text);
             EXPECT_EQ(e.m_Modus, 1);
         }
+    }
+}
+
+TEST(C1Feld, LengthOfExactlyOneTenthMillimetreSplitsTheOperations) {
+    // Some operations reject l < 1e-4, others l <= 1e-4; at the bound itself only the latter throw.
+    C1Feld f = Span(1e-4);
+    double a = 0, b = 0;
+    struct Case {
+        const char *name;
+        std::function<void()> call;
+        bool throws;
+    };
+    const Case cases[] = {
+        {"SetMB", [&] { f.SetMB(1, 1, 1.0); }, false},
+        {"SetQ0", [&] { f.SetQ0(1, 1, 1.0); }, true},
+        {"GetMB", [&] { f.GetMB(1, 1); }, true},
+        {"GetQ0", [&] { f.GetQ0(1, 1); }, false},
+        {"EinspM", [&] { f.EinspM(1, 1, 1, &a, &b); }, false},
+        {"Lastglieder", [&] { f.Lastglieder(1, 1, 1, &a, &b); }, false},
+        {"Mx", [&] { f.Mx(1, 0, 0, 0); }, false},
+        {"Q0", [&] { f.Q0(1, &a, &b); }, false},
+    };
+    for (const Case &c : cases) {
+        if (c.throws)
+            EXPECT_THROW(c.call(), C1Exception) << c.name;
+        else
+            EXPECT_NO_THROW(c.call()) << c.name;
     }
 }
 
@@ -289,6 +319,9 @@ TEST(C1Feld, ResultArraysGrowToHoldAnyLoadCase) {
 
     EXPECT_THROW(f.SetMB(-1, 1, 1.0), C1Exception);
     EXPECT_THROW(f.SetQ0(-3, 2, 1.0), C1Exception);
+    // An absurd load case number is refused instead of allocating (or overflowing the growth).
+    EXPECT_THROW(f.SetMB(std::numeric_limits<int>::max(), 1, 1.0), C1Exception);
+    EXPECT_EQ(f.m_maxLf, 45);
 
     // A copy takes the results and the sizes.
     const C1Feld copy = f;

@@ -169,3 +169,52 @@ TEST(C1LastTr, DumpPutsLfBeforeFeld) {
                                  "Temperatur: i= 0, Lf= 5, Feld= 1, a= 0.00, b= 2.00, Ke= 0.00123 \n";
     EXPECT_EQ(text, expected);
 }
+
+TEST(C1LastTr, DrawingCallsWithTheFurtherIntAndTheObjectNumber) {
+    C1LastTr set;
+    // The drawings pass one further int to every adder; it changes nothing that is stored.
+    EXPECT_EQ(set.AddNormalKraft(1, 2, 0.5, 1.0, 4.0, 3.0, "N", 7), 1);
+    EXPECT_EQ(set.AddTrapezLast(2, 3, 1.0, 2.0, 5.0, 6.0, "T", 6, 7), 1);
+    EXPECT_EQ(set.AddEinzelLast(3, 1, 2.0, 10.0, "P", 1, 7), 1);
+    EXPECT_EQ(set.AddMomentLast(4, 2, 0.5, 8.0, "M", 7), 1);
+    EXPECT_EQ(set.AddTempLast(5, 1, 0.0, 2.0, 0.5, "Te", 7), 1);
+    EXPECT_EQ(set.AddStsLast(6, 4, 2.0, "S", 7), 1);
+
+    int Lf = 0, Feld = 0, iArt = 0, obj = -1;
+    double a = 0, b = 0, v1 = 0, v2 = 0;
+    std::string t;
+    EXPECT_EQ(set.GetNormalKraft(1, Lf, Feld, a, b, v1, v2, t, obj), 1);
+    EXPECT_EQ(obj, 0);
+    EXPECT_EQ(Feld, 2);
+    EXPECT_EQ(v1, 4.0);
+    obj = -1;
+    EXPECT_EQ(set.GetTrapezLast(1, Lf, Feld, a, b, v1, v2, t, iArt, obj), 1);
+    EXPECT_EQ(obj, 0);
+    EXPECT_EQ(iArt, 6);
+    EXPECT_EQ(t, "T");
+    obj = -1;
+    EXPECT_EQ(set.GetEinzelLast(1, Lf, Feld, a, b, t, iArt, obj), 1);
+    EXPECT_EQ(obj, 0);
+    EXPECT_EQ(b, 10.0);
+    obj = -1;
+    EXPECT_EQ(set.GetMomentLast(1, Lf, Feld, a, b, t, obj), 1);
+    EXPECT_EQ(obj, 0);
+    EXPECT_EQ(Lf, 4);
+    obj = -1;
+    EXPECT_EQ(set.GetTempLast(1, Lf, Feld, a, b, v1, t, obj), 1);
+    EXPECT_EQ(obj, 0);
+    EXPECT_EQ(v1, 0.5);
+    obj = -1;
+    EXPECT_EQ(set.GetStsLast(1, Lf, Feld, a, t, obj), 1);
+    EXPECT_EQ(obj, 0);
+    EXPECT_EQ(Feld, 4);
+
+    // Outside the list: 0 with every output cleared.
+    obj = -1;
+    Feld = 9;
+    EXPECT_EQ(set.GetTrapezLast(2, Lf, Feld, a, b, v1, v2, t, iArt, obj), 0);
+    EXPECT_EQ(obj, 0);
+    EXPECT_EQ(Feld, 0);
+    EXPECT_EQ(iArt, 1);
+    EXPECT_TRUE(t.empty());
+}

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +77,9 @@ TEST(ZustandsLinie, ArraysGrowToHoldAnyIndex) {
 
     // Far beyond the capacity: the arrays grow in steps of 10 until the index fits.
     EXPECT_EQ(z.SetPunkt(200, 9.0, -2.0), 1);
+    EXPECT_EQ(z.m_nMax, 210);
+    // An absurd index is refused like a negative one instead of allocating (or overflowing the growth).
+    EXPECT_EQ(z.SetPunkt(std::numeric_limits<int>::max(), 1.0, 1.0), 0);
     EXPECT_EQ(z.m_nMax, 210);
     EXPECT_EQ(z.m_n, 201);
     EXPECT_EQ(z.m_Z.size(), 210u);
