@@ -41,27 +41,6 @@ ZadiRec read_zadi() {
     return zadi;
 }
 
-struct KindChapter {
-    int chap = 0;
-    int slot = 0; // index into the element's first-result fields
-    int rows = 0; // rows per element
-};
-
-KindChapter chapter_of_kind(int kind, const ZadiRec &zadi) {
-    switch (kind) {
-    case ZADI_WALK_LINEAR:
-        return {KAP_EVLB, 0, dbm_nrec(KAP_STLB)};
-    case ZADI_WALK_NICHTLINEAR:
-        return {KAP_EVNB, 2, zadi.evnb_sets};
-    case ZADI_WALK_DYNAMISCH:
-        return {KAP_EVDB, 3, dbm_nrec(KAP_DYNA) + 1};
-    case ZADI_WALK_ERSTE_ITER:
-        return {KAP_EVN1, 1, zadi.evn1_sets};
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 bool zadi_gruppe_verborgen(const int groups[ZADI_GRUPPEN_WORTE], int hidden_group) {
@@ -93,11 +72,11 @@ int zadi_erg_knot(int kind, int mode, int knoten, int lf, const ZadiErgCallback 
     if (nknot <= 0)
         return 0;
     const ZadiRec zadi = read_zadi();
-    const KindChapter kc = chapter_of_kind(kind, zadi);
+    const ZadiErgebnisKapitel kc = zadi_ergebnis_kapitel(kind, zadi);
     if (kc.chap == 0)
         return 0;
     const bool reactions = mode == 2 || mode == 3;
-    const int row_limit = std::min(std::max(kc.rows, 0), ZADI_WALK_MAX_ZEILEN);
+    const int row_limit = std::min(std::max(kc.zeilen, 0), ZADI_WALK_MAX_ZEILEN);
 
     std::vector<int> lfs;
     std::vector<double> rows;
@@ -118,7 +97,7 @@ int zadi_erg_knot(int kind, int mode, int knoten, int lf, const ZadiErgCallback 
             lfs.clear();
             rows.clear();
             const int first = knot.first_erg[kc.slot];
-            for (int i = 0; first > 0 && i < kc.rows && static_cast<int>(lfs.size()) < row_limit; ++i) {
+            for (int i = 0; first > 0 && i < kc.zeilen && static_cast<int>(lfs.size()) < row_limit; ++i) {
                 ErgRec erg{};
                 if (!dbm_get(kc.chap, first + i, &erg) || erg.kind != ZADI_ELEM_KNOT || erg.element != knot.number)
                     break;

@@ -26,30 +26,9 @@ struct Zeile {
     double dehn = 0.0; // elongation term of a switched-off one-sided member
 };
 
-struct Ergebniskapitel {
-    int chap = 0;
-    int slot = 0;
-    int zeilen = 0;
-};
-
-Ergebniskapitel kapitel_der_art(int kind, const ZadiRec &zadi) {
-    switch (kind) {
-    case ZADI_WALK_LINEAR:
-        return {KAP_EVLB, 0, dbm_nrec(KAP_STLB)};
-    case ZADI_WALK_NICHTLINEAR:
-        return {KAP_EVNB, 2, zadi.evnb_sets};
-    case ZADI_WALK_DYNAMISCH:
-        return {KAP_EVDB, 3, dbm_nrec(KAP_DYNA) + 1};
-    case ZADI_WALK_ERSTE_ITER:
-        return {KAP_EVN1, 1, zadi.evn1_sets};
-    default:
-        return {};
-    }
-}
-
 std::vector<Zeile> zeilen_lesen(int kind, int lf, const StabRec &stab, const ZadiRec &zadi) {
     std::vector<Zeile> zeilen;
-    const Ergebniskapitel ek = kapitel_der_art(kind, zadi);
+    const ZadiErgebnisKapitel ek = zadi_ergebnis_kapitel(kind, zadi);
     const int first = ek.chap != 0 ? stab.first_erg[ek.slot] : 0;
     for (int i = 0; first > 0 && i < ek.zeilen; ++i) {
         ErgRec erg{};
@@ -430,4 +409,19 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
         }
     }
     return ergebnis;
+}
+
+ZadiErgebnisKapitel zadi_ergebnis_kapitel(int kind, const ZadiRec &zadi) {
+    switch (kind) {
+    case ZADI_WALK_LINEAR:
+        return {KAP_EVLB, 0, dbm_nrec(KAP_STLB)};
+    case ZADI_WALK_NICHTLINEAR:
+        return {KAP_EVNB, 2, zadi.evnb_sets};
+    case ZADI_WALK_DYNAMISCH:
+        return {KAP_EVDB, 3, dbm_nrec(KAP_DYNA) + 1};
+    case ZADI_WALK_ERSTE_ITER:
+        return {KAP_EVN1, 1, zadi.evn1_sets};
+    default:
+        return {};
+    }
 }

@@ -24,6 +24,15 @@ constexpr int ZADI_HALT_GEFRAGT = 4; // the requested x
 constexpr int ZADI_HALT_PROFIL = 8;  // a stored profile position or a part end
 constexpr int ZADI_HALT_RAND = 32;   // member start or end
 
+// Where the results of a walk kind stand: their chapter, the index into an element's first-result fields and the
+// rows per element. An unknown kind gives chapter 0.
+struct ZadiErgebnisKapitel {
+    int chap = 0;
+    int slot = 0;
+    int zeilen = 0;
+};
+ZadiErgebnisKapitel zadi_ergebnis_kapitel(int kind, const ZadiRec &zadi);
+
 // Walks the member: kind 1 linear, 2 nonlinear, 3 dynamic, 4 nonlinear first iteration; output mode 0 … 3;
 // lf the load case (collective, mode) or 0 for all rows; anzahl equally spaced points; point mode 0 … 4; x the
 // requested position of point mode 3. Returns the last callback result (negative when the callback stopped the
