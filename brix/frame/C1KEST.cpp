@@ -46,14 +46,6 @@ void Trace(const char *format, ...) {
     plat::OutputDebugString(buffer);
 }
 
-void Schreibe(std::FILE *f, const char *format, ...) __attribute__((format(printf, 2, 3)));
-void Schreibe(std::FILE *f, const char *format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::vfprintf(f, format, args);
-    va_end(args);
-}
-
 bool ErlaubterStammText(const std::string &text) {
     for (char c : text) {
         const unsigned char b = static_cast<unsigned char>(c);

@@ -1,6 +1,7 @@
 #include "brix/frame/C1StabInput.h"
 
 #include "brix/frame/C1KEST.h"
+#include "brix/frame/Diagnose.h"
 #include "brix/frame/DokLesen.h"
 #include "statics/C1LUData.h"
 
@@ -30,14 +31,6 @@ constexpr NormEintrag kNormen[] = {
 
 // Fire durations [min] by "brandKlasse" 0..4.
 constexpr double kBrandDauer[] = {30.0, 60.0, 90.0, 120.0, 180.0};
-
-void Schreibe(std::FILE *f, const char *format, ...) __attribute__((format(printf, 2, 3)));
-void Schreibe(std::FILE *f, const char *format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::vfprintf(f, format, args);
-    va_end(args);
-}
 
 } // namespace
 

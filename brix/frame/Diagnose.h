@@ -6,3 +6,6 @@
 
 extern std::FILE *g_DumpDatei;
 extern std::FILE *g_TestDatei;
+
+// printf into a diagnostic file; a closed (null) file swallows the line.
+void Schreibe(std::FILE *f, const char *format, ...) __attribute__((format(printf, 2, 3)));
