@@ -6,6 +6,8 @@
 #include "brix/solver/zadi_messages.h"
 #include "brix/solver/zadi_records.h"
 
+#include "tests/brix/solver/ModelBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,13 +18,13 @@
 #include <utility>
 #include <vector>
 
+using solvertest::Six;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kRigid = -1e15;                  // a rigid direction as the plausibility check stores it
-constexpr double kEI = 210000.0 * 16270.0 * 1e-5; // kNm², IPE 360 about y
-
-using Six = std::array<double, 6>;
+constexpr double kRigid = -1e15;              // a rigid direction as the plausibility check stores it
+constexpr double kEI = solvertest::EI_IPE360; // kNm², IPE 360 about y
 
 class AssemblyTest : public ::testing::Test {
 protected:
@@ -31,78 +33,66 @@ protected:
         dbm_free();
     }
 
+    // The records here carry the fields the plausibility check would add, as the assembly reads them.
     void model(int systyp) {
         zadi_init(static_cast<unsigned>(systyp));
-        QuerRec q{};
-        q.number = 1;
-        q.material = 1;
-        q.b = 17.0;
-        q.h = 36.0;
-        q.a = 72.7;
-        q.it = 37.3;
-        q.iy = 16270.0;
-        q.iz = 1040.0;
+        // IPE 360 without shear areas: the members follow the bending theory without shear deformation.
+        const QuerRec q =
+            solvertest::makeQuer(1, 1, solvertest::IPE360_A, solvertest::IPE360_IY, 1040.0, 37.3, 17.0, 36.0, 0.0, 0.0);
         dbm_put(KAP_QUER, 1, &q);
-        MateRec m{};
-        m.number = 1;
-        m.e = 210000.0;
-        m.g = 81000.0;
-        m.unit_weight = 78.5;
+        const MateRec m = solvertest::makeMate(1);
         dbm_put(KAP_MATE, 1, &m);
     }
 
     void knoten(int nr, double x, double z, int gele = 0, int kosy = 0) {
-        KnotRec k{};
-        k.number = nr;
-        k.x = x;
-        k.z = z;
-        k.gele = gele;
-        k.kosy = kosy;
+        const KnotRec k = solvertest::makeKnot(nr, x, 0.0, z, gele, kosy);
         dbm_put(KAP_KNOT, nr, &k);
     }
 
     void gelenk(int nr, const Six &spring) {
-        GeleRec g{};
-        g.number = nr;
-        for (int i = 0; i < 6; ++i) {
-            g.spring[i] = spring[i];
+        GeleRec g = solvertest::makeGele(nr, spring);
+        for (int i = 0; i < 6; ++i)
             g.flex[i] = spring[i] < 0 ? 0.0 : (spring[i] > 0 ? 1.0 / spring[i] : 1e15);
-        }
         dbm_put(KAP_GELE, nr, &g);
+    }
+
+    // A coordinate system given by its axes in global components (columns of m).
+    static void kosyMatrix(int nr, const std::array<double, 9> &m) {
+        KosyRec kosy{};
+        kosy.number = nr;
+        std::copy(m.begin(), m.end(), kosy.m);
+        dbm_put(KAP_KOSY, nr, &kosy);
+    }
+
+    static KnotRec knot(int nr) {
+        KnotRec k{};
+        dbm_get(KAP_KNOT, nr, &k);
+        return k;
+    }
+
+    // Distance of two nodes in the x-z plane.
+    static double abstand(int a, int b) {
+        const KnotRec ka = knot(a);
+        const KnotRec kb = knot(b);
+        return std::hypot(kb.x - ka.x, kb.z - ka.z);
     }
 
     // A member from node a to node b of one part; the angles follow from the coordinates in the x-z plane.
     void stab(int nr, int a, int b) {
-        KnotRec ka{};
-        KnotRec kb{};
-        dbm_get(KAP_KNOT, a, &ka);
-        dbm_get(KAP_KNOT, b, &kb);
-        StabRec s{};
-        s.number = nr;
-        s.node_a = a;
-        s.node_b = b;
+        const KnotRec ka = knot(a);
+        const KnotRec kb = knot(b);
+        const double laenge = abstand(a, b);
+        StabRec s = solvertest::makeStab(nr, a, b, {{1, static_cast<float>(laenge)}});
         s.nparts = 1;
-        s.quer[0] = 1;
-        s.length = std::hypot(kb.x - ka.x, kb.z - ka.z);
-        s.part_len[0] = static_cast<float>(s.length);
+        s.length = laenge;
         s.angle[1] = -std::atan2(kb.z - ka.z, kb.x - ka.x); // inclination
         dbm_put(KAP_STAB, nr, &s);
         kanten.push_back({a, b});
     }
 
     void kopplung(int nr, int a, int b, int gele, double xi = 0.5, int kosy = 0) {
-        KnotRec ka{};
-        KnotRec kb{};
-        dbm_get(KAP_KNOT, a, &ka);
-        dbm_get(KAP_KNOT, b, &kb);
-        KoppRec k{};
-        k.number = nr;
-        k.node_a = a;
-        k.node_b = b;
-        k.gele = gele;
-        k.kosy = kosy;
-        k.xi = xi;
-        k.length = std::hypot(kb.x - ka.x, kb.z - ka.z);
+        KoppRec k = solvertest::makeKopp(nr, a, b, gele, xi, kosy);
+        k.length = abstand(a, b);
         k.rot[0] = k.rot[4] = k.rot[8] = 1.0; // coupling axes along global x
         dbm_put(KAP_KOPP, nr, &k);
         kanten.push_back({a, b});
@@ -110,14 +100,9 @@ protected:
 
     // Loads of one element, written in one run so that the element's first-load number points at them.
     void knotenlasten(int nr, const std::vector<std::pair<int, Six>> &lasten, int type = 5) {
-        KnotRec k{};
-        dbm_get(KAP_KNOT, nr, &k);
+        KnotRec k = knot(nr);
         for (const auto &[lf, f] : lasten) {
-            LastRec l{};
-            l.klasse = ZADI_LAST_KNOT;
-            l.element = nr;
-            l.lf = lf;
-            l.type = type;
+            LastRec l = solvertest::makeLast(ZADI_LAST_KNOT, nr, lf, type);
             std::copy(f.begin(), f.end(), l.f);
             const int rec = dbm_put(KAP_LAST, 0, &l);
             if (k.nlast++ == 0)
@@ -129,11 +114,7 @@ protected:
     void streckenlast(int nr, int lf, double qz) {
         StabRec s{};
         dbm_get(KAP_STAB, nr, &s);
-        LastRec l{};
-        l.klasse = ZADI_LAST_STAB;
-        l.element = nr;
-        l.lf = lf;
-        l.type = 13;
+        LastRec l = solvertest::makeLast(ZADI_LAST_STAB, nr, lf, 13);
         l.start = 0.0;
         l.end = s.length;
         l.f[2] = qz;
@@ -191,12 +172,11 @@ protected:
 
     // Displacement of a node in expanded slot d (0 ux … 5 phiz) in column k.
     double u(int nr, int d, int k = 1) {
-        KnotRec knot{};
-        dbm_get(KAP_KNOT, nr, &knot);
+        const int firstEq = knot(nr).first_eq;
         int j = 0;
         for (int i = 0; i < d; ++i)
             j += zadi_state.zadi.dof_flags[i] != 0;
-        return zadi_rhs.at(static_cast<size_t>(knot.first_eq + j) * zadi_dim.m + (k - 1));
+        return zadi_rhs.at(static_cast<size_t>(firstEq + j) * zadi_dim.m + (k - 1));
     }
 
     double band(int r, int c) { return zadi_band.at(static_cast<size_t>(r - 1) * zadi_dim.b + (c - r)); }
@@ -229,11 +209,7 @@ TEST_F(AssemblyTest, SupportInAnInclinedSystem) {
     const double a = kPi / 6;
     const double c = std::cos(a);
     const double s = std::sin(a);
-    KosyRec kosy{};
-    kosy.number = 1;
-    const double m[9] = {c, 0, s, 0, 1, 0, -s, 0, c}; // columns: the system's axes in global components
-    std::copy(m, m + 9, kosy.m);
-    dbm_put(KAP_KOSY, 1, &kosy);
+    kosyMatrix(1, {c, 0, s, 0, 1, 0, -s, 0, c});
     gelenk(1, {1000.0, 0, 0, 0, 0, 0}); // a spring along the system's x axis only
     knoten(1, 0, 0, 1, 1);
     bereit(1);
@@ -438,11 +414,7 @@ TEST_F(AssemblyTest, Couplings) {
         gelenk(1, {1000.0, 0, 2000.0, 0, 0, 0});
         gelenk(2, {kRigid, kRigid, kRigid, kRigid, 100.0, kRigid});
         gelenk(3, {kRigid, kRigid, kRigid, kRigid, kRigid, kRigid});
-        KosyRec kosy{};
-        kosy.number = 1;
-        const double m[9] = {0, 0, 1, 0, 1, 0, -1, 0, 0};
-        std::copy(m, m + 9, kosy.m);
-        dbm_put(KAP_KOSY, 1, &kosy);
+        kosyMatrix(1, {0, 0, 1, 0, 1, 0, -1, 0, 0});
         knoten(1, 0, 0, 3);
         knoten(2, c.bx, 0);
         kopplung(1, 1, 2, c.gele, 0.5, c.kosy);

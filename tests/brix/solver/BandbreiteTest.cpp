@@ -138,11 +138,7 @@ TEST_F(BandbreiteTest, WritesEquationsProfileAndWidth) {
     m.knot(2, 1, 0, 0);
     m.stab(1, 1, 2, 1);
     m.stab(2, 2, 3, 1);
-    KoppRec c{};
-    c.number = 1;
-    c.node_a = 3;
-    c.node_b = 4;
-    dbm_put(KAP_KOPP, 1, &c);
+    m.kopp(1, 3, 4, 0, 0.0);
     dbm_get(KAP_ZADI, 1, &zadi_state.zadi);
 
     EXPECT_EQ(zadi_bandbreite(0), 6);
@@ -179,8 +175,7 @@ class MultiStartTest : public BandbreiteTest {
 protected:
     static void model(ModelBuilder &m, int nodes, const Edges &members) {
         m.gele(1, {-1, -1, -1, -1, -1, -1});
-        m.mate(1);
-        m.quer(1, 1, 72.7, 16270.0);
+        m.stahlIpe360();
         for (int nr = 1; nr <= nodes; ++nr)
             m.knot(nr, nr, 0, 0, nr == 1 ? 1 : 0);
         int d = 0;

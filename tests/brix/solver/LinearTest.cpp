@@ -14,15 +14,11 @@ using namespace solvertest;
 
 namespace {
 
-constexpr double EIY = E_STAHL * 16270.0 * 1e-5; // kNm²
+constexpr double EIY = EI_IPE360; // kNm²
 
-// Plane frame, IPE 360 values; joint types 1 pinned, 2 roller (uz), 3 fixed, 4 hinge (phiy free).
-struct Plane : ModelBuilder {
-    Plane() : ModelBuilder(ZADI_TYP_EBEN) {
-        mate(1);
-        quer(1, 1, 72.7, 16270.0);
-        gele(1, {RIGID, RIGID, RIGID, RIGID, FREE, RIGID});
-        gele(2, {FREE, RIGID, RIGID, RIGID, FREE, RIGID});
+// The IPE 360 plane frame with joint types 3 fixed and 4 hinge (phiy free) added.
+struct Plane : PlaneIpe360 {
+    Plane() {
         gele(3, {RIGID, RIGID, RIGID, RIGID, RIGID, RIGID});
         gele(4, {RIGID, RIGID, RIGID, RIGID, FREE, RIGID});
     }

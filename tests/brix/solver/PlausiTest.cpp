@@ -6,6 +6,7 @@
 #include "brix/solver/zadi_records.h"
 
 #include "tests/brix/solver/ModelBuilder.h"
+#include "tests/brix/solver/SolverTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,10 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 const Six kRigidAll{-1, -1, -1, -1, -1, -1};
 
-class PlausiTest : public ::testing::Test {
+class PlausiTest : public solvertest::TraceTest {
 protected:
-    void SetUp() override {
-        zadi_messages_reset();
-        zadi_set_trace_sink([this](std::string_view line) { trace.emplace_back(line); });
-    }
     void TearDown() override {
-        zadi_set_trace_sink({});
-        zadi_messages_reset();
+        TraceTest::TearDown();
         dbm_free();
     }
 
@@ -40,8 +36,7 @@ protected:
     // A valid two-member beam along x: nodes 1, 2, 3 at 0, 5, 10 m, supported at both ends, a node load.
     static void beam(ModelBuilder &m) {
         m.gele(1, kRigidAll);
-        m.mate(1);
-        m.quer(1, 1, 72.7, 16270.0);
+        m.stahlIpe360();
         m.knot(1, 0, 0, 0, 1);
         m.knot(2, 5, 0, 0);
         m.knot(3, 10, 0, 0, 1);
@@ -56,8 +51,6 @@ protected:
                 return true;
         return false;
     }
-
-    std::vector<std::string> trace;
 };
 
 TEST_F(PlausiTest, SpringValuesBecomeFlexibilities) {
@@ -207,16 +200,7 @@ TEST_F(PlausiTest, CouplingsAreCheckedAndGetLengthAndAxes) {
     m.knot(1, 0, 0, 0);
     m.knot(2, 3, 0, 4);
     m.knot(3, 0, 2, 0);
-    auto kopp = [](int nr, int a, int b, double xi, int kosy = 0, int gele = 0) {
-        KoppRec c{};
-        c.number = nr;
-        c.node_a = a;
-        c.node_b = b;
-        c.xi = xi;
-        c.kosy = kosy;
-        c.gele = gele;
-        dbm_put(KAP_KOPP, nr, &c);
-    };
+    auto kopp = [&m](int nr, int a, int b, double xi, int kosy = 0, int gele = 0) { m.kopp(nr, a, b, gele, xi, kosy); };
     kopp(1, 1, 2, 2.5, 0, 1);  // ξ capped at 1
     kopp(2, 1, 1, 0.5);        // same node: deleted
     kopp(3, 1, 8, 0.5);        // missing node: deleted
@@ -251,8 +235,7 @@ TEST_F(PlausiTest, CouplingsAreCheckedAndGetLengthAndAxes) {
 
 TEST_F(PlausiTest, DegenerateMembersAreDeletedSilently) {
     ModelBuilder m(3);
-    m.mate(1);
-    m.quer(1, 1, 72.7, 16270.0);
+    m.stahlIpe360();
     m.knot(1, 0, 0, 0);
     m.knot(2, 0.0005, 0, 0); // coincides with node 1 within 1 mm
     m.knot(3, 4, 0, 0);
@@ -287,8 +270,7 @@ TEST_F(PlausiTest, MemberLengthAnglesAndLoadFields) {
     };
     for (const Case &c : cases) {
         ModelBuilder m(c.typ);
-        m.mate(1);
-        m.quer(1, 1, 72.7, 16270.0);
+        m.stahlIpe360();
         m.knot(1, 0, 0, 0);
         m.knot(2, c.b[0], c.b[1], c.b[2]);
         m.stab(1, 1, 2, 1);
@@ -329,8 +311,7 @@ TEST_F(PlausiTest, PartsAreCutToTheMemberLength) {
     };
     for (const Case &c : cases) {
         ModelBuilder m(3);
-        m.mate(1);
-        m.quer(1, 1, 72.7, 16270.0);
+        m.stahlIpe360();
         m.quer(2, 1, 50.0, 8000.0);
         m.knot(1, 0, 0, 0);
         m.knot(2, 5, 0, 0);
@@ -347,8 +328,7 @@ TEST_F(PlausiTest, PartsAreCutToTheMemberLength) {
 
 TEST_F(PlausiTest, FortyPartsEndAtTheMemberEnd) {
     ModelBuilder m(3);
-    m.mate(1);
-    m.quer(1, 1, 72.7, 16270.0);
+    m.stahlIpe360();
     m.knot(1, 0, 0, 0);
     m.knot(2, 50, 0, 0);
     std::vector<std::pair<int, float>> parts(ZADI_MABS, {1, 0.5f});
@@ -364,8 +344,7 @@ TEST_F(PlausiTest, FortyPartsEndAtTheMemberEnd) {
 
 TEST_F(PlausiTest, UndefinedReleaseIsRemovedWithAWarning) {
     ModelBuilder m(3);
-    m.mate(1);
-    m.quer(1, 1, 72.7, 16270.0);
+    m.stahlIpe360();
     m.gele(1, kRigidAll);
     m.knot(1, 0, 0, 0);
     m.knot(2, 5, 0, 0);

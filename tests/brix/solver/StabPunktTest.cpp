@@ -13,17 +13,11 @@ using namespace solvertest;
 
 namespace {
 
-constexpr double EIY = E_STAHL * 16270.0 * 1e-5; // kNm²
+constexpr double EIY = EI_IPE360; // kNm²
 
-// Plane frame, IPE 360 values and a second, smaller section; joint types 1 pinned, 2 roller.
-struct Plane : ModelBuilder {
-    Plane() : ModelBuilder(ZADI_TYP_EBEN) {
-        mate(1);
-        quer(1, 1, 72.7, 16270.0);
-        quer(2, 1, 53.8, 8356.0);
-        gele(1, {RIGID, RIGID, RIGID, RIGID, FREE, RIGID});
-        gele(2, {FREE, RIGID, RIGID, RIGID, FREE, RIGID});
-    }
+// The IPE 360 plane frame with a second, smaller section.
+struct Plane : PlaneIpe360 {
+    Plane() { quer(2, 1, 53.8, 8356.0); }
 };
 
 // A simple beam of length L from node 1 to node 2 as member 1, parts as given.

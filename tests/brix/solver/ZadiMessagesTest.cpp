@@ -1,5 +1,7 @@
 #include "brix/solver/zadi_messages.h"
 
+#include "tests/brix/solver/SolverTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,25 +10,14 @@
 
 namespace {
 
-class ZadiMessagesTest : public ::testing::Test {
+class ZadiMessagesTest : public solvertest::TraceTest {
 protected:
-    void SetUp() override {
-        zadi_messages_reset();
-        zadi_set_trace_sink([this](std::string_view line) { trace.emplace_back(line); });
-    }
-    void TearDown() override {
-        zadi_set_trace_sink({});
-        zadi_messages_reset();
-    }
-
     int count(const std::string &part) const {
         int n = 0;
         for (const std::string &line : trace)
             n += line.find(part) != std::string::npos;
         return n;
     }
-
-    std::vector<std::string> trace;
 };
 
 TEST_F(ZadiMessagesTest, LevelsThatReturn) {
