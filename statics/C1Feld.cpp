@@ -8,6 +8,47 @@
 
 C1Feld::C1Feld() : m_MB(21), m_Q0(21) {}
 
+namespace {
+
+struct KeineLast {
+    template <class... Args> void operator()(Args &&...) const {}
+};
+
+// Visits the loads of load case Lf in list order, index by index and per index in the order trapezoid,
+// temperature, settlement, point load, moment, so every sum adds its terms in one fixed order. A trapezoid comes
+// clipped to the span (a, e, q1, q2); a stretch of no length, or one lying beyond the span, carries no load.
+template <class Trapez, class Einzel, class Moment, class Temp = KeineLast, class Sts = KeineLast>
+void ForEachLast(const C1Feld &feld, int Lf, Trapez trapez, Einzel einzel, Moment moment, Temp temp = {},
+                 Sts sts = {}) {
+    const int nMax = feld.GetMaxAnz();
+    for (int i = 0; i <= nMax; ++i) {
+        int lf = 0;
+        int iArt = 1;
+        std::string text;
+        double a = 0, b = 0, q1 = 0, q2 = 0;
+        if (feld.GetTrapezLast(i, lf, a, b, q1, q2, text, iArt) && lf == Lf) {
+            const double e = std::min(a + b, feld.Laenge);
+            if (e - a > 0)
+                trapez(a, e, q1, q2);
+        }
+        double Ke = 0;
+        if (feld.GetTempLast(i, lf, a, b, Ke, text) && lf == Lf)
+            temp(Ke);
+        int end = 0;
+        double st = 0;
+        if (feld.GetStsLast(i, lf, end, st, text) && lf == Lf)
+            sts(end, st);
+        double c = 0, P = 0;
+        if (feld.GetEinzelLast(i, lf, c, P, text, iArt) && lf == Lf)
+            einzel(c, P);
+        double d = 0, M = 0;
+        if (feld.GetMomentLast(i, lf, d, M, text) && lf == Lf)
+            moment(d, M);
+    }
+}
+
+} // namespace
+
 int C1Feld::SetIy(double iy) {
     Iy = iy;
     return Iy > 0 ? 1 : 0;
@@ -115,66 +156,36 @@ int C1Feld::Lastglieder(int Lf, int wantL, int wantR, double *L, double *R) cons
             throw C1Exception("C1Feld::Lastglieder; E  = 0");
     };
 
-    const int nMax = GetMaxAnz();
-    for (int i = 0; i <= nMax; ++i) {
-        int lf = 0;
-        int iArt = 1;
-        std::string text;
-        double a = 0, b = 0, q1 = 0, q2 = 0;
-        if (GetTrapezLast(i, lf, a, b, q1, q2, text, iArt) && lf == Lf) {
-            const double e = std::min(a + b, l);
-            // A stretch of no length (or lying beyond the span) carries no load.
-            if (e - a > 0) {
-                if (doR) {
-                    const double n = a * q2 - e * q1;
-                    sumR += ((k2 * e * e - 0.25 * std::pow(e, 4)) * n +
-                             (k3 * std::pow(e, 3) - 0.2 * std::pow(e, 5)) * (q1 - q2) -
-                             (k3 * std::pow(a, 3) - 0.2 * std::pow(a, 5)) * (q1 - q2) -
-                             (k2 * a * a - 0.25 * std::pow(a, 4)) * n) /
-                            ((a - e) * l * l);
-                }
-                if (doL) {
-                    const double u = l - a;
-                    const double v = l - e;
-                    const double m = v * q1 - u * q2;
-                    sumL += ((k2 * u * u - 0.25 * std::pow(u, 4)) * m +
-                             (k3 * std::pow(u, 3) - 0.2 * std::pow(u, 5)) * (q2 - q1) -
-                             (k3 * std::pow(v, 3) - 0.2 * std::pow(v, 5)) * (q2 - q1) -
-                             (k2 * v * v - 0.25 * std::pow(v, 4)) * m) /
-                            ((v - u) * l * l);
-                }
+    ForEachLast(
+        *this, Lf,
+        [&](double a, double e, double q1, double q2) {
+            if (doR) {
+                const double n = a * q2 - e * q1;
+                sumR += ((k2 * e * e - 0.25 * std::pow(e, 4)) * n +
+                         (k3 * std::pow(e, 3) - 0.2 * std::pow(e, 5)) * (q1 - q2) -
+                         (k3 * std::pow(a, 3) - 0.2 * std::pow(a, 5)) * (q1 - q2) -
+                         (k2 * a * a - 0.25 * std::pow(a, 4)) * n) /
+                        ((a - e) * l * l);
             }
-        }
-        double Ke = 0;
-        if (GetTempLast(i, lf, a, b, Ke, text) && lf == Lf) {
-            checkStiffness();
-            const double t = 3 * Ke * E * Iy * 1e-4;
-            if (doL)
-                sumL += t;
-            if (doR)
-                sumR += t;
-        }
-        int end = 0;
-        double s = 0;
-        if (GetStsLast(i, lf, end, s, text) && lf == Lf) {
-            checkStiffness();
-            const double dA = end == 1 ? 0.01 * s : 0.0;
-            const double dE = end == 2 ? 0.01 * s : 0.0;
-            if (doL)
-                sumL += (dE - dA) * 6 * 10000 * E * 1e-8 * Iy / (l * l);
-            if (doR)
-                sumR += (dE - dA) * (-6) * 10000 * E * 1e-8 * Iy / (l * l);
-        }
-        double c = 0, P = 0;
-        if (GetEinzelLast(i, lf, c, P, text, iArt) && lf == Lf) {
+            if (doL) {
+                const double u = l - a;
+                const double v = l - e;
+                const double m = v * q1 - u * q2;
+                sumL += ((k2 * u * u - 0.25 * std::pow(u, 4)) * m +
+                         (k3 * std::pow(u, 3) - 0.2 * std::pow(u, 5)) * (q2 - q1) -
+                         (k3 * std::pow(v, 3) - 0.2 * std::pow(v, 5)) * (q2 - q1) -
+                         (k2 * v * v - 0.25 * std::pow(v, 4)) * m) /
+                        ((v - u) * l * l);
+            }
+        },
+        [&](double c, double P) {
             const double p = P * c * (l - c) / l;
             if (doL)
                 sumL += p * ((l - c) / l + 1);
             if (doR)
                 sumR += p * (c / l + 1);
-        }
-        double d = 0, M = 0;
-        if (GetMomentLast(i, lf, d, M, text) && lf == Lf) {
+        },
+        [&](double d, double M) {
             const double Ms = -M;
             const double ul = (l - d) / l;
             const double dl = d / l;
@@ -182,8 +193,24 @@ int C1Feld::Lastglieder(int Lf, int wantL, int wantR, double *L, double *R) cons
                 sumL += (1 - 3 * ul * ul) * Ms;
             if (doR)
                 sumR += -(1 - 3 * dl * dl) * Ms;
-        }
-    }
+        },
+        [&](double Ke) {
+            checkStiffness();
+            const double t = 3 * Ke * E * Iy * 1e-4;
+            if (doL)
+                sumL += t;
+            if (doR)
+                sumR += t;
+        },
+        [&](int end, double s) {
+            checkStiffness();
+            const double dA = end == 1 ? 0.01 * s : 0.0;
+            const double dE = end == 2 ? 0.01 * s : 0.0;
+            if (doL)
+                sumL += (dE - dA) * 6 * 10000 * E * 1e-8 * Iy / (l * l);
+            if (doR)
+                sumR += (dE - dA) * (-6) * 10000 * E * 1e-8 * Iy / (l * l);
+        });
     if (L)
         *L = sumL;
     if (R)
@@ -219,37 +246,25 @@ double C1Feld::Kragmoment(int Lf, int side) const {
         return 0.0;
     const double l = Laenge;
     double M = 0.0;
-    const int nMax = GetMaxAnz();
-    for (int i = 0; i <= nMax; ++i) {
-        int lf = 0;
-        int iArt = 1;
-        std::string text;
-        double a = 0, b = 0, q1 = 0, q2 = 0;
-        if (GetTrapezLast(i, lf, a, b, q1, q2, text, iArt) && lf == Lf) {
-            const double e = std::min(a + b, l);
+    ForEachLast(
+        *this, Lf,
+        [&](double a, double e, double q1, double q2) {
             const double w = e - a;
-            if (w > 0) {
-                if (side == 1) {
-                    const double r = l - e;
-                    if (std::fabs(q1) < std::fabs(q2))
-                        M += -(w / 2 + r) * q1 * w - (q2 - q1) * w * 0.5 * (w / 3 + r);
-                    else
-                        M += -(w / 2 + r) * q2 * w - (q1 - q2) * w * 0.5 * (2 * w / 3 + r);
-                } else {
-                    if (std::fabs(q1) < std::fabs(q2))
-                        M += -(w / 2 + a) * q1 * w - (q2 - q1) * w * 0.5 * (2 * w / 3 + a);
-                    else
-                        M += -(w / 2 + a) * q2 * w - (q1 - q2) * w * 0.5 * (w / 3 + a);
-                }
+            if (side == 1) {
+                const double r = l - e;
+                if (std::fabs(q1) < std::fabs(q2))
+                    M += -(w / 2 + r) * q1 * w - (q2 - q1) * w * 0.5 * (w / 3 + r);
+                else
+                    M += -(w / 2 + r) * q2 * w - (q1 - q2) * w * 0.5 * (2 * w / 3 + r);
+            } else {
+                if (std::fabs(q1) < std::fabs(q2))
+                    M += -(w / 2 + a) * q1 * w - (q2 - q1) * w * 0.5 * (2 * w / 3 + a);
+                else
+                    M += -(w / 2 + a) * q2 * w - (q1 - q2) * w * 0.5 * (w / 3 + a);
             }
-        }
-        double c = 0, P = 0;
-        if (GetEinzelLast(i, lf, c, P, text, iArt) && lf == Lf)
-            M += side == 1 ? -P * (l - c) : -P * c;
-        double d = 0, Mm = 0;
-        if (GetMomentLast(i, lf, d, Mm, text) && lf == Lf)
-            M += side == 1 ? Mm : -Mm;
-    }
+        },
+        [&](double c, double P) { M += side == 1 ? -P * (l - c) : -P * c; },
+        [&](double, double Mm) { M += side == 1 ? Mm : -Mm; });
     return M;
 }
 
@@ -259,43 +274,33 @@ int C1Feld::Q0(int Lf, double *A, double *B) const {
         throw C1Exception("C1Feld::Q0,  Feldlänge <= 0");
     double sumA = 0.0;
     double sumB = 0.0;
-    const int nMax = GetMaxAnz();
-    for (int i = 0; i <= nMax; ++i) {
-        int lf = 0;
-        int iArt = 1;
-        std::string text;
-        double a = 0, b = 0, q1 = 0, q2 = 0;
-        if (GetTrapezLast(i, lf, a, b, q1, q2, text, iArt) && lf == Lf) {
-            const double e = std::min(a + b, l);
+    ForEachLast(
+        *this, Lf,
+        [&](double a, double e, double q1, double q2) {
             const double w = e - a;
-            if (w > 0) {
-                const double xm = a + w / 2;
-                double t, dq, base;
-                if (q2 < q1) {
-                    t = 0.3333 * w;
-                    dq = q1 - q2;
-                    base = q2;
-                } else {
-                    t = 0.6666 * w;
-                    dq = q2 - q1;
-                    base = q1;
-                }
-                const double T = dq * w * 0.5;
-                sumB += (T * (t + a) + base * w * xm) / l;
-                sumA += (T * (l - (t + a)) + base * w * (l - xm)) / l;
+            const double xm = a + w / 2;
+            double t, dq, base;
+            if (q2 < q1) {
+                t = 0.3333 * w;
+                dq = q1 - q2;
+                base = q2;
+            } else {
+                t = 0.6666 * w;
+                dq = q2 - q1;
+                base = q1;
             }
-        }
-        double c = 0, P = 0;
-        if (GetEinzelLast(i, lf, c, P, text, iArt) && lf == Lf) {
+            const double T = dq * w * 0.5;
+            sumB += (T * (t + a) + base * w * xm) / l;
+            sumA += (T * (l - (t + a)) + base * w * (l - xm)) / l;
+        },
+        [&](double c, double P) {
             sumB += P * c / l;
             sumA += P * (l - c) / l;
-        }
-        double d = 0, M = 0;
-        if (GetMomentLast(i, lf, d, M, text) && lf == Lf) {
+        },
+        [&](double, double M) {
             sumA -= M / l;
             sumB += M / l;
-        }
-    }
+        });
     if (A)
         *A = sumA;
     if (B)
@@ -308,40 +313,29 @@ double C1Feld::Mx(int Lf, double MA, double MB, double x) const {
     if (l < 1e-4)
         throw C1Exception("C1Feld::Mx,  Feldlänge <= 0");
     double m = 0.0;
-    const int nMax = GetMaxAnz();
-    for (int i = 0; i <= nMax; ++i) {
-        int lf = 0;
-        int iArt = 1;
-        std::string text;
-        double a = 0, b = 0, q1 = 0, q2 = 0;
-        if (GetTrapezLast(i, lf, a, b, q1, q2, text, iArt) && lf == Lf) {
-            const double e = std::min(a + b, l);
-            if (e - a > 0) {
-                const double D = 6 * (a - e) * l;
-                const double K = a * q2 - e * q1;
-                const double G = q1 - q2;
-                const double a2 = a * a, a3 = a2 * a, e2 = e * e, e3 = e2 * e, x2 = x * x, x3 = x2 * x;
-                if (x >= e) {
-                    m += ((e3 - a3) * G * 2 + (e2 - a2) * K * 3) * (l - x) / D;
-                } else if (x < a) {
-                    m += (((e - a) * 2 * l - (e2 - a2)) * 3 * K + (3 * l * (e2 - a2) - 2 * (e3 - a3)) * G) * x / D;
-                } else {
-                    m += ((x3 - a3) * G * 2 + (x2 - a2) * 3 * K) * (l - x) / D +
-                         (((e - x) * 2 * l - (e2 - x2)) * 3 * K + (3 * l * (e2 - x2) - 2 * (e3 - x3)) * G) * x / D;
-                }
+    ForEachLast(
+        *this, Lf,
+        [&](double a, double e, double q1, double q2) {
+            const double D = 6 * (a - e) * l;
+            const double K = a * q2 - e * q1;
+            const double G = q1 - q2;
+            const double a2 = a * a, a3 = a2 * a, e2 = e * e, e3 = e2 * e, x2 = x * x, x3 = x2 * x;
+            if (x >= e) {
+                m += ((e3 - a3) * G * 2 + (e2 - a2) * K * 3) * (l - x) / D;
+            } else if (x < a) {
+                m += (((e - a) * 2 * l - (e2 - a2)) * 3 * K + (3 * l * (e2 - a2) - 2 * (e3 - a3)) * G) * x / D;
+            } else {
+                m += ((x3 - a3) * G * 2 + (x2 - a2) * 3 * K) * (l - x) / D +
+                     (((e - x) * 2 * l - (e2 - x2)) * 3 * K + (3 * l * (e2 - x2) - 2 * (e3 - x3)) * G) * x / D;
             }
-        }
-        double c = 0, P = 0;
-        if (GetEinzelLast(i, lf, c, P, text, iArt) && lf == Lf)
-            m += x < c ? P * x * (l - c) / l : P * c * (l - x) / l;
-        double d = 0, M = 0;
-        if (GetMomentLast(i, lf, d, M, text) && lf == Lf) {
+        },
+        [&](double c, double P) { m += x < c ? P * x * (l - c) / l : P * c * (l - x) / l; },
+        [&](double d, double M) {
             if (d + 1e-5 < x)
                 m += M * (l - x) / l;
             else if (l - d > 0.001)
                 m += -M * x / l;
-        }
-    }
+        });
     return m + MA + (MB - MA) * x / l;
 }
 
