@@ -58,7 +58,11 @@ std::optional<std::string> LookUp(const std::string &section, const std::string 
         return std::nullopt;
     std::stringstream ss;
     ss << in.rdbuf();
-    const std::string text = Utf8ToCp1252Lossy(ss.str());
+    std::string bytes = ss.str();
+    // A byte-order mark (editors write one) would hide a section on the first line.
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        bytes.erase(0, 3);
+    const std::string text = Utf8ToCp1252Lossy(bytes);
     const std::string wantSection = Trim(section);
     const std::string wantKey = Trim(key);
     bool inSection = false;

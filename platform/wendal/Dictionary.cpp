@@ -11,6 +11,8 @@ namespace wendal {
 
 namespace {
 
+constexpr size_t kMaxTranslation = 511;
+
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
@@ -44,14 +46,16 @@ Dictionary Dictionary::Load(const std::string &path) {
         const std::string t = TrimBlanks(cp);
         if (t.empty() || t[0] == '#')
             continue;
-        if (t.front() == '[' && t.back() == ']') {
+        // A bracketed line is a section only without a tab: "[kN/m]<TAB>[kN/m]" is an entry.
+        if (t.front() == '[' && t.back() == ']' && t.find('\t') == std::string::npos) {
             section = Lower(TrimBlanks(t.substr(1, t.size() - 2)));
             continue;
         }
         const size_t tab = cp.find('\t');
         if (tab == std::string::npos)
             continue;
-        d.m_sections[section].insert_or_assign(cp.substr(0, tab), cp.substr(tab + 1));
+        // Callers copy a translation into buffers of 512 bytes: an over-long one is cut so it always fits.
+        d.m_sections[section].insert_or_assign(cp.substr(0, tab), cp.substr(tab + 1, kMaxTranslation));
     }
     return d;
 }

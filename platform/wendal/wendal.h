@@ -9,7 +9,8 @@ extern "C" {
 
 // section ("KEST Ausgabe", "KEST Eingabe"), file ("Statik_o_Brix", "statik_o_common", ...) and kind ("rtf") name
 // the dictionary; section and file are compared without case. Texts are Windows-1252. The result is never null;
-// it stays valid until the next call from the same thread (a found translation until LOC_SetDirectory).
+// it stays valid until the next call from the same thread (a found translation until LOC_SetDirectory). A found
+// translation has at most 511 bytes (longer dictionary entries are cut).
 WENDAL_API const char *LOC_Translate(const char *section, const char *file, const char *kind, const char *key);
 
 // The folder that holds the dictionaries of the output language (Windows-1252 path). Null or empty returns to the

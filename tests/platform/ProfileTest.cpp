@@ -46,6 +46,11 @@ TEST_F(ProfileTest, MissingKeyOrFileGivesTheDefault) {
     EXPECT_STREQ(buf, "255");
 }
 
+TEST_F(ProfileTest, ByteOrderMarkBeforeTheFirstSection) {
+    std::ofstream(m_dir + "/bom.ini") << "\xEF\xBB\xBF[start]\r\nFarbe1=255 0 0 1\r\n";
+    EXPECT_EQ(plat::GetPrivateProfileString("start", "Farbe1", "000 000 000 0", "bom.ini"), "255 0 0 1");
+}
+
 TEST_F(ProfileTest, AFileNameWithFolderIsTakenAsItStands) {
     EXPECT_EQ(plat::ProfilePath(m_dir + "/kest.ini"), m_dir + "/kest.ini");
     EXPECT_EQ(plat::GetPrivateProfileString("Start", "Farbe1", "", m_dir + "/kest.ini"), "255 0 0");

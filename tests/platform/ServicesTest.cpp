@@ -1,5 +1,6 @@
 // The smaller Windows services: files, environment, module, dynamic loading, date and time, sleeps.
 #include "platform/DateTime.h"
+#include "platform/Debug.h"
 #include "platform/DynamicLoading.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
@@ -95,6 +96,23 @@ TEST(DateTime, FixedTimeForReproducibleRuns) {
     EXPECT_EQ(e.millisecond, 45);
     EXPECT_EQ(e.dayOfWeek, 1); // a Monday
     EXPECT_GE(plat::GetLocalTime().year, 2024);
+}
+
+TEST(Debug, TraceOnlyWithKestTrace) {
+    ::unsetenv("KEST_TRACE");
+    ::testing::internal::CaptureStderr();
+    plat::OutputDebugString("still");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ::setenv("KEST_TRACE", "0", 1);
+    ::testing::internal::CaptureStderr();
+    plat::OutputDebugString("still");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ::setenv("KEST_TRACE", "1", 1);
+    ::testing::internal::CaptureStderr();
+    plat::OutputDebugString("Feldl\xE4nge"); // Windows-1252 in, UTF-8 out, one line each
+    plat::OutputDebugString("zwei\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Feldl\xC3\xA4nge\nzwei\n");
+    ::unsetenv("KEST_TRACE");
 }
 
 TEST(Sleep, CanBeSwitchedOff) {

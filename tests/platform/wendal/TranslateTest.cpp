@@ -47,6 +47,20 @@ TEST_F(TranslateTest, KeyWithoutEntryComesBackUnchanged) {
     EXPECT_STREQ(LOC_Translate(nullptr, nullptr, nullptr, nullptr), "");
 }
 
+TEST_F(TranslateTest, BracketedKeyIsAnEntryNotASection) {
+    // Unit cells such as "[kN/m]" are keys too; the entries after them stay in their section.
+    std::ofstream(m_dir + "/statik_o_units.txt") << "[KEST Ausgabe]\n[kN/m]\t[kN/ft]\nFeld\tSpan\n";
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_units", "rtf", "[kN/m]"), "[kN/ft]");
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_units", "rtf", "Feld"), "Span");
+}
+
+TEST_F(TranslateTest, OverLongTranslationIsCutTo511Bytes) {
+    std::ofstream(m_dir + "/statik_o_long.txt")
+        << "[KEST Ausgabe]\nLang\t" << std::string(600, 'x') << "\nKurz\t" << std::string(511, 'y') << "\n";
+    EXPECT_EQ(std::string(LOC_Translate("KEST Ausgabe", "statik_o_long", "rtf", "Lang")), std::string(511, 'x'));
+    EXPECT_EQ(std::string(LOC_Translate("KEST Ausgabe", "statik_o_long", "rtf", "Kurz")), std::string(511, 'y'));
+}
+
 TEST_F(TranslateTest, WithoutFolderNothingIsTranslated) {
     LOC_SetDirectory("/nonexistent/folder");
     EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_Brix", "rtf", "Feld"), "Feld");
