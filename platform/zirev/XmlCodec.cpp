@@ -54,23 +54,37 @@ bool HasReservedPrefix(std::string_view name) {
     return name.rfind(kReservedPrefix, 0) == 0;
 }
 
-// Length of the valid UTF-8 sequence at s[i], 0 when the bytes are no UTF-8.
+// Length of the valid UTF-8 sequence at s[i], 0 when the bytes are no UTF-8: also overlong forms, surrogates and
+// code points past U+10FFFF, which name no character.
 size_t Utf8Length(std::string_view s, size_t i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     size_t len = 0;
+    unsigned char low = 0x80, high = 0xBF; // range of the second byte
     if (b0 < 0x80)
         return 1;
-    if (b0 >= 0xC2 && b0 <= 0xDF)
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
         len = 2;
-    else if (b0 >= 0xE0 && b0 <= 0xEF)
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
         len = 3;
-    else if (b0 >= 0xF0 && b0 <= 0xF4)
+        if (b0 == 0xE0)
+            low = 0xA0;
+        else if (b0 == 0xED)
+            high = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
         len = 4;
-    else
+        if (b0 == 0xF0)
+            low = 0x90;
+        else if (b0 == 0xF4)
+            high = 0x8F;
+    } else {
         return 0;
+    }
     if (i + len > s.size())
         return 0;
-    for (size_t k = 1; k < len; ++k)
+    const auto b1 = static_cast<unsigned char>(s[i + 1]);
+    if (b1 < low || b1 > high)
+        return 0;
+    for (size_t k = 2; k < len; ++k)
         if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
             return 0;
     return len;
@@ -87,15 +101,20 @@ public:
 
     std::unique_ptr<Element> Run() {
         CheckCharacters();
+        // The parser overwrites the last byte of its buffer; a terminator of our own keeps the file's last character.
         m_work = m_text;
+        m_work.push_back('\0');
         pugi::xml_document xml;
+        // As a fragment, text before or after the document's element is kept, so it can be refused below rather
+        // than dropped by the parser.
         const auto res = xml.load_buffer_inplace(
-            m_work.data(), m_work.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+            m_work.data(), m_work.size(), pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment,
+            pugi::encoding_utf8);
         if (!res)
             Fail(ZIREV_ERR_SYNTAX, static_cast<size_t>(res.offset), std::string("malformed XML: ") + res.description());
         const pugi::xml_node rootNode = xml.document_element();
         if (!rootNode)
-            Fail(ZIREV_ERR_SYNTAX, 0, "the file holds no element");
+            Fail(ZIREV_ERR_SYNTAX, m_text.size(), "malformed XML: No document element found");
         // Only one element may stand at the top; anything else there would be lost silently.
         for (const pugi::xml_node n : xml.children()) {
             if (n.type() == pugi::node_element && n != rootNode)
@@ -139,6 +158,9 @@ private:
     }
 
     void CheckCharacters() const {
+        // XML has no NUL; the parser would take it for the end of the file and drop the rest without a word.
+        if (const size_t nul = m_text.find('\0'); nul != std::string::npos)
+            Fail(ZIREV_ERR_SYNTAX, nul, "a NUL byte, which XML does not allow");
         // A reference to the character 0 would cut a value short without a trace.
         for (size_t at = m_text.find("&#"); at != std::string::npos; at = m_text.find("&#", at + 2)) {
             size_t i = at + 2;
@@ -361,7 +383,7 @@ private:
     }
 
     std::string m_text; // the file without its byte order mark
-    std::string m_work; // the same bytes, parsed in place
+    std::string m_work; // the same bytes and a terminator, parsed in place
     std::string m_display;
     std::string m_folder;
 };

@@ -89,6 +89,13 @@ TEST_F(Files, FilesStoredInAttributesComeBackByteForByte) {
     EXPECT_EQ(ZIREV_GetBinDataLength(e, "vardef"), 256);
     ASSERT_EQ(ZIREV_LoadFileFromAttr(e, "vardef", PathOf("out.rtf").c_str()), 1);
     EXPECT_EQ(ReadBytes(PathOf("out.rtf")), bytes);
+    // A relative name lands in the current folder, whatever folder the document lies in.
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(m_folder);
+    const int32_t written = ZIREV_LoadFileFromAttr(e, "vardef", "vardef.temp.rtf");
+    std::filesystem::current_path(previous);
+    ASSERT_EQ(written, 1) << ZIREV_GetLastErrorString();
+    EXPECT_EQ(ReadBytes(PathOf("vardef.temp.rtf")), bytes);
 
     // Nothing is written for an attribute that holds no raw data.
     ZIREV_SetString(e, "text", "x");

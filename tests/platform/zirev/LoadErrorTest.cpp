@@ -35,6 +35,12 @@ TEST_F(LoadError, BrokenDocumentsNameLineAndColumn) {
         {"truncated in a value", "<a x=\"1", ZIREV_ERR_SYNTAX, "line 1"},
         {"empty file", "", ZIREV_ERR_SYNTAX, "malformed XML"},
         {"two top elements", "<a/>\n<b/>", ZIREV_ERR_SYNTAX, "line 2, column 2: a second element"},
+        // Text around the document's element would be gone after the next save.
+        {"text after the element", "<a/>\ntext", ZIREV_ERR_SYNTAX, "line 2, column 1: text outside of the document's"},
+        {"one character after the element", "<a/>x", ZIREV_ERR_SYNTAX, "line 1, column 5: text outside"},
+        {"reference after the element", "<a/> &amp;", ZIREV_ERR_SYNTAX, "line 1, column 6: text outside"},
+        {"text before the element", "  x\n<a/>", ZIREV_ERR_SYNTAX, "line 1, column 3: text outside"},
+        {"only white space", " \n", ZIREV_ERR_SYNTAX, "line 2, column 1: malformed XML: No document element"},
         {"unknown suffix", "<a>\n  <b\n    len.xyz=\"1\"/>\n</a>", ZIREV_ERR_CONTENT,
          "line 3, column 5: unknown type suffix \".xyz\" of the attribute \"len.xyz\""},
         {"int that is none", "<a n.i=\"12x\"/>", ZIREV_ERR_CONTENT, "line 1, column 4: the value of \"n\" is no int32"},
@@ -48,6 +54,17 @@ TEST_F(LoadError, BrokenDocumentsNameLineAndColumn) {
          "line 2, column 8: the character U+4E2D cannot be held in Windows-1252"},
         {"bytes that are no UTF-8", "<a t=\"\xFF\"/>", ZIREV_ERR_CONTENT, "line 1, column 7: bytes that are not UTF-8"},
         {"Latin-1 file", "<a t=\"Tr\xE4ger\"/>", ZIREV_ERR_CONTENT, "line 1, column 9: bytes that are not UTF-8"},
+        // Sequences that look like UTF-8 but name no character: an overlong 0, a surrogate, a code point past U+10FFFF.
+        {"overlong UTF-8", "<a t=\"\xE0\x80\x80\"/>", ZIREV_ERR_CONTENT, "line 1, column 7: bytes that are not UTF-8"},
+        {"surrogate in UTF-8", "<a t=\"\xED\xA0\x80\"/>", ZIREV_ERR_CONTENT,
+         "line 1, column 7: bytes that are not UTF-8"},
+        {"UTF-8 past U+10FFFF", "<a t=\"\xF4\x90\x80\x80\"/>", ZIREV_ERR_CONTENT,
+         "line 1, column 7: bytes that are not UTF-8"},
+        {"four-byte character outside Windows-1252", "<a t=\"\xF0\x9F\x98\x80\"/>", ZIREV_ERR_CONTENT,
+         "line 1, column 7: the character U+1F600 cannot be held in Windows-1252"},
+        // The parser would stop at the NUL and load the first element alone.
+        {"NUL byte after the document", std::string("<a x=\"1\"/>\n\0<b/>", 16), ZIREV_ERR_SYNTAX,
+         "line 2, column 1: a NUL byte"},
         {"character reference outside Windows-1252", "<a t=\"&#x4E2D;\"/>", ZIREV_ERR_CONTENT,
          "line 1, column 4: a character reference"},
         {"reference to the character 0", "<a t=\"x&#x00;y\"/>", ZIREV_ERR_CONTENT,
@@ -80,6 +97,13 @@ TEST_F(LoadError, BrokenDocumentsNameLineAndColumn) {
         EXPECT_NE(text.find(PathOf("doc.xml") + ": "), std::string::npos) << text;
         EXPECT_NE(text.find(c.expected), std::string::npos) << text;
     }
+}
+
+TEST_F(LoadError, BlanksCommentsAndInstructionsAroundTheElementAreAllowed) {
+    const int32_t doc = Load("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- head -->\n<!DOCTYPE a>\n"
+                             "<a x=\"1\"/>\n<!-- tail -->\n<?pi x?>\n\t ");
+    ASSERT_GT(doc, 0) << ZIREV_GetLastErrorString();
+    EXPECT_EQ(ZIREV_GetInt(ZIREV_GetRootElement(doc), "x"), 1);
 }
 
 TEST_F(LoadError, MissingAndUnreadableFiles) {
