@@ -211,6 +211,9 @@ int C1KEST::SetProgress(int prozent) {
 
 std::FILE *C1KEST::OpenDumpDatei(const std::string &name) {
     if (m_DumpDatei) {
+        // The module-wide copy may name the file closed here; nothing may write through it any more.
+        if (g_DumpDatei == m_DumpDatei)
+            g_DumpDatei = nullptr;
         std::fclose(m_DumpDatei);
         m_DumpDatei = nullptr;
     }
@@ -228,6 +231,8 @@ std::FILE *C1KEST::OpenDumpDatei(const std::string &name) {
 
 std::FILE *C1KEST::OpenTestDatei(const std::string &name) {
     if (m_TestDatei) {
+        if (g_TestDatei == m_TestDatei)
+            g_TestDatei = nullptr;
         std::fclose(m_TestDatei);
         m_TestDatei = nullptr;
     }

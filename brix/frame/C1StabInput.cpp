@@ -241,10 +241,11 @@ int C1StabInput::LiesGelenke() {
             m_KEST.ThrowError("zuviele Gelenke in xml-Datei");
         const int node = LiesInt(h, "node");
         const double offset = LiesDouble(h, "offset");
-        // "node" counts the supports from 0; a hinge can only refer to a support that exists.
-        if (node >= m_nAuflager)
+        // "node" counts the supports from 0; a hinge can only refer to a support that exists. Without any support
+        // the chapter check reports the missing system, so this reader does not stop first.
+        if (m_nAuflager > 0 && node >= m_nAuflager)
             m_KEST.ThrowError("falsche Eingabe im Kapitel Gelenke: Auflager (node) nicht vorhanden");
-        const int auflager = node < 0 ? 0 : node + 1;
+        const int auflager = node < 0 || m_nAuflager < 1 ? 0 : node + 1;
         m_xGelenk[m] = auflager < 1 ? offset : m_xAuflager[auflager] + offset;
         m_GelenkText[m] = LiesText(h, "desc");
     }

@@ -175,6 +175,20 @@ TEST_F(C1KESTTest, ThrowErrorSchliesstDieDateienUndLoeschtDieModulweitenKopien) 
     kest.CloseDateien(); // a second close does nothing
 }
 
+TEST_F(C1KESTTest, ErneutesOeffnenLaesstKeineKopieAufEineGeschlosseneDatei) {
+    Dokument dok(kDokument);
+    C1KEST kest("", "", dok.Handle(), 1, 1, 1);
+    g_DumpDatei = kest.OpenDumpDatei("");
+    g_TestDatei = kest.OpenTestDatei("");
+    ASSERT_NE(g_DumpDatei, nullptr);
+    ASSERT_NE(g_TestDatei, nullptr);
+    // Opening again closes the first files: the copies must not keep naming them.
+    EXPECT_NE(kest.OpenDumpDatei(""), nullptr);
+    EXPECT_NE(kest.OpenTestDatei(""), nullptr);
+    EXPECT_EQ(g_DumpDatei, nullptr);
+    EXPECT_EQ(g_TestDatei, nullptr);
+}
+
 TEST_F(C1KESTTest, StatusUndFortschrittAnDenHost) {
     Dokument dok(kDokument);
     LaufRecorder recorder;

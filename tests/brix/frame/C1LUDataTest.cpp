@@ -155,3 +155,16 @@ TEST_F(C1LUDataTest, JedeWarnungNurFuerNichtVerarbeiteteKomponenten) {
         EXPECT_NE(rtf.find("[kNm/m]"), std::string::npos);
     }
 }
+
+TEST_F(C1LUDataTest, UeberschriftTexteDesDokumentsWerdenMaskiert) {
+    Dokument dok(Kapitel(R"(
+<lu xa="0.0" xl="1.0" position="Pos. {7}" auflager="A\B" progModul="x{yz}" aktiv="1">
+  <load lc="1" ltype="10" val2="1.0"/>
+</lu>)"),
+                 "bericht.xml");
+    C1LUData lu(dok.Handle());
+    const std::string rtf = Bericht(dok, [&] { lu.AusgabeRTF(); });
+    // Braces and backslashes of position, support and module name reach the report as text, not as RTF.
+    EXPECT_NE(rtf.find("Infolge Position: Pos. \\{7\\},   A\\\\B,   Programm: KX-X\\{YZ/Z\\}"), std::string::npos)
+        << rtf;
+}

@@ -2,6 +2,7 @@
 // with the partial safety factors.
 #include "Testumgebung.h"
 
+#include "platform/ruvavevu/ruvavevu.h"
 #include "statics/C1LUData.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,24 @@ TEST_F(LastKapitelTest, UebernommeneEinzellastenOhneLastkapitel) {
     EXPECT_TRUE(lu->m_bPyFunzt && lu->m_bPzFunzt && lu->m_bMxFunzt && lu->m_bMyFunzt);
     EXPECT_TRUE(lu->m_bPyLFunzt && lu->m_bPzLFunzt && lu->m_bMxLFunzt);
     EXPECT_FALSE(lu->m_bPxLFunzt || lu->m_bMyLFunzt || lu->m_bMzLFunzt);
+}
+
+TEST_F(LastKapitelTest, UebernommenesMzWirdImBerichtGewarnt) {
+    auto lauf = LiesLasten(Uebernahme(R"(<lu xa="2.0" xl="0.0" position="P" auflager="A" progModul="brixb1" aktiv="1">
+<load lc="1" ltype="10" val1="2.0" val2="3.0" val3="4.0" val4="5.0" val5="6.0"/></lu>)"),
+                           "bericht.xml");
+    C1LUData *lu = lauf->input->GetLUData();
+    ASSERT_NE(lu, nullptr);
+    // Mz is placed by no load of the model: it is no load here and the report says so; the others are loads.
+    ASSERT_EQ(lauf->input->m_nLasten, 4);
+    ASSERT_EQ(RUV_41_InitEx("\"libBrix.so\" \"bericht.xml\""), 1);
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, "nohead\0", -1), 1);
+    lu->AusgabeRTF();
+    EXPECT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = LiesDatei("bericht.rtf");
+    EXPECT_NE(rtf.find("Achtung: Mz kann vom Programm NICHT verarbeitet werden"), std::string::npos) << rtf;
+    for (const char *k : {"Py", "Pz", "Mx", "My"})
+        EXPECT_EQ(rtf.find(std::string("Achtung: ") + k + " kann"), std::string::npos) << k;
 }
 
 TEST_F(LastKapitelTest, AndereUebernahmetypenBehaltenIhreWerte) {

@@ -120,6 +120,16 @@ TEST_F(StrukturKapitelTest, GelenkAnEinemLagerDasEsNichtGibt) {
     }
 }
 
+TEST_F(StrukturKapitelTest, GelenkeOhneSystemLassenDieKapitelpruefungMelden) {
+    // Without supports the run stops at the chapter check; the hinge reader must not stop it first.
+    Lauf lauf(Position(R"(<gelenke><gelenk node="0" offset="1.5"/><gelenk node="40" offset="0.5"/></gelenke>)"));
+    lauf.LiesKopf();
+    EXPECT_EQ(lauf.input->LiesSystem(), 0);
+    EXPECT_EQ(lauf.input->LiesGelenke(), 2);
+    EXPECT_DOUBLE_EQ(lauf.input->m_xGelenk[1], 1.5);
+    EXPECT_DOUBLE_EQ(lauf.input->m_xGelenk[2], 0.5);
+}
+
 TEST_F(StrukturKapitelTest, HoechstensVierzigGelenke) {
     std::string gelenke;
     for (int i = 0; i < 40; ++i)

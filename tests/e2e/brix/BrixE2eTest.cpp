@@ -172,6 +172,28 @@ TEST_F(BrixE2eTest, FehlerInDenTestdokumenten) {
     }
 }
 
+TEST_F(BrixE2eTest, GelenkeOhneSystemMeldenDasErsteFehlendeKapitel) {
+    // A hinge needs the supports of "system"; when that chapter is missing, the chapter checks decide the message.
+    struct Fall {
+        const char *ausg;
+        const char *meldung;
+    };
+    const Fall faelle[] = {{"", "Kapitel Ausg fehlt"}, {R"(<ausg protSyst="1" />)", "Kapitel SYST fehlt"}};
+    for (const Fall &f : faelle) {
+        const fs::path doc = m_ordner / "gelenk_ohne_system.xml";
+        std::ofstream(doc) << R"(<?xml version="1.0" encoding="UTF-8"?>
+<position version="2.0"><input><steu norm="EC2" nachweis="1" />)"
+                           << f.ausg << R"(<gelenke><gelenk node="0" offset="1.0" /></gelenke>
+<quer art="1" b="30.0" d="50.0" /><mate><beton><Objekt Name="C25/30" /></beton>
+<stahl_biegebewehrung><Objekt Name="B500A" /></stahl_biegebewehrung>
+<stahl_schubbewehrung><Objekt Name="B500A" /></stahl_schubbewehrung></mate></input></position>
+)";
+        const Ergebnis e = Lauf(doc);
+        EXPECT_EQ(e.status, 1) << f.meldung;
+        EXPECT_EQ(e.ausgabe, kBisEingabe + f.meldung + "\n\n\n");
+    }
+}
+
 TEST_F(BrixE2eTest, ZuAlteReportBibliothekHaeltVorDemProgrammstartAn) {
     const fs::path doc = Kopie(kBeispiele / "zweifeldtraeger.xml");
     const Ergebnis e = Lauf(doc, {"--env", "KX-Version/ruvavevu=V1.9"});
