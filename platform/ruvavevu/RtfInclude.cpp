@@ -88,6 +88,12 @@ std::string Word(std::string_view word, long param) {
     return "\\" + std::string(word) + std::to_string(param) + " ";
 }
 
+// Tokens that are not copied as they stand: \binN (a reader takes N bytes after it, whether the file holds them or
+// not) and a \' without its two hex digits.
+bool IsUnsafe(const RtfToken &t) {
+    return (t.kind == Kind::Word && t.word == "bin") || (t.kind == Kind::Symbol && t.word == "'" && t.raw.size() != 4);
+}
+
 // Skips the rest of the group whose '{' was just read.
 void SkipGroup(RtfTokenizer &tok) {
     int depth = 1;
@@ -105,14 +111,17 @@ void ReadFontTable(RtfTokenizer &tok, IncludedTables &tables) {
     int number = -1;
     std::string def;
     int entryDepth = 0;
+    int open = 0; // groups opened inside the current definition and not yet closed
     auto finish = [&]() {
         if (number >= 0) {
             while (!def.empty() && (def.back() == ' '))
                 def.pop_back();
+            def.append(static_cast<size_t>(open), '}'); // a cut-off definition still closes its groups
             tables.fonts[number] = def;
         }
         number = -1;
         def.clear();
+        open = 0;
     };
     RtfToken t;
     while (depth > 0 && tok.Next(t)) {
@@ -122,8 +131,10 @@ void ReadFontTable(RtfTokenizer &tok, IncludedTables &tables) {
                 entryDepth = 2;
                 continue;
             }
-            if (number >= 0)
+            if (number >= 0) {
                 def += t.raw;
+                ++open;
+            }
             continue;
         }
         if (t.kind == Kind::GroupClose) {
@@ -133,19 +144,22 @@ void ReadFontTable(RtfTokenizer &tok, IncludedTables &tables) {
                 entryDepth = 0;
                 continue;
             }
-            if (depth > 0 && number >= 0)
+            if (depth > 0 && number >= 0 && open > 0) {
                 def += t.raw;
+                --open;
+            }
             continue;
         }
         if (t.kind == Kind::Word && t.word == "f" && t.hasParam && number < 0) {
             number = static_cast<int>(t.param);
             continue;
         }
-        if (number < 0)
+        if (number < 0 || IsUnsafe(t))
             continue;
         def += t.raw;
-        if (t.kind == Kind::Text && t.raw.find(';') != std::string_view::npos && entryDepth == 0)
-            finish(); // "\f1 ...;" form without groups
+        // "\f1 ...;" form without groups: the entry ends at a ';' on its own level, not at one inside a group.
+        if (t.kind == Kind::Text && t.raw.find(';') != std::string_view::npos && entryDepth == 0 && open == 0)
+            finish();
     }
     finish();
 }
@@ -280,18 +294,22 @@ std::string IncludedBody(std::string_view rtf, const std::map<int, int> &fontMap
             } else if (kColorWords.count(w) && t.hasParam) {
                 const auto it = colorMap.find(static_cast<int>(t.param));
                 out += Word(w, it == colorMap.end() ? t.param : it->second);
+            } else if (w == "bin") {
+                // A cut-off \binN would swallow the rest of our document: say how many bytes really follow.
+                if (!t.data.empty())
+                    out += "\\bin" + std::to_string(t.data.size()) + " " + std::string(t.data);
             } else if (w == "plain") {
                 out += "\\plain\\f" + std::to_string(mappedDefaultFont) + " ";
             } else {
                 out += t.raw;
-                if (t.raw.back() != ' ' && w != "bin")
+                if (t.raw.back() != ' ')
                     out += ' ';
                 if (depth == 1 && (w == "par" || w == "row" || w == "page"))
                     pendingText = false;
                 else if (w == "tab" || w == "line" || w == "u" || w == "cell")
                     pendingText = true;
             }
-        } else {
+        } else if (!IsUnsafe(t)) {
             out += t.raw;
             if (t.kind == Kind::Symbol || t.raw.find_first_not_of(" \r\n\t") != std::string_view::npos)
                 pendingText = true;

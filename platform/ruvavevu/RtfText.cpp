@@ -55,6 +55,8 @@ std::string ModuleTextToRtf(std::string_view text, TextContext context, int &ope
                 const size_t end = spaceDelimiter ? k + 1 : k;
                 if ((word == "r" || word == "n") && k == j) {
                     // A line break spelt as control words means nothing in RTF: drop it.
+                } else if (word == "bin") {
+                    // A reader would take the bytes after \binN as binary data, our own RTF included: drop it.
                 } else {
                     out.append(text.substr(i, k - i));
                     if (word == "footnote") {

@@ -26,8 +26,9 @@ bool RtfTokenizer::Next(RtfToken &token) {
             token.kind = RtfToken::Kind::Symbol;
             token.word = m_rtf.substr(m_pos + 1, 1);
             m_pos += 2;
-            if (n == '\'')
-                m_pos = std::min(m_rtf.size(), m_pos + 2);
+            // \'hh takes its two hex digits; a \' without them is left alone (its raw text is just "\'").
+            if (n == '\'' && m_pos + 1 < m_rtf.size() && IsHexDigit(m_rtf[m_pos]) && IsHexDigit(m_rtf[m_pos + 1]))
+                m_pos += 2;
             token.raw = m_rtf.substr(start, m_pos - start);
             return true;
         }
@@ -55,8 +56,11 @@ bool RtfTokenizer::Next(RtfToken &token) {
         if (j < m_rtf.size() && m_rtf[j] == ' ')
             ++j;
         // \binN is followed by N bytes of raw data that belong to it.
-        if (token.word == "bin" && token.hasParam && token.param > 0)
-            j = std::min(m_rtf.size(), j + static_cast<size_t>(token.param));
+        if (token.word == "bin" && token.hasParam && token.param > 0) {
+            const size_t dataEnd = std::min(m_rtf.size(), j + static_cast<size_t>(token.param));
+            token.data = m_rtf.substr(j, dataEnd - j);
+            j = dataEnd;
+        }
         m_pos = j;
         token.raw = m_rtf.substr(start, m_pos - start);
         return true;

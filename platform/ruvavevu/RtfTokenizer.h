@@ -12,12 +12,16 @@ inline bool IsLetter(char c) {
 inline bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
+inline bool IsHexDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 struct RtfToken {
     enum class Kind { GroupOpen, GroupClose, Word, Symbol, Text };
     Kind kind = Kind::Text;
     std::string_view raw;  // the token as it stands, a word with its delimiting blank and, for \bin, its data
     std::string_view word; // control word without backslash and parameter; the symbol's character
+    std::string_view data; // \binN: the bytes that follow it (fewer than N when the text ends early)
     bool hasParam = false;
     long param = 0;
 };

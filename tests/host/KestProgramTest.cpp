@@ -118,6 +118,24 @@ TEST_F(KestProgram, StatusAndProgressGoToStderrUnlessQuiet) {
     EXPECT_EQ(quiet.err, "Hinweis\n"); // message boxes are printed even so
 }
 
+// A module that goes through the report library as the real ones do: its status and progress reach stderr, and
+// its report lands next to the document, not in the work folder.
+TEST_F(KestProgram, ReportLandsNextToTheDocumentAndStatusReachesStderr) {
+    for (const char *module : {"brix", "quarn"}) {
+        SCOPED_TRACE(module);
+        const std::string doc = WriteDocument("report=\"Bericht \xC3\xBC"
+                                              "ber Pos 1\"",
+                                              "pos 1.xml");
+        const KestOutcome run = Kest({module, doc});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "Programmstart\n[ 50%]\n");
+        EXPECT_EQ(Entries(docs), (std::vector<std::string>{"pos 1.rtf", "pos 1.xml"}));
+        EXPECT_NE(ReadBytes(docs + "/pos 1.rtf").find("Bericht \\'fcber Pos 1\\par"), std::string::npos);
+        EXPECT_TRUE(Entries(tmp).empty());
+        std::filesystem::remove(docs + "/pos 1.rtf");
+    }
+}
+
 TEST_F(KestProgram, EnvironmentAnswersReachTheModule) {
     const std::string doc = WriteDocument("ask=\"File/dpf;file/f;Projekt;KX-Version/ruvavevu;gets/LanguageOutput;"
                                           "gets/ProgramDataDir;KestUser;Extra\"");

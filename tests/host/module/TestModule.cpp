@@ -5,10 +5,13 @@
 //   workFile (text)                      write a file of that name into the current folder
 //   bigResult (int n)                    store a text of n bytes in the result
 //   ask (text)                           query the environment answers for the keys, separated by ';'
+//   report (text)                        start a report session as the modules do (#41 with their command line),
+//                                        report status and progress through #25, and write the text as the only
+//                                        paragraph of the report (#1, #7, #2)
 //   returnValue (int)                    QUARN_Calc's result
 // It always records, in root/"result": the export called ("entry"), its integer argument ("argument"), the
 // document's file name ("document") and the current folder ("folder"). It throws nothing.
-#include "platform/ruvavevu/ruvavevu_host.h"
+#include "platform/ruvavevu/ruvavevu.h"
 #include "platform/zirev/zirev.h"
 
 #include <dlfcn.h>
@@ -28,7 +31,7 @@ std::string Text(int32_t element, const char *name) {
 }
 
 void Ask(int32_t result, const std::string &keys) {
-    // The report library's environment query (#23), looked up at run time so this module builds without it.
+    // The report library's environment query (#23), looked up at run time as the host has bound it.
     const auto info = reinterpret_cast<InfoFn>(dlsym(RTLD_DEFAULT, "RUV_23_Info"));
     if (!info) {
         ZIREV_SetString(result, "askError", "RUV_23_Info is missing");
@@ -47,6 +50,22 @@ void Ask(int32_t result, const std::string &keys) {
             break;
         start = end + 1;
     }
+}
+
+// What a module does with the report library in a run, in its order: session start with the module's own form of
+// the command line, status, progress, the report, the end signal.
+void Report(bool brix, const std::string &document, const std::string &text) {
+    const std::string commandLine = brix ? "\"libBrix.so\" \"" + document + "\"" : "quarnDINr.dll \"" + document + "\"";
+    if (RUV_41_InitEx(commandLine.c_str()) == 0)
+        return;
+    RUV_25_Lauf(0, 0, "1 Programmstart");
+    RUV_25_Lauf(0, 0, "2 ");
+    RUV_25_Lauf(50, 100, "p");
+    if (RUV_1_Open("", 0, 0, 1, "", 0) == 1) {
+        RUV_7_Absc(0, text.c_str());
+        RUV_2_Close(0);
+    }
+    RUV_25_Lauf(0, 0, "e");
 }
 
 int Run(int doc, const char *entry, int argument) {
@@ -79,6 +98,8 @@ int Run(int doc, const char *entry, int argument) {
         ZIREV_SetString(result, "big", std::string(static_cast<size_t>(big), 'x').c_str());
     if (ZIREV_GetType(test, "ask") != ZIREV_TYPE_NONE)
         Ask(result, Text(test, "ask"));
+    if (ZIREV_GetType(test, "report") != ZIREV_TYPE_NONE)
+        Report(std::string(entry) == "BRIX_Calc", file ? file : "", Text(test, "report"));
     RUV_HostStatus(2, "", 0);
     return ZIREV_GetInt(test, "returnValue");
 }

@@ -249,6 +249,62 @@ TEST(ReportRobustness, BracesAndBackslashesCannotBreakTheDocument) {
                   {"zu viel  zu\n", "offen bleibt\n", "a|b|\n", "c|d|\n", "Ende mit Backslash \\\n"});
 }
 
+// A file to include that is cut off or malformed cannot break the report: a reader still finds every text of the
+// report after it, and the font table stays one group.
+TEST(ReportRobustness, AMalformedIncludeCannotBreakTheReport) {
+    struct Case {
+        const char *name;
+        std::string include;
+        std::string expectedRtf; // a piece of the written report
+    };
+    const Case cases[] = {
+        // A ';' inside a group of a font definition does not end the definition.
+        {"semicolon_in_font_group", "{\\rtf1{\\fonttbl\\f1\\froman{\\*\\falt x;y}Serif;}\\pard\\f1 Eingebunden\\par}",
+         "\\froman{\\*\\falt x;y}Serif;}"},
+        // A font table cut off inside a definition.
+        {"cut_font_table", "{\\rtf1{\\fonttbl{\\f1\\froman{\\*\\panose 02", ""},
+        // \bin100 with only three bytes left would take 97 bytes of the report as its data.
+        {"cut_bin", "{\\rtf1\\pard Eingebunden\\par{\\*\\blob\\bin100 abc", "\\bin3 abc"},
+        // \' without hex digits: the brace after it stays a brace.
+        {"cut_hex", "{\\rtf1\\pard Eingebunden\\'}\\par}", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = sample::MakeTempDir();
+        const std::string cmd = "\"Brix.so\" \"" + dir + "/M.xml\"";
+        ASSERT_EQ(RUV_41_InitEx(cmd.c_str()), 1);
+        ASSERT_EQ(RUV_1_Open("", 0, 0, 1, "", 0), 1);
+        RUV_7_Absc(0, "Davor");
+        std::ofstream(dir + "/inc.rtf", std::ios::binary) << c.include;
+        EXPECT_EQ(RUV_35_RtfIncEx((dir + "/inc.rtf").c_str(), "", 10, 0), 1);
+        RUV_7_Absc(0, "Danach");
+        ASSERT_EQ(RUV_2_Close(0), 1);
+        const std::string rtf = rtfcheck::ReadFile(dir + "/M.rtf");
+        EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+        const size_t fonts = rtf.find("{\\fonttbl");
+        EXPECT_EQ(rtfcheck::BalanceError(rtf.substr(fonts, rtf.find("\n{\\colortbl") - fonts)), "");
+        EXPECT_NE(rtf.find(c.expectedRtf), std::string::npos);
+        ExpectInOrder(rtfcheck::PlainText(rtf), {"Davor\n", "Danach\n"});
+    }
+}
+
+// A module text cannot make a reader take the report's own RTF as binary data.
+TEST(ReportRobustness, BinaryDataWordsInTextsAreDropped) {
+    const std::string dir = sample::MakeTempDir();
+    const std::string cmd = "\"Brix.so\" \"" + dir + "/B.xml\"";
+    ASSERT_EQ(RUV_41_InitEx(cmd.c_str()), 1);
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, "", 0), 1);
+    RUV_7_Absc(0, "vor \\bin50 nach");
+    RUV_11_TDef(0, nullptr);
+    RUV_18_TT("Zelle \\bin80 x");
+    RUV_7_Absc(0, "Danach");
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(dir + "/B.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    EXPECT_EQ(rtf.find("\\bin"), std::string::npos);
+    ExpectInOrder(rtfcheck::PlainText(rtf), {"vor nach\n", "Zelle x|\n", "Danach\n"});
+}
+
 // A report that is continued under another file name than the one it was closed with starts that file anew,
 // keeping what another writer left in it.
 TEST(ReportContinue, ModeOneOnAnotherFileContinuesItsContent) {

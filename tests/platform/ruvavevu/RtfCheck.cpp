@@ -1,6 +1,8 @@
 #include "tests/platform/ruvavevu/RtfCheck.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -19,6 +21,27 @@ std::string BalanceError(const std::string &rtf) {
             continue;
         }
         if (c == '\\') {
+            if (i + 1 < rtf.size() && rtf[i + 1] == '\'') {
+                if (i + 3 >= rtf.size() || !std::isxdigit(static_cast<unsigned char>(rtf[i + 2])) ||
+                    !std::isxdigit(static_cast<unsigned char>(rtf[i + 3])))
+                    return "\\' without two hex digits at " + std::to_string(i);
+                i += 3;
+                continue;
+            }
+            // \binN: the next N bytes are data, whatever they look like.
+            if (rtf.compare(i + 1, 3, "bin") == 0 && i + 4 < rtf.size() &&
+                std::isdigit(static_cast<unsigned char>(rtf[i + 4]))) {
+                size_t j = i + 4;
+                size_t n = 0;
+                while (j < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[j])))
+                    n = n * 10 + static_cast<size_t>(rtf[j++] - '0');
+                if (j < rtf.size() && rtf[j] == ' ')
+                    ++j;
+                if (n > rtf.size() - j)
+                    return "\\bin" + std::to_string(n) + " with fewer bytes left at " + std::to_string(i);
+                i = j + n - 1;
+                continue;
+            }
             ++i; // the escaped character (\{ \} \\ or the start of a word) never counts
             continue;
         }
@@ -69,7 +92,8 @@ struct Walker {
                 const char n = rtf[i];
                 if (!std::isalpha(static_cast<unsigned char>(n))) {
                     ++i;
-                    if (n == '\'' && i + 1 < rtf.size()) {
+                    if (n == '\'' && i + 1 < rtf.size() && std::isxdigit(static_cast<unsigned char>(rtf[i])) &&
+                        std::isxdigit(static_cast<unsigned char>(rtf[i + 1]))) {
                         if (sink)
                             *sink += static_cast<char>(std::stoi(rtf.substr(i, 2), nullptr, 16));
                         i += 2;
@@ -84,6 +108,7 @@ struct Walker {
                     firstToken = false;
                     continue;
                 }
+                const size_t start = i;
                 size_t j = i;
                 while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j])))
                     ++j;
@@ -96,6 +121,11 @@ struct Walker {
                 if (j < rtf.size() && rtf[j] == ' ')
                     ++j;
                 i = j;
+                if (word == "bin") { // its data is no text
+                    i = std::min(rtf.size(), i + static_cast<size_t>(std::max(0L, std::atol(rtf.c_str() + start + 3))));
+                    firstToken = false;
+                    continue;
+                }
                 if (firstToken && kSkipped.count(word)) {
                     if (word == "header") {
                         Group(&headerOut);
