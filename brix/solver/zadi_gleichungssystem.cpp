@@ -4,6 +4,7 @@
 #include "brix/solver/zadi_element.h"
 #include "brix/solver/zadi_matrix.h"
 #include "brix/solver/zadi_messages.h"
+#include "brix/solver/zadi_plausi.h"
 #include "brix/solver/zadi_records.h"
 
 #include <algorithm>
@@ -459,6 +460,8 @@ void zadi_gleichungssystem(int m, int *status, int *code) {
         const bool rotation = (e % n) >= n - nrot;
         const double grenze = rotation ? ZADI_VERDREHUNG_MAX : ZADI_VERSCHIEBUNG_MAX;
         for (int s = 1; s <= m; ++s) {
+            // An overflow on the way leaves a non-finite value, which no limit would catch.
+            checkFinite(rhs(e + 1, s));
             if (std::fabs(rhs(e + 1, s)) > grenze) {
                 zadi_singulaer(e, code);
                 return;

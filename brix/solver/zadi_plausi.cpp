@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 
 namespace {
 
@@ -128,8 +129,14 @@ int zadi_plausi_quer() {
             q.one_sided = code;
             dbm_put(KAP_QUER, r, &q);
         }
-        if (!exists(KAP_MATE, q.material))
+        MateRec mate{};
+        if (q.material < 1 || dbm_get(KAP_MATE, q.material, &mate) == 0)
             zadi_meldung_fmt("X", "Nicht definiertes Material %i in Querschnitt %i!", q.material, q.number);
+        // Values the element works with; a non-finite one would turn every result into NaN.
+        for (double v : {q.angle, q.b, q.h, q.a, q.ay, q.az, q.it, q.iy, q.iz})
+            checkFinite(v);
+        for (double v : {mate.e, mate.g, mate.alpha_t, mate.unit_weight, mate.gamma_m})
+            checkFinite(v);
     }
     if (dbm_nrec(KAP_QUER) == 0)
         zadi_meldung("X", "Es ist kein Querschnitt definiert!");
@@ -273,6 +280,7 @@ int zadi_plausi_stab() {
                 }
             }
         }
+        checkFinite(s.angle[0]);
         if (typ == ZADI_TYP_EBEN) {
             s.angle[1] = -std::atan2(dz, dx);
             s.angle[2] = 0.0;
@@ -330,6 +338,8 @@ int zadi_plausi(int multiStart) {
         z.gravity[0] = 0.0;
         z.gravity[1] = 0.0;
     }
+    for (double g : z.gravity)
+        checkFinite(g);
     zadi_status(11, 0, 0, "Plausibilitätskontrolle");
     zadi_plausi_kosy();
     progress(1);

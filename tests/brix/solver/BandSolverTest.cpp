@@ -281,6 +281,26 @@ TEST_F(BandSolverTest, MechanismLimits) {
     }
 }
 
+TEST_F(BandSolverTest, NonFiniteSolutionEndsTheRunWithAFaultText) {
+    // No limit catches NaN: the run ends like after a processor fault instead of storing it as solved.
+    struct Case {
+        double wert;
+        const char *text;
+    };
+    const Case cases[] = {{NAN, "Abbruch"}, {INFINITY, "Gleitkommafehler: größter positiver Exponent überschritten"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.wert);
+        knoten(ZADI_TYP_EBEN, kette(2, 1), 1);
+        for (int r = 1; r <= zadi_dim.neq; ++r)
+            band(r, r) = 1.0;
+        rhs(4, 1) = c.wert;
+        EXPECT_THROW(zadi_gleichungssystem(1, &status, &code), ZadiAbort);
+        EXPECT_EQ(zadi_state.last_text, c.text);
+        zadi_arbeit_freigeben();
+        dbm_free();
+    }
+}
+
 TEST_F(BandSolverTest, SingulaerMapsEquationsToNodeAndDirection) {
     struct Case {
         int systyp;

@@ -425,3 +425,89 @@ TEST(ClosedForm, InclinedMemberAgainstItsRotatedCopy) {
     // And the flat one against its closed form: tip deflection qL⁴/8EI + PL³/3EI.
     EXPECT_REL(flat.tip[2], q * std::pow(L, 4) / (8 * EIY) + P * std::pow(L, 3) / (3 * EIY), kRel);
 }
+
+TEST(ClosedForm, InclinedBeamUnderVerticalLoadPerLengthAndPerProjection) {
+    // A simple beam rising by H over the span l (pinned below, roller above), under a vertical load q given along
+    // the member (per member length L, or per horizontal projection l) and, for comparison, across the member.
+    // Vertical loads give vertical reactions only and the span moment of a horizontal beam of span l carrying the
+    // same total load: q·L·l/8 per member length, q·l²/8 per projection.
+    const double l = 6.0;
+    const double H = 3.0;
+    const double L = std::sqrt(l * l + H * H);
+    const double q = 10.0;
+    struct Case {
+        int type;
+        double rz;  // vertical reaction at each end
+        double rx;  // horizontal reaction at the pinned end
+        double mid; // moment at midspan
+    };
+    const Case cases[] = {
+        {18, q * L / 2, 0.0, q * L * l / 8},
+        {21, q * l / 2, 0.0, q * l * l / 8},
+        // Across the member: the load q·L stands at right angles to the member, the roller takes only its
+        // vertical share.
+        {15, q * L * L / (2 * l), q * H, q * L * L / 8},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        PlaneModel m;
+        m.knot(1, 0.0, 0.0, 0.0, 1);
+        m.knot(2, l, 0.0, -H, 2);
+        m.stab(1, 1, 2, 1);
+        m.lastfall(1);
+        m.stabLast(1, 1, c.type, 0.0, 0.0, q, q);
+        ASSERT_EQ(m.run(), 0);
+        ASSERT_EQ(m.zadi().status_linear, 0);
+        EXPECT_REL(m.knotErg(2, 1, 3)[2], c.rz, kRel);
+        EXPECT_REL(m.knotErg(1, 1, 3)[0], c.rx, kRel);
+        EXPECT_REL(m.forces(1, 1, L / 2)[4], c.mid, kWalk);
+        expectEquilibrium(m, 1, {1, 2});
+    }
+}
+
+TEST(ClosedForm, BentCantileverInGrillageAndSpaceFrame) {
+    // Member 1 of length a from the clamp, member 2 of length b at right angles to it in the horizontal plane,
+    // a vertical force P at the free end: w = P·a³/3EI + P·b³/3EI + P·b²·a/GIt (member 1 twisted by P·b). Both
+    // members lie once along x then y, once along y then -x.
+    const double a = 4.0;
+    const double b = 3.0;
+    const double P = 0.2;
+    const double It = 37.3;
+    const double EI = EIY;
+    const double GIt = ei(G_STAHL, It);
+    const double w = P * a * a * a / (3 * EI) + P * b * b * b / (3 * EI) + P * b * b * a / GIt;
+    for (int typ : {ZADI_TYP_ROST, ZADI_TYP_RAUM}) {
+        for (int lage = 0; lage < 2; ++lage) {
+            SCOPED_TRACE(testing::Message() << "type " << typ << " layout " << lage);
+            ModelBuilder m(typ);
+            m.mate(1);
+            m.quer(1, 1, 72.7, IY, 1040.0, It);
+            m.gele(1, {RIGID, RIGID, RIGID, RIGID, RIGID, RIGID});
+            m.knot(1, 0.0, 0.0, 0.0, 1);
+            if (lage == 0) {
+                m.knot(2, a, 0.0, 0.0);
+                m.knot(3, a, b, 0.0);
+            } else {
+                m.knot(2, 0.0, a, 0.0);
+                m.knot(3, -b, a, 0.0);
+            }
+            m.stab(1, 1, 2, 1);
+            m.stab(2, 2, 3, 1);
+            m.lastfall(1);
+            m.knotLast(1, 3, 5, 0.0, 0.0, P);
+            ASSERT_EQ(m.run(), 0);
+            ASSERT_EQ(m.zadi().status_linear, 0);
+            EXPECT_REL(m.knotErg(3, 1, 1)[2], w, kRel);
+            EXPECT_REL(m.knotErg(1, 1, 3)[2], P, kRel);
+            expectEquilibrium(m, 1, {1});
+            // Member 1 carries the torque P·b and the moment P·(a - x); member 2 bends without torque.
+            const Six f1 = m.forces(1, 1, 1.0);
+            EXPECT_REL(f1[2], P, kWalk);
+            EXPECT_REL(std::fabs(f1[3]), P * b, kWalk);
+            EXPECT_REL(f1[4], -P * (a - 1.0), kWalk);
+            const Six f2 = m.forces(2, 1, 1.0);
+            EXPECT_REL(f2[4], -P * (b - 1.0), kWalk);
+            EXPECT_NEAR(f2[3], 0.0, kAbs);
+        }
+    }
+}

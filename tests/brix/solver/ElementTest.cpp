@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -363,6 +364,200 @@ TEST_F(ElementTest, UniformLoadGivesTheQuotedFixedEndForces) {
     const double expect[12] = {0, 0, -25, 0, 20.833333333, 0, 0, 0, -25, 0, -20.833333333, 0};
     for (int r = 0; r < 12; ++r)
         EXPECT_NEAR(F0(r), expect[r], 1e-8) << r;
+}
+
+// Integral of f over [a, b] by 5-point Gauss-Legendre, exact for polynomials up to degree 9.
+double gauss5(const std::function<double(double)> &f, double a, double b) {
+    static const double xi[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831, 0.9061798459386640};
+    static const double wi[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665,
+                                 0.2369268850561891};
+    double s = 0.0;
+    for (int i = 0; i < 5; ++i)
+        s += wi[i] * f((a + b) / 2 + (b - a) / 2 * xi[i]);
+    return s * (b - a) / 2;
+}
+
+TEST_F(ElementTest, FixedEndForcesOfPartialAndTrapezoidalLoads) {
+    // A line load q(x) over [a1, a2]: each fixed-end force is the load integrated over the textbook result of a
+    // unit point load at x (reactions b²(3a + b)/L³, a²(a + 3b)/L³, moments ab²/L², a²b/L²; a bar or a shaft
+    // shares an end force in the ratio of the far lengths).
+    struct Case {
+        double a1, a2, q1, q2;
+    };
+    const Case cases[] = {{1, 4, 10, 10}, {1, 4, 2, 8}, {0, 3, 5, -3}, {2.2, 5, 0, 6}};
+    const double L = kL;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a1 << " … " << c.a2 << ": " << c.q1 << " … " << c.q2);
+        const double slope = (c.q2 - c.q1) / (c.a2 - c.a1);
+        const double q0 = c.q1 - c.a1 * slope; // value at the member start, as normalised
+        auto q = [&](double x) { return q0 + slope * x; };
+        auto integral = [&](double (*g)(double x, double L)) {
+            return gauss5([&](double x) { return q(x) * g(x, L); }, c.a1, c.a2);
+        };
+        const double rA = integral([](double x, double l) { return (l - x) * (l - x) * (l + 2 * x) / (l * l * l); });
+        const double rB = integral([](double x, double l) { return x * x * (3 * l - 2 * x) / (l * l * l); });
+        const double mA = integral([](double x, double l) { return x * (l - x) * (l - x) / (l * l); });
+        const double mB = integral([](double x, double l) { return x * x * (l - x) / (l * l); });
+        const double nA = integral([](double x, double l) { return (l - x) / l; });
+        const double nB = integral([](double x, double l) { return x / l; });
+
+        struct Richtung {
+            int type;
+            int slot; // value slot of the component
+            int r;    // end-force component at A (the same at B + 6)
+            int m;    // moment component, -1 for none
+            double ms;
+        };
+        // z: moments about +y as for the uniform load; y: about z with the opposite sign; x: bar; torque: shaft.
+        const Richtung richtungen[] = {
+            {13, 2, W, PY, 1.0}, {13, 1, V, PZ, -1.0}, {13, 0, U, -1, 0.0}, {22, 0, PX, -1, 0.0}};
+        for (const Richtung &r : richtungen) {
+            SCOPED_TRACE(testing::Message() << "type " << r.type << " slot " << r.slot);
+            init(ZADI_TYP_RAUM);
+            StabRec s = member({2.0, 3.0});
+            double f[6] = {};
+            f[r.slot] = q0;
+            f[3 + r.slot] = slope;
+            add_load(s, r.type, c.a1, c.a2, {f[0], f[1], f[2], f[3], f[4], f[5]});
+            ASSERT_EQ(run(s), 1);
+            if (r.m < 0) {
+                EXPECT_NEAR(F0(r.r), -nA, 1e-9);
+                EXPECT_NEAR(F0(B + r.r), -nB, 1e-9);
+                continue;
+            }
+            EXPECT_NEAR(F0(r.r), -rA, 1e-9);
+            EXPECT_NEAR(F0(B + r.r), -rB, 1e-9);
+            EXPECT_NEAR(F0(r.m), r.ms * mA, 1e-9);
+            EXPECT_NEAR(F0(B + r.m), -r.ms * mB, 1e-9);
+        }
+    }
+}
+
+TEST_F(ElementTest, FixedEndForcesOfPointMomentsAndPointLoadsOffTheZPlane) {
+    // A moment M at a (b = L - a): end moments M·b(2a - b)/L² and M·a(2b - a)/L², end shears ±6Mab/L³. Point
+    // loads sit at their end, 1e-5 m behind the nominal place.
+    const double M = 8.0;
+    const double P = 6.0;
+    const double L = kL;
+    for (double nominal : {1.0, 2.5, 3.7}) {
+        SCOPED_TRACE(nominal);
+        const double a = nominal + 1e-5;
+        const double b = L - a;
+        const double mA = M * b * (2 * a - b) / (L * L);
+        const double mB = M * a * (2 * b - a) / (L * L);
+        const double r = 6 * M * a * b / (L * L * L);
+
+        StabRec s = member({kL});
+        add_load(s, 10, nominal, a, {0, 0, 0, 0, M, 0}); // about y
+        ASSERT_EQ(run(s), 1);
+        EXPECT_NEAR(F0(W), -r, 1e-9);
+        EXPECT_NEAR(F0(PY), mA, 1e-9);
+        EXPECT_NEAR(F0(B + W), r, 1e-9);
+        EXPECT_NEAR(F0(B + PY), mB, 1e-9);
+
+        init(ZADI_TYP_RAUM);
+        s = member({kL});
+        add_load(s, 10, nominal, a, {0, 0, 0, 0, 0, M}); // about z: the same moments, the shears turned round
+        ASSERT_EQ(run(s), 1);
+        EXPECT_NEAR(F0(V), r, 1e-9);
+        EXPECT_NEAR(F0(PZ), mA, 1e-9);
+        EXPECT_NEAR(F0(B + V), -r, 1e-9);
+        EXPECT_NEAR(F0(B + PZ), mB, 1e-9);
+
+        init(ZADI_TYP_RAUM);
+        s = member({kL});
+        add_load(s, 9, nominal, a, {P, P, 0, 0, 0, 0});  // along x and y
+        add_load(s, 10, nominal, a, {0, 0, 0, M, 0, 0}); // torque
+        ASSERT_EQ(run(s), 1);
+        EXPECT_NEAR(F0(V), -P * b * b * (3 * a + b) / (L * L * L), 1e-9);
+        EXPECT_NEAR(F0(PZ), -P * a * b * b / (L * L), 1e-9);
+        EXPECT_NEAR(F0(B + V), -P * a * a * (a + 3 * b) / (L * L * L), 1e-9);
+        EXPECT_NEAR(F0(B + PZ), P * a * a * b / (L * L), 1e-9);
+        EXPECT_NEAR(F0(U), -P * b / L, 1e-9);
+        EXPECT_NEAR(F0(B + U), -P * a / L, 1e-9);
+        EXPECT_NEAR(F0(PX), -M * b / L, 1e-9);
+        EXPECT_NEAR(F0(B + PX), -M * a / L, 1e-9);
+        init(ZADI_TYP_RAUM);
+    }
+}
+
+TEST_F(ElementTest, FixedEndForcesOfDisplacementJumps) {
+    // A jump at a moves the part behind it rigidly, so the member clamped at both ends answers as if its end B
+    // were moved back by that motion: a jump d of w or u by -d, a jump phi of phiy by -phi together with
+    // w = phi·(L - a). K below is the first-order stiffness of the end-B columns.
+    const double L = kL;
+    const double ea = kE * kA * 0.1;
+    const double k1 = 12 * kEIy / (L * L * L);
+    const double k2 = 6 * kEIy / (L * L);
+    const double d = 0.002;
+    const double phi = 0.003;
+    for (double nominal : {1.0, 3.0}) {
+        SCOPED_TRACE(nominal);
+        const double a = nominal + 1e-5;
+        StabRec s = member({kL});
+        add_load(s, 7, nominal, a, {d, 0, d, 0, 0, 0});
+        ASSERT_EQ(run(s), 1);
+        EXPECT_NEAR(F0(U), ea * d / L, 1e-6);
+        EXPECT_NEAR(F0(B + U), -ea * d / L, 1e-6);
+        EXPECT_NEAR(F0(W), k1 * d, 1e-9);
+        EXPECT_NEAR(F0(PY), -k2 * d, 1e-9);
+        EXPECT_NEAR(F0(B + W), -k1 * d, 1e-9);
+        EXPECT_NEAR(F0(B + PY), -k2 * d, 1e-9);
+
+        init(ZADI_TYP_RAUM);
+        s = member({kL});
+        add_load(s, 8, nominal, a, {0, 0, 0, 0, phi, 0});
+        ASSERT_EQ(run(s), 1);
+        const double wB = phi * (L - a);
+        const double pB = -phi;
+        EXPECT_NEAR(F0(W), -k1 * wB - k2 * pB, 1e-8);
+        EXPECT_NEAR(F0(PY), k2 * wB + 2 * kEIy / L * pB, 1e-8);
+        EXPECT_NEAR(F0(B + W), k1 * wB + k2 * pB, 1e-8);
+        EXPECT_NEAR(F0(B + PY), k2 * wB + 4 * kEIy / L * pB, 1e-8);
+        EXPECT_NEAR(F0(U), 0.0, 1e-12);
+        init(ZADI_TYP_RAUM);
+    }
+}
+
+TEST_F(ElementTest, TemperatureVaryingAlongTheMember) {
+    // Temperatures growing linearly from T0 to T0 + dT (codes 30, 31, 32): the clamped member holds the thermal
+    // curvature k(x) by the moment -EI·k(x) (z plane) or +EI·k(x) (y plane), and the shear that goes with its
+    // slope; the uniform part by the axial force -EA·alpha·(mean T).
+    const double T0 = 5.0;
+    const double dT = 20.0;
+    const double alpha = 1.2e-5;
+    const double L = kL;
+    const double kz0 = alpha * T0 / 0.36; // across the depth of 36 cm
+    const double kz1 = alpha * (T0 + dT) / 0.36;
+    const double ky0 = alpha * T0 / 0.17; // across the width of 17 cm
+    const double ky1 = alpha * (T0 + dT) / 0.17;
+
+    StabRec s = member({2.0, 3.0});
+    add_load(s, 32, 0, L, {0, 0, T0, 0, 0, dT / L});
+    ASSERT_EQ(run(s), 1);
+    EXPECT_NEAR(F0(W), kEIy * (kz1 - kz0) / L, 1e-9);
+    EXPECT_NEAR(F0(PY), kEIy * kz0, 1e-9);
+    EXPECT_NEAR(F0(B + W), -kEIy * (kz1 - kz0) / L, 1e-9);
+    EXPECT_NEAR(F0(B + PY), -kEIy * kz1, 1e-9);
+    EXPECT_NEAR(F0(U), 0.0, 1e-12);
+
+    init(ZADI_TYP_RAUM);
+    s = member({kL});
+    add_load(s, 31, 0, L, {0, T0, 0, 0, dT / L, 0});
+    ASSERT_EQ(run(s), 1);
+    EXPECT_NEAR(F0(V), kEIz * (ky1 - ky0) / L, 1e-9);
+    EXPECT_NEAR(F0(PZ), -kEIz * ky0, 1e-9);
+    EXPECT_NEAR(F0(B + V), -kEIz * (ky1 - ky0) / L, 1e-9);
+    EXPECT_NEAR(F0(B + PZ), kEIz * ky1, 1e-9);
+
+    init(ZADI_TYP_RAUM);
+    s = member({kL});
+    add_load(s, 30, 0, L, {T0, 0, 0, dT / L, 0, 0});
+    ASSERT_EQ(run(s), 1);
+    const double n = kE * kA * 0.1 * alpha * (T0 + dT / 2);
+    EXPECT_NEAR(F0(U), n, 1e-9);
+    EXPECT_NEAR(F0(B + U), -n, 1e-9);
+    EXPECT_NEAR(F0(W), 0.0, 1e-12);
 }
 
 TEST_F(ElementTest, LoadsInTheOtherPlaneAndAlongTheAxis) {

@@ -504,6 +504,70 @@ TEST_F(PlausiTest, NonFiniteCoordinateEndsTheRunWithAFaultText) {
     EXPECT_EQ(zadi_state.last_text, "Abbruch");
 }
 
+TEST_F(PlausiTest, NonFiniteSectionMaterialRollAndGravityEndTheRun) {
+    // Each of these values reaches the element; NaN in any of them would be stored as a result of a solved run.
+    struct Case {
+        const char *name;
+        void (*verderben)(double v);
+    };
+    const Case cases[] = {
+        {"depth",
+         [](double v) {
+             QuerRec q{};
+             dbm_get(KAP_QUER, 1, &q);
+             q.h = v;
+             dbm_put(KAP_QUER, 1, &q);
+         }},
+        {"Iz",
+         [](double v) {
+             QuerRec q{};
+             dbm_get(KAP_QUER, 1, &q);
+             q.iz = v;
+             dbm_put(KAP_QUER, 1, &q);
+         }},
+        {"thermal coefficient",
+         [](double v) {
+             MateRec mt{};
+             dbm_get(KAP_MATE, 1, &mt);
+             mt.alpha_t = v;
+             dbm_put(KAP_MATE, 1, &mt);
+         }},
+        {"roll angle",
+         [](double v) {
+             StabRec st{};
+             dbm_get(KAP_STAB, 2, &st);
+             st.angle[0] = v;
+             dbm_put(KAP_STAB, 2, &st);
+         }},
+        {"gravity",
+         [](double v) {
+             ZadiRec z{};
+             dbm_get(KAP_ZADI, 1, &z);
+             z.gravity[2] = v;
+             dbm_put(KAP_ZADI, 1, &z);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            ModelBuilder m(3);
+            beam(m);
+            m.lastfall(1);
+            ASSERT_EQ(zadi_calc(ZADI_MODUS_LINEAR), 0); // the model as built runs
+        }
+        ModelBuilder m(3);
+        beam(m);
+        m.lastfall(1);
+        c.verderben(NAN);
+        EXPECT_EQ(zadi_calc(ZADI_MODUS_LINEAR), -1);
+        EXPECT_EQ(zadi_state.last_text, "Abbruch");
+        EXPECT_EQ(dbm_nrec(KAP_EVLB), 0);
+        c.verderben(INFINITY);
+        EXPECT_EQ(zadi_calc(ZADI_MODUS_RESET), -1);
+        EXPECT_EQ(zadi_state.last_text, "Gleitkommafehler: größter positiver Exponent überschritten");
+    }
+}
+
 TEST_F(PlausiTest, TinyTranslationalSpringOverflowsItsFlexibility) {
     ModelBuilder m(3);
     beam(m);
