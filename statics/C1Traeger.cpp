@@ -402,7 +402,9 @@ int C1Traeger::CalcLastfall(int Lf) {
             }
         }
 
-        // Gauss-Seidel sweeps; only the last unknown of a sweep is tested for convergence.
+        // Gauss-Seidel sweeps; only the last unknown of a sweep is tested for convergence. The first sweep starts
+        // from zero and may leave that unknown at exactly zero while the others still move, so the test compares
+        // two sweeps.
         if (i0 > i1) {
             converged = true;
         } else {
@@ -417,7 +419,7 @@ int C1Traeger::CalcLastfall(int Lf) {
                     else
                         M[Idx(k)] = (-r[Idx(k)] - lr[Idx(nf)] * M[Idx(nf)]) / D[Idx(k)];
                 }
-                converged = is_near_rel(previous, M[Idx(i1)], 1e-9) != 0;
+                converged = sweep > 1 && is_near_rel(previous, M[Idx(i1)], 1e-9) != 0;
             }
         }
     } catch (...) {

@@ -71,11 +71,12 @@ double ZustandsLinie::GetZ(int i) const {
 double ZustandsLinie::GetZVonX(double x) {
     if (m_n <= 0)
         return 0.0;
+    // Sorted first, so that the first and last points are the ends of the line however it was filled.
+    Sort();
     if (x < m_xMin)
         return m_Z[0];
     if (x > m_xMax)
         return m_Z[Idx(m_n - 1)];
-    Sort();
     for (int i = 0; i + 1 < m_n; ++i) {
         const double x0 = m_X[Idx(i)];
         const double x1 = m_X[Idx(i + 1)];

@@ -142,6 +142,54 @@ TEST(C1Traeger, TextbookBeams) {
          {0, -q * 2.0 * 2.0 / 2, 0},
          0.0,
          q * 2.0 * 2.0 / 2 / L},
+        {"overhang of 2 m at a free end", // M2 = -q 2^2/2 = -20; no shear at the tip
+         {L, 2.0},
+         [](C1Traeger &t) {
+             t.GetFeld(2).SetAuflEnd(0, 0.0);
+             t.m_Lasten.AddTrapezLast(1, 0, 0.0, 0.0, q, q);
+         },
+         {0, -q * 2.0 * 2.0 / 2, 0},
+         q * L / 2 - q * 2.0 * 2.0 / 2 / L,
+         0.0},
+        {"overhang feeding two spans", // 6 M2 + 24 M3 = -(qL^2/4) 2L with M2 = -20: M3 = -40
+         {2.0, L, L},
+         [&](C1Traeger &t) {
+             uniformAll(t);
+             t.GetFeld(1).SetAuflAnf(0, 0.0);
+         },
+         {0, -20.0, -40.0, 0},
+         0.0,
+         -q * L / 2 + 40.0 / L},
+        {"second span twice as stiff, first span loaded", // reduced length L/2: 3L M2 = -(qL^2/4) L
+         {L, L},
+         [&](C1Traeger &t) {
+             t.GetFeld(2).SetIy(200000.0);
+             t.m_Lasten.AddTrapezLast(1, 1, 0.0, L, q, q);
+         },
+         {0, -qL2 / 12, 0},
+         5 * q * L / 12,
+         q * L / 12},
+        {"curvature 0.001/m on two spans", // restraint 3 EI Ke / L at the middle: M2 = -1.5 EI Ke
+         {L, L},
+         [](C1Traeger &t) { t.m_Lasten.AddTempLast(1, 0, 0.0, 0.0, 0.001); },
+         {0, -1.5 * EI * 0.001, 0},
+         -1.5 * EI * 0.001 / L,
+         1.5 * EI * 0.001 / L},
+        {"moment 12 kNm on the middle support", // equal stiffness each side: half of it to each span
+         {L, L},
+         [&](C1Traeger &t) { t.m_Lasten.AddMomentLast(1, 0, L, 12.0); },
+         {0, -6.0, 0},
+         -6.0 / L,
+         -6.0 / L},
+        {"middle support settles 1 cm, second span twice as stiff", // 6 delta/L^2 * EI1 EI2 / (EI1 + EI2)
+         {L, L},
+         [](C1Traeger &t) {
+             t.GetFeld(2).SetIy(200000.0);
+             t.m_Lasten.AddStsLast(1, 2, 1.0);
+         },
+         {0, 4 * EI * 0.01 / (L * L), 0},
+         4 * EI * 0.01 / (L * L) / L,
+         -4 * EI * 0.01 / (L * L) / L},
     };
     for (const Case &c : cases) {
         C1Traeger t = Beam(c.lengths);
@@ -168,6 +216,47 @@ TEST(C1Traeger, InteriorReactionsAndSpanMoment) {
     const C1Feld &f = t.GetFeld(1);
     EXPECT_HAND(f.Mx(2, f.GetMB(2, 1), f.GetMB(2, 2), 3.0), P * L / 4 - 0.05 * P * L);
     EXPECT_HAND(f.GetMB(2, 2), -0.1 * P * L);
+}
+
+TEST(C1Traeger, SupportReactionsOfEqualSpans) {
+    // Reaction of support k: shear right of it minus shear left of it.
+    auto reactions = [](const C1Traeger &t) {
+        std::vector<double> r;
+        for (int k = 1; k <= t.nFeld + 1; ++k) {
+            const double right = k <= t.nFeld ? t.GetFeld(k).GetQ0(1, 1) : 0.0;
+            const double left = k > 1 ? t.GetFeld(k - 1).GetQ0(1, 2) : 0.0;
+            r.push_back(right - left);
+        }
+        return r;
+    };
+    const double L = 6.0;
+    struct Case {
+        std::vector<double> lengths;
+        std::vector<double> factors; // of qL
+    };
+    const Case cases[] = {{{L, L}, {0.375, 1.25, 0.375}}, {{L, L, L}, {0.4, 1.1, 1.1, 0.4}}};
+    for (const Case &c : cases) {
+        C1Traeger t = Beam(c.lengths);
+        t.m_Lasten.AddTrapezLast(1, 0, 0.0, 0.0, q, q);
+        t.Calc();
+        const std::vector<double> r = reactions(t);
+        ASSERT_EQ(r.size(), c.factors.size());
+        for (size_t k = 0; k < r.size(); ++k)
+            EXPECT_HAND(r[k], c.factors[k] * q * L) << c.lengths.size() << " spans, support " << k + 1;
+    }
+}
+
+TEST(C1Traeger, FirstSweepLeavingTheLastMomentAtZeroIsNoConvergence) {
+    // Four spans of 4 m: 16 kN/m down on span 1, 1 kN/m up on span 4. Per unit length the equations read
+    // 4 M2 + M3 = -64, M2 + 4 M3 + M4 = 0, M3 + 4 M4 = 4, so M2 = -239/14, M3 = 60/14, M4 = -1/14.
+    // A first sweep from zero gives M2 = -16, M3 = 4 and exactly M4 = 0, the value it started from.
+    C1Traeger t = Beam({4.0, 4.0, 4.0, 4.0});
+    t.m_Lasten.AddTrapezLast(1, 1, 0.0, 4.0, 16.0, 16.0);
+    t.m_Lasten.AddTrapezLast(1, 4, 0.0, 4.0, -1.0, -1.0);
+    t.Calc();
+    EXPECT_NEAR(SupportMoment(t, 1, 2), -239.0 / 14, 1e-6);
+    EXPECT_NEAR(SupportMoment(t, 1, 3), 60.0 / 14, 1e-6);
+    EXPECT_NEAR(SupportMoment(t, 1, 4), -1.0 / 14, 1e-6);
 }
 
 TEST(C1Traeger, LengthOfTheFictitiousSpan) {

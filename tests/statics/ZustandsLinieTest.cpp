@@ -126,6 +126,11 @@ TEST(ZustandsLinie, InterpolationAndJumps) {
     EXPECT_EQ(unsorted.GetZVonX(1.0), 1.0);
     EXPECT_EQ(unsorted.GetZVonX(3.0), 5.0);
     EXPECT_EQ(unsorted.GetX(0), 0.0);
+
+    // A line filled from its end: beyond either end the value of the nearer end point.
+    ZustandsLinie backward = Line({{4, 8}, {2, 2}, {0, 1}});
+    EXPECT_EQ(backward.GetZVonX(-1.0), 1.0);
+    EXPECT_EQ(backward.GetZVonX(5.0), 8.0);
 }
 
 TEST(ZustandsLinie, ResetForgetsTheOldStretch) {
