@@ -32,10 +32,15 @@ std::string RtfSicher(const std::string &text) {
     return out;
 }
 
+// A value near the double limit has over 300 digits in fixed notation; the cell gets all of them, never a cut.
 std::string Zahl(const char *format, double wert) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, wert);
-    return buffer;
+    const int laenge = std::snprintf(nullptr, 0, format, wert);
+    if (laenge <= 0)
+        return {};
+    std::string text(static_cast<size_t>(laenge) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format, wert);
+    text.resize(static_cast<size_t>(laenge));
+    return text;
 }
 
 // "KX-" with the first four characters of the upper-cased module name, "/" and its last two characters.

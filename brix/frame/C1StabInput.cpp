@@ -111,7 +111,7 @@ int C1StabInput::LiesRoot() {
 }
 
 int C1StabInput::LiesInfo() {
-    laendercode = LiesInt(KindElement(m_hInput, "info"), "laendercode") + 1;
+    laendercode = brix::PlusEins(LiesInt(KindElement(m_hInput, "info"), "laendercode"));
 
     const int hSteu = KindElement(m_hInput, "steu");
     if (hSteu <= 0)
@@ -550,11 +550,11 @@ int C1StabInput::LiesEinwirkungen() {
             m_KEST.ThrowError("zuviele Einwirkungs-Definitionen in xml-Datei");
         Einwirkung e;
         e.einw = LiesInt(h, "einw");
-        e.indexKLED = LiesInt(h, "indexKLED") + 1;
+        e.indexKLED = brix::PlusEins(LiesInt(h, "indexKLED"));
         e.indexKategorie = LiesInt(h, "indexKategorie");
         e.desc = LiesText(h, "desc");
         if (ver >= 1) {
-            e.indexKategorie += 1;
+            e.indexKategorie = brix::PlusEins(e.indexKategorie);
             e.alternativgruppe = LiesInt(h, "alternativgruppe");
         }
         const int g = LiesInt(h, "indexGruppeHHHH");

@@ -39,6 +39,10 @@ std::string LiesText(int hElement, const char *attr) {
     return text ? std::string(text) : std::string();
 }
 
+int PlusEins(int wert) {
+    return wert < INT_MAX ? wert + 1 : wert;
+}
+
 int AbschneidenInt(double wert) {
     if (std::isnan(wert))
         return 0;

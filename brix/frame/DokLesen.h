@@ -13,6 +13,9 @@ int LiesInt(int hElement, const char *attr);
 double LiesDouble(int hElement, const char *attr);
 std::string LiesText(int hElement, const char *attr);
 
+// The value plus 1 for indexes the document counts from 0; the largest int stays as it is instead of overflowing.
+int PlusEins(int wert);
+
 // Truncation toward zero that never overflows: NaN gives 0, values beyond the int range give its limits.
 int AbschneidenInt(double wert);
 

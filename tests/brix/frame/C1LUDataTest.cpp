@@ -168,3 +168,26 @@ TEST_F(C1LUDataTest, UeberschriftTexteDesDokumentsWerdenMaskiert) {
     EXPECT_NE(rtf.find("Infolge Position: Pos. \\{7\\},   A\\\\B,   Programm: KX-X\\{YZ/Z\\}"), std::string::npos)
         << rtf;
 }
+
+TEST_F(C1LUDataTest, GrosseWerteErscheinenMitAllenStellen) {
+    Dokument dok(Kapitel(R"(
+<lu xa="-1.0e308" xl="1.0e300" position="P" auflager="A" progModul="brixb1" aktiv="1">
+  <load lc="1" ltype="10" val0="1.0e308"/>
+</lu>)"),
+                 "bericht.xml");
+    C1LUData lu(dok.Handle());
+    const std::string rtf = Bericht(dok, [&] { lu.AusgabeRTF(); });
+    // The cell holds the number as printf writes it: the sign, every one of its integer digits and two decimals.
+    const auto zelle = [&rtf](const std::string &anfang, size_t stellen) {
+        const size_t pos = rtf.find(anfang);
+        if (pos == std::string::npos)
+            return false;
+        size_t ende = pos + anfang.size();
+        while (ende < rtf.size() && rtf[ende] >= '0' && rtf[ende] <= '9')
+            ++ende;
+        return ende - (pos + anfang.size()) + 1 == stellen && rtf.compare(ende, 8, ".00\\cell") == 0;
+    };
+    EXPECT_TRUE(zelle("fs20 -1", 309)) << rtf;
+    EXPECT_TRUE(zelle("fs20 1", 301)) << rtf;
+    EXPECT_TRUE(zelle("\\b 1", 309)) << rtf;
+}

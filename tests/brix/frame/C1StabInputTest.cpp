@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace brixtest;
 
 namespace {
@@ -220,6 +222,15 @@ TEST_F(C1StabInputTest, OhneSteuBleibtDerTypUnbestimmt) {
     EXPECT_EQ(lauf.input->Bemetyp, 0);
     EXPECT_EQ(lauf.input->laendercode, 2);
     EXPECT_DOUBLE_EQ(lauf.input->m_Sicherheitsbeiwerte.GetPsi(1, 1), 9.0);
+}
+
+TEST_F(C1StabInputTest, GroessterLaendercodeLaeuftNichtUeber) {
+    for (const auto &[code, erwartet] : {std::pair{2147483647, 2147483647}, std::pair{-2147483647 - 1, -2147483647}}) {
+        Lauf lauf(Position("<info laendercode=\"" + std::to_string(code) + "\"/>"));
+        lauf.input->LiesRoot();
+        EXPECT_EQ(lauf.input->LiesInfo(), 0);
+        EXPECT_EQ(lauf.input->laendercode, erwartet);
+    }
 }
 
 TEST_F(C1StabInputTest, GueltigeNormSetztDieKategorientabelleZurueck) {

@@ -277,6 +277,21 @@ TEST_F(LastKapitelTest, EinwirkungstypAbVersionEins) {
     }
 }
 
+TEST_F(LastKapitelTest, GroessteIndexeLaufenNichtUeber) {
+    // Indexes counted from 0 in the document are stored plus 1; the largest int stays the largest int.
+    for (int version : {0, 1}) {
+        auto lauf = LiesEinwirkungen(Einwirkungen(
+            version, R"(<einwirkung einw="1" indexKLED="2147483647" indexKategorie="2147483647" indexGruppeHHHH="1"/>
+<einwirkung einw="2" indexKLED="-2147483648" indexKategorie="-2147483648" indexGruppeHHHH="1"/>)"));
+        const C1StabInput &in = *lauf->input;
+        ASSERT_EQ(in.m_nEinwirkungen, 2);
+        EXPECT_EQ(in.m_Einwirkungen[1].indexKLED, 2147483647);
+        EXPECT_EQ(in.m_Einwirkungen[1].indexKategorie, 2147483647);
+        EXPECT_EQ(in.m_Einwirkungen[2].indexKLED, -2147483647);
+        EXPECT_EQ(in.m_Einwirkungen[2].indexKategorie, version >= 1 ? -2147483647 : -2147483647 - 1);
+    }
+}
+
 TEST_F(LastKapitelTest, EinwirkungstypVorVersionEins) {
     struct Fall {
         int g, e;
