@@ -143,7 +143,9 @@ int C1Feld::Lastglieder(int Lf, int wantL, int wantR, double *L, double *R) cons
         throw C1Exception("C1Feld::Lastglieder,  Feldlänge <= 0");
     const bool doL = wantL == 1;
     const bool doR = wantR == 1;
-    const double k3 = 0.3333 * l * l;
+    // One third exactly: the cubic terms of a partial trapezoid nearly cancel, and a factor rounded to 0.3333 would
+    // leave an error of (a^2 + a e + e^2) (q2 - q1) / 30000, large beside the terms of a short load near the end.
+    const double k3 = l * l / 3;
     const double k2 = 0.5 * l * l;
     double sumL = 0.0;
     double sumR = 0.0;

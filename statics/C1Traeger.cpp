@@ -4,6 +4,7 @@
 #include "statics/NumericHelpers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,10 @@ namespace {
 size_t Idx(int i) {
     return static_cast<size_t>(i);
 }
+
+// A point this close before a span's start lies on its support. The relative equality alone would move a point
+// up to 0.1 % of its abscissa, several centimetres on a long beam, onto the next support.
+constexpr double kAufStuetze = 0.001; // [m]
 
 // Ordinate at x of the straight line through (a, o1) and (e, o2).
 double LineValue(double a, double o1, double e, double o2, double x) {
@@ -122,7 +127,7 @@ int C1Traeger::GetLastAnteil(int i, double a, double b, double *p, double *q) co
     } else if (is_equal_rel(a, b) && is_equal_rel(a, TL) && i == nFeld) {
         pp = qq = a - c;
         result = 2;
-    } else if (is_equal_rel(a, b) && is_equal_rel(a, c)) {
+    } else if (is_equal_rel(a, b) && is_equal_rel(a, c) && a > c - kAufStuetze) {
         pp = qq = a - c;
     } else if (c >= b || a >= d) {
         result = 0;
@@ -484,8 +489,13 @@ int C1Traeger::Calc() {
             const double MA = f.GetMB(Lf, 1);
             const double MB = f.GetMB(Lf, 2);
             const double l = m_l.at(Idx(i));
-            f.SetQ0(Lf, 1, (MB - MA) / l + A);
-            f.SetQ0(Lf, 2, (MB - MA) / l + B);
+            const double QA = (MB - MA) / l + A;
+            const double QB = (MB - MA) / l + B;
+            // A load value, position or dimension that is not finite must not come back as a result.
+            if (!std::isfinite(MA) || !std::isfinite(MB) || !std::isfinite(QA) || !std::isfinite(QB))
+                throw C1Exception("C1Traeger::Calc, kein endliches Ergebnis im Lastfall " + std::to_string(Lf));
+            f.SetQ0(Lf, 1, QA);
+            f.SetQ0(Lf, 2, QB);
         }
     }
     return 1;

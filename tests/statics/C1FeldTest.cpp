@@ -14,9 +14,8 @@
 
 namespace {
 
-// Hand-checked beam values are met within 1e-3 relative: the load terms and shears use the factors 0.3333 and
-// 0.6666 (and 0.3333333 for clamped ends) in place of 1/3 and 2/3, which shifts triangular-load results by up
-// to a few 1e-4.
+// Hand-checked beam values are met within 1e-3 relative: the shears use the factors 0.3333 and 0.6666 (and the
+// fixed-end moments 0.3333333) in place of 1/3 and 2/3, which shifts triangular-load results by up to a few 1e-4.
 constexpr double kRel = 1e-3;
 #define EXPECT_HAND(actual, expected) EXPECT_NEAR((actual), (expected), kRel *std::fmax(1.0, std::fabs(expected)))
 
@@ -74,6 +73,17 @@ TEST(C1Feld, LoadTermsOfTextbookLoads) {
         f.Lastglieder(1, 1, -1, &L, &R);
         EXPECT_EQ(R, 0.0) << c.name;
     }
+}
+
+TEST(C1Feld, LoadTermsOfAShortTriangleAtTheSpanEnd) {
+    // 0 at 9.8 m rising to 30 kN/m at 10 m on a 10 m span. R = (1/l^2) int q(s) s (l^2 - s^2) ds and
+    // L = (1/l^2) int q(s) (l - s) (2 l s - s^2) ds, integrated exactly: 49253/125000 and 24997/125000.
+    C1Feld f = Span(10.0);
+    f.AddTrapezLast(1, 9.8, 0.2, 0.0, 30.0);
+    double L = 0, R = 0;
+    f.Lastglieder(1, 1, 1, &L, &R);
+    EXPECT_NEAR(R, 0.394024, 1e-9);
+    EXPECT_NEAR(L, 0.199976, 1e-9);
 }
 
 TEST(C1Feld, TemperatureAndSettlementNeedStiffness) {

@@ -435,6 +435,54 @@ TEST(C1Traeger, PointJustBeforeASupportIsCountedOnce) {
     EXPECT_EQ(t.GetFeld(1).CountMomentLast() + t.GetFeld(2).CountMomentLast(), 1);
 }
 
+TEST(C1Traeger, PointSomeCentimetresBeforeASupportStaysInItsSpan) {
+    // 2 cm before support 2 of a 40 m span lies within 0.1 % of the abscissa, yet it is not on the support.
+    C1Traeger t = Beam({40.0, 10.0});
+    t.CalcLaengen();
+    double p = -1, qq = -1;
+    EXPECT_EQ(t.GetLastAnteil(1, 39.98, 39.98, &p, &qq), 1);
+    EXPECT_NEAR(p, 39.98, 1e-12);
+    EXPECT_EQ(t.GetLastAnteil(2, 39.98, 39.98, &p, &qq), 0);
+    // Within a millimetre a point still counts as lying on the support.
+    EXPECT_EQ(t.GetLastAnteil(2, 39.9995, 39.9995, &p, &qq), 1);
+    EXPECT_EQ(p, 0.0);
+
+    t.m_Lasten.AddEinzelLast(1, 0, 39.98, 100.0);
+    t.Calc();
+    // Support 2: M = -R1 l1 / (2 (l1 + l2)) with R1 = P a b (l1 + a) / l1^2, a = 39.98, b = 0.02.
+    const double R1 = 100.0 * 39.98 * 0.02 * (40.0 + 39.98) / (40.0 * 40.0);
+    EXPECT_NEAR(SupportMoment(t, 1, 2), -R1 * 40.0 / 100.0, 1e-9);
+}
+
+TEST(C1Traeger, NonFiniteLoadIsAnError) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char *name;
+        std::vector<double> lengths;
+        bool freeStart;
+        double c, P;
+    };
+    // Neither case leaves an unknown to iterate: a single hinged span, and two spans of which the first is a
+    // cantilever whose root moment is taken as it is.
+    const Case cases[] = {{"infinite point load", {6.0}, false, 3.0, inf},
+                          {"position not a number", {2.0, 6.0}, true, nan, P}};
+    for (const Case &c : cases) {
+        C1Traeger t = Beam(c.lengths);
+        if (c.freeStart)
+            t.GetFeld(1).SetAuflAnf(0, 0.0);
+        t.m_Lasten.AddTrapezLast(1, 0, 0.0, 0.0, q, q);
+        t.m_Lasten.AddEinzelLast(2, 0, c.c, c.P);
+        try {
+            t.Calc();
+            ADD_FAILURE() << "no throw: " << c.name;
+        } catch (C1Exception e) {
+            EXPECT_EQ(e.m_Text, "C1Traeger::Calc, kein endliches Ergebnis im Lastfall 2") << c.name;
+        }
+        EXPECT_TRUE(std::isfinite(t.GetFeld(1).GetQ0(1, 1))) << c.name;
+    }
+}
+
 TEST(C1Traeger, SettlementsGoToTheAdjacentSpans) {
     struct Case {
         int support;
