@@ -248,8 +248,11 @@ std::string RtfDocument::HeaderGroup() const {
 
 std::string RtfDocument::Prolog() const {
     std::string p = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031\\deflangfe1031\n{\\fonttbl";
-    for (size_t i = 0; i < m_fonts.size(); ++i)
-        p += "{\\f" + std::to_string(i) + m_fonts[i] + "}";
+    for (size_t i = 0; i < m_fonts.size(); ++i) {
+        // A blank keeps a name that starts with a digit ("3 of 9;") out of the font number.
+        const bool word = !m_fonts[i].empty() && m_fonts[i][0] == '\\';
+        p += "{\\f" + std::to_string(i) + (word ? "" : " ") + m_fonts[i] + "}";
+    }
     p += "}\n{\\colortbl";
     for (const std::string &c : m_colors)
         p += c + ";";

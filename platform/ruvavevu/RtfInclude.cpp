@@ -10,7 +10,9 @@ namespace {
 
 using Kind = RtfToken::Kind;
 
-// Groups at the document's top level that belong to its frame, not to its text.
+// Groups that belong to the document's frame, not to its text. A reader takes them for the including document's
+// own at any depth (a header group inside another group still replaces the page header), so they go wherever
+// they stand.
 const std::set<std::string_view> kFrameGroups = {"fonttbl",
                                                  "colortbl",
                                                  "stylesheet",
@@ -54,7 +56,7 @@ const std::set<std::string_view> kFrameGroups = {"fonttbl",
                                                  "company",
                                                  "operator"};
 
-// Control words at the top level that set document or section formatting.
+// Control words that set document or section formatting, at whatever depth they stand.
 const std::set<std::string_view> kFrameWords = {
     "rtf",        "ansi",        "mac",          "pc",         "pca",       "ansicpg",      "deff",     "adeff",
     "deftab",     "psz",         "gutter",       "margmirror", "landscape", "facingp",      "titlepg",  "widowctrl",
@@ -76,6 +78,8 @@ const std::set<std::string_view> kColorWords = {"cf",      "cb",     "highlight"
 const std::set<std::string_view> kStyleWords = {"s", "cs", "ds", "ts"};
 
 bool IsFrameWord(std::string_view w) {
+    if (w == "ftnalt") // inside a footnote group it marks an endnote: text, not frame
+        return false;
     if (kFrameWords.count(w))
         return true;
     for (std::string_view p : kFrameWordPrefixes)
@@ -89,9 +93,11 @@ std::string Word(std::string_view word, long param) {
 }
 
 // Tokens that are not copied as they stand: \binN (a reader takes N bytes after it, whether the file holds them or
-// not) and a \' without its two hex digits.
+// not), a \' without its two hex digits and a backslash that ends a cut-off file (it would escape the brace that
+// closes the group after it).
 bool IsUnsafe(const RtfToken &t) {
-    return (t.kind == Kind::Word && t.word == "bin") || (t.kind == Kind::Symbol && t.word == "'" && t.raw.size() != 4);
+    return (t.kind == Kind::Word && t.word == "bin") ||
+           (t.kind == Kind::Symbol && t.word == "'" && t.raw.size() != 4) || (t.kind == Kind::Text && t.raw == "\\");
 }
 
 // Skips the rest of the group whose '{' was just read.
@@ -106,15 +112,36 @@ void SkipGroup(RtfTokenizer &tok) {
     }
 }
 
+// After the '{' just read: whether the group names a frame destination ("{\header", "{\*\generator"). Reads from a
+// copy, so the tokenizer stays where it is.
+bool OpensFrameGroup(RtfTokenizer tok) {
+    RtfToken t;
+    if (!tok.Next(t))
+        return false;
+    if (t.kind == Kind::Symbol && t.word == "*" && !tok.Next(t))
+        return false;
+    return t.kind == Kind::Word && kFrameGroups.count(t.word);
+}
+
+// True when the character at pos is escaped: an odd number of backslashes stands right before it.
+bool EndsInEscape(const std::string &text, size_t pos) {
+    size_t n = 0;
+    while (n < pos && text[pos - 1 - n] == '\\')
+        ++n;
+    return n % 2 == 1;
+}
+
 void ReadFontTable(RtfTokenizer &tok, IncludedTables &tables) {
     int depth = 1;
     int number = -1;
     std::string def;
     int entryDepth = 0;
-    int open = 0; // groups opened inside the current definition and not yet closed
+    int open = 0;          // groups opened inside the current definition and not yet closed
+    bool wordEnds = false; // the definition ends with a control word that has no delimiting blank
     auto finish = [&]() {
         if (number >= 0) {
-            while (!def.empty() && (def.back() == ' '))
+            // Trailing blanks go, but not the one of a control symbol "\ ": its backslash would escape the '}'.
+            while (!def.empty() && def.back() == ' ' && !EndsInEscape(def, def.size() - 1))
                 def.pop_back();
             def.append(static_cast<size_t>(open), '}'); // a cut-off definition still closes its groups
             tables.fonts[number] = def;
@@ -122,6 +149,7 @@ void ReadFontTable(RtfTokenizer &tok, IncludedTables &tables) {
         number = -1;
         def.clear();
         open = 0;
+        wordEnds = false;
     };
     RtfToken t;
     while (depth > 0 && tok.Next(t)) {
@@ -132,8 +160,14 @@ void ReadFontTable(RtfTokenizer &tok, IncludedTables &tables) {
                 continue;
             }
             if (number >= 0) {
+                if (OpensFrameGroup(tok)) { // page setup or a header has no place in a font definition
+                    SkipGroup(tok);
+                    --depth;
+                    continue;
+                }
                 def += t.raw;
                 ++open;
+                wordEnds = false;
             }
             continue;
         }
@@ -147,6 +181,7 @@ void ReadFontTable(RtfTokenizer &tok, IncludedTables &tables) {
             if (depth > 0 && number >= 0 && open > 0) {
                 def += t.raw;
                 --open;
+                wordEnds = false;
             }
             continue;
         }
@@ -154,9 +189,15 @@ void ReadFontTable(RtfTokenizer &tok, IncludedTables &tables) {
             number = static_cast<int>(t.param);
             continue;
         }
-        if (number < 0 || IsUnsafe(t))
+        if (number < 0 || IsUnsafe(t) || (t.kind == Kind::Word && (IsFrameWord(t.word) || kFrameGroups.count(t.word))))
             continue;
+        // A word without its blank would run into a letter or digit that follows it once a token between them was
+        // left out, and would take a '-' for the sign of a parameter.
+        if (t.kind == Kind::Text && wordEnds &&
+            (IsLetter(t.raw.front()) || IsDigit(t.raw.front()) || t.raw.front() == '-'))
+            def += ' ';
         def += t.raw;
+        wordEnds = t.kind == Kind::Word && t.raw.back() != ' ';
         // "\f1 ...;" form without groups: the entry ends at a ';' on its own level, not at one inside a group.
         if (t.kind == Kind::Text && t.raw.find(';') != std::string_view::npos && entryDepth == 0 && open == 0)
             finish();
@@ -270,7 +311,7 @@ std::string IncludedBody(std::string_view rtf, const std::map<int, int> &fontMap
         }
         if (t.kind == Kind::GroupOpen) {
             const size_t afterBrace = static_cast<size_t>(t.raw.data() - rtf.data()) + 1;
-            if (depth == 1 && kFrameGroups.count(Destination(rtf, afterBrace))) {
+            if (kFrameGroups.count(Destination(rtf, afterBrace))) {
                 SkipGroup(tok);
                 continue;
             }
@@ -284,8 +325,9 @@ std::string IncludedBody(std::string_view rtf, const std::map<int, int> &fontMap
             out += '}';
         } else if (t.kind == Kind::Word) {
             const std::string_view w = t.word;
-            if (depth == 1 && IsFrameWord(w)) {
-                // dropped
+            if (IsFrameWord(w) || kFrameGroups.count(w)) {
+                // dropped, also a frame destination's word that does not open its group: a reader may still take
+                // the rest of the group, here the rest of the report, for that destination
             } else if (kStyleWords.count(w) && t.hasParam) {
                 // style numbers of the other document mean nothing here
             } else if ((w == "f" || w == "af") && t.hasParam) {

@@ -106,10 +106,12 @@ std::optional<int32_t> ParseInt(std::string_view text) {
     return v;
 }
 
-std::optional<double> ParseDouble(std::string_view text) {
+std::optional<double> ParseDouble(std::string_view text, bool *outOfRange) {
     text = DropPlus(Trim(text));
     double v = 0.0;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (outOfRange)
+        *outOfRange = res.ec == std::errc::result_out_of_range && res.ptr == text.data() + text.size();
     if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size())
         return std::nullopt;
     return v;
@@ -211,7 +213,7 @@ std::optional<std::string> DecodeBase64(std::string_view text, size_t *badOffset
     return out;
 }
 
-std::optional<std::string> ParseFloat32List(std::string_view text, size_t *badOffset) {
+std::optional<std::string> ParseFloat32List(std::string_view text, size_t *badOffset, bool *outOfRange) {
     std::string out;
     size_t i = 0;
     while (i < text.size()) {
@@ -228,6 +230,8 @@ std::optional<std::string> ParseFloat32List(std::string_view text, size_t *badOf
         if (res.ec != std::errc() || res.ptr != token.data() + token.size()) {
             if (badOffset)
                 *badOffset = i;
+            if (outOfRange)
+                *outOfRange = res.ec == std::errc::result_out_of_range && res.ptr == token.data() + token.size();
             return std::nullopt;
         }
         uint32_t bits = 0;

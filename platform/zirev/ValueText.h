@@ -20,7 +20,9 @@ bool IsCanonicalDouble(std::string_view text, double *value = nullptr);
 
 // Strict readings for explicitly typed values: the whole text (blanks around it allowed) must be the number.
 std::optional<int32_t> ParseInt(std::string_view text);
-std::optional<double> ParseDouble(std::string_view text);
+// outOfRange (when given) tells a number too large or too close to zero for a double from a text that is no
+// number.
+std::optional<double> ParseDouble(std::string_view text, bool *outOfRange = nullptr);
 
 // Lenient reading of a number held as text: leading white space, then the longest number; 0.0 when none.
 double NumberFromText(std::string_view text);
@@ -30,8 +32,10 @@ int32_t IntFromDouble(double value);
 std::string EncodeBase64(std::string_view bytes);
 // White space is skipped. On failure badOffset receives the offset of the offending character.
 std::optional<std::string> DecodeBase64(std::string_view text, size_t *badOffset = nullptr);
-// Blank-separated float32 values as little-endian bytes.
-std::optional<std::string> ParseFloat32List(std::string_view text, size_t *badOffset = nullptr);
+// Blank-separated float32 values as little-endian bytes. outOfRange as for ParseDouble, about the value at
+// badOffset.
+std::optional<std::string> ParseFloat32List(std::string_view text, size_t *badOffset = nullptr,
+                                            bool *outOfRange = nullptr);
 
 // True when the name can stand as an XML tag or attribute name (letters, digits, '_', '-', '.', no ':').
 bool IsXmlName(std::string_view name);

@@ -335,9 +335,11 @@ private:
             break;
         }
         case Spelling::Double: {
-            const auto v = ParseDouble(ToCp1252(utf8, at));
+            bool outOfRange = false;
+            const auto v = ParseDouble(ToCp1252(utf8, at), &outOfRange);
             if (!v)
-                Fail(ZIREV_ERR_CONTENT, at, "the value of \"" + name + "\" is no number");
+                Fail(ZIREV_ERR_CONTENT, at,
+                     "the value of \"" + name + "\" " + (outOfRange ? "cannot be held in a double" : "is no number"));
             attr->SetDouble(*v);
             break;
         }
@@ -350,11 +352,13 @@ private:
             break;
         }
         case Spelling::Float32: {
-            auto v = ParseFloat32List(utf8, &bad);
+            bool outOfRange = false;
+            auto v = ParseFloat32List(utf8, &bad, &outOfRange);
             if (!v)
                 Fail(ZIREV_ERR_CONTENT, at,
-                     "the raw data of \"" + name + "\" is no list of numbers (character " + std::to_string(bad + 1) +
-                         ")");
+                     "the raw data of \"" + name + "\" " +
+                         (outOfRange ? "holds a number float32 cannot hold" : "is no list of numbers") +
+                         " (character " + std::to_string(bad + 1) + ")");
             attr->SetBinary(std::move(*v));
             break;
         }

@@ -267,6 +267,26 @@ TEST(ReportRobustness, AMalformedIncludeCannotBreakTheReport) {
         {"cut_bin", "{\\rtf1\\pard Eingebunden\\par{\\*\\blob\\bin100 abc", "\\bin3 abc"},
         // \' without hex digits: the brace after it stays a brace.
         {"cut_hex", "{\\rtf1\\pard Eingebunden\\'}\\par}", ""},
+        // A file cut off right after a backslash: it must not escape the brace that closes the open group.
+        {"cut_after_backslash", "{\\rtf1\\pard Eingebunden{\\b fett\\", "Eingebunden{\\b fett}"},
+        // A font definition ending in the control symbol "\ " keeps its backslash away from the closing brace.
+        {"font_ends_in_control_space", "{\\rtf1{\\fonttbl{\\f1\\froman Serif\\ }}\\pard\\f1 Eingebunden\\par}",
+         "{\\f5\\froman Serif\\ }"},
+        // A font name that starts with a digit does not run into the font number.
+        {"font_name_starts_with_digit", "{\\rtf1{\\fonttbl{\\f1 3 of 9;}}\\pard\\f1 Eingebunden\\par}",
+         "{\\f5 3 of 9;}"},
+        // A '-' right after a word of a font definition stays text, not the sign of a parameter.
+        {"font_word_before_minus", "{\\rtf1{\\fonttbl{\\f1\\fnil-Mono;}}\\pard\\f1 Eingebunden\\par}",
+         "{\\f5\\fnil -Mono;}"},
+        // A word left out of a font definition does not join the word before it to the name after it.
+        {"font_word_before_dropped_data", "{\\rtf1{\\fonttbl{\\f1\\fnil\\bin2 xyMono;}}\\pard\\f1 Eingebunden\\par}",
+         "{\\f5\\fnil Mono;}"},
+        // Page setup and a page header inside a font definition stay out of the report's font table.
+        {"frame_in_font_definition",
+         "{\\rtf1{\\fonttbl{\\f1\\froman\\paperw5000{\\header x}Serif;}}\\pard\\f1 Eingebunden\\par}",
+         "{\\f5\\froman Serif;}"},
+        // A footer word that does not open its group: a reader could take the rest of the report for the footer.
+        {"footer_word_inside_group", "{\\rtf1\\pard Eingebunden{\\b fett\\footer Fuss}\\par}", "{\\b fettFuss}"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,6 +306,28 @@ TEST(ReportRobustness, AMalformedIncludeCannotBreakTheReport) {
         EXPECT_NE(rtf.find(c.expectedRtf), std::string::npos);
         ExpectInOrder(rtfcheck::PlainText(rtf), {"Davor\n", "Danach\n"});
     }
+}
+
+// Page header, footer and page setup of an included file stay out of the report even inside nested groups,
+// where a reader would still take them for the report's own; the included text itself arrives.
+TEST(ReportRobustness, AnIncludeCannotReplaceThePageFrame) {
+    const std::string dir = sample::MakeTempDir();
+    const std::string cmd = "\"Brix.so\" \"" + dir + "/K.xml\"";
+    ASSERT_EQ(RUV_41_InitEx(cmd.c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Titel=Eigener Titel\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, sizeof kHeader), 1);
+    std::ofstream(dir + "/inc.rtf", std::ios::binary)
+        << "{\\rtf1\\pard {{\\header Fremder Kopf}{\\*\\footer Fremder Fuss}\\paperw5000\\margl9000 Eingebunden}\\par}";
+    EXPECT_EQ(RUV_35_RtfIncEx((dir + "/inc.rtf").c_str(), "", 10, 0), 1);
+    RUV_7_Absc(0, "Danach");
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(dir + "/K.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    EXPECT_EQ(rtf.find("Fremder"), std::string::npos);
+    EXPECT_EQ(Count(rtf, "\\paperw"), 1u);
+    EXPECT_EQ(rtf.find("\\margl9000"), std::string::npos);
+    EXPECT_NE(rtfcheck::HeaderText(rtf).find("Eigener Titel"), std::string::npos);
+    ExpectInOrder(rtfcheck::PlainText(rtf), {"Eingebunden\n", "Danach\n"});
 }
 
 // A module text cannot make a reader take the report's own RTF as binary data.
