@@ -10,9 +10,10 @@
 
 namespace {
 
-constexpr double kPivotMin = 1e-150; // smallest pivot of the 12×12 solve
-constexpr double kFeldMin = 1e-5;    // shortest field that is walked
-constexpr double kFaktorMin = 0.001; // smaller load factors skip the load
+constexpr double kPivotMin = 1e-150;   // smallest pivot of the 12×12 solve
+constexpr double kFeldMin = 1e-5;      // shortest field that is walked
+constexpr double kFeldRundung = 1e-11; // rounding of a field's two ends that still counts as the shortest field
+constexpr double kFaktorMin = 0.001;   // smaller load factors skip the load
 
 double &at(double *F, int r, int c) {
     return F[12 * r + c];
@@ -48,6 +49,10 @@ void zadi_nicht_verfuegbar(const char *was) {
     zadi_meldung_fmt("X", "%s ist nicht verfügbar.", was);
     // Level "X" never returns; this only keeps the promise of [[noreturn]].
     throw ZadiAbort(ZADI_RESULT_FATAL, was);
+}
+
+bool zadi_feld_begehbar(double l) {
+    return l >= kFeldMin - kFeldRundung;
 }
 
 void zadi_feld_laenge(ZadiFeld &feld, double l) {
@@ -282,6 +287,28 @@ void zadi_last_torsion(double p[12], const double werte[6], double faktor, const
     p[ZADI_Z_MX] -= (dt / 2.0 + t) * l;
 }
 
+void zadi_last_linienmoment(double p[12], const double werte[6], double faktor, const ZadiFeld &feld) {
+    // A line moment m enters the moment equilibrium only: My' = Qz − my, Mz' = −Qy − mz; the shear forces stay.
+    const double l = feld.l[0];
+    double a[3] = {0.0, (werte[1] + werte[4] * feld.xa) * faktor, (werte[2] + werte[5] * feld.xa) * faktor};
+    double d[3] = {0.0, werte[4] * faktor * l, werte[5] * faktor * l};
+    in_hauptachsen(a, feld);
+    in_hauptachsen(d, feld);
+    const double *cy = feld.reihe_y;
+    const double *cz = feld.reihe_z;
+    const double *f = feld.flex;
+    const double l2 = feld.l[1];
+    const double l3 = feld.l[2];
+    double q[12] = {};
+    q[ZADI_Z_MY] = -(cy[ZADI_C1] * a[1] + cy[ZADI_C2] * d[1]) * l;
+    q[ZADI_Z_PHIY] = -(cy[ZADI_C2] * a[1] + cy[ZADI_C3] * d[1]) * l2 * f[ZADI_F_Y];
+    q[ZADI_Z_W] = (cy[ZADI_C3] * a[1] + cy[ZADI_C4] * d[1]) * l3 * f[ZADI_F_Y];
+    q[ZADI_Z_MZ] = -(cz[ZADI_C1] * a[2] + cz[ZADI_C2] * d[2]) * l;
+    q[ZADI_Z_PHIZ] = -(cz[ZADI_C2] * a[2] + cz[ZADI_C3] * d[2]) * l2 * f[ZADI_F_Z];
+    q[ZADI_Z_V] = -(cz[ZADI_C3] * a[2] + cz[ZADI_C4] * d[2]) * l3 * f[ZADI_F_Z];
+    addiere_in_stabachsen(p, q, feld);
+}
+
 void zadi_last_temperatur(double p[12], const double werte[6], double faktor, const ZadiFeld &feld) {
     const double l = feld.l[0];
     double a[3];
@@ -374,6 +401,10 @@ int zadi_last_partikulaer(double p[12], int typ, const double werte[6], double f
     }
     if (typ == 22) {
         zadi_last_torsion(p, werte, faktor, feld);
+        return 1;
+    }
+    if (typ == 23 || typ == 24) {
+        zadi_last_linienmoment(p, werte, faktor, feld);
         return 1;
     }
     if (typ == 25 || (typ >= 30 && typ <= 32)) {
@@ -503,7 +534,7 @@ int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, cons
     double F[144];
     int voriger = -1;
     double x = 0.0;
-    while (L - x >= kFeldMin) {
+    while (zadi_feld_begehbar(L - x)) {
         double xe = L;
         for (const LastRec &last : daten.lasten) {
             if (last.start > x)
@@ -532,7 +563,7 @@ int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, cons
         const double l = xe - x;
         zadi_feld_laenge(feld, l);
         feld.xa = x;
-        if (l >= kFeldMin) {
+        if (zadi_feld_begehbar(l)) {
             if (zadi_th2_reihen(feld.reihe_y, N, l, feld.flex[ZADI_F_Y], 1) != ZADI_ELEM_OK)
                 return ZADI_ELEM_FEHLER;
             if (zadi_th2_reihen(feld.reihe_z, N, l, feld.flex[ZADI_F_Z], systyp == ZADI_TYP_RAUM) != ZADI_ELEM_OK)
@@ -544,7 +575,7 @@ int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, cons
         for (const LastRec &last : daten.lasten) {
             if (last.lf == 0 || !(last.start < xe && last.end > x))
                 continue;
-            if (last.type < 13 ? xe < last.end : l < kFeldMin)
+            if (last.type < 13 ? xe < last.end : !zadi_feld_begehbar(l))
                 continue;
             // Imperfections act only in the nonlinear analysis.
             if (last.type >= 26 && last.type <= 29)

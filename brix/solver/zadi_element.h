@@ -84,6 +84,10 @@ struct ZadiFeld {
 // Ends the run through a fatal message that something the solver will offer is not built yet (was: what).
 [[noreturn]] void zadi_nicht_verfuegbar(const char *was);
 
+// Whether a field of length l is walked: at least 1e-5 long, with room for the rounding of its two ends, so that
+// the field [xp, xp + 1e-5] of a point load is walked wherever xp stands.
+bool zadi_feld_begehbar(double l);
+
 // Sets the field length and its powers.
 void zadi_feld_laenge(ZadiFeld &feld, double l);
 
@@ -115,6 +119,8 @@ int zadi_uebertragung_steifigkeit(double *work, int m);
 // load (LAST offset 80: start value and slope of a line load, in member axes), faktor the load factor.
 void zadi_last_strecke(double p[12], const double werte[6], double faktor, const ZadiFeld &feld);
 void zadi_last_torsion(double p[12], const double werte[6], double faktor, const ZadiFeld &feld);
+// Line moments about the member's y and z axes (values at werte[1], werte[2], slopes at werte[4], werte[5]).
+void zadi_last_linienmoment(double p[12], const double werte[6], double faktor, const ZadiFeld &feld);
 void zadi_last_temperatur(double p[12], const double werte[6], double faktor, const ZadiFeld &feld);
 // Imperfections: faktor is the complete factor of the values (bow: collective factor · N · 2 / L; sway:
 // collective factor · N); they act only while the member's axial force is negative, which the caller decides.
@@ -122,8 +128,7 @@ void zadi_last_vorkruemmung(double p[12], const double werte[6], double faktor, 
 void zadi_last_schiefstellung(double p[12], const double werte[6], double faktor, const ZadiFeld &feld);
 
 // Adds the particular vector of a load of type code typ (7 … 25, 30 … 32) to p. Point loads (codes below 13)
-// act at the field end. Imperfections (26 … 29) and line moments (23, 24) add nothing here. Returns 1 when the
-// code added something.
+// act at the field end. Imperfections (26 … 29) add nothing here. Returns 1 when the code added something.
 int zadi_last_partikulaer(double p[12], int typ, const double werte[6], double faktor, const ZadiFeld &feld);
 
 // One entry of a member's field table: the part, its profile index and the end of the field (m from the member

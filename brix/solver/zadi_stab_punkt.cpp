@@ -312,7 +312,7 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
         zadi_reihen_erste_ordnung(feld.reihe_z);
 
         // Field step, then the loads of the field, row by row.
-        if (l >= kFeldMin && !zweite_ordnung) {
+        if (zadi_feld_begehbar(l) && !zweite_ordnung) {
             zadi_feldmatrix(F, 1.0, feld.l, feld.rot, feld.flex, feld.reihe_y, feld.reihe_z);
             for (Zeile &z : zeilen)
                 zadi_matmul_rechts(F, z.z, 1);
@@ -325,7 +325,7 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
                 if (zadi_th2_reihen(zf.reihe_y, n, l, zf.flex[ZADI_F_Y], 1) != ZADI_ELEM_OK ||
                     zadi_th2_reihen(zf.reihe_z, n, l, zf.flex[ZADI_F_Z], systyp == ZADI_TYP_RAUM) != ZADI_ELEM_OK)
                     return ergebnis; // the series cannot be formed: no further point of this member
-                if (l >= kFeldMin) {
+                if (zadi_feld_begehbar(l)) {
                     zadi_feldmatrix(F, 1.0, zf.l, zf.rot, zf.flex, zf.reihe_y, zf.reihe_z);
                     zadi_matmul_rechts(F, z.z, 1);
                     z.z[ZADI_Z_U] += z.dehn * l / L;
@@ -339,7 +339,7 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
                     if (!(last.end > x + kGleich && last.end <= halt + kGleich) || L - last.end < kFeldMin)
                         continue;
                 } else {
-                    if (l < kFeldMin || !(last.start < halt - kGleich && last.end > x + kGleich))
+                    if (!zadi_feld_begehbar(l) || !(last.start < halt - kGleich && last.end > x + kGleich))
                         continue;
                 }
                 if (ist_imperfektion(last)) {

@@ -511,3 +511,87 @@ TEST(ClosedForm, BentCantileverInGrillageAndSpaceFrame) {
         }
     }
 }
+
+TEST(ClosedForm, PointLoadActsAtTheEndOfItsShortFieldWhereverItStands) {
+    // A point load is stored over [xp, xp + 1e-5]. Whether that difference rounds a hair below 1e-5 depends on xp;
+    // either way the short field is walked and the load acts at xp + 1e-5 on a member of full length.
+    const double L = 7.0;
+    const double M = 18.0;
+    const double P = 12.0;
+    for (double xp : {0.5, 3.0, 5.9, 6.5}) {
+        SCOPED_TRACE(xp);
+        PlaneModel m;
+        m.knot(1, 0.0, 0.0, 0.0, 3);
+        m.knot(2, L, 0.0, 0.0);
+        m.stab(1, 1, 2, 1);
+        m.lastfall(1);
+        m.lastfall(2);
+        m.stabLast(1, 1, 10, xp, 0.0, 0.0, M, 0.0);
+        m.stabLast(2, 1, 9, xp, 0.0, 0.0, 0.0, P);
+        ASSERT_EQ(m.run(), 0);
+        ASSERT_EQ(m.zadi().status_linear, 0);
+        const double c = xp + 1e-5;
+        const Six dm = m.knotErg(2, 1, 1);
+        EXPECT_NEAR(dm[4], M * c / EIY, 1e-9 * M * c / EIY);
+        EXPECT_NEAR(dm[2], -M * c * (L - c / 2) / EIY, 1e-9 * M * c * L / EIY);
+        const Six dp = m.knotErg(2, 2, 1);
+        EXPECT_NEAR(dp[4], -P * c * c / (2 * EIY), 1e-9 * P * c * c / EIY);
+        EXPECT_NEAR(dp[2], P * c * c * (3 * L - c) / (6 * EIY), 1e-9 * P * c * c * L / EIY);
+        // The support takes the moment P·c exactly: no length of the member is lost to rounding.
+        EXPECT_NEAR(m.knotErg(1, 2, 3)[4], -P * c, 1e-6);
+    }
+}
+
+TEST(ClosedForm, LineMomentsBendACantilever) {
+    // A uniform line moment m about a member's bending axis: the section moment grows linearly from the free end
+    // to m·L at the support, the tip turns by m·L²/(2EI) about the moment's axis and moves by m·L³/(3EI), no shear
+    // arises.
+    const double L = 4.0;
+    const double mm = 3.0;
+    const double IZ = 1040.0;
+    const double EIZ = ei(E_STAHL, IZ);
+    {
+        SCOPED_TRACE("plane frame, about member y");
+        PlaneModel m;
+        m.knot(1, 0.0, 0.0, 0.0, 3);
+        m.knot(2, L, 0.0, 0.0);
+        m.stab(1, 1, 2, 1);
+        m.lastfall(1);
+        m.stabLast(1, 1, 23, 0.0, 0.0, mm, mm);
+        ASSERT_EQ(m.run(), 0);
+        ASSERT_EQ(m.zadi().status_linear, 0);
+        const Six d = m.knotErg(2, 1, 1);
+        EXPECT_REL(d[4], mm * L * L / (2 * EIY), kRel);
+        EXPECT_REL(d[2], -mm * L * L * L / (3 * EIY), kRel);
+        const Six r = m.knotErg(1, 1, 3);
+        EXPECT_REL(r[4], mm * L, kRel);
+        EXPECT_NEAR(r[2], 0.0, kAbs);
+        expectEquilibrium(m, 1, {1});
+        const Six f = m.forces(1, 1, 1.0);
+        EXPECT_REL(f[4], mm * (L - 1.0), kWalk);
+        EXPECT_NEAR(f[2], 0.0, kAbs);
+    }
+    {
+        SCOPED_TRACE("space frame, about member z of a member along y");
+        ModelBuilder m(ZADI_TYP_RAUM);
+        m.mate(1);
+        m.quer(1, 1, 72.7, IY, IZ);
+        m.gele(1, {RIGID, RIGID, RIGID, RIGID, RIGID, RIGID});
+        m.knot(1, 0.0, 0.0, 0.0, 1);
+        m.knot(2, 0.0, L, 0.0);
+        m.stab(1, 1, 2, 1);
+        m.lastfall(1);
+        m.stabLast(1, 1, 24, 0.0, 0.0, mm, mm);
+        ASSERT_EQ(m.run(), 0);
+        ASSERT_EQ(m.zadi().status_linear, 0);
+        // Member axes: x = global y, y = -global x, z = global z.
+        const Six d = m.knotErg(2, 1, 1);
+        EXPECT_REL(d[5], mm * L * L / (2 * EIZ), kRel);
+        EXPECT_REL(d[0], -mm * L * L * L / (3 * EIZ), kRel);
+        EXPECT_REL(m.knotErg(1, 1, 3)[5], mm * L, kRel);
+        expectEquilibrium(m, 1, {1});
+        const Six f = m.forces(1, 1, 1.0);
+        EXPECT_REL(f[5], mm * (L - 1.0), kWalk);
+        EXPECT_NEAR(f[1], 0.0, kAbs);
+    }
+}

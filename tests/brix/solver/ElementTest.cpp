@@ -846,7 +846,16 @@ TEST(ZadiLasten, DispatchByCode) {
     EXPECT_EQ(zadi_last_partikulaer(q, 11, werte, 2.0, feld), 1);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(q[6 + i], -2.0 * werte[i]);
-    for (int code : {23, 24, 26, 27, 28, 29, 33, 0}) {
+    // Line moments change moments, rotations and deflections, never the axial or shear forces.
+    for (int code : {23, 24}) {
+        double r[12] = {};
+        EXPECT_EQ(zadi_last_partikulaer(r, code, werte, 1.0, feld), 1) << code;
+        for (int i : {ZADI_Z_U, ZADI_Z_PHIX, ZADI_Z_N, ZADI_Z_QY, ZADI_Z_QZ, ZADI_Z_MX})
+            EXPECT_EQ(r[i], 0.0) << code;
+        EXPECT_NE(r[ZADI_Z_MY], 0.0) << code;
+        EXPECT_NE(r[ZADI_Z_MZ], 0.0) << code;
+    }
+    for (int code : {26, 27, 28, 29, 33, 0}) {
         double r[12] = {};
         EXPECT_EQ(zadi_last_partikulaer(r, code, werte, 1.0, feld), 0) << code;
         for (double v : r)
