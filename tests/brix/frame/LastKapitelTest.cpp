@@ -206,6 +206,19 @@ TEST_F(LastKapitelTest, UebernommeneEinzellastenOhneLastkapitel) {
     EXPECT_FALSE(lu->m_bPxLFunzt || lu->m_bMyLFunzt || lu->m_bMzLFunzt);
 }
 
+TEST_F(LastKapitelTest, UebernommeneKomponentenZaehlenErstUeberEinemHundertstel) {
+    // A taken-over component becomes a load only above a magnitude of 0.01, although AddLast alone keeps anything
+    // from 0.001 on: 0.005 and 0.009 are no loads, -0.02 and 0.015 are.
+    auto lauf = LiesLasten(Uebernahme(R"(<lu xa="1.5" xl="2.0" aktiv="1">
+<load lc="4" ltype="10" val1="0.005" val2="-0.02" val3="0.009"/>
+<load lc="4" ltype="13" val1="-0.005" val3="0.015"/></lu>)"));
+    const C1StabInput &in = *lauf->input;
+    ASSERT_EQ(in.m_nLasten, 2);
+    Vergleiche(in.m_Lasten[1], {1, 1, 4, 2, 1.5, 2.0, -0.02, 0.0});
+    Vergleiche(in.m_Lasten[2], {1, 3, 4, 1, 1.5, 2.0, 0.015, 0.015});
+    EXPECT_FALSE(in.m_bRichtung2);
+}
+
 TEST_F(LastKapitelTest, UebernommenesMzWirdImBerichtGewarnt) {
     auto lauf = LiesLasten(Uebernahme(R"(<lu xa="2.0" xl="0.0" position="P" auflager="A" progModul="brixb1" aktiv="1">
 <load lc="1" ltype="10" val1="2.0" val2="3.0" val3="4.0" val4="5.0" val5="6.0"/></lu>)"),

@@ -365,8 +365,9 @@ TEST_F(AssemblyTest, FrameWithoutSupportsIsSingular) {
     bereit(1);
     loesen();
     EXPECT_EQ(status, ZADI_GL_SINGULAER);
-    EXPECT_TRUE(code / 10 == 1 || code / 10 == 2) << code;
-    EXPECT_TRUE(code % 10 == 1 || code % 10 == 3 || code % 10 == 5) << code;
+    // Node 1 holds equations 1 to 3. Eliminating its ux (EA/L) from node 2's ux row (EA/L) leaves that row empty:
+    // the free slide along the bar shows first, at node 2, DOF 1.
+    EXPECT_EQ(code, 21);
 }
 
 TEST_F(AssemblyTest, MemberThatCannotBeFormedStopsTheAssembly) {
@@ -382,7 +383,8 @@ TEST_F(AssemblyTest, MemberThatCannotBeFormedStopsTheAssembly) {
     zadi_staebe(&status, &code, 0);
     EXPECT_EQ(status, ZADI_GL_ELEMENT);
     EXPECT_EQ(code, 20);
-    // Member 1 is in the band, member 3 (not reached) is not: node 3's diagonal is empty.
+    // Member 1 is in the band (node 2's ux holds its EA/L = 210000 · 72.7 · 0.1 / 5), member 3 (not reached) is
+    // not: node 3's diagonal is empty.
     EXPECT_NEAR(band(4, 4), 305340.0, 1e-6);
     EXPECT_EQ(band(7, 7), 0.0);
 }

@@ -165,6 +165,44 @@ TEST(ClosedForm, ProppedCantileverWithAndWithoutSettlement) {
         EXPECT_NEAR(r, 0.0, 1e-6);
 }
 
+TEST(ClosedForm, PrescribedRotationOfAClampedEnd) {
+    // Both ends clamped, the support at x = 0 turned by theta (load code 2): slope-deflection gives the end moments
+    // 4EI·theta/L and 2EI·theta/L and the shear 6EI·theta/L² that balances them. Turning node 1 by +theta about y
+    // lifts the beam (w' = -theta); the supports hold it with -4EI·theta/L at node 1 and -2EI·theta/L at node 2 as
+    // reactions, and the section moment runs linearly from -4EI·theta/L to +2EI·theta/L.
+    const double L = 5.0;
+    const double theta = 0.002;
+    const double m1 = 4 * EIY * theta / L;
+    const double m2 = 2 * EIY * theta / L;
+    const double v = 6 * EIY * theta / (L * L);
+    PlaneModel m;
+    beam(m, L, 1, 3, 3);
+    m.lastfall(1);
+    m.knotLast(1, 1, 2, 0.0, theta, 0.0);
+    ASSERT_EQ(m.run(), 0);
+    ASSERT_EQ(m.zadi().status_linear, 0);
+    EXPECT_EQ(m.stlb(1).status, 1);
+
+    EXPECT_NEAR(m.knotErg(1, 1, 1)[4], theta, 1e-12);
+    EXPECT_NEAR(m.knotErg(2, 1, 1)[4], 0.0, 1e-12);
+    // The reactions of the turned support are what is left of 1e15·(phi - theta): some 1e-3 kNm of absolute
+    // precision, as for a settlement.
+    const Six r1 = m.knotErg(1, 1, 3);
+    const Six r2 = m.knotErg(2, 1, 3);
+    EXPECT_NEAR(r1[4], -m1, 5e-3);
+    EXPECT_NEAR(r1[2], v, 5e-3);
+    EXPECT_REL(r2[4], -m2, kRel);
+    EXPECT_REL(r2[2], -v, kRel);
+    EXPECT_NEAR(r1[2] + r2[2], 0.0, 5e-3);
+    // Section moments come from the node displacements: they are exact to the walk.
+    EXPECT_REL(m.forces(1, 1, 0.0)[4], -m1 + v * 0.0001, kWalk);
+    EXPECT_REL(m.forces(1, 1, L / 2)[4], (m2 - m1) / 2, kWalk);
+    EXPECT_REL(m.forces(1, 1, L / 2)[2], v, kWalk);
+    EXPECT_REL(m.forces(1, 1, L)[4], m2 - v * 0.0001, kWalk);
+    // Midspan deflection of the clamped beam whose end turns: -theta·L/8 (upwards).
+    EXPECT_REL(m.displacements(1, 1, L / 2)[2], -theta * L / 8, kWalk);
+}
+
 TEST(ClosedForm, CantileverWithTipLoad) {
     const double L = 3.0;
     const double P = 20.0;
@@ -187,6 +225,41 @@ TEST(ClosedForm, CantileverWithTipLoad) {
         EXPECT_REL(f[4], -P * (L - x), kWalk);
         EXPECT_REL(m.displacements(1, 1, x)[2], P * x * x * (3 * L - x) / (6 * EIY), kWalk);
     }
+}
+
+TEST(ClosedForm, CantileverWithShearDeformation) {
+    // With the shear switch on, a tip load P deflects the cantilever by P·L³/(3EI) + P·L/(GA) with the shear area of
+    // its direction (az 43 cm² for z, ay 24 cm² for y); the tip rotation P·L²/(2EI) stays. GA in kN is G·A·0.1.
+    const double L = 2.0;
+    const double Pz = 30.0;
+    const double Py = 8.0;
+    const double Iz = 1040.0;
+    ModelBuilder m(ZADI_TYP_RAUM);
+    ZadiRec z = m.zadi();
+    z.shear = 1;
+    m.setZadi(z);
+    m.mate(1);
+    m.quer(1, 1, 72.7, IY, Iz);
+    m.gele(1, {RIGID, RIGID, RIGID, RIGID, RIGID, RIGID});
+    m.knot(1, 0.0, 0.0, 0.0, 1);
+    m.knot(2, L, 0.0, 0.0);
+    m.stab(1, 1, 2, 1);
+    m.lastfall(1);
+    m.knotLast(1, 2, 5, 0.0, Py, Pz);
+    ASSERT_EQ(m.run(), 0);
+    ASSERT_EQ(m.zadi().status_linear, 0);
+
+    const double EIz = ei(E_STAHL, Iz);
+    const double GAz = G_STAHL * 43.0 * 0.1;
+    const double GAy = G_STAHL * 24.0 * 0.1;
+    const Six tip = m.knotErg(2, 1, 1);
+    EXPECT_REL(tip[2], Pz * L * L * L / (3 * EIY) + Pz * L / GAz, kRel);
+    EXPECT_REL(tip[1], Py * L * L * L / (3 * EIz) + Py * L / GAy, kRel);
+    EXPECT_REL(tip[4], -Pz * L * L / (2 * EIY), kRel);
+    EXPECT_REL(tip[5], Py * L * L / (2 * EIz), kRel);
+    // The shear part shows along the member as well: w(x) = P·x²(3L - x)/(6EI) + P·x/(GA).
+    EXPECT_REL(m.displacements(1, 1, 1.2)[2], Pz * 1.44 * (3 * L - 1.2) / (6 * EIY) + Pz * 1.2 / GAz, kWalk);
+    expectEquilibrium(m, 1, {1});
 }
 
 TEST(ClosedForm, TwoSpanContinuousBeam) {
@@ -288,6 +361,29 @@ TEST(ClosedForm, TemperatureGradientOnFixedAndSimplySupportedBeams) {
     }
 }
 
+TEST(ClosedForm, UniformTemperatureLengthensAFreeBeamWithoutForce) {
+    // Pinned and roller supports let the beam expand: the roller moves by alpha·T·L, the midspan node by half of it,
+    // and no axial force or reaction arises.
+    const double L = 6.0;
+    const double T = 25.0;
+    const double alpha = 1e-5;
+    PlaneModel m;
+    beam(m, L, 2, 1, 2);
+    m.lastfall(1);
+    m.stabLast(1, 1, 25, 0.0, 0.0, T, 0.0, 0.0);
+    m.stabLast(1, 2, 25, 0.0, 0.0, T, 0.0, 0.0);
+    ASSERT_EQ(m.run(), 0);
+    ASSERT_EQ(m.zadi().status_linear, 0);
+    EXPECT_REL(m.knotErg(3, 1, 1)[0], alpha * T * L, kRel);
+    EXPECT_REL(m.knotErg(2, 1, 1)[0], alpha * T * L / 2, kRel);
+    EXPECT_NEAR(m.knotErg(2, 1, 1)[2], 0.0, 1e-12);
+    EXPECT_NEAR(m.forces(1, 1, L / 4)[0], 0.0, kAbs);
+    EXPECT_NEAR(m.forces(2, 1, L / 4)[0], 0.0, kAbs);
+    for (int node : {1, 3})
+        for (double r : m.knotErg(node, 1, 3))
+            EXPECT_NEAR(r, 0.0, 1e-6) << node;
+}
+
 TEST(ClosedForm, PinnedPortalFrameUnderHorizontalLoad) {
     // Columns of height h at x = 0 and x = b, pinned at their feet (z = 0; z points down), beam at z = -h; load H
     // at the left corner. Members are made axially rigid (large area), so the frame sways antisymmetrically: each
@@ -320,14 +416,76 @@ TEST(ClosedForm, PinnedPortalFrameUnderHorizontalLoad) {
     EXPECT_REL(m.knotErg(1, 1, 3)[2], -H * h / b, kRel);
     EXPECT_REL(m.knotErg(4, 1, 3)[2], H * h / b, kRel);
     expectEquilibrium(m, 1, {1, 4});
-    EXPECT_REL(std::fabs(m.forces(1, 1, h)[4]), H * h / 2, eps);
-    EXPECT_REL(std::fabs(m.forces(3, 1, h)[4]), H * h / 2, eps);
-    EXPECT_REL(std::fabs(m.forces(2, 1, 0.0)[4]), H * h / 2, eps);
+    // Both columns run upwards, their member z axis along global +x: each foot pushes its column back by H/2, which
+    // bends it with tension on the +x face, +H·h/2 at the head. The left corner carries that tension round into the
+    // beam's bottom face (+H·h/2 at its start); the right one onto its top face (-H·h/2 at its end).
+    EXPECT_REL(m.forces(1, 1, h)[4], H * h / 2, eps);
+    EXPECT_REL(m.forces(3, 1, h)[4], H * h / 2, eps);
+    EXPECT_REL(m.forces(2, 1, 0.0)[4], H * h / 2, eps);
+    EXPECT_REL(m.forces(2, 1, b)[4], -H * h / 2, eps);
     EXPECT_NEAR(m.forces(2, 1, b / 2)[4], 0.0, 1e-3);
     // Sway of the beam: the columns bend as pinned-fixed members on the beam's joint rotation.
     const double sway = H * h * h / 2 * (b / (6 * ei(E_STAHL, Ib)) + h / (3 * ei(E_STAHL, Ic)));
     EXPECT_REL(m.knotErg(2, 1, 1)[0], sway, eps);
     EXPECT_REL(m.knotErg(3, 1, 1)[0], sway, eps);
+}
+
+TEST(ClosedForm, FixedBasePortalFrameUnderBeamLoad) {
+    // Columns of height h clamped at their feet, a beam of span b with a uniform load q; axially rigid members, so
+    // the symmetric frame does not sway. Slope-deflection: the corners turn by theta = (q·b²/12)/(4·ic + 2·ib)
+    // (ic = EIc/h, ib = EIb/b), the corner moment is Mc = 4·ic·theta, the feet take Mc/2 and the horizontal thrust
+    // 3·Mc/(2h), and the beam's midspan moment is q·b²/8 - Mc.
+    const double h = 4.0;
+    const double b = 6.0;
+    const double q = 10.0;
+    const double Ic = 8360.0;
+    const double Ib = 23130.0;
+    ModelBuilder m(ZADI_TYP_EBEN);
+    m.mate(1);
+    m.quer(1, 1, 1e6, Ic);
+    m.quer(2, 1, 1e6, Ib);
+    m.gele(1, {RIGID, RIGID, RIGID, RIGID, RIGID, RIGID});
+    m.knot(1, 0.0, 0.0, 0.0, 1);
+    m.knot(2, 0.0, 0.0, -h);
+    m.knot(3, b, 0.0, -h);
+    m.knot(4, b, 0.0, 0.0, 1);
+    m.stab(1, 1, 2, 1);
+    m.stab(2, 2, 3, 2);
+    m.stab(3, 4, 3, 1);
+    m.lastfall(1);
+    m.stabLast(1, 2, 15, 0.0, 0.0, q, q);
+    ASSERT_EQ(m.run(), 0);
+    ASSERT_EQ(m.zadi().status_linear, 0);
+
+    const double ic = ei(E_STAHL, Ic) / h;
+    const double ib = ei(E_STAHL, Ib) / b;
+    const double theta = q * b * b / 12 / (4 * ic + 2 * ib);
+    const double Mc = 4 * ic * theta;
+    const double H = 3 * Mc / (2 * h);
+    const double eps = 1e-6; // what the large but finite areas leave
+    // The sagging beam turns the left corner negatively about y (w' > 0), the right one positively.
+    EXPECT_REL(m.knotErg(2, 1, 1)[4], -theta, eps);
+    EXPECT_REL(m.knotErg(3, 1, 1)[4], theta, eps);
+    EXPECT_NEAR(m.knotErg(2, 1, 1)[0], -m.knotErg(3, 1, 1)[0], 1e-12);
+    // The frame spreads its feet: the supports receive the thrust outwards, and the clamping moments.
+    const Six r1 = m.knotErg(1, 1, 3);
+    const Six r4 = m.knotErg(4, 1, 3);
+    EXPECT_REL(r1[2], q * b / 2, eps);
+    EXPECT_REL(r4[2], q * b / 2, eps);
+    EXPECT_REL(r1[0], -H, eps);
+    EXPECT_REL(r4[0], H, eps);
+    // Both columns run upwards with their member z axis along global +x: the left foot has tension inside (+),
+    // the right foot outside (-).
+    EXPECT_REL(r1[4], Mc / 2, eps);
+    EXPECT_REL(r4[4], -Mc / 2, eps);
+    expectEquilibrium(m, 1, {1, 4});
+    EXPECT_REL(m.forces(2, 1, b / 2)[4], q * b * b / 8 - Mc, kWalk);
+    // Corners, 0.1 mm away: the beam hogs by Mc; the tension of its top face runs into the outer column faces.
+    // A walk point 0.1 mm from a node differs by the shear times 0.1 mm.
+    EXPECT_NEAR(m.forces(2, 1, 0.0)[4], -Mc, q * b / 2 * 1e-4 + kWalk * Mc);
+    EXPECT_NEAR(m.forces(2, 1, b)[4], -Mc, q * b / 2 * 1e-4 + kWalk * Mc);
+    EXPECT_NEAR(m.forces(1, 1, h)[4], -Mc, H * 1e-4 + kWalk * Mc);
+    EXPECT_NEAR(m.forces(3, 1, h)[4], Mc, H * 1e-4 + kWalk * Mc);
 }
 
 TEST(ClosedForm, TorsionAndBiaxialBendingOfASpaceFrameCantilever) {
@@ -369,6 +527,41 @@ TEST(ClosedForm, TorsionAndBiaxialBendingOfASpaceFrameCantilever) {
         EXPECT_REL(f[5], P * (L - x), kWalk);
         EXPECT_REL(m.displacements(1, 1, x)[3], T * x / GIt, kWalk);
     }
+}
+
+TEST(ClosedForm, TorsionOfAShaftClampedAtBothEnds) {
+    // A point torque T at c on a member clamped against twist at both ends: the ends share T in the ratio of the far
+    // lengths (T·(L - c)/L at x = 0, T·c/L at x = L), the section torque jumps by T at c, and the shaft turns there
+    // by T·c·(L - c)/(L·GIt). The load acts at the end of its stretch, c = a + 1e-5.
+    const double L = 5.0;
+    const double a = 2.0;
+    const double T = 3.0;
+    const double It = 37.3;
+    const double GIt = ei(G_STAHL, It);
+    const double c = a + 1e-5;
+    ModelBuilder m(ZADI_TYP_RAUM);
+    m.mate(1);
+    m.quer(1, 1, 72.7, IY, 1040.0, It);
+    m.gele(1, {RIGID, RIGID, RIGID, RIGID, RIGID, RIGID});
+    m.knot(1, 0.0, 0.0, 0.0, 1);
+    m.knot(2, L, 0.0, 0.0, 1);
+    m.stab(1, 1, 2, 1);
+    m.lastfall(1);
+    m.stabLast(1, 1, 10, a, 0.0, T, 0.0, 0.0);
+    ASSERT_EQ(m.run(), 0);
+    ASSERT_EQ(m.zadi().status_linear, 0);
+
+    EXPECT_REL(m.knotErg(1, 1, 3)[3], T * (L - c) / L, kRel);
+    EXPECT_REL(m.knotErg(2, 1, 3)[3], T * c / L, kRel);
+    expectEquilibrium(m, 1, {1, 2});
+    EXPECT_REL(m.forces(1, 1, 1.0)[3], T * (L - c) / L, kWalk);
+    EXPECT_REL(m.forces(1, 1, 4.0)[3], -T * c / L, kWalk);
+    // The twist grows linearly to c and falls back linearly to 0 at L.
+    EXPECT_REL(m.displacements(1, 1, c)[3], T * c * (L - c) / (L * GIt), kWalk);
+    EXPECT_REL(m.displacements(1, 1, 4.0)[3], T * c * (L - 4.0) / (L * GIt), kWalk);
+    // Nothing bends.
+    for (int i : {0, 1, 2, 4, 5})
+        EXPECT_NEAR(m.knotErg(1, 1, 3)[i], 0.0, 1e-9) << i;
 }
 
 TEST(ClosedForm, InclinedMemberAgainstItsRotatedCopy) {
@@ -500,10 +693,11 @@ TEST(ClosedForm, BentCantileverInGrillageAndSpaceFrame) {
             EXPECT_REL(m.knotErg(3, 1, 1)[2], w, kRel);
             EXPECT_REL(m.knotErg(1, 1, 3)[2], P, kRel);
             expectEquilibrium(m, 1, {1});
-            // Member 1 carries the torque P·b and the moment P·(a - x); member 2 bends without torque.
+            // Member 1 carries the torque P·b and the moment P·(a - x); member 2 bends without torque. In both layouts
+            // member 2 turns left from member 1, so the tip force twists member 1 positively about its own axis.
             const Six f1 = m.forces(1, 1, 1.0);
             EXPECT_REL(f1[2], P, kWalk);
-            EXPECT_REL(std::fabs(f1[3]), P * b, kWalk);
+            EXPECT_REL(f1[3], P * b, kWalk);
             EXPECT_REL(f1[4], -P * (a - 1.0), kWalk);
             const Six f2 = m.forces(2, 1, 1.0);
             EXPECT_REL(f2[4], -P * (b - 1.0), kWalk);

@@ -282,6 +282,7 @@ TEST(ZadiUebertragung, SolvesAPermutedSystem) {
 TEST_F(ElementTest, FirstOrderStiffness) {
     const StabRec s = member({kL});
     ASSERT_EQ(run(s), 1);
+    // EA/L = 210000 · 72.7 · 0.1 / 5 = 305340 kN/m; 12EI/L³ = 12 · 34167 / 125 = 3280.032 kN/m.
     EXPECT_NEAR(K(U, U), 305340.0, 1e-6);
     EXPECT_NEAR(K(U, B + U), -305340.0, 1e-6);
     EXPECT_NEAR(K(W, W), 3280.032, 1e-8);
@@ -298,6 +299,35 @@ TEST_F(ElementTest, FirstOrderStiffness) {
             EXPECT_NEAR(K(r, c), K(c, r), 1e-9 * (1 + std::fabs(K(r, c)))) << r << "," << c;
         EXPECT_NEAR(F0(r), 0.0, 1e-12);
     }
+}
+
+TEST_F(ElementTest, ShearDeformationSoftensTheBendingStiffness) {
+    // With the shear switch on, the member bends as a shear-flexible beam: with phi = 12·EI/(GA·L²) the terms of
+    // the clamped member are 12EI/(L³(1 + phi)), 6EI/(L²(1 + phi)), (4 + phi)EI/(L(1 + phi)) and
+    // (2 - phi)EI/(L(1 + phi)). GA in kN is G·A·0.1 for G in N/mm² and A in cm²; z bending takes the shear area
+    // az (43 cm²), y bending ay (24 cm²).
+    zadi_state.zadi.shear = 1;
+    ASSERT_EQ(run(member({kL})), 1);
+    struct Ebene {
+        const char *name;
+        double ei, ga;
+        int w, phi;
+        double sign; // of the coupling between deflection and rotation
+    };
+    const Ebene ebenen[] = {{"z", kEIy, kG * 43.0 * 0.1, W, PY, -1.0}, {"y", kEIz, kG * 24.0 * 0.1, V, PZ, 1.0}};
+    for (const Ebene &e : ebenen) {
+        SCOPED_TRACE(e.name);
+        const double phi = 12 * e.ei / (e.ga * kL * kL);
+        const double tol = 1e-9 * 12 * e.ei / (kL * kL * kL);
+        EXPECT_NEAR(K(e.w, e.w), 12 * e.ei / (kL * kL * kL * (1 + phi)), tol);
+        EXPECT_NEAR(K(e.w, B + e.w), -12 * e.ei / (kL * kL * kL * (1 + phi)), tol);
+        EXPECT_NEAR(K(e.w, e.phi), e.sign * 6 * e.ei / (kL * kL * (1 + phi)), tol * kL);
+        EXPECT_NEAR(K(e.phi, e.phi), (4 + phi) * e.ei / (kL * (1 + phi)), tol * kL * kL);
+        EXPECT_NEAR(K(e.phi, B + e.phi), (2 - phi) * e.ei / (kL * (1 + phi)), tol * kL * kL);
+    }
+    // Axial and torsional stiffness know no shear.
+    EXPECT_NEAR(K(U, U), kE * kA * 0.1 / kL, 1e-6);
+    EXPECT_NEAR(K(PX, PX), kG * kIt * 1e-5 / kL, 1e-9);
 }
 
 TEST_F(ElementTest, TwoFieldsEqualOne) {
@@ -324,20 +354,29 @@ TEST_F(ElementTest, FixedEndForcesOfBeamLoads) {
     const double q = 10.0;
     const double P = 20.0;
     const double ql2 = q * kL * kL;
+    // Point load P at a, b = L - a: reactions P b²(3a + b)/L³ and P a²(a + 3b)/L³, moments P a b²/L² and
+    // P a² b/L². The load acts at the end of its stretch of 1e-5 m, so a is the stretch's end (for the load at
+    // 1 m the nominal values are 17.92, 12.8, 2.08 and 3.2; at midspan P/2 and P·L/8).
+    const auto punkt = [&](const char *name, double nominal) {
+        const double a = nominal + 1e-5;
+        const double b = kL - a;
+        const double l2 = kL * kL;
+        const double l3 = l2 * kL;
+        return FixedEnd{name,
+                        9,
+                        nominal,
+                        a,
+                        {0, 0, P, 0, 0, 0},
+                        -P * b * b * (3 * a + b) / l3,
+                        P * a * b * b / l2,
+                        -P * a * a * (a + 3 * b) / l3,
+                        -P * a * a * b / l2};
+    };
     const FixedEnd cases[] = {
         {"uniform", 13, 0, kL, {0, 0, q, 0, 0, 0}, -25.0, ql2 / 12, -25.0, -ql2 / 12},
         {"triangular", 13, 0, kL, {0, 0, 0, 0, 0, q / kL}, -3 * q * kL / 20, ql2 / 30, -7 * q * kL / 20, -ql2 / 20},
-        {"central point", 9, 2.5, 2.50001, {0, 0, P, 0, 0, 0}, -P / 2, P * kL / 8, -P / 2, -P * kL / 8},
-        // P a b²/L² and P a² b/L², reactions P b²(3a + b)/L³ and P a²(a + 3b)/L³ for a = 1, b = 4.
-        {"point at 1 m",
-         9,
-         1.0,
-         1.00001,
-         {0, 0, P, 0, 0, 0},
-         -P * 16 * 7 / 125,
-         P * 16 / 25,
-         -P * 1 * 13 / 125,
-         -P * 4 / 25},
+        punkt("central point", 2.5),
+        punkt("point at 1 m", 1.0),
     };
     for (const FixedEnd &c : cases) {
         for (auto parts : {std::vector<double>{kL}, std::vector<double>{2.5, 2.5}, std::vector<double>{1.0, 4.0}}) {
@@ -346,7 +385,8 @@ TEST_F(ElementTest, FixedEndForcesOfBeamLoads) {
             StabRec s = parts.size() == 1 ? member({parts[0]}) : member({parts[0], parts[1]});
             add_load(s, c.type, c.x0, c.x1, {c.f[0], c.f[1], c.f[2], c.f[3], c.f[4], c.f[5]});
             ASSERT_EQ(run(s), 1);
-            const double tol = 1e-3; // point loads sit 1e-5 m off their nominal place
+            // First order the transfer is exact for these loads: only round-off remains.
+            const double tol = 1e-9;
             EXPECT_NEAR(F0(W), c.za, tol);
             EXPECT_NEAR(F0(PY), c.mya, tol);
             EXPECT_NEAR(F0(B + W), c.zb, tol);
@@ -569,8 +609,9 @@ TEST_F(ElementTest, LoadsInTheOtherPlaneAndAlongTheAxis) {
     EXPECT_NEAR(F0(B + U), -10.0, 1e-9);
     EXPECT_NEAR(F0(V), -25.0, 1e-9);
     EXPECT_NEAR(F0(B + V), -25.0, 1e-9);
-    EXPECT_NEAR(std::fabs(F0(PZ)), 10 * kL * kL / 12, 1e-8);
-    EXPECT_NEAR(F0(PZ), -F0(B + PZ), 1e-9);
+    // A load along +y turns the moments round against a load along +z: -qL²/12 at A, +qL²/12 at B.
+    EXPECT_NEAR(F0(PZ), -10 * kL * kL / 12, 1e-8);
+    EXPECT_NEAR(F0(B + PZ), 10 * kL * kL / 12, 1e-8);
     EXPECT_NEAR(F0(PX), -7.5, 1e-9);
     EXPECT_NEAR(F0(B + PX), -7.5, 1e-9);
     EXPECT_NEAR(F0(W), 0.0, 1e-12);
@@ -583,10 +624,12 @@ TEST_F(ElementTest, TemperatureOnAFixedBeam) {
     const double ea = kE * kA * 0.1; // kN
     const double n = ea * 1.2e-5 * 10.0;
     const double m = kEIy * 1.2e-5 * 20.0 / 0.36;
-    EXPECT_NEAR(std::fabs(F0(U)), n, 1e-6);
-    EXPECT_NEAR(F0(U), -F0(B + U), 1e-6);
-    EXPECT_NEAR(std::fabs(F0(PY)), m, 1e-7);
-    EXPECT_NEAR(F0(PY), -F0(B + PY), 1e-7);
+    // The clamps push the heated member back (+n at A, towards B). They hold back the sagging curvature of the
+    // difference with the section moment -m along the member: the end moment on the member is +m at A, -m at B.
+    EXPECT_NEAR(F0(U), n, 1e-6);
+    EXPECT_NEAR(F0(B + U), -n, 1e-6);
+    EXPECT_NEAR(F0(PY), m, 1e-7);
+    EXPECT_NEAR(F0(B + PY), -m, 1e-7);
     EXPECT_NEAR(F0(W), 0.0, 1e-9);
     EXPECT_NEAR(F0(PZ), 0.0, 1e-12);
 }
@@ -615,6 +658,9 @@ TEST_F(ElementTest, SelfWeightFollowsGravityInMemberAxes) {
     s.angle[1] = kPi / 2;
     ASSERT_EQ(run(s), 1);
     EXPECT_NEAR(F0(U) + F0(B + U), w * kL, 1e-9);
+    // A bar clamped at both ends shares a uniform axial load equally.
+    EXPECT_NEAR(F0(U), w * kL / 2, 1e-9);
+    EXPECT_NEAR(F0(B + U), w * kL / 2, 1e-9);
     EXPECT_NEAR(F0(W), 0.0, 1e-9);
     EXPECT_NEAR(F0(PY), 0.0, 1e-9);
 }
@@ -655,7 +701,8 @@ TEST_F(ElementTest, SpringAtEndA) {
 
 TEST_F(ElementTest, SecondOrderAgainstStabilityFunctions) {
     const StabRec s = member({kL});
-    // The quoted values: ±100 kN.
+    // ±100 kN: 12EI/L³ ± 6N/(5L) = 3280.032 ± 24, the first geometric term; the exact functions differ from it by
+    // about N²L/(700EI) = 0.002.
     ASSERT_EQ(run(s, 1, 100.0), 1);
     EXPECT_NEAR(K(W, W), 3304.03, 0.01);
     ASSERT_EQ(run(s, 1, -100.0), 1);
@@ -682,7 +729,8 @@ TEST_F(ElementTest, SecondOrderAgainstStabilityFunctions) {
             EXPECT_NEAR(K(PY, PY), sfn * kEIy / kL, 1e-6 * K(PY, PY));
             EXPECT_NEAR(K(PY, B + PY), sc * kEIy / kL, 1e-6 * K(PY, PY));
             EXPECT_NEAR(K(W, W), kww, 1e-6 * K(W, W));
-            EXPECT_NEAR(std::fabs(K(W, PY)), (sfn + sc) * kEIy / (kL * kL), 1e-6 * std::fabs(K(W, PY)));
+            // Negative like the first-order -6EI/L², to which sfn + sc tends for small forces.
+            EXPECT_NEAR(K(W, PY), -(sfn + sc) * kEIy / (kL * kL), 1e-6 * std::fabs(K(W, PY)));
         }
     }
 }
@@ -780,9 +828,13 @@ TEST_F(ElementTest, DynamicKindAddsMassesToTheSecondColumn) {
     ASSERT_EQ(run(s, 2, 0.0, ZADI_KIND_DYNAMISCH), 1);
     EXPECT_NEAR(F0(W, 2), -50.0, 1e-8);
     EXPECT_NEAR(F0(PY, 2), 2 * 250.0 / 12, 1e-8);
-    // The central moment M = 14 acts in column 1 only: end shears 3M/(2L), end moments M/4.
-    EXPECT_NEAR(std::fabs(F0(W, 1) - F0(W, 2)), 3 * 14.0 / (2 * kL), 1e-4); // the point sits 1e-5 m off
-    EXPECT_NEAR(std::fabs(F0(PY, 1) - F0(PY, 2)), 14.0 / 4, 1e-4);
+    // The moment M = 14 acts in column 1 only, at a = 2.50001 (the end of its stretch): end shear -6Mab/L³ and end
+    // moment M·b(2a - b)/L² at A, nominally -3M/(2L) and M/4.
+    const double M = 14.0;
+    const double a = 2.50001;
+    const double b = kL - a;
+    EXPECT_NEAR(F0(W, 1) - F0(W, 2), -6 * M * a * b / (kL * kL * kL), 1e-9);
+    EXPECT_NEAR(F0(PY, 1) - F0(PY, 2), M * b * (2 * a - b) / (kL * kL), 1e-9);
 }
 
 TEST_F(ElementTest, NonlinearKindIsNotAvailableYet) {
@@ -830,6 +882,56 @@ TEST(ZadiLasten, ImperfectionsMatchTheirEquivalentLoads) {
     EXPECT_NEAR(q[ZADI_Z_MY], 0.0, 1e-12);
     EXPECT_NEAR(q[ZADI_Z_MZ], 0.0, 1e-12);
     EXPECT_NE(q[ZADI_Z_W], 0.0);
+}
+
+TEST(ZadiLasten, BowImperfectionBendsLikeTheAxialForceOnItsOrdinate) {
+    // A bow of the parabola w0(x) = 4·e0·x·(L - x)/L² under the axial force N changes the moments over [0, x] by the
+    // axial force on the bow's ordinate, My by -N·w0z(x) and Mz by +N·w0y(x) (the signs a line load along z and y
+    // gives), and no force. Rotations and deflections follow from these moments as from any other:
+    // phiy' = My/EIy, w' = -phiy, phiz' = Mz/EIz, v' = phiz. The values are normalised as for load code 26
+    // (-4·e0/L) and the factor is N·2/L, as the member walk passes them.
+    const double L = 6.0;
+    const double N = -150.0;
+    const double e0y = 0.012;
+    const double e0z = 0.02;
+    const double fy = 2e-4; // 1/EIy
+    const double fz = 5e-4; // 1/EIz
+    const double werte[6] = {0, -4 * e0y / L, -4 * e0z / L, 0, 0, 0};
+    // Moment line k·s·(L - s) and its first and second integrals from 0 to x, for k = 1.
+    auto m0 = [L](double x) { return x * (L - x); };
+    auto m1 = [L](double x) { return L * x * x / 2 - x * x * x / 3; };
+    auto m2 = [L](double x) { return L * x * x * x / 6 - x * x * x * x / 12; };
+    auto feld_bis = [&](double xa, double xe) {
+        ZadiFeld feld;
+        zadi_feld_laenge(feld, xe - xa);
+        feld.flex[ZADI_F_Y] = fy;
+        feld.flex[ZADI_F_Z] = fz;
+        feld.stablaenge = L;
+        feld.xa = xa;
+        zadi_reihen_erste_ordnung(feld.reihe_y);
+        zadi_reihen_erste_ordnung(feld.reihe_z);
+        return feld;
+    };
+    for (double x : {1.0, 2.5, 4.0, L}) {
+        SCOPED_TRACE(x);
+        double p[12] = {};
+        zadi_last_vorkruemmung(p, werte, N * 2 / L, feld_bis(0.0, x));
+        const double ky = -4 * N * e0z / (L * L); // My = ky·x·(L - x)
+        const double kz = 4 * N * e0y / (L * L);  // Mz = kz·x·(L - x)
+        EXPECT_NEAR(p[ZADI_Z_MY], ky * m0(x), 1e-12);
+        EXPECT_NEAR(p[ZADI_Z_MZ], kz * m0(x), 1e-12);
+        EXPECT_NEAR(p[ZADI_Z_PHIY], fy * ky * m1(x), 1e-14);
+        EXPECT_NEAR(p[ZADI_Z_W], -fy * ky * m2(x), 1e-14);
+        EXPECT_NEAR(p[ZADI_Z_PHIZ], fz * kz * m1(x), 1e-14);
+        EXPECT_NEAR(p[ZADI_Z_V], fz * kz * m2(x), 1e-14);
+        for (int i : {ZADI_Z_U, ZADI_Z_PHIX, ZADI_Z_N, ZADI_Z_QY, ZADI_Z_QZ, ZADI_Z_MX})
+            EXPECT_EQ(p[i], 0.0) << i;
+    }
+    // A field that starts inside the member adds the difference of the ordinates at its two ends.
+    double p[12] = {};
+    zadi_last_vorkruemmung(p, werte, N * 2 / L, feld_bis(1.5, 4.0));
+    EXPECT_NEAR(p[ZADI_Z_MY], -N * 4 * e0z / (L * L) * (m0(4.0) - m0(1.5)), 1e-12);
+    EXPECT_NEAR(p[ZADI_Z_MZ], N * 4 * e0y / (L * L) * (m0(4.0) - m0(1.5)), 1e-12);
 }
 
 TEST(ZadiLasten, DispatchByCode) {

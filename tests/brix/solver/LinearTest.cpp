@@ -58,8 +58,9 @@ TEST(Linear, MechanismMarksTheFirstLoadCaseAndStoresNothing) {
     EXPECT_EQ(m.zadi().status_linear, 3); // record number of load case 3
     const StlbRec first = m.stlb(3);
     EXPECT_EQ(first.status, ZADI_LF_SINGULAER);
-    // The code names a node of the beam and its ux (DOF 1).
-    EXPECT_TRUE(first.code == 11 || first.code == 21) << first.code;
+    // The band numbering keeps the chain's order: node 1 comes first, and eliminating its ux leaves node 2's ux row
+    // empty, so the code names node 2 and its ux (DOF 1).
+    EXPECT_EQ(first.code, 21);
     EXPECT_EQ(m.stlb(5).status, ZADI_LF_GERECHNET);
     EXPECT_EQ(m.stlb(5).code, 0);
     EXPECT_EQ(dbm_nrec(KAP_EVLB), 0);
@@ -110,8 +111,10 @@ TEST(Linear, LoadCasesShareOneSolutionAndKeepTheirNumbers) {
     const double xp = 2.00001;
     EXPECT_NEAR(m.knotErg(2, 7, 3)[2], 8.0 * xp / 4.0, 1e-6);
     EXPECT_NEAR(m.knotErg(2, 2, 3)[2], 0.0, 1e-9);
-    EXPECT_NEAR(m.forces(1, 7, 2.0)[4], 8.0, 1e-3);     // P·L/4
-    EXPECT_NEAR(m.forces(1, 1001, 2.0)[4], 10.0, 1e-3); // q·L²/8
+    // P·L/4 and q·L²/8 at midspan; the point load stands 1e-5 m behind midspan, so the moment there is
+    // P·(L - xp)/L · 2. The walk reports its start 1e-6 m in: the shear times 1e-6 is all it may lose.
+    EXPECT_NEAR(m.forces(1, 7, 2.0)[4], 8.0 * (4.0 - xp) / 4.0 * 2.0, 1e-5);
+    EXPECT_NEAR(m.forces(1, 1001, 2.0)[4], 10.0, 1e-5);
 
     // One record per load case and element, consecutive, in sorted load-case order.
     const KnotRec k = knotRec(1);
@@ -213,7 +216,8 @@ TEST(Linear, RotationBehindAStartReleaseBeyondAQuarterTurnFailsItsLoadCase) {
     const StlbRec bad = m.stlb(2);
     EXPECT_EQ(bad.status, ZADI_LF_GELENK);
     EXPECT_EQ(bad.code, 15); // member 1, rotation about y
-    EXPECT_NEAR(std::fabs(bad.value), qs[2] * std::pow(L, 3) / (48 * ei), 1e-6);
+    // The sagging beam falls away from the hinge (w' > 0), so it turns negatively about y.
+    EXPECT_NEAR(bad.value, -qs[2] * std::pow(L, 3) / (48 * ei), 1e-6);
     EXPECT_GT(std::fabs(bad.value), std::atan(1.0));
     EXPECT_EQ(m.stlb(3).status, ZADI_LF_GERECHNET);
     // Results are stored for every load case all the same.
@@ -361,9 +365,9 @@ TEST(Linear, ReactionsInTheNodesCoordinateSystem) {
             expect += kosy.m[3 * j + i] * g[j];
         EXPECT_NEAR(local[i], expect, 1e-6) << i;
     }
-    // Turned by 90°: the local axes swap the global x and z components.
-    EXPECT_NEAR(std::fabs(local[0]), 20.0, 1e-6);
-    EXPECT_NEAR(std::fabs(local[2]), 3.0, 1e-6);
+    // Turned by +90° about y, the system's x axis is global -z and its z axis global +x.
+    EXPECT_NEAR(local[0], -20.0, 1e-6);
+    EXPECT_NEAR(local[2], -3.0, 1e-6);
 }
 
 TEST(Linear, ASecondRunStartsEveryLoadCaseAfresh) {

@@ -80,9 +80,11 @@ TEST(StabPunkt, PointModeZeroReportsStartSpacedPointsAndEnd) {
     dbm_get(KAP_EVLB, s.first_erg[0], &e);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(pts[0].values[i], e.group[1][i]);
+    // The walk carries the start state from its first point 1e-6 m in, so a value may lag by its slope times
+    // 1e-6 m: the shear (at most q·L/2 = 30 kN) for the moment, q for the shear.
     for (size_t i = 1; i < pts.size(); ++i) {
         const double x = pts[i].x;
-        EXPECT_NEAR(pts[i].values[4], q * x * (L - x) / 2, 1e-3) << x;
+        EXPECT_NEAR(pts[i].values[4], q * x * (L - x) / 2, 1e-4) << x;
         EXPECT_NEAR(pts[i].values[2], q * (L / 2 - x), 1e-4) << x;
     }
 }

@@ -256,11 +256,23 @@ TEST_F(BrixE2eTest, SusDateiNebenDemDokumentWirdGeloescht) {
 }
 
 TEST_F(BrixE2eTest, OhneArbeitsdateienNachDemLauf) {
+    const char *namen[] = {"x.z", ".emf", "querschnitt.emf", "PAVKO_GammaPsi.txt", "PAVKO_KombRegeln.txt"};
     const fs::path eltern = m_ordner / "arbeit";
     fs::create_directory(eltern);
     const fs::path doc = Kopie(kBeispiele / "zweifeldtraeger.xml");
+    // Files of the work files' names beside the document are the user's: the module works in its own folder and
+    // deletes its work files there, never beside the document.
+    for (const char *name : namen)
+        std::ofstream(m_ordner / name) << "vom Benutzer";
     ASSERT_EQ(Lauf(doc, {"--workdir", eltern.string(), "--keep-workdir"}).status, 0);
-    for (const auto &arbeit : fs::directory_iterator(eltern))
-        for (const char *name : {"x.z", ".emf", "querschnitt.emf", "PAVKO_GammaPsi.txt", "PAVKO_KombRegeln.txt"})
-            EXPECT_FALSE(fs::exists(arbeit.path() / name)) << name;
+    std::vector<fs::path> arbeit;
+    for (const auto &eintrag : fs::directory_iterator(eltern))
+        arbeit.push_back(eintrag.path());
+    ASSERT_EQ(arbeit.size(), 1u);
+    for (const char *name : namen) {
+        EXPECT_FALSE(fs::exists(arbeit[0] / name)) << name;
+        EXPECT_EQ(Lies(m_ordner / name), "vom Benutzer") << name;
+    }
+    // Without developer mode the run leaves nothing at all in its work folder.
+    EXPECT_TRUE(fs::is_empty(arbeit[0]));
 }
