@@ -114,8 +114,8 @@ int RunKest(const KestOptions &options, const std::string &programPath, std::FIL
             }
         } catch (const std::exception &e) {
             // The module's own handlers should have caught this; its state is unknown, so nothing is saved.
-            throw KestError(kExitModuleError, std::string("the module ") + ModuleName(options.module) +
-                                                  " failed: " + e.what() + "; the document was not saved");
+            throw KestError(kExitModuleError, std::string("the module ") + ModuleName(options.module) + " failed: " +
+                                                  plat::Cp1252ToUtf8(e.what()) + "; the document was not saved");
         } catch (...) {
             throw KestError(kExitModuleError, std::string("the module ") + ModuleName(options.module) +
                                                   " failed; the document was not saved");

@@ -34,7 +34,11 @@ TEST(KestOptions, DefaultsAndEveryOption) {
     EXPECT_TRUE(all.keepWorkFolder);
     EXPECT_TRUE(all.quiet);
     EXPECT_EQ(ParseKestArguments({"quarnDINr", "p.xml"}).module, ModuleKind::Quarn);
+    EXPECT_EQ(ParseKestArguments({"BRIX", "p.xml"}).module, ModuleKind::Brix); // module names without case
     EXPECT_TRUE(ParseKestArguments({"--help"}).help);
+    EXPECT_TRUE(ParseKestArguments({"-h"}).help);
+    EXPECT_TRUE(ParseKestArguments({"brix", "p.xml", "-q"}).quiet);
+    EXPECT_EQ(ParseKestArguments({"brix", "p.xml", "--output=o.xml"}).output, "o.xml");
 }
 
 TEST(KestOptions, WrongArgumentsNameTheProblem) {
@@ -50,6 +54,10 @@ TEST(KestOptions, WrongArgumentsNameTheProblem) {
         {{"brix", "a.xml", "--env", "=x"}, "--env needs KEY=VALUE"},
         {{"brix", "a.xml", "--quiet=yes"}, "--quiet takes no value"},
         {{"brix", "a.xml", "-x"}, "unknown option -x"},
+        {{"brix", "a.xml", "-o", ""}, "-o needs a file name"},
+        {{"brix", "a.xml", "--workdir="}, "--workdir needs a folder"},
+        {{"brix", ""}, "the document's file name is empty"},
+        {{"brix", "a.xml", "--option", "99999999999"}, "--option needs a whole number"},
     };
     for (const auto &[args, expected] : cases) {
         try {

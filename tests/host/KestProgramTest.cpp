@@ -200,6 +200,48 @@ TEST_F(KestProgram, AFailedSaveLeavesTheOldFileIntact) {
     EXPECT_EQ(Entries(docs), std::vector<std::string>{"pos.xml"}); // no temporary file left behind
 }
 
+// An exception that escapes the module leaves its results in an unknown state: status 1, nothing saved, the work
+// folder gone all the same.
+TEST_F(KestProgram, AnExceptionOutOfTheModuleSavesNothing) {
+    struct Case {
+        const char *test;
+        const char *module;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"throwText=\"vector::_M_range_check\" workFile=\"w.tmp\"", "brix",
+         "kest: the module Brix failed: vector::_M_range_check; the document was not saved\n"},
+        // A module's own text is Windows-1252; the terminal gets UTF-8.
+        {"throwText=\"Index au\xC3\x9F"
+         "erhalb\"",
+         "brix",
+         "kest: the module Brix failed: Index au\xC3\x9F"
+         "erhalb; the document was not saved\n"},
+        {"throwOther=\"3\" workFile=\"w.tmp\"", "quarn",
+         "kest: the module quarnDINr failed; the document was not saved\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.module);
+        const std::string doc = WriteDocument(c.test);
+        const std::string before = ReadBytes(doc);
+        const KestOutcome run = Kest({c.module, doc, "--quiet"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(ReadBytes(doc), before);
+        EXPECT_EQ(Entries(docs), std::vector<std::string>{"pos.xml"});
+        EXPECT_TRUE(Entries(tmp).empty());
+    }
+}
+
+TEST_F(KestProgram, AWorkFolderThatCannotBeMadeIsStatus2AndChangesNothing) {
+    const std::string doc = WriteDocument("");
+    const std::string before = ReadBytes(doc);
+    const KestOutcome run = Kest({"brix", doc, "--workdir", root + "/missing"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("kest: cannot make a work folder in " + root + "/missing: ", 0), 0u) << run.err;
+    EXPECT_EQ(ReadBytes(doc), before);
+}
+
 TEST_F(KestProgram, OutputOptionLeavesTheInputAsItWas) {
     const std::string doc = WriteDocument("");
     const std::string before = ReadBytes(doc);

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 struct FormatCase {
     std::string format;
     std::vector<plat::FormatArg> args;
@@ -38,10 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"%d|%5.1lf|%s|%d", {2.7, 3, 4, "x"}, "2|  3.0|4|x"},
         // What is not accepted stands as it is.
         FormatCase{"%n %p %*d %y %", {1, 2}, "%n %p %*d %y %"},
-        FormatCase{"Feldl\xE4nge\0danach", {}, "Feldl\xE4nge"}));
+        // A NUL inside the template ends it (a std::string literal, so that the format really holds the NUL).
+        FormatCase{"Feldl\xE4nge\0%d danach"s, {5}, "Feldl\xE4nge"}));
 
 TEST(FormatLimits, HugeWidthIsCutAndBufferIsNeverOverrun) {
     EXPECT_EQ(plat::FormatTemplate("%99999d", std::vector<plat::FormatArg>{1}).size(), 1024u);
+    // A precision beyond 60 digits is cut to 60: "1." and sixty zeros.
+    EXPECT_EQ(plat::FormatTemplate("%.999f", std::vector<plat::FormatArg>{1.0}), "1." + std::string(60, '0'));
+    EXPECT_EQ(plat::FormatTemplate("%-99999s|", std::vector<plat::FormatArg>{"a"}).size(), 1025u);
     char buf[8];
     const std::vector<plat::FormatArg> args{123456789};
     EXPECT_EQ(plat::FormatTemplate(buf, sizeof buf, "%d", args), 7u);

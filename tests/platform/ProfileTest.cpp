@@ -18,7 +18,7 @@ protected:
         std::ofstream(m_dir + "/kest.ini")
             << "; Farben\r\n[andere]\r\nFarbe1=1 2 3 4\r\n[ Start ]\r\n"
                "FARBE1 = 255 0 0\r\nFarbe2=0 0 0 5\r\nName=\"  in Anf\xC3\xBChrungszeichen \"\r\n"
-               "Zahl=42abc\r\n";
+               "Zahl=42abc\r\n; Zahl2=5\r\nZahl2 = -17\r\nRiesig=99999999999\r\nEinfach='a b'\r\n";
         ::setenv("KEST_INI_DIR", m_dir.c_str(), 1);
     }
     void TearDown() override {
@@ -35,6 +35,13 @@ TEST_F(ProfileTest, SectionsAndKeysWithoutCase) {
     EXPECT_EQ(plat::GetPrivateProfileString("start", "Name", "", "kest.ini"), "  in Anf\xFChrungszeichen ");
     EXPECT_EQ(plat::GetPrivateProfileInt("start", "Zahl", 7, "kest.ini"), 42);
     EXPECT_EQ(plat::GetPrivateProfileInt("start", "Name", 7, "kest.ini"), 7);
+    // A commented line is no entry; numbers are signed and held to the int range; single quotes go too.
+    EXPECT_EQ(plat::GetPrivateProfileInt("start", "Zahl2", 7, "kest.ini"), -17);
+    EXPECT_EQ(plat::GetPrivateProfileInt("start", "Riesig", 7, "kest.ini"), 2147483647);
+    EXPECT_EQ(plat::GetPrivateProfileInt("start", "fehlt", 7, "kest.ini"), 7);
+    EXPECT_EQ(plat::GetPrivateProfileString("start", "Einfach", "", "kest.ini"), "a b");
+    // A key of another section is not found in this one.
+    EXPECT_EQ(plat::GetPrivateProfileString("andere", "Farbe2", "-", "kest.ini"), "-");
 }
 
 TEST_F(ProfileTest, MissingKeyOrFileGivesTheDefault) {

@@ -95,6 +95,17 @@ TEST(DateTime, FixedTimeForReproducibleRuns) {
     EXPECT_EQ(e.second, 3);
     EXPECT_EQ(e.millisecond, 45);
     EXPECT_EQ(e.dayOfWeek, 1); // a Monday
+    // Without milliseconds the time is whole seconds; 29 February 2024 was a Thursday.
+    ::setenv("KEST_FIXED_TIME", "2024-02-29 23:59:59", 1);
+    const plat::LocalTime leap = plat::GetLocalTime();
+    EXPECT_EQ(leap.day, 29);
+    EXPECT_EQ(leap.second, 59);
+    EXPECT_EQ(leap.millisecond, 0);
+    EXPECT_EQ(leap.dayOfWeek, 4);
+    // A value that is no time leaves the clock in charge.
+    ::setenv("KEST_FIXED_TIME", "gestern", 1);
+    EXPECT_GE(plat::GetLocalTime().year, 2024);
+    ::unsetenv("KEST_FIXED_TIME");
     EXPECT_GE(plat::GetLocalTime().year, 2024);
 }
 
@@ -121,6 +132,20 @@ TEST(Sleep, CanBeSwitchedOff) {
     plat::Sleep(5000);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     plat::SetSleepEnabled(true);
+    // The environment switches them off as well.
+    const char *outer = std::getenv("KEST_NO_SLEEP");
+    const std::string kept = outer ? outer : "";
+    ::setenv("KEST_NO_SLEEP", "1", 1);
+    const auto again = std::chrono::steady_clock::now();
+    plat::Sleep(5000);
+    EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::seconds(1));
+    ::unsetenv("KEST_NO_SLEEP");
+    // Switched on, a sleep waits.
+    const auto waited = std::chrono::steady_clock::now();
+    plat::Sleep(20);
+    EXPECT_GE(std::chrono::steady_clock::now() - waited, std::chrono::milliseconds(20));
+    if (outer)
+        ::setenv("KEST_NO_SLEEP", kept.c_str(), 1);
 }
 
 } // namespace

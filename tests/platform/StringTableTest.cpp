@@ -32,6 +32,32 @@ TEST(StringTable, LoadStringSemantics) {
     EXPECT_EQ(plat::LoadString(t, 709), "");
 }
 
+TEST(StringTable, LookUpFindsTheFirstTheLastAndNothingBetween) {
+    // The length, not a NUL, says where a text ends: 1 is cut to three bytes, 9 holds a NUL.
+    static const plat::StringTableEntry entries[] = {{1, 3, "eins"}, {5, 4, "f\xFCnf"}, {9, 5, "ne\0un"}};
+    const plat::StringTable table{entries, 3};
+    struct Case {
+        unsigned id;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0, ""},  {1, "ein"},       {2, ""}, {4, ""}, {5, "f\xFCnf"}, {6, ""}, {9, std::string("ne\0un", 5)},
+        {10, ""}, {0xFFFFFFFFu, ""}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(plat::LoadString(table, c.id), c.text) << c.id;
+        EXPECT_EQ(plat::FindString(table, c.id) != nullptr, !c.text.empty()) << c.id;
+    }
+    char buf[8] = "xxxxxxx";
+    EXPECT_EQ(plat::LoadString(table, 5, buf, sizeof buf), 4);
+    EXPECT_STREQ(buf, "f\xFCnf");
+    EXPECT_EQ(plat::LoadString(table, 1, buf, 1), 0); // room for the NUL only
+    EXPECT_STREQ(buf, "");
+
+    const plat::StringTable empty{nullptr, 0};
+    EXPECT_EQ(plat::FindString(empty, 1), nullptr);
+    EXPECT_EQ(plat::LoadString(empty, 1), "");
+}
+
 TEST(StringTable, StopMessagesKeepTheirColumns) {
     const plat::StringTable &t = res::QuarnStringTable();
     const std::string own = plat::LoadString(t, 572); // marker "X": the caller's text is shown

@@ -14,10 +14,15 @@
 
 namespace {
 
-// Hand-checked beam values are met within 1e-3 relative: the shears use the factors 0.3333 and 0.6666 (and the
-// fixed-end moments 0.3333333) in place of 1/3 and 2/3, which shifts triangular-load results by up to a few 1e-4.
-constexpr double kRel = 1e-3;
-#define EXPECT_HAND(actual, expected) EXPECT_NEAR((actual), (expected), kRel *std::fmax(1.0, std::fabs(expected)))
+// Tolerances relative to max(1, |expected|), each as tight as the method allows:
+// - load terms, span moments and cantilever moments are closed forms evaluated in double;
+// - the fixed-end moments multiply by 0.3333333 in place of 1/3 (1e-7 relative);
+// - the simple-beam shears of a triangular load use 0.3333 and 0.6666 in place of 1/3 and 2/3 (2e-4 relative).
+// A factor rounded to 0.3333 in the load terms would shift a triangular load's terms by 2.5e-4; kExact sees it.
+constexpr double kExact = 1e-12;
+constexpr double kFixedEnd = 1e-6;
+constexpr double kTriangleShear = 3e-4;
+#define EXPECT_REL(actual, expected, rel) EXPECT_NEAR((actual), (expected), (rel)*std::fmax(1.0, std::fabs(expected)))
 
 constexpr double l = 6.0;
 constexpr double q = 10.0;
@@ -65,8 +70,8 @@ TEST(C1Feld, LoadTermsOfTextbookLoads) {
         c.load(f);
         double L = -1, R = -1;
         EXPECT_EQ(f.Lastglieder(1, 1, 1, &L, &R), 1);
-        EXPECT_HAND(L, c.L) << c.name;
-        EXPECT_HAND(R, c.R) << c.name;
+        EXPECT_REL(L, c.L, kExact) << c.name;
+        EXPECT_REL(R, c.R, kExact) << c.name;
         // A side that is not wanted stays 0.
         f.Lastglieder(1, 0, 1, &L, &R);
         EXPECT_EQ(L, 0.0) << c.name;
@@ -82,8 +87,9 @@ TEST(C1Feld, LoadTermsOfAShortTriangleAtTheSpanEnd) {
     f.AddTrapezLast(1, 9.8, 0.2, 0.0, 30.0);
     double L = 0, R = 0;
     f.Lastglieder(1, 1, 1, &L, &R);
-    EXPECT_NEAR(R, 0.394024, 1e-9);
-    EXPECT_NEAR(L, 0.199976, 1e-9);
+    // The terms of a short load near the end nearly cancel: double rounding leaves a few 1e-12.
+    EXPECT_NEAR(R, 49253.0 / 125000, 1e-9);
+    EXPECT_NEAR(L, 24997.0 / 125000, 1e-9);
 }
 
 TEST(C1Feld, TemperatureAndSettlementNeedStiffness) {
@@ -93,11 +99,12 @@ TEST(C1Feld, TemperatureAndSettlementNeedStiffness) {
     double L = 0, R = 0;
     f.Lastglieder(1, 1, 1, &L, &R);
     // 3 Ke EI with EI = 3000e4 kN/m2 * 1e-3 m4 = 30000 kNm2
-    EXPECT_HAND(L, 3 * 0.001 * 30000);
-    EXPECT_HAND(R, 3 * 0.001 * 30000);
+    EXPECT_REL(L, 3 * 0.001 * 30000, kExact);
+    EXPECT_REL(R, 3 * 0.001 * 30000, kExact);
+    // 6 EI delta / l^2 with delta = 0.01 m; the sign follows the settled end.
     f.Lastglieder(2, 1, 1, &L, &R);
-    EXPECT_HAND(L, 6 * 30000 * 0.01 / (l * l));
-    EXPECT_HAND(R, -6 * 30000 * 0.01 / (l * l));
+    EXPECT_REL(L, 6 * 30000 * 0.01 / (l * l), kExact);
+    EXPECT_REL(R, -6 * 30000 * 0.01 / (l * l), kExact);
 
     struct Case {
         double Iy, E;
@@ -145,13 +152,13 @@ TEST(C1Feld, FixedEndMoments) {
     for (const Case &c : cases) {
         double MA = 99, MB = 99;
         EXPECT_EQ(f.EinspM(1, c.clampA, c.clampB, &MA, &MB), 1);
-        EXPECT_HAND(MA, c.MA) << c.clampA << c.clampB;
-        EXPECT_HAND(MB, c.MB) << c.clampA << c.clampB;
+        EXPECT_REL(MA, c.MA, kFixedEnd) << c.clampA << c.clampB;
+        EXPECT_REL(MB, c.MB, kFixedEnd) << c.clampA << c.clampB;
     }
     double MA = 0, MB = 0;
     f.EinspM(2, 1, 1, &MA, &MB);
-    EXPECT_HAND(MA, -P * l / 8);
-    EXPECT_HAND(MB, -P * l / 8);
+    EXPECT_REL(MA, -P * l / 8, kFixedEnd);
+    EXPECT_REL(MB, -P * l / 8, kFixedEnd);
 }
 
 TEST(C1Feld, SimpleBeamShearsAndMoments) {
@@ -160,20 +167,21 @@ TEST(C1Feld, SimpleBeamShearsAndMoments) {
     f.AddEinzelLast(2, 2.0, P);
     f.AddTrapezLast(3, 0, l, 0, q);
     f.AddMomentLast(4, 2.0, 12.0);
+    f.AddTrapezLast(5, 1.0, 2.0, q, q); // 20 kN at x = 2: A = 20 * 4 / 6, B = 20 * 2 / 6
+    f.AddTrapezLast(6, 1.0, 3.0, 0, q); // 15 kN at x = 3 (2/3 of the way): A = B = 7.5
 
     struct Case {
         int lf;
-        double A, B;
+        double A, B, rel;
     };
-    const Case shears[] = {{1, q * l / 2, -q * l / 2},
-                           {2, P * (l - 2.0) / l, -P * 2.0 / l},
-                           {3, q * l / 6, -q * l / 3},
-                           {4, -12.0 / l, -12.0 / l}};
+    const Case shears[] = {{1, q * l / 2, -q * l / 2, kExact},         {2, P * (l - 2.0) / l, -P * 2.0 / l, kExact},
+                           {3, q * l / 6, -q * l / 3, kTriangleShear}, {4, -12.0 / l, -12.0 / l, kExact},
+                           {5, 40.0 / 3, -20.0 / 3, kExact},           {6, 7.5, -7.5, kTriangleShear}};
     for (const Case &c : shears) {
         double A = 0, B = 0;
         EXPECT_EQ(f.Q0(c.lf, &A, &B), 1);
-        EXPECT_HAND(A, c.A) << c.lf;
-        EXPECT_HAND(B, c.B) << c.lf;
+        EXPECT_REL(A, c.A, c.rel) << c.lf;
+        EXPECT_REL(B, c.B, c.rel) << c.lf;
     }
 
     struct MxCase {
@@ -190,9 +198,17 @@ TEST(C1Feld, SimpleBeamShearsAndMoments) {
         {3, 0.0, 0.0, l / 2, q * l * l / 16},
         {4, 0.0, 0.0, 1.0, -12.0 / l},            // left of the moment
         {4, 0.0, 0.0, 3.0, 12.0 * (l - 3.0) / l}, // right of it: the jump is +M
+        // A load on part of the span, left of it, on it and right of it: A x; A x - q (x - 1)^2 / 2; B (l - x).
+        {5, 0.0, 0.0, 0.5, 40.0 / 3 * 0.5},
+        {5, 0.0, 0.0, 2.0, 40.0 / 3 * 2.0 - q * 1.0 * 1.0 / 2},
+        {5, 0.0, 0.0, 4.5, 20.0 / 3 * 1.5},
+        // The rising triangle on [1, 4]: the load up to x = 2.5 is (q/3) 1.5^2/2 with its centroid 0.5 m left of x.
+        {6, 0.0, 0.0, 0.5, 7.5 * 0.5},
+        {6, 0.0, 0.0, 2.5, 7.5 * 2.5 - q / 3 * 1.5 * 1.5 / 2 * 0.5},
+        {6, 0.0, 0.0, 5.0, 7.5 * 1.0},
     };
     for (const MxCase &c : moments)
-        EXPECT_HAND(f.Mx(c.lf, c.MA, c.MB, c.x), c.M) << c.lf << " x=" << c.x;
+        EXPECT_REL(f.Mx(c.lf, c.MA, c.MB, c.x), c.M, kExact) << c.lf << " x=" << c.x;
 }
 
 TEST(C1Feld, MomentAtTheEndsIsTheSupportMoment) {
@@ -218,6 +234,19 @@ TEST(C1Feld, CantileverMoments) {
         {[](C1Feld &f) { f.AddTrapezLast(1, 0, l, 0, q); }, 2, -q * l * l / 3},
         {[](C1Feld &f) { f.AddTrapezLast(1, 0, l, 0, q); }, 1, -q * l * l / 6},
         {[](C1Feld &f) { f.AddTrapezLast(1, 0, l, q, 0); }, 1, -q * l * l / 3},
+        {[](C1Feld &f) { f.AddTrapezLast(1, 0, l, q, 0); }, 2, -q * l * l / 6},
+        // Loads on part of the span: resultant times its distance from the fixed end (the far end for side 1).
+        {[](C1Feld &f) { f.AddTrapezLast(1, 1.0, 2.0, q, q); }, 2, -2 * q * 2.0},         // 20 kN at x = 2
+        {[](C1Feld &f) { f.AddTrapezLast(1, 1.0, 2.0, q, q); }, 1, -2 * q * (l - 2.0)},   // 4 m from the end
+        {[](C1Feld &f) { f.AddTrapezLast(1, 0.5, 3.0, 0, q); }, 2, -1.5 * q * 2.5},       // 15 kN at x = 2.5
+        {[](C1Feld &f) { f.AddTrapezLast(1, 0.5, 3.0, 0, q); }, 1, -1.5 * q * (l - 2.5)}, // 3.5 m from the end
+        {[](C1Feld &f) { f.AddTrapezLast(1, 0.5, 3.0, q, 0); }, 2, -1.5 * q * 1.5},       // 15 kN at x = 1.5
+        {[](C1Feld &f) { f.AddTrapezLast(1, 0.5, 3.0, q, 0); }, 1, -1.5 * q * (l - 1.5)}, // 4.5 m from the end
+        {[](C1Feld &f) { f.AddTrapezLast(1, 1.0, 2.0, 10, 30); }, 2, -40.0 * 13 / 6},     // 40 kN at x = 13/6
+        {[](C1Feld &f) { f.AddTrapezLast(1, 1.0, 2.0, 10, 30); }, 1, -40.0 * (l - 13.0 / 6)},
+        // 10 falling to -5 on [1, 3]: int q ds = 5, int q s ds = 5.
+        {[](C1Feld &f) { f.AddTrapezLast(1, 1.0, 2.0, 10, -5); }, 2, -5.0},
+        {[](C1Feld &f) { f.AddTrapezLast(1, 1.0, 2.0, 10, -5); }, 1, -(l * 5.0 - 5.0)},
         {[](C1Feld &f) { f.AddEinzelLast(1, 2.0, P); }, 1, -P * (l - 2.0)},
         {[](C1Feld &f) { f.AddEinzelLast(1, 2.0, P); }, 2, -P * 2.0},
         {[](C1Feld &f) { f.AddMomentLast(1, 2.0, 5.0); }, 1, 5.0},
@@ -227,7 +256,7 @@ TEST(C1Feld, CantileverMoments) {
     for (const Case &c : cases) {
         C1Feld f = Span();
         c.load(f);
-        EXPECT_HAND(f.Kragmoment(1, c.side), c.M) << "side " << c.side;
+        EXPECT_REL(f.Kragmoment(1, c.side), c.M, kExact) << "side " << c.side;
     }
 }
 

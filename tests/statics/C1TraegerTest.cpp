@@ -14,10 +14,15 @@
 
 namespace {
 
-// Hand-checked values are met within 1e-3 relative: the statics use 0.3333, 0.6666 and 0.3333333 in place of
-// 1/3 and 2/3, which shifts results by a few 1e-4 at most; the iteration itself converges to 1e-9.
-constexpr double kRel = 1e-3;
-#define EXPECT_HAND(actual, expected) EXPECT_NEAR((actual), (expected), kRel *std::fmax(1.0, std::fabs(expected)))
+// Tolerances relative to max(1, |expected|), each as tight as the method allows:
+// - support moments and shears come from an iteration that stops once the last unknown changes by less than 1e-9
+//   relative between two sweeps; they meet the closed forms within a few 1e-10;
+// - with every span clamped the fixed-end moments multiply by 0.3333333 in place of 1/3 (1e-7 relative);
+// - lengths of fictitious spans and the ordinates of cut loads are exact.
+constexpr double kIteration = 1e-7;
+constexpr double kFixedEnd = 1e-6;
+constexpr double kExact = 1e-12;
+#define EXPECT_REL(actual, expected, rel) EXPECT_NEAR((actual), (expected), (rel)*std::fmax(1.0, std::fabs(expected)))
 
 constexpr double q = 10.0;
 constexpr double P = 20.0;
@@ -198,9 +203,10 @@ TEST(C1Traeger, TextbookBeams) {
         const int n = t.GetnFeld();
         ASSERT_EQ(n, static_cast<int>(c.lengths.size())) << c.name;
         for (int k = 1; k <= n + 1; ++k)
-            EXPECT_HAND(SupportMoment(t, 1, k), c.M[static_cast<size_t>(k - 1)]) << c.name << ", support " << k;
-        EXPECT_HAND(t.GetFeld(1).GetQ0(1, 1), c.QA) << c.name;
-        EXPECT_HAND(t.GetFeld(n).GetQ0(1, 2), c.QE) << c.name;
+            EXPECT_REL(SupportMoment(t, 1, k), c.M[static_cast<size_t>(k - 1)], kIteration)
+                << c.name << ", support " << k;
+        EXPECT_REL(t.GetFeld(1).GetQ0(1, 1), c.QA, kIteration) << c.name;
+        EXPECT_REL(t.GetFeld(n).GetQ0(1, 2), c.QE, kIteration) << c.name;
     }
 }
 
@@ -211,11 +217,11 @@ TEST(C1Traeger, InteriorReactionsAndSpanMoment) {
     t.m_Lasten.AddEinzelLast(2, 1, 3.0, P);
     t.Calc();
     // Three equal spans: interior reaction 1.1 qL.
-    EXPECT_HAND(t.GetFeld(2).GetQ0(1, 1) - t.GetFeld(1).GetQ0(1, 2), 1.1 * q * L);
+    EXPECT_REL(t.GetFeld(2).GetQ0(1, 1) - t.GetFeld(1).GetQ0(1, 2), 1.1 * q * L, kIteration);
     // Moment under a midspan point load of the first of three spans: P L/4 + M2/2 with M2 = -0.1 P L.
     const C1Feld &f = t.GetFeld(1);
-    EXPECT_HAND(f.Mx(2, f.GetMB(2, 1), f.GetMB(2, 2), 3.0), P * L / 4 - 0.05 * P * L);
-    EXPECT_HAND(f.GetMB(2, 2), -0.1 * P * L);
+    EXPECT_REL(f.Mx(2, f.GetMB(2, 1), f.GetMB(2, 2), 3.0), P * L / 4 - 0.05 * P * L, kIteration);
+    EXPECT_REL(f.GetMB(2, 2), -0.1 * P * L, kIteration);
 }
 
 TEST(C1Traeger, SupportReactionsOfEqualSpans) {
@@ -242,7 +248,7 @@ TEST(C1Traeger, SupportReactionsOfEqualSpans) {
         const std::vector<double> r = reactions(t);
         ASSERT_EQ(r.size(), c.factors.size());
         for (size_t k = 0; k < r.size(); ++k)
-            EXPECT_HAND(r[k], c.factors[k] * q * L) << c.lengths.size() << " spans, support " << k + 1;
+            EXPECT_REL(r[k], c.factors[k] * q * L, kIteration) << c.lengths.size() << " spans, support " << k + 1;
     }
 }
 
@@ -274,7 +280,7 @@ TEST(C1Traeger, LengthOfTheFictitiousSpan) {
         {true, 0.0, 100.0, 0.0},
     };
     for (const Case &c : cases)
-        EXPECT_HAND(t.CalcEinspanngradFromCM(c.atStart, c.cM, c.grad), c.length) << c.cM << " " << c.grad;
+        EXPECT_REL(t.CalcEinspanngradFromCM(c.atStart, c.cM, c.grad), c.length, kExact) << c.cM << " " << c.grad;
 
     t.m_E = 0.5;
     try {
@@ -347,7 +353,7 @@ TEST(C1Traeger, LoadCaseThatDoesNotConvergeIsAnError) {
         EXPECT_NE(e.m_Text.find("Lastfall 2"), std::string::npos) << e.m_Text;
     }
     // The load case before it was solved; nothing stale was stored for load case 2.
-    EXPECT_HAND(SupportMoment(t, 1, 2), -0.125 * q * 36.0);
+    EXPECT_REL(SupportMoment(t, 1, 2), -0.125 * q * 36.0, kIteration);
     EXPECT_EQ(t.GetFeld(1).GetnLf(), 1);
 }
 
@@ -402,10 +408,10 @@ TEST(C1Traeger, LoadsAreCutIntoTheSpans) {
         std::string text = "x";
         ASSERT_EQ(t.GetFeld(e.span).GetTrapezLast(e.index, Lf, a, b, q1, q2, text, iArt), 1);
         EXPECT_EQ(Lf, e.Lf);
-        EXPECT_HAND(a, e.a);
-        EXPECT_HAND(b, e.b);
-        EXPECT_HAND(q1, e.q1);
-        EXPECT_HAND(q2, e.q2);
+        EXPECT_REL(a, e.a, kExact);
+        EXPECT_REL(b, e.b, kExact);
+        EXPECT_REL(q1, e.q1, kExact);
+        EXPECT_REL(q2, e.q2, kExact);
         EXPECT_TRUE(text.empty());
     }
     EXPECT_EQ(t.GetFeld(1).CountTrapezLast(), 1);
@@ -525,10 +531,22 @@ TEST(C1Traeger, AllSpansClamped) {
     t.m_bAlleEingespannt = true;
     t.Calc();
     EXPECT_EQ(t.GetFeld(1).GetMB(1, 1), 0.0);
-    EXPECT_HAND(t.GetFeld(1).GetMB(1, 2), -q * 4.0 / 2);
-    EXPECT_HAND(t.GetFeld(2).GetMB(1, 1), -q * 36.0 / 12);
-    EXPECT_HAND(t.GetFeld(2).GetMB(1, 2), -q * 36.0 / 12);
-    EXPECT_HAND(t.GetFeld(3).GetMB(1, 2), -q * 16.0 / 12);
+    EXPECT_REL(t.GetFeld(1).GetMB(1, 2), -q * 4.0 / 2, kExact);
+    EXPECT_REL(t.GetFeld(2).GetMB(1, 1), -q * 36.0 / 12, kFixedEnd);
+    EXPECT_REL(t.GetFeld(2).GetMB(1, 2), -q * 36.0 / 12, kFixedEnd);
+    EXPECT_REL(t.GetFeld(3).GetMB(1, 1), -q * 16.0 / 12, kFixedEnd);
+    EXPECT_REL(t.GetFeld(3).GetMB(1, 2), -q * 16.0 / 12, kFixedEnd);
+
+    // An overhang at the end: its root moment at the span's start, nothing at its tip.
+    C1Traeger end = Beam({6.0, 3.0});
+    end.GetFeld(2).SetAuflEnd(0, 0.0);
+    end.m_Lasten.AddTrapezLast(1, 0, 0.0, 0.0, q, q);
+    end.m_bAlleEingespannt = true;
+    end.Calc();
+    EXPECT_REL(end.GetFeld(1).GetMB(1, 1), -q * 36.0 / 12, kFixedEnd);
+    EXPECT_REL(end.GetFeld(1).GetMB(1, 2), -q * 36.0 / 12, kFixedEnd);
+    EXPECT_REL(end.GetFeld(2).GetMB(1, 1), -q * 9.0 / 2, kExact);
+    EXPECT_EQ(end.GetFeld(2).GetMB(1, 2), 0.0);
 }
 
 TEST(C1Traeger, AccessorsAndSizes) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -91,4 +92,14 @@ TEST(NumericHelpers, CompareAndSort) {
     EXPECT_EQ(v, (std::vector<double>{-1.0, -1.0, 0.0, 2.5, 3.0}));
     sort_doubles(nullptr, 5); // nothing to sort, nothing happens
     sort_doubles(v.data(), -3);
+
+    // NaN compares neither below nor above: the order is then undefined, but every value stays in the array.
+    std::vector<double> withNan{3.0, std::nan(""), 1.0, std::nan(""), 2.0, -4.0};
+    sort_doubles(withNan.data(), static_cast<int>(withNan.size()));
+    std::vector<double> numbers;
+    for (double x : withNan)
+        if (!std::isnan(x))
+            numbers.push_back(x);
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<double>{-4.0, 1.0, 2.0, 3.0}));
 }

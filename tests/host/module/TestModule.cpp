@@ -9,13 +9,16 @@
 //                                        report status and progress through #25, and write the text as the only
 //                                        paragraph of the report (#1, #7, #2)
 //   returnValue (int)                    QUARN_Calc's result
+//   throwText (text), throwOther (int)   at the very end, let a std::runtime_error with the text, or an int,
+//                                        escape the export, as a module whose own handlers failed would
 // It always records, in root/"result": the export called ("entry"), its integer argument ("argument"), the
-// document's file name ("document") and the current folder ("folder"). It throws nothing.
+// document's file name ("document") and the current folder ("folder"). Apart from the two above it throws nothing.
 #include "platform/ruvavevu/ruvavevu.h"
 #include "platform/zirev/zirev.h"
 
 #include <dlfcn.h>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -101,6 +104,10 @@ int Run(int doc, const char *entry, int argument) {
     if (ZIREV_GetType(test, "report") != ZIREV_TYPE_NONE)
         Report(std::string(entry) == "BRIX_Calc", file ? file : "", Text(test, "report"));
     RUV_HostStatus(2, "", 0);
+    if (ZIREV_GetType(test, "throwText") != ZIREV_TYPE_NONE)
+        throw std::runtime_error(Text(test, "throwText"));
+    if (ZIREV_GetType(test, "throwOther") != ZIREV_TYPE_NONE)
+        throw ZIREV_GetInt(test, "throwOther");
     return ZIREV_GetInt(test, "returnValue");
 }
 

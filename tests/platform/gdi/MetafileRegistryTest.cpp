@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -53,6 +54,23 @@ TEST(MetafileRegistry, DrawingGivesAnEnhancedMetafileWithItsFrame) {
     EXPECT_EQ(GDI_GetMetafileFrame(mf, &l, &t, &r, &b), 0);
 }
 
+TEST(MetafileRegistry, TextIsStoredAsUtf16) {
+    // Windows-1252 in: a-umlaut 0xE4 is U+00E4, the euro sign 0x80 is U+20AC; little-endian UTF-16 in the record.
+    const int32_t dc = GDI_CreateMetafileDC(nullptr, 5000, 2000);
+    ASSERT_NE(dc, 0);
+    EXPECT_EQ(GDI_TextOut(dc, 100, 100, 350, "Tr\xE4ger 5 \x80"), 1);
+    EXPECT_EQ(GDI_TextOut(dc, 100, 600, 350, ""), 0); // nothing to write
+    EXPECT_EQ(GDI_TextOut(dc, 100, 600, 350, nullptr), 0);
+    const int32_t mf = GDI_CloseMetafileDC(dc);
+    ASSERT_GT(mf, 0);
+    const std::vector<uint8_t> bytes = Bits(mf);
+    const std::vector<uint8_t> utf16 = {'T', 0, 'r', 0, 0xE4, 0, 'g', 0, 'e',  0,
+                                        'r', 0, ' ', 0, '5',  0, ' ', 0, 0xAC, 0x20};
+    EXPECT_NE(std::search(bytes.begin(), bytes.end(), utf16.begin(), utf16.end()), bytes.end());
+    EXPECT_EQ(GDI_CloseMetafileDC(dc), 0); // the device context is gone
+    GDI_DeleteMetafile(mf);
+}
+
 TEST(MetafileRegistry, NamedDrawingIsAlsoWrittenToItsFile) {
     char dir[] = "/tmp/gditest.XXXXXX";
     ASSERT_NE(::mkdtemp(dir), nullptr);
@@ -81,6 +99,39 @@ TEST(MetafileRegistry, RefusesWhatIsNoMetafile) {
     EXPECT_EQ(GDI_CreateMetafileDC(nullptr, 0, 100), 0); // no size
     EXPECT_EQ(GDI_LineTo(424242, 1, 1), 0);              // unknown device context
     EXPECT_EQ(GDI_CloseMetafileDC(424242), 0);
+}
+
+TEST(MetafileRegistry, FrameComesFromTheHeaderRecord) {
+    // A bare header record: type 1 at 0, the frame (left, top, right, bottom in 0.01 mm) at 24, " EMF" at 40.
+    std::vector<uint8_t> header(88, 0);
+    auto put = [&](size_t at, int32_t v) {
+        for (int i = 0; i < 4; ++i)
+            header[at + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+    };
+    put(0, 1);
+    put(4, 88);
+    put(24, -250);
+    put(28, 40);
+    put(32, 16000);
+    put(36, 7000);
+    put(40, 0x464D4520);
+    const int32_t mf = GDI_RegisterMetafile(header.data(), header.size());
+    ASSERT_GT(mf, 0);
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    ASSERT_EQ(GDI_GetMetafileFrame(mf, &l, &t, &r, &b), 1);
+    EXPECT_EQ(l, -250);
+    EXPECT_EQ(t, 40);
+    EXPECT_EQ(r, 16000);
+    EXPECT_EQ(b, 7000);
+    GDI_DeleteMetafile(mf);
+
+    // One byte short of a header, another record type or another signature is no enhanced metafile.
+    EXPECT_EQ(GDI_RegisterMetafile(header.data(), 87), 0);
+    put(0, 2);
+    EXPECT_EQ(GDI_RegisterMetafile(header.data(), header.size()), 0);
+    put(0, 1);
+    put(40, 0x464D4521);
+    EXPECT_EQ(GDI_RegisterMetafile(header.data(), header.size()), 0);
 }
 
 TEST(MetafileRegistry, CopyIsBoundedByTheCapacity) {

@@ -113,7 +113,10 @@ TEST_F(ReportTest, HeaderRowIsBoldRuledAndRepeated) {
     const std::string headerRow = rtf.substr(row, rowEnd - row);
     EXPECT_EQ(Count(headerRow, "\\clbrdrb"), 4u);
     EXPECT_NE(headerRow.find("\\b Nr\\cell"), std::string::npos);
-    // Widths in centimetres: 1.5, 2.5, 0.5 and 11.5 cm as cumulative cell edges.
+    // Widths of 1.5, 2.5, 0.5 and 11.5 cm (1440/2.54 twips per cm: 850, 1417, 283 and 6520 twips) as cumulative
+    // cell edges of a row that starts 57 twips left of the margin.
+    const size_t rowStart = rtf.rfind("\\trowd", row);
+    EXPECT_NE(rtf.substr(rowStart, row - rowStart).find("\\trleft-57"), std::string::npos);
     ExpectInOrder(headerRow, {"\\cellx793", "\\cellx2210", "\\cellx2493", "\\cellx9013"});
 }
 
@@ -232,6 +235,9 @@ TEST(ReportRobustness, BracesAndBackslashesCannotBreakTheDocument) {
     RUV_12_TFrm(0);
     RUV_18_TT(("c" + std::string(1000, ' ')).c_str());
     RUV_18_TT("\\qc d   ");
+    // A tab becomes a tab stop; other control characters and line breaks of a body paragraph vanish.
+    RUV_7_Absc(0, "Spalte\tzwei\x01"
+                  "drei\r\nvier");
     RUV_7_Absc(0, "Ende mit Backslash \\");
     RUV_3_Write("{\\header ");
     RUV_7_Absc(0, "Kopf");
@@ -245,8 +251,8 @@ TEST(ReportRobustness, BracesAndBackslashesCannotBreakTheDocument) {
     ASSERT_EQ(RUV_2_Close(0), 1);
     const std::string rtf = rtfcheck::ReadFile(dir + "/R.rtf");
     EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
-    ExpectInOrder(rtfcheck::PlainText(rtf),
-                  {"zu viel  zu\n", "offen bleibt\n", "a|b|\n", "c|d|\n", "Ende mit Backslash \\\n"});
+    ExpectInOrder(rtfcheck::PlainText(rtf), {"zu viel  zu\n", "offen bleibt\n", "a|b|\n", "c|d|\n",
+                                             "Spalte zweidreivier\n", "Ende mit Backslash \\\n"});
 }
 
 // A file to include that is cut off or malformed cannot break the report: a reader still finds every text of the

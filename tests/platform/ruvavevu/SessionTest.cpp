@@ -117,15 +117,35 @@ TEST(StatusTest, FormsReachTheHostCallback) {
     RUV_HostSetStatusCallback(&Record, &seen);
     EXPECT_EQ(RUV_25_Lauf(0, 0, "1 Programmstart"), 1);
     RUV_25_Lauf(0, 0, "2 ");
+    RUV_25_Lauf(0, 0, "2 Feld 3");
     RUV_25_Lauf(70, 100, "p");
     RUV_25_Lauf(5, 10, "p");
+    RUV_25_Lauf(2, 3, "P"); // 66.7 % rounds to 67
     RUV_25_Lauf(150, 100, "p");
+    RUV_25_Lauf(-5, 100, "p");
+    RUV_25_Lauf(30, 0, "p"); // without a total the value is the percentage
     RUV_25_Lauf(0, 0, "Eingabedatei anlesen   ");
-    RUV_25_Lauf(0, 0, "e");
+    RUV_25_Lauf(0, 0, "E");
     RUV_HostSetStatusCallback(nullptr, nullptr);
-    const std::vector<Status> expected = {{0, "Programmstart", 0},        {1, "", 70}, {1, "", 50}, {1, "", 100},
-                                          {0, "Eingabedatei anlesen", 0}, {2, "", 0}};
+    const std::vector<Status> expected = {{0, "Programmstart", 0},
+                                          {0, "Feld 3", 0},
+                                          {1, "", 70},
+                                          {1, "", 50},
+                                          {1, "", 67},
+                                          {1, "", 100},
+                                          {1, "", 0},
+                                          {1, "", 30},
+                                          {0, "Eingabedatei anlesen", 0},
+                                          {2, "", 0}};
     EXPECT_EQ(seen, expected);
+}
+
+TEST(MessageBoxTest, WithoutCallbackTheTextGoesToStderrInUtf8) {
+    RUV_HostSetMessageBoxCallback(nullptr, nullptr);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RUV_HostMessageBox("Gef\xE4hrdung", "Brix", 0x30), 1);
+    EXPECT_EQ(RUV_HostMessageBox("ohne Titel", "", 0), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Brix: Gef\xC3\xA4hrdung\nohne Titel\n");
 }
 
 TEST(UnusedOperations, AnswerZero) {

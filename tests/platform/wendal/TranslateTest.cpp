@@ -61,6 +61,37 @@ TEST_F(TranslateTest, OverLongTranslationIsCutTo511Bytes) {
     EXPECT_EQ(std::string(LOC_Translate("KEST Ausgabe", "statik_o_long", "rtf", "Kurz")), std::string(511, 'y'));
 }
 
+TEST_F(TranslateTest, DictionaryWrittenOnWindowsWithMarkAndLineEnds) {
+    // A byte-order mark before the first section and CR LF line ends: neither reaches a key or a translation.
+    std::ofstream(m_dir + "/statik_o_win.txt", std::ios::binary)
+        << "\xEF\xBB\xBF[KEST Ausgabe]\r\nFeld\tSpan\r\nSt\xC3\xBCtze\tColumn\r\n";
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "statik_o_win", "rtf", "Feld"), "Span");
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "statik_o_win", "rtf", "St\xFCtze"), "Column");
+    // The file name may be given with its extension.
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_Win.TXT", "rtf", "Feld"), "Span");
+}
+
+TEST_F(TranslateTest, DictionariesAreReadOnceUntilTheFolderIsSetAgain) {
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_Brix", "rtf", "Feld"), "Span");
+    std::ofstream(m_dir + "/Statik_o_Brix.txt") << "[KEST Ausgabe]\nFeld\tBay\n";
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_Brix", "rtf", "Feld"), "Span");
+    LOC_SetDirectory(m_dir.c_str());
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_Brix", "rtf", "Feld"), "Bay");
+}
+
+TEST_F(TranslateTest, WithoutAFolderSetTheEnvironmentNamesIt) {
+    const char *outer = std::getenv("KEST_LOC_DIR");
+    const std::string kept = outer ? outer : "";
+    ::setenv("KEST_LOC_DIR", m_dir.c_str(), 1);
+    LOC_SetDirectory("");
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_Brix", "rtf", "Feld"), "Span");
+    ::unsetenv("KEST_LOC_DIR");
+    LOC_SetDirectory(nullptr);
+    EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_Brix", "rtf", "Feld"), "Feld");
+    if (outer)
+        ::setenv("KEST_LOC_DIR", kept.c_str(), 1);
+}
+
 TEST_F(TranslateTest, WithoutFolderNothingIsTranslated) {
     LOC_SetDirectory("/nonexistent/folder");
     EXPECT_STREQ(LOC_Translate("KEST Ausgabe", "Statik_o_Brix", "rtf", "Feld"), "Feld");

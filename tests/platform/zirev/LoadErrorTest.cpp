@@ -1,11 +1,15 @@
 // Bad input: every broken document fails with a clear text that names the place; nothing crashes.
 #include "tests/platform/zirev/ZirevFixture.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -126,6 +130,31 @@ TEST_F(LoadError, MissingAndUnreadableFiles) {
     EXPECT_EQ(ZIREV_OpenDoc(nullptr), 0);
     char text[8];
     EXPECT_EQ(ZIREV_GetLastErrorStringPN(text, sizeof text), 7);
+}
+
+// Once asked for, every error is also printed, in UTF-8. The switch cannot be undone, so a child process tries it.
+TEST_F(LoadError, ErrorsAreShownOnStderrOnceAskedFor) {
+    const std::string printed = PathOf("stderr.txt");
+    const std::string missing = PathOf("Tr\xE4ger.xml"); // Windows-1252, as the modules name files
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (!std::freopen(printed.c_str(), "w", stderr))
+            _exit(2);
+        ZIREV_OpenDoc(missing.c_str()); // not shown yet
+        const bool ok = ZIREV_OnErrorShowMessage() == 1 && ZIREV_OpenDoc(missing.c_str()) == 0;
+        std::fflush(stderr);
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // One line, for the second failure only; the reason from the system follows.
+    const std::string text = ReadBytes(printed);
+    EXPECT_EQ(text.rfind("zirev: " + PathOf("Tr\xC3\xA4ger.xml") + ": cannot open the file", 0), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_EQ(text.back(), '\n');
 }
 
 // Randomly damaged documents, the same every run: each one loads or fails with an error text, and whatever loads

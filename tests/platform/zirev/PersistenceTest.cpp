@@ -137,6 +137,33 @@ TEST_F(Persistence, SavedFormIsReadableXml) {
                               "</position>\n");
 }
 
+TEST_F(Persistence, RawDataIsWrittenAndReadAsBase64WithItsPadding) {
+    // 'M' 'a' 'n' is 010011 010110 000101 101110: "TWFu"; one or two bytes short, the group is padded with '='.
+    struct Case {
+        std::string bytes, base64;
+    };
+    const Case cases[] = {{"M", "TQ=="}, {"Ma", "TWE="}, {"Man", "TWFu"}, {"Many", "TWFueQ=="}, {"", ""}};
+    const int32_t doc = Create();
+    const int32_t root = ZIREV_GetRootElement(doc);
+    std::string attributes;
+    for (const Case &c : cases) {
+        const std::string name = "r" + std::to_string(c.bytes.size());
+        ZIREV_SetBinData(root, name.c_str(), static_cast<int32_t>(c.bytes.size()), c.bytes.data(), 0);
+        attributes += " " + name + ".b64=\"" + c.base64 + "\"";
+    }
+    EXPECT_EQ(SaveBytes(doc), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<position" + attributes + " />\n");
+
+    // Read back, with the line breaks and blanks an editor may put into long data.
+    const int32_t loaded = Load("<position a.b64=\"TW\n Fu\tTQ ==\" b.b64=\"TWE=\"/>");
+    ASSERT_GT(loaded, 0) << ZIREV_GetLastErrorString();
+    const int32_t r = ZIREV_GetRootElement(loaded);
+    char bytes[8] = {};
+    EXPECT_EQ(ZIREV_GetBinDataN(r, "a", bytes, sizeof bytes), 4);
+    EXPECT_EQ(std::string(bytes, 4), "ManM");
+    EXPECT_EQ(ZIREV_GetBinDataN(r, "b", bytes, sizeof bytes), 2);
+    EXPECT_EQ(std::string(bytes, 2), "Ma");
+}
+
 TEST_F(Persistence, HandWrittenForms) {
     WriteBytes(PathOf("beside.bin"), std::string("\x00\x7F\x80", 3));
     const int32_t doc = Load("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -137,6 +137,59 @@ TEST_F(Read, StringResultsStayValidForSeveralCalls) {
     const char *b = ZIREV_GetString(element, "b");
     EXPECT_STREQ(a, "first");
     EXPECT_STREQ(b, "second");
+    // Six more texts of the library: the first one is still there, seven later calls after it.
+    for (int i = 0; i < 6; ++i)
+        ASSERT_STREQ(ZIREV_GetString(element, "b"), "second");
+    EXPECT_STREQ(a, "first");
+    EXPECT_STREQ(ZIREV_MakeValidElementName("x y"), "x_y");
+    EXPECT_STREQ(b, "second");
+}
+
+// Values set through an attribute's handle replace value and type in place, as the setters by name do.
+TEST_F(Read, SettersByHandleReplaceValueAndTypeInPlace) {
+    ZIREV_SetInt(element, "a", 1);
+    ZIREV_SetInt(element, "b", 2);
+    const int32_t a = ZIREV_GetFirstAttrHandle(element);
+    const int32_t b = ZIREV_GetNextAttrHandle(a);
+
+    ASSERT_EQ(ZIREV_SetDoubleByHandle(a, 2.5), 1);
+    EXPECT_EQ(ZIREV_GetType(element, "a"), ZIREV_TYPE_DOUBLE);
+    EXPECT_EQ(ZIREV_GetDouble(element, "a"), 2.5);
+    ASSERT_EQ(ZIREV_SetStringByHandle(a, "Feldl\xE4nge"), 1);
+    EXPECT_EQ(ZIREV_GetAttrTypeByHandle(a), ZIREV_TYPE_STRING);
+    char text[16];
+    EXPECT_EQ(ZIREV_GetStringByHandlePN(a, text, sizeof text), 9);
+    EXPECT_STREQ(text, "Feldl\xE4nge");
+    ASSERT_EQ(ZIREV_SetStringByHandle(a, nullptr), 1); // the empty text, never the old value
+    EXPECT_EQ(ZIREV_GetStringByHandleLength(a), 0);
+    ASSERT_EQ(ZIREV_SetBinDataByHandle(a, 3, "\x00\xFF\x7F", 0), 1);
+    EXPECT_EQ(ZIREV_GetBinDataLengthByHandle(a), 3);
+    unsigned char bytes[3] = {};
+    EXPECT_EQ(ZIREV_GetBinDataByHandle(a, bytes), 3);
+    EXPECT_EQ(bytes[1], 0xFF);
+    ASSERT_EQ(ZIREV_SetIntByHandle(a, -7), 1);
+    EXPECT_EQ(ZIREV_GetInt(element, "a"), -7);
+    EXPECT_EQ(ZIREV_GetBinDataLength(element, "a"), 0);
+
+    // Still the first attribute under its name, the other one untouched.
+    EXPECT_EQ(ZIREV_GetFirstAttrHandle(element), a);
+    EXPECT_EQ(ZIREV_GetAttrNameByHandleLength(a), 1);
+    EXPECT_EQ(ZIREV_GetInt(element, "b"), 2);
+
+    // A negative count fails and keeps the value; a stale or null handle fails with its code.
+    EXPECT_EQ(ZIREV_SetBinDataByHandle(b, -1, "x", 0), 0);
+    EXPECT_EQ(ZIREV_GetLastError(), ZIREV_ERR_ARGUMENT);
+    EXPECT_EQ(ZIREV_GetInt(element, "b"), 2);
+    ZIREV_DeleteAttr(element, "b");
+    for (int32_t gone : {b, 0}) {
+        EXPECT_EQ(ZIREV_SetIntByHandle(gone, 1), 0);
+        EXPECT_EQ(ZIREV_GetLastError(), ZIREV_ERR_HANDLE);
+        EXPECT_EQ(ZIREV_SetDoubleByHandle(gone, 1.0), 0);
+        EXPECT_EQ(ZIREV_SetStringByHandle(gone, "x"), 0);
+        EXPECT_EQ(ZIREV_SetBinDataByHandle(gone, 1, "x", 0), 0);
+        EXPECT_EQ(ZIREV_GetLastError(), ZIREV_ERR_HANDLE);
+    }
+    EXPECT_EQ(ZIREV_GetNextAttrHandle(a), 0);
 }
 
 TEST_F(Read, BoundedCopiesNeverPassTheirCapacity) {
