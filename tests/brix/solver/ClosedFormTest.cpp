@@ -66,6 +66,24 @@ void expectEquilibrium(const ModelBuilder &m, int lf, std::initializer_list<int>
         EXPECT_NEAR(sum[i], l.resultant[i], 1e-6 * std::max(1.0, std::fabs(l.resultant[i]))) << "component " << i;
 }
 
+// Portal frame: columns of height h at x = 0 and x = b (feet at z = 0, z points down), beam at z = -h; nodes 1–4
+// from the left foot round to the right foot, members 1 and 3 the columns (running upwards), 2 the beam. Members
+// are axially rigid (large area). footPhi is the feet's rotational restraint.
+void portal(ModelBuilder &m, double h, double b, double Ic, double Ib, double footPhi) {
+    m.mate(1);
+    m.quer(1, 1, 1e6, Ic);
+    m.quer(2, 1, 1e6, Ib);
+    m.gele(1, {RIGID, RIGID, RIGID, RIGID, footPhi, RIGID});
+    m.knot(1, 0.0, 0.0, 0.0, 1);
+    m.knot(2, 0.0, 0.0, -h);
+    m.knot(3, b, 0.0, -h);
+    m.knot(4, b, 0.0, 0.0, 1);
+    m.stab(1, 1, 2, 1);
+    m.stab(2, 2, 3, 2);
+    m.stab(3, 4, 3, 1);
+    m.lastfall(1);
+}
+
 } // namespace
 
 TEST(ClosedForm, SimplySupportedBeamUnderUniformLoad) {
@@ -394,18 +412,7 @@ TEST(ClosedForm, PinnedPortalFrameUnderHorizontalLoad) {
     const double Ic = 8360.0;
     const double Ib = 23130.0;
     ModelBuilder m(ZADI_TYP_EBEN);
-    m.mate(1);
-    m.quer(1, 1, 1e6, Ic);
-    m.quer(2, 1, 1e6, Ib);
-    m.gele(1, {RIGID, RIGID, RIGID, RIGID, FREE, RIGID});
-    m.knot(1, 0.0, 0.0, 0.0, 1);
-    m.knot(2, 0.0, 0.0, -h);
-    m.knot(3, b, 0.0, -h);
-    m.knot(4, b, 0.0, 0.0, 1);
-    m.stab(1, 1, 2, 1);
-    m.stab(2, 2, 3, 2);
-    m.stab(3, 4, 3, 1);
-    m.lastfall(1);
+    portal(m, h, b, Ic, Ib, FREE);
     m.knotLast(1, 2, 5, H, 0.0, 0.0);
     ASSERT_EQ(m.run(), 0);
     ASSERT_EQ(m.zadi().status_linear, 0);
@@ -441,18 +448,7 @@ TEST(ClosedForm, FixedBasePortalFrameUnderBeamLoad) {
     const double Ic = 8360.0;
     const double Ib = 23130.0;
     ModelBuilder m(ZADI_TYP_EBEN);
-    m.mate(1);
-    m.quer(1, 1, 1e6, Ic);
-    m.quer(2, 1, 1e6, Ib);
-    m.gele(1, {RIGID, RIGID, RIGID, RIGID, RIGID, RIGID});
-    m.knot(1, 0.0, 0.0, 0.0, 1);
-    m.knot(2, 0.0, 0.0, -h);
-    m.knot(3, b, 0.0, -h);
-    m.knot(4, b, 0.0, 0.0, 1);
-    m.stab(1, 1, 2, 1);
-    m.stab(2, 2, 3, 2);
-    m.stab(3, 4, 3, 1);
-    m.lastfall(1);
+    portal(m, h, b, Ic, Ib, RIGID);
     m.stabLast(1, 2, 15, 0.0, 0.0, q, q);
     ASSERT_EQ(m.run(), 0);
     ASSERT_EQ(m.zadi().status_linear, 0);
