@@ -6,6 +6,7 @@
 #include "platform/wendal/Dictionary.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <dirent.h>
@@ -21,6 +22,18 @@ std::string g_folder; // set by LOC_SetDirectory; empty: KEST_LOC_DIR
 bool g_listed = false;
 std::map<std::string, std::string> g_files;                                // lower-case stem -> path
 std::map<std::string, std::unique_ptr<wendal::Dictionary>> g_dictionaries; // lower-case stem -> contents
+
+// Keys handed back unchanged live here, in turn; callers copy a translation at once. A process-wide ring (not
+// thread_local): this library is loaded with the module, and dynamic TLS in it upsets the leak checker at exit.
+std::array<std::string, 16> g_unchanged;
+size_t g_nextUnchanged = 0;
+
+const char *KeepUnchanged(const char *key) {
+    std::string &slot = g_unchanged[g_nextUnchanged];
+    g_nextUnchanged = (g_nextUnchanged + 1) % g_unchanged.size();
+    slot = key ? key : "";
+    return slot.c_str();
+}
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -76,15 +89,12 @@ extern "C" {
 
 const char *LOC_Translate(const char *section, const char *file, const char *kind, const char *key) {
     (void)kind; // every dictionary serves every kind of output
-    thread_local std::string unchanged;
-    unchanged = key ? key : "";
-    if (unchanged.empty() || !file || !*file)
-        return unchanged.c_str();
     std::lock_guard lock(g_lock);
-    if (const wendal::Dictionary *d = DictionaryOf(file))
-        if (const std::string *t = d->Find(section ? section : "", unchanged))
-            return t->c_str();
-    return unchanged.c_str();
+    if (key && *key && file && *file)
+        if (const wendal::Dictionary *d = DictionaryOf(file))
+            if (const std::string *t = d->Find(section ? section : "", key))
+                return t->c_str();
+    return KeepUnchanged(key);
 }
 
 void LOC_SetDirectory(const char *folder) {
