@@ -103,9 +103,7 @@ bool readOptions(Design &x) {
         return false;
     x.cotAlpha = alpha == 90.0 ? 0.0 : 1.0 / std::tan(alpha * kRadian);
     x.sinAlpha = std::sin(alpha * kRadian);
-    if (!(c.theta == 0.0 || c.theta == -1.0 || (c.theta > 0.0 && c.theta < 90.0)))
-        return false;
-    return c.zeta >= 0.0 && c.zeta <= 1.0;
+    return c.theta == 0.0 || c.theta == -1.0 || (c.theta > 0.0 && c.theta < 90.0);
 }
 
 // Web width of the section kinds the shear design accepts.
@@ -133,7 +131,8 @@ bool webWidth(int kind, const double q[10], double &bw) {
 bool readGeometry(Design &x) {
     const ShearCase &c = x.in;
     Geometry &g = x.g;
-    const double zeta = c.zeta > 0.0 ? c.zeta : 0.9;
+    // z = 0.9·d unless the bending design gave its own ratio (EN 1992-1-1, 6.2.3 (1)); z never exceeds d.
+    const double zeta = c.zeta > 0.0 ? std::min(c.zeta, 1.0) : 0.9;
     if (x.member == ShearMember::Flange) {
         // The flange as a rectangle: thickness hf and the length of the stretch.
         if (!(c.q[1] > 0.0 && c.q[2] > 0.0))

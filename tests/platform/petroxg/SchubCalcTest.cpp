@@ -116,6 +116,25 @@ TEST(SchubCalc, MinimumConcreteResistanceGovernsWithoutLongitudinalSteel) {
     EXPECT_NEAR(run(in).VRdc, 0.0525 / 1.5 * std::pow(k, 1.5) * std::sqrt(30.0) * 165.0, kForce);
 }
 
+TEST(SchubCalc, LeverArm) {
+    // ζ from the bending design; 0 or below: 0.9; above 1: z = d.
+    struct Case {
+        float zeta;
+        double z;
+    };
+    const Case cases[] = {{0.8f, 44.0}, {0.0f, 49.5}, {-0.5f, 49.5}, {1.0f, 55.0}, {1.5f, 55.0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.zeta);
+        PXG_SchubIn in = reference(kRecommended);
+        in.zeta = c.zeta;
+        in.Ved = 300.0f;
+        in.theta = 45.0f;
+        const PXG_SchubOut out = run(in);
+        EXPECT_NEAR(out.z, c.z, 1e-5);
+        EXPECT_NEAR(out.asw, 300.0 * 1000.0 / (c.z * 500.0 / 1.15), kSteel);
+    }
+}
+
 TEST(SchubCalc, TensionSideFollowsTheMoment) {
     // A hogging moment reads the top steel and d = h − d2.
     PXG_SchubIn in = reference(kRecommended);
@@ -448,7 +467,6 @@ TEST(SchubCalc, InvalidRecords) {
         {"member kind", [](PXG_SchubIn &in) { in.iBalken = 3; }},
         {"link angle", [](PXG_SchubIn &in) { in.alpha = 30.0f; }},
         {"strut option", [](PXG_SchubIn &in) { in.theta = -2.0f; }},
-        {"lever arm ratio", [](PXG_SchubIn &in) { in.zeta = 1.5f; }},
         {"negative steel", [](PXG_SchubIn &in) { in.Asl_u = -1.0f; }},
         {"NaN shear", [](PXG_SchubIn &in) { in.Ved = std::nanf(""); }},
         {"infinite moment", [](PXG_SchubIn &in) { in.Med = INFINITY; }},
