@@ -25,7 +25,7 @@ struct Geometry {
     double area = 0.0;
 };
 
-// Thin-walled box of the torsion design on bw × h (EN 1992-1-1, 6.3.2 (1); DIN 1045-1, 10.4.1).
+// Thin-walled box of the torsion design on bw × h (EN 1992-1-1, 6.3.2 (1); DIN 1045-1, 10.4.1; SIA 262, 4.3.5).
 struct TorsionBox {
     double tef = 0.0;
     double ak = 0.0;
@@ -134,7 +134,8 @@ bool readGeometry(Design &x) {
     // z = 0.9·d unless the bending design gave its own ratio (EN 1992-1-1, 6.2.3 (1)); z never exceeds d.
     const double zeta = c.zeta > 0.0 ? std::min(c.zeta, 1.0) : 0.9;
     if (x.member == ShearMember::Flange) {
-        // The flange as a rectangle: thickness hf and the length of the stretch.
+        // Shear between web and flange on the rectangle hf × stretch length (EN 1992-1-1, 6.2.4 (3); DIN 1045-1,
+        // 10.3.5 (2)).
         if (!(c.q[1] > 0.0 && c.q[2] > 0.0))
             return false;
         g.bw = c.q[1];
@@ -221,7 +222,8 @@ Strut strutAt(const Design &x, double cot) {
         s.utilisation = vPart;
         return s;
     }
-    // TRd,max = 2·ν·fcd·Ak·tef·sin θ·cos θ (EN 1992-1-1, 6.3.2 (4); DIN 1045-1, 10.4.2 (5)); MN·cm³/m² to kNm.
+    // TRd,max = 2·ν·fcd·Ak·tef·sin θ·cos θ (EN 1992-1-1, 6.3.2 (4); DIN 1045-1, 10.4.2 (5);
+    // SIA 262, 4.3.5); MN·cm³/m² to kNm.
     s.tRdMax = 2.0 * x.nuT * x.fcd * x.box.ak * x.box.tef * cot / (1.0 + cot * cot) * 1e-3;
     const double tPart = x.a.t / s.tRdMax;
     // TEd/TRd,max + VEd/VRd,max ≤ 1 (EN 1992-1-1, 6.3.2 (4)); squares for solid sections (DIN 1045-1,
@@ -266,6 +268,39 @@ double chooseCot(const Design &x, bool &clamped) {
     if (theta == -1.0)
         return simplifiedCot(x.m, x.in.nEd > 0.0);
     return flattestPassingCot(x, range.lo, hi);
+}
+
+// Torsion links per leg, longitudinal steel, strut resistance and spacing at cot θ.
+void designTorsion(const Design &x, double cot, const Strut &strut, ShearResult &r) {
+    if (x.a.t == 0.0)
+        return;
+    // Ast/s = TEd/(2·Ak·fywd·cot θ) per leg, Asl = TEd·uk·cot θ/(2·Ak·fyd) (EN 1992-1-1, 6.3.2 (2), (3);
+    // DIN 1045-1, 10.4.2 (3), (4); SIA 262, 4.3.5); spacing ≤ uk/8 (EN 1992-1-1, 9.2.3 (3); DIN 1045-1,
+    // 13.2.4 (3)). kNm/(cm²·MN/m²) to cm²/m and cm².
+    const double fyd = fywd(x.m);
+    r.aswTorsionLeg = x.a.t * 1e5 / (2.0 * x.box.ak * fyd * cot);
+    r.aslTorsion = x.a.t * x.box.uk * cot * 1e3 / (2.0 * x.box.ak * fyd);
+    r.tRdMax = strut.tRdMax;
+    r.sTorsion = x.box.uk / 8.0;
+}
+
+// Status of the design: a failing strut first, then a slab without links, then a given angle out of range.
+void settleStatus(const Design &x, const Strut &strut, bool concreteCarries, bool clamped, ShearResult &r) {
+    const bool slab = x.member == ShearMember::Slab;
+    r.sectionStatus = 0;
+    if (strut.utilisation > 1.0 + 1e-9) {
+        if (x.member != ShearMember::Flange && x.a.vm > strut.vRdMax)
+            r.status = slab ? kShearSlabStrutFails : kShearBeamStrutFails;
+        else
+            r.status = kShearFlangeOrInteractionFails;
+    } else if (slab && concreteCarries && x.a.t == 0.0) {
+        // A slab without links: shift al = d (EN 1992-1-1, 9.3.2 (1), 9.2.1.3 (2); DIN 1045-1, 13.3.2 (1)).
+        r.status = kShearSlabWithoutLinks;
+        r.asw = r.aswMin = r.vRds = 0.0;
+        r.al = x.g.d;
+    } else {
+        r.status = clamped ? kShearAngleOutsideRange : kShearDesigned;
+    }
 }
 
 ShearResult invalid() {
@@ -319,36 +354,14 @@ ShearResult designShear(const ShearCase &c) {
         r.aswMin = 100.0 * rho * x.g.bw * x.sinAlpha;
     }
 
-    if (x.a.t > 0.0) {
-        // Ast/s = TEd/(2·Ak·fywd·cot θ) per leg, Asl = TEd·uk·cot θ/(2·Ak·fyd) (EN 1992-1-1, 6.3.2 (2), (3);
-        // DIN 1045-1, 10.4.2 (3), (4)); spacing ≤ uk/8 (EN 1992-1-1, 9.2.3 (3); DIN 1045-1, 13.2.4 (3)).
-        r.aswTorsionLeg = x.a.t * 1e5 / (2.0 * x.box.ak * fyd * cot);
-        r.aslTorsion = x.a.t * x.box.uk * cot * 1e3 / (2.0 * x.box.ak * fyd);
-        r.tRdMax = strut.tRdMax;
-        r.sTorsion = x.box.uk / 8.0;
-    }
+    designTorsion(x, cot, strut, r);
     r.asw = aswShear + 2.0 * r.aswTorsionLeg;
     r.vRds = std::max(aswShear, r.aswMin) * truss / 1000.0;
     r.sMax = linkSpacingLimit(x.m, x.g.d, x.g.h, x.cotAlpha, x.a.vm / strut.vRdMax);
     // al = z·(cot θ − cot α)/2 ≥ 0 (EN 1992-1-1, 9.2.1.3 (2); DIN 1045-1, 13.2.2 (3)).
     r.al = std::max(0.0, x.g.z * (cot - x.cotAlpha) / 2.0);
 
-    r.sectionStatus = 0;
-    if (strut.utilisation > 1.0 + 1e-9) {
-        if (flange)
-            r.status = kShearFlangeOrInteractionFails;
-        else if (x.a.vm > strut.vRdMax)
-            r.status = slab ? kShearSlabStrutFails : kShearBeamStrutFails;
-        else
-            r.status = kShearFlangeOrInteractionFails;
-    } else if (slab && concreteCarries && x.a.t == 0.0) {
-        // A slab without links: shift al = d (EN 1992-1-1, 9.3.2 (1), 9.2.1.3 (2); DIN 1045-1, 13.3.2 (1)).
-        r.status = kShearSlabWithoutLinks;
-        r.asw = r.aswMin = r.vRds = 0.0;
-        r.al = x.g.d;
-    } else {
-        r.status = clamped ? kShearAngleOutsideRange : kShearDesigned;
-    }
+    settleStatus(x, strut, concreteCarries, clamped, r);
     return resultFits(r) ? r : invalid();
 }
 
