@@ -1,6 +1,5 @@
 // Shear and torsion design of a 30/60 beam: one call per iteration, the sign of the shear and the shear itself
 // changing from call to call as when every sign variant of a combination is designed. Figure: under 5 µs per call.
-// The executable's main comes from benchmark_main (or from another file of this folder that defines it).
 #include "platform/petroxg/petroxg.h"
 
 #include <benchmark/benchmark.h>
