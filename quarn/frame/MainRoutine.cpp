@@ -9,6 +9,7 @@
 #include "quarn/frame/Messages.h"
 #include "quarn/frame/RunFolder.h"
 #include "quarn/frame/Stages.h"
+#include "quarn/frame/TransferFile.h"
 #include "quarn/frame/Utilities.h"
 #include "quarn/frame/WorkFiles.h"
 #include "quarn/report/ReportWriter.h"
@@ -107,6 +108,7 @@ void DesignPointsAndResults() {
     blk::STEUERUNG.IUNG1 = 352;
     plat::Sleep(10);
     QUERSPRUNG();
+    WriteTransferFile(HBEMESS, BEWE);
     if (blk::LASTSTEU.IUMLAG == 1)
         UMLAGERN();
     ERMITTLE_AUF_EINW();
