@@ -74,6 +74,14 @@ int TRAVNULL() {
     NotYetAvailable("TRAVNULL");
 }
 
+void HBEMESS(int, int, int &, Array1<float, 9> &, float &, float &, int &, float &) {
+    NotYetAvailable("HBEMESS");
+}
+
+void BEWE(float, float &, float &, float &, float &, int &, float &, float &, int &, float &) {
+    NotYetAvailable("BEWE");
+}
+
 int SORTX() {
     NotYetAvailable("SORTX");
 }

@@ -2,6 +2,8 @@
 // The stages of a run that the main routine calls, from the subsystems of input, analysis, design and report.
 // A stage that is not built yet stops the run with "Noch nicht verfügbar: " and its name (PendingStages.cpp);
 // building a stage means defining it in its subsystem and removing its line there.
+#include "quarn/frame/FixedStorage.h"
+
 #include <string_view>
 
 namespace quarn {
@@ -27,6 +29,10 @@ int QUERSPRUNG();
 int UMLAGERN();
 int ERMITTLE_AUF_EINW();
 int TRAVNULL();
+// The section at own point k of span i, and the given reinforcement at the abscissa x (see TransferFile.h).
+void HBEMESS(int span, int point, int &qtyp, Array1<float, 9> &qdim, float &h, float &a, int &slab, float &hz);
+void BEWE(float x, float &d2, float &d1, float &as2, float &as1, int &ranges, float &zero1, float &zero2,
+          int &angleIndex, float &angle);
 
 // Design checks.
 int SORTX();

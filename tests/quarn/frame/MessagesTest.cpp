@@ -19,23 +19,11 @@ using quarntest::Workspace;
 
 namespace {
 
-class Messages : public ::testing::Test {
+class Messages : public quarntest::StartedRun {
 protected:
-    Messages() : doc(Position(), "pos.xml") {
-        ResetAllBlocks();
-        blk::KESTMODUL.MODULNAME = "QuarnDINr";
-        EXPECT_EQ(MKEST_INIT(doc.Handle(), 1, kModuleInstance), 1);
-        blk::SYSTGEOM.IMELDBASIS = 560;
-    }
-    ~Messages() override {
-        CloseAllUnits();
-        EndRunTempFolder(false);
-    }
+    Messages() { blk::SYSTGEOM.IMELDBASIS = 560; }
     void OpenReport() { blk::RTFSTATUS.IOPEN = IR_OPEN("", 0, 0, 1, std::string("Name=KX-OLVA\0\0", 14)); }
     std::string Report() const { return quarntest::ReadFile(ws.Folder() / "pos.rtf"); }
-
-    Workspace ws;
-    Document doc;
 };
 
 } // namespace

@@ -4,6 +4,10 @@
 #include "platform/Sleep.h"
 #include "platform/ruvavevu/ruvavevu_host.h"
 #include "platform/zirev/zirev.h"
+#include "quarn/frame/Blocks.h"
+#include "quarn/frame/FileUnits.h"
+#include "quarn/frame/HostEnvironment.h"
+#include "quarn/frame/RunFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +101,17 @@ int Document::Count(const std::string &name) const {
     for (int c = ZIREV_FindFirstChild(root, name.c_str()); c > 0; c = ZIREV_FindNextChild(c, name.c_str()))
         ++n;
     return n;
+}
+
+StartedRun::StartedRun(int mode) : doc(Position(), "pos.xml") {
+    quarn::ResetAllBlocks();
+    quarn::blk::KESTMODUL.MODULNAME = "QuarnDINr";
+    EXPECT_EQ(quarn::MKEST_INIT(doc.Handle(), mode, quarn::kModuleInstance), 1);
+}
+
+StartedRun::~StartedRun() {
+    quarn::CloseAllUnits();
+    quarn::EndRunTempFolder(false);
 }
 
 std::string Position(const std::string &input, const std::string &rootAttributes, const std::string &rootChildren) {

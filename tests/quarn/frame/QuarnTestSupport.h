@@ -1,6 +1,8 @@
 #pragma once
 // What the quarnDINr tests share: a private work folder as the current folder with its own temporary folder,
 // documents written from XML text, a recorder of message boxes and status lines, and the developer switch.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -46,6 +48,16 @@ public:
 
 private:
     int m_handle = 0;
+};
+
+// A run started on the document "pos.xml": fresh blocks and the environment bound with the mode; the work files
+// are closed and the run's temporary folder removed afterwards.
+class StartedRun : public ::testing::Test {
+protected:
+    explicit StartedRun(int mode = 1);
+    ~StartedRun() override;
+    Workspace ws;
+    Document doc;
 };
 
 // A position document: root "position" with the given attributes, the given root children, then "input".
