@@ -14,14 +14,6 @@ namespace {
 
 } // namespace
 
-int TRAVLAST() {
-    NotYetAvailable("TRAVLAST");
-}
-
-int ERMITTLELASTKOMBINATIONEN() {
-    NotYetAvailable("ERMITTLELASTKOMBINATIONEN");
-}
-
 int TRAVUP(int, int) {
     NotYetAvailable("TRAVUP");
 }
