@@ -76,16 +76,6 @@ MasquePlane MasqueModel::planeAt(double s) const {
     return plane;
 }
 
-double MasqueModel::concreteStress(double eps) const {
-    const MasqueMaterial &m = m_material;
-    if (eps >= 0.0)
-        return 0.0;
-    if (eps <= -m.epsC2)
-        return -m.fcd;
-    // EN 1992-1-1, 3.1.7 (1), (3.17)
-    return -m.fcd * (1.0 - std::pow(1.0 + eps / m.epsC2, m.n));
-}
-
 void MasqueModel::stressMoments(double eps1, double eps2, double t[3]) const {
     const MasqueMaterial &m = m_material;
     const double mid = 0.5 * (eps1 + eps2);

@@ -70,7 +70,6 @@ private:
     MasquePlane planeAt(double s) const;
     MasqueForces concreteForces(const MasquePlane &plane) const;
     MasqueForces steelForces(const MasquePlane &plane) const;
-    double concreteStress(double eps) const;
     // Integrals over t in [0, 1] of t^k * sigma_c(eps1 + t * (eps2 - eps1)), k = 0, 1, 2, within one branch.
     void stressMoments(double eps1, double eps2, double t[3]) const;
     double steelStress(double eps) const;

@@ -1,5 +1,7 @@
 #include "platform/petroxg/MasqueSearch.h"
 
+#include "platform/petroxg/RootFinding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -16,37 +18,6 @@ double wrapAngle(double a) {
     while (a <= -kPi)
         a += 2.0 * kPi;
     return a;
-}
-
-// Regula falsi with the Illinois modification on [a, b] with f(a), f(b) of opposite signs (or one zero).
-template <typename F> double illinois(F &&f, double a, double fa, double b, double fb, double tolerance) {
-    if (fa == 0.0)
-        return a;
-    if (fb == 0.0)
-        return b;
-    int side = 0;
-    for (int i = 0; i < 200 && std::abs(b - a) > tolerance; ++i) {
-        double c = (a * fb - b * fa) / (fb - fa);
-        if (!(c > std::min(a, b) && c < std::max(a, b)))
-            c = 0.5 * (a + b);
-        const double fc = f(c);
-        if (fc == 0.0)
-            return c;
-        if ((fc > 0.0) == (fb > 0.0)) {
-            b = c;
-            fb = fc;
-            if (side == -1)
-                fa *= 0.5;
-            side = -1;
-        } else {
-            a = c;
-            fa = fc;
-            if (side == 1)
-                fb *= 0.5;
-            side = 1;
-        }
-    }
-    return std::abs(fa) < std::abs(fb) ? a : b;
 }
 
 } // namespace
@@ -166,15 +137,14 @@ bool MasqueCapacity::newton(double as) {
 }
 
 double MasqueCapacity::solveS(double theta, double as) {
+    // The latitude falls from the tension end (s = 0) to the compression end (s = 3) of the family; an action
+    // beyond either end gets that end.
     const double target = latitude(m_action);
-    auto g = [&](double s) { return latitude(scaled(m_model.evaluate(theta, s), as)) - target; };
-    const double g0 = g(0.0);
-    const double g3 = g(MasqueModel::sMax);
-    if (g0 <= 0.0)
-        return 0.0;
-    if (g3 >= 0.0)
-        return MasqueModel::sMax;
-    return illinois(g, 0.0, g0, MasqueModel::sMax, g3, 1e-13);
+    auto latitudeAt = [&](double s) { return latitude(scaled(m_model.evaluate(theta, s), as)); };
+    double s = 0.0;
+    if (solveBracketed(latitudeAt, 0.0, MasqueModel::sMax, target, 1e-13, s))
+        return s;
+    return latitudeAt(0.0) <= target ? 0.0 : MasqueModel::sMax;
 }
 
 bool MasqueCapacity::bracketed(double as) {
@@ -207,8 +177,8 @@ bool MasqueCapacity::bracketed(double as) {
             if (accept(theta, lastS))
                 return true;
         } else if ((previous <= 0.0) != (value <= 0.0) && std::abs(previous) < 2.0 && std::abs(value) < 2.0) {
-            const double root = illinois(h, previousTheta, previous, theta, value, 1e-13);
-            if (accept(root, solveS(root, as)))
+            double root = theta;
+            if (solveBracketed(h, previousTheta, theta, 0.0, 1e-13, root) && accept(root, solveS(root, as)))
                 return true;
         }
         previousTheta = theta;
