@@ -264,28 +264,10 @@ TEST(MasqueDesign, EveryOutputFieldIsWrittenAndTheInputIsNot) {
 TEST(MasqueDesign, QuarnChordRecord) {
     // The opening-chord record: code 3, eps_c2 given as -2.0, bars 3 cm from the ends, rho0 0.2, rho_max 8, the
     // compression flag in180 = 1 that the caller reads back to split the area half to each face.
-    PXG_MasqueIn in;
-    std::memset(&in, 0, sizeof in);
+    PXG_MasqueIn in = withAction(record(2, {60.0F, 12.0F, 25.0F, 13.0F, 0.0F}, 4.0F), -1700.0, 60.0, 0.0);
     in.iNorm = PXG_CODE_DIN1045_1;
-    in.iBiegeModus = 1;
     in.retry = 1.001F;
-    in.fcd = 17.0F;
     in.eps_c2 = -2.0F;
-    in.eps_cu2 = 3.5F;
-    in.n_parabola = 2.0F;
-    in.fyd = 434.8F;
-    in.neg_eps_yd = -2.174F;
-    in.eps_su = 25.0F;
-    in.eps_yd = 2.174F;
-    in.steel_n = 1.0F;
-    in.N = -1700.0F;
-    in.My = 60.0F;
-    in.typ = 2;
-    in.p1 = 1;
-    const float chord[] = {60.0F, 12.0F, 25.0F, 13.0F, 0.0F};
-    std::memcpy(in.quer, chord, sizeof chord);
-    in.d_top = 4.0F;
-    in.d_bottom = 4.0F;
     in.d_left = in.d_right = 3.0F;
     in.rho0 = 0.2F;
     in.rho_max = 8.0F;
