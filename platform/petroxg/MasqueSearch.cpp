@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace pxg {
 
@@ -187,21 +188,53 @@ bool MasqueCapacity::bracketed(double as) {
     return false;
 }
 
+bool MasqueCapacity::multiStart(double as) {
+    // Starts on a grid of directions and positions, best residual first.
+    struct Start {
+        double norm, theta, s;
+    };
+    std::vector<Start> starts;
+    const double first = startDirection();
+    for (int k = 0; k < 12; ++k) {
+        const double theta = wrapAngle(first + 2.0 * kPi * k / 12);
+        for (double s : {0.02, 0.3, 0.7, 1.2, 1.6, 2.0, 2.4, 2.8}) {
+            double f[2];
+            double along = 0.0;
+            residual(theta, s, as, f, along);
+            if (along > 0.0)
+                starts.push_back({std::hypot(f[0], f[1]), theta, s});
+        }
+    }
+    std::sort(starts.begin(), starts.end(), [](const Start &a, const Start &b) { return a.norm < b.norm; });
+    for (std::size_t i = 0; i < starts.size() && i < 4; ++i) {
+        m_theta = starts[i].theta;
+        m_s = starts[i].s;
+        if (newton(as))
+            return true;
+    }
+    return false;
+}
+
 bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
     const double actionNorm2 = m_action.n * m_action.n + m_action.my * m_action.my + m_action.mz * m_action.mz;
     const double momentNorm = std::hypot(m_action.my, m_action.mz);
     lambda = 0.0;
     if (!(actionNorm2 > 0.0))
         return false;
-    if (momentNorm <= 1e-9 * std::abs(m_action.n) || (as <= 0.0 && m_action.n >= 0.0)) {
-        // Pure axial force: uniform tension at eps_su or uniform compression at eps_c2. Without steel, a tension
-        // or a moment without compression is not carried at all.
-        const double theta = m_haveStart ? m_theta : startDirection();
-        state = m_model.evaluate(theta, m_action.n > 0.0 ? 0.0 : MasqueModel::sMax);
-        const Vec3 r = scaled(state, as);
-        if (momentNorm <= 1e-9 * std::abs(m_action.n))
-            lambda = std::max(0.0, r.n / m_action.n);
+    if (as <= 0.0 && m_action.n >= 0.0) {
+        // Without steel, a tension or a moment without compression is not carried at all.
+        state = m_model.evaluate(startDirection(), 0.0);
         return true;
+    }
+    if (momentNorm <= 1e-9 * std::abs(m_action.n)) {
+        // Pure axial force: uniform tension at eps_su or uniform compression at eps_c2, where every direction gives
+        // the same resultant; it lies on the ray when the bars are placed symmetrically about the centroid.
+        state = m_model.evaluate(m_haveStart ? m_theta : startDirection(), m_action.n > 0.0 ? 0.0 : MasqueModel::sMax);
+        const Vec3 r = scaled(state, as);
+        if (std::hypot(r.my, r.mz) <= 1e-9 * std::abs(r.n)) {
+            lambda = std::max(0.0, r.n / m_action.n);
+            return true;
+        }
     }
     if (!m_haveStart) {
         m_theta = startDirection();
@@ -212,7 +245,7 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
         // A start from a distant bar area: first match the ratio of axial force to moment in the last direction.
         m_theta = theta0;
         m_s = solveS(theta0, as);
-        if (!newton(as) && !bracketed(as))
+        if (!newton(as) && !multiStart(as) && !bracketed(as))
             return false;
     }
     m_haveStart = true;

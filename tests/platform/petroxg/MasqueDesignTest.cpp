@@ -38,7 +38,7 @@ TEST(MasqueDesign, KnownCapacityOfFourBars) {
     EXPECT_NEAR(out.m5, -3.40, 0.02); // top fibre
     EXPECT_NEAR(out.m7, 25.0, 1e-4);  // bottom bars at the steel limit
     EXPECT_NEAR(out.m6, -0.82, 0.01); // top bars
-    EXPECT_NEAR(out.m3, 0.0, 1e-6);   // neutral axis horizontal
+    EXPECT_EQ(out.m3, 0.0F);          // neutral axis horizontal, compression above it
     EXPECT_NEAR(out.Ac, 0.18, 1e-7);
     EXPECT_REL(out.rho, 100.0 * out.As / 1800.0, 1e-6);
     EXPECT_EQ(out.iterations > 0, true);
@@ -69,6 +69,7 @@ TEST(MasqueDesign, UniaxialMomentMatchesBiegeCalc) {
         EXPECT_REL(out.As / 2.0, uniaxial.As_u, 0.01) << my;
         EXPECT_NEAR(out.m6, 0.0, 0.05) << my;
         EXPECT_NEAR(out.m8, 5.0, 0.1) << my;
+        EXPECT_EQ(out.m3, my > 0.0 ? 0.0F : 180.0F) << my; // the compressed edge: top, bottom
     }
 }
 
@@ -84,11 +85,14 @@ TEST(MasqueDesign, SquareGivesOneAreaForMirroredAndSwappedMoments) {
         EXPECT_NEAR(out.m5, base.m5, 0.01);
         EXPECT_NEAR(out.m8, base.m8, 0.05);
     }
-    // At 45° the neutral axis runs parallel to a diagonal.
-    for (double sign : {1.0, -1.0}) {
-        const PXG_MasqueOut diagonal = call(withAction(square, 0.0, 100.0, sign * 100.0));
+    // At 45° the neutral axis runs parallel to a diagonal; the compression zone lies left of its direction.
+    const double diagonals[][3] = {
+        {100.0, 100.0, 45.0}, {100.0, -100.0, -45.0}, {-100.0, 100.0, 135.0}, {-100.0, -100.0, -135.0}};
+    for (const auto &d : diagonals) {
+        const PXG_MasqueOut diagonal = call(withAction(square, 0.0, d[0], d[1]));
         ASSERT_EQ(diagonal.status, 0);
-        EXPECT_NEAR(std::abs(diagonal.m3), 45.0, 1e-3);
+        EXPECT_NEAR(diagonal.m3, d[2], 1e-3);
+        EXPECT_REL(diagonal.As, call(withAction(square, 0.0, 100.0, 100.0)).As, kArea);
         expectRayCapacity(diagonal);
     }
 }
