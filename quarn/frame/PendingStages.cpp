@@ -1,0 +1,233 @@
+// Stages that are not built yet: each stops the run in order, naming itself.
+#include "quarn/frame/Messages.h"
+#include "quarn/frame/Stages.h"
+
+#include <string>
+
+namespace quarn {
+
+namespace {
+
+[[noreturn]] void NotYetAvailable(std::string_view routine) {
+    MELDSTOP("Noch nicht verfügbar: " + std::string(routine));
+}
+
+} // namespace
+
+int LIESXML() {
+    NotYetAvailable("LIESXML");
+}
+
+int TRAVSYST(int, int, int, int) {
+    NotYetAvailable("TRAVSYST");
+}
+
+int TRAVLAST() {
+    NotYetAvailable("TRAVLAST");
+}
+
+int ERMITTLELASTKOMBINATIONEN() {
+    NotYetAvailable("ERMITTLELASTKOMBINATIONEN");
+}
+
+int TRAVUP(int, int) {
+    NotYetAvailable("TRAVUP");
+}
+
+int ANNOTATE_WRITE_2005(int, std::string_view, int, int) {
+    NotYetAvailable("ANNOTATE_WRITE_2005");
+}
+
+int ILU_CLOSE() {
+    NotYetAvailable("ILU_CLOSE");
+}
+
+int SETSYSTEMANDLASTEN4TORSION() {
+    NotYetAvailable("SETSYSTEMANDLASTEN4TORSION");
+}
+
+int CALC_TORSIONAUFLAGERMOMENTE() {
+    NotYetAvailable("CALC_TORSIONAUFLAGERMOMENTE");
+}
+
+int SUSITEST() {
+    NotYetAvailable("SUSITEST");
+}
+
+int DEDIZI() {
+    NotYetAvailable("DEDIZI");
+}
+
+int FELDMQ() {
+    NotYetAvailable("FELDMQ");
+}
+
+int MAXFELD() {
+    NotYetAvailable("MAXFELD");
+}
+
+int MINDESTM() {
+    NotYetAvailable("MINDESTM");
+}
+
+int QUERSPRUNG() {
+    NotYetAvailable("QUERSPRUNG");
+}
+
+int UMLAGERN() {
+    NotYetAvailable("UMLAGERN");
+}
+
+int ERMITTLE_AUF_EINW() {
+    NotYetAvailable("ERMITTLE_AUF_EINW");
+}
+
+int TRAVNULL() {
+    NotYetAvailable("TRAVNULL");
+}
+
+void HBEMESS(int, int, int &, Array1<float, 9> &, float &, float &, int &, float &) {
+    NotYetAvailable("HBEMESS");
+}
+
+void BEWE(float, float &, float &, float &, float &, int &, float &, float &, int &, float &) {
+    NotYetAvailable("BEWE");
+}
+
+int SORTX() {
+    NotYetAvailable("SORTX");
+}
+
+int TRAVMBEM() {
+    NotYetAvailable("TRAVMBEM");
+}
+
+int TRAVBRAND() {
+    NotYetAvailable("TRAVBRAND");
+}
+
+int BEREINIGEASLAGERMITTE() {
+    NotYetAvailable("BEREINIGEASLAGERMITTE");
+}
+
+int TRAVQBEM() {
+    NotYetAvailable("TRAVQBEM");
+}
+
+int TRAVSCHUBFUGE() {
+    NotYetAvailable("TRAVSCHUBFUGE");
+}
+
+int ERMUEDUNG() {
+    NotYetAvailable("ERMUEDUNG");
+}
+
+int TRAVFLAN() {
+    NotYetAvailable("TRAVFLAN");
+}
+
+int BEWEHRUNG(int) {
+    NotYetAvailable("BEWEHRUNG");
+}
+
+int TRAVDUBI() {
+    NotYetAvailable("TRAVDUBI");
+}
+
+int TRAVRISS() {
+    NotYetAvailable("TRAVRISS");
+}
+
+int TRAVSPAN() {
+    NotYetAvailable("TRAVSPAN");
+}
+
+int TRAVLOCH(int) {
+    NotYetAvailable("TRAVLOCH");
+}
+
+int RTF_INIT2(int, int, int, int, std::string_view, int) {
+    NotYetAvailable("RTF_INIT2");
+}
+
+int RTF_OPEN_2005(int, int, std::string_view, int, std::string_view, std::string_view, std::string_view, int) {
+    NotYetAvailable("RTF_OPEN_2005");
+}
+
+int AUSGANF() {
+    NotYetAvailable("AUSGANF");
+}
+
+int PLOTAUSG1(int) {
+    NotYetAvailable("PLOTAUSG1");
+}
+
+int AUSGFELD() {
+    NotYetAvailable("AUSGFELD");
+}
+
+int AUSGEISP() {
+    NotYetAvailable("AUSGEISP");
+}
+
+int AUSGEXPO_DIN() {
+    NotYetAvailable("AUSGEXPO_DIN");
+}
+
+int AUSGQUER() {
+    NotYetAvailable("AUSGQUER");
+}
+
+int AUSGMATE() {
+    NotYetAvailable("AUSGMATE");
+}
+
+int AUSGLOCH() {
+    NotYetAvailable("AUSGLOCH");
+}
+
+int AUSGLAST() {
+    NotYetAvailable("AUSGLAST");
+}
+
+int AUSGLASTKOMB() {
+    NotYetAvailable("AUSGLASTKOMB");
+}
+
+int MBAUSG() {
+    NotYetAvailable("MBAUSG");
+}
+
+int MFAUSG() {
+    NotYetAvailable("MFAUSG");
+}
+
+int AUFLAUSG() {
+    NotYetAvailable("AUFLAUSG");
+}
+
+int AUFLAUSGTORSION() {
+    NotYetAvailable("AUFLAUSGTORSION");
+}
+
+int PLOTAUFLAGER() {
+    NotYetAvailable("PLOTAUFLAGER");
+}
+
+int PLOTXSTELLEN() {
+    NotYetAvailable("PLOTXSTELLEN");
+}
+
+int HZ_WIN() {
+    NotYetAvailable("HZ_WIN");
+}
+
+int KURZINFO() {
+    NotYetAvailable("KURZINFO");
+}
+
+int LUDATRAV() {
+    NotYetAvailable("LUDATRAV");
+}
+
+} // namespace quarn
