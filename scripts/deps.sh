@@ -1,5 +1,21 @@
 # Installs the Debian packages the build needs when one is missing. Sourced by scripts/test and scripts/run.
 kest_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libemf-dev)
+# Peer programs of the tests: their tests skip where a package cannot be installed, so a failure here is no error.
+kest_optional_packages=(calculix-ccx)
+
+kest_install_optional() {
+    local missing=()
+    local p
+    for p in "${kest_optional_packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+        echo "not installed (the tests that need them skip): ${missing[*]}" >&2
+}
 
 kest_install_deps() {
     local missing=()

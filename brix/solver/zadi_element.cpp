@@ -1,6 +1,7 @@
 #include "brix/solver/zadi_element.h"
 
 #include "brix/solver/dbm.h"
+#include "brix/solver/zadi_gleichungssystem.h"
 #include "brix/solver/zadi_matrix.h"
 #include "brix/solver/zadi_messages.h"
 
@@ -473,7 +474,7 @@ struct Spalten {
     double faktor = 0.0;
 };
 
-Spalten last_spalten(int kind, const LastRec &last, int m, const int *lfspalte) {
+Spalten last_spalten(int kind, const LastRec &last, int m, const int *lfspalte, int koll, double lastfaktor) {
     Spalten s;
     if (kind == ZADI_KIND_LINEAR) {
         // A load case without a column of its own is not solved for: skip its loads.
@@ -483,6 +484,10 @@ Spalten last_spalten(int kind, const LastRec &last, int m, const int *lfspalte) 
         if (sp >= 1 && sp <= m)
             s.spalte[0] = sp;
         s.faktor = 1.0;
+    } else if (kind == ZADI_KIND_NICHTLINEAR) {
+        s.faktor = zadi_koll_get(koll, last.lf, nullptr) * lastfaktor;
+        if (m >= 1)
+            s.spalte[0] = 1;
     } else if (kind == ZADI_KIND_DYNAMISCH) {
         s.faktor = zadi_koll_get(0, last.lf, nullptr);
         if (m >= 1)
@@ -494,23 +499,51 @@ Spalten last_spalten(int kind, const LastRec &last, int m, const int *lfspalte) 
     return s;
 }
 
+// One-sided member and the axial-force setting: the axial force of the second-order terms and the axial divisor
+// of the nonlinear kind. q is the one-sided code of the member's first section.
+void einseitig_und_normalkraft(int q, double n_krit, int axial, double &N, double &divisor) {
+    if (q % 10 != 0) {
+        if (q * N >= 0.0) {
+            divisor = 1.0;
+        } else {
+            const double grenze = q / 10 < 1 ? 1e-6 : std::fabs(n_krit) * (q / 10) * 0.01;
+            if (std::fabs(N) > grenze) {
+                // Switched off: the member keeps a trace of axial stiffness and carries no axial force.
+                divisor = std::fabs(N / 1e-6) * divisor;
+                N = 0.0;
+            }
+        }
+    }
+    // Second order by compression only (0), by both signs (> 0) or not at all (< 0).
+    if (axial < 0 || (axial == 0 && N > 0.0))
+        N = 0.0;
+}
+
 } // namespace
 
 int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, const int *lfspalte, int koll, double *work,
                       double lastfaktor, double *n, double *divisor) {
-    (void)stab_index;
-    (void)koll;
-    (void)lastfaktor;
-    if (kind == ZADI_KIND_NICHTLINEAR)
-        zadi_nicht_verfuegbar("Das nichtlineare Stabelement");
-
     const ZadiRec &zadi = zadi_state.zadi;
     const int systyp = zadi.systyp;
-    const double N = n != nullptr ? *n : 0.0;
+    double N = n != nullptr ? *n : 0.0;
+    double teiler = divisor != nullptr ? *divisor : 1.0;
 
     // Field table and load list are module-level and rebuilt per member, so their storage is reused.
     static ZadiStabDaten daten;
     zadi_stab_daten(stab, zadi, daten);
+
+    const bool nichtlinear = kind == ZADI_KIND_NICHTLINEAR;
+    const int q = daten.quer.empty() ? 0 : daten.quer.front().one_sided;
+    int design = 0;
+    if (nichtlinear) {
+        const double n_krit =
+            stab_index >= 0 && static_cast<size_t>(stab_index) < zadi_n_krit.size() ? zadi_n_krit[stab_index] : 0.0;
+        einseitig_und_normalkraft(q, n_krit, zadi.axial_second_order, N, teiler);
+        design = zadi.design_stiffness == 1 ? 1 : 0;
+    }
+    // Extreme of the axial force the loads build up along the member (nonlinear kind).
+    const bool verfolgen = nichtlinear && systyp != ZADI_TYP_ROST && m >= 1;
+    double n_extrem = 0.0;
 
     // Unit start states: forces in vectors 0 … 5, displacements in vectors 12 … 17.
     const int nv = ZADI_WORK_VEKTOREN + m;
@@ -528,7 +561,7 @@ int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, cons
     }
 
     ZadiFeld feld;
-    feld.divisor = divisor != nullptr ? *divisor : 1.0;
+    feld.divisor = teiler;
     feld.stablaenge = stab.length;
     const double L = stab.length;
     double F[144];
@@ -554,7 +587,7 @@ int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, cons
             const ZadiFeldEintrag &fe = daten.felder[eintrag];
             const QuerRec &quer = daten.quer.at(fe.teil);
             const MateRec &mate = daten.mate.at(fe.teil);
-            zadi_querwerte(feld.flex, feld.rot, &feld.breite, &feld.hoehe, quer, fe.profil, mate, 0, systyp,
+            zadi_querwerte(feld.flex, feld.rot, &feld.breite, &feld.hoehe, quer, fe.profil, mate, design, systyp,
                            zadi.shear);
             feld.alpha_t = mate.alpha_t;
             voriger = eintrag;
@@ -577,15 +610,30 @@ int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, cons
                 continue;
             if (last.type < 13 ? xe < last.end : !zadi_feld_begehbar(l))
                 continue;
-            // Imperfections act only in the nonlinear analysis.
-            if (last.type >= 26 && last.type <= 29)
+            if (last.type >= 26 && last.type <= 29) {
+                // Imperfections act only in the nonlinear analysis, and only on a compressed member.
+                if (!nichtlinear || N >= 0.0 || m < 1)
+                    continue;
+                const double fk = zadi_koll_get(koll, last.lf, nullptr);
+                if (std::fabs(fk) < kFaktorMin)
+                    continue;
+                double *p = work + 12 * ZADI_WORK_LAST;
+                if (last.type <= 27)
+                    zadi_last_vorkruemmung(p, last.f, fk * N * 2.0 / L, feld);
+                else
+                    zadi_last_schiefstellung(p, last.f, fk * N, feld);
                 continue;
-            const Spalten s = last_spalten(kind, last, m, lfspalte);
+            }
+            const Spalten s = last_spalten(kind, last, m, lfspalte, koll, lastfaktor);
             if (std::fabs(s.faktor) < kFaktorMin)
                 continue;
             for (int sp : s.spalte) {
                 if (sp >= 1 && sp <= m)
                     zadi_last_partikulaer(work + 12 * (ZADI_WORK_LAST + sp - 1), last.type, last.f, s.faktor, feld);
+            }
+            if (verfolgen) {
+                const double nx = work[12 * ZADI_WORK_LAST + ZADI_Z_N];
+                n_extrem = q >= 0 ? std::min(n_extrem, nx) : std::max(n_extrem, nx);
             }
         }
         x = xe;
@@ -600,5 +648,24 @@ int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, cons
         work[12 * (ZADI_WORK_KRAFT_B + i) + 6 + i] = 1.0;
         work[12 * (ZADI_WORK_STEIF + 6 + i) + i] = -1.0;
     }
-    return zadi_uebertragung_steifigkeit(work, m);
+    const int status = zadi_uebertragung_steifigkeit(work, m);
+    if (nichtlinear && status == ZADI_ELEM_OK && m >= 1) {
+        double &fa = work[12 * ZADI_WORK_LAST + ZADI_Z_U];
+        double &fb = work[12 * ZADI_WORK_LAST + 6 + ZADI_Z_U];
+        if (teiler > 1.0) {
+            // A switched-off member hands its axial load to the end that can take it.
+            if (fa * q <= 0.0 && fb * q < 0.0) {
+                fa += fb;
+                fb = 0.0;
+            } else if (fa * q > 0.0) {
+                fb += fa;
+                fa = 0.0;
+            }
+        }
+        if (n != nullptr)
+            *n = n_extrem - fa;
+        if (divisor != nullptr)
+            *divisor = teiler;
+    }
+    return status;
 }

@@ -450,14 +450,22 @@ TEST_F(AssemblyTest, DynamicKindNeedsTheEigenSolver) {
     EXPECT_THROW(zadi_auflager(), ZadiAbort);
 }
 
-TEST_F(AssemblyTest, NonlinearStateChecksAreNotAvailableYet) {
+TEST_F(AssemblyTest, NonlinearStateChecksWithoutOneSidedElements) {
     model(ZADI_TYP_EBEN);
     bereit(1, ZADI_KIND_NICHTLINEAR);
-    double wert = 0.0;
-    EXPECT_THROW(zadi_auflager_pruefen(&status, &code, &wert), ZadiAbort);
-    EXPECT_THROW(zadi_kopplungen_pruefen(&status, &code, &wert), ZadiAbort);
-    EXPECT_THROW(zadi_stab_konvergenz(&status, &code, &wert), ZadiAbort);
-    EXPECT_NE(zadi_state.last_text.find("nicht verf\xFCgbar"), std::string::npos) << zadi_state.last_text;
+    // Nothing one-sided and no coupling: status, code and value stay; no member: converged.
+    status = 9;
+    code = 99;
+    double wert = 1.5;
+    zadi_auflager_pruefen(&status, &code, &wert);
+    zadi_kopplungen_pruefen(&status, &code, &wert);
+    EXPECT_EQ(status, 9);
+    EXPECT_EQ(code, 99);
+    EXPECT_EQ(wert, 1.5);
+    zadi_stab_konvergenz(&status, &code, &wert);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(wert, 0.0);
 }
 
 TEST_F(AssemblyTest, NodeOutsideTheEquationsIsFatal) {

@@ -140,8 +140,7 @@ TEST_F(CalcTest, ModesNotAvailable) {
         int mode;
         const char *text;
     };
-    const Case cases[] = {{ZADI_MODUS_NICHTLINEAR, "Die nichtlineare Berechnung ist nicht verfügbar!"},
-                          {ZADI_MODUS_DYNAMISCH, "Die dynamische Berechnung ist nicht verfügbar!"}};
+    const Case cases[] = {{ZADI_MODUS_DYNAMISCH, "Die dynamische Berechnung ist nicht verfügbar!"}};
     for (const Case &c : cases) {
         frame();
         EXPECT_EQ(zadi_calc(c.mode), -1);
