@@ -1,6 +1,7 @@
 #include "brix/solver/zadi_calc.h"
 
 #include "brix/solver/dbm.h"
+#include "brix/solver/zadi_dynamisch.h"
 #include "brix/solver/zadi_messages.h"
 #include "brix/solver/zadi_nichtlinear.h"
 #include "brix/solver/zadi_plausi.h"
@@ -79,7 +80,14 @@ int zadi_calc_mode(int mode) {
         zadi_nichtlinear();
         break;
     case ZADI_MODUS_DYNAMISCH:
-        zadi_meldung("X", "Die dynamische Berechnung ist nicht verfügbar!");
+        if (!resultsExist())
+            zadi_plausi(1);
+        dbm_sort(KAP_STLB, "pack");
+        dbm_sort(KAP_STNB, "pack");
+        checkLoadCaseRecords();
+        dbm_clear(KAP_DYNA);
+        defineResultChapter(KAP_EVDB, 500);
+        zadi_dynamisch();
         break;
     default:
         break;

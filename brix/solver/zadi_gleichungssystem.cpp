@@ -1,6 +1,7 @@
 #include "brix/solver/zadi_gleichungssystem.h"
 
 #include "brix/solver/dbm.h"
+#include "brix/solver/zadi_eigen.h"
 #include "brix/solver/zadi_element.h"
 #include "brix/solver/zadi_matrix.h"
 #include "brix/solver/zadi_messages.h"
@@ -85,11 +86,6 @@ void addiere_element(int eA, int eB, const double K[144]) {
     addiere_block(eA, eB, K, 12, 0, 6);
     addiere_block(eB, eA, K, 12, 6, 0);
     addiere_block(eB, eB, K, 12, 6, 6);
-}
-
-// Hands an element or support matrix to the eigenvalue solver of the dynamic analysis.
-void eigen_uebergabe() {
-    zadi_nicht_verfuegbar("Die dynamische Berechnung (Eigenwertlöser)");
 }
 
 // Rigid arm of length l as a transfer matrix.
@@ -215,7 +211,7 @@ int zadi_auflager() {
             zadi_trans_mat(K, kosy.m, 6, -1);
         addiere_block(knot.first_eq, knot.first_eq, K, 6, 0, 0);
         if (zadi_modus == ZADI_KIND_DYNAMISCH)
-            eigen_uebergabe();
+            zadi_eigenfrequenzen(ZADI_EIGEN_AUFLAGER, knot.first_eq / zadi_dim.n, 0, K);
     }
     return nknot;
 }
@@ -279,7 +275,7 @@ void zadi_kopplungen() {
         zadi_trans_mat(K, kopp.rot, 12, -1);
         addiere_element(ka.first_eq, kb.first_eq, K);
         if (zadi_modus == ZADI_KIND_DYNAMISCH)
-            eigen_uebergabe();
+            zadi_eigenfrequenzen(ZADI_EIGEN_ELEMENT, zadi_dim.nstab + p - 1, 0, K);
     }
 }
 
@@ -383,7 +379,7 @@ void zadi_staebe(int *status, int *code, int koll) {
         if (m > 0)
             zadi_trans_vec(f0.data(), rot, 12, m, -1);
         if (zadi_modus == ZADI_KIND_DYNAMISCH)
-            eigen_uebergabe();
+            zadi_eigenfrequenzen(ZADI_EIGEN_ELEMENT, i, 0, Kg);
         addiere_element(ka.first_eq, kb.first_eq, Kg);
 
         // Equivalent node loads: the fixed-end forces, taken off the end nodes' equations.

@@ -88,6 +88,14 @@ int zadi_eqtab_fuellen();
 // Frees the working state.
 void zadi_arbeit_freigeben();
 
+// Frees the working state however a run ends.
+struct ZadiArbeitFreigabe {
+    ZadiArbeitFreigabe() = default;
+    ZadiArbeitFreigabe(const ZadiArbeitFreigabe &) = delete;
+    ZadiArbeitFreigabe &operator=(const ZadiArbeitFreigabe &) = delete;
+    ~ZadiArbeitFreigabe() { zadi_arbeit_freigeben(); }
+};
+
 // Adds the support springs of all nodes to the band. Returns the node count.
 int zadi_auflager();
 

@@ -17,14 +17,6 @@ namespace {
 
 const char *const kArt = "Lineare Berechnung";
 
-// Frees the working state however the run ends.
-struct ArbeitFreigabe {
-    ArbeitFreigabe() = default;
-    ArbeitFreigabe(const ArbeitFreigabe &) = delete;
-    ArbeitFreigabe &operator=(const ArbeitFreigabe &) = delete;
-    ~ArbeitFreigabe() { zadi_arbeit_freigeben(); }
-};
-
 // Load case number of every right-hand-side column (index column − 1), from the sorted STLB records.
 std::vector<int> lastfaelle_der_spalten() {
     std::vector<int> lf(static_cast<size_t>(zadi_dim.m), 0);
@@ -268,7 +260,7 @@ int zadi_linear() {
     z.seconds_linear = 0;
 
     const int m = dbm_nsrt(KAP_STLB) > 0 ? dbm_nsrt(KAP_STLB) : dbm_nrec(KAP_STLB);
-    ArbeitFreigabe freigabe;
+    ZadiArbeitFreigabe freigabe;
     zadi_arbeit_anlegen(ZADI_KIND_LINEAR, m);
 
     // One right-hand-side column per load case, in sorted order.

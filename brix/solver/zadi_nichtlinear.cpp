@@ -21,13 +21,6 @@ namespace {
 const char *const kArt = "Nichtlineare Berechnung";
 constexpr double kFaktorMin = 0.001;
 
-struct ArbeitFreigabe {
-    ArbeitFreigabe() = default;
-    ArbeitFreigabe(const ArbeitFreigabe &) = delete;
-    ArbeitFreigabe &operator=(const ArbeitFreigabe &) = delete;
-    ~ArbeitFreigabe() { zadi_arbeit_freigeben(); }
-};
-
 // The forces of a node's prescribed support displacements (load codes 1 and 2) in collective c at the current
 // load factor.
 void vorgegebene_verschiebungen(const KnotRec &knot, int c, double presc[6]) {
@@ -371,7 +364,7 @@ int zadi_nichtlinear() {
     const auto start = std::chrono::steady_clock::now();
     z.seconds_nonlinear = 0;
 
-    ArbeitFreigabe freigabe;
+    ZadiArbeitFreigabe freigabe;
     zadi_arbeit_anlegen(ZADI_KIND_NICHTLINEAR, 1);
     for (int i = 0; i < zadi_dim.nstab; ++i) {
         StabRec stab{};

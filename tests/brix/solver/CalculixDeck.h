@@ -30,9 +30,16 @@ struct Knotenlast {
     double wert;
 };
 
+// A support holding the DOFs von … bis (1 x, 2 y, …, 6 about z) at a point.
+struct Lager {
+    double x, y;
+    int von, bis;
+};
+
 struct Deck {
     std::vector<Balken> balken;
     std::vector<std::pair<double, double>> eingespannt; // fixed points
+    std::vector<Lager> lager;
     std::vector<Knotenlast> lasten;
     double E = 2.1e8;   // kN/m²
     double b = 0.04;    // section thickness out of plane (m)
@@ -87,6 +94,8 @@ public:
         o << "*BOUNDARY\nNALL, 3, 5\n";
         for (const auto &[x, y] : d_.eingespannt)
             o << knoten(x, y) << ", 1, 6\n";
+        for (const Lager &l : d_.lager)
+            o << knoten(l.x, l.y) << ", " << l.von << ", " << l.bis << "\n";
         if (d_.frequenzen > 0) {
             o << "*STEP\n*FREQUENCY\n" << d_.frequenzen << "\n*END STEP\n";
         } else {
