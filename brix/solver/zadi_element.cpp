@@ -4,6 +4,7 @@
 #include "brix/solver/zadi_gleichungssystem.h"
 #include "brix/solver/zadi_matrix.h"
 #include "brix/solver/zadi_messages.h"
+#include "platform/mirzel/mirzel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,10 +47,15 @@ double teile(double a, double b) {
 
 } // namespace
 
-void zadi_nicht_verfuegbar(const char *was) {
-    zadi_meldung_fmt("X", "%s ist nicht verfügbar.", was);
-    // Level "X" never returns; this only keeps the promise of [[noreturn]].
-    throw ZadiAbort(ZADI_RESULT_FATAL, was);
+QSW_TQS zadi_profilwerte(const QuerRec &quer, int k) {
+    QSW_TQS r{};
+    const int n = std::min(quer.nprofile, 11);
+    const int handle = k >= 0 && k < n ? quer.profile[k] : -1;
+    // A profile without section values would enter the member as a rigid one without a word.
+    if (handle <= 0 || QSW_PRO_GetResultTqs(handle, 0, &r) != 0 || !(r.a > 0.0) || !std::isfinite(r.a))
+        zadi_meldung_fmt("X", "Querschnitt %i: das Profil %i der Voute hat keine Querschnittswerte!", quer.number,
+                         k + 1);
+    return r;
 }
 
 bool zadi_feld_begehbar(double l) {
@@ -65,14 +71,35 @@ void zadi_feld_laenge(ZadiFeld &feld, double l) {
 
 void zadi_querwerte(double flex[6], double rot[9], double *breite, double *hoehe, const QuerRec &quer, int profil,
                     const MateRec &mate, int design, int systyp, int schub) {
-    (void)profil;
-    if (quer.nprofile >= 2)
-        zadi_nicht_verfuegbar("Ein gevouteter Querschnitt");
-
-    const double A = quer.a;
-    const double alpha = quer.angle;
-    double iy = quer.iy;
-    double iz = quer.iz;
+    double A = quer.a;
+    double alpha = quer.angle;
+    double iy_sec = quer.iy;
+    double iz_sec = quer.iz;
+    double it = quer.it;
+    double b = quer.b;
+    double h = quer.h;
+    if (quer.nprofile >= 2) {
+        const int n = std::min(quer.nprofile, 11);
+        const int k = std::clamp(profil, 0, n - 1);
+        const QSW_TQS r = zadi_profilwerte(quer, k);
+        A = r.a;
+        iy_sec = r.iy_haupt;
+        iz_sec = r.iz_haupt;
+        // The end profiles stand for half a sub-field each: blended with their neighbour.
+        if (k == 0 || k == n - 1) {
+            const QSW_TQS nb = zadi_profilwerte(quer, k == 0 ? 1 : n - 2);
+            A = 0.88 * A + 0.12 * nb.a;
+            iy_sec = 0.88 * iy_sec + 0.12 * nb.iy_haupt;
+            iz_sec = 0.88 * iz_sec + 0.12 * nb.iz_haupt;
+        }
+        const double it_profil = r.it + r.it2;
+        it = it_profil < 1e-4 ? quer.it : it_profil;
+        alpha = r.alpha;
+        b = r.ymax - r.ymin;
+        h = r.zmax - r.zmin;
+    }
+    double iy = iy_sec;
+    double iz = iz_sec;
     for (int i = 0; i < 9; ++i)
         rot[i] = (i % 4 == 0) ? 1.0 : 0.0;
     if (std::fabs(alpha) > 0.0017) {
@@ -85,7 +112,7 @@ void zadi_querwerte(double flex[6], double rot[9], double *breite, double *hoehe
             rot[8] = c;
         } else {
             // Second moment about the rotated y axis; cos 2α keeps its sign beyond 45°.
-            iy = (quer.iy + quer.iz) / 2.0 + (quer.iy - quer.iz) / 2.0 * std::cos(2.0 * alpha);
+            iy = (iy_sec + iz_sec) / 2.0 + (iy_sec - iz_sec) / 2.0 * std::cos(2.0 * alpha);
         }
     }
     double E = mate.e;
@@ -97,7 +124,7 @@ void zadi_querwerte(double flex[6], double rot[9], double *breite, double *hoehe
     const double ea = E * A;
     const double gay = G * quer.ay * schub;
     const double gaz = G * quer.az * schub;
-    const double git = G * quer.it;
+    const double git = G * it;
     const double eiy = E * iy;
     const double eiz = E * iz;
     flex[ZADI_F_N] = ea > 0.0 ? 10.0 / ea : 0.0;
@@ -110,9 +137,9 @@ void zadi_querwerte(double flex[6], double rot[9], double *breite, double *hoehe
     flex[ZADI_F_Y] = eiy > 0.0 ? 1e5 / eiy : 0.0;
     flex[ZADI_F_Z] = eiz > 0.0 ? 1e5 / eiz : 0.0;
     if (breite != nullptr)
-        *breite = quer.b;
+        *breite = b;
     if (hoehe != nullptr)
-        *hoehe = quer.h;
+        *hoehe = h;
 }
 
 void zadi_reihen_erste_ordnung(double c[7]) {
@@ -437,13 +464,26 @@ void zadi_stab_daten(const StabRec &stab, const ZadiRec &zadi, ZadiStabDaten &da
             dbm_get(KAP_QUER, stab.quer[k], &quer);
         if (quer.material > 0)
             dbm_get(KAP_MATE, quer.material, &mate);
-        if (quer.nprofile >= 2)
-            zadi_nicht_verfuegbar("Ein gevouteter Querschnitt");
         daten.quer.push_back(quer);
         daten.mate.push_back(mate);
 
-        const double x_ende = x + static_cast<double>(stab.part_len[k]);
-        daten.felder.push_back({k, 0, x_ende});
+        const double laenge = static_cast<double>(stab.part_len[k]);
+        const double x_ende = x + laenge;
+        const int n = std::min(quer.nprofile, 11);
+        double w0 = quer.a * mate.unit_weight * 1e-4;
+        double steigung = 0.0;
+        if (n >= 2) {
+            // Sub-field j ends at x + (j + 1)·l/(2(n − 1)); the odd ones end at stored profiles.
+            const int teile = 2 * (n - 1);
+            for (int j = 0; j < teile; ++j)
+                daten.felder.push_back({k, (j + 1) / 2, x + (j + 1) * laenge / teile, j % 2 == 1});
+            const double a0 = zadi_profilwerte(quer, 0).a;
+            const double a1 = zadi_profilwerte(quer, n - 1).a;
+            w0 = a0 * mate.unit_weight * 1e-4;
+            steigung = laenge > 0.0 ? (a1 - a0) * mate.unit_weight * 1e-4 / laenge : 0.0;
+        } else {
+            daten.felder.push_back({k, 0, x_ende});
+        }
 
         LastRec eigen{};
         eigen.klasse = ZADI_LAST_STAB;
@@ -452,9 +492,11 @@ void zadi_stab_daten(const StabRec &stab, const ZadiRec &zadi, ZadiStabDaten &da
         eigen.type = 13;
         eigen.start = x;
         eigen.end = x_ende;
-        const double w = quer.a * mate.unit_weight * 1e-4;
-        for (int i = 0; i < 3; ++i)
-            eigen.f[i] = g[i] * w;
+        // Weight per length a + b·x with x from the member start.
+        for (int i = 0; i < 3; ++i) {
+            eigen.f[i] = g[i] * (w0 - x * steigung);
+            eigen.f[3 + i] = g[i] * steigung;
+        }
         zadi_trans_vec(eigen.f, T, 6, 1, +1);
         daten.lasten.push_back(eigen);
         x = x_ende;

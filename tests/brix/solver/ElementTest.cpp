@@ -858,11 +858,13 @@ TEST_F(ElementTest, NonlinearKindReturnsTheAxialForceOfItsLoads) {
     EXPECT_EQ(divisor, 1.0);
 }
 
-TEST_F(ElementTest, HaunchedSectionIsNotAvailableYet) {
+TEST_F(ElementTest, HaunchWithoutStoredProfileValuesIsFatal) {
+    // Handles 0 name no profile of the library: the member would otherwise be rigid without a word.
     QuerRec q = ipe360();
     q.nprofile = 3;
     dbm_put(KAP_QUER, 1, &q);
     EXPECT_THROW(run(member({kL})), ZadiAbort);
+    EXPECT_EQ(zadi_state.last_text, "Querschnitt 1: das Profil 1 der Voute hat keine Querschnittswerte!");
 }
 
 // ---------------------------------------------------------------------------------------------------------------
