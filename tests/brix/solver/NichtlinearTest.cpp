@@ -471,6 +471,8 @@ TEST(Nichtlinear, CompressionOnlyCouplingPropsTheTip) {
         if (P > 0) {
             EXPECT_REL(w, P / (c + steif), kRel);
         } else {
+            // The spring opened after the first iteration (status 7), the second one converged.
+            EXPECT_EQ(s.code, 20);
             // Open: only the 0.1 kN/m spring of the open direction (and the 0.1 kNm springs of the free rotations,
             // a few 1e-5 of the tip deflection) remain.
             EXPECT_NEAR(w, P / (steif + 0.1), 2e-5 * std::fabs(w));
