@@ -180,6 +180,9 @@ extern "C" int CalcBEMEMASQUE(int mode, int /*flag*/, const PXG_MasqueIn *in, PX
         // Only allocation can throw here; the caller gets a clear failure instead of an escaping exception.
         status = kInvalid;
     }
+    // Values beyond single precision (a section kilometres wide) are no result either.
+    if (!finite({out->Ac, out->As, out->rho, out->m2, out->m3, out->m4, out->m5, out->m6, out->m7, out->m8}))
+        status = kInvalid;
     if (status == kInvalid || status == kCheckMode)
         std::memset(out, 0, sizeof(*out));
     out->status = status;

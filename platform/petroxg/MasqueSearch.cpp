@@ -21,6 +21,57 @@ double wrapAngle(double a) {
     return a;
 }
 
+using Vec3 = MasqueVec3;
+
+double dot(const Vec3 &a, const Vec3 &b) {
+    return a.n * b.n + a.my * b.my + a.mz * b.mz;
+}
+double length(const Vec3 &a) {
+    return std::sqrt(dot(a, a));
+}
+Vec3 times(double f, const Vec3 &a) {
+    return {f * a.n, f * a.my, f * a.mz};
+}
+
+// Two unit vectors across the unit vector u, by Gram-Schmidt from the axis least aligned with it.
+void across(const Vec3 &u, Vec3 &e1, Vec3 &e2) {
+    const double an = std::abs(u.n), ay = std::abs(u.my), az = std::abs(u.mz);
+    const Vec3 pick = an <= ay && an <= az ? Vec3{1, 0, 0} : (ay <= az ? Vec3{0, 1, 0} : Vec3{0, 0, 1});
+    const double d = dot(pick, u);
+    const Vec3 e{pick.n - d * u.n, pick.my - d * u.my, pick.mz - d * u.mz};
+    e1 = times(1.0 / length(e), e);
+    e2 = {u.my * e1.mz - u.mz * e1.my, u.mz * e1.n - u.n * e1.mz, u.n * e1.my - u.my * e1.n};
+}
+
+// Newton works in (theta, s) in the middle of the family and in Cartesian coordinates r (cos theta, sin theta)
+// around its ends, with r = s at the tension end and r = 3 - s at the compression end.
+int chartOf(double s) {
+    return s < 0.5 ? 1 : (s > MasqueModel::sMax - 0.5 ? 2 : 0);
+}
+
+void toChart(int chart, double theta, double s, double &x, double &y) {
+    if (chart == 0) {
+        x = theta;
+        y = s;
+        return;
+    }
+    const double r = chart == 1 ? s : MasqueModel::sMax - s;
+    x = r * std::cos(theta);
+    y = r * std::sin(theta);
+}
+
+void fromChart(int chart, double x, double y, double &theta, double &s) {
+    if (chart == 0) {
+        theta = wrapAngle(x);
+        s = std::clamp(y, 0.0, MasqueModel::sMax);
+        return;
+    }
+    const double r = std::min(std::hypot(x, y), MasqueModel::sMax);
+    if (r > 0.0)
+        theta = std::atan2(y, x);
+    s = chart == 1 ? r : MasqueModel::sMax - r;
+}
+
 } // namespace
 
 MasqueCapacity::MasqueCapacity(MasqueModel &model, const MasqueForces &action) : m_model(model) {
@@ -30,29 +81,49 @@ MasqueCapacity::MasqueCapacity(MasqueModel &model, const MasqueForces &action) :
     m_forceScale = model.material().fcd * area / 10.0;
     m_momentScale = m_forceScale * std::sqrt(area) / 100.0;
     m_action = {action.n / m_forceScale, action.my / m_momentScale, action.mz / m_momentScale};
-    const double norm = std::sqrt(m_action.n * m_action.n + m_action.my * m_action.my + m_action.mz * m_action.mz);
-    m_unit = norm > 0.0 ? Vec3{m_action.n / norm, m_action.my / norm, m_action.mz / norm} : Vec3{1.0, 0.0, 0.0};
-    // Gram-Schmidt from the axis least aligned with the action.
-    const double an = std::abs(m_unit.n), ay = std::abs(m_unit.my), az = std::abs(m_unit.mz);
-    Vec3 pick = an <= ay && an <= az ? Vec3{1, 0, 0} : (ay <= az ? Vec3{0, 1, 0} : Vec3{0, 0, 1});
-    const double dot = pick.n * m_unit.n + pick.my * m_unit.my + pick.mz * m_unit.mz;
-    Vec3 e1{pick.n - dot * m_unit.n, pick.my - dot * m_unit.my, pick.mz - dot * m_unit.mz};
-    const double l1 = std::sqrt(e1.n * e1.n + e1.my * e1.my + e1.mz * e1.mz);
-    m_across1 = {e1.n / l1, e1.my / l1, e1.mz / l1};
-    m_across2 = {m_unit.my * m_across1.mz - m_unit.mz * m_across1.my, m_unit.mz * m_across1.n - m_unit.n * m_across1.mz,
-                 m_unit.n * m_across1.my - m_unit.my * m_across1.n};
+    const double norm = length(m_action);
+    m_unit = norm > 0.0 ? times(1.0 / norm, m_action) : Vec3{1.0, 0.0, 0.0};
+    across(m_unit, m_across1, m_across2);
+    // Both ends of the family are the same for every direction.
+    m_tensionEnd = model.evaluate(0.0, 0.0);
+    m_compressionEnd = model.evaluate(0.0, MasqueModel::sMax);
+    m_pole = {1.0, 0.0, 0.0};
+    across(m_pole, m_meridian1, m_meridian2);
 }
 
-MasqueCapacity::Vec3 MasqueCapacity::scaled(const MasqueState &state, double as) const {
+MasqueVec3 MasqueCapacity::scaled(const MasqueState &state, double as) const {
     const MasqueForces f = state.total(as);
     return {f.n / m_forceScale, f.my / m_momentScale, f.mz / m_momentScale};
 }
 
+void MasqueCapacity::choosePole(double as) {
+    // The end of the family (uniform tension or uniform compression) nearer in direction to the action becomes the
+    // pole: its latitude is then exactly +-90°, whatever moment unsymmetric bars give it there.
+    const Vec3 tension = scaled(m_tensionEnd, as);
+    const Vec3 compression = scaled(m_compressionEnd, as);
+    const double lt = length(tension);
+    const double lc = length(compression);
+    const double toTension = lt > 0.0 ? dot(m_unit, tension) / lt : -2.0;
+    const double toCompression = lc > 0.0 ? dot(m_unit, compression) / lc : -2.0;
+    if (toTension >= toCompression && lt > 0.0)
+        m_pole = times(1.0 / lt, tension);
+    else if (lc > 0.0)
+        m_pole = times(-1.0 / lc, compression);
+    else
+        m_pole = {1.0, 0.0, 0.0};
+    across(m_pole, m_meridian1, m_meridian2);
+}
+
 double MasqueCapacity::latitude(const Vec3 &r) const {
-    const double m = std::hypot(r.my, r.mz);
-    if (m == 0.0 && r.n == 0.0)
+    const double up = dot(r, m_pole);
+    const double side = std::hypot(dot(r, m_meridian1), dot(r, m_meridian2));
+    if (up == 0.0 && side == 0.0)
         return kPi / 2.0; // nothing carried yet: the tension end of the family
-    return std::atan2(r.n, m);
+    return std::atan2(up, side);
+}
+
+double MasqueCapacity::longitude(const Vec3 &r) const {
+    return std::atan2(dot(r, m_meridian2), dot(r, m_meridian1));
 }
 
 double MasqueCapacity::startDirection() const {
@@ -72,15 +143,15 @@ double MasqueCapacity::startDirection() const {
 
 void MasqueCapacity::residual(double theta, double s, double as, double f[2], double &along) {
     const Vec3 r = scaled(m_model.evaluate(theta, s), as);
-    const double norm = std::sqrt(r.n * r.n + r.my * r.my + r.mz * r.mz);
+    const double norm = length(r);
     if (!(norm > 0.0)) {
         f[0] = f[1] = 1.0;
         along = -1.0;
         return;
     }
-    f[0] = (r.n * m_across1.n + r.my * m_across1.my + r.mz * m_across1.mz) / norm;
-    f[1] = (r.n * m_across2.n + r.my * m_across2.my + r.mz * m_across2.mz) / norm;
-    along = (r.n * m_unit.n + r.my * m_unit.my + r.mz * m_unit.mz) / norm;
+    f[0] = dot(r, m_across1) / norm;
+    f[1] = dot(r, m_across2) / norm;
+    along = dot(r, m_unit) / norm;
 }
 
 bool MasqueCapacity::newton(double as) {
@@ -96,32 +167,39 @@ bool MasqueCapacity::newton(double as) {
             m_s = s;
             return true;
         }
-        // Jacobian by forward differences.
-        const double ht = 1e-7;
-        const double hs = s + 1e-7 <= MasqueModel::sMax ? 1e-7 : -1e-7;
-        double ft[2], fs[2], dummy = 0.0;
-        residual(theta + ht, s, as, ft, dummy);
-        residual(theta, s + hs, as, fs, dummy);
-        const double j11 = (ft[0] - f[0]) / ht, j21 = (ft[1] - f[1]) / ht;
-        const double j12 = (fs[0] - f[0]) / hs, j22 = (fs[1] - f[1]) / hs;
+        // Jacobian by forward differences in the chart of the current plane.
+        const int chart = chartOf(s);
+        double x = 0.0, y = 0.0;
+        toChart(chart, theta, s, x, y);
+        const double hx = 1e-7;
+        const double hy = chart == 0 && s + 1e-7 > MasqueModel::sMax ? -1e-7 : 1e-7;
+        double fx[2], fy[2], dummy = 0.0;
+        double t1 = theta, s1 = s;
+        fromChart(chart, x + hx, y, t1, s1);
+        residual(t1, s1, as, fx, dummy);
+        t1 = theta;
+        fromChart(chart, x, y + hy, t1, s1);
+        residual(t1, s1, as, fy, dummy);
+        const double j11 = (fx[0] - f[0]) / hx, j21 = (fx[1] - f[1]) / hx;
+        const double j12 = (fy[0] - f[0]) / hy, j22 = (fy[1] - f[1]) / hy;
         const double det = j11 * j22 - j12 * j21;
         if (!(std::abs(det) > 0.0) || !std::isfinite(det))
             return false;
-        double dt = -(j22 * f[0] - j12 * f[1]) / det;
-        double ds = -(j11 * f[1] - j21 * f[0]) / det;
-        const double limit = std::max({std::abs(dt) / 0.5, std::abs(ds) / 0.75, 1.0});
-        dt /= limit;
-        ds /= limit;
+        double dx = -(j22 * f[0] - j12 * f[1]) / det;
+        double dy = -(j11 * f[1] - j21 * f[0]) / det;
+        const double limit = std::max({std::abs(dx) / 0.5, std::abs(dy) / 0.75, 1.0});
+        dx /= limit;
+        dy /= limit;
         bool accepted = false;
         for (double step = 1.0; step > 1e-3; step *= 0.5) {
-            const double tn = theta + step * dt;
-            const double sn = std::clamp(s + step * ds, 0.0, MasqueModel::sMax);
+            double tn = theta, sn = s;
+            fromChart(chart, x + step * dx, y + step * dy, tn, sn);
             double fn[2];
             double alongN = 0.0;
             residual(tn, sn, as, fn, alongN);
             const double normN = std::hypot(fn[0], fn[1]);
             if (normN < norm * (1.0 - 1e-4 * step)) {
-                theta = wrapAngle(tn);
+                theta = tn;
                 s = sn;
                 f[0] = fn[0];
                 f[1] = fn[1];
@@ -138,7 +216,7 @@ bool MasqueCapacity::newton(double as) {
 }
 
 double MasqueCapacity::solveS(double theta, double as) {
-    // The latitude falls from the tension end (s = 0) to the compression end (s = 3) of the family; an action
+    // The latitude falls from the tension end (s = 0) towards the compression end (s = 3) of the family; an action
     // beyond either end gets that end.
     const double target = latitude(m_action);
     auto latitudeAt = [&](double s) { return latitude(scaled(m_model.evaluate(theta, s), as)); };
@@ -149,12 +227,11 @@ double MasqueCapacity::solveS(double theta, double as) {
 }
 
 bool MasqueCapacity::bracketed(double as) {
-    const double lonTarget = std::atan2(m_action.mz, m_action.my);
+    const double lonTarget = longitude(m_action);
     double lastS = 0.0;
     auto h = [&](double theta) {
         lastS = solveS(theta, as);
-        const Vec3 r = scaled(m_model.evaluate(theta, lastS), as);
-        return wrapAngle(std::atan2(r.mz, r.my) - lonTarget);
+        return wrapAngle(longitude(scaled(m_model.evaluate(theta, lastS), as)) - lonTarget);
     };
     // A root of h is taken when its plane really lies on the action's ray (not on the opposite one).
     auto accept = [&](double theta, double s) {
@@ -169,6 +246,7 @@ bool MasqueCapacity::bracketed(double as) {
     };
     const double start = startDirection();
     constexpr int steps = 48;
+    // A root is a change of sign without the jump of 2 pi where the longitude wraps round.
     double previousTheta = start;
     double previous = h(start);
     for (int k = 1; k <= steps; ++k) {
@@ -177,7 +255,7 @@ bool MasqueCapacity::bracketed(double as) {
         if (std::abs(value) < 1e-13) {
             if (accept(theta, lastS))
                 return true;
-        } else if ((previous <= 0.0) != (value <= 0.0) && std::abs(previous) < 2.0 && std::abs(value) < 2.0) {
+        } else if ((previous <= 0.0) != (value <= 0.0) && std::abs(previous - value) < kPi) {
             double root = theta;
             if (solveBracketed(h, previousTheta, theta, 0.0, 1e-13, root) && accept(root, solveS(root, as)))
                 return true;
@@ -216,25 +294,23 @@ bool MasqueCapacity::multiStart(double as) {
 }
 
 bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
-    const double actionNorm2 = m_action.n * m_action.n + m_action.my * m_action.my + m_action.mz * m_action.mz;
-    const double momentNorm = std::hypot(m_action.my, m_action.mz);
+    const double actionNorm = length(m_action);
     lambda = 0.0;
-    if (!(actionNorm2 > 0.0))
+    if (!(actionNorm > 0.0))
         return false;
     if (as <= 0.0 && m_action.n >= 0.0) {
         // Without steel, a tension or a moment without compression is not carried at all.
         state = m_model.evaluate(startDirection(), 0.0);
         return true;
     }
-    if (momentNorm <= 1e-9 * std::abs(m_action.n)) {
-        // Pure axial force: uniform tension at eps_su or uniform compression at eps_c2, where every direction gives
-        // the same resultant; it lies on the ray when the bars are placed symmetrically about the centroid.
-        state = m_model.evaluate(m_haveStart ? m_theta : startDirection(), m_action.n > 0.0 ? 0.0 : MasqueModel::sMax);
-        const Vec3 r = scaled(state, as);
-        if (std::hypot(r.my, r.mz) <= 1e-9 * std::abs(r.n)) {
-            lambda = std::max(0.0, r.n / m_action.n);
-            return true;
-        }
+    choosePole(as);
+    const double alongPole = dot(m_unit, m_pole);
+    if (std::abs(alongPole) > 1.0 - 1e-10) {
+        // The action points at an end of the family (within 1.5e-5 rad, which moves lambda by less than 1e-5),
+        // where every direction gives the same resultant.
+        state = m_model.evaluate(m_haveStart ? m_theta : startDirection(), alongPole > 0.0 ? 0.0 : MasqueModel::sMax);
+        lambda = dot(scaled(state, as), m_action) / (actionNorm * actionNorm);
+        return lambda > 0.0;
     }
     if (!m_haveStart) {
         m_theta = startDirection();
@@ -242,7 +318,7 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
     }
     const double theta0 = m_theta;
     if (!newton(as)) {
-        // A start from a distant bar area: first match the ratio of axial force to moment in the last direction.
+        // A start from a distant bar area: first match the latitude in the last direction.
         m_theta = theta0;
         m_s = solveS(theta0, as);
         if (!newton(as) && !multiStart(as) && !bracketed(as))
@@ -250,8 +326,7 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
     }
     m_haveStart = true;
     state = m_model.evaluate(m_theta, m_s);
-    const Vec3 r = scaled(state, as);
-    lambda = (r.n * m_action.n + r.my * m_action.my + r.mz * m_action.mz) / actionNorm2;
+    lambda = dot(scaled(state, as), m_action) / (actionNorm * actionNorm);
     return lambda > 0.0 && std::isfinite(lambda);
 }
 
