@@ -49,27 +49,29 @@ int chartOf(double s) {
     return s < 0.5 ? 1 : (s > MasqueModel::sMax - 0.5 ? 2 : 0);
 }
 
-void toChart(int chart, double theta, double s, double &x, double &y) {
+// Without steel the resultant leaves uniform compression only with the power n of 3 - s (the parabola meets the
+// plateau without a kink): there the radius is (3 - s)^n.
+void toChart(int chart, double power, double theta, double s, double &x, double &y) {
     if (chart == 0) {
         x = theta;
         y = s;
         return;
     }
-    const double r = chart == 1 ? s : MasqueModel::sMax - s;
+    const double r = chart == 1 ? s : std::pow(MasqueModel::sMax - s, power);
     x = r * std::cos(theta);
     y = r * std::sin(theta);
 }
 
-void fromChart(int chart, double x, double y, double &theta, double &s) {
+void fromChart(int chart, double power, double x, double y, double &theta, double &s) {
     if (chart == 0) {
         theta = wrapAngle(x);
         s = std::clamp(y, 0.0, MasqueModel::sMax);
         return;
     }
-    const double r = std::min(std::hypot(x, y), MasqueModel::sMax);
+    const double r = std::hypot(x, y);
     if (r > 0.0)
         theta = std::atan2(y, x);
-    s = chart == 1 ? r : MasqueModel::sMax - r;
+    s = chart == 1 ? std::min(r, MasqueModel::sMax) : MasqueModel::sMax - std::min(std::pow(r, 1.0 / power), 3.0);
 }
 
 } // namespace
@@ -169,16 +171,17 @@ bool MasqueCapacity::newton(double as) {
         }
         // Jacobian by forward differences in the chart of the current plane.
         const int chart = chartOf(s);
+        const double power = as > 0.0 ? 1.0 : m_model.material().n;
         double x = 0.0, y = 0.0;
-        toChart(chart, theta, s, x, y);
+        toChart(chart, power, theta, s, x, y);
         const double hx = 1e-7;
         const double hy = chart == 0 && s + 1e-7 > MasqueModel::sMax ? -1e-7 : 1e-7;
         double fx[2], fy[2], dummy = 0.0;
         double t1 = theta, s1 = s;
-        fromChart(chart, x + hx, y, t1, s1);
+        fromChart(chart, power, x + hx, y, t1, s1);
         residual(t1, s1, as, fx, dummy);
         t1 = theta;
-        fromChart(chart, x, y + hy, t1, s1);
+        fromChart(chart, power, x, y + hy, t1, s1);
         residual(t1, s1, as, fy, dummy);
         const double j11 = (fx[0] - f[0]) / hx, j21 = (fx[1] - f[1]) / hx;
         const double j12 = (fy[0] - f[0]) / hy, j22 = (fy[1] - f[1]) / hy;
@@ -193,7 +196,7 @@ bool MasqueCapacity::newton(double as) {
         bool accepted = false;
         for (double step = 1.0; step > 1e-3; step *= 0.5) {
             double tn = theta, sn = s;
-            fromChart(chart, x + step * dx, y + step * dy, tn, sn);
+            fromChart(chart, power, x + step * dx, y + step * dy, tn, sn);
             double fn[2];
             double alongN = 0.0;
             residual(tn, sn, as, fn, alongN);
@@ -316,12 +319,17 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
         m_theta = startDirection();
         m_s = solveS(m_theta, as);
     }
+    // Starts: the last plane; the latitude matched in its direction; the same in the elastic direction.
     const double theta0 = m_theta;
-    if (!newton(as)) {
-        // A start from a distant bar area: first match the latitude in the last direction.
-        m_theta = theta0;
-        m_s = solveS(theta0, as);
-        if (!newton(as) && !multiStart(as) && !bracketed(as))
+    auto fromDirection = [&](double theta) {
+        m_theta = theta;
+        m_s = solveS(theta, as);
+        return newton(as);
+    };
+    if (!newton(as) && !fromDirection(theta0) && !fromDirection(startDirection())) {
+        // Without steel a failed Newton means a ray that touches the concrete's capacity only at the origin (the
+        // eccentricity lies outside the section): the caller takes that as not carried, without the long searches.
+        if (as <= 0.0 || (!multiStart(as) && !bracketed(as)))
             return false;
     }
     m_haveStart = true;
@@ -398,7 +406,14 @@ MasqueDesign designMasque(MasqueModel &model, const MasqueForces &action, double
     for (int i = 0; i < 100 && lambdaHi > 1.001 && hi - lo > 1e-9 * rhoMax; ++i) {
         double rho = 0.5 * (lo + hi);
         if (!halve && newLambda != lastLambda) {
-            const double secant = newRho + (target - newLambda) * (newRho - lastRho) / (newLambda - lastLambda);
+            // Secant in logarithms where both points allow it (lambda grows like a power of the area near zero),
+            // else in the values.
+            double secant = newRho + (target - newLambda) * (newRho - lastRho) / (newLambda - lastLambda);
+            if (newRho > 0.0 && lastRho > 0.0 && newLambda > 0.0 && lastLambda > 0.0 && newRho != lastRho) {
+                const double power = std::log(newLambda / lastLambda) / std::log(newRho / lastRho);
+                if (power > 0.0)
+                    secant = newRho * std::pow(target / newLambda, 1.0 / power);
+            }
             if (secant > lo && secant < hi)
                 rho = secant;
         }
