@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -247,22 +248,34 @@ bool MasqueCapacity::bracketed(double as) {
         m_s = s;
         return true;
     };
+    // A change of sign of h is a root or the jump where the longitude wraps round at +-pi. Halving the step tells
+    // them apart: a root remains a change of sign with a small jump (the longitude may turn fast across a bar that
+    // begins to yield), a wrap a jump near 2 pi.
+    std::function<bool(double, double, double, double, int)> search = [&](double a, double ha, double b, double hb,
+                                                                          int depth) {
+        if ((ha <= 0.0) == (hb <= 0.0))
+            return false;
+        if (std::abs(ha - hb) < 0.5 * kPi) {
+            double root = b;
+            return solveBracketed(h, a, b, 0.0, 1e-13, root) && accept(root, solveS(root, as));
+        }
+        if (depth == 0)
+            return std::abs(ha - hb) < kPi && accept(0.5 * (a + b), solveS(0.5 * (a + b), as));
+        const double m = 0.5 * (a + b);
+        const double hm = h(m);
+        return search(a, ha, m, hm, depth - 1) || search(m, hm, b, hb, depth - 1);
+    };
     const double start = startDirection();
     constexpr int steps = 48;
-    // A root is a change of sign without the jump of 2 pi where the longitude wraps round.
     double previousTheta = start;
     double previous = h(start);
     for (int k = 1; k <= steps; ++k) {
         const double theta = start + 2.0 * kPi * k / steps;
         const double value = h(theta);
-        if (std::abs(value) < 1e-13) {
-            if (accept(theta, lastS))
-                return true;
-        } else if ((previous <= 0.0) != (value <= 0.0) && std::abs(previous - value) < kPi) {
-            double root = theta;
-            if (solveBracketed(h, previousTheta, theta, 0.0, 1e-13, root) && accept(root, solveS(root, as)))
-                return true;
-        }
+        if (std::abs(value) < 1e-13 && accept(theta, lastS))
+            return true;
+        if (search(previousTheta, previous, theta, value, 40))
+            return true;
         previousTheta = theta;
         previous = value;
     }
@@ -327,9 +340,13 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
         return newton(as);
     };
     if (!newton(as) && !fromDirection(theta0) && !fromDirection(startDirection())) {
-        // Without steel a failed Newton means a ray that touches the concrete's capacity only at the origin (the
-        // eccentricity lies outside the section): the caller takes that as not carried, without the long searches.
-        if (as <= 0.0 || (!multiStart(as) && !bracketed(as)))
+        if (as <= 0.0) {
+            // Without steel a failed Newton means a ray that touches the concrete's capacity only at the origin
+            // (the eccentricity lies outside the section): not carried, without the long searches.
+            state = m_model.evaluate(startDirection(), 0.0);
+            return true;
+        }
+        if (!multiStart(as) && !bracketed(as))
             return false;
     }
     m_haveStart = true;
@@ -344,8 +361,9 @@ MasqueDesign designMasque(MasqueModel &model, const MasqueForces &action, double
     const double area = model.section().area;
     auto asOf = [&](double rho) { return rho * area / 100.0; };
     auto evaluate = [&](double rho, double &lambda, MasqueState &state) {
+        // Ratios below 1e-6 % are no steel: the capacity of so little steel is that of the concrete alone.
         ++design.iterations;
-        return capacity.solve(asOf(rho), lambda, state);
+        return capacity.solve(rho < 1e-6 ? 0.0 : asOf(rho), lambda, state);
     };
     auto failed = [&]() {
         design.status = 4;
@@ -365,10 +383,9 @@ MasqueDesign designMasque(MasqueModel &model, const MasqueForces &action, double
     double lambdaLo = 0.0;
     if (lambdaHi >= 1.0) {
         if (action.n < 0.0) {
-            // Without steel the capacity may shrink to the origin, where no plane is found: not carried then.
             MasqueState stateZero;
             if (!evaluate(0.0, lambdaLo, stateZero))
-                lambdaLo = 0.0;
+                return failed();
             if (lambdaLo >= 1.0) {
                 design.status = 6;
                 design.as = 0.0;

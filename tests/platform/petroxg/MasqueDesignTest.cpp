@@ -238,6 +238,28 @@ TEST(MasqueDesign, SmallEccentricityOnTheConcreteAlone) {
     }
 }
 
+TEST(MasqueDesign, RetryLoopOfTheCallerReachesADesign) {
+    // A flange 7.35 m deep on a 30/45 web under tension and moments: the plane search may fail from a start. The
+    // answer 4 then carries the area at the largest ratio, and the caller's loop (start 0.01, + 0.1 per call while
+    // below the limit 9) ends with a design.
+    PXG_MasqueIn in = withAction(record(2, {100, 734.98F, 30, 45, 0}), 729.174, 200.0, -30.0);
+    in.rho_max = 9.0F;
+    PXG_MasqueOut out;
+    int calls = 0;
+    for (float rho0 = 0.01F; rho0 < in.rho_max; rho0 += 0.1F) {
+        in.rho0 = rho0;
+        out = call(in);
+        ++calls;
+        if (out.status != 4)
+            break;
+        EXPECT_REL(out.As, out.Ac * 1e4 * 0.09, 1e-6);
+        EXPECT_EQ(out.m2, 0.0F);
+    }
+    ASSERT_EQ(out.status, 0) << calls;
+    expectRayCapacity(out);
+    EXPECT_LT(calls, 90);
+}
+
 TEST(MasqueDesign, InvalidRecordsGiveStatusOneAndZeroOutputs) {
     struct Case {
         const char *what;
@@ -262,6 +284,11 @@ TEST(MasqueDesign, InvalidRecordsGiveStatusOneAndZeroOutputs) {
         {"fyd negative", modified([](PXG_MasqueIn &in) { in.fyd = -434.8F; })},
         {"eps_c2 beyond eps_cu2", modified([](PXG_MasqueIn &in) { in.eps_c2 = 4.0F; })},
         {"negative exponent", modified([](PXG_MasqueIn &in) { in.n_parabola = -2.0F; })},
+        {"yield strain 1e-30", modified([](PXG_MasqueIn &in) { in.eps_yd = 1e-30F; })},
+        {"steel limit 1e-30", modified([](PXG_MasqueIn &in) { in.eps_su = 1e-30F; })},
+        {"fyd 1e-30", modified([](PXG_MasqueIn &in) { in.fyd = 1e-30F; })},
+        {"exponent 0.1", modified([](PXG_MasqueIn &in) { in.n_parabola = 0.1F; })},
+        {"depth beyond 100 m", modified([](PXG_MasqueIn &in) { in.quer[1] = 20000.0F; })},
         {"NaN moment", modified([](PXG_MasqueIn &in) { in.Mz = std::nanf(""); })},
         {"infinite dimension", modified([](PXG_MasqueIn &in) { in.quer[0] = INFINITY; })},
         {"NaN cover", modified([](PXG_MasqueIn &in) { in.d_bottom = std::nanf(""); })},

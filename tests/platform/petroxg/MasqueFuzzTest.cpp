@@ -33,6 +33,11 @@ void expectSound(const PXG_MasqueIn &in, const char *what, int i) {
         zero.status = status;
         EXPECT_EQ(std::memcmp(&out, &zero, sizeof out), 0) << what << " " << i;
     }
+    if (status == 4) {
+        // No plane found from this start: the area at the largest ratio, never less.
+        const double rhoMax = in.rho_max > 0.0F ? in.rho_max : 10.0;
+        EXPECT_NEAR(out.As, out.Ac * 1e4 * rhoMax / 100.0, 1e-5 * out.As) << what << " " << i;
+    }
     if (status == 3) {
         EXPECT_LT(out.m2, 1.0F) << what << " " << i;
     }
