@@ -214,9 +214,14 @@ bool MasqueCapacity::newton(double as) {
             }
         }
         if (!accepted)
-            return norm < 1e-9 && along > 0.0 && ((m_theta = theta), (m_s = s), true);
+            break; // stalled at a kink of the family, or at the limit of the difference quotients
     }
-    return false;
+    // A stalled iteration still counts when the direction is right to 1e-9 (lambda then to about 1e-9).
+    if (!(norm < 1e-9 && along > 0.0))
+        return false;
+    m_theta = theta;
+    m_s = s;
+    return true;
 }
 
 double MasqueCapacity::solveS(double theta, double as) {
