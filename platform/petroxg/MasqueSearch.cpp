@@ -1,0 +1,469 @@
+#include "platform/petroxg/MasqueSearch.h"
+
+#include "platform/petroxg/RootFinding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+namespace pxg {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double wrapAngle(double a) {
+    while (a > kPi)
+        a -= 2.0 * kPi;
+    while (a <= -kPi)
+        a += 2.0 * kPi;
+    return a;
+}
+
+using Vec3 = MasqueVec3;
+
+double dot(const Vec3 &a, const Vec3 &b) {
+    return a.n * b.n + a.my * b.my + a.mz * b.mz;
+}
+double length(const Vec3 &a) {
+    return std::sqrt(dot(a, a));
+}
+Vec3 times(double f, const Vec3 &a) {
+    return {f * a.n, f * a.my, f * a.mz};
+}
+
+// Two unit vectors across the unit vector u, by Gram-Schmidt from the axis least aligned with it.
+void across(const Vec3 &u, Vec3 &e1, Vec3 &e2) {
+    const double an = std::abs(u.n), ay = std::abs(u.my), az = std::abs(u.mz);
+    const Vec3 pick = an <= ay && an <= az ? Vec3{1, 0, 0} : (ay <= az ? Vec3{0, 1, 0} : Vec3{0, 0, 1});
+    const double d = dot(pick, u);
+    const Vec3 e{pick.n - d * u.n, pick.my - d * u.my, pick.mz - d * u.mz};
+    e1 = times(1.0 / length(e), e);
+    e2 = {u.my * e1.mz - u.mz * e1.my, u.mz * e1.n - u.n * e1.mz, u.n * e1.my - u.my * e1.n};
+}
+
+// Newton works in (theta, s) in the middle of the family and in Cartesian coordinates r (cos theta, sin theta)
+// around its ends, with r = s at the tension end and r = 3 - s at the compression end.
+int chartOf(double s) {
+    return s < 0.5 ? 1 : (s > MasqueModel::sMax - 0.5 ? 2 : 0);
+}
+
+// Without steel the resultant leaves uniform compression only with the power n of 3 - s (the parabola meets the
+// plateau without a kink): there the radius is (3 - s)^n.
+void toChart(int chart, double power, double theta, double s, double &x, double &y) {
+    if (chart == 0) {
+        x = theta;
+        y = s;
+        return;
+    }
+    const double r = chart == 1 ? s : std::pow(MasqueModel::sMax - s, power);
+    x = r * std::cos(theta);
+    y = r * std::sin(theta);
+}
+
+void fromChart(int chart, double power, double x, double y, double &theta, double &s) {
+    if (chart == 0) {
+        theta = wrapAngle(x);
+        s = std::clamp(y, 0.0, MasqueModel::sMax);
+        return;
+    }
+    const double r = std::hypot(x, y);
+    if (r > 0.0)
+        theta = std::atan2(y, x);
+    s = chart == 1 ? std::min(r, MasqueModel::sMax) : MasqueModel::sMax - std::min(std::pow(r, 1.0 / power), 3.0);
+}
+
+} // namespace
+
+MasqueCapacity::MasqueCapacity(MasqueModel &model, const MasqueForces &action) : m_model(model) {
+    // Forces relative to the squash load of the concrete, moments to that load times the root of the area, so that
+    // directions in the space of resultants are comparable between sections.
+    const double area = model.section().area;
+    m_forceScale = model.material().fcd * area / 10.0;
+    m_momentScale = m_forceScale * std::sqrt(area) / 100.0;
+    m_action = {action.n / m_forceScale, action.my / m_momentScale, action.mz / m_momentScale};
+    const double norm = length(m_action);
+    m_unit = norm > 0.0 ? times(1.0 / norm, m_action) : Vec3{1.0, 0.0, 0.0};
+    across(m_unit, m_across1, m_across2);
+    // Both ends of the family are the same for every direction.
+    m_tensionEnd = model.evaluate(0.0, 0.0);
+    m_compressionEnd = model.evaluate(0.0, MasqueModel::sMax);
+    m_pole = {1.0, 0.0, 0.0};
+    across(m_pole, m_meridian1, m_meridian2);
+}
+
+MasqueVec3 MasqueCapacity::scaled(const MasqueState &state, double as) const {
+    const MasqueForces f = state.total(as);
+    return {f.n / m_forceScale, f.my / m_momentScale, f.mz / m_momentScale};
+}
+
+void MasqueCapacity::choosePole(double as) {
+    // The end of the family (uniform tension or uniform compression) nearer in direction to the action becomes the
+    // pole: its latitude is then exactly +-90°, whatever moment unsymmetric bars give it there.
+    const Vec3 tension = scaled(m_tensionEnd, as);
+    const Vec3 compression = scaled(m_compressionEnd, as);
+    const double lt = length(tension);
+    const double lc = length(compression);
+    const double toTension = lt > 0.0 ? dot(m_unit, tension) / lt : -2.0;
+    const double toCompression = lc > 0.0 ? dot(m_unit, compression) / lc : -2.0;
+    if (toTension >= toCompression && lt > 0.0)
+        m_pole = times(1.0 / lt, tension);
+    else if (lc > 0.0)
+        m_pole = times(-1.0 / lc, compression);
+    else
+        m_pole = {1.0, 0.0, 0.0};
+    across(m_pole, m_meridian1, m_meridian2);
+}
+
+double MasqueCapacity::latitude(const Vec3 &r) const {
+    const double up = dot(r, m_pole);
+    const double side = std::hypot(dot(r, m_meridian1), dot(r, m_meridian2));
+    if (up == 0.0 && side == 0.0)
+        return kPi / 2.0; // nothing carried yet: the tension end of the family
+    return std::atan2(up, side);
+}
+
+double MasqueCapacity::longitude(const Vec3 &r) const {
+    return std::atan2(dot(r, m_meridian2), dot(r, m_meridian1));
+}
+
+double MasqueCapacity::startDirection() const {
+    // Elastic curvature for the action's moments; the compression normal points against the strain gradient.
+    const MasqueSection &sec = m_model.section();
+    const double det = sec.iyy * sec.izz - sec.iyz * sec.iyz;
+    double ky = m_action.my;
+    double kz = m_action.mz;
+    if (det > 0.0) {
+        ky = (sec.izz * m_action.my - sec.iyz * m_action.mz) / det;
+        kz = (sec.iyy * m_action.mz - sec.iyz * m_action.my) / det;
+    }
+    if (ky == 0.0 && kz == 0.0)
+        return -kPi / 2.0;
+    return std::atan2(-ky, -kz);
+}
+
+void MasqueCapacity::residual(double theta, double s, double as, double f[2], double &along) {
+    const Vec3 r = scaled(m_model.evaluate(theta, s), as);
+    const double norm = length(r);
+    if (!(norm > 0.0)) {
+        f[0] = f[1] = 1.0;
+        along = -1.0;
+        return;
+    }
+    f[0] = dot(r, m_across1) / norm;
+    f[1] = dot(r, m_across2) / norm;
+    along = dot(r, m_unit) / norm;
+}
+
+bool MasqueCapacity::newton(double as) {
+    double theta = m_theta;
+    double s = m_s;
+    double f[2];
+    double along = 0.0;
+    residual(theta, s, as, f, along);
+    double norm = std::hypot(f[0], f[1]);
+    for (int iteration = 0; iteration < 40; ++iteration) {
+        if (norm < 1e-11 && along > 0.0) {
+            m_theta = theta;
+            m_s = s;
+            return true;
+        }
+        // Jacobian by forward differences in the chart of the current plane.
+        const int chart = chartOf(s);
+        const double power = as > 0.0 ? 1.0 : m_model.material().n;
+        double x = 0.0, y = 0.0;
+        toChart(chart, power, theta, s, x, y);
+        const double hx = 1e-7;
+        const double hy = chart == 0 && s + 1e-7 > MasqueModel::sMax ? -1e-7 : 1e-7;
+        double fx[2], fy[2], dummy = 0.0;
+        double t1 = theta, s1 = s;
+        fromChart(chart, power, x + hx, y, t1, s1);
+        residual(t1, s1, as, fx, dummy);
+        t1 = theta;
+        fromChart(chart, power, x, y + hy, t1, s1);
+        residual(t1, s1, as, fy, dummy);
+        const double j11 = (fx[0] - f[0]) / hx, j21 = (fx[1] - f[1]) / hx;
+        const double j12 = (fy[0] - f[0]) / hy, j22 = (fy[1] - f[1]) / hy;
+        const double det = j11 * j22 - j12 * j21;
+        if (!(std::abs(det) > 0.0) || !std::isfinite(det))
+            return false;
+        double dx = -(j22 * f[0] - j12 * f[1]) / det;
+        double dy = -(j11 * f[1] - j21 * f[0]) / det;
+        const double limit = std::max({std::abs(dx) / 0.5, std::abs(dy) / 0.75, 1.0});
+        dx /= limit;
+        dy /= limit;
+        bool accepted = false;
+        for (double step = 1.0; step > 1e-3; step *= 0.5) {
+            double tn = theta, sn = s;
+            fromChart(chart, power, x + step * dx, y + step * dy, tn, sn);
+            double fn[2];
+            double alongN = 0.0;
+            residual(tn, sn, as, fn, alongN);
+            const double normN = std::hypot(fn[0], fn[1]);
+            if (normN < norm * (1.0 - 1e-4 * step)) {
+                theta = tn;
+                s = sn;
+                f[0] = fn[0];
+                f[1] = fn[1];
+                along = alongN;
+                norm = normN;
+                accepted = true;
+                break;
+            }
+        }
+        if (!accepted)
+            break; // stalled at a kink of the family, or at the limit of the difference quotients
+    }
+    // A stalled iteration still counts when the direction is right to 1e-9 (lambda then to about 1e-9).
+    if (!(norm < 1e-9 && along > 0.0))
+        return false;
+    m_theta = theta;
+    m_s = s;
+    return true;
+}
+
+double MasqueCapacity::solveS(double theta, double as) {
+    // The latitude falls from the tension end (s = 0) towards the compression end (s = 3) of the family; an action
+    // beyond either end gets that end.
+    const double target = latitude(m_action);
+    auto latitudeAt = [&](double s) { return latitude(scaled(m_model.evaluate(theta, s), as)); };
+    double s = 0.0;
+    if (solveBracketed(latitudeAt, 0.0, MasqueModel::sMax, target, 1e-13, s))
+        return s;
+    return latitudeAt(0.0) <= target ? 0.0 : MasqueModel::sMax;
+}
+
+bool MasqueCapacity::bracketed(double as) {
+    const double lonTarget = longitude(m_action);
+    double lastS = 0.0;
+    auto h = [&](double theta) {
+        lastS = solveS(theta, as);
+        return wrapAngle(longitude(scaled(m_model.evaluate(theta, lastS), as)) - lonTarget);
+    };
+    // A root of h is taken when its plane really lies on the action's ray (not on the opposite one).
+    auto accept = [&](double theta, double s) {
+        double f[2];
+        double along = 0.0;
+        residual(theta, s, as, f, along);
+        if (!(std::hypot(f[0], f[1]) < 1e-7 && along > 0.0))
+            return false;
+        m_theta = wrapAngle(theta);
+        m_s = s;
+        return true;
+    };
+    // A change of sign of h is a root or the jump where the longitude wraps round at +-pi. Halving the step tells
+    // them apart: a root remains a change of sign with a small jump (the longitude may turn fast across a bar that
+    // begins to yield), a wrap a jump near 2 pi.
+    std::function<bool(double, double, double, double, int)> search = [&](double a, double ha, double b, double hb,
+                                                                          int depth) {
+        if ((ha <= 0.0) == (hb <= 0.0))
+            return false;
+        if (std::abs(ha - hb) < 0.5 * kPi) {
+            double root = b;
+            return solveBracketed(h, a, b, 0.0, 1e-13, root) && accept(root, solveS(root, as));
+        }
+        if (depth == 0)
+            return std::abs(ha - hb) < kPi && accept(0.5 * (a + b), solveS(0.5 * (a + b), as));
+        const double m = 0.5 * (a + b);
+        const double hm = h(m);
+        return search(a, ha, m, hm, depth - 1) || search(m, hm, b, hb, depth - 1);
+    };
+    const double start = startDirection();
+    constexpr int steps = 48;
+    double previousTheta = start;
+    double previous = h(start);
+    for (int k = 1; k <= steps; ++k) {
+        const double theta = start + 2.0 * kPi * k / steps;
+        const double value = h(theta);
+        if (std::abs(value) < 1e-13 && accept(theta, lastS))
+            return true;
+        if (search(previousTheta, previous, theta, value, 40))
+            return true;
+        previousTheta = theta;
+        previous = value;
+    }
+    return false;
+}
+
+bool MasqueCapacity::multiStart(double as) {
+    // Starts on a grid of directions and positions, best residual first.
+    struct Start {
+        double norm, theta, s;
+    };
+    std::vector<Start> starts;
+    const double first = startDirection();
+    for (int k = 0; k < 12; ++k) {
+        const double theta = wrapAngle(first + 2.0 * kPi * k / 12);
+        for (double s : {0.02, 0.3, 0.7, 1.2, 1.6, 2.0, 2.4, 2.8}) {
+            double f[2];
+            double along = 0.0;
+            residual(theta, s, as, f, along);
+            if (along > 0.0)
+                starts.push_back({std::hypot(f[0], f[1]), theta, s});
+        }
+    }
+    std::sort(starts.begin(), starts.end(), [](const Start &a, const Start &b) { return a.norm < b.norm; });
+    for (std::size_t i = 0; i < starts.size() && i < 4; ++i) {
+        m_theta = starts[i].theta;
+        m_s = starts[i].s;
+        if (newton(as))
+            return true;
+    }
+    return false;
+}
+
+bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
+    const double actionNorm = length(m_action);
+    lambda = 0.0;
+    if (!(actionNorm > 0.0))
+        return false;
+    if (as <= 0.0 && m_action.n >= 0.0) {
+        // Without steel, a tension or a moment without compression is not carried at all.
+        state = m_model.evaluate(startDirection(), 0.0);
+        return true;
+    }
+    choosePole(as);
+    const double alongPole = dot(m_unit, m_pole);
+    if (std::abs(alongPole) > 1.0 - 1e-10) {
+        // The action points at an end of the family (within 1.5e-5 rad, which moves lambda by less than 1e-5),
+        // where every direction gives the same resultant.
+        state = m_model.evaluate(m_haveStart ? m_theta : startDirection(), alongPole > 0.0 ? 0.0 : MasqueModel::sMax);
+        lambda = dot(scaled(state, as), m_action) / (actionNorm * actionNorm);
+        return lambda > 0.0;
+    }
+    if (!m_haveStart) {
+        m_theta = startDirection();
+        m_s = solveS(m_theta, as);
+    }
+    // Starts: the last plane; the latitude matched in its direction; the same in the elastic direction.
+    const double theta0 = m_theta;
+    auto fromDirection = [&](double theta) {
+        m_theta = theta;
+        m_s = solveS(theta, as);
+        return newton(as);
+    };
+    if (!newton(as) && !fromDirection(theta0) && !fromDirection(startDirection())) {
+        if (as <= 0.0) {
+            // Without steel a failed Newton means a ray that touches the concrete's capacity only at the origin
+            // (the eccentricity lies outside the section): not carried, without the long searches.
+            state = m_model.evaluate(startDirection(), 0.0);
+            return true;
+        }
+        if (!multiStart(as) && !bracketed(as))
+            return false;
+    }
+    m_haveStart = true;
+    state = m_model.evaluate(m_theta, m_s);
+    lambda = dot(scaled(state, as), m_action) / (actionNorm * actionNorm);
+    return lambda > 0.0 && std::isfinite(lambda);
+}
+
+MasqueDesign designMasque(MasqueModel &model, const MasqueForces &action, double rho0, double rhoMax) {
+    MasqueDesign design;
+    MasqueCapacity capacity(model, action);
+    const double area = model.section().area;
+    auto asOf = [&](double rho) { return rho * area / 100.0; };
+    auto evaluate = [&](double rho, double &lambda, MasqueState &state) {
+        // Ratios below 1e-6 % are no steel: the capacity of so little steel is that of the concrete alone.
+        ++design.iterations;
+        return capacity.solve(rho < 1e-6 ? 0.0 : asOf(rho), lambda, state);
+    };
+    auto failed = [&]() {
+        design.status = 4;
+        design.as = asOf(rhoMax);
+        design.lambda = 0.0;
+        design.hasPlane = false;
+        return design;
+    };
+
+    rho0 = std::min(rho0, rhoMax);
+    double lambdaHi = 0.0;
+    MasqueState stateHi;
+    if (!evaluate(rho0, lambdaHi, stateHi))
+        return failed();
+    double lo = 0.0;
+    double hi = rho0;
+    double lambdaLo = 0.0;
+    if (lambdaHi >= 1.0) {
+        if (action.n < 0.0) {
+            MasqueState stateZero;
+            if (!evaluate(0.0, lambdaLo, stateZero))
+                return failed();
+            if (lambdaLo >= 1.0) {
+                design.status = 6;
+                design.as = 0.0;
+                design.lambda = lambdaLo;
+                design.state = stateZero;
+                design.hasPlane = true;
+                return design;
+            }
+        }
+    } else {
+        // Grow the ratio until the action is carried; lambda grows about linearly with the bar area.
+        while (lambdaHi < 1.0) {
+            if (hi >= rhoMax) {
+                design.status = 3;
+                design.as = asOf(rhoMax);
+                design.lambda = lambdaHi;
+                design.state = stateHi;
+                design.hasPlane = true;
+                return design;
+            }
+            lo = hi;
+            lambdaLo = lambdaHi;
+            const double grow = lambdaHi > 0.0 ? std::clamp(1.2 / lambdaHi, 2.0, 100.0) : 100.0;
+            hi = std::min(rhoMax, hi * grow);
+            if (!evaluate(hi, lambdaHi, stateHi))
+                return failed();
+        }
+    }
+    // Bracket [lo, hi] with lambda(lo) < 1 <= lambda(hi): narrow it until lambda(hi) <= 1.001, by the secant
+    // through the last two ratios (lambda is nearly linear in the bar area), by halving where that leaves the bracket.
+    const double target = 1.0005;
+    double lastRho = lo, lastLambda = lambdaLo;
+    double newRho = hi, newLambda = lambdaHi;
+    bool halve = false;
+    for (int i = 0; i < 100 && lambdaHi > 1.001 && hi - lo > 1e-9 * rhoMax; ++i) {
+        double rho = 0.5 * (lo + hi);
+        if (!halve && newLambda != lastLambda) {
+            // Secant in logarithms where both points allow it (lambda grows like a power of the area near zero),
+            // else in the values.
+            double secant = newRho + (target - newLambda) * (newRho - lastRho) / (newLambda - lastLambda);
+            if (newRho > 0.0 && lastRho > 0.0 && newLambda > 0.0 && lastLambda > 0.0 && newRho != lastRho) {
+                const double power = std::log(newLambda / lastLambda) / std::log(newRho / lastRho);
+                if (power > 0.0)
+                    secant = newRho * std::pow(target / newLambda, 1.0 / power);
+            }
+            if (secant > lo && secant < hi)
+                rho = secant;
+        }
+        const double width = hi - lo;
+        double lambda = 0.0;
+        MasqueState state;
+        if (!evaluate(rho, lambda, state))
+            return failed();
+        lastRho = newRho;
+        lastLambda = newLambda;
+        newRho = rho;
+        newLambda = lambda;
+        if (lambda >= 1.0) {
+            hi = rho;
+            lambdaHi = lambda;
+            stateHi = state;
+        } else {
+            lo = rho;
+        }
+        // A step that kept most of the bracket is followed by a halving.
+        halve = !halve && hi - lo > 0.5 * width;
+    }
+    design.status = 0;
+    design.as = asOf(hi);
+    design.lambda = lambdaHi;
+    design.state = stateHi;
+    design.hasPlane = true;
+    return design;
+}
+
+} // namespace pxg
