@@ -13,17 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 using namespace quarn;
 using namespace quarntest;
 
 TEST(ExampleRun, BisZurUebergabedatei) {
-    std::ifstream in(std::string(QUARN_EXAMPLES) + "/zweifeldtraeger.xml", std::ios::binary);
-    std::ostringstream xml;
-    xml << in.rdbuf();
-    InputRun run(xml.str());
+    InputRun run(ExampleXml());
     ASSERT_EQ(run.System(), 0);
     ASSERT_EQ(TRAVLAST(), 0);
     ASSERT_EQ(ERMITTLELASTKOMBINATIONEN(), 0);

@@ -16,13 +16,6 @@ using namespace quarntest;
 
 namespace {
 
-std::string ExampleXml() {
-    std::ifstream in(std::string(QUARN_EXAMPLES) + "/zweifeldtraeger.xml", std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string TwoSpans(const std::string &rest, const std::string &root = "modulename=\"Z7\"") {
     return DocOf(InputOf(Fields({5.0, 5.0}), Rectangle(30, 60), rest), root);
 }

@@ -66,6 +66,10 @@ std::vector<std::string> InputRun::Boxes() const {
     return texts;
 }
 
+std::string ExampleXml() {
+    return ReadFile(std::filesystem::path(QUARN_EXAMPLES) / "zweifeldtraeger.xml");
+}
+
 std::string ReportOf(const std::string &input, const std::function<void(int doc)> &write) {
     using namespace quarn;
     Workspace ws;

@@ -29,6 +29,8 @@ private:
     Document m_doc;
 };
 
+// The text of examples/quarn/zweifeldtraeger.xml.
+std::string ExampleXml();
 // The report of a run on a document with that input, opened, written by write (given the document) and closed.
 std::string ReportOf(const std::string &input, const std::function<void(int doc)> &write);
 
