@@ -2,6 +2,7 @@
 
 #include "platform/ruvavevu/ruvavevu.h"
 #include "quarn/frame/Messages.h"
+#include "quarn/report/UserText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -78,7 +79,7 @@ int IR_CLOSE(int level) {
 }
 
 int IR_WRITE(std::string_view text) {
-    return ReportLib().write(Whole(text).c_str());
+    return ReportLib().write(ExpandUserText(text).c_str());
 }
 
 int IR_EMF(int32_t metafile, double width, double height) {
@@ -86,7 +87,7 @@ int IR_EMF(int32_t metafile, double width, double height) {
 }
 
 int IR_ABSC(int style, std::string_view text) {
-    return ReportLib().absc(style, Whole(text).c_str());
+    return ReportLib().absc(style, ExpandUserText(text).c_str());
 }
 
 int IR_TDEF(int count, const double *widths) {
@@ -106,7 +107,7 @@ int IR_TEND() {
 }
 
 int IR_TT(std::string_view text) {
-    return ReportLib().tt(Whole(text).c_str());
+    return ReportLib().tt(ExpandUserText(text).c_str());
 }
 
 int IR_TP(std::string_view file, int mode, double width, double height) {

@@ -30,10 +30,6 @@ constexpr int kMaxTitle = 63;
 constexpr int kPendingLength = 1024;
 constexpr int kStopLength = 100;
 
-bool ReportOff() {
-    return blk::KESTFLAGS.KEINERTF == 1;
-}
-
 // Deletes the stored report header that the run extracted from the document when the opening ends, whichever
 // way it ends: the file holds document data. Any other name, and a blank one, is left alone.
 class HeaderFileRemoval {
@@ -72,6 +68,10 @@ std::string ReportHeader(const std::string &name, const std::string &version, co
 }
 
 } // namespace
+
+bool ReportOff() {
+    return blk::KESTFLAGS.KEINERTF == 1;
+}
 
 bool ReportIsOpen() {
     return blk::RTFSTATUS.IOPEN > 0;

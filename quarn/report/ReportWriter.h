@@ -30,6 +30,8 @@ extern ::quarn::RTFSTATUS RTFSTATUS;
 
 // True once the report library's open call succeeded in this run.
 bool ReportIsOpen();
+// True while nothing may be written (KESTFLAGS.KEINERTF is 1).
+bool ReportOff();
 
 // Starts the report writer for a run: RTFSTATUS and the table layout in force start afresh (the localisation
 // file stays), the module instance and the switches are set. Result 0.

@@ -41,8 +41,9 @@ int F_RTFENDBOLD() {
     return Pending("\\b0");
 }
 
+// With its delimiting blank: a text that follows would otherwise become part of the control word.
 int F_RTFBEGINITALIC() {
-    return Pending("\\i");
+    return Pending("\\i ");
 }
 
 int F_RTFENDITALIC() {
@@ -50,7 +51,7 @@ int F_RTFENDITALIC() {
 }
 
 int F_RTFBEGINUNDERLINE() {
-    return Pending("\\ul");
+    return Pending("\\ul ");
 }
 
 int F_RTFENDUNDERLINE() {

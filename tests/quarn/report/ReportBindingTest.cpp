@@ -67,9 +67,9 @@ TEST_F(Binding, FormatierungsbausteineSchreibenIhreSteuerwoerter) {
         {[] { F_RTFSETFONTSIZE(60); }, "\\fs120 "}, // every digit of 2p
         {[] { F_RTFBEGINBOLD(); }, "\\b "},
         {[] { F_RTFENDBOLD(); }, "\\b0"},
-        {[] { F_RTFBEGINITALIC(); }, "\\i"},
+        {[] { F_RTFBEGINITALIC(); }, "\\i "}, // with its blank, so that a following text stays text
         {[] { F_RTFENDITALIC(); }, "\\i0"},
-        {[] { F_RTFBEGINUNDERLINE(); }, "\\ul"},
+        {[] { F_RTFBEGINUNDERLINE(); }, "\\ul "},
         {[] { F_RTFENDUNDERLINE(); }, "\\ul0"},
         {[] { F_RTFALIGN(10); }, "\\ql "},
         {[] { F_RTFALIGN(11); }, "    "},
