@@ -32,8 +32,9 @@ void TestFault() {
     throw std::runtime_error("QUARN_TEST_FAULT");
 }
 
-// Switches derived from the input (step 7 of the run).
-void DeriveSwitches() {
+} // namespace
+
+void DeriveInputSwitches() {
     auto &st = blk::STEUERUNG;
     st.BIEGEOPTD = 0;
     st.BIEGEOPTA = 0;
@@ -46,8 +47,7 @@ void DeriveSwitches() {
     blk::NACHWEISE.RISSKLASSE = wk < 0.21f ? 2 : (wk < 0.31f ? 3 : 4);
 }
 
-// One span never forms minimum support moments; one span or one load case never redistributes.
-void RestrictToSystem() {
+void RestrictSwitchesToSystem() {
     auto &st = blk::STEUERUNG;
     if (st.NFELD == 1) {
         st.BIEGEOPTD = 0;
@@ -62,6 +62,8 @@ void RestrictToSystem() {
         blk::LASTSTEU.IUMLAG = 0;
     }
 }
+
+namespace {
 
 void OpenReportAndWriteInput(int hDoc, int hInstance) {
     const auto &km = blk::KESTMODUL;
@@ -193,14 +195,14 @@ int OLVADIN(int hDoc, int mode, int hInstance, std::string_view) {
         return 0;
     }
     TRACEWRITE("nach Liesxml");
-    DeriveSwitches();
+    DeriveInputSwitches();
     TRAVSYST(0, 0, 0, 1);
     TRAVLAST();
     SETSYSTEMANDLASTEN4TORSION();
     ERMITTLELASTKOMBINATIONEN();
     CALC_TORSIONAUFLAGERMOMENTE();
     TRAVUP(0, 0);
-    RestrictToSystem();
+    RestrictSwitchesToSystem();
     OpenReportAndWriteInput(hDoc, hInstance);
     Analyse();
     DesignPointsAndResults();

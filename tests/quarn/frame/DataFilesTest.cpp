@@ -105,3 +105,27 @@ TEST_F(DataFiles, MeldungenDerOeffner) {
         EXPECT_FALSE(UnitIsOpen(5)); // the stop closed the work files
     }
 }
+
+TEST_F(DataFiles, EntwicklerProtokoll) {
+    int unit = 40;
+    EXPECT_EQ(IOPENXXXFILE(unit, "liste.txt"), -1);
+    EXPECT_EQ(UnitFileName(40), "NUL");
+    EXPECT_EQ(IOPENXXXFILE(unit, "liste.txt"), 0); // the unit is connected already
+    EXPECT_FALSE(std::filesystem::exists("liste.txt"));
+
+    Workspace::Developer(true);
+    int zero = 0;
+    EXPECT_EQ(IOPENXXXFILE(zero, "liste.txt"), 1);
+    EXPECT_EQ(zero, 101);
+    int other = 41;
+    EXPECT_EQ(IOPENXXXFILE(other, "liste.txt"), 0); // the file is open on a unit
+    CloseAllUnits();
+    int blank = 42;
+    EXPECT_EQ(IOPENXXXFILE(blank, "   "), 2);
+    EXPECT_EQ(UnitFileName(42), "X.X");
+    CloseAllUnits();
+    std::filesystem::create_directory("ordner");
+    int folder = 43;
+    EXPECT_EQ(IOPENXXXFILE(folder, "ordner"), 2); // cannot be opened: "X.X" instead
+    EXPECT_EQ(quarntest::ReadFile("liste.txt").rfind("Datei liste.txt   Kanal   101    erstellt am: ", 0), 0u);
+}

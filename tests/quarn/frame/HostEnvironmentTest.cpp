@@ -46,8 +46,9 @@ TEST_F(HostEnvironment, DokumentNullZeigtMeldungUndBeruehrtNichts) {
 }
 
 TEST_F(HostEnvironment, DateinamenUndPositionsname) {
-    Document doc(Position(), "pos 1.xml");
+    Document doc(Position("", "modulename=\"Z7\""), "pos 1.xml");
     ASSERT_EQ(Init(doc), 1);
+    EXPECT_EQ(blk::KESTMODUL.DOCMODULENAME.Str(), Padded("Z7", 256));
     EXPECT_EQ(blk::KESTMODUL.DATEI_F.Trimmed(), "pos 1");
     EXPECT_EQ(blk::KESTMODUL.DATEI_DPF.Trimmed(), (ws.Folder() / "pos 1").string());
     EXPECT_EQ(TrimRight(MKEST_GETPOSITIONNAMEWITHNEWEXTENSION("rtf   ")), "pos 1.rtf");

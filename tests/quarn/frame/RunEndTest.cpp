@@ -99,3 +99,52 @@ TEST_F(RunEnd, EntwicklerBehaeltDenLaufordner) {
     EXPECT_EQ(FilesBelow(ws.Folder()).size(), 3u); // pos.xml, X.X and the kept member-record file
     EXPECT_TRUE(std::filesystem::exists("X.X"));
 }
+
+TEST(Schalter, RissbreitenklasseUndUmlagerung) {
+    struct Fall {
+        float wk;
+        int klasse;
+    };
+    for (const Fall f : {Fall{0.2f, 2}, Fall{0.21f, 3}, Fall{0.3f, 3}, Fall{0.31f, 4}, Fall{0.4f, 4}}) {
+        ResetAllBlocks();
+        blk::NACHWEISE.WK = f.wk;
+        DeriveInputSwitches();
+        EXPECT_EQ(blk::NACHWEISE.RISSKLASSE, f.klasse) << f.wk;
+    }
+    struct Umlagerung {
+        int normal, duktil, mindest;
+        int iumlag, imindm;
+    };
+    for (const Umlagerung u : {Umlagerung{0, 0, 1, 0, 1}, Umlagerung{1, 0, 0, 1, 0}, Umlagerung{0, 15, -1, 1, 0}}) {
+        ResetAllBlocks();
+        blk::STEUERUNG.UMLNORMAL = u.normal;
+        blk::STEUERUNG.UMLDUKTIL = u.duktil;
+        blk::STEUERUNG.MINDESTSTUETZMOMENT = u.mindest;
+        blk::STEUERUNG.BIEGEOPTA = 1;
+        DeriveInputSwitches();
+        EXPECT_EQ(blk::LASTSTEU.IUMLAG, u.iumlag);
+        EXPECT_EQ(blk::LASTSTEU.IMINDM, u.imindm);
+        EXPECT_EQ(blk::STEUERUNG.BIEGEOPTA, 0);
+        EXPECT_EQ(blk::STEUERUNG.SCHUBWINKEL, 90.0f);
+    }
+}
+
+TEST(Schalter, EinFeldOderEinLastfall) {
+    struct Fall {
+        int nfeld, nol;
+        bool mindest, umlagerung;
+    };
+    for (const Fall f : {Fall{1, 5, false, false}, Fall{3, 1, true, false}, Fall{2, 4, true, true}}) {
+        ResetAllBlocks();
+        blk::STEUERUNG.NFELD = f.nfeld;
+        blk::STEUERUNG.NOL = f.nol;
+        blk::STEUERUNG.MINDESTSTUETZMOMENT = 1;
+        blk::LASTSTEU.IMINDM = 1;
+        blk::STEUERUNG.UMLNORMAL = 1;
+        blk::LASTSTEU.IUMLAG = 1;
+        RestrictSwitchesToSystem();
+        EXPECT_EQ(blk::LASTSTEU.IMINDM == 1, f.mindest) << f.nfeld << " " << f.nol;
+        EXPECT_EQ(blk::LASTSTEU.IUMLAG == 1, f.umlagerung) << f.nfeld << " " << f.nol;
+        EXPECT_EQ(blk::STEUERUNG.UMLNORMAL == 1, f.umlagerung);
+    }
+}

@@ -4,6 +4,7 @@
 #include "platform/DateTime.h"
 #include "quarn/frame/FileUnits.h"
 #include "quarn/frame/HostEnvironment.h"
+#include "quarn/frame/RunFolder.h"
 #include "quarn/frame/Utilities.h"
 
 #include <gtest/gtest.h>
@@ -104,4 +105,28 @@ TEST(FreierKanal, ErsterNichtGeoeffneter) {
     ASSERT_TRUE(OpenUnit(101, "a.txt", UnitAccess::Sequential));
     EXPECT_EQ(IFREIERKANAL(), 102);
     CloseAllUnits();
+}
+
+TEST(Temporaer, OrdnerMitBlanksBleibtGanz) {
+    quarntest::Workspace ws;
+    const auto folder = ws.Folder() / "tmp mit blank";
+    std::filesystem::create_directory(folder);
+    ::setenv("TMPDIR", folder.c_str(), 1);
+    const std::string name = TEMP_("x.tmp   ");
+    EXPECT_EQ(name.size(), 256u);
+    EXPECT_EQ(name.rfind(folder.string() + "/quarn-", 0), 0u) << name;
+    EXPECT_EQ(TrimRight(name).substr(TrimRight(name).size() - 6), "/x.tmp");
+    EndRunTempFolder(false);
+    EXPECT_TRUE(quarntest::FilesBelow(folder).empty());
+}
+
+TEST(Datumstext, ZeileMitDatumAufEinerEinheit) {
+    quarntest::Workspace ws;
+    plat::SetFixedLocalTime(plat::LocalTime{2007, 3, 5, 9, 7, 3, 45, 1});
+    ASSERT_TRUE(OpenUnit(30, "d.txt", UnitAccess::Sequential));
+    WRITEDATUMZEIT(30, "Lauf: ");
+    plat::SetFixedLocalTime(std::nullopt);
+    CloseAllUnits();
+    const std::string line = quarntest::ReadFile("d.txt");
+    EXPECT_EQ(line, "Lauf:  5. 3.2007 um  9. 7. 3:  45" + std::string(128 - 33, ' ') + "\n");
 }
