@@ -1,5 +1,6 @@
 # Installs the Debian packages the build needs when one is missing. Sourced by scripts/test and scripts/run.
-kest_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libemf-dev)
+kest_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libemf-dev
+    emf2svg librsvg2-bin fonts-liberation2 libpng-dev)
 
 kest_install_deps() {
     local missing=()
