@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <regex>
 #include <stdexcept>
 
 namespace emftest {
@@ -22,6 +24,28 @@ bool Image::Ink(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return false;
     return R(x, y) + G(x, y) + B(x, y) < 3 * 250;
+}
+
+// emf2svg-conv turns a text about its baseline point and then moves it down by the ascent once more, so turned
+// texts land one ascent too far across their direction. GDI turns about the reference point (the top left of the
+// cell): rotate(a, x, y) translate(0, d) becomes rotate(a, x, y - d), which is what GDI draws.
+void FixTurnedTexts(const std::string &svgPath) {
+    std::ifstream in(svgPath, std::ios::binary);
+    std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    static const std::regex turned(R"(rotate\(([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\) translate\(0, ([-0-9.]+)\))");
+    std::string out;
+    std::sregex_iterator it(svg.begin(), svg.end(), turned), end;
+    size_t last = 0;
+    for (; it != end; ++it) {
+        const std::smatch &m = *it;
+        out.append(svg, last, static_cast<size_t>(m.position(0)) - last);
+        const double y = std::stod(m[3].str()) - std::stod(m[4].str());
+        out += "rotate(" + m[1].str() + ", " + m[2].str() + ", " + std::to_string(y) + ")";
+        last = static_cast<size_t>(m.position(0) + m.length(0));
+    }
+    out.append(svg, last, std::string::npos);
+    std::ofstream(svgPath, std::ios::binary) << out;
 }
 
 bool ConvertersAvailable() {
@@ -67,6 +91,7 @@ Image EmfToPng(const std::vector<uint8_t> &emf, const std::string &stem) {
     const std::string q = "'" + stem + "'";
     if (std::system(("emf2svg-conv -i " + q + ".emf -o " + q + ".svg >/dev/null 2>&1").c_str()) != 0)
         throw std::runtime_error("emf2svg-conv failed on " + stem + ".emf");
+    FixTurnedTexts(stem + ".svg");
     if (std::system(("rsvg-convert -b white " + q + ".svg -o " + q + ".png >/dev/null 2>&1").c_str()) != 0)
         throw std::runtime_error("rsvg-convert failed on " + stem + ".svg");
     return ReadPng(stem + ".png");
