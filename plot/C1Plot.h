@@ -7,6 +7,7 @@
 #include "plot/C1Rect.h"
 #include "plot/C1ZeichenObj.h"
 #include "plot/GdiEintrag.h"
+#include "plot/LagenListe.h"
 #include "plot/PlotGeometrie.h"
 #include "plot/RectListe.h"
 
@@ -90,6 +91,23 @@ public:
     PlotPunkt PlotZahl(int x1, int y1, int x2, int y2, double value, int height, int offset, std::string text);
     int AddZeichenObj(int kind, int number, int value, const C1Rect &rect);
 
+    // Load symbols beside a beam axis (see C1PlotLast.cpp).
+    int PlotLast(int index, int kind, int x1, int y1, int x2, int y2, double L, std::string label, std::string label2,
+                 double v1, double v2, double x, double len, int level, int step, int height, double maximum,
+                 int textHeight, LagenListe &layers, int klass, int side, int automatic);
+    int PlotNormalKraft(int index, int x1, int y1, int x2, int y2, double L, const std::string &label, double N,
+                        double x, int length, double scale, int textHeight, int klass);
+    void PlotLinienLast(PlotPunkt c1, PlotPunkt c2, PlotPunkt c4, PlotPunkt c3, double v1, double v2,
+                        const std::string &label, const std::string &label2, int textHeight, int klass, int pointMode);
+    void PlotTempLast(PlotPunkt c1, PlotPunkt c2, PlotPunkt c4, PlotPunkt c3, const std::string &label, int textHeight,
+                      int klass);
+    void PlotMomentLast(PlotPunkt c1, PlotPunkt c2, double M, const std::string &label, int textHeight, int klass,
+                        double axisAngle);
+    void PlotStsLast(PlotPunkt c1, PlotPunkt c2, double v, const std::string &label, int textHeight, int klass,
+                     double axisAngle);
+    void Pfeil(PlotPunkt A, PlotPunkt B, char style, int width, int klass);
+    void BlockPfeil(PlotPunkt A, PlotPunkt B, char style, int width, int klass);
+
     // State, read by the drawings and the tests.
     int32_t Target() const { return m_target; }
     int LogicalWidth() const { return m_logW; }
@@ -161,4 +179,8 @@ private:
     RectListe m_placed;
     std::vector<C1ZeichenObj> m_objects;
     uint32_t m_fill1 = 0, m_fill2 = 0;
+    // End of the last band or arrow symbol, for labels of adjoining trapezoids.
+    PlotPunkt m_lastLoadEnd{};
+    double m_lastLoadEndValue = 0.0;
+    bool m_hasLastLoadEnd = false;
 };

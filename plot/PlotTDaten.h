@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class PlotTDaten {
 public:
@@ -11,6 +12,16 @@ public:
 
     // View 1, 2 or 3; null for any other number.
     TraegerAnsicht *Ansicht(int view);
+
+    // The system picture of a view (supports, hinges, loads); 1 when drawn, 0 for a view without beam length (the
+    // empty picture is drawn then) or without a place to draw. The engine is used when given, else one is set up on
+    // the device context.
+    int PlotSystem(int view, const std::string &title, double picW, double picH, int s1, int dimMode, int scaleFlag,
+                   int groupFlag, int32_t dc, int cad, C1Plot *engine);
+    // The empty picture of a view without beam length: 1 when the switch is 1.
+    int PlotRahmen(double picW, double picH, int s1, int32_t dc, int cad);
+    // Measures the title (it is not drawn); 1 for a title.
+    int PlotTitel(C1Plot &engine, const std::string &title, int textHeight);
 
     TraegerAnsicht m_Ansicht[3];
     int m_Orientierung = 1;

@@ -1,6 +1,7 @@
 #pragma once
 // One beam view of the plot data: supports, hinges, loads with their labels, bedding and openings, as the setter
 // entries store them by the caller's numbers, and the state its drawings leave (current engine, reserved heights).
+#include "plot/PlotGeometrie.h"
 #include "statics/C1LastTr.h"
 
 #include <string>
@@ -71,6 +72,17 @@ public:
 
     // Numbered circle beyond P2 on the line P1P2 (drawn with the current engine).
     int PlotNummer(int number, int x1, int y1, int x2, int y2, int size, int offset);
+
+    // The beam axis with supports, names, beam line, span dimensions and hinges by the support-drawing level;
+    // returns the axis points (axis switch 0: the given ones are used).
+    int DrawAuflager(int axisSwitch, int titleSwitch, double upper, double lower, int T, int lineWidth, PlotPunkt &P1,
+                     PlotPunkt &P2);
+    // The symbol of support i at (x, y); 0 for a number outside 1 ... 99 or a level of 0 or below.
+    int DrawAuflSymbol(int i, int x, int y, int w, int h, int T, int lineWidth);
+    // The symbol number DrawAuflSymbol draws for support i (0: none).
+    int SymbolNummer(int i) const;
+    // Every load of the view above the axis, grouped, stacked, labelled, with the dimension chains below.
+    int DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, int dimMode, int scaleFlag, int groupFlag);
 
     C1LastTr m_Lasten;
     C1Plot *m_pPlot = nullptr;

@@ -213,6 +213,21 @@ void DeviceDC::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) {
 }
 
 void DeviceDC::Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t xs, int32_t ys, int32_t xe, int32_t ye) {
+    if (xs == xe && ys == ye) {
+        // Equal start and end directions make GDI draw the whole outline; some readers draw nothing for such an
+        // arc, so it is written as an ellipse with the hollow brush: the same picture everywhere.
+        const int32_t brush = m_brush;
+        m_out.Begin(kEmrSelectObject);
+        m_out.U32(0x80000000u | static_cast<uint32_t>(kStockNullBrush));
+        m_out.End();
+        Ellipse(l, t, r, b);
+        if (const auto o = FindObject(brush)) {
+            m_out.Begin(kEmrSelectObject);
+            m_out.I32(IndexFor(brush, *o));
+            m_out.End();
+        }
+        return;
+    }
     m_out.Begin(kEmrArc);
     m_out.Box(DeviceBox{l, t, r, b});
     m_out.I32(xs);

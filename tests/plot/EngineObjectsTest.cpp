@@ -76,8 +76,10 @@ TEST(EngineObjects, KreisDiscOutlineOrNothing) {
     EXPECT_EQ(d[0].v, (std::vector<int32_t>{75, 75, 125, 125}));
     EXPECT_EQ(d[0].brush.color, 0x0000FFu);
     EXPECT_EQ(d[0].pen.color, 0x0000FFu);
-    EXPECT_EQ(d[1].type, EMR_ARC);
-    EXPECT_EQ(d[1].v, (std::vector<int32_t>{275, 75, 325, 125, 325, 125, 325, 125}));
+    // The full outline (an arc from and to the same direction) is written as a hollow ellipse.
+    EXPECT_EQ(d[1].type, EMR_ELLIPSE);
+    EXPECT_EQ(d[1].v, (std::vector<int32_t>{275, 75, 325, 125}));
+    EXPECT_EQ(d[1].brush.style, 1u);
 }
 
 TEST(EngineObjects, FullTableThrowsTheEngineError) {

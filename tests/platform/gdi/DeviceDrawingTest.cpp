@@ -38,7 +38,7 @@ int32_t DrawEverything(const char *file) {
     GDI_SelectObject(dc, dashed);
     GDI_SelectObject(dc, brush);
     GDI_Ellipse(dc, 70, 30, 110, 70);
-    GDI_Arc(dc, 0, 0, 40, 40, 40, 40, 40, 40);
+    GDI_Arc(dc, 0, 0, 40, 40, 40, 20, 0, 20);
     const int32_t tri[] = {0, 100, 50, 150, 100, 100};
     GDI_Polygon(dc, tri, 3);
     GDI_SelectObject(dc, GDI_GetStockObject(GDI_NULL_PEN));
@@ -84,7 +84,7 @@ TEST(DeviceDrawing, EveryOperationReadsBack) {
     EXPECT_EQ(d[3].pen.style, 1u); // dashed
     EXPECT_EQ(d[3].brush.color, 0xE9E9E9u);
     EXPECT_EQ(d[4].type, EMR_ARC);
-    EXPECT_EQ(d[4].v, (std::vector<int32_t>{0, 0, 40, 40, 40, 40, 40, 40}));
+    EXPECT_EQ(d[4].v, (std::vector<int32_t>{0, 0, 40, 40, 40, 20, 0, 20}));
     EXPECT_EQ(d[5].type, EMR_POLYGON);
     EXPECT_EQ(d[5].v, (std::vector<int32_t>{0, 100, 50, 150, 100, 100}));
     // The text in UTF-16, with the character height -round(40 * 2048 / 2288) = -36.
@@ -157,6 +157,21 @@ TEST(DeviceDrawing, AnObjectIsCreatedOncePerContextAndItsIndexReused) {
             created.push_back(r.U(8));
     EXPECT_EQ(created, (std::vector<uint32_t>{1, 2, 2}));
     EXPECT_EQ(emf.handles, 3u);
+}
+
+TEST(DeviceDrawing, AFullArcIsAHollowEllipse) {
+    const int32_t dc = GDI_CreateEnhMetaFile(nullptr);
+    const int32_t brush = GDI_CreateSolidBrush(0x0000FF);
+    GDI_SelectObject(dc, brush);
+    GDI_Arc(dc, 0, 0, 40, 40, 40, 40, 40, 40);
+    GDI_Rectangle(dc, 50, 0, 60, 10);
+    GDI_DeleteObject(brush);
+    const std::vector<Drawn> d = EmfFile(Bits(GDI_CloseEnhMetaFile(dc))).Play();
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].type, EMR_ELLIPSE);
+    EXPECT_EQ(d[0].v, (std::vector<int32_t>{0, 0, 40, 40}));
+    EXPECT_EQ(d[0].brush.style, 1u); // hollow
+    EXPECT_EQ(d[1].brush.color, 0x0000FFu);
 }
 
 TEST(DeviceDrawing, UnknownContextsAndObjectsAreRefused) {

@@ -58,6 +58,7 @@ TEST(Golden, OneMetafilePerRecordKind) {
          [](int32_t dc) {
              GDI_Ellipse(dc, 0, 0, 40, 40);
              GDI_Arc(dc, 50, 0, 90, 40, 90, 40, 90, 40);
+             GDI_Arc(dc, 100, 0, 140, 40, 140, 20, 100, 20);
          }},
         {"polygon",
          [](int32_t dc) {
