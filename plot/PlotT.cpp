@@ -32,6 +32,19 @@ template <typename F, typename R> R Guarded(const char *entry, int cad, R fallba
     }
 }
 
+// Opens the drawing-library channel for a CAD output name: 1 when it is open. A failing hook is shown and the
+// drawing goes on without the channel.
+int CadInit(const std::string &cadName) {
+    if (cadName.empty())
+        return 0;
+    try {
+        return topakist_init(1) != 0 ? 1 : 0;
+    } catch (...) {
+        plat::MessageBox("TOPAKIST_INIT", "");
+        return 0;
+    }
+}
+
 } // namespace
 
 int plot_meldung(int, const char *text, int cad) {
@@ -177,14 +190,7 @@ HENHMETAFILE PlotT_Last(int view, const char *title, float picW, float picH, int
     try {
         if (!g_daten || !g_daten->Ansicht(view))
             return 0;
-        if (!Text(cadName).empty()) {
-            try {
-                cad = topakist_init(1) != 0 ? 1 : 0;
-            } catch (...) {
-                plat::MessageBox("TOPAKIST_INIT", "");
-                cad = 0;
-            }
-        }
+        cad = CadInit(Text(cadName));
         const bool ownFile = !Text(fileName).empty() && !engine;
         if (ownFile) {
             plat::Sleep(100);
@@ -211,4 +217,44 @@ int PlotT_DeleteMetaFile(HENHMETAFILE metafile) {
     if (metafile == 0)
         return 0;
     return GDI_DeleteMetafile(metafile);
+}
+
+HENHMETAFILE PlotT_ZLinie(int view, int use1, int use2, int fill1, int fill2, int labelKind1, int labelKind2,
+                          int magnitude, const char *title, float picW, float picH, int s12, const char *fileName,
+                          const char *cadName, int32_t element, const char *elementTitle, const char *unit,
+                          int defaultFlag) {
+    int cad = 0;
+    int32_t dc = 0;
+    try {
+        const std::string name = Text(fileName), cadOut = Text(cadName), t = Text(title);
+        cad = CadInit(cadOut);
+        plat::Sleep(100);
+        if (!name.empty())
+            dc = GDI_CreateEnhMetaFile(name.c_str());
+        if (g_daten) {
+            ZustandsLinie *l1 = use1 == 1 ? g_linie1.get() : nullptr, *l2 = use2 == 1 ? g_linie2.get() : nullptr;
+            if ((use1 == 1 || use1 == 0) && (use2 == 1 || use2 == 0)) {
+                if (use1 == 0 && use2 == 0)
+                    g_daten->PlotRahmen(picW, picH, s12, dc, cad);
+                else
+                    g_daten->PlotZLinie(view, l1, l2, fill1, fill2, labelKind1, labelKind2, magnitude, t, picW, picH,
+                                        s12, dc, cad, element, Text(elementTitle), Text(unit), defaultFlag);
+            }
+        }
+        PlotT_ClearZ();
+        HENHMETAFILE result = 0;
+        if (dc) {
+            result = GDI_CloseEnhMetaFile(dc);
+            dc = 0;
+        }
+        if (cad)
+            topakist_exit(cadOut.c_str(), 0);
+        return result;
+    } catch (...) {
+        // The lines stay as they were; the half-drawn metafile is dropped.
+        if (dc)
+            GDI_DeleteMetafile(GDI_CloseEnhMetaFile(dc));
+        plot_meldung(0, "Fehler in PlotT_ZLinie", cad);
+        return 0;
+    }
 }

@@ -24,6 +24,12 @@ int PlotT_SetLoch(int nr, int kind, float a, float b, float c, float d);
 HENHMETAFILE PlotT_Last(int view, const char *title, float picW, float picH, int s1, int s2, int s3, int s4,
                         const char *fileName, const char *cadName, C1Plot *engine);
 int PlotT_DeleteMetaFile(HENHMETAFILE metafile);
+// The result diagram of the state lines (switches exactly 1 use a line); with an element the curve is stored there.
+// Both state lines are emptied afterwards.
+HENHMETAFILE PlotT_ZLinie(int view, int use1, int use2, int fill1, int fill2, int labelKind1, int labelKind2,
+                          int magnitude, const char *title, float picW, float picH, int s12, const char *fileName,
+                          const char *cadName, int32_t element, const char *elementTitle, const char *unit,
+                          int defaultFlag);
 
 // The error reporter: the text goes to the debugger output (KEST_TRACE), never to a message box.
 int plot_meldung(int, const char *text, int cad);

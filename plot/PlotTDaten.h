@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+class ZustandsLinie;
+
 class PlotTDaten {
 public:
     PlotTDaten(int orientierung, double textSize, double lineWidth, int sizeMode);
@@ -18,6 +20,12 @@ public:
     // the device context.
     int PlotSystem(int view, const std::string &title, double picW, double picH, int s1, int dimMode, int scaleFlag,
                    int groupFlag, int32_t dc, int cad, C1Plot *engine);
+    // A result diagram of one or two state lines along the view's beam; with an element the curve is also stored
+    // there as a curve element. 1 when a diagram was drawn.
+    int PlotZLinie(int view, ZustandsLinie *line1, ZustandsLinie *line2, int fill1, int fill2, int labelKind1,
+                   int labelKind2, int magnitude, const std::string &title, double picW, double picH, int s12,
+                   int32_t dc, int cad, int32_t element, const std::string &elementTitle, const std::string &unit,
+                   int defaultFlag);
     // The empty picture of a view without beam length: 1 when the switch is 1.
     int PlotRahmen(double picW, double picH, int s1, int32_t dc, int cad);
     // Measures the title (it is not drawn); 1 for a title.

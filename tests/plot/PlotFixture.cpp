@@ -1,6 +1,11 @@
 #include "tests/plot/PlotFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace plottest {
 
@@ -75,6 +80,35 @@ std::vector<std::string> TextsOutside(const emftest::EmfFile &emf, const std::ve
             }
         }
     return out;
+}
+
+void ExpectBeamLineSpans(const emftest::EmfFile &emf, const emftest::Image &png, int32_t deviceY) {
+    const emftest::DeviceToPixel map =
+        emftest::MappingOf(emf.bounds.left, emf.bounds.top, emf.bounds.right, emf.bounds.bottom, png);
+    const int row = static_cast<int>(std::lround(map.Y(deviceY)));
+    int first = -1, last = -1;
+    for (int x = 0; x < png.width; ++x)
+        if (png.Dark(x, row)) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    EXPECT_NEAR(first, map.X(0), 3.0);
+    EXPECT_NEAR(last, map.X(1000), 3.0);
+}
+
+void ExpectGolden(const std::vector<uint8_t> &bytes, const std::string &name) {
+    const std::string path = std::string(KEST_SOURCE_DIR) + "/tests/plot/data/" + name;
+    const char *update = std::getenv("KEST_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "missing " << path << " (KEST_UPDATE_GOLDEN=1 writes it)";
+    const std::vector<uint8_t> golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, golden) << name;
 }
 
 } // namespace plottest

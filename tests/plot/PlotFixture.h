@@ -37,4 +37,12 @@ std::vector<std::string> OverlappingTexts(const std::vector<TextBox> &boxes);
 // Texts whose box reaches outside the metafile's bounds.
 std::vector<std::string> TextsOutside(const emftest::EmfFile &emf, const std::vector<TextBox> &boxes);
 
+// Expects the dark run of the PNG row at device y to span the columns the bounds give to device x 0 and 1000
+// (3 px slack): the beam line of a picture as a person sees it.
+void ExpectBeamLineSpans(const emftest::EmfFile &emf, const emftest::Image &png, int32_t deviceY);
+
+// Compares the bytes with the file tests/plot/data/<name>; KEST_UPDATE_GOLDEN=1 writes the file instead (look at
+// the picture in the gallery first).
+void ExpectGolden(const std::vector<uint8_t> &bytes, const std::string &name);
+
 } // namespace plottest

@@ -93,34 +93,13 @@ TEST_F(SystemPicture, TwoSpanBeam) {
     if (!ConvertersAvailable())
         GTEST_SKIP() << "emf2svg-conv or rsvg-convert missing";
     const Image png = ReadPng(GalleryDir() + "/system_two_spans.png");
-    const DeviceToPixel map =
-        MappingOf(p.emf.bounds.left, p.emf.bounds.top, p.emf.bounds.right, p.emf.bounds.bottom, png);
-    const int row = static_cast<int>(std::lround(map.Y(beam[1])));
-    int first = -1, last = -1;
-    for (int x = 0; x < png.width; ++x)
-        if (png.Dark(x, row)) {
-            if (first < 0)
-                first = x;
-            last = x;
-        }
-    EXPECT_NEAR(first, map.X(0), 3.0);
-    EXPECT_NEAR(last, map.X(1000), 3.0);
+    ExpectBeamLineSpans(p.emf, png, beam[1]);
 }
 
 TEST_F(SystemPicture, TwoSpanBeamGolden) {
     TwoSpanBeam();
     const Picture p = DrawSystem("system_two_spans_golden", 1, 160, 0, 0, 3, 1, 1);
-    const std::string path = std::string(KEST_SOURCE_DIR) + "/tests/plot/data/system_two_spans.emf";
-    const char *update = std::getenv("KEST_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char *>(p.bytes.data()), static_cast<std::streamsize>(p.bytes.size()));
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "missing " << path << " (KEST_UPDATE_GOLDEN=1 writes it)";
-    const std::vector<uint8_t> golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(p.bytes, golden);
+    ExpectGolden(p.bytes, "system_two_spans.emf");
 }
 
 TEST_F(SystemPicture, Cantilever) {
