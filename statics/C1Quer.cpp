@@ -1,4 +1,4 @@
-#include "brix/frame/C1Quer.h"
+#include "statics/C1Quer.h"
 
 // The member initialisers hold the defaults, so a new record needs no further reset.
 C1Quer::C1Quer(int nPar) : Quer(static_cast<size_t>(nPar > 0 ? nPar : 0), 0.0) {}
