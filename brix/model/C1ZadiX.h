@@ -129,6 +129,23 @@ public:
     // A chain abscissa on member iFeld: 1 inside (xl from the member start), -node at a member end, 0 not on it.
     int EinzelAufStabzug(int iStabzug, int iFeld, double x, double &xl);
 
+    // Loads (iEinw the action; load cases from m_Komb by action and span).
+    int SetEinwirkung(int iEinw, char cArt, int Art, int KLED, const std::string &desc, int Ausschlussgruppe,
+                      bool Brandlast, bool NichtBemessen);
+    // Point load at chain abscissa x; key "FLS", "MLS", "FGS" or "MGS".
+    int SetLastEinzel(int iEinw, int iStabzug, double x, double px, double py, double pz, const std::string &key);
+    // Line load from xa over len (-1000: to the end of its member, -2000: to the end of the chain).
+    int SetLastStrecke(int iEinw, int iStabzug, double xa, double len, double q1, double q2, const std::string &key);
+    // Self-weight of the chain's sections, alpha the angle of the load from the member's z axis (degrees).
+    int SetLastEG(int iStabzug, int iEinw, double alpha);
+    int SetLastFLSMLSAufKnoten(int iLastfall, int iStabzug, int iKnot, double vx, double vy, double vz,
+                               const std::string &key);
+    int TrapezAufStabzug(int iStabzug, int iFeld, double xa, double len, double q1, double q2, double &xl, double &ll,
+                         double &q1l, double &q2l);
+    static void DrehMatrix(double a, double b, double c, double T[9]);
+    // Each triple of v becomes its product with the transpose of T.
+    static void DreheVektor(double *v, const double T[9], int count, int code);
+
     // Queries.
     int Stabzug2Stab(int iStabzug, double x, int &iStab, double &xl);
     int Stabzug2StabKnoten(int iStabzug, double x, int &iStab, double &xl);
@@ -215,6 +232,8 @@ public:
 protected:
     // Throws the chain-index message of an operation unless 0 <= iStabzug <= 9.
     static void PruefeStabzug(int iStabzug, const char *text);
+    // Load case of action iEinw on the span of member iStab; an action never set throws.
+    int Lastfall(int iEinw, int iStab, const char *operation);
 
     // The supports that enclose a member along the chain: left kL, right kR, their stiffness and the length.
     struct FeldSuche {

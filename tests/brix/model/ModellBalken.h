@@ -3,7 +3,7 @@
 // members 1 … n, chain 1 over all members, material 1 from a real EC2 design object (C20/25 defaults, E 29000),
 // one 30/60 rectangle over the whole chain. Supports are joint types written through the solver interface.
 #include "brix/design/C1BemessungEC2.h"
-#include "brix/model/C1ZadiX.h"
+#include "brix/model/C1ZadiXX.h"
 #include "statics/C1Quer.h"
 
 #include <memory>
