@@ -12,8 +12,12 @@
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class C1Bemessung;
+
+// The smaller of two values counting only values above 0.01; 0 when neither is.
+double min_positiv(double a, double b);
 
 class C1ZadiX : public C1Zadi {
 public:
@@ -146,6 +150,36 @@ public:
     // Each triple of v becomes its product with the transpose of T.
     static void DreheVektor(double *v, const double T[9], int count, int code);
 
+    // Results (components 1 … 12 as C1Zadi numbers them; typ "STAB" a member point, else a node).
+    int CalcTragwerk(int ArtKomb1, bool bCheckStatus, bool bDump);
+    // Governing combination of a kind (selector) for a component: mode 1 maximum, 2 minimum, 0 largest magnitude.
+    double CalcXZ(int mode, int selector, const std::string &typ, int iStab, double x, int iErg, int aux1, int aux2,
+                  int *iKomb, std::string *state);
+    // The same search without the cache, the value recomputed through CalcXKomb.
+    double CalcXZ(int mode, int selector, int KLED, const std::string &typ, int iStab, double x, int iErg, int aux1,
+                  int aux2, int *iKomb, std::string *state);
+    // All twelve components of one combination: "max", "min", "extrem" or a load-case state text.
+    void CalcXKomb(int iKomb, const std::string &modus, const std::string &typ, int iStab, double x, int aux1, int aux2,
+                   double out[12]);
+    // Characteristic values of one action.
+    void CalcXEinw(int iEinw, const std::string &modus, const std::string &typ, int iStab, double x, int aux1, int aux2,
+                   double out[12]);
+    // Support reaction of one action (iEinw >= 1) or of all actions (-1 max, -2 min, -3 extreme, -4 permanent).
+    double CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot, int aux1, int aux2, int iErg,
+                            const std::vector<int> *excluded);
+    double CalcXKombStabzug(int iStabzug, double x, int iKomb, const std::string &state, int iDir);
+    double CalcXKombAuflagerbereich(int iStabzug, double x, int iKomb, const std::string &state, int iDir);
+    // Stress search and unit-stress table of steel and timber design: nothing for the concrete design types.
+    double CalcXZBemessung(int mode, int selector, const std::string &typ, int iStab, double x, int aux1, int aux2,
+                           double *out1, double *out2);
+    void CalcXG();
+    // Largest local maximum (iTyp 1) or smallest minimum (2) of a component along a member over the kind-1
+    // combinations; x member-local.
+    int ZustandsExtrema(int iTyp, int iErg, int iStab, int aux1, int aux2, double *x, double *wert, int *iKomb,
+                        std::string *state);
+    double ZustandsExtremaRek(int iTyp, int iErg, int iStab, double xa, double xe, int aux1, int aux2, int n,
+                              int iStufe, int nStufen, double *wert, int *iKomb, std::string *state);
+
     // Queries.
     int Stabzug2Stab(int iStabzug, double x, int &iStab, double &xl);
     int Stabzug2StabKnoten(int iStabzug, double x, int &iStab, double &xl);
@@ -213,6 +247,30 @@ public:
 
     C1Komb m_Komb;
 
+    struct CalcXZKey {
+        int mode = 0, selector = 0, iStab = 0, iX = 0, iErg = 0, aux1 = 0, aux2 = 0, iStufe = 0;
+        std::string typ;
+        bool operator==(const CalcXZKey &) const = default;
+    };
+    struct CalcXZKeyHash {
+        size_t operator()(const CalcXZKey &k) const {
+            return static_cast<size_t>(static_cast<unsigned>(k.aux1) + static_cast<unsigned>(k.iX) +
+                                       4u * static_cast<unsigned>(k.iStufe) + 10u * static_cast<unsigned>(k.iErg) +
+                                       100u * static_cast<unsigned>(k.mode) + 1000u * static_cast<unsigned>(k.iStab) +
+                                       2u * static_cast<unsigned>(k.aux2));
+        }
+    };
+    struct CalcXZData {
+        double wert = 0.0;
+        double d[3] = {};
+        int iKomb = 0;
+        std::string state;
+    };
+    // Point results of the governing-combination search; emptied by every analysis run.
+    std::unordered_map<CalcXZKey, CalcXZData, CalcXZKeyHash> m_CalcXZ;
+    // Combination results: emptied and counted with the others, filled by no operation of this system.
+    std::unordered_map<CalcXZKey, CalcXZData, CalcXZKeyHash> m_CalcXKomb;
+
     // Span-data caches, never emptied: geometry and supports stay once the model is filled.
     struct FeldKey {
         int iStabzug = 0;
@@ -244,6 +302,13 @@ protected:
         double L = 0.0;
     };
     FeldSuche SucheFeld(int iStabzug, int iStab, int iDir);
+    bool NimmtKombination(int selector, int e, const Kombination &k) const;
+    double SucheKombination(int mode, int selector, const std::string &typ, int iStab, double x, int iErg, int aux1,
+                            int aux2, int *iKomb, std::string *state);
+    double KorrErg(int iErg, bool stab, double value, int iStab, double x, int aux1, int aux2);
+    // One component of one load case through its hook, the no-value bound as 0.
+    double LastfallWert(const std::string &typ, int iStab, int lf, double x, int iErg, int aux1, int aux2);
+    void LastfallWerte(const std::string &typ, int iStab, int lf, double x, int aux1, int aux2, double w[12]);
     // Support stiffness of a node for span direction 1 (z) or 2 (y); 0 for any other.
     double GetFeldSteifigkeit(int iKnot, int iDir);
 
