@@ -5,6 +5,7 @@
 
 #include "brix/frame/Diagnose.h"
 #include "brix/solver/dbm.h"
+#include "brix/frame/DokLesen.h"
 #include "statics/C1Exception.h"
 #include "statics/NumericHelpers.h"
 
@@ -15,18 +16,8 @@
 
 namespace {
 
-bool gleichOhneFall(const std::string &a, const char *b) {
-    const std::string s(b);
-    if (a.size() != s.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(s[i])))
-            return false;
-    return true;
-}
-
 bool istStab(const std::string &typ) {
-    return gleichOhneFall(typ, "STAB");
+    return brix::GleichOhneFall(typ, "STAB");
 }
 
 // The record of combination i, an empty one outside 1 … min(count, 1499).
@@ -42,18 +33,6 @@ bool istStaendig(char c) {
 }
 
 } // namespace
-
-double min_positiv(double a, double b) {
-    const bool pa = a > 0.01;
-    const bool pb = b > 0.01;
-    if (pa && pb)
-        return std::min(a, b);
-    if (pa)
-        return a;
-    if (pb)
-        return b;
-    return 0.0;
-}
 
 double C1ZadiX::KorrErg(int iErg, bool stab, double value, int iStab, double x, int aux1, int aux2) {
     switch (iErg) {
@@ -262,9 +241,9 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
     if (iKomb < 1 || modus.empty())
         return;
     const Kombination k = kombination(m_Komb, iKomb);
-    const bool extrem = gleichOhneFall(modus, "extrem");
-    const bool max = gleichOhneFall(modus, "max");
-    const bool min = gleichOhneFall(modus, "min");
+    const bool extrem = brix::GleichOhneFall(modus, "extrem");
+    const bool max = brix::GleichOhneFall(modus, "max");
+    const bool min = brix::GleichOhneFall(modus, "min");
     double pos[12] = {};
     double neg[12] = {};
     for (int i = 1; i <= k.Anz && i < C1Komb::kLastfaelle; ++i) {
@@ -329,8 +308,8 @@ void C1ZadiX::CalcXEinw(int iEinw, const std::string &modus, const std::string &
             }
         }
     }
-    const bool max = gleichOhneFall(modus, "max");
-    const bool min = gleichOhneFall(modus, "min");
+    const bool max = brix::GleichOhneFall(modus, "max");
+    const bool min = brix::GleichOhneFall(modus, "min");
     for (int c = 0; c < 12; ++c) {
         if (max)
             out[c] = pos[c];
