@@ -77,7 +77,8 @@ void C1Stab::ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz) {
                         : 0;
                 const double gamma = beton ? (kombArt == 2 ? beton->GetGammaCA() : beton->GetGammaCG()) : 1.0;
                 const int dukt = beton ? beton->GetBiege_Dukt() : 1;
-                const double nenner = b * h * h * fck / gamma;
+                // Relative moment in consistent units: MNm against b, h in m and fck in MN/m².
+                const double nenner = (b * 0.01) * (h * 0.01) * (h * 0.01) * fck / gamma;
                 const double mu = nenner > 0.0 ? std::fabs(M) * 0.001 / nenner : 0.0;
                 if (dukt == 0) {
                     if (mu <= 0.23)

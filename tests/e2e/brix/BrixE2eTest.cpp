@@ -189,6 +189,29 @@ TEST_F(BrixE2eTest, FehlerInDenTestdokumenten) {
     }
 }
 
+TEST_F(BrixE2eTest, FehlerDerBerechnung) {
+    struct Fall {
+        const char *datei;
+        const char *meldung;
+    };
+    const Fall faelle[] = {
+        {"ohne_einwirkung_1.xml", "Die Einwirkung 1 ist nicht definiert worden\n"},
+        {"unbekannte_einwirkung.xml", "Eine bei den Lasten vorgegebene Einwirkung ist nicht definiert worden\n"},
+        {"eine_vertikale_stuetze.xml", "System ist verschieblich oder zu weich\nim Modul: ZADI\n"},
+    };
+    for (const Fall &f : faelle) {
+        const fs::path doc = Kopie(kDaten / f.datei);
+        const std::string vorher = Fingerabdruck(doc);
+        const Ergebnis e = Lauf(doc);
+        EXPECT_EQ(e.status, 1) << f.datei;
+        EXPECT_EQ(e.ausgabe.rfind(kBisBerechnung, 0), 0u) << e.ausgabe;
+        const std::string ende = std::string(f.meldung) + "\n\n";
+        ASSERT_GE(e.ausgabe.size(), ende.size()) << f.datei;
+        EXPECT_EQ(e.ausgabe.substr(e.ausgabe.size() - ende.size()), ende) << e.ausgabe;
+        EXPECT_EQ(Fingerabdruck(doc), vorher) << f.datei;
+    }
+}
+
 TEST_F(BrixE2eTest, GelenkeOhneSystemMeldenDasErsteFehlendeKapitel) {
     // A hinge needs the supports of "system"; when that chapter is missing, the chapter checks decide the message.
     struct Fall {
