@@ -238,3 +238,35 @@ TEST(Nachlauf, Verlegetext) {
     EXPECT_DOUBLE_EQ(gross.AsOben, 1.0 + 6.0);
     EXPECT_DOUBLE_EQ(gross.AsUnten, 1.0 + 8.0);
 }
+
+TEST(Nachlauf, TraegerAuflagerUndLasten) {
+    // Middle support: a vertical spring of exactly 0.9 (no y support) and a rigid y support; a point load of 8 kN
+    // 1 m into member 2, one of 0.005 kN, a node load at the middle support.
+    Nachlauf r(dokument({4.0, 4.0},
+                        gleichlast(1, 1, 10.0) +
+                            "<last feld=\"2\" richtung=\"1\" art=\"3\" einwirkung=\"1\" qa=\"8.0\" la=\"1.0\"/>\n"
+                            "<last feld=\"2\" richtung=\"1\" art=\"3\" einwirkung=\"1\" qa=\"0.005\" la=\"2.0\"/>\n"
+                            "<last feld=\"2\" richtung=\"1\" art=\"5\" einwirkung=\"1\" qa=\"100.0\"/>\n"));
+    r.lauf.input->cz[2] = 0.9;
+    r.fuellen();
+    C1Traeger &y = *r.stab->m_pTraegerY;
+    C1Traeger &z = *r.stab->m_pTraegerZ;
+    ASSERT_EQ(y.GetnFeld(), 1) << "|Cz| = 0.9 is no support of the y girder";
+    EXPECT_NEAR(y.GetFeldLaenge(1), 8.0, 1e-12);
+    EXPECT_EQ(z.GetnFeld(), 2) << "the support holds y";
+    // The point load of member 2 sits 4 + 1 m into the y girder's only span; 0.005 kN and the node load are left
+    // out.
+    int anzahl = 0;
+    for (int i = 1; i <= y.m_Lasten.GetMaxAnz(); ++i) {
+        int lf = 0, feld = 0, art = 0;
+        double c = 0.0, P = 0.0;
+        std::string text;
+        if (!y.m_Lasten.GetEinzelLast(i, lf, feld, c, P, text, art))
+            continue;
+        ++anzahl;
+        EXPECT_EQ(feld, 1);
+        EXPECT_NEAR(c, 5.0, 1e-9);
+        EXPECT_NEAR(P, 8.0, 1e-9);
+    }
+    EXPECT_EQ(anzahl, 1);
+}
