@@ -103,6 +103,53 @@ void Lauf(benchmark::State &state, bool wind) {
     std::filesystem::remove_all(ordner);
 }
 
+// The reduced load-state list at a span point of the beam above (kind-1 combinations of 42 entries).
+void BM_SchnittgrKombListe(benchmark::State &state) {
+    std::string ordner = (std::filesystem::temp_directory_path() / "brixbench-XXXXXX").string();
+    if (!::mkdtemp(ordner.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const auto vorher = std::filesystem::current_path();
+    std::filesystem::current_path(ordner);
+    std::ofstream("position.xml") << dokument(false);
+    const int doc = ZIREV_OpenDoc("position.xml");
+    {
+        C1KEST kest("", "", doc, 1, 1, 1);
+        C1StabInput input(kest);
+        input.LiesRoot();
+        input.LiesInfo();
+        input.LiesAusg();
+        input.LiesNormTrag();
+        input.LiesSystem();
+        input.LiesGelenke();
+        input.LiesLasten();
+        input.LiesMate();
+        input.LiesQuer();
+        input.LiesBewehrungsangaben();
+        input.LiesEinwirkungen();
+        input.LiesSicherheitsbeiwerte();
+        input.LiesBrand();
+        auto zadi = std::make_unique<C1ZadiXX>();
+        auto basis = std::make_unique<C1Bemessung>();
+        C1Stab stab(&kest, zadi.get(), basis.get());
+        zadi->m_pInput = &input;
+        stab.Calc(&input);
+        size_t anzahl = 0;
+        double x = 1.7;
+        for (auto _ : state) {
+            // A fresh point each time, so nothing comes from the caches.
+            x += 0.0003;
+            anzahl = zadi->GetSchnittgrKombListe(20, x, 1, 1, C1ZadiX::ZustandsAuswahl()).size();
+            benchmark::DoNotOptimize(anzahl);
+        }
+        state.counters["states"] = static_cast<double>(anzahl);
+    }
+    ZIREV_CloseDoc(doc);
+    std::filesystem::current_path(vorher);
+    std::filesystem::remove_all(ordner);
+}
+
 void BM_Brix39FelderEinachsig(benchmark::State &state) {
     Lauf(state, false);
 }
@@ -112,6 +159,7 @@ void BM_Brix39FelderMitWind(benchmark::State &state) {
 
 } // namespace
 
+BENCHMARK(BM_SchnittgrKombListe)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_Brix39FelderEinachsig)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Brix39FelderMitWind)->Unit(benchmark::kMillisecond)->Iterations(1);
 
