@@ -30,12 +30,8 @@ int TRAVUP(int, int) {
     NotYetAvailable("TRAVUP");
 }
 
-int SETSYSTEMANDLASTEN4TORSION() {
-    NotYetAvailable("SETSYSTEMANDLASTEN4TORSION");
-}
-
-int CALC_TORSIONAUFLAGERMOMENTE() {
-    NotYetAvailable("CALC_TORSIONAUFLAGERMOMENTE");
+int SUCHE_LF(std::string_view, int, int &) {
+    NotYetAvailable("SUCHE_LF");
 }
 
 int SUSITEST() {
