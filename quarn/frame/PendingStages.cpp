@@ -14,10 +14,6 @@ namespace {
 
 } // namespace
 
-int TRAVSYST(int, int, int, int) {
-    NotYetAvailable("TRAVSYST");
-}
-
 int TRAVLAST() {
     NotYetAvailable("TRAVLAST");
 }
@@ -54,10 +50,6 @@ int MINDESTM() {
     NotYetAvailable("MINDESTM");
 }
 
-int QUERSPRUNG() {
-    NotYetAvailable("QUERSPRUNG");
-}
-
 int UMLAGERN() {
     NotYetAvailable("UMLAGERN");
 }
@@ -68,18 +60,6 @@ int ERMITTLE_AUF_EINW() {
 
 int TRAVNULL() {
     NotYetAvailable("TRAVNULL");
-}
-
-void HBEMESS(int, int, int &, Array1<float, 9> &, float &, float &, int &, float &) {
-    NotYetAvailable("HBEMESS");
-}
-
-void BEWE(float, float &, float &, float &, float &, int &, float &, float &, int &, float &) {
-    NotYetAvailable("BEWE");
-}
-
-int SORTX() {
-    NotYetAvailable("SORTX");
 }
 
 int TRAVMBEM() {
