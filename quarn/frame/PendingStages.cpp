@@ -22,20 +22,8 @@ int ERMITTLELASTKOMBINATIONEN() {
     NotYetAvailable("ERMITTLELASTKOMBINATIONEN");
 }
 
-int TRAVUP(int, int) {
-    NotYetAvailable("TRAVUP");
-}
-
 int SUCHE_LF(std::string_view, int, int &) {
     NotYetAvailable("SUCHE_LF");
-}
-
-int SUSITEST() {
-    NotYetAvailable("SUSITEST");
-}
-
-int DEDIZI() {
-    NotYetAvailable("DEDIZI");
 }
 
 int FELDMQ() {
