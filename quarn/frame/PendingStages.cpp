@@ -26,24 +26,12 @@ int SUCHE_LF(std::string_view, int, int &) {
     NotYetAvailable("SUCHE_LF");
 }
 
-int FELDMQ() {
-    NotYetAvailable("FELDMQ");
-}
-
-int MAXFELD() {
-    NotYetAvailable("MAXFELD");
-}
-
 int MINDESTM() {
     NotYetAvailable("MINDESTM");
 }
 
 int UMLAGERN() {
     NotYetAvailable("UMLAGERN");
-}
-
-int ERMITTLE_AUF_EINW() {
-    NotYetAvailable("ERMITTLE_AUF_EINW");
 }
 
 int TRAVNULL() {

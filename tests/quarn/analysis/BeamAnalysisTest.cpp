@@ -15,13 +15,12 @@
 #include "quarn/frame/Stages.h"
 #include "quarn/input/AnalysisInput.h"
 
-#include "../input/InputRun.h"
+#include "AnalysisRun.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -168,78 +167,6 @@ TEST(BandLayout, TwoNodes) {
     ResetAllBlocks();
 }
 
-namespace {
-
-// A load line of the load scratch file.
-struct Line {
-    int lc, kind;
-    double a, l, qa, qb;
-};
-
-// A run through the input reader and the system set-up of a document, then the member loads per span as the load
-// preparation writes them, the analysis input and the analysis.
-class AnalysisRun {
-public:
-    explicit AnalysisRun(const std::string &fields, const std::string &rest = "")
-        : m_run(DocOf(InputOf(fields, Rectangle(30, 60), rest))) {}
-
-    // 0 when the analysis ran, -1 when the run stopped (the text in Boxes()).
-    int Solve(const std::vector<std::vector<Line>> &spans, const std::function<void()> &model = {}) {
-        if (m_run.System() != 0)
-            return -1;
-        if (model)
-            model();
-        const auto &st = blk::STEUERUNG;
-        for (int j = 1; j <= st.NFELD; ++j) {
-            WriteUnitLine(st.IULAST, Format("%4d", j));
-            if (static_cast<size_t>(j) <= spans.size())
-                for (const Line &l : spans[static_cast<size_t>(j - 1)])
-                    WriteUnitLine(st.IULAST,
-                                  Format("%4d%4d%4d%12.5f%12.5f%12.2f%12.2f", l.lc, l.kind, 2, l.a, l.l, l.qa, l.qb));
-            WriteUnitLine(st.IULAST, Format("%4d%4d%4d%12.5f%12.5f%12.2f%12.2f", 0, 0, 0, 0.0, 0.0, 0.0, 0.0));
-        }
-        try {
-            TRAVUP(0, 0);
-            SUSITEST();
-            DEDIZI();
-        } catch (const QuarnStop &) {
-            return -1;
-        }
-        return 0;
-    }
-    std::vector<std::string> Boxes() const { return m_run.Boxes(); }
-
-    // EI of the rectangle 30/60 with the run's modulus, kNm².
-    static double EI() { return blk::STEUERUNG.EMOD * 1000.0 * 0.3 * 0.6 * 0.6 * 0.6 / 12.0; }
-
-private:
-    template <class... A> static std::string Format(const char *f, A... a) {
-        char b[160];
-        std::snprintf(b, sizeof b, f, a...);
-        return b;
-    }
-    InputRun m_run;
-};
-
-const SCHNITTWERTE &SW() {
-    return blk::SCHNITTWERTE;
-}
-
-std::string Support(const std::string &extra = "") {
-    return "art=\"1\" breite=\"30\" cz=\"-1\"" + extra;
-}
-
-std::string Beam(std::initializer_list<double> lengths, const std::string &first = Support(),
-                 const std::string &last = Support()) {
-    std::string text = Field(0.0, first);
-    size_t k = 0;
-    for (const double l : lengths)
-        text += Field(l, ++k == lengths.size() ? last : Support());
-    return text;
-}
-
-} // namespace
-
 TEST(BeamAnalysis, TwoEqualSpansUniformLoad) {
     const double q = 10.0, L = 5.0;
     AnalysisRun run(Beam({L, L}));
@@ -331,9 +258,8 @@ TEST(BeamAnalysis, SettlementAndTemperatureOnTwoEqualSpans) {
                                 sm.MAUV = sm.MKNL + sm.NKNL;
                                 sm.NAUV = 1;
                                 sm.MNEU = sm.MAUV + sm.NAUV;
-                                WriteModelRecord(sm.MAUV + 1,
-                                                 NG7Zwangsverformung{2, 1, 0.0f, static_cast<float>(delta), 0.0f,
-                                                                     0.0f, 2});
+                                WriteModelRecord(sm.MAUV + 1, NG7Zwangsverformung{2, 1, 0.0f, static_cast<float>(delta),
+                                                                                  0.0f, 0.0f, 2});
                             }),
                   0);
         EXPECT_REL(SW().MLFE(1, 1), 3 * AnalysisRun::EI() * delta / (L * L), kBeam);
