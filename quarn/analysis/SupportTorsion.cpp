@@ -5,6 +5,7 @@
 #include "quarn/analysis/IntervalTools.h"
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/Stages.h"
+#include "quarn/input/LoadCases.h"
 
 #include <cmath>
 #include <string>
@@ -101,10 +102,7 @@ void SetTorsionGirder(const LoadCaseOf &loadCaseOf) {
 }
 
 int SETSYSTEMANDLASTEN4TORSION() {
-    SetTorsionGirder([](char letter, int span, int &action) {
-        const char text[1] = {letter};
-        return SUCHE_LF(std::string_view(text, 1), span, action);
-    });
+    SetTorsionGirder([](char letter, int span, int &action) { return SUCHE_LF(letter, span, action); });
     return 0;
 }
 

@@ -14,18 +14,6 @@ namespace {
 
 } // namespace
 
-int TRAVLAST() {
-    NotYetAvailable("TRAVLAST");
-}
-
-int ERMITTLELASTKOMBINATIONEN() {
-    NotYetAvailable("ERMITTLELASTKOMBINATIONEN");
-}
-
-int SUCHE_LF(std::string_view, int, int &) {
-    NotYetAvailable("SUCHE_LF");
-}
-
 int MINDESTM() {
     NotYetAvailable("MINDESTM");
 }
