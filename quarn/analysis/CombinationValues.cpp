@@ -1,10 +1,13 @@
 #include "quarn/analysis/CombinationValues.h"
 
 #include "quarn/analysis/SpanValues.h"
+#include "quarn/analysis/SupportTorsion.h"
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/Messages.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace quarn {
 
@@ -23,6 +26,8 @@ float Factor(std::string_view text, int lf, int m, int k) {
 }
 
 float BySelection(int k, std::string_view text, const std::function<float(int)> &value) {
+    if (k < 1 || k > 1000) // no combination stored: no value
+        return 0.0f;
     const auto &kt = blk::KOMBTAB;
     float sum = 0.0f;
     for (int m = 1; m <= kt.ANZ(k); ++m) {
@@ -42,6 +47,8 @@ bool Is(std::string_view text, std::string_view word) {
 // By the text, or "max" / "min" choosing the factor by the sign of each value.
 template <class F> float ByTextOrExtreme(int k, std::string_view text, F value) {
     const auto &kt = blk::KOMBTAB;
+    if (k < 1 || k > 1000)
+        return 0.0f;
     const bool max = Is(text, "max");
     const bool min = !max && Is(text, "min");
     if (!max && !min)
@@ -152,6 +159,52 @@ float QX_LFK(int i, float x, int kind, int mode, FixedText<64> &text, int &k) {
     const auto &sw = blk::SCHNITTWERTE;
     const float l = SpanLength(i);
     return Extreme(kind, mode, text, k, [&](int lf) { return FELDQX(i, lf, sw.QLFA(i, lf), sw.QLFE(i, lf), l, x); });
+}
+
+void FINDE_KOMB_I1(int m, int64_t j, std::span<uint8_t> pattern) {
+    const uint64_t bits = static_cast<uint64_t>(j - 1);
+    for (int p = 1; p <= m && static_cast<size_t>(p) <= pattern.size(); ++p) {
+        const int shift = m - p;
+        const bool one = shift < 64 && ((bits >> shift) & 1u) != 0;
+        pattern[static_cast<size_t>(p - 1)] = one ? 0 : 1;
+    }
+}
+
+int IFINDNEXTSCHNITTGRKOMB(int64_t v, int i, int n, int flag, int highestKind, float &M, float &V, float &zero,
+                           float &T, int &k, FixedText<64> &text) {
+    const auto &kt = blk::KOMBTAB;
+    M = V = zero = T = 0.0f;
+    int64_t before = 0;
+    int found = 0;
+    for (int c = 1; c <= blk::EINWIRKUNG.NKOMB && found == 0; ++c) {
+        if (kt.ART(c) > highestKind)
+            continue;
+        const int m = std::clamp(kt.ANZ(c), 0, 42);
+        const int64_t count = int64_t{1} << m;
+        if (v > before && v <= before + count)
+            found = c;
+        else
+            before += count;
+    }
+    if (found == 0)
+        return 1;
+    const int m = std::clamp(kt.ANZ(found), 0, 42);
+    std::vector<uint8_t> pattern(static_cast<size_t>(m));
+    FINDE_KOMB_I1(m, v - before, pattern);
+    for (int p = 1; p <= m; ++p) {
+        const int lf = kt.LF(p, found);
+        if (lf >= 1 && lf <= 64)
+            text(lf) = pattern[static_cast<size_t>(p - 1)] ? '1' : '0';
+    }
+    M = KOMBMX(i, n, text.View(), found);
+    T = KOMBMTX(i, n, text.View(), found);
+    V = KOMBQX(i, n, text.View(), found);
+    if (flag == 1) {
+        const float a = blk::SCHNITTWERTE.MMAXU(i, n), b = blk::SCHNITTWERTE.MMINU(i, n);
+        M = std::fabs(b) > std::fabs(a) ? b : a;
+    }
+    k = found;
+    return 0;
 }
 
 float KOMBMG(int i, int n) {

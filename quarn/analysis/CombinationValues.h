@@ -4,7 +4,9 @@
 // text holds per load case (position = load case) "1" for the upper and "0" for the lower partial factor.
 #include "quarn/frame/FixedStorage.h"
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace quarn {
@@ -28,6 +30,15 @@ float KOMBQX(int i, int n, std::string_view text, int k);
 // with text and k unchanged.
 float MX_LFK(int i, float x, int kind, int mode, FixedText<64> &text, int &k);
 float QX_LFK(int i, float x, int kind, int mode, FixedText<64> &text, int &k);
+// Factor pattern j (from 1) of m entries: entry p is 1 (upper factor) when binary digit p of j − 1, written with
+// m digits and the most significant first, is 0; so pattern 1 is all upper and pattern 2^m all lower.
+void FINDE_KOMB_I1(int m, int64_t j, std::span<uint8_t> pattern);
+// Variant v (from 1) over every factor pattern of every combination of kind <= highestKind, in table order: the
+// moment, shear and torsion at design point n of span i under it, its combination k and selection text (the text's
+// other positions keep what the caller held). flag 1: the moment is the larger in magnitude of the redistributed
+// pair. Result 0, or 1 with M, V, T 0 when there is no such variant. Counts are 64-bit (up to 42 entries).
+int IFINDNEXTSCHNITTGRKOMB(int64_t v, int i, int n, int flag, int highestKind, float &M, float &V, float &zero,
+                           float &T, int &k, FixedText<64> &text);
 // γG,sup times the moment of the permanent load cases at design point n of span i.
 float KOMBMG(int i, int n);
 // Axis length of span i.

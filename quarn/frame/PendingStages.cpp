@@ -14,18 +14,6 @@ namespace {
 
 } // namespace
 
-int MINDESTM() {
-    NotYetAvailable("MINDESTM");
-}
-
-int UMLAGERN() {
-    NotYetAvailable("UMLAGERN");
-}
-
-int TRAVNULL() {
-    NotYetAvailable("TRAVNULL");
-}
-
 int TRAVMBEM() {
     NotYetAvailable("TRAVMBEM");
 }

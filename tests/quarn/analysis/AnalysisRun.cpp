@@ -5,6 +5,7 @@
 #include "quarn/frame/Stages.h"
 #include "quarn/input/AnalysisInput.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace quarntest {
@@ -49,6 +50,13 @@ int AnalysisRun::Solve(const std::vector<std::vector<Line>> &spans, const std::f
 
 double AnalysisRun::EI() {
     return quarn::blk::STEUERUNG.EMOD * 1000.0 * 0.3 * 0.6 * 0.6 * 0.6 / 12.0;
+}
+
+int PointAt(int i, float x) {
+    for (int p = 1; p <= SW().NPKT(i); ++p)
+        if (std::fabs(SW().XPKT(i, p) - x) < 1e-4f)
+            return p;
+    return 0;
 }
 
 std::string Support(const std::string &extra) {

@@ -37,6 +37,9 @@ inline const quarn::SCHNITTWERTE &SW() {
     return quarn::blk::SCHNITTWERTE;
 }
 
+// Own index of the design point of span i at x (within 0.1 mm), 0 when there is none.
+int PointAt(int i, float x);
+
 // A rigid masonry support 30 cm wide, with further attributes.
 std::string Support(const std::string &extra = "");
 // Spans of the given lengths (rectangle 30/60 follows from the run), with the first and last support given.

@@ -75,13 +75,6 @@ std::vector<std::vector<Line>> HandLoads() {
             {{1, 1, 0.0, 5.0, 10.0, 10.0}, {3, 1, 0.0, 5.0, 5.0, 5.0}}};
 }
 
-int PointAt(int i, float x) {
-    for (int p = 1; p <= SW().NPKT(i); ++p)
-        if (std::fabs(SW().XPKT(i, p) - x) < 1e-4f)
-            return p;
-    return 0;
-}
-
 } // namespace
 
 TEST(Extremes, HandTableOfTwoSpans) {
