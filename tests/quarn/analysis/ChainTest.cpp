@@ -1,8 +1,10 @@
 // The stages of a run from the input reader to the minimum moments on the example document "zweifeldtraeger.xml":
-// spans 5.4 and 4.2 m, g = 20 kN/m (action 1), q = 10 kN/m (action 2, divided by span). Three-moment equation for
-// unequal spans with the middle support moment M_B = −w·(Σ loaded L³)/(8·(L1 + L2)):
-//   g on both: −20·(5.4³ + 4.2³)/76.8 = −60.3000; q on span 1: −10·5.4³/76.8 = −20.5031; on span 2: −9.6469.
-// Fundamental combination 1.35·g + 1.5·q: MSLMIN(2) = −81.405 − 45.225 = −126.630. Relative tolerance 1e-4.
+// spans 5.4 and 4.2 m, g = 20 kN/m (action 1), q = 10 kN/m (action 2, divided by span) and P = 15 kN at 2 m of span 1
+// (action 2). Three-moment equation for two spans, middle support moment M_B = −(Σ load terms)/(2·(L1 + L2)), with
+// the load term w·L³/4 of a uniform load and P·a·(L1² − a²)/L1 of a point load:
+//   g on both: −20·(5.4³ + 4.2³)/76.8 = −60.3000; span 1 (q and P): −10·5.4³/76.8 − 15·2·(5.4² − 4)/(5.4·19.2)
+//   = −20.5031 − 7.2800; span 2: −10·4.2³/76.8 = −9.6469.
+// Fundamental combination 1.35·g + 1.5·q: MSLMIN(2) = −81.405 − 56.145 = −137.550. Relative tolerance 1e-4.
 #include "quarn/analysis/Extremes.h"
 #include "quarn/analysis/MinimumMoments.h"
 #include "quarn/analysis/SpanExtremes.h"
@@ -46,9 +48,11 @@ TEST(Chain, ExampleFromTheInputToTheMinimumMoments) {
     ASSERT_EQ(ew.LFART(1) & 0xFF, 'G');
     EXPECT_REL(sw.MLFE(1, 1), -60.3);
     EXPECT_REL(sw.MLFA(2, 1), -60.3);
-    EXPECT_REL(sw.MLFE(1, 2), -10.0 * 5.4 * 5.4 * 5.4 / 76.8);
-    EXPECT_REL(sw.MLFE(1, 3), -10.0 * 4.2 * 4.2 * 4.2 / 76.8);
-    EXPECT_REL(sw.MSLMIN(2), 1.35 * -60.3 + 1.5 * (-10.0 * (5.4 * 5.4 * 5.4 + 4.2 * 4.2 * 4.2) / 76.8));
+    const double span1 = -10.0 * 5.4 * 5.4 * 5.4 / 76.8 - 15.0 * 2.0 * (5.4 * 5.4 - 4.0) / (5.4 * 19.2);
+    const double span2 = -10.0 * 4.2 * 4.2 * 4.2 / 76.8;
+    EXPECT_REL(sw.MLFE(1, 2), span1);
+    EXPECT_REL(sw.MLFE(1, 3), span2);
+    EXPECT_REL(sw.MSLMIN(2), 1.35 * -60.3 + 1.5 * (span1 + span2));
     // The unit loads of the load transfer (load cases 43, 44) keep only their end moments.
     EXPECT_NE(sw.MLFE2(1, 1), 0.0f);
     EXPECT_LT(sw.MMINDESTAUF(2), 0.0f);
