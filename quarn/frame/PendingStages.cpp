@@ -14,10 +14,6 @@ namespace {
 
 } // namespace
 
-int LIESXML() {
-    NotYetAvailable("LIESXML");
-}
-
 int TRAVSYST(int, int, int, int) {
     NotYetAvailable("TRAVSYST");
 }
@@ -32,14 +28,6 @@ int ERMITTLELASTKOMBINATIONEN() {
 
 int TRAVUP(int, int) {
     NotYetAvailable("TRAVUP");
-}
-
-int ANNOTATE_WRITE_2005(int, std::string_view, int, int) {
-    NotYetAvailable("ANNOTATE_WRITE_2005");
-}
-
-int ILU_CLOSE() {
-    NotYetAvailable("ILU_CLOSE");
 }
 
 int SETSYSTEMANDLASTEN4TORSION() {
