@@ -86,16 +86,8 @@ int SORTX() {
     NotYetAvailable("SORTX");
 }
 
-int TRAVMBEM() {
-    NotYetAvailable("TRAVMBEM");
-}
-
 int TRAVBRAND() {
     NotYetAvailable("TRAVBRAND");
-}
-
-int BEREINIGEASLAGERMITTE() {
-    NotYetAvailable("BEREINIGEASLAGERMITTE");
 }
 
 int TRAVQBEM() {
