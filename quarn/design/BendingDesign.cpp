@@ -117,24 +117,7 @@ struct Materials {
 };
 
 BiegeCalcDaten BendingInput(const Materials &m, const DesignPointRecord &rec, float med, float fcd, float fyd) {
-    const auto &qm = blk::QUERMATE;
-    BiegeCalcDaten in{};
-    in.iNorm = m.code;
-    in.Med = med;
-    in.Ned = 0.0f;
-    in.fcd = fcd;
-    in.fyd = fyd;
-    in.Es = qm.ES;
-    in.eps_yd = qm.EPSILON_YD;
-    in.eps_su = qm.EPSILON_SZUL;
-    in.eps_cu = qm.EPSILON_C1U;
-    in.typ = rec.querArt;
-    std::copy(std::begin(rec.querWerte), std::end(rec.querWerte), in.quer);
-    in.nParam = 20;
-    in.d1 = rec.d1;
-    in.d2 = rec.d2;
-    in.xd_max = m.xdMax;
-    return in;
+    return BendingRecord(rec, m.code, med, fcd, fyd, m.xdMax, blk::QUERMATE.EPSILON_C1U);
 }
 
 // Run state of the chapter: starts fresh with every run.

@@ -21,6 +21,8 @@ DesignSeams Defaults() {
     s.endTable = [] { NotYetAvailable("RTF_ENDTABLE"); };
     s.roundedSupportMoment = [](float, int) -> float { NotYetAvailable("MB_AUSGERUNDET"); };
     s.combinedSupportReaction = [](int, std::string_view, int) -> float { NotYetAvailable("KOMBAUFZ"); };
+    s.combinationMoment = [](int, int, std::string_view, int) -> float { NotYetAvailable("KOMBMX"); };
+    s.totalDepthAt = [](float) -> float { NotYetAvailable("DICKE"); };
     return s;
 }
 

@@ -23,6 +23,10 @@ struct DesignSeams {
     // reaction of support s under combination k with its rule text.
     std::function<float(float m, int support)> roundedSupportMoment;
     std::function<float(int support, std::string_view rule, int k)> combinedSupportReaction;
+    // The design moment (kNm) of own point `point` of span `span` under combination k in its "max" or "min" form.
+    std::function<float(int span, int point, std::string_view form, int k)> combinationMoment;
+    // The total section depth (cm) at the abscissa along the beam (m).
+    std::function<float(float x)> totalDepthAt;
 };
 
 // The table in force; the reset puts the defaults back.

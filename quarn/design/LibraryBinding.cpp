@@ -1,5 +1,10 @@
 #include "quarn/design/LibraryBinding.h"
 
+#include "quarn/frame/Blocks.h"
+
+#include <algorithm>
+#include <iterator>
+
 namespace quarn {
 
 PetroxgDesignFunctions &PetroxgDesign() {
@@ -53,6 +58,28 @@ int BEME_FCD(int code, float fck, float gammaC, int sw, float &fcd) {
     const int status = PetroxgDesign().CalcBemeFcd(code, fck, gammaC, sw, &result);
     fcd = static_cast<float>(result);
     return status;
+}
+
+BiegeCalcDaten BendingRecord(const DesignPointRecord &rec, int code, float med, float fcd, float fyd, float xdMax,
+                             float epsCu) {
+    const auto &qm = blk::QUERMATE;
+    BiegeCalcDaten in{};
+    in.iNorm = code;
+    in.Med = med;
+    in.Ned = 0.0f;
+    in.fcd = fcd;
+    in.fyd = fyd;
+    in.Es = qm.ES;
+    in.eps_yd = qm.EPSILON_YD;
+    in.eps_su = qm.EPSILON_SZUL;
+    in.eps_cu = epsCu;
+    in.typ = rec.querArt;
+    std::copy(std::begin(rec.querWerte), std::end(rec.querWerte), in.quer);
+    in.nParam = 20;
+    in.d1 = rec.d1;
+    in.d2 = rec.d2;
+    in.xd_max = xdMax;
+    return in;
 }
 
 float BEME_ETA1(int flag, float &rho) {

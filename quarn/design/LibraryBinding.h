@@ -4,6 +4,7 @@
 // recording fakes there); the routines convert the design code's 4-byte reals to the library's doubles and back and
 // pass the records unchanged.
 #include "platform/petroxg/petroxg.h"
+#include "quarn/frame/TransferFile.h"
 
 #include <array>
 
@@ -51,6 +52,11 @@ int BEME_FCD(int code, float fck, float gammaC, int sw, float &fcd);
 // Factor eta1 of lightweight concrete (DIN 1045-1, 9.1.6): 1.0 for normal concrete (flag 0); a negative density
 // is taken as 1000 kg/m³, in the caller's variable too.
 float BEME_ETA1(int flag, float &rho);
+
+// The bending record of a design point's section: code, moment (no axial force), strengths, the bending steel of
+// the materials, the record's kind, dimensions and covers, nParam 20. eps_cu only where the caller passes it.
+BiegeCalcDaten BendingRecord(const DesignPointRecord &rec, int code, float med, float fcd, float fyd, float xdMax,
+                             float epsCu = 0.0f);
 
 // A bending status as the design checks read it: above 3 counts as 1.
 inline int BendingStatus(int status) {

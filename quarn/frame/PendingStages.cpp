@@ -86,10 +86,6 @@ int SORTX() {
     NotYetAvailable("SORTX");
 }
 
-int TRAVBRAND() {
-    NotYetAvailable("TRAVBRAND");
-}
-
 int TRAVQBEM() {
     NotYetAvailable("TRAVQBEM");
 }
