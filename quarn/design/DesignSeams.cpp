@@ -1,5 +1,6 @@
 #include "quarn/design/DesignSeams.h"
 
+#include "quarn/analysis/SectionValues.h"
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/Messages.h"
 
@@ -22,7 +23,7 @@ DesignSeams Defaults() {
     s.roundedSupportMoment = [](float, int) -> float { NotYetAvailable("MB_AUSGERUNDET"); };
     s.combinedSupportReaction = [](int, std::string_view, int) -> float { NotYetAvailable("KOMBAUFZ"); };
     s.combinationMoment = [](int, int, std::string_view, int) -> float { NotYetAvailable("KOMBMX"); };
-    s.totalDepthAt = [](float) -> float { NotYetAvailable("DICKE"); };
+    s.totalDepthAt = [](float x) { return DICKE(x); };
     return s;
 }
 

@@ -7,25 +7,16 @@
 
 namespace quarn {
 
-PetroxgDesignFunctions &PetroxgDesign() {
-    static PetroxgDesignFunctions table;
-    return table;
-}
-
-void ResetPetroxgDesign() {
-    PetroxgDesign() = PetroxgDesignFunctions{};
-}
-
 int BEMEMBEMX(const BiegeCalcDaten &in, BiegeCalcErgebnis &out) {
-    return PetroxgDesign().BiegeCalc(&in, &out);
+    return Petroxg().BiegeCalc(&in, &out);
 }
 
 int BEMEQBEMX(const SchubCalcDaten &in, SchubCalcErgebnis &out) {
-    return PetroxgDesign().SchubCalc(&in, &out);
+    return Petroxg().SchubCalc(&in, &out);
 }
 
 int BEMEMASQUE(int n, int m, const MasqueDaten &in, MasqueErgebnis &out) {
-    return PetroxgDesign().CalcBEMEMASQUE(n, m, &in, &out);
+    return Petroxg().CalcBEMEMASQUE(n, m, &in, &out);
 }
 
 int QUER_FLAECHEN(int kind, const std::array<float, 8> &dims, std::array<float, 7> &results) {
@@ -34,20 +25,7 @@ int QUER_FLAECHEN(int kind, const std::array<float, 8> &dims, std::array<float, 
     for (size_t k = 0; k < dims.size(); ++k)
         dimensions[k + 1] = dims[k];
     double r[7] = {};
-    const int status =
-        PetroxgDesign().CalcQUER_FLAECHEN(kind, dimensions, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6]);
-    for (size_t k = 0; k < results.size(); ++k)
-        results[k] = static_cast<float>(r[k]);
-    return status;
-}
-
-int BEMEQUER(int kind, float d, const std::array<float, 9> &dims, std::array<float, 9> &results) {
-    double dimensions[10] = {};
-    for (size_t k = 0; k < dims.size(); ++k)
-        dimensions[k + 1] = dims[k];
-    double r[9] = {};
-    const int status = PetroxgDesign().CalcBEMEQUERX(kind, d, dimensions, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5],
-                                                     &r[6], &r[7], &r[8]);
+    const int status = Petroxg().CalcQUER_FLAECHEN(kind, dimensions, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6]);
     for (size_t k = 0; k < results.size(); ++k)
         results[k] = static_cast<float>(r[k]);
     return status;
@@ -55,7 +33,7 @@ int BEMEQUER(int kind, float d, const std::array<float, 9> &dims, std::array<flo
 
 int BEME_FCD(int code, float fck, float gammaC, int sw, float &fcd) {
     double result = 0.0;
-    const int status = PetroxgDesign().CalcBemeFcd(code, fck, gammaC, sw, &result);
+    const int status = Petroxg().CalcBemeFcd(code, fck, gammaC, sw, &result);
     fcd = static_cast<float>(result);
     return status;
 }

@@ -14,18 +14,6 @@ namespace {
 
 } // namespace
 
-int TRAVSYST(int, int, int, int) {
-    NotYetAvailable("TRAVSYST");
-}
-
-int TRAVLAST() {
-    NotYetAvailable("TRAVLAST");
-}
-
-int ERMITTLELASTKOMBINATIONEN() {
-    NotYetAvailable("ERMITTLELASTKOMBINATIONEN");
-}
-
 int TRAVUP(int, int) {
     NotYetAvailable("TRAVUP");
 }
@@ -58,10 +46,6 @@ int MINDESTM() {
     NotYetAvailable("MINDESTM");
 }
 
-int QUERSPRUNG() {
-    NotYetAvailable("QUERSPRUNG");
-}
-
 int UMLAGERN() {
     NotYetAvailable("UMLAGERN");
 }
@@ -72,18 +56,6 @@ int ERMITTLE_AUF_EINW() {
 
 int TRAVNULL() {
     NotYetAvailable("TRAVNULL");
-}
-
-void HBEMESS(int, int, int &, Array1<float, 9> &, float &, float &, int &, float &) {
-    NotYetAvailable("HBEMESS");
-}
-
-void BEWE(float, float &, float &, float &, float &, int &, float &, float &, int &, float &) {
-    NotYetAvailable("BEWE");
-}
-
-int SORTX() {
-    NotYetAvailable("SORTX");
 }
 
 int TRAVQBEM() {

@@ -34,7 +34,7 @@ std::string Text(const plat::FormatArg &a) {
 DesignFixture::DesignFixture() {
     ResetAllBlocks();
     ResetSeams();
-    ResetPetroxgDesign();
+    ResetPetroxg();
     ResetRangeAtPoint();
     blk::KESTMODUL.HINSTANCE = kModuleInstance;
     blk::KESTMODUL.DATEI_F = "pos";
@@ -78,7 +78,7 @@ DesignFixture::~DesignFixture() {
     CloseAllUnits();
     EndRunTempFolder(false);
     ResetSeams();
-    ResetPetroxgDesign();
+    ResetPetroxg();
     ResetRangeAtPoint();
 }
 

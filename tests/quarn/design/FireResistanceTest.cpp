@@ -49,7 +49,7 @@ protected:
             return form == "max" ? mMax : mMin;
         };
         Seams().totalDepthAt = [](float) { return 60.0f; };
-        PetroxgDesign().BiegeCalc = FakeFireDesign;
+        Petroxg().BiegeCalc = FakeFireDesign;
     }
     // A single span with hinged ends (determinate) and one listed point.
     DesignPointRecord Point(float asUnten, float d1, float b = 30.0f) {

@@ -8,6 +8,7 @@
 #include "quarn/frame/Stages.h"
 #include "quarn/frame/WorkFiles.h"
 #include "quarn/input/LoadTransfer.h"
+#include "quarn/input/SystemSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,16 @@ int InputRun::Read() {
     }
 }
 
+int InputRun::System() {
+    if (Read() != 1)
+        return -1;
+    try {
+        return quarn::TRAVSYST(0, 0, 0, 1);
+    } catch (const quarn::QuarnStop &) {
+        return -1;
+    }
+}
+
 std::vector<std::string> InputRun::Boxes() const {
     std::vector<std::string> texts;
     for (const auto &b : Workspace::Boxes())
@@ -75,6 +86,15 @@ std::string Fields(std::initializer_list<double> lengths) {
     for (const double l : lengths)
         text += Field(l);
     return text;
+}
+
+std::string Quer(int type, double x, double l, std::vector<double> values) {
+    std::ostringstream s;
+    s << "<quer type=\"" << type << "\" x=\"" << x << "\" l=\"" << l << "\"";
+    for (size_t k = 0; k < values.size(); ++k)
+        s << " value" << k << "=\"" << values[k] << "\"";
+    s << "/>\n";
+    return s.str();
 }
 
 std::string Rectangle(double b, double h, double x, double l) {

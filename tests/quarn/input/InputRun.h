@@ -4,6 +4,7 @@
 #include "../frame/QuarnTestSupport.h"
 
 #include <string>
+#include <vector>
 
 namespace quarntest {
 
@@ -16,6 +17,8 @@ public:
 
     // LIESXML's result; a stop of the run leaves its message in StopText() and gives -1.
     int Read();
+    // Read, then the system set-up: 0 when both ran, -1 when the run stopped.
+    int System();
     // The texts of the message boxes shown since the run started.
     std::vector<std::string> Boxes() const;
     int DocHandle() const { return m_doc.Handle(); }
@@ -33,6 +36,8 @@ std::string DocOf(const std::string &input, const std::string &rootAttributes = 
 std::string Field(double length, const std::string &supportAttributes = "art=\"1\" breite=\"30\" cz=\"-1\"");
 // Fields 0, l1, l2, ... each with a rigid masonry support 30 cm wide.
 std::string Fields(std::initializer_list<double> lengths);
+// A section element of that type from x over l with the values value0, value1, ...
+std::string Quer(int type, double x, double l, std::vector<double> values);
 // A rectangle b/h from x over l.
 std::string Rectangle(double b, double h, double x = 0.0, double l = -2000.0);
 

@@ -21,15 +21,6 @@ using namespace quarntest;
 
 namespace {
 
-std::string Quer(int type, double x, double l, std::vector<double> values) {
-    std::ostringstream s;
-    s << "<quer type=\"" << type << "\" x=\"" << x << "\" l=\"" << l << "\"";
-    for (size_t k = 0; k < values.size(); ++k)
-        s << " value" << k << "=\"" << values[k] << "\"";
-    s << "/>\n";
-    return s.str();
-}
-
 // The 1200 bytes of a record as written by hand: slots (value, 8 blanks), integers where asked, zeros behind.
 std::vector<unsigned char> HandRecord(const std::vector<double> &slots, std::initializer_list<int> integerSlots) {
     std::vector<unsigned char> bytes(kDuziRecordBytes, 0);
