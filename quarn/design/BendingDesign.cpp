@@ -151,7 +151,7 @@ void BendingTableHead() {
         DesignLine(319, {});
     DesignLine(309, {});
     DesignLine(310, {});
-    DesignLine(311, {"", "", 0.0, 0LL, 0.0, 0.0, ""});
+    DesignLine(311, {});
 }
 
 void ExportLine(int span, float x, const DesignPointRecord &rec, float mMax, float mMin) {

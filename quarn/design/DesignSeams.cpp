@@ -3,6 +3,9 @@
 #include "quarn/analysis/SectionValues.h"
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/Messages.h"
+#include "quarn/report/LineWriter.h"
+#include "quarn/report/ReportWriter.h"
+#include "quarn/report/TemplateReader.h"
 
 #include <string>
 
@@ -13,13 +16,23 @@ namespace {
     MELDSTOP("Noch nicht verfügbar: " + std::string(routine));
 }
 
+// Line k of the block loaded last for the template id.
+int LineOfBlock(int id) {
+    return id - blk::RTFSTATUS.IANF + 1;
+}
+
 DesignSeams Defaults() {
     DesignSeams s;
-    s.loadBlock = [](int, int) { NotYetAvailable("LIESFORMAT"); };
-    s.writeLine = [](int, std::span<const plat::FormatArg>, int) { NotYetAvailable("WRILIN74"); };
-    s.footnote = [](int, std::string_view) { NotYetAvailable("WRILIN74"); };
-    s.fieldColour = [](int, int, int) { NotYetAvailable("WRILIN74"); };
-    s.endTable = [] { NotYetAvailable("RTF_ENDTABLE"); };
+    s.loadBlock = [](int firstId, int count) { LIESFORMAT(firstId, count); };
+    s.writeLine = [](int id, std::span<const plat::FormatArg> values, int lineFeeds) {
+        FormatTemplateLine(LineOfBlock(id), values);
+        WRILIN74(lineFeeds);
+    };
+    s.footnote = [](int field, std::string_view text) { blk::RTFSTATUS.FUSSNOTE(field) = text; };
+    s.fieldColour = [](int id, int field, int colour) {
+        blk::TEXTZEILEN.LAYOUT(LineOfBlock(id)).FELD(field).colour = static_cast<int16_t>(colour);
+    };
+    s.endTable = [] { RTF_ENDTABLE(); };
     s.roundedSupportMoment = [](float, int) -> float { NotYetAvailable("MB_AUSGERUNDET"); };
     s.combinedSupportReaction = [](int, std::string_view, int) -> float { NotYetAvailable("KOMBAUFZ"); };
     s.combinationMoment = [](int, int, std::string_view, int) -> float { NotYetAvailable("KOMBMX"); };

@@ -1,7 +1,8 @@
 #pragma once
 // What the design checks take from their neighbours through one replaceable table: the report's template lines
-// and the analysis routines that combine load cases at a support. The defaults stop the run by name where the
-// neighbour is not built into the module yet; tests put recorders and closed-form stand-ins there.
+// (LIESFORMAT, WRILIN74, the field footnotes and colours, RTF_ENDTABLE) and the analysis routines that combine load
+// cases. A default whose neighbour is not built into the module yet stops the run by name; tests put recorders and
+// closed-form stand-ins there.
 #include "platform/Format.h"
 
 #include <functional>

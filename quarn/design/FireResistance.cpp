@@ -5,6 +5,7 @@
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/FileUnits.h"
+#include "quarn/report/UserText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -368,7 +369,7 @@ int TRAVBRAND() {
         DesignLine(Line(1 + FireClass()), {});
         DesignLine(Line(7), {eb.BRANDSEITEN});
         if (eb.INDEXPUTZ > 0 && eb.DPUTZ > 0.0f)
-            DesignLine(Line(8), {eb.DPUTZ, eb.PUTZNAME.Trimmed()});
+            DesignLine(Line(8), {eb.DPUTZ, ProtectUserText(eb.PUTZNAME.Trimmed())});
         DesignLine(Line(10), {});
         DesignLine(Line(15), {});
         DesignLine(Line(16), {});
