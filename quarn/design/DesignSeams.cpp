@@ -36,7 +36,15 @@ DesignSeams Defaults() {
     s.roundedSupportMoment = [](float, int) -> float { NotYetAvailable("MB_AUSGERUNDET"); };
     s.combinedSupportReaction = [](int, std::string_view, int) -> float { NotYetAvailable("KOMBAUFZ"); };
     s.combinationMoment = [](int, int, std::string_view, int) -> float { NotYetAvailable("KOMBMX"); };
+    s.combinationShear = [](int, int, std::string_view, int) -> float { NotYetAvailable("KOMBQX"); };
+    s.combinationTorsion = [](int, int, std::string_view, int) -> float { NotYetAvailable("KOMBMTX"); };
+    s.nextVariant = [](int, int, int, int, int, float &, float &, float &, int &, std::string &) -> int {
+        NotYetAvailable("IFINDNEXTSCHNITTGRKOMB");
+    };
+    s.shearEnvelope = [](int, float, int, int, std::string &, int &) -> float { NotYetAvailable("QX_LFK"); };
     s.totalDepthAt = [](float x) { return DICKE(x); };
+    s.effectiveDepthAt = [](float x) { return HOEHE(x); };
+    s.sectionAt = [](float x) { return QUER_WERT(x); };
     return s;
 }
 

@@ -4,9 +4,11 @@
 // cases. A default whose neighbour is not built into the module yet stops the run by name; tests put recorders and
 // closed-form stand-ins there.
 #include "platform/Format.h"
+#include "quarn/analysis/SectionValues.h"
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quarn {
@@ -24,10 +26,24 @@ struct DesignSeams {
     // reaction of support s under combination k with its rule text.
     std::function<float(float m, int support)> roundedSupportMoment;
     std::function<float(int support, std::string_view rule, int k)> combinedSupportReaction;
-    // The design moment (kNm) of own point `point` of span `span` under combination k in its "max" or "min" form.
+    // Moment (kNm), shear force (kN) and torsion moment (kNm) of own point `point` of span `span` under
+    // combination k, by the variant text (64 characters of "1"/"0") or the form "max"/"min".
     std::function<float(int span, int point, std::string_view form, int k)> combinationMoment;
-    // The total section depth (cm) at the abscissa along the beam (m).
+    std::function<float(int span, int point, std::string_view form, int k)> combinationShear;
+    std::function<float(int span, int point, std::string_view form, int k)> combinationTorsion;
+    // The n-th sign variant over the combinations of kind up to maxKind at the point: M, V, T, combination k and
+    // its variant text; result 0 when it exists, 1 when there is none.
+    std::function<int(int n, int span, int point, int redistribution, int maxKind, float &m, float &v, float &t, int &k,
+                      std::string &text)>
+        nextVariant;
+    // The largest (mode 1) or smallest (mode 2) shear force at abscissa x of the span over the combinations of
+    // that kind: V, with the combination and its variant text.
+    std::function<float(int span, float x, int kind, int mode, std::string &text, int &k)> shearEnvelope;
+    // The total section depth and the effective depth (cm) at the abscissa along the beam (m), and the section
+    // there (kind and its nine dimensions).
     std::function<float(float x)> totalDepthAt;
+    std::function<float(float x)> effectiveDepthAt;
+    std::function<QuerAnStelle(float x)> sectionAt;
 };
 
 // The table in force; the reset puts the defaults back.

@@ -58,10 +58,6 @@ int TRAVNULL() {
     NotYetAvailable("TRAVNULL");
 }
 
-int TRAVQBEM() {
-    NotYetAvailable("TRAVQBEM");
-}
-
 int TRAVSCHUBFUGE() {
     NotYetAvailable("TRAVSCHUBFUGE");
 }

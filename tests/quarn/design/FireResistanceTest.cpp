@@ -48,7 +48,6 @@ protected:
         Seams().combinationMoment = [this](int, int, std::string_view form, int) {
             return form == "max" ? mMax : mMin;
         };
-        Seams().totalDepthAt = [](float) { return 60.0f; };
         Petroxg().BiegeCalc = FakeFireDesign;
     }
     // A single span with hinged ends (determinate) and one listed point.
