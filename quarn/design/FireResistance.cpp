@@ -3,6 +3,7 @@
 #include "quarn/analysis/Helpers.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
+#include "quarn/design/SupportMoments.h"
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/FileUnits.h"
 #include "quarn/report/UserText.h"
@@ -24,24 +25,6 @@ int Line(int n) {
 
 float &SideAs(DesignPointRecord &rec, int side) {
     return side == 1 ? rec.asUnten : rec.asOben;
-}
-
-// Web width of the section (cm).
-float WebWidth(const DesignPointRecord &rec) {
-    const float *q = rec.querWerte;
-    switch (rec.querArt) {
-    case 1:
-    case 3:
-        return q[0];
-    case 2:
-        return std::min(q[0], q[2]);
-    case 4:
-        return q[3];
-    case 5:
-        return std::min(q[0] + q[1], q[2] + q[3]);
-    default:
-        return 0.0f;
-    }
 }
 
 // Linear interpolation in a table of ascending abscissae; below the first and above the last the end values.

@@ -80,13 +80,6 @@ float PointAbscissa(int span, int point) {
     return point > 0 ? blk::SCHNITTWERTE.XPKT(span, point) : 0.0f;
 }
 
-// The design point of kind 1..6 at support s within span `span`; 0 when there is none.
-int SupportPoint(int s, int kind, int span) {
-    int j = 0, p = 0;
-    GETSTUETZSTELLEN(s, kind, j, p);
-    return j == span && p > 0 ? p : 0;
-}
-
 std::string Message(int n) {
     return Padded(TrimRight(LoadModuleString(Line(n), 72)), 72);
 }
@@ -209,10 +202,10 @@ int TRAVQBEM() {
         if (st.IARTR(i) == 0)
             aR = l;
         // Shear sections (kinds 5 and 6); a span end without one takes its support axis.
-        const int faceL = SupportPoint(i, 5, i), faceR = SupportPoint(i + 1, 6, i);
+        const int faceL = SupportPointInSpan(i, 5, i), faceR = SupportPointInSpan(i + 1, 6, i);
         const float xFaceL = faceL > 0 ? PointAbscissa(i, faceL) : 0.0f;
         const float xFaceR = faceR > 0 ? PointAbscissa(i, faceR) : l;
-        const int refL = SupportPoint(i, 4, i), refR = SupportPoint(i + 1, 1, i);
+        const int refL = SupportPointInSpan(i, 4, i), refR = SupportPointInSpan(i + 1, 1, i);
         const int n = blk::SCHNITTWERTE.NPKT(i);
         if (n < 1)
             continue;

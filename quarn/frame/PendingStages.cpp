@@ -58,10 +58,6 @@ int TRAVNULL() {
     NotYetAvailable("TRAVNULL");
 }
 
-int TRAVSCHUBFUGE() {
-    NotYetAvailable("TRAVSCHUBFUGE");
-}
-
 int ERMUEDUNG() {
     NotYetAvailable("ERMUEDUNG");
 }
