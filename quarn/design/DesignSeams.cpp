@@ -45,6 +45,14 @@ DesignSeams Defaults() {
     s.totalDepthAt = [](float x) { return DICKE(x); };
     s.effectiveDepthAt = [](float x) { return HOEHE(x); };
     s.sectionAt = [](float x) { return QUER_WERT(x); };
+    s.sectionAtPoint = [](int span, int point) {
+        QuerAnStelle q;
+        Array1<float, 9> dims;
+        HBEMESS(span, point, q.kind, dims, q.h, q.a, q.slab, q.hz);
+        for (int m = 1; m <= 9; ++m)
+            q.dims[static_cast<size_t>(m - 1)] = dims(m);
+        return q;
+    };
     return s;
 }
 

@@ -44,6 +44,8 @@ struct DesignSeams {
     std::function<float(float x)> totalDepthAt;
     std::function<float(float x)> effectiveDepthAt;
     std::function<QuerAnStelle(float x)> sectionAt;
+    // The section at own point `point` of span `span` (HBEMESS): kind, dimensions, total depth h and area a.
+    std::function<QuerAnStelle(int span, int point)> sectionAtPoint;
 };
 
 // The table in force; the reset puts the defaults back.

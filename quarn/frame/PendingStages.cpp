@@ -58,10 +58,6 @@ int TRAVNULL() {
     NotYetAvailable("TRAVNULL");
 }
 
-int ERMUEDUNG() {
-    NotYetAvailable("ERMUEDUNG");
-}
-
 int TRAVFLAN() {
     NotYetAvailable("TRAVFLAN");
 }

@@ -83,6 +83,15 @@ DesignFixture::DesignFixture() {
         q.h = sectionH;
         return q;
     };
+    s.sectionAtPoint = [this](int, int) {
+        QuerAnStelle q;
+        q.kind = 1;
+        q.dims[0] = sectionB;
+        q.dims[1] = sectionH;
+        q.h = sectionH;
+        q.a = sectionB * sectionH;
+        return q;
+    };
 }
 
 DesignFixture::~DesignFixture() {
