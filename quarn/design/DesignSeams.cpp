@@ -3,10 +3,13 @@
 #include "quarn/analysis/SectionValues.h"
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/Messages.h"
+#include "quarn/frame/Stages.h"
+#include "quarn/input/SectionRecords.h"
 #include "quarn/report/LineWriter.h"
 #include "quarn/report/ReportWriter.h"
 #include "quarn/report/TemplateReader.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quarn {
@@ -42,6 +45,19 @@ DesignSeams Defaults() {
         NotYetAvailable("IFINDNEXTSCHNITTGRKOMB");
     };
     s.shearEnvelope = [](int, float, int, int, std::string &, int &) -> float { NotYetAvailable("QX_LFK"); };
+    s.momentEnvelope = [](int, float, int, int) -> float { NotYetAvailable("MX_LFK"); };
+    s.flangedSection = [] {
+        const auto &qm = blk::QUERMATE;
+        for (int j = 1; j <= std::min(qm.NQTEIL, 50); ++j) {
+            if (qm.QTART(j) != 1 && qm.QTART(j) != 2)
+                continue;
+            const int shape = ReadQuerRecord(blk::SUSIMODELL.IQUERA + qm.QREC1(j) - 1).I(3);
+            if (shape == 2 || shape == 3 || shape == 5 || shape == 6)
+                return true;
+        }
+        return false;
+    };
+    s.plot = [](int kind) { PLOTAUSG1(kind); };
     s.totalDepthAt = [](float x) { return DICKE(x); };
     s.effectiveDepthAt = [](float x) { return HOEHE(x); };
     s.sectionAt = [](float x) { return QUER_WERT(x); };

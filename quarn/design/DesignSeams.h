@@ -39,6 +39,12 @@ struct DesignSeams {
     // The largest (mode 1) or smallest (mode 2) shear force at abscissa x of the span over the combinations of
     // that kind: V, with the combination and its variant text.
     std::function<float(int span, float x, int kind, int mode, std::string &text, int &k)> shearEnvelope;
+    // The same for the design moment (MX_LFK).
+    std::function<float(int span, float x, int kind, int mode)> momentEnvelope;
+    // True when the beam has a flanged section (type 1 or 2 with shape code 2, 3, 5 or 6 in its record).
+    std::function<bool()> flangedSection;
+    // A plot of the report (PLOTAUSG1).
+    std::function<void(int kind)> plot;
     // The total section depth and the effective depth (cm) at the abscissa along the beam (m), and the section
     // there (kind and its nine dimensions).
     std::function<float(float x)> totalDepthAt;

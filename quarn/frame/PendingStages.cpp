@@ -58,10 +58,6 @@ int TRAVNULL() {
     NotYetAvailable("TRAVNULL");
 }
 
-int TRAVFLAN() {
-    NotYetAvailable("TRAVFLAN");
-}
-
 int BEWEHRUNG(int) {
     NotYetAvailable("BEWEHRUNG");
 }
