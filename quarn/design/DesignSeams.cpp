@@ -1,6 +1,9 @@
 #include "quarn/design/DesignSeams.h"
 
+#include "quarn/analysis/CombinationValues.h"
 #include "quarn/analysis/SectionValues.h"
+#include "quarn/analysis/SupportTorsion.h"
+#include "quarn/design/SupportMoment.h"
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/Messages.h"
 #include "quarn/frame/Stages.h"
@@ -14,10 +17,6 @@
 
 namespace quarn {
 namespace {
-
-[[noreturn]] void NotYetAvailable(std::string_view routine) {
-    MELDSTOP("Noch nicht verfügbar: " + std::string(routine));
-}
 
 // Line k of the block loaded last for the template id.
 int LineOfBlock(int id) {
@@ -36,16 +35,34 @@ DesignSeams Defaults() {
         blk::TEXTZEILEN.LAYOUT(LineOfBlock(id)).FELD(field).colour = static_cast<int16_t>(colour);
     };
     s.endTable = [] { RTF_ENDTABLE(); };
-    s.roundedSupportMoment = [](float, int) -> float { NotYetAvailable("MB_AUSGERUNDET"); };
-    s.combinedSupportReaction = [](int, std::string_view, int) -> float { NotYetAvailable("KOMBAUFZ"); };
-    s.combinationMoment = [](int, int, std::string_view, int) -> float { NotYetAvailable("KOMBMX"); };
-    s.combinationShear = [](int, int, std::string_view, int) -> float { NotYetAvailable("KOMBQX"); };
-    s.combinationTorsion = [](int, int, std::string_view, int) -> float { NotYetAvailable("KOMBMTX"); };
-    s.nextVariant = [](int, int, int, int, int, float &, float &, float &, int &, std::string &) -> int {
-        NotYetAvailable("IFINDNEXTSCHNITTGRKOMB");
+    s.roundedSupportMoment = [](float m, int support) { return MB_AUSGERUNDET(m, support); };
+    s.combinedSupportReaction = [](int support, std::string_view rule, int k) { return KOMBAUFZ(support, rule, k); };
+    s.combinationMoment = [](int span, int point, std::string_view form, int k) {
+        return KOMBMX(span, point, form, k);
     };
-    s.shearEnvelope = [](int, float, int, int, std::string &, int &) -> float { NotYetAvailable("QX_LFK"); };
-    s.momentEnvelope = [](int, float, int, int) -> float { NotYetAvailable("MX_LFK"); };
+    s.combinationShear = [](int span, int point, std::string_view form, int k) { return KOMBQX(span, point, form, k); };
+    s.combinationTorsion = [](int span, int point, std::string_view form, int k) {
+        return KOMBMTX(span, point, form, k);
+    };
+    s.nextVariant = [](int n, int span, int point, int redistribution, int maxKind, float &m, float &v, float &t,
+                       int &k, std::string &text) {
+        FixedText<64> selection(text);
+        float zero = 0.0f;
+        const int r = IFINDNEXTSCHNITTGRKOMB(n, span, point, redistribution, maxKind, m, v, zero, t, k, selection);
+        text = selection.Str();
+        return r;
+    };
+    s.shearEnvelope = [](int span, float x, int kind, int mode, std::string &text, int &k) {
+        FixedText<64> selection(text);
+        const float v = QX_LFK(span, x, kind, mode, selection, k);
+        text = selection.Str();
+        return v;
+    };
+    s.momentEnvelope = [](int span, float x, int kind, int mode) {
+        FixedText<64> selection;
+        int k = 0;
+        return MX_LFK(span, x, kind, mode, selection, k);
+    };
     s.flangedSection = [] {
         const auto &qm = blk::QUERMATE;
         for (int j = 1; j <= std::min(qm.NQTEIL, 50); ++j) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the design checks take from their neighbours through one replaceable table: the report's template lines
-// (LIESFORMAT, WRILIN74, the field footnotes and colours, RTF_ENDTABLE) and the analysis routines that combine load
-// cases. A default whose neighbour is not built into the module yet stops the run by name; tests put recorders and
+// (LIESFORMAT, WRILIN74, the field footnotes and colours, RTF_ENDTABLE), the analysis routines that combine load
+// cases and the section values along the beam. The defaults are the module's own routines; tests put recorders and
 // closed-form stand-ins there.
 #include "platform/Format.h"
 #include "quarn/analysis/SectionValues.h"
