@@ -14,34 +14,6 @@ namespace {
 
 } // namespace
 
-int TRAVMBEM() {
-    NotYetAvailable("TRAVMBEM");
-}
-
-int TRAVBRAND() {
-    NotYetAvailable("TRAVBRAND");
-}
-
-int BEREINIGEASLAGERMITTE() {
-    NotYetAvailable("BEREINIGEASLAGERMITTE");
-}
-
-int TRAVQBEM() {
-    NotYetAvailable("TRAVQBEM");
-}
-
-int TRAVSCHUBFUGE() {
-    NotYetAvailable("TRAVSCHUBFUGE");
-}
-
-int ERMUEDUNG() {
-    NotYetAvailable("ERMUEDUNG");
-}
-
-int TRAVFLAN() {
-    NotYetAvailable("TRAVFLAN");
-}
-
 int BEWEHRUNG(int) {
     NotYetAvailable("BEWEHRUNG");
 }
