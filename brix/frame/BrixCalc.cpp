@@ -5,6 +5,7 @@
 #include "brix/frame/C1StabInput.h"
 #include "brix/frame/Diagnose.h"
 #include "brix/frame/topakist.h"
+#include "brix/report/Berichtsfolge.h"
 #include "platform/Debug.h"
 #include "platform/Environment.h"
 #include "platform/MessageBox.h"
@@ -68,6 +69,8 @@ void Berechne(int hDoc, int option) {
     C1StabInput input(kest);
     LiesEingabe(kest, input);
     Testfehler();
+
+    SchreibeBericht(kest, input, nullptr);
 
     LoescheArbeitsdateien(kest.GetFileDpf());
 }

@@ -109,6 +109,8 @@ const fs::path kDaten = BRIX_E2E_DATA;
 
 // Status texts and progress up to the end of the input check.
 const std::string kBisEingabe = "Programmstart\n[  1%]\nEingabedatei anlesen\n[  2%]\n";
+// ... and on to the closed report.
+const std::string kBisAusgabe = kBisEingabe + "Ausgabe erzeugen\n[  3%]\n[100%]\n";
 
 } // namespace
 
@@ -116,9 +118,17 @@ TEST_F(BrixE2eTest, ZweifeldtraegerLaeuftSauberDurch) {
     const fs::path doc = Kopie(kBeispiele / "zweifeldtraeger.xml");
     const Ergebnis e = Lauf(doc);
     EXPECT_EQ(e.status, 0) << e.ausgabe;
-    EXPECT_EQ(e.ausgabe, kBisEingabe);
-    // No result elements yet: the saved document is the input as it was.
-    EXPECT_EQ(Lies(doc), Lies(kBeispiele / "zweifeldtraeger.xml"));
+    EXPECT_EQ(e.ausgabe, kBisAusgabe);
+    // The report lies beside the document, with its page header, the title and the host's annotations.
+    fs::path rtf = doc;
+    rtf.replace_extension(".rtf");
+    const std::string bericht = Lies(rtf);
+    EXPECT_NE(bericht.find("KX-Brix"), std::string::npos);
+    EXPECT_NE(bericht.find("Durchlauftr\\'e4ger"), std::string::npos);
+    EXPECT_NE(bericht.find("Unterzug unter der Decke"), std::string::npos);
+    EXPECT_NE(bericht.find("Bemessung nach EC2 mit Nationalem Anhang."), std::string::npos);
+    EXPECT_NE(bericht.find("Ausf\\'fchrungsplan"), std::string::npos);
+    EXPECT_FALSE(fs::exists(m_ordner / "vardef.temp.rtf"));
 }
 
 TEST_F(BrixE2eTest, KleinesDokumentLaeuftSauberDurch) {
@@ -126,7 +136,7 @@ TEST_F(BrixE2eTest, KleinesDokumentLaeuftSauberDurch) {
     const std::string vorher = Fingerabdruck(doc);
     const Ergebnis e = Lauf(doc);
     EXPECT_EQ(e.status, 0) << e.ausgabe;
-    EXPECT_EQ(e.ausgabe, kBisEingabe);
+    EXPECT_EQ(e.ausgabe, kBisAusgabe);
     EXPECT_EQ(Fingerabdruck(doc), vorher);
 }
 
