@@ -3,16 +3,50 @@
 #include "brix/frame/C1KEST.h"
 #include "brix/frame/C1StabInput.h"
 #include "brix/report/C1RTFX.h"
+#include "brix/report/C1StabAusgabe.h"
 #include "brix/report/Exports.h"
+#include "platform/zirev/zirev.h"
+
+namespace {
+
+// Deletes every "result" element of the root; at most as often as the root had children, so a delete that
+// fails cannot loop for ever.
+void LoescheErgebnisse(int hDoc) {
+    const int hRoot = hDoc ? ZIREV_GetRootElement(hDoc) : 0;
+    if (!hRoot)
+        return;
+    int n = 0;
+    for (int k = ZIREV_GetFirstChild(hRoot); k; k = ZIREV_GetNextChild(k))
+        ++n;
+    for (int h = ZIREV_FindFirstChild(hRoot, "result"); h && n-- > 0; h = ZIREV_FindFirstChild(hRoot, "result"))
+        ZIREV_DeleteElement(h);
+}
+
+} // namespace
 
 void SchreibeBericht(C1KEST &kest, C1StabInput &input, const ExportQuelle *ergebnis) {
     kest.SetStatusText("Ausgabe erzeugen");
     kest.SetProgress(0);
 
     C1RTFX rtf(&kest);
-    rtf.rtf_open(input.nPage, input.freeText);
+    C1StabAusgabe ausgabe;
+    ausgabe.pKEST = &kest;
+    ausgabe.pRTF = &rtf;
+    ausgabe.pInput = &input;
+    const AusgSchalter &s = input.m_Ausg;
+
+    ausgabe.RtfOpen();
     rtf.Annotation("var", 1, 1);
     rtf.Annotation("steu", 1, 1);
+    LoescheErgebnisse(kest.GetDoc());
+
+    input.LiesExpositionsklassen(input.m_hInput);
+    input.AusgabeExpositionsklassen(&kest);
+    rtf.Annotation("syst", 1, 1);
+    if (s.protSyst)
+        ausgabe.ProtSyst();
+    rtf.LiesFormat(701, 13);
+    rtf.Annotation("last", 1, 1);
 
     rtf.Annotation("resu", 1, 1);
 
