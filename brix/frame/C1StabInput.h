@@ -4,7 +4,7 @@
 // entry 0 is never used.
 #include "brix/frame/AusgSchalter.h"
 #include "brix/frame/BetonMate.h"
-#include "brix/frame/C1Quer.h"
+#include "statics/C1Quer.h"
 #include "brix/frame/Expositionsklassen.h"
 #include "brix/frame/Sicherheitsbeiwerte.h"
 #include "brix/frame/StahlMate.h"

@@ -1,8 +1,11 @@
 #pragma once
 // Cross-section record of one member stretch: shape and dimensions, section values, reinforcement position, design
 // type and the glued-laminated-timber block. A plain value type: copying copies every field and every dimension.
+#include <cstdio>
 #include <string>
 #include <vector>
+
+class C1Bemessung;
 
 class C1Quer {
 public:
@@ -16,6 +19,26 @@ public:
     void Init();
 
     int GetParameterAnzahl() const { return static_cast<int>(Quer.size()); }
+
+    // Width, depth and web width by shape code, cm; ProfAchse 2 exchanges width and depth.
+    double GetB() const;
+    double GetD() const;
+    double GetBw() const;
+    // Distance of the extreme fibre in y, cm; rectangles and T-beams only, other shapes throw C1Exception.
+    double GetEy() const;
+    // Distance of the centroid from the bottom edge, cm, computed by the concrete-design library. Defined with
+    // the design classes (brix/design/C1QuerBemessung.cpp), which own the binding to that library.
+    double GetEz() const;
+
+    // Second moment of area of a section composed of this one (part 1) and up to two more parts, each part
+    // weighted by its modulus ratio to design object 1; stores the composite centroid in zsGesamt. Parts 2
+    // and 3 and design objects 2 and 3 may be null; a part whose use flag is false counts with no area.
+    // The outputs are each part's share of the result. Defined with the design classes.
+    double CalcGesamtQuerschnitt(C1Quer *teil2, C1Quer *teil3, C1Bemessung *bem1, C1Bemessung *bem2, C1Bemessung *bem3,
+                                 double &I1, double &I2, double &I3, bool use1, bool use2, bool use3);
+
+    // Writes the diagnostic lines of the section; returns 1, also without a file (then nothing is written).
+    int Dump(std::FILE *datei) const;
 
     std::string Name;
     std::string Gruppe;

@@ -1,0 +1,65 @@
+#pragma once
+// Reinforced-concrete design object: concrete and the two reinforcing steels, the library options, the bending
+// mode, and the operations that design the own section through the concrete-design library.
+#include "brix/design/C1Bemessung.h"
+#include "brix/frame/BetonMate.h"
+#include "brix/frame/StahlMate.h"
+
+class C1BemessungBeton : public C1Bemessung {
+public:
+    C1BemessungBeton() = default;
+
+    double GetE() const override { return m_Beton.EModul; }
+    int SetQuer(C1Quer &q) override;
+    int CalcQuer() override { return CalcQuerschnittswerte(); }
+
+    double GetFck() const { return m_Beton.fck; }
+    double GetGammaCG() const { return m_Beton.gamma_cg; }
+    double GetGammaCA() const { return m_Beton.gamma_ca; }
+    double GetEModul() const { return m_Beton.EModul; }
+    // Ductility class of the bending reinforcement.
+    int GetBiege_Dukt() const;
+    // Design compressive strength, MN/m², for the basic or the accidental design situation.
+    double GetFcd(bool aussergewoehnlich) const;
+    int GetMaterial(BetonMate &beton, StahlMate &biege, StahlMate &schub) const;
+
+    int SetOptionen(int i1, int i2, int i3, double d4, double d5);
+    int SetBiegeModus(int modus) {
+        iBiegeModus = modus;
+        return 1;
+    }
+    int GetBiegeModus() const { return iBiegeModus; }
+    int GetNorm() const { return iNorm; }
+    int GetLaenderCode() const { return m_iLaenderCode; }
+
+    // Makes q the own section; its values are recomputed only when the shape code or a dimension slot changed
+    // (a NaN slot always counts as changed). Returns 1.
+    int UpdateQuer(const C1Quer &q);
+    // Area and second moment of area from the library, the other values of rectangles, T-beams, hexagons and
+    // circles from closed formulas, lower bounds for degenerate values, self-weight and the description text.
+    int CalcQuerschnittswerte();
+
+protected:
+    C1BemessungBeton(int bemetyp, int norm, int laenderCode, const BetonMate &beton, const StahlMate &biege,
+                     const StahlMate &schub);
+
+    // Throws for the codes and materials the design routines do not serve.
+    void PruefeNormUndMaterial(const std::string &ort) const;
+
+    BetonMate m_Beton;
+    StahlMate m_Biege;
+    StahlMate m_Schub;
+
+    // Library options; the third is the integer option of the one-axis bending input.
+    int m_iOption1 = 0, m_iOption2 = 2, m_iOption3 = 20;
+    double m_dOption4 = 1.0, m_dOption5 = 10.0;
+    // Options of the shear design, passed to the library input.
+    int m_iSchubOption1 = 1, m_iSchubOption2 = 1;
+    double m_dSchubOption3 = 90.0;
+    int m_iSchubOption4 = 1;
+
+    bool m_bMauerwerk = false; // never set here; the guards test it
+    int iBiegeModus = 0;       // 0 one-axis bending, 1 free polygon
+    int iNorm = 0;             // 3 DIN 1045-1, 5 SIA 262, 6 EC2
+    int m_iLaenderCode = 0;
+};
