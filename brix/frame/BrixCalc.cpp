@@ -70,7 +70,7 @@ void Berechne(int hDoc, int option) {
     LiesEingabe(kest, input);
     Testfehler();
 
-    SchreibeBericht(kest, input, nullptr);
+    SchreibeBericht(kest, input, nullptr, nullptr);
 
     LoescheArbeitsdateien(kest.GetFileDpf());
 }

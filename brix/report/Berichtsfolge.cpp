@@ -4,7 +4,7 @@
 #include "brix/frame/C1StabInput.h"
 #include "brix/report/C1RTFX.h"
 #include "brix/report/C1StabAusgabe.h"
-#include "brix/report/Exports.h"
+#include "brix/report/ErgebnisQuelle.h"
 #include "platform/zirev/zirev.h"
 
 namespace {
@@ -24,7 +24,7 @@ void LoescheErgebnisse(int hDoc) {
 
 } // namespace
 
-void SchreibeBericht(C1KEST &kest, C1StabInput &input, const ExportQuelle *ergebnis) {
+void SchreibeBericht(C1KEST &kest, C1StabInput &input, C1ZadiX *modell, const ErgebnisQuelle *ergebnis) {
     kest.SetStatusText("Ausgabe erzeugen");
     kest.SetProgress(0);
 
@@ -33,6 +33,8 @@ void SchreibeBericht(C1KEST &kest, C1StabInput &input, const ExportQuelle *ergeb
     ausgabe.pKEST = &kest;
     ausgabe.pRTF = &rtf;
     ausgabe.pInput = &input;
+    ausgabe.pZadi = modell;
+    ausgabe.pErgebnis = ergebnis;
     const AusgSchalter &s = input.m_Ausg;
 
     ausgabe.RtfOpen();
@@ -46,7 +48,20 @@ void SchreibeBericht(C1KEST &kest, C1StabInput &input, const ExportQuelle *ergeb
     if (s.protSyst)
         ausgabe.ProtSyst();
     rtf.LiesFormat(701, 13);
+    // The chapters that read the beam model or the results are left out when there is no calculation.
+    if (s.protQuer && modell)
+        ausgabe.ProtQuer();
+    if (s.protKomb && modell)
+        ausgabe.ProtKomb();
     rtf.Annotation("last", 1, 1);
+    if (s.protLast && modell)
+        ausgabe.ProtLast();
+    if (s.protSchnittgr && ergebnis)
+        ausgabe.ProtSchnittgr();
+    rtf.LiesFormat(701, 20);
+    if ((s.protAuflExtr || s.protAuflEinw) && ergebnis)
+        ausgabe.ProtAufl();
+    rtf.LiesFormat(701, 14);
 
     rtf.Annotation("resu", 1, 1);
 

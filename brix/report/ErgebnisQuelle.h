@@ -1,0 +1,43 @@
+#pragma once
+// What the result chapters of the report read of a finished calculation: the design points of a chain with their
+// envelopes, and the supports with their reactions.
+#include "brix/report/Exports.h"
+
+#include <vector>
+
+// Internal forces of one envelope, kN and kNm.
+struct Schnittkraefte {
+    double My = 0.0, Qz = 0.0, Mz = 0.0, Qy = 0.0, N = 0.0, Mx = 0.0;
+};
+
+// Displacements of one envelope, m.
+struct Verformung {
+    double dx = 0.0, dy = 0.0, dz = 0.0;
+};
+
+// One design point of a chain with its flags and its result envelopes.
+struct ErgebnisOrt {
+    double x = 0.0; // chain abscissa, m
+    bool AuflMitte = false, AuflRand = false, AuflSchubRand = false;
+    bool EinzelLastL = false, EinzelLastR = false, QuerSprungL = false, QuerSprungR = false, MaxFeldM = false;
+    bool aufStab = true; // x lies on a member
+    int feld = 0;        // span number
+    double xFeld = 0.0;  // x within the span, m
+    Schnittkraefte ZustandEMax, ZustandEMin;
+    Verformung VerformungMax, VerformungMin;
+};
+
+class ErgebnisQuelle : public ExportQuelle {
+public:
+    // The design points of the chain in ascending x.
+    virtual std::vector<ErgebnisOrt> Orte(int iStabzug) const = 0;
+    // Abscissa of the node on chain 1, m.
+    virtual double KnotenX(int iKnot) const = 0;
+    // Width of the cross-section of chain 1 at x, partial section 1, cm.
+    virtual double QuerschnittBreite(double x) const = 0;
+    // Design reaction component 8..12 (Ay, Az, Mx, My, Mz) at a support node, state 1 maximum, 2 minimum.
+    virtual double AuflagerDesign(int iKnot, int zustand, int komponente) const = 0;
+};
+
+// A value of an envelope that no combination reached (still at the model's start value) counts as 0.
+double OhneStartwert(double v);
