@@ -15,6 +15,16 @@
 
 namespace brixtest {
 
+// The materials chapter of the report tests.
+inline std::string Material() {
+    return R"(<mate>
+  <beton><Objekt Name="C30/37"/></beton>
+  <stahl_biegebewehrung><Objekt Name="B500B"/></stahl_biegebewehrung>
+  <stahl_schubbewehrung><Objekt Name="B500B"/></stahl_schubbewehrung>
+</mate>
+)";
+}
+
 inline char Aktionsart(int typ) {
     return typ == 1 ? 'G' : typ == 2 ? 'Q' : typ == 3 ? 'S' : 'A';
 }

@@ -43,9 +43,9 @@ TEST_F(C1RTFXTest, FieldsBecomeTheirPrintfConversions) {
         int art;
     };
     const Fall faelle[] = {
-        {"@I", "%2d", 0},      {"@II", "%3d", 0},     {"@FF.FF", "%6.2lf", 1}, {"@FFF", "%4.4lf", 1},
-        {"@FF.", "%4.0lf", 1}, {"@FF.FFF", "%7.3lf", 1}, {"@A", "%s", 2},     {"@", "%s", 2},
-        {"@AAAA", "%s", 2},
+        {"@I", "%2d", 0},      {"@II", "%3d", 0},     {"@FF.FF", "%6.2lf", 1},
+        {"@FFF", "%4.4lf", 1}, {"@FF.", "%4.0lf", 1}, {"@FF.FFF", "%7.3lf", 1},
+        {"@A", "%s", 2},       {"@", "%s", 2},        {"@AAAA", "%s", 2},
     };
     for (const Fall &f : faelle) {
         std::string feld = f.feld;
@@ -57,11 +57,12 @@ TEST_F(C1RTFXTest, FieldsBecomeTheirPrintfConversions) {
 }
 
 TEST_F(C1RTFXTest, LoadedLinesHoldConversionsLayoutsAndTheirTail) {
-    rtf.LiesFormatAus(41, {"Momentengelenke                                     #Z 1 #V1  002",
-                           "Nr|Stelle x[m] | |\\ql Beschreibung                 #Z 2 #V11 001 15 25  5115",
-                           "@I|@FF.FF      | |\\ql @A                           #Z 3 #V13 000",
-                           "Die eingegebenen Lasten wurden mit dem Balkenabstand e = @FF.FFF m  multipliziert #Z4  #V 1 000",
-                           "@II %% fest    #Z5  #V1  000"});
+    rtf.LiesFormatAus(
+        41, {"Momentengelenke                                     #Z 1 #V1  002",
+             "Nr|Stelle x[m] | |\\ql Beschreibung                 #Z 2 #V11 001 15 25  5115",
+             "@I|@FF.FF      | |\\ql @A                           #Z 3 #V13 000",
+             "Die eingegebenen Lasten wurden mit dem Balkenabstand e = @FF.FFF m  multipliziert #Z4  #V 1 000",
+             "@II %% fest    #Z5  #V1  000"});
     ASSERT_EQ(rtf.m_aZeilen.size(), 6u);
     EXPECT_EQ(rtf.m_aZeilen[1].nArt, 1);
     EXPECT_EQ(rtf.m_aZeilen[1].nStyle, 2);

@@ -19,12 +19,7 @@ std::string System(const std::string &quer = R"(<quer art="1" b="30.0" d="50.0"/
   <field length="4.0"><support cz="-1.0" cy="-1.0" breite="20.0"/></field>
 </system>
 )" + quer + R"(
-<mate>
-  <beton><Objekt Name="C25/30"/></beton>
-  <stahl_biegebewehrung><Objekt Name="B500A"/></stahl_biegebewehrung>
-  <stahl_schubbewehrung><Objekt Name="B500B"/></stahl_schubbewehrung>
-</mate>
-)";
+)" + brixtest::Material();
 }
 
 // Actions 1 permanent, 2 variable (KLED index 1), 3 variable in alternative group 2, 4 accidental, 5 variable on

@@ -14,7 +14,8 @@ namespace {
 std::string Kapitel(const std::string &system, const std::string &weitere = "") {
     return R"(<steu norm="EC2" nachweis="1"/>
 <ausg protSyst="1"/>
-)" + system + R"(
+)" + system +
+           R"(
 <quer art="1" b="30.0" d="50.0"/>
 <mate>
   <beton><Objekt Name="C25/30"/></beton>
@@ -72,21 +73,22 @@ TEST_F(ProtSystTest, SupportsShowRigidFreeAndSpringValues) {
 }
 
 TEST_F(ProtSystTest, HingesAtTheirSupportPlusOffset) {
-    Bericht b(Kapitel(R"(<system>
+    Bericht b(Kapitel(
+        R"(<system>
   <field length="0.0"><support cz="-1.0" cy="-1.0" breite="20.0"/></field>
   <field length="4.0"><support cz="-1.0" cy="-1.0" breite="20.0"/></field>
   <field length="6.0"><support cz="-1.0" cy="-1.0" breite="20.0"/></field>
 </system>)",
-                      R"(<gelenke><gelenk node="1" offset="0.5" desc="Fuge | {a}"/><gelenk node="2" offset="-1.25" desc=""/></gelenke>)"));
+        R"(<gelenke><gelenk node="1" offset="0.5" desc="Fuge | {a}"/><gelenk node="2" offset="-1.25" desc=""/></gelenke>)"));
     ReportRecorder::Aufrufe().clear();
     b.ausgabe.ProtSyst();
     const Aufrufe &a = ReportRecorder::Aufrufe();
     const auto titel = std::find(a.begin(), a.end(), "ABSC 2 Momentengelenke");
     ASSERT_NE(titel, a.end());
     const Aufrufe gelenkZellen(titel + 7, a.end());
-    EXPECT_EQ(gelenkZellen, (Aufrufe{"TDEF 4 1.5 2.5 0.5 11.5", "TFRM 0", "TT 1", "TT 4.50", "TT ",
-                                     "TT \\ql Fuge \\'7c \\{a\\}", "TDEF 4 1.5 2.5 0.5 11.5", "TFRM 0", "TT 2",
-                                     "TT 8.75", "TT ", "TT \\ql", "TEND"}));
+    EXPECT_EQ(gelenkZellen,
+              (Aufrufe{"TDEF 4 1.5 2.5 0.5 11.5", "TFRM 0", "TT 1", "TT 4.50", "TT ", "TT \\ql Fuge \\'7c \\{a\\}",
+                       "TDEF 4 1.5 2.5 0.5 11.5", "TFRM 0", "TT 2", "TT 8.75", "TT ", "TT \\ql", "TEND"}));
 }
 
 TEST_F(ProtSystTest, ExposureClassesOnlyWhenOneIsSet) {
@@ -96,8 +98,9 @@ TEST_F(ProtSystTest, ExposureClassesOnlyWhenOneIsSet) {
         EXPECT_EQ(b.lauf.input->AusgabeExpositionsklassen(b.lauf.kest.get()), 0);
         EXPECT_TRUE(ReportRecorder::Aufrufe().empty());
     }
-    Bericht b(brixtest::Grundkapitel() +
-              R"(<expositionsKlassen XC="1" XC_String="XC1" W="1" W_String="WO" klasse3="1" klasse3_String="Dritte"/>)");
+    Bericht b(
+        brixtest::Grundkapitel() +
+        R"(<expositionsKlassen XC="1" XC_String="XC1" W="1" W_String="WO" klasse3="1" klasse3_String="Dritte"/>)");
     b.lauf.input->LiesExpositionsklassen(b.lauf.input->m_hInput);
     ReportRecorder::Aufrufe().clear();
     EXPECT_EQ(b.lauf.input->AusgabeExpositionsklassen(b.lauf.kest.get()), 1);

@@ -8,7 +8,9 @@
 namespace brixtest {
 namespace {
 
-void Merke(const std::string &s) { ReportRecorder::Aufrufe().push_back(s); }
+void Merke(const std::string &s) {
+    ReportRecorder::Aufrufe().push_back(s);
+}
 
 std::string Zahl(double d) {
     char b[32];
