@@ -6,7 +6,9 @@
 #include "statics/C1Exception.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -32,6 +34,37 @@ double TorsionsBeiwert(double verhaeltnis) {
     if (verhaeltnis < 6.0)
         return 0.299;
     return 0.313;
+}
+
+float F(double v) {
+    return static_cast<float>(v);
+}
+
+// Truncation toward zero for the cache key, kept inside int; NaN has a value of its own.
+int32_t Abgeschnitten(double t) {
+    if (std::isnan(t))
+        return INT32_MIN;
+    if (t >= 2147483647.0)
+        return INT32_MAX;
+    if (t <= -2147483647.0)
+        return -INT32_MAX;
+    return static_cast<int32_t>(t);
+}
+
+int32_t Tausendstel(float v) {
+    return Abgeschnitten(static_cast<double>(v) * 1000.0);
+}
+
+bool IstRechteck(int iQuer) {
+    return iQuer == 1 || iQuer == 11;
+}
+
+// Q1 … Q9 of a section into a record; a rectangle designed about the second axis exchanges width and depth.
+void Abmessungen(const C1Quer &q, bool zweiteAchse, float *ziel) {
+    for (size_t i = 1; i <= 9; ++i)
+        ziel[i - 1] = i < q.Quer.size() ? F(q.Quer[i]) : 0.0f;
+    if (zweiteAchse && IstRechteck(q.iQuer))
+        std::swap(ziel[0], ziel[1]);
 }
 
 } // namespace
@@ -183,4 +216,371 @@ int C1BemessungBeton::CalcQuerschnittswerte() {
     q.AEigen = q.A;
     q.gEigen = q.A * 0.0001 * 25.0;
     return 0;
+}
+
+double C1BemessungBeton::GetFyd(bool aussergewoehnlich) const {
+    return m_Biege.fyk / (aussergewoehnlich ? m_Biege.gamma_sa : m_Biege.gamma_sg);
+}
+
+std::string C1BemessungBeton::Uebersetzt(const std::string &text) const {
+    return m_pKEST != nullptr ? m_pKEST->LOC_TranslateX(text) : text;
+}
+
+int C1BemessungBeton::CalcBiege(const BendingAction &action, BendingResult &result, bool /*flag*/) {
+    const bool aussergewoehnlich = action.situation == 2;
+    const bool zweiteAchse = action.axis == 2;
+    const C1Quer &q = m_Quer;
+    PXG_BiegeIn in{};
+    in.iNorm = iNorm;
+    in.iLand = m_iLaenderCode;
+    in.Med = F(action.M);
+    in.Ned = F(action.N);
+    in.art = 'N';
+    in.fcd = F(GetFcd(aussergewoehnlich));
+    // The library takes the design yield strength here, as the free polygon does.
+    in.fyd = F(GetFyd(aussergewoehnlich));
+    in.Es = F(m_Biege.E);
+    in.eps_yd = F(m_Biege.eyd);
+    in.eps_su = F(m_Biege.epss_zul);
+    in.eps_cu = iNorm == 5 ? 3.5f : F(m_Beton.epsc_zul);
+    in.typ = q.iQuer;
+    Abmessungen(q, zweiteAchse, in.quer);
+    in.nParam = m_iOption3;
+    in.d1 = F(zweiteAchse ? q.dl : q.d1);
+    in.d2 = F(zweiteAchse ? q.dr : q.d2);
+
+    const auto biegeCalc = GetPetroxgApi().BiegeCalc;
+    if (biegeCalc == nullptr)
+        throw C1Exception("Biegebemessung der Betonbibliothek nicht verfügbar", "C1BemessungBeton::CalcBiege");
+    PXG_BiegeOut out{};
+    biegeCalc(&in, &out);
+
+    result = BendingResult{};
+    result.r0 = out.d;
+    result.As1 = out.As_u;
+    result.As2 = out.As_o;
+    result.As = result.As1 + result.As2;
+    result.b5 = out.eps_c_u;
+    result.b6 = out.eps_c_o;
+    result.b8 = out.eps_s_u;
+    result.b9 = out.eps_s_o;
+    result.b10 = out.xi;
+    result.b11 = out.zeta;
+    if (iNorm == 3)
+        result.b12 = out.mu_eds;
+    result.status = out.status;
+    result.message = GetMeldung(iNorm == 6 ? "EC2Biege" : "DIN1045_1Biege", result.status);
+    return result.status;
+}
+
+int C1BemessungBeton::CalcMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung) {
+    const bool aussergewoehnlich = action.situation == 2;
+    const C1Quer &q = m_Quer;
+    const bool din = iNorm == 3, ec2 = iNorm == 6, sia = iNorm == 4 || iNorm == 5;
+    const float fcd = F(GetFcd(aussergewoehnlich));
+    const float fyd = F(GetFyd(aussergewoehnlich));
+
+    PXG_MasqueIn in{};
+    in.iNorm = iNorm;
+    in.iLand = ec2 ? m_iLaenderCode : 0;
+    in.iBiegeModus = iBiegeModus;
+    in.fcd = fcd;
+    in.eps_c2 = din && m_Beton.fck > 60.0 ? -2.0f : F(m_Beton.epsc_1);
+    in.eps_cu2 = F(m_Beton.epsc_zul);
+    if (din)
+        in.eps_creep_c = F(action.epsvBeton);
+    else if (ec2)
+        in.eps_creep_c = F(m_Beton.epsv);
+    in.n_parabola = ec2 ? F(m_Beton.n) : 2.0f;
+    in.fyd = fyd;
+    in.neg_eps_yd = F(-m_Biege.eyd);
+    in.eps_su = F(m_Biege.epss_zul);
+    in.eps_yd = F(m_Biege.eyd);
+    in.eps_creep_s = F(din ? action.epsvStahl : m_Biege.epsv);
+    in.steel_n = F(m_Biege.n);
+    for (size_t g = 0; g < 4; ++g)
+        in.steel_groups[g * 6 + 5] = 1.0f;
+    in.N = F(action.N);
+    in.My = F(action.My);
+    in.Mz = F(action.Mz);
+    in.typ = q.iQuer;
+    in.p1 = q.p1;
+    in.p2 = q.p2;
+    in.p3 = q.p3;
+    in.p4 = F(q.p4);
+    in.p5 = F(q.p5);
+    Abmessungen(q, false, in.quer);
+    in.d_top = F(q.d2);
+    in.d_bottom = F(q.d1);
+    in.d_left = F(q.dl);
+    in.d_right = F(q.dr);
+    in.rho0 = 0.01f;
+    in.rho_max = sia ? 20.0f : F(action.limit);
+    in.caller_brix = 1;
+    const bool wiederholen = iBiegeModus == 1;
+    in.retry = wiederholen ? 1.0001f : 0.0f;
+
+    // The key: ten integers, then the rest of the record word by word with the fields the integers stand for
+    // cleared, so that only the truncated forces and strengths may differ between two calls sharing an entry.
+    MasqueCacheKey key;
+    key.ganzzahlen = {iBiegeModus,      Tausendstel(in.N),         Tausendstel(in.My),        Tausendstel(in.Mz),
+                      q.iQuer,          Abgeschnitten(in.quer[0]), Abgeschnitten(in.quer[1]), 0,
+                      Tausendstel(fcd), Tausendstel(fyd)};
+    {
+        PXG_MasqueIn rest = in;
+        rest.N = rest.My = rest.Mz = rest.fcd = rest.fyd = 0.0f;
+        static_assert(sizeof rest == sizeof key.eingabe);
+        std::memcpy(key.eingabe.data(), &rest, sizeof rest);
+    }
+
+    MasqueCacheWert wert;
+    if (const auto treffer = m_Cache.find(key); treffer != m_Cache.end()) {
+        wert = treffer->second;
+    } else {
+        if (std::fabs(in.N) + std::fabs(in.My) + std::fabs(in.Mz) <= 0.0001f) {
+            wert.m2 = 99.0;
+        } else {
+            const auto masque = GetPetroxgApi().CalcBEMEMASQUE;
+            if (masque == nullptr)
+                throw C1Exception("Bemessung freier Querschnitte der Betonbibliothek nicht verfügbar",
+                                  "C1BemessungBeton::CalcMasque");
+            const int modus = is_developer_mode() ? 10 : 0;
+            const int flag = iNorm == 4 || iNorm == 5 ? 1 : 0;
+            PXG_MasqueOut out{};
+            // Status 4 asks for another try with a larger start of the search, up to the bound at offset 264.
+            for (;;) {
+                masque(modus, flag, &in, &out);
+                if (!wiederholen || out.status != 4)
+                    break;
+                in.rho0 += 0.1f;
+                if (!(in.rho0 < in.rho_max))
+                    break;
+            }
+            wert = {out.As, out.rho, out.m2, out.m3, out.m4, out.m5, out.m6, out.m7, out.status, out.m8};
+        }
+        m_Cache.emplace(key, wert);
+    }
+
+    double As = wert.As;
+    int status = wert.status;
+    if (iBiegeModus == 1) {
+        const double A = q.A;
+        const double n = std::fabs(in.N);
+        const double bw = q.GetBw(), h = q.GetD();
+        const double fydKN = 0.1 * fyd, fcdKN = 0.1 * fcd; // MN/m² → kN/cm²
+        double Amax = 0.0;
+        if (!q.p6) {
+            // Beam: DIN 1045-1, 13.1.1 and 13.2.1; EN 1992-1-1, 9.2.1.1 (1) and (3).
+            double Amin1 = 0.0, Amin2 = 0.0;
+            if (din) {
+                Amax = 0.04 * A;
+                Amin1 = 0.6 * bw / m_Biege.fyk;
+                Amin2 = 0.0015 * bw * h;
+            } else {
+                Amax = 0.08 * A;
+                Amin1 = 0.26 * bw * h * m_Beton.fctm / m_Biege.fyk;
+                Amin2 = 0.0013 * bw * h;
+            }
+            if (!mindestbewehrung)
+                Amin1 = Amin2 = 0.0;
+            As = std::max({As, Amin1, Amin2});
+            if (status == 0 && As > Amax)
+                status = 3;
+        } else {
+            // Compression member: DIN 1045-1, 13.5.2; EN 1992-1-1, 9.5.2 (2) and (3).
+            if (din) {
+                double Amin = 0.15 * n / fydKN;
+                Amax = 0.09 * A;
+                if (IstRechteck(q.iQuer) && q.Quer.size() > 3 && q.Quer[3] == 1.0) {
+                    Amin = n > 0.3 * A * fcdKN ? 0.003 * A : 0.0015 * A;
+                    Amax = 0.04 * A;
+                }
+                if (!mindestbewehrung)
+                    Amin = 0.0;
+                if (status == 0 && Amin > As)
+                    status = 52;
+                As = std::max(As, Amin);
+            } else {
+                double Amin1 = 0.15 * n / fydKN, Amin2 = 0.002 * A;
+                Amax = 0.09 * A;
+                if (!mindestbewehrung)
+                    Amin1 = Amin2 = 0.0;
+                As = std::max({As, Amin1, Amin2});
+            }
+            if (status == 0 && As > 0.99 * Amax)
+                status = 3;
+        }
+    }
+
+    result = PolygonResult{};
+    result.As = As;
+    result.ratio = q.A > 0.0 ? F(As) * 100.0f / F(q.A) : 0.0f;
+    result.f2 = wert.m2;
+    result.f3 = wert.m4;
+    result.f4 = wert.m3;
+    result.f5 = wert.m5;
+    result.f6 = wert.m6;
+    result.f7 = wert.m7;
+    result.f8 = wert.m8;
+    result.status = status;
+    result.message = GetMeldung(ec2 ? "EC2Masque" : "DIN1045_1Masque", status);
+    return status;
+}
+
+void C1BemessungBeton::GetSchubInputFromBiegung(const BendingResult &biege, const PolygonResult &masque,
+                                                ShearAction &schub) const {
+    PruefeNormUndMaterial("C1BemessungBeton::GetSchubInputFromBiegung");
+    if (iBiegeModus == 1) {
+        schub.As1 = schub.As2 = 0.5 * masque.As;
+        schub.s7 = 0.0;
+    } else {
+        schub.As1 = biege.As1;
+        schub.As2 = biege.As2;
+        schub.s7 = biege.b11;
+    }
+}
+
+int C1BemessungBeton::CalcSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque) {
+    if (!(iNorm == 1 || iNorm == 3 || iNorm == 4 || iNorm == 5 || iNorm == 6) || m_bMauerwerk)
+        throw C1Exception("Funktion für gewählte Norm nicht zugelassen", "C1BemessungBeton::CalcSchub");
+    const bool aussergewoehnlich = action.situation == 2;
+    const bool zweiteAchse = action.axis == 2;
+    const bool din = iNorm == 3, ec2 = iNorm == 6;
+
+    // The section designed: the own one, or for a circle or a hexagon the rectangle of the compression zone.
+    C1Quer q = m_Quer;
+    double d1 = zweiteAchse ? q.dl : q.d1;
+    double d2 = zweiteAchse ? q.dr : q.d2;
+    int platte = action.plate;
+    if ((din || ec2) && IstRechteck(q.iQuer) && q.Quer.size() > 3 && q.Quer[3] == 1.0)
+        platte = 1;
+
+    if (q.iQuer == 6 || q.iQuer == 7) {
+        const double Q1 = q.Quer.size() > 1 ? q.Quer[1] : 0.0;
+        const double R = q.iQuer == 7 ? 0.5 * Q1 : 0.5 * 1.73 * Q1;
+        double h1 = R - d1;
+        PolygonResult pr;
+        if (masque != nullptr) {
+            CalcMasque(*masque, pr, false);
+        } else {
+            PolygonAction pa;
+            pa.N = action.s5;
+            pa.My = action.s6;
+            pa.situation = action.situation;
+            pa.limit = 9.0;
+            CalcMasque(pa, pr, true);
+        }
+        double t = 0.0;
+        if (pr.f5 * pr.f7 < 0.0) {
+            t = R - ((2.0 * R - d1) - pr.f8);
+            if (!(t > 0.0))
+                t = 0.0;
+        }
+        h1 = std::max(h1, t);
+        const double b = h1 < R ? 2.0 * R * std::sqrt(1.0 - (h1 / R) * (h1 / R)) : 0.0;
+        const double d = 2.0 * h1;
+        // A compression zone as deep as the radius, or a degenerate one, leaves no rectangle to design.
+        if (!(h1 < R) || !std::isfinite(b) || !std::isfinite(d) || std::min(b, d) < 1.0) {
+            result = ShearResult{};
+            result.status = 99;
+            result.message = Uebersetzt("unzulässiger Ersatzquerschnitt");
+            return 99;
+        }
+        q.iQuer = 1;
+        std::fill(q.Quer.begin(), q.Quer.end(), 0.0);
+        if (q.Quer.size() < 3)
+            q.Quer.resize(3, 0.0);
+        q.Quer[1] = b;
+        q.Quer[2] = d;
+        d1 = d2 = 0.0;
+    }
+
+    PXG_SchubIn in{};
+    in.iNorm = iNorm;
+    in.iLand = m_iLaenderCode;
+    in.Ved = F(action.s0);
+    in.Vnah = F(action.s2);
+    in.Ved2 = F(action.s1);
+    in.aNah = F(action.s4);
+    in.Ned = F(action.s5);
+    in.Med = F(action.s6);
+    in.Ted = F(action.s3);
+    in.zeta = F(action.s7);
+    in.art = m_Beton.Art;
+    in.tau_cd = F(m_Beton.Trd);
+    in.rhow_min = q.p6 ? 0.0001f : F(action.s8);
+    in.fck = F(m_Beton.fck);
+    in.fywk = F(m_Schub.fyk);
+    in.gamma_c = F(aussergewoehnlich ? m_Beton.gamma_ca : m_Beton.gamma_cg);
+    in.gamma_s = F(aussergewoehnlich ? m_Schub.gamma_sa : m_Schub.gamma_sg);
+    in.iStaffel = m_iSchubOption1;
+    in.iBalken = platte;
+    in.typ = q.iQuer;
+    Abmessungen(q, zweiteAchse, in.quer);
+    in.d1 = F(d1);
+    in.d2 = F(d2);
+    in.Asl_u = F(action.As1);
+    in.Asl_o = F(action.As2);
+    in.AslSteg_u = F(action.s12);
+    in.AslSteg_o = F(action.s13);
+    in.GurtNeig_u = F(action.s14);
+    in.GurtNeig_o = F(action.s15);
+    in.opt216 = m_iSchubOption2;
+    if (ec2) {
+        in.opt220 = m_iSchubOption4;
+        in.rho_light = F(m_Beton.weitere[0]);
+    }
+    in.alpha = F(m_dSchubOption3);
+    in.theta = F(action.s17);
+
+    const auto schubCalc = GetPetroxgApi().SchubCalc;
+    if (schubCalc == nullptr)
+        throw C1Exception("Schubbemessung der Betonbibliothek nicht verfügbar", "C1BemessungBeton::CalcSchub");
+    PXG_SchubOut out{};
+    schubCalc(&in, &out);
+
+    result = ShearResult{};
+    result.t0 = out.VRdc;
+    result.t1 = out.VRdmax;
+    result.t2 = out.VRds;
+    result.t3 = out.asw;
+    result.t4 = out.asw_min;
+    result.t5 = out.Asl_torsion;
+    result.t7 = out.s_max;
+    result.t8 = out.s_torsion;
+    result.t9 = out.al;
+    result.t12 = out.asw_torsion;
+    result.t13 = out.TRdmax;
+    result.t14 = ec2 ? out.theta : action.s17;
+    if (din || ec2)
+        result.t15 = out.utilisation;
+    result.libStatus = out.status;
+    result.t18 = out.further;
+
+    // 1 is the success code the design step relies on; failed struts keep their codes; an invalid section
+    // stays 99 so that it never passes as a slab without stirrups.
+    if (out.status == 0)
+        result.status = 1;
+    else if (out.status == 2 || out.status == 4 || out.status == 5 || out.status == 6 || out.status == 99)
+        result.status = out.status;
+    else
+        result.status = out.sec_status;
+
+    // Compression member (DIN 1045-1, 13.5.3; EN 1992-1-1, 9.5.3): stirrups at least 56.52 / s cm²/m at the
+    // spacing s = min(b, h, 30 cm); a failed strut keeps its status and message.
+    const double Q1 = q.Quer.size() > 1 ? q.Quer[1] : 0.0, Q2 = q.Quer.size() > 2 ? q.Quer[2] : 0.0;
+    const double s = std::min({Q1, Q2, 30.0});
+    if (q.p6 && q.p1 >= 1 && platte == 0 && s > 0.0) {
+        result.t7 = s;
+        result.t3 = std::max(static_cast<double>(out.asw), 56.52 / s);
+        if (din)
+            result.t3 = std::max(result.t3, 0.0);
+        result.t4 = 0.0;
+    }
+
+    if (result.status == 99)
+        result.message = Uebersetzt("unzulässiger Querschnitt");
+    else
+        result.message = GetMeldung(ec2 ? "EC2Schub" : "DIN1045_1Schub", result.status);
+    return result.status;
 }

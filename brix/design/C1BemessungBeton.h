@@ -2,6 +2,7 @@
 // Reinforced-concrete design object: concrete and the two reinforcing steels, the library options, the bending
 // mode, and the operations that design the own section through the concrete-design library.
 #include "brix/design/C1Bemessung.h"
+#include "brix/design/SectionDesignRecords.h"
 #include "brix/frame/BetonMate.h"
 #include "brix/frame/StahlMate.h"
 
@@ -39,7 +40,23 @@ public:
     // circles from closed formulas, lower bounds for degenerate values, self-weight and the description text.
     int CalcQuerschnittswerte();
 
+    // One-axis bending of the own section (bending mode 0); returns the library status.
+    int CalcBiege(const BendingAction &action, BendingResult &result, bool flag);
+    // Biaxial bending of the own section as a free polygon, with retries, cached library answers and the minimum
+    // and maximum reinforcement rules (bending mode 1); returns the status.
+    int CalcMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung);
+    // Hands the longitudinal reinforcement of the bending design on to the shear design.
+    void GetSchubInputFromBiegung(const BendingResult &biege, const PolygonResult &masque, ShearAction &schub) const;
+    // Shear and torsion design of the own section; circles and hexagons through an equivalent rectangle. The
+    // free-polygon action, when given, finds the compression zone of such a section. Returns the status
+    // (1 designed without failure).
+    int CalcSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque = nullptr);
+
 protected:
+    // Design yield strength of the bending reinforcement, MN/m².
+    double GetFyd(bool aussergewoehnlich) const;
+    std::string Uebersetzt(const std::string &text) const;
+
     C1BemessungBeton(int bemetyp, int norm, int laenderCode, const BetonMate &beton, const StahlMate &biege,
                      const StahlMate &schub);
 

@@ -4,18 +4,23 @@
 // into the frame solver through C1Zadi. One large object of fixed arrays: always create it on the heap.
 //
 // Units: abscissae and coordinates m; section dimensions cm; E, G N/mm²; loads kN, kN/m.
+#include "brix/design/DesignPointModel.h"
+#include "brix/design/Ort.h"
 #include "brix/model/C1Komb.h"
 #include "brix/model/C1Zadi.h"
 #include "statics/C1Quer.h"
+#include "statics/ZustandsLinie.h"
 
 #include <array>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class C1Bemessung;
 
-class C1ZadiX : public C1Zadi {
+class C1ZadiX : public C1Zadi, public DesignPointModel {
 public:
     static constexpr int MAXKNOT = 1000;
     static constexpr int MAXFELD = 1001;
@@ -146,6 +151,87 @@ public:
     // Each triple of v becomes its product with the transpose of T.
     static void DreheVektor(double *v, const double T[9], int count, int code);
 
+    // Results (components 1 … 12 as C1Zadi numbers them; typ "STAB" a member point, else a node).
+    int CalcTragwerk(int ArtKomb1, bool bCheckStatus, bool bDump);
+    // Governing combination of a kind (selector) for a component: mode 1 maximum, 2 minimum, 0 largest magnitude.
+    double CalcXZ(int mode, int selector, const std::string &typ, int iStab, double x, int iErg, int aux1, int aux2,
+                  int *iKomb, std::string *state);
+    // The same search without the cache, the value recomputed through CalcXKomb.
+    double CalcXZ(int mode, int selector, int KLED, const std::string &typ, int iStab, double x, int iErg, int aux1,
+                  int aux2, int *iKomb, std::string *state);
+    // All twelve components of one combination: "max", "min", "extrem" or a load-case state text.
+    void CalcXKomb(int iKomb, const std::string &modus, const std::string &typ, int iStab, double x, int aux1, int aux2,
+                   double out[12]);
+    // Characteristic values of one action.
+    void CalcXEinw(int iEinw, const std::string &modus, const std::string &typ, int iStab, double x, int aux1, int aux2,
+                   double out[12]);
+    // Support reaction of one action (iEinw >= 1) or of all actions (-1 max, -2 min, -3 extreme, -4 permanent).
+    double CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot, int aux1, int aux2, int iErg,
+                            const std::vector<int> *excluded);
+    double CalcXKombStabzug(int iStabzug, double x, int iKomb, const std::string &state, int iDir) override;
+    double CalcXKombAuflagerbereich(int iStabzug, double x, int iKomb, const std::string &state, int iDir) override;
+    // Stress search and unit-stress table of steel and timber design: nothing for the concrete design types.
+    double CalcXZBemessung(int mode, int selector, const std::string &typ, int iStab, double x, int aux1, int aux2,
+                           double *out1, double *out2);
+    void CalcXG();
+    // Largest local maximum (iTyp 1) or smallest minimum (2) of a component along a member over the kind-1
+    // combinations; x member-local.
+    int ZustandsExtrema(int iTyp, int iErg, int iStab, int aux1, int aux2, double *x, double *wert, int *iKomb,
+                        std::string *state);
+    double ZustandsExtremaRek(int iTyp, int iErg, int iStab, double xa, double xe, int aux1, int aux2, int n,
+                              int iStufe, int nStufen, double *wert, int *iKomb, std::string *state);
+
+    // Design locations: one map per chain keyed by round(x·10000); locations at one key merge their flags.
+    int SetOrt(int iStabzug, Ort &rec);
+    int SetOrtAuflMitte(int iStabzug, double x, int iFeld);
+    int SetOrtAuflRand(int iStabzug, double x, int iFeld);
+    int SetOrtAuflSchubRand(int iStabzug, double x, int iFeld);
+    int SetOrtEinzelLastL(int iStabzug, double x, int iFeld);
+    int SetOrtEinzelLastR(int iStabzug, double x, int iFeld);
+    int SetOrtMaxFeldM(int iStabzug, double x, int iFeld);
+    int SetOrtX(int iStabzug, double x, int iFeld);
+    int GetAnzOrt(int iStabzug);
+    // mode "Begin", "Next", "Prev", "End" (any case); one cursor per chain of this model.
+    int GetOrt(int iStabzug, const std::string &mode, Ort &out);
+    int FindOrt(int iStabzug, double x, double dTol, Ort &out);
+    // The stored location at x (same key), null when none: the design writes its results through it.
+    Ort *GetOrtPtr(int iStabzug, double x);
+    // Developer dump of the model: the solver database, every location's result part, the sections.
+    int Dump(std::FILE *f, const std::string &titel);
+    static void DumpOrtErgebnis(std::FILE *f, const OrtErgebnis &e, const std::string &titel);
+
+    // State lines per (chain, combination, variant, state text).
+    struct ZustandsLKey {
+        int k0 = 0;
+        int k1 = 0;
+        std::string text;
+        int k3 = 0;
+        bool operator==(const ZustandsLKey &) const = default;
+    };
+    struct ZustandsLKeyHash {
+        size_t operator()(const ZustandsLKey &k) const {
+            unsigned h =
+                static_cast<unsigned>(k.k3) + 10u * static_cast<unsigned>(k.k0) + 100u * static_cast<unsigned>(k.k1);
+            for (size_t i = 0; i < k.text.size(); ++i)
+                h += static_cast<unsigned>(k.text[i] == '1' ? 3 * i : i);
+            return h;
+        }
+    };
+    // 0 N, 1 My, 2 Mz, 3 Mx, 4 Qz, 5 Qy, 6 u, 7 wy, 8 wz (mm), 9 Asu, 10 Aso, 11 aswz, 12 aswy, 13 AsT, 14 … 18
+    // utilisations.
+    struct ZustandsLData {
+        std::array<ZustandsLinie, 19> linie;
+    };
+    static ZustandsLKey MakeZustandsLKey(int iStabzug, int iKomb, int k3, const std::string &kombStr);
+    void SetZustandsLinien(int iKomb, const std::string &kombStr, const OrtErgebnis *pErg, ZustandsLData *pData,
+                           double u, double wy, double wz);
+    bool GetZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr, ZustandsLData *pData);
+    void AddZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr, const OrtErgebnis *pErg, double u,
+                      double wy, double wz, bool bSpeichern);
+    void SetZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr, const ZustandsLData *pData,
+                      bool bNeu);
+    std::unordered_map<ZustandsLKey, ZustandsLData, ZustandsLKeyHash> m_ZustandsL;
+
     // Queries.
     int Stabzug2Stab(int iStabzug, double x, int &iStab, double &xl);
     int Stabzug2StabKnoten(int iStabzug, double x, int &iStab, double &xl);
@@ -158,9 +244,14 @@ public:
     double GetAuflFeder(int iKnot, int iRichtung);
     int GetAuflagerTyp(int iKnot, int iRichtung);
     bool IsAuflager(int iKnot);
-    bool IsXImAuflagerbereich(int iStabzug, double x, double &xl, double &xr);
-    int GetQuerStabzug(int iStabzug, double x, C1Quer &q1, C1Quer &q2, C1Quer &q3, int &i1, int &i2, int &i3);
-    int GetQuerStabzugX(int iStabzug, double x, C1Quer &q1, C1Quer &q2, int &i1, int &i2);
+    bool IsXImAuflagerbereich(int iStabzug, double x, double &xl, double &xr) override;
+    int GetQuerStabzug(int iStabzug, double x, C1Quer &q1, C1Quer &q2, C1Quer &q3, int &i1, int &i2, int &i3) override;
+    int GetQuerStabzugX(int iStabzug, double x, C1Quer &q1, C1Quer &q2, int &i1, int &i2) override;
+    // What the design step reads besides the sections and the shear.
+    int GetSystemBemetyp() const override { return m_iBemetyp; }
+    C1BemessungBeton *GetBemessung() const override;
+    bool IsTeilSchnittgr(int iTeil) const override { return iTeil >= 1 && iTeil <= 3 && m_bTeil[iTeil - 1]; }
+    double GetSchubParameter() const override { return m_dSchubParameter; }
     C1Quer &GetQuer(C1Quer &out, int iStabzug, double x, int iQuerNr);
     double GetDStabzug(int iStabzug, double x, int iQuerNr);
 
@@ -170,6 +261,9 @@ public:
     const EinzelLast &GetEinzelRec(int i) const { return m_Einzel.at(static_cast<size_t>(i)); }
     const EGStrecke &GetEGRec(int i) const { return m_EG.at(static_cast<size_t>(i)); }
 
+    std::array<std::map<int, Ort>, MAXSTABZUG> m_Orte;
+    // Switches of the three partial sections, on from construction.
+    std::array<bool, 3> m_bTeil = {true, true, true};
     // Working fields of the point results.
     std::array<int, 4> m_iErgArbeit{};
     // Switches of the partial-section forces.
@@ -213,6 +307,30 @@ public:
 
     C1Komb m_Komb;
 
+    struct CalcXZKey {
+        int mode = 0, selector = 0, iStab = 0, iX = 0, iErg = 0, aux1 = 0, aux2 = 0, iStufe = 0;
+        std::string typ;
+        bool operator==(const CalcXZKey &) const = default;
+    };
+    struct CalcXZKeyHash {
+        size_t operator()(const CalcXZKey &k) const {
+            return static_cast<size_t>(static_cast<unsigned>(k.aux1) + static_cast<unsigned>(k.iX) +
+                                       4u * static_cast<unsigned>(k.iStufe) + 10u * static_cast<unsigned>(k.iErg) +
+                                       100u * static_cast<unsigned>(k.mode) + 1000u * static_cast<unsigned>(k.iStab) +
+                                       2u * static_cast<unsigned>(k.aux2));
+        }
+    };
+    struct CalcXZData {
+        double wert = 0.0;
+        double d[3] = {};
+        int iKomb = 0;
+        std::string state;
+    };
+    // Point results of the governing-combination search; emptied by every analysis run.
+    std::unordered_map<CalcXZKey, CalcXZData, CalcXZKeyHash> m_CalcXZ;
+    // Combination results: emptied and counted with the others, filled by no operation of this system.
+    std::unordered_map<CalcXZKey, CalcXZData, CalcXZKeyHash> m_CalcXKomb;
+
     // Span-data caches, never emptied: geometry and supports stay once the model is filled.
     struct FeldKey {
         int iStabzug = 0;
@@ -244,6 +362,19 @@ protected:
         double L = 0.0;
     };
     FeldSuche SucheFeld(int iStabzug, int iStab, int iDir);
+    int SetOrtFlag(int iStabzug, double x, int iFeld, bool Ort::*flag);
+    struct OrtCursor {
+        int key = 0;
+        bool gesetzt = false;
+    };
+    std::array<OrtCursor, MAXSTABZUG> m_OrtCursor{};
+    bool NimmtKombination(int selector, int e, const Kombination &k) const;
+    double SucheKombination(int mode, int selector, const std::string &typ, int iStab, double x, int iErg, int aux1,
+                            int aux2, int *iKomb, std::string *state);
+    double KorrErg(int iErg, bool stab, double value, int iStab, double x, int aux1, int aux2);
+    // One component of one load case through its hook, the no-value bound as 0.
+    double LastfallWert(const std::string &typ, int iStab, int lf, double x, int iErg, int aux1, int aux2);
+    void LastfallWerte(const std::string &typ, int iStab, int lf, double x, int aux1, int aux2, double w[12]);
     // Support stiffness of a node for span direction 1 (z) or 2 (y); 0 for any other.
     double GetFeldSteifigkeit(int iKnot, int iDir);
 

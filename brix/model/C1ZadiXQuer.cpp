@@ -188,3 +188,7 @@ double C1ZadiX::GetDStabzug(int iStabzug, double x, int iQuerNr) {
     C1Quer q;
     return GetQuer(q, iStabzug, x, iQuerNr).GetD();
 }
+
+C1BemessungBeton *C1ZadiX::GetBemessung() const {
+    return dynamic_cast<C1BemessungBeton *>(m_pBeme1);
+}

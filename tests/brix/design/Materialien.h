@@ -44,6 +44,14 @@ inline C1Quer Rechteck(double b, double d, double d1 = 5.0, double d2 = 5.0) {
     return q;
 }
 
+// The 30/60 beam of the design examples with distinct distances for the second axis (dl 3, dr 7).
+inline C1Quer Balken(double d2 = 4.0) {
+    C1Quer q = Rechteck(30.0, 60.0, 5.0, d2);
+    q.dl = 3.0;
+    q.dr = 7.0;
+    return q;
+}
+
 inline C1Quer Plattenbalken(double bo, double dO, double bu, double du) {
     C1Quer q;
     q.iQuer = 2;

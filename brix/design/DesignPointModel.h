@@ -1,0 +1,35 @@
+#pragma once
+// What the design step at a design point asks of the beam model; the beam model implements it.
+#include "statics/C1Quer.h"
+
+#include <string>
+
+class C1BemessungBeton;
+
+class DesignPointModel {
+public:
+    virtual ~DesignPointModel() = default;
+
+    // Partial sections of chain iStabzug at x with their section numbers (0: no section); returns their count.
+    virtual int GetQuerStabzug(int iStabzug, double x, C1Quer &q1, C1Quer &q2, C1Quer &q3, int &i1, int &i2,
+                               int &i3) = 0;
+    // The same with the first two partial sections only.
+    virtual int GetQuerStabzugX(int iStabzug, double x, C1Quer &q1, C1Quer &q2, int &i1, int &i2) = 0;
+    // Positions of the governing design sections near both ends of the member holding x (m); true when x lies at
+    // or beyond one of them. False, outputs untouched, when no member holds x.
+    virtual bool IsXImAuflagerbereich(int iStabzug, double x, double &xLinks, double &xRechts) = 0;
+    // Shear force of the combination at chain position x, kN: Qz for direction 1, Qy otherwise.
+    virtual double CalcXKombStabzug(int iStabzug, double x, int iKomb, const std::string &kombStr, int richtung) = 0;
+    // Shear force of the combination at the support axis near x, kN, in the same directions.
+    virtual double CalcXKombAuflagerbereich(int iStabzug, double x, int iKomb, const std::string &kombStr,
+                                            int richtung) = 0;
+
+    // The design type of the run's design object.
+    virtual int GetSystemBemetyp() const = 0;
+    // The run's design object.
+    virtual C1BemessungBeton *GetBemessung() const = 0;
+    // Switch of partial section 1 … 3.
+    virtual bool IsTeilSchnittgr(int iTeil) const = 0;
+    // Shear parameter handed to the shear design.
+    virtual double GetSchubParameter() const = 0;
+};

@@ -1,0 +1,266 @@
+#include "brix/design/DesignStep.h"
+
+#include "brix/design/C1BemessungBeton.h"
+#include "statics/NumericHelpers.h"
+
+#include <algorithm>
+
+namespace {
+
+// Set 0 is the basic situation (ZustandT, library situation 1, iSituation 0), set 1 the accidental (ZustandA, 2, 1).
+constexpr int kSituation[2] = {1, 2};
+
+// Index of the governing set: the accidental one only when its value is larger.
+int Massgebend(double basis, double aussergewoehnlich) {
+    return aussergewoehnlich > basis ? 1 : 0;
+}
+
+// Keeps a status and its message in the design block when the status is above 0.
+void Meldung(int status, const std::string &text, int &iMeld, std::string &sMeld) {
+    if (status > 0) {
+        iMeld = status;
+        sMeld = text;
+    }
+}
+
+} // namespace
+
+int DesignStep::BemessQuer(int iStabzug, OrtErgebnis &erg, int iPar, int iAuflagerTyp, int iKomb,
+                           const std::string &kombStr, const Anteile &aN, const Anteile &aQy, const Anteile &aQz,
+                           const Anteile &aMx, const Anteile &aMy, const Anteile &aMz, double w1, double w2, double w3,
+                           double w4, double w5, int &status) {
+    status = 0;
+    std::array<C1Quer, 3> quer;
+    std::array<int, 3> nr{0, 0, 0};
+    const int anzahl = m_model.GetQuerStabzug(iStabzug, erg.x, quer[0], quer[1], quer[2], nr[0], nr[1], nr[2]);
+    const double wTeil[3] = {w3, w4, w5};
+    const std::array<OrtNachweis *, 3> span{&erg.Span1, &erg.Span2, &erg.Span3};
+
+    int ergebnis = 0;
+    for (int p = 1; p <= std::min(anzahl, 3); ++p) {
+        const size_t i = static_cast<size_t>(p - 1);
+        if (!m_model.IsTeilSchnittgr(p) || nr[i] == 0)
+            continue;
+        C1Quer &q = quer[i];
+        q.zsGesamt = w1;
+        q.theta = w2;
+        q.wert3 = wTeil[i];
+
+        int s = 0;
+        switch (q.Bemetyp) {
+        case 1:
+            ergebnis = BemessungEC2(iStabzug, erg, iPar, iAuflagerTyp, iKomb, kombStr, &q, p, q.iMate, nr[i], aN[i],
+                                    aQy[i], aQz[i], aMx[i], aMy[i], aMz[i], s);
+            break;
+        case 7:
+            ergebnis = BemessungDIN1045_1(iStabzug, erg, iPar, iAuflagerTyp, iKomb, kombStr, &q, p, q.iMate, nr[i],
+                                          aN[i], aQy[i], aQz[i], aMx[i], aMy[i], aMz[i], s);
+            break;
+        case 21:
+            ergebnis = BemessungSCBeton(iStabzug, erg, iPar, iAuflagerTyp, iKomb, kombStr, &q, p, q.iMate, nr[i], aN[i],
+                                        aQy[i], aQz[i], aMx[i], aMy[i], aMz[i], s);
+            break;
+        default: // no design of its own for other design types
+            break;
+        }
+        span[i]->Name = q.Name;
+        span[i]->QuerNr = nr[i];
+
+        // A routine's wish to keep its results counts only when its part governs.
+        if (s >= 1) {
+            const double As = erg.Bewe.AsGes;
+            bool massgebend = false;
+            if (p == 1)
+                massgebend = As > 0.01 || erg.Span1.Ausn > max_of(erg.Span2.Ausn, erg.Span3.Ausn, As);
+            else if (p == 2)
+                massgebend = erg.Span2.Ausn > max_of(erg.Span1.Ausn, erg.Span3.Ausn, As);
+            else
+                massgebend = erg.Span3.Ausn > max_of(erg.Span1.Ausn, erg.Span2.Ausn, As);
+            if (massgebend)
+                status = std::max(status, s);
+        }
+    }
+    return ergebnis;
+}
+
+int DesignStep::BemessungEC2(int iStabzug, OrtErgebnis &erg, int, int, int iKomb, const std::string &kombStr, C1Quer *,
+                             int, int, int, double, double, double, double, double, double, int &status) {
+    return Bemessung(1, true, iStabzug, erg, iKomb, kombStr, status);
+}
+
+int DesignStep::BemessungDIN1045_1(int iStabzug, OrtErgebnis &erg, int, int, int iKomb, const std::string &kombStr,
+                                   C1Quer *, int, int, int, double, double, double, double, double, double,
+                                   int &status) {
+    return Bemessung(7, true, iStabzug, erg, iKomb, kombStr, status);
+}
+
+int DesignStep::BemessungSCBeton(int iStabzug, OrtErgebnis &erg, int, int, int iKomb, const std::string &kombStr,
+                                 C1Quer *, int, int, int, double, double, double, double, double, double, int &status) {
+    return Bemessung(21, false, iStabzug, erg, iKomb, kombStr, status);
+}
+
+int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, OrtErgebnis &erg, int iKomb,
+                          const std::string &kombStr, int &status) {
+    status = 0;
+    C1BemessungBeton *bem = m_model.GetBemessung();
+    if (m_model.GetSystemBemetyp() != bemetyp || bem == nullptr)
+        return 0;
+
+    // The section at the point; without one nothing is designed.
+    C1Quer q1, q2;
+    int i1 = 0, i2 = 0;
+    if (m_model.GetQuerStabzugX(iStabzug, erg.x, q1, q2, i1, i2) == 0 || i1 == 0)
+        return 0;
+    bem->UpdateQuer(q1);
+    const int modus = freierQuerschnitt ? bem->GetBiegeModus() : 0;
+
+    OrtBewehrung &b = erg.Bewe;
+    const OrtZustand *zustand[2] = {&erg.ZustandT, &erg.ZustandA};
+    PolygonResult masque[2];
+    BendingResult biegeY[2], biegeZ[2];
+    bool problem = false; // a result of this call reports a problem
+
+    // Free polygon: biaxial bending with axial force in one design.
+    if (modus == 1 && erg.bBiegung) {
+        for (int k = 0; k < 2; ++k) {
+            PolygonAction a;
+            a.N = zustand[k]->N;
+            a.My = zustand[k]->My;
+            a.Mz = zustand[k]->Mz;
+            a.situation = kSituation[k];
+            a.limit = 9.0;
+            bem->CalcMasque(a, masque[k], false);
+        }
+        const int g = Massgebend(masque[0].As, masque[1].As);
+        const PolygonResult &r = masque[g];
+        if (r.As > b.AsGes)
+            status = 1;
+        b.iSituation = g;
+        b.AsGes = b.AsBiegeY = b.AsBiegeZ = r.As;
+        b.Asu = b.Aso = b.Asl = b.Asr = 0.5 * r.As;
+        b.SchnittgrBiege = *zustand[g];
+        Meldung(r.status, r.message, b.iMeldBiege, b.sMeldBiege);
+        problem = problem || r.status != 0;
+    }
+
+    // Bending about one axis for both sets; the set with the larger total governs.
+    auto biegung = [&](BendingResult(&ergebnis)[2], int achse) {
+        for (int k = 0; k < 2; ++k) {
+            BendingAction a;
+            a.N = zustand[k]->N;
+            a.M = achse == 1 ? zustand[k]->My : zustand[k]->Mz;
+            a.situation = kSituation[k];
+            a.axis = achse;
+            bem->CalcBiege(a, ergebnis[k], true);
+        }
+        return Massgebend(ergebnis[0].As, ergebnis[1].As);
+    };
+
+    if (modus == 0 && erg.bBiegung) {
+        const int g = biegung(biegeY, 1);
+        const BendingResult &r = biegeY[g];
+        if (r.As1 > b.Asu || r.As2 > b.Aso)
+            status = 1;
+        b.iSituation = g;
+        b.AsBiegeY = r.As;
+        b.Asu = r.As1;
+        b.Aso = r.As2;
+        b.SchnittgrBiege = *zustand[g];
+        Meldung(r.status, r.message, b.iMeldBiege, b.sMeldBiege);
+        problem = problem || r.status != 0;
+    }
+
+    // Support zone: inside it the shear force is taken at the governing design section near the member end.
+    double xL = 0.0, xR = 0.0;
+    const bool auflager = (erg.bSchubZ || erg.bSchubY) && m_model.IsXImAuflagerbereich(iStabzug, erg.x, xL, xR);
+    auto randquerkraft = [&](int richtung) {
+        double V0 = 0.0;
+        if (erg.x <= xL + 0.001)
+            V0 = m_model.CalcXKombStabzug(iStabzug, xL, iKomb, kombStr, richtung);
+        if (erg.x >= xR - 0.001)
+            V0 = m_model.CalcXKombStabzug(iStabzug, xR, iKomb, kombStr, richtung);
+        return V0;
+    };
+    // Shear in one direction for both sets; the set with the larger stirrups governs.
+    auto schub = [&](ShearResult(&ergebnis)[2], int richtung, const BendingResult(&biege)[2]) {
+        const double V0 = auflager ? randquerkraft(richtung) : 0.0;
+        const double s1 = m_model.CalcXKombAuflagerbereich(iStabzug, erg.x, iKomb, kombStr, richtung);
+        for (int k = 0; k < 2; ++k) {
+            const OrtZustand &z = *zustand[k];
+            ShearAction a;
+            a.s0 = auflager ? V0 : (richtung == 1 ? z.Qz : z.Qy);
+            a.s1 = s1;
+            a.s3 = z.Mx;
+            a.s5 = z.N;
+            a.s6 = richtung == 1 ? z.My : z.Mz;
+            a.situation = kSituation[k];
+            a.axis = richtung;
+            a.s17 = m_model.GetSchubParameter();
+            bem->GetSchubInputFromBiegung(biege[k], masque[k], a);
+            bem->CalcSchub(a, ergebnis[k]);
+        }
+        return Massgebend(ergebnis[0].t3, ergebnis[1].t3);
+    };
+
+    if (erg.bSchubZ) {
+        ShearResult sr[2];
+        const int g = schub(sr, 1, biegeY);
+        const ShearResult &r = sr[g];
+        b.iSituation = g;
+        b.aswz = std::max(r.t3, r.t4);
+        b.AsT = r.t5;
+        b.SchubT13 = r.t13;
+        b.smaxl = r.t7;
+        b.SchubT8 = r.t8;
+        b.Versatz = r.t9;
+        b.SchubT0Z = r.t0;
+        b.VRdmaxZ = r.t1;
+        b.SchubT14Z = r.t14;
+        b.SchnittgrSchubZ = *zustand[g];
+        Meldung(r.status, r.message, b.iMeldSchub, b.sMeldSchub);
+        problem = problem || r.status >= 2; // 1 is the success code of the shear design
+    }
+
+    if (modus == 0 && erg.bBiegung) {
+        const int g = biegung(biegeZ, 2);
+        const BendingResult &r = biegeZ[g];
+        if (r.As1 > b.Asl || r.As2 > b.Asr)
+            status = 1;
+        b.Asr = r.As2;
+        b.AsBiegeZ = r.As;
+        b.Asl = r.As1;
+        b.AsGes = b.AsBiegeY + r.As;
+        // A bending about z that needs no reinforcement does not name the governing forces: the set that
+        // governed the bending about y stays.
+        if (r.As > 0.0) {
+            b.iSituation = g;
+            b.SchnittgrBiege = *zustand[g];
+        }
+        Meldung(r.status, r.message, b.iMeldBiege, b.sMeldBiege);
+        problem = problem || r.status != 0;
+    }
+
+    if (erg.bSchubY) {
+        ShearResult sr[2];
+        const int g = schub(sr, 2, biegeZ);
+        const ShearResult &r = sr[g];
+        b.iSituation = g;
+        b.aswy = std::max(r.t3, r.t4);
+        b.AsT = r.t5;
+        b.SchubT13 = r.t13;
+        b.smaxl = min_positiv(r.t7, b.smaxl);
+        b.SchubT8 = min_positiv(r.t8, b.SchubT8);
+        b.Versatz = std::max(b.Versatz, r.t9);
+        b.SchubT0Y = r.t0;
+        b.VRdmaxY = r.t1;
+        b.SchubT14Y = r.t14;
+        b.SchnittgrSchubY = *zustand[g];
+        Meldung(r.status, r.message, b.iMeldSchub, b.sMeldSchub);
+        problem = problem || r.status >= 2;
+    }
+
+    // Only a problem of this combination keeps its results; a message an earlier combination left does not.
+    if (problem)
+        status = 1;
+    return 0;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Capacity of a reinforced section along the ray of an action, and the least reinforcement that carries it.
+#include "platform/petroxg/MasqueModel.h"
+
+namespace pxg {
+
+// Finds the ultimate plane whose resultant lies on the ray through the action: R = lambda * (N, My, Mz), lambda > 0.
+// Newton on (theta, s) from the last plane found; when it fails, a bracketed search (s for the ratio of axial force
+// to moment at fixed theta, theta for the direction of the moment).
+class MasqueCapacity {
+public:
+    MasqueCapacity(MasqueModel &model, const MasqueForces &action);
+
+    // lambda for the total bar area `as` (cm²) and its plane; false when no plane was found.
+    bool solve(double as, double &lambda, MasqueState &state);
+
+private:
+    struct Vec3 {
+        double n, my, mz;
+    };
+    Vec3 scaled(const MasqueState &state, double as) const;
+    // Components of the resultant's direction across the action, and along it.
+    void residual(double theta, double s, double as, double f[2], double &along);
+    bool newton(double as);
+    bool bracketed(double as);
+    double solveS(double theta, double as);
+    double latitude(const Vec3 &r) const;
+    double startDirection() const;
+
+    MasqueModel &m_model;
+    Vec3 m_action;  // scaled
+    Vec3 m_unit;    // unit vector along the action
+    Vec3 m_across1; // two unit vectors across it
+    Vec3 m_across2;
+    double m_forceScale;  // kN
+    double m_momentScale; // kNm
+    double m_theta = 0.0;
+    double m_s = 1.5;
+    bool m_haveStart = false;
+};
+
+struct MasqueDesign {
+    int status = 0;     // 0 designed, 3 not carried at the largest ratio, 4 no plane found, 6 concrete alone
+    int iterations = 0; // capacity evaluations
+    double as = 0.0;    // cm²
+    double lambda = 0.0;
+    bool hasPlane = false;
+    MasqueState state;
+};
+
+// The least bar area with lambda >= 1 (to 0.1 %), ratio in [0, rhoMax] percent of the area, searched from rho0.
+MasqueDesign designMasque(MasqueModel &model, const MasqueForces &action, double rho0, double rhoMax);
+
+} // namespace pxg

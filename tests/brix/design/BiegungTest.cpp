@@ -1,0 +1,144 @@
+// One-axis bending of a section through the concrete-design library: the input record byte by byte (recording
+// fake), the result mapping, and hand values through the real library.
+//
+// Hand oracle, rectangle 30/60, d = 55 cm, C30/37 (fcd = 0.85 · 30 / 1.5 = 17 N/mm²), B500 (fyd = 434.8 N/mm²),
+// parabola-rectangle concrete, horizontal steel branch: M = 200 kNm → μEds = 0.2 / (0.30 · 0.55² · 17) = 0.1296,
+// ω = 0.1397, ζ = 0.928, As1 = ω b d fcd / fyd = 9.01 cm² (with fyk in place of fyd it would be 7.83). Pure
+// tension N = 500 kN: As1 + As2 = N / fyd = 11.50 cm². Tolerance 1 % (the tabulated ω is rounded).
+#include "Datensatz.h"
+#include "Materialien.h"
+#include "PetroxgFake.h"
+
+#include <gtest/gtest.h>
+
+using namespace brixtest;
+
+namespace {
+
+template <class B> PXG_BiegeIn Eingabe(B &b, const BendingAction &a) {
+    FakePetroxg fake;
+    fake.p.biegeAntwort = [](const PXG_BiegeIn &, PXG_BiegeOut &) {};
+    BendingResult r;
+    b.CalcBiege(a, r, true);
+    EXPECT_EQ(fake.p.biege.size(), 1u);
+    return fake.p.biege.at(0);
+}
+
+} // namespace
+
+TEST(BiegungTest, EingabeEc2ErsteAchse) {
+    C1BemessungEC2 ec2(C30(), B500(), B500());
+    ec2.UpdateQuer(Balken(5.0));
+    const PXG_BiegeIn in = Eingabe(ec2, {-50.0, 200.0, 1, 1});
+    const std::vector<Feld> felder = {
+        I(0, 6),         I(4, 1),     R(8, 200.0), R(12, -50.0), R(20, 17.0), R(24, 500.0 / 1.15),
+        R(28, 200000.0), R(32, 2.17), R(36, 25.0), R(40, -3.5),  I(44, 1),    R(48, 30.0),
+        R(52, 60.0),     I(92, 20),   R(96, 5.0),  R(100, 5.0)};
+    PruefeFelder(in, felder);
+    EXPECT_EQ(in.art, 'N');
+    EXPECT_EQ(in.pad17[0], 0);
+    RestIstNull(in, felder, 16);
+}
+
+TEST(BiegungTest, EingabeJeAchseSituationUndCode) {
+    struct Fall {
+        const char *text;
+        int bemetyp;
+        BendingAction a;
+        std::vector<Feld> felder;
+    };
+    const Fall faelle[] = {
+        // The rectangle about its second axis: width and depth exchanged, the second pair of distances.
+        {"EC2 axis 2", 1, {0.0, 80.0, 1, 2}, {R(8, 80.0), R(48, 60.0), R(52, 30.0), R(96, 3.0), R(100, 7.0)}},
+        // Accidental: fcd = 30 / 1.3, fyd = 500 / 1.0.
+        {"EC2 accidental", 1, {0.0, 80.0, 2, 1}, {R(20, 30.0 / 1.3), R(24, 500.0), R(40, -3.5)}},
+        {"DIN", 7, {0.0, 80.0, 1, 1}, {I(0, 3), I(4, 0), R(20, 17.0), R(40, -3.5)}},
+        // SIA 262 keeps 3.5 for the concrete strain.
+        {"SIA", 21, {0.0, 80.0, 1, 1}, {I(0, 5), I(4, 0), R(24, 500.0 / 1.15), R(40, 3.5)}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.text);
+        std::unique_ptr<C1BemessungBeton> b;
+        if (f.bemetyp == 1)
+            b = std::make_unique<C1BemessungEC2>(C30(), B500(), B500());
+        else if (f.bemetyp == 7)
+            b = std::make_unique<C1BemessungDIN1045_1>(C30(), B500(), B500());
+        else
+            b = std::make_unique<C1BemessungSCBeton>(C30(), B500(), B500());
+        b->UpdateQuer(Balken(5.0));
+        PruefeFelder(Eingabe(*b, f.a), f.felder);
+    }
+    // A T-beam about its second axis keeps its slots.
+    C1BemessungEC2 ec2(C30(), B500(), B500());
+    ec2.UpdateQuer(Plattenbalken(80.0, 15.0, 30.0, 45.0));
+    PruefeFelder(Eingabe(ec2, {0.0, 80.0, 1, 2}), {I(44, 2), R(48, 80.0), R(52, 15.0), R(56, 30.0), R(60, 45.0)});
+}
+
+TEST(BiegungTest, ErgebnisAusDerAusgabe) {
+    FakePetroxg fake;
+    fake.p.biegeAntwort = [](const PXG_BiegeIn &, PXG_BiegeOut &o) {
+        o.As_u = 9.0f;
+        o.As_o = 1.5f;
+        o.eps_c_u = 1.0f;
+        o.eps_c_o = -3.5f;
+        o.eps_s_u = 10.0f;
+        o.eps_s_o = -1.0f;
+        o.xi = 0.25f;
+        o.zeta = 0.9f;
+        o.mu_eds = 0.13f;
+        o.d = 55.0f;
+        o.status = 6;
+    };
+    C1BemessungEC2 ec2(C30(), B500(), B500());
+    ec2.UpdateQuer(Balken(5.0));
+    BendingResult r;
+    EXPECT_EQ(ec2.CalcBiege({0.0, 200.0, 1, 1}, r, true), 6);
+    EXPECT_DOUBLE_EQ(r.As1, 9.0);
+    EXPECT_DOUBLE_EQ(r.As2, 1.5);
+    EXPECT_DOUBLE_EQ(r.As, 10.5);
+    EXPECT_DOUBLE_EQ(r.r0, 55.0);
+    EXPECT_DOUBLE_EQ(r.b5, 1.0);
+    EXPECT_DOUBLE_EQ(r.b6, -3.5);
+    EXPECT_DOUBLE_EQ(r.b8, 10.0);
+    EXPECT_DOUBLE_EQ(r.b9, -1.0);
+    EXPECT_DOUBLE_EQ(r.b10, 0.25);
+    EXPECT_FLOAT_EQ(static_cast<float>(r.b11), 0.9f);
+    EXPECT_EQ(r.b12, 0.0); // DIN 1045-1 only
+    EXPECT_EQ(r.b4, 0.0);
+    EXPECT_EQ(r.b7, 0.0);
+    EXPECT_EQ(r.b13, 0.0);
+    EXPECT_EQ(r.status, 6);
+    EXPECT_EQ(r.message, "fehlerhafte Geometrie (e  > ybo-a) ");
+
+    C1BemessungSCBeton sia(C30(), B500(), B500());
+    sia.UpdateQuer(Balken(5.0));
+    fake.p.biegeAntwort = [](const PXG_BiegeIn &, PXG_BiegeOut &o) { o.status = 50; };
+    EXPECT_EQ(sia.CalcBiege({0.0, 200.0, 1, 1}, r, true), 50);
+    EXPECT_EQ(r.message, "Konvergenzprobleme bei der Biegebemessung"); // SIA 262 reads the DIN 1045-1 table
+
+    C1BemessungDIN1045_1 din(C30(), B500(), B500());
+    din.UpdateQuer(Balken(5.0));
+    fake.p.biegeAntwort = [](const PXG_BiegeIn &, PXG_BiegeOut &o) { o.mu_eds = 0.13f; };
+    EXPECT_EQ(din.CalcBiege({0.0, 200.0, 1, 1}, r, true), 0);
+    EXPECT_FLOAT_EQ(static_cast<float>(r.b12), 0.13f);
+    EXPECT_EQ(r.message, "");
+}
+
+TEST(BiegungTest, VonHandDurchDieBibliothek) {
+    if (Bibliothek().BiegeCalc == nullptr)
+        GTEST_SKIP() << "the library has no bending design yet";
+    C1BemessungEC2 ec2(C30(), B500(), B500());
+    ec2.UpdateQuer(Balken(5.0));
+    BendingResult r;
+    EXPECT_EQ(ec2.CalcBiege({0.0, 200.0, 1, 1}, r, true), 0);
+    EXPECT_NEAR(r.As1, 9.01, 0.0901);
+    EXPECT_NEAR(r.As2, 0.0, 1e-6);
+    EXPECT_NEAR(r.b11, 0.928, 0.00928);
+
+    // Pure tension: both layers carry N / fyd; accidental with γs 1.0: N / fyk.
+    EXPECT_EQ(ec2.CalcBiege({500.0, 0.0, 1, 1}, r, true), 0);
+    EXPECT_NEAR(r.As1 + r.As2, 11.50, 0.115);
+    EXPECT_NEAR(r.As, 11.50, 0.115);
+    ec2.CalcBiege({500.0, 0.0, 2, 1}, r, true);
+    EXPECT_NEAR(r.As, 10.00, 0.1);
+}

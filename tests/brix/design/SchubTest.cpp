@@ -1,0 +1,373 @@
+// Shear and torsion design of a section: the input record byte by byte, the result and status mapping, the
+// equivalent rectangle of circles and hexagons, the compression-member stirrups, and the real library.
+//
+// Equivalent rectangle, circle Ø40, d1 5: R = 20, compression zone m8 = 30 with the section partly in tension
+// (m5 · m7 < 0): t = R − ((2R − d1) − m8) = 20 − (35 − 30) = 15 = h1; b = 2R √(1 − (h1/R)²) = 40 √0.4375 = 26.46,
+// d = 2 h1 = 30. Minimum stirrups of a compression member: 56.52 / s cm²/m (four legs Ø6 … per metre at the
+// spacing s = min(b, h, 30) cm).
+#include "Datensatz.h"
+#include "Materialien.h"
+#include "PetroxgFake.h"
+
+#include "statics/C1Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace brixtest;
+
+namespace {
+
+ShearAction Aktion() {
+    ShearAction s;
+    s.s0 = 150.0;
+    s.s1 = 180.0;
+    s.s2 = 0.0;
+    s.s3 = 12.0;
+    s.s5 = -40.0;
+    s.s6 = 200.0;
+    s.s7 = 0.9;
+    s.situation = 1;
+    s.As1 = 9.0;
+    s.As2 = 1.0;
+    s.axis = 1;
+    s.s17 = 0.0;
+    return s;
+}
+
+std::unique_ptr<C1BemessungBeton> Objekt(int bemetyp, const C1Quer &q = Balken()) {
+    BetonMate beton = C30();
+    beton.Trd = 0.34;
+    StahlMate schub = B500();
+    schub.fyk = 420.0;
+    schub.gamma_sg = 1.2;
+    schub.gamma_sa = 1.05;
+    std::unique_ptr<C1BemessungBeton> b;
+    if (bemetyp == 1)
+        b = std::make_unique<C1BemessungEC2>(beton, B500(), schub);
+    else if (bemetyp == 7)
+        b = std::make_unique<C1BemessungDIN1045_1>(beton, B500(), schub);
+    else
+        b = std::make_unique<C1BemessungSCBeton>(beton, B500(), schub);
+    b->UpdateQuer(q);
+    return b;
+}
+
+auto Status(int status, int zweiter = 0) {
+    return [status, zweiter](const PXG_SchubIn &, PXG_SchubOut &o) {
+        o.status = status;
+        o.sec_status = zweiter;
+    };
+}
+
+} // namespace
+
+TEST(SchubTest, EingabeEc2ErsteAchse) {
+    FakePetroxg fake;
+    fake.p.schubAntwort = Status(0);
+    auto ec2 = Objekt(1);
+    ShearResult r;
+    ShearAction a = Aktion();
+    a.s2 = 1.5;
+    a.s4 = 2.5;
+    a.s12 = 3.0;
+    a.s13 = 4.0;
+    a.s14 = 5.0;
+    a.s15 = 6.0;
+    a.s17 = 7.0;
+    ec2->CalcSchub(a, r);
+    ASSERT_EQ(fake.p.schub.size(), 1u);
+    const PXG_SchubIn &in = fake.p.schub[0];
+    const std::vector<Feld> felder = {
+        I(0, 6),     I(4, 1),      R(8, 150.0),  R(12, 1.5),  R(16, 180.0), R(20, 2.5),   R(24, -40.0), R(28, 200.0),
+        R(32, 12.0), R(36, 0.9),   R(44, 0.34),  R(52, 30.0), R(56, 420.0), R(60, 1.5),   R(64, 1.2),   I(92, 1),
+        I(104, 1),   R(108, 30.0), R(112, 60.0), R(184, 5.0), R(188, 4.0),  R(192, 9.0),  R(196, 1.0),  R(200, 3.0),
+        R(204, 4.0), R(208, 5.0),  R(212, 6.0),  I(216, 1),   I(220, 1),    R(224, 90.0), R(228, 7.0),  R(236, 1000.0)};
+    PruefeFelder(in, felder);
+    EXPECT_EQ(in.art, 'N');
+    RestIstNull(in, felder, 40);
+}
+
+TEST(SchubTest, EingabeJeAchseSituationUndCode) {
+    FakePetroxg fake;
+    fake.p.schubAntwort = Status(0);
+    ShearResult r;
+    // Second axis: the rectangle's width and depth exchanged, the second pair of distances.
+    ShearAction a = Aktion();
+    a.axis = 2;
+    Objekt(1)->CalcSchub(a, r);
+    PruefeFelder(fake.p.schub.back(), {R(108, 60.0), R(112, 30.0), R(184, 3.0), R(188, 7.0)});
+    // Accidental: γc 1.3, the shear steel's γs 1.05.
+    a = Aktion();
+    a.situation = 2;
+    Objekt(7)->CalcSchub(a, r);
+    PruefeFelder(fake.p.schub.back(), {I(0, 3), I(4, 0), R(60, 1.3), R(64, 1.05), I(220, 0), R(236, 0.0)});
+    // A compression member asks for the small minimum ratio.
+    C1Quer stuetze = Balken();
+    stuetze.p6 = true;
+    Objekt(21, stuetze)->CalcSchub(Aktion(), r);
+    PruefeFelder(fake.p.schub.back(), {I(0, 5), R(48, 0.0001), I(220, 0)});
+}
+
+// A rectangle with Q3 = 1.0 is a slab under DIN 1045-1 and EC2, not under SIA 262.
+TEST(SchubTest, PlattenkennungAusQ3) {
+    FakePetroxg fake;
+    fake.p.schubAntwort = Status(0);
+    C1Quer platte = Balken();
+    platte.Quer.at(3) = 1.0;
+    ShearResult r;
+    const struct {
+        int bemetyp;
+        int platte;
+    } faelle[] = {{1, 1}, {7, 1}, {21, 0}};
+    for (const auto &f : faelle) {
+        Objekt(f.bemetyp, platte)->CalcSchub(Aktion(), r);
+        EXPECT_EQ(IntBei(fake.p.schub.back(), 100), f.platte) << f.bemetyp;
+    }
+    // The action's own flag passes through.
+    ShearAction a = Aktion();
+    a.plate = 1;
+    Objekt(21)->CalcSchub(a, r);
+    EXPECT_EQ(IntBei(fake.p.schub.back(), 100), 1);
+}
+
+TEST(SchubTest, ErgebnisAusDerAusgabe) {
+    FakePetroxg fake;
+    fake.p.schubAntwort = [](const PXG_SchubIn &, PXG_SchubOut &o) {
+        const float werte[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+        std::memcpy(&o, werte, sizeof werte);
+        o.utilisation = 22.0f;
+        o.status = 0;
+        o.sec_status = 3;
+        o.further = 18;
+    };
+    ShearResult r;
+    auto ec2 = Objekt(1);
+    ShearAction a = Aktion();
+    a.s17 = 45.0;
+    EXPECT_EQ(ec2->CalcSchub(a, r), 1);
+    // u0 … u4 at 0 … 16, u9 … u15 at 36 … 60, u22 at 88.
+    EXPECT_EQ(r.t0, 1.0);
+    EXPECT_EQ(r.t1, 2.0);
+    EXPECT_EQ(r.t2, 3.0);
+    EXPECT_EQ(r.t3, 4.0);
+    EXPECT_EQ(r.t4, 5.0);
+    EXPECT_EQ(r.t5, 15.0);
+    EXPECT_EQ(r.t7, 10.0);
+    EXPECT_EQ(r.t8, 11.0);
+    EXPECT_EQ(r.t9, 12.0);
+    EXPECT_EQ(r.t12, 13.0);
+    EXPECT_EQ(r.t13, 14.0);
+    EXPECT_EQ(r.t14, 16.0); // EC2: u15
+    EXPECT_EQ(r.t15, 22.0);
+    EXPECT_EQ(r.t6, 0.0);
+    EXPECT_EQ(r.t10, 0.0);
+    EXPECT_EQ(r.t11, 0.0);
+    EXPECT_EQ(r.libStatus, 0);
+    EXPECT_EQ(r.t18, 18);
+    // The other codes take the shear parameter as t14; SIA 262 has no t15.
+    auto sia = Objekt(21);
+    sia->CalcSchub(a, r);
+    EXPECT_EQ(r.t14, 45.0);
+    EXPECT_EQ(r.t15, 0.0);
+}
+
+TEST(SchubTest, StatusUndMeldung) {
+    struct Fall {
+        int bemetyp;
+        int bibliothek, zweiter;
+        int status;
+        const char *meldung;
+    };
+    const Fall faelle[] = {
+        {1, 0, 0, 1, "Platte ,keine Schubbewehrung nötig,"},
+        {7, 0, 0, 1, "Platte ,keine Schubbewehrung nötig,"},
+        {21, 0, 0, 1, "Platte ,keine Schubbewehrung nötig,"},
+        {1, 2, 0, 2, "Der Nachweis der Betondruckstrebe ist nicht eingehalten. "},
+        {7, 4, 0, 4, "Druckstrebenneigung ist nicht eingehalten. "},
+        {1, 5, 0, 5, "Platte, Nachweis der Betondruckstrebe ist jedoch nicht eingehalten  "},
+        {7, 6, 0, 6, "Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten"},
+        {1, 7, 3, 3, ""}, // any other status: the second code
+        // An invalid section stays invalid: never the slab's success code 1.
+        {1, 99, 1, 99, "unzulässiger Querschnitt"},
+        {7, 99, 1, 99, "unzulässiger Querschnitt"},
+    };
+    FakePetroxg fake;
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.bemetyp << " " << f.bibliothek);
+        fake.p.schubAntwort = Status(f.bibliothek, f.zweiter);
+        ShearResult r;
+        EXPECT_EQ(Objekt(f.bemetyp)->CalcSchub(Aktion(), r), f.status);
+        EXPECT_EQ(r.status, f.status);
+        EXPECT_EQ(r.libStatus, f.bibliothek);
+        EXPECT_EQ(r.message, f.meldung);
+    }
+}
+
+TEST(SchubTest, ErsatzrechteckDesKreises) {
+    FakePetroxg fake;
+    fake.p.schubAntwort = Status(0);
+    auto zone = [](float m8) {
+        return [m8](const MasqueAufruf &, PXG_MasqueOut &o) {
+            o.m5 = -3.5f;
+            o.m7 = 12.0f;
+            o.m8 = m8;
+        };
+    };
+    fake.p.masqueAntwort = zone(30.0f);
+    C1Quer kreis;
+    kreis.iQuer = 7;
+    kreis.Quer.at(1) = 40.0;
+    kreis.d1 = 5.0;
+    kreis.d2 = 5.0;
+    auto ec2 = Objekt(1, kreis);
+    ec2->SetBiegeModus(1);
+    ShearResult r;
+    EXPECT_EQ(ec2->CalcSchub(Aktion(), r), 1);
+    // Without a given free-polygon action: N = s5, My = s6, Mz 0, limit 9.0, with the minimum rule.
+    ASSERT_EQ(fake.p.masque.size(), 1u);
+    PruefeFelder(fake.p.masque[0].in, {R(164, -40.0), R(168, 200.0), R(172, 0.0), I(176, 7), R(264, 9.0)});
+    ASSERT_EQ(fake.p.schub.size(), 1u);
+    const PXG_SchubIn &in = fake.p.schub[0];
+    EXPECT_EQ(in.typ, 1);
+    EXPECT_NEAR(in.quer[0], 26.46, 0.005);
+    EXPECT_FLOAT_EQ(in.quer[1], 30.0f);
+    EXPECT_EQ(in.quer[2], 0.0f);
+    EXPECT_EQ(in.d1, 0.0f);
+    EXPECT_EQ(in.d2, 0.0f);
+    // The own section stays the circle.
+    EXPECT_EQ(ec2->m_Quer.iQuer, 7);
+
+    // Fully compressed (m5 · m7 ≥ 0): h1 = R − d1 = 15 as well.
+    fake.p.masqueAntwort = [](const MasqueAufruf &, PXG_MasqueOut &o) {
+        o.m5 = -3.5f;
+        o.m7 = -1.0f;
+        o.m8 = 50.0f;
+    };
+    PolygonAction gegeben;
+    gegeben.N = -500.0;
+    gegeben.limit = 9.0;
+    EXPECT_EQ(ec2->CalcSchub(Aktion(), r, &gegeben), 1);
+    EXPECT_FLOAT_EQ(fake.p.schub.back().quer[1], 30.0f);
+    PruefeFelder(fake.p.masque.back().in, {R(164, -500.0), R(168, 0.0)});
+
+    // A zone deeper than the radius (m8 38: h1 = 23 > R): no rectangle, status 99, no shear call.
+    // (Other forces, so that the free-polygon cache does not answer.)
+    const size_t vorher = fake.p.schub.size();
+    fake.p.masqueAntwort = zone(38.0f);
+    ShearAction tiefer = Aktion();
+    tiefer.s6 = 250.0;
+    EXPECT_EQ(ec2->CalcSchub(tiefer, r), 99);
+    EXPECT_EQ(r.message, "unzulässiger Ersatzquerschnitt");
+    EXPECT_EQ(fake.p.schub.size(), vorher);
+
+    // A tiny circle: the rectangle is narrower than 1 cm.
+    C1Quer klein;
+    klein.iQuer = 7;
+    klein.Quer.at(1) = 1.0; // R 0.5, h1 0.3: b = 1.0 · √0.64 = 0.8
+    klein.d1 = 0.2;
+    auto winzig = Objekt(7, klein);
+    fake.p.masqueAntwort = zone(0.0f);
+    EXPECT_EQ(winzig->CalcSchub(Aktion(), r), 99);
+    EXPECT_EQ(r.status, 99);
+    EXPECT_EQ(r.t3, 0.0);
+    EXPECT_EQ(r.message, "unzulässiger Ersatzquerschnitt");
+    EXPECT_EQ(fake.p.schub.size(), vorher);
+}
+
+TEST(SchubTest, DruckgliedMindestbuegel) {
+    FakePetroxg fake;
+    fake.p.schubAntwort = [](const PXG_SchubIn &, PXG_SchubOut &o) {
+        o.asw = 0.5f;
+        o.asw_min = 1.0f;
+        o.s_max = 40.0f;
+        o.status = 2;
+    };
+    C1Quer stuetze = Rechteck(25.0, 40.0);
+    stuetze.p6 = true;
+    ShearResult r;
+    auto din = Objekt(7, stuetze);
+    EXPECT_EQ(din->CalcSchub(Aktion(), r), 2); // the failed strut stays
+    EXPECT_EQ(r.message, "Der Nachweis der Betondruckstrebe ist nicht eingehalten. ");
+    EXPECT_DOUBLE_EQ(r.t7, 25.0);
+    EXPECT_DOUBLE_EQ(r.t3, 56.52 / 25.0);
+    EXPECT_EQ(r.t4, 0.0);
+    // A library value above the minimum stands; the spacing is at most 30 cm.
+    fake.p.schubAntwort = [](const PXG_SchubIn &, PXG_SchubOut &o) { o.asw = 5.0f; };
+    auto ec2 = Objekt(1, Rechteck(50.0, 60.0));
+    C1Quer gross = Rechteck(50.0, 60.0);
+    gross.p6 = true;
+    ec2->UpdateQuer(gross);
+    EXPECT_EQ(ec2->CalcSchub(Aktion(), r), 1);
+    EXPECT_DOUBLE_EQ(r.t7, 30.0);
+    EXPECT_DOUBLE_EQ(r.t3, 5.0);
+    // A slab takes no compression-member stirrups.
+    gross.Quer.at(3) = 1.0;
+    ec2->UpdateQuer(gross);
+    ec2->CalcSchub(Aktion(), r);
+    EXPECT_DOUBLE_EQ(r.t3, 5.0);
+    EXPECT_DOUBLE_EQ(r.t7, 0.0);
+}
+
+TEST(SchubTest, UnzulaessigeNormWirft) {
+    class Mauerwerk : public C1BemessungEC2 {
+    public:
+        Mauerwerk() { m_bMauerwerk = true; }
+    } m;
+    ShearResult r;
+    try {
+        m.CalcSchub(Aktion(), r);
+        FAIL() << "no exception";
+    } catch (const C1Exception &e) {
+        EXPECT_EQ(e.m_Text, "Funktion für gewählte Norm nicht zugelassen");
+        EXPECT_EQ(e.m_Modul, "C1BemessungBeton::CalcSchub");
+    }
+}
+
+// The record the design object fills equals one filled by hand from the layout table, and the real library
+// answers both alike.
+TEST(SchubTest, DurchDieBibliothekWieVonHandGefuellt) {
+    if (Bibliothek().SchubCalc == nullptr)
+        GTEST_SKIP() << "the library has no shear design yet";
+    PXG_SchubIn hand{};
+    hand.iNorm = 6;
+    hand.iLand = 1;
+    hand.Ved = 150.0f;
+    hand.Ved2 = 180.0f;
+    hand.Ned = -40.0f;
+    hand.Med = 200.0f;
+    hand.Ted = 12.0f;
+    hand.zeta = 0.9f;
+    hand.art = 'N';
+    hand.tau_cd = 0.34f;
+    hand.fck = 30.0f;
+    hand.fywk = 420.0f;
+    hand.gamma_c = 1.5f;
+    hand.gamma_s = 1.2f;
+    hand.iStaffel = 1;
+    hand.typ = 1;
+    hand.quer[0] = 30.0f;
+    hand.quer[1] = 60.0f;
+    hand.d1 = 5.0f;
+    hand.d2 = 4.0f;
+    hand.Asl_u = 9.0f;
+    hand.Asl_o = 1.0f;
+    hand.opt216 = 1;
+    hand.opt220 = 1;
+    hand.alpha = 90.0f;
+    hand.rho_light = 1000.0f;
+    PXG_SchubOut handAus{};
+    Bibliothek().SchubCalc(&hand, &handAus);
+
+    FakePetroxg fake; // records and passes on to the library
+    ShearResult r;
+    Objekt(1)->CalcSchub(Aktion(), r);
+    ASSERT_EQ(fake.p.schub.size(), 1u);
+    EXPECT_EQ(std::memcmp(&fake.p.schub[0], &hand, sizeof hand), 0);
+    EXPECT_EQ(r.libStatus, handAus.status);
+    EXPECT_FLOAT_EQ(static_cast<float>(r.t3), handAus.asw);
+    EXPECT_FLOAT_EQ(static_cast<float>(r.t1), handAus.VRdmax);
+    EXPECT_GT(r.t3, 0.0);
+}

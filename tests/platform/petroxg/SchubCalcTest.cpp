@@ -1,0 +1,697 @@
+// Shear and torsion design through SchubCalc against hand calculations.
+//
+// Reference beam: 30/60, d1 = d2 = 5 cm (d = 55 cm), C30/37, B500 links, γc 1.5, γs 1.15 (fywd 434.78),
+// As bottom 16.5 cm² (ρl = 1 %), ζ 0.9 (z = 49.5 cm), vertical links.
+//   k = 1 + √(200/550) = 1.603; (100·ρl·fck)^⅓ = 30^⅓ = 3.107
+//   VRd,c recommended = 0.18/1.5·k·3.107·bw·d = 98.6 kN; German = 0.10·k·3.107·bw·d = 82.2 kN;
+//   SIA slab = τcd·bw·d/(1 + 2.2·0.55) with τcd = 0.3·√30/1.5 = 1.095: 81.8 kN
+//   VRd,max = bw·z·ν·fcd·cot θ/(1 + cot²θ): recommended ν 0.528, fcd 20; German ν 0.75, fcd 17
+//   asw = V/(z·fywd·cot θ); asw,min = ρw,min·bw: 0.08·√30/500, 0.16·fctm/500 (fctm 2.896), 0.001
+// Printed values are rounded: forces are checked to 0.05 kN, reinforcement to 0.005 cm²/m, cot θ to 0.005.
+#include "platform/petroxg/petroxg.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+
+namespace {
+
+constexpr double kForce = 0.05;
+constexpr double kSteel = 0.005;
+constexpr double kCot = 0.005;
+
+constexpr int kBeam = 0;
+constexpr int kSlab = 1;
+constexpr int kFlange = 2;
+
+struct Code {
+    int code;
+    int country;
+    const char *name;
+};
+constexpr Code kRecommended{PXG_CODE_EC2, 0, "EC2 recommended"};
+constexpr Code kGermany{PXG_CODE_EC2, 1, "EC2 DE"};
+constexpr Code kGermanyCode2{PXG_CODE_EC2_DE, 0, "EC2 DE (code 2)"};
+constexpr Code kFrance{PXG_CODE_EC2, 2, "EC2 F"};
+constexpr Code kBritain{PXG_CODE_EC2, 3, "EC2 GB"};
+constexpr Code kDin{PXG_CODE_DIN1045_1, 0, "DIN 1045-1"};
+constexpr Code kSia{PXG_CODE_SIA262, 0, "SIA 262"};
+
+PXG_SchubIn reference(Code code, int member = kBeam) {
+    PXG_SchubIn in;
+    std::memset(&in, 0, sizeof in);
+    in.iNorm = code.code;
+    in.iLand = code.country;
+    in.zeta = 0.9f;
+    in.art = 'N';
+    in.fck = 30.0f;
+    in.fywk = 500.0f;
+    in.gamma_c = 1.5f;
+    in.gamma_s = 1.15f;
+    in.iBalken = member;
+    in.typ = 1;
+    in.quer[0] = 30.0f;
+    in.quer[1] = 60.0f;
+    in.d1 = 5.0f;
+    in.d2 = 5.0f;
+    in.Asl_u = 16.5f;
+    in.alpha = 90.0f;
+    return in;
+}
+
+PXG_SchubOut run(const PXG_SchubIn &in) {
+    PXG_SchubOut out;
+    std::memset(&out, 0x5a, sizeof out); // every field must be written
+    const int status = SchubCalc(&in, &out);
+    EXPECT_EQ(status, out.status);
+    return out;
+}
+
+// Given strut angle whose cotangent is `cot`.
+float angleOfCot(double cot) {
+    return static_cast<float>(std::atan(1.0 / cot) * 180.0 / M_PI);
+}
+
+// ---- Concrete resistance ----
+
+TEST(SchubCalc, ConcreteResistanceByCode) {
+    struct Case {
+        Code code;
+        int member;
+        double vRdc;
+    };
+    const Case cases[] = {
+        {kRecommended, kBeam, 98.6},  {kFrance, kBeam, 98.6}, {kBritain, kBeam, 98.6}, {kGermany, kBeam, 82.2},
+        {kGermanyCode2, kBeam, 82.2}, {kDin, kBeam, 82.2},    {kSia, kSlab, 81.8},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code.name);
+        const PXG_SchubOut out = run(reference(c.code, c.member));
+        EXPECT_NEAR(out.VRdc, c.vRdc, kForce);
+        EXPECT_NEAR(out.bw, 30.0, 1e-6);
+        EXPECT_NEAR(out.d, 55.0, 1e-6);
+        EXPECT_NEAR(out.z, 49.5, 1e-5);
+    }
+}
+
+TEST(SchubCalc, AxialCompressionRaisesConcreteResistanceUpToItsLimit) {
+    // σcp = 900/1800·10 = 5.0 MN/m², limited to 0.2·fcd = 4.0: VRd,c = 98.6 + 0.15·4.0·0.3·0.55·1000 = 197.6.
+    PXG_SchubIn in = reference(kRecommended);
+    in.Ned = -900.0f;
+    EXPECT_NEAR(run(in).VRdc, 98.62 + 99.0, 0.1);
+    // German: k1 0.12, fcd 17: 82.2 + 0.12·3.4·165 = 149.5.
+    in.iLand = 1;
+    EXPECT_NEAR(run(in).VRdc, 82.18 + 0.12 * 3.4 * 165.0, 0.1);
+}
+
+TEST(SchubCalc, MinimumConcreteResistanceGovernsWithoutLongitudinalSteel) {
+    // ρl = 0: vmin = 0.035·k^1.5·√30 = 0.3890 → 64.2 kN; German 0.0525/1.5·k^1.5·√30 = 0.3891 → 64.2 kN.
+    PXG_SchubIn in = reference(kRecommended);
+    in.Asl_u = 0.0f;
+    const double k = 1.0 + std::sqrt(200.0 / 550.0);
+    EXPECT_NEAR(run(in).VRdc, 0.035 * std::pow(k, 1.5) * std::sqrt(30.0) * 165.0, kForce);
+    in.iLand = 1;
+    EXPECT_NEAR(run(in).VRdc, 0.0525 / 1.5 * std::pow(k, 1.5) * std::sqrt(30.0) * 165.0, kForce);
+}
+
+TEST(SchubCalc, LeverArm) {
+    // ζ from the bending design; 0 or below: 0.9; above 1: z = d.
+    struct Case {
+        float zeta;
+        double z;
+    };
+    const Case cases[] = {{0.8f, 44.0}, {0.0f, 49.5}, {-0.5f, 49.5}, {1.0f, 55.0}, {1.5f, 55.0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.zeta);
+        PXG_SchubIn in = reference(kRecommended);
+        in.zeta = c.zeta;
+        in.Ved = 300.0f;
+        in.theta = 45.0f;
+        const PXG_SchubOut out = run(in);
+        EXPECT_NEAR(out.z, c.z, 1e-5);
+        EXPECT_NEAR(out.asw, 300.0 * 1000.0 / (c.z * 500.0 / 1.15), kSteel);
+    }
+}
+
+TEST(SchubCalc, TensionSideFollowsTheMoment) {
+    // A hogging moment reads the top steel and d = h − d2.
+    PXG_SchubIn in = reference(kRecommended);
+    in.Asl_u = 0.0f;
+    in.Asl_o = 16.5f;
+    in.d2 = 5.0f;
+    in.d1 = 8.0f;
+    in.Med = -100.0f;
+    const PXG_SchubOut out = run(in);
+    EXPECT_NEAR(out.d, 55.0, 1e-6);
+    EXPECT_NEAR(out.VRdc, 98.6, kForce);
+}
+
+// ---- Strut ----
+
+TEST(SchubCalc, StrutResistanceAtTheLimitsOfTheAngle) {
+    struct Case {
+        Code code;
+        double cot;
+        double vRdMax;
+    };
+    const Case cases[] = {
+        {kRecommended, 1.0, 784.1},                                         // 0.3·0.495·0.528·20·1000/2
+        {kRecommended, 2.5, 540.7},                                         // ·2.5/7.25
+        {kGermany, 1.0, 946.7},                                             // 0.3·0.495·0.75·17·1000/2
+        {kGermany, 2.5, 652.9},     {kDin, 1.0, 946.7}, {kSia, 1.0, 816.8}, // 0.3·0.495·0.55·20·1000/2
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code.name);
+        PXG_SchubIn in = reference(c.code);
+        in.theta = angleOfCot(c.cot);
+        const PXG_SchubOut out = run(in);
+        EXPECT_NEAR(out.cot_theta, c.cot, 1e-5);
+        EXPECT_NEAR(out.VRdmax, c.vRdMax, kForce);
+        EXPECT_EQ(out.status, 1);
+    }
+}
+
+// ---- Links for VEd = 300 kN ----
+
+TEST(SchubCalc, LinksForTheReferenceShear) {
+    struct Case {
+        Code code;
+        double cot;
+        double asw;
+    };
+    const Case cases[] = {
+        {kRecommended, 2.5, 5.58}, // flattest strut: VRd,max(2.5) = 540.7 ≥ 300
+        {kGermany, 1.902, 7.33},   // 1.2/(1 − 110.7/300), VRd,cc = 0.24·30^⅓·0.3·0.495·1000
+        {kGermanyCode2, 1.902, 7.33}, {kDin, 1.902, 7.33}, {kSia, 1.0 / std::tan(25.0 * M_PI / 180.0), 6.50}, // θ 25°
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code.name);
+        PXG_SchubIn in = reference(c.code);
+        in.Ved = 300.0f;
+        const PXG_SchubOut out = run(in);
+        EXPECT_EQ(out.status, 1);
+        EXPECT_NEAR(out.cot_theta, c.cot, kCot);
+        EXPECT_NEAR(out.asw, c.asw, kSteel);
+        // VRd,s of the links found carries the shear again.
+        EXPECT_NEAR(out.VRds, 300.0, 0.01);
+        // al = z·cot θ/2.
+        EXPECT_NEAR(out.al, 49.5 * out.cot_theta / 2.0, 1e-3);
+    }
+}
+
+TEST(SchubCalc, ReferenceShearDetails) {
+    PXG_SchubIn in = reference(kRecommended);
+    in.Ved = 300.0f;
+    PXG_SchubOut out = run(in);
+    EXPECT_NEAR(out.al, 61.9, kForce);
+    EXPECT_NEAR(out.theta, std::atan(1.0 / 2.5) * 180.0 / M_PI, 1e-4);
+    EXPECT_NEAR(out.utilisation, 300.0 / 540.68, 1e-3);
+    EXPECT_NEAR(out.s_max, 0.75 * 55.0, 1e-4);
+
+    // German: cot θ = 1.2/(1 − VRd,cc/VEd), VRd,cc = 110.7 kN.
+    in = reference(kDin);
+    in.Ved = 300.0f;
+    out = run(in);
+    const double vRdcc = 0.24 * std::cbrt(30.0) * 0.3 * 0.495 * 1000.0;
+    EXPECT_NEAR(vRdcc, 110.7, kForce);
+    EXPECT_NEAR(out.cot_theta, 1.2 / (1.0 - vRdcc / 300.0), 1e-4);
+    EXPECT_NEAR(out.s_max, 30.0, 1e-6); // 0.3 < 300/780 ≤ 0.6: 0.5·h = 30 ≤ 30
+
+    in = reference(kSia);
+    in.Ved = 300.0f;
+    out = run(in);
+    EXPECT_NEAR(out.theta, 25.0, 1e-4);
+    EXPECT_NEAR(out.s_max, 30.0, 1e-6); // 0.75·55 > 30
+}
+
+TEST(SchubCalc, GermanSpacingFollowsTheStrutUtilisation) {
+    // cot θ 3.0 for VEd 50: VRd,max = 0.3·0.495·0.75·17·3/10·1000 = 568.0, ratio 0.09: 0.7·60 → 30 cm.
+    // VEd 600: cot θ = 1.2/(1 − 110.7/600) = 1.471, VRd,max = 880.2, ratio 0.68: 0.25·60 = 15 cm.
+    PXG_SchubIn in = reference(kDin);
+    in.Ved = 50.0f;
+    EXPECT_NEAR(run(in).s_max, 30.0, 1e-6);
+    in.Ved = 600.0f;
+    const PXG_SchubOut out = run(in);
+    EXPECT_NEAR(out.VRdmax, 880.2, 0.1);
+    EXPECT_NEAR(out.s_max, 15.0, 1e-6);
+}
+
+// ---- Minimum links ----
+
+TEST(SchubCalc, MinimumLinksByCode) {
+    struct Case {
+        Code code;
+        float rhoGiven;
+        double aswMin;
+    };
+    const Case cases[] = {
+        {kRecommended, 0.0f, 2.63},                      // 0.08·√30/500·30·100
+        {kGermany, 0.0f, 2.78},                          // 0.16·2.896/500·30·100
+        {kDin, 0.0f, 2.78},          {kSia, 0.0f, 3.00}, // 0.001·√(30/30)·500/500·30·100
+        {kDin, 0.00093f, 2.79},                          // a given ratio is used as it stands
+        {kRecommended, -1.0f, 2.63},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code.name);
+        PXG_SchubIn in = reference(c.code);
+        in.rhow_min = c.rhoGiven;
+        const PXG_SchubOut out = run(in);
+        EXPECT_NEAR(out.asw_min, c.aswMin, kSteel);
+        EXPECT_NEAR(out.asw, 0.0, 1e-9); // VEd 0 needs no links by calculation
+        EXPECT_EQ(out.status, 1);
+    }
+}
+
+TEST(SchubCalc, GermanSlabsNeedSixTenthsOfTheMinimum) {
+    PXG_SchubIn in = reference(kDin, kSlab);
+    in.Ved = 300.0f;
+    const double fctm = 0.3 * std::pow(30.0, 2.0 / 3.0);
+    EXPECT_NEAR(run(in).asw_min, 0.6 * 0.16 * fctm / 500.0 * 3000.0, kSteel);
+}
+
+TEST(SchubCalc, BeamBelowConcreteResistanceNeedsOnlyTheMinimum) {
+    PXG_SchubIn in = reference(kRecommended);
+    in.Ved = 90.0f; // < 98.6
+    PXG_SchubOut out = run(in);
+    EXPECT_EQ(out.status, 1);
+    EXPECT_EQ(out.asw, 0.0f);
+    EXPECT_NEAR(out.asw_min, 2.63, kSteel);
+    // SIA 262 beams always take the truss: 90/(0.495·434.78·cot 25°).
+    in = reference(kSia);
+    in.Ved = 90.0f;
+    out = run(in);
+    EXPECT_NEAR(out.asw, 90.0 * 1000.0 / (49.5 * 500.0 / 1.15 / std::tan(25.0 * M_PI / 180.0)), kSteel);
+}
+
+// ---- Torsion ----
+
+TEST(SchubCalc, TorsionOfTheReferenceBeam) {
+    // tef = max(A/u, 2·d1) = max(1800/180, 10) = 10, Ak = 20·50 = 1000, uk = 140.
+    // Per leg 30/(2·0.1·434.78·1) = 3.45 cm²/m; Asl = 3.45·1.40 = 4.83 cm²;
+    // TRd,max = 2·0.528·20·0.1·0.1·0.5·1000 = 105.6 kNm.
+    PXG_SchubIn in = reference(kRecommended);
+    in.Ted = 30.0f;
+    in.theta = 45.0f;
+    const PXG_SchubOut out = run(in);
+    EXPECT_EQ(out.status, 1);
+    EXPECT_NEAR(out.asw_torsion, 3.45, kSteel);
+    EXPECT_NEAR(out.asw, 2.0 * 3.45, 2.0 * kSteel);
+    EXPECT_NEAR(out.Asl_torsion, 4.83, kSteel);
+    EXPECT_NEAR(out.TRdmax, 105.6, kForce);
+    EXPECT_NEAR(out.s_torsion, 140.0 / 8.0, 1e-5);
+    EXPECT_NEAR(out.utilisation, 30.0 / 105.6, 1e-3);
+}
+
+TEST(SchubCalc, TorsionInteractionByCode) {
+    // VEd 300, TEd 30 at 45°: recommended 300/784.1 + 30/105.6 = 0.667 (linear);
+    // DIN: tef = 2·d1 = 10, TRd,max = 2·0.525·17·0.1·0.1·0.5·1000 = 89.25; √((300/946.7)² + (30/89.25)²) = 0.462.
+    PXG_SchubIn in = reference(kRecommended);
+    in.Ved = 300.0f;
+    in.Ted = 30.0f;
+    in.theta = 45.0f;
+    PXG_SchubOut out = run(in);
+    EXPECT_NEAR(out.utilisation, 300.0 / 784.08 + 30.0 / 105.6, 1e-3);
+    in.iNorm = PXG_CODE_DIN1045_1;
+    out = run(in);
+    EXPECT_NEAR(out.TRdmax, 89.25, kForce);
+    EXPECT_NEAR(out.utilisation, std::hypot(300.0 / 946.69, 30.0 / 89.25), 1e-3);
+}
+
+TEST(SchubCalc, SmallTorsionIsNotDesigned) {
+    PXG_SchubIn in = reference(kRecommended);
+    in.Ted = 0.01f;
+    const PXG_SchubOut out = run(in);
+    EXPECT_EQ(out.asw_torsion, 0.0f);
+    EXPECT_EQ(out.TRdmax, 0.0f);
+    EXPECT_EQ(out.s_torsion, 0.0f);
+}
+
+TEST(SchubCalc, ChosenAngleKeepsTheInteractionWithinOne) {
+    // With torsion the library flattens the strut only as far as the interaction allows.
+    PXG_SchubIn in = reference(kRecommended);
+    in.Ved = 300.0f;
+    in.Ted = 40.0f;
+    const PXG_SchubOut out = run(in);
+    EXPECT_EQ(out.status, 1);
+    EXPECT_GT(out.cot_theta, 1.0f);
+    EXPECT_LT(out.cot_theta, 2.5f);
+    EXPECT_NEAR(out.utilisation, 1.0, 1e-6);
+}
+
+// ---- Flange ----
+
+TEST(SchubCalc, FlangeOfTheGermanCode) {
+    // hf 15, stretch 150 cm, ζ 1: 300/(1.5·434.78·cot 39.8°) = 3.83 cm²/m.
+    PXG_SchubIn in = reference(kDin, kFlange);
+    in.quer[0] = 15.0f;
+    in.quer[1] = 150.0f;
+    in.zeta = 1.0f;
+    in.d1 = in.d2 = 0.0f;
+    in.Asl_u = 0.0f;
+    in.Ved = 300.0f;
+    in.theta = 39.8f;
+    const PXG_SchubOut out = run(in);
+    EXPECT_EQ(out.status, 1);
+    EXPECT_NEAR(out.asw, 3.83, kSteel);
+    EXPECT_EQ(out.VRdc, 0.0f);
+    EXPECT_EQ(out.asw_min, 0.0f);
+    EXPECT_NEAR(out.theta, 39.8, 1e-4);
+    // 15·150·0.75·17·sin θ·cos θ/10
+    const double t = 39.8 * M_PI / 180.0;
+    EXPECT_NEAR(out.VRdmax, 15.0 * 150.0 * 0.75 * 17.0 * std::sin(t) * std::cos(t) / 10.0, kForce);
+}
+
+// ---- Statuses ----
+
+TEST(SchubCalc, EachStatus) {
+    struct Case {
+        const char *what;
+        Code code;
+        int member;
+        float ved;
+        float ted;
+        float theta;
+        int status;
+    };
+    const Case cases[] = {
+        {"slab below VRd,c", kRecommended, kSlab, 50.0f, 0.0f, 0.0f, 0},
+        {"beam designed", kRecommended, kBeam, 300.0f, 0.0f, 0.0f, 1},
+        {"flange strut", kDin, kFlange, 2000.0f, 0.0f, 0.0f, 2},
+        {"V-T interaction", kRecommended, kBeam, 500.0f, 100.0f, 0.0f, 2},
+        {"angle too flat", kRecommended, kBeam, 300.0f, 0.0f, 15.0f, 4},
+        {"angle too steep", kRecommended, kBeam, 300.0f, 0.0f, 50.0f, 4},
+        {"SIA angle too flat", kSia, kBeam, 300.0f, 0.0f, 20.0f, 4},
+        {"DIN angle steeper than 60°", kDin, kBeam, 300.0f, 0.0f, 65.0f, 4},
+        {"slab strut", kRecommended, kSlab, 1000.0f, 0.0f, 0.0f, 5},
+        {"beam strut", kRecommended, kBeam, 1000.0f, 0.0f, 0.0f, 6},
+        {"beam strut, given angle", kDin, kBeam, 1000.0f, 0.0f, 45.0f, 6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PXG_SchubIn in = reference(c.code, c.member);
+        if (c.member == kFlange) {
+            in.quer[0] = 15.0f;
+            in.quer[1] = 150.0f;
+            in.zeta = 1.0f;
+        }
+        in.Ved = c.ved;
+        in.Ted = c.ted;
+        in.theta = c.theta;
+        const PXG_SchubOut out = run(in);
+        EXPECT_EQ(out.status, c.status);
+        EXPECT_EQ(out.sec_status, 0);
+    }
+}
+
+TEST(SchubCalc, SlabWithoutLinks) {
+    PXG_SchubIn in = reference(kRecommended, kSlab);
+    in.Ved = 50.0f;
+    const PXG_SchubOut out = run(in);
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.asw, 0.0f);
+    EXPECT_EQ(out.asw_min, 0.0f);
+    EXPECT_NEAR(out.al, 55.0, 1e-6); // al = d
+    EXPECT_NEAR(out.VRdc, 98.6, kForce);
+}
+
+TEST(SchubCalc, AngleOutsideItsRangeIsDesignedAtTheNearestLimit) {
+    PXG_SchubIn in = reference(kRecommended);
+    in.Ved = 300.0f;
+    in.theta = 15.0f;
+    PXG_SchubOut out = run(in);
+    EXPECT_NEAR(out.cot_theta, 2.5, 1e-6);
+    EXPECT_NEAR(out.asw, 5.58, kSteel);
+    in.theta = 50.0f;
+    out = run(in);
+    EXPECT_NEAR(out.cot_theta, 1.0, 1e-6);
+    EXPECT_NEAR(out.asw, 300.0 * 1000.0 / (49.5 * 500.0 / 1.15), kSteel);
+}
+
+TEST(SchubCalc, SimplifiedAngle) {
+    struct Case {
+        Code code;
+        float ned;
+        double cot;
+    };
+    const Case cases[] = {
+        {kRecommended, 0.0f, 1.0}, {kSia, 0.0f, 1.0}, {kDin, 0.0f, 1.2}, {kDin, 100.0f, 1.0}, {kGermany, 0.0f, 1.2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code.name);
+        PXG_SchubIn in = reference(c.code);
+        in.Ved = 200.0f;
+        in.Ned = c.ned;
+        in.theta = -1.0f;
+        EXPECT_NEAR(run(in).cot_theta, c.cot, 1e-6);
+    }
+}
+
+TEST(SchubCalc, InvalidRecords) {
+    struct Case {
+        const char *what;
+        void (*spoil)(PXG_SchubIn &);
+    };
+    const Case cases[] = {
+        {"unknown code", [](PXG_SchubIn &in) { in.iNorm = 4; }},
+        {"unknown country", [](PXG_SchubIn &in) { in.iLand = 7; }},
+        {"hexagon", [](PXG_SchubIn &in) { in.typ = 6; }},
+        {"circle", [](PXG_SchubIn &in) { in.typ = 7; }},
+        {"unknown kind", [](PXG_SchubIn &in) { in.typ = 9; }},
+        {"no depth", [](PXG_SchubIn &in) { in.quer[1] = 0.0f; }},
+        {"negative width", [](PXG_SchubIn &in) { in.quer[0] = -30.0f; }},
+        {"cover beyond the depth", [](PXG_SchubIn &in) { in.d1 = 60.0f; }},
+        {"no concrete strength", [](PXG_SchubIn &in) { in.fck = 0.0f; }},
+        {"no link strength", [](PXG_SchubIn &in) { in.fywk = 0.0f; }},
+        {"no partial factor", [](PXG_SchubIn &in) { in.gamma_s = 0.0f; }},
+        {"member kind", [](PXG_SchubIn &in) { in.iBalken = 3; }},
+        {"link angle", [](PXG_SchubIn &in) { in.alpha = 30.0f; }},
+        {"strut option", [](PXG_SchubIn &in) { in.theta = -2.0f; }},
+        {"negative steel", [](PXG_SchubIn &in) { in.Asl_u = -1.0f; }},
+        {"NaN shear", [](PXG_SchubIn &in) { in.Ved = std::nanf(""); }},
+        {"infinite moment", [](PXG_SchubIn &in) { in.Med = INFINITY; }},
+        {"NaN dimension", [](PXG_SchubIn &in) { in.quer[1] = std::nanf(""); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PXG_SchubIn in = reference(kRecommended);
+        in.Ved = 300.0f;
+        c.spoil(in);
+        const PXG_SchubOut out = run(in);
+        EXPECT_EQ(out.status, 99);
+        EXPECT_EQ(out.sec_status, 1);
+        PXG_SchubOut zero;
+        std::memset(&zero, 0, sizeof zero);
+        zero.status = 99;
+        zero.sec_status = 1;
+        EXPECT_EQ(std::memcmp(&out, &zero, sizeof out), 0);
+    }
+}
+
+TEST(SchubCalc, NullRecords) {
+    PXG_SchubOut out;
+    EXPECT_EQ(SchubCalc(nullptr, &out), 99);
+    EXPECT_EQ(out.sec_status, 1);
+    const PXG_SchubIn in = reference(kRecommended);
+    EXPECT_EQ(SchubCalc(&in, nullptr), 1);
+}
+
+TEST(SchubCalc, UnreadFieldsStayZero) {
+    PXG_SchubIn in = reference(kRecommended);
+    in.Ved = 300.0f;
+    in.Ted = 10.0f;
+    const PXG_SchubOut out = run(in);
+    for (float v : out.res64)
+        EXPECT_EQ(v, 0.0f);
+    for (float v : out.res92)
+        EXPECT_EQ(v, 0.0f);
+    EXPECT_EQ(out.further, 0);
+    EXPECT_EQ(out.res112, 0);
+}
+
+// ---- Actions ----
+
+TEST(SchubCalc, SignOfTheShearIsIrrelevant) {
+    for (Code code : {kRecommended, kDin, kSia}) {
+        SCOPED_TRACE(code.name);
+        PXG_SchubIn in = reference(code);
+        in.Ved = 300.0f;
+        in.Ted = 10.0f;
+        const PXG_SchubOut plus = run(in);
+        in.Ved = -300.0f;
+        in.Ted = -10.0f;
+        const PXG_SchubOut minus = run(in);
+        EXPECT_EQ(std::memcmp(&plus, &minus, sizeof plus), 0);
+    }
+}
+
+TEST(SchubCalc, SecondShearAndNearLoadsChangeLinksNotTheStrut) {
+    // Recommended, cot θ 2.5 throughout: asw = Vs·1000/(49.5·434.78·2.5) = Vs/53.804, strut utilisation 300/540.68.
+    struct Case {
+        const char *what;
+        float ved, v2, vnah, anah;
+        double vs;
+    };
+    const Case cases[] = {
+        {"second shear smaller", 300.0f, 200.0f, 0.0f, 0.0f, 200.0},
+        {"second shear larger", 200.0f, -300.0f, 0.0f, 0.0f, 200.0},
+        {"point load at a = d", 300.0f, 0.0f, 100.0f, 0.55f, 250.0},   // β = 0.55/1.10 = 0.5
+        {"point load at the face", 300.0f, 0.0f, 100.0f, 0.0f, 225.0}, // β at least 0.25
+        {"point load far away", 300.0f, 0.0f, 100.0f, 2.0f, 300.0},    // β at most 1
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PXG_SchubIn in = reference(kRecommended);
+        in.Ved = c.ved;
+        in.Ved2 = c.v2;
+        in.Vnah = c.vnah;
+        in.aNah = c.anah;
+        const PXG_SchubOut out = run(in);
+        EXPECT_NEAR(out.asw, c.vs / 53.804, kSteel);
+        EXPECT_NEAR(out.utilisation, 300.0 / 540.68, 1e-3);
+        EXPECT_NEAR(out.VRdmax, 540.7, kForce);
+    }
+}
+
+TEST(SchubCalc, NearLoadsByCode) {
+    // DIN: β = a/2.5d = 0.55/1.375 = 0.4, Vs = 300 − 0.6·100 = 240; cot θ = 1.2/(1 − 110.74/240).
+    PXG_SchubIn in = reference(kDin);
+    in.Ved = 300.0f;
+    in.Vnah = 100.0f;
+    in.aNah = 0.55f;
+    PXG_SchubOut out = run(in);
+    const double cot = 1.2 / (1.0 - 110.74 / 240.0);
+    EXPECT_NEAR(out.cot_theta, cot, 1e-3);
+    EXPECT_NEAR(out.asw, 240.0 * 1000.0 / (49.5 * 434.783 * cot), kSteel);
+    // SIA 262 takes no reduction.
+    in = reference(kSia);
+    in.Ved = 300.0f;
+    in.Vnah = 100.0f;
+    in.aNah = 0.55f;
+    EXPECT_NEAR(run(in).asw, 6.50, kSteel);
+}
+
+TEST(SchubCalc, InclinedChordsCarryPartOfTheShear) {
+    // Vccd = |MEd|/z·(tan ψu + tan ψo) = 100/0.495·(tan 10° + tan 5°) = 53.30 kN.
+    PXG_SchubIn in = reference(kRecommended);
+    in.Ved = 300.0f;
+    in.Med = 100.0f;
+    in.GurtNeig_u = 10.0f;
+    in.GurtNeig_o = 5.0f;
+    const double vccd = 100.0 / 0.495 * (std::tan(10.0 * M_PI / 180.0) + std::tan(5.0 * M_PI / 180.0));
+    const PXG_SchubOut out = run(in);
+    EXPECT_NEAR(out.asw, (300.0 - vccd) / 53.804, kSteel);
+    EXPECT_NEAR(out.utilisation, (300.0 - vccd) / 540.68, 1e-3);
+    // Negative inclinations add to the shear.
+    in.GurtNeig_u = -10.0f;
+    in.GurtNeig_o = -5.0f;
+    EXPECT_NEAR(run(in).asw, (300.0 + vccd) / 53.804, kSteel);
+}
+
+TEST(SchubCalc, WebShareOfTheLongitudinalSteel) {
+    // 8.25 cm² of the 16.5 in the web: ρl = 0.5 %, VRd,c = 98.6·0.5^⅓ = 78.3.
+    PXG_SchubIn in = reference(kRecommended);
+    in.AslSteg_u = 8.25f;
+    EXPECT_NEAR(run(in).VRdc, 98.62 * std::cbrt(0.5), kForce);
+    // ρl is at most 2 %.
+    in.AslSteg_u = 0.0f;
+    in.Asl_u = 50.0f;
+    EXPECT_NEAR(run(in).VRdc, 98.62 * std::cbrt(2.0), kForce);
+}
+
+TEST(SchubCalc, LightweightConcrete) {
+    // ρ 1800: η1 = 0.4 + 0.6·1800/2200 = 0.8909. German VRd,ct = 82.2·η1; fcd = 0.75·30/1.5 = 15,
+    // ν = 0.75·η1: VRd,max(45°) = 0.3·0.495·0.75·η1·15·1000/2.
+    const double eta = 0.4 + 0.6 * 1800.0 / 2200.0;
+    PXG_SchubIn in = reference(kDin);
+    in.art = 'L';
+    in.rho_light = 1800.0f;
+    in.theta = 45.0f;
+    PXG_SchubOut out = run(in);
+    EXPECT_NEAR(out.VRdc, 82.18 * eta, kForce);
+    EXPECT_NEAR(out.VRdmax, 0.3 * 0.495 * 0.75 * eta * 15.0 * 500.0, kForce);
+    // The flattest strut of lightweight concrete: cot θ 2.0.
+    in.theta = 0.0f;
+    in.Ved = 50.0f;
+    EXPECT_NEAR(run(in).cot_theta, 2.0, 1e-6);
+    // No density: 1000 kg/m³.
+    in.rho_light = 0.0f;
+    in.theta = 45.0f;
+    EXPECT_NEAR(run(in).VRdc, 82.18 * (0.4 + 0.6 * 1000.0 / 2200.0), kForce);
+}
+
+TEST(SchubCalc, WebWidthOfEachKind) {
+    struct Case {
+        int kind;
+        float q[9];
+        double bw;
+    };
+    const Case cases[] = {
+        {1, {30, 60}, 30.0},
+        {11, {30, 60}, 30.0},
+        {2, {100, 15, 30, 45}, 30.0},              // T-beam: min(Q1, Q3)
+        {2, {30, 45, 100, 15}, 30.0},              // flange at the bottom
+        {3, {30, 60, 0, 10, 15, 10, 15}, 30.0},    // web Q1 with ledges
+        {4, {80, 15, 5, 25, 20, 60, 15, 5}, 25.0}, // I-section: Q4
+        {5, {20, 15, 25, 25, 60}, 35.0},           // trapezoid: min(Q1 + Q2, Q3 + Q4)
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        PXG_SchubIn in = reference(kRecommended);
+        in.typ = c.kind;
+        std::memcpy(in.quer, c.q, sizeof in.quer);
+        in.Ved = 100.0f;
+        const PXG_SchubOut out = run(in);
+        EXPECT_EQ(out.sec_status, 0);
+        EXPECT_NEAR(out.bw, c.bw, 1e-6);
+        EXPECT_NEAR(out.d, 55.0, 1e-5); // every section is 60 deep
+    }
+}
+
+TEST(SchubCalc, InclinedLinks) {
+    // α 45°: asw = V/(z·fywd·(cot θ + cot α)·sin α); VRd,max(cot θ 1) = bw·z·ν·fcd·(1 + 1)/2 = 1568.2;
+    // asw,min = 2.63·sin 45°; al = z·(cot θ − cot α)/2.
+    PXG_SchubIn in = reference(kRecommended);
+    in.alpha = 45.0f;
+    in.Ved = 300.0f;
+    in.theta = 45.0f;
+    const PXG_SchubOut out = run(in);
+    EXPECT_NEAR(out.VRdmax, 1568.2, 0.1);
+    EXPECT_NEAR(out.asw, 300.0 * 1000.0 / (49.5 * 434.783 * 2.0 * std::sqrt(0.5)), kSteel);
+    EXPECT_NEAR(out.asw_min, 2.629 * std::sqrt(0.5), kSteel);
+    EXPECT_NEAR(out.al, 0.0, 1e-6);
+    EXPECT_NEAR(out.s_max, 0.75 * 55.0 * 2.0, 1e-4);
+}
+
+TEST(SchubCalc, FuzzedRecordsNeverCrash) {
+    std::mt19937 rng(15);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> field(0, 59);
+    std::uniform_real_distribution<float> value(-1000.0f, 1000.0f);
+    for (int i = 0; i < 20000; ++i) {
+        PXG_SchubIn in = reference(i % 3 == 0 ? kRecommended : (i % 3 == 1 ? kDin : kSia), i % 3);
+        unsigned char *raw = reinterpret_cast<unsigned char *>(&in);
+        if (i % 2 == 0) {
+            // Random bytes anywhere.
+            for (int k = 0; k < 6; ++k)
+                raw[byte(rng) % sizeof in] = static_cast<unsigned char>(byte(rng));
+        } else {
+            // Plausible but wild values in random fields.
+            for (int k = 0; k < 4; ++k) {
+                const float v = value(rng);
+                std::memcpy(raw + 4 * field(rng), &v, 4);
+            }
+        }
+        PXG_SchubOut out;
+        const int status = SchubCalc(&in, &out);
+        ASSERT_TRUE(status == 0 || status == 1 || status == 2 || status == 4 || status == 5 || status == 6 ||
+                    status == 99)
+            << status;
+        ASSERT_EQ(out.sec_status, status == 99 ? 1 : 0);
+        const float *f = reinterpret_cast<const float *>(&out);
+        for (int k = 0; k < 25; ++k)
+            ASSERT_TRUE(std::isfinite(f[k])) << k;
+    }
+}
+
+} // namespace
