@@ -6,6 +6,7 @@
 #include "ReportRecorder.h"
 #include "brix/report/C1RTFX.h"
 #include "brix/report/C1StabAusgabe.h"
+#include "brix/report/ModellErgebnis.h"
 #include "tests/brix/frame/Testumgebung.h"
 #include "tests/brix/model/ModellBalken.h"
 
@@ -38,10 +39,12 @@ struct BerichtModell {
         std::vector<int> lager;
         for (int i = 1; i <= in.m_nAuflager; ++i) {
             x.push_back(in.m_xAuflager[static_cast<size_t>(i)]);
-            lager.push_back(modeltest::LAGER_EINGESPANNT);
+            lager.push_back(modeltest::LAGER_ROLLE);
         }
         modell = std::make_unique<modeltest::ModellBalken>(x, lager);
         C1ZadiX &m = **modell;
+        // Supports hold every direction but the rotation about y.
+        m.SetGele(modeltest::LAGER_ROLLE, -1, -1, -1, -1, 0, -1);
         C1Quer q = modeltest::rechteck(modell->beme, in.m_Quer[1].Quer[1], in.m_Quer[1].Quer[2], 0.0, m.GetTL(1));
         q.Name = name;
         m.SetQuerStabzug(1, 1, q);
@@ -64,10 +67,25 @@ struct BerichtModell {
     }
     C1ZadiX &Modell() { return **modell; }
 
+    // Places the input's line loads in z on the chain, computes and hands the results to the report.
+    void Rechnen() {
+        const C1StabInput &in = *lauf.input;
+        for (int i = 1; i <= in.m_nLasten; ++i) {
+            const C1StabInput::Last &l = in.m_Lasten[static_cast<size_t>(i)];
+            if (l.art == 1 && l.richtung == 1)
+                Modell().SetLastStrecke(l.einwirkung, 1, in.m_xAuflager[static_cast<size_t>(l.feld)] + l.a, l.l, l.q1,
+                                        l.q2, "SLZ");
+        }
+        Modell().CalcTragwerk(2, false, false);
+        ergebnis = std::make_unique<ModellErgebnis>(Modell());
+        ausgabe.pErgebnis = ergebnis.get();
+    }
+
     Lauf lauf;
     C1RTFX rtf;
     std::unique_ptr<modeltest::ModellBalken> modell;
     C1StabAusgabe ausgabe;
+    std::unique_ptr<ModellErgebnis> ergebnis;
 };
 
 // The cells of every table row, in order.

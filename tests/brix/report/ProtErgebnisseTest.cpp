@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 using brixtest::BerichtModell;
 using brixtest::ErgebnisFake;
 using brixtest::ReportRecorder;
@@ -282,6 +285,75 @@ TEST_F(ProtErgebnisseTest, PerMetreTableOnlyForABeamSpacing) {
     const auto a = brixtest::Absaetze();
     ASSERT_EQ(a.size(), 2u);
     EXPECT_EQ(a[1], "2 Auflagerreaktionen mit charakteristischen Werten, auf laufenden meter bezogen");
+}
+
+} // namespace
+
+namespace {
+
+// ---- support reactions of a real calculation ----
+
+// Printed to two decimals from a solver whose supports are penalty springs (2e-4 relative).
+#define EXPECT_WERT(zelle, soll) EXPECT_NEAR(std::stod(zelle), (soll), 0.005 + 2e-4 * std::fabs(soll))
+
+const char *const kBeispielLasten = R"(<lasten>
+  <last feld="1" richtung="1" art="1" einwirkung="1" qa="20.0" la="0.0" ll="5.4"/>
+  <last feld="2" richtung="1" art="1" einwirkung="1" qa="20.0" la="0.0" ll="4.2"/>
+  <last feld="1" richtung="1" art="1" einwirkung="2" qa="10.0" la="0.0" ll="5.4"/>
+  <last feld="2" richtung="1" art="1" einwirkung="2" qa="10.0" la="0.0" ll="4.2"/>
+</lasten>
+<lastUeberlagerung version="1"><einwirkungen>
+  <einwirkung einw="1" indexGruppeHHHH="0" desc="Eigenlasten"/>
+  <einwirkung einw="2" indexGruppeHHHH="1" indexKLED="1" desc="Nutzlast"/>
+</einwirkungen></lastUeberlagerung>
+)";
+
+TEST_F(ProtErgebnisseTest, ReactionsOfTheTwoSpanExampleFromTheSolver) {
+    // Hand values as above: g on both spans A 42.83, B 121.52, C 27.64 kN; q span by span at A 23.20 / -1.79,
+    // B 60.76; maximal at B 182.29 kN, minimal 121.52 kN; pressure at B 121.52·10/(24·30) = 1.69 MN/m².
+    BerichtModell b(Eingabe(kZweifeld, R"(<quer art="1" b="30.0" d="60.0"/>)") + kBeispielLasten);
+    b.lauf.input->m_Ausg.protAuflEinw = b.lauf.input->m_Ausg.protAuflExtr = 1;
+    b.Rechnen();
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtAufl();
+    const auto z = brixtest::Zeilen();
+    ASSERT_EQ(z.size(), 1u + 3 * 4) << "action rows, maximal and minimal; no design rows";
+    const auto g = Zweifeld(20.0, 20.0), q1 = Zweifeld(10.0, 0.0), q2 = Zweifeld(0.0, 10.0);
+    EXPECT_NEAR(g[0], 42.83, 0.005);
+    EXPECT_NEAR(g[1], 121.52, 0.005);
+    EXPECT_NEAR(g[2], 27.64, 0.005);
+    for (size_t s = 0; s < 3; ++s) {
+        SCOPED_TRACE("support " + std::to_string(s + 1));
+        const size_t r = 1 + 4 * s;
+        EXPECT_EQ(z[r][0], std::string("\\qc ") + static_cast<char>('A' + s));
+        EXPECT_WERT(z[r][3], g[s]);
+        const double plus = std::max(q1[s], 0.0) + std::max(q2[s], 0.0);
+        const double minus = std::min(q1[s], 0.0) + std::min(q2[s], 0.0);
+        // the action row shows its extreme: the larger magnitude of its maximum and minimum
+        EXPECT_WERT(z[r + 1][3], std::fabs(plus) >= std::fabs(minus) ? plus : minus);
+        EXPECT_EQ(z[r + 2][1], "maximal");
+        EXPECT_WERT(z[r + 2][3], g[s] + plus);
+        EXPECT_WERT(z[r + 3][3], g[s] + minus);
+        EXPECT_WERT(z[r][7], g[s] * 10.0 / (24.0 * 30.0));
+        EXPECT_EQ(z[r][2], kStrich) << "no load in y";
+    }
+    EXPECT_WERT(z[7][3], 182.29);
+    EXPECT_WERT(z[5][7], 1.69);
+}
+
+TEST_F(ProtErgebnisseTest, DesignReactionsFromTheSolver) {
+    // maximal(Design) at B: 1.35·121.52 + 1.5·60.76 = 255.20 kN; minimal(Design) with γG,inf = 1.0: 121.52 kN.
+    BerichtModell b(Eingabe(kZweifeld, R"(<quer art="1" b="30.0" d="60.0"/>)") + kBeispielLasten);
+    b.lauf.input->m_Ausg.protAuflEinw = b.lauf.input->m_Ausg.protAuflExtr = 1;
+    b.lauf.input->m_Ausg.protAuflDesign = 1;
+    b.Rechnen();
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtAufl();
+    const auto z = brixtest::Zeilen();
+    ASSERT_EQ(z.size(), 1u + 3 * 6);
+    EXPECT_EQ(z[11][1], "maximal(Design)");
+    EXPECT_WERT(z[11][3], 1.35 * 121.524 + 1.5 * 60.762);
+    EXPECT_WERT(z[12][3], 121.524);
 }
 
 } // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The results the report reads, taken from the beam model after its calculation.
+#include "brix/report/ErgebnisQuelle.h"
+
+class C1ZadiX;
+
+class ModellErgebnis : public ErgebnisQuelle {
+public:
+    explicit ModellErgebnis(C1ZadiX &modell) : m_pModell(&modell) {}
+
+    int AnzahlKnoten() const override;
+    bool IsAuflager(int iKnot) const override;
+    // The highest action number in use.
+    int AnzahlEinwirkungen() const override;
+    bool EinwirkungBenutzt(int k) const override;
+    std::string EinwirkungBeschreibung(int k) const override;
+    double CalcAuflagerEinw(int iKnot, int code, int komponente, bool max) const override;
+    std::vector<ErgebnisOrt> Orte(int iStabzug) const override;
+    double KnotenX(int iKnot) const override;
+    double QuerschnittBreite(double x) const override;
+    double AuflagerDesign(int iKnot, int zustand, int komponente) const override;
+
+private:
+    C1ZadiX *m_pModell;
+};
