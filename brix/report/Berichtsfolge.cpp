@@ -61,7 +61,15 @@ void SchreibeBericht(C1KEST &kest, C1StabInput &input, C1ZadiX *modell, const Er
     rtf.LiesFormat(701, 20);
     if ((s.protAuflExtr || s.protAuflEinw) && ergebnis)
         ausgabe.ProtAufl();
+    if (s.protBemess && ergebnis)
+        ausgabe.ProtBemess();
+    if (s.protBrand && ergebnis)
+        ausgabe.ProtBrand();
     rtf.LiesFormat(701, 14);
+    if (s.protMNullPkt && ergebnis)
+        ausgabe.ProtMNullPkt();
+    if (ergebnis)
+        ausgabe.KurzInfo();
 
     rtf.Annotation("resu", 1, 1);
 

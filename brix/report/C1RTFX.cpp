@@ -101,6 +101,8 @@ std::vector<std::string> Konversionen(const std::string &s) {
 
 } // namespace
 
+bool GleicheKonversionen(const std::string &a, const std::string &b) { return Konversionen(a) == Konversionen(b); }
+
 C1RTFX::C1RTFX(C1KEST *kest) : pKEST(kest) {
     if (!kest)
         throw C1Exception("C1RTFX::ctor, pKEST=null", "debug");

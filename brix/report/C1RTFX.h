@@ -86,6 +86,10 @@ std::string temp_path(const std::string &name);
 int loc_translate_copy(const char *section, const char *file, const char *type, const char *key, char *buffer,
                        int size);
 
+// True when both template texts hold the same conversions in the same order: only then may a translation stand
+// in for its key, so a dictionary can never make the formatter read a value of another kind.
+bool GleicheKonversionen(const std::string &a, const std::string &b);
+
 // A text from the user's document made safe for the report: cut to maxLen characters, then "\", "{" and "}"
 // escaped and "|" and "#" written as RTF character codes, so it can neither add a cell nor select a layout and
 // reads unchanged.

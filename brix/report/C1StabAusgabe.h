@@ -26,4 +26,8 @@ struct C1StabAusgabe {
     int ProtLast();
     int ProtSchnittgr();
     int ProtAufl();
+    int ProtBemess();
+    int ProtBrand();
+    int ProtMNullPkt();
+    int KurzInfo();
 };

@@ -3,6 +3,7 @@
 // envelopes, and the supports with their reactions.
 #include "brix/report/Exports.h"
 
+#include <string>
 #include <vector>
 
 // Internal forces of one envelope, kN and kNm.
@@ -15,6 +16,24 @@ struct Verformung {
     double dx = 0.0, dy = 0.0, dz = 0.0;
 };
 
+// The design block of a design point: the moments the bending design used, the shear values, resistances, shift,
+// spacing (cm) and reinforcement (cm², stirrups cm²/m).
+struct BemessungOrt {
+    double My = 0.0, Mz = 0.0; // force set of the bending design
+    double Qz = 0.0;           // force set of the shear design in z
+    double Qy = 0.0, Mx = 0.0; // force set of the shear design in y
+    double VRdmaxZ = 0.0, VRdmaxY = 0.0, Versatz = 0.0, smaxl = 0.0;
+    double aswz = 0.0, aswy = 0.0, AsT = 0.0, AsGes = 0.0;
+};
+
+// A record of the list the calculation keeps after its design run: the reinforcement at one x.
+struct NachlaufSatz {
+    double x = 0.0;
+    double My = 0.0, Mz = 0.0;
+    double AsErf = 0.0, AsT = 0.0, AsMont = 0.0, AsMin = 0.0, AsGes = 0.0;
+    std::string text; // distribution, e.g. "pro Ecke 3.1 cm²"
+};
+
 // One design point of a chain with its flags and its result envelopes.
 struct ErgebnisOrt {
     double x = 0.0; // chain abscissa, m
@@ -25,6 +44,8 @@ struct ErgebnisOrt {
     double xFeld = 0.0;  // x within the span, m
     Schnittkraefte ZustandEMax, ZustandEMin;
     Verformung VerformungMax, VerformungMin;
+    BemessungOrt Bewe;
+    std::string Fussnote; // note of the first partial section's check
 };
 
 class ErgebnisQuelle : public ExportQuelle {
@@ -37,6 +58,10 @@ public:
     virtual double QuerschnittBreite(double x) const = 0;
     // Design reaction component 8..12 (Ay, Az, Mx, My, Mz) at a support node, state 1 maximum, 2 minimum.
     virtual double AuflagerDesign(int iKnot, int zustand, int komponente) const = 0;
+    // The records of the design run's post-run list, in their order.
+    virtual std::vector<NachlaufSatz> Nachlauf() const = 0;
+    // Name of the cross-section of chain 1 at x, partial section 1.
+    virtual std::string QuerschnittName(double x) const = 0;
 };
 
 // A value of an envelope that no combination reached (still at the model's start value) counts as 0.

@@ -65,6 +65,21 @@ std::vector<ErgebnisOrt> ModellErgebnis::Orte(int iStabzug) const {
         e.ZustandEMin = Kraefte(o.Erg.ZustandEMin);
         e.VerformungMax = Wege(o.Erg.VerformungMax);
         e.VerformungMin = Wege(o.Erg.VerformungMin);
+        const OrtBewehrung &b = o.Erg.Bewe;
+        e.Bewe = {b.SchnittgrBiege.My,
+                  b.SchnittgrBiege.Mz,
+                  b.SchnittgrSchubZ.Qz,
+                  b.SchnittgrSchubY.Qy,
+                  b.SchnittgrSchubY.Mx,
+                  b.VRdmaxZ,
+                  b.VRdmaxY,
+                  b.Versatz,
+                  b.smaxl,
+                  b.aswz,
+                  b.aswy,
+                  b.AsT,
+                  b.AsGes};
+        e.Fussnote = o.Erg.Span1.Fussnote;
         int iStab = 0;
         double xl = 0.0;
         e.aufStab = m.Stabzug2Stab(iStabzug, o.x, iStab, xl) != 0;
@@ -89,6 +104,11 @@ double ModellErgebnis::KnotenX(int iKnot) const {
 double ModellErgebnis::QuerschnittBreite(double x) const {
     C1Quer q;
     return m_pModell->GetQuer(q, 1, x, 1).GetB();
+}
+
+std::string ModellErgebnis::QuerschnittName(double x) const {
+    C1Quer q;
+    return m_pModell->GetQuer(q, 1, x, 1).Name;
 }
 
 double ModellErgebnis::AuflagerDesign(int iKnot, int zustand, int komponente) const {

@@ -19,6 +19,11 @@ public:
     double KnotenX(int iKnot) const override;
     double QuerschnittBreite(double x) const override;
     double AuflagerDesign(int iKnot, int zustand, int komponente) const override;
+    std::vector<NachlaufSatz> Nachlauf() const override { return m_Nachlauf; }
+    std::string QuerschnittName(double x) const override;
+
+    // The post-run list of the calculation's design run.
+    std::vector<NachlaufSatz> m_Nachlauf;
 
 private:
     C1ZadiX *m_pModell;

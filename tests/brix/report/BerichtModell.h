@@ -19,9 +19,9 @@ namespace brixtest {
 // The materials chapter of the report tests.
 inline std::string Material() {
     return R"(<mate>
-  <beton><Objekt Name="C30/37"/></beton>
-  <stahl_biegebewehrung><Objekt Name="B500B"/></stahl_biegebewehrung>
-  <stahl_schubbewehrung><Objekt Name="B500B"/></stahl_schubbewehrung>
+  <beton><Objekt Name="C30/37"><Eigenschaft Kurzname="fck" Wert01="30.0"/><Eigenschaft Kurzname="Ecm" Wert01="33000.0"/></Objekt></beton>
+  <stahl_biegebewehrung><Objekt Name="B500B"><Eigenschaft Kurzname="fyk" Wert01="500.0"/></Objekt></stahl_biegebewehrung>
+  <stahl_schubbewehrung><Objekt Name="B500B"><Eigenschaft Kurzname="fyk" Wert01="500.0"/></Objekt></stahl_schubbewehrung>
 </mate>
 )";
 }

@@ -2,6 +2,7 @@
 #include "BerichtModell.h"
 #include "ErgebnisFake.h"
 #include "brix/report/Berichtsfolge.h"
+#include "platform/zirev/zirev.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST_F(BerichtsfolgeTest, EverySwitchOffLeavesTheExposureBlock) {
 
 TEST_F(BerichtsfolgeTest, ChaptersInTheirOrder) {
     BerichtModell b(Dokument(
-        R"(protSyst="1" protQuer="1" protLast="1" protKomb="1" protAuflEinw="1" protAuflExtr="1" protSchnittgr="1")"));
+        R"(protSyst="1" protQuer="1" protLast="1" protKomb="1" protAuflEinw="1" protAuflExtr="1" protSchnittgr="1" protBemess="1" protBrand="1" protMNullPkt="1")"));
     brixtest::ErgebnisFake f;
     f.knotenX = {0.0, 5.0};
     f.auflager = {1, 2};
@@ -65,7 +66,16 @@ TEST_F(BerichtsfolgeTest, ChaptersInTheirOrder) {
                                                  "Kombinationsregeln",
                                                  "Belastung                     la - Lastanfang,  ll - Lastlänge",
                                                  "Schnittgrößen und Verformungen mit Design-Werten",
-                                                 "Auflagerreaktionen mit charakteristischen Werten"}));
+                                                 "Auflagerreaktionen mit charakteristischen Werten",
+                                                 "Tragfähigkeit DIN EN 1992-1-1", "Momentennullpunkte"}));
+    // The design chapter's own headings, style 3.
+    const auto a = brixtest::Absaetze();
+    const auto biege = std::find(a.begin(), a.end(), "3 Biegebemessung");
+    EXPECT_NE(biege, a.end());
+    EXPECT_NE(std::find(biege, a.end(), "3 Schubbemessung"), a.end());
+    // The summary for the host is in the document.
+    const int hRoot = ZIREV_GetRootElement(b.lauf.dokument.Handle());
+    EXPECT_NE(ZIREV_FindFirstChild(hRoot, "result"), 0);
 }
 
 } // namespace

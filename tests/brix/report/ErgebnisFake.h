@@ -12,6 +12,9 @@
 
 namespace brixtest {
 
+// An envelope's value before any combination reached it.
+constexpr double kStartwert = 9999999.0;
+
 struct ErgebnisFake : ErgebnisQuelle {
     std::vector<ErgebnisOrt> orte;
     std::vector<double> knotenX; // node 1 … n
@@ -20,6 +23,8 @@ struct ErgebnisFake : ErgebnisQuelle {
     double breite = 30.0; // section width, cm
     std::map<std::tuple<int, int, int, bool>, double> werte;
     std::map<std::tuple<int, int, int>, double> design;
+    std::vector<NachlaufSatz> nachlauf;
+    std::string querschnitt = "Rechteck 30/60";
 
     int AnzahlKnoten() const override { return static_cast<int>(knotenX.size()); }
     bool IsAuflager(int k) const override { return std::find(auflager.begin(), auflager.end(), k) != auflager.end(); }
@@ -37,6 +42,9 @@ struct ErgebnisFake : ErgebnisQuelle {
         const auto it = design.find({knoten, zustand, komponente});
         return it == design.end() ? 0.0 : it->second;
     }
+
+    std::vector<NachlaufSatz> Nachlauf() const override { return nachlauf; }
+    std::string QuerschnittName(double) const override { return querschnitt; }
 
     // One value for max and min alike.
     void Setze(int knoten, int code, int komponente, double v) {

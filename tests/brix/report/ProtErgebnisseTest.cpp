@@ -16,8 +16,6 @@ using Zeile = std::vector<std::string>;
 
 namespace {
 
-constexpr double kStart = 9999999.0; // an envelope's value before any combination reached it
-
 std::string Eingabe(const std::string &system, const std::string &weitere) {
     return R"(<steu norm="EC2" nachweis="1"/>
 <ausg protSyst="1"/>
@@ -58,8 +56,8 @@ ErgebnisOrt Punkt(double x, double feldX, double QzMax, double QzMin, double MyM
     o.VerformungMax.dz = w;
     o.VerformungMin.dz = 0.74 * w;
     // No combination reached Mx: both envelopes still hold their start values.
-    o.ZustandEMax.Mx = -kStart;
-    o.ZustandEMin.Mx = kStart;
+    o.ZustandEMax.Mx = -brixtest::kStartwert;
+    o.ZustandEMin.Mx = brixtest::kStartwert;
     return o;
 }
 
