@@ -12,6 +12,8 @@
 #include "statics/ZustandsLinie.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -231,6 +233,60 @@ public:
     void SetZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr, const ZustandsLData *pData,
                       bool bNeu);
     std::unordered_map<ZustandsLKey, ZustandsLData, ZustandsLKeyHash> m_ZustandsL;
+
+    // Load states: a combination with a '0'/'1' choice of partial factor per load case.
+    struct Lastzustand {
+        int iKomb = 0;
+        std::string state;
+        int iStufe = 0;
+        std::array<double, 12> w{}; // components 1 … 12 of the state at the point
+    };
+    // What the consumer of a state list reads: for kinds 1, 2, 6 the values read together (vertices, at most three
+    // components) and the values whose extremes it keeps; the same for the serviceability kinds 3 … 5.
+    struct ZustandsAuswahl {
+        std::vector<int> ecken = {7, 11, 12};
+        std::vector<int> extreme = {7, 8, 9, 10, 11, 12};
+        std::vector<int> eckenGebrauch;
+        std::vector<int> extremeGebrauch = {1, 2, 3};
+    };
+    // State text of sub-combination j (1 … 2^Anz): entry i unfavourable when bit (Anz − i) of j − 1 is 0.
+    static std::string ZustandsText(const Kombination &k, int64_t j);
+    // Sub-combination n (from 1) over all combinations: 1 when n lies beyond the last, else 0 with *iKomb = 0 when
+    // n yields no state; w receives the twelve components of the state at member iStab, member-local x.
+    int NextSchnittgrKomb(int64_t n, int iStab, double x, int aux1, int aux2, int *iKomb, std::string *state,
+                          double w[12]);
+    // Number of sub-combinations that yield a state; saturates at the int64 range.
+    int64_t GetAnzSchnittgrKomb();
+    // The states in the running order of NextSchnittgrKomb: all of them up to m_nExaktGrenze, above it per
+    // combination only those that can govern what the consumer reads (zonotope vertices and single extremes).
+    std::vector<Lastzustand> GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2,
+                                                   const ZustandsAuswahl &auswahl);
+    int64_t m_nExaktGrenze = 1024;
+
+    // A governing state at one member point (state array).
+    struct ZustandX {
+        double Mx = 0.0, My = 0.0, Mz = 0.0, Qz = 0.0, Qy = 0.0, N = 0.0, wy = 0.0, wz = 0.0, Gx = 0.0, Tau = 0.0;
+        int KombArt = 0;
+        int KLED = 0;
+        int KombNr = 0;
+        std::string KombStr;
+        int IndexDubi = 0;
+    };
+    std::vector<ZustandX> m_ZustandsArray;
+    virtual int CalcZustandsArray(int iStab, double x, int aux1, int aux2, const OrtErgebnis &erg);
+
+    // Design of one location over its load states (mode 0 governing combinations, 1 all states, 2 state array).
+    int BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebnis *pErg, int iPar, int iAuflagerTyp,
+                   int *pbBemessen);
+    // Shares of the partial sections per force component (N, Qy, Qz, Mx, My, Mz).
+    void CalcTeilSchnittgr(int iStabzug, double x, std::array<std::array<double, 3>, 6> &anteile, double *w1,
+                           double *w2, double *w3, double *w4, double *w5);
+    // The design step for one state; the one seam between the model and the design.
+    virtual int BemessQuer(int iStabzug, OrtErgebnis &erg, int iPar, int iAuflagerTyp, int iKomb,
+                           const std::string &kombStr, const std::array<std::array<double, 3>, 6> &anteile, double w1,
+                           double w2, double w3, double w4, double w5, int &status);
+    // Merges the working copy L of one state into the location's record.
+    void MergeOrt(OrtErgebnis &p, const OrtErgebnis &L, int nBem, int iKomb, const std::string &kombStr);
 
     // Queries.
     int Stabzug2Stab(int iStabzug, double x, int &iStab, double &xl);

@@ -37,9 +37,9 @@ template <class Model> struct ModellBalkenT {
     std::unique_ptr<Model> modell = std::make_unique<Model>();
 
     // Nodes at the abscissae with their joint types (0: none); chain 1 over all members.
-    ModellBalkenT(const std::vector<double> &x, const std::vector<int> &lager) {
+    ModellBalkenT(const std::vector<double> &x, const std::vector<int> &lager, int systyp = 1) {
         C1ZadiX &m = *modell;
-        m.Init("Modell", 1);
+        m.Init("Modell", systyp);
         m.SetGele(LAGER_GELENKIG, -1, -1, -1, -1, 0, -1);
         m.SetGele(LAGER_ROLLE, 0, -1, -1, -1, 0, -1);
         m.SetGele(LAGER_EINGESPANNT, -1, -1, -1, -1, -1, -1);

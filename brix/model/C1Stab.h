@@ -1,0 +1,68 @@
+#pragma once
+// One complete calculation of the beam: the design object for the design code, the beam model filled from the
+// input, the analysis and the design locations along the beam.
+#include <array>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+class C1Bemessung;
+class C1KEST;
+class C1StabInput;
+class C1ZadiXX;
+
+class C1Stab {
+public:
+    // The environment, the model and the base design object belong to the caller.
+    C1Stab(C1KEST *kest, C1ZadiXX *zadi, C1Bemessung *bemessung);
+    ~C1Stab();
+    C1Stab(const C1Stab &) = delete;
+    C1Stab &operator=(const C1Stab &) = delete;
+
+    // The calculation up to the design locations; failures are thrown as C1Exception. Returns 1.
+    int Calc(C1StabInput *input);
+    // Trace of the fire-combination forces (design types other than 1 and 21 with protBrand): 1 when it ran.
+    int CalcBrand();
+
+    // Model fill from the input.
+    int FillZadiX();
+    // Rotational spring (kNm/rad) of an end support for a degree of fixity in percent: 0 below 1 % and at other
+    // supports, -1 (rigid) above 99 %; direction 1 bends about y, 2 about z.
+    int EinspannFeder(int iRichtung, int iStabzug, double x, int iProzent, int bModellQuerschnitt);
+
+    // Span starts from the model's nodes: supports, and nodes that are no hinge.
+    void SetFeldAnfaenge();
+    // Span number and abscissa within the span of a member point; unchanged beyond the last support.
+    void GetFeldNrUndX(int iStab, double x, int &iFeld, double &xFeld) const;
+    // Whether a member point lies within 0.01 m of a point load.
+    bool IstBeiEinzelLast(int iStab, double x) const;
+    int DumpOrte(std::FILE *f) const;
+
+    C1Bemessung *GetBemessung() const { return m_pBemessung; }
+    C1ZadiXX *GetZadi() const { return m_pZadi; }
+
+    // Characteristic points in ascending x: (index, kind) with kind 1 support, 2 hinge, 3 support with hinge.
+    std::multimap<double, std::pair<int, int>> m_Punkte;
+    C1Bemessung *m_pBemessung = nullptr;
+    C1StabInput *m_pInput = nullptr;
+    C1KEST *m_pKEST = nullptr;
+    C1ZadiXX *m_pZadi = nullptr;
+    double m_TL = 0.0;
+    std::array<double, 41> m_xKnotExt{};
+    int m_nKNotExt = 0;
+    std::string m_strArbeitsPfad;
+    bool m_bFeldPositivY = true;
+    bool m_bFeldPositivZ = false;
+    bool m_bNur1achsig = false;
+    int m_iDurchlauf = 0;
+
+private:
+    void PlatziereOrte();
+    // Span (1-based) whose supports enclose a chain abscissa; 0 when none.
+    int FeldVonX(double x) const;
+
+    // The design object made for the design code; the caller's base object is never freed here.
+    std::unique_ptr<C1Bemessung> m_pEigeneBemessung;
+};
