@@ -1,5 +1,6 @@
 #include "brix/report/ModellErgebnis.h"
 
+#include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiX.h"
 
 #include <algorithm>
@@ -83,7 +84,9 @@ std::vector<ErgebnisOrt> ModellErgebnis::Orte(int iStabzug) const {
         int iStab = 0;
         double xl = 0.0;
         e.aufStab = m.Stabzug2Stab(iStabzug, o.x, iStab, xl) != 0;
-        if (e.aufStab) {
+        if (e.aufStab && m_pStab) {
+            m_pStab->GetFeldNrUndX(iStab, xl, e.feld, e.xFeld);
+        } else if (e.aufStab) {
             // A span may consist of several members: x is measured from the start of its first one.
             e.feld = m.GetFeldVonStab(iStab);
             double anfang = zug.xa.at(static_cast<size_t>(iStab));

@@ -2,11 +2,13 @@
 // The results the report reads, taken from the beam model after its calculation.
 #include "brix/report/ErgebnisQuelle.h"
 
+class C1Stab;
 class C1ZadiX;
 
 class ModellErgebnis : public ErgebnisQuelle {
 public:
-    explicit ModellErgebnis(C1ZadiX &modell) : m_pModell(&modell) {}
+    // With the calculation, spans are numbered by its span table; without, by the model's member-to-span map.
+    explicit ModellErgebnis(C1ZadiX &modell, const C1Stab *stab = nullptr) : m_pModell(&modell), m_pStab(stab) {}
 
     int AnzahlKnoten() const override;
     bool IsAuflager(int iKnot) const override;
@@ -27,4 +29,5 @@ public:
 
 private:
     C1ZadiX *m_pModell;
+    const C1Stab *m_pStab;
 };

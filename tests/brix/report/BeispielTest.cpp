@@ -1,0 +1,98 @@
+// The two-span example of examples/brix computed by the calculation and written by the report chapters.
+// Hand values: spans L1 = 5.4, L2 = 4.2 m; action 1 g = 20 kN/m, action 2 q = 10 kN/m span by span. Support
+// moment under w on both spans M_B = −w(L1³ + L2³)/(8(L1 + L2)), reactions from the spans as simple beams with M_B.
+#include "BerichtModell.h"
+#include "BerichtRechnung.h"
+#include "brix/report/Berichtsfolge.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using brixtest::ReportRecorder;
+using Zeile = std::vector<std::string>;
+
+namespace {
+
+// Printed to two decimals from a solver whose supports are penalty springs (2e-4 relative).
+#define EXPECT_WERT(zelle, soll) EXPECT_NEAR(std::stod(zelle), (soll), 0.005 + 2e-4 * std::fabs(soll))
+
+std::string Beispiel() {
+    return brixtest::LiesDatei(std::filesystem::path(BRIX_EXAMPLES) / "zweifeldtraeger.xml");
+}
+
+// The table rows from the heading with the given text to the end of its table.
+std::vector<Zeile> Tabelle(const std::string &titel) {
+    std::vector<Zeile> z;
+    bool drin = false;
+    for (const std::string &a : ReportRecorder::Aufrufe()) {
+        if (a.rfind("ABSC ", 0) == 0 && a.find(titel) != std::string::npos)
+            drin = true;
+        else if (drin && a == "TEND")
+            break;
+        else if (drin && a.rfind("TDEF ", 0) == 0)
+            z.emplace_back();
+        else if (drin && a.rfind("TT ", 0) == 0 && !z.empty())
+            z.back().push_back(brixtest::Inhalt(a.substr(3)));
+    }
+    return z;
+}
+
+class BeispielTest : public ::testing::Test {
+protected:
+    brixtest::Arbeitsordner ordner;
+    ReportRecorder recorder;
+};
+
+TEST_F(BeispielTest, InputChaptersOfTheTwoSpanExample) {
+    brixtest::BerichtRechnung r(Beispiel());
+    ReportRecorder::Aufrufe().clear();
+    r.ausgabe.ProtQuer();
+    r.ausgabe.ProtKomb();
+    r.ausgabe.ProtLast();
+    // 30/60: A = 1800 cm², Iy = 30·60³/12 = 540000 cm⁴ over 9.60 m.
+    const auto quer = Tabelle("Querschnitt");
+    ASSERT_EQ(quer.size(), 2u);
+    EXPECT_EQ((Zeile{quer[1][1], quer[1][2], quer[1][3]}), (Zeile{"9.60", "1800.00", "540000.00"}));
+    EXPECT_FALSE(quer[1][0].empty());
+
+    // Ultimate limit state: g with 1.35/1.00, q with 1.50/0.00; every rule's first row carries its number.
+    const auto komb = Tabelle("Kombinationsregeln");
+    ASSERT_GE(komb.size(), 3u);
+    EXPECT_EQ(komb[1], (Zeile{"1", "Ständige Lasten", "1", "1.35", "1.00", "1.00", "", "Tragfähigkeit"}));
+    EXPECT_EQ(komb[2], (Zeile{"", "Nutzlast Wohnräume", "2", "1.50", "0.00", "1.00", "", "Tragfähigkeit"}));
+    for (size_t i = 1; i < komb.size(); ++i)
+        EXPECT_TRUE(komb[i][1] == "Ständige Lasten" || komb[i][1] == "Nutzlast Wohnräume") << komb[i][1];
+
+    const auto last = Tabelle("Belastung");
+    ASSERT_EQ(last.size(), 5u);
+    EXPECT_EQ(last[1], (Zeile{"1", "", "Gleichlast", "[kN/m]", "z-Richtung", "20.00", "", "1 g", "0.000", "5.400",
+                              "Eigengewicht und Ausbau"}));
+    EXPECT_EQ(last[4],
+              (Zeile{"2", "", "Gleichlast", "[kN/m]", "z-Richtung", "10.00", "", "2 q", "0.000", "4.200", "Nutzlast"}));
+}
+
+TEST_F(BeispielTest, SupportReactionsOfTheTwoSpanExample) {
+    brixtest::BerichtRechnung r(Beispiel());
+    ReportRecorder::Aufrufe().clear();
+    r.ausgabe.ProtAufl();
+    const auto z = Tabelle("Auflagerreaktionen mit charakteristischen Werten");
+    // three supports: actions 1 and 2, maximal, minimal, maximal(Design), minimal(Design)
+    ASSERT_EQ(z.size(), 1u + 3 * 6);
+    const double L1 = 5.4, L2 = 4.2;
+    const double mB = -(L1 * L1 * L1 + L2 * L2 * L2) / (8 * (L1 + L2)); // per kN/m on both spans
+    const double a = L1 / 2 + mB / L1, c = L2 / 2 + mB / L2, b = L1 + L2 - a - c;
+    EXPECT_WERT(z[1][3], 20 * a);  // 42.83
+    EXPECT_WERT(z[7][3], 20 * b);  // 121.52
+    EXPECT_WERT(z[13][3], 20 * c); // 27.64
+    EXPECT_NEAR(20 * a, 42.83, 0.005);
+    EXPECT_NEAR(20 * b, 121.52, 0.005);
+    EXPECT_NEAR(20 * c, 27.64, 0.005);
+    EXPECT_EQ(z[9][1], "maximal");
+    EXPECT_WERT(z[9][3], 30 * b); // 182.29
+    // pressure at B under g: 121.52·10 / (24 cm · 30 cm)
+    EXPECT_WERT(z[7][7], 20 * b * 10 / (24.0 * 30.0));
+    EXPECT_EQ(z[7][0], "\\qc B");
+}
+
+} // namespace
