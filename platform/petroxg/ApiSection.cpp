@@ -1,20 +1,13 @@
 // Section values of the library's C API.
 #include "platform/petroxg/petroxg.h"
 
+#include "platform/petroxg/ApiSupport.h"
 #include "platform/petroxg/Outline.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-void put(double *r, double value) {
-    if (r != nullptr) {
-        *r = value;
-    }
-}
-
-} // namespace
+using pxg::put;
 
 extern "C" int CalcBEMEQUERX(int kind, double d, const double dims[10], double *r1, double *r2, double *r3, double *r4,
                              double *r5, double *r6, double *r7, double *r8, double *r9) {

@@ -99,14 +99,13 @@ int readInput(const PXG_MasqueIn &in, MasqueInput &input) {
     return -1;
 }
 
-// Angle of the neutral axis seen with y to the right and z upward, in (-90°, 90°].
+// Direction of the neutral axis seen with y to the right and z upward, in (-180°, 180°], oriented so that the
+// compression zone lies on its left: 0° when the top edge is compressed, 180° for the bottom edge.
 double neutralAxisAngle(double theta) {
-    double a = std::atan2(-std::cos(theta), -std::sin(theta)) * 180.0 / M_PI;
-    while (a > 90.0)
-        a -= 180.0;
-    while (a <= -90.0)
-        a += 180.0;
-    return a + 0.0; // no -0
+    const double a = std::atan2(-std::cos(theta), -std::sin(theta)) * 180.0 / M_PI;
+    if (std::abs(a) < 1e-9)
+        return 0.0;
+    return a <= -180.0 + 1e-9 ? 180.0 : a;
 }
 
 void writePlane(const pxg::MasqueState &state, PXG_MasqueOut &out) {

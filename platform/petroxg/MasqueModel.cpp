@@ -61,7 +61,15 @@ MasquePlane MasqueModel::planeAt(double s) const {
     const double d = m_etaTop - m_etaBarMin;
     s = std::clamp(s, 0.0, sMax);
     if (s <= 1.0) {
-        plane.epsTop = m.epsSu - s * (m.epsSu + m.epsCu2);
+        // While every bar yields in tension and the concrete has no compression, the resultant stays that of
+        // uniform tension: the range starts where the first of the two changes, so that no stretch of it is flat.
+        // Both the top strain and the strain of the most compressed bar fall linearly with t.
+        const double span = m.epsSu + m.epsCu2;
+        const double c = (m_etaTop - m_etaBarMax) / d; // eps_bar = eps_top + (eps_su - eps_top) c
+        const double tConcrete = m.epsSu / span;
+        const double tBar = (m.epsSu - m.epsYdTension) / ((1.0 - c) * span);
+        const double t0 = std::clamp(std::min(tConcrete, tBar), 0.0, 1.0);
+        plane.epsTop = m.epsSu - (t0 + s * (1.0 - t0)) * span;
         plane.kappa = (m.epsSu - plane.epsTop) / d;
     } else if (s <= 2.0) {
         const double x0 = d * m.epsCu2 / (m.epsCu2 + m.epsSu);
@@ -74,16 +82,6 @@ MasquePlane MasqueModel::planeAt(double s) const {
         plane.epsTop = -m.epsC2 - plane.kappa * (1.0 - m.epsC2 / m.epsCu2) * h;
     }
     return plane;
-}
-
-double MasqueModel::concreteStress(double eps) const {
-    const MasqueMaterial &m = m_material;
-    if (eps >= 0.0)
-        return 0.0;
-    if (eps <= -m.epsC2)
-        return -m.fcd;
-    // EN 1992-1-1, 3.1.7 (1), (3.17)
-    return -m.fcd * (1.0 - std::pow(1.0 + eps / m.epsC2, m.n));
 }
 
 void MasqueModel::stressMoments(double eps1, double eps2, double t[3]) const {

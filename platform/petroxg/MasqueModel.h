@@ -3,7 +3,8 @@
 //
 // A plane is given by the direction theta of its compression normal n = (cos theta, sin theta) in (y, z) and by a
 // position s in [0, 3] along the ultimate planes of that direction (strains in ‰, tension positive):
-//   s in [0, 1]  the most tensioned bar at eps_su, the most compressed fibre from eps_su to -eps_cu2   (pivot A)
+//   s in [0, 1]  the most tensioned bar at eps_su, the most compressed fibre from where the resultant first
+//                leaves that of uniform tension to -eps_cu2                                          (pivot A)
 //   s in [1, 2]  the most compressed fibre at -eps_cu2, the compression depth from its value at pivot A to h (B)
 //   s in [2, 3]  the fibre at (1 - eps_c2/eps_cu2) h at -eps_c2, the far fibre from 0 to -eps_c2            (C)
 // (EN 1992-1-1, 6.1 (5), taken perpendicular to the neutral axis.)
@@ -70,7 +71,6 @@ private:
     MasquePlane planeAt(double s) const;
     MasqueForces concreteForces(const MasquePlane &plane) const;
     MasqueForces steelForces(const MasquePlane &plane) const;
-    double concreteStress(double eps) const;
     // Integrals over t in [0, 1] of t^k * sigma_c(eps1 + t * (eps2 - eps1)), k = 0, 1, 2, within one branch.
     void stressMoments(double eps1, double eps2, double t[3]) const;
     double steelStress(double eps) const;

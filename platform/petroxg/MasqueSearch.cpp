@@ -1,8 +1,11 @@
 #include "platform/petroxg/MasqueSearch.h"
 
+#include "platform/petroxg/RootFinding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace pxg {
 
@@ -16,37 +19,6 @@ double wrapAngle(double a) {
     while (a <= -kPi)
         a += 2.0 * kPi;
     return a;
-}
-
-// Regula falsi with the Illinois modification on [a, b] with f(a), f(b) of opposite signs (or one zero).
-template <typename F> double illinois(F &&f, double a, double fa, double b, double fb, double tolerance) {
-    if (fa == 0.0)
-        return a;
-    if (fb == 0.0)
-        return b;
-    int side = 0;
-    for (int i = 0; i < 200 && std::abs(b - a) > tolerance; ++i) {
-        double c = (a * fb - b * fa) / (fb - fa);
-        if (!(c > std::min(a, b) && c < std::max(a, b)))
-            c = 0.5 * (a + b);
-        const double fc = f(c);
-        if (fc == 0.0)
-            return c;
-        if ((fc > 0.0) == (fb > 0.0)) {
-            b = c;
-            fb = fc;
-            if (side == -1)
-                fa *= 0.5;
-            side = -1;
-        } else {
-            a = c;
-            fa = fc;
-            if (side == 1)
-                fb *= 0.5;
-            side = 1;
-        }
-    }
-    return std::abs(fa) < std::abs(fb) ? a : b;
 }
 
 } // namespace
@@ -166,15 +138,14 @@ bool MasqueCapacity::newton(double as) {
 }
 
 double MasqueCapacity::solveS(double theta, double as) {
+    // The latitude falls from the tension end (s = 0) to the compression end (s = 3) of the family; an action
+    // beyond either end gets that end.
     const double target = latitude(m_action);
-    auto g = [&](double s) { return latitude(scaled(m_model.evaluate(theta, s), as)) - target; };
-    const double g0 = g(0.0);
-    const double g3 = g(MasqueModel::sMax);
-    if (g0 <= 0.0)
-        return 0.0;
-    if (g3 >= 0.0)
-        return MasqueModel::sMax;
-    return illinois(g, 0.0, g0, MasqueModel::sMax, g3, 1e-13);
+    auto latitudeAt = [&](double s) { return latitude(scaled(m_model.evaluate(theta, s), as)); };
+    double s = 0.0;
+    if (solveBracketed(latitudeAt, 0.0, MasqueModel::sMax, target, 1e-13, s))
+        return s;
+    return latitudeAt(0.0) <= target ? 0.0 : MasqueModel::sMax;
 }
 
 bool MasqueCapacity::bracketed(double as) {
@@ -207,12 +178,39 @@ bool MasqueCapacity::bracketed(double as) {
             if (accept(theta, lastS))
                 return true;
         } else if ((previous <= 0.0) != (value <= 0.0) && std::abs(previous) < 2.0 && std::abs(value) < 2.0) {
-            const double root = illinois(h, previousTheta, previous, theta, value, 1e-13);
-            if (accept(root, solveS(root, as)))
+            double root = theta;
+            if (solveBracketed(h, previousTheta, theta, 0.0, 1e-13, root) && accept(root, solveS(root, as)))
                 return true;
         }
         previousTheta = theta;
         previous = value;
+    }
+    return false;
+}
+
+bool MasqueCapacity::multiStart(double as) {
+    // Starts on a grid of directions and positions, best residual first.
+    struct Start {
+        double norm, theta, s;
+    };
+    std::vector<Start> starts;
+    const double first = startDirection();
+    for (int k = 0; k < 12; ++k) {
+        const double theta = wrapAngle(first + 2.0 * kPi * k / 12);
+        for (double s : {0.02, 0.3, 0.7, 1.2, 1.6, 2.0, 2.4, 2.8}) {
+            double f[2];
+            double along = 0.0;
+            residual(theta, s, as, f, along);
+            if (along > 0.0)
+                starts.push_back({std::hypot(f[0], f[1]), theta, s});
+        }
+    }
+    std::sort(starts.begin(), starts.end(), [](const Start &a, const Start &b) { return a.norm < b.norm; });
+    for (std::size_t i = 0; i < starts.size() && i < 4; ++i) {
+        m_theta = starts[i].theta;
+        m_s = starts[i].s;
+        if (newton(as))
+            return true;
     }
     return false;
 }
@@ -223,15 +221,20 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
     lambda = 0.0;
     if (!(actionNorm2 > 0.0))
         return false;
-    if (momentNorm <= 1e-9 * std::abs(m_action.n) || (as <= 0.0 && m_action.n >= 0.0)) {
-        // Pure axial force: uniform tension at eps_su or uniform compression at eps_c2. Without steel, a tension
-        // or a moment without compression is not carried at all.
-        const double theta = m_haveStart ? m_theta : startDirection();
-        state = m_model.evaluate(theta, m_action.n > 0.0 ? 0.0 : MasqueModel::sMax);
-        const Vec3 r = scaled(state, as);
-        if (momentNorm <= 1e-9 * std::abs(m_action.n))
-            lambda = std::max(0.0, r.n / m_action.n);
+    if (as <= 0.0 && m_action.n >= 0.0) {
+        // Without steel, a tension or a moment without compression is not carried at all.
+        state = m_model.evaluate(startDirection(), 0.0);
         return true;
+    }
+    if (momentNorm <= 1e-9 * std::abs(m_action.n)) {
+        // Pure axial force: uniform tension at eps_su or uniform compression at eps_c2, where every direction gives
+        // the same resultant; it lies on the ray when the bars are placed symmetrically about the centroid.
+        state = m_model.evaluate(m_haveStart ? m_theta : startDirection(), m_action.n > 0.0 ? 0.0 : MasqueModel::sMax);
+        const Vec3 r = scaled(state, as);
+        if (std::hypot(r.my, r.mz) <= 1e-9 * std::abs(r.n)) {
+            lambda = std::max(0.0, r.n / m_action.n);
+            return true;
+        }
     }
     if (!m_haveStart) {
         m_theta = startDirection();
@@ -242,7 +245,7 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
         // A start from a distant bar area: first match the ratio of axial force to moment in the last direction.
         m_theta = theta0;
         m_s = solveS(theta0, as);
-        if (!newton(as) && !bracketed(as))
+        if (!newton(as) && !multiStart(as) && !bracketed(as))
             return false;
     }
     m_haveStart = true;

@@ -22,6 +22,7 @@ private:
     // Components of the resultant's direction across the action, and along it.
     void residual(double theta, double s, double as, double f[2], double &along);
     bool newton(double as);
+    bool multiStart(double as);
     bool bracketed(double as);
     double solveS(double theta, double as);
     double latitude(const Vec3 &r) const;

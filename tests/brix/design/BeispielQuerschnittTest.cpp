@@ -5,6 +5,7 @@
 #include "brix/design/C1BemessungDIN1045_1.h"
 #include "brix/design/C1BemessungEC2.h"
 #include "brix/design/C1BemessungSCBeton.h"
+#include "PetroxgFake.h"
 #include "platform/wendal/wendal.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,40 @@ TEST(BeispielQuerschnittTest, FormnamenUeberDieUmgebungUebersetzt) {
         q.iQuer = 7;
         din.SetQuer(q);
         EXPECT_EQ(q.Name, "Circle d=30,  d1=0.0");
+    }
+    LOC_SetDirectory(nullptr);
+}
+
+// The texts of an invalid section go through the module's output dictionary when an environment is attached.
+TEST(BeispielQuerschnittTest, UnzulaessigerErsatzquerschnittUebersetzt) {
+    Arbeitsordner ordner;
+    {
+        std::ofstream d(ordner.Pfad() / "statik_o_brix.txt", std::ios::binary);
+        // Dictionaries are UTF-8 files; a plain literal would be compiled to Windows-1252.
+        const char8_t *text = u8"[KEST Ausgabe]\nunzulässiger Ersatzquerschnitt\tinvalid equivalent section\n";
+        d << reinterpret_cast<const char *>(text);
+    }
+    LOC_SetDirectory(ordner.Pfad().string().c_str());
+    {
+        Lauf lauf(Position(Grundkapitel()));
+        lauf.kest->m_LocFileName = "brix";
+        FakePetroxg fake;
+        fake.p.masqueAntwort = [](const MasqueAufruf &, PXG_MasqueOut &) {};
+        C1Quer klein;
+        klein.iQuer = 7;
+        klein.Quer.at(1) = 1.0;
+        klein.d1 = 0.2;
+        C1BemessungEC2 ec2;
+        ec2.UpdateQuer(klein);
+        ShearAction a;
+        a.s6 = 1.0;
+        ShearResult r;
+        EXPECT_EQ(ec2.CalcSchub(a, r), 99);
+        EXPECT_EQ(r.message, "unzulässiger Ersatzquerschnitt");
+        ec2.SetKEST(lauf.kest.get());
+        EXPECT_EQ(ec2.CalcSchub(a, r), 99);
+        EXPECT_EQ(r.message, "invalid equivalent section");
+        EXPECT_TRUE(fake.p.schub.empty());
     }
     LOC_SetDirectory(nullptr);
 }

@@ -58,13 +58,7 @@ TEST(BiegungTest, EingabeJeAchseSituationUndCode) {
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.text);
-        std::unique_ptr<C1BemessungBeton> b;
-        if (f.bemetyp == 1)
-            b = std::make_unique<C1BemessungEC2>(C30(), B500(), B500());
-        else if (f.bemetyp == 7)
-            b = std::make_unique<C1BemessungDIN1045_1>(C30(), B500(), B500());
-        else
-            b = std::make_unique<C1BemessungSCBeton>(C30(), B500(), B500());
+        std::unique_ptr<C1BemessungBeton> b = Bemessungsobjekt(f.bemetyp);
         b->UpdateQuer(Balken(5.0));
         PruefeFelder(Eingabe(*b, f.a), f.felder);
     }

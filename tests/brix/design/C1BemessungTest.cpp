@@ -133,13 +133,7 @@ TEST(C1BemessungTest, BemessungsdruckfestigkeitVonHand) {
         beton.fck = f.fck;
         beton.gamma_ca = f.gammaCA;
         beton.Art = f.art;
-        std::unique_ptr<C1BemessungBeton> b;
-        if (f.bemetyp == 1)
-            b = std::make_unique<C1BemessungEC2>(beton, B500(), B500());
-        else if (f.bemetyp == 7)
-            b = std::make_unique<C1BemessungDIN1045_1>(beton, B500(), B500());
-        else
-            b = std::make_unique<C1BemessungSCBeton>(beton, B500(), B500());
+        const std::unique_ptr<C1BemessungBeton> b = Bemessungsobjekt(f.bemetyp, beton);
         EXPECT_NEAR(b->GetFcd(f.aussergewoehnlich), f.fcd, 0.005);
     }
 }

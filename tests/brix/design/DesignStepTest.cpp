@@ -45,12 +45,7 @@ void ErwarteGleich(const OrtZustand &a, const OrtZustand &b) {
 // A 30/60 beam of two members 0–5 m and 5–10 m with support zones to 0.6 / from 4.4 and 5.6 / 9.4.
 struct Stufe {
     explicit Stufe(int modus = 1, int bemetyp = 1) {
-        if (bemetyp == 21)
-            bem = std::make_unique<C1BemessungSCBeton>(C30(), B500(), B500());
-        else if (bemetyp == 7)
-            bem = std::make_unique<C1BemessungDIN1045_1>(C30(), B500(), B500());
-        else
-            bem = std::make_unique<C1BemessungEC2>(C30(), B500(), B500());
+        bem = Bemessungsobjekt(bemetyp);
         bem->SetBiegeModus(modus);
         modell.bemessung = bem.get();
         modell.bemetyp = bemetyp;

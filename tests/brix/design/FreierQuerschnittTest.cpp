@@ -287,7 +287,11 @@ TEST(FreierQuerschnittTest, WiederholungBisZurGrenze) {
 TEST(FreierQuerschnittTest, VonHandDurchDieBibliothek) {
     if (Bibliothek().CalcBEMEMASQUE == nullptr)
         GTEST_SKIP() << "the library has no free-polygon design yet";
+    // Bars symmetric about both axes (all distances 5 cm), so that the tension has no eccentricity to them.
     auto ec2 = Objekt<C1BemessungEC2>();
+    C1Quer symmetrisch = Rechteck(30.0, 60.0);
+    ec2.SetQuer(symmetrisch); // as the beam model hands sections over: with their values
+    ec2.UpdateQuer(symmetrisch);
     PolygonResult r;
     EXPECT_EQ(ec2.CalcMasque(Kraefte(500.0, 0.0, 0.0), r, false), 0);
     EXPECT_NEAR(r.As, 11.50, 0.115);

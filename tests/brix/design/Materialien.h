@@ -5,6 +5,8 @@
 #include "brix/design/C1BemessungEC2.h"
 #include "brix/design/C1BemessungSCBeton.h"
 
+#include <memory>
+
 namespace brixtest {
 
 inline BetonMate C30() {
@@ -30,6 +32,17 @@ inline StahlMate B500() {
     s.gamma_sg = 1.15;
     s.gamma_sa = 1.0;
     return s;
+}
+
+// The design object of a design type (1 EC2, 7 DIN 1045-1, 21 SIA 262), as the calculation run makes it.
+inline std::unique_ptr<C1BemessungBeton> Bemessungsobjekt(int bemetyp, const BetonMate &beton = C30(),
+                                                          const StahlMate &biege = B500(),
+                                                          const StahlMate &schub = B500()) {
+    if (bemetyp == 7)
+        return std::make_unique<C1BemessungDIN1045_1>(beton, biege, schub);
+    if (bemetyp == 21)
+        return std::make_unique<C1BemessungSCBeton>(beton, biege, schub);
+    return std::make_unique<C1BemessungEC2>(beton, biege, schub);
 }
 
 inline C1Quer Rechteck(double b, double d, double d1 = 5.0, double d2 = 5.0) {

@@ -129,6 +129,14 @@ TEST(QuerschnittswerteTest, Sechseck) {
 // Degenerate sections are lifted: A 100 cm² (self-weight 0.25 kN/m), second moments 1000 cm⁴; a NaN answer of
 // the library is degenerate too. Shapes without own formulas keep their name.
 TEST(QuerschnittswerteTest, UntergrenzenUndFremdeFormen) {
+    {
+        // The library answers a section without dimensions with area 0.
+        C1BemessungEC2 ec2 = Ec2();
+        C1Quer leer = Rechteck(0.0, 0.0);
+        ec2.SetQuer(leer);
+        EXPECT_DOUBLE_EQ(leer.A, 100.0);
+        EXPECT_DOUBLE_EQ(leer.gEigen, 0.25);
+    }
     FakePetroxg fake;
     C1BemessungEC2 ec2 = Ec2();
     fake.p.querAntwort = [](const QuerAufruf &, std::array<double, 9> &r) { r.fill(0.0); };

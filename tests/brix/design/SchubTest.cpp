@@ -44,13 +44,7 @@ std::unique_ptr<C1BemessungBeton> Objekt(int bemetyp, const C1Quer &q = Balken()
     schub.fyk = 420.0;
     schub.gamma_sg = 1.2;
     schub.gamma_sa = 1.05;
-    std::unique_ptr<C1BemessungBeton> b;
-    if (bemetyp == 1)
-        b = std::make_unique<C1BemessungEC2>(beton, B500(), schub);
-    else if (bemetyp == 7)
-        b = std::make_unique<C1BemessungDIN1045_1>(beton, B500(), schub);
-    else
-        b = std::make_unique<C1BemessungSCBeton>(beton, B500(), schub);
+    std::unique_ptr<C1BemessungBeton> b = Bemessungsobjekt(bemetyp, beton, B500(), schub);
     b->UpdateQuer(q);
     return b;
 }

@@ -226,6 +226,25 @@ TEST(SchubCalc, ReferenceShearDetails) {
     EXPECT_NEAR(out.s_max, 30.0, 1e-6); // 0.75·55 > 30
 }
 
+TEST(SchubCalc, GermanStrutAngleUnderAxialForce) {
+    // cot θ = (1.2 + 1.4·σcp/fcd)/(1 − VRd,cc/VEd), VRd,cc = 110.74·(1 − 1.2·σcp/fcd), fcd 17, Ac 1800 cm².
+    // NEd −900: σcp = 5.0 limited to 0.2·fcd = 3.4: VRd,cc = 84.16, cot θ = 1.48/(1 − 84.16/300) = 2.057.
+    // NEd +300: σcp = −1.667: VRd,cc = 123.77, cot θ = 1.0627/(1 − 123.77/300) = 1.809.
+    struct Case {
+        float ned;
+        double sigma;
+    };
+    for (const Case &c : {Case{-900.0f, 3.4}, Case{300.0f, -300.0 / 180.0}}) {
+        SCOPED_TRACE(c.ned);
+        PXG_SchubIn in = reference(kDin);
+        in.Ved = 300.0f;
+        in.Ned = c.ned;
+        const double vRdcc = 110.74 * (1.0 - 1.2 * c.sigma / 17.0);
+        const double cot = (1.2 + 1.4 * c.sigma / 17.0) / (1.0 - vRdcc / 300.0);
+        EXPECT_NEAR(run(in).cot_theta, cot, 1e-3);
+    }
+}
+
 TEST(SchubCalc, GermanSpacingFollowsTheStrutUtilisation) {
     // cot θ 3.0 for VEd 50: VRd,max = 0.3·0.495·0.75·17·3/10·1000 = 568.0, ratio 0.09: 0.7·60 → 30 cm.
     // VEd 600: cot θ = 1.2/(1 − 110.7/600) = 1.471, VRd,max = 880.2, ratio 0.68: 0.25·60 = 15 cm.
@@ -384,6 +403,9 @@ TEST(SchubCalc, EachStatus) {
         {"angle too steep", kRecommended, kBeam, 300.0f, 0.0f, 50.0f, 4},
         {"SIA angle too flat", kSia, kBeam, 300.0f, 0.0f, 20.0f, 4},
         {"DIN angle steeper than 60°", kDin, kBeam, 300.0f, 0.0f, 65.0f, 4},
+        {"DIN angle flatter than its formula limit 1.902", kDin, kBeam, 300.0f, 0.0f, 25.0f, 4},
+        {"DIN angle within its formula limit", kDin, kBeam, 300.0f, 0.0f, 30.0f, 1},
+        {"EC2 flange flatter than cot 2", kRecommended, kFlange, 300.0f, 0.0f, 25.0f, 4},
         {"slab strut", kRecommended, kSlab, 1000.0f, 0.0f, 0.0f, 5},
         {"beam strut", kRecommended, kBeam, 1000.0f, 0.0f, 0.0f, 6},
         {"beam strut, given angle", kDin, kBeam, 1000.0f, 0.0f, 45.0f, 6},
