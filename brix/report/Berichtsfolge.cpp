@@ -4,8 +4,12 @@
 #include "brix/frame/C1StabInput.h"
 #include "brix/report/C1RTFX.h"
 #include "brix/report/C1StabAusgabe.h"
+#include "brix/report/C1StabPlot.h"
 #include "brix/report/ErgebnisQuelle.h"
+#include "platform/Files.h"
 #include "platform/zirev/zirev.h"
+
+#include <memory>
 
 namespace {
 
@@ -24,7 +28,7 @@ void LoescheErgebnisse(int hDoc) {
 
 } // namespace
 
-void SchreibeBericht(C1KEST &kest, C1StabInput &input, C1ZadiX *modell, const ErgebnisQuelle *ergebnis) {
+void SchreibeBericht(C1KEST &kest, C1StabInput &input, C1ZadiX *modell, const ErgebnisQuelle *ergebnis, C1Stab *stab) {
     kest.SetStatusText("Ausgabe erzeugen");
     kest.SetProgress(0);
 
@@ -34,13 +38,30 @@ void SchreibeBericht(C1KEST &kest, C1StabInput &input, C1ZadiX *modell, const Er
     ausgabe.pRTF = &rtf;
     ausgabe.pInput = &input;
     ausgabe.pZadi = modell;
+    ausgabe.pStab = stab;
     ausgabe.pErgebnis = ergebnis;
     const AusgSchalter &s = input.m_Ausg;
 
     ausgabe.RtfOpen();
     rtf.Annotation("var", 1, 1);
     rtf.Annotation("steu", 1, 1);
+    std::unique_ptr<C1StabPlot> plot;
+    if (stab)
+        plot = std::make_unique<C1StabPlot>(&kest, &rtf, stab, &input, 1, 4.0, 0.7);
     LoescheErgebnisse(kest.GetDoc());
+    if (s.plotSyst && plot) {
+        rtf.LiesFormat(701, 10);
+        if (plot->m_nLastXZ > 0) {
+            rtf.SchreibeZeile(1, {});
+            plot->PlotSyst(1, "", "", 160.0, 0.0, 0, 0);
+        }
+        if (plot->m_nLastXY > 0) {
+            rtf.Absatz(1);
+            rtf.SchreibeZeile(2, {});
+            plot->PlotSyst(2, "", "", 160.0, 0.0, 0, 0);
+        }
+        rtf.Absatz(1);
+    }
 
     input.LiesExpositionsklassen(input.m_hInput);
     input.AusgabeExpositionsklassen(&kest);
@@ -75,6 +96,9 @@ void SchreibeBericht(C1KEST &kest, C1StabInput &input, C1ZadiX *modell, const Er
 
     kest.SetProgress(100);
     rtf.Close(0);
+    // The pictures' metafile lies in the work folder; the report holds its copy.
+    plot.reset();
+    plat::DeleteFile(".emf");
     if (ergebnis)
         write_exports(kest, input, *ergebnis);
 }

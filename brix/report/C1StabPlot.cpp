@@ -1,0 +1,275 @@
+#include "brix/report/C1StabPlot.h"
+
+#include "brix/frame/C1KEST.h"
+#include "brix/frame/C1StabInput.h"
+#include "brix/model/C1Stab.h"
+#include "brix/model/C1ZadiXX.h"
+#include "brix/report/C1RTFX.h"
+#include "brix/report/ReportLib.h"
+#include "platform/Format.h"
+#include "platform/zirev/zirev.h"
+#include "plot/PlotT.h"
+#include "statics/C1Exception.h"
+#include "statics/NumericHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Caption key, element-title key and unit of a diagram kind.
+struct Kurvenart {
+    int art;
+    const char *titel;
+    const char *element;
+    const char *einheit;
+};
+
+constexpr Kurvenart kArten[] = {
+    {0, "\\b Momentenverlauf Mx [kNm]", "Mx ", "kNm"},
+    {1, "\\b Momentenverlauf My [kNm]", "My ", "kNm"},
+    {2, "\\b Momentenverlauf Mz [kNm]", "Mz ", "kNm"},
+    {3, "\\b Querkraftverlauf Qz [kN]", "Qz ", "kN"},
+    {4, "\\b Querkraftverlauf Qy [kN]", "Qy ", "kN"},
+    {5, "\\b Verformungsverlauf wz im Zustand I [mm]", "Verformungsverlauf fz (Zustand I)", "mm"},
+    {6, "\\b Verformungsverlauf wy im Zustand I [mm]", "Verformungsverlauf fy (Zustand I)", "mm"},
+    {11, "\\b Biegebewehrung unten [cm²]", "Biegebewehrung unten ", "cm²"},
+    {12, "\\b Biegebewehrung oben [cm²]", "Biegebewehrung oben ", "cm²"},
+    {13, "\\b Schubbewehrung in z-Richtung [cm²/m]", "Schubbewehrung in z-Richtung", "cm²/m"},
+    {14, "\\b Schubbewehrung in y-Richtung [cm²/m]", "Schubbewehrung in y-Richtung", "cm²/m"},
+    {15, "\\b Torsionslängsbewehrung [cm²]", "Torsionslängsbewehrung", "cm²"},
+};
+
+const Kurvenart *Art(int art) {
+    for (const Kurvenart &k : kArten)
+        if (k.art == art)
+            return &k;
+    return nullptr;
+}
+
+// Support kinds for the plot engine: 1 rigid, 2 spring, 3 partial fixity (rotation only), 0 free.
+int Vertikal(double c) {
+    return is_equal_rel(c, -1.0) ? 1 : c > 0.01 ? 2 : 0;
+}
+int Drehung(double c) {
+    return is_equal_rel(c, -1.0) ? 1 : c > 0.01 ? 2 : c <= -2.0 ? 3 : 0;
+}
+
+} // namespace
+
+C1StabPlot::C1StabPlot(C1KEST *pKEST, C1RTFX *pRTF, C1Stab *pStab, C1StabInput *pInput, int Art, double textHoehe,
+                       double linienBreite) {
+    if (!pKEST)
+        throw C1Exception("C1StabPlot::ctor() pKEST=null", "debug");
+    if (!pRTF)
+        throw C1Exception("C1StabPlot::ctor() pRTF=null", "debug");
+    if (!pInput)
+        throw C1Exception("C1StabPlot::ctor() pInput=null", "debug");
+    if (Art <= 0)
+        throw C1Exception("C1StabPlot::ctor() Art", "debug");
+    m_pKEST = pKEST;
+    m_pRTF = pRTF;
+    m_pStab = pStab;
+    m_pInput = pInput;
+    m_iArt = Art;
+    m_dTextHoehe = textHoehe;
+    m_dLinienBreite = linienBreite;
+    PlotSystem();
+}
+
+C1StabPlot::~C1StabPlot() {
+    PlotT_Close();
+}
+
+C1ZadiX *C1StabPlot::Modell() const {
+    return m_pStab ? m_pStab->GetZadi() : nullptr;
+}
+
+std::string C1StabPlot::TorsionsText(int typ, double q1, double q2) {
+    const double M = std::max(std::fabs(q1), std::fabs(q2));
+    const int breite = M < 10.0 ? 5 : M < 100.0 ? 6 : M < 1000.0 ? 7 : 8;
+    const std::string f = "%" + std::to_string(breite) + ".2lf";
+    if (typ == 1) {
+        if (std::fabs(q1) > 0.1 && std::fabs(q2) > 0.1 && !is_equal_rel(q1, q2))
+            return plat::Format("mt=" + f + ", " + f, {q1, q2});
+        return plat::Format("mt=" + f, {q1});
+    }
+    if (typ == 3)
+        return plat::Format("Mt=" + f, {q1});
+    return {};
+}
+
+int C1StabPlot::PlotSystem() {
+    if (m_pKEST->m_bPlotGross) {
+        m_bGrossDruck = 1;
+        m_dTextHoehe *= 1.5;
+        m_dLinienBreite *= 1.5;
+    }
+    PlotT_Init(m_iArt, static_cast<float>(m_dTextHoehe), static_cast<float>(m_dLinienBreite), m_bGrossDruck);
+
+    const C1StabInput &in = *m_pInput;
+    int buchstabe = 0;
+    for (int c = 1; c <= in.m_nAuflager; ++c) {
+        const auto i = static_cast<size_t>(c);
+        const double x = in.m_xAuflager.at(i), cz = in.cz.at(i), cmy = in.cmy.at(i), cy = in.cy.at(i),
+                     cmz = in.cmz.at(i);
+        std::string name;
+        int horizontal = 0;
+        if (Vertikal(cz) != 0 || Vertikal(cy) != 0) {
+            ++buchstabe;
+            name = std::string(1, static_cast<char>(64 + buchstabe));
+            horizontal = buchstabe == 1 ? 1 : 0;
+        }
+        PlotT_SetAufl(1, c, name.c_str(), static_cast<float>(x), Vertikal(cz), Drehung(cmy), horizontal, 0, 0, 0, 0, 0,
+                      0, 0, static_cast<float>(cz), static_cast<float>(cmy));
+        PlotT_SetAufl(2, c, name.c_str(), static_cast<float>(x), Vertikal(cy), Drehung(cmz), horizontal, 0, 0, 0, 0, 0,
+                      0, 0, static_cast<float>(cy), static_cast<float>(cmz));
+    }
+    for (int g = 1; g <= in.m_nGelenke; ++g) {
+        const auto x = static_cast<float>(in.m_xGelenk.at(static_cast<size_t>(g)));
+        PlotT_SetGele(1, x);
+        PlotT_SetGele(2, x);
+    }
+
+    C1ZadiX *m = Modell();
+    if (m)
+        for (int j = 1; j <= m->m_nEG; ++j) {
+            const C1ZadiX::EGStrecke &eg = m->GetEGRec(j);
+            ++m_nLastXZ;
+            PlotT_SetLast(1, 1, 1, static_cast<float>(eg.xa), static_cast<float>(eg.xe - eg.xa),
+                          static_cast<float>(eg.qa), static_cast<float>(eg.qe), 0, 1, "EG", "", 0);
+        }
+
+    for (int i = 1; i <= in.m_nLasten; ++i) {
+        const C1StabInput::Last &last = in.m_Lasten.at(static_cast<size_t>(i));
+        // A load of no known direction belongs to no view: it is not drawn and counts nowhere.
+        if (last.richtung < 1 || last.richtung > 3)
+            continue;
+        Einwirkung e;
+        const bool staendig = m && m->m_Komb.GetEinwirkung(last.einwirkung, e) && (e.cArt == 'g' || e.cArt == 'G');
+        const char *label = staendig ? "g" : "q";
+        const int variabel = staendig ? 0 : 1;
+        const int slot = staendig ? 2 : 3;
+        double l = last.l;
+        if (is_equal_rel(l, -1.0))
+            l = 0.0;
+        else if (is_equal_rel(l, -2.0))
+            l = (m ? m->GetTL(1) : in.m_Gesamtlaenge) - last.a;
+        const int ansicht = last.richtung == 2 ? 2 : 1;
+        (ansicht == 1 ? m_nLastXZ : m_nLastXY)++;
+        const std::string text = last.richtung == 3 ? TorsionsText(last.art, last.q1, last.q2) : std::string();
+        auto setze = [&](int art, double a, double b, double v1, double v2) {
+            PlotT_SetLast(ansicht, art, last.feld, static_cast<float>(a), static_cast<float>(b), static_cast<float>(v1),
+                          static_cast<float>(v2), variabel, slot, label, text.c_str(), 0);
+        };
+        switch (last.art) {
+        case 1:
+        case 2:
+        case 3:
+            setze(last.art, last.a, l, last.q1, last.q2);
+            break;
+        case 5:
+            setze(5, 0.0, 0.0, last.q1, last.q2);
+            break;
+        case 4:
+            setze(1, last.a, last.teil[0], last.q1, last.q2);
+            setze(1, last.a + last.teil[0], last.teil[1], last.q2, last.q2);
+            setze(1, last.a + last.teil[0] + last.teil[1], last.teil[2], last.q2, last.q1);
+            break;
+        default:
+            break;
+        }
+    }
+    return 1;
+}
+
+void C1StabPlot::Platziere(int32_t handle, const std::string &datei, double breite, double hoehe, int modus) {
+    if (modus == 1)
+        Report().tp(datei.c_str(), 1, breite * 0.1, hoehe * 0.1);
+    else
+        Report().emf(handle, breite * 0.1, hoehe * 0.1);
+}
+
+int C1StabPlot::PlotSyst(int ansicht, const std::string &titel, const std::string &stamm, double breite, double hoehe,
+                         int modus, int behalten) {
+    const std::string datei = stamm + ".emf";
+    const std::string cad = behalten ? stamm : std::string();
+    const int bemassung = m_bGrossDruck == 1 ? -1 : 3;
+    const HENHMETAFILE h = PlotT_Last(ansicht, titel.c_str(), static_cast<float>(breite), static_cast<float>(hoehe),
+                                      modus, bemassung, 1, 1, datei.c_str(), cad.c_str(), nullptr);
+    Platziere(h, datei, breite, hoehe, modus);
+    PlotT_DeleteMetaFile(h);
+    return 1;
+}
+
+int C1StabPlot::PlotZxRtf(int bRtf, int32_t hParent, ZustandsLinie &linie, int art, const std::string &stamm,
+                          double breite, double hoehe, int modus, int behalten) {
+    if (linie.m_n <= 0)
+        return 0;
+    if (breite <= 0.0 || hoehe <= 0.0) {
+        breite = 160.0;
+        hoehe = 50.0;
+    }
+    if (std::fabs(linie.Zmax) < 0.001 && std::fabs(linie.Zmin) < 0.001)
+        return 0;
+    const Kurvenart *k = Art(art);
+    if (bRtf) {
+        PlotT_ClearZ();
+        for (int i = 0; i < linie.m_n; ++i)
+            PlotT_SetZ(1, static_cast<float>(linie.GetX(i)), static_cast<float>(linie.GetZ(i)));
+        const std::string datei = stamm + ".emf";
+        const std::string cad = behalten ? stamm : std::string();
+        if (k)
+            Report().absc(0, m_pKEST->LOC_TranslateX(k->titel).c_str());
+        const HENHMETAFILE h =
+            PlotT_ZLinie(1, 1, 0, 1, 0, 3, 0, 1, "", static_cast<float>(breite), static_cast<float>(hoehe), modus,
+                         datei.c_str(), cad.c_str(), 0, nullptr, nullptr, 0);
+        Platziere(h, datei, breite, hoehe, modus);
+        m_pRTF->Absatz(1);
+        PlotT_DeleteMetaFile(h);
+    }
+    if (hParent && k && m_pKEST->GetDoc() && m_pKEST->m_bHostKanal) {
+        const std::string titel = m_pKEST->LOC_TranslateFile("Brix4", k->element, true);
+        const char *gueltig = ZIREV_MakeValidElementName(titel.c_str());
+        const std::string name = gueltig ? gueltig : "";
+        if (const int alt = ZIREV_FindFirstChild(hParent, name.c_str()))
+            ZIREV_DeleteElement(alt);
+        const int h = ZIREV_AddChildElement(hParent, name.c_str());
+        ZIREV_SetString(h, "title", titel.c_str());
+        ZIREV_SetString(h, "unit", k->einheit);
+        ZIREV_SetInt(h, "type", 0);
+        ZIREV_SetInt(h, "dataLength", linie.m_n);
+        std::vector<float> daten;
+        for (int i = 0; i < linie.m_n; ++i) {
+            daten.push_back(static_cast<float>(linie.GetX(i)));
+            daten.push_back(static_cast<float>(linie.GetZ(i)));
+        }
+        ZIREV_SetBinData(h, "data", static_cast<int32_t>(daten.size() * sizeof(float)), daten.data(), 0);
+    }
+    return 1;
+}
+
+int C1StabPlot::GetLastfallText() {
+    C1ZadiX *m = Modell();
+    const int n = m ? m->m_Komb.mLfAnz : 0;
+    const std::string T1 = m_pKEST->LOC_TranslateX("Lastfall");
+    const std::string T2 = m_pKEST->LOC_TranslateX("gehört zur Einwirkung");
+    const std::string T3 = m_pKEST->LOC_TranslateX("und wirkt im Feld");
+    const std::string T4 = m_pKEST->LOC_TranslateX("und wirkt in allen Feldern gleichzeitig");
+    for (int i = 1; i <= n; ++i) {
+        const int e = m->m_Komb.GetLfEinwirkung(i);
+        const int f = m->m_Komb.GetLfFeld(i);
+        const char t = m->m_Komb.GetLfArt(i);
+        std::string text;
+        if (t == 'Q')
+            text = plat::Format("%s %d %s %d %s %d", {T1, i, T2, e, T3, f});
+        else if (t == 'S')
+            text = plat::Format("%s %d %s %d %s", {T1, i, T2, e, T4});
+        else
+            text = plat::Format("%s %d %s %d", {T1, i, T2, e});
+        Report().absc(0, text.c_str());
+    }
+    Report().absc(0, "");
+    return 1;
+}

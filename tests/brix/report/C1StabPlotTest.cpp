@@ -1,0 +1,202 @@
+// The plot object of the report: the beam handed to the plot engine, the system pictures and the curve element.
+#include "BerichtModell.h"
+#include "BerichtRechnung.h"
+#include "brix/report/C1StabPlot.h"
+#include "platform/zirev/zirev.h"
+#include "plot/PlotT.h"
+#include "plot/PlotTDaten.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using brixtest::ReportRecorder;
+
+namespace {
+
+// Spans of 6 m on three supports; the third support is free in z and y (no letter).
+std::string System(const std::string &lasten, const std::string &auflager3 = R"(cz="-1.0" cy="-1.0")") {
+    return brixtest::Position(R"(<steu norm="EC2" nachweis="1"/>
+<ausg plotSyst="1"/>
+<system>
+  <field length="0.0"><support cz="-1.0" cy="-1.0" cmx="-1.0" breite="24.0"/></field>
+  <field length="6.0"><support cz="0.0" cy="0.0" breite="24.0"/></field>
+  <field length="6.0"><support )" +
+                              auflager3 + R"( cmy="-0.9995" breite="24.0"/></field>
+</system>
+<quer art="1" b="30.0" d="60.0"/>
+<bewehrungsangaben><bewe l="12.0" d1="5.0" d2="5.0"/></bewehrungsangaben>
+)" + brixtest::Material() +
+                              R"(<lastUeberlagerung version="1"><einwirkungen>
+  <einwirkung einw="1" indexGruppeHHHH="0" desc="G"/>
+  <einwirkung einw="2" indexGruppeHHHH="1" indexKLED="1" desc="Q"/>
+</einwirkungen></lastUeberlagerung>
+<lasten>)" + lasten + "</lasten>");
+}
+
+std::string Last(const std::string &a) {
+    return "<last " + a + "/>\n";
+}
+
+class C1StabPlotTest : public ::testing::Test {
+protected:
+    brixtest::Arbeitsordner ordner;
+    ReportRecorder recorder;
+};
+
+TEST_F(C1StabPlotTest, TorsionTexts) {
+    struct Fall {
+        int typ;
+        double q1, q2;
+        std::string text;
+    };
+    const std::vector<Fall> faelle = {
+        {1, 12.5, 12.5, "mt= 12.50"},
+        {1, 12.5, 0.05, "mt= 12.50"},
+        {1, 12.5, 20.0, "mt= 12.50,  20.00"},
+        {3, 1500.0, 0.0, "Mt= 1500.00"},
+        {1, 5.0, 5.0, "mt= 5.00"},
+        {1, -250.0, 0.0, "mt=-250.00"},
+        {2, 5.0, 5.0, ""},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(C1StabPlot::TorsionsText(f.typ, f.q1, f.q2), f.text) << f.q1 << " " << f.q2;
+}
+
+TEST_F(C1StabPlotTest, ConstructorChecksItsArguments) {
+    brixtest::BerichtRechnung r(
+        System(Last(R"(feld="1" richtung="1" art="1" einwirkung="1" qa="10.0" la="0.0" ll="6.0")")));
+    C1KEST *k = r.lauf.kest.get();
+    C1StabInput *in = r.lauf.input.get();
+    EXPECT_EQ(brixtest::Fehlertext([&] { C1StabPlot p(nullptr, &r.rtf, r.stab.get(), in, 1, 4.0, 0.7); }),
+              "C1StabPlot::ctor() pKEST=null");
+    EXPECT_EQ(brixtest::Fehlertext([&] { C1StabPlot p(k, nullptr, r.stab.get(), nullptr, 0, 4.0, 0.7); }),
+              "C1StabPlot::ctor() pRTF=null");
+    EXPECT_EQ(brixtest::Fehlertext([&] { C1StabPlot p(k, &r.rtf, r.stab.get(), nullptr, 0, 4.0, 0.7); }),
+              "C1StabPlot::ctor() pInput=null");
+    EXPECT_EQ(brixtest::Fehlertext([&] { C1StabPlot p(k, &r.rtf, r.stab.get(), in, 0, 4.0, 0.7); }),
+              "C1StabPlot::ctor() Art");
+}
+
+TEST_F(C1StabPlotTest, BeamHandedToThePlotEngine) {
+    brixtest::BerichtRechnung r(
+        System(Last(R"(feld="1" richtung="1" art="1" einwirkung="1" qa="10.0" la="0.0" ll="6.0")") +
+               Last(R"(feld="1" richtung="1" art="1" einwirkung="2" qa="5.0" la="2.0" ll="-2.0")")));
+    r.lauf.input->cmy[1] = -3.0; // a partial fixity as the plot engine takes it
+    C1StabPlot plot(r.lauf.kest.get(), &r.rtf, r.stab.get(), r.lauf.input.get(), 1, 4.0, 0.7);
+    EXPECT_EQ(plot.m_nLastXZ, 2);
+    EXPECT_EQ(plot.m_nLastXY, 0) << "z loads only: no x-y picture";
+    TraegerAnsicht &v1 = *PlotT_Daten()->Ansicht(1);
+    // letters only for supports held in z or y; "A" alone holds the beam horizontally
+    EXPECT_EQ(v1.Aufl(1).name, "A");
+    EXPECT_EQ(v1.Aufl(1).horizontal, 1);
+    EXPECT_EQ(v1.Aufl(1).rotation, 3) << "partial fixity -3";
+    EXPECT_FLOAT_EQ(static_cast<float>(v1.Aufl(1).cM), -3.0f);
+    EXPECT_EQ(v1.Aufl(2).name, "");
+    EXPECT_EQ(v1.Aufl(2).vertikal, 0);
+    EXPECT_EQ(v1.Aufl(3).name, "B");
+    EXPECT_EQ(v1.Aufl(3).horizontal, 0);
+    EXPECT_EQ(v1.Aufl(3).rotation, 1) << "-0.9995 is -1 within 0.1 %";
+    // length code -2 at 2.0 on a beam of 12.0: drawn over 10.0
+    bool gefunden = false;
+    for (int i = 1; i <= 10; ++i) {
+        int lf = 0, feld = 0, art = 0;
+        double a = 0, b = 0, q1 = 0, q2 = 0;
+        std::string text;
+        if (v1.m_Lasten.GetTrapezLast(i, lf, feld, a, b, q1, q2, text, art) && std::fabs(q1 - 5.0) < 1e-6) {
+            EXPECT_NEAR(a, 2.0, 1e-6);
+            EXPECT_NEAR(b, 10.0, 1e-5);
+            gefunden = true;
+        }
+    }
+    EXPECT_TRUE(gefunden);
+}
+
+TEST_F(C1StabPlotTest, LoadsInYAndOfNoDirection) {
+    brixtest::BerichtRechnung r(
+        System(Last(R"(feld="1" richtung="1" art="1" einwirkung="1" qa="10.0" la="0.0" ll="6.0")") +
+               Last(R"(feld="2" richtung="2" art="1" einwirkung="2" qa="4.0" la="0.0" ll="6.0")") +
+               Last(R"(feld="2" richtung="3" art="1" einwirkung="2" qa="2.0" la="0.0" ll="6.0")")));
+    C1StabPlot plot(r.lauf.kest.get(), &r.rtf, r.stab.get(), r.lauf.input.get(), 1, 4.0, 0.7);
+    EXPECT_EQ(plot.m_nLastXZ, 2) << "the torsional load is drawn in the x-z view";
+    EXPECT_EQ(plot.m_nLastXY, 1);
+}
+
+TEST_F(C1StabPlotTest, EnlargedPrint) {
+    brixtest::BerichtRechnung r(
+        System(Last(R"(feld="1" richtung="1" art="1" einwirkung="1" qa="10.0" la="0.0" ll="6.0")")));
+    r.lauf.kest->m_bPlotGross = 1;
+    C1StabPlot plot(r.lauf.kest.get(), &r.rtf, r.stab.get(), r.lauf.input.get(), 1, 4.0, 0.7);
+    EXPECT_EQ(plot.m_bGrossDruck, 1);
+    EXPECT_DOUBLE_EQ(PlotT_Daten()->m_TextSize, static_cast<double>(6.0f));
+    EXPECT_DOUBLE_EQ(PlotT_Daten()->m_LineWidth, static_cast<double>(1.05f));
+    EXPECT_EQ(PlotT_Daten()->m_SizeMode, 1);
+}
+
+TEST_F(C1StabPlotTest, SystemPictureGoesIntoTheReport) {
+    brixtest::BerichtRechnung r(
+        System(Last(R"(feld="1" richtung="1" art="1" einwirkung="1" qa="10.0" la="0.0" ll="6.0")")));
+    C1StabPlot plot(r.lauf.kest.get(), &r.rtf, r.stab.get(), r.lauf.input.get(), 1, 4.0, 0.7);
+    ReportRecorder::Aufrufe().clear();
+    EXPECT_EQ(plot.PlotSyst(1, "", "", 160.0, 0.0, 0, 0), 1);
+    ASSERT_EQ(ReportRecorder::Aufrufe().size(), 1u);
+    EXPECT_EQ(ReportRecorder::Aufrufe()[0].rfind("EMF ", 0), 0u) << ReportRecorder::Aufrufe()[0];
+}
+
+TEST_F(C1StabPlotTest, CurveElementAndDiagram) {
+    brixtest::BerichtRechnung r(
+        System(Last(R"(feld="1" richtung="1" art="1" einwirkung="1" qa="10.0" la="0.0" ll="6.0")")));
+    C1StabPlot plot(r.lauf.kest.get(), &r.rtf, r.stab.get(), r.lauf.input.get(), 1, 4.0, 0.7);
+    const int hRoot = ZIREV_GetRootElement(r.lauf.dokument.Handle());
+    ZustandsLinie leer;
+    EXPECT_EQ(plot.PlotZxRtf(1, hRoot, leer, 1, "", 0, 0, 0, 0), 0);
+    ZustandsLinie klein;
+    klein.SetPunkt(0, 0.0, 0.0005);
+    klein.SetPunkt(1, 6.0, -0.0005);
+    ReportRecorder::Aufrufe().clear();
+    EXPECT_EQ(plot.PlotZxRtf(1, hRoot, klein, 1, "", 0, 0, 0, 0), 0);
+    EXPECT_TRUE(ReportRecorder::Aufrufe().empty());
+
+    ZustandsLinie my;
+    my.SetPunkt(0, 0.0, 0.0);
+    my.SetPunkt(1, 3.0, 45.0);
+    my.SetPunkt(2, 6.0, -60.25);
+    EXPECT_EQ(plot.PlotZxRtf(1, hRoot, my, 1, "", 0, 0, 0, 0), 1);
+    const auto &a = ReportRecorder::Aufrufe();
+    ASSERT_GE(a.size(), 2u);
+    EXPECT_EQ(a[0], "ABSC 0 \\b Momentenverlauf My [kNm]");
+    EXPECT_EQ(a[1].rfind("EMF ", 0), 0u);
+    const std::string name = ZIREV_MakeValidElementName("My ");
+    const int h = ZIREV_FindFirstChild(hRoot, name.c_str());
+    ASSERT_NE(h, 0);
+    EXPECT_STREQ(ZIREV_GetString(h, "title"), "My ");
+    EXPECT_STREQ(ZIREV_GetString(h, "unit"), "kNm");
+    EXPECT_EQ(ZIREV_GetInt(h, "dataLength"), 3);
+    float daten[6] = {};
+    ASSERT_EQ(ZIREV_GetBinDataLength(h, "data"), static_cast<int>(sizeof daten));
+    ZIREV_GetBinDataN(h, "data", daten, sizeof daten);
+    EXPECT_EQ(daten[4], 6.0f);
+    EXPECT_EQ(daten[5], -60.25f);
+    // A second curve of the kind replaces the first; without a parent no element is made.
+    EXPECT_EQ(plot.PlotZxRtf(0, hRoot, my, 1, "", 0, 0, 0, 0), 1);
+    int n = 0;
+    for (int k = ZIREV_FindFirstChild(hRoot, name.c_str()); k; k = ZIREV_FindNextChild(k, name.c_str()))
+        ++n;
+    EXPECT_EQ(n, 1);
+}
+
+TEST_F(C1StabPlotTest, LoadCaseParagraphs) {
+    brixtest::BerichtRechnung r(
+        System(Last(R"(feld="1" richtung="1" art="1" einwirkung="1" qa="10.0" la="0.0" ll="6.0")") +
+               Last(R"(feld="2" richtung="1" art="1" einwirkung="2" qa="4.0" la="0.0" ll="6.0")")));
+    C1StabPlot plot(r.lauf.kest.get(), &r.rtf, r.stab.get(), r.lauf.input.get(), 1, 4.0, 0.7);
+    ReportRecorder::Aufrufe().clear();
+    EXPECT_EQ(plot.GetLastfallText(), 1);
+    const auto a = brixtest::Absaetze();
+    ASSERT_GE(a.size(), 2u);
+    EXPECT_EQ(a.front(), "0 Lastfall 1 gehört zur Einwirkung 1");
+    EXPECT_NE(std::find(a.begin(), a.end(), "0 Lastfall 2 gehört zur Einwirkung 2 und wirkt im Feld 2"), a.end());
+    EXPECT_EQ(a.back(), "0 ");
+}
+
+} // namespace
