@@ -89,6 +89,8 @@ void SchreibeBericht(C1KEST &kest, C1StabInput &input, C1ZadiX *modell, const Er
     rtf.LiesFormat(701, 14);
     if (s.protMNullPkt && ergebnis)
         ausgabe.ProtMNullPkt();
+    if (plot)
+        plot->XmlAuflager();
     if (ergebnis)
         ausgabe.KurzInfo();
 

@@ -273,3 +273,77 @@ int C1StabPlot::GetLastfallText() {
     Report().absc(0, "");
     return 1;
 }
+
+int32_t C1StabPlot::ErgebnisElement() const {
+    const int hDoc = m_pKEST->GetDoc();
+    if (!hDoc || !m_pKEST->m_bHostKanal)
+        return 0;
+    const int hRoot = ZIREV_GetRootElement(hDoc);
+    if (!hRoot)
+        return 0;
+    int h = ZIREV_FindFirstChild(hRoot, "result");
+    if (!h)
+        h = ZIREV_AddChildElement(hRoot, "result");
+    return h;
+}
+
+int C1StabPlot::XmlAuflager() {
+    const int32_t hResult = ErgebnisElement();
+    C1ZadiX *m = Modell();
+    if (!hResult || !m)
+        return 0;
+    if (const int alt = ZIREV_FindFirstChild(hResult, "Auflager"))
+        ZIREV_DeleteElement(alt);
+    const int hAufl = ZIREV_AddChildElement(hResult, "Auflager");
+    ZIREV_SetString(hAufl, "title", m_pKEST->LOC_TranslateX("Auflagerreaktionen").c_str());
+
+    int A = 0;
+    for (int t = 1; t < C1Komb::kEinwirkungen; ++t) {
+        const Einwirkung *e = m->m_Komb.GetEinwirkungPtr(t);
+        if (e && e->use)
+            A = t;
+    }
+    struct Komponente {
+        int nummer;
+        const char *name;
+        const char *einheit;
+    };
+    constexpr Komponente kKomponenten[] = {
+        {8, "Ay", "kN"}, {9, "Az", "kN"}, {10, "Mx", "kNm"}, {11, "My", "kNm"}, {12, "Mz", "kNm"}};
+    for (int t = 1; t <= A + 1; ++t) {
+        std::string titel;
+        int nrMax = t, nrMin = t;
+        if (t <= A) {
+            Einwirkung e;
+            if (!m->m_Komb.GetEinwirkung(t, e) || !e.use)
+                continue;
+            titel = e.desc;
+        } else {
+            titel = m_pKEST->LOC_TranslateX("extremal");
+            nrMax = -1;
+            nrMin = -2;
+        }
+        const int hEinw = ZIREV_AddChildElement(hAufl, "Einw");
+        ZIREV_SetString(hEinw, "title", titel.c_str());
+        std::vector<int> knoten;
+        for (int p = 1; p <= m->m_iKnotMax; ++p)
+            if (m->IsAuflager(p))
+                knoten.push_back(p);
+        for (const Komponente &k : kKomponenten) {
+            std::vector<float> daten;
+            for (int p : knoten) {
+                daten.push_back(static_cast<float>(m->GetKnotRec(p).x));
+                daten.push_back(static_cast<float>(m->CalcAuflagerEinw(nrMin, "min", p, 1, 1, k.nummer, nullptr)));
+                daten.push_back(static_cast<float>(m->CalcAuflagerEinw(nrMax, "max", p, 1, 1, k.nummer, nullptr)));
+            }
+            const int h = ZIREV_AddChildElement(hEinw, k.name);
+            ZIREV_SetString(h, "title", k.name);
+            ZIREV_SetString(h, "unit", k.einheit);
+            ZIREV_SetInt(h, "type", 3);
+            ZIREV_SetInt(h, "dataLength", static_cast<int32_t>(knoten.size()));
+            if (!daten.empty())
+                ZIREV_SetBinData(h, "data", static_cast<int32_t>(daten.size() * sizeof(float)), daten.data(), 0);
+        }
+    }
+    return 1;
+}

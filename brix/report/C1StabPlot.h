@@ -29,6 +29,9 @@ public:
     int PlotZxRtf(int bRtf, int32_t hParent, ZustandsLinie &linie, int art, const std::string &stamm, double breite,
                   double hoehe, int modus, int behalten);
     int GetLastfallText();
+    // Support reactions per action in use and over all actions under root/"result"/"Auflager"; 0 without a
+    // document or host channel.
+    int XmlAuflager();
 
     // The text of a torsional load (direction 3) of the given type; empty for other types.
     static std::string TorsionsText(int typ, double q1, double q2);
@@ -50,6 +53,8 @@ public:
 
 private:
     C1ZadiX *Modell() const;
+    // root/"result", added when there is none; 0 without a document or host channel.
+    int32_t ErgebnisElement() const;
     // Places the picture into the report (from its file in mode 1, else by its handle) and gives the handle back.
     void Platziere(int32_t handle, const std::string &datei, double breite, double hoehe, int modus);
 };

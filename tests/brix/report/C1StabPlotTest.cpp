@@ -200,3 +200,78 @@ TEST_F(C1StabPlotTest, LoadCaseParagraphs) {
 }
 
 } // namespace
+
+namespace {
+
+// ---- support reactions in the document ----
+
+std::string Beispiel() {
+    return brixtest::LiesDatei(std::filesystem::path(BRIX_EXAMPLES) / "zweifeldtraeger.xml");
+}
+
+// The (x, min, max) records of root/result/Auflager/Einw[n]/name.
+std::vector<float> Auflagerdaten(int hDoc, int n, const char *name, std::string *titel = nullptr) {
+    const int hAufl = ZIREV_FindFirstChild(ZIREV_FindFirstChild(ZIREV_GetRootElement(hDoc), "result"), "Auflager");
+    int hEinw = ZIREV_FindFirstChild(hAufl, "Einw");
+    for (int i = 1; i < n && hEinw; ++i)
+        hEinw = ZIREV_FindNextChild(hEinw, "Einw");
+    if (titel)
+        *titel = hEinw && ZIREV_GetString(hEinw, "title") ? ZIREV_GetString(hEinw, "title") : "";
+    const int h = ZIREV_FindFirstChild(hEinw, name);
+    std::vector<float> d(static_cast<size_t>(std::max(0, ZIREV_GetBinDataLength(h, "data"))) / sizeof(float));
+    if (!d.empty())
+        ZIREV_GetBinDataN(h, "data", d.data(), static_cast<int32_t>(d.size() * sizeof(float)));
+    return d;
+}
+
+TEST_F(C1StabPlotTest, SupportReactionsOfTheExampleInTheDocument) {
+    // A, B, C under g = 20 kN/m: 42.83, 121.52, 27.64 kN (M_B = −g(L1³ + L2³)/(8(L1 + L2)), spans as simple beams).
+    brixtest::BerichtRechnung r(Beispiel());
+    C1StabPlot plot(r.lauf.kest.get(), &r.rtf, r.stab.get(), r.lauf.input.get(), 1, 4.0, 0.7);
+    ASSERT_EQ(plot.XmlAuflager(), 1);
+    const int hDoc = r.lauf.dokument.Handle();
+    std::string titel;
+    const auto az = Auflagerdaten(hDoc, 1, "Az", &titel);
+    EXPECT_EQ(titel, "Ständige Lasten");
+    ASSERT_EQ(az.size(), 9u) << "three supports, 36 bytes";
+    const float x[] = {0.0f, 5.4f, 9.6f}, g[] = {42.83f, 121.52f, 27.64f};
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_FLOAT_EQ(az[3 * k], x[k]);
+        EXPECT_NEAR(az[3 * k + 1], g[k], 0.01) << "a permanent action's minimum is its value";
+        EXPECT_NEAR(az[3 * k + 2], g[k], 0.01);
+    }
+    Auflagerdaten(hDoc, 3, "Az", &titel);
+    EXPECT_EQ(titel, "extremal");
+    const auto hAz = ZIREV_FindFirstChild(
+        ZIREV_FindFirstChild(
+            ZIREV_FindFirstChild(ZIREV_FindFirstChild(ZIREV_GetRootElement(hDoc), "result"), "Auflager"), "Einw"),
+        "Az");
+    EXPECT_EQ(ZIREV_GetInt(hAz, "type"), 3);
+    EXPECT_EQ(ZIREV_GetInt(hAz, "dataLength"), 3);
+    EXPECT_STREQ(ZIREV_GetString(hAz, "unit"), "kN");
+    // extremal at B: 121.52 + 60.76 = 182.29 kN
+    EXPECT_NEAR(Auflagerdaten(hDoc, 3, "Az")[5], 182.29f, 0.02);
+    // a second call replaces the element
+    plot.XmlAuflager();
+    int n = 0;
+    for (int h = ZIREV_FindFirstChild(ZIREV_FindFirstChild(ZIREV_GetRootElement(hDoc), "result"), "Auflager"); h;
+         h = ZIREV_FindNextChild(h, "Auflager"))
+        ++n;
+    EXPECT_EQ(n, 1);
+}
+
+TEST_F(C1StabPlotTest, UnusedActionGetsNoSupportElement) {
+    brixtest::BerichtRechnung r(
+        System(Last(R"(feld="1" richtung="1" art="1" einwirkung="1" qa="10.0" la="0.0" ll="6.0")")));
+    C1StabPlot plot(r.lauf.kest.get(), &r.rtf, r.stab.get(), r.lauf.input.get(), 1, 4.0, 0.7);
+    ASSERT_EQ(plot.XmlAuflager(), 1);
+    std::string titel;
+    Auflagerdaten(r.lauf.dokument.Handle(), 1, "Az", &titel);
+    EXPECT_EQ(titel, "G");
+    Auflagerdaten(r.lauf.dokument.Handle(), 2, "Az", &titel);
+    EXPECT_EQ(titel, "extremal");
+    r.lauf.kest->m_bHostKanal = 0;
+    EXPECT_EQ(plot.XmlAuflager(), 0);
+}
+
+} // namespace
