@@ -46,8 +46,11 @@ void SchreibeBericht(C1KEST &kest, C1StabInput &input, C1ZadiX *modell, const Er
     rtf.Annotation("var", 1, 1);
     rtf.Annotation("steu", 1, 1);
     std::unique_ptr<C1StabPlot> plot;
-    if (stab)
+    if (stab) {
         plot = std::make_unique<C1StabPlot>(&kest, &rtf, stab, &input, 1, 4.0, 0.7);
+        plot->m_pErgebnis = ergebnis;
+        plot->FillKurven();
+    }
     LoescheErgebnisse(kest.GetDoc());
     if (s.plotSyst && plot) {
         rtf.LiesFormat(701, 10);
@@ -80,6 +83,19 @@ void SchreibeBericht(C1KEST &kest, C1StabInput &input, C1ZadiX *modell, const Er
     if (s.protSchnittgr && ergebnis)
         ausgabe.ProtSchnittgr();
     rtf.LiesFormat(701, 20);
+    if (plot) {
+        // Kind, its switch, its view and the caption line of block 701.
+        const struct {
+            int art, schalter, ansicht, zeile;
+        } diagramme[] = {{1, s.plotMy, 1, 3}, {2, s.plotMz, 2, 4}, {0, s.plotMx, 2, 14}, {3, s.plotQz, 1, 5},
+                         {4, s.plotQy, 2, 6}, {5, s.plotwz, 1, 7}, {6, s.plotwy, 2, 8}};
+        for (const auto &d : diagramme)
+            if (d.schalter) {
+                rtf.SchreibeZeile(d.zeile, {});
+                plot->PlotZx(d.art, 0, d.ansicht, "", "", 160.0, 70.0, 1, 0, 0, 1);
+                rtf.Absatz(1);
+            }
+    }
     if ((s.protAuflExtr || s.protAuflEinw) && ergebnis)
         ausgabe.ProtAufl();
     if (s.protBemess && ergebnis)
@@ -87,10 +103,26 @@ void SchreibeBericht(C1KEST &kest, C1StabInput &input, C1ZadiX *modell, const Er
     if (s.protBrand && ergebnis)
         ausgabe.ProtBrand();
     rtf.LiesFormat(701, 14);
+    if (plot) {
+        plot->FillKurven();
+        const struct {
+            int art, schalter, zeile;
+        } bewehrung[] = {{7, s.plotBiege, 10}, {8, s.plotSchubZ, 11}, {9, s.plotSchubY, 12}};
+        for (const auto &d : bewehrung)
+            if (d.schalter) {
+                rtf.SchreibeZeile(d.zeile, {});
+                plot->PlotZx(d.art, 0, 1, "", "", 160.0, 70.0, 1, 0, 0, 1);
+                rtf.Absatz(1);
+            }
+    }
     if (s.protMNullPkt && ergebnis)
         ausgabe.ProtMNullPkt();
-    if (plot)
+    if (plot) {
+        // Every result curve into the document; "Mx" only where its diagram was asked for.
+        for (int art : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 13, 14})
+            plot->PlotZx(art, 0, art >= 1 && art <= 6 && art % 2 == 0 ? 2 : 1, "", "", 160.0, 70.0, 0, 0, 0, 1);
         plot->XmlAuflager();
+    }
     if (ergebnis)
         ausgabe.KurzInfo();
 

@@ -5,6 +5,7 @@
 #include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiXX.h"
 #include "brix/report/C1RTFX.h"
+#include "brix/report/ErgebnisQuelle.h"
 #include "brix/report/ReportLib.h"
 #include "platform/Format.h"
 #include "platform/zirev/zirev.h"
@@ -344,6 +345,172 @@ int C1StabPlot::XmlAuflager() {
             if (!daten.empty())
                 ZIREV_SetBinData(h, "data", static_cast<int32_t>(daten.size() * sizeof(float)), daten.data(), 0);
         }
+    }
+    return 1;
+}
+
+int C1StabPlot::FillKurven() {
+    ZustandsLinie *linien[] = {&m_ZMxMax,  &m_ZMxMin,  &m_ZMyMax,  &m_ZMyMin,  &m_ZMzMax, &m_ZMzMin, &m_ZQzMax,
+                               &m_ZQzMin,  &m_ZQyMax,  &m_ZQyMin,  &m_ZwzMax,  &m_ZwzMin, &m_ZwyMax, &m_ZwyMin,
+                               &m_ZAs,     &m_ZAswz,   &m_ZAswy,   &m_ZAsu,    &m_ZAso,   &m_ZMuy,   &m_ZMuz,
+                               &m_ZMuyMax, &m_ZMuzMax, &m_ZMuyMin, &m_ZMuzMin, &m_ZMMy,   &m_ZMMz};
+    // A second filling starts from empty lines, so no point or extreme of the first one stays.
+    for (ZustandsLinie *l : linien)
+        *l = ZustandsLinie();
+    if (!m_pErgebnis)
+        return 1;
+    const bool z = m_pInput->HatBiegungZ();
+    const bool y = m_pInput->HatBiegungY();
+    int i = 0;
+    for (const ErgebnisOrt &o : m_pErgebnis->Orte(m_iStabzug)) {
+        if (!o.aufStab)
+            continue;
+        const Schnittkraefte &mx = o.ZustandEMax, &mn = o.ZustandEMin;
+        auto wert = [](double v, bool gilt) { return gilt ? OhneStartwert(v) : 0.0; };
+        const double werte[19] = {wert(mx.Mx, true),
+                                  wert(mn.Mx, true),
+                                  wert(mx.My, z),
+                                  wert(mn.My, z),
+                                  wert(mx.Mz, y),
+                                  wert(mn.Mz, y),
+                                  wert(mx.Qz, z),
+                                  wert(mn.Qz, z),
+                                  wert(mx.Qy, y),
+                                  wert(mn.Qy, y),
+                                  wert(o.VerformungMax.dz, z) * 1000.0,
+                                  wert(o.VerformungMin.dz, z) * 1000.0,
+                                  wert(o.VerformungMax.dy, y) * 1000.0,
+                                  wert(o.VerformungMin.dy, y) * 1000.0,
+                                  o.Bewe.AsGes,
+                                  o.Bewe.aswz,
+                                  o.Bewe.aswy,
+                                  o.Bewe.Asu,
+                                  -o.Bewe.Aso};
+        for (size_t k = 0; k < 19; ++k)
+            linien[k]->SetPunkt(i, o.x, werte[k]);
+        ++i;
+    }
+    int j = 0;
+    for (const NachlaufSatz &n : m_pErgebnis->Nachlauf()) {
+        const double werte[8] = {n.MUy, n.MUz, n.MuyMax, n.MuzMax, n.MuyMin, n.MuzMin, n.MMy, n.MMz};
+        for (size_t k = 0; k < 8; ++k)
+            linien[19 + k]->SetPunkt(j, n.x, werte[k]);
+        ++j;
+    }
+    m_ZAsu.Dump(m_pKEST->GetDumpDatei(), "m_ZAsu");
+    m_ZAso.Dump(m_pKEST->GetDumpDatei(), "m_ZAso");
+    return 1;
+}
+
+int C1StabPlot::PlotZx(int art, int iZusatzQuerschnitt, int ansicht, const std::string &titel, const std::string &stamm,
+                       double breite, double hoehe, int bRtf, int modus, int behalten, int betrag) {
+    C1Exception::ThrowIf(iZusatzQuerschnitt >= 20, "Parameter iZusatzQuerschnitt", "C1StabPLot::PlotZx");
+    const C1StabInput &in = *m_pInput;
+    if (((art == 11 || art == 15) && !in.umlagerungY) || ((art == 12 || art == 16) && !in.umlagerungZ) ||
+        ((art == 13 || art == 14) && !in.mindestM))
+        return 0;
+    if (breite <= 0.0 || hoehe <= 0.0) {
+        if (m_iArt == 1) {
+            breite = 160.0;
+            hoehe = 60.0;
+        } else if (m_iArt == 2) {
+            breite = 75.0;
+            hoehe = 100.0;
+        }
+    }
+    const bool einachsig = in.nur1achsig;
+    struct Kurve {
+        const char *name;
+        const char *titel;
+        const char *einheit;
+        ZustandsLinie *l1;
+        ZustandsLinie *l2;
+        int typ;
+    };
+    const Kurve kurven[17] = {
+        {"Mx", "Mx", "kNm", &m_ZMxMax, &m_ZMxMin, 2},
+        {"My", "My", "kNm", &m_ZMyMax, &m_ZMyMin, 2},
+        {"Mz", "Mz", "kNm", &m_ZMzMax, &m_ZMzMin, 2},
+        {"Qz", "Qz", "kN", &m_ZQzMax, &m_ZQzMin, 2},
+        {"Qy", "Qy", "kN", &m_ZQyMax, &m_ZQyMin, 2},
+        {"wz", "wz", "mm", &m_ZwzMax, &m_ZwzMin, 2},
+        {"wy", "wy", "mm", &m_ZwyMax, &m_ZwyMin, 2},
+        {"Biegebemessung", "Gesamt-Biegebewehrung", "cm² ", einachsig ? &m_ZAsu : &m_ZAs, einachsig ? &m_ZAso : nullptr,
+         einachsig ? 2 : 0},
+        {"Schubbemessungz", "Schubbewehrung in z-Richtung", "cm²/m", &m_ZAswz, nullptr, 0},
+        {"Schubbemessungy", "Schubbewehrung in y-Richtung", "cm²/m", &m_ZAswy, nullptr, 0},
+        {"Verformung", "Verformung 3D", "mm", nullptr, nullptr, 1},
+        {"Muy", "My umgelagert", "kNm", &m_ZMuy, nullptr, 0},
+        {"Muz", "Mz umgelagert", "kNm", &m_ZMuz, nullptr, 0},
+        {"MMy", "My Mindestmoment", "kNm", &m_ZMMy, nullptr, 0},
+        {"MMz", "Mz Mindestmoment", "kNm", &m_ZMMz, nullptr, 0},
+        {"MuyE", "My umgelagert(Umhüllende)", "kNm", &m_ZMuyMax, &m_ZMuyMin, 2},
+        {"MuzE", "Mz umgelagert(Umhüllende)", "kNm", &m_ZMuzMax, &m_ZMuzMin, 2},
+    };
+    if (art < 0 || art > 16)
+        return 0;
+    const Kurve &k = kurven[art];
+    ZustandsLinie l1 = k.l1 ? *k.l1 : ZustandsLinie();
+    ZustandsLinie l2 = k.l2 ? *k.l2 : ZustandsLinie();
+
+    for (int i = 0; i < l1.m_n; ++i)
+        PlotT_SetZ(1, static_cast<float>(l1.GetX(i)), static_cast<float>(l1.GetZ(i)));
+    for (int i = 0; i < l2.m_n; ++i)
+        PlotT_SetZ(2, static_cast<float>(l2.GetX(i)), static_cast<float>(l2.GetZ(i)));
+    const std::string datei = stamm + ".emf";
+    const std::string cad = behalten ? stamm : std::string();
+
+    auto ueber = [](const ZustandsLinie &l) { return std::fabs(l.Zmax) > 0.0001 || std::fabs(l.Zmin) > 0.0001; };
+    const int32_t hResult = (ueber(l1) || ueber(l2)) ? ErgebnisElement() : 0;
+    if (hResult) {
+        int hExtr = ZIREV_FindFirstChild(hResult, "Extremals");
+        if (!hExtr)
+            hExtr = ZIREV_AddChildElement(hResult, "Extremals");
+        ZIREV_SetString(hExtr, "title", "Extremalwerte");
+        ZIREV_SetString(hExtr, "title", m_pKEST->LOC_TranslateX("Zustandslininen (extremal)").c_str());
+        const std::string text = m_pKEST->LOC_TranslateFile("brix4", k.titel, true);
+        if (const int alt = ZIREV_FindFirstChild(hExtr, k.name))
+            ZIREV_DeleteElement(alt);
+        const int h = ZIREV_AddChildElement(hExtr, k.name);
+        std::vector<float> daten;
+        int n = 0;
+        if (k.typ == 1) {
+            ZustandsLinie wzMax = m_ZwzMax, wzMin = m_ZwzMin, wyMax = m_ZwyMax, wyMin = m_ZwyMin;
+            n = wzMax.m_n;
+            for (int i = 0; i < n; ++i) {
+                const double x = wzMax.GetX(i);
+                const double wy = std::max(wyMax.GetZVonX(x), wyMin.GetZVonX(x));
+                const double wz = std::max(wzMax.GetZ(i), wzMin.GetZVonX(x));
+                for (double v : {x, 0.0, wy, wz, 0.0, 0.0, 0.0})
+                    daten.push_back(static_cast<float>(v));
+            }
+        } else {
+            n = l1.m_n;
+            ZustandsLinie zweite = l2;
+            for (int i = 0; i < n; ++i) {
+                daten.push_back(static_cast<float>(l1.GetX(i)));
+                if (k.typ == 2)
+                    daten.push_back(static_cast<float>(zweite.GetZVonX(l1.GetX(i))));
+                daten.push_back(static_cast<float>(l1.GetZ(i)));
+            }
+        }
+        ZIREV_SetString(h, "title", text.c_str());
+        ZIREV_SetString(h, "unit", k.einheit);
+        ZIREV_SetInt(h, "type", k.typ);
+        ZIREV_SetInt(h, "dataLength", n);
+        if (!daten.empty())
+            ZIREV_SetBinData(h, "data", static_cast<int32_t>(daten.size() * sizeof(float)), daten.data(), 0);
+        if (art == 7)
+            ZIREV_SetInt(h, "default", 1);
+    }
+
+    if (bRtf) {
+        const int b = art == 7 && einachsig ? 0 : betrag;
+        const HENHMETAFILE hMeta = PlotT_ZLinie(ansicht, l1.m_n > 0 ? 1 : 0, l2.m_n > 0 ? 1 : 0, 1, 1, 1, 2, b,
+                                                titel.c_str(), static_cast<float>(breite), static_cast<float>(hoehe),
+                                                modus, datei.c_str(), cad.c_str(), 0, nullptr, nullptr, 0);
+        Platziere(hMeta, datei, breite, hoehe, modus);
+        PlotT_DeleteMetaFile(hMeta);
     }
     return 1;
 }

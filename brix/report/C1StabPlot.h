@@ -12,6 +12,7 @@ class C1RTFX;
 class C1Stab;
 class C1StabInput;
 class C1ZadiX;
+class ErgebnisQuelle;
 
 class C1StabPlot {
 public:
@@ -29,6 +30,12 @@ public:
     int PlotZxRtf(int bRtf, int32_t hParent, ZustandsLinie &linie, int art, const std::string &stamm, double breite,
                   double hoehe, int modus, int behalten);
     int GetLastfallText();
+    // Fills the 27 result state lines afresh from the design points and the post-run list.
+    int FillKurven();
+    // One result curve: its element under root/"result"/"Extremals" and, with bRtf, its diagram. 0 when the
+    // kind's switch is off.
+    int PlotZx(int art, int iZusatzQuerschnitt, int ansicht, const std::string &titel, const std::string &stamm,
+               double breite, double hoehe, int bRtf, int modus, int behalten, int betrag);
     // Support reactions per action in use and over all actions under root/"result"/"Auflager"; 0 without a
     // document or host channel.
     int XmlAuflager();
@@ -47,6 +54,8 @@ public:
     C1Stab *m_pStab = nullptr;
     C1StabInput *m_pInput = nullptr;
     int m_bGrossDruck = 0;
+    // What the result curves are filled from; none before the calculation has results.
+    const ErgebnisQuelle *m_pErgebnis = nullptr;
     ZustandsLinie m_ZMxMax, m_ZMxMin, m_ZMyMax, m_ZMyMin, m_ZMzMax, m_ZMzMin, m_ZQzMax, m_ZQzMin, m_ZQyMax, m_ZQyMin,
         m_ZwzMax, m_ZwzMin, m_ZwyMax, m_ZwyMin, m_ZAs, m_ZAswz, m_ZAswy, m_ZAsu, m_ZAso, m_ZMuy, m_ZMuz, m_ZMuyMax,
         m_ZMuzMax, m_ZMuyMin, m_ZMuzMin, m_ZMMy, m_ZMMz;

@@ -24,6 +24,7 @@ struct BemessungOrt {
     double Qy = 0.0, Mx = 0.0; // force set of the shear design in y
     double VRdmaxZ = 0.0, VRdmaxY = 0.0, Versatz = 0.0, smaxl = 0.0;
     double aswz = 0.0, aswy = 0.0, AsT = 0.0, AsGes = 0.0;
+    double Asu = 0.0, Aso = 0.0; // bottom and top bending reinforcement
 };
 
 // A record of the list the calculation keeps after its design run: the reinforcement at one x.
@@ -32,6 +33,8 @@ struct NachlaufSatz {
     double My = 0.0, Mz = 0.0;
     double AsErf = 0.0, AsT = 0.0, AsMont = 0.0, AsMin = 0.0, AsGes = 0.0;
     std::string text; // distribution, e.g. "pro Ecke 3.1 cm²"
+    // Redistributed moments with their envelopes and the minimum moments, kNm.
+    double MUy = 0.0, MUz = 0.0, MuyMax = 0.0, MuzMax = 0.0, MuyMin = 0.0, MuzMin = 0.0, MMy = 0.0, MMz = 0.0;
 };
 
 // One design point of a chain with its flags and its result envelopes.

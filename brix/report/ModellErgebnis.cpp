@@ -79,7 +79,9 @@ std::vector<ErgebnisOrt> ModellErgebnis::Orte(int iStabzug) const {
                   b.aswz,
                   b.aswy,
                   b.AsT,
-                  b.AsGes};
+                  b.AsGes,
+                  b.Asu,
+                  b.Aso};
         e.Fussnote = o.Erg.Span1.Fussnote;
         int iStab = 0;
         double xl = 0.0;

@@ -1,6 +1,7 @@
 // The plot object of the report: the beam handed to the plot engine, the system pictures and the curve element.
 #include "BerichtModell.h"
 #include "BerichtRechnung.h"
+#include "ErgebnisFake.h"
 #include "brix/report/C1StabPlot.h"
 #include "platform/zirev/zirev.h"
 #include "plot/PlotT.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 
+using brixtest::BerichtModell;
 using brixtest::ReportRecorder;
 
 namespace {
@@ -272,6 +274,157 @@ TEST_F(C1StabPlotTest, UnusedActionGetsNoSupportElement) {
     EXPECT_EQ(titel, "extremal");
     r.lauf.kest->m_bHostKanal = 0;
     EXPECT_EQ(plot.XmlAuflager(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// ---- result curves ----
+
+int Extremals(int hDoc) {
+    return ZIREV_FindFirstChild(ZIREV_FindFirstChild(ZIREV_GetRootElement(hDoc), "result"), "Extremals");
+}
+
+std::vector<float> Daten(int h) {
+    std::vector<float> d(static_cast<size_t>(std::max(0, ZIREV_GetBinDataLength(h, "data"))) / sizeof(float));
+    if (!d.empty())
+        ZIREV_GetBinDataN(h, "data", d.data(), static_cast<int32_t>(d.size() * sizeof(float)));
+    return d;
+}
+
+// Two spans of 6 m with the closed-form envelope of w = 13.5 (max) and 10 kN/m (min) on both: at B
+// M = −wL²/8, in span 1 M(x) = w(3Lx/8 − x²/2); reinforcement and deflections made up per point.
+brixtest::ErgebnisFake Kurven() {
+    brixtest::ErgebnisFake e;
+    const double L = 6.0;
+    for (double x = 0.0; x <= 2 * L + 1e-9; x += 1.5) {
+        ErgebnisOrt o;
+        o.x = x;
+        o.feld = x <= L ? 1 : 2;
+        const double s = x <= L ? x : 2 * L - x;
+        o.ZustandEMax.My = 13.5 * (3 * L * s / 8 - s * s / 2);
+        o.ZustandEMin.My = 10.0 * (3 * L * s / 8 - s * s / 2);
+        o.ZustandEMax.Mx = 2.0;
+        o.ZustandEMin.Mx = -2.0;
+        o.ZustandEMax.Mz = -brixtest::kStartwert;
+        o.ZustandEMin.Mz = brixtest::kStartwert;
+        o.VerformungMax.dz = 0.002;
+        o.VerformungMin.dz = -0.001;
+        o.Bewe.AsGes = 5.0 + x;
+        o.Bewe.Asu = 3.0;
+        o.Bewe.Aso = 2.0;
+        e.orte.push_back(o);
+    }
+    return e;
+}
+
+struct KurvenLauf {
+    explicit KurvenLauf(const std::string &trag)
+        : b(R"(<steu norm="EC2" nachweis="1"/><ausg/>
+<system>
+  <field length="0.0"><support cz="-1.0" cy="-1.0" breite="24.0"/></field>
+  <field length="6.0"><support cz="-1.0" cy="-1.0" breite="24.0"/></field>
+  <field length="6.0"><support cz="-1.0" cy="-1.0" breite="24.0"/></field>
+</system>
+<quer art="1" b="30.0" d="60.0"/>
+<lasten><last feld="1" richtung="1" art="1" einwirkung="1" qa="10.0" la="0.0" ll="-1.0"/></lasten>
+)" + brixtest::Material() +
+            trag),
+          ergebnis(Kurven()), plot(b.lauf.kest.get(), &b.rtf, nullptr, b.lauf.input.get(), 1, 4.0, 0.7) {
+        plot.m_pErgebnis = &ergebnis;
+        plot.FillKurven();
+    }
+    int Element(const char *name) { return ZIREV_FindFirstChild(Extremals(b.lauf.dokument.Handle()), name); }
+    BerichtModell b;
+    brixtest::ErgebnisFake ergebnis;
+    C1StabPlot plot;
+};
+
+TEST_F(C1StabPlotTest, EnvelopeCurvesOfAZOnlyBeam) {
+    KurvenLauf k(R"(<trag nur1achsig="0" umlagerungY="0" mindestM="0"/>)");
+    for (int art : {1, 2, 3, 4, 5, 6})
+        EXPECT_EQ(k.plot.PlotZx(art, 0, 1, "", "", 160, 70, 0, 0, 0, 1), 1);
+    // z loads only: the y curves hold zeros and write no element
+    for (const char *name : {"Mz", "Qy", "wy"})
+        EXPECT_EQ(k.Element(name), 0) << name;
+    const int my = k.Element("My");
+    ASSERT_NE(my, 0);
+    EXPECT_EQ(ZIREV_GetInt(my, "type"), 2);
+    EXPECT_EQ(ZIREV_GetInt(my, "dataLength"), 9);
+    const auto d = Daten(my);
+    ASSERT_EQ(d.size(), 27u);
+    // at B (x = 6.0, the fifth point): (x, smallest, largest) = (6, −10·36/8, −13.5·36/8)
+    EXPECT_FLOAT_EQ(d[12], 6.0f);
+    EXPECT_NEAR(d[13], -45.0f, 1e-4);
+    EXPECT_NEAR(d[14], -60.75f, 1e-4);
+    const auto wz = Daten(k.Element("wz"));
+    ASSERT_EQ(wz.size(), 27u);
+    EXPECT_NEAR(wz[1], -1.0f, 1e-5) << "deflections in mm";
+    EXPECT_NEAR(wz[2], 2.0f, 1e-5);
+    EXPECT_NE(Extremals(k.b.lauf.dokument.Handle()), 0);
+}
+
+TEST_F(C1StabPlotTest, GatedKindsAndTheReinforcementCurve) {
+    {
+        KurvenLauf k(R"(<trag nur1achsig="1" umlagerungY="0" umlagerungZ="0" mindestM="0"/>)");
+        for (int art : {11, 12, 13, 14, 15, 16})
+            EXPECT_EQ(k.plot.PlotZx(art, 0, 1, "", "", 160, 70, 0, 0, 0, 1), 0) << art;
+        EXPECT_EQ(Extremals(k.b.lauf.dokument.Handle()), 0);
+        // uniaxial: (x, −top, bottom), "default" 1, unit with its blank
+        EXPECT_EQ(k.plot.PlotZx(7, 0, 1, "", "", 160, 70, 0, 0, 0, 1), 1);
+        const int h = k.Element("Biegebemessung");
+        ASSERT_NE(h, 0);
+        EXPECT_EQ(ZIREV_GetInt(h, "type"), 2);
+        EXPECT_EQ(ZIREV_GetInt(h, "default"), 1);
+        EXPECT_STREQ(ZIREV_GetString(h, "unit"), "cm² ");
+        const auto d = Daten(h);
+        ASSERT_EQ(d.size(), 27u);
+        EXPECT_FLOAT_EQ(d[1], -2.0f);
+        EXPECT_FLOAT_EQ(d[2], 3.0f);
+        EXPECT_THROW(k.plot.PlotZx(1, 20, 1, "", "", 160, 70, 0, 0, 0, 1), C1Exception);
+    }
+    KurvenLauf k(R"(<trag nur1achsig="0" mindestM="1"/>)");
+    EXPECT_EQ(k.plot.PlotZx(7, 0, 1, "", "", 160, 70, 0, 0, 0, 1), 1);
+    const int h = k.Element("Biegebemessung");
+    EXPECT_EQ(ZIREV_GetInt(h, "type"), 0);
+    const auto d = Daten(h);
+    ASSERT_EQ(d.size(), 18u);
+    EXPECT_FLOAT_EQ(d[3], 6.5f) << "total reinforcement at x = 1.5";
+    // no post-run list: the minimum-moment curve is written with no point
+    EXPECT_EQ(k.plot.PlotZx(13, 0, 1, "", "", 160, 70, 0, 0, 0, 1), 1);
+    EXPECT_EQ(ZIREV_GetInt(k.Element("MMy"), "dataLength"), 0);
+}
+
+TEST_F(C1StabPlotTest, DeflectionIn3DAndReplacedCurves) {
+    KurvenLauf k(R"(<trag nur1achsig="0"/>)");
+    EXPECT_EQ(k.plot.PlotZx(10, 0, 1, "", "", 160, 70, 0, 0, 0, 1), 1);
+    const auto d = Daten(k.Element("Verformung"));
+    ASSERT_EQ(d.size(), 9u * 7u);
+    // (x, 0, wy, wz, 0, 0, 0); wz the larger by value of 2 and −1 mm
+    EXPECT_FLOAT_EQ(d[7], 1.5f);
+    EXPECT_FLOAT_EQ(d[10], 2.0f);
+    EXPECT_FLOAT_EQ(d[9], 0.0f);
+    // a second "Mx" replaces the first; the refilled lines hold no stale extremes
+    k.plot.PlotZx(0, 0, 2, "", "", 160, 70, 0, 0, 0, 1);
+    k.ergebnis.orte.resize(2);
+    k.plot.FillKurven();
+    EXPECT_EQ(k.plot.m_ZMyMax.m_n, 2);
+    k.plot.PlotZx(0, 0, 2, "", "", 160, 70, 0, 0, 0, 1);
+    int n = 0;
+    for (int h = k.Element("Mx"); h; h = ZIREV_FindNextChild(h, "Mx"))
+        ++n;
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(ZIREV_GetInt(k.Element("Mx"), "dataLength"), 2);
+}
+
+TEST_F(C1StabPlotTest, DiagramIntoTheReport) {
+    KurvenLauf k(R"(<trag nur1achsig="0"/>)");
+    ReportRecorder::Aufrufe().clear();
+    EXPECT_EQ(k.plot.PlotZx(1, 0, 1, "", "", 160, 70, 1, 0, 0, 1), 1);
+    ASSERT_EQ(ReportRecorder::Aufrufe().size(), 1u);
+    EXPECT_EQ(ReportRecorder::Aufrufe()[0].rfind("EMF ", 0), 0u);
+    EXPECT_NE(ReportRecorder::Aufrufe()[0].find(" 16 7"), std::string::npos) << ReportRecorder::Aufrufe()[0];
 }
 
 } // namespace
