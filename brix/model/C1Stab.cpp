@@ -8,6 +8,7 @@
 #include "brix/frame/Diagnose.h"
 #include "brix/model/C1ZadiXX.h"
 #include "statics/C1Exception.h"
+#include "statics/C1Traeger.h"
 #include "statics/NumericHelpers.h"
 
 #include <algorithm>
@@ -68,6 +69,13 @@ int C1Stab::Calc(C1StabInput *input) {
 
     PlatziereOrte();
     DumpOrte(g_TestDatei);
+
+    CalcTraeger();
+    m_iDurchlauf = 1;
+    Bemessung(0);
+    Umlagerung();
+    m_iDurchlauf = 2;
+    Bemessung(0);
     return 1;
 }
 
@@ -252,32 +260,38 @@ int C1Stab::FillZadiX() {
     for (int i = 1; i <= m.m_iStabMax; ++i)
         m.SetFeldVonStab(i, FeldVonX(m.GetStabzugRec(1).xa[static_cast<size_t>(i)]));
 
-    // Sections: the input's section per reinforcement region, the regions laid end to end.
+    // Sections: the input's section per reinforcement region, the regions laid end to end. Without any region the
+    // section covers the whole beam.
     if (in.m_nBewehrung >= 1)
         in.m_Bewehrung[static_cast<size_t>(in.m_nBewehrung)].xe = in.m_Gesamtlaenge;
-    for (int r = 1; r <= in.m_nBewehrung; ++r) {
-        const C1StabInput::Bewehrung &b = in.m_Bewehrung[static_cast<size_t>(r)];
+    for (int r = 1; r <= std::max(in.m_nBewehrung, 1); ++r) {
         C1Quer &q = in.m_Quer[1];
-        q.xa = b.xa;
-        q.xe = b.xe;
-        q.d1 = b.d1;
-        q.d2 = b.d2;
-        q.dl = b.dl;
-        q.dr = b.dr;
-        q.asmin = b.asmin;
-        q.theta = b.theta;
-        q.form = b.form;
-        if (b.form == 2) {
-            q.verlegung1 = q.verlegung2 = 2;
-            q.verlegungFaktor1 = 1.0;
-        } else if (b.form == 3) {
-            q.form = 2;
-            q.verlegung1 = 2;
-            q.verlegungFaktor1 = 1.0;
-        } else if (b.form == 4) {
-            q.form = 2;
-            q.verlegung2 = 2;
-            q.verlegungFaktor2 = 1.0;
+        if (in.m_nBewehrung < 1) {
+            q.xa = 0.0;
+            q.xe = in.m_Gesamtlaenge;
+        } else {
+            const C1StabInput::Bewehrung &b = in.m_Bewehrung[static_cast<size_t>(r)];
+            q.xa = b.xa;
+            q.xe = b.xe;
+            q.d1 = b.d1;
+            q.d2 = b.d2;
+            q.dl = b.dl;
+            q.dr = b.dr;
+            q.asmin = b.asmin;
+            q.theta = b.theta;
+            q.form = b.form;
+            if (b.form == 2) {
+                q.verlegung1 = q.verlegung2 = 2;
+                q.verlegungFaktor1 = 1.0;
+            } else if (b.form == 3) {
+                q.form = 2;
+                q.verlegung1 = 2;
+                q.verlegungFaktor1 = 1.0;
+            } else if (b.form == 4) {
+                q.form = 2;
+                q.verlegung2 = 2;
+                q.verlegungFaktor2 = 1.0;
+            }
         }
         C1Quer kopie = q;
         kopie.Bemetyp = m_pBemessung->Bemetyp;

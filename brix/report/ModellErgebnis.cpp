@@ -16,6 +16,32 @@ Verformung Wege(const OrtVerformung &v) {
 
 } // namespace
 
+ModellErgebnis::ModellErgebnis(C1ZadiX &modell, const C1Stab *stab) : m_pModell(&modell), m_pStab(stab) {
+    if (!stab)
+        return;
+    for (const C1Stab::bemeNachlaufDef &r : stab->m_arrNachlauf) {
+        NachlaufSatz n;
+        n.x = r.x;
+        n.My = r.My;
+        n.Mz = r.Mz;
+        n.AsErf = r.AsBiege;
+        n.AsT = r.AsT;
+        n.AsMont = r.asmin;
+        n.AsMin = r.AsMin;
+        n.AsGes = r.AsGes;
+        n.text = r.Text;
+        n.MUy = r.MyU;
+        n.MUz = r.MzU;
+        n.MuyMax = r.MuyMax;
+        n.MuzMax = r.MuzMax;
+        n.MuyMin = r.MuyMin;
+        n.MuzMin = r.MuzMin;
+        n.MMy = r.MMy;
+        n.MMz = r.MMz;
+        m_Nachlauf.push_back(n);
+    }
+}
+
 int ModellErgebnis::AnzahlKnoten() const {
     return m_pModell->m_iKnotMax;
 }

@@ -8,7 +8,8 @@ class C1ZadiX;
 class ModellErgebnis : public ErgebnisQuelle {
 public:
     // With the calculation, spans are numbered by its span table; without, by the model's member-to-span map.
-    explicit ModellErgebnis(C1ZadiX &modell, const C1Stab *stab = nullptr) : m_pModell(&modell), m_pStab(stab) {}
+    // The post-run list is taken from the calculation.
+    explicit ModellErgebnis(C1ZadiX &modell, const C1Stab *stab = nullptr);
 
     int AnzahlKnoten() const override;
     bool IsAuflager(int iKnot) const override;

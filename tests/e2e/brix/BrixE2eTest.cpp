@@ -109,8 +109,41 @@ const fs::path kDaten = BRIX_E2E_DATA;
 
 // Status texts and progress up to the end of the input check.
 const std::string kBisEingabe = "Programmstart\n[  1%]\nEingabedatei anlesen\n[  2%]\n";
-// ... and on to the closed report.
-const std::string kBisAusgabe = kBisEingabe + "Ausgabe erzeugen\n[  3%]\n[100%]\n";
+// ... and on into the calculation.
+const std::string kBisBerechnung = kBisEingabe + "Berechnung starten\n[  3%]\n[  4%]\nBerechnung\n";
+
+// Whether a run's status output went through the calculation and the report: the status texts in order, then
+// progress lines only, the report's status text once and the closing progress of 100 %.
+bool DurchgerechnetOhneMeldung(const std::string &ausgabe) {
+    if (ausgabe.rfind(kBisBerechnung, 0) != 0)
+        return false;
+    size_t pos = kBisBerechnung.size();
+    int bericht = 0;
+    while (pos < ausgabe.size()) {
+        const size_t ende = ausgabe.find('\n', pos);
+        const std::string zeile = ausgabe.substr(pos, ende == std::string::npos ? std::string::npos : ende - pos);
+        if (zeile == "Ausgabe erzeugen")
+            ++bericht;
+        else if (zeile.empty() || zeile.front() != '[' || zeile.back() != ']')
+            return false;
+        pos = ende == std::string::npos ? ausgabe.size() : ende + 1;
+    }
+    const std::string schluss = "[100%]\n";
+    return bericht == 1 && ausgabe.size() >= schluss.size() &&
+           ausgabe.compare(ausgabe.size() - schluss.size(), schluss.size(), schluss) == 0;
+}
+
+// The "message" of root/"result" of a saved document; empty when there is none.
+std::string Kurzinfo(const fs::path &datei) {
+    const int doc = ZIREV_OpenDoc(datei.c_str());
+    if (doc <= 0)
+        return "<unlesbar>";
+    const int h = ZIREV_FindFirstChild(ZIREV_GetRootElement(doc), "result");
+    const char *m = h ? ZIREV_GetString(h, "message") : nullptr;
+    const std::string text = m ? m : "";
+    ZIREV_CloseDoc(doc);
+    return text;
+}
 
 } // namespace
 
@@ -118,7 +151,7 @@ TEST_F(BrixE2eTest, ZweifeldtraegerLaeuftSauberDurch) {
     const fs::path doc = Kopie(kBeispiele / "zweifeldtraeger.xml");
     const Ergebnis e = Lauf(doc);
     EXPECT_EQ(e.status, 0) << e.ausgabe;
-    EXPECT_EQ(e.ausgabe, kBisAusgabe);
+    EXPECT_TRUE(DurchgerechnetOhneMeldung(e.ausgabe)) << e.ausgabe;
     // The report lies beside the document, with its page header, the title and the host's annotations.
     fs::path rtf = doc;
     rtf.replace_extension(".rtf");
@@ -129,6 +162,8 @@ TEST_F(BrixE2eTest, ZweifeldtraegerLaeuftSauberDurch) {
     EXPECT_NE(bericht.find("Bemessung nach EC2 mit Nationalem Anhang."), std::string::npos);
     EXPECT_NE(bericht.find("Ausf\\'fchrungsplan"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_ordner / "vardef.temp.rtf"));
+    // The document receives the summary of the governing values.
+    EXPECT_NE(Kurzinfo(doc).find("My extremal"), std::string::npos) << Kurzinfo(doc);
 }
 
 TEST_F(BrixE2eTest, KleinesDokumentLaeuftSauberDurch) {
@@ -136,8 +171,10 @@ TEST_F(BrixE2eTest, KleinesDokumentLaeuftSauberDurch) {
     const std::string vorher = Fingerabdruck(doc);
     const Ergebnis e = Lauf(doc);
     EXPECT_EQ(e.status, 0) << e.ausgabe;
-    EXPECT_EQ(e.ausgabe, kBisAusgabe);
-    EXPECT_EQ(Fingerabdruck(doc), vorher);
+    EXPECT_TRUE(DurchgerechnetOhneMeldung(e.ausgabe)) << e.ausgabe;
+    // The results are saved into the document.
+    EXPECT_NE(Fingerabdruck(doc), vorher);
+    EXPECT_NE(Kurzinfo(doc).find("Querschnitt"), std::string::npos);
 }
 
 TEST_F(BrixE2eTest, FehlendeKapitelInDenBeispielen) {
@@ -178,6 +215,29 @@ TEST_F(BrixE2eTest, FehlerInDenTestdokumenten) {
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 1) << f.datei;
         EXPECT_EQ(e.ausgabe, kBisEingabe + f.meldung + "\n\n\n") << f.datei;
+        EXPECT_EQ(Fingerabdruck(doc), vorher) << f.datei;
+    }
+}
+
+TEST_F(BrixE2eTest, FehlerDerBerechnung) {
+    struct Fall {
+        const char *datei;
+        const char *meldung;
+    };
+    const Fall faelle[] = {
+        {"ohne_einwirkung_1.xml", "Die Einwirkung 1 ist nicht definiert worden\n"},
+        {"unbekannte_einwirkung.xml", "Eine bei den Lasten vorgegebene Einwirkung ist nicht definiert worden\n"},
+        {"eine_vertikale_stuetze.xml", "System ist verschieblich oder zu weich\nim Modul: ZADI\n"},
+    };
+    for (const Fall &f : faelle) {
+        const fs::path doc = Kopie(kDaten / f.datei);
+        const std::string vorher = Fingerabdruck(doc);
+        const Ergebnis e = Lauf(doc);
+        EXPECT_EQ(e.status, 1) << f.datei;
+        EXPECT_EQ(e.ausgabe.rfind(kBisBerechnung, 0), 0u) << e.ausgabe;
+        const std::string ende = std::string(f.meldung) + "\n\n";
+        ASSERT_GE(e.ausgabe.size(), ende.size()) << f.datei;
+        EXPECT_EQ(e.ausgabe.substr(e.ausgabe.size() - ende.size()), ende) << e.ausgabe;
         EXPECT_EQ(Fingerabdruck(doc), vorher) << f.datei;
     }
 }
