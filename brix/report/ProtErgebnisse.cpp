@@ -59,7 +59,9 @@ int C1StabAusgabe::ProtSchnittgr() {
             Qz = My = wz = 0.0;
         if (!biegungY)
             Qy = Mz = wy = 0.0;
-        rtf.SchreibeZeile(17, {o.feld, o.xFeld, Qz, Qy, Mx, My, Mz, wz, wy}, 200);
+        // A value that prints as zero prints without a sign.
+        auto p = [](double v) { return std::fabs(v) < 0.005 ? 0.0 : v; };
+        rtf.SchreibeZeile(17, {o.feld, o.xFeld, p(Qz), p(Qy), p(Mx), p(My), p(Mz), p(wz), p(wy)}, 200);
         xZuletzt = o.x;
     }
     rtf.TableEnd();

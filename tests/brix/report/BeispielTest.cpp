@@ -4,6 +4,7 @@
 #include "BerichtModell.h"
 #include "BerichtRechnung.h"
 #include "brix/report/Berichtsfolge.h"
+#include "platform/zirev/zirev.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,79 @@ TEST_F(BeispielTest, SupportReactionsOfTheTwoSpanExample) {
     // pressure at B under g: 121.52·10 / (24 cm · 30 cm)
     EXPECT_WERT(z[7][7], 20 * b * 10 / (24.0 * 30.0));
     EXPECT_EQ(z[7][0], "\\qc B");
+}
+
+} // namespace
+
+namespace {
+
+// The value of a table cell as a number.
+double Zahl(const std::string &s) {
+    return std::stod(s);
+}
+
+TEST_F(BeispielTest, InternalForcesOfTheTwoSpanExample) {
+    // q = 1.35·20 + 1.5·10 = 42 kN/m on both spans: M_B = −42(5.4³ + 4.2³)/(8·9.6) = −126.63 kNm. The solver
+    // includes shear deformation, which moves the support moment of this 30/60 beam by about 0.1 %: 0.3 %.
+    brixtest::BerichtRechnung r(Beispiel());
+    ReportRecorder::Aufrufe().clear();
+    r.ausgabe.ProtSchnittgr();
+    const auto z = Tabelle("Schnittgr");
+    bool b = false;
+    for (const Zeile &zeile : z)
+        if (zeile.size() == 9 && zeile[0] == "1" && zeile[1] == "5.40") {
+            b = true;
+            EXPECT_NEAR(Zahl(zeile[5]), -126.63, 0.003 * 126.63);
+            EXPECT_EQ(zeile[3], "0.00") << "z loads only";
+            EXPECT_EQ(zeile[6], "0.00");
+            EXPECT_EQ(zeile[8], "0.00");
+        }
+    EXPECT_TRUE(b) << "support B is listed at the end of span 1";
+    // The summary for the host agrees with the table.
+    r.ausgabe.KurzInfo();
+    const int hResult = ZIREV_FindFirstChild(ZIREV_GetRootElement(r.lauf.dokument.Handle()), "result");
+    const std::string m = ZIREV_GetString(hResult, "message");
+    const size_t p = m.find("My extremal    =");
+    ASSERT_NE(p, std::string::npos) << m;
+    EXPECT_NEAR(std::stod(m.substr(p + 16, 10)), -126.63, 0.003 * 126.63);
+}
+
+TEST_F(BeispielTest, SingleSpanHandValues) {
+    // L = 5 m, g = 10 kN/m, γG = 1.35, 30/50, Ecm = 33000 N/mm²: My = 1.35·gL²/8 = 42.19 kNm at midspan,
+    // |Qz| = 1.35·gL/2 = 33.75 kN at the support, wz = 5gL⁴/(384·E·I) = 0.79 mm (characteristic, I = bh³/12).
+    std::string doc = Beispiel();
+    const auto ersetze = [&doc](const std::string &von, const std::string &nach) {
+        const size_t p = doc.find(von);
+        ASSERT_NE(p, std::string::npos) << von;
+        doc.replace(p, von.size(), nach);
+    };
+    ersetze(R"(<field length="4.2">
+        <support cx="0.0" cz="-1.0" cmy="0.0" cy="-1.0" cmz="0.0" cmx="-1.0" breite="24.0" />
+      </field>)",
+            "");
+    ersetze(R"(<field length="5.4">)", R"(<field length="5.0">)");
+    const size_t a = doc.find("<lasten>"), e = doc.find("</lasten>");
+    doc.replace(
+        a, e - a,
+        R"(<lasten><last feld="1" richtung="1" art="1" einwirkung="1" qa="10.0" qe="10.0" la="0.0" ll="5.0" Text="g" lastfallEG="0" />)");
+    ersetze(R"(d="60.0")", R"(d="50.0")");
+    ersetze(R"(<bewe l="9.6")", R"(<bewe l="5.0")");
+    brixtest::BerichtRechnung r(doc);
+    ReportRecorder::Aufrufe().clear();
+    r.ausgabe.ProtSchnittgr();
+    const auto z = Tabelle("Schnittgr");
+    double myMax = 0.0, qz0 = 0.0, wzMax = 0.0;
+    for (const Zeile &zeile : z) {
+        if (zeile.size() != 9 || zeile[0] != "1")
+            continue;
+        myMax = std::max(myMax, Zahl(zeile[5]));
+        wzMax = std::max(wzMax, Zahl(zeile[7]));
+        if (zeile[1] == "0.00")
+            qz0 = Zahl(zeile[2]);
+    }
+    EXPECT_NEAR(myMax, 42.19, 0.01);
+    EXPECT_NEAR(std::fabs(qz0), 33.75, 0.01);
+    EXPECT_NEAR(wzMax, 0.79, 0.01);
 }
 
 } // namespace

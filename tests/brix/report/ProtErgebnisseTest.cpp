@@ -355,3 +355,26 @@ TEST_F(ProtErgebnisseTest, DesignReactionsFromTheSolver) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProtErgebnisseTest, ValuesThatRoundToZeroHaveNoSign) {
+    BerichtModell b(Eingabe(kEinfeld, R"(<quer art="1" b="30.0" d="50.0"/>)") + Lasten(1));
+    ErgebnisFake f;
+    ErgebnisOrt o;
+    o.AuflMitte = true;
+    o.feld = 1;
+    o.VerformungMax.dz = 0.000001;
+    o.VerformungMin.dz = -0.000002; // −0.002 mm
+    o.ZustandEMin.My = -0.004;
+    f.orte = {o};
+    b.ausgabe.pErgebnis = &f;
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtSchnittgr();
+    const auto z = brixtest::Zeilen();
+    ASSERT_EQ(z.size(), 2u);
+    EXPECT_EQ(z[1][5], "0.00");
+    EXPECT_EQ(z[1][7], "0.00");
+}
+
+} // namespace
