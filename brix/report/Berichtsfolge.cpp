@@ -122,6 +122,7 @@ void SchreibeBericht(C1KEST &kest, C1StabInput &input, C1ZadiX *modell, const Er
         for (int art : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 13, 14})
             plot->PlotZx(art, 0, art >= 1 && art <= 6 && art % 2 == 0 ? 2 : 1, "", "", 160.0, 70.0, 0, 0, 0, 1);
         plot->XmlAuflager();
+        plot->XmlKombinationen();
     }
     if (ergebnis)
         ausgabe.KurzInfo();

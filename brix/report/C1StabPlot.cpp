@@ -514,3 +514,88 @@ int C1StabPlot::PlotZx(int art, int iZusatzQuerschnitt, int ansicht, const std::
     }
     return 1;
 }
+
+int32_t C1StabPlot::KombinationsElement(const char *gruppe, const std::string &gruppenTitel,
+                                        const std::string &titel) const {
+    const int32_t hResult = ErgebnisElement();
+    if (!hResult)
+        return 0;
+    int hGruppe = ZIREV_FindFirstChild(hResult, gruppe);
+    if (!hGruppe)
+        hGruppe = ZIREV_AddChildElement(hResult, gruppe);
+    ZIREV_SetString(hGruppe, "title", gruppenTitel.c_str());
+    const char *gueltig = ZIREV_MakeValidElementName(titel.c_str());
+    const std::string name = gueltig ? gueltig : "";
+    if (const int alt = ZIREV_FindFirstChild(hGruppe, name.c_str()))
+        ZIREV_DeleteElement(alt);
+    const int h = ZIREV_AddChildElement(hGruppe, name.c_str());
+    ZIREV_SetString(h, "title", titel.c_str());
+    return h;
+}
+
+void C1StabPlot::ZustandsKurven(std::array<ZustandsLinie, 19> &linien, int bRtf, int32_t hParent) {
+    const bool z = m_pInput->HatBiegungZ();
+    const bool y = m_pInput->HatBiegungY();
+    // Line of the model's state-line record, curve kind, drawn when.
+    const struct {
+        size_t linie;
+        int art;
+        bool gilt;
+    } folge[] = {{1, 1, z}, {2, 2, y},     {3, 0, true},   {4, 3, z},      {5, 4, y},      {8, 5, z},
+                 {7, 6, y}, {9, 11, true}, {10, 12, true}, {13, 15, true}, {11, 13, true}, {12, 14, true}};
+    for (const auto &f : folge)
+        if (f.gilt)
+            PlotZxRtf(bRtf, hParent, linien[f.linie], f.art, "", 160.0, 50.0, 0, 0);
+}
+
+int C1StabPlot::XmlKombinationen() {
+    C1ZadiX *m = Modell();
+    if (!m || m->m_ZustandsL.empty())
+        return 0;
+    const AusgSchalter &s = m_pInput->m_Ausg;
+    auto berichtText = [&](int k, const std::string &zustand) {
+        return plat::Format("%s %d %s", {m_pKEST->LOC_TranslateX("Kombination:"), k,
+                                         m->m_Komb.GetKombText(k, zustand, m_pKEST, "Brix4", true)});
+    };
+    auto kombTitel = [&](int k, const std::string &zustand) {
+        return plat::Format("%s %d %s", {m_pKEST->LOC_TranslateFile("brix4", "Kombination", true), k,
+                                         m->m_Komb.GetKombText(k, zustand, m_pKEST, "Brix4", false)});
+    };
+
+    const int k = m->m_iKombMaxAusn;
+    const std::string zustand = m->m_KombStrMaxAusn;
+    if (s.plotZustandRelevant) {
+        Report().absc(2, m_pKEST->LOC_TranslateX("Zustandslinien infolge maßgeblicher Kombination").c_str());
+        Report().absc(3, berichtText(k, zustand).c_str());
+        GetLastfallText();
+    }
+    C1ZadiX::ZustandsLData daten;
+    if (m->GetZustandsL(1, k, 1, zustand, &daten)) {
+        auto ueber = [](const ZustandsLinie &l) { return std::fabs(l.Zmax) > 0.01 || std::fabs(l.Zmin) > 0.01; };
+        int32_t hParent = 0;
+        if (ueber(daten.linie[1]) || ueber(daten.linie[2]))
+            hParent = KombinationsElement(
+                "relevant", m_pKEST->LOC_TranslateFile("Brix4", "Zustandslinien infolge maßgebende Kombination", true),
+                kombTitel(k, zustand));
+        ZustandsKurven(daten.linie, s.plotZustandRelevant, hParent);
+    }
+
+    if (s.plotZustandAlleRTF) {
+        Report().absc(2, m_pKEST->LOC_TranslateX("Zustandslinien kombinationsweise").c_str());
+        GetLastfallText();
+    }
+    if (s.plotZustandAlleRTF || s.plotZustandAlleXML) {
+        for (auto &[key, eintrag] : m->m_ZustandsL) {
+            if (s.plotZustandAlleRTF == 1)
+                Report().absc(3, berichtText(key.k1, key.text).c_str());
+            const int32_t hParent =
+                s.plotZustandAlleXML == 1
+                    ? KombinationsElement("Kombinationen",
+                                          m_pKEST->LOC_TranslateFile("Brix4", "Zustandslinien kombinationsweise", true),
+                                          kombTitel(key.k1, key.text))
+                    : 0;
+            ZustandsKurven(eintrag.linie, s.plotZustandAlleRTF, hParent);
+        }
+    }
+    return 1;
+}

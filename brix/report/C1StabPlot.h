@@ -4,6 +4,7 @@
 // document, and the load-case paragraphs. The plot engine's data are global: one object at a time.
 #include "statics/ZustandsLinie.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -39,6 +40,9 @@ public:
     // Support reactions per action in use and over all actions under root/"result"/"Auflager"; 0 without a
     // document or host channel.
     int XmlAuflager();
+    // State lines of the governing combination under root/"result"/"relevant" and of every cached combination
+    // under "Kombinationen", with their report output as the switches ask; 0 when the model cached none.
+    int XmlKombinationen();
 
     // The text of a torsional load (direction 3) of the given type; empty for other types.
     static std::string TorsionsText(int typ, double q1, double q2);
@@ -64,6 +68,11 @@ private:
     C1ZadiX *Modell() const;
     // root/"result", added when there is none; 0 without a document or host channel.
     int32_t ErgebnisElement() const;
+    // The child of a combination under root/"result"/gruppe (found or added, its title set), replaced when a
+    // child of that title exists; 0 without a document or host channel.
+    int32_t KombinationsElement(const char *gruppe, const std::string &gruppenTitel, const std::string &titel) const;
+    // The diagrams and curves of one combination's state lines.
+    void ZustandsKurven(std::array<ZustandsLinie, 19> &linien, int bRtf, int32_t hParent);
     // Places the picture into the report (from its file in mode 1, else by its handle) and gives the handle back.
     void Platziere(int32_t handle, const std::string &datei, double breite, double hoehe, int modus);
 };

@@ -428,3 +428,72 @@ TEST_F(C1StabPlotTest, DiagramIntoTheReport) {
 }
 
 } // namespace
+
+namespace {
+
+// ---- combination state lines ----
+
+int Gruppe(int hDoc, const char *name) {
+    return ZIREV_FindFirstChild(ZIREV_FindFirstChild(ZIREV_GetRootElement(hDoc), "result"), name);
+}
+
+int Kinder(int h) {
+    int n = 0;
+    for (int k = h ? ZIREV_GetFirstChild(h) : 0; k; k = ZIREV_GetNextChild(k))
+        ++n;
+    return n;
+}
+
+struct KombinationsLauf {
+    KombinationsLauf(int relevant, int alleRtf, int alleXml) : r(Beispiel()) {
+        AusgSchalter &s = r.lauf.input->m_Ausg;
+        s.plotZustandRelevant = relevant;
+        s.plotZustandAlleRTF = alleRtf;
+        s.plotZustandAlleXML = alleXml;
+        plot = std::make_unique<C1StabPlot>(r.lauf.kest.get(), &r.rtf, r.stab.get(), r.lauf.input.get(), 1, 4.0, 0.7);
+        ReportRecorder::Aufrufe().clear();
+        ergebnis = plot->XmlKombinationen();
+    }
+    int Dok() const { return r.lauf.dokument.Handle(); }
+    brixtest::BerichtRechnung r;
+    std::unique_ptr<C1StabPlot> plot;
+    int ergebnis = 0;
+};
+
+TEST_F(C1StabPlotTest, GoverningCombinationWithoutSwitches) {
+    KombinationsLauf k(0, 0, 0);
+    ASSERT_EQ(k.ergebnis, 1) << "the example's calculation caches state lines";
+    EXPECT_TRUE(ReportRecorder::Aufrufe().empty()) << "no report output";
+    const int relevant = Gruppe(k.Dok(), "relevant");
+    ASSERT_NE(relevant, 0);
+    EXPECT_EQ(Kinder(relevant), 1);
+    const int komb = ZIREV_GetFirstChild(relevant);
+    EXPECT_EQ(std::string(ZIREV_GetString(komb, "title")).rfind("Kombination ", 0), 0u);
+    EXPECT_NE(ZIREV_FindFirstChild(komb, ZIREV_MakeValidElementName("My ")), 0);
+    EXPECT_EQ(Gruppe(k.Dok(), "Kombinationen"), 0);
+}
+
+TEST_F(C1StabPlotTest, EveryCombinationIntoTheReportOnly) {
+    KombinationsLauf k(0, 1, 0);
+    const auto a = brixtest::Absaetze();
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a.front(), "2 Zustandslinien kombinationsweise");
+    EXPECT_NE(std::find_if(a.begin(), a.end(), [](const std::string &s) { return s.rfind("3 Kombination: ", 0) == 0; }),
+              a.end());
+    EXPECT_NE(std::find_if(ReportRecorder::Aufrufe().begin(), ReportRecorder::Aufrufe().end(),
+                           [](const std::string &s) { return s.rfind("EMF ", 0) == 0; }),
+              ReportRecorder::Aufrufe().end());
+    EXPECT_EQ(Gruppe(k.Dok(), "Kombinationen"), 0);
+}
+
+TEST_F(C1StabPlotTest, CombinationElementsOnlyForTheSwitchOne) {
+    {
+        KombinationsLauf k(0, 0, 2);
+        EXPECT_EQ(Gruppe(k.Dok(), "Kombinationen"), 0);
+    }
+    KombinationsLauf k(0, 0, 1);
+    EXPECT_TRUE(ReportRecorder::Aufrufe().empty());
+    EXPECT_GE(Kinder(Gruppe(k.Dok(), "Kombinationen")), 1);
+}
+
+} // namespace

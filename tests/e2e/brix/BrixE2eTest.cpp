@@ -346,3 +346,65 @@ TEST_F(BrixE2eTest, OhneArbeitsdateienNachDemLauf) {
     // Without developer mode the run leaves nothing at all in its work folder.
     EXPECT_TRUE(fs::is_empty(arbeit[0]));
 }
+
+namespace {
+
+// Runs a shell command line; its exit status (-1 when it did not end normally).
+int Shell(const std::string &befehl) {
+    const int s = std::system(befehl.c_str());
+    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+}
+
+// Whether every group of the RTF closes: braces counted outside escapes.
+bool Ausgeglichen(const std::string &rtf) {
+    int tiefe = 0;
+    for (size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (rtf[i] == '{')
+            ++tiefe;
+        else if (rtf[i] == '}' && --tiefe < 0)
+            return false;
+    }
+    return tiefe == 0;
+}
+
+} // namespace
+
+TEST_F(BrixE2eTest, BerichtDesBeispielsAlsPdf) {
+    const fs::path doc = Kopie(kBeispiele / "zweifeldtraeger.xml");
+    ASSERT_EQ(Lauf(doc).status, 0);
+    fs::path rtf = doc;
+    rtf.replace_extension(".rtf");
+    ASSERT_TRUE(Ausgeglichen(Lies(rtf)));
+    if (Shell("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    const std::string ordner = m_ordner.string();
+    ASSERT_EQ(Shell("cd '" + ordner + "' && timeout 300 soffice -env:UserInstallation=file://" + ordner +
+                    "/lo --headless --convert-to pdf zweifeldtraeger.rtf >/dev/null 2>&1"),
+              0);
+    ASSERT_EQ(Shell("cd '" + ordner + "' && pdftotext -layout zweifeldtraeger.pdf bericht.txt"), 0);
+    const std::string text = Lies(m_ordner / "bericht.txt");
+    // The chapters in the order of the report (pdftotext writes UTF-8).
+    size_t pos = 0;
+    for (const char *titel :
+         {"Systemskizze in der x-z-Ebene", "Expositionsklassen", "Auflagerbedingungen", "Querschnitt",
+          "Kombinationsregeln", "Belastung",
+          "Schnittgr\xC3\xB6\xC3\x9F"
+          "en und Verformungen mit Design-Werten",
+          "Momentenverlauf My", "Auflagerreaktionen mit charakteristischen Werten",
+          "Tragf\xC3\xA4higkeit DIN EN 1992-1-1", "Biegebemessung", "Schubbemessung", "Momentennullpunkte"}) {
+        const size_t p = text.find(titel, pos);
+        EXPECT_NE(p, std::string::npos) << titel;
+        if (p != std::string::npos)
+            pos = p;
+    }
+    // Hand values: reactions under g 42.83 / 121.52 / 27.64 kN, maximal at B 182.29 kN.
+    for (const char *wert : {"42.83", "121.52", "27.64", "182.29"})
+        EXPECT_NE(text.find(wert), std::string::npos) << wert;
+    // Nothing of the templates is left over.
+    for (const char *rest : {"#Z", "#V", "@", "\\", "\x01", "%d", "%s", "%l", "%f"})
+        EXPECT_EQ(text.find(rest), std::string::npos) << rest;
+}
