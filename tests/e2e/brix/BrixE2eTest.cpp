@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -407,4 +410,73 @@ TEST_F(BrixE2eTest, BerichtDesBeispielsAlsPdf) {
     // Nothing of the templates is left over.
     for (const char *rest : {"#Z", "#V", "@", "\\", "\x01", "%d", "%s", "%l", "%f"})
         EXPECT_EQ(text.find(rest), std::string::npos) << rest;
+}
+
+namespace {
+
+// The (x, smallest, largest) records of root/result/Extremals/name of a saved document.
+std::vector<std::array<float, 3>> Kurve(const fs::path &datei, const char *name) {
+    std::vector<std::array<float, 3>> r;
+    const int doc = ZIREV_OpenDoc(datei.c_str());
+    if (doc <= 0)
+        return r;
+    const int h = ZIREV_FindFirstChild(
+        ZIREV_FindFirstChild(ZIREV_FindFirstChild(ZIREV_GetRootElement(doc), "result"), "Extremals"), name);
+    const int n = h ? ZIREV_GetBinDataLength(h, "data") : 0;
+    r.resize(static_cast<size_t>(std::max(n, 0)) / sizeof(std::array<float, 3>));
+    if (!r.empty())
+        ZIREV_GetBinDataN(h, "data", r.data(), static_cast<int32_t>(r.size() * sizeof(r[0])));
+    ZIREV_CloseDoc(doc);
+    return r;
+}
+
+} // namespace
+
+TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
+    for (const char *datei : {"zweifeldtraeger.xml", "dreifeldtraeger_kragarm.xml", "einfeldtraeger_torsion.xml"}) {
+        SCOPED_TRACE(datei);
+        const fs::path doc = Kopie(kBeispiele / datei);
+        const Ergebnis e = Lauf(doc);
+        EXPECT_EQ(e.status, 0) << e.ausgabe;
+        EXPECT_TRUE(DurchgerechnetOhneMeldung(e.ausgabe)) << e.ausgabe;
+        fs::path rtf = doc;
+        rtf.replace_extension(".rtf");
+        const std::string bericht = Lies(rtf);
+        EXPECT_TRUE(Ausgeglichen(bericht));
+        for (const char *titel : {"Auflagerbedingungen", "Kombinationsregeln", "Belastung", "Biegebemessung",
+                                  "Schubbemessung", "Momentennullpunkte"})
+            EXPECT_NE(bericht.find(titel), std::string::npos) << titel;
+        EXPECT_NE(Kurzinfo(doc).find("My extremal"), std::string::npos);
+    }
+}
+
+TEST_F(BrixE2eTest, KragarmmomentUndTorsionNachHandrechnung) {
+    {
+        // Cantilever c = 1.5 m under g = 20, q = 10 kN/m: M = −(1.35g + 1.5q)c²/2 = −47.25 kNm at its support
+        // (x = 16.0). The listed point lies about 1 mm into the cantilever: V·Δx = 63 kN · 0.001 m, 0.1 kNm.
+        const fs::path doc = Kopie(kBeispiele / "dreifeldtraeger_kragarm.xml");
+        ASSERT_EQ(Lauf(doc).status, 0);
+        bool gefunden = false;
+        for (const auto &[x, kleinst, groesst] : Kurve(doc, "My"))
+            if (std::fabs(x - 16.0f) < 0.01f) {
+                gefunden = true;
+                EXPECT_NEAR(kleinst, -47.25, 0.1);
+            }
+        EXPECT_TRUE(gefunden);
+    }
+    // Span L = 6 m, g = 10 kN/m, P = 50 kN and T = 20 kNm at midspan, both ends held against torsion:
+    // My = 1.35gL²/8 + 1.5PL/4 = 173.25 kNm at L/2, listed 0.01 m beside the load: V·0.01 = 0.38 kNm;
+    // Mx = ±1.5T/2 = ±15 kNm.
+    const fs::path doc = Kopie(kBeispiele / "einfeldtraeger_torsion.xml");
+    ASSERT_EQ(Lauf(doc).status, 0);
+    float myMax = 0.0f, mxMax = 0.0f, mxMin = 0.0f;
+    for (const auto &[x, kleinst, groesst] : Kurve(doc, "My"))
+        myMax = std::max(myMax, groesst);
+    for (const auto &[x, kleinst, groesst] : Kurve(doc, "Mx")) {
+        mxMax = std::max(mxMax, groesst);
+        mxMin = std::min(mxMin, kleinst);
+    }
+    EXPECT_NEAR(myMax, 173.25, 0.4);
+    EXPECT_NEAR(mxMax, 15.0, 0.01);
+    EXPECT_NEAR(mxMin, -15.0, 0.01);
 }
