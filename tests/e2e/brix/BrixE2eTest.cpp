@@ -433,7 +433,9 @@ std::vector<std::array<float, 3>> Kurve(const fs::path &datei, const char *name)
 } // namespace
 
 TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
-    for (const char *datei : {"zweifeldtraeger.xml", "dreifeldtraeger_kragarm.xml", "einfeldtraeger_torsion.xml"}) {
+    for (const char *datei : {"zweifeldtraeger.xml", "dreifeldtraeger_kragarm.xml", "einfeldtraeger_torsion.xml",
+                              "zweifeldtraeger_gedreht.xml", "zweifeldtraeger_din1045.xml",
+                              "zweifeldtraeger_sia262.xml", "zweifeldtraeger_brand.xml"}) {
         SCOPED_TRACE(datei);
         const fs::path doc = Kopie(kBeispiele / datei);
         const Ergebnis e = Lauf(doc);
@@ -479,4 +481,41 @@ TEST_F(BrixE2eTest, KragarmmomentUndTorsionNachHandrechnung) {
     EXPECT_NEAR(myMax, 173.25, 0.4);
     EXPECT_NEAR(mxMax, 15.0, 0.01);
     EXPECT_NEAR(mxMin, -15.0, 0.01);
+}
+
+TEST_F(BrixE2eTest, VariantenDerBeispiele) {
+    struct Fall {
+        const char *datei;
+        std::vector<std::string> texte; // in the RTF, Windows-1252 characters as \'hh
+    };
+    const std::vector<Fall> faelle = {
+        {"zweifeldtraeger_din1045.xml", {"Tragf\\'e4higkeit DIN 1045-1"}},
+        {"zweifeldtraeger_sia262.xml", {"Tragf\\'e4higkeit SIA 262"}},
+        {"zweifeldtraeger_brand.xml", {"infolge Brandschutz"}},
+        {"zweifeldtraeger_gedreht.xml",
+         {"Systemskizze in der x-y-Ebene", "Momentenverlauf Mz", "Querkraftverlauf Qy", "Verformungen wy",
+          "Verformungen und Schnittgr\\'f6\\'dfen werden auf gedrehten Querschnitt bezogen", "Momente um die z-Achse",
+          "Zustandslinien kombinationsweise"}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const fs::path doc = Kopie(kBeispiele / f.datei);
+        ASSERT_EQ(Lauf(doc).status, 0);
+        fs::path rtf = doc;
+        rtf.replace_extension(".rtf");
+        const std::string bericht = Lies(rtf);
+        for (const std::string &t : f.texte)
+            EXPECT_NE(bericht.find(t), std::string::npos) << t;
+    }
+    // Redistribution and minimum moments on: their curves are in the document, as are the combinations.
+    const fs::path doc = m_ordner / "zweifeldtraeger_gedreht.xml";
+    const int d = ZIREV_OpenDoc(doc.c_str());
+    ASSERT_GT(d, 0);
+    const int result = ZIREV_FindFirstChild(ZIREV_GetRootElement(d), "result");
+    const int extremals = ZIREV_FindFirstChild(result, "Extremals");
+    for (const char *name : {"Mz", "Qy", "wy", "Muy", "Muz", "MMy", "MMz", "MuyE", "MuzE", "Verformung"})
+        EXPECT_GT(ZIREV_GetInt(ZIREV_FindFirstChild(extremals, name), "dataLength"), 0) << name;
+    EXPECT_NE(ZIREV_FindFirstChild(result, "Kombinationen"), 0);
+    EXPECT_NE(ZIREV_FindFirstChild(result, "relevant"), 0);
+    ZIREV_CloseDoc(d);
 }
