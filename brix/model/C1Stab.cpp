@@ -12,6 +12,7 @@
 #include "statics/NumericHelpers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -59,6 +60,13 @@ int C1Stab::Calc(C1StabInput *input) {
     }
     m_pBemessung->SetKEST(m_pKEST);
 
+    using Uhr = std::chrono::steady_clock;
+    auto t0 = Uhr::now();
+    const auto messe = [&t0](double &ziel) {
+        const auto t1 = Uhr::now();
+        ziel = std::chrono::duration<double>(t1 - t0).count();
+        t0 = t1;
+    };
     FillZadiX();
     m_pZadi->Dump(g_DumpDatei, "ZadiDump");
     if (m_pZadi->Plausi(g_DumpDatei) > 0)
@@ -66,16 +74,21 @@ int C1Stab::Calc(C1StabInput *input) {
     m_pZadi->CalcTragwerk(input->m_iNormSatz, false, is_developer_mode() != 0);
     m_pZadi->SammleEinzellasten();
     m_pZadi->m_bEinzelLast = input->einzelLast;
+    messe(m_Zeiten[0]);
 
     PlatziereOrte();
     DumpOrte(g_TestDatei);
+    messe(m_Zeiten[1]);
 
     CalcTraeger();
     m_iDurchlauf = 1;
     Bemessung(0);
+    messe(m_Zeiten[2]);
     Umlagerung();
+    messe(m_Zeiten[3]);
     m_iDurchlauf = 2;
     Bemessung(0);
+    messe(m_Zeiten[4]);
     return 1;
 }
 

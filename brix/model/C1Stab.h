@@ -68,6 +68,10 @@ public:
     // Permissible factors per support (index 1 … n + 1) of the directions taking part.
     void ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz);
     double UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state);
+    // Placement text of the longitudinal reinforcement (cm, cm²): b′ = B − d1 − d2, h′ = D − dl − dr, form code f;
+    // fills rec.Text and, for a large one-axis section, rec.AsOben and rec.AsUnten.
+    void Verlegetext(double bs, double hs, int f, double AsT, double AsB, double Asu, double Aso,
+                     bemeNachlaufDef &rec) const;
 
     C1Bemessung *GetBemessung() const { return m_pBemessung; }
     C1ZadiXX *GetZadi() const { return m_pZadi; }
@@ -91,6 +95,8 @@ public:
     bool m_bFeldPositivZ = false;
     bool m_bNur1achsig = false;
     int m_iDurchlauf = 0;
+    // Seconds of the last Calc: analysis, locations, pass 1 with the girders, redistribution, pass 2.
+    std::array<double, 5> m_Zeiten{};
 
 private:
     void PlatziereOrte();

@@ -278,10 +278,23 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     b.Versatz = std::max(Gz.Versatz, Gy.Versatz);
 
     // Placement text by the region's form code.
-    const double bs = B - q.d1 - q.d2;
-    const double hs = D - q.dl - q.dr;
-    const int f = R ? R->form : 0;
+    Verlegetext(B - q.d1 - q.d2, D - q.dl - q.dr, R ? R->form : 0, maxT, AsB, Asu, Aso, rec);
     const double AsT = maxT;
+
+    b.AsGes = AsT + AsB;
+    rec.x = L.x;
+    rec.My = T.My;
+    rec.Mz = T.Mz;
+    rec.AsBiege = As1;
+    rec.asmin = asmin;
+    rec.AsT = AsT;
+    rec.AsGes = AsT + AsB;
+    if (m_iDurchlauf > 1)
+        m_arrNachlauf.push_back(rec);
+}
+
+void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, double Asu, double Aso,
+                         bemeNachlaufDef &rec) const {
     if (bs < 35.0 && hs < 35.0) {
         double A = 0.0;
         if (f == 1)
@@ -336,17 +349,6 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             rec.AsUnten = nh * a + unten;
         }
     }
-
-    b.AsGes = AsT + AsB;
-    rec.x = L.x;
-    rec.My = T.My;
-    rec.Mz = T.Mz;
-    rec.AsBiege = As1;
-    rec.asmin = asmin;
-    rec.AsT = AsT;
-    rec.AsGes = AsT + AsB;
-    if (m_iDurchlauf > 1)
-        m_arrNachlauf.push_back(rec);
 }
 
 void C1Stab::ErneuteBemessung(Ort &L, int t) {

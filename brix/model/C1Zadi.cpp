@@ -435,6 +435,35 @@ double C1Zadi::CalcStab(int iStab, int iLF, double x, int iKomp, int aux1, int a
             xc = std::min(xc, L - 0.0001);
         CalcStabData data;
         const int m = aux2 == 1 ? ZADI_AUSGABE_VERF_LOKAL : ZADI_AUSGABE_VERF_GLOBAL;
+        // One walk gives the point for every load case: the design asks the same point for all of them, so the
+        // other load cases' entries are filled on the way.
+        std::unordered_map<int, CalcStabData> alle;
+        bool vollstaendig = true;
+        for (int pass = 0; pass < 2 && vollstaendig; ++pass) {
+            std::unordered_map<int, int> gesehen;
+            const int r =
+                zadi_erg_stab(ErgebnisArt(), m + 2 * pass, iStab, 0, ZADI_PUNKTE_EINZELN, 0, xc,
+                              [&](int, int, int, int n, const int *lfs, const double *v, const ZadiErgPunkt *) {
+                                  for (int z = 0; z < n; ++z) {
+                                      double *ziel = alle[lfs[z]].d + 6 * pass;
+                                      std::copy(v + 6 * z, v + 6 * z + 6, ziel);
+                                      ++gesehen[lfs[z]];
+                                  }
+                                  return 1;
+                              });
+            vollstaendig = r == 1 && gesehen.count(iLF) == 1 && gesehen[iLF] == 1;
+        }
+        if (vollstaendig) {
+            for (const auto &[lf, werte] : alle) {
+                if (lf == iLF)
+                    continue;
+                m_StabErg.emplace(CalcStabKey{iStab, key.iX, lf, aux2, aux1}, werte);
+            }
+            it = m_StabErg.emplace(key, alle[iLF]).first;
+            ++m_nCalcStabNeu;
+            std::copy(it->second.d, it->second.d + 12, m_dLetzteWerte);
+            return m_dLetzteWerte[iKomp - 1];
+        }
         for (int pass = 0; pass < 2; ++pass) {
             double *ziel = data.d + 6 * pass;
             double xp = xc;

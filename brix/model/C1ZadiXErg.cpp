@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -142,6 +143,9 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
     double best = mode == 1 ? -9999999.0 : (mode == 2 ? 9999999.0 : 0.0);
     const int von = selector < 0 ? -selector : 1;
     const int bis = selector < 0 ? -selector : anz;
+    // Each load case's value is read once per search, however many combinations hold it.
+    std::vector<double> werte(C1Komb::kLastfaelle, 0.0);
+    std::vector<char> gelesen(C1Komb::kLastfaelle, 0);
     for (int e = von; e <= bis; ++e) {
         const Kombination k = kombination(m_Komb, e);
         if (!NimmtKombination(selector, e, k))
@@ -152,7 +156,16 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
         std::string B(80, '0');
         for (int i = 1; i <= k.Anz && i < C1Komb::kLastfaelle; ++i) {
             const int lf = k.Lf[static_cast<size_t>(i)];
-            double v = LastfallWert(typ, iStab, lf, x, iErg, aux1, aux2);
+            const size_t slot = static_cast<size_t>(lf);
+            if (slot >= werte.size()) {
+                werte.resize(slot + 1, 0.0);
+                gelesen.resize(slot + 1, 0);
+            }
+            if (!gelesen[slot]) {
+                werte[slot] = LastfallWert(typ, iStab, lf, x, iErg, aux1, aux2);
+                gelesen[slot] = 1;
+            }
+            double v = werte[slot];
             if (iErg <= 6)
                 v *= FaktorKdef(lf, k);
             const double ksi = k.ksi[static_cast<size_t>(i)];

@@ -79,6 +79,21 @@ TEST(C1Stab, BeispielZweifeldtraeger) {
     EXPECT_NE(text.find("Kombinationsregeln"), std::string::npos) << "the combination dump";
     EXPECT_NE(text.find("MaxFeldM      1 \n"), std::string::npos) << "the locations";
 
+    // Load case 1 (g = 20 kN/m on both spans) against the three-moment equation:
+    // M_B = −g·(L1³ + L2³)/(8·(L1 + L2)), R_A = g·L1/2 + M_B/L1, R_C = g·L2/2 + M_B/L2, R_B = g·(L1 + L2) − R_A − R_C.
+    {
+        const double g = 20.0, L1 = 5.4, L2 = 4.2;
+        const double mB = -g * (L1 * L1 * L1 + L2 * L2 * L2) / (8 * (L1 + L2));
+        const double rA = g * L1 / 2 + mB / L1;
+        const double rC = g * L2 / 2 + mB / L2;
+        const double rB = g * (L1 + L2) - rA - rC;
+        // The placeholder load of 0.001 kN in load case 1 and the penalty supports stay within 1e-3.
+        EXPECT_NEAR(r.zadi->CalcStab(1, 1, L1, 11, 1, 1), mB, 2e-4 * std::fabs(mB) + 0.01);
+        EXPECT_NEAR(r.zadi->CalcKnot(1, 1, 9, 1, 1), rA, 1e-3 * rA);
+        EXPECT_NEAR(r.zadi->CalcKnot(2, 1, 9, 1, 1), rB, 1e-3 * rB);
+        EXPECT_NEAR(r.zadi->CalcKnot(3, 1, 9, 1, 1), rC, 1e-3 * rC);
+    }
+
     // Locations: support centres, faces 0.12 m inside, shear sections 0.12 + 0.55 m from the supports.
     for (double xs : {0.001, 5.399, 5.401, 9.599})
         EXPECT_TRUE(r.ortBei(xs, &Ort::AuflMitte)) << xs;

@@ -195,3 +195,78 @@ TEST(Nachlauf, NachlaufsaetzeUndMindestbewehrung) {
     EXPECT_TRUE(stuetze);
     EXPECT_TRUE(feld);
 }
+
+TEST(Nachlauf, Verlegetext) {
+    C1Stab s(nullptr, nullptr, nullptr);
+    struct Fall {
+        double bs, hs;
+        int f;
+        double AsT, AsB;
+        const char *text;
+    };
+    // Small below 35 cm in both directions; large: nb = trunc((b′ + 0.01)/35), nh alike, n = 2·(nb + nh),
+    // a = AsT/(n + 4) for f = 1, else AsT/(n + 2).
+    const Fall faelle[] = {
+        {34.99, 20.0, 1, 0.0, 8.0, "pro Ecke  2.0 cm²"},
+        {34.99, 20.0, 2, 1.0, 8.0, "Gesamtquerschnitt  9.0 cm²"},
+        {34.99, 20.0, 3, 2.0, 8.0, "oben, unten jeweils  5.0 cm²"},
+        {34.99, 20.0, 4, 2.0, 8.0, "links, rechts jeweils  5.0 cm²"},
+        {34.99, 20.0, 7, 2.0, 8.0, ""},
+        {35.0, 20.0, 1, 4.0, 8.0, "pro Ecke  2.7 cm²+2*  0.7 cm²"},
+        {70.0, 40.0, 1, 10.0, 8.0, "pro Ecke  3.0 cm²+6*  1.0 cm²"},
+        {70.0, 40.0, 1, 0.0, 8.0, "pro Ecke  2.0 cm²"},
+        {70.0, 20.0, 3, 4.0, 8.0, "oben, unten jeweils  6.0 cm²"},
+        {70.0, 40.0, 3, 8.0, 8.0, "oben, unten jeweils  7.0 cm²+2*1*  1.0 cm²"},
+        {20.0, 70.0, 4, 8.0, 8.0, "links, rechts jeweils  8.0 cm²"},
+        {70.0, 20.0, 4, 6.0, 8.0, "links, rechts jeweils  5.0 cm²+2*2*  1.0 cm²"},
+    };
+    for (const Fall &f : faelle) {
+        C1Stab::bemeNachlaufDef rec;
+        s.Verlegetext(f.bs, f.hs, f.f, f.AsT, f.AsB, 0.0, 0.0, rec);
+        EXPECT_EQ(rec.Text, f.text) << f.bs << " " << f.hs << " " << f.f;
+        EXPECT_EQ(rec.AsOben, 0.0);
+    }
+    // One-axis: bottom and top with their shares of the torsion reinforcement.
+    s.m_bNur1achsig = true;
+    C1Stab::bemeNachlaufDef klein;
+    s.Verlegetext(30.0, 20.0, 1, 2.0, 8.0, 5.0, 3.0, klein);
+    EXPECT_EQ(klein.Text, "unten  6.0, oben  4.0 cm²");
+    C1Stab::bemeNachlaufDef gross;
+    s.Verlegetext(70.0, 40.0, 1, 10.0, 8.0, 5.0, 3.0, gross);
+    // nb = 2, nh = 1, a = 1: bottom (nb + 1)·a + 5 = 8, top 6.
+    EXPECT_EQ(gross.Text, "unten: 8.0 cm², oben: 6.0 cm²+2*1*  1.0 cm²");
+    EXPECT_DOUBLE_EQ(gross.AsOben, 1.0 + 6.0);
+    EXPECT_DOUBLE_EQ(gross.AsUnten, 1.0 + 8.0);
+}
+
+TEST(Nachlauf, TraegerAuflagerUndLasten) {
+    // Middle support: a vertical spring of exactly 0.9 (no y support) and a rigid y support; a point load of 8 kN
+    // 1 m into member 2, one of 0.005 kN, a node load at the middle support.
+    Nachlauf r(dokument({4.0, 4.0},
+                        gleichlast(1, 1, 10.0) +
+                            "<last feld=\"2\" richtung=\"1\" art=\"3\" einwirkung=\"1\" qa=\"8.0\" la=\"1.0\"/>\n"
+                            "<last feld=\"2\" richtung=\"1\" art=\"3\" einwirkung=\"1\" qa=\"0.005\" la=\"2.0\"/>\n"
+                            "<last feld=\"2\" richtung=\"1\" art=\"5\" einwirkung=\"1\" qa=\"100.0\"/>\n"));
+    r.lauf.input->cz[2] = 0.9;
+    r.fuellen();
+    C1Traeger &y = *r.stab->m_pTraegerY;
+    C1Traeger &z = *r.stab->m_pTraegerZ;
+    ASSERT_EQ(y.GetnFeld(), 1) << "|Cz| = 0.9 is no support of the y girder";
+    EXPECT_NEAR(y.GetFeldLaenge(1), 8.0, 1e-12);
+    EXPECT_EQ(z.GetnFeld(), 2) << "the support holds y";
+    // The point load of member 2 sits 4 + 1 m into the y girder's only span; 0.005 kN and the node load are left
+    // out.
+    int anzahl = 0;
+    for (int i = 1; i <= y.m_Lasten.GetMaxAnz(); ++i) {
+        int lf = 0, feld = 0, art = 0;
+        double c = 0.0, P = 0.0;
+        std::string text;
+        if (!y.m_Lasten.GetEinzelLast(i, lf, feld, c, P, text, art))
+            continue;
+        ++anzahl;
+        EXPECT_EQ(feld, 1);
+        EXPECT_NEAR(c, 5.0, 1e-9);
+        EXPECT_NEAR(P, 8.0, 1e-9);
+    }
+    EXPECT_EQ(anzahl, 1);
+}
