@@ -90,6 +90,10 @@ public:
                          int offset, int across);
     PlotPunkt PlotZahl(int x1, int y1, int x2, int y2, double value, int height, int offset, std::string text);
     int AddZeichenObj(int kind, int number, int value, const C1Rect &rect);
+    // Dimension across the axis P1P2 between A and the point at A's position along the axis and B's across it;
+    // side 1 from A, side 2 towards A. (0, 0) when nothing is drawn.
+    PlotPunkt PlotZahlQuer(int x1, int y1, int x2, int y2, PlotPunkt A, PlotPunkt B, double value, int height,
+                           int offset, int side, const std::string &label);
 
     // Load symbols beside a beam axis (see C1PlotLast.cpp).
     int PlotLast(int index, int kind, int x1, int y1, int x2, int y2, double L, std::string label, std::string label2,

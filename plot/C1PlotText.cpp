@@ -196,3 +196,15 @@ PlotPunkt C1Plot::PlotZahl(int x1, int y1, int x2, int y2, double v, int t, int 
     PopPen();
     return Q1;
 }
+
+PlotPunkt C1Plot::PlotZahlQuer(int x1, int y1, int x2, int y2, PlotPunkt A, PlotPunkt B, double value, int height,
+                               int offset, int side, const std::string &label) {
+    const double theta = plot_winkel(x1, y1, x2, y2), phi = plot_winkel(A.x, A.y, B.x, B.y);
+    const double along = plot_abstand(A.x, A.y, B.x, B.y) * std::cos(phi - theta);
+    const PlotPunkt F{plot_trunc(B.x - along * std::cos(theta)), plot_trunc(B.y + along * std::sin(theta))};
+    if (side == 1)
+        return PlotZahl(A.x, A.y, F.x, F.y, value, height, offset, label);
+    if (side == 2)
+        return PlotZahl(F.x, F.y, A.x, A.y, value, height, offset, label);
+    return PlotPunkt{};
+}

@@ -80,3 +80,12 @@ void plot_lotpunkt(PlotPunkt &p, int x1, int y1, int x2, int y2, int px, int py)
         p.y = plot_trunc((m2 * c1 - c2 * m1) / (m2 - m1));
     }
 }
+
+int plot_parallele(int x1, int y1, int x2, int y2, double a, double b, double length, PlotPunkt &start,
+                   PlotPunkt &end) {
+    if (length < 0)
+        return 0;
+    plot_punkt_entlang(start, x1, y1, x2, y2, a, b);
+    plot_punkt_entlang(end, x1, y1, x2, y2, a + length, b);
+    return 1;
+}

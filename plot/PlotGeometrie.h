@@ -23,3 +23,5 @@ void plot_punkt_entlang(PlotPunkt &p, int x1, int y1, int x2, int y2, double a, 
 void plot_punkt_winkel(PlotPunkt &p, int x0, int y0, double theta, double a, double b);
 // Intersection of the line P1P2 with the line through (px, py) turned by -90 degrees against it.
 void plot_lotpunkt(PlotPunkt &p, int x1, int y1, int x2, int y2, int px, int py);
+// Start and end of the segment a ... a + length along P1P2, b across it; 0 for a negative length (nothing written).
+int plot_parallele(int x1, int y1, int x2, int y2, double a, double b, double length, PlotPunkt &start, PlotPunkt &end);

@@ -5,10 +5,12 @@
 #include "platform/Sleep.h"
 #include "platform/gdi/kestgdi.h"
 #include "plot/C1Plot.h"
+#include "plot/PlotFormat.h"
 #include "plot/PlotTDaten.h"
 #include "plot/topakist.h"
 #include "statics/ZustandsLinie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -182,11 +184,14 @@ int PlotT_SetLoch(int nr, int kind, float a, float b, float c, float d) {
     });
 }
 
-HENHMETAFILE PlotT_Last(int view, const char *title, float picW, float picH, int s1, int s2, int s3, int s4,
-                        const char *fileName, const char *cadName, C1Plot *engine) {
+namespace {
+
+// PlotT_Last and PlotT_Quer: the file, the drawing-library channel and the failure path around one drawing.
+template <typename Draw>
+HENHMETAFILE RunDrawing(const char *entry, int view, const char *fileName, const char *cadName, C1Plot *engine,
+                        Draw draw) {
     int cad = 0;
     int32_t dc = 0;
-    HENHMETAFILE result = 0;
     try {
         if (!g_daten || !g_daten->Ansicht(view))
             return 0;
@@ -196,7 +201,8 @@ HENHMETAFILE PlotT_Last(int view, const char *title, float picW, float picH, int
             plat::Sleep(100);
             dc = GDI_CreateEnhMetaFile(fileName);
         }
-        g_daten->PlotSystem(view, Text(title), picW, picH, s1, s2, s3, s4, dc, cad, engine);
+        draw(dc, cad);
+        HENHMETAFILE result = 0;
         if (ownFile) {
             result = GDI_CloseEnhMetaFile(dc);
             dc = 0;
@@ -208,9 +214,72 @@ HENHMETAFILE PlotT_Last(int view, const char *title, float picW, float picH, int
         // The half-drawn metafile is dropped, so no caller ever gets a broken picture.
         if (dc)
             GDI_DeleteMetafile(GDI_CloseEnhMetaFile(dc));
-        plot_meldung(0, "Fehler in PlotT_Last", cad);
+        plot_meldung(0, (std::string("Fehler in ") + entry).c_str(), cad);
         return 0;
     }
+}
+
+} // namespace
+
+HENHMETAFILE PlotT_Last(int view, const char *title, float picW, float picH, int s1, int s2, int s3, int s4,
+                        const char *fileName, const char *cadName, C1Plot *engine) {
+    return RunDrawing("PlotT_Last", view, fileName, cadName, engine, [&](int32_t dc, int cad) {
+        g_daten->PlotSystem(view, Text(title), picW, picH, s1, s2, s3, s4, dc, cad, engine);
+    });
+}
+
+HENHMETAFILE PlotT_Quer(int view, const char *title, float picW, float picH, int s1, int s2, int s3, int s4,
+                        const char *fileName, const char *cadName, C1Plot *engine) {
+    return RunDrawing("PlotT_Quer", view, fileName, cadName, engine, [&](int32_t dc, int cad) {
+        g_daten->PlotQuer(view, Text(title), picW, picH, s1, s2, s3, s4, dc, cad, engine);
+    });
+}
+
+int PlotT_SetQuer(int slot, float xa, float xe, const char *name, int bemetyp, int iQuer, int iProf, int profAchse,
+                  const float *dimensions, float hz, float d1, float d2, float dl, float dr) {
+    return Guarded("PlotT_SetQuer", 0, 1, [&] {
+        auto in = [](int v, std::initializer_list<int> set) {
+            return std::find(set.begin(), set.end(), v) != set.end();
+        };
+        bool valid = false;
+        if (in(bemetyp, {1, 4, 7, 11, 21}))
+            valid = in(iQuer, {1, 2, 3, 4, 5, 7, 11});
+        else if (in(bemetyp, {2, 5, 8, 12, 22}))
+            valid = in(iQuer, {1, 3});
+        else if (in(bemetyp, {3, 6, 9, 13, 23}))
+            valid = in(iQuer, {1, 2});
+        if (!valid || !dimensions)
+            return 0;
+        // The caller's text stays as it was: the name is cleaned in a copy.
+        std::string clean = Text(name);
+        bool visible = false;
+        for (char &c : clean) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            if (u < 0x20 || u > 0x7F)
+                c = ' ';
+            visible = visible || static_cast<unsigned char>(c) > ' ';
+        }
+        if (!visible)
+            clean.clear();
+        C1Quer q(80);
+        q.Name = plot_trim(clean);
+        q.xa = xa;
+        q.xe = xe;
+        q.Bemetyp = bemetyp;
+        q.iQuer = iQuer;
+        q.iProf = iProf;
+        q.ProfAchse = profAchse;
+        q.hz = hz;
+        q.d1 = d1;
+        q.d2 = d2;
+        q.dl = dl;
+        q.dr = dr;
+        for (size_t k = 0; k < 79; ++k)
+            q.Quer[k] = dimensions[k];
+        if (g_daten)
+            g_daten->m_Ansicht[0].SetQuer(slot, q);
+        return 1;
+    });
 }
 
 int PlotT_DeleteMetaFile(HENHMETAFILE metafile) {

@@ -17,11 +17,17 @@ int PlotT_SetAufl(int view, int nr, const char *name, float x, int vertikal, int
 int PlotT_SetGele(int view, float x);
 int PlotT_SetLast(int view, int kind, int span, float a, float b, float v1, float v2, int variable, int slot,
                   const char *label, const char *text, int unused);
+// A section in slot 1 ... 50 of view 1; 0 for a design type and shape that do not belong together or no
+// dimension array. The name is cleaned in a copy (control bytes and bytes above 0x7F become blanks).
+int PlotT_SetQuer(int slot, float xa, float xe, const char *name, int bemetyp, int iQuer, int iProf, int profAchse,
+                  const float *dimensions, float hz, float d1, float d2, float dl, float dr);
 int PlotT_SetZ(int line, float x, float Z);
 int PlotT_ClearZ();
 int PlotT_SetBettung(int view, float x, float l, float c);
 int PlotT_SetLoch(int nr, int kind, float a, float b, float c, float d);
 HENHMETAFILE PlotT_Last(int view, const char *title, float picW, float picH, int s1, int s2, int s3, int s4,
+                        const char *fileName, const char *cadName, C1Plot *engine);
+HENHMETAFILE PlotT_Quer(int view, const char *title, float picW, float picH, int s1, int s2, int s3, int s4,
                         const char *fileName, const char *cadName, C1Plot *engine);
 int PlotT_DeleteMetaFile(HENHMETAFILE metafile);
 // The result diagram of the state lines (switches exactly 1 use a line); with an element the curve is stored there.

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+class C1Plot;
 class ZustandsLinie;
 
 class PlotTDaten {
@@ -26,10 +28,16 @@ public:
                    int labelKind2, int magnitude, const std::string &title, double picW, double picH, int s12,
                    int32_t dc, int cad, int32_t element, const std::string &elementTitle, const std::string &unit,
                    int defaultFlag);
+    // The sections picture of a view; 0 (and the empty picture) for a view without sections or beam length.
+    int PlotQuer(int view, const std::string &title, double picW, double picH, int s1, int s2, int s3, int s4,
+                 int32_t dc, int cad, C1Plot *engine);
     // The empty picture of a view without beam length: 1 when the switch is 1.
     int PlotRahmen(double picW, double picH, int s1, int32_t dc, int cad);
     // Measures the title (it is not drawn); 1 for a title.
     int PlotTitel(C1Plot &engine, const std::string &title, int textHeight);
+
+    // A new engine on the device context for a beam of length L (null when it cannot be set up).
+    std::unique_ptr<C1Plot> NewEngine(int32_t dc, double L, double picW, double picH, int cad, int sizeMode) const;
 
     TraegerAnsicht m_Ansicht[3];
     int m_Orientierung = 1;

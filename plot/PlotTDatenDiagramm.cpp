@@ -67,12 +67,10 @@ int PlotTDaten::PlotZLinie(int view, ZustandsLinie *line1, ZustandsLinie *line2,
     double minimum = std::min(line1 ? line1->Zmin : 0.0, line2 ? line2->Zmin : 0.0);
     if (m_Orientierung == 2)
         maximum = minimum = 0.5;
-    if (dc == 0)
+    const std::unique_ptr<C1Plot> own = NewEngine(dc, L, picW, picH, cad, m_SizeMode);
+    if (!own)
         return 0;
-    C1Plot engine(dc, m_Orientierung == 2 ? 0.0 : L, m_Orientierung == 1 ? 0.0 : L, plot_trunc(picW), plot_trunc(picH),
-                  100.0, m_TextSize, m_LineWidth, 1, cad, m_SizeMode, -1);
-    if (!engine.IsSetUp())
-        return 0;
+    C1Plot &engine = *own;
     struct Current {
         TraegerAnsicht &view;
         ~Current() { view.m_pPlot = nullptr; }

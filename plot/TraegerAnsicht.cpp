@@ -2,6 +2,7 @@
 
 #include "platform/Format.h"
 #include "plot/C1Plot.h"
+#include "plot/PlotFormat.h"
 
 TraegerAnsicht::TraegerAnsicht() = default;
 
@@ -32,6 +33,36 @@ int TraegerAnsicht::SetText(int slot, int benutzt, int zweiter, char buchstabe, 
     if (slot < 0 || slot > 99)
         return 0;
     m_texte.at(static_cast<size_t>(slot)) = Beschriftung{benutzt, zweiter, buchstabe, text};
+    return 1;
+}
+
+int TraegerAnsicht::SetQuer(int slot, const C1Quer &q) {
+    if (slot < 1 || slot > MAX_QUER || q.iQuer < 1)
+        return 0;
+    C1Quer &t = m_quer.at(static_cast<size_t>(slot));
+    t.Name = plot_trim(q.Name);
+    t.Gruppe = q.Gruppe;
+    t.xa = q.xa;
+    t.xe = q.xe;
+    t.iQuer = q.iQuer;
+    t.hz = q.hz;
+    t.d1 = q.d1;
+    t.d2 = q.d2;
+    t.dl = q.dl;
+    t.dr = q.dr;
+    t.A = q.A;
+    t.Iy = q.Iy;
+    t.Iz = q.Iz;
+    t.Wy = q.Wy;
+    t.Wz = q.Wz;
+    t.iProf = q.iProf;
+    t.Nachweis = q.Nachweis;
+    t.ProfAchse = q.ProfAchse;
+    t.ProfNr = q.ProfNr;
+    t.Bemetyp = q.Bemetyp;
+    t.Quer = q.Quer;
+    if (slot > m_nQuer)
+        m_nQuer = slot;
     return 1;
 }
 

@@ -2,6 +2,7 @@
 // One beam view of the plot data: supports, hinges, loads with their labels, bedding and openings, as the setter
 // entries store them by the caller's numbers, and the state its drawings leave (current engine, reserved heights).
 #include "plot/PlotGeometrie.h"
+#include "statics/C1Quer.h"
 #include "statics/C1LastTr.h"
 
 #include <string>
@@ -46,6 +47,7 @@ inline constexpr int MAX_AUFL = 99;
 inline constexpr int MAX_GELENK = 99;
 inline constexpr int MAX_LOCH = 100;
 inline constexpr int MAX_BETTUNG = 99;
+inline constexpr int MAX_QUER = 50;
 
 class TraegerAnsicht {
 public:
@@ -58,6 +60,12 @@ public:
     int AddGelenk(double x);
     // 1 when stored, 0 for a slot outside 0 ... 99.
     int SetText(int slot, int benutzt, int zweiter, char buchstabe, const std::string &text);
+    // 1 when stored; 0 for a slot outside 1 ... 50 or a section without shape (iQuer below 1). The slot keeps its
+    // own fields beyond those copied (e, al, Ix, …).
+    int SetQuer(int slot, const C1Quer &q);
+    C1Quer &Quer(int slot) { return m_quer.at(static_cast<size_t>(slot)); }
+    // The sections picture: sketches along the beam, supports under them, openings over them, detailed drawings.
+    int DrawQuer(int T, int lineWidth, PlotPunkt P1, PlotPunkt P2, int s2, int s3, int s4);
     // 1 when stored; 0 for x < 0, x + l beyond the beam or a hundredth record.
     int SetBettung(double x, double l, double c);
     // 1 when stored; 0 for a number outside 1 ... 100 or a kind other than 1 and 2.
@@ -106,4 +114,5 @@ private:
     std::vector<Oeffnung> m_loecher = std::vector<Oeffnung>(MAX_LOCH + 1);
     std::vector<Beschriftung> m_texte = std::vector<Beschriftung>(100);
     std::vector<Bettung> m_bettung = std::vector<Bettung>(MAX_BETTUNG + 1);
+    std::vector<C1Quer> m_quer = std::vector<C1Quer>(MAX_QUER + 1);
 };

@@ -37,16 +37,6 @@ int KlasseOf(char letter, int previous) {
     }
 }
 
-// Start and end of the segment a ... a + length along P1P2, b across it; 0 for a negative length.
-int plot_parallele(int x1, int y1, int x2, int y2, double a, double b, double length, PlotPunkt &start,
-                   PlotPunkt &end) {
-    if (length < 0)
-        return 0;
-    plot_punkt_entlang(start, x1, y1, x2, y2, a, b);
-    plot_punkt_entlang(end, x1, y1, x2, y2, a + length, b);
-    return 1;
-}
-
 std::string AxialLabel(double N) {
     const char *format = N >= 10000 ? "%7.1f" : N >= 1000 ? "%6.1f" : N >= 100 ? "%5.1f" : N >= 10 ? "%4.1f" : "%3.1f";
     return plot_trim(plat::Format(format, {std::fabs(N)}));

@@ -168,7 +168,8 @@ bool DeviceDC::Forget(int32_t token) {
 }
 
 void DeviceDC::Widen(int32_t x, int32_t y) {
-    const int32_t half = m_penObj.penStyle == 5 ? 0 : std::max(m_penObj.penWidth, 1) / 2;
+    // Half the pen width, at least one unit, so a stroke on the edge of the picture is not cut in half.
+    const int32_t half = m_penObj.penStyle == 5 ? 0 : (std::max(m_penObj.penWidth, 1) + 1) / 2;
     m_bounds.Add(x - half, y - half);
     m_bounds.Add(x + half, y + half);
 }

@@ -121,16 +121,20 @@ Curve CurveOf(const EmfFile &emf) {
     return c;
 }
 
-void ExpectReadable(const Diagram &d) {
+// Every diagram: no two texts overlap, every text inside the bounds, and in its PNG the beam line spans the
+// columns of device x 0 to 1000.
+void ExpectReadable(const Diagram &d, const std::string &name) {
     EXPECT_EQ(OverlappingTexts(d.texts), std::vector<std::string>{});
     EXPECT_EQ(TextsOutside(d.emf, d.texts), std::vector<std::string>{});
+    if (ConvertersAvailable())
+        ExpectBeamLineSpans(d.emf, ReadPng(GalleryDir() + "/" + name + ".png"), CurveOf(d.emf).axisY);
 }
 
 TEST_F(DiagramTest, SimpleSpanMoment) {
     Beam({0.0, 5.0});
     Line(1, 5.0, [](double x) { return q * x * (5.0 - x) / 2.0; });
     const Diagram d = Draw("diagram_moment_simple", 1, 0, 1, 0, 3, 0, 1);
-    ExpectReadable(d);
+    ExpectReadable(d, "diagram_moment_simple");
     // The only label is qL²/8 = 31.25, starting at midspan (device x 500 of 1000).
     ASSERT_EQ(d.TextList(), std::vector<std::string>{"31.25"});
     EXPECT_NEAR(d.texts[0].corners[0], 500, 1);
@@ -175,7 +179,7 @@ TEST_F(DiagramTest, TwoSpanMomentAndGolden) {
     Beam({0.0, 5.0, 10.0});
     Line(1, 10.0, TwoSpanMoment);
     const Diagram d = Draw("diagram_moment_two_spans", 1, 0, 1, 0, 3, 0, 1);
-    ExpectReadable(d);
+    ExpectReadable(d, "diagram_moment_two_spans");
     // -qL²/8 over the middle support, 9/128 qL² = 17.578 at 3/8 L from each end.
     EXPECT_EQ(d.TextList(), (std::vector<std::string>{"17.58", "-31.25", "17.58"}));
     ASSERT_EQ(d.texts.size(), 3u);
@@ -192,7 +196,7 @@ TEST_F(DiagramTest, TwoSpanShear) {
         1, 10.0, [](double x) { return 3.0 / 8.0 * q * 5.0 - q * x; }, true, 5.0,
         [](double x) { return 5.0 / 8.0 * q * 5.0 - q * (x - 5.0); });
     const Diagram d = Draw("diagram_shear_two_spans", 1, 0, 1, 0, 3, 0, 1);
-    ExpectReadable(d);
+    ExpectReadable(d, "diagram_shear_two_spans");
     EXPECT_EQ(d.TextList(), (std::vector<std::string>{"18.75", "31.25", "-31.25", "-18.75"}));
 }
 
@@ -204,7 +208,7 @@ TEST_F(DiagramTest, EnvelopeOfTwoLinesAndItsCurveElement) {
     const int32_t doc = ZIREV_CreateDoc((testing::TempDir() + "curve.xml").c_str());
     const int32_t element = ZIREV_AddChildElement(ZIREV_GetRootElement(doc), "Mmax");
     const Diagram d = Draw("diagram_envelope", 1, 1, 1, 1, 1, 2, 1, element, "Momente", "kNm", 1);
-    ExpectReadable(d);
+    ExpectReadable(d, "diagram_envelope");
     EXPECT_EQ(ZIREV_GetInt(element, "type"), 2);
     const int n = ZIREV_GetInt(element, "dataLength");
     EXPECT_EQ(n, 81);
@@ -244,7 +248,7 @@ TEST_F(DiagramTest, SmallDeflection) {
         return 0.05 / 0.3125 * (s - 2 * s * s * s + s * s * s * s);
     });
     const Diagram d = Draw("diagram_deflection", 1, 0, 1, 0, 3, 0, 1);
-    ExpectReadable(d);
+    ExpectReadable(d, "diagram_deflection");
     EXPECT_EQ(d.TextList(), std::vector<std::string>{"0.050"});
 }
 

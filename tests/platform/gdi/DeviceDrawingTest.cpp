@@ -111,7 +111,7 @@ TEST(DeviceDrawing, EveryOperationReadsBack) {
     // Bounds: the turned text (width of "Feldlänge" bold, up from y = 10) sticks out above every line; the
     // bitmap reaches x 229 and y 159. Frame = bounds * 25 (0.25 mm per device unit).
     EXPECT_LT(emf.bounds.top, 10 - 100);
-    EXPECT_EQ(emf.bounds.left, 0);
+    EXPECT_EQ(emf.bounds.left, -1); // the polygon's stroke at x 0, one unit wide
     EXPECT_EQ(emf.bounds.right, 229);
     EXPECT_EQ(emf.bounds.bottom, 159);
     EXPECT_EQ(emf.frame.left, emf.bounds.left * 25);
