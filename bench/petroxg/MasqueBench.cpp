@@ -32,5 +32,3 @@ BENCHMARK(Rectangle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Circle)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,7 +1,9 @@
 #include "brix/solver/zadi_calc.h"
 
 #include "brix/solver/dbm.h"
+#include "brix/solver/zadi_dynamisch.h"
 #include "brix/solver/zadi_messages.h"
+#include "brix/solver/zadi_nichtlinear.h"
 #include "brix/solver/zadi_plausi.h"
 #include "brix/solver/zadi_records.h"
 
@@ -68,10 +70,24 @@ int zadi_calc_mode(int mode) {
         zadi_linear();
         break;
     case ZADI_MODUS_NICHTLINEAR:
-        zadi_meldung("X", "Die nichtlineare Berechnung ist nicht verfügbar!");
+        if (!resultsExist())
+            zadi_plausi(1);
+        dbm_sort(KAP_STLB, "pack");
+        dbm_sort(KAP_STNB, "pack");
+        checkLoadCaseRecords();
+        defineResultChapter(KAP_EVN1, dbm_nrec(KAP_STNB));
+        defineResultChapter(KAP_EVNB, dbm_nrec(KAP_STNB));
+        zadi_nichtlinear();
         break;
     case ZADI_MODUS_DYNAMISCH:
-        zadi_meldung("X", "Die dynamische Berechnung ist nicht verfügbar!");
+        if (!resultsExist())
+            zadi_plausi(1);
+        dbm_sort(KAP_STLB, "pack");
+        dbm_sort(KAP_STNB, "pack");
+        checkLoadCaseRecords();
+        dbm_clear(KAP_DYNA);
+        defineResultChapter(KAP_EVDB, 500);
+        zadi_dynamisch();
         break;
     default:
         break;

@@ -1,8 +1,10 @@
 #include "brix/solver/zadi_element.h"
 
 #include "brix/solver/dbm.h"
+#include "brix/solver/zadi_gleichungssystem.h"
 #include "brix/solver/zadi_matrix.h"
 #include "brix/solver/zadi_messages.h"
+#include "platform/mirzel/mirzel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,10 +47,15 @@ double teile(double a, double b) {
 
 } // namespace
 
-void zadi_nicht_verfuegbar(const char *was) {
-    zadi_meldung_fmt("X", "%s ist nicht verfügbar.", was);
-    // Level "X" never returns; this only keeps the promise of [[noreturn]].
-    throw ZadiAbort(ZADI_RESULT_FATAL, was);
+QSW_TQS zadi_profilwerte(const QuerRec &quer, int k) {
+    QSW_TQS r{};
+    const int n = std::min(quer.nprofile, 11);
+    const int handle = k >= 0 && k < n ? quer.profile[k] : -1;
+    // A profile without section values would enter the member as a rigid one without a word.
+    if (handle <= 0 || QSW_PRO_GetResultTqs(handle, 0, &r) != 0 || !(r.a > 0.0) || !std::isfinite(r.a))
+        zadi_meldung_fmt("X", "Querschnitt %i: das Profil %i der Voute hat keine Querschnittswerte!", quer.number,
+                         k + 1);
+    return r;
 }
 
 bool zadi_feld_begehbar(double l) {
@@ -64,14 +71,35 @@ void zadi_feld_laenge(ZadiFeld &feld, double l) {
 
 void zadi_querwerte(double flex[6], double rot[9], double *breite, double *hoehe, const QuerRec &quer, int profil,
                     const MateRec &mate, int design, int systyp, int schub) {
-    (void)profil;
-    if (quer.nprofile >= 2)
-        zadi_nicht_verfuegbar("Ein gevouteter Querschnitt");
-
-    const double A = quer.a;
-    const double alpha = quer.angle;
-    double iy = quer.iy;
-    double iz = quer.iz;
+    double A = quer.a;
+    double alpha = quer.angle;
+    double iy_sec = quer.iy;
+    double iz_sec = quer.iz;
+    double it = quer.it;
+    double b = quer.b;
+    double h = quer.h;
+    if (quer.nprofile >= 2) {
+        const int n = std::min(quer.nprofile, 11);
+        const int k = std::clamp(profil, 0, n - 1);
+        const QSW_TQS r = zadi_profilwerte(quer, k);
+        A = r.a;
+        iy_sec = r.iy_haupt;
+        iz_sec = r.iz_haupt;
+        // The end profiles stand for half a sub-field each: blended with their neighbour.
+        if (k == 0 || k == n - 1) {
+            const QSW_TQS nb = zadi_profilwerte(quer, k == 0 ? 1 : n - 2);
+            A = 0.88 * A + 0.12 * nb.a;
+            iy_sec = 0.88 * iy_sec + 0.12 * nb.iy_haupt;
+            iz_sec = 0.88 * iz_sec + 0.12 * nb.iz_haupt;
+        }
+        const double it_profil = r.it + r.it2;
+        it = it_profil < 1e-4 ? quer.it : it_profil;
+        alpha = r.alpha;
+        b = r.ymax - r.ymin;
+        h = r.zmax - r.zmin;
+    }
+    double iy = iy_sec;
+    double iz = iz_sec;
     for (int i = 0; i < 9; ++i)
         rot[i] = (i % 4 == 0) ? 1.0 : 0.0;
     if (std::fabs(alpha) > 0.0017) {
@@ -84,7 +112,7 @@ void zadi_querwerte(double flex[6], double rot[9], double *breite, double *hoehe
             rot[8] = c;
         } else {
             // Second moment about the rotated y axis; cos 2α keeps its sign beyond 45°.
-            iy = (quer.iy + quer.iz) / 2.0 + (quer.iy - quer.iz) / 2.0 * std::cos(2.0 * alpha);
+            iy = (iy_sec + iz_sec) / 2.0 + (iy_sec - iz_sec) / 2.0 * std::cos(2.0 * alpha);
         }
     }
     double E = mate.e;
@@ -96,7 +124,7 @@ void zadi_querwerte(double flex[6], double rot[9], double *breite, double *hoehe
     const double ea = E * A;
     const double gay = G * quer.ay * schub;
     const double gaz = G * quer.az * schub;
-    const double git = G * quer.it;
+    const double git = G * it;
     const double eiy = E * iy;
     const double eiz = E * iz;
     flex[ZADI_F_N] = ea > 0.0 ? 10.0 / ea : 0.0;
@@ -109,9 +137,9 @@ void zadi_querwerte(double flex[6], double rot[9], double *breite, double *hoehe
     flex[ZADI_F_Y] = eiy > 0.0 ? 1e5 / eiy : 0.0;
     flex[ZADI_F_Z] = eiz > 0.0 ? 1e5 / eiz : 0.0;
     if (breite != nullptr)
-        *breite = quer.b;
+        *breite = b;
     if (hoehe != nullptr)
-        *hoehe = quer.h;
+        *hoehe = h;
 }
 
 void zadi_reihen_erste_ordnung(double c[7]) {
@@ -436,13 +464,26 @@ void zadi_stab_daten(const StabRec &stab, const ZadiRec &zadi, ZadiStabDaten &da
             dbm_get(KAP_QUER, stab.quer[k], &quer);
         if (quer.material > 0)
             dbm_get(KAP_MATE, quer.material, &mate);
-        if (quer.nprofile >= 2)
-            zadi_nicht_verfuegbar("Ein gevouteter Querschnitt");
         daten.quer.push_back(quer);
         daten.mate.push_back(mate);
 
-        const double x_ende = x + static_cast<double>(stab.part_len[k]);
-        daten.felder.push_back({k, 0, x_ende});
+        const double laenge = static_cast<double>(stab.part_len[k]);
+        const double x_ende = x + laenge;
+        const int n = std::min(quer.nprofile, 11);
+        double w0 = quer.a * mate.unit_weight * 1e-4;
+        double steigung = 0.0;
+        if (n >= 2) {
+            // Sub-field j ends at x + (j + 1)·l/(2(n − 1)); the odd ones end at stored profiles.
+            const int teile = 2 * (n - 1);
+            for (int j = 0; j < teile; ++j)
+                daten.felder.push_back({k, (j + 1) / 2, x + (j + 1) * laenge / teile, j % 2 == 1});
+            const double a0 = zadi_profilwerte(quer, 0).a;
+            const double a1 = zadi_profilwerte(quer, n - 1).a;
+            w0 = a0 * mate.unit_weight * 1e-4;
+            steigung = laenge > 0.0 ? (a1 - a0) * mate.unit_weight * 1e-4 / laenge : 0.0;
+        } else {
+            daten.felder.push_back({k, 0, x_ende});
+        }
 
         LastRec eigen{};
         eigen.klasse = ZADI_LAST_STAB;
@@ -451,9 +492,11 @@ void zadi_stab_daten(const StabRec &stab, const ZadiRec &zadi, ZadiStabDaten &da
         eigen.type = 13;
         eigen.start = x;
         eigen.end = x_ende;
-        const double w = quer.a * mate.unit_weight * 1e-4;
-        for (int i = 0; i < 3; ++i)
-            eigen.f[i] = g[i] * w;
+        // Weight per length a + b·x with x from the member start.
+        for (int i = 0; i < 3; ++i) {
+            eigen.f[i] = g[i] * (w0 - x * steigung);
+            eigen.f[3 + i] = g[i] * steigung;
+        }
         zadi_trans_vec(eigen.f, T, 6, 1, +1);
         daten.lasten.push_back(eigen);
         x = x_ende;
@@ -473,7 +516,7 @@ struct Spalten {
     double faktor = 0.0;
 };
 
-Spalten last_spalten(int kind, const LastRec &last, int m, const int *lfspalte) {
+Spalten last_spalten(int kind, const LastRec &last, int m, const int *lfspalte, int koll, double lastfaktor) {
     Spalten s;
     if (kind == ZADI_KIND_LINEAR) {
         // A load case without a column of its own is not solved for: skip its loads.
@@ -483,6 +526,10 @@ Spalten last_spalten(int kind, const LastRec &last, int m, const int *lfspalte) 
         if (sp >= 1 && sp <= m)
             s.spalte[0] = sp;
         s.faktor = 1.0;
+    } else if (kind == ZADI_KIND_NICHTLINEAR) {
+        s.faktor = zadi_koll_get(koll, last.lf, nullptr) * lastfaktor;
+        if (m >= 1)
+            s.spalte[0] = 1;
     } else if (kind == ZADI_KIND_DYNAMISCH) {
         s.faktor = zadi_koll_get(0, last.lf, nullptr);
         if (m >= 1)
@@ -494,23 +541,51 @@ Spalten last_spalten(int kind, const LastRec &last, int m, const int *lfspalte) 
     return s;
 }
 
+// One-sided member and the axial-force setting: the axial force of the second-order terms and the axial divisor
+// of the nonlinear kind. q is the one-sided code of the member's first section.
+void einseitig_und_normalkraft(int q, double n_krit, int axial, double &N, double &divisor) {
+    if (q % 10 != 0) {
+        if (q * N >= 0.0) {
+            divisor = 1.0;
+        } else {
+            const double grenze = q / 10 < 1 ? 1e-6 : std::fabs(n_krit) * (q / 10) * 0.01;
+            if (std::fabs(N) > grenze) {
+                // Switched off: the member keeps a trace of axial stiffness and carries no axial force.
+                divisor = std::fabs(N / 1e-6) * divisor;
+                N = 0.0;
+            }
+        }
+    }
+    // Second order by compression only (0), by both signs (> 0) or not at all (< 0).
+    if (axial < 0 || (axial == 0 && N > 0.0))
+        N = 0.0;
+}
+
 } // namespace
 
 int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, const int *lfspalte, int koll, double *work,
                       double lastfaktor, double *n, double *divisor) {
-    (void)stab_index;
-    (void)koll;
-    (void)lastfaktor;
-    if (kind == ZADI_KIND_NICHTLINEAR)
-        zadi_nicht_verfuegbar("Das nichtlineare Stabelement");
-
     const ZadiRec &zadi = zadi_state.zadi;
     const int systyp = zadi.systyp;
-    const double N = n != nullptr ? *n : 0.0;
+    double N = n != nullptr ? *n : 0.0;
+    double teiler = divisor != nullptr ? *divisor : 1.0;
 
     // Field table and load list are module-level and rebuilt per member, so their storage is reused.
     static ZadiStabDaten daten;
     zadi_stab_daten(stab, zadi, daten);
+
+    const bool nichtlinear = kind == ZADI_KIND_NICHTLINEAR;
+    const int q = daten.quer.empty() ? 0 : daten.quer.front().one_sided;
+    int design = 0;
+    if (nichtlinear) {
+        const double n_krit =
+            stab_index >= 0 && static_cast<size_t>(stab_index) < zadi_n_krit.size() ? zadi_n_krit[stab_index] : 0.0;
+        einseitig_und_normalkraft(q, n_krit, zadi.axial_second_order, N, teiler);
+        design = zadi.design_stiffness == 1 ? 1 : 0;
+    }
+    // Extreme of the axial force the loads build up along the member (nonlinear kind).
+    const bool verfolgen = nichtlinear && systyp != ZADI_TYP_ROST && m >= 1;
+    double n_extrem = 0.0;
 
     // Unit start states: forces in vectors 0 … 5, displacements in vectors 12 … 17.
     const int nv = ZADI_WORK_VEKTOREN + m;
@@ -528,7 +603,7 @@ int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, cons
     }
 
     ZadiFeld feld;
-    feld.divisor = divisor != nullptr ? *divisor : 1.0;
+    feld.divisor = teiler;
     feld.stablaenge = stab.length;
     const double L = stab.length;
     double F[144];
@@ -554,7 +629,7 @@ int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, cons
             const ZadiFeldEintrag &fe = daten.felder[eintrag];
             const QuerRec &quer = daten.quer.at(fe.teil);
             const MateRec &mate = daten.mate.at(fe.teil);
-            zadi_querwerte(feld.flex, feld.rot, &feld.breite, &feld.hoehe, quer, fe.profil, mate, 0, systyp,
+            zadi_querwerte(feld.flex, feld.rot, &feld.breite, &feld.hoehe, quer, fe.profil, mate, design, systyp,
                            zadi.shear);
             feld.alpha_t = mate.alpha_t;
             voriger = eintrag;
@@ -577,15 +652,30 @@ int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, cons
                 continue;
             if (last.type < 13 ? xe < last.end : !zadi_feld_begehbar(l))
                 continue;
-            // Imperfections act only in the nonlinear analysis.
-            if (last.type >= 26 && last.type <= 29)
+            if (last.type >= 26 && last.type <= 29) {
+                // Imperfections act only in the nonlinear analysis, and only on a compressed member.
+                if (!nichtlinear || N >= 0.0 || m < 1)
+                    continue;
+                const double fk = zadi_koll_get(koll, last.lf, nullptr);
+                if (std::fabs(fk) < kFaktorMin)
+                    continue;
+                double *p = work + 12 * ZADI_WORK_LAST;
+                if (last.type <= 27)
+                    zadi_last_vorkruemmung(p, last.f, fk * N * 2.0 / L, feld);
+                else
+                    zadi_last_schiefstellung(p, last.f, fk * N, feld);
                 continue;
-            const Spalten s = last_spalten(kind, last, m, lfspalte);
+            }
+            const Spalten s = last_spalten(kind, last, m, lfspalte, koll, lastfaktor);
             if (std::fabs(s.faktor) < kFaktorMin)
                 continue;
             for (int sp : s.spalte) {
                 if (sp >= 1 && sp <= m)
                     zadi_last_partikulaer(work + 12 * (ZADI_WORK_LAST + sp - 1), last.type, last.f, s.faktor, feld);
+            }
+            if (verfolgen) {
+                const double nx = work[12 * ZADI_WORK_LAST + ZADI_Z_N];
+                n_extrem = q >= 0 ? std::min(n_extrem, nx) : std::max(n_extrem, nx);
             }
         }
         x = xe;
@@ -600,5 +690,24 @@ int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, cons
         work[12 * (ZADI_WORK_KRAFT_B + i) + 6 + i] = 1.0;
         work[12 * (ZADI_WORK_STEIF + 6 + i) + i] = -1.0;
     }
-    return zadi_uebertragung_steifigkeit(work, m);
+    const int status = zadi_uebertragung_steifigkeit(work, m);
+    if (nichtlinear && status == ZADI_ELEM_OK && m >= 1) {
+        double &fa = work[12 * ZADI_WORK_LAST + ZADI_Z_U];
+        double &fb = work[12 * ZADI_WORK_LAST + 6 + ZADI_Z_U];
+        if (teiler > 1.0) {
+            // A switched-off member hands its axial load to the end that can take it.
+            if (fa * q <= 0.0 && fb * q < 0.0) {
+                fa += fb;
+                fb = 0.0;
+            } else if (fa * q > 0.0) {
+                fb += fa;
+                fa = 0.0;
+            }
+        }
+        if (n != nullptr)
+            *n = n_extrem - fa;
+        if (divisor != nullptr)
+            *divisor = teiler;
+    }
+    return status;
 }

@@ -10,6 +10,7 @@
 //
 // Units: lengths m, forces kN, moments kNm; section values cm, cm², cm⁴; E and G N/mm²; unit weight kN/m³.
 #include "brix/solver/zadi_records.h"
+#include "platform/mirzel/mirzel.h"
 
 #include <vector>
 
@@ -81,8 +82,9 @@ struct ZadiFeld {
     double stablaenge = 0.0; // member length L
 };
 
-// Ends the run through a fatal message that something the solver will offer is not built yet (was: what).
-[[noreturn]] void zadi_nicht_verfuegbar(const char *was);
+// Section values of stored profile k (0-based) of a haunched section from the profile library; a profile without
+// section values (unknown or deleted handle, not calculated, area not positive) ends the run through a fatal message.
+QSW_TQS zadi_profilwerte(const QuerRec &quer, int k);
 
 // Whether a field of length l is walked: at least 1e-5 long, with room for the rounding of its two ends, so that
 // the field [xp, xp + 1e-5] of a point load is walked wherever xp stands.
@@ -91,8 +93,11 @@ bool zadi_feld_begehbar(double l);
 // Sets the field length and its powers.
 void zadi_feld_laenge(ZadiFeld &feld, double l);
 
-// Section flexibilities, principal-axis rotation, width and depth of a prismatic part. design != 0 divides E and
-// G by the material's gammaM. systyp and schub are the ZADI system type and shear-deformation switch.
+// Section flexibilities, principal-axis rotation, width and depth of a part; for a haunched part (two or more
+// profiles) those of stored profile profil from the profile library, the end profiles blended 0.88 / 0.12 with
+// their neighbour in A, Iy and Iz. design != 0 divides E and G by the material's gammaM. systyp and schub are the
+// ZADI system type and shear-deformation switch. A stored profile without section values ends the run through a
+// fatal message.
 void zadi_querwerte(double flex[6], double rot[9], double *breite, double *hoehe, const QuerRec &quer, int profil,
                     const MateRec &mate, int design, int systyp, int schub);
 
@@ -137,6 +142,7 @@ struct ZadiFeldEintrag {
     int teil;
     int profil;
     double x_ende;
+    bool profilstelle = true; // the field ends at a stored profile position or at the part end
 };
 
 // Field table and load list of a member, with the section and material of every part.
@@ -148,8 +154,9 @@ struct ZadiStabDaten {
 };
 
 // Builds the field table and the load list of a member from the database and the ZADI record (self-weight
-// load case, gravity direction). A missing section or material reads as zero. A haunched part ends the run
-// through a fatal message: haunched sections are not available yet.
+// load case, gravity direction). A missing section or material reads as zero. A haunched part with n profiles
+// gives 2(n − 1) sub-fields, sub-field j using profile (j + 1)/2; its self-weight runs linearly between the areas
+// of its first and last profile. A stored profile without section values ends the run through a fatal message.
 void zadi_stab_daten(const StabRec &stab, const ZadiRec &zadi, ZadiStabDaten &daten);
 
 // The member element: kind 1 linear, 2 nonlinear, 3 dynamic; m load columns; lfspalte the 1001 load-case

@@ -1,6 +1,7 @@
 #include "brix/solver/zadi_gleichungssystem.h"
 
 #include "brix/solver/dbm.h"
+#include "brix/solver/zadi_eigen.h"
 #include "brix/solver/zadi_element.h"
 #include "brix/solver/zadi_matrix.h"
 #include "brix/solver/zadi_messages.h"
@@ -85,11 +86,6 @@ void addiere_element(int eA, int eB, const double K[144]) {
     addiere_block(eA, eB, K, 12, 0, 6);
     addiere_block(eB, eA, K, 12, 6, 0);
     addiere_block(eB, eB, K, 12, 6, 6);
-}
-
-// Hands an element or support matrix to the eigenvalue solver of the dynamic analysis.
-void eigen_uebergabe() {
-    zadi_nicht_verfuegbar("Die dynamische Berechnung (Eigenwertlöser)");
 }
 
 // Rigid arm of length l as a transfer matrix.
@@ -215,7 +211,7 @@ int zadi_auflager() {
             zadi_trans_mat(K, kosy.m, 6, -1);
         addiere_block(knot.first_eq, knot.first_eq, K, 6, 0, 0);
         if (zadi_modus == ZADI_KIND_DYNAMISCH)
-            eigen_uebergabe();
+            zadi_eigenfrequenzen(ZADI_EIGEN_AUFLAGER, knot.first_eq / zadi_dim.n, 0, K);
     }
     return nknot;
 }
@@ -279,7 +275,7 @@ void zadi_kopplungen() {
         zadi_trans_mat(K, kopp.rot, 12, -1);
         addiere_element(ka.first_eq, kb.first_eq, K);
         if (zadi_modus == ZADI_KIND_DYNAMISCH)
-            eigen_uebergabe();
+            zadi_eigenfrequenzen(ZADI_EIGEN_ELEMENT, zadi_dim.nstab + p - 1, 0, K);
     }
 }
 
@@ -383,7 +379,7 @@ void zadi_staebe(int *status, int *code, int koll) {
         if (m > 0)
             zadi_trans_vec(f0.data(), rot, 12, m, -1);
         if (zadi_modus == ZADI_KIND_DYNAMISCH)
-            eigen_uebergabe();
+            zadi_eigenfrequenzen(ZADI_EIGEN_ELEMENT, i, 0, Kg);
         addiere_element(ka.first_eq, kb.first_eq, Kg);
 
         // Equivalent node loads: the fixed-end forces, taken off the end nodes' equations.
@@ -494,23 +490,174 @@ void zadi_singulaer(int gleichung, int *code) {
     }
 }
 
+namespace {
+
+// The six expanded displacements of a node in column 1 (inactive slots 0).
+void verschiebung_spalte1(const KnotRec &knot, double out[6]) {
+    double packed[6] = {};
+    for (int i = 0; i < zadi_dim.n && i < 6; ++i)
+        packed[i] = rhs(knot.first_eq + 1 + i, 1);
+    zadi_dof_unpack(packed, zadi_state.zadi.dof_flags, out, 0.0);
+}
+
+} // namespace
+
 void zadi_auflager_pruefen(int *status, int *code, double *wert) {
-    (void)status;
-    (void)code;
-    (void)wert;
-    zadi_nicht_verfuegbar("Die Prüfung einseitiger Auflager");
+    const ZadiRec &zadi = zadi_state.zadi;
+    const int nknot = zadi_dim.nknot;
+    for (int p = 1; p <= nknot; ++p) {
+        KnotRec knot{};
+        if (dbm_sget(KAP_KNOT, p, &knot) == 0 || knot.gele <= 0)
+            continue;
+        GeleRec gele{};
+        if (dbm_get(KAP_GELE, knot.gele, &gele) == 0)
+            continue;
+        pruefe_knoten(knot);
+        double u[6];
+        verschiebung_spalte1(knot, u);
+        KosyRec kosy{};
+        if (knot.kosy > 0 && dbm_get(KAP_KOSY, knot.kosy, &kosy) != 0)
+            zadi_trans_vec(u, kosy.m, 6, 1, +1);
+        int *zust = &zadi_auflzust.at(knot.first_eq);
+        int wirkt[6];
+        zadi_dof_unpack_int(zust, zadi.dof_flags, wirkt, 1);
+        for (int d = 0; d < 6; ++d) {
+            if (zadi.dof_flags[d] == 0 || gele.sense[d] == 0 || gele.spring[d] == 0.0)
+                continue;
+            const int neu = gele.sense[d] * u[d] > 0.0 ? 1 : 0;
+            if (neu != wirkt[d]) {
+                wirkt[d] = neu;
+                *status = ZADI_NL_AUFLAGER;
+                *code = knot.number * 10 + d + 1;
+                *wert = u[d];
+            }
+        }
+        zadi_dof_pack_int(wirkt, zust, zadi.dof_flags);
+    }
 }
 
 void zadi_kopplungen_pruefen(int *status, int *code, double *wert) {
-    (void)status;
-    (void)code;
-    (void)wert;
-    zadi_nicht_verfuegbar("Die Prüfung einseitiger Kopplungen");
+    const ZadiRec &zadi = zadi_state.zadi;
+    const int nkopp = zadi_dim.nkopp;
+    for (int p = 1; p <= nkopp; ++p) {
+        KoppRec kopp{};
+        if (dbm_sget(KAP_KOPP, p, &kopp) == 0 || kopp.gele <= 0)
+            continue;
+        GeleRec gele{};
+        if (dbm_get(KAP_GELE, kopp.gele, &gele) == 0)
+            continue;
+        KnotRec ka;
+        KnotRec kb;
+        if (!lies_knoten(kopp.node_a, ka) || !lies_knoten(kopp.node_b, kb))
+            zadi_meldung_fmt("X", "Kopplung %i: Knoten fehlt.", kopp.number);
+        pruefe_knoten(ka);
+        pruefe_knoten(kb);
+        double dA[6];
+        double dB[6];
+        verschiebung_spalte1(ka, dA);
+        verschiebung_spalte1(kb, dB);
+        zadi_trans_vec(dA, kopp.rot, 6, 1, +1);
+        zadi_trans_vec(dB, kopp.rot, 6, 1, +1);
+        const double a = kopp.xi * kopp.length;
+        const double b = kopp.length - a;
+        dA[1] += a * dA[5];
+        dA[2] -= a * dA[4];
+        dB[1] -= b * dB[5];
+        dB[2] += b * dB[4];
+        double delta[6];
+        for (int j = 0; j < 6; ++j)
+            delta[j] = dB[j] - dA[j];
+        zadi_trans_vec(delta, kopp.rot, 6, 1, -1);
+        KosyRec kosy{};
+        if (kopp.kosy > 0 && dbm_get(KAP_KOSY, kopp.kosy, &kosy) != 0)
+            zadi_trans_vec(delta, kosy.m, 6, 1, +1);
+
+        int *zust = &zadi_koppzust.at(static_cast<size_t>(p - 1) * zadi_dim.n);
+        int wirkt[6];
+        zadi_dof_unpack_int(zust, zadi.dof_flags, wirkt, 1);
+        for (int d = 0; d < 6; ++d) {
+            const double eps = d < 3 ? 1e-10 : 0.1;
+            const double c = std::max(eps, std::min(std::fabs(gele.spring[d]), 1e10));
+            const double t = gele.sense[d] * delta[d] * c;
+            if (std::fabs(t) < 1e-4)
+                continue;
+            if ((t > 0.0 && wirkt[d] == 0) || (t < 0.0 && wirkt[d] != 0)) {
+                wirkt[d] = t > 0.0 ? 1 : 0;
+                *status = ZADI_NL_KOPPLUNG;
+                *code = kopp.number * 10 + d + 1;
+                *wert = delta[d];
+            }
+        }
+        zadi_dof_pack_int(wirkt, zust, zadi.dof_flags);
+    }
 }
 
 void zadi_stab_konvergenz(int *status, int *code, double *wert) {
-    (void)status;
-    (void)code;
-    (void)wert;
-    zadi_nicht_verfuegbar("Die Konvergenzprüfung der Normalkräfte");
+    const ZadiRec &zadi = zadi_state.zadi;
+    if (zadi.systyp == ZADI_TYP_ROST)
+        return;
+    const int nstab = zadi_dim.nstab;
+    if (nstab == 0) {
+        *status = ZADI_GL_GELOEST;
+        *code = 0;
+        *wert = 0.0;
+        return;
+    }
+    double max_verh = 0.0;
+    int stab_verh = 0;
+    double max_aend = 0.0;
+    int stab_aend = 0;
+    bool aenderung = false;
+    for (int i = 0; i < nstab; ++i) {
+        StabRec stab{};
+        if (dbm_sget(KAP_STAB, i + 1, &stab) == 0)
+            continue;
+        KnotRec ka;
+        KnotRec kb;
+        if (!lies_knoten(stab.node_a, ka) || !lies_knoten(stab.node_b, kb))
+            zadi_meldung_fmt("X", "Stab %i: Knoten fehlt.", stab.number);
+        pruefe_knoten(ka);
+        pruefe_knoten(kb);
+        double d[12];
+        verschiebung_spalte1(ka, d);
+        verschiebung_spalte1(kb, d + 6);
+        zadi_trans_vec(d, &zadi_stabrot.at(9 * static_cast<size_t>(i)), 12, 1, +1);
+        const double *K = &zadi_stabk.at(144 * static_cast<size_t>(i));
+        const double n_neu = zadi_n.at(i) - (K[0] * d[0] + K[6] * d[6]);
+        zadi_n.at(i) = n_neu;
+        const double n_alt = zadi_n_alt.at(i);
+
+        // Only a real critical force (negative: compression) gives a stability ratio.
+        const double n_krit = zadi_n_krit.at(i);
+        if (n_krit < 0.0 && zadi_faktor.at(i) <= 1.0) {
+            const double verh = n_alt / n_krit;
+            if (verh > max_verh) {
+                max_verh = verh;
+                stab_verh = stab.number;
+            }
+        }
+        const double D = 100.0 * std::fabs(n_alt - n_neu);
+        const double S = std::max(std::fabs(n_alt), std::fabs(n_neu));
+        if (D >= 1.0 && S >= 0.01) {
+            const double aend = D / S;
+            if (!aenderung || aend > max_aend) {
+                max_aend = aend;
+                stab_aend = stab.number;
+                aenderung = true;
+            }
+        }
+    }
+    if (aenderung && max_aend > zadi.tolerance) {
+        *status = ZADI_NL_NORMALKRAFT;
+        *code = stab_aend * 10;
+        *wert = max_aend;
+    } else if (max_verh > 1.0) {
+        *status = ZADI_NL_STABILITAET;
+        *code = stab_verh * 10;
+        *wert = max_verh;
+    } else {
+        *status = ZADI_GL_GELOEST;
+        *code = 0;
+        *wert = max_aend;
+    }
 }

@@ -14,6 +14,11 @@
 constexpr int ZADI_GL_GELOEST = 1;   // solved
 constexpr int ZADI_GL_SINGULAER = 3; // singular system or a mechanism
 constexpr int ZADI_GL_ELEMENT = 5;   // a member element cannot be formed
+// Status words of the nonlinear iteration.
+constexpr int ZADI_NL_NORMALKRAFT = 2; // axial forces not yet converged
+constexpr int ZADI_NL_STABILITAET = 4; // an axial force beyond the member's critical force
+constexpr int ZADI_NL_AUFLAGER = 6;    // a one-sided support changed state
+constexpr int ZADI_NL_KOPPLUNG = 7;    // a one-sided coupling changed state
 
 // Limits of the band solver.
 constexpr double ZADI_PIVOT_MIN = 1e-150;
@@ -83,6 +88,14 @@ int zadi_eqtab_fuellen();
 // Frees the working state.
 void zadi_arbeit_freigeben();
 
+// Frees the working state however a run ends.
+struct ZadiArbeitFreigabe {
+    ZadiArbeitFreigabe() = default;
+    ZadiArbeitFreigabe(const ZadiArbeitFreigabe &) = delete;
+    ZadiArbeitFreigabe &operator=(const ZadiArbeitFreigabe &) = delete;
+    ~ZadiArbeitFreigabe() { zadi_arbeit_freigeben(); }
+};
+
 // Adds the support springs of all nodes to the band. Returns the node count.
 int zadi_auflager();
 
@@ -103,9 +116,10 @@ void zadi_gleichungssystem(int m, int *status, int *code);
 // Code node number · 10 + DOF number (1 ux … 6 phiz) of an equation (0-based); 0 when no node owns it.
 void zadi_singulaer(int gleichung, int *code);
 
-// Nonlinear state checks after a solution: one-sided supports (status 6), one-sided couplings (status 7), axial-force
-// convergence and stability (status 1, 2 or 4). They come with the nonlinear analysis; until then each ends the run
-// through a fatal message.
+// Nonlinear state checks after a solution (column 1). Supports and couplings flip the state of a one-sided direction
+// whose displacement or spring force points the wrong way (status 6 or 7 with code and value of the last change;
+// unchanged otherwise). The member check takes the new axial forces from the end displacements and gives status 2
+// (a change beyond the ZADI tolerance, percent), 4 (a ratio to the critical force above 1) or 1.
 void zadi_auflager_pruefen(int *status, int *code, double *wert);
 void zadi_kopplungen_pruefen(int *status, int *code, double *wert);
 void zadi_stab_konvergenz(int *status, int *code, double *wert);

@@ -4,6 +4,7 @@
 #include "brix/solver/zadi_element.h"
 #include "brix/solver/zadi_matrix.h"
 #include "brix/solver/zadi_messages.h"
+#include "platform/mirzel/mirzel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,6 +152,11 @@ int feld_nach(const ZadiStabDaten &daten, double x) {
 
 } // namespace
 
+ZadiProfil::~ZadiProfil() {
+    if (eigen_ && handle > 0)
+        QSW_PRO_Delete(handle);
+}
+
 int zadi_quer_polygon(double x, const StabRec &stab, int *created) {
     if (created != nullptr)
         *created = 0;
@@ -187,8 +193,48 @@ int zadi_quer_polygon(double x, const StabRec &stab, int *created) {
         return quer.profile[0];
     if (xi >= 1.0)
         return quer.profile[n - 1];
-    // Outlines between stored profiles are interpolated by the profile library, which this build does not have.
-    return -1;
+
+    // A new outline between the end profiles, line by line.
+    const int pa = quer.profile[0];
+    const int pb = quer.profile[n - 1];
+    const int na = QSW_PRO_GetnWLine(pa);
+    const int nb = QSW_PRO_GetnWLine(pb);
+    if (na < 1 || nb < 1 || na != nb)
+        return -1;
+    ZadiProfil neu(QSW_PRO_Create(), true);
+    if (neu.handle <= 0)
+        return -1;
+    QSW_PRO_Init(neu.handle, QSW_PRO_GetType(pa));
+    unsigned char block1[QSW_CALC_BLOCK];
+    unsigned char block2[QSW_CALC_BLOCK];
+    const int rechenart = QSW_PRO_GetCalcType(pa, block1, block2);
+    if (rechenart >= 0)
+        QSW_PRO_SetCalcType(neu.handle, rechenart, block1, block2);
+    for (int i = 0; i < na; ++i) {
+        QSW_WLINE a{};
+        QSW_WLINE b{};
+        QSW_PRO_GetWLine(pa, i, &a);
+        QSW_PRO_GetWLine(pb, i, &b);
+        b.y1 = a.y1 + xi * (b.y1 - a.y1);
+        b.z1 = a.z1 + xi * (b.z1 - a.z1);
+        b.y2 = a.y2 + xi * (b.y2 - a.y2);
+        b.z2 = a.z2 + xi * (b.z2 - a.z2);
+        QSW_PRO_AddWLine(neu.handle, b);
+        unsigned char gruppe[QSW_GROUP_BLOCK];
+        if (QSW_PRO_GetWLineGroup(pa, i, gruppe) >= 0)
+            QSW_PRO_SetWLineGroup(neu.handle, i, i, gruppe);
+    }
+    QSW_PRO_Calculate(neu.handle);
+    QSW_TQS r{};
+    QSW_PRO_GetResultTqs(neu.handle, 0, &r);
+    // Outlines drawn from an edge are moved onto their centroid, as the stored profiles' section values are.
+    if (std::fabs(r.yc) > 0.01 || std::fabs(r.zc) > 0.01) {
+        QSW_PRO_Move(neu.handle, -r.yc, -r.zc);
+        QSW_PRO_Calculate(neu.handle);
+    }
+    if (created != nullptr)
+        *created = 1;
+    return neu.freigeben();
 }
 
 int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, double xq, const StabRec &stab,
@@ -279,8 +325,9 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
                 dazu(i == punkte ? L : i * teilung, ZADI_HALT_TEILUNG);
             if (einzeln && !gefragt_erledigt)
                 dazu(xg, ZADI_HALT_GEFRAGT);
+            // Sub-fields of a haunch end between stored profiles too; only profile positions and part ends count.
             if (e >= 0)
-                dazu(daten.felder[e].x_ende, ZADI_HALT_PROFIL);
+                dazu(daten.felder[e].x_ende, daten.felder[e].profilstelle ? ZADI_HALT_PROFIL : 0);
 
             for (const Kandidat &k : kandidaten)
                 halt = std::min(halt, k.x);
@@ -393,14 +440,15 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
         ZadiErgPunkt punkt;
         punkt.x = x;
         int created = 0;
-        punkt.profil = zadi_quer_polygon(x, stab, &created);
+        // A profile made for this point is released however the callback or a fatal message ends it.
+        const int handle = zadi_quer_polygon(x, stab, &created);
+        const ZadiProfil profil(handle, created != 0);
+        punkt.profil = profil.handle;
         if (teil >= 0) {
             punkt.quer = &daten.quer.at(teil);
             punkt.mate = &daten.mate.at(teil);
         }
         ergebnis = callback(kind, ausgabe, stab.number, nz, lfs.data(), werte.data(), &punkt);
-        // Profiles made for one point are released with the profile library; none are made in this build.
-        (void)created;
         if (ergebnis < 0)
             return ergebnis;
         if (einzeln && (flags & ZADI_HALT_GEFRAGT) != 0) {

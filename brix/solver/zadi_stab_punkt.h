@@ -41,6 +41,23 @@ ZadiErgebnisKapitel zadi_ergebnis_kapitel(int kind, const ZadiRec &zadi);
 int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, double x, const StabRec &stab,
                     const ZadiErgCallback &callback);
 
+// A profile handle of the profile library, deleted with the object when it was made here (eigen).
+struct ZadiProfil {
+    ZadiProfil(int h, bool eigen) : handle(h), eigen_(eigen) {}
+    ZadiProfil(const ZadiProfil &) = delete;
+    ZadiProfil &operator=(const ZadiProfil &) = delete;
+    ~ZadiProfil();
+    // Hands the handle over: it is no longer deleted here.
+    int freigeben() {
+        eigen_ = false;
+        return handle;
+    }
+    int handle;
+
+private:
+    bool eigen_;
+};
+
 // Profile handle of the section at x (m from the member start), or -1 when the part has no profile. created is
 // set to 1 only when a new profile was made, which the caller releases after use.
 int zadi_quer_polygon(double x, const StabRec &stab, int *created);

@@ -56,10 +56,12 @@ std::optional<pxg::MasqueMaterial> readMaterial(const PXG_MasqueIn &in) {
     const double elastic = m.fyd / 200.0;
     m.epsYdTension = tension > 0.0 ? tension : (compression > 0.0 ? compression : elastic);
     m.epsYdCompression = compression > 0.0 ? compression : m.epsYdTension;
-    // Ranges no concrete or steel leaves; outside them the strain planes lose their meaning.
-    const bool valid = m.fcd > 0.0 && m.fcd <= 1000.0 && m.fyd > 0.0 && m.fyd <= 10000.0 && m.epsC2 <= m.epsCu2 &&
-                       m.epsCu2 <= 50.0 && m.n > 0.0 && m.n <= 10.0 && m.epsSu <= 1000.0 && m.epsYdTension <= 1000.0 &&
-                       m.epsYdCompression <= 1000.0;
+    // Ranges no concrete or steel leaves (fcd 0.1 to 1000, fyd 1 to 10000 MN/m², exponent 0.5 to 5, strains 0.1 to 50
+    // ‰, eps_su to 1000 ‰); outside them the strain planes lose their meaning.
+    auto strain = [](double eps, double top) { return eps >= 0.1 && eps <= top; };
+    const bool valid = m.fcd >= 0.1 && m.fcd <= 1000.0 && m.fyd >= 1.0 && m.fyd <= 10000.0 && strain(m.epsC2, 50.0) &&
+                       strain(m.epsCu2, 50.0) && m.epsC2 <= m.epsCu2 && m.n >= 0.5 && m.n <= 5.0 &&
+                       strain(m.epsSu, 1000.0) && strain(m.epsYdTension, 50.0) && strain(m.epsYdCompression, 50.0);
     if (!valid)
         return std::nullopt;
     return m;
@@ -79,9 +81,13 @@ int readInput(const PXG_MasqueIn &in, MasqueInput &input) {
     const std::optional<pxg::MasqueMaterial> material = readMaterial(in);
     if (!material)
         return kInvalid;
+    // Sections up to 100 m: beyond that the ratio of section to bars leaves the precision of the search.
     double q[10] = {0.0};
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 9; ++i) {
+        if (std::abs(in.quer[i]) > 1e4F)
+            return kInvalid;
         q[i + 1] = in.quer[i];
+    }
     pxg::Outline outline;
     if (!outline.build(in.typ, q))
         return kInvalid;
@@ -180,6 +186,9 @@ extern "C" int CalcBEMEMASQUE(int mode, int /*flag*/, const PXG_MasqueIn *in, PX
         // Only allocation can throw here; the caller gets a clear failure instead of an escaping exception.
         status = kInvalid;
     }
+    // Values beyond single precision (a section kilometres wide) are no result either.
+    if (!finite({out->Ac, out->As, out->rho, out->m2, out->m3, out->m4, out->m5, out->m6, out->m7, out->m8}))
+        status = kInvalid;
     if (status == kInvalid || status == kCheckMode)
         std::memset(out, 0, sizeof(*out));
     out->status = status;

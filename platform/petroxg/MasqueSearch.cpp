@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -21,6 +22,59 @@ double wrapAngle(double a) {
     return a;
 }
 
+using Vec3 = MasqueVec3;
+
+double dot(const Vec3 &a, const Vec3 &b) {
+    return a.n * b.n + a.my * b.my + a.mz * b.mz;
+}
+double length(const Vec3 &a) {
+    return std::sqrt(dot(a, a));
+}
+Vec3 times(double f, const Vec3 &a) {
+    return {f * a.n, f * a.my, f * a.mz};
+}
+
+// Two unit vectors across the unit vector u, by Gram-Schmidt from the axis least aligned with it.
+void across(const Vec3 &u, Vec3 &e1, Vec3 &e2) {
+    const double an = std::abs(u.n), ay = std::abs(u.my), az = std::abs(u.mz);
+    const Vec3 pick = an <= ay && an <= az ? Vec3{1, 0, 0} : (ay <= az ? Vec3{0, 1, 0} : Vec3{0, 0, 1});
+    const double d = dot(pick, u);
+    const Vec3 e{pick.n - d * u.n, pick.my - d * u.my, pick.mz - d * u.mz};
+    e1 = times(1.0 / length(e), e);
+    e2 = {u.my * e1.mz - u.mz * e1.my, u.mz * e1.n - u.n * e1.mz, u.n * e1.my - u.my * e1.n};
+}
+
+// Newton works in (theta, s) in the middle of the family and in Cartesian coordinates r (cos theta, sin theta)
+// around its ends, with r = s at the tension end and r = 3 - s at the compression end.
+int chartOf(double s) {
+    return s < 0.5 ? 1 : (s > MasqueModel::sMax - 0.5 ? 2 : 0);
+}
+
+// Without steel the resultant leaves uniform compression only with the power n of 3 - s (the parabola meets the
+// plateau without a kink): there the radius is (3 - s)^n.
+void toChart(int chart, double power, double theta, double s, double &x, double &y) {
+    if (chart == 0) {
+        x = theta;
+        y = s;
+        return;
+    }
+    const double r = chart == 1 ? s : std::pow(MasqueModel::sMax - s, power);
+    x = r * std::cos(theta);
+    y = r * std::sin(theta);
+}
+
+void fromChart(int chart, double power, double x, double y, double &theta, double &s) {
+    if (chart == 0) {
+        theta = wrapAngle(x);
+        s = std::clamp(y, 0.0, MasqueModel::sMax);
+        return;
+    }
+    const double r = std::hypot(x, y);
+    if (r > 0.0)
+        theta = std::atan2(y, x);
+    s = chart == 1 ? std::min(r, MasqueModel::sMax) : MasqueModel::sMax - std::min(std::pow(r, 1.0 / power), 3.0);
+}
+
 } // namespace
 
 MasqueCapacity::MasqueCapacity(MasqueModel &model, const MasqueForces &action) : m_model(model) {
@@ -30,29 +84,49 @@ MasqueCapacity::MasqueCapacity(MasqueModel &model, const MasqueForces &action) :
     m_forceScale = model.material().fcd * area / 10.0;
     m_momentScale = m_forceScale * std::sqrt(area) / 100.0;
     m_action = {action.n / m_forceScale, action.my / m_momentScale, action.mz / m_momentScale};
-    const double norm = std::sqrt(m_action.n * m_action.n + m_action.my * m_action.my + m_action.mz * m_action.mz);
-    m_unit = norm > 0.0 ? Vec3{m_action.n / norm, m_action.my / norm, m_action.mz / norm} : Vec3{1.0, 0.0, 0.0};
-    // Gram-Schmidt from the axis least aligned with the action.
-    const double an = std::abs(m_unit.n), ay = std::abs(m_unit.my), az = std::abs(m_unit.mz);
-    Vec3 pick = an <= ay && an <= az ? Vec3{1, 0, 0} : (ay <= az ? Vec3{0, 1, 0} : Vec3{0, 0, 1});
-    const double dot = pick.n * m_unit.n + pick.my * m_unit.my + pick.mz * m_unit.mz;
-    Vec3 e1{pick.n - dot * m_unit.n, pick.my - dot * m_unit.my, pick.mz - dot * m_unit.mz};
-    const double l1 = std::sqrt(e1.n * e1.n + e1.my * e1.my + e1.mz * e1.mz);
-    m_across1 = {e1.n / l1, e1.my / l1, e1.mz / l1};
-    m_across2 = {m_unit.my * m_across1.mz - m_unit.mz * m_across1.my, m_unit.mz * m_across1.n - m_unit.n * m_across1.mz,
-                 m_unit.n * m_across1.my - m_unit.my * m_across1.n};
+    const double norm = length(m_action);
+    m_unit = norm > 0.0 ? times(1.0 / norm, m_action) : Vec3{1.0, 0.0, 0.0};
+    across(m_unit, m_across1, m_across2);
+    // Both ends of the family are the same for every direction.
+    m_tensionEnd = model.evaluate(0.0, 0.0);
+    m_compressionEnd = model.evaluate(0.0, MasqueModel::sMax);
+    m_pole = {1.0, 0.0, 0.0};
+    across(m_pole, m_meridian1, m_meridian2);
 }
 
-MasqueCapacity::Vec3 MasqueCapacity::scaled(const MasqueState &state, double as) const {
+MasqueVec3 MasqueCapacity::scaled(const MasqueState &state, double as) const {
     const MasqueForces f = state.total(as);
     return {f.n / m_forceScale, f.my / m_momentScale, f.mz / m_momentScale};
 }
 
+void MasqueCapacity::choosePole(double as) {
+    // The end of the family (uniform tension or uniform compression) nearer in direction to the action becomes the
+    // pole: its latitude is then exactly +-90°, whatever moment unsymmetric bars give it there.
+    const Vec3 tension = scaled(m_tensionEnd, as);
+    const Vec3 compression = scaled(m_compressionEnd, as);
+    const double lt = length(tension);
+    const double lc = length(compression);
+    const double toTension = lt > 0.0 ? dot(m_unit, tension) / lt : -2.0;
+    const double toCompression = lc > 0.0 ? dot(m_unit, compression) / lc : -2.0;
+    if (toTension >= toCompression && lt > 0.0)
+        m_pole = times(1.0 / lt, tension);
+    else if (lc > 0.0)
+        m_pole = times(-1.0 / lc, compression);
+    else
+        m_pole = {1.0, 0.0, 0.0};
+    across(m_pole, m_meridian1, m_meridian2);
+}
+
 double MasqueCapacity::latitude(const Vec3 &r) const {
-    const double m = std::hypot(r.my, r.mz);
-    if (m == 0.0 && r.n == 0.0)
+    const double up = dot(r, m_pole);
+    const double side = std::hypot(dot(r, m_meridian1), dot(r, m_meridian2));
+    if (up == 0.0 && side == 0.0)
         return kPi / 2.0; // nothing carried yet: the tension end of the family
-    return std::atan2(r.n, m);
+    return std::atan2(up, side);
+}
+
+double MasqueCapacity::longitude(const Vec3 &r) const {
+    return std::atan2(dot(r, m_meridian2), dot(r, m_meridian1));
 }
 
 double MasqueCapacity::startDirection() const {
@@ -72,15 +146,15 @@ double MasqueCapacity::startDirection() const {
 
 void MasqueCapacity::residual(double theta, double s, double as, double f[2], double &along) {
     const Vec3 r = scaled(m_model.evaluate(theta, s), as);
-    const double norm = std::sqrt(r.n * r.n + r.my * r.my + r.mz * r.mz);
+    const double norm = length(r);
     if (!(norm > 0.0)) {
         f[0] = f[1] = 1.0;
         along = -1.0;
         return;
     }
-    f[0] = (r.n * m_across1.n + r.my * m_across1.my + r.mz * m_across1.mz) / norm;
-    f[1] = (r.n * m_across2.n + r.my * m_across2.my + r.mz * m_across2.mz) / norm;
-    along = (r.n * m_unit.n + r.my * m_unit.my + r.mz * m_unit.mz) / norm;
+    f[0] = dot(r, m_across1) / norm;
+    f[1] = dot(r, m_across2) / norm;
+    along = dot(r, m_unit) / norm;
 }
 
 bool MasqueCapacity::newton(double as) {
@@ -96,32 +170,40 @@ bool MasqueCapacity::newton(double as) {
             m_s = s;
             return true;
         }
-        // Jacobian by forward differences.
-        const double ht = 1e-7;
-        const double hs = s + 1e-7 <= MasqueModel::sMax ? 1e-7 : -1e-7;
-        double ft[2], fs[2], dummy = 0.0;
-        residual(theta + ht, s, as, ft, dummy);
-        residual(theta, s + hs, as, fs, dummy);
-        const double j11 = (ft[0] - f[0]) / ht, j21 = (ft[1] - f[1]) / ht;
-        const double j12 = (fs[0] - f[0]) / hs, j22 = (fs[1] - f[1]) / hs;
+        // Jacobian by forward differences in the chart of the current plane.
+        const int chart = chartOf(s);
+        const double power = as > 0.0 ? 1.0 : m_model.material().n;
+        double x = 0.0, y = 0.0;
+        toChart(chart, power, theta, s, x, y);
+        const double hx = 1e-7;
+        const double hy = chart == 0 && s + 1e-7 > MasqueModel::sMax ? -1e-7 : 1e-7;
+        double fx[2], fy[2], dummy = 0.0;
+        double t1 = theta, s1 = s;
+        fromChart(chart, power, x + hx, y, t1, s1);
+        residual(t1, s1, as, fx, dummy);
+        t1 = theta;
+        fromChart(chart, power, x, y + hy, t1, s1);
+        residual(t1, s1, as, fy, dummy);
+        const double j11 = (fx[0] - f[0]) / hx, j21 = (fx[1] - f[1]) / hx;
+        const double j12 = (fy[0] - f[0]) / hy, j22 = (fy[1] - f[1]) / hy;
         const double det = j11 * j22 - j12 * j21;
         if (!(std::abs(det) > 0.0) || !std::isfinite(det))
             return false;
-        double dt = -(j22 * f[0] - j12 * f[1]) / det;
-        double ds = -(j11 * f[1] - j21 * f[0]) / det;
-        const double limit = std::max({std::abs(dt) / 0.5, std::abs(ds) / 0.75, 1.0});
-        dt /= limit;
-        ds /= limit;
+        double dx = -(j22 * f[0] - j12 * f[1]) / det;
+        double dy = -(j11 * f[1] - j21 * f[0]) / det;
+        const double limit = std::max({std::abs(dx) / 0.5, std::abs(dy) / 0.75, 1.0});
+        dx /= limit;
+        dy /= limit;
         bool accepted = false;
         for (double step = 1.0; step > 1e-3; step *= 0.5) {
-            const double tn = theta + step * dt;
-            const double sn = std::clamp(s + step * ds, 0.0, MasqueModel::sMax);
+            double tn = theta, sn = s;
+            fromChart(chart, power, x + step * dx, y + step * dy, tn, sn);
             double fn[2];
             double alongN = 0.0;
             residual(tn, sn, as, fn, alongN);
             const double normN = std::hypot(fn[0], fn[1]);
             if (normN < norm * (1.0 - 1e-4 * step)) {
-                theta = wrapAngle(tn);
+                theta = tn;
                 s = sn;
                 f[0] = fn[0];
                 f[1] = fn[1];
@@ -132,13 +214,18 @@ bool MasqueCapacity::newton(double as) {
             }
         }
         if (!accepted)
-            return norm < 1e-9 && along > 0.0 && ((m_theta = theta), (m_s = s), true);
+            break; // stalled at a kink of the family, or at the limit of the difference quotients
     }
-    return false;
+    // A stalled iteration still counts when the direction is right to 1e-9 (lambda then to about 1e-9).
+    if (!(norm < 1e-9 && along > 0.0))
+        return false;
+    m_theta = theta;
+    m_s = s;
+    return true;
 }
 
 double MasqueCapacity::solveS(double theta, double as) {
-    // The latitude falls from the tension end (s = 0) to the compression end (s = 3) of the family; an action
+    // The latitude falls from the tension end (s = 0) towards the compression end (s = 3) of the family; an action
     // beyond either end gets that end.
     const double target = latitude(m_action);
     auto latitudeAt = [&](double s) { return latitude(scaled(m_model.evaluate(theta, s), as)); };
@@ -149,12 +236,11 @@ double MasqueCapacity::solveS(double theta, double as) {
 }
 
 bool MasqueCapacity::bracketed(double as) {
-    const double lonTarget = std::atan2(m_action.mz, m_action.my);
+    const double lonTarget = longitude(m_action);
     double lastS = 0.0;
     auto h = [&](double theta) {
         lastS = solveS(theta, as);
-        const Vec3 r = scaled(m_model.evaluate(theta, lastS), as);
-        return wrapAngle(std::atan2(r.mz, r.my) - lonTarget);
+        return wrapAngle(longitude(scaled(m_model.evaluate(theta, lastS), as)) - lonTarget);
     };
     // A root of h is taken when its plane really lies on the action's ray (not on the opposite one).
     auto accept = [&](double theta, double s) {
@@ -167,6 +253,23 @@ bool MasqueCapacity::bracketed(double as) {
         m_s = s;
         return true;
     };
+    // A change of sign of h is a root or the jump where the longitude wraps round at +-pi. Halving the step tells
+    // them apart: a root remains a change of sign with a small jump (the longitude may turn fast across a bar that
+    // begins to yield), a wrap a jump near 2 pi.
+    std::function<bool(double, double, double, double, int)> search = [&](double a, double ha, double b, double hb,
+                                                                          int depth) {
+        if ((ha <= 0.0) == (hb <= 0.0))
+            return false;
+        if (std::abs(ha - hb) < 0.5 * kPi) {
+            double root = b;
+            return solveBracketed(h, a, b, 0.0, 1e-13, root) && accept(root, solveS(root, as));
+        }
+        if (depth == 0)
+            return std::abs(ha - hb) < kPi && accept(0.5 * (a + b), solveS(0.5 * (a + b), as));
+        const double m = 0.5 * (a + b);
+        const double hm = h(m);
+        return search(a, ha, m, hm, depth - 1) || search(m, hm, b, hb, depth - 1);
+    };
     const double start = startDirection();
     constexpr int steps = 48;
     double previousTheta = start;
@@ -174,14 +277,10 @@ bool MasqueCapacity::bracketed(double as) {
     for (int k = 1; k <= steps; ++k) {
         const double theta = start + 2.0 * kPi * k / steps;
         const double value = h(theta);
-        if (std::abs(value) < 1e-13) {
-            if (accept(theta, lastS))
-                return true;
-        } else if ((previous <= 0.0) != (value <= 0.0) && std::abs(previous) < 2.0 && std::abs(value) < 2.0) {
-            double root = theta;
-            if (solveBracketed(h, previousTheta, theta, 0.0, 1e-13, root) && accept(root, solveS(root, as)))
-                return true;
-        }
+        if (std::abs(value) < 1e-13 && accept(theta, lastS))
+            return true;
+        if (search(previousTheta, previous, theta, value, 40))
+            return true;
         previousTheta = theta;
         previous = value;
     }
@@ -216,42 +315,48 @@ bool MasqueCapacity::multiStart(double as) {
 }
 
 bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
-    const double actionNorm2 = m_action.n * m_action.n + m_action.my * m_action.my + m_action.mz * m_action.mz;
-    const double momentNorm = std::hypot(m_action.my, m_action.mz);
+    const double actionNorm = length(m_action);
     lambda = 0.0;
-    if (!(actionNorm2 > 0.0))
+    if (!(actionNorm > 0.0))
         return false;
     if (as <= 0.0 && m_action.n >= 0.0) {
         // Without steel, a tension or a moment without compression is not carried at all.
         state = m_model.evaluate(startDirection(), 0.0);
         return true;
     }
-    if (momentNorm <= 1e-9 * std::abs(m_action.n)) {
-        // Pure axial force: uniform tension at eps_su or uniform compression at eps_c2, where every direction gives
-        // the same resultant; it lies on the ray when the bars are placed symmetrically about the centroid.
-        state = m_model.evaluate(m_haveStart ? m_theta : startDirection(), m_action.n > 0.0 ? 0.0 : MasqueModel::sMax);
-        const Vec3 r = scaled(state, as);
-        if (std::hypot(r.my, r.mz) <= 1e-9 * std::abs(r.n)) {
-            lambda = std::max(0.0, r.n / m_action.n);
-            return true;
-        }
+    choosePole(as);
+    const double alongPole = dot(m_unit, m_pole);
+    if (std::abs(alongPole) > 1.0 - 1e-10) {
+        // The action points at an end of the family (within 1.5e-5 rad, which moves lambda by less than 1e-5),
+        // where every direction gives the same resultant.
+        state = m_model.evaluate(m_haveStart ? m_theta : startDirection(), alongPole > 0.0 ? 0.0 : MasqueModel::sMax);
+        lambda = dot(scaled(state, as), m_action) / (actionNorm * actionNorm);
+        return lambda > 0.0;
     }
     if (!m_haveStart) {
         m_theta = startDirection();
         m_s = solveS(m_theta, as);
     }
+    // Starts: the last plane; the latitude matched in its direction; the same in the elastic direction.
     const double theta0 = m_theta;
-    if (!newton(as)) {
-        // A start from a distant bar area: first match the ratio of axial force to moment in the last direction.
-        m_theta = theta0;
-        m_s = solveS(theta0, as);
-        if (!newton(as) && !multiStart(as) && !bracketed(as))
+    auto fromDirection = [&](double theta) {
+        m_theta = theta;
+        m_s = solveS(theta, as);
+        return newton(as);
+    };
+    if (!newton(as) && !fromDirection(theta0) && !fromDirection(startDirection())) {
+        if (as <= 0.0) {
+            // Without steel a failed Newton means a ray that touches the concrete's capacity only at the origin
+            // (the eccentricity lies outside the section): not carried, without the long searches.
+            state = m_model.evaluate(startDirection(), 0.0);
+            return true;
+        }
+        if (!multiStart(as) && !bracketed(as))
             return false;
     }
     m_haveStart = true;
     state = m_model.evaluate(m_theta, m_s);
-    const Vec3 r = scaled(state, as);
-    lambda = (r.n * m_action.n + r.my * m_action.my + r.mz * m_action.mz) / actionNorm2;
+    lambda = dot(scaled(state, as), m_action) / (actionNorm * actionNorm);
     return lambda > 0.0 && std::isfinite(lambda);
 }
 
@@ -261,8 +366,9 @@ MasqueDesign designMasque(MasqueModel &model, const MasqueForces &action, double
     const double area = model.section().area;
     auto asOf = [&](double rho) { return rho * area / 100.0; };
     auto evaluate = [&](double rho, double &lambda, MasqueState &state) {
+        // Ratios below 1e-6 % are no steel: the capacity of so little steel is that of the concrete alone.
         ++design.iterations;
-        return capacity.solve(asOf(rho), lambda, state);
+        return capacity.solve(rho < 1e-6 ? 0.0 : asOf(rho), lambda, state);
     };
     auto failed = [&]() {
         design.status = 4;
@@ -282,10 +388,9 @@ MasqueDesign designMasque(MasqueModel &model, const MasqueForces &action, double
     double lambdaLo = 0.0;
     if (lambdaHi >= 1.0) {
         if (action.n < 0.0) {
-            // Without steel the capacity may shrink to the origin, where no plane is found: not carried then.
             MasqueState stateZero;
             if (!evaluate(0.0, lambdaLo, stateZero))
-                lambdaLo = 0.0;
+                return failed();
             if (lambdaLo >= 1.0) {
                 design.status = 6;
                 design.as = 0.0;
@@ -323,7 +428,14 @@ MasqueDesign designMasque(MasqueModel &model, const MasqueForces &action, double
     for (int i = 0; i < 100 && lambdaHi > 1.001 && hi - lo > 1e-9 * rhoMax; ++i) {
         double rho = 0.5 * (lo + hi);
         if (!halve && newLambda != lastLambda) {
-            const double secant = newRho + (target - newLambda) * (newRho - lastRho) / (newLambda - lastLambda);
+            // Secant in logarithms where both points allow it (lambda grows like a power of the area near zero),
+            // else in the values.
+            double secant = newRho + (target - newLambda) * (newRho - lastRho) / (newLambda - lastLambda);
+            if (newRho > 0.0 && lastRho > 0.0 && newLambda > 0.0 && lastLambda > 0.0 && newRho != lastRho) {
+                const double power = std::log(newLambda / lastLambda) / std::log(newRho / lastRho);
+                if (power > 0.0)
+                    secant = newRho * std::pow(target / newLambda, 1.0 / power);
+            }
             if (secant > lo && secant < hi)
                 rho = secant;
         }

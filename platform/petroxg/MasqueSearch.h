@@ -4,9 +4,16 @@
 
 namespace pxg {
 
+// A vector of resultants in the scaled space of MasqueCapacity.
+struct MasqueVec3 {
+    double n, my, mz;
+};
+
 // Finds the ultimate plane whose resultant lies on the ray through the action: R = lambda * (N, My, Mz), lambda > 0.
-// Newton on (theta, s) from the last plane found; when it fails, a bracketed search (s for the ratio of axial force
-// to moment at fixed theta, theta for the direction of the moment).
+// Newton on (theta, s) from the last plane found (in Cartesian coordinates around the two ends of the family, where
+// theta loses its meaning); when it fails, Newton from a grid of starts, and last a bracketed search in spherical
+// coordinates about the end of the family nearer to the action (s for the latitude at fixed theta, theta for the
+// longitude).
 class MasqueCapacity {
 public:
     MasqueCapacity(MasqueModel &model, const MasqueForces &action);
@@ -15,9 +22,7 @@ public:
     bool solve(double as, double &lambda, MasqueState &state);
 
 private:
-    struct Vec3 {
-        double n, my, mz;
-    };
+    using Vec3 = MasqueVec3;
     Vec3 scaled(const MasqueState &state, double as) const;
     // Components of the resultant's direction across the action, and along it.
     void residual(double theta, double s, double as, double f[2], double &along);
@@ -25,7 +30,9 @@ private:
     bool multiStart(double as);
     bool bracketed(double as);
     double solveS(double theta, double as);
+    void choosePole(double as);
     double latitude(const Vec3 &r) const;
+    double longitude(const Vec3 &r) const;
     double startDirection() const;
 
     MasqueModel &m_model;
@@ -33,8 +40,13 @@ private:
     Vec3 m_unit;    // unit vector along the action
     Vec3 m_across1; // two unit vectors across it
     Vec3 m_across2;
-    double m_forceScale;  // kN
-    double m_momentScale; // kNm
+    Vec3 m_pole; // axis of the spherical coordinates of the bracketed search
+    Vec3 m_meridian1;
+    Vec3 m_meridian2;
+    MasqueState m_tensionEnd;     // uniform eps_su
+    MasqueState m_compressionEnd; // uniform -eps_c2
+    double m_forceScale;          // kN
+    double m_momentScale;         // kNm
     double m_theta = 0.0;
     double m_s = 1.5;
     bool m_haveStart = false;

@@ -1,6 +1,7 @@
 // Assembly of supports, couplings, node loads and members into the band, solved and checked against closed-form
 // beam results.
 #include "brix/solver/dbm.h"
+#include "brix/solver/zadi_eigen.h"
 #include "brix/solver/zadi_element.h"
 #include "brix/solver/zadi_gleichungssystem.h"
 #include "brix/solver/zadi_messages.h"
@@ -442,22 +443,41 @@ TEST_F(AssemblyTest, LiftedSupportAddsNoStiffnessInTheNonlinearKind) {
     EXPECT_EQ(band(3, 3), 200.0);
 }
 
-TEST_F(AssemblyTest, DynamicKindNeedsTheEigenSolver) {
+TEST_F(AssemblyTest, DynamicKindHandsSupportBlocksToTheEigenSolver) {
+    // A spring of 400 kN/m in x under a mass of 4 t: omega² = k/m = 100; z and phiy held rigidly carry no mass.
     model(ZADI_TYP_EBEN);
-    gelenk(1, {kRigid, kRigid, kRigid, kRigid, kRigid, kRigid});
+    gelenk(1, {400.0, kRigid, kRigid, kRigid, kRigid, kRigid});
     knoten(1, 0, 0, 1);
     bereit(2, ZADI_KIND_DYNAMISCH);
-    EXPECT_THROW(zadi_auflager(), ZadiAbort);
+    ASSERT_EQ(zadi_eigenfrequenzen(ZADI_EIGEN_START, 3, 0, nullptr), 0);
+    zadi_auflager();
+    EXPECT_EQ(band(1, 1), 400.0);
+    double masse[3] = {4.0, 4.0, 4.0};
+    zadi_eigenfrequenzen(ZADI_EIGEN_MASSE, 0, 0, masse);
+    EXPECT_EQ(zadi_eigenfrequenzen(ZADI_EIGEN_LOESEN, 0, 0, nullptr), 0);
+    EXPECT_EQ(dbm_nrec(KAP_DYNA), 1);
+    DynaRec d{};
+    dbm_get(KAP_DYNA, 1, &d);
+    EXPECT_NEAR(d.omega2, 100.0, 1e-9);
+    zadi_eigenfrequenzen(ZADI_EIGEN_ENDE, 0, 0, nullptr);
 }
 
-TEST_F(AssemblyTest, NonlinearStateChecksAreNotAvailableYet) {
+TEST_F(AssemblyTest, NonlinearStateChecksWithoutOneSidedElements) {
     model(ZADI_TYP_EBEN);
     bereit(1, ZADI_KIND_NICHTLINEAR);
-    double wert = 0.0;
-    EXPECT_THROW(zadi_auflager_pruefen(&status, &code, &wert), ZadiAbort);
-    EXPECT_THROW(zadi_kopplungen_pruefen(&status, &code, &wert), ZadiAbort);
-    EXPECT_THROW(zadi_stab_konvergenz(&status, &code, &wert), ZadiAbort);
-    EXPECT_NE(zadi_state.last_text.find("nicht verf\xFCgbar"), std::string::npos) << zadi_state.last_text;
+    // Nothing one-sided and no coupling: status, code and value stay; no member: converged.
+    status = 9;
+    code = 99;
+    double wert = 1.5;
+    zadi_auflager_pruefen(&status, &code, &wert);
+    zadi_kopplungen_pruefen(&status, &code, &wert);
+    EXPECT_EQ(status, 9);
+    EXPECT_EQ(code, 99);
+    EXPECT_EQ(wert, 1.5);
+    zadi_stab_konvergenz(&status, &code, &wert);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(wert, 0.0);
 }
 
 TEST_F(AssemblyTest, NodeOutsideTheEquationsIsFatal) {

@@ -135,18 +135,13 @@ TEST_F(CalcTest, LinearModeSkipsTheCheckWhenResultsExist) {
     EXPECT_EQ(g.spring[0], 2e15);
 }
 
-TEST_F(CalcTest, ModesNotAvailable) {
-    struct Case {
-        int mode;
-        const char *text;
-    };
-    const Case cases[] = {{ZADI_MODUS_NICHTLINEAR, "Die nichtlineare Berechnung ist nicht verfügbar!"},
-                          {ZADI_MODUS_DYNAMISCH, "Die dynamische Berechnung ist nicht verfügbar!"}};
-    for (const Case &c : cases) {
-        frame();
-        EXPECT_EQ(zadi_calc(c.mode), -1);
-        EXPECT_EQ(zadi_state.last_text, c.text);
-    }
+TEST_F(CalcTest, NonlinearAndDynamicModesRunTheirPaths) {
+    frame();
+    EXPECT_EQ(zadi_calc(ZADI_MODUS_NICHTLINEAR), 0) << zadi_state.last_text;
+    EXPECT_EQ(model->zadi().status_nonlinear, 1); // no collective to compute
+    frame();
+    EXPECT_EQ(zadi_calc(ZADI_MODUS_DYNAMISCH), 0) << zadi_state.last_text;
+    EXPECT_EQ(model->zadi().status_dynamic, 3); // collective 0 makes no load act as a mass
 }
 
 TEST_F(CalcTest, FatalPlausibilityOutcomeWritesZadiBackAndKeepsTheText) {

@@ -837,16 +837,34 @@ TEST_F(ElementTest, DynamicKindAddsMassesToTheSecondColumn) {
     EXPECT_NEAR(F0(PY, 1) - F0(PY, 2), M * b * (2 * a - b) / (kL * kL), 1e-9);
 }
 
-TEST_F(ElementTest, NonlinearKindIsNotAvailableYet) {
-    const StabRec s = member({kL});
-    EXPECT_THROW(run(s, 1, 0.0, ZADI_KIND_NICHTLINEAR), ZadiAbort);
+TEST_F(ElementTest, NonlinearKindReturnsTheAxialForceOfItsLoads) {
+    // A uniform axial load p along the member: the fixed-end axial forces are -pL/2 at both ends, the section force
+    // runs from +pL/2 to -pL/2; for a member without one-sided code the tracked extreme is the minimum, -pL, of the
+    // load column, so the returned force is -pL - F_A = -pL/2.
+    StabRec s = member({kL});
+    add_load(s, 15, 0.0, kL, {4.0, 0, 0, 0, 0, 0});
+    KollRec k{};
+    k.factor[0] = 1.0;
+    k.factor[1] = 1.0;
+    dbm_put(KAP_KOLL, 2, &k);
+    work.assign(zadi_work_groesse(1), 0.0);
+    lfspalte.assign(ZADI_LF_MAX, 0);
+    double n = 0.0;
+    double divisor = 1.0;
+    ASSERT_EQ(zadi_stab_element(ZADI_KIND_NICHTLINEAR, 0, s, 1, lfspalte.data(), 1, work.data(), 1.0, &n, &divisor),
+              ZADI_ELEM_OK);
+    EXPECT_NEAR(F0(U), -4.0 * kL / 2, 1e-9);
+    EXPECT_NEAR(n, -4.0 * kL / 2, 1e-9);
+    EXPECT_EQ(divisor, 1.0);
 }
 
-TEST_F(ElementTest, HaunchedSectionIsNotAvailableYet) {
+TEST_F(ElementTest, HaunchWithoutStoredProfileValuesIsFatal) {
+    // Handles 0 name no profile of the library: the member would otherwise be rigid without a word.
     QuerRec q = ipe360();
     q.nprofile = 3;
     dbm_put(KAP_QUER, 1, &q);
     EXPECT_THROW(run(member({kL})), ZadiAbort);
+    EXPECT_EQ(zadi_state.last_text, "Querschnitt 1: das Profil 1 der Voute hat keine Querschnittswerte!");
 }
 
 // ---------------------------------------------------------------------------------------------------------------

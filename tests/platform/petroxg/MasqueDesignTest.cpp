@@ -189,6 +189,77 @@ TEST(MasqueDesign, PureAxialForces) {
     EXPECT_NEAR(compression.m7, -2.0, 1e-5);
 }
 
+TEST(MasqueDesign, TensionThroughTheCentroidOfUnsymmetricBars) {
+    // I-section 60/15 over a web 20/50 over 40/20: centroid 122750 / 2700 = 45.463 cm above the bottom, top bars
+    // 34.537 above it, bottom bars 40.463 below. A tension without moment needs the bar forces to pass through the
+    // centroid: top bars at fyd (at eps_su), bottom bars at fyd * 34.537 / 40.463, so As = 2 N / (fyd (1 +
+    // 34.537 / 40.463)). A moment of 1/1000 of N * 1 m moves the result by less than 0.5 %.
+    const PXG_MasqueIn section = record(4, {60, 15, 0, 20, 50, 40, 20, 0});
+    const double expected = 2.0 * 1436.24 / 43.48 / (1.0 + 34.537 / 40.463);
+    for (const auto &m : {std::pair{0.0, 0.0}, std::pair{0.368, 0.83}, std::pair{-1.4, 0.0}}) {
+        for (float rho0 : {0.01F, 6.0F}) {
+            PXG_MasqueIn in = withAction(section, 1436.24, m.first, m.second);
+            in.rho0 = rho0;
+            const PXG_MasqueOut out = call(in);
+            ASSERT_EQ(out.status, 0) << m.first << " " << rho0;
+            EXPECT_REL(out.As, expected, kArea) << m.first << " " << rho0;
+            EXPECT_NEAR(out.m7, 25.0, 1e-3);  // the top bars at the steel limit
+            EXPECT_NEAR(out.m6, 1.856, 0.02); // the bottom bars, least tensioned, at 34.537 / 40.463 * 2.174
+            EXPECT_EQ(out.m8, 0.0F);          // no compression
+        }
+    }
+}
+
+TEST(MasqueDesign, SmallEccentricityOnTheConcreteAlone) {
+    // Compressions well below the squash load Ac fcd with small moments: the concrete carries them, from any start
+    // of the search and for exponents other than 2.
+    struct Case {
+        PXG_MasqueIn section;
+        double n, my, mz;
+        float exponent;
+    };
+    const Case cases[] = {
+        {record(1, {30, 60}), -1000.0, 10.0, 5.0, 2.0F},
+        {record(2, {100, 15, 30, 45, 0}), -434.02, -2.04, 0.69, 1.6275F},
+        {record(2, {30, 40, 80, 15, 10}), -2189.67, -13.77, -6.32, 1.43F},
+        {record(6, {25}), -1500.0, 12.0, -20.0, 2.0F},
+        {record(7, {40}), -1500.0, 0.5, 25.0, 1.75F},
+    };
+    for (const Case &c : cases) {
+        for (float rho0 : {0.01F, 2.8F, 6.8F}) {
+            PXG_MasqueIn in = withAction(c.section, c.n, c.my, c.mz);
+            in.n_parabola = c.exponent;
+            in.rho0 = rho0;
+            const PXG_MasqueOut out = call(in);
+            EXPECT_EQ(out.status, 6) << c.section.typ << " " << rho0;
+            EXPECT_EQ(out.As, 0.0F);
+            EXPECT_GT(out.m2, 1.0F);
+        }
+    }
+}
+
+TEST(MasqueDesign, RetryLoopOfTheCallerReachesADesign) {
+    // A flange 7.35 m deep on a 30/45 web under tension and moments: the plane search may fail from a start. The
+    // answer 4 then carries the area at the largest ratio, and the caller's loop (start 0.01, + 0.1 per call while
+    // below the limit 9) ends with a design.
+    PXG_MasqueIn in = withAction(record(2, {100, 734.98F, 30, 45, 0}), 729.174, 200.0, -30.0);
+    in.rho_max = 9.0F;
+    PXG_MasqueOut out;
+    int calls = 0;
+    for (float rho0 = 0.01F; rho0 < in.rho_max; rho0 += 0.1F) {
+        in.rho0 = rho0;
+        out = call(in);
+        ++calls;
+        if (out.status != 4)
+            break;
+        EXPECT_REL(out.As, out.Ac * 1e4 * 0.09, 1e-6);
+        EXPECT_EQ(out.m2, 0.0F);
+    }
+    ASSERT_EQ(out.status, 0) << calls;
+    expectRayCapacity(out);
+    EXPECT_LT(calls, 90);
+}
+
 TEST(MasqueDesign, InvalidRecordsGiveStatusOneAndZeroOutputs) {
     struct Case {
         const char *what;
@@ -213,6 +284,11 @@ TEST(MasqueDesign, InvalidRecordsGiveStatusOneAndZeroOutputs) {
         {"fyd negative", modified([](PXG_MasqueIn &in) { in.fyd = -434.8F; })},
         {"eps_c2 beyond eps_cu2", modified([](PXG_MasqueIn &in) { in.eps_c2 = 4.0F; })},
         {"negative exponent", modified([](PXG_MasqueIn &in) { in.n_parabola = -2.0F; })},
+        {"yield strain 1e-30", modified([](PXG_MasqueIn &in) { in.eps_yd = 1e-30F; })},
+        {"steel limit 1e-30", modified([](PXG_MasqueIn &in) { in.eps_su = 1e-30F; })},
+        {"fyd 1e-30", modified([](PXG_MasqueIn &in) { in.fyd = 1e-30F; })},
+        {"exponent 0.1", modified([](PXG_MasqueIn &in) { in.n_parabola = 0.1F; })},
+        {"depth beyond 100 m", modified([](PXG_MasqueIn &in) { in.quer[1] = 20000.0F; })},
         {"NaN moment", modified([](PXG_MasqueIn &in) { in.Mz = std::nanf(""); })},
         {"infinite dimension", modified([](PXG_MasqueIn &in) { in.quer[0] = INFINITY; })},
         {"NaN cover", modified([](PXG_MasqueIn &in) { in.d_bottom = std::nanf(""); })},

@@ -1,0 +1,185 @@
+// Stages that are not built yet: each stops the run in order, naming itself.
+#include "quarn/frame/Messages.h"
+#include "quarn/frame/Stages.h"
+
+#include <string>
+
+namespace quarn {
+
+namespace {
+
+[[noreturn]] void NotYetAvailable(std::string_view routine) {
+    MELDSTOP("Noch nicht verfügbar: " + std::string(routine));
+}
+
+} // namespace
+
+int TRAVUP(int, int) {
+    NotYetAvailable("TRAVUP");
+}
+
+int SETSYSTEMANDLASTEN4TORSION() {
+    NotYetAvailable("SETSYSTEMANDLASTEN4TORSION");
+}
+
+int CALC_TORSIONAUFLAGERMOMENTE() {
+    NotYetAvailable("CALC_TORSIONAUFLAGERMOMENTE");
+}
+
+int SUSITEST() {
+    NotYetAvailable("SUSITEST");
+}
+
+int DEDIZI() {
+    NotYetAvailable("DEDIZI");
+}
+
+int FELDMQ() {
+    NotYetAvailable("FELDMQ");
+}
+
+int MAXFELD() {
+    NotYetAvailable("MAXFELD");
+}
+
+int MINDESTM() {
+    NotYetAvailable("MINDESTM");
+}
+
+int UMLAGERN() {
+    NotYetAvailable("UMLAGERN");
+}
+
+int ERMITTLE_AUF_EINW() {
+    NotYetAvailable("ERMITTLE_AUF_EINW");
+}
+
+int TRAVNULL() {
+    NotYetAvailable("TRAVNULL");
+}
+
+int TRAVMBEM() {
+    NotYetAvailable("TRAVMBEM");
+}
+
+int TRAVBRAND() {
+    NotYetAvailable("TRAVBRAND");
+}
+
+int BEREINIGEASLAGERMITTE() {
+    NotYetAvailable("BEREINIGEASLAGERMITTE");
+}
+
+int TRAVQBEM() {
+    NotYetAvailable("TRAVQBEM");
+}
+
+int TRAVSCHUBFUGE() {
+    NotYetAvailable("TRAVSCHUBFUGE");
+}
+
+int ERMUEDUNG() {
+    NotYetAvailable("ERMUEDUNG");
+}
+
+int TRAVFLAN() {
+    NotYetAvailable("TRAVFLAN");
+}
+
+int BEWEHRUNG(int) {
+    NotYetAvailable("BEWEHRUNG");
+}
+
+int TRAVDUBI() {
+    NotYetAvailable("TRAVDUBI");
+}
+
+int TRAVRISS() {
+    NotYetAvailable("TRAVRISS");
+}
+
+int TRAVSPAN() {
+    NotYetAvailable("TRAVSPAN");
+}
+
+int TRAVLOCH(int) {
+    NotYetAvailable("TRAVLOCH");
+}
+
+int AUSGANF() {
+    NotYetAvailable("AUSGANF");
+}
+
+int PLOTAUSG1(int) {
+    NotYetAvailable("PLOTAUSG1");
+}
+
+int AUSGFELD() {
+    NotYetAvailable("AUSGFELD");
+}
+
+int AUSGEISP() {
+    NotYetAvailable("AUSGEISP");
+}
+
+int AUSGEXPO_DIN() {
+    NotYetAvailable("AUSGEXPO_DIN");
+}
+
+int AUSGQUER() {
+    NotYetAvailable("AUSGQUER");
+}
+
+int AUSGMATE() {
+    NotYetAvailable("AUSGMATE");
+}
+
+int AUSGLOCH() {
+    NotYetAvailable("AUSGLOCH");
+}
+
+int AUSGLAST() {
+    NotYetAvailable("AUSGLAST");
+}
+
+int AUSGLASTKOMB() {
+    NotYetAvailable("AUSGLASTKOMB");
+}
+
+int MBAUSG() {
+    NotYetAvailable("MBAUSG");
+}
+
+int MFAUSG() {
+    NotYetAvailable("MFAUSG");
+}
+
+int AUFLAUSG() {
+    NotYetAvailable("AUFLAUSG");
+}
+
+int AUFLAUSGTORSION() {
+    NotYetAvailable("AUFLAUSGTORSION");
+}
+
+int PLOTAUFLAGER() {
+    NotYetAvailable("PLOTAUFLAGER");
+}
+
+int PLOTXSTELLEN() {
+    NotYetAvailable("PLOTXSTELLEN");
+}
+
+int HZ_WIN() {
+    NotYetAvailable("HZ_WIN");
+}
+
+int KURZINFO() {
+    NotYetAvailable("KURZINFO");
+}
+
+int LUDATRAV() {
+    NotYetAvailable("LUDATRAV");
+}
+
+} // namespace quarn

@@ -1,0 +1,173 @@
+// kest quarn on whole documents: the example runs up to the first stage not built yet, broken documents are
+// refused, and no work file is left behind.
+#include "platform/zirev/zirev.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Outcome {
+    int status = -1;
+    std::string output; // stdout and stderr of kest, UTF-8
+};
+
+class QuarnE2e : public ::testing::Test {
+protected:
+    QuarnE2e() {
+        std::string pattern = (fs::temp_directory_path() / "quarn-e2e-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("no temporary folder");
+        m_folder = pattern;
+        fs::create_directory(m_folder / "tmp");
+    }
+    ~QuarnE2e() override {
+        std::error_code ec;
+        fs::remove_all(m_folder, ec);
+    }
+
+    fs::path Copy(const fs::path &source) {
+        const fs::path target = m_folder / source.filename();
+        fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+        return target;
+    }
+
+    // kest quarn on the document with the run's temporary folder inside the test's folder.
+    Outcome Run(const fs::path &doc, const std::vector<std::string> &options = {}, const char *kestUser = nullptr) {
+        const fs::path log = m_folder / "kest.log";
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::unsetenv("KESTUSER");
+            ::unsetenv("QUARN_TEST_FAULT");
+            ::unsetenv("KEST_TRACE");
+            if (kestUser)
+                ::setenv("KESTUSER", kestUser, 1);
+            ::setenv("TMPDIR", (m_folder / "tmp").c_str(), 1);
+            ::setenv("KEST_MODULE_DIR", KEST_MODULE_DIR, 1);
+            std::FILE *f = std::fopen(log.c_str(), "w");
+            if (!f)
+                ::_exit(127);
+            ::dup2(::fileno(f), 1);
+            ::dup2(::fileno(f), 2);
+            std::vector<std::string> args = {KEST_PROGRAM, "quarn", doc.string()};
+            args.insert(args.end(), options.begin(), options.end());
+            std::vector<char *> argv;
+            for (std::string &a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(KEST_PROGRAM, argv.data());
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(log)};
+    }
+
+    // Names of the root's children.
+    static std::vector<std::string> RootChildren(const fs::path &file) {
+        std::vector<std::string> names;
+        const int doc = ZIREV_OpenDoc(file.c_str());
+        if (doc <= 0)
+            return {"<unreadable>"};
+        for (int c = ZIREV_GetFirstChild(ZIREV_GetRootElement(doc)); c > 0; c = ZIREV_GetNextChild(c)) {
+            char name[64] = {};
+            ZIREV_GetElementNamePN(c, name, sizeof name);
+            names.push_back(name);
+            if (names.back() == "result")
+                names.back() += ZIREV_GetFirstChild(c) > 0 ? "+children" : "(empty)";
+        }
+        ZIREV_CloseDoc(doc);
+        return names;
+    }
+
+    std::vector<std::string> FilesIn(const fs::path &folder) const {
+        std::vector<std::string> names;
+        for (const auto &e : fs::recursive_directory_iterator(folder))
+            names.push_back(fs::relative(e.path(), m_folder).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path m_folder;
+};
+
+const fs::path kExamples = QUARN_EXAMPLES;
+// The stage the example reaches first that is not built yet.
+const std::string kErsteFehlendeStufe = "SETSYSTEMANDLASTEN4TORSION";
+const std::string kStufenMeldung = "Noch nicht verf\xC3\xBCgbar: " + kErsteFehlendeStufe + "\n";
+
+} // namespace
+
+TEST_F(QuarnE2e, BeispielEndetMitDerErstenFehlendenStufe) {
+    const fs::path doc = Copy(kExamples / "zweifeldtraeger.xml");
+    const Outcome e = Run(doc);
+    EXPECT_EQ(e.status, 1) << e.output;
+    EXPECT_EQ(e.output, kStufenMeldung);
+    EXPECT_EQ(RootChildren(doc), (std::vector<std::string>{"info", "input", "result(empty)"}));
+    EXPECT_EQ(FilesIn(m_folder), (std::vector<std::string>{"kest.log", "tmp", "zweifeldtraeger.xml"}));
+}
+
+TEST_F(QuarnE2e, EntwicklerBehaeltProtokollUndSatzdatei) {
+    const fs::path doc = Copy(kExamples / "zweifeldtraeger.xml");
+    const Outcome e = Run(doc, {"--keep-workdir"}, "zavez");
+    EXPECT_EQ(e.status, 1) << e.output;
+    EXPECT_NE(e.output.find(kErsteFehlendeStufe), std::string::npos);
+    int listings = 0, memberFiles = 0;
+    for (const auto &f : FilesIn(m_folder)) {
+        listings += fs::path(f).filename() == "X.X";
+        memberFiles += fs::path(f).filename() == "NG1_HNeu.TMP";
+    }
+    EXPECT_EQ(listings, 1);
+    EXPECT_EQ(memberFiles, 1);
+}
+
+TEST_F(QuarnE2e, KaputteDokumente) {
+    struct Case {
+        const char *name;
+        const char *xml;
+        int status;
+        const char *output;
+    };
+    const Case cases[] = {
+        {"ohne_input.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<position>\n  <result a=\"1\" />\n</position>\n", 1,
+         "mKESTInit: ihInput = 0\n"},
+        {"kein_xml.xml", "<position><input>\n", 2, nullptr},
+    };
+    for (const Case &c : cases) {
+        const fs::path doc = m_folder / c.name;
+        std::ofstream(doc) << c.xml;
+        const Outcome e = Run(doc);
+        EXPECT_EQ(e.status, c.status) << c.name << ": " << e.output;
+        if (c.output) {
+            EXPECT_EQ(e.output, c.output) << c.name;
+        }
+        EXPECT_EQ(Read(doc), c.xml) << c.name;
+    }
+}
+
+TEST_F(QuarnE2e, OhneBerichtsmodusGleichesEnde) {
+    const fs::path doc = Copy(kExamples / "zweifeldtraeger.xml");
+    const Outcome e = Run(doc, {"--mode", "0"});
+    EXPECT_EQ(e.status, 1) << e.output;
+    EXPECT_EQ(e.output, kStufenMeldung);
+    EXPECT_FALSE(fs::exists(m_folder / "zweifeldtraeger.rtf"));
+}
