@@ -106,8 +106,8 @@ double Zahl(const std::string &s) {
 }
 
 TEST_F(BeispielTest, InternalForcesOfTheTwoSpanExample) {
-    // q = 1.35·20 + 1.5·10 = 42 kN/m on both spans: M_B = −42(5.4³ + 4.2³)/(8·9.6) = −126.63 kNm. The solver
-    // includes shear deformation, which moves the support moment of this 30/60 beam by about 0.1 %: 0.3 %.
+    // q = 1.35·20 + 1.5·10 = 42 kN/m on both spans: M_B = −42(5.4³ + 4.2³)/(8·9.6) = −126.63 kNm. The envelope of
+    // the support point is taken about 1 mm beside the support axis: V·Δx = 137 kN · 0.001 m, so 0.2 kNm.
     brixtest::BerichtRechnung r(Beispiel());
     ReportRecorder::Aufrufe().clear();
     r.ausgabe.ProtSchnittgr();
@@ -116,7 +116,7 @@ TEST_F(BeispielTest, InternalForcesOfTheTwoSpanExample) {
     for (const Zeile &zeile : z)
         if (zeile.size() == 9 && zeile[0] == "1" && zeile[1] == "5.40") {
             b = true;
-            EXPECT_NEAR(Zahl(zeile[5]), -126.63, 0.003 * 126.63);
+            EXPECT_NEAR(Zahl(zeile[5]), -126.63, 0.2);
             EXPECT_EQ(zeile[3], "0.00") << "z loads only";
             EXPECT_EQ(zeile[6], "0.00");
             EXPECT_EQ(zeile[8], "0.00");
@@ -128,7 +128,7 @@ TEST_F(BeispielTest, InternalForcesOfTheTwoSpanExample) {
     const std::string m = ZIREV_GetString(hResult, "message");
     const size_t p = m.find("My extremal    =");
     ASSERT_NE(p, std::string::npos) << m;
-    EXPECT_NEAR(std::stod(m.substr(p + 16, 10)), -126.63, 0.003 * 126.63);
+    EXPECT_NEAR(std::stod(m.substr(p + 16, 10)), -126.63, 0.2);
 }
 
 TEST_F(BeispielTest, SingleSpanHandValues) {
