@@ -8,6 +8,8 @@
 #include "brix/design/C1Bemessung.h"
 #include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiXX.h"
+#include "brix/report/Berichtsfolge.h"
+#include "brix/report/ModellErgebnis.h"
 #include "platform/Debug.h"
 #include "platform/Environment.h"
 #include "platform/MessageBox.h"
@@ -91,6 +93,10 @@ void Berechne(int hDoc, int option, Modell &modell) {
     modell.zadi->Dump(g_TestDatei, "nach den Berechnungen");
     stab.CalcBrand();
     kest.SetProgress(0);
+
+    // The report over the computed model, its results and the design post-run.
+    const ModellErgebnis ergebnis(*modell.zadi, &stab);
+    SchreibeBericht(kest, input, modell.zadi.get(), &ergebnis, &stab);
 
     LoescheArbeitsdateien(kest.GetFileDpf());
 }

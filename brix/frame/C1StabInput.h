@@ -93,6 +93,8 @@ public:
     int LiesSicherheitsbeiwerte();
     int LiesBrand();
     bool LiesExpositionsklassen(int hInput);
+    // Writes the exposure-class block of the report; 0 and nothing written when no class is set.
+    int AusgabeExpositionsklassen(C1KEST *kest);
 
     // Appends a load in span 1 (so a is measured from the beam's start); 0 when both values are below 0.001.
     int AddLast(int unbenutzt, int art, int einwirkung, int richtung, double a, double l, double q1, double q2,

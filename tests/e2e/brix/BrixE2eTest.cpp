@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -112,19 +115,37 @@ const std::string kBisEingabe = "Programmstart\n[  1%]\nEingabedatei anlesen\n[ 
 // ... and on into the calculation.
 const std::string kBisBerechnung = kBisEingabe + "Berechnung starten\n[  3%]\n[  4%]\nBerechnung\n";
 
-// Whether a run's status output went through the calculation: the status texts in order, then progress lines only.
+// Whether a run's status output went through the calculation and the report: the status texts in order, then
+// progress lines only, the report's status text once and the closing progress of 100 %.
 bool DurchgerechnetOhneMeldung(const std::string &ausgabe) {
     if (ausgabe.rfind(kBisBerechnung, 0) != 0)
         return false;
     size_t pos = kBisBerechnung.size();
+    int bericht = 0;
     while (pos < ausgabe.size()) {
         const size_t ende = ausgabe.find('\n', pos);
         const std::string zeile = ausgabe.substr(pos, ende == std::string::npos ? std::string::npos : ende - pos);
-        if (zeile.empty() || zeile.front() != '[' || zeile.back() != ']')
+        if (zeile == "Ausgabe erzeugen")
+            ++bericht;
+        else if (zeile.empty() || zeile.front() != '[' || zeile.back() != ']')
             return false;
         pos = ende == std::string::npos ? ausgabe.size() : ende + 1;
     }
-    return true;
+    const std::string schluss = "[100%]\n";
+    return bericht == 1 && ausgabe.size() >= schluss.size() &&
+           ausgabe.compare(ausgabe.size() - schluss.size(), schluss.size(), schluss) == 0;
+}
+
+// The "message" of root/"result" of a saved document; empty when there is none.
+std::string Kurzinfo(const fs::path &datei) {
+    const int doc = ZIREV_OpenDoc(datei.c_str());
+    if (doc <= 0)
+        return "<unlesbar>";
+    const int h = ZIREV_FindFirstChild(ZIREV_GetRootElement(doc), "result");
+    const char *m = h ? ZIREV_GetString(h, "message") : nullptr;
+    const std::string text = m ? m : "";
+    ZIREV_CloseDoc(doc);
+    return text;
 }
 
 } // namespace
@@ -134,8 +155,18 @@ TEST_F(BrixE2eTest, ZweifeldtraegerLaeuftSauberDurch) {
     const Ergebnis e = Lauf(doc);
     EXPECT_EQ(e.status, 0) << e.ausgabe;
     EXPECT_TRUE(DurchgerechnetOhneMeldung(e.ausgabe)) << e.ausgabe;
-    // No result elements yet: the saved document is the input as it was.
-    EXPECT_EQ(Lies(doc), Lies(kBeispiele / "zweifeldtraeger.xml"));
+    // The report lies beside the document, with its page header, the title and the host's annotations.
+    fs::path rtf = doc;
+    rtf.replace_extension(".rtf");
+    const std::string bericht = Lies(rtf);
+    EXPECT_NE(bericht.find("KX-Brix"), std::string::npos);
+    EXPECT_NE(bericht.find("Durchlauftr\\'e4ger"), std::string::npos);
+    EXPECT_NE(bericht.find("Unterzug unter der Decke"), std::string::npos);
+    EXPECT_NE(bericht.find("Bemessung nach EC2 mit Nationalem Anhang."), std::string::npos);
+    EXPECT_NE(bericht.find("Ausf\\'fchrungsplan"), std::string::npos);
+    EXPECT_FALSE(fs::exists(m_ordner / "vardef.temp.rtf"));
+    // The document receives the summary of the governing values.
+    EXPECT_NE(Kurzinfo(doc).find("My extremal"), std::string::npos) << Kurzinfo(doc);
 }
 
 TEST_F(BrixE2eTest, KleinesDokumentLaeuftSauberDurch) {
@@ -144,7 +175,9 @@ TEST_F(BrixE2eTest, KleinesDokumentLaeuftSauberDurch) {
     const Ergebnis e = Lauf(doc);
     EXPECT_EQ(e.status, 0) << e.ausgabe;
     EXPECT_TRUE(DurchgerechnetOhneMeldung(e.ausgabe)) << e.ausgabe;
-    EXPECT_EQ(Fingerabdruck(doc), vorher);
+    // The results are saved into the document.
+    EXPECT_NE(Fingerabdruck(doc), vorher);
+    EXPECT_NE(Kurzinfo(doc).find("Querschnitt"), std::string::npos);
 }
 
 TEST_F(BrixE2eTest, FehlendeKapitelInDenBeispielen) {
@@ -315,4 +348,174 @@ TEST_F(BrixE2eTest, OhneArbeitsdateienNachDemLauf) {
     }
     // Without developer mode the run leaves nothing at all in its work folder.
     EXPECT_TRUE(fs::is_empty(arbeit[0]));
+}
+
+namespace {
+
+// Runs a shell command line; its exit status (-1 when it did not end normally).
+int Shell(const std::string &befehl) {
+    const int s = std::system(befehl.c_str());
+    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+}
+
+// Whether every group of the RTF closes: braces counted outside escapes.
+bool Ausgeglichen(const std::string &rtf) {
+    int tiefe = 0;
+    for (size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (rtf[i] == '{')
+            ++tiefe;
+        else if (rtf[i] == '}' && --tiefe < 0)
+            return false;
+    }
+    return tiefe == 0;
+}
+
+} // namespace
+
+TEST_F(BrixE2eTest, BerichtDesBeispielsAlsPdf) {
+    const fs::path doc = Kopie(kBeispiele / "zweifeldtraeger.xml");
+    ASSERT_EQ(Lauf(doc).status, 0);
+    fs::path rtf = doc;
+    rtf.replace_extension(".rtf");
+    ASSERT_TRUE(Ausgeglichen(Lies(rtf)));
+    if (Shell("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    const std::string ordner = m_ordner.string();
+    ASSERT_EQ(Shell("cd '" + ordner + "' && timeout 300 soffice -env:UserInstallation=file://" + ordner +
+                    "/lo --headless --convert-to pdf zweifeldtraeger.rtf >/dev/null 2>&1"),
+              0);
+    ASSERT_EQ(Shell("cd '" + ordner + "' && pdftotext -layout zweifeldtraeger.pdf bericht.txt"), 0);
+    const std::string text = Lies(m_ordner / "bericht.txt");
+    // The chapters in the order of the report (pdftotext writes UTF-8).
+    size_t pos = 0;
+    for (const char *titel :
+         {"Systemskizze in der x-z-Ebene", "Expositionsklassen", "Auflagerbedingungen", "Querschnitt",
+          "Kombinationsregeln", "Belastung",
+          "Schnittgr\xC3\xB6\xC3\x9F"
+          "en und Verformungen mit Design-Werten",
+          "Momentenverlauf My", "Auflagerreaktionen mit charakteristischen Werten",
+          "Tragf\xC3\xA4higkeit DIN EN 1992-1-1", "Biegebemessung", "Schubbemessung", "Momentennullpunkte"}) {
+        const size_t p = text.find(titel, pos);
+        EXPECT_NE(p, std::string::npos) << titel;
+        if (p != std::string::npos)
+            pos = p;
+    }
+    // Hand values: reactions under g 42.83 / 121.52 / 27.64 kN, maximal at B 182.29 kN.
+    for (const char *wert : {"42.83", "121.52", "27.64", "182.29"})
+        EXPECT_NE(text.find(wert), std::string::npos) << wert;
+    // Nothing of the templates is left over.
+    for (const char *rest : {"#Z", "#V", "@", "\\", "\x01", "%d", "%s", "%l", "%f"})
+        EXPECT_EQ(text.find(rest), std::string::npos) << rest;
+}
+
+namespace {
+
+// The (x, smallest, largest) records of root/result/Extremals/name of a saved document.
+std::vector<std::array<float, 3>> Kurve(const fs::path &datei, const char *name) {
+    std::vector<std::array<float, 3>> r;
+    const int doc = ZIREV_OpenDoc(datei.c_str());
+    if (doc <= 0)
+        return r;
+    const int h = ZIREV_FindFirstChild(
+        ZIREV_FindFirstChild(ZIREV_FindFirstChild(ZIREV_GetRootElement(doc), "result"), "Extremals"), name);
+    const int n = h ? ZIREV_GetBinDataLength(h, "data") : 0;
+    r.resize(static_cast<size_t>(std::max(n, 0)) / sizeof(std::array<float, 3>));
+    if (!r.empty())
+        ZIREV_GetBinDataN(h, "data", r.data(), static_cast<int32_t>(r.size() * sizeof(r[0])));
+    ZIREV_CloseDoc(doc);
+    return r;
+}
+
+} // namespace
+
+TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
+    for (const char *datei : {"zweifeldtraeger.xml", "dreifeldtraeger_kragarm.xml", "einfeldtraeger_torsion.xml",
+                              "zweifeldtraeger_gedreht.xml", "zweifeldtraeger_din1045.xml",
+                              "zweifeldtraeger_sia262.xml", "zweifeldtraeger_brand.xml"}) {
+        SCOPED_TRACE(datei);
+        const fs::path doc = Kopie(kBeispiele / datei);
+        const Ergebnis e = Lauf(doc);
+        EXPECT_EQ(e.status, 0) << e.ausgabe;
+        EXPECT_TRUE(DurchgerechnetOhneMeldung(e.ausgabe)) << e.ausgabe;
+        fs::path rtf = doc;
+        rtf.replace_extension(".rtf");
+        const std::string bericht = Lies(rtf);
+        EXPECT_TRUE(Ausgeglichen(bericht));
+        for (const char *titel : {"Auflagerbedingungen", "Kombinationsregeln", "Belastung", "Biegebemessung",
+                                  "Schubbemessung", "Momentennullpunkte"})
+            EXPECT_NE(bericht.find(titel), std::string::npos) << titel;
+        EXPECT_NE(Kurzinfo(doc).find("My extremal"), std::string::npos);
+    }
+}
+
+TEST_F(BrixE2eTest, KragarmmomentUndTorsionNachHandrechnung) {
+    {
+        // Cantilever c = 1.5 m under g = 20, q = 10 kN/m: M = −(1.35g + 1.5q)c²/2 = −47.25 kNm at its support
+        // (x = 16.0). The listed point lies about 1 mm into the cantilever: V·Δx = 63 kN · 0.001 m, 0.1 kNm.
+        const fs::path doc = Kopie(kBeispiele / "dreifeldtraeger_kragarm.xml");
+        ASSERT_EQ(Lauf(doc).status, 0);
+        bool gefunden = false;
+        for (const auto &[x, kleinst, groesst] : Kurve(doc, "My"))
+            if (std::fabs(x - 16.0f) < 0.01f) {
+                gefunden = true;
+                EXPECT_NEAR(kleinst, -47.25, 0.1);
+            }
+        EXPECT_TRUE(gefunden);
+    }
+    // Span L = 6 m, g = 10 kN/m, P = 50 kN and T = 20 kNm at midspan, both ends held against torsion:
+    // My = 1.35gL²/8 + 1.5PL/4 = 173.25 kNm at L/2, listed 0.01 m beside the load: V·0.01 = 0.38 kNm;
+    // Mx = ±1.5T/2 = ±15 kNm.
+    const fs::path doc = Kopie(kBeispiele / "einfeldtraeger_torsion.xml");
+    ASSERT_EQ(Lauf(doc).status, 0);
+    float myMax = 0.0f, mxMax = 0.0f, mxMin = 0.0f;
+    for (const auto &[x, kleinst, groesst] : Kurve(doc, "My"))
+        myMax = std::max(myMax, groesst);
+    for (const auto &[x, kleinst, groesst] : Kurve(doc, "Mx")) {
+        mxMax = std::max(mxMax, groesst);
+        mxMin = std::min(mxMin, kleinst);
+    }
+    EXPECT_NEAR(myMax, 173.25, 0.4);
+    EXPECT_NEAR(mxMax, 15.0, 0.01);
+    EXPECT_NEAR(mxMin, -15.0, 0.01);
+}
+
+TEST_F(BrixE2eTest, VariantenDerBeispiele) {
+    struct Fall {
+        const char *datei;
+        std::vector<std::string> texte; // in the RTF, Windows-1252 characters as \'hh
+    };
+    const std::vector<Fall> faelle = {
+        {"zweifeldtraeger_din1045.xml", {"Tragf\\'e4higkeit DIN 1045-1"}},
+        {"zweifeldtraeger_sia262.xml", {"Tragf\\'e4higkeit SIA 262"}},
+        {"zweifeldtraeger_brand.xml", {"infolge Brandschutz"}},
+        {"zweifeldtraeger_gedreht.xml",
+         {"Systemskizze in der x-y-Ebene", "Momentenverlauf Mz", "Querkraftverlauf Qy", "Verformungen wy",
+          "Verformungen und Schnittgr\\'f6\\'dfen werden auf gedrehten Querschnitt bezogen", "Momente um die z-Achse",
+          "Zustandslinien kombinationsweise"}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const fs::path doc = Kopie(kBeispiele / f.datei);
+        ASSERT_EQ(Lauf(doc).status, 0);
+        fs::path rtf = doc;
+        rtf.replace_extension(".rtf");
+        const std::string bericht = Lies(rtf);
+        for (const std::string &t : f.texte)
+            EXPECT_NE(bericht.find(t), std::string::npos) << t;
+    }
+    // Redistribution and minimum moments on: their curves are in the document, as are the combinations.
+    const fs::path doc = m_ordner / "zweifeldtraeger_gedreht.xml";
+    const int d = ZIREV_OpenDoc(doc.c_str());
+    ASSERT_GT(d, 0);
+    const int result = ZIREV_FindFirstChild(ZIREV_GetRootElement(d), "result");
+    const int extremals = ZIREV_FindFirstChild(result, "Extremals");
+    for (const char *name : {"Mz", "Qy", "wy", "Muy", "Muz", "MMy", "MMz", "MuyE", "MuzE", "Verformung"})
+        EXPECT_GT(ZIREV_GetInt(ZIREV_FindFirstChild(extremals, name), "dataLength"), 0) << name;
+    EXPECT_NE(ZIREV_FindFirstChild(result, "Kombinationen"), 0);
+    EXPECT_NE(ZIREV_FindFirstChild(result, "relevant"), 0);
+    ZIREV_CloseDoc(d);
 }

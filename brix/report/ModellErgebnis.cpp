@@ -1,0 +1,149 @@
+#include "brix/report/ModellErgebnis.h"
+
+#include "brix/model/C1Stab.h"
+#include "brix/model/C1ZadiX.h"
+
+#include <algorithm>
+
+namespace {
+
+Schnittkraefte Kraefte(const OrtZustand &z) {
+    return {z.My, z.Qz, z.Mz, z.Qy, z.N, z.Mx};
+}
+Verformung Wege(const OrtVerformung &v) {
+    return {v.dx, v.dy, v.dz};
+}
+
+} // namespace
+
+ModellErgebnis::ModellErgebnis(C1ZadiX &modell, const C1Stab *stab) : m_pModell(&modell), m_pStab(stab) {
+    if (!stab)
+        return;
+    for (const C1Stab::bemeNachlaufDef &r : stab->m_arrNachlauf) {
+        NachlaufSatz n;
+        n.x = r.x;
+        n.My = r.My;
+        n.Mz = r.Mz;
+        n.AsErf = r.AsBiege;
+        n.AsT = r.AsT;
+        n.AsMont = r.asmin;
+        n.AsMin = r.AsMin;
+        n.AsGes = r.AsGes;
+        n.text = r.Text;
+        n.MUy = r.MyU;
+        n.MUz = r.MzU;
+        n.MuyMax = r.MuyMax;
+        n.MuzMax = r.MuzMax;
+        n.MuyMin = r.MuyMin;
+        n.MuzMin = r.MuzMin;
+        n.MMy = r.MMy;
+        n.MMz = r.MMz;
+        m_Nachlauf.push_back(n);
+    }
+}
+
+int ModellErgebnis::AnzahlKnoten() const {
+    return m_pModell->m_iKnotMax;
+}
+
+bool ModellErgebnis::IsAuflager(int iKnot) const {
+    return m_pModell->IsAuflager(iKnot);
+}
+
+int ModellErgebnis::AnzahlEinwirkungen() const {
+    int n = 0;
+    for (int a = 1; a < C1Komb::kEinwirkungen; ++a)
+        if (EinwirkungBenutzt(a))
+            n = a;
+    return n;
+}
+
+bool ModellErgebnis::EinwirkungBenutzt(int k) const {
+    const Einwirkung *e = m_pModell->m_Komb.GetEinwirkungPtr(k);
+    return e && e->use != 0;
+}
+
+std::string ModellErgebnis::EinwirkungBeschreibung(int k) const {
+    const Einwirkung *e = m_pModell->m_Komb.GetEinwirkungPtr(k);
+    return e ? e->desc : std::string();
+}
+
+double ModellErgebnis::CalcAuflagerEinw(int iKnot, int code, int komponente, bool max) const {
+    return m_pModell->CalcAuflagerEinw(code, max ? "max" : "min", iKnot, 1, 1, komponente, nullptr);
+}
+
+std::vector<ErgebnisOrt> ModellErgebnis::Orte(int iStabzug) const {
+    C1ZadiX &m = *m_pModell;
+    const C1ZadiX::Stabzug &zug = m.GetStabzugRec(iStabzug);
+    std::vector<ErgebnisOrt> orte;
+    Ort o;
+    for (int ok = m.GetOrt(iStabzug, "Begin", o); ok; ok = m.GetOrt(iStabzug, "Next", o)) {
+        ErgebnisOrt e;
+        e.x = o.x;
+        e.AuflMitte = o.AuflMitte;
+        e.AuflRand = o.AuflRand;
+        e.AuflSchubRand = o.AuflSchubRand;
+        e.EinzelLastL = o.EinzelLastL;
+        e.EinzelLastR = o.EinzelLastR;
+        e.QuerSprungL = o.QuerSprungL;
+        e.QuerSprungR = o.QuerSprungR;
+        e.MaxFeldM = o.MaxFeldM;
+        e.ZustandEMax = Kraefte(o.Erg.ZustandEMax);
+        e.ZustandEMin = Kraefte(o.Erg.ZustandEMin);
+        e.VerformungMax = Wege(o.Erg.VerformungMax);
+        e.VerformungMin = Wege(o.Erg.VerformungMin);
+        const OrtBewehrung &b = o.Erg.Bewe;
+        e.Bewe = {b.SchnittgrBiege.My,
+                  b.SchnittgrBiege.Mz,
+                  b.SchnittgrSchubZ.Qz,
+                  b.SchnittgrSchubY.Qy,
+                  b.SchnittgrSchubY.Mx,
+                  b.VRdmaxZ,
+                  b.VRdmaxY,
+                  b.Versatz,
+                  b.smaxl,
+                  b.aswz,
+                  b.aswy,
+                  b.AsT,
+                  b.AsGes,
+                  b.Asu,
+                  b.Aso};
+        e.Fussnote = o.Erg.Span1.Fussnote;
+        int iStab = 0;
+        double xl = 0.0;
+        e.aufStab = m.Stabzug2Stab(iStabzug, o.x, iStab, xl) != 0;
+        if (e.aufStab && m_pStab) {
+            m_pStab->GetFeldNrUndX(iStab, xl, e.feld, e.xFeld);
+        } else if (e.aufStab) {
+            // A span may consist of several members: x is measured from the start of its first one.
+            e.feld = m.GetFeldVonStab(iStab);
+            double anfang = zug.xa.at(static_cast<size_t>(iStab));
+            for (int i = 0; i <= m.m_iStabMax; ++i)
+                if (zug.imStab.at(static_cast<size_t>(i)) && m.GetFeldVonStab(i) == e.feld)
+                    anfang = std::min(anfang, zug.xa.at(static_cast<size_t>(i)));
+            e.xFeld = o.x - anfang;
+        }
+        orte.push_back(e);
+    }
+    return orte;
+}
+
+double ModellErgebnis::KnotenX(int iKnot) const {
+    return m_pModell->GetKnotRec(iKnot).x;
+}
+
+double ModellErgebnis::QuerschnittBreite(double x) const {
+    C1Quer q;
+    return m_pModell->GetQuer(q, 1, x, 1).GetB();
+}
+
+std::string ModellErgebnis::QuerschnittName(double x) const {
+    C1Quer q;
+    return m_pModell->GetQuer(q, 1, x, 1).Name;
+}
+
+double ModellErgebnis::AuflagerDesign(int iKnot, int zustand, int komponente) const {
+    int komb = 0;
+    std::string state;
+    return m_pModell->CalcXZ(zustand, 1, "KNOT", iKnot, 0.0, komponente, 1, 1, &komb, &state);
+}

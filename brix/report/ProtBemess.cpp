@@ -1,0 +1,273 @@
+// The design chapters of the report: code heading, materials, reinforcement settings, bending and shear design,
+// the fire chapter, the moment zero points per span, and the short summary of the governing values for the host.
+#include "brix/frame/C1KEST.h"
+#include "brix/frame/C1StabInput.h"
+#include "brix/report/C1RTFX.h"
+#include "brix/report/C1StabAusgabe.h"
+#include "brix/report/ErgebnisQuelle.h"
+#include "platform/Format.h"
+#include "platform/zirev/zirev.h"
+#include "statics/NumericHelpers.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The template line of the heading by design type and country code; 0 for a pair without one.
+int UeberschriftZeile(int bemetyp, int laendercode) {
+    if (bemetyp == 7)
+        return 1;
+    if (bemetyp == 21)
+        return 2;
+    if (bemetyp == 1 && laendercode >= 0 && laendercode <= 3)
+        return 3 + laendercode;
+    return 0;
+}
+
+// The span label of a row: the number on a span's first row only.
+std::string FeldLabel(int feld, int &letztesFeld) {
+    const std::string label = feld != letztesFeld ? plat::Format("%d", {feld}) : std::string();
+    letztesFeld = feld;
+    return label;
+}
+
+} // namespace
+
+int C1StabAusgabe::ProtBemess() {
+    C1RTFX &rtf = *pRTF;
+    const C1StabInput &in = *pInput;
+    rtf.LiesFormat(501, 31);
+    if (const int z = UeberschriftZeile(in.Bemetyp, in.laendercode))
+        rtf.SchreibeZeile(z, {});
+
+    rtf.LiesFormat(521, 19);
+    rtf.SchreibeZeile(1, {EscapeForReport(in.m_Beton.Name), in.m_Beton.fck});
+    rtf.SchreibeZeile(2, {EscapeForReport(in.m_StahlBiege.Name), in.m_StahlBiege.fyk});
+    rtf.SchreibeZeile(3, {EscapeForReport(in.m_StahlSchub.Name), in.m_StahlSchub.fyk});
+    rtf.TableEnd();
+    const int nBewe = std::min(in.m_nBewehrung, C1StabInput::kMaxBewehrung);
+    for (int i = 1; i <= nBewe; ++i) {
+        const C1StabInput::Bewehrung &b = in.m_Bewehrung.at(static_cast<size_t>(i));
+        rtf.SchreibeZeile(i == 1 ? 4 : 5, {b.d1, b.d2, b.dl, b.dr, b.xe - b.xa}, 180);
+    }
+    rtf.TableEnd();
+    for (int i = 1; i <= nBewe && !in.nur1achsig; ++i) {
+        const C1StabInput::Bewehrung &b = in.m_Bewehrung.at(static_cast<size_t>(i));
+        rtf.SchreibeZeile(i == 1 ? 6 : 7, {EscapeForReport(b.sform), b.xe - b.xa}, 180);
+    }
+    rtf.TableEnd();
+
+    rtf.LiesFormat(531, 39);
+    rtf.SchreibeZeile(1, {});
+    for (int k : {11, 12, 13})
+        rtf.SchreibeZeile(k, {});
+    if (in.umlagerungY)
+        rtf.SchreibeZeile(14, {in.uFaktor});
+    if (in.umlagerungZ)
+        rtf.SchreibeZeile(15, {in.uFaktor});
+    if (in.umlagerungY || in.umlagerungZ)
+        rtf.SchreibeZeile(in.uEingeschraenkt ? 16 : 17, {});
+    if (in.mindestM)
+        rtf.SchreibeZeile(18, {});
+    rtf.SchreibeZeile(2, {});
+    rtf.SchreibeZeile(3, {});
+
+    const std::vector<ErgebnisOrt> orte = pErgebnis->Orte(iStabzug);
+    const std::vector<NachlaufSatz> nachlauf = pErgebnis->Nachlauf();
+    double xZuletzt = -999.9;
+    int feldZuletzt = 0;
+    for (const ErgebnisOrt &o : orte) {
+        const bool gelistet =
+            o.AuflMitte || o.AuflRand || o.EinzelLastL || o.EinzelLastR || o.QuerSprungL || o.QuerSprungR || o.MaxFeldM;
+        if (!gelistet || !o.aufStab || !(o.x > xZuletzt + 0.001))
+            continue;
+        const std::string label = FeldLabel(o.feld, feldZuletzt);
+        NachlaufSatz s;
+        s.My = o.Bewe.My;
+        s.Mz = o.Bewe.Mz;
+        const auto satz = std::find_if(nachlauf.begin(), nachlauf.end(),
+                                       [&o](const NachlaufSatz &n) { return is_equal_rel(n.x, o.x); });
+        if (satz != nachlauf.end())
+            s = *satz;
+        rtf.SetFussnote(4, 5, o.Fussnote);
+        rtf.SchreibeZeile(
+            4, {label, o.xFeld, s.My, s.Mz, s.AsErf, s.AsT, s.AsMont, s.AsMin, s.AsGes, EscapeForReport(s.text)});
+        xZuletzt = o.x;
+    }
+    rtf.TableEnd();
+
+    rtf.LiesFormat(561, 39);
+    for (int k : {1, 2, 3})
+        rtf.SchreibeZeile(k, {});
+    xZuletzt = -999.9;
+    feldZuletzt = 0;
+    for (const ErgebnisOrt &o : orte) {
+        const bool gelistet =
+            o.AuflMitte || o.AuflSchubRand || o.EinzelLastL || o.EinzelLastR || o.QuerSprungL || o.QuerSprungR;
+        if (!gelistet || !o.aufStab || !(o.x > xZuletzt + 0.001))
+            continue;
+        const std::string label = FeldLabel(o.feld, feldZuletzt);
+        const BemessungOrt &b = o.Bewe;
+        rtf.SetFussnote(4, 10, o.Fussnote);
+        rtf.SchreibeZeile(
+            4, {label, o.xFeld, b.Qz, b.Qy, b.Mx, b.VRdmaxZ, b.VRdmaxY, b.Versatz, b.smaxl, b.aswz, b.aswy, b.AsT},
+            180);
+        xZuletzt = o.x;
+    }
+    rtf.TableEnd();
+    return 1;
+}
+
+// The fire chapter belongs to the timber design types; the concrete design writes none.
+int C1StabAusgabe::ProtBrand() {
+    return 1;
+}
+
+int C1StabAusgabe::ProtMNullPkt() {
+    C1RTFX &rtf = *pRTF;
+    const C1StabInput &in = *pInput;
+    const bool biegungZ = in.HatBiegungZ();
+    const bool biegungY = in.HatBiegungY();
+
+    // Zero points per span, curve (My max, My min, Mz max, Mz min) and kind (0 falling, 1 rising), five at most.
+    constexpr size_t kMax = 5;
+    struct Nullpunkte {
+        std::array<std::array<std::vector<double>, 2>, 4> x;
+    };
+    std::vector<Nullpunkte> felder(1);
+    std::array<double, 4> vorher{};
+    std::array<double, 4> xVorher{};
+    int maxFeld = 0;
+    for (const ErgebnisOrt &o : pErgebnis->Orte(iStabzug)) {
+        if (!o.aufStab)
+            continue;
+        const std::array<double, 4> werte = {
+            biegungZ ? OhneStartwert(o.ZustandEMax.My) : 0.0, biegungZ ? OhneStartwert(o.ZustandEMin.My) : 0.0,
+            biegungY ? OhneStartwert(o.ZustandEMax.Mz) : 0.0, biegungY ? OhneStartwert(o.ZustandEMin.Mz) : 0.0};
+        const int feld = std::max(o.feld, 0);
+        maxFeld = std::max(maxFeld, feld);
+        if (felder.size() <= static_cast<size_t>(feld))
+            felder.resize(static_cast<size_t>(feld) + 1);
+        for (size_t c = 0; c < 4; ++c) {
+            const double v = werte[c], p = vorher[c];
+            bool gefunden = false;
+            double x0 = o.x;
+            if (v == 0.0) {
+                gefunden = true;
+            } else if (p / v < 0.0) {
+                gefunden = true;
+                // A sign change between two points at one x lies at that x.
+                if (o.x != xVorher[c])
+                    x0 = xVorher[c] - p / ((v - p) / (o.x - xVorher[c]));
+            }
+            if (gefunden) {
+                auto &liste = felder[static_cast<size_t>(feld)].x[c][p >= 0.0 ? 0 : 1];
+                if (liste.size() < kMax)
+                    liste.push_back(x0);
+            }
+            vorher[c] = v;
+            xVorher[c] = o.x;
+        }
+    }
+
+    rtf.LiesFormat(601, 12);
+    rtf.SchreibeZeile(1, {});
+    auto tabelle = [&](int titel, size_t kurveMax, size_t kurveMin) {
+        rtf.SchreibeZeile(titel, {});
+        rtf.SchreibeZeile(4, {});
+        for (int k = 1; k <= maxFeld; ++k) {
+            const auto idx = static_cast<size_t>(k);
+            const double anfang = k <= in.m_nAuflager ? in.m_xAuflager.at(idx) : in.m_Gesamtlaenge;
+            const double ende = k + 1 <= in.m_nAuflager ? in.m_xAuflager.at(idx + 1) : in.m_Gesamtlaenge;
+            const Nullpunkte &n = felder.at(idx);
+            // Left: the largest rising zero point; right: the smallest falling one; away from the span's ends.
+            auto links = [&](size_t c) {
+                double w = -99999.0;
+                for (double x : n.x[c][1])
+                    if (x > anfang + 0.1 && x < ende - 0.1)
+                        w = std::max(w, x);
+                return w;
+            };
+            auto rechts = [&](size_t c) {
+                double w = 99999.0;
+                for (double x : n.x[c][0])
+                    if (x > anfang + 0.1 && x < ende - 0.1)
+                        w = std::min(w, x);
+                return w;
+            };
+            auto meter = [](double x, bool gilt) { return gilt ? plat::Format("%5.2lf m", {x}) : std::string(" "); };
+            const double l1 = links(kurveMax), l2 = links(kurveMin), r1 = rechts(kurveMax), r2 = rechts(kurveMin);
+            const double minL = std::min(l1, l2), maxL = std::max(l1, l2);
+            const double minR = std::min(r1, r2), maxR = std::max(r1, r2);
+            rtf.SchreibeZeile(5, {k, meter(anfang, true), meter(ende, true), meter(minL, minL > 0.0),
+                                  meter(maxL, maxL > 0.0), meter(minR, minR < 9999.0), meter(maxR, maxR < 9999.0)});
+        }
+        rtf.TableEnd();
+    };
+    if (biegungZ)
+        tabelle(2, 0, 1);
+    if (biegungY)
+        tabelle(3, 2, 3);
+    return 1;
+}
+
+int C1StabAusgabe::KurzInfo() {
+    const C1StabInput &in = *pInput;
+    std::string name = pErgebnis->QuerschnittName(0.01);
+    if (!in.m_ErsatzQuerName.empty())
+        name = in.m_ErsatzQuerName;
+
+    // My, Qz, Mz, Qy, As, asw: at each point the envelope value of larger magnitude; along the beam the value of
+    // largest magnitude, a later one of equal magnitude replacing the earlier.
+    std::array<double, 6> extrem{};
+    for (const ErgebnisOrt &o : pErgebnis->Orte(iStabzug)) {
+        if (!o.aufStab)
+            continue;
+        auto groesser = [](double mx, double mn) {
+            mx = OhneStartwert(mx);
+            mn = OhneStartwert(mn);
+            return std::fabs(mx) > std::fabs(mn) ? mx : mn;
+        };
+        const std::array<double, 6> werte = {groesser(o.ZustandEMax.My, o.ZustandEMin.My),
+                                             groesser(o.ZustandEMax.Qz, o.ZustandEMin.Qz),
+                                             groesser(o.ZustandEMax.Mz, o.ZustandEMin.Mz),
+                                             groesser(o.ZustandEMax.Qy, o.ZustandEMin.Qy),
+                                             o.Bewe.AsGes,
+                                             o.Bewe.aswz > o.Bewe.aswy ? o.Bewe.aswz : o.Bewe.aswy};
+        for (size_t i = 0; i < werte.size(); ++i)
+            if (std::fabs(werte[i]) >= std::fabs(extrem[i]))
+                extrem[i] = werte[i];
+    }
+
+    auto text = [this](const std::string &key) {
+        const std::string t = pKEST->LOC_TranslateFile("brix4", key, true);
+        return GleicheKonversionen(t, key) ? t : key;
+    };
+    auto zeile = [](std::string s) {
+        const size_t e = s.find_last_not_of(' ');
+        s.erase(e == std::string::npos ? 0 : e + 1);
+        return s + "\n";
+    };
+    std::string message = zeile(plat::Format(text("Querschnitt    =%20s         "), {name}));
+    const std::array<const char *, 6> keys = {"My extremal    =%10.2lf kNm  ", "Mz extremal    =%10.2lf kNm  ",
+                                              "Qz extremal    =%10.2lf kN   ", "Qy extremal    =%10.2lf kN   ",
+                                              "As max         =%10.2lf cm²  ", "asw max        =%10.2lf cm²/m"};
+    // My, Mz, Qz, Qy, As, asw in the message's order.
+    const std::array<double, 6> folge = {extrem[0], extrem[2], extrem[1], extrem[3], extrem[4], extrem[5]};
+    for (size_t i = 0; i < keys.size(); ++i)
+        message += zeile(plat::Format(text(keys[i]), {folge[i]}));
+
+    const int hDoc = pKEST->GetDoc();
+    const int hRoot = hDoc ? ZIREV_GetRootElement(hDoc) : 0;
+    if (!hRoot)
+        return 1;
+    int hResult = ZIREV_FindFirstChild(hRoot, "result");
+    if (!hResult)
+        hResult = ZIREV_AddChildElement(hRoot, "result");
+    ZIREV_SetString(hResult, "message", message.c_str());
+    return 1;
+}

@@ -1,0 +1,164 @@
+// The result chapters of the report: internal forces and deformations at the design points, support reactions.
+#include "brix/frame/C1StabInput.h"
+#include "brix/report/C1RTFX.h"
+#include "brix/report/C1StabAusgabe.h"
+#include "brix/report/ErgebnisQuelle.h"
+#include "platform/Format.h"
+#include "statics/NumericHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+double OhneStartwert(double v) {
+    return std::fabs(v) >= 9999999.0 * 0.999 ? 0.0 : v;
+}
+
+namespace {
+
+// Of an envelope's maximum and minimum the one of larger magnitude; the minimum on a tie.
+double Extrem(double mx, double mn) {
+    mx = OhneStartwert(mx);
+    mn = OhneStartwert(mn);
+    return std::fabs(mx) > std::fabs(mn) ? mx : mn;
+}
+
+// A reaction cell: the value, or a centred dash where there is none.
+std::string Zelle(double v) {
+    return std::fabs(v) > 0.001 ? plat::Format("%10.2lf", {v}) : "\\qc - ";
+}
+
+} // namespace
+
+int C1StabAusgabe::ProtSchnittgr() {
+    C1RTFX &rtf = *pRTF;
+    const C1StabInput &in = *pInput;
+    rtf.LiesFormat(401, 20);
+    rtf.SchreibeZeile(1, {});
+    if (in.m_nQuer > 0 && std::fabs(in.m_Quer.at(1).al) > 0.01)
+        rtf.SchreibeZeile(3, {});
+    if (in.indexDubi >= 0 && in.indexDubi <= 2)
+        rtf.SchreibeZeile(4 + in.indexDubi, {});
+    rtf.SchreibeZeile(14, {});
+
+    const bool biegungZ = in.HatBiegungZ();
+    const bool biegungY = in.HatBiegungY();
+    double xZuletzt = -999.9;
+    for (const ErgebnisOrt &o : pErgebnis->Orte(iStabzug)) {
+        const bool gelistet = o.AuflMitte || o.AuflSchubRand || o.EinzelLastL || o.EinzelLastR || o.QuerSprungL ||
+                              o.QuerSprungR || o.MaxFeldM;
+        if (!gelistet || !o.aufStab || !(o.x > xZuletzt + 0.001))
+            continue;
+        const Schnittkraefte &mx = o.ZustandEMax;
+        const Schnittkraefte &mn = o.ZustandEMin;
+        double Qz = Extrem(mx.Qz, mn.Qz), Qy = Extrem(mx.Qy, mn.Qy), Mx = Extrem(mx.Mx, mn.Mx);
+        double My = Extrem(mx.My, mn.My), Mz = Extrem(mx.Mz, mn.Mz);
+        double wz = Extrem(o.VerformungMax.dz, o.VerformungMin.dz) * 1000.0;
+        double wy = Extrem(o.VerformungMax.dy, o.VerformungMin.dy) * 1000.0;
+        if (!biegungZ)
+            Qz = My = wz = 0.0;
+        if (!biegungY)
+            Qy = Mz = wy = 0.0;
+        // A value that prints as zero prints without a sign.
+        auto p = [](double v) { return std::fabs(v) < 0.005 ? 0.0 : v; };
+        rtf.SchreibeZeile(17, {o.feld, o.xFeld, p(Qz), p(Qy), p(Mx), p(My), p(Mz), p(wz), p(wy)}, 200);
+        xZuletzt = o.x;
+    }
+    rtf.TableEnd();
+    return 1;
+}
+
+int C1StabAusgabe::ProtAufl() {
+    C1RTFX &rtf = *pRTF;
+    const C1StabInput &in = *pInput;
+    const ErgebnisQuelle &q = *pErgebnis;
+    const AusgSchalter &s = in.m_Ausg;
+    rtf.LiesFormat(471, 15);
+    const int nEinw = q.AnzahlEinwirkungen();
+    const double e = in.m_nQuer > 0 ? in.m_Quer.at(1).e : 0.0;
+
+    // Rows of one table: the actions, the permanent sum (never written), the extremes and the design extremes.
+    enum Zeile { kEinwirkung, kMaximal, kMinimal, kMaxDesign, kMinDesign };
+    auto tabelle = [&](bool jeMeter) {
+        int nr = 0;
+        for (int iKnot = 1; iKnot <= q.AnzahlKnoten(); ++iKnot) {
+            if (!q.IsAuflager(iKnot))
+                continue;
+            ++nr;
+            std::string label = SupportLetter(nr);
+            const double b = q.QuerschnittBreite(q.KnotenX(iKnot));
+            const double breite = nr <= in.m_nAuflager ? in.breite.at(static_cast<size_t>(nr)) : 0.0;
+            double pressung = 0.0;
+            auto zeile = [&](Zeile art, int k) {
+                double w[5]; // Ay, Az, Mx, My, Mz
+                for (int c = 0; c < 5; ++c) {
+                    if (art == kMaxDesign || art == kMinDesign) {
+                        w[c] = q.AuflagerDesign(iKnot, art == kMaxDesign ? 1 : 2, 8 + c);
+                    } else {
+                        const int code = art == kEinwirkung ? k : art == kMaximal ? -1 : -2;
+                        w[c] = Extrem(q.CalcAuflagerEinw(iKnot, code, 8 + c, true),
+                                      q.CalcAuflagerEinw(iKnot, code, 8 + c, false));
+                    }
+                }
+                std::string zellen[6];
+                if (jeMeter) {
+                    zellen[0] = Zelle(w[0] / e);
+                    zellen[1] = Zelle(w[1] / e);
+                    zellen[2] = "\\qc - ";
+                    zellen[3] = Zelle(w[3] / e);
+                    zellen[4] = Zelle(w[4] / e);
+                    zellen[5] = "\\qc - ";
+                } else {
+                    for (int c = 0; c < 5; ++c)
+                        zellen[c] = Zelle(w[c]);
+                    if (w[1] > 0.0 && b > 0.0 && breite > 0.0)
+                        pressung = std::max(pressung, w[1] * 10.0 / (breite * b));
+                    zellen[5] = Zelle(pressung);
+                }
+                const auto &z = zellen;
+                switch (art) {
+                case kEinwirkung:
+                    // The first row of a support carries its letter, whichever action it lists.
+                    if (!label.empty())
+                        rtf.SchreibeZeile(7, {label, k, z[0], z[1], z[2], z[3], z[4], z[5]});
+                    else
+                        rtf.SchreibeZeile(8, {k, z[0], z[1], z[2], z[3], z[4], z[5]});
+                    break;
+                case kMaximal:
+                    rtf.SchreibeZeile(10, {label, z[0], z[1], z[2], z[3], z[4], z[5]});
+                    break;
+                default:
+                    rtf.SchreibeZeile(art == kMinimal     ? 11
+                                      : art == kMaxDesign ? 12
+                                                          : 13,
+                                      {z[0], z[1], z[2], z[3], z[4], z[5]});
+                    break;
+                }
+                label.clear();
+            };
+            if (s.protAuflEinw)
+                for (int k = 1; k <= nEinw; ++k)
+                    if (q.EinwirkungBenutzt(k))
+                        zeile(kEinwirkung, k);
+            if (s.protAuflExtr) {
+                zeile(kMaximal, 0);
+                zeile(kMinimal, 0);
+                if (s.protAuflDesign && !jeMeter) {
+                    zeile(kMaxDesign, 0);
+                    zeile(kMinDesign, 0);
+                }
+            }
+        }
+        rtf.TableEnd();
+    };
+
+    rtf.SchreibeZeile(1, {});
+    rtf.SchreibeZeile(4, {});
+    tabelle(false);
+    if (!is_equal_rel(e, 0.0) && !is_equal_rel(e, 1.0)) {
+        rtf.SchreibeZeile(2, {});
+        rtf.SchreibeZeile(5, {});
+        tabelle(true);
+    }
+    return 1;
+}

@@ -1,0 +1,362 @@
+// The design chapter, the moment zero points and the short summary for the host, over a stand-in calculation:
+// the design points carry closed-form values or the records a case needs.
+#include "BerichtModell.h"
+#include "ErgebnisFake.h"
+#include "platform/zirev/zirev.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using brixtest::BerichtModell;
+using brixtest::ErgebnisFake;
+using brixtest::ReportRecorder;
+using Zeile = std::vector<std::string>;
+
+namespace {
+
+// Two spans of L each (supports at 0, L, 2L); the trag chapter and the section as given.
+std::string Zweifeld(double L, const std::string &trag = "", const std::string &lasten = "") {
+    const std::string l = std::to_string(L);
+    return R"(<steu norm="EC2" nachweis="1"/>
+<ausg/>
+<system>
+  <field length="0.0"><support cz="-1.0" cy="-1.0" breite="24.0"/></field>
+  <field length=")" +
+           l + R"("><support cz="-1.0" cy="-1.0" breite="24.0"/></field>
+  <field length=")" +
+           l + R"("><support cz="-1.0" cy="-1.0" breite="24.0"/></field>
+</system>
+<quer art="1" b="30.0" d="60.0"/>
+<bewehrungsangaben>
+  <bewe l="5.0" d1="5.0" d2="4.5" dl="3.0" dr="3.5" sform="2 Ecken"/>
+  <bewe l="7.0" d1="6.0" d2="5.0" dl="0.0" dr="0.0" sform="4 | Ecken"/>
+</bewehrungsangaben>
+)" + brixtest::Material() +
+           trag +
+           (lasten.empty()
+                ? R"(<lasten><last feld="1" richtung="1" art="1" einwirkung="1" qa="10.0" la="0.0" ll="5.0"/></lasten>)"
+                : lasten);
+}
+
+class ProtBemessTest : public ::testing::Test {
+protected:
+    brixtest::Arbeitsordner ordner;
+    ReportRecorder recorder;
+};
+
+TEST_F(ProtBemessTest, HeadingByDesignTypeAndCountry) {
+    struct Fall {
+        int bemetyp, land;
+        std::string titel;
+    };
+    const std::vector<Fall> faelle = {
+        {7, 0, "Tragfähigkeit DIN 1045-1"},
+        {21, 0, "Tragfähigkeit SIA 262"},
+        {1, 0, "Tragfähigkeit DIN EN 1992-1-1"},
+        {1, 1, "Tragfähigkeit DIN EN 1992-1-1 NA (DE)"},
+        {1, 2, "Tragfähigkeit DIN EN 1992-1-1 NA (F)"},
+        {1, 3, "Tragfähigkeit DIN EN 1992-1-1 NA (GB)"},
+        {1, 4, ""},
+        {5, 0, ""},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::to_string(f.bemetyp) + "/" + std::to_string(f.land));
+        BerichtModell b(Zweifeld(6.0));
+        b.lauf.input->Bemetyp = f.bemetyp;
+        b.lauf.input->laendercode = f.land;
+        ErgebnisFake e;
+        b.ausgabe.pErgebnis = &e;
+        ReportRecorder::Aufrufe().clear();
+        EXPECT_EQ(b.ausgabe.ProtBemess(), 1);
+        const auto a = brixtest::Absaetze();
+        ASSERT_FALSE(a.empty());
+        if (f.titel.empty())
+            EXPECT_EQ(a.front(), "3 Biegebemessung");
+        else
+            EXPECT_EQ(a.front(), "2 " + f.titel);
+    }
+}
+
+TEST_F(ProtBemessTest, MaterialsSettingsAndRedistribution) {
+    BerichtModell b(Zweifeld(
+        6.0,
+        R"(<trag umlagerungY="1" umlagerungZ="0" uFaktor="15" uEingeschraenkt="0" mindestM="1" nur1achsig="0"/>)"));
+    ErgebnisFake e;
+    b.ausgabe.pErgebnis = &e;
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtBemess();
+    const auto z = brixtest::Zeilen();
+    ASSERT_GE(z.size(), 7u);
+    EXPECT_EQ(z[0], (Zeile{"Beton", ":", "C30/37", "fck", "=", "30.0", "", "MN/m²", "", ""}));
+    EXPECT_EQ(z[1], (Zeile{"Betonstahl", ":", "B500B", "fyk", "=", "500.0", "", "N/mm²", "", "Längseisen"}));
+    EXPECT_EQ(z[2], (Zeile{"", "", "B500B", "fyk", "=", "500.0", "", "N/mm²", "", "Bügel"}));
+    EXPECT_EQ(z[3], (Zeile{"Randabstand:", "d1", "=",   "5.0", "",   "d2", "=", "4.5",  "", "dl", "=", "3.0", "",
+                           "dr",           "=",  "3.5", "",    "cm", "l",  "=", "5.00", "", "m"}));
+    EXPECT_EQ(z[4][3], "6.0");
+    EXPECT_EQ(z[4][20], "7.00");
+    // the distribution texts of the user, escaped
+    EXPECT_EQ(z[5], (Zeile{"Bewehrungsform:", "2 Ecken", "l", "=", "5.00", "", "m"}));
+    EXPECT_EQ(z[6][1], "4 \\'7c Ecken");
+    const auto a = brixtest::Absaetze();
+    const Zeile erwartet = {"3 Biegebemessung",
+                            "0 Mindestbewehrung infolge Duktilität wird berücksichtigt",
+                            "0 eventuell vorgegebene Monatagebewehrung wird berücksichtigt",
+                            "0 maximaler Abstand der Torsionslängsbewehrung ist einzuhalten",
+                            "0 Momentenumlagerung der Momente My um maximal  15 %",
+                            "0 Die Momentenumlagerung erfolgt uneingeschränkt --> evtl. Erhöhung der Feldmomente",
+                            "0 Mindestbemessungsmomente am Auflagerrand werden berücksichtigt",
+                            "3 Schubbemessung"};
+    EXPECT_EQ(Zeile(a.begin() + 1, a.end()), erwartet);
+}
+
+TEST_F(ProtBemessTest, UniaxialDesignListsNoDistribution) {
+    BerichtModell b(Zweifeld(6.0, R"(<trag nur1achsig="1" umlagerungY="0" umlagerungZ="0" mindestM="0"/>)"));
+    ErgebnisFake e;
+    b.ausgabe.pErgebnis = &e;
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtBemess();
+    for (const Zeile &z : brixtest::Zeilen())
+        EXPECT_NE(z.front(), "Bewehrungsform:");
+    const auto a = brixtest::Absaetze();
+    EXPECT_EQ(std::count_if(a.begin(), a.end(),
+                            [](const std::string &s) { return s.find("Momentenumlagerung") != std::string::npos; }),
+              0);
+}
+
+ErgebnisOrt Ort(double x, int feld, double xFeld) {
+    ErgebnisOrt o;
+    o.x = x;
+    o.feld = feld;
+    o.xFeld = xFeld;
+    return o;
+}
+
+TEST_F(ProtBemessTest, BendingAndShearRowsByFlagAndRecord) {
+    BerichtModell b(Zweifeld(6.0));
+    ErgebnisFake e;
+    ErgebnisOrt a = Ort(0.0, 1, 0.0);
+    a.AuflMitte = true;
+    a.Bewe = {0.0, 0.0, 120.5, 1.25, 2.5, 850.0, 700.0, 45.0, 30.0, 4.52, 2.01, 1.5, 9.0};
+    ErgebnisOrt schub = Ort(0.3, 1, 0.3);
+    schub.AuflSchubRand = true; // shear table only
+    schub.Bewe.Qz = 100.0;
+    ErgebnisOrt feld = Ort(2.25, 1, 2.25);
+    feld.MaxFeldM = true; // bending table only
+    feld.Bewe.My = 99.0;  // replaced by the post-run record
+    feld.Fussnote = "Hinweis";
+    ErgebnisOrt stuetze = Ort(6.0, 1, 6.0);
+    stuetze.AuflMitte = true;
+    stuetze.Bewe.My = -150.25; // no post-run record: the design block's moments, no areas
+    stuetze.Bewe.Mz = 3.5;
+    ErgebnisOrt f2 = Ort(8.0, 2, 2.0);
+    f2.EinzelLastL = true;
+    e.orte = {a, schub, feld, stuetze, f2};
+    NachlaufSatz n;
+    n.x = 2.2501; // equal within 0.1 %
+    n.My = 84.38;
+    n.Mz = 0.5;
+    n.AsErf = 4.12;
+    n.AsT = 0.5;
+    n.AsMont = 2.26;
+    n.AsMin = 3.1;
+    n.AsGes = 4.62;
+    n.text = "pro Ecke 1.2 cm²";
+    e.nachlauf = {n};
+    b.ausgabe.pErgebnis = &e;
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtBemess();
+    auto z = brixtest::Zeilen();
+    // materials (3), settings (2), distributions (2), bending header (2) + rows, shear header (2) + rows
+    ASSERT_EQ(z.size(), 7u + 2 + 4 + 2 + 4);
+    const std::vector<Zeile> biege(z.begin() + 9, z.begin() + 13);
+    EXPECT_EQ(biege[0], (Zeile{"1", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "", ""}));
+    const std::string fussnote = "{\\ftnbj\\cs16\\super\\chftn{\\footnote{\\cs16\\super\\chftn}\\fs20 Hinweis}}";
+    EXPECT_EQ(biege[1], (Zeile{"", "2.25", "84.38", "0.50", "4.12 " + fussnote, "0.50", "2.26", "3.10", "4.62", "",
+                               "pro Ecke 1.2 cm²"}));
+    EXPECT_EQ(biege[2], (Zeile{"", "6.00", "-150.25", "3.50", "0.00", "0.00", "0.00", "0.00", "0.00", "", ""}));
+    EXPECT_EQ(biege[3][0], "2");
+    EXPECT_EQ(biege[3][1], "2.00");
+    const std::vector<Zeile> schubZeilen(z.begin() + 15, z.end());
+    EXPECT_EQ(schubZeilen[0], (Zeile{"1", "0.00", "120.50", "1.25", "2.50", "850.00", "700.00", "45.00", "30.00",
+                                     "4.52", "2.01", "1.50"}));
+    EXPECT_EQ(schubZeilen[1][1], "0.30");
+    EXPECT_EQ(schubZeilen[1][2], "100.00");
+    EXPECT_EQ(schubZeilen[2][1], "6.00") << "the span maximum is no shear point";
+    EXPECT_EQ(schubZeilen[3][0], "2");
+}
+
+// Moment curve of two equal spans L under w on both (supports pinned): span 1 M = w(3Lx/8 − x²/2), span 2
+// mirrored. Zero points at 3L/4 (falling) and L + L/4 (rising).
+double ZweifeldM(double w, double L, double x) {
+    const double s = x <= L ? x : 2 * L - x;
+    return w * (3 * L * s / 8 - s * s / 2);
+}
+
+ErgebnisFake Momentenlinie(double L, double schritt) {
+    ErgebnisFake e;
+    for (double x = 0.0; x <= 2 * L + 1e-9; x += schritt) {
+        ErgebnisOrt o = Ort(x, x <= L + 1e-9 ? 1 : 2, x <= L + 1e-9 ? x : x - L);
+        o.ZustandEMax.My = o.ZustandEMin.My = ZweifeldM(1.35 * 10.0, L, x);
+        o.ZustandEMax.Mz = -brixtest::kStartwert;
+        o.ZustandEMin.Mz = brixtest::kStartwert;
+        e.orte.push_back(o);
+    }
+    return e;
+}
+
+TEST_F(ProtBemessTest, ZeroPointsOfTwoEqualSpans) {
+    // L = 6 m: span 1 right zero point 4.50 m, span 2 left zero point 7.50 m, each within 0.02 m of linear
+    // interpolation between design points 0.4 m apart.
+    BerichtModell b(Zweifeld(6.0));
+    const ErgebnisFake e = Momentenlinie(6.0, 0.4);
+    b.ausgabe.pErgebnis = &e;
+    ReportRecorder::Aufrufe().clear();
+    EXPECT_EQ(b.ausgabe.ProtMNullPkt(), 1);
+    const auto z = brixtest::Zeilen();
+    ASSERT_EQ(z.size(), 3u) << "z loads only: no table for Mz";
+    EXPECT_EQ(z[0], (Zeile{"Feld", "Anfang", "Ende", "min links", "max links", "min rechts", "max rechts"}));
+    auto meter = [](const std::string &s) { return std::stod(s.substr(0, s.find(" m"))); };
+    EXPECT_EQ((Zeile{z[1][0], z[1][1], z[1][2], z[1][3], z[1][4]}), (Zeile{"1", "0.00 m", "6.00 m", "", ""}));
+    EXPECT_NEAR(meter(z[1][5]), 4.5, 0.02);
+    EXPECT_EQ(z[1][5], z[1][6]) << "both curves are one";
+    EXPECT_EQ((Zeile{z[2][0], z[2][1], z[2][2]}), (Zeile{"2", "6.00 m", "12.00 m"}));
+    EXPECT_NEAR(meter(z[2][3]), 7.5, 0.02);
+    EXPECT_EQ(z[2][3], z[2][4]);
+    EXPECT_EQ(z[2][5], "");
+    EXPECT_EQ(z[2][6], "");
+    EXPECT_EQ(brixtest::Absaetze(), (Zeile{"2 Momentennullpunkte", "3 Momente um die y-Achse"}));
+}
+
+// Points of span 1 with the maximum curve's My as given and the minimum curve's My at minWert (0: the same curve).
+std::vector<ErgebnisOrt> Kurve(const std::vector<std::pair<double, double>> &punkte, double minWert) {
+    std::vector<ErgebnisOrt> orte;
+    for (const auto &[x, m] : punkte) {
+        ErgebnisOrt o = Ort(x, 1, x);
+        o.ZustandEMax.My = m;
+        o.ZustandEMin.My = minWert != 0.0 ? minWert : m;
+        orte.push_back(o);
+    }
+    return orte;
+}
+
+std::vector<Zeile> Nullpunktzeilen(BerichtModell &b, const ErgebnisFake &e) {
+    b.ausgabe.pErgebnis = &e;
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtMNullPkt();
+    return brixtest::Zeilen();
+}
+
+TEST_F(ProtBemessTest, ZeroPointsOfOneCurveOnly) {
+    // Maximum curve: up through 0 at 1.2, down at 4.8; minimum curve negative throughout. Zero points at 0.05 and
+    // within 0.1 m of the span end do not count.
+    BerichtModell b(Zweifeld(6.0));
+    ErgebnisFake e;
+    const std::vector<std::pair<double, double>> maxKurve = {{0.0, 5.0}, {0.1, -5.0}, {1.0, -2.0},
+                                                             {1.4, 2.0}, {4.6, 2.0},  {5.0, -2.0},
+                                                             {5.9, 0.0}, {5.95, 1.0}, {6.0, -1.0}};
+    e.orte = Kurve(maxKurve, -10.0);
+    const auto z = Nullpunktzeilen(b, e);
+    ASSERT_EQ(z.size(), 2u);
+    EXPECT_EQ(z[1], (Zeile{"1", "0.00 m", "6.00 m", "", "1.20 m", "4.80 m", ""}));
+}
+
+TEST_F(ProtBemessTest, ZeroPointAtASignChangeWithinOneAbscissa) {
+    BerichtModell b(Zweifeld(6.0));
+    ErgebnisFake e;
+    e.orte = Kurve({{0.0, 0.0}, {2.0, 5.0}, {3.0, 5.0}, {3.0, -5.0}, {6.0, -5.0}}, 0.0);
+    const auto z = Nullpunktzeilen(b, e);
+    ASSERT_EQ(z.size(), 2u);
+    EXPECT_EQ(z[1][5], "3.00 m");
+}
+
+// ---- short summary ----
+
+std::string Nachricht(int hDoc) {
+    const int hRoot = ZIREV_GetRootElement(hDoc);
+    const int hResult = ZIREV_FindFirstChild(hRoot, "result");
+    const char *m = hResult ? ZIREV_GetString(hResult, "message") : nullptr;
+    return m ? m : "<keine>";
+}
+
+int AnzahlErgebnisse(int hDoc) {
+    int n = 0;
+    for (int h = ZIREV_FindFirstChild(ZIREV_GetRootElement(hDoc), "result"); h; h = ZIREV_FindNextChild(h, "result"))
+        ++n;
+    return n;
+}
+
+ErgebnisOrt MyOrt(double x, double my) {
+    ErgebnisOrt o = Ort(x, 1, x);
+    o.ZustandEMax.My = my;
+    o.ZustandEMin.My = my;
+    return o;
+}
+
+TEST_F(ProtBemessTest, SummaryOfTheGoverningValues) {
+    BerichtModell b(Zweifeld(6.0));
+    ErgebnisFake e;
+    e.querschnitt = "  Rechteck 30/60";
+    ErgebnisOrt a = MyOrt(0.0, 0.0);
+    a.ZustandEMax.Qz = 33.75;
+    a.ZustandEMin.Qz = 25.0;
+    a.Bewe.AsGes = 4.5;
+    a.Bewe.aswz = 2.0;
+    a.Bewe.aswy = 3.0;
+    ErgebnisOrt feld = MyOrt(3.0, 80.0);
+    feld.Bewe.AsGes = 6.25; // the largest
+    ErgebnisOrt stuetze = MyOrt(6.0, 0.0);
+    stuetze.ZustandEMax.My = -brixtest::kStartwert; // never reached: counts as 0
+    stuetze.ZustandEMin.My = -120.0;
+    stuetze.ZustandEMax.Qz = 50.0;
+    stuetze.ZustandEMin.Qz = -50.0;
+    stuetze.Bewe.AsGes = 5.0;
+    ErgebnisOrt neben = MyOrt(7.0, 500.0);
+    neben.aufStab = false; // on no member: not counted
+    e.orte = {a, feld, stuetze, neben};
+    b.ausgabe.pErgebnis = &e;
+    EXPECT_EQ(b.ausgabe.KurzInfo(), 1);
+    EXPECT_EQ(Nachricht(b.lauf.dokument.Handle()), "Querschnitt    =      Rechteck 30/60\n"
+                                                   "My extremal    =   -120.00 kNm\n"
+                                                   "Mz extremal    =      0.00 kNm\n"
+                                                   "Qz extremal    =    -50.00 kN\n"
+                                                   "Qy extremal    =      0.00 kN\n"
+                                                   "As max         =      6.25 cm²\n"
+                                                   "asw max        =      3.00 cm²/m\n");
+}
+
+TEST_F(ProtBemessTest, SummaryLaterEqualMagnitudeWins) {
+    BerichtModell b(Zweifeld(6.0));
+    ErgebnisFake e;
+    e.orte = {MyOrt(1.0, 50.0), MyOrt(2.0, -50.0)};
+    b.ausgabe.pErgebnis = &e;
+    b.ausgabe.KurzInfo();
+    EXPECT_NE(Nachricht(b.lauf.dokument.Handle()).find("My extremal    =    -50.00 kNm\n"), std::string::npos);
+}
+
+TEST_F(ProtBemessTest, SummaryWithoutPointsIntoTheExistingElementAndThroughADocumentSave) {
+    BerichtModell b(Zweifeld(6.0));
+    const int hDoc = b.lauf.dokument.Handle();
+    ZIREV_AddChildElement(ZIREV_GetRootElement(hDoc), "result");
+    ErgebnisFake e;
+    e.querschnitt = "R";
+    b.ausgabe.pErgebnis = &e;
+    b.ausgabe.KurzInfo();
+    EXPECT_EQ(AnzahlErgebnisse(hDoc), 1);
+    const std::string m = Nachricht(hDoc);
+    EXPECT_EQ(m, "Querschnitt    =" + std::string(19, ' ') +
+                     "R\n"
+                     "My extremal    =      0.00 kNm\n"
+                     "Mz extremal    =      0.00 kNm\n"
+                     "Qz extremal    =      0.00 kN\n"
+                     "Qy extremal    =      0.00 kN\n"
+                     "As max         =      0.00 cm²\n"
+                     "asw max        =      0.00 cm²/m\n");
+    b.ausgabe.KurzInfo();
+    EXPECT_EQ(AnzahlErgebnisse(hDoc), 1) << "a second summary writes into the same element";
+    ASSERT_EQ(ZIREV_SaveDocAs(hDoc, "gespeichert.xml"), 1);
+    const brixtest::Dokument neu = brixtest::Dokument::Oeffnen("gespeichert.xml");
+    EXPECT_EQ(Nachricht(neu.Handle()), m);
+}
+
+} // namespace

@@ -1,0 +1,380 @@
+// The result chapters: internal forces and deformations at the design points, support reactions. The values come
+// from a stand-in calculation filled with closed-form beam results, so the tests check which points and rows are
+// listed and how each value is chosen and printed.
+#include "BerichtModell.h"
+#include "ErgebnisFake.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+using brixtest::BerichtModell;
+using brixtest::ErgebnisFake;
+using brixtest::ReportRecorder;
+using Zeile = std::vector<std::string>;
+
+namespace {
+
+std::string Eingabe(const std::string &system, const std::string &weitere) {
+    return R"(<steu norm="EC2" nachweis="1"/>
+<ausg protSyst="1"/>
+)" + system +
+           R"(
+)" + brixtest::Material() +
+           weitere;
+}
+
+const char *const kEinfeld = R"(<system>
+  <field length="0.0"><support cz="-1.0" cy="-1.0" breite="20.0"/></field>
+  <field length="5.0"><support cz="-1.0" cy="-1.0" breite="20.0"/></field>
+</system>)";
+
+std::string Lasten(int richtung) {
+    return R"(<lasten><last feld="1" richtung=")" + std::to_string(richtung) +
+           R"(" art="1" einwirkung="1" qa="10.0" la="0.0" ll="5.0"/></lasten>)";
+}
+
+class ProtErgebnisseTest : public ::testing::Test {
+protected:
+    brixtest::Arbeitsordner ordner;
+    ReportRecorder recorder;
+};
+
+// Single span L = 5 m, g = 10 kN/m with γG 1.35 (maximum) and 1.0 (minimum), 30/50, Ecm 33000 N/mm²:
+// Qz(0) = 1.35·gL/2 = 33.75 kN, My(L/2) = 1.35·gL²/8 = 42.19 kNm, wz(L/2) = 5gL⁴/(384 EI) = 0.79 mm with
+// EI = 33e6 kN/m² · 0.3·0.5³/12 m⁴.
+ErgebnisOrt Punkt(double x, double feldX, double QzMax, double QzMin, double MyMax, double MyMin, double w) {
+    ErgebnisOrt o;
+    o.x = x;
+    o.feld = 1;
+    o.xFeld = feldX;
+    o.ZustandEMax.Qz = QzMax;
+    o.ZustandEMin.Qz = QzMin;
+    o.ZustandEMax.My = MyMax;
+    o.ZustandEMin.My = MyMin;
+    o.VerformungMax.dz = w;
+    o.VerformungMin.dz = 0.74 * w;
+    // No combination reached Mx: both envelopes still hold their start values.
+    o.ZustandEMax.Mx = -brixtest::kStartwert;
+    o.ZustandEMin.Mx = brixtest::kStartwert;
+    return o;
+}
+
+ErgebnisFake Einfeldtraeger() {
+    const double g = 10.0, L = 5.0, EI = 33e6 * 0.3 * 0.125 / 12.0;
+    const double w = 5.0 * g * L * L * L * L / (384.0 * EI);
+    ErgebnisFake f;
+    ErgebnisOrt a = Punkt(0.0, 0.0, 1.35 * g * L / 2, g * L / 2, 0.0, 0.0, 0.0);
+    a.AuflMitte = true;
+    a.ZustandEMax.Qy = 5.0; // a y value the z-only input must hide
+    ErgebnisOrt nah = Punkt(0.0005, 0.0005, 1.0, 1.0, 1.0, 1.0, 0.0);
+    nah.EinzelLastL = true; // less than 1 mm from the point before: not listed again
+    ErgebnisOrt rand = Punkt(0.15, 0.15, 30.0, 20.0, 4.0, 3.0, 0.0);
+    rand.AuflRand = true; // the support's edge alone does not list a point
+    ErgebnisOrt mitte = Punkt(2.5, 2.5, 0.0, 0.0, 1.35 * g * L * L / 8, g * L * L / 8, w);
+    mitte.MaxFeldM = true;
+    ErgebnisOrt neben = Punkt(3.0, 3.0, 1.0, 1.0, 1.0, 1.0, 0.0);
+    neben.QuerSprungL = true;
+    neben.aufStab = false; // on no member
+    ErgebnisOrt e = Punkt(5.0, 5.0, -g * L / 2, -1.35 * g * L / 2, 0.0, 0.0, 0.0);
+    e.AuflMitte = true;
+    e.ZustandEMax.Mz = 2.0; // a tie: the minimum wins
+    e.ZustandEMin.Mz = -2.0;
+    f.orte = {a, nah, rand, mitte, neben, e};
+    return f;
+}
+
+TEST_F(ProtErgebnisseTest, InternalForcesAtTheListedPoints) {
+    BerichtModell b(Eingabe(kEinfeld, R"(<quer art="1" b="30.0" d="50.0"/>)") + Lasten(1));
+    const ErgebnisFake f = Einfeldtraeger();
+    b.ausgabe.pErgebnis = &f;
+    ReportRecorder::Aufrufe().clear();
+    EXPECT_EQ(b.ausgabe.ProtSchnittgr(), 1);
+    const auto z = brixtest::Zeilen();
+    ASSERT_EQ(z.size(), 4u);
+    EXPECT_EQ(z[0],
+              (Zeile{"Feld", "x [m]", "Qz [kN]", "Qy [kN]", "Mx [kNm]", "My [kNm]", "Mz [kNm]", "wz [mm]", "wy [mm]"}));
+    // span, x, Qz, Qy, Mx, My, Mz, wz, wy; z-only loads: Qy, Mz and wy are 0
+    EXPECT_EQ(z[1], (Zeile{"1", "0.00", "33.75", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(z[2], (Zeile{"1", "2.50", "0.00", "0.00", "0.00", "42.19", "0.00", "0.79", "0.00"}));
+    EXPECT_EQ(z[3], (Zeile{"1", "5.00", "-33.75", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(brixtest::Absaetze(), (Zeile{"2 Schnittgrößen und Verformungen mit Design-Werten",
+                                           "0 Verformungen mit quasi-ständiger Kombination"}));
+}
+
+TEST_F(ProtErgebnisseTest, BendingAboutZOnlyKeepsTheYValues) {
+    // y-only loads: Qz, My and wz are 0; of Mz = +2 / -2 the minimum is listed.
+    BerichtModell b(Eingabe(kEinfeld, R"(<quer art="1" b="30.0" d="50.0"/>)") + Lasten(2));
+    const ErgebnisFake f = Einfeldtraeger();
+    b.ausgabe.pErgebnis = &f;
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtSchnittgr();
+    const auto z = brixtest::Zeilen();
+    ASSERT_EQ(z.size(), 4u);
+    EXPECT_EQ(z[1], (Zeile{"1", "0.00", "0.00", "5.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(z[3], (Zeile{"1", "5.00", "0.00", "0.00", "0.00", "0.00", "-2.00", "0.00", "0.00"}));
+}
+
+TEST_F(ProtErgebnisseTest, DeformationCombinationAndRotatedSectionLines) {
+    struct Fall {
+        std::string trag, quer;
+        Zeile absaetze;
+    };
+    const std::string titel = "2 Schnittgrößen und Verformungen mit Design-Werten";
+    const std::vector<Fall> faelle = {
+        {R"(<trag indexDubi="0"/>)", "", {titel, "0 Verformungen mit charakteristischer Kombination"}},
+        {R"(<trag indexDubi="1"/>)", "", {titel, "0 Verformungen mit häufiger Kombination"}},
+        {R"(<trag indexDubi="3"/>)", "", {titel}},
+        {R"(<trag indexDubi="3"/>)",
+         R"( alpha="10.0")",
+         {titel, "0 Verformungen und Schnittgrößen werden auf gedrehten Querschnitt bezogen"}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.trag + fall.quer);
+        BerichtModell b(Eingabe(kEinfeld, R"(<quer art="1" b="30.0" d="50.0")" + fall.quer + "/>") + Lasten(1) +
+                        fall.trag);
+        ErgebnisFake f;
+        b.ausgabe.pErgebnis = &f;
+        ReportRecorder::Aufrufe().clear();
+        b.ausgabe.ProtSchnittgr();
+        EXPECT_EQ(brixtest::Absaetze(), fall.absaetze);
+    }
+}
+
+// ---- support reactions ----
+
+const char *const kZweifeld = R"(<system>
+  <field length="0.0"><support cz="-1.0" cy="-1.0" breite="24.0"/></field>
+  <field length="5.4"><support cz="-1.0" cy="-1.0" breite="24.0"/></field>
+  <field length="4.2"><support cz="-1.0" cy="-1.0" breite="24.0"/></field>
+</system>)";
+
+// Reactions A, B, C of two spans L1, L2 under q1 on span 1 and q2 on span 2: the support moment
+// MB = -(q1·L1³ + q2·L2³) / (8(L1 + L2)), then each span as a simple beam with MB at B.
+std::array<double, 3> Zweifeld(double q1, double q2, double L1 = 5.4, double L2 = 4.2) {
+    const double MB = -(q1 * L1 * L1 * L1 + q2 * L2 * L2 * L2) / (8.0 * (L1 + L2));
+    const double A = q1 * L1 / 2 + MB / L1;
+    const double C = q2 * L2 / 2 + MB / L2;
+    return {A, q1 * L1 + q2 * L2 - A - C, C};
+}
+
+// The example: action 1 g = 20 kN/m on both spans, action 2 q = 10 kN/m span by span (its maximum the sum of its
+// positive span reactions, its minimum of the negative ones); "maximal" g + the increasing q, "minimal" g + the
+// decreasing q. Design values only for node 2.
+ErgebnisFake ZweifeldErgebnis() {
+    ErgebnisFake f;
+    f.knotenX = {0.0, 5.4, 9.6};
+    f.auflager = {1, 2, 3};
+    f.einwirkungen = {true, true};
+    const auto g = Zweifeld(20.0, 20.0), q1 = Zweifeld(10.0, 0.0), q2 = Zweifeld(0.0, 10.0);
+    for (int k = 1; k <= 3; ++k) {
+        const size_t i = static_cast<size_t>(k - 1);
+        const double plus = std::max(q1[i], 0.0) + std::max(q2[i], 0.0);
+        const double minus = std::min(q1[i], 0.0) + std::min(q2[i], 0.0);
+        f.Setze(k, 1, 9, g[i]);
+        f.werte[{k, 2, 9, true}] = plus;
+        f.werte[{k, 2, 9, false}] = minus;
+        f.Setze(k, -1, 9, g[i] + plus);
+        f.Setze(k, -2, 9, g[i] + minus);
+    }
+    f.design[{2, 1, 9}] = 1.35 * g[1] + 1.5 * (q1[1] + q2[1]);
+    f.design[{2, 2, 9}] = g[1];
+    return f;
+}
+
+std::vector<Zeile> Auflagerzeilen(const std::string &ausg, const std::string &quer, const ErgebnisFake &f) {
+    BerichtModell b(
+        Eingabe(kZweifeld, quer) +
+        R"(<lasten><last feld="1" richtung="1" art="1" einwirkung="1" qa="1.0" la="0.0" ll="5.4"/></lasten>)");
+    b.lauf.input->m_Ausg.protAuflEinw = ausg.find('E') != std::string::npos;
+    b.lauf.input->m_Ausg.protAuflExtr = ausg.find('X') != std::string::npos;
+    b.lauf.input->m_Ausg.protAuflDesign = ausg.find('D') != std::string::npos;
+    b.ausgabe.pErgebnis = &f;
+    ReportRecorder::Aufrufe().clear();
+    EXPECT_EQ(b.ausgabe.ProtAufl(), 1);
+    return brixtest::Zeilen();
+}
+
+const char *const kQuer = R"(<quer art="1" b="30.0" d="60.0"/>)";
+const std::string kStrich = "\\qc -";
+
+TEST_F(ProtErgebnisseTest, ReactionsOfTheTwoSpanExample) {
+    // A = 42.83, B = 121.52, C = 27.64 kN under g; B maximal 121.52 + 60.76 = 182.29 kN; pressure at B
+    // 121.52·10 / (24 cm · 30 cm) = 1.69 MN/m², under the maximum 182.29·10/720 = 2.53 MN/m².
+    const ErgebnisFake f = ZweifeldErgebnis();
+    const auto z = Auflagerzeilen("EXD", kQuer, f);
+    ASSERT_EQ(z.size(), 1u + 3 * 6);
+    EXPECT_EQ(z[0][7], "Pressung [MN/m²]");
+    EXPECT_EQ(z[1], (Zeile{"\\qc A", "Einwirkung  1", kStrich, "42.83", kStrich, kStrich, kStrich, "0.59"}));
+    EXPECT_EQ(z[2], (Zeile{"", "Einwirkung  2", kStrich, "23.20", kStrich, kStrich, kStrich, "0.59"}));
+    EXPECT_EQ(z[3], (Zeile{"\\qc", "maximal", kStrich, "66.04", kStrich, kStrich, kStrich, "0.92"}));
+    EXPECT_EQ(z[4], (Zeile{"", "minimal", kStrich, "41.05", kStrich, kStrich, kStrich, "0.92"}));
+    // support A has no design values: dashes, and the largest pressure of its earlier rows
+    EXPECT_EQ(z[6], (Zeile{"", "minimal(Design)", kStrich, kStrich, kStrich, kStrich, kStrich, "0.92"}));
+    EXPECT_EQ(z[7], (Zeile{"\\qc B", "Einwirkung  1", kStrich, "121.52", kStrich, kStrich, kStrich, "1.69"}));
+    EXPECT_EQ(z[8][3], "60.76");
+    EXPECT_EQ(z[9], (Zeile{"\\qc", "maximal", kStrich, "182.29", kStrich, kStrich, kStrich, "2.53"}));
+    EXPECT_EQ(z[10][3], "121.52");
+    // design rows at B: 1.35·121.52 + 1.5·60.76 = 255.20 kN (3.54 MN/m²) and 121.52 kN
+    EXPECT_EQ(z[11], (Zeile{"", "maximal(Design)", kStrich, "255.20", kStrich, kStrich, kStrich, "3.54"}));
+    EXPECT_EQ(z[12], (Zeile{"", "minimal(Design)", kStrich, "121.52", kStrich, kStrich, kStrich, "3.54"}));
+    EXPECT_EQ(z[13][0], "\\qc C");
+    EXPECT_EQ(z[13][3], "27.64");
+}
+
+TEST_F(ProtErgebnisseTest, RowsFollowTheirSwitches) {
+    const ErgebnisFake f = ZweifeldErgebnis();
+    struct Fall {
+        std::string ausg;
+        Zeile zeilenA; // the first cell and the action cell of support A's rows
+    };
+    const std::vector<Fall> faelle = {
+        {"X", {"\\qc A|maximal", "|minimal"}},
+        {"XD", {"\\qc A|maximal", "|minimal", "|maximal(Design)", "|minimal(Design)"}},
+        {"E", {"\\qc A|Einwirkung  1", "|Einwirkung  2"}},
+        {"ED", {"\\qc A|Einwirkung  1", "|Einwirkung  2"}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.ausg);
+        const auto z = Auflagerzeilen(fall.ausg, kQuer, f);
+        const size_t n = fall.zeilenA.size();
+        ASSERT_EQ(z.size(), 1 + 3 * n);
+        for (size_t i = 0; i < n; ++i)
+            EXPECT_EQ(z[1 + i][0] + "|" + z[1 + i][1], fall.zeilenA[i]);
+        EXPECT_EQ(z[1 + n][0], "\\qc B");
+    }
+}
+
+TEST_F(ProtErgebnisseTest, UnusedFirstActionStillLettersTheSupport) {
+    ErgebnisFake f = ZweifeldErgebnis();
+    f.einwirkungen = {false, true};
+    const auto z = Auflagerzeilen("E", kQuer, f);
+    ASSERT_EQ(z.size(), 4u);
+    EXPECT_EQ(z[1][0] + "|" + z[1][1], "\\qc A|Einwirkung  2");
+    EXPECT_EQ(z[2][0] + "|" + z[2][1], "\\qc B|Einwirkung  2");
+}
+
+TEST_F(ProtErgebnisseTest, NoReactionGivesDashes) {
+    ErgebnisFake f = ZweifeldErgebnis();
+    f.werte.clear();
+    const auto z = Auflagerzeilen("EX", kQuer, f);
+    ASSERT_EQ(z.size(), 13u);
+    for (size_t i = 1; i < z.size(); ++i)
+        for (size_t c = 2; c < 8; ++c)
+            EXPECT_EQ(z[i][c], kStrich) << "row " << i << " cell " << c;
+}
+
+TEST_F(ProtErgebnisseTest, PerMetreTableOnlyForABeamSpacing) {
+    const ErgebnisFake f = ZweifeldErgebnis();
+    for (const char *e : {"0.0", "1.0"}) {
+        SCOPED_TRACE(e);
+        const auto z = Auflagerzeilen("EXD", std::string(R"(<quer art="1" b="30.0" d="60.0" e=")") + e + "\"/>", f);
+        EXPECT_EQ(z.size(), 19u) << "one table";
+    }
+    const auto z = Auflagerzeilen("EXD", R"(<quer art="1" b="30.0" d="60.0" e="0.5"/>)", f);
+    // first table 1 + 3·6 rows, second 1 + 3·4 rows (no design rows)
+    ASSERT_EQ(z.size(), 19u + 13u);
+    EXPECT_EQ(z[19][1], "Einwirkung");
+    EXPECT_EQ(z[19][2], "Ay [kN/m]");
+    // Ay, Az, (Mx), My, Mz, (pressure): Az of action 1 at A doubled, 2·42.83
+    EXPECT_EQ(z[20], (Zeile{"\\qc A", "Einwirkung  1", kStrich, "85.67", kStrich, kStrich, kStrich, kStrich}));
+    EXPECT_EQ(z[24][3], "243.05");
+    const auto a = brixtest::Absaetze();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[1], "2 Auflagerreaktionen mit charakteristischen Werten, auf laufenden meter bezogen");
+}
+
+} // namespace
+
+namespace {
+
+// ---- support reactions of a real calculation ----
+
+// Printed to two decimals from a solver whose supports are penalty springs (2e-4 relative).
+#define EXPECT_WERT(zelle, soll) EXPECT_NEAR(std::stod(zelle), (soll), 0.005 + 2e-4 * std::fabs(soll))
+
+const char *const kBeispielLasten = R"(<lasten>
+  <last feld="1" richtung="1" art="1" einwirkung="1" qa="20.0" la="0.0" ll="5.4"/>
+  <last feld="2" richtung="1" art="1" einwirkung="1" qa="20.0" la="0.0" ll="4.2"/>
+  <last feld="1" richtung="1" art="1" einwirkung="2" qa="10.0" la="0.0" ll="5.4"/>
+  <last feld="2" richtung="1" art="1" einwirkung="2" qa="10.0" la="0.0" ll="4.2"/>
+</lasten>
+<lastUeberlagerung version="1"><einwirkungen>
+  <einwirkung einw="1" indexGruppeHHHH="0" desc="Eigenlasten"/>
+  <einwirkung einw="2" indexGruppeHHHH="1" indexKLED="1" desc="Nutzlast"/>
+</einwirkungen></lastUeberlagerung>
+)";
+
+TEST_F(ProtErgebnisseTest, ReactionsOfTheTwoSpanExampleFromTheSolver) {
+    // Hand values as above: g on both spans A 42.83, B 121.52, C 27.64 kN; q span by span at A 23.20 / -1.79,
+    // B 60.76; maximal at B 182.29 kN, minimal 121.52 kN; pressure at B 121.52·10/(24·30) = 1.69 MN/m².
+    BerichtModell b(Eingabe(kZweifeld, R"(<quer art="1" b="30.0" d="60.0"/>)") + kBeispielLasten);
+    b.lauf.input->m_Ausg.protAuflEinw = b.lauf.input->m_Ausg.protAuflExtr = 1;
+    b.Rechnen();
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtAufl();
+    const auto z = brixtest::Zeilen();
+    ASSERT_EQ(z.size(), 1u + 3 * 4) << "action rows, maximal and minimal; no design rows";
+    const auto g = Zweifeld(20.0, 20.0), q1 = Zweifeld(10.0, 0.0), q2 = Zweifeld(0.0, 10.0);
+    EXPECT_NEAR(g[0], 42.83, 0.005);
+    EXPECT_NEAR(g[1], 121.52, 0.005);
+    EXPECT_NEAR(g[2], 27.64, 0.005);
+    for (size_t s = 0; s < 3; ++s) {
+        SCOPED_TRACE("support " + std::to_string(s + 1));
+        const size_t r = 1 + 4 * s;
+        EXPECT_EQ(z[r][0], std::string("\\qc ") + static_cast<char>('A' + s));
+        EXPECT_WERT(z[r][3], g[s]);
+        const double plus = std::max(q1[s], 0.0) + std::max(q2[s], 0.0);
+        const double minus = std::min(q1[s], 0.0) + std::min(q2[s], 0.0);
+        // the action row shows its extreme: the larger magnitude of its maximum and minimum
+        EXPECT_WERT(z[r + 1][3], std::fabs(plus) >= std::fabs(minus) ? plus : minus);
+        EXPECT_EQ(z[r + 2][1], "maximal");
+        EXPECT_WERT(z[r + 2][3], g[s] + plus);
+        EXPECT_WERT(z[r + 3][3], g[s] + minus);
+        EXPECT_WERT(z[r][7], g[s] * 10.0 / (24.0 * 30.0));
+        EXPECT_EQ(z[r][2], kStrich) << "no load in y";
+    }
+    EXPECT_WERT(z[7][3], 182.29);
+    EXPECT_WERT(z[5][7], 1.69);
+}
+
+TEST_F(ProtErgebnisseTest, DesignReactionsFromTheSolver) {
+    // maximal(Design) at B: 1.35·121.52 + 1.5·60.76 = 255.20 kN; minimal(Design) with γG,inf = 1.0: 121.52 kN.
+    BerichtModell b(Eingabe(kZweifeld, R"(<quer art="1" b="30.0" d="60.0"/>)") + kBeispielLasten);
+    b.lauf.input->m_Ausg.protAuflEinw = b.lauf.input->m_Ausg.protAuflExtr = 1;
+    b.lauf.input->m_Ausg.protAuflDesign = 1;
+    b.Rechnen();
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtAufl();
+    const auto z = brixtest::Zeilen();
+    ASSERT_EQ(z.size(), 1u + 3 * 6);
+    EXPECT_EQ(z[11][1], "maximal(Design)");
+    EXPECT_WERT(z[11][3], 1.35 * 121.524 + 1.5 * 60.762);
+    EXPECT_WERT(z[12][3], 121.524);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProtErgebnisseTest, ValuesThatRoundToZeroHaveNoSign) {
+    BerichtModell b(Eingabe(kEinfeld, R"(<quer art="1" b="30.0" d="50.0"/>)") + Lasten(1));
+    ErgebnisFake f;
+    ErgebnisOrt o;
+    o.AuflMitte = true;
+    o.feld = 1;
+    o.VerformungMax.dz = 0.000001;
+    o.VerformungMin.dz = -0.000002; // −0.002 mm
+    o.ZustandEMin.My = -0.004;
+    f.orte = {o};
+    b.ausgabe.pErgebnis = &f;
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtSchnittgr();
+    const auto z = brixtest::Zeilen();
+    ASSERT_EQ(z.size(), 2u);
+    EXPECT_EQ(z[1][5], "0.00");
+    EXPECT_EQ(z[1][7], "0.00");
+}
+
+} // namespace
