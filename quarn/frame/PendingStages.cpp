@@ -14,44 +14,12 @@ namespace {
 
 } // namespace
 
-int TRAVUP(int, int) {
-    NotYetAvailable("TRAVUP");
-}
-
-int SETSYSTEMANDLASTEN4TORSION() {
-    NotYetAvailable("SETSYSTEMANDLASTEN4TORSION");
-}
-
-int CALC_TORSIONAUFLAGERMOMENTE() {
-    NotYetAvailable("CALC_TORSIONAUFLAGERMOMENTE");
-}
-
-int SUSITEST() {
-    NotYetAvailable("SUSITEST");
-}
-
-int DEDIZI() {
-    NotYetAvailable("DEDIZI");
-}
-
-int FELDMQ() {
-    NotYetAvailable("FELDMQ");
-}
-
-int MAXFELD() {
-    NotYetAvailable("MAXFELD");
-}
-
 int MINDESTM() {
     NotYetAvailable("MINDESTM");
 }
 
 int UMLAGERN() {
     NotYetAvailable("UMLAGERN");
-}
-
-int ERMITTLE_AUF_EINW() {
-    NotYetAvailable("ERMITTLE_AUF_EINW");
 }
 
 int TRAVNULL() {
