@@ -74,44 +74,8 @@ int TRAVLOCH(int) {
     NotYetAvailable("TRAVLOCH");
 }
 
-int AUSGANF() {
-    NotYetAvailable("AUSGANF");
-}
-
 int PLOTAUSG1(int) {
     NotYetAvailable("PLOTAUSG1");
-}
-
-int AUSGFELD() {
-    NotYetAvailable("AUSGFELD");
-}
-
-int AUSGEISP() {
-    NotYetAvailable("AUSGEISP");
-}
-
-int AUSGEXPO_DIN() {
-    NotYetAvailable("AUSGEXPO_DIN");
-}
-
-int AUSGQUER() {
-    NotYetAvailable("AUSGQUER");
-}
-
-int AUSGMATE() {
-    NotYetAvailable("AUSGMATE");
-}
-
-int AUSGLOCH() {
-    NotYetAvailable("AUSGLOCH");
-}
-
-int AUSGLAST() {
-    NotYetAvailable("AUSGLAST");
-}
-
-int AUSGLASTKOMB() {
-    NotYetAvailable("AUSGLASTKOMB");
 }
 
 int MBAUSG() {
