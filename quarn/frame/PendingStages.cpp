@@ -78,22 +78,6 @@ int PLOTAUSG1(int) {
     NotYetAvailable("PLOTAUSG1");
 }
 
-int MBAUSG() {
-    NotYetAvailable("MBAUSG");
-}
-
-int MFAUSG() {
-    NotYetAvailable("MFAUSG");
-}
-
-int AUFLAUSG() {
-    NotYetAvailable("AUFLAUSG");
-}
-
-int AUFLAUSGTORSION() {
-    NotYetAvailable("AUFLAUSGTORSION");
-}
-
 int PLOTAUFLAGER() {
     NotYetAvailable("PLOTAUFLAGER");
 }

@@ -1,7 +1,10 @@
 #include "ChapterRun.h"
 
 #include "quarn/frame/Blocks.h"
+#include "quarn/frame/FileUnits.h"
 #include "quarn/frame/HostEnvironment.h"
+#include "quarn/frame/Messages.h"
+#include "quarn/frame/Stages.h"
 #include "quarn/report/ReportWriter.h"
 
 #include <fstream>
@@ -10,6 +13,34 @@
 namespace quarntest {
 
 ChapterRun::ChapterRun(const std::string &xml) : m_run(xml) {}
+
+int ChapterRun::Analyse() {
+    using namespace quarn;
+    if (System() != 0)
+        return -1;
+    try {
+        TRAVLAST();
+        SETSYSTEMANDLASTEN4TORSION();
+        ERMITTLELASTKOMBINATIONEN();
+        CALC_TORSIONAUFLAGERMOMENTE();
+        TRAVUP(0, 0);
+        blk::LASTSTEU.IMINDM = 0;
+        blk::LASTSTEU.IUMLAG = 0;
+        SUSITEST();
+        DEDIZI();
+        const auto &st = blk::STEUERUNG;
+        for (const int unit : {st.IUNG1, st.IUNG5, st.IUNG7, st.IUNG8})
+            CloseUnit(unit, true);
+        FELDMQ();
+        MAXFELD();
+        SORTX();
+        QUERSPRUNG();
+        ERMITTLE_AUF_EINW();
+    } catch (const QuarnStop &) {
+        return -1;
+    }
+    return 0;
+}
 
 void ChapterRun::StartReport() {
     quarn::RTF_INIT2(-1, 0, 1, 1, "Olva5", quarn::kModuleInstance);
@@ -69,6 +100,13 @@ std::vector<std::string> Rows(const std::string &text) {
         }
     }
     return rows;
+}
+
+std::string Joined(const std::vector<std::string> &rows) {
+    std::string s;
+    for (const auto &r : rows)
+        s += r + "\n";
+    return s;
 }
 
 std::string ChapterRun::Take() {

@@ -16,6 +16,9 @@ public:
     explicit ChapterRun(const std::string &xml);
     // Input reader and system set-up; 0 when both ran.
     int System() { return m_run.System(); }
+    // The stages from the loads to the support values per action, as the main routine runs them (no minimum
+    // moments, no redistribution); 0 when they ran.
+    int Analyse();
     // Starts the report writer on the module's templates, the report open; earlier calls are dropped.
     void StartReport();
     // The recorded calls as one text, one call a line, blanks folded; the record is emptied.
@@ -34,5 +37,7 @@ std::string Folded(const std::string &text);
 std::vector<std::string> Cells(const std::string &text);
 // Table rows of a taken text: the cells of each row, trimmed and joined by "|".
 std::vector<std::string> Rows(const std::string &text);
+// Rows one a line.
+std::string Joined(const std::vector<std::string> &rows);
 
 } // namespace quarntest

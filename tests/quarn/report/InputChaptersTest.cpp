@@ -24,14 +24,14 @@ bool HasRow(const std::vector<std::string> &cells, const std::vector<std::string
     return std::search(cells.begin(), cells.end(), row.begin(), row.end()) != cells.end();
 }
 
-std::string Joined(const std::vector<std::string> &cells) {
+std::string Bracketed(const std::vector<std::string> &cells) {
     std::string s;
     for (const auto &c : cells)
         s += "[" + c + "]";
     return s;
 }
 
-#define EXPECT_ROW(cells, ...) EXPECT_TRUE(HasRow(cells, std::vector<std::string>{__VA_ARGS__})) << Joined(cells)
+#define EXPECT_ROW(cells, ...) EXPECT_TRUE(HasRow(cells, std::vector<std::string>{__VA_ARGS__})) << Bracketed(cells)
 
 class InputChapters : public ::testing::Test {
 protected:

@@ -18,13 +18,6 @@ using namespace quarntest;
 
 namespace {
 
-std::string Joined(const std::vector<std::string> &rows) {
-    std::string s;
-    for (const auto &r : rows)
-        s += r + "\n";
-    return s;
-}
-
 class LoadChapters : public ::testing::Test {
 protected:
     LoadChapters() : run(Example("zweifeldtraeger.xml")) {
