@@ -10,6 +10,11 @@ namespace quarn {
 
 struct PetroxgFunctions {
     decltype(&::CalcBEMEQUERX) CalcBEMEQUERX = &::CalcBEMEQUERX;
+    decltype(&::BiegeCalc) BiegeCalc = &::BiegeCalc;
+    decltype(&::SchubCalc) SchubCalc = &::SchubCalc;
+    decltype(&::CalcBEMEMASQUE) CalcBEMEMASQUE = &::CalcBEMEMASQUE;
+    decltype(&::CalcBemeFcd) CalcBemeFcd = &::CalcBemeFcd;
+    decltype(&::CalcQUER_FLAECHEN) CalcQUER_FLAECHEN = &::CalcQUER_FLAECHEN;
 };
 
 // The table the binding calls through; Reset puts the library's own functions back.

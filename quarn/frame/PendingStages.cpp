@@ -26,34 +26,6 @@ int TRAVNULL() {
     NotYetAvailable("TRAVNULL");
 }
 
-int TRAVMBEM() {
-    NotYetAvailable("TRAVMBEM");
-}
-
-int TRAVBRAND() {
-    NotYetAvailable("TRAVBRAND");
-}
-
-int BEREINIGEASLAGERMITTE() {
-    NotYetAvailable("BEREINIGEASLAGERMITTE");
-}
-
-int TRAVQBEM() {
-    NotYetAvailable("TRAVQBEM");
-}
-
-int TRAVSCHUBFUGE() {
-    NotYetAvailable("TRAVSCHUBFUGE");
-}
-
-int ERMUEDUNG() {
-    NotYetAvailable("ERMUEDUNG");
-}
-
-int TRAVFLAN() {
-    NotYetAvailable("TRAVFLAN");
-}
-
 int BEWEHRUNG(int) {
     NotYetAvailable("BEWEHRUNG");
 }
