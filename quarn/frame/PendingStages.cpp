@@ -58,16 +58,4 @@ int PLOTXSTELLEN() {
     NotYetAvailable("PLOTXSTELLEN");
 }
 
-int HZ_WIN() {
-    NotYetAvailable("HZ_WIN");
-}
-
-int KURZINFO() {
-    NotYetAvailable("KURZINFO");
-}
-
-int LUDATRAV() {
-    NotYetAvailable("LUDATRAV");
-}
-
 } // namespace quarn
