@@ -12,7 +12,10 @@
 
 namespace quarntest {
 
-ChapterRun::ChapterRun(const std::string &xml) : m_run(xml) {}
+ChapterRun::ChapterRun(const std::string &xml, bool record) : m_run(xml) {
+    if (record)
+        m_recorder.emplace();
+}
 
 int ChapterRun::Analyse() {
     using namespace quarn;

@@ -5,6 +5,7 @@
 #include "../input/InputRun.h"
 #include "ReportRecorder.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace quarntest {
 class ChapterRun {
 public:
     // The document's XML text; System() reads it and sets the system up.
-    explicit ChapterRun(const std::string &xml);
+    explicit ChapterRun(const std::string &xml, bool record = true);
     // Input reader and system set-up; 0 when both ran.
     int System() { return m_run.System(); }
     // The stages from the loads to the support values per action, as the main routine runs them (no minimum
@@ -26,7 +27,7 @@ public:
 
 private:
     InputRun m_run;
-    ReportRecorder m_recorder;
+    std::optional<ReportRecorder> m_recorder;
 };
 
 // The text of examples/quarn/<name>.
