@@ -11,10 +11,12 @@
 
 #include "quarn/frame/Blocks.h"
 #include "quarn/report/ForceChapters.h"
+#include "quarn/report/InputChapters.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace quarn;
 using namespace quarntest;
@@ -140,4 +142,90 @@ TEST_F(ForceChapters, PressungNachQuerschnittUndBreite) {
 TEST_F(ForceChapters, OhneTorsionslastKeineTorsionstabelle) {
     AUFLAUSGTORSION();
     EXPECT_EQ(run.Take(), "");
+}
+
+namespace {
+
+// The example with its system replaced by `spans` equal spans of 4.0 m on rigid supports 24 cm wide; support
+// `columnsAt` (0: none) restrained by columns above (50 %) and below (100 %).
+std::string ManySpans(int spans, int columnsAt = 0) {
+    std::string xml = Example("zweifeldtraeger.xml");
+    const size_t from = xml.find("<system>");
+    const size_t to = xml.find("</system>") + 9;
+    std::string system = "<system>\n";
+    for (int s = 0; s <= spans; ++s) {
+        const bool columns = s + 1 == columnsAt;
+        system += "<field length=\"" + std::string(s == 0 ? "0.0" : "4.0") +
+                  "\"><support art=\"1\" breite=\"24.0\" cz=\"-1.0\" cmy=\"" + (columns ? "1.0" : "0.0") +
+                  "\" cz_type=\"0\" cmy_type=\"" + (columns ? "2" : "0") + "\">" +
+                  (columns ? "<SDcmy bEnableOben=\"1\" ograd=\"50\" oIy=\"0.0054\" oh=\"3.0\" oemod=\"28300.0\" "
+                             "bEnableUnten=\"1\" ugrad=\"100\" uIy=\"0.0054\" uh=\"3.0\" uemod=\"28300.0\"/>"
+                           : "") +
+                  "</support></field>\n";
+    }
+    return xml.replace(from, to - from, system + "</system>");
+}
+
+} // namespace
+
+TEST(ForceChaptersSupports, AbDem15AuflagerEinDritterBlock) {
+    struct Case {
+        int spans;
+        bool second, third;
+    };
+    for (const Case c : {Case{6, false, false}, Case{7, true, false}, Case{13, true, false}, Case{14, true, true}}) {
+        ChapterRun run(ManySpans(c.spans));
+        ASSERT_EQ(run.Analyse(), 0) << c.spans;
+        run.StartReport();
+        MBAUSG();
+        AUFLAUSG();
+        const std::string text = run.Take();
+        SCOPED_TRACE(std::to_string(c.spans + 1) + " supports");
+        EXPECT_EQ(text.find("TT MsH") != std::string::npos, c.second);
+        EXPECT_EQ(text.find("TT MsO") != std::string::npos, c.third);
+        const auto rows = Rows(text);
+        // The reaction table's letters of every block; the 15th support "O" in a third block.
+        EXPECT_EQ(Contains(rows, "Einwirkung|H|"), c.second) << Joined(rows);
+        EXPECT_EQ(Contains(rows, "Einwirkung|O|"), c.third) << Joined(rows);
+    }
+}
+
+TEST(ForceChaptersSupports, EinspannungDurchStuetzenNachAnteilen) {
+    ChapterRun run(ManySpans(2, 1)); // an end support: its restraint moment is not 0 by symmetry
+    ASSERT_EQ(run.Analyse(), 0);
+    run.StartReport();
+    // Two rows per action: at A (columns) the moment split by the column shares, at C (rigid, code 1) the
+    // whole moment on top and 0 below. Moments set by hand: A -30 with shares 0.4 / 0.6, C -10.
+    auto &sw = blk::SCHNITTWERTE;
+    sw.EINW_AUFM(1, 1) = -30.0f;
+    sw.EINW_AUFM(3, 1) = -10.0f;
+    blk::STEUERUNG.FAKOBEN(1) = 0.4f;
+    blk::STEUERUNG.FAKUNTEN(1) = 0.6f;
+    blk::EINGABE.AUFL(3).CMYART = 1;
+    MBAUSG();
+    const std::string text = run.Take();
+    ASSERT_NE(text.find("Einspannmomente"), std::string::npos);
+    const auto split = Rows(text);
+    EXPECT_TRUE(Contains(split, "1 G oben|-12.00|0.00|-10.00|0.00|")) << Joined(split);
+    EXPECT_TRUE(Contains(split, "1 G unten|-18.00|0.00|0.00|0.00|")) << Joined(split);
+}
+
+TEST_F(ForceChapters, MarkenUndSpaltenDerBemessungsschnittgroessen) {
+    auto &sw = blk::SCHNITTWERTE;
+    const int p = blk::QUERMATE.IPERM(1, 2);
+    // Just left of a point load, its abscissa stored as 2.499: "Ql" at 2.500 (rounded to 2 decimals).
+    blk::EXTREMWERTE.PKTART(1, p) = "1     2   ";
+    sw.XPKT(1, p) = 2.499f;
+    // With minimum moments and redistribution: min.Mu, max.Mu and mind.M as texts of 8 (F7.1 and a blank).
+    blk::LASTSTEU.IMINDM = 1;
+    blk::LASTSTEU.IUMLAG = 1;
+    sw.MMAXU(1, p) = 12.34f;
+    sw.MMINU(1, p) = -5.0f;
+    sw.MMINDEST(1, p) = 0.0f; // exactly 0: blank
+    MFAUSG();
+    const auto rows = Rows(run.Take());
+    EXPECT_TRUE(Contains(rows, "|2.500||Ql|")) << Joined(rows);
+    EXPECT_TRUE(Contains(rows, "|-5.0|12.3|")) << Joined(rows);
+    EXPECT_TRUE(Contains(rows, "Feld|Ort||KZ|min.Ve|LK|max.Ve|LK|min.Me|LK|max.Me|LK|min.Mu|max.Mu|mind.M"))
+        << Joined(rows);
 }
