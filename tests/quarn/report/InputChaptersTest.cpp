@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -266,4 +267,24 @@ TEST_F(InputChapters, EinPlattenbalkenMitFlanschUnten) {
     blk::STEUERUNG.PROTQUER = 2; // only 1 lists the sections
     AUSGQUER();
     EXPECT_EQ(run.Take(), "");
+}
+
+TEST(InputChaptersPercent, EinspanngradAlsFederUndInProzent) {
+    // 50 % fixity at the first support: the span table shows the spring the system set-up computed from it, the
+    // restraint table the percentage.
+    std::string xml = Example("zweifeldtraeger.xml");
+    const std::string first = "cmy=\"0.0\" cz_type=\"0\" cmy_type=\"0\"";
+    xml.replace(xml.find(first), first.size(), "cmy=\"-50.0\" cz_type=\"0\" cmy_type=\"0\"");
+    ChapterRun run(xml);
+    ASSERT_EQ(run.System(), 0);
+    run.StartReport();
+    const float spring = blk::STEUERUNG.CMY(1);
+    ASSERT_GT(spring, 0.0f);
+    AUSGFELD();
+    AUSGEISP();
+    const auto cells = Cells(run.Take());
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%.0f.", static_cast<double>(spring));
+    EXPECT_ROW(cells, "A", "24.00", "", "Beton-direkt", "starr", expected);
+    EXPECT_ROW(cells, "A", "50", "0.00", "0.0", "0", "0.00", "0.0", "0");
 }
