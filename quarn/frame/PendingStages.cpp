@@ -34,60 +34,8 @@ int TRAVLOCH(int) {
     NotYetAvailable("TRAVLOCH");
 }
 
-int AUSGANF() {
-    NotYetAvailable("AUSGANF");
-}
-
 int PLOTAUSG1(int) {
     NotYetAvailable("PLOTAUSG1");
-}
-
-int AUSGFELD() {
-    NotYetAvailable("AUSGFELD");
-}
-
-int AUSGEISP() {
-    NotYetAvailable("AUSGEISP");
-}
-
-int AUSGEXPO_DIN() {
-    NotYetAvailable("AUSGEXPO_DIN");
-}
-
-int AUSGQUER() {
-    NotYetAvailable("AUSGQUER");
-}
-
-int AUSGMATE() {
-    NotYetAvailable("AUSGMATE");
-}
-
-int AUSGLOCH() {
-    NotYetAvailable("AUSGLOCH");
-}
-
-int AUSGLAST() {
-    NotYetAvailable("AUSGLAST");
-}
-
-int AUSGLASTKOMB() {
-    NotYetAvailable("AUSGLASTKOMB");
-}
-
-int MBAUSG() {
-    NotYetAvailable("MBAUSG");
-}
-
-int MFAUSG() {
-    NotYetAvailable("MFAUSG");
-}
-
-int AUFLAUSG() {
-    NotYetAvailable("AUFLAUSG");
-}
-
-int AUFLAUSGTORSION() {
-    NotYetAvailable("AUFLAUSGTORSION");
 }
 
 int PLOTAUFLAGER() {
@@ -96,18 +44,6 @@ int PLOTAUFLAGER() {
 
 int PLOTXSTELLEN() {
     NotYetAvailable("PLOTXSTELLEN");
-}
-
-int HZ_WIN() {
-    NotYetAvailable("HZ_WIN");
-}
-
-int KURZINFO() {
-    NotYetAvailable("KURZINFO");
-}
-
-int LUDATRAV() {
-    NotYetAvailable("LUDATRAV");
 }
 
 } // namespace quarn

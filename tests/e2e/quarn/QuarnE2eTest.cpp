@@ -111,7 +111,7 @@ protected:
 
 const fs::path kExamples = QUARN_EXAMPLES;
 // The stage the example reaches first that is not built yet.
-const std::string kErsteFehlendeStufe = "AUSGANF";
+const std::string kErsteFehlendeStufe = "PLOTAUSG1";
 const std::string kStufenMeldung = "Noch nicht verf\xC3\xBCgbar: " + kErsteFehlendeStufe + "\n";
 
 } // namespace
@@ -122,7 +122,7 @@ TEST_F(QuarnE2e, BeispielEndetMitDerErstenFehlendenStufe) {
     EXPECT_EQ(e.status, 1) << e.output;
     EXPECT_EQ(e.output, kStufenMeldung);
     EXPECT_EQ(RootChildren(doc), (std::vector<std::string>{"info", "input", "result(empty)"}));
-    // The report is open by then: the stop closes it beside the document.
+    // The report was opened before the stop: its beginning stays beside the document.
     EXPECT_EQ(FilesIn(m_folder),
               (std::vector<std::string>{"kest.log", "tmp", "zweifeldtraeger.rtf", "zweifeldtraeger.xml"}));
 }

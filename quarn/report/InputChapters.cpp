@@ -1,0 +1,380 @@
+#include "quarn/report/InputChapters.h"
+
+#include "quarn/analysis/Helpers.h"
+#include "quarn/analysis/SectionValues.h"
+#include "quarn/frame/Blocks.h"
+#include "quarn/frame/Utilities.h"
+#include "quarn/input/Annotations.h"
+#include "quarn/input/SectionRecords.h"
+#include "quarn/report/LineWriter.h"
+#include "quarn/report/ReportWriter.h"
+#include "quarn/report/TemplateReader.h"
+#include "quarn/report/UserText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace quarn {
+
+namespace {
+
+constexpr float kRigidSpring = 1.0e10f;
+
+// Report switches as the sequence opened them.
+int g_protSyst = 0;
+int g_protQuer = 0;
+
+void Line(int k, std::initializer_list<plat::FormatArg> values, int lineFeeds = 1) {
+    FormatTemplateLine(k, values);
+    WRILIN74(lineFeeds);
+}
+
+// The text of a template line without fields, its first `length` columns.
+std::string LineText(int k, int length) {
+    FormatTemplateLine(k, {});
+    return Padded(blk::STEUERUNG.AUSGABEZEILE.View().substr(0, static_cast<size_t>(length)), length);
+}
+
+std::string SpringText(float c, bool percent) {
+    std::string text;
+    if (c < kRigidSpring) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%#10.0f", static_cast<double>(c));
+        text = buffer;
+    }
+    if (c >= kRigidSpring)
+        text = LineText(12, 10);
+    if (c <= 0.001f)
+        text = "  -    .  ";
+    if (percent && c < -1.01f)
+        text = FixedPoint(-c, 5, 1) + " %";
+    return Padded(text, 10);
+}
+
+// Dimensions of a T-section record in report order; b0 is the web, bm the flange.
+struct TeeValues {
+    float b0 = 0, h0 = 0, bm = 0, h = 0, hs = 0, ex = 0;
+    bool flangeBottom = false;
+};
+
+TeeValues Tee(const QUERSATZ &r) {
+    TeeValues t;
+    t.flangeBottom = !(r.R(13) < 2.0f);
+    if (t.flangeBottom) {
+        t.b0 = r.R(5);
+        t.bm = r.R(7);
+        t.h = r.R(8);
+    } else {
+        t.b0 = r.R(7);
+        t.bm = r.R(5);
+        t.h = r.R(6);
+    }
+    t.h0 = r.R(8) + r.R(6) + r.R(9);
+    t.hs = r.R(9);
+    t.ex = r.R(10);
+    return t;
+}
+
+void OneSection(const QUERSATZ &r) {
+    switch (r.I(3)) {
+    case 1:
+        Line(1, {});
+        Line(2, {});
+        if (r.R(7) < 2.0f)
+            Line(3, {r.R(5), r.R(6)});
+        else if (r.R(7) == 2.0f)
+            Line(4, {r.R(5), r.R(6)});
+        break;
+    case 2:
+    case 3: {
+        const TeeValues t = Tee(r);
+        Line(6, {});
+        Line(7, {});
+        Line(t.flangeBottom ? 8 : 9, {t.b0, t.h0, t.bm, t.h, t.hs, t.ex});
+        break;
+    }
+    case 5:
+        Line(11, {});
+        Line(12, {});
+        Line(13, {r.R(5), r.R(6), r.R(7), r.R(8), r.R(9), r.R(10), r.R(11)});
+        break;
+    case 6:
+        Line(15, {});
+        Line(16, {});
+        Line(17, {r.R(5), r.R(6), r.R(7), r.R(8), r.R(9), r.R(10), r.R(11), r.R(12)});
+        break;
+    case 7:
+        Line(19, {});
+        Line(20, {});
+        Line(21, {r.R(5), r.R(6), r.R(7), r.R(8), r.R(9)});
+        break;
+    default:
+        break;
+    }
+    RTF_ENDTABLE();
+}
+
+struct SectionEntry {
+    QUERSATZ record;
+    float xa = 0, length = 0, hz = 0, area = 0, iy = 0;
+    int kind = 0, type = 0;
+};
+
+void SectionRow(const SectionEntry &s, bool firstOfKind) {
+    const QUERSATZ &r = s.record;
+    switch (s.kind) {
+    case 1:
+        if (firstOfKind)
+            Line(5, {});
+        Line(r.R(7) < 2.0f ? 6 : 7, {s.type, r.R(4), r.R(5), r.R(6)});
+        break;
+    case 2:
+    case 3: {
+        if (firstOfKind)
+            Line(s.kind == 2 ? 10 : 8, {});
+        const TeeValues t = Tee(r);
+        Line(r.R(13) == 2.0f ? 11 : 12, {s.type, r.R(4), t.b0, t.h0, t.bm, t.h, t.hs});
+        if (s.kind == 2 && std::fabs(t.ex) > 0.001f)
+            Line(13, {t.ex});
+        break;
+    }
+    case 5:
+        if (firstOfKind) {
+            Line(14, {});
+            Line(15, {});
+        }
+        Line(16, {s.type, r.R(4), r.R(5), r.R(6), r.R(7)});
+        Line(17, {r.R(8), r.R(9), r.R(10), r.R(11)});
+        break;
+    case 6:
+        if (firstOfKind) {
+            Line(18, {});
+            Line(19, {});
+        }
+        Line(20, {s.type, r.R(4), r.R(5), r.R(6), r.R(7), r.R(8), r.R(9)});
+        Line(21, {r.R(10), r.R(11), r.R(12)});
+        break;
+    case 7:
+        if (firstOfKind)
+            Line(22, {});
+        Line(23, {s.type, r.R(4), r.R(5), r.R(6), r.R(7), r.R(8), r.R(9)});
+        break;
+    default:
+        break;
+    }
+}
+
+void SeveralSections() {
+    LIESFORMAT(91, 30);
+    const int first = blk::SUSIMODELL.IQUERA;
+    std::vector<SectionEntry> sections;
+    for (int n = 0; n < blk::EINGABE.NQUER; ++n) {
+        SectionEntry s;
+        // A record that cannot be read throws: the run ends as an internal fault instead of printing old values.
+        s.record = ReadQuerRecord(first + n);
+        s.xa = s.record.R(2);
+        s.kind = s.record.I(3);
+        s.length = s.record.R(20);
+        s.hz = s.record.R(4);
+        const QuerWerte w = QWERTE(s.record, s.record, 0.0f);
+        s.area = w.a;
+        s.iy = w.iy;
+        sections.push_back(s);
+    }
+    blk::EINGABE.NQUER = static_cast<int32_t>(sections.size());
+
+    ANNOTATE_WRITE("QUER", 1, 0);
+    Line(1, {});
+    Line(3, {}, 2);
+    int type = 0;
+    for (const int kind : {1, 2, 3, 5, 6, 7}) {
+        bool firstOfKind = true;
+        for (SectionEntry &s : sections) {
+            if (s.kind != kind)
+                continue;
+            s.type = ++type;
+            SectionRow(s, firstOfKind);
+            firstOfKind = false;
+        }
+    }
+    RTF_ENDTABLE();
+    RTF_NEWPARAGRAPH(1);
+    Line(25, {});
+    Line(26, {});
+    Line(27, {});
+    for (const SectionEntry &s : sections)
+        Line(29, {s.xa, s.length, s.type, s.area, s.iy});
+    RTF_ENDTABLE();
+}
+
+std::string Name21(const FixedText<24> &name) {
+    return ProtectUserText(name.View().substr(0, 21));
+}
+
+} // namespace
+
+std::string FixedPoint(double value, int width, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, value);
+    return buffer;
+}
+
+int AUSGANF() {
+    g_protSyst = blk::STEUERUNG.PROTSYST;
+    g_protQuer = blk::STEUERUNG.PROTQUER;
+    return 0;
+}
+
+SupportColumns WRITEAUF(int span, char side) {
+    const auto &st = blk::STEUERUNG;
+    const int node = side == 'L' ? span : span + 1;
+    const int kind = side == 'L' ? st.IARTL(span) : st.IARTR(span);
+    SupportColumns c;
+    c.width = FixedPoint(blk::EINGABE.AUFL(node).BREITE, 6, 2);
+    c.name = std::string(1, AUFLNAME(node));
+    if (kind == 0) {
+        c.name = " ";
+        c.width = "      ";
+    }
+    c.kind = kind >= 0 && kind <= 3 ? LineText(8 + kind, 15) : std::string(15, ' ');
+    c.cz = SpringText(st.CZ(node), false);
+    c.cmy = SpringText(st.CMY(node), true);
+    return c;
+}
+
+int AUSGFELD() {
+    const auto &st = blk::STEUERUNG;
+    if (st.PROTSYST == 0)
+        return 0;
+    ANNOTATE_WRITE("SYST", 1, 0);
+    LIESFORMAT(31, 15);
+    for (int k = 1; k <= 5; ++k)
+        Line(k, {});
+    float total = 0.0f;
+    for (int i = 1; i <= st.NFELD; ++i) {
+        const float l = st.XAUFL(i + 1) - st.XAUFL(i);
+        total += l;
+        if (i == 1) {
+            const SupportColumns c = WRITEAUF(1, 'L');
+            Line(7, {c.name, c.width, c.kind, c.cz, c.cmy});
+        }
+        const SupportColumns c = WRITEAUF(i, 'R');
+        Line(6, {i, l, total, c.name, c.width, c.kind, c.cz, c.cmy});
+    }
+    RTF_ENDTABLE();
+    return 0;
+}
+
+int AUSGEISP() {
+    const auto &in = blk::EINGABE;
+    bool rows = false;
+    for (int k = 1; k <= in.NAUFL; ++k)
+        rows = rows || in.AUFL(k).CMYART == 3 || in.AUFL(k).CMYART == 4;
+    LIESFORMAT(51, 7);
+    if (rows)
+        for (int k = 1; k <= 5; ++k)
+            Line(k, {});
+    for (int k = 1; k <= in.NAUFL; ++k) {
+        const AUFLAGERSATZ &a = in.AUFL(k);
+        if (a.CMYART <= 2)
+            continue;
+        const std::string name(1, AUFLNAME(k));
+        if (a.CMYART == 3)
+            Line(6, {name, static_cast<int>(std::trunc(a.CMY)), 0.0f, 0.0f, 0, 0.0f, 0.0f, 0});
+        else
+            Line(6, {name, 0, a.OH, a.OIY, static_cast<int>(a.OGRAD), a.UH, a.UIY, static_cast<int>(a.UGRAD)});
+    }
+    RTF_ENDTABLE();
+    return 0;
+}
+
+int AUSGEXPO_DIN() {
+    const auto &e = blk::EXPOBRAND;
+    const std::array<std::pair<int, const FixedText<256> *>, 8> classes = {{{e.X0, &e.X0TEXT},
+                                                                            {e.XC, &e.XCTEXT},
+                                                                            {e.XD, &e.XDTEXT},
+                                                                            {e.XS, &e.XSTEXT},
+                                                                            {e.XF, &e.XFTEXT},
+                                                                            {e.XA, &e.XATEXT},
+                                                                            {e.XM, &e.XMTEXT},
+                                                                            {e.W, &e.WTEXT}}};
+    int sum = 0;
+    for (const auto &c : classes)
+        sum += c.first;
+    if (sum <= 0 || blk::LASTSTEU.NORMVAR == 3)
+        return 0;
+    LIESFORMAT(511, 2);
+    Line(1, {});
+    for (const auto &c : classes) {
+        if (c.first <= 0)
+            continue;
+        const std::string text = ProtectUserText(c.second->View().substr(0, 98));
+        Line(2, {text});
+    }
+    return 0;
+}
+
+int AUSGQUER() {
+    if (blk::STEUERUNG.PROTQUER != 1)
+        return 0;
+    if (blk::EINGABE.NQUER == 1) {
+        LIESFORMAT(61, 22);
+        const QUERSATZ record = ReadQuerRecord(blk::SUSIMODELL.IQUERA);
+        RTF_NEWPARAGRAPH(1);
+        ANNOTATE_WRITE("QUER", 0, 0);
+        OneSection(record);
+        return 0;
+    }
+    SeveralSections();
+    return 0;
+}
+
+int AUSGMATE() {
+    if (blk::STEUERUNG.PROTMATE != 1)
+        return 0;
+    const auto &m = blk::QUERMATE;
+    LIESFORMAT(1421, 30);
+    ANNOTATE_WRITE("MATE", 1, 0);
+    Line(1, {});
+    if (blk::LASTSTEU.FERTIGTEIL == 1)
+        Line(2, {});
+    const std::string concrete = Name21(m.BETONNAME);
+    Line(3, {});
+    Line(4, {concrete, m.FCK, m.FCTM, m.ECM, m.EPSILON_C1U, m.GAMMA_CG, m.GAMMA_CA});
+    RTF_ENDTABLE();
+    RTF_NEWPARAGRAPH(1);
+    const std::string steel = Name21(m.STAHLNAME);
+    Line(11, {});
+    Line(12, {steel, m.FYK, m.FTK, m.ES, m.EPSILON_YD, m.GAMMA_SG, m.GAMMA_SA});
+    RTF_ENDTABLE();
+    RTF_NEWPARAGRAPH(1);
+    const std::string shear = Name21(m.STAHLNAME_S);
+    Line(15, {});
+    Line(16, {shear, m.FYK_S, m.FTK_S, m.ES_S, m.EPSILON_YD_S, m.GAMMA_SG_S, m.GAMMA_SA_S});
+    RTF_ENDTABLE();
+    return 0;
+}
+
+int AUSGLOCH() {
+    if (blk::STEUERUNG.PROTSYST == 1)
+        return 0;
+    LIESFORMAT(121, 6);
+    bool titled = false;
+    for (int n = 1; n <= std::clamp(blk::EXTREMWERTE.NLOCH, 0, 50); ++n) {
+        const LOCHSATZ &l = blk::NACHWEISE.LOCH(n);
+        if (l.ART != 1 && l.ART != 2)
+            continue;
+        if (!titled)
+            for (int k = 1; k <= 4; ++k)
+                Line(k, {});
+        titled = true;
+        Line(l.ART == 1 ? 5 : 6, {static_cast<int>(l.AUFLAGER), l.XA, l.Z, l.B, l.H});
+    }
+    RTF_ENDTABLE();
+    return 0;
+}
+
+} // namespace quarn
