@@ -341,6 +341,48 @@ double C1Feld::Mx(int Lf, double MA, double MB, double x) const {
     return m + MA + (MB - MA) * x / l;
 }
 
+double C1Feld::Qx(int Lf, double QA, double /*QB*/, double x) const {
+    const double l = Laenge;
+    if (l < 1e-4)
+        throw C1Exception("C1Feld::Qx,  Feldlänge <= 0");
+    double q = QA;
+    ForEachLast(
+        *this, Lf,
+        [&](double a, double e, double q1, double q2) {
+            if (x <= a)
+                return;
+            if (x > e) {
+                q -= (q1 + q2) / 2 * (e - a);
+                return;
+            }
+            const double qx = q1 + (q2 - q1) * (x - a) / (e - a);
+            q -= 0.5 * (x - a) * (q1 + qx);
+        },
+        [&](double c, double P) {
+            if (c < x)
+                q -= P;
+        },
+        [](double, double) {});
+    return q;
+}
+
+double C1Feld::Nx(int Lf, double x) const {
+    if (Laenge < 1e-4)
+        throw C1Exception("C1Feld::Nx,  Feldlänge <= 0");
+    double n = 0.0;
+    for (int i = 1; i <= CountNormalKraft(); ++i) {
+        int lf = 0;
+        double a = 0, len = 0, N1 = 0, N2 = 0;
+        std::string text;
+        if (!GetNormalKraft(i, lf, a, len, N1, N2, text) || lf != Lf)
+            continue;
+        if (x < a || x > a + len)
+            continue;
+        n = len > 0 ? N1 + (x - a) * (N2 - N1) / len : N1;
+    }
+    return n;
+}
+
 void C1Feld::Dump(std::FILE *file) const {
     if (!file)
         return;

@@ -43,6 +43,11 @@ public:
     int Q0(int Lf, double *A, double *B) const;
     // Bending moment at x [m from the start] with the support moments MA and MB.
     double Mx(int Lf, double MA, double MB, double x) const;
+    // Shear force at x from the end shear at the start QA; a point load exactly at x is not yet included (the value
+    // just left of it). QB is accepted for symmetry and not used.
+    double Qx(int Lf, double QA, double QB, double x) const;
+    // Axial force at x from the axial-force loads covering x (the last one in list order); 0 when none covers x.
+    double Nx(int Lf, double x) const;
 
     void Dump(std::FILE *file) const;
 

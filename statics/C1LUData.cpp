@@ -92,6 +92,25 @@ const C1LUData::LoadDef *C1LUData::GetLoadDef(int i) const {
     return &m_LoadDefs[static_cast<size_t>(i)];
 }
 
+int C1LUData::GetLast(int i, int &ltype, int &direction, int &lc, double &xa, double &xl, double &val0, double &val1,
+                      double &val2, double &val3, double &val4, double &val5) const {
+    const LoadDef *def = GetLoadDef(i);
+    if (!def)
+        return 0;
+    ltype = def->ltype;
+    direction = def->direction;
+    lc = def->lc;
+    xa = def->xa;
+    xl = def->xl;
+    val0 = def->val0;
+    val1 = def->val1;
+    val2 = def->val2;
+    val3 = def->val3;
+    val4 = def->val4;
+    val5 = def->val5;
+    return 1;
+}
+
 void C1LUData::LiesXML() {
     int lu = ErstesLu(m_hDokument);
     if (lu <= 0 || m_bGelesen)

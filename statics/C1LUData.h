@@ -34,6 +34,9 @@ public:
     int GetAnzahl();
     // Definition i counted from 0; null outside 0 .. count - 1.
     const LoadDef *GetLoadDef(int i) const;
+    // Copies the numbers of definition i (counted from 0) and returns 1; 0 and nothing written outside the list.
+    int GetLast(int i, int &ltype, int &direction, int &lc, double &xa, double &xl, double &val0, double &val1,
+                double &val2, double &val3, double &val4, double &val5) const;
     // Fills the list from the document, replacing what an earlier reading left; nothing once the chapter is read.
     void LiesXML();
     // Writes the report chapter "Lastübernahmen" from the document.

@@ -70,6 +70,22 @@ int C1Last::AddStsLast(int Lf, int end, double s, const std::string &text) {
     return 1;
 }
 
+int C1Last::GetNormalKraft(int i, int &Lf, double &a, double &b, double &N1, double &N2, std::string &text) const {
+    Lf = 0;
+    a = b = N1 = N2 = 0.0;
+    text.clear();
+    const C1NormalKraft *r = At(m_NormalKraft, i);
+    if (!r)
+        return 0;
+    Lf = r->Lf;
+    a = r->a;
+    b = r->b;
+    N1 = r->N1;
+    N2 = r->N2;
+    text = r->Text;
+    return (std::fabs(N1) < 1e-6 && std::fabs(N2) < 1e-6) ? 0 : 1;
+}
+
 int C1Last::GetTrapezLast(int i, int &Lf, double &a, double &b, double &q1, double &q2, std::string &text,
                           int &iArt) const {
     Lf = 0;

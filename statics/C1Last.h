@@ -20,6 +20,7 @@ public:
 
     // The getters clear their outputs (iArt 1) and return 0 for an index outside 1..count; otherwise they fill
     // the outputs and return 1, or 0 when the record carries no load.
+    int GetNormalKraft(int i, int &Lf, double &a, double &b, double &N1, double &N2, std::string &text) const;
     int GetTrapezLast(int i, int &Lf, double &a, double &b, double &q1, double &q2, std::string &text, int &iArt) const;
     int GetEinzelLast(int i, int &Lf, double &c, double &P, std::string &text, int &iArt) const;
     int GetMomentLast(int i, int &Lf, double &d, double &M, std::string &text) const;

@@ -39,20 +39,9 @@ int C1LastTr::AddStsLast(int Lf, int Stuetze, double s, const std::string &text,
 
 int C1LastTr::GetNormalKraft(int i, int &Lf, int &Feld, double &a, double &b, double &N1, double &N2,
                              std::string &text) const {
-    Lf = Feld = 0;
-    a = b = N1 = N2 = 0.0;
-    text.clear();
     const C1NormalKraft *r = At(m_NormalKraft, i);
-    if (!r)
-        return 0;
-    Lf = r->Lf;
-    Feld = r->Feld;
-    a = r->a;
-    b = r->b;
-    N1 = r->N1;
-    N2 = r->N2;
-    text = r->Text;
-    return (std::fabs(N1) < 1e-6 && std::fabs(N2) < 1e-6) ? 0 : 1;
+    Feld = r ? r->Feld : 0;
+    return C1Last::GetNormalKraft(i, Lf, a, b, N1, N2, text);
 }
 
 int C1LastTr::GetTrapezLast(int i, int &Lf, int &Feld, double &a, double &b, double &q1, double &q2, std::string &text,

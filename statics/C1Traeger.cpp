@@ -113,6 +113,72 @@ const C1Feld &C1Traeger::GetFeld(int i) const {
     return const_cast<C1Traeger *>(this)->GetFeld(i);
 }
 
+int C1Traeger::GetFeld(double x, int &i, double &xLokal) const {
+    if (nFeld <= 0 || x < 0.0 || x > TL)
+        return 0;
+    for (int k = 1; k <= nFeld; ++k) {
+        if (x <= m_xEnd.at(Idx(k)) || k == nFeld) {
+            i = k;
+            xLokal = x - m_xAnf.at(Idx(k));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int C1Traeger::GetAnzLastfaelle() const {
+    int n = 0;
+    for (int i = 1; i <= nFeld; ++i)
+        n = std::max(n, m_Felder.at(Idx(i)).GetnLf());
+    return n;
+}
+
+namespace {
+
+// Calls f(span, local x) for the span holding the global abscissa x; 0 for a load case outside
+// 1..GetAnzLastfaelle() or x off the beam.
+template <class F> double AtAbscissa(const C1Traeger &t, int Lf, double x, F f) {
+    int i = 0;
+    double xl = 0.0;
+    if (Lf < 1 || Lf > t.GetAnzLastfaelle() || !t.GetFeld(x, i, xl))
+        return 0.0;
+    return f(t.GetFeld(i), xl);
+}
+
+} // namespace
+
+double C1Traeger::Mx(int Lf, double x) const {
+    return AtAbscissa(*this, Lf, x,
+                      [Lf](const C1Feld &f, double xl) { return f.Mx(Lf, f.GetMB(Lf, 1), f.GetMB(Lf, 2), xl); });
+}
+
+double C1Traeger::Qx(int Lf, double x) const {
+    return AtAbscissa(*this, Lf, x,
+                      [Lf](const C1Feld &f, double xl) { return f.Qx(Lf, f.GetQ0(Lf, 1), f.GetQ0(Lf, 2), xl); });
+}
+
+double C1Traeger::Nx(int Lf, double x) const {
+    return AtAbscissa(*this, Lf, x, [Lf](const C1Feld &f, double xl) { return f.Nx(Lf, xl); });
+}
+
+double C1Traeger::CalcA(int Lf, int s) const {
+    double a = 0.0;
+    if (s >= 1 && s <= nFeld)
+        a += m_Felder.at(Idx(s)).GetQ0(Lf, 1);
+    if (s >= 2 && s <= nFeld + 1)
+        a -= m_Felder.at(Idx(s - 1)).GetQ0(Lf, 2);
+    return a;
+}
+
+double C1Traeger::CalcMA(int Lf, int s) const {
+    double m = 0.0;
+    if (s >= 2 && s <= nFeld + 1)
+        m += m_Felder.at(Idx(s - 1)).GetMB(Lf, 2);
+    if (s >= 1 && s <= nFeld)
+        m -= m_Felder.at(Idx(s)).GetMB(Lf, 1);
+    return m;
+}
+
 int C1Traeger::GetLastAnteil(int i, double a, double b, double *p, double *q) const {
     double pp = 0.0;
     double qq = 0.0;

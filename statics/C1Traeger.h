@@ -32,6 +32,20 @@ public:
     C1Feld &GetFeld(int i);
     const C1Feld &GetFeld(int i) const;
 
+    // The first span (1..nFeld) holding the global abscissa x, with the local abscissa: 1, or 0 when x lies off
+    // the beam (a support belongs to the span that ends there).
+    int GetFeld(double x, int &i, double &xLokal) const;
+    // The highest load case stored in any span; 0 without spans.
+    int GetAnzLastfaelle() const;
+    // Moment, shear and axial force of load case Lf at the global abscissa x; 0 for a load case outside
+    // 1..GetAnzLastfaelle() or x off the beam.
+    double Mx(int Lf, double x) const;
+    double Qx(int Lf, double x) const;
+    double Nx(int Lf, double x) const;
+    // Support reaction of support s: start shear of span s less the end shear of span s - 1.
+    double CalcA(int Lf, int s) const;
+    // End moment at the right end of span s - 1 less the one at the left end of span s.
+    double CalcMA(int Lf, int s) const;
     // The part of the beam stretch [a, b] lying in span i as local start *p and end *q: 0 none, 1 a part,
     // 2 a point at the beam's very start or end.
     int GetLastAnteil(int i, double a, double b, double *p, double *q) const;

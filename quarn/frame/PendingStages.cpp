@@ -14,14 +14,6 @@ namespace {
 
 } // namespace
 
-int LIESXML() {
-    NotYetAvailable("LIESXML");
-}
-
-int TRAVSYST(int, int, int, int) {
-    NotYetAvailable("TRAVSYST");
-}
-
 int TRAVLAST() {
     NotYetAvailable("TRAVLAST");
 }
@@ -34,20 +26,8 @@ int TRAVUP(int, int) {
     NotYetAvailable("TRAVUP");
 }
 
-int ANNOTATE_WRITE_2005(int, std::string_view, int, int) {
-    NotYetAvailable("ANNOTATE_WRITE_2005");
-}
-
-int ILU_CLOSE() {
-    NotYetAvailable("ILU_CLOSE");
-}
-
-int SETSYSTEMANDLASTEN4TORSION() {
-    NotYetAvailable("SETSYSTEMANDLASTEN4TORSION");
-}
-
-int CALC_TORSIONAUFLAGERMOMENTE() {
-    NotYetAvailable("CALC_TORSIONAUFLAGERMOMENTE");
+int SUCHE_LF(std::string_view, int, int &) {
+    NotYetAvailable("SUCHE_LF");
 }
 
 int SUSITEST() {
@@ -70,10 +50,6 @@ int MINDESTM() {
     NotYetAvailable("MINDESTM");
 }
 
-int QUERSPRUNG() {
-    NotYetAvailable("QUERSPRUNG");
-}
-
 int UMLAGERN() {
     NotYetAvailable("UMLAGERN");
 }
@@ -84,18 +60,6 @@ int ERMITTLE_AUF_EINW() {
 
 int TRAVNULL() {
     NotYetAvailable("TRAVNULL");
-}
-
-void HBEMESS(int, int, int &, Array1<float, 9> &, float &, float &, int &, float &) {
-    NotYetAvailable("HBEMESS");
-}
-
-void BEWE(float, float &, float &, float &, float &, int &, float &, float &, int &, float &) {
-    NotYetAvailable("BEWE");
-}
-
-int SORTX() {
-    NotYetAvailable("SORTX");
 }
 
 int TRAVMBEM() {

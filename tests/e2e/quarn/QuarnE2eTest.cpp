@@ -110,6 +110,9 @@ protected:
 };
 
 const fs::path kExamples = QUARN_EXAMPLES;
+// The stage the example reaches first that is not built yet.
+const std::string kErsteFehlendeStufe = "TRAVLAST";
+const std::string kStufenMeldung = "Noch nicht verf\xC3\xBCgbar: " + kErsteFehlendeStufe + "\n";
 
 } // namespace
 
@@ -117,8 +120,7 @@ TEST_F(QuarnE2e, BeispielEndetMitDerErstenFehlendenStufe) {
     const fs::path doc = Copy(kExamples / "zweifeldtraeger.xml");
     const Outcome e = Run(doc);
     EXPECT_EQ(e.status, 1) << e.output;
-    EXPECT_EQ(e.output, "Noch nicht verf\xC3\xBC"
-                        "gbar: LIESXML\n");
+    EXPECT_EQ(e.output, kStufenMeldung);
     EXPECT_EQ(RootChildren(doc), (std::vector<std::string>{"info", "input", "result(empty)"}));
     EXPECT_EQ(FilesIn(m_folder), (std::vector<std::string>{"kest.log", "tmp", "zweifeldtraeger.xml"}));
 }
@@ -127,7 +129,7 @@ TEST_F(QuarnE2e, EntwicklerBehaeltProtokollUndSatzdatei) {
     const fs::path doc = Copy(kExamples / "zweifeldtraeger.xml");
     const Outcome e = Run(doc, {"--keep-workdir"}, "zavez");
     EXPECT_EQ(e.status, 1) << e.output;
-    EXPECT_NE(e.output.find("LIESXML"), std::string::npos);
+    EXPECT_NE(e.output.find(kErsteFehlendeStufe), std::string::npos);
     int listings = 0, memberFiles = 0;
     for (const auto &f : FilesIn(m_folder)) {
         listings += fs::path(f).filename() == "X.X";
@@ -166,7 +168,6 @@ TEST_F(QuarnE2e, OhneBerichtsmodusGleichesEnde) {
     const fs::path doc = Copy(kExamples / "zweifeldtraeger.xml");
     const Outcome e = Run(doc, {"--mode", "0"});
     EXPECT_EQ(e.status, 1) << e.output;
-    EXPECT_EQ(e.output, "Noch nicht verf\xC3\xBC"
-                        "gbar: LIESXML\n");
+    EXPECT_EQ(e.output, kStufenMeldung);
     EXPECT_FALSE(fs::exists(m_folder / "zweifeldtraeger.rtf"));
 }

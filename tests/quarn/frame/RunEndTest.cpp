@@ -45,8 +45,8 @@ protected:
 
 TEST_F(RunEnd, ErsteFehlendeStufeStopptGeordnet) {
     EXPECT_EQ(QuarnCalc(doc.Handle(), 1), 0);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Noch nicht verfügbar: LIESXML"});
-    EXPECT_EQ(Workspace::Boxes()[0].flags, 0x1010u);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Kapitel Material nicht vorhanden"});
+    EXPECT_EQ(Workspace::Boxes()[0].flags, 0u); // the reader's own box: OK button, no icon
     EXPECT_EQ(doc.Count("result"), 1);
     ExpectClean();
     EXPECT_EQ(FilesBelow(ws.Folder()), std::vector<std::string>{"pos.xml"});
@@ -61,7 +61,7 @@ TEST_F(RunEnd, AndererFehlerHeisstBerechnungAbgebrochen) {
     ::unsetenv("QUARN_TEST_FAULT");
     Workspace::Boxes().clear();
     EXPECT_EQ(QuarnCalc(doc.Handle(), 1), 0);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Noch nicht verfügbar: LIESXML"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Kapitel Material nicht vorhanden"});
     ExpectClean();
 }
 

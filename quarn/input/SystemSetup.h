@@ -1,0 +1,10 @@
+#pragma once
+// System set-up: spans, supports and springs, the section pieces, the design points of every span with their kind
+// texts, and the section records of the analysis model.
+namespace quarn {
+
+int TRAVSYST(int kplot, int kpf, int massbl1, int option);
+// Stops the run (message 16) when n > max positions of the span.
+int ANZORT(int span, int n, int max);
+
+} // namespace quarn

@@ -1,0 +1,87 @@
+// Annotations of the input written into the report: nothing without a printable character beyond the first, at
+// most 1024 characters, the paragraph breaks around the text only when it is written.
+#include "frame/QuarnTestSupport.h"
+
+#include "quarn/frame/Blocks.h"
+#include "quarn/frame/FileUnits.h"
+#include "quarn/frame/HostEnvironment.h"
+#include "quarn/frame/RunFolder.h"
+#include "quarn/input/Annotations.h"
+#include "quarn/report/ReportBinding.h"
+#include "quarn/report/ReportWriter.h"
+#include "platform/zirev/zirev.h"
+
+#include <gtest/gtest.h>
+
+using namespace quarn;
+using quarntest::Document;
+using quarntest::Position;
+using quarntest::Workspace;
+
+namespace {
+
+size_t Count(const std::string &text, const std::string &part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// The report after writing annotation "var" of the given document content (nothing written for an empty one).
+std::string ReportWith(const std::string &annotations, bool write = true) {
+    Workspace ws;
+    Document doc(Position(annotations), "pos.xml");
+    ResetAllBlocks();
+    blk::KESTMODUL.MODULNAME = "QuarnDINr";
+    EXPECT_EQ(MKEST_INIT(doc.Handle(), 1, kModuleInstance), 1);
+    blk::RTFSTATUS.IOPEN = IR_OPEN("", 0, 0, 1, std::string("\0", 1));
+    if (write) {
+        EXPECT_EQ(ANNOTATE_WRITE_2005(blk::KESTMODUL.IHINPUT, "var", 1, 0), 0);
+    }
+    EXPECT_EQ(ANNOTATE_WRITE("LAST", 1, 0), 0);
+    RTF_CLOSE(0);
+    CloseAllUnits();
+    EndRunTempFolder(false);
+    return quarntest::ReadFile(ws.Folder() / "pos.rtf");
+}
+
+} // namespace
+
+TEST(Annotations, NurMitDruckbaremZeichenHinterDemErsten) {
+    const size_t base = Count(ReportWith("", false), "\\par");
+    struct Case {
+        std::string annotations;
+        bool written;
+    } cases[] = {
+        {"", false},
+        {"<annotations/>", false},
+        {"<annotations var=\"x\"/>", false},
+        {"<annotations var=\"   \"/>", false},
+        {"<annotations var=\"&#228; &#246; &#252;\"/>", false}, // codes above 128 are no printable characters here
+        {"<annotations var=\"xy\"/>", true},
+        {"<annotations steu=\"Steuerung\"/>", false},
+    };
+    for (const auto &c : cases) {
+        const std::string rtf = ReportWith(c.annotations);
+        if (c.written) {
+            EXPECT_GT(Count(rtf, "\\par"), base) << c.annotations;
+            EXPECT_NE(rtf.find("xy"), std::string::npos);
+        } else {
+            EXPECT_EQ(Count(rtf, "\\par"), base) << c.annotations;
+        }
+    }
+}
+
+TEST(Annotations, HoechstensTausendvierundzwanzigZeichen) {
+    const std::string rtf = ReportWith("<annotations var=\"" + std::string(1500, 'q') + "\"/>");
+    EXPECT_NE(rtf.find(std::string(1024, 'q')), std::string::npos);
+    EXPECT_EQ(rtf.find(std::string(1025, 'q')), std::string::npos);
+}
+
+TEST(Annotations, OhneAusgabeNichts) {
+    Workspace ws;
+    Document doc(Position("<annotations var=\"Text\"/>"), "pos.xml");
+    ResetAllBlocks();
+    blk::KESTFLAGS.KEINEAUSGABE = 1;
+    EXPECT_EQ(ANNOTATE_WRITE_2005(ZIREV_GetRootElement(doc.Handle()), "var", 1, 0), 0);
+}

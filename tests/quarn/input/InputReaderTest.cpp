@@ -1,0 +1,491 @@
+// The input reader: the example position read into the blocks (values checked against the document by hand), the
+// conversions and codes of each chapter, the mended readings, and every oversize input ending in its message.
+#include "InputRun.h"
+
+#include "quarn/frame/Blocks.h"
+#include "quarn/input/InputReader.h"
+#include "quarn/input/SectionRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace quarn;
+using namespace quarntest;
+
+namespace {
+
+std::string ExampleXml() {
+    std::ifstream in(std::string(QUARN_EXAMPLES) + "/zweifeldtraeger.xml", std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string TwoSpans(const std::string &rest, const std::string &root = "modulename=\"Z7\"") {
+    return DocOf(InputOf(Fields({5.0, 5.0}), Rectangle(30, 60), rest), root);
+}
+
+std::string Actions(const std::string &einwirkungen, int version = 1, const std::string &factors = "") {
+    return "<lastUeberlagerung version=\"" + std::to_string(version) + "\"><einwirkungen>" + einwirkungen +
+           "</einwirkungen><sicherheitsbeiwerte>" + factors + "</sicherheitsbeiwerte></lastUeberlagerung>\n";
+}
+
+std::string Action(int a, int grp, int kat = 0, int ns = 0) {
+    return "<einwirkung einw=\"" + std::to_string(a) + "\" indexKategorie=\"" + std::to_string(kat) +
+           "\" indexGruppeHHHH=\"" + std::to_string(grp) + "\" einwNichtAufteilen=\"" + std::to_string(ns) +
+           "\" desc=\"E" + std::to_string(a) + "\"/>";
+}
+
+std::string Loads(const std::string &lasten) {
+    return "<lasten>" + lasten + "</lasten>\n";
+}
+
+std::string Repeat(const std::string &text, int n) {
+    std::string all;
+    for (int i = 0; i < n; ++i)
+        all += text;
+    return all;
+}
+
+} // namespace
+
+// zweifeldtraeger.xml: spans 5.40 and 4.20 m, three masonry supports ("art" 1 -> 2) 24 cm wide and rigid, one
+// rectangle 30/60 to the beam end, G1 and Q1 (category row 1), four uniform loads.
+TEST(InputReader, BeispielInDenBloecken) {
+    InputRun run(ExampleXml());
+    ASSERT_EQ(run.Read(), 1);
+    const auto &st = blk::STEUERUNG;
+    const auto &in = blk::EINGABE;
+    EXPECT_EQ(st.NFELD, 2);
+    EXPECT_EQ(in.NAUFL, 3);
+    EXPECT_FLOAT_EQ(in.FELD(1).L, 5.4f);
+    EXPECT_FLOAT_EQ(in.FELD(1).XA, 0.0f);
+    EXPECT_FLOAT_EQ(in.FELD(2).L, 4.2f);
+    EXPECT_FLOAT_EQ(in.FELD(2).XA, 5.4f);
+    const float xaufl[] = {0.0f, 5.4f, 9.6f};
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_FLOAT_EQ(st.XAUFL(s), xaufl[s - 1]) << s;
+        EXPECT_EQ(in.AUFL(s).ART, 2) << s;
+        EXPECT_FLOAT_EQ(in.AUFL(s).BREITE, 24.0f) << s;
+        EXPECT_EQ(in.AUFL(s).CZART, 1) << s;
+        EXPECT_EQ(in.AUFL(s).CMYART, 0) << s;
+    }
+    EXPECT_EQ(st.IAUFL_L(2), 2);
+    EXPECT_EQ(st.IAUFL_R(2), 3);
+    EXPECT_EQ(st.FREETEXT.Trimmed(), "Pos. 1 Zweifeldträger Decke über EG");
+    EXPECT_EQ(blk::SUSIMODELL.NPAGE, 1);
+    EXPECT_FLOAT_EQ(in.VERSION, 2016.011f);
+    EXPECT_EQ(blk::LASTSTEU.NORMVAR, 1);
+    EXPECT_EQ(blk::LASTSTEU.LAND, 1);
+
+    const auto &qm = blk::QUERMATE;
+    EXPECT_EQ(qm.BETONNAME.Trimmed(), "C30/37");
+    EXPECT_EQ(qm.BETONKAT.Trimmed(), "N");
+    EXPECT_FLOAT_EQ(qm.FCK, 30.0f);
+    EXPECT_FLOAT_EQ(qm.TAU, 0.34f);
+    EXPECT_FLOAT_EQ(qm.ECM, 28300.0f);
+    EXPECT_FLOAT_EQ(qm.GAMMA_CG, 1.5f); // not precast: gamma_cgf 1.35 is not taken
+    EXPECT_FLOAT_EQ(qm.GAMMA, 25.0f);
+    EXPECT_FLOAT_EQ(qm.EPSILON_SZUL, 25.0f);
+    EXPECT_EQ(qm.DUK_S, 1);
+
+    EXPECT_EQ(in.NQUER, 1);
+    EXPECT_EQ(blk::SUSIMODELL.IQUERA, 1);
+    EXPECT_EQ(blk::SUSIMODELL.IQUERE, 2);
+    const QUERSATZ r = ReadQuerRecord(1);
+    EXPECT_EQ(r.I(3), 1);
+    EXPECT_FLOAT_EQ(r.R(5), 30.0f);
+    EXPECT_FLOAT_EQ(r.R(6), 60.0f);
+    EXPECT_FLOAT_EQ(r.R(7), 1.0f);
+    EXPECT_FLOAT_EQ(r.R(20), -2000.0f);
+
+    const auto &ew = blk::EINWIRKUNG;
+    EXPECT_EQ(ew.ART(1).Trimmed(), "G");
+    EXPECT_EQ(ew.ART(2).Trimmed(), "Q");
+    EXPECT_EQ(ew.KATEGORIE(1), 1);
+    EXPECT_EQ(ew.KATEGORIE(2), 1);
+    EXPECT_EQ(ew.NICHTAUFTEILEN(2), 0);
+    EXPECT_EQ(ew.DESC(2).Trimmed(), "Q1: Nutzlast Wohnräume");
+    EXPECT_FLOAT_EQ(st.PSI1(2), 0.7f);
+    EXPECT_FLOAT_EQ(st.PSI2(6), 0.5f);
+
+    ASSERT_EQ(in.NLAST, 4);
+    EXPECT_EQ(in.NLASTEIN, 4);
+    const auto &g = in.LAST(2);
+    EXPECT_EQ(g.FELD, 2);
+    EXPECT_EQ(g.ART, 1);
+    EXPECT_EQ(g.EINWG, 1);
+    EXPECT_EQ(g.EINWQ, 0);
+    EXPECT_FLOAT_EQ(g.Q(1, 1), 20.0f);
+    EXPECT_FLOAT_EQ(g.Q(1, 3), 20.0f);
+    EXPECT_FLOAT_EQ(g.LL, 4.2f);
+    const auto &q = in.LAST(3);
+    EXPECT_EQ(q.EINWQ, 2);
+    EXPECT_FLOAT_EQ(q.Q(2, 1), 10.0f);
+    EXPECT_FLOAT_EQ(q.Q(1, 1), 0.0f);
+
+    EXPECT_EQ(blk::EXTREMWERTE.NBEWE, 1);
+    EXPECT_FLOAT_EQ(blk::NACHWEISE.BEWE(1).L, 9.6f);
+    EXPECT_EQ(blk::NACHWEISE.RISSKLASSE, 2);
+    EXPECT_FLOAT_EQ(blk::NACHWEISE.WK, 0.3f);
+    EXPECT_EQ(blk::NACHWEISE.KOMBINATIONSART, 3);
+    EXPECT_EQ(blk::EXPOBRAND.BRANDKLASSE, 2);
+    EXPECT_EQ(blk::EXPOBRAND.BRANDSEITEN, 3);
+    EXPECT_EQ(blk::EXPOBRAND.XCTEXT.Trimmed(), "XC1");
+    EXPECT_EQ(st.PROTSYST, 1);
+    EXPECT_EQ(st.PROTFLANSCHSCHUB, 0);
+    EXPECT_EQ(blk::NACHWEISE.PLOTWZ, 1);
+}
+
+TEST(InputReader, FeldelementeUndAuflager) {
+    InputRun run(DocOf(InputOf(Fields({4.0, 5.0, 6.0}), Rectangle(30, 60))));
+    ASSERT_EQ(run.Read(), 1);
+    EXPECT_EQ(blk::STEUERUNG.NFELD, 3); // four field elements, the first carries only support 1
+    EXPECT_EQ(blk::EINGABE.NAUFL, 4);
+    EXPECT_FLOAT_EQ(blk::EINGABE.FELD(3).XA, 9.0f);
+    EXPECT_FLOAT_EQ(blk::STEUERUNG.XAUFL(4), 15.0f);
+}
+
+TEST(InputReader, ArtDerVertikalenHalterung) {
+    struct Case {
+        const char *cz;
+        int kind, type;
+    } cases[] = {{"-1", 1, 3}, {"0", 0, 0}, {"25", 2, 3}, {"0.05", 0, 0}};
+    for (const auto &c : cases) {
+        const std::string support = std::string("art=\"2\" breite=\"30\" cz=\"") + c.cz + "\"";
+        InputRun run(DocOf(InputOf(Field(0.0, support) + Field(5.0), Rectangle(30, 60))));
+        ASSERT_EQ(run.Read(), 1);
+        EXPECT_EQ(blk::EINGABE.AUFL(1).CZART, c.kind) << c.cz;
+        EXPECT_EQ(blk::EINGABE.AUFL(1).ART, c.type) << c.cz;
+    }
+}
+
+TEST(InputReader, ArtDerDrehhalterung) {
+    struct Case {
+        const char *cmy;
+        int type;
+        int kind;
+        float value;
+    } cases[] = {
+        {"0", 0, 0, 0.0f},    {"-1", 0, 1, -1.0f},  {"2000", 0, 2, 2000.0f}, {"30", 1, 3, 30.0f},
+        {"-50", 0, 3, 50.0f}, {"-50", 1, 3, 50.0f}, {"-50", 2, 0, -50.0f},   {"0.05", 0, 0, 0.05f},
+    };
+    for (const auto &c : cases) {
+        const std::string support = std::string("art=\"1\" breite=\"30\" cz=\"-1\" cmy=\"") + c.cmy + "\" cmy_type=\"" +
+                                    std::to_string(c.type) + "\"";
+        InputRun run(DocOf(InputOf(Field(0.0, support) + Field(5.0), Rectangle(30, 60))));
+        ASSERT_EQ(run.Read(), 1);
+        EXPECT_EQ(blk::EINGABE.AUFL(1).CMYART, c.kind) << c.cmy << " " << c.type;
+        EXPECT_FLOAT_EQ(blk::EINGABE.AUFL(1).CMY, c.value) << c.cmy << " " << c.type;
+    }
+}
+
+TEST(InputReader, StuetzenDatenNurVollstaendig) {
+    const std::string support =
+        "art=\"1\" breite=\"30\" cz=\"-1\" cmy=\"1\" cmy_type=\"2\"><SDcmy bEnableOben=\"1\" ograd=\"75.9\" "
+        "oIy=\"0.0054\" oh=\"3.0\" oemod=\"0\" bEnableUnten=\"1\" ugrad=\"50\" uIy=\"0.0054\" uh=\"3.5\" "
+        "uemod=\"30000\"/></support><support art=\"9\"";
+    InputRun run(DocOf(InputOf(Field(0.0, support) + Field(5.0), Rectangle(30, 60))));
+    ASSERT_EQ(run.Read(), 1);
+    const auto &a = blk::EINGABE.AUFL(1);
+    EXPECT_EQ(a.CMYART, 4);
+    EXPECT_EQ(a.OEMOD, 0.0f); // modulus 0: the whole upper column is dropped
+    EXPECT_EQ(a.OIY, 0.0f);
+    EXPECT_EQ(a.OH, 0.0f);
+    EXPECT_EQ(a.OGRAD, 75);
+    EXPECT_FLOAT_EQ(a.UIY, 540000.0f); // 0.0054 m^4 · 1e8 = 540000 cm^4
+    EXPECT_FLOAT_EQ(a.UH, 3.5f);
+    EXPECT_FLOAT_EQ(a.UEMOD, 30000.0f);
+    EXPECT_EQ(a.UGRAD, 50);
+}
+
+TEST(InputReader, NormUndLaendercode) {
+    struct Case {
+        int norm, variant, land;
+    } cases[] = {{0, 2, 0}, {1, 1, 4}, {12, 3, 4}, {29, 4, 4}, {30, 5, 4}, {7, 1, 4}};
+    for (const auto &c : cases) {
+        InputRun run(Position(InputOf(Fields({5.0}), Rectangle(30, 60)), "",
+                              "<info norm=\"" + std::to_string(c.norm) + "\" laendercode=\"3\"/>\n"));
+        ASSERT_EQ(run.Read(), 1);
+        EXPECT_EQ(blk::LASTSTEU.NORMVAR, c.variant) << c.norm;
+        EXPECT_EQ(blk::LASTSTEU.LAND, c.land) << c.norm;
+    }
+    InputRun ohne(DocOf(InputOf(Fields({5.0}), Rectangle(30, 60))));
+    ASSERT_EQ(ohne.Read(), 1);
+    EXPECT_EQ(blk::LASTSTEU.NORMVAR, 1);
+    EXPECT_EQ(blk::LASTSTEU.LAND, 0);
+}
+
+// Spans 4, 5, 6 m: support 3 at 9 m, the beam end at 15 m.
+TEST(InputReader, LastOrteUndSetzungen) {
+    const std::string loads =
+        Loads("<last art=\"10\" feld=\"3\" la=\"-0.5\" einwirkung=\"1\" q1=\"5\"/>"
+              "<last art=\"10\" feld=\"4\" la=\"1.0\" einwirkung=\"1\" q1=\"5\"/>"
+              "<last art=\"5\" feld=\"4\" einwirkung=\"2\" q1=\"1.5\"/>"
+              "<last art=\"0\" feld=\"2\" la=\"0.5\" ll=\"2\" einwirkung=\"0\" q1=\"3\" q2=\"4\"/>");
+    InputRun run(
+        DocOf(InputOf(Fields({4.0, 5.0, 6.0}), Rectangle(30, 60), Actions(Action(1, 0) + Action(2, 1)) + loads)));
+    ASSERT_EQ(run.Read(), 1);
+    const auto &in = blk::EINGABE;
+    ASSERT_EQ(in.NLAST, 4);
+    EXPECT_EQ(in.LAST(1).FELD, 1);
+    EXPECT_FLOAT_EQ(in.LAST(1).LA, 8.5f); // XAUFL(3) - 0.5
+    EXPECT_EQ(in.LAST(2).FELD, 1);
+    EXPECT_FLOAT_EQ(in.LAST(2).LA, 15.0f); // span number NAUFL: the beam end
+    // The settlement of the last support stays there, in the permanent slot with its variable action.
+    EXPECT_EQ(in.LAST(3).FELD, 4);
+    EXPECT_EQ(in.LAST(3).ART, 7);
+    EXPECT_FLOAT_EQ(in.LAST(3).Q(1, 1), 1.5f);
+    EXPECT_EQ(in.LAST(3).EINWQ, 2);
+    EXPECT_EQ(in.LAST(3).EINWG, 0);
+    // Action 0 is none: the values are the variable part.
+    EXPECT_EQ(in.LAST(4).EINWQ, 0);
+    EXPECT_FLOAT_EQ(in.LAST(4).Q(2, 1), 3.0f);
+    EXPECT_FLOAT_EQ(in.LAST(4).Q(2, 3), 4.0f);
+}
+
+TEST(InputReader, LastArtenUndTorsion) {
+    struct Case {
+        int art;
+        int kind, tors;
+    } cases[] = {{0, 1, 0}, {1, 2, 0}, {2, 3, 0}, {3, 4, 0}, {4, 6, 0}, {6, 1, 1}, {7, 2, 1}, {9, 5, 1}, {10, 5, 0}};
+    for (const auto &c : cases) {
+        InputRun run(TwoSpans(Actions(Action(1, 0) + Action(2, 1)) +
+                              Loads("<last art=\"" + std::to_string(c.art) +
+                                    "\" feld=\"1\" einwirkung=\"2\" q1=\"3\" q2=\"4\" la=\"1\"/>")));
+        ASSERT_EQ(run.Read(), 1);
+        const auto &l = blk::EINGABE.LAST(1);
+        EXPECT_EQ(l.ART, c.kind) << c.art;
+        EXPECT_EQ(l.TORS, c.tors) << c.art;
+        EXPECT_EQ(blk::KOMBREGEL.ITORSION, c.tors) << c.art;
+        EXPECT_FLOAT_EQ(l.Q(2, 1), 3.0f) << c.art;
+        EXPECT_FLOAT_EQ(c.art == 10 ? l.Q(2, 2) : l.Q(2, 3), 4.0f) << c.art; // only a point load holds a moment
+    }
+    InputRun eigengewicht(TwoSpans(Loads("<last art=\"11\"/>")));
+    ASSERT_EQ(eigengewicht.Read(), 1);
+    EXPECT_EQ(blk::SUSIMODELL.IEGEW, 1);
+    EXPECT_EQ(blk::EINGABE.NLAST, 0);
+}
+
+TEST(InputReader, UnbekannteLastartUndQuerschnittstyp) {
+    for (const int art : {8, 12, -1}) {
+        InputRun run(TwoSpans(Loads("<last art=\"" + std::to_string(art) + "\" feld=\"1\"/>")));
+        EXPECT_EQ(run.Read(), -1);
+        EXPECT_EQ(run.Boxes(), std::vector<std::string>{"Lastart " + std::to_string(art) + " wird nicht unterstützt"});
+    }
+    InputRun typ(DocOf(InputOf(Fields({5.0}), "<quer type=\"5\" x=\"0\" l=\"-2000\"/>")));
+    EXPECT_EQ(typ.Read(), -1);
+    EXPECT_EQ(typ.Boxes(), std::vector<std::string>{"Querschnittstyp 5 wird nicht unterstützt"});
+}
+
+// Version 1: every kombinationsbeiwerte is a row, categories shift by one; version 0: the first is skipped.
+TEST(InputReader, KombinationsbeiwerteUndKategorienNachVersion) {
+    const std::string rows = "<kombinationsbeiwerte psi0=\"0.11\" psi1=\"0.12\" psi2=\"0.13\"/>"
+                             "<kombinationsbeiwerte psi0=\"0.21\" psi1=\"0.22\" psi2=\"0.23\"/>"
+                             "<kombinationsbeiwerte psi0=\"0.31\" psi1=\"0.32\" psi2=\"0.33\"/>";
+    {
+        InputRun run(
+            TwoSpans(Actions(Action(1, 0, 4) + Action(2, 1, 2) + Action(3, 3, 2) + Action(4, 1, 2, 1), 1, rows)));
+        ASSERT_EQ(run.Read(), 1);
+        const auto &st = blk::STEUERUNG;
+        EXPECT_FLOAT_EQ(st.PSI0(1), 0.11f);
+        EXPECT_FLOAT_EQ(st.PSI2(3), 0.33f);
+        EXPECT_FLOAT_EQ(st.PSI0(4), 0.6f); // default row kept
+        const auto &ew = blk::EINWIRKUNG;
+        EXPECT_EQ(ew.KATEGORIE(1), 1); // permanent: category 0 -> at least 1
+        EXPECT_EQ(ew.KATEGORIE(2), 3); // 2 + 1
+        EXPECT_EQ(ew.ART(3).Trimmed(), "A");
+        EXPECT_EQ(ew.KATEGORIE(3), 1);
+        EXPECT_EQ(ew.ART(4).Trimmed(), "Q");
+        EXPECT_EQ(ew.NICHTAUFTEILEN(4), 1);
+    }
+    {
+        InputRun run(
+            TwoSpans(Actions(Action(1, 0, 4) + Action(2, 1, 2) + Action(3, 13, 2) + Action(4, 7, 2), 0, rows)));
+        ASSERT_EQ(run.Read(), 1);
+        const auto &st = blk::STEUERUNG;
+        EXPECT_FLOAT_EQ(st.PSI0(1), 0.21f);
+        EXPECT_FLOAT_EQ(st.PSI0(2), 0.31f);
+        EXPECT_FLOAT_EQ(st.PSI0(3), 0.8f); // default row kept
+        const auto &ew = blk::EINWIRKUNG;
+        EXPECT_EQ(ew.ART(1).Trimmed(), "G");
+        EXPECT_EQ(ew.KATEGORIE(1), 4); // version 0: not shifted, not cleared
+        EXPECT_EQ(ew.KATEGORIE(2), 2);
+        EXPECT_EQ(ew.ART(3).Trimmed(), "A");
+        EXPECT_EQ(ew.ART(4).Trimmed(), "Q"); // group 7 has no rule: variable, divided
+        EXPECT_EQ(ew.NICHTAUFTEILEN(4), 0);
+    }
+}
+
+TEST(InputReader, BrandschutzEinwirkungUeberDerHoechsten) {
+    InputRun run(TwoSpans(Actions(Action(1, 0) + Action(3, 1) + Action(4, 1)) +
+                          Loads("<last art=\"0\" feld=\"1\" einwirkung=\"3\" q1=\"1\"/>") +
+                          "<ausg protBrandNachweis=\"1\"/>"));
+    ASSERT_EQ(run.Read(), 1);
+    const auto &ew = blk::EINWIRKUNG;
+    EXPECT_EQ(ew.ART(5).Trimmed(), "A");
+    EXPECT_EQ(ew.BRAND(5), 1);
+    EXPECT_EQ(ew.NICHTAUFTEILEN(5), 1);
+    EXPECT_EQ(ew.KATEGORIE(5), 1);
+    EXPECT_EQ(ew.DESC(5).Trimmed(), " 5: infolge Brandschutz");
+    const auto &in = blk::EINGABE;
+    ASSERT_EQ(in.NLAST, 2);
+    EXPECT_EQ(in.LAST(2).FELD, 1);
+    EXPECT_EQ(in.LAST(2).ART, 5);
+    EXPECT_FLOAT_EQ(in.LAST(2).Q(2, 1), 0.001f);
+    EXPECT_FLOAT_EQ(in.LAST(2).LA, 0.01f);
+    EXPECT_EQ(in.LAST(2).EINWQ, 5);
+    EXPECT_EQ(in.LAST(2).EINWG, 0);
+    EXPECT_EQ(in.NLASTEIN, 1);
+}
+
+// A taken-over point load with Pz 20, Mx 3, My 4 and a line load with Pz 5, Mx 2 from action 2.
+TEST(InputReader, UebernommeneLastenNachModul) {
+    const std::string lu = "<lastUebernahme><lu position=\"P1\" aktiv=\"1\" xa=\"2.0\" xl=\"1.5\">"
+                           "<load lc=\"2\" ltype=\"10\" val2=\"20\" val3=\"3\" val4=\"4\"/>"
+                           "<load lc=\"2\" ltype=\"13\" val2=\"5\" val3=\"2\"/></lu></lastUebernahme>";
+    {
+        InputRun run(TwoSpans(Actions(Action(1, 0) + Action(2, 1)) + lu));
+        ASSERT_EQ(run.Read(), 1);
+        const auto &in = blk::EINGABE;
+        ASSERT_EQ(in.NLAST, 5);
+        EXPECT_EQ(in.NLASTEIN, 0);
+        const struct {
+            int kind, tors;
+            float q1, q2, q3;
+        } expected[] = {{5, 0, 20, 0, 0}, {5, 1, 3, 0, 0}, {5, 0, 0, 4, 0}, {1, 0, 5, 0, 0}, {1, 1, 2, 0, 2}};
+        for (int k = 1; k <= 5; ++k) {
+            const auto &l = in.LAST(k);
+            const auto &e = expected[k - 1];
+            EXPECT_EQ(l.FELD, 1) << k;
+            EXPECT_EQ(l.ART, e.kind) << k;
+            EXPECT_EQ(l.TORS, e.tors) << k;
+            EXPECT_EQ(l.EINWQ, 2) << k;
+            EXPECT_FLOAT_EQ(l.LA, 2.0f) << k;
+            EXPECT_FLOAT_EQ(l.LL, 1.5f) << k;
+            EXPECT_FLOAT_EQ(l.Q(2, 1), e.q1) << k;
+            EXPECT_FLOAT_EQ(l.Q(2, 2), e.q2) << k;
+            EXPECT_FLOAT_EQ(l.Q(2, 3), e.q3) << k;
+        }
+        EXPECT_EQ(blk::KOMBREGEL.ITORSION, 1);
+    }
+    {
+        InputRun run(TwoSpans(Actions(Action(1, 0) + Action(2, 1)) + lu, "modulename=\"Z2\""));
+        ASSERT_EQ(run.Read(), 1);
+        const auto &in = blk::EINGABE;
+        ASSERT_EQ(in.NLAST, 3); // point force, point moment My, line force: no torsion
+        EXPECT_EQ(in.LAST(1).TORS, 0);
+        EXPECT_FLOAT_EQ(in.LAST(2).Q(2, 2), 4.0f);
+        EXPECT_EQ(in.LAST(3).ART, 1);
+        EXPECT_EQ(blk::KOMBREGEL.ITORSION, 0);
+    }
+}
+
+TEST(InputReader, SetnewlastVonEinwirkungEinsIstStaendig) {
+    InputRun run(TwoSpans(""));
+    ASSERT_EQ(run.Read(), 1);
+    SETNEWLAST(1, 5, 1, 0, 2.0f, 0.0f, 7.0f, 0.0f);
+    SETNEWLAST(1, 5, 0, 0, 2.0f, 0.0f, 7.0f, 0.0f);    // no action
+    SETNEWLAST(1, 5, 2, 0, 2.0f, 0.0f, 0.0005f, 0.0f); // below 0.001
+    ASSERT_EQ(blk::EINGABE.NLAST, 1);
+    EXPECT_EQ(blk::EINGABE.LAST(1).EINWG, 1);
+    EXPECT_FLOAT_EQ(blk::EINGABE.LAST(1).Q(1, 1), 7.0f);
+}
+
+TEST(InputReader, Rissbreite) {
+    struct Case {
+        const char *w;
+        int klasse;
+        float wk;
+    } cases[] = {{"0", 1, 0.2f}, {"1", 2, 0.3f}, {"2.7", 3, 0.4f}, {"3", 4, 0.0f}};
+    for (const auto &c : cases) {
+        InputRun run(TwoSpans(std::string("<rissenachweis rissWeite=\"") + c.w + "\"/>"));
+        ASSERT_EQ(run.Read(), 1);
+        EXPECT_EQ(blk::NACHWEISE.RISSKLASSE, c.klasse) << c.w;
+        EXPECT_FLOAT_EQ(blk::NACHWEISE.WK, c.wk) << c.w; // class 4 keeps the width it had (none given: 0)
+    }
+}
+
+TEST(InputReader, FehlendesKapitel) {
+    struct Case {
+        std::string input;
+        const char *box;
+    } cases[] = {{"<system/><querschnitte/>", "Kapitel Material nicht vorhanden"},
+                 {"<mate/><querschnitte/>", "Kapitel System nicht vorhanden"},
+                 {"<mate/>"
+                  "<system>" +
+                      Fields({5.0}) + "</system>",
+                  "Kapitel Querschnitte nicht vorhanden"}};
+    for (const auto &c : cases) {
+        InputRun run(DocOf(c.input));
+        EXPECT_EQ(run.Read(), 0);
+        EXPECT_EQ(run.Boxes(), std::vector<std::string>{c.box});
+    }
+}
+
+TEST(InputReader, FertigteilNimmtEigeneBeiwerteNurWennGegeben) {
+    const std::string mate = "<mate><beton><Objekt Name=\"C35/45\"><Eigenschaft Kurzname=\"gamma_cgf\" "
+                             "Wert01=\"1.35\"/></Objekt></beton></mate>";
+    InputRun run(DocOf("<steu fertigteil=\"1\"/>" + mate + "<system>" + Fields({5.0}) + "</system><querschnitte>" +
+                       Rectangle(30, 60) + "</querschnitte>"));
+    ASSERT_EQ(run.Read(), 1);
+    EXPECT_FLOAT_EQ(blk::QUERMATE.GAMMA_CG, 1.35f);
+    EXPECT_FLOAT_EQ(blk::QUERMATE.GAMMA_CA, 1.3f); // default kept
+    EXPECT_EQ(blk::QUERMATE.BETONNAME.Trimmed(), "C35/45");
+}
+
+TEST(InputReader, ZuGrosseEingabeEndetMitMeldung) {
+    std::string fields21 = Field(0.0);
+    for (int i = 0; i < 21; ++i)
+        fields21 += Field(1.0);
+    struct Case {
+        std::string name, xml, box;
+    } cases[] = {
+        {"Felder", DocOf(InputOf(fields21, Rectangle(30, 60))), "W zuviele Felder"},
+        {"Querschnitte", DocOf(InputOf(Fields({5.0}), Repeat(Rectangle(30, 60, 0.0, 0.1), 51))),
+         "W zuviele Querschnitte"},
+        {"Lasten", TwoSpans(Loads(Repeat("<last art=\"0\" feld=\"1\" q1=\"1\"/>", 209))),
+         "zuviele Lasten: höchstens 208 Lasten möglich"},
+        {"Bewe", TwoSpans("<bewehrungsangaben>" + Repeat("<bewe l=\"1\"/>", 21) + "</bewehrungsangaben>"),
+         "zuviele Bewehrungsangaben: höchstens 20 möglich"},
+        {"Psi", TwoSpans(Actions("", 1, Repeat("<kombinationsbeiwerte psi0=\"0.5\"/>", 31))),
+         "zuviele Kombinationsbeiwerte: höchstens 30 möglich"},
+        {"Ermuedung", TwoSpans("<ermuedungsnachweis>" + Repeat("<einw einw=\"1\"/>", 21) + "</ermuedungsnachweis>"),
+         "zuviele Einwirkungen im Ermüdungsnachweis: höchstens 20 möglich"},
+        {"Einwirkungen", TwoSpans(Actions(Repeat(Action(1, 0), 18))), "zuviele Einwirkungen"},
+        {"Einwirkungsnummer", TwoSpans(Actions(Action(21, 1))), "W Einwirkungs-Nr. zu hoch"},
+        {"Lasteinwirkung", TwoSpans(Loads("<last art=\"0\" feld=\"1\" einwirkung=\"-3\" q1=\"1\"/>")),
+         "W Einwirkungs-Nr. zu hoch"},
+        {"Alternativgruppe", TwoSpans(Actions("<einwirkung einw=\"2\" alternativgruppe=\"3\"/>")),
+         "zuviele Alternativgruppen werden vorgegeben"},
+        {"Loecher", TwoSpans("<loecher>" + Repeat("<loch/>", 51) + "</loecher>"),
+         "zuviele Löcher sind eingegeben worden"},
+        {"Brandeinwirkung", TwoSpans(Actions(Action(20, 1)) + "<ausg protBrandNachweis=\"1\"/>"),
+         "W Einwirkungs-Nr. zu hoch"},
+    };
+    for (const auto &c : cases) {
+        InputRun run(c.xml);
+        EXPECT_EQ(run.Read(), -1) << c.name;
+        EXPECT_EQ(run.Boxes(), std::vector<std::string>{c.box}) << c.name;
+    }
+    // Exactly at the limits nothing stops: 20 spans, 208 loads on two spans.
+    std::string fields20 = Field(0.0);
+    for (int i = 0; i < 20; ++i)
+        fields20 += Field(1.0);
+    {
+        InputRun twenty(DocOf(InputOf(fields20, Rectangle(30, 60))));
+        EXPECT_EQ(twenty.Read(), 1);
+    }
+    {
+        InputRun loads(TwoSpans(Loads(Repeat("<last art=\"0\" feld=\"1\" q1=\"1\"/>", 208))));
+        EXPECT_EQ(loads.Read(), 1);
+        EXPECT_EQ(blk::EINGABE.NLAST, 208);
+    }
+    // The fire action's token load counts against the same limit.
+    InputRun lastPlusFire(
+        TwoSpans(Loads(Repeat("<last art=\"0\" feld=\"1\" q1=\"1\"/>", 208)) + "<ausg protBrandNachweis=\"1\"/>"));
+    EXPECT_EQ(lastPlusFire.Read(), -1);
+    EXPECT_EQ(lastPlusFire.Boxes(), std::vector<std::string>{"zuviele Lasten: höchstens 208 Lasten möglich"});
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A run of quarnDINr up to its input stage on a document written from XML text: blocks fresh, environment bound,
+// work files open and defaults set, as the main routine does before it reads the input.
+#include "../frame/QuarnTestSupport.h"
+
+#include <string>
+#include <vector>
+
+namespace quarntest {
+
+class InputRun {
+public:
+    explicit InputRun(const std::string &xml);
+    ~InputRun();
+    InputRun(const InputRun &) = delete;
+    InputRun &operator=(const InputRun &) = delete;
+
+    // LIESXML's result; a stop of the run leaves its message in StopText() and gives -1.
+    int Read();
+    // Read, then the system set-up: 0 when both ran, -1 when the run stopped.
+    int System();
+    // The texts of the message boxes shown since the run started.
+    std::vector<std::string> Boxes() const;
+    int DocHandle() const { return m_doc.Handle(); }
+
+private:
+    Workspace m_ws;
+    Document m_doc;
+};
+
+// An input element's content: materials, the system of the given fields, the sections, then the rest.
+std::string InputOf(const std::string &fields, const std::string &sections, const std::string &rest = "");
+// A position document with that input under module "Z7" (or the root attributes given).
+std::string DocOf(const std::string &input, const std::string &rootAttributes = "modulename=\"Z7\"");
+// A field element of that length with a support of the given attributes ("" adds no support).
+std::string Field(double length, const std::string &supportAttributes = "art=\"1\" breite=\"30\" cz=\"-1\"");
+// Fields 0, l1, l2, ... each with a rigid masonry support 30 cm wide.
+std::string Fields(std::initializer_list<double> lengths);
+// A section element of that type from x over l with the values value0, value1, ...
+std::string Quer(int type, double x, double l, std::vector<double> values);
+// A rectangle b/h from x over l.
+std::string Rectangle(double b, double h, double x = 0.0, double l = -2000.0);
+
+} // namespace quarntest

@@ -1,0 +1,355 @@
+// System set-up: the design points of a span with their kind texts (positions and texts derived by hand from the
+// candidate and merging rules), point loads and section changes, section pieces, support checks, springs and the
+// analysis section records.
+#include "InputRun.h"
+
+#include "quarn/analysis/Helpers.h"
+#include "quarn/analysis/ModelRecords.h"
+#include "quarn/frame/Blocks.h"
+#include "quarn/input/InputReader.h"
+#include "quarn/input/SectionRecords.h"
+#include "quarn/input/SystemSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+using namespace quarn;
+using namespace quarntest;
+
+namespace {
+
+const std::string kType2 = "art=\"1\" breite=\"30\" cz=\"-1\"";
+
+std::string Spans(std::initializer_list<double> lengths, const std::string &support = kType2) {
+    std::string text = Field(0.0, support);
+    for (const double l : lengths)
+        text += Field(l, support);
+    return text;
+}
+
+std::string Divisions(int n = 1) {
+    const std::string v = std::to_string(n);
+    return "<ausg protSchnittgr=\"" + v + "\" protBiege=\"" + v + "\" protSchub=\"" + v + "\"/>";
+}
+
+std::string Bewe(double d1) {
+    std::ostringstream s;
+    s << "<bewehrungsangaben><bewe l=\"100\" d1=\"" << d1 << "\" d2=\"3\"/></bewehrungsangaben>";
+    return s.str();
+}
+
+std::string PointLoad(int feld, double la, double q1, double q2 = 0.0) {
+    std::ostringstream s;
+    s << "<lasten><last art=\"10\" feld=\"" << feld << "\" la=\"" << la << "\" einwirkung=\"0\" q1=\"" << q1
+      << "\" q2=\"" << q2 << "\"/></lasten>";
+    return s.str();
+}
+
+struct Point {
+    float x;
+    std::string text;
+};
+
+std::vector<Point> Points(int span) {
+    std::vector<Point> all;
+    for (int n = 1; n <= blk::SCHNITTWERTE.NPKT(span); ++n)
+        all.push_back({blk::SCHNITTWERTE.XPKT(span, n), blk::EXTREMWERTE.PKTART(span, n).Str()});
+    return all;
+}
+
+void ExpectPoints(const std::vector<Point> &actual, const std::vector<Point> &expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_NEAR(actual[i].x, expected[i].x, 2e-6) << i;
+        EXPECT_EQ(actual[i].text, expected[i].text) << i << " at " << expected[i].x;
+    }
+}
+
+const Point *At(const std::vector<Point> &points, float x) {
+    for (const auto &p : points)
+        if (std::fabs(p.x - x) < 1e-5f)
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
+// Two spans of 5 m, supports "art" 1 (direct, type 2) 30 cm wide, rectangle 30/60, divisions 1 (base division 10,
+// points i · 0.5 · 0.999999), d1 = 0: faces 0.15, shear sections 0.15 + 0.60 = 0.75; on the right 5 - 0.75 = 4.25
+// and 4.85. The division point 0 merges into the axis point 0; the axis point 5.0 merges into the division point
+// 4.999995, which keeps its position and takes C = 2. Shear design (character 3) only between the shear sections
+// and at the axes.
+TEST(SystemSetup, BemessungspunkteDesBeispiels) {
+    InputRun run(DocOf(InputOf(Spans({5.0, 5.0}), Rectangle(30, 60), Divisions() + Bewe(0.0))));
+    ASSERT_EQ(run.System(), 0);
+    const std::vector<Point> expected = {
+        {0.0f, "1011000020"},       {0.15f, "1000000010"},     {0.4999995f, "0001000000"}, {0.75f, "1010000030"},
+        {0.999999f, "0001000000"},  {1.25f, "0000000000"},     {1.4999985f, "0001000000"}, {1.999998f, "0001000000"},
+        {2.4999975f, "0001000000"}, {2.999997f, "0001000000"}, {3.4999965f, "0001000000"}, {3.75f, "0000000000"},
+        {3.999996f, "0001000000"},  {4.25f, "1010000030"},     {4.4999955f, "0001000000"}, {4.85f, "1000000010"},
+        {4.999995f, "1011000020"}};
+    ExpectPoints(Points(1), expected);
+    ExpectPoints(Points(2), expected);
+
+    // Support points in the stored meaning: 3 axis, 4 face, 5 shear section on the left of span s; 2, 1, 6 the
+    // same on the right of span s - 1.
+    struct Case {
+        int support, kind, span;
+        float x;
+    } cases[] = {{1, 3, 1, 0.0f},  {1, 4, 1, 0.15f},     {1, 5, 1, 0.75f}, {2, 2, 1, 4.999995f},
+                 {2, 1, 1, 4.85f}, {2, 6, 1, 4.25f},     {2, 3, 2, 0.0f},  {2, 4, 2, 0.15f},
+                 {2, 5, 2, 0.75f}, {3, 2, 2, 4.999995f}, {3, 1, 2, 4.85f}, {3, 6, 2, 4.25f}};
+    for (const auto &c : cases) {
+        int j = 0, p = 0;
+        GETSTUETZSTELLEN(c.support, c.kind, j, p);
+        EXPECT_EQ(j, c.span) << c.support << " " << c.kind;
+        ASSERT_GT(p, 0) << c.support << " " << c.kind;
+        EXPECT_NEAR(blk::SCHNITTWERTE.XPKT(j, p), c.x, 2e-6) << c.support << " " << c.kind;
+    }
+    const auto &st = blk::STEUERUNG;
+    EXPECT_EQ(st.NFELD, 2);
+    EXPECT_EQ(st.NOJ, 3);
+    EXPECT_EQ(st.NOL, 3);
+    EXPECT_FLOAT_EQ(st.BHALBL(1), 0.15f);
+    EXPECT_EQ(st.IARTR(2), 2);
+    EXPECT_EQ(st.CZ(2), 1e10f);
+    EXPECT_EQ(st.IAUFART(3), 2);
+    EXPECT_FLOAT_EQ(st.XAUFL(3), 10.0f);
+    const auto &sm = blk::SUSIMODELL;
+    EXPECT_EQ(sm.MAUF, 4);
+    EXPECT_EQ(sm.MQUE, 7);
+    EXPECT_EQ(sm.NQUE, 32); // one record per interval: 16 + 16
+    EXPECT_EQ(sm.MGEL, 40);
+    EXPECT_EQ(sm.MKNL, 40);
+}
+
+// With d1 = 5 cm the effective depth is 55 cm: shear sections 0.15 + 0.55 = 0.70 and 5 - 0.70 = 4.30.
+TEST(SystemSetup, SchubschnittMitNutzhoehe) {
+    InputRun run(DocOf(InputOf(Spans({5.0, 5.0}), Rectangle(30, 60), Divisions() + Bewe(5.0))));
+    ASSERT_EQ(run.System(), 0);
+    const auto points = Points(1);
+    ASSERT_NE(At(points, 0.70f), nullptr);
+    EXPECT_EQ(At(points, 0.70f)->text, "1010000030");
+    ASSERT_NE(At(points, 4.30f), nullptr);
+    EXPECT_EQ(At(points, 0.75f), nullptr);
+}
+
+// Spans of 6 m (base division 0.6 m): a point load at 2.0 m of span 1.
+TEST(SystemSetup, PunkteBeiEinzellasten) {
+    struct Case {
+        std::string name, load, support;
+        std::vector<Point> expected; // the points beside the load
+    } cases[] = {
+        {"Kraft", PointLoad(1, 2.0, 20.0), kType2, {{1.999f, "1010002000"}, {2.001f, "1010003000"}}},
+        {"Moment", PointLoad(1, 2.0, 0.0, 5.0), kType2, {{1.999f, "1100004000"}, {2.001f, "1100005000"}}},
+        {"abhebend", PointLoad(1, 2.0, -5.0), kType2, {{1.999f, "1110002000"}, {2.001f, "1010003000"}}},
+        {"aufStuetze", PointLoad(1, 6.0, 20.0), kType2, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        InputRun run(DocOf(InputOf(Spans({6.0, 6.0}), Rectangle(30, 60), Divisions() + c.load)));
+        ASSERT_EQ(run.System(), 0);
+        const auto points = Points(1);
+        int beside = 0;
+        for (const auto &p : points)
+            if (p.text[6] != '0')
+                ++beside;
+        EXPECT_EQ(beside, static_cast<int>(c.expected.size()));
+        for (const auto &e : c.expected) {
+            const Point *p = At(points, e.x);
+            ASSERT_NE(p, nullptr) << e.x;
+            EXPECT_EQ(p->text, e.text) << e.x;
+        }
+        for (const auto &p : Points(2))
+            EXPECT_EQ(p.text[6], '0');
+    }
+    // A load at the free end of a cantilever gives one point, inside the span.
+    InputRun run(DocOf(InputOf(Field(0.0, "art=\"1\" cz=\"0\"") + Field(2.0, kType2) + Field(6.0, kType2),
+                               Rectangle(30, 60), Divisions() + PointLoad(1, 0.0, 20.0))));
+    ASSERT_EQ(run.System(), 0);
+    const auto points = Points(1);
+    int marked = 0;
+    for (const auto &p : points)
+        marked += p.text[6] != '0';
+    EXPECT_EQ(marked, 1);
+    EXPECT_EQ(points.front().text[6], '3'); // 0.001 merged into the point 0 of the span
+    EXPECT_TRUE(KRAGARM(1));
+}
+
+// Span 1 of 6 m; sections 30/60 and 30/80 (hz 0 both: upper edges equal, lower edges 60 and 80).
+TEST(SystemSetup, QuerschnittsstueckeUndIhrePunkte) {
+    {
+        InputRun run(
+            DocOf(InputOf(Spans({6.0, 6.0}), Rectangle(30, 60, 0, 3.3) + Rectangle(30, 80, 3.3, -2000), Divisions())));
+        ASSERT_EQ(run.System(), 0);
+        const auto &qm = blk::QUERMATE;
+        ASSERT_EQ(qm.NQTEIL, 3);
+        EXPECT_EQ(qm.QTART(1), 1);
+        EXPECT_EQ(qm.QTART(2), 3);
+        EXPECT_FLOAT_EQ(qm.QXA(2), 3.3f);
+        EXPECT_EQ(qm.QREC1(2), 1);
+        EXPECT_EQ(qm.QREC2(2), 2);
+        const auto &j = qm.QSPRUNG(2);
+        EXPECT_EQ(j.KENN(1).Str() + j.KENN(2).Str() + j.KENN(3).Str() + j.KENN(4).Str(), " 1rr");
+        EXPECT_FLOAT_EQ(j.WERT(1), 0.0f);
+        EXPECT_FLOAT_EQ(j.WERT(2), 20.0f);
+        EXPECT_FLOAT_EQ(j.WERT(4), 60.0f);
+        EXPECT_EQ(qm.QTART(3), 1);
+        EXPECT_FLOAT_EQ(qm.QXE(3), 12.0f);
+        const auto points = Points(1);
+        ASSERT_NE(At(points, 3.299f), nullptr);
+        EXPECT_EQ(At(points, 3.299f)->text, "1110000200");
+        ASSERT_NE(At(points, 3.301f), nullptr);
+        EXPECT_EQ(At(points, 3.301f)->text, "1110000300");
+        EXPECT_EQ(blk::STEUERUNG.IQGLEICH, 0);
+    }
+    {
+        // A gap of 0.5 m: a varying piece from 3.2 to 3.7 with points at its ends; no subdivision (k = 1).
+        InputRun run(
+            DocOf(InputOf(Spans({6.0, 6.0}), Rectangle(30, 60, 0, 3.2) + Rectangle(30, 80, 3.7, -2000), Divisions())));
+        ASSERT_EQ(run.System(), 0);
+        const auto &qm = blk::QUERMATE;
+        ASSERT_EQ(qm.NQTEIL, 3);
+        EXPECT_EQ(qm.QTART(2), 2);
+        EXPECT_FLOAT_EQ(qm.QXA(2), 3.2f);
+        EXPECT_FLOAT_EQ(qm.QXE(2), 3.7f);
+        EXPECT_EQ(qm.IVOUTE, 1);
+        const auto points = Points(1);
+        ASSERT_NE(At(points, 3.2f), nullptr);
+        EXPECT_EQ(At(points, 3.2f)->text, "1110000100");
+        ASSERT_NE(At(points, 3.7f), nullptr);
+    }
+    {
+        // A single record shorter than the beam covers the beam.
+        InputRun run(DocOf(InputOf(Spans({6.0, 6.0}), Rectangle(30, 60, 0, 4.0))));
+        ASSERT_EQ(run.System(), 0);
+        EXPECT_EQ(blk::QUERMATE.NQTEIL, 1);
+        EXPECT_FLOAT_EQ(blk::QUERMATE.QXE(1), 12.0f);
+        EXPECT_FLOAT_EQ(ReadQuerRecord(1).R(20), 12.0f);
+    }
+    {
+        // -1000 ends at the span's right support, -2000 at the beam end; the change of I on the support is a jump.
+        InputRun run(DocOf(InputOf(Spans({6.0, 6.0}), Rectangle(30, 60, 0, -1000) + Rectangle(30, 80, 6.0, -2000))));
+        ASSERT_EQ(run.System(), 0);
+        const auto &qm = blk::QUERMATE;
+        ASSERT_EQ(qm.NQTEIL, 3);
+        EXPECT_FLOAT_EQ(qm.QXE(1), 6.0f);
+        EXPECT_EQ(qm.QTART(2), 3);
+        EXPECT_FLOAT_EQ(qm.QXE(3), 12.0f);
+        EXPECT_FLOAT_EQ(ReadQuerRecord(1).R(20), 6.0f);
+        EXPECT_FLOAT_EQ(ReadQuerRecord(2).R(20), 6.0f);
+    }
+}
+
+TEST(SystemSetup, GrenzenUndUnzulaessigeEingaben) {
+    std::string sections51;
+    for (int k = 0; k < 26; ++k)
+        sections51 += Rectangle(30, 60 + k % 2 * 10, 0.4 * k, 0.2);
+    const std::string support3 = "art=\"2\" breite=\"30\" cz=\"-1\"";
+    struct Case {
+        std::string name, xml, box;
+    } cases[] = {
+        {"keinFeld", DocOf(InputOf(Field(0.0), Rectangle(30, 60))), "W unzulässiges System"},
+        {"kurzesFeld", DocOf(InputOf(Spans({5.0, 0.0005}), Rectangle(30, 60))), "W unzulässiges System"},
+        {"Querschnitt", DocOf(InputOf(Spans({5.0}), Rectangle(0, 60))), "Querschnitt 1 ist unzulässig"},
+        {"Stuecke", DocOf(InputOf(Spans({10.0, 10.0}), sections51)), "W zuviele Querschnitte"},
+        {"schmal", DocOf(InputOf(Spans({5.0}, "art=\"1\" breite=\"0.2\" cz=\"-1\""), Rectangle(30, 60))),
+         "Auflagerbreite muss größer 0 sein"},
+        {"breit", DocOf(InputOf(Spans({3.0}, "art=\"1\" breite=\"300\" cz=\"-1\""), Rectangle(30, 60))),
+         "Auflagerbreite zu groß"},
+        {"Kandidaten",
+         DocOf(
+             InputOf(Spans({5.0}), Rectangle(30, 60), "<ausg protSchnittgr=\"50\" protBiege=\"48\" protSchub=\"1\"/>")),
+         "W zuviele Abschnitte in Stab  1"},
+        {"Punkte", DocOf(InputOf(Spans({5.0}), Rectangle(30, 60), "<ausg protSchnittgr=\"60\"/>")),
+         "W zuviele Abschnitte in Stab  1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        InputRun run(c.xml);
+        EXPECT_EQ(run.System(), -1);
+        EXPECT_EQ(run.Boxes(), std::vector<std::string>{c.box});
+    }
+    // An indirect support ("art" 2, type 3): no shear section, its face is marked 3.
+    InputRun run(DocOf(InputOf(Spans({5.0}, support3), Rectangle(30, 60), Divisions())));
+    ASSERT_EQ(run.System(), 0);
+    const auto points = Points(1);
+    ASSERT_NE(At(points, 0.15f), nullptr);
+    EXPECT_EQ(At(points, 0.15f)->text, "1010000030");
+    EXPECT_EQ(At(points, 0.75f), nullptr);
+    int p = 0, j = 0;
+    GETSTUETZSTELLEN(1, 4, j, p);
+    EXPECT_NEAR(blk::SCHNITTWERTE.XPKT(1, p), 0.15f, 1e-6);
+    GETSTUETZSTELLEN(1, 5, j, p);
+    EXPECT_NEAR(blk::SCHNITTWERTE.XPKT(1, p), 0.15f, 1e-6);
+}
+
+// E = 29000 MN/m² (default), rectangle 30/60: I = 30 · 60³ / 12 = 540000 cm⁴ = 0.0054 m⁴.
+TEST(SystemSetup, Drehfedern) {
+    const auto cmy = [](const std::string &value, int type) {
+        return "art=\"1\" breite=\"30\" cz=\"-1\" cmy=\"" + value + "\" cmy_type=\"" + std::to_string(type) + "\"";
+    };
+    struct Case {
+        std::string name, first, middle;
+        float c1, c2;
+    } cases[] = {
+        // 50 %: c = 3 E I r / ((1 - r) L) = 3000 · 29000 · 0.0054 / 6 = 78300 kNm/rad
+        {"halb", cmy("-50", 0), kType2, 78300.0f, 0.0f},  {"fast voll", cmy("-99", 0), kType2, 1e10f, 0.0f},
+        {"innen", kType2, cmy("-50", 1), 0.0f, 0.0f},     {"frei negativ", cmy("-0.5", 0), cmy("-1", 0), 0.0f, 1e10f},
+        {"Feder", cmy("2500", 0), kType2, 2500.0f, 0.0f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        InputRun run(
+            DocOf(InputOf(Field(0.0, c.first) + Field(6.0, c.middle) + Field(6.0, kType2), Rectangle(30, 60))));
+        ASSERT_EQ(run.System(), 0);
+        EXPECT_NEAR(blk::STEUERUNG.CMY(1), c.c1, c.c1 * 1e-5);
+        EXPECT_NEAR(blk::STEUERUNG.CMY(2), c.c2, c.c2 * 1e-5);
+    }
+    // Columns: above h 3 m, below h 6 m, same I and E, end condition 0: c = 3 · 1000 · E · I / h, so the share
+    // above is (1/3) / (1/3 + 1/6) = 2/3; equal columns share half and half.
+    const auto columns = [](double hBelow) {
+        std::ostringstream s;
+        s << "art=\"1\" breite=\"30\" cz=\"-1\" cmy=\"1\" cmy_type=\"2\"><SDcmy bEnableOben=\"1\" ograd=\"0\" "
+             "oIy=\"0.001\" oh=\"3\" oemod=\"29000\" bEnableUnten=\"1\" ugrad=\"0\" uIy=\"0.001\" uh=\""
+          << hBelow << "\" uemod=\"29000\"/></support><support art=\"9\"";
+        return s.str();
+    };
+    for (const auto &[hBelow, above] : {std::pair{6.0, 2.0f / 3.0f}, std::pair{3.0, 0.5f}}) {
+        InputRun run(DocOf(InputOf(Field(0.0, columns(hBelow)) + Field(6.0, kType2), Rectangle(30, 60))));
+        ASSERT_EQ(run.System(), 0);
+        EXPECT_NEAR(blk::STEUERUNG.FAKOBEN(1), above, 1e-6);
+        EXPECT_NEAR(blk::STEUERUNG.FAKUNTEN(1), 1.0f - above, 1e-6);
+        EXPECT_FLOAT_EQ(blk::STEUERUNG.CMY(1), 1.0f);
+    }
+}
+
+// Two sections on span 1 (6 m): 30/60 to 3.3, 30/80 beyond (I = 30 · 80³ / 12 = 1280000 cm⁴). The records per
+// interval are taken at the interval middles; the interval across the jump (3.299 .. 3.301) belongs to the first
+// piece: I1 = (540000 · 3.301 + 1280000 · 2.699) / 6.
+TEST(SystemSetup, QuerschnittssaetzeDerBerechnung) {
+    {
+        InputRun run(
+            DocOf(InputOf(Spans({5.0, 5.0}), Rectangle(30, 60), "<verformungen zustandI=\"0\" zustandII=\"0\"/>")));
+        ASSERT_EQ(run.System(), 0);
+        EXPECT_EQ(blk::STEUERUNG.IQGLEICH, 1);
+        EXPECT_EQ(blk::SUSIMODELL.NQUE, 2);
+        const auto r = ReadModelRecord<NG7Querschnitt>(blk::SUSIMODELL.MQUE + 1);
+        EXPECT_NEAR(r.i, 0.0054f, 1e-9);
+        EXPECT_NEAR(r.a, 0.18f, 1e-7);
+        EXPECT_NEAR(r.h, 0.6f, 1e-7);
+        EXPECT_FLOAT_EQ(r.b, 30.0f);
+    }
+    {
+        InputRun run(DocOf(InputOf(Field(0.0, "art=\"1\" breite=\"30\" cz=\"-1\" cmy=\"-50\"") + Field(6.0, kType2),
+                                   Rectangle(30, 60, 0, 3.3) + Rectangle(30, 80, 3.3, -2000), Divisions())));
+        ASSERT_EQ(run.System(), 0);
+        EXPECT_EQ(blk::STEUERUNG.IQGLEICH, 0);
+        EXPECT_EQ(blk::SUSIMODELL.NQUE, blk::SCHNITTWERTE.NPKT(1) - 1);
+        const double i1 = (540000.0 * 3.301 + 1280000.0 * 2.699) / 6.0 * 1e-8;
+        EXPECT_NEAR(blk::STEUERUNG.CMY(1), 3000.0 * 29000.0 * i1 / 6.0, 3000.0 * 29000.0 * i1 / 6.0 * 1e-4);
+        EXPECT_EQ(blk::SCHNITTWERTE.IQSTAB(1, 1), 1);
+    }
+}
