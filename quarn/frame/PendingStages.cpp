@@ -62,16 +62,8 @@ int TRAVNULL() {
     NotYetAvailable("TRAVNULL");
 }
 
-int TRAVMBEM() {
-    NotYetAvailable("TRAVMBEM");
-}
-
 int TRAVBRAND() {
     NotYetAvailable("TRAVBRAND");
-}
-
-int BEREINIGEASLAGERMITTE() {
-    NotYetAvailable("BEREINIGEASLAGERMITTE");
 }
 
 int TRAVQBEM() {

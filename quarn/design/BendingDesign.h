@@ -1,0 +1,22 @@
+#pragma once
+// Bending design of every design point ("Tragfähigkeit") with the summary of the longitudinal reinforcement.
+#include <functional>
+#include <string>
+
+namespace quarn {
+
+int TRAVMBEM();
+
+// The "gew:" column: bars for As on the side (1 bottom, 2 top); blank while no bar choice is set, which no input
+// does.
+std::string GEWAEHLT_AS(float as, int side);
+
+// The given reinforcement of the range that holds design point `point` (own index) of span `span`: d2, d1 (cm),
+// as2, as1 (cm², negative: per mille of the gross area). Tests replace it; the default asks the ranges of the input.
+struct RangeValues {
+    float d2 = 0.0f, d1 = 0.0f, as2 = 0.0f, as1 = 0.0f;
+};
+std::function<RangeValues(int span, int point)> &RangeAtPoint();
+void ResetRangeAtPoint();
+
+} // namespace quarn

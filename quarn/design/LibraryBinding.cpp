@@ -1,0 +1,66 @@
+#include "quarn/design/LibraryBinding.h"
+
+namespace quarn {
+
+PetroxgDesignFunctions &PetroxgDesign() {
+    static PetroxgDesignFunctions table;
+    return table;
+}
+
+void ResetPetroxgDesign() {
+    PetroxgDesign() = PetroxgDesignFunctions{};
+}
+
+int BEMEMBEMX(const BiegeCalcDaten &in, BiegeCalcErgebnis &out) {
+    return PetroxgDesign().BiegeCalc(&in, &out);
+}
+
+int BEMEQBEMX(const SchubCalcDaten &in, SchubCalcErgebnis &out) {
+    return PetroxgDesign().SchubCalc(&in, &out);
+}
+
+int BEMEMASQUE(int n, int m, const MasqueDaten &in, MasqueErgebnis &out) {
+    return PetroxgDesign().CalcBEMEMASQUE(n, m, &in, &out);
+}
+
+int QUER_FLAECHEN(int kind, const std::array<float, 8> &dims, std::array<float, 7> &results) {
+    // The library counts dimensions from 1: entry 0 stays 0.0.
+    double dimensions[9] = {};
+    for (size_t k = 0; k < dims.size(); ++k)
+        dimensions[k + 1] = dims[k];
+    double r[7] = {};
+    const int status =
+        PetroxgDesign().CalcQUER_FLAECHEN(kind, dimensions, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6]);
+    for (size_t k = 0; k < results.size(); ++k)
+        results[k] = static_cast<float>(r[k]);
+    return status;
+}
+
+int BEMEQUER(int kind, float d, const std::array<float, 9> &dims, std::array<float, 9> &results) {
+    double dimensions[10] = {};
+    for (size_t k = 0; k < dims.size(); ++k)
+        dimensions[k + 1] = dims[k];
+    double r[9] = {};
+    const int status = PetroxgDesign().CalcBEMEQUERX(kind, d, dimensions, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5],
+                                                     &r[6], &r[7], &r[8]);
+    for (size_t k = 0; k < results.size(); ++k)
+        results[k] = static_cast<float>(r[k]);
+    return status;
+}
+
+int BEME_FCD(int code, float fck, float gammaC, int sw, float &fcd) {
+    double result = 0.0;
+    const int status = PetroxgDesign().CalcBemeFcd(code, fck, gammaC, sw, &result);
+    fcd = static_cast<float>(result);
+    return status;
+}
+
+float BEME_ETA1(int flag, float &rho) {
+    if (flag == 0)
+        return 1.0f;
+    if (rho < 0.0f)
+        rho = 1000.0f;
+    return 0.4f + 0.6f * rho / 2200.0f;
+}
+
+} // namespace quarn
