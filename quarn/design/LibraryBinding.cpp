@@ -36,17 +36,7 @@ int QUER_FLAECHEN(int kind, const std::array<float, 8> &dims, std::array<float, 
     return status;
 }
 
-int BEMEQUER(int kind, float d, const std::array<float, 9> &dims, std::array<float, 9> &results) {
-    double dimensions[10] = {};
-    for (size_t k = 0; k < dims.size(); ++k)
-        dimensions[k + 1] = dims[k];
-    double r[9] = {};
-    const int status = PetroxgDesign().CalcBEMEQUERX(kind, d, dimensions, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5],
-                                                     &r[6], &r[7], &r[8]);
-    for (size_t k = 0; k < results.size(); ++k)
-        results[k] = static_cast<float>(r[k]);
-    return status;
-}
+// BEMEQUER is defined once, over the section-value table of DesignLibrary.h.
 
 int BEME_FCD(int code, float fck, float gammaC, int sw, float &fcd) {
     double result = 0.0;
