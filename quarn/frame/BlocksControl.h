@@ -41,6 +41,7 @@ struct SYSTGEOM {
 };
 
 struct STEUERUNG {
+    FixedText<256> AUSGABEZEILE;  // output line: a chapter formats a report line into it, WRILIN74 writes it
     Array2<int32_t, 4, 10> SUOUT; // output switches of the analysis
     FixedText<72> FREETEXT;
     int32_t NOM = 0; // members of the analysis model

@@ -102,14 +102,6 @@ int TRAVLOCH(int) {
     NotYetAvailable("TRAVLOCH");
 }
 
-int RTF_INIT2(int, int, int, int, std::string_view, int) {
-    NotYetAvailable("RTF_INIT2");
-}
-
-int RTF_OPEN_2005(int, int, std::string_view, int, std::string_view, std::string_view, std::string_view, int) {
-    NotYetAvailable("RTF_OPEN_2005");
-}
-
 int AUSGANF() {
     NotYetAvailable("AUSGANF");
 }
