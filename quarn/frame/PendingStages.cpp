@@ -82,10 +82,6 @@ int TRAVFLAN() {
     NotYetAvailable("TRAVFLAN");
 }
 
-int BEWEHRUNG(int) {
-    NotYetAvailable("BEWEHRUNG");
-}
-
 int TRAVDUBI() {
     NotYetAvailable("TRAVDUBI");
 }

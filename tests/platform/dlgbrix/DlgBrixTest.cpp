@@ -49,9 +49,7 @@ protected:
         ZIREV_GetBinDataN(element, name, bytes.data(), int32_t(bytes.size()));
         return bytes;
     }
-    int32_t Reinforcement() const {
-        return ZIREV_FindFirstChild(ZIREV_FindFirstChild(root, "result"), "Bewehrung");
-    }
+    int32_t Reinforcement() const { return ZIREV_FindFirstChild(ZIREV_FindFirstChild(root, "result"), "Bewehrung"); }
     int Count(int32_t parent, const char *name) const {
         int n = 0;
         for (int32_t c = ZIREV_FindFirstChild(parent, name); c > 0; c = ZIREV_FindNextChild(c, name))
