@@ -82,10 +82,6 @@ int TRAVFLAN() {
     NotYetAvailable("TRAVFLAN");
 }
 
-int TRAVDUBI() {
-    NotYetAvailable("TRAVDUBI");
-}
-
 int TRAVRISS() {
     NotYetAvailable("TRAVRISS");
 }
