@@ -10,6 +10,10 @@ namespace quarn {
 
 struct PetroxgFunctions {
     decltype(&::CalcBEMEQUERX) CalcBEMEQUERX = &::CalcBEMEQUERX;
+    // Crack control.
+    decltype(&::CalcSTAHL_SPANNUNG) CalcSTAHL_SPANNUNG = &::CalcSTAHL_SPANNUNG;
+    decltype(&::CalcZUGFLAECHE_I) CalcZUGFLAECHE_I = &::CalcZUGFLAECHE_I;
+    decltype(&::CalcZWANG_TABELLE_LIM_DS) CalcZWANG_TABELLE_LIM_DS = &::CalcZWANG_TABELLE_LIM_DS;
 };
 
 // The table the binding calls through; Reset puts the library's own functions back.
