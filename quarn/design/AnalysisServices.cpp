@@ -1,5 +1,6 @@
 #include "quarn/design/AnalysisServices.h"
 
+#include "quarn/analysis/SectionValues.h"
 #include "quarn/frame/Messages.h"
 
 namespace quarn {
@@ -19,6 +20,7 @@ AnalysisServices Defaults() {
     a.qxLfk = [](int, float, int, int, std::string &, int &) -> float { NotYetAvailable("QX_LFK"); };
     a.feldMx = [](int, int, float, float, float, float) -> float { NotYetAvailable("FELDMX"); };
     a.endMoments = [](int, int, float &, float &) { NotYetAvailable("FELDMX"); };
+    a.depthAt = [](float x) { return DICKE(x); };
     return a;
 }
 

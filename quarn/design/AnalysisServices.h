@@ -23,6 +23,8 @@ struct AnalysisServices {
     std::function<float(int span, int lc, float mLeft, float mRight, float l, float x)> feldMx;
     // The end moments (kNm) of span i under load case lc (also the unit-load cases from 43 on).
     std::function<void(int span, int lc, float &mLeft, float &mRight)> endMoments;
+    // Total section depth (cm) at the abscissa x along the beam (DICKE).
+    std::function<float(float x)> depthAt;
 };
 
 // The table in force; the reset puts the defaults back.

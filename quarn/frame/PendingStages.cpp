@@ -82,10 +82,6 @@ int TRAVFLAN() {
     NotYetAvailable("TRAVFLAN");
 }
 
-int TRAVRISS() {
-    NotYetAvailable("TRAVRISS");
-}
-
 int TRAVSPAN() {
     NotYetAvailable("TRAVSPAN");
 }
