@@ -6,6 +6,7 @@
 #include "quarn/design/CrackLibrary.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
+#include "quarn/design/SectionParts.h"
 #include "quarn/design/SupportMoments.h"
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/Localisation.h"
@@ -37,20 +38,6 @@ std::array<float, 8> FirstEight(const DesignPointRecord &r) {
     std::array<float, 8> d{};
     std::copy(r.querWerte, r.querWerte + 8, d.begin());
     return d;
-}
-
-float WebWidth(const DesignPointRecord &r) {
-    const float *q = r.querWerte;
-    switch (r.querArt) {
-    case 2:
-        return std::min(q[0], q[2]);
-    case 4:
-        return q[3];
-    case 5:
-        return std::min(q[0] + q[1], q[2] + q[3]);
-    default:
-        return q[0];
-    }
 }
 
 // Quasi-permanent moment at the point (largest for p 1, smallest for p 2), rounded over the support width.

@@ -4,6 +4,7 @@
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
+#include "quarn/design/SectionParts.h"
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/FileUnits.h"
 #include "quarn/frame/Stages.h"
@@ -27,22 +28,6 @@ void Listing(const std::string &line) {
 
 bool Usable(float v) {
     return std::isfinite(v) && v > 0.0f;
-}
-
-// Width of the compression zone (cm) by section kind, for the sign of M.
-float CompressionWidth(const DesignPointRecord &r, float m) {
-    const float *q = r.querWerte; // q[0] is dimension 1
-    switch (r.querArt) {
-    case 2:
-    case 3:
-        return m >= 0.0f ? q[0] : q[2];
-    case 4:
-        return m >= 0.0f ? q[0] : q[5];
-    case 5:
-        return m >= 0.0f ? q[0] + q[1] : q[2] + q[3];
-    default:
-        return q[0];
-    }
 }
 
 std::array<float, 9> Dimensions(const DesignPointRecord &r) {

@@ -82,10 +82,6 @@ int TRAVFLAN() {
     NotYetAvailable("TRAVFLAN");
 }
 
-int TRAVSPAN() {
-    NotYetAvailable("TRAVSPAN");
-}
-
 int TRAVLOCH(int) {
     NotYetAvailable("TRAVLOCH");
 }
