@@ -82,10 +82,6 @@ int TRAVFLAN() {
     NotYetAvailable("TRAVFLAN");
 }
 
-int TRAVLOCH(int) {
-    NotYetAvailable("TRAVLOCH");
-}
-
 int AUSGANF() {
     NotYetAvailable("AUSGANF");
 }
