@@ -1,9 +1,11 @@
 #include "quarn/analysis/SupportTorsion.h"
 
+#include "quarn/analysis/CombinationValues.h"
 #include "quarn/analysis/GirderInterface.h"
 #include "quarn/analysis/IntervalTools.h"
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/Stages.h"
+#include "quarn/input/LoadCases.h"
 
 #include <cmath>
 #include <string>
@@ -14,11 +16,6 @@ namespace {
 
 float SpanStart(int i) {
     return blk::STEUERUNG.XAUFL(blk::STEUERUNG.IAUFL_L(i));
-}
-
-float SpanLength(int i) {
-    const auto &st = blk::STEUERUNG;
-    return st.XAUFL(st.IAUFL_R(i)) - st.XAUFL(st.IAUFL_L(i));
 }
 
 char LoadCaseLetter(int lf) {
@@ -60,20 +57,6 @@ void PointLoadPart(const LoadCaseOf &loadCaseOf, char letter, int action, float 
         const int lf = loadCaseOf(letter, j, action);
         ITR_SETLAST(2, j, a, 0.0f, t, 0.0f, lf);
     }
-}
-
-// Combined value of combination k from the load-case values, factors by the selection text.
-template <class Value> float Combined(int k, std::string_view text, Value value) {
-    const auto &kt = blk::KOMBTAB;
-    float sum = 0.0f;
-    for (int m = 1; m <= kt.ANZ(k); ++m) {
-        const int lf = kt.LF(m, k);
-        const bool upper =
-            lf >= 1 && static_cast<size_t>(lf) <= text.size() && text[static_cast<size_t>(lf - 1)] == '1';
-        const float f = upper ? kt.GA_O(m, k) : kt.GA_U(m, k);
-        sum += f * value(lf) * kt.KSI(m, k);
-    }
-    return sum;
 }
 
 } // namespace
@@ -119,10 +102,7 @@ void SetTorsionGirder(const LoadCaseOf &loadCaseOf) {
 }
 
 int SETSYSTEMANDLASTEN4TORSION() {
-    SetTorsionGirder([](char letter, int span, int &action) {
-        const char text[1] = {letter};
-        return SUCHE_LF(std::string_view(text, 1), span, action);
-    });
+    SetTorsionGirder([](char letter, int span, int &action) { return SUCHE_LF(letter, span, action); });
     return 0;
 }
 
@@ -178,52 +158,19 @@ int CALC_TORSIONAUFLAGERMOMENTE() {
 
 float KOMBMTX(int i, int n, std::string_view text, int k) {
     const float x = blk::SCHNITTWERTE.XPKT(i, n) + SpanStart(i);
-    return Combined(k, text, [x](int lf) { return DTR_CALCQX(lf, x); });
+    return CombineBySelection(k, text, [x](int lf) { return DTR_CALCQX(lf, x); });
 }
 
 float MTX_LFK(int i, float x, int kind, int mode, FixedText<64> &text, int &k) {
-    const auto &kt = blk::KOMBTAB;
     const float xg = x + SpanStart(i);
-    bool found = false;
-    float best = 0.0f;
-    for (int c = 1; c <= blk::EINWIRKUNG.NKOMB; ++c) {
-        if (kt.ART(c) != kind)
-            continue;
-        float s1 = 0.0f, s2 = 0.0f;
-        FixedText<64> t1(std::string(64, '0')), t2(std::string(64, '0'));
-        for (int m = 1; m <= kt.ANZ(c); ++m) {
-            const int lf = kt.LF(m, c);
-            const float t = DTR_CALCQX(lf, xg);
-            const float psi = kt.KSI(m, c);
-            const bool positive = t >= 0.0f;
-            s1 += (positive ? kt.GA_O(m, c) : kt.GA_U(m, c)) * t * psi;
-            s2 += (positive ? kt.GA_U(m, c) : kt.GA_O(m, c)) * t * psi;
-            if (lf >= 1 && lf <= 64) {
-                t1(lf) = positive ? '1' : '0';
-                t2(lf) = positive ? '0' : '1';
-            }
-        }
-        // A later combination replaces an equal earlier one; within one, the largest prefers S1 and the smallest S2.
-        if (mode == 1) {
-            const bool takeS1 = s1 >= s2;
-            const float v = takeS1 ? s1 : s2;
-            if (!found || v >= best) {
-                best = v;
-                text = takeS1 ? t1 : t2;
-                k = c;
-            }
-        } else {
-            const bool takeS2 = s2 <= s1;
-            const float v = takeS2 ? s2 : s1;
-            if (!found || v <= best) {
-                best = v;
-                text = takeS2 ? t2 : t1;
-                k = c;
-            }
-        }
-        found = true;
-    }
-    return found ? best : 0.0f;
+    FixedText<64> t;
+    int c = 0;
+    const float v = ExtremeOverKind(kind, mode, t, c, [xg](int lf) { return DTR_CALCQX(lf, xg); });
+    if (c == 0)
+        return 0.0f;
+    text = t;
+    k = c;
+    return v;
 }
 
 } // namespace quarn

@@ -1,6 +1,7 @@
 #include "quarn/design/BendingDesign.h"
 
 #include "quarn/analysis/Helpers.h"
+#include "quarn/analysis/SectionValues.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/ReinforcementSummary.h"
@@ -9,11 +10,12 @@
 #include "quarn/input/Annotations.h"
 #include "quarn/frame/FileUnits.h"
 #include "quarn/frame/HostEnvironment.h"
-#include "quarn/frame/Stages.h"
 #include "quarn/frame/TransferFile.h"
 #include "quarn/frame/Utilities.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -75,40 +77,18 @@ private:
     std::string m_footnote;
 };
 
-RangeValues RangeFromInput(int span, int point) {
+RangeValues RangeFromInput(int span, int rank) {
     RangeValues r;
-    if (blk::EXTREMWERTE.NBEWE <= 0)
-        return r;
-    const auto &st = blk::STEUERUNG;
-    const auto &sw = blk::SCHNITTWERTE;
-    // The point's global abscissa, moved inside the span at its ends (as the transfer file does).
-    const int rank = IPTR_UM(span, point);
-    float xg = sw.XPKT(span, point) + st.XAUFL(st.IAUFL_L(span));
-    if (rank == 1)
-        xg += 0.001f;
-    if (rank == sw.NPKT(span))
-        xg -= 0.001f;
     int ranges = 0, angleIndex = 0;
     float zero1 = 0.0f, zero2 = 0.0f, angle = 0.0f;
-    BEWE(xg, r.d2, r.d1, r.as2, r.as1, ranges, zero1, zero2, angleIndex, angle);
+    BEWE_IJ(span, rank, r.d2, r.d1, r.as2, r.as1, ranges, zero1, zero2, angleIndex, angle);
     return r;
 }
 
-// Total depth of a section from its dimensions.
-float TotalDepth(int kind, const float *q) {
-    switch (kind) {
-    case 1:
-    case 3:
-        return q[1];
-    case 2:
-        return q[1] + q[3] + q[4];
-    case 4:
-        return q[1] + q[2] + q[4] + q[6] + q[7];
-    case 5:
-        return q[4];
-    default:
-        return 0.0f;
-    }
+float TotalDepth(const DesignPointRecord &rec) {
+    std::array<float, 9> dims{};
+    std::copy(std::begin(rec.querWerte), std::end(rec.querWerte), dims.begin());
+    return DICKE_D(rec.querArt, dims);
 }
 
 struct Materials {
@@ -117,24 +97,7 @@ struct Materials {
 };
 
 BiegeCalcDaten BendingInput(const Materials &m, const DesignPointRecord &rec, float med, float fcd, float fyd) {
-    const auto &qm = blk::QUERMATE;
-    BiegeCalcDaten in{};
-    in.iNorm = m.code;
-    in.Med = med;
-    in.Ned = 0.0f;
-    in.fcd = fcd;
-    in.fyd = fyd;
-    in.Es = qm.ES;
-    in.eps_yd = qm.EPSILON_YD;
-    in.eps_su = qm.EPSILON_SZUL;
-    in.eps_cu = qm.EPSILON_C1U;
-    in.typ = rec.querArt;
-    std::copy(std::begin(rec.querWerte), std::end(rec.querWerte), in.quer);
-    in.nParam = 20;
-    in.d1 = rec.d1;
-    in.d2 = rec.d2;
-    in.xd_max = m.xdMax;
-    return in;
+    return BendingRecord(rec, m.code, med, fcd, fyd, m.xdMax, blk::QUERMATE.EPSILON_C1U);
 }
 
 // Run state of the chapter: starts fresh with every run.
@@ -188,7 +151,7 @@ void BendingTableHead() {
         DesignLine(319, {});
     DesignLine(309, {});
     DesignLine(310, {});
-    DesignLine(311, {"", "", 0.0, 0LL, 0.0, 0.0, ""});
+    DesignLine(311, {});
 }
 
 void ExportLine(int span, float x, const DesignPointRecord &rec, float mMax, float mMin) {
@@ -297,10 +260,10 @@ int TRAVMBEM() {
 
             const FixedText<10> flags = blk::EXTREMWERTE.PKTART(s, p);
             float x = blk::SCHNITTWERTE.XPKT(s, p);
-            RangeValues range = RangeAtPoint()(s, p);
+            RangeValues range = RangeAtPoint()(s, k);
             const int record = st.IPKT1(s) + k - 1;
             DesignPointRecord rec = ReadTransferRecord(record);
-            const float h = TotalDepth(rec.querArt, rec.querWerte);
+            const float h = TotalDepth(rec);
             float dO = h - rec.d2, dU = h - rec.d1;
 
             rec.zetaUnten = rec.zetaOben = 0.0f;

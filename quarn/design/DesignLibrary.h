@@ -10,6 +10,11 @@ namespace quarn {
 
 struct PetroxgFunctions {
     decltype(&::CalcBEMEQUERX) CalcBEMEQUERX = &::CalcBEMEQUERX;
+    decltype(&::BiegeCalc) BiegeCalc = &::BiegeCalc;
+    decltype(&::SchubCalc) SchubCalc = &::SchubCalc;
+    decltype(&::CalcBEMEMASQUE) CalcBEMEMASQUE = &::CalcBEMEMASQUE;
+    decltype(&::CalcBemeFcd) CalcBemeFcd = &::CalcBemeFcd;
+    decltype(&::CalcQUER_FLAECHEN) CalcQUER_FLAECHEN = &::CalcQUER_FLAECHEN;
     // Crack control.
     decltype(&::CalcSTAHL_SPANNUNG) CalcSTAHL_SPANNUNG = &::CalcSTAHL_SPANNUNG;
     decltype(&::CalcZUGFLAECHE_I) CalcZUGFLAECHE_I = &::CalcZUGFLAECHE_I;

@@ -1,26 +1,91 @@
 #include "quarn/design/DesignSeams.h"
 
+#include "quarn/analysis/CombinationValues.h"
+#include "quarn/analysis/SectionValues.h"
+#include "quarn/analysis/SupportTorsion.h"
+#include "quarn/design/SupportMoment.h"
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/Messages.h"
+#include "quarn/frame/Stages.h"
+#include "quarn/input/SectionRecords.h"
+#include "quarn/report/LineWriter.h"
+#include "quarn/report/ReportWriter.h"
+#include "quarn/report/TemplateReader.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quarn {
 namespace {
 
-[[noreturn]] void NotYetAvailable(std::string_view routine) {
-    MELDSTOP("Noch nicht verfügbar: " + std::string(routine));
+// Line k of the block loaded last for the template id.
+int LineOfBlock(int id) {
+    return id - blk::RTFSTATUS.IANF + 1;
 }
 
 DesignSeams Defaults() {
     DesignSeams s;
-    s.loadBlock = [](int, int) { NotYetAvailable("LIESFORMAT"); };
-    s.writeLine = [](int, std::span<const plat::FormatArg>, int) { NotYetAvailable("WRILIN74"); };
-    s.footnote = [](int, std::string_view) { NotYetAvailable("WRILIN74"); };
-    s.fieldColour = [](int, int, int) { NotYetAvailable("WRILIN74"); };
-    s.endTable = [] { NotYetAvailable("RTF_ENDTABLE"); };
-    s.roundedSupportMoment = [](float, int) -> float { NotYetAvailable("MB_AUSGERUNDET"); };
-    s.combinedSupportReaction = [](int, std::string_view, int) -> float { NotYetAvailable("KOMBAUFZ"); };
+    s.loadBlock = [](int firstId, int count) { LIESFORMAT(firstId, count); };
+    s.writeLine = [](int id, std::span<const plat::FormatArg> values, int lineFeeds) {
+        FormatTemplateLine(LineOfBlock(id), values);
+        WRILIN74(lineFeeds);
+    };
+    s.footnote = [](int field, std::string_view text) { blk::RTFSTATUS.FUSSNOTE(field) = text; };
+    s.fieldColour = [](int id, int field, int colour) {
+        blk::TEXTZEILEN.LAYOUT(LineOfBlock(id)).FELD(field).colour = static_cast<int16_t>(colour);
+    };
+    s.endTable = [] { RTF_ENDTABLE(); };
+    s.roundedSupportMoment = [](float m, int support) { return MB_AUSGERUNDET(m, support); };
+    s.combinedSupportReaction = [](int support, std::string_view rule, int k) { return KOMBAUFZ(support, rule, k); };
+    s.combinationMoment = [](int span, int point, std::string_view form, int k) {
+        return KOMBMX(span, point, form, k);
+    };
+    s.combinationShear = [](int span, int point, std::string_view form, int k) { return KOMBQX(span, point, form, k); };
+    s.combinationTorsion = [](int span, int point, std::string_view form, int k) {
+        return KOMBMTX(span, point, form, k);
+    };
+    s.nextVariant = [](int n, int span, int point, int redistribution, int maxKind, float &m, float &v, float &t,
+                       int &k, std::string &text) {
+        FixedText<64> selection(text);
+        float zero = 0.0f;
+        const int r = IFINDNEXTSCHNITTGRKOMB(n, span, point, redistribution, maxKind, m, v, zero, t, k, selection);
+        text = selection.Str();
+        return r;
+    };
+    s.shearEnvelope = [](int span, float x, int kind, int mode, std::string &text, int &k) {
+        FixedText<64> selection(text);
+        const float v = QX_LFK(span, x, kind, mode, selection, k);
+        text = selection.Str();
+        return v;
+    };
+    s.momentEnvelope = [](int span, float x, int kind, int mode) {
+        FixedText<64> selection;
+        int k = 0;
+        return MX_LFK(span, x, kind, mode, selection, k);
+    };
+    s.flangedSection = [] {
+        const auto &qm = blk::QUERMATE;
+        for (int j = 1; j <= std::min(qm.NQTEIL, 50); ++j) {
+            if (qm.QTART(j) != 1 && qm.QTART(j) != 2)
+                continue;
+            const int shape = ReadQuerRecord(blk::SUSIMODELL.IQUERA + qm.QREC1(j) - 1).I(3);
+            if (shape == 2 || shape == 3 || shape == 5 || shape == 6)
+                return true;
+        }
+        return false;
+    };
+    s.plot = [](int kind) { PLOTAUSG1(kind); };
+    s.totalDepthAt = [](float x) { return DICKE(x); };
+    s.effectiveDepthAt = [](float x) { return HOEHE(x); };
+    s.sectionAt = [](float x) { return QUER_WERT(x); };
+    s.sectionAtPoint = [](int span, int point) {
+        QuerAnStelle q;
+        Array1<float, 9> dims;
+        HBEMESS(span, point, q.kind, dims, q.h, q.a, q.slab, q.hz);
+        for (int m = 1; m <= 9; ++m)
+            q.dims[static_cast<size_t>(m - 1)] = dims(m);
+        return q;
+    };
     return s;
 }
 

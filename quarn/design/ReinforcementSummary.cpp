@@ -47,20 +47,7 @@ float Ductility(float w, float d) {
 // Top reinforcement for the partial fixity at an end support, DIN 1045-1, 13.2.1 (1): the section designed for
 // a quarter of the largest span moment with fyd = fyk.
 float Fixity(const DesignPointRecord &rec, float mf, float fcd) {
-    const auto &qm = blk::QUERMATE;
-    BiegeCalcDaten in{};
-    in.iNorm = 3;
-    in.Med = -mf / 4.0f;
-    in.fcd = fcd;
-    in.fyd = qm.FYK;
-    in.Es = qm.ES;
-    in.eps_yd = qm.EPSILON_YD;
-    in.eps_su = qm.EPSILON_SZUL;
-    in.typ = rec.querArt;
-    std::copy(std::begin(rec.querWerte), std::end(rec.querWerte), in.quer);
-    in.nParam = 20;
-    in.d1 = rec.d1;
-    in.d2 = rec.d2;
+    const BiegeCalcDaten in = BendingRecord(rec, 3, -mf / 4.0f, fcd, blk::QUERMATE.FYK, 0.0f);
     BiegeCalcErgebnis out{};
     BEMEMBEMX(in, out);
     return out.As_o;

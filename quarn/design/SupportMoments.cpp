@@ -150,6 +150,29 @@ int IPTR_UM(int span, int point) {
     MELDSTOP("Interner Fehler: Stelle " + std::to_string(point) + " fehlt in Feld " + std::to_string(span));
 }
 
+float WebWidth(const DesignPointRecord &rec) {
+    const float *q = rec.querWerte;
+    switch (rec.querArt) {
+    case 1:
+    case 3:
+        return q[0];
+    case 2:
+        return std::min(q[0], q[2]);
+    case 4:
+        return q[3];
+    case 5:
+        return std::min(q[0] + q[1], q[2] + q[3]);
+    default:
+        return 0.0f;
+    }
+}
+
+int SupportPointInSpan(int s, int kind, int span) {
+    int j = 0, p = 0;
+    GETSTUETZSTELLEN(s, kind, j, p);
+    return j == span && p > 0 ? p : 0;
+}
+
 int BEREINIGEASLAGERMITTE() {
     const auto &st = blk::STEUERUNG;
     const int n = st.NFELD;

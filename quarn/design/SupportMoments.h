@@ -2,6 +2,8 @@
 // Helpers the design checks share: the design-moment pair of a point, the support moment rounded over the width
 // of the support for a given combination, combination and partial factors, the row of a point in the order of its
 // span, and the evening-out of the top reinforcement over the interior supports.
+#include "quarn/frame/TransferFile.h"
+
 #include <string_view>
 
 namespace quarn {
@@ -18,6 +20,11 @@ void FINDE_KSI(int comb, int loadCase, float &ksi);
 void FINDE_GAMMA(int action, float &gammaSup, float &gammaInf);
 // Row of the point in its span's column of the point order; a point missing there is an internal fault.
 int IPTR_UM(int span, int point);
+// Web width (cm) of the record's section by its kind.
+float WebWidth(const DesignPointRecord &rec);
+// The design point of kind 1..6 (GETSTUETZSTELLEN) at support s when it lies in span `span`; 0 when there is none.
+int SupportPointInSpan(int s, int kind, int span);
+
 // The top reinforcement at the support axes in the design-point records: the larger of both faces' values.
 int BEREINIGEASLAGERMITTE();
 

@@ -16,8 +16,6 @@ int ERMITTLELASTKOMBINATIONEN();
 int TRAVUP(int a, int b);
 int ANNOTATE_WRITE_2005(int element, std::string_view kind, int a, int b);
 int ILU_CLOSE();
-// Load case of a load part: letter "G" or "Q", span s, action e (0: one is found and written back).
-int SUCHE_LF(std::string_view letter, int s, int &e);
 
 // Beam analysis.
 int SETSYSTEMANDLASTEN4TORSION();

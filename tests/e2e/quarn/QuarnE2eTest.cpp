@@ -111,7 +111,7 @@ protected:
 
 const fs::path kExamples = QUARN_EXAMPLES;
 // The stage the example reaches first that is not built yet.
-const std::string kErsteFehlendeStufe = "TRAVLAST";
+const std::string kErsteFehlendeStufe = "SETSYSTEMANDLASTEN4TORSION";
 const std::string kStufenMeldung = "Noch nicht verf\xC3\xBCgbar: " + kErsteFehlendeStufe + "\n";
 
 } // namespace

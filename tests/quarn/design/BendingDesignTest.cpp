@@ -46,7 +46,7 @@ protected:
         g_as = 1.0f;
         blk::STEUERUNG.PROTBIEGE = 1;
     }
-    void Fake() { PetroxgDesign().BiegeCalc = RecordingBiegeCalc; }
+    void Fake() { Petroxg().BiegeCalc = RecordingBiegeCalc; }
     // One span of 10 m with one field point at 5 m.
     void OnePoint(float mMax, float mMin) {
         Beam({{10.0f, {{4.0f}}}});

@@ -34,7 +34,7 @@ std::string Text(const plat::FormatArg &a) {
 DesignFixture::DesignFixture() {
     ResetAllBlocks();
     ResetSeams();
-    ResetPetroxgDesign();
+    ResetPetroxg();
     ResetRangeAtPoint();
     blk::KESTMODUL.HINSTANCE = kModuleInstance;
     blk::KESTMODUL.DATEI_F = "pos";
@@ -72,13 +72,33 @@ DesignFixture::DesignFixture() {
     s.fieldColour = [](int, int, int) {};
     s.endTable = [] {};
     s.roundedSupportMoment = [](float m, int) { return m; };
+    // The section pieces are not set up here: every abscissa has the fixture's rectangle.
+    s.totalDepthAt = [this](float) { return sectionH; };
+    s.effectiveDepthAt = [this](float) { return sectionH - sectionD; };
+    s.sectionAt = [this](float) {
+        QuerAnStelle q;
+        q.kind = 1;
+        q.dims[0] = sectionB;
+        q.dims[1] = sectionH;
+        q.h = sectionH;
+        return q;
+    };
+    s.sectionAtPoint = [this](int, int) {
+        QuerAnStelle q;
+        q.kind = 1;
+        q.dims[0] = sectionB;
+        q.dims[1] = sectionH;
+        q.h = sectionH;
+        q.a = sectionB * sectionH;
+        return q;
+    };
 }
 
 DesignFixture::~DesignFixture() {
     CloseAllUnits();
     EndRunTempFolder(false);
     ResetSeams();
-    ResetPetroxgDesign();
+    ResetPetroxg();
     ResetRangeAtPoint();
 }
 
@@ -117,6 +137,9 @@ void DesignFixture::Beam(const std::vector<Span> &spans) {
 }
 
 void DesignFixture::WriteRecords(float b, float h, float d, float ac, int slab) {
+    sectionB = b;
+    sectionH = h;
+    sectionD = d;
     WriteTransferFile(
         [=](int, int, int &typ, Array1<float, 9> &q, float &hh, float &a, int &slabFlag, float &hz) {
             typ = 1;

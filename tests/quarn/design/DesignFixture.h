@@ -53,6 +53,7 @@ protected:
     std::vector<Line> lines;
     std::vector<std::pair<int, int>> blocks;
     std::string pendingFootnote;
+    float sectionB = 30.0f, sectionH = 60.0f, sectionD = 5.0f;
 };
 
 } // namespace designtest

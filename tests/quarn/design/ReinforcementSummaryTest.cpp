@@ -70,7 +70,7 @@ TEST_F(Summary, GestaffelteFeldbewehrung) {
         WriteRecords(30.0f, 60.0f, 5.0f, 1800.0f, c.slab);
         Moments(1, 2, 250.0f, 0.0f);
         blk::STEUERUNG.FELDBEWEHRUNGSTAFFELN = 1;
-        PetroxgDesign().BiegeCalc = FakeBending;
+        Petroxg().BiegeCalc = FakeBending;
         TRAVMBEM();
         EXPECT_FLOAT_EQ(Record(1, 1).asMindUnten, c.af) << c.slab;
         CloseAllUnits();
@@ -87,7 +87,7 @@ TEST_F(Summary, KragarmLinks) {
     int fixityCalls = 0;
     static int *calls;
     calls = &fixityCalls;
-    PetroxgDesign().BiegeCalc = [](const PXG_BiegeIn *in, PXG_BiegeOut *out) {
+    Petroxg().BiegeCalc = [](const PXG_BiegeIn *in, PXG_BiegeOut *out) {
         if (in->fyd == 500.0f)
             ++*calls;
         return FakeBending(in, out);
@@ -107,7 +107,7 @@ TEST_F(Summary, ProtokollSchalter) {
         lines.clear();
         SingleSpan();
         blk::STEUERUNG.PROTERFAS = p;
-        PetroxgDesign().BiegeCalc = FakeBending;
+        Petroxg().BiegeCalc = FakeBending;
         TRAVMBEM();
         const DesignPointRecord mid = Record(1, 3);
         if (p == 0) {

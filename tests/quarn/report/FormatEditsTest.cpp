@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -67,4 +68,15 @@ TEST(FormatEdits, FormatAlsText) {
     const std::vector<FormatItem> items{Literal("Beton   "), EditA(9), Literal(" E "), EditF(12, 1), EditI(3)};
     EXPECT_EQ(FormatText(items), "('Beton   ',A9,' E ',F12.1,I3)");
     EXPECT_EQ(FormatText(std::vector<FormatItem>{}), "()");
+}
+
+TEST(FormatEdits, FalscheArtMitSpurzeile) {
+    ::setenv("KEST_TRACE", "1", 1);
+    testing::internal::CaptureStderr();
+    const std::vector<FormatItem> items{EditI(3), Literal(" "), EditF(4, 1)};
+    const std::string out = FormatEdits(items, {"abc", 2.5}, 1102);
+    const std::string trace = testing::internal::GetCapturedStderr();
+    ::unsetenv("KEST_TRACE");
+    EXPECT_EQ(out, "***  2.5");
+    EXPECT_NE(trace.find("1102"), std::string::npos) << trace;
 }

@@ -1,0 +1,220 @@
+#include "quarn/analysis/CombinationValues.h"
+
+#include "quarn/analysis/SpanValues.h"
+#include "quarn/analysis/SupportTorsion.h"
+#include "quarn/frame/Blocks.h"
+#include "quarn/frame/Messages.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace quarn {
+
+namespace {
+
+// The factor of an entry by the selection text. A used position holding neither "1" nor "0" is a caller's fault.
+float Factor(std::string_view text, int lf, int m, int k) {
+    const auto &kt = blk::KOMBTAB;
+    const char c = lf >= 1 && static_cast<size_t>(lf) <= text.size() ? text[static_cast<size_t>(lf - 1)] : ' ';
+    if (c == '1')
+        return kt.GA_O(m, k);
+    if (c == '0')
+        return kt.GA_U(m, k);
+    throw std::logic_error("selection text without a factor for load case " + std::to_string(lf) + " in combination " +
+                           std::to_string(k));
+}
+
+float BySelection(int k, std::string_view text, const std::function<float(int)> &value) {
+    if (k < 1 || k > 1000) // no combination stored: no value
+        return 0.0f;
+    const auto &kt = blk::KOMBTAB;
+    float sum = 0.0f;
+    for (int m = 1; m <= kt.ANZ(k); ++m) {
+        const int lf = kt.LF(m, k);
+        sum += Factor(text, lf, m, k) * value(lf) * kt.KSI(m, k);
+    }
+    return sum;
+}
+
+bool Is(std::string_view text, std::string_view word) {
+    size_t n = text.size();
+    while (n > 0 && text[n - 1] == ' ')
+        --n;
+    return text.substr(0, n) == word;
+}
+
+// By the text, or "max" / "min" choosing the factor by the sign of each value.
+template <class F> float ByTextOrExtreme(int k, std::string_view text, F value) {
+    const auto &kt = blk::KOMBTAB;
+    if (k < 1 || k > 1000)
+        return 0.0f;
+    const bool max = Is(text, "max");
+    const bool min = !max && Is(text, "min");
+    if (!max && !min)
+        return BySelection(k, text, value);
+    float sum = 0.0f;
+    for (int m = 1; m <= kt.ANZ(k); ++m) {
+        const float v = value(kt.LF(m, k));
+        const bool upper = max ? v >= 0.0f : v <= 0.0f;
+        sum += (upper ? kt.GA_O(m, k) : kt.GA_U(m, k)) * v * kt.KSI(m, k);
+    }
+    return sum;
+}
+
+// The extreme over the combinations of one kind: per combination the largest (A) and the smallest (B) sum.
+float Extreme(int kind, int mode, FixedText<64> &text, int &k, const std::function<float(int)> &value) {
+    const auto &kt = blk::KOMBTAB;
+    float best = mode == 1 ? -9999990.0f : 9999990.0f;
+    for (int c = 1; c <= blk::EINWIRKUNG.NKOMB; ++c) {
+        if (kt.ART(c) != kind)
+            continue;
+        float a = 0.0f, b = 0.0f;
+        FixedText<64> ta(std::string(64, '0')), tb(std::string(64, '0'));
+        for (int m = 1; m <= kt.ANZ(c); ++m) {
+            const int lf = kt.LF(m, c);
+            const float v = value(lf);
+            const float psi = kt.KSI(m, c);
+            const bool positive = v >= 0.0f;
+            a += (positive ? kt.GA_O(m, c) : kt.GA_U(m, c)) * v * psi;
+            b += (positive ? kt.GA_U(m, c) : kt.GA_O(m, c)) * v * psi;
+            if (lf >= 1 && lf <= 64) {
+                ta(lf) = positive ? '1' : '0';
+                tb(lf) = positive ? '0' : '1';
+            }
+        }
+        if (mode == 1) {
+            if (a >= std::max(b, best)) {
+                best = a;
+                text = ta;
+                k = c;
+            } else if (b >= std::max(a, best)) {
+                best = b;
+                text = tb;
+                k = c;
+            }
+        } else {
+            if (a <= std::min(b, best)) {
+                best = a;
+                text = ta;
+                k = c;
+            }
+            if (b <= std::min(a, best)) {
+                best = b;
+                text = tb;
+                k = c;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+float CombineBySelection(int k, std::string_view text, const std::function<float(int lf)> &value) {
+    return BySelection(k, text, value);
+}
+
+float ExtremeOverKind(int kind, int mode, FixedText<64> &text, int &k, const std::function<float(int lf)> &value) {
+    return Extreme(kind, mode, text, k, value);
+}
+
+float SpanLength(int i) {
+    const auto &st = blk::STEUERUNG;
+    return st.XAUFL(st.IAUFL_R(i)) - st.XAUFL(st.IAUFL_L(i));
+}
+
+float KOMBMBL(int s, std::string_view text, int k) {
+    return BySelection(k, text, [s](int lf) { return s >= 2 ? blk::SCHNITTWERTE.MLFE(s - 1, lf) : 0.0f; });
+}
+
+float KOMBMBR(int s, std::string_view text, int k) {
+    return BySelection(k, text,
+                       [s](int lf) { return s <= blk::STEUERUNG.NFELD ? blk::SCHNITTWERTE.MLFA(s, lf) : 0.0f; });
+}
+
+float KOMBAUFZ(int s, std::string_view text, int k) {
+    return BySelection(k, text, [s](int lf) { return blk::SCHNITTWERTE.ALF(s, lf); });
+}
+
+float KOMBMX(int i, int n, std::string_view text, int k) {
+    const auto &sw = blk::SCHNITTWERTE;
+    const float l = SpanLength(i), x = sw.XPKT(i, n);
+    return ByTextOrExtreme(k, text, [&](int lf) { return FELDMX(i, lf, sw.MLFA(i, lf), sw.MLFE(i, lf), l, x); });
+}
+
+float KOMBQX(int i, int n, std::string_view text, int k) {
+    const auto &sw = blk::SCHNITTWERTE;
+    const float l = SpanLength(i), x = sw.XPKT(i, n);
+    return ByTextOrExtreme(k, text, [&](int lf) { return FELDQX(i, lf, sw.QLFA(i, lf), sw.QLFE(i, lf), l, x); });
+}
+
+float MX_LFK(int i, float x, int kind, int mode, FixedText<64> &text, int &k) {
+    const auto &sw = blk::SCHNITTWERTE;
+    const float l = SpanLength(i);
+    return Extreme(kind, mode, text, k, [&](int lf) { return FELDMX(i, lf, sw.MLFA(i, lf), sw.MLFE(i, lf), l, x); });
+}
+
+float QX_LFK(int i, float x, int kind, int mode, FixedText<64> &text, int &k) {
+    const auto &sw = blk::SCHNITTWERTE;
+    const float l = SpanLength(i);
+    return Extreme(kind, mode, text, k, [&](int lf) { return FELDQX(i, lf, sw.QLFA(i, lf), sw.QLFE(i, lf), l, x); });
+}
+
+void FINDE_KOMB_I1(int m, int64_t j, std::span<uint8_t> pattern) {
+    const uint64_t bits = static_cast<uint64_t>(j - 1);
+    for (int p = 1; p <= m && static_cast<size_t>(p) <= pattern.size(); ++p) {
+        const int shift = m - p;
+        const bool one = shift < 64 && ((bits >> shift) & 1u) != 0;
+        pattern[static_cast<size_t>(p - 1)] = one ? 0 : 1;
+    }
+}
+
+int IFINDNEXTSCHNITTGRKOMB(int64_t v, int i, int n, int flag, int highestKind, float &M, float &V, float &zero,
+                           float &T, int &k, FixedText<64> &text) {
+    const auto &kt = blk::KOMBTAB;
+    M = V = zero = T = 0.0f;
+    int64_t before = 0;
+    int found = 0;
+    for (int c = 1; c <= blk::EINWIRKUNG.NKOMB && found == 0; ++c) {
+        if (kt.ART(c) > highestKind)
+            continue;
+        const int m = std::clamp(kt.ANZ(c), 0, 42);
+        const int64_t count = int64_t{1} << m;
+        if (v > before && v <= before + count)
+            found = c;
+        else
+            before += count;
+    }
+    if (found == 0)
+        return 1;
+    const int m = std::clamp(kt.ANZ(found), 0, 42);
+    std::vector<uint8_t> pattern(static_cast<size_t>(m));
+    FINDE_KOMB_I1(m, v - before, pattern);
+    for (int p = 1; p <= m; ++p) {
+        const int lf = kt.LF(p, found);
+        if (lf >= 1 && lf <= 64)
+            text(lf) = pattern[static_cast<size_t>(p - 1)] ? '1' : '0';
+    }
+    M = KOMBMX(i, n, text.View(), found);
+    T = KOMBMTX(i, n, text.View(), found);
+    V = KOMBQX(i, n, text.View(), found);
+    if (flag == 1) {
+        const float a = blk::SCHNITTWERTE.MMAXU(i, n), b = blk::SCHNITTWERTE.MMINU(i, n);
+        M = std::fabs(b) > std::fabs(a) ? b : a;
+    }
+    k = found;
+    return 0;
+}
+
+float KOMBMG(int i, int n) {
+    const auto &sw = blk::SCHNITTWERTE;
+    const float l = SpanLength(i), x = sw.XPKT(i, n);
+    float sum = 0.0f;
+    for (int lf = 1; lf <= 42; ++lf)
+        if ((blk::EINWIRKUNG.LFART(lf) & 0xFF) == 'G')
+            sum += FELDMX(i, lf, sw.MLFA(i, lf), sw.MLFE(i, lf), l, x);
+    return blk::NACHWEISE.GAMMA_G_UNGUENSTIG * sum;
+}
+
+} // namespace quarn

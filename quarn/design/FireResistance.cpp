@@ -1,0 +1,440 @@
+#include "quarn/design/FireResistance.h"
+
+#include "quarn/analysis/Helpers.h"
+#include "quarn/design/DesignSeams.h"
+#include "quarn/design/LibraryBinding.h"
+#include "quarn/design/SupportMoments.h"
+#include "quarn/frame/Blocks.h"
+#include "quarn/frame/FileUnits.h"
+#include "quarn/report/UserText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace quarn {
+namespace {
+
+constexpr int kBlock = 2201; // line n is 2200 + n
+constexpr float kStep = 0.1f;
+
+int Line(int n) {
+    return kBlock - 1 + n;
+}
+
+float &SideAs(DesignPointRecord &rec, int side) {
+    return side == 1 ? rec.asUnten : rec.asOben;
+}
+
+// Linear interpolation in a table of ascending abscissae; below the first and above the last the end values.
+float Interpolate(const float *xs, const float *ys, int n, float x) {
+    if (x <= xs[0])
+        return ys[0];
+    if (x >= xs[n - 1])
+        return ys[n - 1];
+    for (int r = 0; r + 1 < n; ++r) {
+        if (xs[r] <= x && x <= xs[r + 1]) {
+            if (xs[r + 1] - xs[r] <= 0.0f)
+                return ys[r + 1];
+            return ys[r] + (ys[r + 1] - ys[r]) * (x - xs[r]) / (xs[r + 1] - xs[r]);
+        }
+    }
+    return ys[n - 1];
+}
+
+// DIN 4102-22, table of beams: minimum axis distance u by web width, per class (columns F 30-A .. F 180-A).
+constexpr float kDetB[5][4] = {{8, 12, 16, 20}, {12, 16, 20, 30}, {15, 20, 25, 40}, {20, 24, 30, 50}, {24, 30, 40, 60}};
+constexpr float kDetU[5][4] = {{2.5f, 1.5f, 1.0f, 1.0f},
+                               {4.0f, 3.5f, 3.0f, 2.5f},
+                               {5.5f, 4.5f, 4.0f, 3.5f},
+                               {6.5f, 5.5f, 5.0f, 4.5f},
+                               {8.0f, 7.0f, 6.5f, 6.0f}};
+constexpr float kIndB[5][2] = {{8, 16}, {12, 20}, {15, 25}, {22, 30}, {40, 40}};
+constexpr float kIndU[5][2] = {{1.0f, 1.0f}, {2.5f, 1.0f}, {3.5f, 2.5f}, {4.5f, 3.5f}, {6.0f, 5.0f}};
+constexpr float kSlabU[5] = {1.0f, 2.5f, 3.5f, 4.5f, 6.0f};
+
+int FireClass() {
+    return std::clamp(blk::EXPOBRAND.BRANDKLASSE, 1, 5);
+}
+
+// What a side must carry in the fire situation: its fire moment and the reinforcement that moment requires. The
+// requirement does not depend on the provided reinforcement, so it is designed once per check.
+struct Demand {
+    float mFi = 0.0f;
+    bool moment = false;
+    float aReq = 0.0f;
+};
+
+Demand SideDemand(int span, int point, int side, const DesignPointRecord &rec) {
+    Demand d;
+    d.mFi = CALCBRANDM(span, point, side);
+    if ((side == 1 && d.mFi < 0.0f) || (side == 2 && d.mFi > 0.0f))
+        d.mFi = 0.0f;
+    d.moment = side == 1 ? d.mFi > 0.0f : d.mFi < 0.0f;
+    if (!d.moment)
+        return d;
+    const auto &qm = blk::QUERMATE;
+    float xdMax = 0.0f;
+    if ((blk::STEUERUNG.DRUCKZONENBEGRENZUNG & 1) != 0)
+        xdMax = qm.FCK <= 35.0f ? 0.45f : 0.35f;
+    // Fire situation: fcd = fck / gamma_c of the accidental combination, fyd = fyk.
+    const float fcd = qm.GAMMA_CA > 0.0f ? qm.FCK / qm.GAMMA_CA : 0.0f;
+    const BiegeCalcDaten in = BendingRecord(rec, 3, d.mFi, fcd, qm.FYK, xdMax);
+    BiegeCalcErgebnis out{};
+    BEMEMBEMX(in, out);
+    d.aReq = side == 1 ? out.As_u : out.As_o;
+    return d;
+}
+
+// Steel utilisation A_req / A_prov; a side with a fire moment and (almost) no reinforcement is fully utilised.
+float Utilisation(const Demand &d, DesignPointRecord &rec, int side) {
+    if (!d.moment)
+        return 0.0f;
+    const float aProv = SideAs(rec, side);
+    return aProv > 0.28f ? d.aReq / aProv : 1.0f;
+}
+
+// Reduction of the tabulated values by the critical temperature above 500 °C (DIN 4102-22, 3.13.2): 1 cm per
+// 100 K.
+float TemperatureReduction(float u, float &critT) {
+    critT = std::max(CALCCRITT(u), 500.0f);
+    return (critT - 500.0f) * 0.01f;
+}
+
+// One step up of the side's reinforcement; false when the total passes 8 % of the gross area.
+bool Raise(DesignPointRecord &rec, int side) {
+    SideAs(rec, side) += kStep;
+    return rec.asOben + rec.asUnten <= 0.08f * rec.ac;
+}
+
+float ConcreteUtilisation(int span, int point, const DesignPointRecord &rec, int side, float &mFi) {
+    const auto &qm = blk::QUERMATE;
+    const float b = WebWidth(rec);
+    const float hd = Seams().totalDepthAt(blk::STEUERUNG.XAUFL(blk::STEUERUNG.IAUFL_L(span)) + rec.x);
+    mFi = CALCBRANDM(span, point, side);
+    if ((side == 1 && mFi < 0.0f) || (side == 2 && mFi > 0.0f))
+        mFi = 0.0f;
+    const float f = qm.FCK * 0.1f;
+    const float fd = qm.GAMMA_CA > 0.0f ? f * 0.85f / qm.GAMMA_CA : 0.0f;
+    const float denominator = hd * b * hd * fd;
+    const float mu = denominator > 0.0f ? std::fabs(mFi) * 100.0f / denominator : 0.0f;
+    return f * mu;
+}
+
+} // namespace
+
+float CALCCRITT(float &u) {
+    u = std::min(std::fabs(u), 1.0f);
+    if (u <= 0.1f)
+        return 1200.0f - 5000.0f * u;
+    return 700.0f - 355.55557f * (u - 0.1f);
+}
+
+float CALCERSATZDICKE_INFOLGEPUTZ() {
+    const auto &eb = blk::EXPOBRAND;
+    if (eb.INDEXPUTZ < 1 || eb.INDEXPUTZ > 4)
+        return 0.0f;
+    // DIN 4102-4, plaster replacing concrete: thickness divisor by plaster kind, larger for lightweight concrete.
+    constexpr float divisor[4] = {15.0f, 10.0f, 8.0f, 5.0f};
+    constexpr float divisorL[4] = {18.0f, 12.0f, 10.0f, 6.0f};
+    constexpr float tMax[4] = {20.0f, 25.0f, 25.0f, 30.0f};
+    const int k = eb.INDEXPUTZ - 1;
+    const float dv = blk::QUERMATE.BETONKAT(1) == 'L' ? divisorL[k] : divisor[k];
+    return std::min(eb.DPUTZ, tMax[k]) / dv;
+}
+
+bool ISTSTATISCHBESTIMMT() {
+    const auto &st = blk::STEUERUNG;
+    if (st.NFELD != 1)
+        return false;
+    return KRAGARM(1) || (std::fabs(st.CMY(1)) <= 0.01f && std::fabs(st.CMY(2)) <= 0.01f);
+}
+
+float CALCMINDESTU(bool determinate, int kind, float b, float &uLow) {
+    const int k = FireClass() - 1;
+    // Slabs take the F 30-A slab value as their lower bound, as the other rows take their F 30-A column.
+    if (kind == 1 && b >= 99.0f) {
+        uLow = kSlabU[0];
+        return kSlabU[k];
+    }
+    if (determinate) {
+        uLow = Interpolate(kDetB[0], kDetU[0], 4, b);
+        return Interpolate(kDetB[k], kDetU[k], 4, b);
+    }
+    uLow = Interpolate(kIndB[0], kIndU[0], 2, b);
+    if (kIndB[k][0] == kIndB[k][1])
+        return b <= kIndB[k][0] ? kIndU[k][0] : kIndU[k][1];
+    return Interpolate(kIndB[k], kIndU[k], 2, b);
+}
+
+int CALCBRANDMINDESTQUERSCHNITT(const DesignPointRecord &rec, float &bT, float &tT, float &dT, float &hT, float &aT) {
+    constexpr float bInd[5] = {11, 12, 17, 24, 40};
+    constexpr float bDet[5] = {9, 12, 15, 16, 24};
+    constexpr float dDet2[5] = {8, 9, 10, 12, 14};
+    constexpr float dDet34[5] = {8, 12, 15, 20, 24};
+    constexpr float tDet34[5] = {8, 9, 10, 12, 14};
+    const int k = FireClass() - 1;
+    const bool determinate = ISTSTATISCHBESTIMMT();
+    const int kind = rec.querArt;
+    if (kind == 1)
+        bT = determinate ? bDet[k] : bInd[k];
+    if (determinate && kind == 2)
+        dT = dDet2[k];
+    if (determinate && (kind == 3 || kind == 4)) {
+        dT = dDet34[k];
+        tT = tDet34[k];
+    }
+    if (blk::EXPOBRAND.BRANDSEITEN == 4) {
+        hT = bT;
+        if (kind == 1 || kind == 5)
+            aT = 2.0f * bT * bT;
+    }
+    return 0;
+}
+
+float CALCMAXUE(const DesignPointRecord &rec) {
+    float bT = 0.0f, tT = 0.0f, dT = 0.0f, hT = 0.0f, aT = 0.0f;
+    CALCBRANDMINDESTQUERSCHNITT(rec, bT, tT, dT, hT, aT);
+    constexpr float xs[6] = {9, 10, 11, 12, 13, 14};
+    const int fck = static_cast<int>(std::lround(blk::QUERMATE.FCK));
+    const float *ys = nullptr;
+    int n = 0;
+    static constexpr float y12[3] = {1.8f, 2.5f, 5.1f};
+    static constexpr float y20[4] = {2.1f, 2.7f, 4.3f, 8.5f};
+    static constexpr float y30[4] = {2.7f, 3.9f, 5.1f, 11.0f};
+    static constexpr float y35[5] = {1.5f, 3.1f, 4.6f, 6.1f, 12.6f};
+    static constexpr float y45[6] = {0.8f, 1.8f, 3.6f, 5.1f, 6.8f, 14.6f};
+    if (std::fabs(blk::QUERMATE.FCK - static_cast<float>(fck)) > 0.001f)
+        return 0.0f;
+    switch (fck) {
+    case 12:
+    case 16:
+        ys = y12, n = 3;
+        break;
+    case 20:
+    case 25:
+        ys = y20, n = 4;
+        break;
+    case 30:
+        ys = y30, n = 4;
+        break;
+    case 35:
+    case 40:
+        ys = y35, n = 5;
+        break;
+    case 45:
+    case 50:
+        ys = y45, n = 6;
+        break;
+    default:
+        return 0.0f;
+    }
+    if (bT > xs[n - 1])
+        return 9999999.0f;
+    return Interpolate(xs, ys, n, bT);
+}
+
+float CALCBRANDM(int span, int point, int side) {
+    const auto &kt = blk::KOMBTAB;
+    const auto &ew = blk::EINWIRKUNG;
+    float m = 0.0f;
+    for (int c = 1; c <= 1000; ++c) {
+        if (kt.ART(c) != 2)
+            continue;
+        bool fire = false;
+        for (int e = 1; e <= std::min(kt.ANZ(c), 42) && !fire; ++e) {
+            const int lf = kt.LF(e, c);
+            if (lf < 1 || lf > 64)
+                continue;
+            const int action = ew.LFEINW(lf);
+            fire = action >= 1 && action <= 20 && ew.BRAND(action) == 1;
+        }
+        if (!fire)
+            continue;
+        const float mMax = Seams().combinationMoment(span, point, "max", c);
+        const float mMin = Seams().combinationMoment(span, point, "min", c);
+        if (side == 1 && mMax > 0.0f)
+            m = std::max(m, mMax);
+        if (side == 2 && mMin < 0.0f)
+            m = std::min(m, mMin);
+    }
+    return m;
+}
+
+int IBRANDCHECKQUERSCHNITT(int span, int point, int side, DesignPointRecord &rec, float &bMin, float &hMin, float &tMin,
+                           float &dMin) {
+    float bT = 0.0f, tT = 0.0f, dT = 0.0f, hT = 0.0f, aT = 0.0f;
+    const float dp = CALCERSATZDICKE_INFOLGEPUTZ();
+    CALCBRANDMINDESTQUERSCHNITT(rec, bT, tT, dT, hT, aT);
+    const Demand demand = SideDemand(span, point, side, rec);
+    const float *q = rec.querWerte;
+    for (int k = 1;; ++k) {
+        if (k > 1 && !Raise(rec, side))
+            return 2;
+        float critT = 0.0f;
+        const float delta = TemperatureReduction(Utilisation(demand, rec, side), critT);
+        bMin = std::max(bT - dp - delta, 8.0f);
+        hMin = std::max(hT - dp - delta, 8.0f);
+        tMin = std::max(tT - dp - delta, 8.0f);
+        dMin = std::max(dT - dp - delta, 8.0f);
+        bool met = false;
+        switch (rec.querArt) {
+        case 1:
+        case 5:
+            met = bMin <= q[0] && hMin <= q[1];
+            break;
+        case 2:
+            met = dMin <= q[1];
+            break;
+        case 3:
+            met = dMin <= std::min(q[4], q[6]);
+            break;
+        case 4:
+            met = dMin <= std::min(q[1], q[6]) && tMin <= q[3];
+            break;
+        default:
+            break;
+        }
+        if (met)
+            return k > 1 ? 1 : 0;
+        // Without a fire moment the steel cannot change the critical temperature: raising would only fill the
+        // record up to 8 % of the gross area.
+        if (!demand.moment)
+            return 2;
+    }
+}
+
+int IBRANDCHECKABSTAND(int span, int point, int side, DesignPointRecord &rec, float &mFi, float &critT, float &uMin) {
+    const float b = WebWidth(rec);
+    const float dp = CALCERSATZDICKE_INFOLGEPUTZ();
+    float uLow = 0.0f;
+    const float u0 = CALCMINDESTU(ISTSTATISCHBESTIMMT(), rec.querArt, b, uLow);
+    const float c = side == 1 ? rec.d1 : rec.d2;
+    const Demand demand = SideDemand(span, point, side, rec);
+    mFi = demand.mFi;
+    for (int k = 1;; ++k) {
+        if (k > 1 && !Raise(rec, side))
+            return 2;
+        const float delta = TemperatureReduction(Utilisation(demand, rec, side), critT);
+        uMin = std::max(u0 - delta - dp, uLow);
+        if (uMin < c) {
+            uMin = std::max(uMin, 0.0f);
+            return k > 1 ? 1 : 0;
+        }
+        if (!demand.moment)
+            return 2;
+    }
+}
+
+int IBRANDCHECKDRUCKZONE(int span, int point, int side, DesignPointRecord &rec, float &mFi, float &value,
+                         float &limit) {
+    limit = CALCMAXUE(rec);
+    value = ConcreteUtilisation(span, point, rec, side, mFi);
+    return limit < value ? 2 : 0;
+}
+
+int TRAVBRAND() {
+    const auto &st = blk::STEUERUNG;
+    const auto &eb = blk::EXPOBRAND;
+    if (st.PROTBRANDNACHWEIS == 0)
+        return 0;
+    WriteUnitLine(st.IULIST, "");
+    WriteUnitLine(st.IULIST, " Brandschutz");
+    WriteUnitLine(st.IULIST, " -----------");
+    WriteUnitLine(st.IULIST, "  i  j      x OKQu OKQo OKUu OKUo OKD    Mfiu    Mfio     Tu     To    Asu    Aso "
+                             "uMinu uMino  bMin  tMin  hMin  dMin     ue  ueMax");
+
+    const bool report = DesignReportOn();
+    if (report) {
+        DesignLoadBlock(kBlock, 30);
+        DesignLine(Line(1), {});
+        DesignLine(Line(1 + FireClass()), {});
+        DesignLine(Line(7), {eb.BRANDSEITEN});
+        if (eb.INDEXPUTZ > 0 && eb.DPUTZ > 0.0f)
+            DesignLine(Line(8), {eb.DPUTZ, ProtectUserText(eb.PUTZNAME.Trimmed())});
+        DesignLine(Line(10), {});
+        DesignLine(Line(15), {});
+        DesignLine(Line(16), {});
+    }
+
+    bool raised = false, sectionFailed = false, axisFailed = false, zoneFailed = false;
+    for (int i = 1; i <= st.NFELD; ++i) {
+        int rows = 0;
+        for (int j = 1; j <= blk::SCHNITTWERTE.NPKT(i); ++j) {
+            const int q = blk::QUERMATE.IPERM(i, j);
+            const int record = st.IPKT1(i) + j - 1;
+            DesignPointRecord rec = ReadTransferRecord(record);
+
+            float b[2] = {}, h[2] = {}, t[2] = {}, d[2] = {};
+            float mFi[2] = {}, critT[2] = {}, uMin[2] = {};
+            float mZone[2] = {}, ue[2] = {}, ueMax[2] = {};
+            const int r1 = IBRANDCHECKQUERSCHNITT(i, q, 1, rec, b[0], h[0], t[0], d[0]);
+            const int r2 = IBRANDCHECKQUERSCHNITT(i, q, 2, rec, b[1], h[1], t[1], d[1]);
+            const int r3 = IBRANDCHECKABSTAND(i, q, 1, rec, mFi[0], critT[0], uMin[0]);
+            const int r4 = IBRANDCHECKABSTAND(i, q, 2, rec, mFi[1], critT[1], uMin[1]);
+            const int r5 = IBRANDCHECKDRUCKZONE(i, q, 1, rec, mZone[0], ue[0], ueMax[0]);
+            const int r6 = IBRANDCHECKDRUCKZONE(i, q, 2, rec, mZone[1], ue[1], ueMax[1]);
+            raised = raised || std::max({r1, r2, r3, r4}) > 0;
+            sectionFailed = sectionFailed || std::max(r1, r2) == 2;
+            axisFailed = axisFailed || std::max(r3, r4) == 2;
+            zoneFailed = zoneFailed || std::max(r5, r6) == 2;
+            WriteTransferRecord(record, rec);
+
+            // The governing side of the axis distance: the worse status, else the larger u_min (side 2 on a tie of
+            // status with a larger u_min).
+            int g = 0;
+            if (r3 > r4)
+                g = 0;
+            else if (r4 > r3)
+                g = 1;
+            else
+                g = uMin[1] > uMin[0] ? 1 : 0;
+            float zone = 0.0f;
+            if (r5 > r6)
+                zone = ue[0];
+            else if (r6 > r5)
+                zone = ue[1];
+            else
+                zone = std::max(ue[0], ue[1]);
+
+            if (report && rec.kenn[1] == '1') {
+                ++rows;
+                char spanText[16] = "  ";
+                if (rows == 1)
+                    std::snprintf(spanText, sizeof spanText, "%2d", i);
+                DesignLine(Line(17),
+                           {std::string_view(spanText), rec.x, mFi[g], critT[g], uMin[g], std::max(b[0], b[1]),
+                            std::max(h[0], h[1]), std::max(t[0], t[1]), std::max(d[0], d[1]), zone,
+                            g == 0 ? rec.asUnten : rec.asOben, g == 0 ? "u" : "o"});
+            }
+            char line[320];
+            std::snprintf(line, sizeof line,
+                          "%3d%3d%7.3f%5d%5d%5d%5d%4d%8.2f%8.2f%7.1f%7.1f%7.2f%7.2f%6.2f%6.2f%6.2f%6.2f%6.2f%6.2f%7.3f"
+                          "%7.3f",
+                          i, j, rec.x, r1, r2, r3, r4, 0, mFi[0], mFi[1], critT[0], critT[1], rec.asUnten, rec.asOben,
+                          uMin[0], uMin[1], std::max(b[0], b[1]), std::max(t[0], t[1]), std::max(h[0], h[1]),
+                          std::max(d[0], d[1]), zone, std::max(ueMax[0], ueMax[1]));
+            WriteUnitLine(st.IULIST, line);
+        }
+    }
+    if (report) {
+        DesignEndTable();
+        DesignLine(Line(20), {});
+        if (raised)
+            DesignLine(Line(21), {});
+        if (sectionFailed)
+            DesignLine(Line(22), {});
+        if (axisFailed)
+            DesignLine(Line(23), {});
+        if (zoneFailed)
+            DesignLine(Line(24), {});
+        if (!sectionFailed && !axisFailed && !zoneFailed)
+            DesignLine(Line(25), {});
+    }
+    WriteUnitLine(st.IULIST, "");
+    WriteUnitLine(st.IULIST, "");
+    return 0;
+}
+
+} // namespace quarn

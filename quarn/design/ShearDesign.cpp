@@ -1,0 +1,484 @@
+#include "quarn/design/ShearDesign.h"
+
+#include "quarn/analysis/Helpers.h"
+#include "quarn/analysis/SectionValues.h"
+#include "quarn/design/DesignSeams.h"
+#include "quarn/design/LibraryBinding.h"
+#include "quarn/design/SupportMoments.h"
+#include "quarn/frame/Blocks.h"
+#include "quarn/frame/FileUnits.h"
+#include "quarn/frame/HostEnvironment.h"
+#include "quarn/frame/Messages.h"
+#include "quarn/frame/Utilities.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace quarn {
+namespace {
+
+constexpr int kBlock = 331; // line n is 330 + n
+constexpr int kExactLimit = 10000;
+
+int Line(int n) {
+    return kBlock - 1 + n;
+}
+
+struct Variant {
+    int k = 0;
+    float v = 0.0f, t = 0.0f;
+    float vrdct = 0.0f, vrdmax = 0.0f, third = 0.0f;
+    float asw = 0.0f, aswMin = 0.0f, asl = 0.0f, vers = 0.0f, smaxl = 0.0f, spare = 0.0f, theta = 0.0f;
+    int status = 0, sectionStatus = 0, last = 0;
+};
+
+// A span's point loads grouped by abscissa: per group its abscissa and γ · P · ξ summed for combination k.
+struct LoadGroup {
+    float x = 0.0f;
+    float f = 0.0f;
+};
+
+std::vector<LoadGroup> PointLoadGroups(int span, int k, std::string_view text) {
+    std::vector<LoadGroup> groups;
+    const int n = std::min(blk::SCHNITTWERTE.NEINZ(span), 30);
+    std::vector<bool> used(static_cast<size_t>(n) + 1, false);
+    for (int i = 1; i <= n; ++i) {
+        const auto &opener = blk::FELDLAST.EINZLAST(span, i);
+        if (used[static_cast<size_t>(i)] || opener.P <= 0.001f || opener.LF > 42)
+            continue;
+        LoadGroup g;
+        g.x = opener.A;
+        for (int j = 1; j <= n; ++j) {
+            const auto &load = blk::FELDLAST.EINZLAST(span, j);
+            if (used[static_cast<size_t>(j)] || !CIRCA(load.A, g.x) || load.LF <= 0 ||
+                std::max(load.P, 0.0f) <= 0.0001f)
+                continue;
+            used[static_cast<size_t>(j)] = true;
+            if (k < 1 || text.empty())
+                continue;
+            float ksi = 0.0f;
+            FINDE_KSI(k, load.LF, ksi);
+            // The factors of the load case's action (FINDE_GAMMA is defined over actions).
+            float gSup = 1.0f, gInf = 1.0f;
+            if (load.LF <= 64)
+                FINDE_GAMMA(blk::EINWIRKUNG.LFEINW(load.LF), gSup, gInf);
+            const size_t pos = static_cast<size_t>(load.LF - 1);
+            const float gamma = pos < text.size() && text[pos] == '0' ? gInf : gSup;
+            g.f += gamma * load.P * ksi;
+        }
+        groups.push_back(g);
+    }
+    return groups;
+}
+
+float PointAbscissa(int span, int point) {
+    return point > 0 ? blk::SCHNITTWERTE.XPKT(span, point) : 0.0f;
+}
+
+std::string Message(int n) {
+    return Padded(TrimRight(LoadModuleString(Line(n), 72)), 72);
+}
+
+} // namespace
+
+float MinimumLinkRatio(float fck) {
+    constexpr float limits[13] = {12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80};
+    constexpr float ratios[14] = {0.51f, 0.61f, 0.71f, 0.83f, 0.93f, 1.02f, 1.12f,
+                                  1.21f, 1.31f, 1.34f, 1.41f, 1.47f, 1.54f, 1.66f};
+    for (int i = 0; i < 13; ++i)
+        if (fck <= limits[i])
+            return ratios[i];
+    return ratios[13];
+}
+
+int SUCHE_EINZELLAST(int span, int point, int k, std::string_view text, float aL, float aR, float &dV, float &a) {
+    dV = 0.0f;
+    a = 0.0f;
+    const auto &st = blk::STEUERUNG;
+    const float x = blk::SCHNITTWERTE.XPKT(span, point);
+    if (!(x <= aL || x >= aR) || k < 1 || k > 1000)
+        return 0;
+    const float l = st.XAUFL(span + 1) - st.XAUFL(span);
+    const std::vector<LoadGroup> groups = PointLoadGroups(span, k, text);
+    float pL = 9999.9f, pR = -9999.9f, fL = 0.0f, fR = 0.0f;
+    for (const LoadGroup &g : groups) {
+        if (g.x < aL && g.x > x && g.x < pL)
+            pL = g.x;
+        if (g.x > aR && g.x < x && g.x > pR)
+            pR = g.x;
+    }
+    for (const LoadGroup &g : groups) {
+        if (g.x == pL)
+            fL += g.f;
+        if (g.x == pR)
+            fR += g.f;
+    }
+    if (std::fabs(pL) > l)
+        pL = 0.0f;
+    if (pR > l)
+        pR = l;
+    float dVL = 0.0f, aLeft = 0.0f, dVR = 0.0f, aRight = 0.0f;
+    // DIN 1045-1, 10.3.2 (1): a point load within 2d of the support face is carried partly by the strut.
+    if (x < pL && l > 0.0f) {
+        dVL = (l - pL) * fL / l;
+        aLeft = pL - st.BHALBL(span);
+    }
+    if (x > pR && l > 0.0f) {
+        dVR = pR * fR / l;
+        aRight = (l - pR) - st.BHALBR(span);
+    }
+    if (st.IARTL(span) == 3)
+        dVL = 0.0f;
+    if (st.IARTR(span) == 3)
+        dVR = 0.0f;
+    if (std::fabs(dVR) > std::fabs(dVL)) {
+        dV = dVR;
+        a = aRight;
+    } else {
+        dV = dVL;
+        a = aLeft;
+    }
+    return 0;
+}
+
+int ICHECKOBEINZELLASTVORSCHUBRAND(int span, float x, float, float, float xFaceL, float xFaceR) {
+    if (!(x <= xFaceL || x >= xFaceR))
+        return 0;
+    for (const LoadGroup &g : PointLoadGroups(span, 0, {})) {
+        if (g.x < xFaceL && x < xFaceL)
+            return 1;
+        if (g.x > xFaceR && x > xFaceR)
+            return 1;
+    }
+    return 0;
+}
+
+int TRAVQBEM() {
+    auto &st = blk::STEUERUNG;
+    auto &qm = blk::QUERMATE;
+    const auto &kt = blk::KOMBTAB;
+    const int code = blk::LASTSTEU.NORMVAR == 3 ? 5 : 3;
+
+    // 1. Sign variants of the ultimate combinations; above the bound only the four envelopes.
+    double variants = 0.0;
+    const int nComb = std::clamp(blk::EINWIRKUNG.NKOMB, 0, 1000);
+    for (int k = 1; k <= nComb; ++k)
+        if (kt.ART(k) == 1 || kt.ART(k) == 2)
+            variants += std::ldexp(1.0, std::clamp(kt.ANZ(k), 0, 60));
+    const double exactCapacity = 3.0 * variants + 6.0;
+    const bool envelope = exactCapacity > kExactLimit;
+    const int capacity = envelope ? 4 : static_cast<int>(exactCapacity);
+
+    // 2. Minimum link ratio and the shear method.
+    const float rhoMin = MinimumLinkRatio(qm.FCK) * 0.001f;
+    st.SCHUBOPTA = 1;
+    bool anyLinks = false, firstMessage = false;
+    int lastPrintedSpan = 0;
+
+    const bool report = DesignReportOn() && st.PROTSCHUB != 0;
+    if (report) {
+        DesignLoadBlock(kBlock, 20);
+        DesignLine(Line(1), {});
+        DesignLine(Line(5), {});
+        DesignLine(Line(6), {});
+        DesignLine(Line(7), {});
+    }
+
+    SchubCalcDaten in{};
+    for (int i = 1; i <= st.NFELD; ++i) {
+        const float xl = st.XAUFL(st.IAUFL_L(i));
+        const float l = st.XAUFL(i + 1) - st.XAUFL(i);
+        const float hL = Seams().effectiveDepthAt(xl + 0.01f), hR = Seams().effectiveDepthAt(xl + l - 0.01f);
+        // 2d zones beside the supports, DIN 1045-1, 10.3.2 (1).
+        float aL = 0.02f * hL + st.BHALBL(i);
+        float aR = l - st.BHALBR(i) - 0.02f * hR;
+        if (st.IARTL(i) == 0)
+            aL = 0.0f;
+        if (st.IARTR(i) == 0)
+            aR = l;
+        // Shear sections (kinds 5 and 6); a span end without one takes its support axis.
+        const int faceL = SupportPointInSpan(i, 5, i), faceR = SupportPointInSpan(i + 1, 6, i);
+        const float xFaceL = faceL > 0 ? PointAbscissa(i, faceL) : 0.0f;
+        const float xFaceR = faceR > 0 ? PointAbscissa(i, faceR) : l;
+        const int refL = SupportPointInSpan(i, 4, i), refR = SupportPointInSpan(i + 1, 1, i);
+        const int n = blk::SCHNITTWERTE.NPKT(i);
+        if (n < 1)
+            continue;
+        const QuerAnStelle endL = Seams().sectionAt(xl + blk::SCHNITTWERTE.XPKT(i, qm.IPERM(i, 1)) + 0.01f);
+        const QuerAnStelle endR = Seams().sectionAt(xl + blk::SCHNITTWERTE.XPKT(i, qm.IPERM(i, n)) - 0.01f);
+
+        for (int j = 1; j <= n; ++j) {
+            const int q = qm.IPERM(i, j);
+            const int record = st.IPKT1(i) + j - 1;
+            DesignPointRecord rec = ReadTransferRecord(record);
+            const float x = blk::SCHNITTWERTE.XPKT(i, q);
+            float d2r = 0.0f, d1r = 0.0f, as2 = 0.0f, as1 = 0.0f, z1 = 0.0f, z2 = 0.0f, angle = 0.0f;
+            int ranges = 0, mode = 0;
+            BEWE_IJ(i, j, d2r, d1r, as2, as1, ranges, z1, z2, mode, angle);
+            if (rec.zetaUnten <= 0.001f)
+                rec.zetaUnten = 1.0f;
+            if (rec.zetaOben <= 0.001f)
+                rec.zetaOben = 1.0f;
+            FixedText<10> label = blk::EXTREMWERTE.PKTART(i, q);
+
+            // 6. Section inputs.
+            // The library reads 1 as a slab and 2 as a flange: a beam (stored flag 2) passes 0.
+            int slab = 0;
+            if (rec.querArt == 1 &&
+                (static_cast<int>(rec.querWerte[4]) == 1 || rec.querWerte[1] * 5.0f <= rec.querWerte[0]))
+                slab = 1;
+            float webTop = 1.0f, webBottom = 1.0f;
+            if (rec.querArt == 2) {
+                if (rec.querWerte[0] < rec.querWerte[2])
+                    webBottom = 0.5f;
+                else
+                    webTop = 0.5f;
+            } else if (rec.querArt == 3) {
+                webBottom = 0.5f;
+            } else if (rec.querArt == 4) {
+                webTop = webBottom = 0.5f;
+            }
+            const float thetaOption = mode == 1 ? -1.0f : mode == 2 ? angle : 0.0f;
+            blk::LASTSTEU.IUMLAG = 0;
+
+            // 7. Variants.
+            std::vector<Variant> designed;
+            for (int slot = 1;; ++slot) {
+                float m = 0.0f, v = 0.0f, t = 0.0f;
+                int k = 0;
+                std::string text(64, ' ');
+                bool last = false, counted = true;
+                if (!envelope) {
+                    if (slot > capacity)
+                        MELDSTOP("zuviel Kombinationen beim Schubnachweis");
+                    if (Seams().nextVariant(slot, i, q, blk::LASTSTEU.IUMLAG, 2, m, v, t, k, text) == 1) {
+                        last = true;
+                        counted = false;
+                    }
+                } else {
+                    const int kind = slot <= 2 ? 1 : 2, extreme = slot % 2 == 1 ? 1 : 2;
+                    v = Seams().shearEnvelope(i, x, kind, extreme, text, k);
+                    m = Seams().combinationMoment(i, q, text, k);
+                    t = Seams().combinationTorsion(i, q, text, k);
+                    last = slot == 4;
+                }
+                float gc = 0.0f, gs = 0.0f;
+                int kk = k;
+                ERMITTLE_GAMMA(kk, 2, gc, gs);
+                if (std::fabs(v) < 0.0001f)
+                    v = 0.00001f;
+
+                // Shear at the support face for the strut check (DIN 1045-1, 10.3.2).
+                float vRef = 0.0f;
+                bool leftEnd = false;
+                if (x <= xFaceL + 0.001f) {
+                    if (refL > 0) {
+                        vRef = Seams().combinationShear(i, refL, text, kk);
+                        leftEnd = true;
+                    }
+                } else if (x >= xFaceR - 0.001f && refR > 0) {
+                    vRef = Seams().combinationShear(i, refR, text, kk);
+                }
+
+                float angleTop = 0.0f, angleBottom = 0.0f;
+                if (st.VERAENDERLICHEHOEHE == 1) {
+                    QUER_NEIG(i, q, angleTop, angleBottom);
+                    float dM = 0.0f;
+                    if (j < n)
+                        dM = std::fabs(Seams().combinationMoment(i, qm.IPERM(i, j + 1), text, kk)) - std::fabs(m);
+                    else if (j > 1)
+                        dM = std::fabs(m) - std::fabs(Seams().combinationMoment(i, qm.IPERM(i, j - 1), text, kk));
+                    for (float *a : {&angleTop, &angleBottom}) {
+                        const float magnitude = std::fabs(*a);
+                        *a = dM * *a < 0.0f ? -magnitude : magnitude;
+                        *a = std::clamp(*a, -18.4f, 18.4f);
+                    }
+                }
+
+                float dV = 0.0f, aNah = 0.0f;
+                SUCHE_EINZELLAST(i, q, kk, text, aL, aR, dV, aNah);
+                v = Seams().combinationShear(i, q, text, kk);
+                if (ICHECKOBEINZELLASTVORSCHUBRAND(i, x, aL, aR, xFaceL, xFaceR) == 0) {
+                    if (x < xFaceL && faceL > 0)
+                        v = std::fabs(Seams().combinationShear(i, faceL, text, kk));
+                    else if (x > xFaceR && faceR > 0)
+                        v = std::fabs(Seams().combinationShear(i, faceR, text, kk));
+                } else if (label(9) == '2') {
+                    label(3) = '1';
+                }
+                if (std::fabs(v) < 0.0001f)
+                    v = 0.00001f;
+                if (st.AUFLAGERNAHEEINZELLASTEN == 0)
+                    dV = 0.0f;
+
+                in.iNorm = code;
+                in.Ved = v;
+                in.Vnah = dV;
+                in.Ved2 = vRef;
+                in.aNah = aNah;
+                in.Ned = 0.0f;
+                in.Med = m;
+                in.Ted = t;
+                in.zeta = 0.0f;
+                in.art = qm.BETONKAT(1);
+                if (blk::LASTSTEU.NORMVAR == 3)
+                    in.tau_cd = qm.TAU;
+                in.rhow_min = rhoMin;
+                in.fck = qm.FCK;
+                in.fywk = qm.FYK_S;
+                in.gamma_c = gc;
+                in.gamma_s = gs;
+                in.iStaffel = st.FELDBEWEHRUNGSTAFFELN;
+                in.iBalken = slab;
+                in.typ = rec.querArt;
+                std::copy(std::begin(rec.querWerte), std::end(rec.querWerte), in.quer);
+                const QuerAnStelle &end = leftEnd ? endL : endR;
+                in.typ2 = end.kind;
+                std::copy(end.dims.begin(), end.dims.end(), in.quer2);
+                in.d1 = rec.d1;
+                in.d2 = rec.d2;
+                in.Asl_u = rec.asUnten;
+                in.Asl_o = rec.asOben;
+                in.AslSteg_u = rec.asUnten * webBottom;
+                in.AslSteg_o = rec.asOben * webTop;
+                in.GurtNeig_u = angleBottom;
+                in.GurtNeig_o = angleTop;
+                in.opt216 = 1;
+                in.alpha = 90.0f;
+                in.theta = thetaOption;
+                SchubCalcErgebnis out{};
+                BEMEQBEMX(in, out);
+
+                Variant var;
+                var.k = kk;
+                var.v = v;
+                var.t = t;
+                var.vrdct = out.VRdc;
+                var.vrdmax = out.VRdmax;
+                var.third = out.VRds;
+                var.asw = std::max(out.asw, out.asw_min);
+                var.aswMin = out.asw_min;
+                var.asl = out.Asl_torsion;
+                var.vers = out.al;
+                var.smaxl = out.s_max;
+                var.spare = out.s_torsion;
+                var.theta = out.theta;
+                var.status = out.status;
+                var.sectionStatus = out.sec_status;
+                var.last = out.further;
+                if (counted)
+                    designed.push_back(var);
+                char line[160];
+                std::snprintf(line, sizeof line, "I, XXX, k, Vsd, asw %3d %8.3f %6d %10.2f %8.2f", i, x, slot, v,
+                              var.asw);
+                WriteUnitLine(st.IULIST, line);
+                if (last)
+                    break;
+            }
+
+            // 8. The governing variant.
+            size_t g = 0;
+            float refAsw = -999.0f, refV = 0.0f, aslMax = 0.0f;
+            int status = 0;
+            for (size_t m = 0; m < designed.size(); ++m) {
+                const Variant &var = designed[m];
+                if (status == 0 && var.asw > refAsw) {
+                    g = m;
+                    refAsw = var.asw;
+                    refV = var.v;
+                } else if (CIRCA(var.asw, refAsw) && std::fabs(var.v) >= std::fabs(refV)) {
+                    g = m;
+                    refAsw = var.asw;
+                    refV = var.v;
+                }
+                const bool failing = var.status == 2 || var.status == 4 || var.status == 5 || var.status == 6;
+                if (failing) {
+                    if (status < 1 || var.asw >= designed[g].asw) {
+                        g = m;
+                        status = var.status;
+                    }
+                }
+                aslMax = std::max(aslMax, var.asl);
+            }
+            if (designed.empty())
+                designed.push_back(Variant{});
+            const Variant &chosen = designed[g];
+
+            // 9. Report row and record.
+            char thetaText[16];
+            if (chosen.theta < 0.01f)
+                std::snprintf(thetaText, sizeof thetaText, " -  ");
+            else
+                std::snprintf(thetaText, sizeof thetaText, "%4.1f", chosen.theta);
+            std::string message;
+            if (chosen.status == 2 || chosen.status == 5 || chosen.status == 6)
+                message = Message(chosen.status == 2 ? 12 : chosen.status == 5 ? 14 : 15);
+            else if (chosen.status == 4)
+                message = Message(13);
+            if (!message.empty() && chosen.sectionStatus == 1)
+                message = Message(16);
+            if (!message.empty() && !firstMessage) {
+                blk::SUSIAUSTAUSCH.KURZTEXT(3) = TrimRight(message);
+                firstMessage = true;
+            }
+            const bool printed = label(3) == '1' || (label(6) >= '1' && blk::KOMBREGEL.ITORSION != 0);
+            if (report && printed) {
+                char spanText[16] = "  ";
+                if (lastPrintedSpan != i)
+                    std::snprintf(spanText, sizeof spanText, "%2d", i);
+                lastPrintedSpan = i;
+                if (message.empty()) {
+                    DesignFieldColour(Line(9), 8, 6);
+                    DesignLine(Line(9), {std::string_view(spanText), x, chosen.v, chosen.t, chosen.k, chosen.vrdct,
+                                         chosen.vrdmax, chosen.asw, chosen.asl, chosen.vers, chosen.smaxl,
+                                         std::string_view(thetaText)});
+                } else {
+                    DesignFootnote(8, message);
+                    const std::string siehe = TrimRight(LoadModuleString(Line(17), 72)).substr(0, 6);
+                    DesignLine(Line(10), {std::string_view(spanText), x, chosen.v, chosen.t, chosen.k, chosen.vrdct,
+                                          chosen.vrdmax, Padded(siehe, 6), chosen.asl, chosen.vers, chosen.smaxl,
+                                          std::string_view(thetaText)});
+                }
+            }
+            rec.vEd = chosen.v;
+            rec.aswMin = chosen.aswMin;
+            rec.asw = chosen.asw;
+            rec.frei60 = 0.0f;
+            rec.frei68 = 0;
+            rec.asOben += aslMax / 2.0f;
+            rec.asUnten += aslMax / 2.0f;
+            rec.theta = chosen.theta;
+            WriteTransferRecord(record, rec);
+            if (std::fabs(chosen.asw) >= 0.01f)
+                anyLinks = true;
+        }
+    }
+    if (report)
+        DesignEndTable();
+    // Without any links the shear-reinforcement curves have nothing to show; their switches are not in the
+    // blocks yet, so the flag is only kept for them.
+    static_cast<void>(anyLinks);
+
+    // 11. Shift of the tensile force line, DIN 1045-1, 13.2.2 (3): al = z / 2 · cot θ with z = 0.9 d.
+    for (int i = 1; i <= st.NFELD; ++i) {
+        for (int j = 1; j <= blk::SCHNITTWERTE.NPKT(i); ++j) {
+            const int record = st.IPKT1(i) + j - 1;
+            DesignPointRecord rec = ReadTransferRecord(record);
+            rec.alOben = rec.alUnten = 0.0f;
+            if (rec.theta >= 0.01f) {
+                const float t = std::tan(rec.theta * 3.14f / 180.0f);
+                rec.alOben = std::max(0.5f * 0.9f * (rec.h - rec.d2) / t, 0.0f);
+                rec.alUnten = std::max(0.5f * 0.9f * (rec.h - rec.d1) / t, 0.0f);
+            }
+            WriteTransferRecord(record, rec);
+        }
+    }
+    return 0;
+}
+
+} // namespace quarn

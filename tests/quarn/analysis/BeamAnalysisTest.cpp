@@ -1,0 +1,310 @@
+// Beam analysis by the displacement method. Oracles (derived by hand, formula beside each case):
+// - member condensation: the slope-deflection terms EA/L, 12EI/L³, −6EI/L², 4EI/L, 2EI/L, and the fixed-end
+//   forces of uniform q (0, qL/2, −qL²/12) — exact up to rounding (1e-9 relative);
+// - continuous beams through the input stages: three-moment results (two equal spans −qL²/8, reactions 3/8, 5/4
+//   qL; three spans −qL²/10; point loads −3PL/32, 13P/32; cantilever −qa²/2; settlement +3EIδ/L²; end spring
+//   3EI/L −qL²/16; temperature 1.5·EI·αT·Δt/h; deflection 5qL⁴/384EI). Rigid supports are springs of 1e10 and
+//   the values pass through single precision: relative 1e-4.
+#include "quarn/analysis/BeamAnalysis.h"
+#include "quarn/analysis/MemberRecords.h"
+#include "quarn/analysis/MemberTransfer.h"
+#include "quarn/analysis/ModelRecords.h"
+#include "quarn/frame/Blocks.h"
+#include "quarn/frame/FileUnits.h"
+#include "quarn/frame/Messages.h"
+#include "quarn/frame/Stages.h"
+#include "quarn/input/AnalysisInput.h"
+
+#include "AnalysisRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace quarn;
+using namespace quarntest;
+
+namespace {
+
+#define EXPECT_REL(actual, expected, rel)                                                                              \
+    EXPECT_NEAR((actual), (expected), (rel)*std::fmax(1.0, std::fabs(static_cast<double>(expected))))
+
+constexpr double kExact = 1e-9;
+// Sub-element lengths are stored in single precision (L/3 rounds by about 3e-8).
+constexpr double kSingle = 1e-7;
+constexpr double kBeam = 1e-4;
+
+SUSISTAB Member(double L, int ne = 1) {
+    SUSISTAB rec;
+    rec.STAB = 1;
+    rec.NT = 1;
+    rec.NE = static_cast<int16_t>(ne);
+    rec.L = L;
+    rec.COS = 1.0;
+    for (int i = 1; i <= ne; ++i)
+        rec.QL(i) = static_cast<float>(L / ne);
+    return rec;
+}
+
+MemberData Data(const SUSISTAB &rec, double EA, double EI, double h = 0.5) {
+    MemberData d;
+    for (int i = 1; i <= rec.NE; ++i)
+        d.sub.push_back({rec.QL(i), EA, EI, h});
+    d.alphaT = 1e-5;
+    return d;
+}
+
+void AddLoad(SUSISTAB &rec, int kind, std::vector<float> p, int lc = 1) {
+    const int n = ++rec.NL;
+    rec.LF(n) = static_cast<int16_t>(lc);
+    rec.LART(n) = static_cast<int16_t>(kind);
+    for (size_t k = 0; k < p.size(); ++k)
+        rec.P(static_cast<int>(k) + 1, n) = p[k];
+}
+
+double B(const Matrix6 &m, int r, int c) {
+    return m[static_cast<size_t>(c - 1)][static_cast<size_t>(r - 1)];
+}
+
+} // namespace
+
+TEST(MemberCondensation, RigidEndsGiveTheSlopeDeflectionTerms) {
+    const double L = 5.0, EA = 3.0e6, EI = 4.0e4;
+    for (const int ne : {1, 3}) {
+        SCOPED_TRACE(ne);
+        const SUSISTAB rec = Member(L, ne);
+        const Matrix6 m = MELEIN(rec, Data(rec, EA, EI));
+        EXPECT_REL(B(m, 1, 7), EA / L, kSingle);
+        EXPECT_REL(B(m, 2, 8), 12 * EI / (L * L * L), kSingle);
+        EXPECT_REL(B(m, 2, 9), -6 * EI / (L * L), kSingle);
+        EXPECT_REL(B(m, 3, 9), 4 * EI / L, kSingle);
+        EXPECT_REL(B(m, 2, 10), -6 * EI / (L * L), kSingle);
+        EXPECT_REL(B(m, 3, 10), 2 * EI / L, kSingle);
+        EXPECT_REL(-B(m, 6, 10), 4 * EI / L, kSingle);
+    }
+}
+
+TEST(MemberCondensation, StartForcesOfMemberLoads) {
+    const double L = 6.0, EA = 3.0e6, EI = 4.0e4, q = 10.0, P = 12.0;
+    struct Case {
+        const char *name;
+        int kind;
+        std::vector<float> p;
+        double N, V, M; // start forces with both ends held (sign as stored: negated rows 1..3)
+    } cases[] = {
+        {"uniform q", 1, {0.0f, 6.0f, 0.0f, 0.0f, 0.0f, static_cast<float>(q)}, 0.0, q * L / 2, -q * L * L / 12},
+        {"P at 0", 2, {0.0f, 0.0f, static_cast<float>(P), 0.0f}, 0.0, P, 0.0},
+        {"P at L", 2, {6.0f, 0.0f, static_cast<float>(P), 0.0f}, 0.0, 0.0, 0.0},
+        // P at a = 2 (b = 4): V = P·b²(3a + b)/L³, M = −P·a·b²/L².
+        {"P at 2", 2, {2.0f, 0.0f, static_cast<float>(P), 0.0f}, 0.0, P * 16 * 10 / 216, -P * 2 * 16 / 36},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int ne : {1, 3}) {
+            SUSISTAB rec = Member(L, ne);
+            AddLoad(rec, c.kind, c.p);
+            const Matrix6 m = MELEIN(rec, Data(rec, EA, EI));
+            EXPECT_REL(-B(m, 1, 11), c.N, kSingle);
+            EXPECT_REL(-B(m, 2, 11), c.V, kSingle);
+            EXPECT_REL(-B(m, 3, 11), c.M, kSingle);
+        }
+    }
+}
+
+TEST(MemberCondensation, MomentReleaseAndUniformTemperature) {
+    const double L = 5.0, EA = 3.0e6, EI = 4.0e4;
+    SUSISTAB rec = Member(L);
+    AddLoad(rec, 1, {0.0f, 5.0f, 0.0f, 0.0f, 0.0f, 8.0f});
+    AddLoad(rec, 2, {1.5f, 0.0f, 20.0f, 3.0f});
+    MemberData d = Data(rec, EA, EI);
+    d.flex[5] = SpringFlexibility(0.0f); // released end moment
+    const Matrix6 m = MELEIN(rec, d);
+    for (int c = 11; c <= 12; ++c)
+        EXPECT_NEAR(B(m, 6, c), 0.0, 1e-6) << c;
+    // Uniform temperature t1 = t2 = 20 K: only an axial start force (EA·αT·t), nothing across.
+    SUSISTAB t = Member(L);
+    AddLoad(t, 4, {0.0f, 5.0f, 20.0f, 20.0f});
+    const Matrix6 mt = MELEIN(t, Data(t, EA, EI));
+    EXPECT_REL(std::fabs(B(mt, 1, 11)), EA * 1e-5 * 20, kExact);
+    EXPECT_NEAR(B(mt, 2, 11), 0.0, 1e-9);
+    EXPECT_NEAR(B(mt, 3, 11), 0.0, 1e-9);
+}
+
+TEST(MemberRecords, RoundTripAndModes) {
+    ResetAllBlocks();
+    blk::SUSIAUSTAUSCH.LSTABMEM = kTrue;
+    SUSISTAB rec = Member(4.0, 3);
+    for (int n = 1; n <= 45; ++n) {
+        AddLoad(rec, 1, {0.0f, 4.0f, 0.0f, 0.0f, 0.0f, static_cast<float>(n)}, n);
+        rec.ANF(2, n) = static_cast<float>(n) * 0.5f;
+    }
+    DNG1(20, 3, "W", rec);
+    SUSISTAB back;
+    DNG1(20, 3, "r", back);
+    EXPECT_EQ(back, rec);
+    EXPECT_EQ(back.ANF(2, 45), 22.5f);
+    SUSISTAB untouched = Member(1.0);
+    DNG1(20, 3, "X", untouched);
+    EXPECT_EQ(untouched, Member(1.0));
+    ResetAllBlocks();
+}
+
+TEST(BandLayout, TwoNodes) {
+    ResetAllBlocks();
+    blk::STEUERUNG.NOJ = 2;
+    SUBAND();
+    const int IA[] = {0, 1, 2, 3, 4, 5}, J1[] = {6, 5, 4, 3, 2, 1};
+    for (int e = 1; e <= 6; ++e) {
+        EXPECT_EQ(BANDROW(e).IA, IA[e - 1]) << e;
+        EXPECT_EQ(BANDROW(e).JA, 6) << e;
+        EXPECT_EQ(BANDROW(e).J1, J1[e - 1]) << e;
+        EXPECT_EQ(BANDROW(e).K[0], 1e-10);
+    }
+    ResetAllBlocks();
+}
+
+TEST(BeamAnalysis, TwoEqualSpansUniformLoad) {
+    const double q = 10.0, L = 5.0;
+    AnalysisRun run(Beam({L, L}));
+    ASSERT_EQ(run.Solve({{{1, 1, 0.0, L, q, q}}, {{1, 1, 0.0, L, q, q}}}), 0);
+    EXPECT_REL(SW().MLFE(1, 1), -0.125 * q * L * L, kBeam);
+    EXPECT_REL(SW().MLFA(2, 1), -0.125 * q * L * L, kBeam);
+    EXPECT_NEAR(SW().MLFA(1, 1), 0.0, 1e-3);
+    EXPECT_REL(SW().ALF(1, 1), 0.375 * q * L, kBeam);
+    EXPECT_REL(SW().ALF(2, 1), 1.25 * q * L, kBeam);
+    EXPECT_REL(SW().ALF(3, 1), 0.375 * q * L, kBeam);
+    EXPECT_REL(SW().QLFA(1, 1), 0.375 * q * L, kBeam);
+    EXPECT_REL(SW().QLFE(1, 1), -0.625 * q * L, kBeam);
+}
+
+TEST(BeamAnalysis, ThreeEqualSpansAndPointLoads) {
+    const double q = 10.0, L = 4.0, P = 20.0;
+    {
+        AnalysisRun run(Beam({L, L, L}));
+        std::vector<Line> span{{1, 1, 0.0, L, q, q}};
+        ASSERT_EQ(run.Solve({span, span, span}), 0);
+        EXPECT_REL(SW().MLFE(1, 1), -0.1 * q * L * L, kBeam);
+        EXPECT_REL(SW().MLFE(2, 1), -0.1 * q * L * L, kBeam);
+        EXPECT_REL(SW().ALF(1, 1), 0.4 * q * L, kBeam);
+        EXPECT_REL(SW().ALF(2, 1), 1.1 * q * L, kBeam);
+    }
+    {
+        // Load case 1: P at mid of span 1; load case 2: P at both mids.
+        AnalysisRun run(Beam({L, L}));
+        ASSERT_EQ(run.Solve({{{1, 2, L / 2, 0.0, P, 0.0}, {2, 2, L / 2, 0.0, P, 0.0}}, {{2, 2, L / 2, 0.0, P, 0.0}}}),
+                  0);
+        EXPECT_REL(SW().MLFE(1, 1), -3.0 * P * L / 32, kBeam);
+        EXPECT_REL(SW().ALF(1, 1), 13.0 * P / 32, kBeam);
+        EXPECT_REL(SW().MLFE(1, 2), -3.0 * P * L / 16, kBeam);
+        EXPECT_REL(SW().ALF(1, 2), 5.0 * P / 16, kBeam);
+        EXPECT_REL(SW().ALF(2, 2), 22.0 * P / 16, kBeam);
+    }
+}
+
+TEST(BeamAnalysis, CantileverSettlementSpringAndDeflection) {
+    const double q = 10.0, L = 5.0, a = 1.5;
+    {
+        // Overhang a at the start (support 1 free): −qa²/2 at its support, 0 at the free end.
+        AnalysisRun run(Beam({a, L}, "art=\"0\" breite=\"0\" cz=\"0\""));
+        ASSERT_EQ(run.Solve({{{1, 1, 0.0, a, q, q}}, {}}), 0);
+        EXPECT_REL(SW().MLFE(1, 1), -q * a * a / 2, kBeam);
+        EXPECT_EQ(SW().MLFA(1, 1), 0.0f);
+    }
+    {
+        // A rotational spring 3EI/L at the first support: −qL²/16 there.
+        double EI = 0.0;
+        {
+            AnalysisRun probe(Beam({L}));
+            ASSERT_EQ(probe.Solve({{}}), 0);
+            EI = AnalysisRun::EI();
+        }
+        const double k = 3.0 * EI / L;
+        std::ostringstream cmy;
+        cmy << " cmy=\"" << k << "\"";
+        AnalysisRun run(Beam({L}, Support(cmy.str())));
+        ASSERT_EQ(run.Solve({{{1, 1, 0.0, L, q, q}}}), 0);
+        EXPECT_REL(SW().MLFA(1, 1), -q * L * L / 16, 1e-3);
+    }
+    {
+        // Single span: end rotations equal and opposite (qL³/24EI), mid-span deflection 5qL⁴/384EI.
+        AnalysisRun run(Beam({L}));
+        ASSERT_EQ(run.Solve({{{1, 1, 0.0, L, q, q}}}), 0);
+        const double EI = AnalysisRun::EI();
+        EXPECT_REL(BANDROW(3).R[0], -BANDROW(6).R[0], kBeam);
+        EXPECT_REL(std::fabs(BANDROW(3).R[0]), q * L * L * L / (24 * EI), kBeam);
+        const auto &sw = SW();
+        int mid = 0;
+        for (int p = 1; p <= sw.NPKT(1); ++p)
+            if (std::fabs(sw.XPKT(1, p) - L / 2) < 1e-4)
+                mid = p;
+        ASSERT_GT(mid, 0);
+        EXPECT_REL(blk::EXTREMWERTE.WLF(1, mid, 1), 5 * q * L * L * L * L / (384 * EI), 1e-3);
+    }
+}
+
+TEST(BeamAnalysis, SettlementAndTemperatureOnTwoEqualSpans) {
+    const double L = 5.0;
+    {
+        // The middle support settles by δ = 1 cm: +3EIδ/L² there.
+        const double delta = 0.01;
+        AnalysisRun run(Beam({L, L}));
+        ASSERT_EQ(run.Solve({{}, {}},
+                            [delta] {
+                                auto &sm = blk::SUSIMODELL;
+                                sm.MAUV = sm.MKNL + sm.NKNL;
+                                sm.NAUV = 1;
+                                sm.MNEU = sm.MAUV + sm.NAUV;
+                                WriteModelRecord(sm.MAUV + 1, NG7Zwangsverformung{2, 1, 0.0f, static_cast<float>(delta),
+                                                                                  0.0f, 0.0f, 2});
+                            }),
+                  0);
+        EXPECT_REL(SW().MLFE(1, 1), 3 * AnalysisRun::EI() * delta / (L * L), kBeam);
+        EXPECT_REL(SW().MLFA(2, 1), 3 * AnalysisRun::EI() * delta / (L * L), kBeam);
+        // The reactions balance: nothing else loads the beam.
+        EXPECT_NEAR(SW().ALF(1, 1) + SW().ALF(2, 1) + SW().ALF(3, 1), 0.0, 1e-2);
+    }
+    {
+        // Top and bottom 10 K apart over both spans: the restrained curvature αT·Δt/h gives 1.5·EI·αT·Δt/h at the
+        // middle support (its sign depends on which face is warmer).
+        const double dt = 10.0;
+        AnalysisRun run(Beam({L, L}));
+        const double alpha = 1.0e-5;
+        ASSERT_EQ(run.Solve({{{1, 4, 0.0, L, 0.0, -dt}}, {{1, 4, 0.0, L, 0.0, -dt}}},
+                            [alpha] { blk::QUERMATE.ALPHA_T = static_cast<float>(alpha); }),
+                  0);
+        EXPECT_REL(std::fabs(SW().MLFE(1, 1)), 1.5 * AnalysisRun::EI() * alpha * dt / 0.6, kBeam);
+    }
+}
+
+TEST(BeamAnalysis, KinematicSystemStops) {
+    AnalysisRun run(Beam({5.0}, Support(), "art=\"0\" breite=\"0\" cz=\"0\"") +
+                    Field(5.0, "art=\"0\" breite=\"0\" cz=\"0\""));
+    EXPECT_EQ(run.Solve({{{1, 1, 0.0, 5.0, 10.0, 10.0}}, {}}), -1);
+    bool found = false;
+    for (const auto &t : run.Boxes())
+        found = found || t.find("verschieblich") != std::string::npos;
+    EXPECT_TRUE(found);
+}
+
+TEST(AnalysisInput, LoadCaseMarksAndTooManyLoads) {
+    {
+        AnalysisRun run(Beam({5.0}));
+        ASSERT_EQ(run.Solve({{{1, 1, 0.0, 5.0, 10.0, 10.0}}}), 0);
+        const std::string marks = "g123456789abcdefhijklm";
+        for (int lc = 1; lc <= 22; ++lc)
+            EXPECT_EQ(blk::SUSIMODELL.LFKENN(lc)(1), marks[static_cast<size_t>(lc - 1)]) << lc;
+    }
+    std::vector<Line> many;
+    for (int n = 0; n < 61; ++n)
+        many.push_back({1, 2, 0.05 * (n + 1), 0.0, 1.0, 0.0});
+    AnalysisRun over(Beam({5.0}));
+    EXPECT_EQ(over.Solve({many}), -1);
+    bool found = false;
+    for (const auto &t : over.Boxes())
+        found = found || t.find("zuviele Lasten in Stab  1") != std::string::npos;
+    EXPECT_TRUE(found);
+}

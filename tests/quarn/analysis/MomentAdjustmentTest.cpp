@@ -1,0 +1,327 @@
+// Minimum support moments, redistribution, the support moment rounded over the support width, moment zero points
+// and factor patterns. Hand values on two spans of 5 m, type 2 supports 30 cm wide, g = 10 kN/m (load case 1,
+// combination 1 = 1.35/1.0):
+// - minimum moment at the middle support 0.65·(−1.35·g·4.7²/8) = −24.2303 kNm (clear spans 4.7 m, only the inner
+//   ends fixed), end supports 0;
+// - redistribution 15 % (normal ductility): MSTUML(2) = 0.85·(−42.1875) = −35.8594; at mid-span of span 1 the
+//   simply supported 1.35·g·l²/8 = 42.1875 plus half the end moment: MMAXU = 42.1875 − 35.8594/2 = 24.258 (elastic
+//   21.094), MMINU = 31.25 − 0.85·31.25/2 = 17.969 (factor 1.0);
+// - rounding: M + F·b/8, −100 + 400·0.30/8 = −85;
+// - zero points of P at both mid-spans: M = P(L/2 − 11x/16) in the second half, zero at 8L/11, 3L/11 = 1.36 m from
+//   the middle support.
+// Relative tolerance 1e-4 (single precision) unless stated.
+#include "quarn/analysis/CombinationValues.h"
+#include "quarn/analysis/Extremes.h"
+#include "quarn/analysis/MinimumMoments.h"
+#include "quarn/analysis/Redistribution.h"
+#include "quarn/analysis/SpanExtremes.h"
+#include "quarn/analysis/ZeroPoints.h"
+#include "quarn/design/DesignPoints.h"
+#include "quarn/design/SupportMoment.h"
+#include "quarn/frame/Blocks.h"
+
+#include "AnalysisRun.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+using namespace quarn;
+using namespace quarntest;
+
+namespace {
+
+#define EXPECT_REL(actual, expected)                                                                                   \
+    EXPECT_NEAR((actual), (expected), 1e-4 * std::fmax(1.0, std::fabs(static_cast<double>(expected))))
+
+// Load case 1 permanent in one combination 1.35/1.0, its span loads as the load preparation stores them.
+void PermanentCombination(std::initializer_list<float> spans, float g) {
+    auto &ew = blk::EINWIRKUNG;
+    ew.LFART(1) = 'G';
+    ew.LFEINW(1) = 1;
+    ew.ART(1) = "G";
+    ew.LF(1, 1) = 1;
+    ew.ANZLF(1) = 1;
+    int i = 0;
+    for (const float l : spans) {
+        ++i;
+        blk::FELDLAST.TRAPLAST(i, 1) = {0.0f, l, g, g, 1};
+        blk::SCHNITTWERTE.NTRAP(i) = 1;
+    }
+    ew.NKOMB = 1;
+    auto &kt = blk::KOMBTAB;
+    kt.ART(1) = 1;
+    kt.ANZ(1) = 1;
+    kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.35f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
+}
+
+std::vector<std::vector<Line>> Uniform(int spans, double g) {
+    return std::vector<std::vector<Line>>(static_cast<size_t>(spans), {{1, 1, 0.0, 5.0, g, g}});
+}
+
+} // namespace
+
+TEST(MinimumMoments, TwoSpansOnConcreteSupports) {
+    AnalysisRun run(Beam({5.0, 5.0}));
+    ASSERT_EQ(run.Solve(Uniform(2, 10.0)), 0);
+    PermanentCombination({5.0f, 5.0f}, 10.0f);
+    FELDMQ();
+    MAXFELD();
+    blk::STEUERUNG.MINDESTSTUETZMOMENT = 0;
+    MINDESTM(); // option off: nothing
+    EXPECT_EQ(SW().MMINDESTAUF(2), 0.0f);
+    blk::STEUERUNG.MINDESTSTUETZMOMENT = 1;
+    MINDESTM();
+    const double expected = 0.65 * (-1.35 * 10.0 * 4.7 * 4.7 / 8.0);
+    EXPECT_REL(SW().MMINDESTAUF(2), expected);
+    EXPECT_EQ(SW().MMINDESTAUF(1), 0.0f);
+    EXPECT_EQ(SW().MMINDESTAUF(3), 0.0f);
+    const auto &st = blk::STEUERUNG;
+    EXPECT_REL(SW().MMINDEST(1, st.IPKTAUF1(1)), expected);
+    EXPECT_REL(SW().MMINDEST(2, st.IPKTAUF4(2)), expected);
+    EXPECT_REL(SW().MMINDEST(1, st.IPKTAUF2(1)), expected);
+    EXPECT_REL(SW().MMINDEST(2, st.IPKTAUF3(2)), expected);
+}
+
+TEST(MinimumMoments, MasonryMiddleSupportNeedsASpring) {
+    // The middle support on masonry (type 1): no entry beside it unless it has a rotational spring.
+    for (const float spring : {0.0f, 0.01f}) {
+        SCOPED_TRACE(spring);
+        AnalysisRun run(Field(0.0, Support()) + Field(5.0, "art=\"0\" breite=\"30\" cz=\"-1\"") +
+                        Field(5.0, Support()));
+        ASSERT_EQ(run.Solve(Uniform(2, 10.0)), 0);
+        PermanentCombination({5.0f, 5.0f}, 10.0f);
+        blk::STEUERUNG.CMY(2) = spring;
+        FELDMQ();
+        blk::STEUERUNG.MINDESTSTUETZMOMENT = 1;
+        MINDESTM();
+        const float value = SW().MMINDEST(1, blk::STEUERUNG.IPKTAUF1(1));
+        if (spring > 0.0f)
+            EXPECT_LT(value, -1.0f);
+        else
+            EXPECT_EQ(value, 0.0f);
+    }
+}
+
+TEST(Redistribution, RatioTable) {
+    struct Case {
+        float mu;
+        bool high;
+        float fck, delta;
+    } cases[] = {{0.05f, true, 30.0f, 0.7f}, {0.2f, true, 30.0f, 0.8696f}, {0.35f, true, 30.0f, 1.0f},
+                 {0.05f, true, 55.0f, 1.0f}, {0.1f, false, 30.0f, 0.85f},  {0.265f, false, 30.0f, 0.925f},
+                 {0.3f, false, 30.0f, 1.0f}};
+    for (const auto &c : cases)
+        EXPECT_NEAR(RedistributionRatio(c.mu, c.high, c.fck), c.delta, 1e-4) << c.mu << " " << c.high;
+}
+
+TEST(Redistribution, UserPercentageSmallMomentsAndMinimumMoment) {
+    ResetAllBlocks();
+    auto &st = blk::STEUERUNG;
+    auto &sw = blk::SCHNITTWERTE;
+    st.NFELD = 2;
+    st.UMLEINGABE = 1;
+    st.UMLNORMAL = 15;
+    blk::QUERMATE.FCK = 30.0f;
+    const float M[] = {-100.0f, -0.005f, -100.0f};
+    const float minimum[] = {0.0f, 0.0f, -90.0f};
+    for (int s = 1; s <= 3; ++s) {
+        sw.MSLMIN(s) = sw.MSRMIN(s) = M[s - 1];
+        sw.MMINDESTAUF(s) = minimum[s - 1];
+    }
+    UMLAGERN_DELTA();
+    EXPECT_NEAR(sw.DELTAUML(1), 0.85f, 1e-6);
+    EXPECT_NEAR(sw.DELTAUML(2), 1.0f, 1e-6); // |M| < 0.01
+    EXPECT_NEAR(sw.DELTAUML(3), 0.9f, 1e-6); // the minimum moment keeps 90 %
+    ResetAllBlocks();
+}
+
+TEST(Redistribution, FifteenPercentOnTwoSpans) {
+    AnalysisRun run(Beam({5.0, 5.0}));
+    ASSERT_EQ(run.Solve(Uniform(2, 10.0)), 0);
+    PermanentCombination({5.0f, 5.0f}, 10.0f);
+    FELDMQ();
+    MAXFELD();
+    auto &st = blk::STEUERUNG;
+    st.UMLEINGABE = 1;
+    st.UMLNORMAL = 15;
+    blk::QUERMATE.DUK = 2;
+    UMLAGERN();
+    const auto &sw = SW();
+    EXPECT_REL(sw.DELTAUML(2), 0.85);
+    EXPECT_REL(sw.MSTUML(2), 0.85 * -42.1875);
+    const int support = PointAt(1, 5.0f), mid = PointAt(1, 2.5f);
+    ASSERT_GT(support, 0);
+    ASSERT_GT(mid, 0);
+    EXPECT_REL(sw.MMINU(1, support), 0.85 * -42.1875);
+    EXPECT_REL(sw.MMAXP(1, mid), 21.09375);
+    EXPECT_REL(sw.MMAXU(1, mid), 42.1875 - 0.85 * 42.1875 / 2);
+    EXPECT_REL(sw.MMINU(1, mid), 31.25 - 0.85 * 31.25 / 2);
+    // Everywhere: the point's largest-moment combination (factor f = 1.35 or 1.0 by its text) with its end moment
+    // f·(−31.25) raised to no less than MSTUML(2), as a straight line plus f times the simply supported moment; and
+    // never below the elastic maximum.
+    for (int p = 1; p <= sw.NPKT(1); ++p) {
+        const double x = sw.XPKT(1, p);
+        const double f = blk::EXTREMWERTE.TMMAXP(1, p)(1) == '1' ? 1.35 : 1.0;
+        const double end = std::max<double>(f * -31.25, sw.MSTUML(2));
+        const double redistributed = f * 10.0 * x * (5.0 - x) / 2.0 + end * x / 5.0;
+        EXPECT_GE(sw.MMAXU(1, p), sw.MMAXP(1, p) - 1e-4) << x;
+        EXPECT_NEAR(sw.MMAXU(1, p), std::max<double>(sw.MMAXP(1, p), redistributed), 1e-2) << x;
+    }
+}
+
+TEST(SupportMoment, RoundedOverTheSupportWidth) {
+    ResetAllBlocks();
+    auto &st = blk::STEUERUNG;
+    auto &sw = blk::SCHNITTWERTE;
+    auto &ex = blk::EXTREMWERTE;
+    st.NFELD = 1;
+    blk::EINGABE.AUFL(1).BREITE = 30.0f;
+    // Combination 1 gives the reaction 400, combination 2 gives 800; both sides show −50 (equal: the left side).
+    auto &kt = blk::KOMBTAB;
+    for (int k = 1; k <= 2; ++k) {
+        kt.ANZ(k) = 1;
+        kt.LF(1, k) = 1;
+        kt.GA_O(1, k) = static_cast<float>(k);
+        kt.GA_U(1, k) = static_cast<float>(k);
+        kt.KSI(1, k) = 1.0f;
+    }
+    sw.ALF(1, 1) = 400.0f;
+    sw.MLFA(1, 1) = -25.0f;
+    sw.KMSLMIN(1) = 1; // left of support 1: no span, moment 0
+    sw.KMSRMIN(1) = 2; // right: 2 · (−25) = −50
+    ex.TMSLMIN(1) = "1";
+    ex.TMSRMIN(1) = "1";
+    struct Case {
+        int type, variant;
+        float M, expected;
+    } cases[] = {{1, 1, -100.0f, -100.0f + 800.0f * 0.3f / 8.0f}, // the right side is smaller: 800
+                 {1, 1, -10.0f, 0.0f},
+                 {3, 1, -100.0f, -100.0f},
+                 {1, 1, 50.0f, 50.0f},
+                 {2, 3, -100.0f, -100.0f}};
+    for (const auto &c : cases) {
+        st.IAUFART(1) = c.type;
+        blk::LASTSTEU.NORMVAR = c.variant;
+        EXPECT_NEAR(MB_AUSGERUNDET(c.M, 1), c.expected, 1e-4) << c.type << " " << c.M;
+    }
+    // Equal moments on both sides: the left side's combination (reaction 400): −100 + 400·0.3/8 = −85.
+    sw.MLFE(1, 1) = 0.0f;
+    sw.MLFA(1, 1) = 0.0f;
+    st.IAUFART(1) = 1;
+    blk::LASTSTEU.NORMVAR = 1;
+    EXPECT_NEAR(MB_AUSGERUNDET(-100.0f, 1), -85.0f, 1e-4);
+    ResetAllBlocks();
+}
+
+TEST(ZeroPoints, PointLoadsAtBothMidSpans) {
+    const double P = 20.0;
+    AnalysisRun run(Beam({5.0, 5.0}));
+    ASSERT_EQ(run.Solve({{{1, 2, 2.5, 0.0, P, 0.0}}, {{1, 2, 2.5, 0.0, P, 0.0}}}), 0);
+    auto &ew = blk::EINWIRKUNG;
+    ew.NKOMB = 1;
+    auto &kt = blk::KOMBTAB;
+    kt.ART(1) = 1;
+    kt.ANZ(1) = 1;
+    kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.0f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
+    blk::FELDLAST.EINZLAST(1, 1) = {2.5f, static_cast<float>(P), 1, 0};
+    blk::FELDLAST.EINZLAST(2, 1) = {2.5f, static_cast<float>(P), 1, 0};
+    blk::SCHNITTWERTE.NEINZ(1) = blk::SCHNITTWERTE.NEINZ(2) = 1;
+    FELDMQ();
+    SORTX();
+    for (int c = 1; c <= 2; ++c) {
+        std::string left, right;
+        MNULLPKT(1, c, left, right);
+        EXPECT_EQ(left, "  -  ");
+        EXPECT_EQ(right, " 1.36");
+        MNULLPKT(2, c, left, right);
+        EXPECT_EQ(left, " 1.36");
+        EXPECT_EQ(right, "  -  ");
+    }
+}
+
+TEST(ZeroPoints, ExactZerosAndSupports) {
+    ResetAllBlocks();
+    auto &st = blk::STEUERUNG;
+    auto &sw = blk::SCHNITTWERTE;
+    st.NFELD = 1;
+    st.IAUFL_L(1) = 1;
+    st.IAUFL_R(1) = 2;
+    st.XAUFL(2) = 4.0f;
+    // Hogging −2 at the left end rising to +2: an exact 0 at x = 2 is the zero point itself.
+    const float x[] = {0.0f, 1.0f, 2.0f, 3.0f, 4.0f}, m[] = {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f};
+    sw.NPKT(1) = 5;
+    for (int p = 1; p <= 5; ++p) {
+        sw.XPKT(1, p) = x[p - 1];
+        sw.MMAXP(1, p) = m[p - 1];
+        sw.MMINP(1, p) = 5.0f; // no crossing
+        blk::QUERMATE.IPERM(1, p) = p;
+    }
+    std::string left, right;
+    MNULLPKT(1, 1, left, right);
+    EXPECT_EQ(left, " 2.00");
+    EXPECT_EQ(right, " 2.00");
+    MNULLPKT(1, 2, left, right);
+    EXPECT_EQ(left, "  -  ");
+    EXPECT_EQ(right, "  -  ");
+    // A crossing within 1 mm of a support is ignored.
+    sw.MMAXP(1, 1) = 0.0f;
+    sw.MMAXP(1, 2) = 1.0f;
+    sw.MMAXP(1, 3) = 1.0f;
+    MNULLPKT(1, 1, left, right);
+    EXPECT_EQ(left, "  -  ");
+    EXPECT_EQ(right, "  -  ");
+    ResetAllBlocks();
+}
+
+TEST(FactorPatterns, OrderCountsAndLimits) {
+    std::array<uint8_t, 2> p{};
+    const std::array<uint8_t, 2> expected[] = {{1, 1}, {1, 0}, {0, 1}, {0, 0}};
+    for (int j = 1; j <= 4; ++j) {
+        FINDE_KOMB_I1(2, j, p);
+        EXPECT_EQ(p, expected[j - 1]) << j;
+    }
+    ResetAllBlocks();
+    auto &kt = blk::KOMBTAB;
+    blk::EINWIRKUNG.NKOMB = 2;
+    kt.ART(1) = 1;
+    kt.ANZ(1) = 0; // one pattern of zeros
+    kt.ART(2) = 1;
+    kt.ANZ(2) = 31;
+    for (int m = 1; m <= 31; ++m)
+        kt.LF(m, 2) = m, kt.GA_O(m, 2) = 1.5f, kt.GA_U(m, 2) = 1.0f, kt.KSI(m, 2) = 1.0f;
+    auto &st = blk::STEUERUNG;
+    st.NFELD = 1;
+    st.IAUFL_L(1) = 1;
+    st.IAUFL_R(1) = 2;
+    st.XAUFL(2) = 4.0f;
+    blk::SCHNITTWERTE.NPKT(1) = 1;
+    for (int lf = 1; lf <= 31; ++lf)
+        blk::SCHNITTWERTE.MLFA(1, lf) = blk::SCHNITTWERTE.MLFE(1, lf) = 1.0f;
+    float M = 9, V = 9, Z = 9, T = 9;
+    int k = 0;
+    FixedText<64> text;
+    EXPECT_EQ(IFINDNEXTSCHNITTGRKOMB(1, 1, 1, 0, 1, M, V, Z, T, k, text), 0);
+    EXPECT_EQ(k, 1);
+    EXPECT_EQ(M, 0.0f);
+    // The last pattern of 31 entries, number 1 + 2^31: every entry at its lower factor.
+    const int64_t last = 1 + (int64_t{1} << 31);
+    EXPECT_EQ(IFINDNEXTSCHNITTGRKOMB(last, 1, 1, 0, 1, M, V, Z, T, k, text), 0);
+    EXPECT_EQ(k, 2);
+    EXPECT_NEAR(M, 31.0f, 1e-4);
+    EXPECT_EQ(text.View().substr(0, 31), std::string(31, '0'));
+    EXPECT_EQ(IFINDNEXTSCHNITTGRKOMB(2, 1, 1, 0, 1, M, V, Z, T, k, text), 0);
+    EXPECT_NEAR(M, 31.0f * 1.5f, 1e-3);
+    // Beyond the last: 1 and zeros, k kept.
+    EXPECT_EQ(IFINDNEXTSCHNITTGRKOMB(last + 1, 1, 1, 0, 1, M, V, Z, T, k, text), 1);
+    EXPECT_EQ(M, 0.0f);
+    EXPECT_EQ(k, 2);
+    // With the redistribution flag the moment is the larger in magnitude of the redistributed pair.
+    blk::SCHNITTWERTE.MMAXU(1, 1) = 12.0f;
+    blk::SCHNITTWERTE.MMINU(1, 1) = -20.0f;
+    IFINDNEXTSCHNITTGRKOMB(1, 1, 1, 1, 1, M, V, Z, T, k, text);
+    EXPECT_EQ(M, -20.0f);
+    ResetAllBlocks();
+}

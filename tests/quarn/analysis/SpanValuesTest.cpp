@@ -1,0 +1,196 @@
+// Values inside a span per load case and combination values. Oracles by hand:
+// - simply supported uniform q: M(l/2) = ql²/8, V(0) = V_A, V(l) = V_A − ql;
+// - fixed-end moments of uniform q: −ql²/12 at both ends (the factor 0.3333333 for 1/3: 1e-6), right end fixed
+//   only: 0 and −ql²/8;
+// - a load rising 0 → 30 kN/m over 9.8..10 m of a 10 m span: load terms (1/l²)∫q(s)s(l² − s²)ds, exact integrals
+//   L = 24997/125000 (mirrored from the right end), R = 49253/125000; fixed-end moments −(2L − R)/3 = −0.001976,
+//   −(2R − L)/3 = −0.196024, right end fixed only −R/2 = −0.197012 kNm (tolerance 2e-6 in single precision inputs);
+// - combination of 10 and −4 kNm, factors 1.35/1.0 (ψ 1) and 1.5/0 (ψ 0.7): "max" 13.5, "min" 5.8.
+#include "quarn/analysis/CombinationValues.h"
+#include "quarn/analysis/SpanExtremes.h"
+#include "quarn/analysis/SpanValues.h"
+#include "quarn/frame/Blocks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace quarn;
+
+namespace {
+
+class SpanValues : public ::testing::Test {
+protected:
+    SpanValues() {
+        ResetAllBlocks();
+        Span(10.0f);
+    }
+    ~SpanValues() override { ResetAllBlocks(); }
+
+    static void Span(float l) {
+        auto &st = blk::STEUERUNG;
+        st.NFELD = 1;
+        st.IAUFL_L(1) = 1;
+        st.IAUFL_R(1) = 2;
+        st.XAUFL(1) = 0.0f;
+        st.XAUFL(2) = l;
+        st.BHALBL(1) = 0.15f;
+        st.IARTL(1) = st.IARTR(1) = 1;
+    }
+    static void Trap(float a, float b, float qa, float qb, int lf) {
+        auto &n = blk::SCHNITTWERTE.NTRAP(1);
+        blk::FELDLAST.TRAPLAST(1, ++n) = {a, b, qa, qb, lf};
+    }
+    static void Point(float a, float P, int lf) {
+        auto &n = blk::SCHNITTWERTE.NEINZ(1);
+        blk::FELDLAST.EINZLAST(1, ++n) = {a, P, lf, 0};
+    }
+    // Simply supported 10 m span, 10 kN/m as load case 1 (start shear 50 kN), combination 1 = 1.5 × load case 1.
+    static void SimpleSpanUnderFactoredQ() {
+        Trap(0.0f, 10.0f, 10.0f, 10.0f, 1);
+        blk::SCHNITTWERTE.QLFA(1, 1) = 50.0f;
+        auto &kt = blk::KOMBTAB;
+        kt.ANZ(1) = 1;
+        kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.5f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
+    }
+    static void Moment(float a, float M, int lf, int node) {
+        auto &n = blk::SCHNITTWERTE.NMOM(1);
+        blk::FELDLAST.MOMLAST(1, ++n) = {a, M, lf, node};
+    }
+};
+
+} // namespace
+
+TEST_F(SpanValues, MomentAndShearOfAUniformLoad) {
+    const float q = 10.0f, l = 10.0f;
+    Trap(0.0f, l, q, q, 1);
+    EXPECT_NEAR(FELDMX(1, 1, 0.0f, 0.0f, l, l / 2), q * l * l / 8, 1e-3);
+    EXPECT_NEAR(FELDQX(1, 1, 50.0f, 0.0f, l, 0.0f), 50.0f, 1e-4);
+    EXPECT_NEAR(FELDQX(1, 1, 50.0f, 0.0f, l, l), 50.0f - q * l, 1e-3);
+    EXPECT_EQ(FELDMX(1, 1, 0.0f, 0.0f, l, l + 0.1f), 0.0f);
+    // End moments add their straight line.
+    EXPECT_NEAR(FELDMX(1, 1, -20.0f, -40.0f, l, l / 2), q * l * l / 8 - 30.0f, 1e-3);
+    // A trapezoid across x equals its two pieces.
+    Trap(2.0f, 8.0f, 4.0f, 16.0f, 2);
+    Trap(2.0f, 5.0f, 4.0f, 10.0f, 3);
+    Trap(5.0f, 8.0f, 10.0f, 16.0f, 3);
+    for (const float x : {1.0f, 3.0f, 5.0f, 6.5f, 9.0f})
+        EXPECT_NEAR(FELDMX(1, 2, 0.0f, 0.0f, l, x), FELDMX(1, 3, 0.0f, 0.0f, l, x), 1e-3) << x;
+}
+
+TEST_F(SpanValues, ClearSpanShiftAndLoadsNearSupports) {
+    const float l = 10.0f, P = 20.0f;
+    Point(5.0f, P, 1);
+    // Clear span 9.7 m: the load stands at 4.85 m of it.
+    const float lc = 9.7f;
+    EXPECT_NEAR(FELDMX(1, 1, 0.0f, 0.0f, lc, 4.85f), P * 4.85f * 4.85f / lc, 1e-3);
+    // A point load exactly at x is in the shear at x; one within 1 mm of a supported end is not.
+    EXPECT_NEAR(FELDQX(1, 1, 10.0f, 0.0f, l, 5.0f), -10.0f, 1e-4);
+    Point(0.0005f, 100.0f, 2);
+    EXPECT_NEAR(FELDQX(1, 2, 0.0f, 0.0f, l, 3.0f), 0.0f, 1e-6);
+    float ML = 1.0f, MR = 1.0f;
+    EINSPMOM(1, 2, l, 1, 1, ML, MR);
+    EXPECT_EQ(ML, 0.0f);
+    EXPECT_EQ(MR, 0.0f);
+    // A moment marked as applied at a node is already in the end values.
+    Moment(4.0f, 30.0f, 3, 1);
+    EXPECT_EQ(FELDMX(1, 3, 0.0f, 0.0f, l, 6.0f), 0.0f);
+    Moment(4.0f, 30.0f, 4, 0);
+    EXPECT_NEAR(FELDMX(1, 4, 0.0f, 0.0f, l, 6.0f), 30.0f * 4.0f / l, 1e-4);
+}
+
+TEST_F(SpanValues, FixedEndMoments) {
+    const float q = 10.0f, l = 10.0f;
+    Trap(0.0f, l, q, q, 1);
+    float ML = 0.0f, MR = 0.0f;
+    EINSPMOM(1, 1, l, 1, 1, ML, MR);
+    EXPECT_NEAR(ML, -q * l * l / 12, 1e-6 * q * l * l);
+    EXPECT_NEAR(MR, -q * l * l / 12, 1e-6 * q * l * l);
+    EINSPMOM(1, 1, l, 0, 1, ML, MR);
+    EXPECT_EQ(ML, 0.0f);
+    EXPECT_NEAR(MR, -q * l * l / 8, 1e-6 * q * l * l);
+
+    Trap(9.8f, 10.0f, 0.0f, 30.0f, 2);
+    EXPECT_NEAR(ETAR(0.0, 0.2, 30.0, 0.0, 10.0), 24997.0 / 125000, 2e-7);
+    EXPECT_NEAR(ETAR(9.8, 10.0, 0.0, 30.0, 10.0), 49253.0 / 125000, 2e-6);
+    EINSPMOM(1, 2, l, 1, 1, ML, MR);
+    EXPECT_NEAR(ML, -0.001976, 2e-6);
+    EXPECT_NEAR(MR, -0.196024, 2e-6);
+    EINSPMOM(1, 2, l, 0, 1, ML, MR);
+    EXPECT_NEAR(MR, -0.197012, 2e-6);
+}
+
+TEST_F(SpanValues, CombinationOfTwoLoadCases) {
+    // Moments 10 and −4 kNm along the whole span (end moments only).
+    auto &sw = blk::SCHNITTWERTE;
+    sw.MLFA(1, 1) = sw.MLFE(1, 1) = 10.0f;
+    sw.MLFA(1, 2) = sw.MLFE(1, 2) = -4.0f;
+    sw.NPKT(1) = 1;
+    sw.XPKT(1, 1) = 3.0f;
+    auto &kt = blk::KOMBTAB;
+    blk::EINWIRKUNG.NKOMB = 1;
+    kt.ART(1) = 1;
+    kt.ANZ(1) = 2;
+    kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.35f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
+    kt.LF(2, 1) = 2, kt.GA_O(2, 1) = 1.5f, kt.GA_U(2, 1) = 0.0f, kt.KSI(2, 1) = 0.7f;
+    struct Case {
+        std::string text;
+        float expected;
+    } cases[] = {{"max", 13.5f}, {"min", 5.8f}, {"10", 13.5f}, {"01", 5.8f}};
+    for (const auto &c : cases)
+        EXPECT_NEAR(KOMBMX(1, 1, c.text, 1), c.expected, 1e-5) << c.text;
+    EXPECT_THROW(KOMBMX(1, 1, "1x", 1), std::logic_error);
+    FixedText<64> text;
+    int k = 0;
+    EXPECT_NEAR(MX_LFK(1, 3.0f, 1, 1, text, k), 13.5f, 1e-5);
+    EXPECT_EQ(text.View().substr(0, 3), "100");
+    EXPECT_EQ(k, 1);
+    EXPECT_NEAR(MX_LFK(1, 3.0f, 1, 2, text, k), 5.8f, 1e-5);
+    EXPECT_EQ(text.View().substr(0, 3), "010");
+    // No combination of the kind: the start value, text and k untouched.
+    int none = 9;
+    EXPECT_EQ(MX_LFK(1, 3.0f, 3, 1, text, none), -9999990.0f);
+    EXPECT_EQ(none, 9);
+    // Permanent moment: γG,sup · the G load cases.
+    blk::EINWIRKUNG.LFART(1) = 'G';
+    blk::EINWIRKUNG.LFART(2) = 'Q';
+    blk::NACHWEISE.GAMMA_G_UNGUENSTIG = 1.35f;
+    EXPECT_NEAR(KOMBMG(1, 1), 13.5f, 1e-5);
+}
+
+TEST_F(SpanValues, LargestSpanMomentOfACombination) {
+    // Simply supported 10 m span under 10 kN/m with factor 1.5: maximum 1.5·125 at 5 m (within the 41-point and
+    // five-pass bracket of 10/40/40⁴ m).
+    SimpleSpanUnderFactoredQ();
+    auto &sw = blk::SCHNITTWERTE;
+    float M = -1.0f, x = -1.0f;
+    FELDM(1, 1, "1", 10.0f, M, x);
+    EXPECT_NEAR(x, 5.0f, 1e-3);
+    EXPECT_NEAR(M, 187.5f, 1e-2);
+    // A shear without sign change: 0 and 0; k = 0 leaves the outputs.
+    sw.QLFA(1, 1) = 200.0f;
+    FELDM(1, 1, "1", 10.0f, M, x);
+    EXPECT_EQ(M, 0.0f);
+    EXPECT_EQ(x, 0.0f);
+    M = 7.0f;
+    FELDM(1, 0, "1", 10.0f, M, x);
+    EXPECT_EQ(M, 7.0f);
+}
+
+TEST_F(SpanValues, FullSpanTakesNoFurtherPoint) {
+    // 50 points at 0, 0.1, ..., 4.9 m; the maximum of 1.5·q·l²/8 lies at 5 m, off every point.
+    SimpleSpanUnderFactoredQ();
+    auto &sw = blk::SCHNITTWERTE;
+    sw.KFELDMAX(1) = 1;
+    blk::EXTREMWERTE.TFELDMAX(1) = "1";
+    sw.NPKT(1) = 50;
+    for (int p = 1; p <= 50; ++p) {
+        sw.XPKT(1, p) = 0.1f * static_cast<float>(p - 1);
+        blk::EXTREMWERTE.PKTART(1, p) = "1000000000";
+    }
+    MAXFELD();
+    EXPECT_EQ(sw.NPKT(1), 50);
+    EXPECT_NEAR(sw.MFELDMAX(1), 187.5f, 1e-2);
+    EXPECT_NEAR(sw.XFELDMAX(1), 5.0f, 1e-3);
+    EXPECT_EQ(blk::EXTREMWERTE.PKTART(1, 50).View(), "1100010000");
+}

@@ -1,0 +1,236 @@
+// Fatigue of steel and concrete (DIN 1045-1, 10.8; EN 1992-1-1, 6.8).
+//
+// Oracles: cracked rectangle 30/60, d 55 cm, As 10 cm², n = 10: x = −A + √(A² + 2 n As d / b) with A = n As / b
+// = 16.10 cm; σc = M / ((d − x/3) x b / 2): 150 kNm → 12.51 MN/m², 130 kNm → 10.84 MN/m²; fck 30, fcd 17.0,
+// t0 28 d: βcc = 1.0, fcd,fat = (1 − 30/250) · 17.0 = 14.96 MN/m². Links: θ 39.8°, √tan θ = 0.9125 (π as 3.14),
+// z = d − 2 (d1 − 0.5) = 46 cm; Δσs = ΔV √tan θ / (z asw). Strut stress V (cot θ + tan θ) / (bw z). Tolerances
+// 0.01 in the last shown decimal.
+#include "DesignFixture.h"
+
+#include "quarn/design/Fatigue.h"
+#include "quarn/frame/Blocks.h"
+#include "quarn/frame/FileUnits.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace quarn;
+using namespace designtest;
+
+namespace {
+
+class FatigueCheck : public DesignFixture {
+protected:
+    FatigueCheck() {
+        auto &eb = blk::EXPOBRAND;
+        eb.T0 = 28;
+        eb.DGS = 70.0f;
+        eb.NEINWERM = 1;
+        eb.EINWERM(1) = 2;
+        blk::STEUERUNG.PROTERMUEDUNG = 1;
+        blk::LASTSTEU.NORMVAR = 1;
+        // Combination 1 of kind 4 holds load case 3 of action 2 (category 1, ψ1 0.5) with 0.5.
+        auto &kt = blk::KOMBTAB;
+        kt.ART(1) = 4;
+        kt.ANZ(1) = 1;
+        kt.LF(1, 1) = 3;
+        kt.KSI(1, 1) = 0.5f;
+        blk::EINWIRKUNG.LFEINW(3) = 2;
+        blk::EINWIRKUNG.KATEGORIE(2) = 1;
+        blk::STEUERUNG.PSI1(1) = 0.5f;
+        Seams().nextVariant = [this](int n, int, int, int, int, float &m, float &v, float &t, int &k, std::string &) {
+            t = 0.0f;
+            if (n > 2)
+                return 1;
+            k = 1;
+            m = n == 1 ? mMax : mMin;
+            v = n == 1 ? vMax : vMin;
+            return 0;
+        };
+    }
+    void Point(float asUnten, float asw = 0.0f, float theta = 39.8f) {
+        Beam({{5.0f, {{2.5f}}}});
+        WriteRecords();
+        DesignPointRecord r = Record(1, 1);
+        r.asUnten = asUnten;
+        r.asw = asw;
+        r.theta = theta;
+        WriteTransferRecord(blk::STEUERUNG.IPKT1(1), r);
+    }
+    // A gross area of 0 stops every raise at once: the values of the first pass stay.
+    void NoRaising() {
+        Seams().sectionAtPoint = [](int, int) {
+            QuerAnStelle q;
+            q.kind = 1;
+            q.dims[0] = 30.0f;
+            q.dims[1] = 60.0f;
+            q.h = 60.0f;
+            return q;
+        };
+    }
+    float mMax = 150.0f, mMin = 130.0f, vMax = 120.0f, vMin = 100.0f;
+};
+
+} // namespace
+
+TEST_F(FatigueCheck, BetaCC) {
+    EXPECT_NEAR(BetaCC(28), 1.0f, 1e-6f);
+    EXPECT_NEAR(BetaCC(7), std::exp(0.2f * (1.0f - 2.0f)), 1e-5f); // 0.819
+    EXPECT_NEAR(BetaCC(7), 0.819f, 0.001f);
+    EXPECT_NEAR(BetaCC(365), 1.156f, 0.001f);
+}
+
+TEST_F(FatigueCheck, BetonUnterBiegungWirdErhoeht) {
+    Point(10.0f);
+    // First pass by hand: x 16.10, σc 12.51 / 10.84 MN/m², ratios 0.836 / 0.725 > 0.5 + 0.45 · 0.725 = 0.826.
+    const BendingFatigue r = ERMUEDUNG_NACHWEISB(1, 1);
+    EXPECT_EQ(r.raised, 1);
+    EXPECT_EQ(r.concrete, 0);
+    EXPECT_EQ(r.steel, 0);
+    EXPECT_GT(r.as, 10.0f);
+    EXPECT_LT(r.as, 11.0f); // a few 1 % steps
+    EXPECT_NEAR(Record(1, 1).asUnten, r.as, 1e-5f);
+    EXPECT_NEAR(r.fcdFat * 10.0f, 14.96f, 0.01f);
+}
+
+TEST_F(FatigueCheck, ErsterDurchgangVonHand) {
+    Point(10.0f);
+    blk::EXPOBRAND.T0 = 28;
+    mMax = 150.0f;
+    mMin = 130.0f;
+    NoRaising();
+    const BendingFatigue r = ERMUEDUNG_NACHWEISB(1, 1);
+    EXPECT_NEAR(r.sigmaMax * 10.0f, 12.51f, 0.01f);
+    EXPECT_NEAR(r.sigmaMin * 10.0f, 10.84f, 0.01f);
+    EXPECT_NEAR(r.ratioMax, 0.836f, 0.001f);
+    EXPECT_NEAR(r.ratioMin, 0.725f, 0.001f);
+    EXPECT_EQ(r.concrete, 1);
+    EXPECT_FLOAT_EQ(Record(1, 1).asUnten, 10.0f); // still failing: unchanged
+}
+
+TEST_F(FatigueCheck, ObergrenzeGiltFuerDasGroessereVerhaeltnis) {
+    // Ratios 0.903 and 0.900 pass 0.5 + 0.45 · 0.900 = 0.905 but not the cap 0.9.
+    Point(10.0f);
+    const float sigmaPerKnm = 12.51f / 150.0f; // MN/m² per kNm at As 10 cm²
+    mMax = 0.903f * 14.96f / sigmaPerKnm;
+    mMin = 0.900f * 14.96f / sigmaPerKnm;
+    NoRaising();
+    const BendingFatigue r = ERMUEDUNG_NACHWEISB(1, 1);
+    EXPECT_NEAR(r.ratioMax, 0.903f, 0.002f);
+    EXPECT_EQ(r.concrete, 1);
+}
+
+TEST_F(FatigueCheck, StahlSchwingbreite) {
+    // ΔM 20 kNm, dGs 70: As,req = 100 · 20 / (7 · (60 − 16.10)) = 6.51 cm² < 10.
+    Point(10.0f);
+    mMax = 20.0f;
+    mMin = 0.0f;
+    const BendingFatigue r = ERMUEDUNG_NACHWEISB(1, 1);
+    EXPECT_EQ(r.steel, 0);
+    EXPECT_EQ(r.raised, 0);
+}
+
+TEST_F(FatigueCheck, ObneZugbewehrungNullen) {
+    Point(0.0f);
+    const BendingFatigue r = ERMUEDUNG_NACHWEISB(1, 1);
+    EXPECT_FLOAT_EQ(r.sigmaMax, 0.0f);
+    EXPECT_FLOAT_EQ(r.ratioMax, 0.0f);
+}
+
+TEST_F(FatigueCheck, BuegelSchwingbreite) {
+    Point(10.0f, 6.0f);
+    const ShearFatigue ok = ERMUEDUNG_NACHWEISQ(1, 1, 0);
+    EXPECT_EQ(ok.steel, 0);
+    EXPECT_EQ(ok.raised, 0);
+    EXPECT_NEAR(ok.strutMax * 10.0f, 1.77f, 0.01f);
+    EXPECT_NEAR(ok.strutMin * 10.0f, 1.47f, 0.01f);
+    EXPECT_NEAR(ok.fcdFat * 10.0f, 11.22f, 0.01f);
+    EXPECT_NEAR(ok.ratioMax, 0.158f, 0.001f);
+    EXPECT_NEAR(ok.ratioMin, 0.131f, 0.001f);
+    EXPECT_FLOAT_EQ(Record(1, 1).asw, 6.0f);
+
+    CloseAllUnits();
+    Point(10.0f, 5.0f); // 79.3 N/mm² > 70: 13 raises
+    const ShearFatigue raised = ERMUEDUNG_NACHWEISQ(1, 1, 0);
+    EXPECT_EQ(raised.raised, 1);
+    EXPECT_NEAR(raised.asw, 5.0f * std::pow(1.01f, 13.0f), 0.001f);
+    EXPECT_NEAR(Record(1, 1).asw, 5.69f, 0.005f);
+}
+
+TEST_F(FatigueCheck, OhneBuegelUndGegenlaeufig) {
+    Point(16.5f, 0.0f);
+    vMax = 60.0f;
+    vMin = -40.0f;
+    // VRd,ct = 0.15/1.5 · 1.603 · (100 · 0.00917 · 30)^(1/3) · 0.30 · 0.55 · 1000 = 79.5 kN (ρl = 16.5 / 1800).
+    const ShearFatigue r = ERMUEDUNG_NACHWEISQ(1, 1, 0);
+    const float vrdct = 0.1f * (1.0f + std::sqrt(200.0f / 550.0f)) * std::cbrt(100.0f * 16.5f / 1800.0f * 30.0f) *
+                        0.3f * 0.55f * 1000.0f;
+    EXPECT_NEAR(r.ratioMax, 60.0f / vrdct, 0.001f);
+    EXPECT_NEAR(r.ratioMin, 40.0f / vrdct, 0.001f);
+    EXPECT_EQ(r.concrete, r.ratioMax > 0.5f - r.ratioMin ? 1 : 0);
+    EXPECT_EQ(r.concrete, 1);
+}
+
+TEST_F(FatigueCheck, ErmuedungskombinationenUndListe) {
+    EXPECT_EQ(ISTLASTKOMB4ERMUEDUNG(1), 1);
+    blk::KOMBTAB.KSI(1, 1) = 0.5011f;
+    EXPECT_EQ(ISTLASTKOMB4ERMUEDUNG(1), 0);
+    blk::KOMBTAB.KSI(1, 1) = 0.5009f;
+    EXPECT_EQ(ISTLASTKOMB4ERMUEDUNG(1), 1);
+    blk::KOMBTAB.ART(1) = 3;
+    EXPECT_EQ(ISTLASTKOMB4ERMUEDUNG(1), 0);
+    blk::KOMBTAB.ART(1) = 4;
+    blk::EXPOBRAND.NEINWERM = 0;
+    EXPECT_EQ(ISTLASTKOMB4ERMUEDUNG(1), 0);
+    // No fatigue combination: extremes 0.
+    float a, b, c, d;
+    ERMUEDUNG_SCHNITTGR(1, 1, a, b, c, d);
+    EXPECT_FLOAT_EQ(a, 0.0f);
+    EXPECT_FLOAT_EQ(d, 0.0f);
+}
+
+TEST_F(FatigueCheck, KapitelMitListeUndMethode) {
+    Beam({{5.0f, {{0.0f, '2'}, {2.5f}, {5.0f, '2'}}}});
+    blk::EXTREMWERTE.PKTART(1, 2)(6) = '1';
+    auto &st = blk::STEUERUNG;
+    st.IPKTAUF3(1) = 1;
+    st.IPKTAUF2(1) = 3;
+    WriteRecords();
+    blk::EXPOBRAND.NEINWERM = 3;
+    blk::EXPOBRAND.EINWERM(1) = 1;
+    blk::EXPOBRAND.EINWERM(2) = 2;
+    blk::EXPOBRAND.EINWERM(3) = 10;
+    mMax = 20.0f;
+    mMin = 0.0f;
+    ERMUEDUNG();
+    EXPECT_EQ(Lines(816).at(0).values[0], " 1, 2,10" + std::string(24, ' '));
+    EXPECT_EQ(Lines(812).size(), 1u);
+    // End supports without a rotational spring: no bending rows, but shear rows.
+    EXPECT_TRUE(Lines(827).empty());
+    EXPECT_EQ(Lines(828).size(), 1u); // the span point
+    EXPECT_EQ(Lines(847).size() + Lines(849).size(), 2u);
+}
+
+TEST_F(FatigueCheck, Methodenzeile) {
+    const int cases[] = {1, 2, 3, 4, 5};
+    for (int v : cases) {
+        lines.clear();
+        CloseAllUnits();
+        Beam({{5.0f, {{2.5f}}}});
+        WriteRecords();
+        blk::LASTSTEU.NORMVAR = v;
+        ERMUEDUNG();
+        EXPECT_EQ(Lines(812).size(), v == 1 ? 1u : 0u) << v;
+        EXPECT_EQ(Lines(814).size(), v == 2 ? 1u : 0u) << v;
+    }
+}
+
+TEST_F(FatigueCheck, AusgeschaltetLaesstSaetze) {
+    Point(10.0f, 5.0f);
+    const DesignPointRecord before = Record(1, 1);
+    blk::STEUERUNG.PROTERMUEDUNG = 0;
+    ERMUEDUNG();
+    EXPECT_EQ(Record(1, 1), before);
+    EXPECT_TRUE(lines.empty());
+}

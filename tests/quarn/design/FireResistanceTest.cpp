@@ -1,0 +1,252 @@
+// Fire resistance by the tables of DIN 4102-22: critical temperature, tabulated axis distances and dimensions,
+// plaster, compression-zone limits, the raising of the reinforcement and the chapter.
+//
+// Oracles: crit.T = 1200 − 5000 u (u ≤ 0.1), else 700 − 355.56 (u − 0.1) °C; reductions 1 cm per 100 K above
+// 500 °C; u0 interpolated linearly in the web width (F 90-A determinate, b 30: 4.0 − 0.5 · 5/15 = 3.833 cm).
+// Tolerances 0.01 (cm, °C to 0.1).
+#include "DesignFixture.h"
+
+#include "quarn/design/FireResistance.h"
+#include "quarn/design/LibraryBinding.h"
+#include "quarn/frame/Blocks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace quarn;
+using namespace designtest;
+
+namespace {
+
+int g_designCalls = 0;
+
+// A fire design that requires 3.0 cm² on the tensioned side.
+int FakeFireDesign(const PXG_BiegeIn *in, PXG_BiegeOut *out) {
+    ++g_designCalls;
+    std::memset(out, 0, sizeof *out);
+    out->As_u = in->Med > 0.0f ? 3.0f : 0.0f;
+    out->As_o = in->Med < 0.0f ? 3.0f : 0.0f;
+    return 0;
+}
+
+class Fire : public DesignFixture {
+protected:
+    Fire() {
+        g_designCalls = 0;
+        auto &eb = blk::EXPOBRAND;
+        eb.BRANDKLASSE = 3;
+        eb.BRANDSEITEN = 3;
+        blk::STEUERUNG.PROTBRANDNACHWEIS = 1;
+        // Combination 1 is accidental and holds load case 1 of action 1, a fire action.
+        auto &kt = blk::KOMBTAB;
+        kt.ART(1) = 2;
+        kt.ANZ(1) = 1;
+        kt.LF(1, 1) = 1;
+        blk::EINWIRKUNG.LFEINW(1) = 1;
+        blk::EINWIRKUNG.BRAND(1) = 1;
+        Seams().combinationMoment = [this](int, int, std::string_view form, int) {
+            return form == "max" ? mMax : mMin;
+        };
+        Petroxg().BiegeCalc = FakeFireDesign;
+    }
+    // A single span with hinged ends (determinate) and one listed point.
+    DesignPointRecord Point(float asUnten, float d1, float b = 30.0f) {
+        Beam({{6.0f, {{3.0f}}}});
+        WriteRecords(b, 60.0f, 5.0f, 1800.0f);
+        DesignPointRecord r = Record(1, 1);
+        r.asUnten = asUnten;
+        r.d1 = d1;
+        return r;
+    }
+    float mMax = 0.0f, mMin = 0.0f;
+};
+
+} // namespace
+
+TEST_F(Fire, KritischeTemperatur) {
+    const struct {
+        float u, critT, clamped;
+    } cases[] = {{0.05f, 950.0f, 0.05f},     {0.1f, 700.0f, 0.1f},  {0.3f, 628.9f, 0.3f},
+                 {0.6625f, 500.0f, 0.6625f}, {-0.3f, 628.9f, 0.3f}, {1.5f, 380.0f, 1.0f}};
+    for (const auto &c : cases) {
+        float u = c.u;
+        EXPECT_NEAR(CALCCRITT(u), c.critT, 0.05f) << c.u;
+        EXPECT_FLOAT_EQ(u, c.clamped) << c.u;
+    }
+    float u = 0.7f;
+    EXPECT_LT(CALCCRITT(u), 500.0f);
+}
+
+TEST_F(Fire, Achsabstandstabellen) {
+    const struct {
+        int cls;
+        bool determinate;
+        int kind;
+        float b, u0, uLow;
+    } cases[] = {
+        {5, true, 2, 50.0f, 6.25f, 1.0f}, {2, false, 2, 16.0f, 1.75f, 1.0f}, {3, true, 1, 30.0f, 3.833f, 1.0f},
+        {1, true, 1, 100.0f, 1.0f, 1.0f}, {2, true, 1, 100.0f, 2.5f, 1.0f},  {5, false, 1, 120.0f, 6.0f, 1.0f},
+        {5, false, 2, 40.0f, 6.0f, 1.0f}, {5, false, 2, 41.0f, 5.0f, 1.0f},  {1, true, 2, 10.0f, 2.0f, 2.0f},
+    };
+    for (const auto &c : cases) {
+        blk::EXPOBRAND.BRANDKLASSE = c.cls;
+        float uLow = -1.0f;
+        EXPECT_NEAR(CALCMINDESTU(c.determinate, c.kind, c.b, uLow), c.u0, 0.001f) << c.cls << " " << c.b;
+        EXPECT_NEAR(uLow, c.uLow, 0.001f) << c.cls << " " << c.b;
+    }
+}
+
+TEST_F(Fire, MindestabmessungenUndSeiten) {
+    Beam({{6.0f, {{3.0f}}}});
+    DesignPointRecord r;
+    r.querArt = 1;
+    const float expected[5] = {9, 12, 15, 16, 24};
+    for (int k = 1; k <= 5; ++k) {
+        blk::EXPOBRAND.BRANDKLASSE = k;
+        float b = 0, t = 0, d = 0, h = 0, a = 0;
+        CALCBRANDMINDESTQUERSCHNITT(r, b, t, d, h, a);
+        EXPECT_FLOAT_EQ(b, expected[k - 1]);
+        EXPECT_FLOAT_EQ(h, 0.0f); // three sides
+    }
+    blk::EXPOBRAND.BRANDSEITEN = 4;
+    float b = 0, t = 0, d = 0, h = 0, a = 0;
+    CALCBRANDMINDESTQUERSCHNITT(r, b, t, d, h, a);
+    EXPECT_FLOAT_EQ(h, b);
+    EXPECT_FLOAT_EQ(a, 2.0f * b * b);
+    // Not determinate: a T-beam has no tabulated dimension.
+    blk::STEUERUNG.CMY(1) = 1000.0f;
+    r.querArt = 2;
+    b = t = d = h = a = 0;
+    CALCBRANDMINDESTQUERSCHNITT(r, b, t, d, h, a);
+    EXPECT_FLOAT_EQ(d, 0.0f);
+}
+
+TEST_F(Fire, Putz) {
+    auto &eb = blk::EXPOBRAND;
+    EXPECT_FLOAT_EQ(CALCERSATZDICKE_INFOLGEPUTZ(), 0.0f);
+    eb.INDEXPUTZ = 1;
+    eb.DPUTZ = 30.0f;
+    EXPECT_NEAR(CALCERSATZDICKE_INFOLGEPUTZ(), 20.0f / 15.0f, 1e-5f);
+    blk::QUERMATE.BETONKAT = "L";
+    EXPECT_NEAR(CALCERSATZDICKE_INFOLGEPUTZ(), 20.0f / 18.0f, 1e-5f);
+    eb.DPUTZ = 0.0f;
+    EXPECT_FLOAT_EQ(CALCERSATZDICKE_INFOLGEPUTZ(), 0.0f);
+}
+
+TEST_F(Fire, DruckzonenGrenze) {
+    Beam({{6.0f, {{3.0f}}}});
+    DesignPointRecord r;
+    r.querArt = 1;
+    const struct {
+        float fck;
+        int cls;
+        float limit;
+    } cases[] = {{30.0f, 5, 9999999.0f}, {55.0f, 5, 0.0f}, {30.0f, 1, 2.7f}, {12.0f, 1, 1.8f}};
+    for (const auto &c : cases) {
+        // Determinate: b_t 9 for F 30-A (the first point), 24 for F 180-A (beyond the table: no limit).
+        blk::QUERMATE.FCK = c.fck;
+        blk::EXPOBRAND.BRANDKLASSE = c.cls;
+        EXPECT_FLOAT_EQ(CALCMAXUE(r), c.limit) << c.fck << " " << c.cls;
+    }
+    // b_t 12 (F 60-A determinate) at fck 30 is the last point: 11.0; b_t 10.5 lies between 3.9 and 5.1.
+    blk::QUERMATE.FCK = 30.0f;
+    blk::EXPOBRAND.BRANDKLASSE = 2;
+    EXPECT_FLOAT_EQ(CALCMAXUE(r), 11.0f);
+}
+
+TEST_F(Fire, AchsabstandEingehalten) {
+    mMax = 50.0f;
+    DesignPointRecord r = Point(10.0f, 5.0f);
+    float mFi, critT, uMin;
+    EXPECT_EQ(IBRANDCHECKABSTAND(1, 1, 1, r, mFi, critT, uMin), 0);
+    EXPECT_NEAR(critT, 628.9f, 0.05f);
+    EXPECT_NEAR(uMin, 3.833f - 1.289f, 0.01f);
+    float b, h, t, d;
+    EXPECT_EQ(IBRANDCHECKQUERSCHNITT(1, 1, 1, r, b, h, t, d), 0);
+    EXPECT_NEAR(b, 15.0f - 1.289f, 0.01f);
+    EXPECT_FLOAT_EQ(r.asUnten, 10.0f);
+}
+
+TEST_F(Fire, BewehrungWirdErhoeht) {
+    mMax = 50.0f;
+    DesignPointRecord r = Point(5.0f, 3.0f);
+    float mFi, critT, uMin;
+    EXPECT_EQ(IBRANDCHECKABSTAND(1, 1, 1, r, mFi, critT, uMin), 1);
+    EXPECT_NEAR(r.asUnten, 7.1f, 0.01f);
+    EXPECT_NEAR(critT, 585.3f, 0.1f);
+    EXPECT_NEAR(uMin, 2.98f, 0.01f);
+    EXPECT_EQ(g_designCalls, 1); // the requirement does not depend on the provided steel
+}
+
+TEST_F(Fire, OhneBrandmomentKeineErhoehung) {
+    blk::EXPOBRAND.BRANDKLASSE = 5;
+    blk::STEUERUNG.CMY(1) = 1000.0f; // not determinate
+    mMin = -50.0f;                   // only hogging: side 1 has no fire moment
+    DesignPointRecord r = Point(2.0f, 3.0f, 25.0f);
+    const DesignPointRecord before = r;
+    // b_min = 40 − 7.0 = 33 cm > 25 cm: not met, and steel cannot help without a fire moment.
+    float b, h, t, d;
+    EXPECT_EQ(IBRANDCHECKQUERSCHNITT(1, 1, 1, r, b, h, t, d), 2);
+    EXPECT_EQ(r, before);
+    EXPECT_FLOAT_EQ(b, 33.0f);
+}
+
+TEST_F(Fire, WenigBewehrungVollAusgenutzt) {
+    mMax = 50.0f;
+    DesignPointRecord r = Point(0.2f, 20.0f);
+    float mFi, critT, uMin;
+    EXPECT_EQ(IBRANDCHECKABSTAND(1, 1, 1, r, mFi, critT, uMin), 0);
+    EXPECT_FLOAT_EQ(critT, 500.0f); // u = 1.0
+}
+
+TEST_F(Fire, AchtProzentErreicht) {
+    mMax = 50.0f;
+    DesignPointRecord r = Point(0.08f * 1800.0f, 1.0f); // already at 8 %, axis distance 1 cm never suffices
+    float mFi, critT, uMin;
+    EXPECT_EQ(IBRANDCHECKABSTAND(1, 1, 1, r, mFi, critT, uMin), 2);
+    EXPECT_NEAR(r.asUnten, 144.1f, 0.001f);
+}
+
+TEST_F(Fire, KapitelUndSaetze) {
+    mMax = 50.0f;
+    Beam({{6.0f, {{0.0f, '2', '0'}, {3.0f}, {6.0f, '2'}}}});
+    WriteRecords(30.0f, 60.0f, 3.0f, 1800.0f);
+    for (int k = 1; k <= 3; ++k) {
+        DesignPointRecord r = Record(1, k);
+        r.asUnten = 5.0f;
+        WriteTransferRecord(blk::STEUERUNG.IPKT1(1) + k - 1, r);
+    }
+    TRAVBRAND();
+    EXPECT_NEAR(Record(1, 1).asUnten, 7.1f, 0.01f); // raised although not listed
+    EXPECT_NEAR(Record(1, 2).asUnten, 7.1f, 0.01f);
+    const auto rows = Lines(2217);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].values[0], " 1");
+    EXPECT_EQ(rows[1].values[0], "  ");
+    EXPECT_EQ(rows[0].values[11], "u");
+    const std::vector<int> ids = Ids();
+    EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 6), (std::vector<int>{2201, 2204, 2207, 2210, 2215, 2216}));
+    EXPECT_EQ(std::vector<int>(ids.end() - 3, ids.end()), (std::vector<int>{2220, 2221, 2225}));
+}
+
+TEST_F(Fire, AusgeschaltetLaesstSaetzeUnveraendert) {
+    mMax = 50.0f;
+    DesignPointRecord r = Point(5.0f, 3.0f);
+    WriteTransferRecord(blk::STEUERUNG.IPKT1(1), r);
+    blk::STEUERUNG.PROTBRANDNACHWEIS = 0;
+    TRAVBRAND();
+    EXPECT_EQ(Record(1, 1), r);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(Fire, BetonFestigkeit55VersagtMitBrandmoment) {
+    mMax = 50.0f;
+    blk::QUERMATE.FCK = 55.0f;
+    DesignPointRecord r = Point(10.0f, 5.0f);
+    WriteTransferRecord(blk::STEUERUNG.IPKT1(1), r);
+    TRAVBRAND();
+    const std::vector<int> ids = Ids();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 2224), ids.end());
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), 2225), ids.end());
+}

@@ -1,0 +1,269 @@
+// Shear design of the design points: the links through the real library, the choice among sign variants, the
+// support regions, point loads near supports, the shift of the tensile force line and the stops.
+//
+// Oracle of the real-library case (DIN 1045-1, 10.3.3 and 10.3.4): rectangle 30/60, d = 55 cm, C30/37, B500,
+// γc 1.5, γs 1.15, ρl = 16.5 / (30 · 55) = 1 %: VRd,ct = 0.10 · κ (100 ρl fck)^(1/3) bw d with κ = 1 + √(200/550)
+// = 1.603: 110.7 kN; cot θ = 1.2 / (1 − VRd,c / VEd) = 1.90 at VEd 300 kN; asw = VEd / (fyd z cot θ) = 7.33 cm²/m
+// with z = 0.9 d; asw,min = 0.93 ‰ · 30 cm · 100 = 2.79 cm²/m; al = z / 2 · cot θ. Tolerances 0.5 kN, 0.05 cm²/m,
+// 0.2 cm.
+#include "DesignFixture.h"
+
+#include "quarn/design/LibraryBinding.h"
+#include "quarn/design/ShearDesign.h"
+#include "quarn/frame/Blocks.h"
+#include "quarn/frame/FileUnits.h"
+#include "quarn/frame/Messages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+using namespace quarn;
+using namespace designtest;
+
+namespace {
+
+struct Answer {
+    float asw = 0.0f, asl = 0.0f, theta = 30.0f;
+    int status = 1, section = 0;
+};
+std::vector<SchubCalcDaten> g_inputs;
+std::vector<Answer> g_answers;
+
+int RecordingShear(const PXG_SchubIn *in, PXG_SchubOut *out) {
+    std::memset(out, 0, sizeof *out);
+    const Answer a = g_inputs.size() < g_answers.size() ? g_answers[g_inputs.size()] : Answer{};
+    g_inputs.push_back(*in);
+    out->asw = a.asw;
+    out->Asl_torsion = a.asl;
+    out->theta = a.theta;
+    out->status = a.status;
+    out->sec_status = a.section;
+    return a.status;
+}
+
+class Shear : public DesignFixture {
+protected:
+    Shear() {
+        g_inputs.clear();
+        g_answers.clear();
+        auto &kt = blk::KOMBTAB;
+        blk::EINWIRKUNG.NKOMB = 1;
+        kt.ART(1) = 1;
+        kt.ANZ(1) = 1;
+        blk::STEUERUNG.PROTSCHUB = 1;
+        Seams().combinationMoment = [](int, int, std::string_view, int) { return 0.0f; };
+        Seams().combinationTorsion = [](int, int, std::string_view, int) { return 0.0f; };
+        Seams().combinationShear = [this](int, int point, std::string_view, int k) {
+            return shearAt ? shearAt(point, k) : shear.at(static_cast<size_t>(k - 1));
+        };
+        Seams().nextVariant = [this](int n, int, int, int, int, float &m, float &v, float &t, int &k,
+                                     std::string &text) {
+            m = t = 0.0f;
+            text = std::string(64, '1');
+            if (endless || n <= static_cast<int>(shear.size())) {
+                k = endless ? 1 : n;
+                v = endless ? 100.0f : shear[static_cast<size_t>(n - 1)];
+                return 0;
+            }
+            v = 0.0f;
+            return 1;
+        };
+    }
+    // One span of 5 m with a listed field point at 2.5 m (shown in the shear table).
+    void FieldPoint(float asUnten = 16.5f) {
+        Beam({{5.0f, {{2.5f}}}});
+        blk::EXTREMWERTE.PKTART(1, 1)(3) = '1';
+        WriteRecords();
+        DesignPointRecord r = Record(1, 1);
+        r.asUnten = asUnten;
+        WriteTransferRecord(blk::STEUERUNG.IPKT1(1), r);
+    }
+    void Fake(std::vector<Answer> answers) {
+        g_answers = std::move(answers);
+        Petroxg().SchubCalc = RecordingShear;
+    }
+    std::vector<float> shear = {300.0f};
+    std::function<float(int, int)> shearAt;
+    bool endless = false;
+};
+
+} // namespace
+
+TEST_F(Shear, BuegelDurchDieBibliothek) {
+    FieldPoint();
+    TRAVQBEM();
+    const DesignPointRecord r = Record(1, 1);
+    EXPECT_NEAR(r.asw, 7.33f, 0.05f);
+    EXPECT_NEAR(r.aswMin, 2.79f, 0.02f);
+    EXPECT_FLOAT_EQ(r.vEd, 300.0f);
+    EXPECT_NEAR(1.0f / std::tan(r.theta * 3.14159265f / 180.0f), 1.90f, 0.01f);
+    EXPECT_NEAR(r.alUnten, 0.5f * 0.9f * 55.0f / std::tan(r.theta * 3.14f / 180.0f), 0.01f);
+    EXPECT_NEAR(r.alUnten, 47.1f, 0.2f);
+    const auto rows = Lines(339);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].values[0], " 1");
+}
+
+TEST_F(Shear, MindestbewehrungsgradNachBetonfestigkeit) {
+    const struct {
+        float fck, ratio;
+    } cases[] = {{12.0f, 0.51f}, {12.5f, 0.61f}, {30.0f, 0.93f}, {80.0f, 1.54f}, {81.0f, 1.66f}};
+    for (const auto &c : cases)
+        EXPECT_FLOAT_EQ(MinimumLinkRatio(c.fck), c.ratio) << c.fck;
+}
+
+TEST_F(Shear, VariantenWahl) {
+    const struct {
+        const char *what;
+        std::vector<float> v;
+        std::vector<Answer> answers;
+        size_t chosen;
+    } cases[] = {
+        {"larger asw", {100.0f, 200.0f}, {{2.0f}, {3.0f}}, 1},
+        {"smaller asw stays", {200.0f, 100.0f}, {{3.0f}, {2.0f}}, 0},
+        {"tie with larger V", {100.0f, 200.0f}, {{3.0f}, {3.0f}}, 1},
+        {"tie with smaller V", {200.0f, 100.0f}, {{3.0f}, {3.0f}}, 0},
+        {"failure overrides", {100.0f, 200.0f}, {{5.0f}, {3.0f, 0, 30.0f, 2}}, 1},
+    };
+    for (const auto &c : cases) {
+        g_inputs.clear();
+        CloseAllUnits();
+        shear = c.v;
+        blk::KOMBTAB.ANZ(1) = 1;
+        FieldPoint();
+        Fake(c.answers);
+        shear = c.v;
+        shearAt = [&](int, int k) { return c.v.at(static_cast<size_t>(k - 1)); };
+        TRAVQBEM();
+        const DesignPointRecord r = Record(1, 1);
+        EXPECT_FLOAT_EQ(r.vEd, c.v[c.chosen]) << c.what;
+        EXPECT_FLOAT_EQ(r.asw, c.answers[c.chosen].asw) << c.what;
+    }
+    // The failing variant's message is the first shear message of the summary.
+    EXPECT_EQ(blk::SUSIAUSTAUSCH.KURZTEXT(3).Trimmed(), std::string("Nachweis Betondruckstrebe nicht eingehalten"));
+    ASSERT_FALSE(Lines(340).empty());
+    EXPECT_EQ(Lines(340).back().values[7], "siehe ");
+}
+
+TEST_F(Shear, TorsionslaengsbewehrungHaelftigOben_Unten) {
+    shear = {100.0f, 200.0f};
+    FieldPoint(10.0f);
+    Fake({{2.0f, 4.0f}, {3.0f, 2.0f}});
+    TRAVQBEM();
+    const DesignPointRecord r = Record(1, 1);
+    EXPECT_FLOAT_EQ(r.asUnten, 12.0f); // + Asl,max / 2 of all variants
+    EXPECT_FLOAT_EQ(r.asOben, 2.0f);
+}
+
+TEST_F(Shear, HuellkurvenOberhalbDerGrenze) {
+    blk::KOMBTAB.ANZ(1) = 12; // 3 · 4096 + 6 > 10000
+    FieldPoint();
+    int asked = 0;
+    Seams().shearEnvelope = [&](int, float, int, int, std::string &text, int &k) {
+        ++asked;
+        k = 1;
+        text = std::string(64, '1');
+        return 300.0f;
+    };
+    Fake({});
+    TRAVQBEM();
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(g_inputs.size(), 4u);
+    // 11 entries: 3 · 2048 + 6 = 6150 variants stay exact.
+    CloseAllUnits();
+    blk::KOMBTAB.ANZ(1) = 11;
+    g_inputs.clear();
+    asked = 0;
+    FieldPoint();
+    TRAVQBEM();
+    EXPECT_EQ(asked, 0);
+}
+
+TEST_F(Shear, EndloseVariantenStoppen) {
+    FieldPoint();
+    endless = true;
+    Fake({});
+    quarntest::Workspace::Boxes().clear();
+    EXPECT_THROW(TRAVQBEM(), QuarnStop);
+    ASSERT_FALSE(quarntest::Workspace::Boxes().empty());
+    EXPECT_EQ(quarntest::Workspace::Boxes().back().text, "zuviel Kombinationen beim Schubnachweis");
+}
+
+TEST_F(Shear, KleineQuerkraftUndWinkelNull) {
+    shear = {0.00001f * 0.5f};
+    FieldPoint();
+    Fake({{0.0f, 0.0f, 0.0f, 0}});
+    TRAVQBEM();
+    // The pass that finds no further variant is designed too, but never chosen.
+    ASSERT_EQ(g_inputs.size(), 2u);
+    EXPECT_FLOAT_EQ(g_inputs[0].Ved, 0.00001f);
+    const DesignPointRecord r = Record(1, 1);
+    EXPECT_FLOAT_EQ(r.alOben, 0.0f);
+    EXPECT_FLOAT_EQ(r.alUnten, 0.0f);
+    EXPECT_EQ(Lines(339).back().values[11], " -  ");
+}
+
+TEST_F(Shear, Auflagerbereich) {
+    // Support axis at 0 (kind 2), face at 0.15 (kind 1), shear section d from the face at 0.70 (kind 3).
+    Beam({{5.0f, {{0.0f, '2'}, {0.15f, '1'}, {0.70f, '3'}, {2.5f}}}});
+    auto &st = blk::STEUERUNG;
+    st.IPKTAUF3(1) = 1;
+    st.IPKTAUF4(1) = 2;
+    st.IPKTAUF5(1) = 3;
+    st.BHALBL(1) = st.BHALBR(1) = 0.15f;
+    WriteRecords();
+    shearAt = [](int point, int) { return 200.0f - 10.0f * point; }; // 190, 180, 170, 160
+    Fake({});
+    TRAVQBEM();
+    // Two designs per point: the variant and the closing pass.
+    ASSERT_EQ(g_inputs.size(), 8u);
+    EXPECT_FLOAT_EQ(g_inputs[0].Ved, 170.0f); // axis: |V| at the shear section
+    EXPECT_FLOAT_EQ(g_inputs[2].Ved, 170.0f); // face
+    EXPECT_FLOAT_EQ(g_inputs[4].Ved, 170.0f); // its own
+    EXPECT_FLOAT_EQ(g_inputs[6].Ved, 160.0f);
+    EXPECT_FLOAT_EQ(g_inputs[0].Ved2, 180.0f); // the face's shear for the strut
+    EXPECT_FLOAT_EQ(g_inputs[4].Ved2, 180.0f);
+    EXPECT_FLOAT_EQ(g_inputs[6].Ved2, 0.0f);
+}
+
+TEST_F(Shear, EinzellastNaheDemAuflager) {
+    Beam({{5.0f, {{0.3f}}}});
+    auto &st = blk::STEUERUNG;
+    st.BHALBL(1) = 0.15f;
+    blk::SCHNITTWERTE.NEINZ(1) = 1;
+    blk::FELDLAST.EINZLAST(1, 1) = {0.5f, 100.0f, 7, 0};
+    // Load case 7 belongs to action 2 (Q); action 7 would be G.
+    blk::EINWIRKUNG.LFEINW(7) = 2;
+    blk::EINWIRKUNG.ART(2) = "Q";
+    blk::EINWIRKUNG.ART(7) = "G";
+    blk::NACHWEISE.GAMMA_Q_UNGUENSTIG = 1.5f;
+    blk::NACHWEISE.GAMMA_G_UNGUENSTIG = 1.35f;
+    auto &kt = blk::KOMBTAB;
+    kt.ANZ(1) = 1;
+    kt.LF(1, 1) = 7;
+    kt.KSI(1, 1) = 1.0f;
+    float dV = 0.0f, a = 0.0f;
+    SUCHE_EINZELLAST(1, 1, 1, std::string(64, '1'), 1.35f, 3.65f, dV, a);
+    EXPECT_NEAR(dV, (5.0f - 0.5f) * 150.0f / 5.0f, 1e-3f);
+    EXPECT_NEAR(a, 0.5f - 0.15f, 1e-6f);
+    // An indirect support carries no share.
+    st.IARTL(1) = 3;
+    SUCHE_EINZELLAST(1, 1, 1, std::string(64, '1'), 1.35f, 3.65f, dV, a);
+    EXPECT_FLOAT_EQ(dV, 0.0f);
+    // Outside the zones nothing.
+    st.IARTL(1) = 2;
+    SUCHE_EINZELLAST(1, 1, 1, std::string(64, '1'), 0.2f, 3.65f, dV, a);
+    EXPECT_FLOAT_EQ(dV, 0.0f);
+}
+
+TEST_F(Shear, EinzellastAufDemAuflager) {
+    Beam({{5.0f, {{0.05f}}}});
+    blk::SCHNITTWERTE.NEINZ(1) = 1;
+    blk::FELDLAST.EINZLAST(1, 1) = {0.02f, 100.0f, 1, 0};
+    EXPECT_EQ(ICHECKOBEINZELLASTVORSCHUBRAND(1, 0.05f, 0.0f, 5.0f, 0.1f, 4.9f), 1);
+    EXPECT_EQ(ICHECKOBEINZELLASTVORSCHUBRAND(1, 2.0f, 0.0f, 5.0f, 0.1f, 4.9f), 0);
+    blk::FELDLAST.EINZLAST(1, 1).A = 0.2f;
+    EXPECT_EQ(ICHECKOBEINZELLASTVORSCHUBRAND(1, 0.05f, 0.0f, 5.0f, 0.1f, 4.9f), 0);
+}
