@@ -1,8 +1,7 @@
 #pragma once
 // What the serviceability and opening checks take from the beam analysis, through one replaceable table: the
 // combination values at a design point and their extremes at an abscissa, and the moments of one load case along a
-// span. The defaults stop the run by name while the analysis routine is not part of the module; tests put closed-form
-// stand-ins there.
+// span. The defaults are the analysis routines; tests put closed-form stand-ins there.
 #include <functional>
 #include <string>
 #include <string_view>

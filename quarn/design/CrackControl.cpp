@@ -13,6 +13,7 @@
 #include "quarn/frame/Stages.h"
 #include "quarn/frame/TransferFile.h"
 #include "quarn/frame/Utilities.h"
+#include "quarn/report/ReportWriter.h"
 #include "quarn/report/TemplateReader.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ float SizeFactor(float t) {
 std::string AreaText(float area) {
     if (area > 0.01f)
         return plat::Format("%8.2f  ", {area});
-    std::string line = blk::TEXTZEILEN.FORMAT(14);
+    std::string line = blk::RTFSTATUS.IANF == kBlock ? blk::TEXTZEILEN.FORMAT(14) : std::string();
     if (!line.empty() && line[0] == '\x01')
         line.erase(0, 1);
     std::string text = line.empty() ? std::string("irrelevant") : line.substr(0, 10);

@@ -1,7 +1,5 @@
 #include "quarn/design/SectionParts.h"
 
-#include <algorithm>
-
 namespace quarn {
 
 float CompressionWidth(const DesignPointRecord &r, float m) {
@@ -14,20 +12,6 @@ float CompressionWidth(const DesignPointRecord &r, float m) {
         return m >= 0.0f ? q[0] : q[5];
     case 5:
         return m >= 0.0f ? q[0] + q[1] : q[2] + q[3];
-    default:
-        return q[0];
-    }
-}
-
-float WebWidth(const DesignPointRecord &r) {
-    const float *q = r.querWerte;
-    switch (r.querArt) {
-    case 2:
-        return std::min(q[0], q[2]);
-    case 4:
-        return q[3];
-    case 5:
-        return std::min(q[0] + q[1], q[2] + q[3]);
     default:
         return q[0];
     }

@@ -6,7 +6,6 @@ namespace quarn {
 
 // Width (cm) of the compression zone for the sign of M: the top for M ≥ 0, the bottom otherwise.
 float CompressionWidth(const DesignPointRecord &r, float m);
-// Width (cm) of the web.
-float WebWidth(const DesignPointRecord &r);
+// The web width is WebWidth of SupportMoments.h.
 
 } // namespace quarn

@@ -7,6 +7,7 @@
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SectionParts.h"
+#include "quarn/design/SupportMoments.h"
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/FileUnits.h"
 #include "quarn/frame/Stages.h"
@@ -42,7 +43,7 @@ float BendingFyd() {
 
 // Text of template line n of the loaded block (a raw line without its leading SOH), or the given text.
 std::string BlockText(int n, const char *fallback) {
-    std::string line = blk::TEXTZEILEN.FORMAT(n);
+    std::string line = blk::RTFSTATUS.IANF == kBlock ? blk::TEXTZEILEN.FORMAT(n) : std::string();
     if (!line.empty() && line[0] == '\x01')
         line.erase(0, 1);
     return line.empty() ? std::string(fallback) : TrimRight(line);

@@ -14,8 +14,6 @@ namespace {
 
 } // namespace
 
-}
-
 int AUSGANF() {
     NotYetAvailable("AUSGANF");
 }

@@ -74,7 +74,7 @@ protected:
         static float s_as, s_d;
         s_as = as;
         s_d = d;
-        PetroxgDesign().BiegeCalc = [](const PXG_BiegeIn *in, PXG_BiegeOut *out) {
+        Petroxg().BiegeCalc = [](const PXG_BiegeIn *in, PXG_BiegeOut *out) {
             g_seen.push_back(in->fyd);
             *out = {};
             out->As_u = out->As_o = s_as;
@@ -92,7 +92,7 @@ TEST_F(Cracks, StrainRatioAtThePartsCentroid) {
     const std::array<float, 8> rect{30, 60, 0, 0, 0, 0, 0, 0};
     EXPECT_NEAR(DEHNUNGSCHWERACHSE_DIN1045_1(1, 0.5f, rect, 100.0f, 3, 1), 0.0f, 1e-6);
     // Central restraint: 1.0 without asking the library.
-    PetroxgDesign().CalcQUER_FLAECHEN = [](int, const double *, double *, double *, double *, double *, double *,
+    Petroxg().CalcQUER_FLAECHEN = [](int, const double *, double *, double *, double *, double *, double *,
                                            double *, double *) {
         ++g_calls;
         return 0;

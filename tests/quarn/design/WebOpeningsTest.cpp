@@ -152,7 +152,7 @@ TEST_F(Openings, ModelOneSharesEccentricitiesAndHangers) {
     std::vector<PXG_BiegeIn> seen;
     static std::vector<PXG_BiegeIn> *s_seen;
     s_seen = &seen;
-    PetroxgDesign().BiegeCalc = [](const PXG_BiegeIn *in, PXG_BiegeOut *out) {
+    Petroxg().BiegeCalc = [](const PXG_BiegeIn *in, PXG_BiegeOut *out) {
         s_seen->push_back(*in);
         *out = {};
         out->d = 55.0f;
@@ -185,7 +185,7 @@ TEST_F(Openings, ModelOneSharesEccentricitiesAndHangers) {
 }
 
 TEST_F(Openings, LibraryStatusesBecomeFootnotesAndMinimaRaiseTheChords) {
-    PetroxgDesign().BiegeCalc = [](const PXG_BiegeIn *in, PXG_BiegeOut *out) {
+    Petroxg().BiegeCalc = [](const PXG_BiegeIn *in, PXG_BiegeOut *out) {
         *out = {};
         out->d = 55.0f;
         out->zeta = 0.8f;
@@ -193,13 +193,13 @@ TEST_F(Openings, LibraryStatusesBecomeFootnotesAndMinimaRaiseTheChords) {
         out->status = in->nParam == 10 && in->Ned > 0.0f ? 4 : 0;
         return out->status;
     };
-    PetroxgDesign().CalcBEMEMASQUE = [](int, int, const PXG_MasqueIn *, PXG_MasqueOut *out) {
+    Petroxg().CalcBEMEMASQUE = [](int, int, const PXG_MasqueIn *, PXG_MasqueOut *out) {
         *out = {};
         out->status = 3;
         out->Ac = 8.0f;
         return 3;
     };
-    PetroxgDesign().SchubCalc = [](const PXG_SchubIn *, PXG_SchubOut *out) {
+    Petroxg().SchubCalc = [](const PXG_SchubIn *, PXG_SchubOut *out) {
         *out = {};
         out->asw = 1.0f;
         out->asw_min = 2.0f;
