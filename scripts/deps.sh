@@ -1,5 +1,5 @@
 # Installs the Debian packages the build needs when one is missing. Sourced by scripts/test and scripts/run.
-kest_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libemf-dev)
+kest_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libemf-dev libpng-dev)
 # What the tests look through as a person would (pictures, reports) and the solver's peer program. The tests
 # that need them skip only where a package cannot be installed.
 kest_check_packages=(emf2svg librsvg2-bin fonts-liberation2 poppler-utils libreoffice-writer-nogui calculix-ccx)

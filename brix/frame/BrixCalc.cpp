@@ -5,11 +5,15 @@
 #include "brix/frame/C1StabInput.h"
 #include "brix/frame/Diagnose.h"
 #include "brix/frame/topakist.h"
+#include "brix/design/C1Bemessung.h"
+#include "brix/model/C1Stab.h"
+#include "brix/model/C1ZadiXX.h"
 #include "platform/Debug.h"
 #include "platform/Environment.h"
 #include "platform/MessageBox.h"
 #include "statics/C1Exception.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -48,7 +52,14 @@ void Testfehler() {
         throw std::runtime_error("BRIX_TEST_FAULT");
 }
 
-void Berechne(int hDoc, int option) {
+// The beam model and the base design object outlive the calculation's failure handlers; their destructors do not
+// use the environment.
+struct Modell {
+    std::unique_ptr<C1ZadiXX> zadi;
+    std::unique_ptr<C1Bemessung> bemessung;
+};
+
+void Berechne(int hDoc, int option, Modell &modell) {
     C1KEST kest("", "", hDoc, option, 1, 1);
     kest.CheckRtfVersion(2.0, 1);
     plat::OutputDebugString("nach ctor: KEST");
@@ -69,14 +80,27 @@ void Berechne(int hDoc, int option) {
     LiesEingabe(kest, input);
     Testfehler();
 
+    kest.SetStatusText("Berechnung starten");
+    kest.SetProgress(0);
+    modell.zadi = std::make_unique<C1ZadiXX>();
+    modell.bemessung = std::make_unique<C1Bemessung>();
+    C1Stab stab(&kest, modell.zadi.get(), modell.bemessung.get());
+    modell.zadi->m_pInput = &input;
+    kest.SetProgress(0);
+    stab.Calc(&input);
+    modell.zadi->Dump(g_TestDatei, "nach den Berechnungen");
+    stab.CalcBrand();
+    kest.SetProgress(0);
+
     LoescheArbeitsdateien(kest.GetFileDpf());
 }
 
 } // namespace
 
 extern "C" void BRIX_Calc(int hDoc, int option) {
+    Modell modell;
     try {
-        Berechne(hDoc, option);
+        Berechne(hDoc, option, modell);
     } catch (const C1Exception &e) {
         e.Report();
     } catch (...) {
@@ -85,4 +109,6 @@ extern "C" void BRIX_Calc(int hDoc, int option) {
     // Nothing may write through the copies once the environment has closed its files.
     g_DumpDatei = nullptr;
     g_TestDatei = nullptr;
+    modell.zadi.reset();
+    modell.bemessung.reset();
 }

@@ -107,6 +107,9 @@ void SetUpSpansAndSupports() {
 std::vector<Stretch> ReadStretches(float total) {
     const int first = blk::SUSIMODELL.IQUERA;
     const int count = blk::SUSIMODELL.IQUERE - first;
+    // Without a section the beam has no stiffness.
+    if (count < 1)
+        MELDSTOP("Kein Querschnitt eingegeben");
     if (count == 1) {
         QUERSATZ r = ReadQuerRecord(first);
         if (r.R(20) < total) {

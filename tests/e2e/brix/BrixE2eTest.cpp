@@ -109,6 +109,23 @@ const fs::path kDaten = BRIX_E2E_DATA;
 
 // Status texts and progress up to the end of the input check.
 const std::string kBisEingabe = "Programmstart\n[  1%]\nEingabedatei anlesen\n[  2%]\n";
+// ... and on into the calculation.
+const std::string kBisBerechnung = kBisEingabe + "Berechnung starten\n[  3%]\n[  4%]\nBerechnung\n";
+
+// Whether a run's status output went through the calculation: the status texts in order, then progress lines only.
+bool DurchgerechnetOhneMeldung(const std::string &ausgabe) {
+    if (ausgabe.rfind(kBisBerechnung, 0) != 0)
+        return false;
+    size_t pos = kBisBerechnung.size();
+    while (pos < ausgabe.size()) {
+        const size_t ende = ausgabe.find('\n', pos);
+        const std::string zeile = ausgabe.substr(pos, ende == std::string::npos ? std::string::npos : ende - pos);
+        if (zeile.empty() || zeile.front() != '[' || zeile.back() != ']')
+            return false;
+        pos = ende == std::string::npos ? ausgabe.size() : ende + 1;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -116,7 +133,7 @@ TEST_F(BrixE2eTest, ZweifeldtraegerLaeuftSauberDurch) {
     const fs::path doc = Kopie(kBeispiele / "zweifeldtraeger.xml");
     const Ergebnis e = Lauf(doc);
     EXPECT_EQ(e.status, 0) << e.ausgabe;
-    EXPECT_EQ(e.ausgabe, kBisEingabe);
+    EXPECT_TRUE(DurchgerechnetOhneMeldung(e.ausgabe)) << e.ausgabe;
     // No result elements yet: the saved document is the input as it was.
     EXPECT_EQ(Lies(doc), Lies(kBeispiele / "zweifeldtraeger.xml"));
 }
@@ -126,7 +143,7 @@ TEST_F(BrixE2eTest, KleinesDokumentLaeuftSauberDurch) {
     const std::string vorher = Fingerabdruck(doc);
     const Ergebnis e = Lauf(doc);
     EXPECT_EQ(e.status, 0) << e.ausgabe;
-    EXPECT_EQ(e.ausgabe, kBisEingabe);
+    EXPECT_TRUE(DurchgerechnetOhneMeldung(e.ausgabe)) << e.ausgabe;
     EXPECT_EQ(Fingerabdruck(doc), vorher);
 }
 
@@ -168,6 +185,29 @@ TEST_F(BrixE2eTest, FehlerInDenTestdokumenten) {
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 1) << f.datei;
         EXPECT_EQ(e.ausgabe, kBisEingabe + f.meldung + "\n\n\n") << f.datei;
+        EXPECT_EQ(Fingerabdruck(doc), vorher) << f.datei;
+    }
+}
+
+TEST_F(BrixE2eTest, FehlerDerBerechnung) {
+    struct Fall {
+        const char *datei;
+        const char *meldung;
+    };
+    const Fall faelle[] = {
+        {"ohne_einwirkung_1.xml", "Die Einwirkung 1 ist nicht definiert worden\n"},
+        {"unbekannte_einwirkung.xml", "Eine bei den Lasten vorgegebene Einwirkung ist nicht definiert worden\n"},
+        {"eine_vertikale_stuetze.xml", "System ist verschieblich oder zu weich\nim Modul: ZADI\n"},
+    };
+    for (const Fall &f : faelle) {
+        const fs::path doc = Kopie(kDaten / f.datei);
+        const std::string vorher = Fingerabdruck(doc);
+        const Ergebnis e = Lauf(doc);
+        EXPECT_EQ(e.status, 1) << f.datei;
+        EXPECT_EQ(e.ausgabe.rfind(kBisBerechnung, 0), 0u) << e.ausgabe;
+        const std::string ende = std::string(f.meldung) + "\n\n";
+        ASSERT_GE(e.ausgabe.size(), ende.size()) << f.datei;
+        EXPECT_EQ(e.ausgabe.substr(e.ausgabe.size() - ende.size()), ende) << e.ausgabe;
         EXPECT_EQ(Fingerabdruck(doc), vorher) << f.datei;
     }
 }

@@ -1,6 +1,6 @@
 // Annotations of the input written into the report: nothing without a printable character beyond the first, at
 // most 1024 characters, the paragraph breaks around the text only when it is written.
-#include "frame/QuarnTestSupport.h"
+#include "InputRun.h"
 
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/FileUnits.h"
@@ -29,20 +29,12 @@ size_t Count(const std::string &text, const std::string &part) {
 
 // The report after writing annotation "var" of the given document content (nothing written for an empty one).
 std::string ReportWith(const std::string &annotations, bool write = true) {
-    Workspace ws;
-    Document doc(Position(annotations), "pos.xml");
-    ResetAllBlocks();
-    blk::KESTMODUL.MODULNAME = "QuarnDINr";
-    EXPECT_EQ(MKEST_INIT(doc.Handle(), 1, kModuleInstance), 1);
-    blk::RTFSTATUS.IOPEN = IR_OPEN("", 0, 0, 1, std::string("\0", 1));
-    if (write) {
-        EXPECT_EQ(ANNOTATE_WRITE_2005(blk::KESTMODUL.IHINPUT, "var", 1, 0), 0);
-    }
-    EXPECT_EQ(ANNOTATE_WRITE("LAST", 1, 0), 0);
-    RTF_CLOSE(0);
-    CloseAllUnits();
-    EndRunTempFolder(false);
-    return quarntest::ReadFile(ws.Folder() / "pos.rtf");
+    return quarntest::ReportOf(annotations, [&](int) {
+        if (write) {
+            EXPECT_EQ(ANNOTATE_WRITE_2005(blk::KESTMODUL.IHINPUT, "var", 1, 0), 0);
+        }
+        EXPECT_EQ(ANNOTATE_WRITE("LAST", 1, 0), 0);
+    });
 }
 
 } // namespace

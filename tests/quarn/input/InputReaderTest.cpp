@@ -16,13 +16,6 @@ using namespace quarntest;
 
 namespace {
 
-std::string ExampleXml() {
-    std::ifstream in(std::string(QUARN_EXAMPLES) + "/zweifeldtraeger.xml", std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string TwoSpans(const std::string &rest, const std::string &root = "modulename=\"Z7\"") {
     return DocOf(InputOf(Fields({5.0, 5.0}), Rectangle(30, 60), rest), root);
 }
@@ -52,7 +45,7 @@ std::string Repeat(const std::string &text, int n) {
 } // namespace
 
 // zweifeldtraeger.xml: spans 5.40 and 4.20 m, three masonry supports ("art" 1 -> 2) 24 cm wide and rigid, one
-// rectangle 30/60 to the beam end, G1 and Q1 (category row 1), four uniform loads.
+// rectangle 30/60 to the beam end, G1 and Q1 (category row 1), four uniform loads and a point load of Q1.
 TEST(InputReader, BeispielInDenBloecken) {
     InputRun run(ExampleXml());
     ASSERT_EQ(run.Read(), 1);
@@ -111,8 +104,8 @@ TEST(InputReader, BeispielInDenBloecken) {
     EXPECT_FLOAT_EQ(st.PSI1(2), 0.7f);
     EXPECT_FLOAT_EQ(st.PSI2(6), 0.5f);
 
-    ASSERT_EQ(in.NLAST, 4);
-    EXPECT_EQ(in.NLASTEIN, 4);
+    ASSERT_EQ(in.NLAST, 5);
+    EXPECT_EQ(in.NLASTEIN, 5);
     const auto &g = in.LAST(2);
     EXPECT_EQ(g.FELD, 2);
     EXPECT_EQ(g.ART, 1);
@@ -125,6 +118,12 @@ TEST(InputReader, BeispielInDenBloecken) {
     EXPECT_EQ(q.EINWQ, 2);
     EXPECT_FLOAT_EQ(q.Q(2, 1), 10.0f);
     EXPECT_FLOAT_EQ(q.Q(1, 1), 0.0f);
+    const auto &p = in.LAST(5);
+    EXPECT_EQ(p.ART, 5);
+    EXPECT_EQ(p.FELD, 1);
+    EXPECT_FLOAT_EQ(p.LA, 2.0f);
+    EXPECT_FLOAT_EQ(p.Q(2, 1), 15.0f);
+    EXPECT_EQ(p.EINWQ, 2);
 
     EXPECT_EQ(blk::EXTREMWERTE.NBEWE, 1);
     EXPECT_FLOAT_EQ(blk::NACHWEISE.BEWE(1).L, 9.6f);

@@ -9,6 +9,8 @@
 #include "quarn/frame/WorkFiles.h"
 #include "quarn/input/LoadTransfer.h"
 #include "quarn/input/SystemSetup.h"
+#include "quarn/report/ReportBinding.h"
+#include "quarn/report/ReportWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,25 @@ std::vector<std::string> InputRun::Boxes() const {
     for (const auto &b : Workspace::Boxes())
         texts.push_back(b.text);
     return texts;
+}
+
+std::string ExampleXml() {
+    return ReadFile(std::filesystem::path(QUARN_EXAMPLES) / "zweifeldtraeger.xml");
+}
+
+std::string ReportOf(const std::string &input, const std::function<void(int doc)> &write) {
+    using namespace quarn;
+    Workspace ws;
+    Document doc(Position(input), "pos.xml");
+    ResetAllBlocks();
+    blk::KESTMODUL.MODULNAME = "QuarnDINr";
+    EXPECT_EQ(MKEST_INIT(doc.Handle(), 1, kModuleInstance), 1);
+    blk::RTFSTATUS.IOPEN = IR_OPEN("", 0, 0, 1, std::string("\0", 1));
+    write(doc.Handle());
+    RTF_CLOSE(0);
+    CloseAllUnits();
+    EndRunTempFolder(false);
+    return ReadFile(ws.Folder() / "pos.rtf");
 }
 
 std::string InputOf(const std::string &fields, const std::string &sections, const std::string &rest) {

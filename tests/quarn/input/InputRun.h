@@ -3,6 +3,7 @@
 // work files open and defaults set, as the main routine does before it reads the input.
 #include "../frame/QuarnTestSupport.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ private:
     Workspace m_ws;
     Document m_doc;
 };
+
+// The text of examples/quarn/zweifeldtraeger.xml.
+std::string ExampleXml();
+// The report of a run on a document with that input, opened, written by write (given the document) and closed.
+std::string ReportOf(const std::string &input, const std::function<void(int doc)> &write);
 
 // An input element's content: materials, the system of the given fields, the sections, then the rest.
 std::string InputOf(const std::string &fields, const std::string &sections, const std::string &rest = "");

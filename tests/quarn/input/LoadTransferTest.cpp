@@ -1,8 +1,14 @@
 // The load-transfer layer: what the module receives of the loads of other positions under its switches, and the
 // layer's behaviour without an object.
-#include "frame/QuarnTestSupport.h"
+#include "InputRun.h"
 
+#include "quarn/frame/Blocks.h"
+#include "quarn/frame/FileUnits.h"
+#include "quarn/frame/HostEnvironment.h"
+#include "quarn/frame/RunFolder.h"
 #include "quarn/input/LoadTransfer.h"
+#include "quarn/report/ReportBinding.h"
+#include "quarn/report/ReportWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -113,4 +119,47 @@ TEST(LoadTransfer, NeuesObjektErsetztDasAlte) {
     ASSERT_EQ(ILU_GETANZLASTEN(), 2);
     EXPECT_EQ(Get(0).v[4], 0.0f);
     ILU_CLOSE();
+}
+
+namespace {
+
+// The report chapter of the loads taken over, written into a report of its own.
+std::string ChapterOf(const std::string &sources, bool torsion) {
+    return quarntest::ReportOf(sources, [&](int doc) {
+        ILU_INIT(doc);
+        UsualSwitches(torsion);
+        ILU_GETANZLASTEN();
+        ILU_WRITERTF();
+        ILU_CLOSE();
+    });
+}
+
+bool Warns(const std::string &rtf, const std::string &component) {
+    return rtf.find("Achtung: " + component + " kann vom Programm NICHT verarbeitet werden") != std::string::npos;
+}
+
+} // namespace
+
+TEST(LoadTransfer, WarnungenImBericht) {
+    // Point load Px 5, Pz 20, Mx 3, My 4, Mz 6; line load Py 1, Pz 7, Mx 2, My 8.
+    for (const bool torsion : {false, true}) {
+        const std::string rtf = ChapterOf(kSources, torsion);
+        EXPECT_NE(rtf.find("bernahmen"), std::string::npos); // the chapter title
+        EXPECT_TRUE(Warns(rtf, "Px"));
+        EXPECT_FALSE(Warns(rtf, "Pz"));
+        EXPECT_EQ(Warns(rtf, "Mx"), !torsion);
+        EXPECT_FALSE(Warns(rtf, "My"));
+        EXPECT_TRUE(Warns(rtf, "Mz"));
+        EXPECT_TRUE(Warns(rtf, "Py (Linienlast)"));
+        EXPECT_EQ(Warns(rtf, "Mx (Linienmoment)"), !torsion);
+        EXPECT_TRUE(Warns(rtf, "My (Linienmoment)"));
+        EXPECT_FALSE(Warns(rtf, "Pz (Linienlast)"));
+    }
+    // A component of 0.001 or less is no warning; without sources nothing is written.
+    const std::string small = ChapterOf("<lastUebernahme><lu position=\"P1\" aktiv=\"1\" xa=\"1\" xl=\"0\">"
+                                        "<load lc=\"2\" ltype=\"10\" val0=\"0.001\" val2=\"5\"/></lu></lastUebernahme>",
+                                        false);
+    EXPECT_FALSE(Warns(small, "Px"));
+    EXPECT_NE(small.find("bernahmen"), std::string::npos);
+    EXPECT_EQ(ChapterOf("<lastUebernahme/>", false).find("bernahmen"), std::string::npos);
 }

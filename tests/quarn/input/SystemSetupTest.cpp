@@ -254,6 +254,7 @@ TEST(SystemSetup, GrenzenUndUnzulaessigeEingaben) {
         {"keinFeld", DocOf(InputOf(Field(0.0), Rectangle(30, 60))), "W unzulässiges System"},
         {"kurzesFeld", DocOf(InputOf(Spans({5.0, 0.0005}), Rectangle(30, 60))), "W unzulässiges System"},
         {"Querschnitt", DocOf(InputOf(Spans({5.0}), Rectangle(0, 60))), "Querschnitt 1 ist unzulässig"},
+        {"keinQuerschnitt", DocOf(InputOf(Spans({5.0}), "")), "Kein Querschnitt eingegeben"},
         {"Stuecke", DocOf(InputOf(Spans({10.0, 10.0}), sections51)), "W zuviele Querschnitte"},
         {"schmal", DocOf(InputOf(Spans({5.0}, "art=\"1\" breite=\"0.2\" cz=\"-1\""), Rectangle(30, 60))),
          "Auflagerbreite muss größer 0 sein"},

@@ -1,0 +1,115 @@
+#pragma once
+// One complete calculation of the beam: the design object for the design code, the beam model filled from the
+// input, the analysis and the design locations along the beam.
+#include "brix/design/Ort.h"
+#include "platform/Format.h"
+#include "statics/ZustandsLinie.h"
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class C1Bemessung;
+class C1KEST;
+class C1Traeger;
+class C1StabInput;
+class C1ZadiXX;
+
+class C1Stab {
+public:
+    // Record of the design post-run, one per location in pass 2, for the report.
+    struct bemeNachlaufDef {
+        double x = 0.0;
+        double My = 0.0, Mz = 0.0;
+        double MyU = 0.0, MzU = 0.0;
+        double MuyMax = 0.0, MuzMax = 0.0, MuyMin = 0.0, MuzMin = 0.0;
+        double MMy = 0.0, MMz = 0.0;
+        double AsBiege = 0.0, asmin = 0.0, AsMin = 0.0, AsT = 0.0, AsGes = 0.0, AsOben = 0.0, AsUnten = 0.0;
+        std::string Text;
+    };
+
+    // The environment, the model and the base design object belong to the caller.
+    C1Stab(C1KEST *kest, C1ZadiXX *zadi, C1Bemessung *bemessung);
+    ~C1Stab();
+    C1Stab(const C1Stab &) = delete;
+    C1Stab &operator=(const C1Stab &) = delete;
+
+    // The whole calculation; failures are thrown as C1Exception. Returns 1.
+    int Calc(C1StabInput *input);
+    // Trace of the fire-combination forces (design types other than 1 and 21 with protBrand): 1 when it ran.
+    int CalcBrand();
+
+    // Model fill from the input.
+    int FillZadiX();
+    // Rotational spring (kNm/rad) of an end support for a degree of fixity in percent: 0 below 1 % and at other
+    // supports, -1 (rigid) above 99 %; direction 1 bends about y, 2 about z.
+    int EinspannFeder(int iRichtung, int iStabzug, double x, int iProzent, int bModellQuerschnitt);
+
+    // Span starts from the model's nodes: supports, and nodes that are no hinge.
+    void SetFeldAnfaenge();
+    // Span number and abscissa within the span of a member point; unchanged beyond the last support.
+    void GetFeldNrUndX(int iStab, double x, int &iFeld, double &xFeld) const;
+    // Whether a member point lies within 0.01 m of a point load.
+    bool IstBeiEinzelLast(int iStab, double x) const;
+    int DumpOrte(std::FILE *f) const;
+
+    // Both continuous girders from the solver database, solved per load case; the sign of the span moments.
+    void CalcTraeger();
+    // One design pass over the locations of chain 1.
+    int Bemessung(int unbenutzt);
+    void BemessungsNachlauf(Ort &L, int iAuflagerTyp);
+    // Minimum support moment for direction 1 (about y) or 2 (about z); 0 when none applies.
+    double MindestMoment(int iDir, const Ort &L, int iKomb, const std::string &state);
+    void Umlagerung();
+    // Permissible factors per support (index 1 … n + 1) of the directions taking part.
+    void ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz);
+    double UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state);
+    // Placement text of the longitudinal reinforcement (cm, cm²): b′ = B − d1 − d2, h′ = D − dl − dr, form code f;
+    // fills rec.Text and, for a large one-axis section, rec.AsOben and rec.AsUnten.
+    void Verlegetext(double bs, double hs, int f, double AsT, double AsB, double Asu, double Aso,
+                     bemeNachlaufDef &rec) const;
+
+    C1Bemessung *GetBemessung() const { return m_pBemessung; }
+    C1ZadiXX *GetZadi() const { return m_pZadi; }
+
+    // Characteristic points in ascending x: (index, kind) with kind 1 support, 2 hinge, 3 support with hinge.
+    std::multimap<double, std::pair<int, int>> m_Punkte;
+    C1Bemessung *m_pBemessung = nullptr;
+    C1StabInput *m_pInput = nullptr;
+    C1KEST *m_pKEST = nullptr;
+    C1ZadiXX *m_pZadi = nullptr;
+    double m_TL = 0.0;
+    std::array<double, 41> m_xKnotExt{};
+    int m_nKNotExt = 0;
+    std::string m_strArbeitsPfad;
+    std::vector<bemeNachlaufDef> m_arrNachlauf;
+    std::unique_ptr<C1Traeger> m_pTraegerY;
+    std::unique_ptr<C1Traeger> m_pTraegerZ;
+    ZustandsLinie m_dMByl, m_dMByr, m_dMBzl, m_dMBzr;
+    bool m_bUmgelagert = false;
+    bool m_bFeldPositivY = true;
+    bool m_bFeldPositivZ = false;
+    bool m_bNur1achsig = false;
+    int m_iDurchlauf = 0;
+    // Seconds of the last Calc: analysis, locations, pass 1 with the girders, redistribution, pass 2.
+    std::array<double, 5> m_Zeiten{};
+
+private:
+    void PlatziereOrte();
+    // The design routine of the design type on one result part, with the section at x; 0 for other types.
+    int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state, double x);
+    // Designs the location again with its corrected moments.
+    void ErneuteBemessung(Ort &L, int iAuflagerTyp);
+    // A report text: the translation when it keeps the template's conversions, filled by the checked formatter.
+    std::string Text(const std::string &vorlage, std::initializer_list<plat::FormatArg> werte) const;
+    bool NimmtTeil(int iDir) const;
+    // Span (1-based) whose supports enclose a chain abscissa; 0 when none.
+    int FeldVonX(double x) const;
+
+    // The design object made for the design code; the caller's base object is never freed here.
+    std::unique_ptr<C1Bemessung> m_pEigeneBemessung;
+};

@@ -1,0 +1,453 @@
+// The design passes over the locations of chain 1 and the post-run of each location: redistributed and minimum
+// support moments, minimum reinforcement, the envelope of stirrups and torsion reinforcement over the ultimate and
+// accidental states, and the placement text of the longitudinal reinforcement.
+#include "brix/design/C1BemessungBeton.h"
+#include "brix/design/DesignStep.h"
+#include "brix/frame/C1KEST.h"
+#include "brix/frame/C1StabInput.h"
+#include "brix/frame/Diagnose.h"
+#include "brix/model/C1Stab.h"
+#include "brix/model/C1ZadiXX.h"
+#include "platform/Format.h"
+#include "statics/C1Exception.h"
+#include "statics/C1Traeger.h"
+#include "statics/NumericHelpers.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The conversions of a printf template in order ("%4.1lf" → 'f'): a translation must keep them.
+std::string konversionen(const std::string &t) {
+    std::string k;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != '%')
+            continue;
+        size_t j = i + 1;
+        while (j < t.size() && std::string("-+ #0123456789.lhL").find(t[j]) != std::string::npos)
+            ++j;
+        if (j < t.size())
+            k += t[j];
+        i = j;
+    }
+    return k;
+}
+
+} // namespace
+
+std::string C1Stab::Text(const std::string &vorlage, std::initializer_list<plat::FormatArg> werte) const {
+    std::string t = vorlage;
+    if (m_pKEST) {
+        const std::string uebersetzt = m_pKEST->LOC_TranslateX(vorlage);
+        if (konversionen(uebersetzt) == konversionen(vorlage))
+            t = uebersetzt;
+    }
+    return plat::Format(t, werte);
+}
+
+int C1Stab::DesignRoutine(OrtErgebnis &erg, int t, int iKomb, const std::string &state, double x) {
+    C1ZadiXX &m = *m_pZadi;
+    DesignStep schritt(m);
+    C1Quer q;
+    m.GetQuer(q, 1, x, 1);
+    int status = 0;
+    switch (m_pInput->Bemetyp) {
+    case 1:
+        return schritt.BemessungEC2(1, erg, 1, t, iKomb, state, &q, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, status);
+    case 7:
+        return schritt.BemessungDIN1045_1(1, erg, 1, t, iKomb, state, &q, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
+                                          status);
+    case 21:
+        return schritt.BemessungSCBeton(1, erg, 1, t, iKomb, state, &q, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, status);
+    default:
+        return 0;
+    }
+}
+
+int C1Stab::Bemessung(int) {
+    C1StabInput &in = *m_pInput;
+    C1ZadiXX &m = *m_pZadi;
+    const int richtungen = (in.IstBelastetZ() ? 1 : 0) + (in.IstBelastetY() ? 1 : 0) + (in.IstTorsion() ? 1 : 0);
+    const int modus = richtungen >= 2 || in.m_Ausg.plotZustandAlleRTF || in.m_Ausg.plotZustandAlleXML ? 1 : 0;
+    C1Quer q1, q2;
+    int i1 = 0, i2 = 0;
+    m.GetQuerStabzugX(1, 0.1, q1, q2, i1, i2);
+    const double Iy = q1.Iy;
+    const double Iz = q1.Iz;
+
+    Ort o;
+    int nr = 0;
+    for (int r = m.GetOrt(1, "Begin", o); r; r = m.GetOrt(1, "Next", o), ++nr) {
+        m_pKEST->SetProgress(0);
+        OrtErgebnis req;
+        req.Stabzug = 1;
+        req.x = o.x;
+        req.sky = m.CalcSkTraeger(1, o.x, 1);
+        req.skz = m.CalcSkTraeger(1, o.x, 2);
+        req.wert2 = 0.0;
+        req.Iy = Iy;
+        req.Iz = Iz;
+        req.CalcSpannP = req.CalcSpann = req.CalcKnick = req.CalcKipp = req.CalcBT = 0;
+        req.CalcVerform = in.m_iBemessSchalter1;
+        req.bSchubZ = req.bSchubY = 0;
+        m.m_iBemessLauf = in.m_iBemessSchalter2;
+        int t = 0;
+        const int knot = m.GetiKnotVonX(1, o.x, 0.02);
+        if (knot > 0)
+            t = std::max(m.GetAuflagerTyp(knot, 1), m.GetAuflagerTyp(knot, 2));
+        int bem = 0;
+        m.BemessOrtX(1, modus, 1, 1, &req, 1, t, &bem);
+        req.Feldy = req.Feldz = o.iFeld;
+        o.Erg = req;
+        BemessungsNachlauf(o, t);
+        m.SetOrt(1, o);
+        char titel[96];
+        std::snprintf(titel, sizeof titel, "nach Bemessung oder Nachweis: Ort=%d,  Iter=%d", nr, 0);
+        if (g_TestDatei)
+            C1ZadiX::DumpOrtErgebnis(g_TestDatei, o.Erg, titel);
+        m.SetOrt(1, o);
+    }
+    if (g_TestDatei)
+        std::fprintf(g_TestDatei, "\n\n");
+    return 1;
+}
+
+void C1Stab::BemessungsNachlauf(Ort &L, int t) {
+    C1StabInput &in = *m_pInput;
+    C1ZadiXX &m = *m_pZadi;
+    int iStab = 0;
+    double xs = 0.0;
+    if (!m.Stabzug2Stab(1, L.x, iStab, xs))
+        return;
+    bemeNachlaufDef rec;
+    OrtZustand &T = L.Erg.ZustandT;
+
+    // Redistributed moments for the extreme combinations of My and Mz.
+    const auto extrem = [&](int modus, int c, int dir) {
+        int komb = 0;
+        std::string s;
+        m.CalcXZ(modus, 0, "STAB", iStab, xs, c, 1, 1, &komb, &s);
+        return UmlagerungsMoment(dir, L, komb, s);
+    };
+    rec.MuyMax = extrem(1, 11, 1);
+    rec.MuyMin = extrem(2, 11, 1);
+    rec.MuzMax = extrem(1, 12, 2);
+    rec.MuzMin = extrem(2, 12, 2);
+    const double MUy = UmlagerungsMoment(1, L, T.KombNr, T.KombStr);
+    const double MUz = UmlagerungsMoment(2, L, T.KombNr, T.KombStr);
+    rec.MMy = MindestMoment(1, L, T.KombNr, T.KombStr);
+    rec.MMz = MindestMoment(2, L, T.KombNr, T.KombStr);
+
+    const auto regel = [&](double M, double MU, bool F, double &umg) {
+        double res = M;
+        if (std::fabs(MU) > 0.01) {
+            if (F)
+                res = M >= 0.0 && in.uEingeschraenkt ? M : std::max(M, MU);
+            else
+                res = M <= 0.0 && in.uEingeschraenkt ? M : std::min(M, MU);
+            umg = res;
+        }
+        return res;
+    };
+    double resMy = regel(T.My, MUy, m_bFeldPositivY, rec.MyU);
+    double resMz = regel(T.Mz, MUz, m_bFeldPositivZ, rec.MzU);
+    if (std::fabs(rec.MMy) > 0.01 && std::fabs(rec.MMy) > std::fabs(resMy))
+        resMy = rec.MMy;
+    if (std::fabs(rec.MMz) > 0.01 && std::fabs(rec.MMz) > std::fabs(resMz))
+        resMz = rec.MMz;
+    if (g_DumpDatei)
+        std::fprintf(g_DumpDatei,
+                     "BemessungsNachlauf: x=%5.2lf, My=%8.2lf, MUy=%8.2lf, MuyMax%8.2lf, MuyMin%8.2lf, MMy=%8.2lf, "
+                     "Mz=%8.2lf, MUz=%8.2lf, MuzMax=%8.2lf, MuzMin%8.2lf, MMz=%8.2lf, | resMy=%8.2lf, res.Mz=%8.2lf\n",
+                     L.x, T.My, MUy, rec.MuyMax, rec.MuyMin, rec.MMy, T.Mz, MUz, rec.MuzMax, rec.MuzMin, rec.MMz, resMy,
+                     resMz);
+
+    if (std::fabs(resMy - T.My) > 0.1 || std::fabs(resMz - T.Mz) > 0.1) {
+        T.My = resMy;
+        T.Mz = resMz;
+        if (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7)
+            ErneuteBemessung(L, t);
+    }
+
+    // Minimum reinforcement.
+    OrtBewehrung &b = L.Erg.Bewe;
+    const double As1 = b.AsGes;
+    double Aso = b.Aso;
+    double Asu = b.Asu;
+    const C1StabInput::Bewehrung *R = in.GetBewehrung(L.x);
+    const double asmin = R ? R->asmin : 0.0;
+    const OrtZustand &Z = b.iSituation == 1 ? L.Erg.ZustandA : L.Erg.ZustandT;
+    C1Quer q;
+    m.GetQuer(q, 1, L.x, 1);
+    const double B = q.GetB();
+    const double D = q.GetD();
+    const double Ey = q.GetEy();
+    const double Ez = q.GetEz();
+    const double fctm = in.m_Beton.fctm;
+    const double fyk = in.m_StahlBiege.fyk;
+    const auto quot = [](double a, double b2) { return b2 != 0.0 ? a / b2 : 0.0; };
+    double Wy, zy, Wz, zz;
+    if (Z.My >= 0.0) {
+        Wy = quot(q.Iy, Ez);
+        zy = D - q.d1;
+    } else {
+        Wy = quot(q.Iy, D - Ez);
+        zy = D - q.d2;
+    }
+    if (Z.Mz >= 0.0) {
+        Wz = quot(q.Iz, Ey);
+        zz = B - q.dl;
+    } else {
+        Wz = quot(q.Iz, B - Ey);
+        zz = B - q.dr;
+    }
+    // A zero divisor gives no minimum in that direction.
+    const double Asy = quot(fctm * Wy, 0.9 * zy * fyk);
+    const double Asz = m_bNur1achsig ? 0.0 : quot(fctm * Wz, 0.9 * zz * fyk);
+    rec.AsMin = std::max(Asy, Asz);
+    const double AsB = std::max({As1, asmin, rec.AsMin});
+    if (m_bNur1achsig) {
+        if (Z.My >= 0.0)
+            Asu = std::max({Asu, asmin, Asy});
+        else
+            Aso = std::max({Aso, asmin, Asy});
+    }
+
+    // Shear and torsion over all ultimate and accidental states.
+    OrtErgebnis W = L.Erg;
+    W.bBiegung = 0;
+    W.bSchubZ = in.IstBelastetZ() || in.IstTorsion() ? 1 : 0;
+    W.bSchubY = in.IstBelastetY() || in.IstTorsion() ? 1 : 0;
+    double maxZ = 0.0, maxY = 0.0, maxT = 0.0;
+    OrtBewehrung Gz, Gy;
+    C1ZadiX::ZustandsAuswahl auswahl;
+    auswahl.ecken = {9, 8, 10};
+    auswahl.extreme = {8, 9, 10};
+    auswahl.eckenGebrauch.clear();
+    auswahl.extremeGebrauch.clear();
+    for (const C1ZadiX::Lastzustand &z : m.GetSchnittgrKombListe(iStab, xs, 1, 1, auswahl)) {
+        const int k = z.iKomb;
+        const int art =
+            k >= 1 && k < 1500 && k <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art : 0;
+        if (art != 1 && art != 2)
+            continue;
+        OrtZustand &S = art == 1 ? W.ZustandT : W.ZustandA;
+        S.Qz = z.w[8];
+        S.Qy = z.w[7];
+        S.Mx = z.w[9];
+        m.m_iStufe = z.iStufe;
+        DesignRoutine(W, t, k, z.state, L.x);
+        const OrtBewehrung &wb = W.Bewe;
+        if (wb.aswz > maxZ ||
+            (is_equal_rel(wb.aswz, maxZ) && (std::fabs(wb.SchnittgrSchubZ.Qz) > std::fabs(Gz.SchnittgrSchubZ.Qz) ||
+                                             std::fabs(wb.SchnittgrSchubZ.Mx) > std::fabs(Gz.SchnittgrSchubZ.Mx)))) {
+            maxZ = std::max(maxZ, wb.aswz);
+            Gz = wb;
+        }
+        if (wb.aswy > maxY ||
+            (is_equal_rel(wb.aswy, maxY) && (std::fabs(wb.SchnittgrSchubY.Qy) > std::fabs(Gy.SchnittgrSchubY.Qy) ||
+                                             std::fabs(wb.SchnittgrSchubY.Mx) > std::fabs(Gy.SchnittgrSchubY.Mx)))) {
+            maxY = std::max(maxY, wb.aswy);
+            Gy = wb;
+        }
+        maxT = std::max(maxT, wb.AsT);
+        if (m_iDurchlauf == 2) {
+            C1ZadiX::ZustandsLData d;
+            if (m.GetZustandsL(1, k, 1, z.state, &d)) {
+                d.linie[11].AddPunkt(L.x, wb.aswz, true, 0.01);
+                d.linie[12].AddPunkt(L.x, wb.aswy, true, 0.001);
+                d.linie[13].AddPunkt(L.x, wb.AsT, true, 0.001);
+                m.SetZustandsL(1, k, 1, z.state, &d, false);
+            }
+        }
+    }
+    b.aswz = maxZ;
+    b.aswy = maxY;
+    b.AsT = maxT;
+    b.SchnittgrSchubZ = Gz.SchnittgrSchubZ;
+    b.SchnittgrSchubY = Gy.SchnittgrSchubY;
+    b.smaxl = min_positiv(Gz.smaxl, Gy.smaxl);
+    b.SchubT8 = min_positiv(Gz.SchubT8, Gy.SchubT8);
+    b.SchubT0Z = Gz.SchubT0Z;
+    b.SchubT0Y = Gy.SchubT0Y;
+    b.VRdmaxZ = Gz.VRdmaxZ;
+    b.VRdmaxY = Gy.VRdmaxY;
+    b.SchubT14Z = Gz.SchubT14Z;
+    b.SchubT14Y = Gy.SchubT14Y;
+    b.Versatz = std::max(Gz.Versatz, Gy.Versatz);
+
+    // Placement text by the region's form code.
+    Verlegetext(B - q.d1 - q.d2, D - q.dl - q.dr, R ? R->form : 0, maxT, AsB, Asu, Aso, rec);
+    const double AsT = maxT;
+
+    b.AsGes = AsT + AsB;
+    rec.x = L.x;
+    rec.My = T.My;
+    rec.Mz = T.Mz;
+    rec.AsBiege = As1;
+    rec.asmin = asmin;
+    rec.AsT = AsT;
+    rec.AsGes = AsT + AsB;
+    if (m_iDurchlauf > 1)
+        m_arrNachlauf.push_back(rec);
+}
+
+void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, double Asu, double Aso,
+                         bemeNachlaufDef &rec) const {
+    if (bs < 35.0 && hs < 35.0) {
+        double A = 0.0;
+        if (f == 1)
+            A = (AsT + AsB) / 4;
+        else if (f == 2)
+            A = AsT + AsB;
+        else if (f == 3 || f == 4)
+            A = (AsT + AsB) / 2;
+        static const char *kKlein[4] = {"pro Ecke %4.1lf cm²", "Gesamtquerschnitt %4.1lf cm²",
+                                        "oben, unten jeweils %4.1lf cm²", "links, rechts jeweils %4.1lf cm²"};
+        if (m_bNur1achsig)
+            rec.Text = Text("unten %4.1lf, oben %4.1lf cm²", {AsT / 2 + Asu, AsT / 2 + Aso});
+        else if (f >= 1 && f <= 4)
+            rec.Text = Text(kKlein[f - 1], {A});
+        // A form code outside 1 … 4 or no region: no text.
+    } else {
+        const int nb = static_cast<int>((bs + 0.01) / 35.0);
+        const int nh = static_cast<int>((hs + 0.01) / 35.0);
+        const int n = 2 * (nb + nh);
+        const double a = f == 1 ? AsT / (n + 4) : AsT / (n + 2);
+        double A = 0.0;
+        if (f == 1)
+            A = AsB / 4 + a;
+        else if (f == 2)
+            A = AsT + AsB;
+        else if (f == 3)
+            A = (nb + 1) * a + AsB / 2;
+        else if (f == 4)
+            A = (nh + 1) * a + AsB / 2;
+        if (f == 1 && a > 0.0)
+            rec.Text = Text("pro Ecke %4.1lf cm²+%d* %4.1lf cm²", {A, n, a});
+        else if (f == 1)
+            rec.Text = Text("pro Ecke %4.1lf cm²", {A});
+        else if (f == 2)
+            rec.Text = Text("Gesamtquerschnitt %4.1lf cm²", {A});
+        else if (f == 3 && nh > 0)
+            rec.Text = Text("oben, unten jeweils %4.1lf cm²+2*%d* %4.1lf cm²", {A, nh, a});
+        else if (f == 3)
+            rec.Text = Text("oben, unten jeweils %4.1lf cm²", {A});
+        else if (f == 4 && nb > 0)
+            rec.Text = Text("links, rechts jeweils %4.1lf cm²+2*%d* %4.1lf cm²", {A, nb, a});
+        else
+            rec.Text = Text("links, rechts jeweils %4.1lf cm²", {A});
+        if (m_bNur1achsig) {
+            const double unten = (nb + 1) * a + Asu;
+            const double oben = (nb + 1) * a + Aso;
+            if (nh > 0 && a > 0.01)
+                rec.Text = Text("unten:%4.1lf cm², oben:%4.1lf cm²+2*%d* %4.1lf cm²", {unten, oben, nh, a});
+            else
+                rec.Text = Text("unten:%4.1lf cm², oben:%4.1lf cm²", {unten, oben});
+            rec.AsOben = nh * a + oben;
+            rec.AsUnten = nh * a + unten;
+        }
+    }
+}
+
+void C1Stab::ErneuteBemessung(Ort &L, int t) {
+    OrtErgebnis &e = L.Erg;
+    const OrtZustand T = e.ZustandT;
+    const OrtBewehrung vorher = e.Bewe;
+    // One-axis mode: the re-design sets the tension faces of T; every other face keeps the larger of the pass's
+    // envelope and the re-design.
+    const C1BemessungBeton *beton = m_pZadi->GetBemessung();
+    const bool einachsig = !beton || beton->GetBiegeModus() != 1;
+    DesignRoutine(e, t, T.KombNr, T.KombStr, L.x);
+    e.ZustandT.My = T.My;
+    e.ZustandT.Mz = T.Mz;
+    if (!einachsig)
+        return;
+    OrtBewehrung &b = e.Bewe;
+    const bool unten = T.My >= 0.0;
+    const bool links = T.Mz >= 0.0;
+    if (unten)
+        b.Aso = std::max(b.Aso, vorher.Aso);
+    else
+        b.Asu = std::max(b.Asu, vorher.Asu);
+    if (links)
+        b.Asr = std::max(b.Asr, vorher.Asr);
+    else
+        b.Asl = std::max(b.Asl, vorher.Asl);
+    b.AsBiegeY = b.Aso + b.Asu;
+    b.AsBiegeZ = b.Asl + b.Asr;
+    b.AsGes = b.AsBiegeY + b.AsBiegeZ;
+}
+
+double C1Stab::MindestMoment(int iDir, const Ort &L, int iKomb, const std::string &state) {
+    const C1StabInput &in = *m_pInput;
+    if (iKomb < 1 || !in.mindestM || !(L.AuflMitte || L.AuflRand))
+        return 0.0;
+    if ((iDir == 1 && !in.IstBelastetZ()) || (iDir == 2 && !in.IstBelastetY()))
+        return 0.0;
+    C1Traeger *G = iDir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
+    if (!G)
+        return 0.0;
+    const int n = G->GetnFeld();
+    int i = 0;
+    for (int s = 1; s <= n && i == 0; ++s)
+        if (G->GetXAnf(s) <= L.x && L.x <= G->GetXEnd(s))
+            i = s;
+    if (i == 0)
+        return 0.0;
+    const double xl = L.x - G->GetXAnf(i);
+    C1Feld F = G->GetFeld(i);
+    const double Lg = F.GetLaenge();
+    int fA = 0, fE = 0;
+    double wA = 0.0, wE = 0.0;
+    F.GetAuflAnf(fA, wA);
+    F.GetAuflEnd(fE, wE);
+    if (wA < 0.0 || wA * 0.01 > Lg)
+        wA = 0.0;
+    if (wE < 0.0 || wE * 0.01 > Lg)
+        wE = 0.0;
+    F.SetLaenge(Lg - 0.005 * wA - 0.005 * wE);
+    if ((i == 1 && G->Aufl_1 == 0 && xl <= Lg / 2) || (i == n && G->Aufl_n == 0 && xl >= Lg / 2) || fA == 0 || fE == 0)
+        return 0.0;
+
+    // Loads moved by half the start support width.
+    const C1Feld alt = F;
+    F.Clear();
+    const double verschub = 0.005 * wA;
+    for (int r = 1; r <= alt.GetMaxAnz(); ++r) {
+        int lf = 0;
+        double d = 0.0, M = 0.0;
+        std::string text;
+        if (alt.GetMomentLast(r, lf, d, M, text))
+            F.AddMomentLast(lf, std::max(0.0, d - verschub), M, text);
+    }
+    for (int r = 1; r <= alt.GetMaxAnz(); ++r) {
+        int lf = 0, art = 0;
+        double c = 0.0, P = 0.0;
+        std::string text;
+        if (alt.GetEinzelLast(r, lf, c, P, text, art))
+            F.AddEinzelLast(lf, std::max(0.0, c - verschub), P, text, art);
+    }
+    for (int r = 1; r <= alt.GetMaxAnz(); ++r) {
+        int lf = 0, art = 0;
+        double a = 0.0, b = 0.0, q1 = 0.0, q2 = 0.0;
+        std::string text;
+        if (alt.GetTrapezLast(r, lf, a, b, q1, q2, text, art))
+            F.AddTrapezLast(lf, std::max(0.0, a - verschub), b, q1, q2, text, art);
+    }
+
+    Kombination k;
+    m_pZadi->m_Komb.GetKombination(iKomb, k);
+    double SA = 0.0, SB = 0.0;
+    for (int j = 1; j <= k.Anz; ++j) {
+        const int lf = k.Lf.at(static_cast<size_t>(j));
+        (void)state.at(static_cast<size_t>(lf));
+        double MA = 0.0, MB = 0.0;
+        F.EinspM(lf, fA, fE, &MA, &MB);
+        const double faktor = k.ksi.at(static_cast<size_t>(j)) * k.ga_o.at(static_cast<size_t>(j));
+        SA += faktor * MA;
+        SB += faktor * MB;
+    }
+    return xl < Lg / 2 ? 0.65 * SA : 0.65 * SB;
+}

@@ -1,0 +1,208 @@
+// The beam a second time as two continuous beams, one for bending about y and one about z, from the solver
+// database the model fill wrote; the redistribution and the minimum support moment take their spans and support
+// moments from them.
+#include "brix/design/C1Bemessung.h"
+#include "brix/frame/C1KEST.h"
+#include "brix/frame/C1StabInput.h"
+#include "brix/model/C1Stab.h"
+#include "brix/model/C1ZadiXX.h"
+#include "brix/solver/dbm.h"
+#include "statics/C1Traeger.h"
+#include "statics/NumericHelpers.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct Knotenzeile {
+    double x = 0.0;
+    double feder[6] = {};
+    double breite = 0.0;
+};
+
+// After the solver's plausibility a rigid spring reads −1e15: −0.9 or less is rigid, above 0.9 a spring.
+bool starr(double c) {
+    return c <= -0.9;
+}
+
+} // namespace
+
+void C1Stab::CalcTraeger() {
+    C1ZadiXX &m = *m_pZadi;
+    m_pTraegerY = std::make_unique<C1Traeger>();
+    m_pTraegerZ = std::make_unique<C1Traeger>();
+    C1Traeger *tr[2] = {m_pTraegerY.get(), m_pTraegerZ.get()};
+
+    // Node table in record order (ascending x).
+    const int N = dbm_nrec(KAP_KNOT);
+    std::vector<Knotenzeile> knoten(static_cast<size_t>(N) + 1);
+    for (int k = 1; k <= N; ++k) {
+        KnotRec rec{};
+        m.RecKnot(&rec, k, 2);
+        GeleRec gele{};
+        Knotenzeile &z = knoten[static_cast<size_t>(k)];
+        z.x = rec.x;
+        if (rec.gele > 0 && m.RecGele(&gele, rec.gele, 2) != 0)
+            for (int i = 0; i < 6; ++i)
+                z.feder[i] = gele.spring[i];
+        z.breite = m.GetAuflagerBreite(k);
+    }
+
+    // Supports of each girder and the girder span of every node's member.
+    std::vector<double> xs[2], ws[2];
+    std::vector<int> feld[2];
+    for (int g = 0; g < 2; ++g)
+        feld[g].assign(static_cast<size_t>(N) + 1, 0);
+    for (int k = 1; k <= N; ++k) {
+        const Knotenzeile &z = knoten[static_cast<size_t>(k)];
+        for (int g = 0; g < 2; ++g) {
+            const double c = g == 0 ? z.feder[2] : z.feder[1];
+            if (k == 1 || k == N || std::fabs(c) > 0.9) {
+                xs[g].push_back(z.x);
+                ws[g].push_back(z.breite);
+            }
+            if (k < N)
+                feld[g][static_cast<size_t>(k)] = static_cast<int>(xs[g].size());
+        }
+    }
+    const double E = m_pBemessung ? m_pBemessung->GetE() / 10.0 : 0.0;
+    for (int g = 0; g < 2; ++g) {
+        C1Traeger &t = *tr[g];
+        const int n = static_cast<int>(xs[g].size()) - 1;
+        t.SetnFeld(n);
+        t.m_E = E;
+        for (int i = 1; i <= n; ++i) {
+            C1Feld &f = t.GetFeld(i);
+            const double xa = xs[g][static_cast<size_t>(i - 1)];
+            const double xe = xs[g][static_cast<size_t>(i)];
+            C1Quer q;
+            m.GetQuer(q, 1, 0.5 * (xa + xe), 1);
+            f.SetIy(g == 0 ? q.Iy : q.Iz);
+            f.SetLaenge(xe - xa);
+            const int c = g == 0 ? 2 : 1;
+            const int flagA = i == 1 && std::fabs(knoten[1].feder[c]) < 0.9 ? 0 : 1;
+            const int flagE = i == n && std::fabs(knoten[static_cast<size_t>(N)].feder[c]) < 0.9 ? 0 : 1;
+            f.SetAuflAnf(flagA, ws[g][static_cast<size_t>(i - 1)]);
+            f.SetAuflEnd(flagE, ws[g][static_cast<size_t>(i)]);
+        }
+        // End restraints: rigid clamps, a spring above 0.9 restrains.
+        const int cm = g == 0 ? 4 : 5;
+        const double anf = knoten[1].feder[cm];
+        const double end = knoten[static_cast<size_t>(N)].feder[cm];
+        if (starr(anf))
+            t.Aufl_1 = 1;
+        else if (std::fabs(anf) > 0.9)
+            t.Aufl1_cM = anf;
+        if (starr(end))
+            t.Aufl_n = 1;
+        else if (std::fabs(end) > 0.9)
+            t.Aufln_cM = end;
+    }
+    // Distance of each node from the first node of its girder span.
+    std::vector<double> abstand[2];
+    for (int g = 0; g < 2; ++g) {
+        abstand[g].assign(static_cast<size_t>(N) + 1, 0.0);
+        for (int k = 1; k < N; ++k) {
+            int erster = k;
+            while (erster > 1 && feld[g][static_cast<size_t>(erster - 1)] == feld[g][static_cast<size_t>(k)])
+                --erster;
+            abstand[g][static_cast<size_t>(k)] =
+                knoten[static_cast<size_t>(k)].x - knoten[static_cast<size_t>(erster)].x;
+        }
+    }
+
+    // Member loads; node loads are not taken over.
+    const int nLast = dbm_mrec(KAP_LAST);
+    for (int r = 1; r <= nLast; ++r) {
+        LastRec l{};
+        if (m.RecLast(&l, r, 2) != r || l.klasse == ZADI_LAST_KNOT)
+            continue;
+        StabRec s{};
+        if (m.RecStab(&s, l.element, 2) == 0)
+            continue;
+        const int k = s.node_a;
+        if (k < 1 || k >= N)
+            continue;
+        const double ay = abstand[0][static_cast<size_t>(k)] + l.a;
+        const double az = abstand[1][static_cast<size_t>(k)] + l.a;
+        const int sy = feld[0][static_cast<size_t>(k)];
+        const int sz = feld[1][static_cast<size_t>(k)];
+        const double e1 = l.q[0], e2 = l.q[1], e3 = l.q[2];
+        const auto trapez = [](C1Traeger &t, int lf, int f, double a, double b, double q1, double q2) {
+            if (std::max(std::fabs(q1), std::fabs(q2)) > 0.01)
+                t.m_Lasten.AddTrapezLast(lf, f, a, b, q1, q2, "", 1);
+        };
+        const auto einzel = [](C1Traeger &t, int lf, int f, double a, double p) {
+            if (std::fabs(p) > 0.01)
+                t.m_Lasten.AddEinzelLast(lf, f, a, p, "", 1);
+        };
+        const auto moment = [](C1Traeger &t, int lf, int f, double a, double mm) {
+            if (std::fabs(mm) > 0.01)
+                t.m_Lasten.AddMomentLast(lf, f, a, mm, "");
+        };
+        switch (l.type) {
+        case 15:
+        case 18:
+        case 21:
+            trapez(*tr[0], l.lf, sy, ay, l.b, e1, e2);
+            break;
+        case 14:
+        case 17:
+        case 20:
+            trapez(*tr[1], l.lf, sz, az, l.b, -e1, -e2);
+            break;
+        case 9:
+        case 11:
+            einzel(*tr[0], l.lf, sy, ay, e3);
+            einzel(*tr[1], l.lf, sz, az, -e2);
+            break;
+        case 10:
+        case 12:
+            moment(*tr[0], l.lf, sy, ay, e2);
+            moment(*tr[1], l.lf, sz, az, -e3);
+            break;
+        default:
+            break;
+        }
+    }
+    tr[0]->Calc();
+    tr[1]->Calc();
+
+    // The trace is a developer's file: an ordinary run leaves nothing in its work folder.
+    std::FILE *f = is_developer_mode() ? std::fopen("x.tr", "w") : nullptr;
+    if (f) {
+        const char *titel[2] = {"T R A E G E R   Y \n", "T R A E G E R   Z \n"};
+        for (int g = 0; g < 2; ++g) {
+            std::fprintf(f, "\n\n----------------- \n%s----------------- \n", titel[g]);
+            tr[g]->Dump(f);
+            tr[g]->m_Lasten.Dump(f, "");
+        }
+        std::fclose(f);
+    }
+
+    // Sign of the governing span moments.
+    double feldY = 0.0, auflY = 0.0, feldZ = 0.0, auflZ = 0.0;
+    Ort o;
+    for (int r = m.GetOrt(1, "Begin", o); r; r = m.GetOrt(1, "Next", o)) {
+        int iStab = 0;
+        double xl = 0.0;
+        m.Stabzug2StabKnoten(1, o.x, iStab, xl);
+        int komb = 0;
+        std::string state;
+        const double my = m.CalcXZ(1, 1, "STAB", o.iFeld, xl, 11, 1, 1, &komb, &state);
+        const double mz = m.CalcXZ(1, 1, "STAB", o.iFeld, xl, 12, 1, 1, &komb, &state);
+        if (o.MaxFeldM) {
+            feldY = std::max(feldY, my);
+            feldZ = std::max(feldZ, mz);
+        }
+        if (o.AuflMitte) {
+            auflY = std::max(auflY, my);
+            auflZ = std::max(auflZ, mz);
+        }
+    }
+    if (std::fabs(feldY) > 0.01 && std::fabs(auflY) > 0.01 && auflY > feldY)
+        m_bFeldPositivY = false;
+    if (std::fabs(feldZ) > 0.01 && std::fabs(auflZ) > 0.01 && feldZ > auflZ)
+        m_bFeldPositivZ = true;
+}

@@ -1,0 +1,252 @@
+// Moment redistribution between the two design passes: a factor per support and direction within the permissible
+// limit, stored per location for the supports of its span, and the redistributed moment of a combination.
+#include "brix/design/C1BemessungBeton.h"
+#include "brix/frame/C1KEST.h"
+#include "brix/frame/C1StabInput.h"
+#include "brix/frame/Diagnose.h"
+#include "brix/model/C1Stab.h"
+#include "brix/model/C1ZadiXX.h"
+#include "statics/C1Traeger.h"
+#include "statics/NumericHelpers.h"
+
+#include <cmath>
+#include <vector>
+
+bool C1Stab::NimmtTeil(int iDir) const {
+    const C1StabInput &in = *m_pInput;
+    return iDir == 1 ? in.umlagerungY && in.IstBelastetZ() : in.umlagerungZ && in.IstBelastetY();
+}
+
+void C1Stab::ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz) {
+    C1StabInput &in = *m_pInput;
+    C1ZadiXX &m = *m_pZadi;
+    double kleinstes = 1.0;
+    bool berechnet = false;
+    for (int dir = 1; dir <= 2; ++dir) {
+        C1Traeger *G = dir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
+        std::vector<double> &delta = dir == 1 ? dy : dz;
+        if (!G || !NimmtTeil(dir))
+            continue;
+        const int n = G->GetnFeld();
+        delta.resize(static_cast<size_t>(n) + 2, 1.0);
+        for (int k = 1; k <= n + 1; ++k) {
+            const double x = G->GetXAufl(k);
+            Ort o;
+            m.FindOrt(1, x, 0.02, o);
+            C1Quer q;
+            m.GetQuer(q, 1, x, 1);
+            const double M = dir == 1 ? o.Erg.Bewe.SchnittgrBiege.My : o.Erg.Bewe.SchnittgrBiege.Mz;
+            const auto d = [&q](int i) { return q.Quer.at(static_cast<size_t>(i)); };
+            const double B = q.GetB();
+            const double D = q.GetD();
+            double h = D, b = B;
+            switch (q.iQuer) {
+            case 1:
+                h = dir == 1 ? D : B;
+                b = dir == 1 ? B : D;
+                break;
+            case 2:
+                h = dir == 1 ? D : std::max(d(1), d(3));
+                b = dir == 1 ? (M >= 0 ? d(1) : d(3)) : std::min(d(2), d(4));
+                break;
+            case 3:
+                h = dir == 1 ? D : d(3);
+                b = dir == 1 ? (M >= 0 ? d(4) + d(1) + d(6) : d(3)) : std::min(d(5), d(7));
+                break;
+            case 4:
+                h = dir == 1 ? D : std::max(d(1), d(6));
+                b = dir == 1 ? (M >= 0 ? d(1) : d(6)) : std::min(d(2), d(7));
+                break;
+            case 5:
+                h = dir == 1 ? D : std::min(d(4) + d(3), d(2) + d(1));
+                b = dir == 1 ? (M >= 0 ? d(2) + d(3) : d(4) + d(3)) : d(5);
+                break;
+            default:
+                // Other shapes: the section's width and depth.
+                h = dir == 1 ? D : B;
+                b = dir == 1 ? B : D;
+                break;
+            }
+            double delta_k = (100.0 - in.uFaktor) / 100.0;
+            if (in.Bemetyp == 1 || in.Bemetyp == 7) {
+                const C1BemessungBeton *beton = m.GetBemessung();
+                const double fck = beton ? beton->GetFck() : 0.0;
+                const int kombArt =
+                    o.Erg.Bewe.SchnittgrBiege.KombNr >= 1 && o.Erg.Bewe.SchnittgrBiege.KombNr <= m.m_Komb.mKombAnz
+                        ? m.m_Komb.m_Kombination[static_cast<size_t>(o.Erg.Bewe.SchnittgrBiege.KombNr)].Art
+                        : 0;
+                const double gamma = beton ? (kombArt == 2 ? beton->GetGammaCA() : beton->GetGammaCG()) : 1.0;
+                const int dukt = beton ? beton->GetBiege_Dukt() : 1;
+                // Relative moment in consistent units: MNm against b, h in m and fck in MN/m².
+                const double nenner = (b * 0.01) * (h * 0.01) * (h * 0.01) * fck / gamma;
+                const double mu = nenner > 0.0 ? std::fabs(M) * 0.001 / nenner : 0.0;
+                if (dukt == 0) {
+                    if (mu <= 0.23)
+                        delta_k = 0.85;
+                    else if (mu < 0.3)
+                        delta_k = 0.85 + (mu - 0.23) * 2.1428571428571437;
+                } else if (fck <= 50.001) {
+                    if (mu < 0.07)
+                        delta_k = 0.7;
+                    else if (mu < 0.3)
+                        delta_k = 0.7 + (mu - 0.07) * 1.3043478260869568;
+                }
+            }
+            if (in.uFaktor > 0)
+                delta_k = (100.0 - in.uFaktor) / 100.0;
+            if (std::fabs(M) < 0.01)
+                delta_k = 1.0 - 0.01 * in.uFaktor;
+            if (M < -0.001) {
+                const double MM = MindestMoment(dir, o, o.Erg.ZustandT.KombNr, o.Erg.ZustandT.KombStr);
+                const double r = std::min(std::fabs(MM) / std::fabs(M), 1.0);
+                delta_k = std::max(delta_k, r);
+            }
+            delta[static_cast<size_t>(k)] = delta_k;
+            kleinstes = std::min(kleinstes, delta_k);
+            berechnet = true;
+        }
+    }
+    if (in.uFaktor <= 0 && berechnet)
+        in.uFaktor = std::max(in.uFaktor, static_cast<int>(100.0 - 100.0 * kleinstes));
+}
+
+void C1Stab::Umlagerung() {
+    if (m_bUmgelagert)
+        return;
+    C1ZadiXX &m = *m_pZadi;
+    std::vector<double> delta[2];
+    ZulUmlagerung(delta[0], delta[1]);
+
+    // Span maxima per member number.
+    struct Maximum {
+        double x = 0.0;
+        double M = 0.0;
+        int komb = 0;
+        std::string state;
+    };
+    const size_t groesse = static_cast<size_t>(m.m_iStabMax) + 2;
+    std::vector<Maximum> maxima[2] = {std::vector<Maximum>(groesse), std::vector<Maximum>(groesse)};
+    Ort o;
+    for (int r = m.GetOrt(1, "Begin", o); r; r = m.GetOrt(1, "Next", o)) {
+        if (!o.MaxFeldM)
+            continue;
+        int iStab = 0;
+        double xs = 0.0;
+        m.Stabzug2StabKnoten(1, o.x, iStab, xs);
+        for (int dir = 0; dir < 2; ++dir) {
+            const bool positiv = dir == 0 ? m_bFeldPositivY : m_bFeldPositivZ;
+            int komb = 0;
+            std::string s;
+            const double M = m.CalcXZ(positiv ? 1 : 2, 1, "STAB", o.iFeld, xs, dir == 0 ? 11 : 12, 1, 1, &komb, &s);
+            const int feld = dir == 0 ? o.Erg.Feldy : o.Erg.Feldz;
+            if (feld < 0 || static_cast<size_t>(feld) >= groesse)
+                continue;
+            Maximum &E = maxima[dir][static_cast<size_t>(feld)];
+            if (positiv ? M > E.M : M < E.M)
+                E = {o.x, M, komb, s};
+        }
+    }
+
+    std::vector<double> f[2];
+    for (int dir = 0; dir < 2; ++dir) {
+        C1Traeger *G = dir == 0 ? m_pTraegerY.get() : m_pTraegerZ.get();
+        const int n = G ? G->GetnFeld() : 0;
+        f[dir].assign(static_cast<size_t>(n) + 2, 1.0);
+        if (!G || !NimmtTeil(dir + 1))
+            continue;
+        const bool positiv = dir == 0 ? m_bFeldPositivY : m_bFeldPositivZ;
+        const int c = dir == 0 ? 11 : 12;
+        std::vector<double> MA(static_cast<size_t>(n) + 2, 0.0), ME = MA, MsA = MA, MsE = MA;
+        for (int i = 1; i <= n; ++i) {
+            const double Li = G->GetFeldLaenge(i);
+            const Maximum E = static_cast<size_t>(i) < groesse ? maxima[dir][static_cast<size_t>(i)] : Maximum();
+            double w[12];
+            m.CalcXKomb(E.komb, E.state, "STAB", i, 0.0, 1, 1, w);
+            MA[static_cast<size_t>(i)] = w[c - 1];
+            m.CalcXKomb(E.komb, E.state, "STAB", i, Li, 1, 1, w);
+            ME[static_cast<size_t>(i)] = w[c - 1];
+            int komb = 0;
+            std::string s;
+            MsA[static_cast<size_t>(i)] = m.CalcXZ(positiv ? 2 : 1, 0, "STAB", i, 0.0, c, 1, 1, &komb, &s);
+            MsE[static_cast<size_t>(i)] = m.CalcXZ(positiv ? 2 : 1, 0, "STAB", i, Li, c, 1, 1, &komb, &s);
+        }
+        for (int k = 1; k <= n + 1; ++k) {
+            const double d = static_cast<size_t>(k) < delta[dir].size() ? delta[dir][static_cast<size_t>(k)] : 1.0;
+            double &fk = f[dir][static_cast<size_t>(k)];
+            fk = d;
+            if (((k == 1 || k == 2) && G->GetAufl(1) == 0) || ((k == n || k == n + 1) && G->GetAufl(n + 1) == 0))
+                continue;
+            double ML = k > 1 ? MsE[static_cast<size_t>(k - 1)] * d : 0.0;
+            double MR = k <= n ? MsA[static_cast<size_t>(k)] * d : 0.0;
+            if (!m_pInput->uEingeschraenkt) {
+                if (k > 1)
+                    ML = ME[static_cast<size_t>(k - 1)];
+                if (k <= n)
+                    MR = MA[static_cast<size_t>(k)];
+            }
+            double Mred = MR;
+            if (std::fabs(ML) > 0.01 && std::fabs(MR) > 0.01)
+                Mred = std::min(ML, MR);
+            else if (std::fabs(ML) > 0.01)
+                Mred = ML;
+            const double Ms = k <= n ? MsA[static_cast<size_t>(k)] : MsE[static_cast<size_t>(n)];
+            fk = std::fabs(Ms) > 0.01 ? Mred / Ms : d;
+            fk = std::max(fk, d);
+        }
+    }
+
+    // Factor lines per location: the supports at the start and the end of its span.
+    int i = 0;
+    const auto faktor = [](const std::vector<double> &v, int k) {
+        return k >= 0 && static_cast<size_t>(k) < v.size() ? v[static_cast<size_t>(k)] : 1.0;
+    };
+    for (int r = m.GetOrt(1, "Begin", o); r; r = m.GetOrt(1, "Next", o), ++i) {
+        m_pKEST->SetProgress(0);
+        m_dMByl.SetPunkt(i, o.x, faktor(f[0], o.Erg.Feldy));
+        m_dMByr.SetPunkt(i, o.x, faktor(f[0], o.Erg.Feldy + 1));
+        m_dMBzl.SetPunkt(i, o.x, faktor(f[1], o.Erg.Feldz));
+        m_dMBzr.SetPunkt(i, o.x, faktor(f[1], o.Erg.Feldz + 1));
+    }
+    if (g_DumpDatei) {
+        std::fprintf(g_DumpDatei, "\nUmlagerung: Umhüllende für Abminderungsfaktoren\n");
+        m_dMByl.Dump(g_DumpDatei, "delta MByl");
+        m_dMByr.Dump(g_DumpDatei, "delta MByr");
+        m_dMBzl.Dump(g_DumpDatei, "delta MBzl");
+        m_dMBzr.Dump(g_DumpDatei, "delta MBzr");
+    }
+    m_bUmgelagert = true;
+}
+
+double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state) {
+    if (!m_bUmgelagert || iKomb < 1 || !NimmtTeil(iDir))
+        return 0.0;
+    ZustandsLinie &gl = iDir == 1 ? m_dMByl : m_dMBzl;
+    ZustandsLinie &hl = iDir == 1 ? m_dMByr : m_dMBzr;
+    const double g = gl.GetZVonX(L.x);
+    const double h = hl.GetZVonX(L.x);
+    C1Traeger *G = iDir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
+    if (!G)
+        return 0.0;
+    int i = 0;
+    for (int s = 1; s <= G->GetnFeld() && i == 0; ++s)
+        if (G->GetXAnf(s) <= L.x && L.x <= G->GetXEnd(s))
+            i = s;
+    if (i == 0)
+        return 0.0;
+    const double xl = L.x - G->GetXAnf(i);
+    const C1Feld &F = G->GetFeld(i);
+    Kombination k;
+    m_pZadi->m_Komb.GetKombination(iKomb, k);
+    double summe = 0.0;
+    for (int j = 1; j <= k.Anz; ++j) {
+        const int lf = k.Lf.at(static_cast<size_t>(j));
+        const double MA = F.GetMB(lf, 1) * g;
+        const double MB = F.GetMB(lf, 2) * h;
+        const double mm = F.Mx(lf, MA, MB, xl);
+        const double fak = k.ksi.at(static_cast<size_t>(j)) * (state.at(static_cast<size_t>(lf)) == '1'
+                                                                   ? k.ga_o.at(static_cast<size_t>(j))
+                                                                   : k.ga_u.at(static_cast<size_t>(j)));
+        summe += fak * mm;
+    }
+    return summe;
+}

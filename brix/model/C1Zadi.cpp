@@ -1,0 +1,563 @@
+#include "brix/model/C1Zadi.h"
+
+#include "brix/frame/C1KEST.h"
+#include "brix/solver/dbm.h"
+#include "brix/solver/zadi_calc.h"
+#include "brix/solver/zadi_ergebnis.h"
+#include "brix/solver/zadi_messages.h"
+#include "brix/solver/zadi_stab_punkt.h"
+#include "statics/C1Exception.h"
+#include "statics/NumericHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+
+namespace {
+
+constexpr const char *kSusDatei = "sus.dmp";
+
+// Largest magnitude of the three load values: a load at or below 0.001 is not written.
+bool lastWirksam(const LastRec &l) {
+    return std::max({std::fabs(l.q[0]), std::fabs(l.q[1]), std::fabs(l.q[2])}) > 0.001;
+}
+
+// Writes the database dump into "sus.dmp" of the current folder; only developers get work files.
+void schreibeSus() {
+    if (!is_developer_mode())
+        return;
+    if (std::FILE *f = std::fopen(kSusDatei, "w")) {
+        dbm_dump(f);
+        std::fclose(f);
+    }
+}
+
+// Record access shared by the chapters: 1 writes record nr (number stored first), 2 reads it.
+template <class Rec> int recZugriff(int chap, Rec *rec, int nr, int op) {
+    if (!rec)
+        return 0;
+    if (op == 1) {
+        rec->number = nr;
+        return dbm_put(chap, nr, rec);
+    }
+    if (op == 2)
+        return dbm_nrec(chap) > 0 ? dbm_get(chap, nr, rec) : 0;
+    return 0;
+}
+
+// One formatted message of the plausibility check, counted and written to the file.
+class PlausiMeldungen {
+public:
+    explicit PlausiMeldungen(std::FILE *file) : m_file(file) {}
+    __attribute__((format(printf, 2, 3))) void Melde(const char *format, ...) {
+        char text[256];
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(text, sizeof text, format, args);
+        va_end(args);
+        ++m_anzahl;
+        if (m_file)
+            std::fprintf(m_file, "Plausi: %s", text);
+    }
+    int Anzahl() const { return m_anzahl; }
+
+private:
+    std::FILE *m_file;
+    int m_anzahl = 0;
+};
+
+} // namespace
+
+GeleRec zadi_rec_init_gele() {
+    GeleRec r{};
+    r.number = 1;
+    return r;
+}
+
+KnotRec zadi_rec_init_knot() {
+    KnotRec r{};
+    r.number = 1;
+    return r;
+}
+
+LastRec zadi_rec_init_last() {
+    LastRec r{};
+    r.klasse = ZADI_LAST_STAB;
+    r.element = 1;
+    r.lf = 1;
+    r.type = 1;
+    r.ref = 2;
+    return r;
+}
+
+MateRec zadi_rec_init_mate() {
+    MateRec r{};
+    r.number = 1;
+    r.kind = 4;
+    r.e = 210000.0;
+    r.g = 81000.0;
+    r.alpha_t = 0.00001;
+    r.unit_weight = 78.5;
+    r.gamma_m = 1.1;
+    r.strength[0] = r.strength[1] = r.strength[2] = 240.0;
+    return r;
+}
+
+QuerRec zadi_rec_init_quer() {
+    QuerRec r{};
+    r.number = 1;
+    r.material = 1;
+    zadi_text_copy(r.name, "IPE 360");
+    r.b = 17.0;
+    r.h = 36.0;
+    r.a = 72.7;
+    r.ay = 24.0;
+    r.az = 43.0;
+    r.it = 37.3;
+    r.iy = 16270.0;
+    r.iz = 1040.0;
+    return r;
+}
+
+StlbRec zadi_rec_init_stlb() {
+    StlbRec r{};
+    r.number = 1;
+    r.switches[0] = 1;
+    r.switches[1] = 1;
+    r.switches[3] = 1;
+    return r;
+}
+
+StabRec zadi_rec_init_stab() {
+    return StabRec{};
+}
+
+C1Zadi::C1Zadi() {
+    m_StabErg.reserve(10000);
+}
+
+C1Zadi::~C1Zadi() {
+    dbm_free();
+}
+
+int C1Zadi::Init(const std::string &name, int iSystemTyp) {
+    if (iSystemTyp < 1 || iSystemTyp > 3)
+        throw C1Exception("falscher Systemtyp", "C1Zadi::Init");
+    m_sName = name;
+    m_iSystemTyp = iSystemTyp;
+    dbm_free();
+    zadi_init(static_cast<unsigned>(iSystemTyp));
+    return 1;
+}
+
+void C1Zadi::DreheYZ(int, double &, double &) {}
+
+int C1Zadi::SetGele(int nr, double c1, double c2, double c3, double c4, double c5, double c6) {
+    GeleRec r = zadi_rec_init_gele();
+    r.number = nr;
+    const double c[6] = {c1, c2, c3, c4, c5, c6};
+    std::copy(c, c + 6, r.spring);
+    return dbm_put(KAP_GELE, nr, &r);
+}
+
+int C1Zadi::SetKnot(int nr, double x, double y, double z, int iGele, int iKosy) {
+    KnotRec r = zadi_rec_init_knot();
+    r.number = nr;
+    r.gele = iGele;
+    r.kosy = iKosy;
+    r.x = x;
+    r.y = y;
+    r.z = z;
+    return dbm_put(KAP_KNOT, nr, &r);
+}
+
+int C1Zadi::SetStab(int nr, int iKnotA, int iKnotB, int iGeleA, int iGeleB, int iQuer) {
+    StabRec r = zadi_rec_init_stab();
+    r.number = nr;
+    r.node_a = iKnotA;
+    r.node_b = iKnotB;
+    r.release_a = iGeleA;
+    r.release_b = iGeleB;
+    r.nparts = 0;
+    r.quer[0] = iQuer;
+    return dbm_put(KAP_STAB, nr, &r);
+}
+
+int C1Zadi::SetStabQuerschnitte(int nr, int iKnotA, int iKnotB, int iGeleA, int iGeleB, int n, const int *iQQ,
+                                const double *dLL) {
+    if (n < 0 || n > ZADI_MABS)
+        throw C1Exception("iQQ[]>ZADI_MABS", "C1Zadi::SetStabQuerschnitte");
+    StabRec r = zadi_rec_init_stab();
+    r.number = nr;
+    r.node_a = iKnotA;
+    r.node_b = iKnotB;
+    r.release_a = iGeleA;
+    r.release_b = iGeleB;
+    r.nparts = n;
+    for (int i = 0; i < n; ++i) {
+        r.quer[i] = iQQ[i];
+        r.part_len[i] = static_cast<float>(dLL[i]);
+    }
+    return dbm_put(KAP_STAB, nr, &r);
+}
+
+int C1Zadi::SetLastfall(int nr, int i1, int i2, int i3, int i4, const std::string &name) {
+    StlbRec r = zadi_rec_init_stlb();
+    r.number = nr;
+    r.switches[0] = i1;
+    r.switches[1] = i2;
+    r.switches[2] = i3;
+    r.switches[3] = i4;
+    zadi_text_copy(r.name, 21, name.c_str());
+    return dbm_put(KAP_STLB, nr, &r);
+}
+
+int C1Zadi::SetLastWerte(int iLF, int iElem, int iTyp, int iKlasse, int iRef, double a, double b, double v1, double v2,
+                         double v3) {
+    LastRec r = zadi_rec_init_last();
+    r.klasse = iKlasse;
+    r.lf = iLF;
+    r.element = iElem;
+    r.type = iTyp;
+    r.ref = iRef;
+    r.a = a;
+    r.b = b;
+    r.q[0] = v1;
+    r.q[1] = v2;
+    r.q[2] = v3;
+    if (!lastWirksam(r))
+        return 0;
+    return dbm_put(KAP_LAST, 0, &r);
+}
+
+int C1Zadi::SetLastTLK(int iLF, int iElem, double v1, double v2, double v3) {
+    return SetLastWerte(iLF, iElem, 1, ZADI_LAST_KNOT, 0, 0.0, 0.0, v1, v2, v3);
+}
+int C1Zadi::SetLastKnoten3(int iLF, int iElem, double v1, double v2, double v3) {
+    return SetLastWerte(iLF, iElem, 3, ZADI_LAST_KNOT, 0, 0.0, 0.0, v1, v2, v3);
+}
+int C1Zadi::SetLastKnoten4(int iLF, int iElem, double v1, double v2, double v3) {
+    return SetLastWerte(iLF, iElem, 4, ZADI_LAST_KNOT, 0, 0.0, 0.0, v1, v2, v3);
+}
+int C1Zadi::SetLastKnoten5(int iLF, int iElem, double v1, double v2, double v3) {
+    return SetLastWerte(iLF, iElem, 5, ZADI_LAST_KNOT, 0, 0.0, 0.0, v1, v2, v3);
+}
+int C1Zadi::SetLastKnoten6(int iLF, int iElem, double v1, double v2, double v3) {
+    return SetLastWerte(iLF, iElem, 6, ZADI_LAST_KNOT, 0, 0.0, 0.0, v1, v2, v3);
+}
+int C1Zadi::SetLastEinzel9(int iLF, int iElem, double x, double v1, double v2, double v3) {
+    return SetLastWerte(iLF, iElem, 9, ZADI_LAST_STAB, 7, x, 0.0, v1, v2, v3);
+}
+int C1Zadi::SetLastEinzel10(int iLF, int iElem, double x, double v1, double v2, double v3) {
+    return SetLastWerte(iLF, iElem, 10, ZADI_LAST_STAB, 7, x, 0.0, v1, v2, v3);
+}
+int C1Zadi::SetLastEinzel11(int iLF, int iElem, double x, double v1, double v2, double v3) {
+    return SetLastWerte(iLF, iElem, 11, ZADI_LAST_STAB, 7, x, 0.0, v1, v2, v3);
+}
+int C1Zadi::SetLastEinzel12(int iLF, int iElem, double x, double v1, double v2, double v3) {
+    return SetLastWerte(iLF, iElem, 12, ZADI_LAST_STAB, 7, x, 0.0, v1, v2, v3);
+}
+int C1Zadi::SetLastSLX(int iLF, int iElem, double a, double b, double qa, double qe) {
+    return SetLastWerte(iLF, iElem, 13, ZADI_LAST_STAB, 7, a, b, qa, qe, 0.0);
+}
+int C1Zadi::SetLastSLY(int iLF, int iElem, double a, double b, double qa, double qe) {
+    return SetLastWerte(iLF, iElem, 14, ZADI_LAST_STAB, 7, a, b, qa, qe, 0.0);
+}
+int C1Zadi::SetLastSLZ(int iLF, int iElem, double a, double b, double qa, double qe) {
+    return SetLastWerte(iLF, iElem, 15, ZADI_LAST_STAB, 7, a, b, qa, qe, 0.0);
+}
+int C1Zadi::SetLastSGX(int iLF, int iElem, double a, double b, double qa, double qe) {
+    return SetLastWerte(iLF, iElem, 16, ZADI_LAST_STAB, 7, a, b, qa, qe, 0.0);
+}
+int C1Zadi::SetLastSGY(int iLF, int iElem, double a, double b, double qa, double qe) {
+    return SetLastWerte(iLF, iElem, 17, ZADI_LAST_STAB, 7, a, b, qa, qe, 0.0);
+}
+int C1Zadi::SetLastSGZ(int iLF, int iElem, double a, double b, double qa, double qe) {
+    return SetLastWerte(iLF, iElem, 18, ZADI_LAST_STAB, 7, a, b, qa, qe, 0.0);
+}
+int C1Zadi::SetLastSPX(int iLF, int iElem, double a, double b, double qa, double qe) {
+    return SetLastWerte(iLF, iElem, 19, ZADI_LAST_STAB, 7, a, b, qa, qe, 0.0);
+}
+int C1Zadi::SetLastSPY(int iLF, int iElem, double a, double b, double qa, double qe) {
+    return SetLastWerte(iLF, iElem, 20, ZADI_LAST_STAB, 7, a, b, qa, qe, 0.0);
+}
+int C1Zadi::SetLastSPZ(int iLF, int iElem, double a, double b, double qa, double qe) {
+    return SetLastWerte(iLF, iElem, 21, ZADI_LAST_STAB, 7, a, b, qa, qe, 0.0);
+}
+int C1Zadi::SetLastMLX(int iLF, int iElem, double a, double b, double qa, double qe) {
+    return SetLastWerte(iLF, iElem, 22, ZADI_LAST_STAB, 7, a, b, qa, qe, 0.0);
+}
+int C1Zadi::SetLastMLY(int iLF, int iElem, double a, double b, double qa, double qe) {
+    return SetLastWerte(iLF, iElem, 23, ZADI_LAST_STAB, 7, a, b, qa, qe, 0.0);
+}
+int C1Zadi::SetLastMLZ(int iLF, int iElem, double a, double b, double qa, double qe) {
+    return SetLastWerte(iLF, iElem, 24, ZADI_LAST_STAB, 7, a, b, qa, qe, 0.0);
+}
+int C1Zadi::SetLastTMP(int iLF, int iElem, double a, double b, double v1, double v2, double v3) {
+    return SetLastWerte(iLF, iElem, 25, ZADI_LAST_STAB, 7, a, b, v1, v2, v3);
+}
+
+int C1Zadi::RecGele(GeleRec *rec, int nr, int op) {
+    return recZugriff(KAP_GELE, rec, nr, op);
+}
+int C1Zadi::RecKnot(KnotRec *rec, int nr, int op) {
+    return recZugriff(KAP_KNOT, rec, nr, op);
+}
+int C1Zadi::RecMate(MateRec *rec, int nr, int op) {
+    return recZugriff(KAP_MATE, rec, nr, op);
+}
+int C1Zadi::RecStab(StabRec *rec, int nr, int op) {
+    return recZugriff(KAP_STAB, rec, nr, op);
+}
+
+int C1Zadi::RecQuer(QuerRec *rec, int nr, int op) {
+    if (!rec || op != 1)
+        return recZugriff(KAP_QUER, rec, nr, op);
+    // The solver needs a torsion constant and reads the section in its principal axes.
+    rec->number = nr;
+    QuerRec kopie = *rec;
+    if (kopie.it <= 0.01)
+        kopie.it = 10.0;
+    kopie.angle = 0.0;
+    return dbm_put(KAP_QUER, nr, &kopie);
+}
+
+int C1Zadi::RecLast(LastRec *rec, int nr, int op) {
+    if (!rec)
+        return 0;
+    if (op == 1)
+        return lastWirksam(*rec) ? dbm_put(KAP_LAST, 0, rec) : 0;
+    if (op == 2)
+        return dbm_nrec(KAP_LAST) > 0 ? dbm_get(KAP_LAST, nr, rec) : 0;
+    return 0;
+}
+
+int C1Zadi::RecZadi(ZadiRec *rec, int, int op) {
+    if (!rec)
+        return 0;
+    if (op == 1)
+        return dbm_put(KAP_ZADI, 1, rec);
+    if (op == 2)
+        return dbm_nrec(KAP_ZADI) > 0 ? dbm_get(KAP_ZADI, 1, rec) : 0;
+    return 0;
+}
+
+int C1Zadi::ErgebnisArt() const {
+    if (m_bDynamisch)
+        return ZADI_WALK_DYNAMISCH;
+    return m_iBerechnungsart == 1 ? ZADI_WALK_LINEAR : ZADI_WALK_NICHTLINEAR;
+}
+
+int C1Zadi::RunZadi(int bDump) {
+    dbm_clear(KAP_EVLB);
+    dbm_clear(KAP_EVN1);
+    int modus = ZADI_MODUS_NICHTLINEAR;
+    if (m_bDynamisch)
+        modus = ZADI_MODUS_DYNAMISCH;
+    else if (m_iBerechnungsart == 1)
+        modus = ZADI_MODUS_LINEAR;
+    const int ergebnis = zadi_calc(modus);
+    // A fatal message must never pass as success.
+    if (ergebnis < 0)
+        throw C1Exception(zadi_state.last_text, "ZADI");
+
+    ZadiRec zadi{};
+    dbm_get(KAP_ZADI, 1, &zadi);
+    const int status = modus == ZADI_MODUS_LINEAR        ? zadi.status_linear
+                       : modus == ZADI_MODUS_NICHTLINEAR ? zadi.status_nonlinear
+                                                         : zadi.status_dynamic;
+    if (status != 0)
+        throw C1Exception("System ist verschieblich oder zu weich", "ZADI");
+
+    dbm_sort(KAP_KNOT, "pack");
+    dbm_sort(KAP_STAB, "pack");
+    if (bDump)
+        schreibeSus();
+    return ergebnis;
+}
+
+double C1Zadi::CalcKnot(int iKnot, int iLF, int iKomp, int, int aux2) {
+    const char *ort = "C1Zadi::CalcKnot";
+    if (iKnot < 1 || iLF < 1 || iKomp < 1 || iKomp > 12)
+        throw C1Exception("unzulässiger Parameter", ort);
+    KnotRec knot{};
+    if (dbm_get(KAP_KNOT, iKnot, &knot) == 0)
+        throw C1Exception("allgemeiner Fehler", ort);
+
+    double zeile[6] = {};
+    const int modus = iKomp >= 7 ? 2 : 0;
+    const int r = zadi_erg_knot(ErgebnisArt(), modus, iKnot, iLF,
+                                [&](int, int, int, int n, const int *, const double *v, const ZadiErgPunkt *) {
+                                    if (n > 0)
+                                        std::copy(v, v + 6, zeile);
+                                    return 1;
+                                });
+    if (r == 0)
+        throw C1Exception("Fehler in zadi_erg_knot", ort);
+
+    if (aux2 == 1 && knot.kosy > 0 && iKomp >= 7 && iKomp <= 9) {
+        KosyRec kosy{};
+        if (dbm_get(KAP_KOSY, knot.kosy, &kosy) != 0) {
+            double global[3];
+            for (int i = 0; i < 3; ++i)
+                global[i] = kosy.m[3 * i] * zeile[0] + kosy.m[3 * i + 1] * zeile[1] + kosy.m[3 * i + 2] * zeile[2];
+            std::copy(global, global + 3, zeile);
+        }
+    }
+    if (iKomp >= 7 && iKomp <= 9)
+        DreheYZ(iKnot, zeile[1], zeile[2]);
+    return zeile[(iKomp - 1) % 6];
+}
+
+double C1Zadi::CalcStab(int iStab, int iLF, double x, int iKomp, int aux1, int aux2) {
+    const char *ort = "C1Zadi::CalcStab";
+    if (iStab < 1 || iLF < 1 || iKomp < 1 || iKomp > 12)
+        throw C1Exception("C1Zadi::CalcStab, unzulässiger Parameter");
+    ++m_nCalcStab;
+
+    StabRec stab{};
+    dbm_get(KAP_STAB, iStab, &stab);
+    double L = stab.length;
+    if (L < 0.001 || L > 99999.9) {
+        KnotRec a{};
+        KnotRec b{};
+        dbm_get(KAP_KNOT, stab.node_a, &a);
+        dbm_get(KAP_KNOT, stab.node_b, &b);
+        L = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+    }
+
+    const CalcStabKey key{iStab, round_to_int(x * 10000.0), iLF, aux2, aux1};
+    auto it = m_StabErg.find(key);
+    if (it == m_StabErg.end()) {
+        double xc = std::max(x, 0.0001);
+        if (L > 0.0001)
+            xc = std::min(xc, L - 0.0001);
+        CalcStabData data;
+        const int m = aux2 == 1 ? ZADI_AUSGABE_VERF_LOKAL : ZADI_AUSGABE_VERF_GLOBAL;
+        // One walk gives the point for every load case: the design asks the same point for all of them, so the
+        // other load cases' entries are filled on the way.
+        std::unordered_map<int, CalcStabData> alle;
+        bool vollstaendig = true;
+        for (int pass = 0; pass < 2 && vollstaendig; ++pass) {
+            std::unordered_map<int, int> gesehen;
+            const int r =
+                zadi_erg_stab(ErgebnisArt(), m + 2 * pass, iStab, 0, ZADI_PUNKTE_EINZELN, 0, xc,
+                              [&](int, int, int, int n, const int *lfs, const double *v, const ZadiErgPunkt *) {
+                                  for (int z = 0; z < n; ++z) {
+                                      double *ziel = alle[lfs[z]].d + 6 * pass;
+                                      std::copy(v + 6 * z, v + 6 * z + 6, ziel);
+                                      ++gesehen[lfs[z]];
+                                  }
+                                  return 1;
+                              });
+            vollstaendig = r == 1 && gesehen.count(iLF) == 1 && gesehen[iLF] == 1;
+        }
+        if (vollstaendig) {
+            for (const auto &[lf, werte] : alle) {
+                if (lf == iLF)
+                    continue;
+                m_StabErg.emplace(CalcStabKey{iStab, key.iX, lf, aux2, aux1}, werte);
+            }
+            it = m_StabErg.emplace(key, alle[iLF]).first;
+            ++m_nCalcStabNeu;
+            std::copy(it->second.d, it->second.d + 12, m_dLetzteWerte);
+            return m_dLetzteWerte[iKomp - 1];
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            double *ziel = data.d + 6 * pass;
+            double xp = xc;
+            bool gefunden = false;
+            for (int k = 0; k <= 20 && !gefunden; ++k) {
+                const int r =
+                    zadi_erg_stab(ErgebnisArt(), m + 2 * pass, iStab, iLF, ZADI_PUNKTE_EINZELN, 0, xp,
+                                  [&](int, int, int, int n, const int *, const double *v, const ZadiErgPunkt *) {
+                                      if (n > 0)
+                                          std::copy(v, v + 6, ziel);
+                                      return 1;
+                                  });
+                if (r == 1) {
+                    gefunden = true;
+                } else {
+                    // Nudge the point off whatever the walk could not evaluate; the changes accumulate.
+                    xp *= k % 2 == 0 ? 1.0 - k / 1000.0 : 1.0 + k / 1000.0;
+                }
+            }
+            if (!gefunden)
+                throw C1Exception("Fehler in zadi_erg_stab", ort);
+        }
+        it = m_StabErg.emplace(key, data).first;
+        ++m_nCalcStabNeu;
+    }
+    std::copy(it->second.d, it->second.d + 12, m_dLetzteWerte);
+    return m_dLetzteWerte[iKomp - 1];
+}
+
+int C1Zadi::Plausi(std::FILE *file) {
+    PlausiMeldungen meld(file);
+    const auto vorhanden = [](int chap, int nr) { return nr > 0 && dbm_get(chap, nr, nullptr) != 0; };
+
+    const int nStab = dbm_nrec(KAP_STAB);
+    for (int i = 1; i <= nStab; ++i) {
+        StabRec stab{};
+        if (dbm_get(KAP_STAB, i, &stab) == 0)
+            continue;
+        const int knoten[2] = {stab.node_a, stab.node_b};
+        const int gelenke[2] = {stab.release_a, stab.release_b};
+        for (int e = 0; e < 2; ++e) {
+            KnotRec knot{};
+            const bool knotDa = knoten[e] != 0 && dbm_get(KAP_KNOT, knoten[e], &knot) != 0;
+            if (knoten[e] != 0 && !knotDa)
+                meld.Melde("Knoten %d im Stab %d nicht vorhanden\n", knoten[e], i);
+            if (gelenke[e] != 0 && !vorhanden(KAP_GELE, gelenke[e]))
+                meld.Melde("Gelenk %d im Stab %d nicht vorhanden\n", gelenke[e], i);
+            if (knotDa && knot.gele != 0 && !vorhanden(KAP_GELE, knot.gele))
+                meld.Melde("Gelenk %d im Knot %d nicht vorhanden\n", knot.gele, knoten[e]);
+        }
+        // A part count of 0 is one part, the member's first section, as the solver reads it.
+        const int nTeile = std::clamp(stab.nparts, 1, ZADI_MABS);
+        for (int t = 0; t < nTeile; ++t) {
+            QuerRec quer{};
+            if (dbm_get(KAP_QUER, stab.quer[t], &quer) == 0) {
+                meld.Melde("Querschnitt %d im Stab %d nicht vorhanden\n", stab.quer[t], i);
+                continue;
+            }
+            if (quer.a <= 1e-8)
+                meld.Melde("Ax im Querschnitt %d = 0\n", stab.quer[t]);
+            if (quer.iy <= 1e-8)
+                meld.Melde("I1 im Querschnitt %d = 0\n", stab.quer[t]);
+            if (quer.iz <= 1e-8)
+                meld.Melde("I2 im Querschnitt %d = 0\n", stab.quer[t]);
+            if (quer.it <= 1e-8)
+                meld.Melde("Ix im Querschnitt %d = 0\n", stab.quer[t]);
+            MateRec mate{};
+            if (dbm_get(KAP_MATE, quer.material, &mate) == 0) {
+                meld.Melde("Material %d im Querschnitt %d nicht vorhanden\n", quer.material, stab.quer[t]);
+                continue;
+            }
+            if (mate.e <= 1e-8)
+                meld.Melde("E-Modul in Material %d = 0\n", quer.material);
+            if (mate.g <= 1e-8)
+                meld.Melde("G-Modul in Material %d = 0\n", quer.material);
+        }
+    }
+
+    const int nLast = dbm_nrec(KAP_LAST);
+    for (int i = 1; i <= nLast; ++i) {
+        LastRec last{};
+        if (dbm_get(KAP_LAST, i, &last) == 0)
+            continue;
+        if (last.type < 7) {
+            if (last.element != 0 && !vorhanden(KAP_KNOT, last.element))
+                meld.Melde("Knoten %d in Last %d nicht vorhanden\n", last.element, i);
+        } else if (last.element != 0 && !vorhanden(KAP_STAB, last.element)) {
+            meld.Melde("Stab %d in Last %d nicht vorhanden\n", last.element, i);
+        }
+    }
+    return meld.Anzahl();
+}
+
+int C1Zadi::DumpSus() {
+    schreibeSus();
+    return 1;
+}

@@ -1,0 +1,136 @@
+#pragma once
+// The object face of the frame solver: writes nodes, joint types, materials, sections, members, loads and load
+// cases into the solver database, runs the linear analysis and answers single result values of a node or of a
+// member point, the latter through a cache.
+//
+// Units are the solver's: m, kN, kNm; section dimensions cm, section values cm² and cm⁴; E and G N/mm².
+// The solver database is process-wide: only one C1Zadi may use it at a time. Every Init discards it and the
+// destructor frees it.
+#include "brix/solver/zadi_records.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+
+// Record initialisers: a zeroed record with the defaults of the interface.
+GeleRec zadi_rec_init_gele();
+KnotRec zadi_rec_init_knot();
+LastRec zadi_rec_init_last();
+MateRec zadi_rec_init_mate();
+QuerRec zadi_rec_init_quer();
+StlbRec zadi_rec_init_stlb();
+StabRec zadi_rec_init_stab();
+
+// Key of a cached member result: member, position key round(x·10000), load case, aux2, aux1.
+struct CalcStabKey {
+    int iStab = 0;
+    int iX = 0;
+    int iLF = 0;
+    int iAux2 = 0;
+    int iAux1 = 0;
+    bool operator==(const CalcStabKey &) const = default;
+};
+
+struct CalcStabKeyHash {
+    size_t operator()(const CalcStabKey &k) const {
+        // Unsigned arithmetic: the sum of large keys must not overflow a signed int.
+        return static_cast<size_t>(static_cast<unsigned>(k.iAux1) + static_cast<unsigned>(k.iX) +
+                                   10u * static_cast<unsigned>(k.iLF) + 100u * static_cast<unsigned>(k.iStab) +
+                                   2u * static_cast<unsigned>(k.iAux2));
+    }
+};
+
+// Components 1 … 12 of one member point: ux, uy, uz, phix, phiy, phiz, N, Vy, Vz, Mx, My, Mz.
+struct CalcStabData {
+    double d[12] = {};
+};
+
+class C1Zadi {
+public:
+    C1Zadi();
+    virtual ~C1Zadi();
+    C1Zadi(const C1Zadi &) = delete;
+    C1Zadi &operator=(const C1Zadi &) = delete;
+
+    // Discards the database and lays it out for system type 1 (plane frame), 2 (grillage) or 3 (space frame).
+    int Init(const std::string &name, int iSystemTyp);
+
+    // Hook on the three reaction forces of a node query: the second and third value may be turned.
+    virtual void DreheYZ(int iKnot, double &y, double &z);
+
+    // Writers: the record number written, 0 when nothing was written.
+    int SetGele(int nr, double c1, double c2, double c3, double c4, double c5, double c6);
+    int SetKnot(int nr, double x, double y, double z, int iGele, int iKosy);
+    int SetStab(int nr, int iKnotA, int iKnotB, int iGeleA, int iGeleB, int iQuer);
+    // n parts (0 … ZADI_MABS) with their sections and lengths (m).
+    int SetStabQuerschnitte(int nr, int iKnotA, int iKnotB, int iGeleA, int iGeleB, int n, const int *iQQ,
+                            const double *dLL);
+    int SetLastfall(int nr, int i1, int i2, int i3, int i4, const std::string &name);
+
+    // Load writers: load case, element, then the values; nothing is written when every value at 40, 48, 56 is at
+    // most 0.001 in magnitude.
+    int SetLastTLK(int iLF, int iElem, double v1, double v2, double v3);
+    int SetLastKnoten3(int iLF, int iElem, double v1, double v2, double v3);
+    int SetLastKnoten4(int iLF, int iElem, double v1, double v2, double v3);
+    int SetLastKnoten5(int iLF, int iElem, double v1, double v2, double v3);
+    int SetLastKnoten6(int iLF, int iElem, double v1, double v2, double v3);
+    int SetLastEinzel9(int iLF, int iElem, double x, double v1, double v2, double v3);
+    int SetLastEinzel10(int iLF, int iElem, double x, double v1, double v2, double v3);
+    int SetLastEinzel11(int iLF, int iElem, double x, double v1, double v2, double v3);
+    int SetLastEinzel12(int iLF, int iElem, double x, double v1, double v2, double v3);
+    int SetLastSLX(int iLF, int iElem, double a, double b, double qa, double qe);
+    int SetLastSLY(int iLF, int iElem, double a, double b, double qa, double qe);
+    int SetLastSLZ(int iLF, int iElem, double a, double b, double qa, double qe);
+    int SetLastSGX(int iLF, int iElem, double a, double b, double qa, double qe);
+    int SetLastSGY(int iLF, int iElem, double a, double b, double qa, double qe);
+    int SetLastSGZ(int iLF, int iElem, double a, double b, double qa, double qe);
+    int SetLastSPX(int iLF, int iElem, double a, double b, double qa, double qe);
+    int SetLastSPY(int iLF, int iElem, double a, double b, double qa, double qe);
+    int SetLastSPZ(int iLF, int iElem, double a, double b, double qa, double qe);
+    int SetLastMLX(int iLF, int iElem, double a, double b, double qa, double qe);
+    int SetLastMLY(int iLF, int iElem, double a, double b, double qa, double qe);
+    int SetLastMLZ(int iLF, int iElem, double a, double b, double qa, double qe);
+    int SetLastTMP(int iLF, int iElem, double a, double b, double v1, double v2, double v3);
+
+    // Record access: operation 1 writes (number stored into the buffer), 2 reads; anything else returns 0.
+    int RecGele(GeleRec *rec, int nr, int op);
+    int RecKnot(KnotRec *rec, int nr, int op);
+    int RecMate(MateRec *rec, int nr, int op);
+    int RecQuer(QuerRec *rec, int nr, int op);
+    int RecStab(StabRec *rec, int nr, int op);
+    // Operation 1 appends at the first empty slot without touching the number fields.
+    int RecLast(LastRec *rec, int nr, int op);
+    // Always record 1.
+    int RecZadi(ZadiRec *rec, int nr, int op);
+
+    // Runs the analysis; throws C1Exception on a fatal message or an unstable system. The dump switch writes
+    // "sus.dmp" in developer mode.
+    int RunZadi(int bDump);
+    // Component 1 … 12 of a node: displacements 1 … 6, reactions 7 … 12; aux2 = 1 turns the reaction forces of
+    // a node with a coordinate system into global axes.
+    double CalcKnot(int iKnot, int iLF, int iKomp, int aux1, int aux2);
+    // Component 1 … 12 of a member point at x (m); aux1 only tells cache entries apart; aux2 = 1 asks for the
+    // displacements in member axes.
+    double CalcStab(int iStab, int iLF, double x, int iKomp, int aux1, int aux2);
+    // Checks the records written so far; writes "Plausi: " lines to the file when one is given. Returns the number
+    // of errors.
+    int Plausi(std::FILE *file);
+    // Writes the database dump to "sus.dmp" in developer mode. Returns 1.
+    int DumpSus();
+
+    std::unordered_map<CalcStabKey, CalcStabData, CalcStabKeyHash> m_StabErg;
+    double m_dKeinErgebnis = 99999999999.0;
+    int m_nCalcStab = 0;
+    int m_nCalcStabNeu = 0;
+    int m_iSystemTyp = 1;
+    int m_iBerechnungsart = 1;
+    int m_bDynamisch = 0;
+    double m_dLetzteWerte[12] = {};
+    std::string m_sName;
+
+private:
+    int SetLastWerte(int iLF, int iElem, int iTyp, int iKlasse, int iRef, double a, double b, double v1, double v2,
+                     double v3);
+    int ErgebnisArt() const;
+};

@@ -1,0 +1,439 @@
+#pragma once
+// The beam model: nodes, members and chains of consecutive members with a running abscissa, the concrete and the
+// sections of each chain, the loads placed on the chains and the combination generator. Everything is written
+// into the frame solver through C1Zadi. One large object of fixed arrays: always create it on the heap.
+//
+// Units: abscissae and coordinates m; section dimensions cm; E, G N/mm²; loads kN, kN/m.
+#include "brix/design/DesignPointModel.h"
+#include "brix/design/Ort.h"
+#include "brix/model/C1Komb.h"
+#include "brix/model/C1Zadi.h"
+#include "statics/C1Quer.h"
+#include "statics/ZustandsLinie.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class C1Bemessung;
+
+class C1ZadiX : public C1Zadi, public DesignPointModel {
+public:
+    static constexpr int MAXKNOT = 1000;
+    static constexpr int MAXFELD = 1001;
+    static constexpr int MAXSTABZUG = 10;
+    static constexpr int MAXQUER = 100;
+    static constexpr int MAXEINZEL = 500;
+    static constexpr int MAXEG = 200;
+
+    struct Knot {
+        int use = 0;
+        double x = 0.0, y = 0.0, z = 0.0;
+        int iLager = 0;
+    };
+
+    struct Stab {
+        int use = 0;
+        int ika = 0, ike = 0;
+        int iGelenkA = 0, iGelenkE = 0;
+        double xa = 0.0, ya = 0.0, za = 0.0;
+        double xe = 0.0, ye = 0.0, ze = 0.0;
+        double dx = 0.0, dy = 0.0, dz = 0.0;
+        double L = 0.0;
+    };
+
+    struct Stabzug {
+        int use = 0;
+        int anzStab = 0;
+        int iArt = 0;
+        int richtung = 1;
+        std::array<int, MAXFELD> imStab{};
+        std::array<double, MAXFELD> xa{};
+        std::array<double, MAXFELD> xe{};
+        double TL = 0.0;
+        std::string name;
+    };
+
+    // A point load on a chain: action, key, chain abscissa after snapping, three values.
+    struct EinzelLast {
+        int iStabzug = 0;
+        int iEinw = 0;
+        std::string key;
+        double x = 0.0;
+        double px = 0.0, py = 0.0, pz = 0.0;
+    };
+
+    // A self-weight stretch [xa, xe] of a chain.
+    struct EGStrecke {
+        int iStabzug = 0;
+        int iEinw = 1;
+        double xa = 0.0, xe = 0.0;
+        double qa = 0.0, qe = 0.0;
+        std::string key;
+    };
+
+    C1ZadiX();
+    ~C1ZadiX() override;
+
+    // Hooks of a derived model; neutral here.
+    void DreheYZ(int iKnot, double &y, double &z) override;
+    virtual double KorrBemessWert1(double value, int i, const std::string &name, int j);
+    virtual double KorrBemessWert2(double value, int i, const std::string &name, int j);
+    virtual double KorrBemessWert3(double value, int i, const std::string &name, int j);
+    virtual double KorrBemessWert4(double value, int i, const std::string &name, int j);
+    virtual double KorrBemessWert5(double value, int i, const std::string &name, int j);
+    virtual double KorrBemessWert6(double value, int i, const std::string &name, int j);
+    virtual double KorrBemessWert7(double value, int i, const std::string &name, int j);
+    virtual double KorrBemessWert8(double value, int i, const std::string &name, int j);
+    virtual double KorrBemessWert9(double value, int i, const std::string &name, int j);
+    virtual double KorrErgWert1(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert2(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert3(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert4(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert5(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert6(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert7(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert8(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert9(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert10(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert11(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert12(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert13(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert14(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert15(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert16(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert17(double value, int iStab, double x, int aux1, int aux2);
+    virtual double KorrErgWert18(double value, int iStab, double x, int aux1, int aux2);
+    virtual unsigned char GetBemessFlag(int i, const std::string &name);
+    virtual bool IsInnenAuflager(int iKnot, int iRichtung);
+    virtual double GetXAnschnitt(int iStabzug, int iFeld, bool links);
+    virtual double CalcZulF(int iStabzug, double x, int iDir, double nFeld, double nKrag, bool bDurchlauf);
+    virtual double CalcFeldL(int iStabzug, double x, int iDir);
+    virtual double CalcSkTraeger(int iStabzug, double x, int iDir);
+    virtual int CalcFeldTyp(int iStabzug, double x, int iDir);
+    virtual double GetLastfallTeiler(int kind, int iLastfall);
+    // Creep factor of the deformations of load case lf in a combination: 1 for the concrete design types.
+    double FaktorKdef(int lf, const Kombination &komb);
+
+    // Setters.
+    int SetKnot(int iNr, double x, double y, double z, int iLager, int iKosy);
+    int SetStab(int iNr, int ika, int ike, int iGelenkA, int iGelenkE, int iQuerNr);
+    int SetStabzug(int iStabzug, int iVonFeld, int iBisFeld, int iArt, const std::string &name);
+    int SetMate(int iNr, C1Bemessung *pBeme);
+    int SetQuer(int iNr, const C1Quer &quer);
+    int SetQuerStabzug(int iStabzug, int Nr, const C1Quer &quer);
+    int SetQuerschnitte2Zadi(int iStabzug, int unbenutzt);
+
+    // Member -> span map for hinges inside spans; a member never mapped is its own span.
+    void SetFeldVonStab(int iStab, int iFeld);
+    int GetFeldVonStab(int iStab) const;
+
+    // A chain abscissa on member iFeld: 1 inside (xl from the member start), -node at a member end, 0 not on it.
+    int EinzelAufStabzug(int iStabzug, int iFeld, double x, double &xl);
+
+    // Loads (iEinw the action; load cases from m_Komb by action and span).
+    int SetEinwirkung(int iEinw, char cArt, int Art, int KLED, const std::string &desc, int Ausschlussgruppe,
+                      bool Brandlast, bool NichtBemessen);
+    // Point load at chain abscissa x; key "FLS", "MLS", "FGS" or "MGS".
+    int SetLastEinzel(int iEinw, int iStabzug, double x, double px, double py, double pz, const std::string &key);
+    // Line load from xa over len (-1000: to the end of its member, -2000: to the end of the chain).
+    int SetLastStrecke(int iEinw, int iStabzug, double xa, double len, double q1, double q2, const std::string &key);
+    // Self-weight of the chain's sections, alpha the angle of the load from the member's z axis (degrees).
+    int SetLastEG(int iStabzug, int iEinw, double alpha);
+    int SetLastFLSMLSAufKnoten(int iLastfall, int iStabzug, int iKnot, double vx, double vy, double vz,
+                               const std::string &key);
+    int TrapezAufStabzug(int iStabzug, int iFeld, double xa, double len, double q1, double q2, double &xl, double &ll,
+                         double &q1l, double &q2l);
+    static void DrehMatrix(double a, double b, double c, double T[9]);
+    // Each triple of v becomes its product with the transpose of T.
+    static void DreheVektor(double *v, const double T[9], int count, int code);
+
+    // Results (components 1 … 12 as C1Zadi numbers them; typ "STAB" a member point, else a node).
+    int CalcTragwerk(int ArtKomb1, bool bCheckStatus, bool bDump);
+    // Governing combination of a kind (selector) for a component: mode 1 maximum, 2 minimum, 0 largest magnitude.
+    double CalcXZ(int mode, int selector, const std::string &typ, int iStab, double x, int iErg, int aux1, int aux2,
+                  int *iKomb, std::string *state);
+    // The same search without the cache, the value recomputed through CalcXKomb.
+    double CalcXZ(int mode, int selector, int KLED, const std::string &typ, int iStab, double x, int iErg, int aux1,
+                  int aux2, int *iKomb, std::string *state);
+    // All twelve components of one combination: "max", "min", "extrem" or a load-case state text.
+    void CalcXKomb(int iKomb, const std::string &modus, const std::string &typ, int iStab, double x, int aux1, int aux2,
+                   double out[12]);
+    // Characteristic values of one action.
+    void CalcXEinw(int iEinw, const std::string &modus, const std::string &typ, int iStab, double x, int aux1, int aux2,
+                   double out[12]);
+    // Support reaction of one action (iEinw >= 1) or of all actions (-1 max, -2 min, -3 extreme, -4 permanent).
+    double CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot, int aux1, int aux2, int iErg,
+                            const std::vector<int> *excluded);
+    double CalcXKombStabzug(int iStabzug, double x, int iKomb, const std::string &state, int iDir) override;
+    double CalcXKombAuflagerbereich(int iStabzug, double x, int iKomb, const std::string &state, int iDir) override;
+    // Stress search and unit-stress table of steel and timber design: nothing for the concrete design types.
+    double CalcXZBemessung(int mode, int selector, const std::string &typ, int iStab, double x, int aux1, int aux2,
+                           double *out1, double *out2);
+    void CalcXG();
+    // Largest local maximum (iTyp 1) or smallest minimum (2) of a component along a member over the kind-1
+    // combinations; x member-local.
+    int ZustandsExtrema(int iTyp, int iErg, int iStab, int aux1, int aux2, double *x, double *wert, int *iKomb,
+                        std::string *state);
+    double ZustandsExtremaRek(int iTyp, int iErg, int iStab, double xa, double xe, int aux1, int aux2, int n,
+                              int iStufe, int nStufen, double *wert, int *iKomb, std::string *state);
+
+    // Design locations: one map per chain keyed by round(x·10000); locations at one key merge their flags.
+    int SetOrt(int iStabzug, Ort &rec);
+    int SetOrtAuflMitte(int iStabzug, double x, int iFeld);
+    int SetOrtAuflRand(int iStabzug, double x, int iFeld);
+    int SetOrtAuflSchubRand(int iStabzug, double x, int iFeld);
+    int SetOrtEinzelLastL(int iStabzug, double x, int iFeld);
+    int SetOrtEinzelLastR(int iStabzug, double x, int iFeld);
+    int SetOrtMaxFeldM(int iStabzug, double x, int iFeld);
+    int SetOrtX(int iStabzug, double x, int iFeld);
+    int GetAnzOrt(int iStabzug);
+    // mode "Begin", "Next", "Prev", "End" (any case); one cursor per chain of this model.
+    int GetOrt(int iStabzug, const std::string &mode, Ort &out);
+    int FindOrt(int iStabzug, double x, double dTol, Ort &out);
+    // The stored location at x (same key), null when none: the design writes its results through it.
+    Ort *GetOrtPtr(int iStabzug, double x);
+    // Developer dump of the model: the solver database, every location's result part, the sections.
+    int Dump(std::FILE *f, const std::string &titel);
+    static void DumpOrtErgebnis(std::FILE *f, const OrtErgebnis &e, const std::string &titel);
+
+    // State lines per (chain, combination, variant, state text).
+    struct ZustandsLKey {
+        int k0 = 0;
+        int k1 = 0;
+        std::string text;
+        int k3 = 0;
+        bool operator==(const ZustandsLKey &) const = default;
+    };
+    struct ZustandsLKeyHash {
+        size_t operator()(const ZustandsLKey &k) const {
+            unsigned h =
+                static_cast<unsigned>(k.k3) + 10u * static_cast<unsigned>(k.k0) + 100u * static_cast<unsigned>(k.k1);
+            for (size_t i = 0; i < k.text.size(); ++i)
+                h += static_cast<unsigned>(k.text[i] == '1' ? 3 * i : i);
+            return h;
+        }
+    };
+    // 0 N, 1 My, 2 Mz, 3 Mx, 4 Qz, 5 Qy, 6 u, 7 wy, 8 wz (mm), 9 Asu, 10 Aso, 11 aswz, 12 aswy, 13 AsT, 14 … 18
+    // utilisations.
+    struct ZustandsLData {
+        std::array<ZustandsLinie, 19> linie;
+    };
+    static ZustandsLKey MakeZustandsLKey(int iStabzug, int iKomb, int k3, const std::string &kombStr);
+    void SetZustandsLinien(int iKomb, const std::string &kombStr, const OrtErgebnis *pErg, ZustandsLData *pData,
+                           double u, double wy, double wz);
+    bool GetZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr, ZustandsLData *pData);
+    void AddZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr, const OrtErgebnis *pErg, double u,
+                      double wy, double wz, bool bSpeichern);
+    void SetZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr, const ZustandsLData *pData,
+                      bool bNeu);
+    std::unordered_map<ZustandsLKey, ZustandsLData, ZustandsLKeyHash> m_ZustandsL;
+
+    // Load states: a combination with a '0'/'1' choice of partial factor per load case.
+    struct Lastzustand {
+        int iKomb = 0;
+        std::string state;
+        int iStufe = 0;
+        std::array<double, 12> w{}; // components 1 … 12 of the state at the point
+    };
+    // What the consumer of a state list reads: for kinds 1, 2, 6 the values read together (vertices, at most three
+    // components) and the values whose extremes it keeps; the same for the serviceability kinds 3 … 5.
+    struct ZustandsAuswahl {
+        std::vector<int> ecken = {7, 11, 12};
+        std::vector<int> extreme = {7, 8, 9, 10, 11, 12};
+        std::vector<int> eckenGebrauch;
+        std::vector<int> extremeGebrauch = {1, 2, 3};
+    };
+    // State text of sub-combination j (1 … 2^Anz): entry i unfavourable when bit (Anz − i) of j − 1 is 0.
+    static std::string ZustandsText(const Kombination &k, int64_t j);
+    // Sub-combination n (from 1) over all combinations: 1 when n lies beyond the last, else 0 with *iKomb = 0 when
+    // n yields no state; w receives the twelve components of the state at member iStab, member-local x.
+    int NextSchnittgrKomb(int64_t n, int iStab, double x, int aux1, int aux2, int *iKomb, std::string *state,
+                          double w[12]);
+    // Number of sub-combinations that yield a state; saturates at the int64 range.
+    int64_t GetAnzSchnittgrKomb();
+    // The states in the running order of NextSchnittgrKomb: all of them up to m_nExaktGrenze, above it per
+    // combination only those that can govern what the consumer reads (zonotope vertices and single extremes).
+    std::vector<Lastzustand> GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2,
+                                                   const ZustandsAuswahl &auswahl);
+    int64_t m_nExaktGrenze = 1024;
+
+    // A governing state at one member point (state array).
+    struct ZustandX {
+        double Mx = 0.0, My = 0.0, Mz = 0.0, Qz = 0.0, Qy = 0.0, N = 0.0, wy = 0.0, wz = 0.0, Gx = 0.0, Tau = 0.0;
+        int KombArt = 0;
+        int KLED = 0;
+        int KombNr = 0;
+        std::string KombStr;
+        int IndexDubi = 0;
+    };
+    std::vector<ZustandX> m_ZustandsArray;
+    virtual int CalcZustandsArray(int iStab, double x, int aux1, int aux2, const OrtErgebnis &erg);
+
+    // Design of one location over its load states (mode 0 governing combinations, 1 all states, 2 state array).
+    int BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebnis *pErg, int iPar, int iAuflagerTyp,
+                   int *pbBemessen);
+    // Shares of the partial sections per force component (N, Qy, Qz, Mx, My, Mz).
+    void CalcTeilSchnittgr(int iStabzug, double x, std::array<std::array<double, 3>, 6> &anteile, double *w1,
+                           double *w2, double *w3, double *w4, double *w5);
+    // The design step for one state; the one seam between the model and the design.
+    virtual int BemessQuer(int iStabzug, OrtErgebnis &erg, int iPar, int iAuflagerTyp, int iKomb,
+                           const std::string &kombStr, const std::array<std::array<double, 3>, 6> &anteile, double w1,
+                           double w2, double w3, double w4, double w5, int &status);
+    // Merges the working copy L of one state into the location's record.
+    void MergeOrt(OrtErgebnis &p, const OrtErgebnis &L, int nBem, int iKomb, const std::string &kombStr);
+
+    // Queries.
+    int Stabzug2Stab(int iStabzug, double x, int &iStab, double &xl);
+    int Stabzug2StabKnoten(int iStabzug, double x, int &iStab, double &xl);
+    double GetTL(int iStabzug);
+    void GetStabzugWinkelXZ(int iStabzug, double &a0, double &alpha, double &beta);
+    int GetiKnotVonX(int iStabzug, double x, double tol);
+    int GetiStabzugFromStab(int iStab);
+    int NextKnotInStabzug(int iStabzug, int iKnot, int richtung);
+    int GetAnzStabAnKnoten(int iKnot);
+    double GetAuflFeder(int iKnot, int iRichtung);
+    int GetAuflagerTyp(int iKnot, int iRichtung);
+    bool IsAuflager(int iKnot);
+    bool IsXImAuflagerbereich(int iStabzug, double x, double &xl, double &xr) override;
+    int GetQuerStabzug(int iStabzug, double x, C1Quer &q1, C1Quer &q2, C1Quer &q3, int &i1, int &i2, int &i3) override;
+    int GetQuerStabzugX(int iStabzug, double x, C1Quer &q1, C1Quer &q2, int &i1, int &i2) override;
+    // What the design step reads besides the sections and the shear.
+    int GetSystemBemetyp() const override { return m_iBemetyp; }
+    C1BemessungBeton *GetBemessung() const override;
+    bool IsTeilSchnittgr(int iTeil) const override { return iTeil >= 1 && iTeil <= 3 && m_bTeil[iTeil - 1]; }
+    double GetSchubParameter() const override { return m_dSchubParameter; }
+    C1Quer &GetQuer(C1Quer &out, int iStabzug, double x, int iQuerNr);
+    double GetDStabzug(int iStabzug, double x, int iQuerNr);
+
+    const Knot &GetKnotRec(int i) const { return m_Knot.at(static_cast<size_t>(i)); }
+    const Stab &GetStabRec(int i) const { return m_Stab.at(static_cast<size_t>(i)); }
+    const Stabzug &GetStabzugRec(int i) const { return m_Stabzug.at(static_cast<size_t>(i)); }
+    const EinzelLast &GetEinzelRec(int i) const { return m_Einzel.at(static_cast<size_t>(i)); }
+    const EGStrecke &GetEGRec(int i) const { return m_EG.at(static_cast<size_t>(i)); }
+
+    std::array<std::map<int, Ort>, MAXSTABZUG> m_Orte;
+    // Switches of the three partial sections, on from construction.
+    std::array<bool, 3> m_bTeil = {true, true, true};
+    // Working fields of the point results.
+    std::array<int, 4> m_iErgArbeit{};
+    // Switches of the partial-section forces.
+    std::array<unsigned char, 9> m_bTeilSchnitgr = {0, 0, 1, 0, 1, 0, 1, 1, 1};
+    // Governing utilisation of the design.
+    int m_iKombMaxAusn = 0;
+    std::string m_KombStrMaxAusn;
+    double m_dSchubParameter = 0.0;
+    C1Bemessung *m_pBeme1 = nullptr;
+    C1Bemessung *m_pBeme2 = nullptr;
+    C1Bemessung *m_pBeme3 = nullptr;
+    double m_dMaxAusn = 0.0;
+    int m_iKnotMax = 0;
+    int m_iStabMax = 0;
+    int m_iStabzugMax = 0;
+    int m_nQuerZadi = 0;
+    int m_nEinzel = 0;
+    int m_iQuerModus = 1;
+    std::array<std::array<C1Quer, MAXQUER>, MAXSTABZUG> m_Quer;
+    std::array<int, MAXSTABZUG> m_nQuer{};
+    int m_iBemetyp = 0;
+    // Working fields of the span data and the member design.
+    int m_iFeldArbeit1 = 0;
+    int m_iFeldArbeit2 = 0;
+    int m_iFeldArbeit3 = 1;
+    double m_dFeldArbeit = 0.0;
+    int m_bNegativFRelevant = 0;
+    unsigned char m_bBemessFlag = 0;
+    unsigned char m_bBemessungslauf = 0;
+    std::array<Knot, MAXKNOT> m_Knot;
+    std::array<Stab, MAXFELD> m_Stab;
+    std::array<Stabzug, MAXSTABZUG> m_Stabzug;
+    std::array<EinzelLast, MAXEINZEL> m_Einzel;
+    int m_nEG = 0;
+    std::array<EGStrecke, MAXEG> m_EG;
+    int m_iStufe = 0;
+    int m_nStufen = 1;
+    std::array<int, 5> m_StufeKombArt{};
+    std::array<std::array<unsigned char, 5>, 5> m_StufeSchalter{};
+    std::FILE *m_LogFile = nullptr;
+
+    C1Komb m_Komb;
+
+    struct CalcXZKey {
+        int mode = 0, selector = 0, iStab = 0, iX = 0, iErg = 0, aux1 = 0, aux2 = 0, iStufe = 0;
+        std::string typ;
+        bool operator==(const CalcXZKey &) const = default;
+    };
+    struct CalcXZKeyHash {
+        size_t operator()(const CalcXZKey &k) const {
+            return static_cast<size_t>(static_cast<unsigned>(k.aux1) + static_cast<unsigned>(k.iX) +
+                                       4u * static_cast<unsigned>(k.iStufe) + 10u * static_cast<unsigned>(k.iErg) +
+                                       100u * static_cast<unsigned>(k.mode) + 1000u * static_cast<unsigned>(k.iStab) +
+                                       2u * static_cast<unsigned>(k.aux2));
+        }
+    };
+    struct CalcXZData {
+        double wert = 0.0;
+        double d[3] = {};
+        int iKomb = 0;
+        std::string state;
+    };
+    // Point results of the governing-combination search; emptied by every analysis run.
+    std::unordered_map<CalcXZKey, CalcXZData, CalcXZKeyHash> m_CalcXZ;
+    // Combination results: emptied and counted with the others, filled by no operation of this system.
+    std::unordered_map<CalcXZKey, CalcXZData, CalcXZKeyHash> m_CalcXKomb;
+
+    // Span-data caches, never emptied: geometry and supports stay once the model is filled.
+    struct FeldKey {
+        int iStabzug = 0;
+        int iX = 0;
+        int iDir = 0;
+        bool operator==(const FeldKey &) const = default;
+    };
+    struct FeldKeyHash {
+        size_t operator()(const FeldKey &k) const {
+            return static_cast<size_t>(static_cast<unsigned>(k.iStabzug) + 10u * static_cast<unsigned>(k.iDir) +
+                                       static_cast<unsigned>(k.iX));
+        }
+    };
+    std::unordered_map<FeldKey, double, FeldKeyHash> m_CalcFeldL;
+    std::unordered_map<FeldKey, int, FeldKeyHash> m_CalcFeldTyp;
+
+protected:
+    // Throws the chain-index message of an operation unless 0 <= iStabzug <= 9.
+    static void PruefeStabzug(int iStabzug, const char *text);
+    // Load case of action iEinw on the span of member iStab; an action never set throws.
+    int Lastfall(int iEinw, int iStab, const char *operation);
+
+    // The supports that enclose a member along the chain: left kL, right kR, their stiffness and the length.
+    struct FeldSuche {
+        int kL = 0;
+        int kR = 0;
+        double sL = 0.0;
+        double sR = 0.0;
+        double L = 0.0;
+    };
+    FeldSuche SucheFeld(int iStabzug, int iStab, int iDir);
+    int SetOrtFlag(int iStabzug, double x, int iFeld, bool Ort::*flag);
+    struct OrtCursor {
+        int key = 0;
+        bool gesetzt = false;
+    };
+    std::array<OrtCursor, MAXSTABZUG> m_OrtCursor{};
+    bool NimmtKombination(int selector, int e, const Kombination &k) const;
+    double SucheKombination(int mode, int selector, const std::string &typ, int iStab, double x, int iErg, int aux1,
+                            int aux2, int *iKomb, std::string *state);
+    double KorrErg(int iErg, bool stab, double value, int iStab, double x, int aux1, int aux2);
+    // One component of one load case through its hook, the no-value bound as 0.
+    double LastfallWert(const std::string &typ, int iStab, int lf, double x, int iErg, int aux1, int aux2);
+    void LastfallWerte(const std::string &typ, int iStab, int lf, double x, int aux1, int aux2, double w[12]);
+    // Support stiffness of a node for span direction 1 (z) or 2 (y); 0 for any other.
+    double GetFeldSteifigkeit(int iKnot, int iDir);
+
+private:
+    std::array<int, MAXFELD> m_FeldVonStab{};
+};

@@ -1,0 +1,706 @@
+// Load states of the combinations (a '0'/'1' choice of partial factor per load case), the state array of one member
+// point, and the design of one location over its load states.
+#include "brix/model/C1ZadiX.h"
+
+#include "brix/design/C1BemessungBeton.h"
+#include "brix/design/DesignStep.h"
+#include "brix/frame/Diagnose.h"
+#include "statics/C1Exception.h"
+#include "statics/NumericHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <set>
+
+namespace {
+
+constexpr int64_t kSaettigung = std::numeric_limits<int64_t>::max();
+
+// 2^n, saturated.
+int64_t zweiHoch(int n) {
+    return n >= 62 ? kSaettigung : (int64_t{1} << n);
+}
+
+int64_t summe(int64_t a, int64_t b) {
+    return a > kSaettigung - b ? kSaettigung : a + b;
+}
+
+int64_t produkt(int64_t a, int64_t b) {
+    if (a == 0 || b == 0)
+        return 0;
+    return a > kSaettigung / b ? kSaettigung : a * b;
+}
+
+bool istGebrauch(int art) {
+    return art == 3 || art == 4 || art == 5;
+}
+
+using Vec3 = std::array<double, 3>;
+
+Vec3 kreuz(const Vec3 &a, const Vec3 &b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+double skalar(const Vec3 &a, const Vec3 &b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+double betrag(const Vec3 &a) {
+    return std::sqrt(skalar(a, a));
+}
+
+// Directions w, one inside each region of the arrangement of the planes w·u = 0 (u unit vectors, no two parallel):
+// every vertex of the zonotope spanned by the u is the maximiser of one such w.
+std::vector<Vec3> regionen(const std::vector<Vec3> &u) {
+    constexpr double kNull = 1e-9;
+    std::vector<Vec3> w;
+    const size_t m = u.size();
+    if (m == 0)
+        return {Vec3{1.0, 0.0, 0.0}};
+    if (m == 1)
+        return {u[0], Vec3{-u[0][0], -u[0][1], -u[0][2]}};
+    for (size_t a = 0; a < m; ++a) {
+        for (size_t b = a + 1; b < m; ++b) {
+            Vec3 d = kreuz(u[a], u[b]);
+            const double ld = betrag(d);
+            if (ld <= kNull)
+                continue;
+            for (double &c : d)
+                c /= ld;
+            // The generators in the plane of a and b (perpendicular to d), with an orthonormal frame of the plane.
+            const Vec3 e1 = u[a];
+            const Vec3 e2 = kreuz(d, e1);
+            std::vector<double> winkel;
+            for (size_t k = 0; k < m; ++k) {
+                if (std::fabs(skalar(d, u[k])) > kNull)
+                    continue;
+                // Boundaries of the 2-D regions: the directions perpendicular to u_k in the plane.
+                const double phi = std::atan2(skalar(u[k], e2), skalar(u[k], e1));
+                for (double g : {phi + M_PI / 2, phi - M_PI / 2})
+                    winkel.push_back(std::remainder(g, 2 * M_PI));
+            }
+            std::sort(winkel.begin(), winkel.end());
+            const double eps = 1e-4;
+            for (size_t i = 0; i < winkel.size(); ++i) {
+                const double von = winkel[i];
+                const double bis = i + 1 < winkel.size() ? winkel[i + 1] : winkel[0] + 2 * M_PI;
+                if (bis - von <= 1e-12)
+                    continue;
+                const double mitte = 0.5 * (von + bis);
+                const Vec3 t = {std::cos(mitte) * e1[0] + std::sin(mitte) * e2[0],
+                                std::cos(mitte) * e1[1] + std::sin(mitte) * e2[1],
+                                std::cos(mitte) * e1[2] + std::sin(mitte) * e2[2]};
+                for (double s : {1.0, -1.0})
+                    w.push_back({s * d[0] + eps * t[0], s * d[1] + eps * t[1], s * d[2] + eps * t[2]});
+            }
+        }
+    }
+    return w;
+}
+
+} // namespace
+
+std::string C1ZadiX::ZustandsText(const Kombination &k, int64_t j) {
+    std::string s(80, '0');
+    const int64_t bits = j - 1;
+    for (int i = 1; i <= k.Anz; ++i) {
+        const int bit = k.Anz - i;
+        const bool eins = bit >= 63 ? true : ((bits >> bit) & 1) == 0;
+        s.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) = eins ? '1' : '0';
+    }
+    return s;
+}
+
+int C1ZadiX::NextSchnittgrKomb(int64_t n, int iStab, double x, int aux1, int aux2, int *iKomb, std::string *state,
+                               double w[12]) {
+    if (static_cast<unsigned>(iStab) > 1000u)
+        throw C1Exception("C1ZadiX::NextSchnittgrKomb, unzul. Parameter iStab");
+    *iKomb = 0;
+    state->clear();
+    int64_t T = 0;
+    for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
+        const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
+        if (k.Art == 0)
+            continue;
+        const int64_t m = zweiHoch(k.Anz);
+        int64_t j = 0;
+        if (istGebrauch(k.Art)) {
+            const int64_t block = produkt(m, m_nStufen);
+            if (n <= summe(T, block)) {
+                const int64_t p = n - T;
+                const int64_t stufe = (p - 1) / m;
+                m_iStufe = static_cast<int>(stufe);
+                j = p - stufe * m;
+                if (m_StufeKombArt.at(static_cast<size_t>(stufe)) != k.Art)
+                    return 0;
+            } else {
+                T = summe(T, block);
+                continue;
+            }
+        } else if (n <= summe(T, m)) {
+            j = n - T;
+            m_iStufe = 0;
+        } else {
+            T = summe(T, m);
+            continue;
+        }
+        *state = ZustandsText(k, j);
+        CalcXKomb(e, *state, "Stab", iStab, x, aux1, aux2, w);
+        *iKomb = e;
+        return 0;
+    }
+    return 1;
+}
+
+int64_t C1ZadiX::GetAnzSchnittgrKomb() {
+    int64_t anz = 0;
+    for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
+        const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
+        if (k.Art == 0)
+            continue;
+        int64_t faktor = 1;
+        if (istGebrauch(k.Art)) {
+            faktor = 0;
+            for (int i = 0; i < m_nStufen && i < 5; ++i)
+                if (m_StufeKombArt.at(static_cast<size_t>(i)) == k.Art)
+                    ++faktor;
+        }
+        anz = summe(anz, produkt(zweiHoch(k.Anz), faktor));
+    }
+    return anz;
+}
+
+std::vector<C1ZadiX::Lastzustand> C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2,
+                                                                 const ZustandsAuswahl &auswahl) {
+    std::vector<Lastzustand> liste;
+    if (GetAnzSchnittgrKomb() <= m_nExaktGrenze) {
+        Lastzustand z;
+        for (int64_t n = 1;; ++n) {
+            if (NextSchnittgrKomb(n, iStab, x, aux1, aux2, &z.iKomb, &z.state, z.w.data()))
+                break;
+            if (z.iKomb == 0)
+                continue;
+            z.iStufe = m_iStufe;
+            liste.push_back(z);
+        }
+        return liste;
+    }
+
+    // Above the bound: per combination only the states that can govern what the consumer reads.
+    for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
+        const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
+        if (k.Art == 0)
+            continue;
+        std::vector<int> stufen;
+        if (istGebrauch(k.Art)) {
+            for (int i = 0; i < m_nStufen && i < 5; ++i)
+                if (m_StufeKombArt.at(static_cast<size_t>(i)) == k.Art)
+                    stufen.push_back(i);
+        } else {
+            stufen.push_back(0);
+        }
+        for (int stufe : stufen) {
+            m_iStufe = stufe;
+            // Generators: how far entry i moves the point from favourable to unfavourable.
+            std::vector<std::array<double, 12>> g(static_cast<size_t>(k.Anz) + 1);
+            for (int i = 1; i <= k.Anz; ++i) {
+                const int lf = k.Lf.at(static_cast<size_t>(i));
+                double v[12];
+                LastfallWerte("Stab", iStab, lf, x, aux1, aux2, v);
+                const double f = FaktorKdef(lf, k);
+                const double d = k.ksi.at(static_cast<size_t>(i)) *
+                                 (k.ga_o.at(static_cast<size_t>(i)) - k.ga_u.at(static_cast<size_t>(i)));
+                for (int c = 0; c < 12; ++c)
+                    g[static_cast<size_t>(i)][static_cast<size_t>(c)] = d * (c < 6 ? v[c] * f : v[c]);
+            }
+            const bool gebrauch = istGebrauch(k.Art);
+            const std::vector<int> &ecken = gebrauch ? auswahl.eckenGebrauch : auswahl.ecken;
+            const std::vector<int> &extreme = gebrauch ? auswahl.extremeGebrauch : auswahl.extreme;
+
+            // Values that are 0 for every entry (1e-9 of the largest) are dropped; the rest are scaled.
+            std::array<double, 12> skala{};
+            for (int c = 0; c < 12; ++c)
+                for (int i = 1; i <= k.Anz; ++i)
+                    skala[static_cast<size_t>(c)] = std::max(
+                        skala[static_cast<size_t>(c)], std::fabs(g[static_cast<size_t>(i)][static_cast<size_t>(c)]));
+            const auto normiert = [&](int i, int c) {
+                const double s = skala[static_cast<size_t>(c)];
+                if (s <= 0.0)
+                    return 0.0;
+                const double v = g[static_cast<size_t>(i)][static_cast<size_t>(c)] / s;
+                return std::fabs(v) <= 1e-9 ? 0.0 : v;
+            };
+
+            std::set<std::string> muster;
+            const auto nachRichtung = [&](const std::function<double(int)> &projektion) {
+                std::string s(80, '0');
+                for (int i = 1; i <= k.Anz; ++i)
+                    s.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) = projektion(i) < 0.0 ? '0' : '1';
+                muster.insert(s);
+            };
+            // Extremes of single values.
+            for (int c : extreme) {
+                nachRichtung([&](int i) { return normiert(i, c - 1); });
+                nachRichtung([&](int i) { return -normiert(i, c - 1); });
+            }
+            // Vertices in the space of the values read together.
+            std::vector<Vec3> u;
+            std::vector<Vec3> roh(static_cast<size_t>(k.Anz) + 1);
+            for (int i = 1; i <= k.Anz; ++i) {
+                Vec3 r{};
+                for (size_t a = 0; a < ecken.size() && a < 3; ++a)
+                    r[a] = normiert(i, ecken[a] - 1);
+                roh[static_cast<size_t>(i)] = r;
+                const double l = betrag(r);
+                if (l <= 1e-9)
+                    continue;
+                const Vec3 e = {r[0] / l, r[1] / l, r[2] / l};
+                // Parallel generators (either sense) share one plane of the arrangement.
+                const bool parallel =
+                    std::any_of(u.begin(), u.end(), [&e](const Vec3 &v) { return betrag(kreuz(v, e)) <= 1e-9; });
+                if (!parallel)
+                    u.push_back(e);
+            }
+            if (!ecken.empty())
+                for (const Vec3 &w : regionen(u))
+                    nachRichtung([&](int i) {
+                        const Vec3 &r = roh[static_cast<size_t>(i)];
+                        return betrag(r) <= 1e-9 ? 0.0 : skalar(w, r);
+                    });
+
+            // The Parts' running order: '1' before '0', entry by entry.
+            std::vector<std::string> sortiert(muster.begin(), muster.end());
+            const auto schluessel = [&k](const std::string &s) {
+                std::string t;
+                for (int i = 1; i <= k.Anz; ++i)
+                    t += s.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) == '1' ? 'a' : 'b';
+                return t;
+            };
+            std::sort(sortiert.begin(), sortiert.end(),
+                      [&](const std::string &a, const std::string &b) { return schluessel(a) < schluessel(b); });
+            for (const std::string &s : sortiert) {
+                Lastzustand z;
+                z.iKomb = e;
+                z.state = s;
+                z.iStufe = stufe;
+                CalcXKomb(e, s, "Stab", iStab, x, aux1, aux2, z.w.data());
+                liste.push_back(z);
+            }
+        }
+    }
+    return liste;
+}
+
+int C1ZadiX::CalcZustandsArray(int iStab, double x, int aux1, int aux2, const OrtErgebnis &) {
+    C1Komb &komb = m_Komb;
+    for (int k = 1; k <= 6; ++k)
+        komb.mArtAktiv[static_cast<size_t>(k - 1)] =
+            std::any_of(komb.m_Kombination.begin() + 1, komb.m_Kombination.begin() + 1 + komb.mKombAnz,
+                        [k](const Kombination &c) { return c.Art == k; });
+    const bool eben = m_iSystemTyp == 1;
+    const int S = eben ? 10 : 18;
+    // Slot s: mode (1 max, 2 min, 3 stress search) and component.
+    static const int kEben[10][2] = {{1, 7}, {2, 7}, {1, 9}, {2, 9}, {1, 11}, {2, 11}, {1, 3}, {2, 3}, {3, 1}, {3, 2}};
+    static const int kRaum[18][2] = {{1, 7},  {2, 7},  {1, 8},  {2, 8}, {1, 9}, {2, 9}, {1, 10}, {2, 10}, {1, 11},
+                                     {2, 11}, {1, 12}, {2, 12}, {1, 2}, {2, 2}, {1, 3}, {2, 3},  {3, 1},  {3, 2}};
+    std::vector<int> gruppen;
+    for (int k = 1; k <= 5; ++k)
+        if (komb.mArtAktiv[static_cast<size_t>(k - 1)])
+            gruppen.push_back(k);
+    for (int k = 6; k <= m_nStufen + 6; ++k)
+        gruppen.push_back(k);
+    m_ZustandsArray.assign(gruppen.size() * static_cast<size_t>(S), ZustandX());
+    for (size_t r = 0; r < m_ZustandsArray.size(); ++r) {
+        ZustandX &z = m_ZustandsArray[r];
+        const double start = (r % static_cast<size_t>(S)) % 2 == 0 ? -99999.0 : 99999.0;
+        z.Mx = z.My = z.Qz = z.Qy = z.N = z.wy = z.wz = start;
+    }
+    const auto wertVon = [](const ZustandX &z, int c) {
+        switch (c) {
+        case 2:
+            return z.wy;
+        case 3:
+            return z.wz;
+        case 7:
+            return z.N;
+        case 8:
+            return z.Qy;
+        case 9:
+            return z.Qz;
+        case 10:
+            return z.Mx;
+        case 11:
+            return z.My;
+        case 12:
+            return z.Mz;
+        default:
+            return 0.0;
+        }
+    };
+    for (size_t g = 0; g < gruppen.size(); ++g) {
+        const int k = gruppen[g];
+        for (int s = 0; s < S; ++s) {
+            int modus = eben ? kEben[s][0] : kRaum[s][0];
+            const int c = eben ? kEben[s][1] : kRaum[s][1];
+            m_iStufe = k >= 6 ? k - 6 : -1;
+            if (k >= 6)
+                modus = 4;
+            int kombNr = 0;
+            std::string kombStr;
+            if ((modus == 1 || modus == 2) && (k == 1 || k == 2)) {
+                CalcXZ(modus, k, 1, "Stab", iStab, x, c, aux1, aux2, &kombNr, &kombStr);
+            } else if (modus == 4 && m_iStufe >= 0 && m_iStufe < m_nStufen && (c == 3 || (!eben && c == 2))) {
+                const int mm = (eben ? kEben[s][0] : kRaum[s][0]);
+                CalcXZ(mm, m_StufeKombArt.at(static_cast<size_t>(m_iStufe)), "Stab", iStab, x, c, aux1, aux2, &kombNr,
+                       &kombStr);
+            }
+            // Stress search (mode 3): the concrete design types have none; the slots stay empty.
+            if (kombNr == 0)
+                continue;
+            double w[12];
+            CalcXKomb(kombNr, kombStr, "Stab", iStab, x, aux1, aux2, w);
+            ZustandX R;
+            R.Mx = w[9];
+            R.My = w[10];
+            R.Mz = w[11];
+            R.Qz = w[8];
+            R.Qy = w[7];
+            R.N = w[6];
+            R.wy = w[1];
+            R.wz = w[2];
+            R.KombArt = modus == 4 ? m_StufeKombArt.at(static_cast<size_t>(m_iStufe)) : k;
+            R.KLED = komb.GetKLED(kombNr, kombStr);
+            R.KombNr = kombNr;
+            R.KombStr = kombStr;
+            R.IndexDubi = m_iStufe;
+            ZustandX &stored = m_ZustandsArray[g * static_cast<size_t>(S) + static_cast<size_t>(s)];
+            const bool maxSlot = (eben ? kEben[s][0] : kRaum[s][0]) != 2;
+            const double neu = wertVon(R, c);
+            const double alt = wertVon(stored, c);
+            if (maxSlot ? neu >= alt : alt >= neu)
+                stored = R;
+        }
+    }
+    // Duplicates: the first of equal records stays.
+    for (size_t i = 0; i < m_ZustandsArray.size(); ++i) {
+        const ZustandX &a = m_ZustandsArray[i];
+        if (a.KombNr == 0)
+            continue;
+        for (size_t j = i + 1; j < m_ZustandsArray.size(); ++j) {
+            ZustandX &b = m_ZustandsArray[j];
+            if (b.KombNr == 0 || a.KLED != b.KLED || a.IndexDubi != b.IndexDubi || a.KombArt != b.KombArt)
+                continue;
+            const double va[10] = {a.N, a.Qy, a.Qz, a.Mx, a.My, a.Mz, a.wy, a.wz, a.Gx, a.Tau};
+            const double vb[10] = {b.N, b.Qy, b.Qz, b.Mx, b.My, b.Mz, b.wy, b.wz, b.Gx, b.Tau};
+            bool gleich = true;
+            for (int v = 0; v < 10 && gleich; ++v)
+                gleich = (va[v] == 0.0 && vb[v] == 0.0) || is_near_rel(va[v], vb[v], 0.01);
+            if (gleich)
+                b.KombNr = 0;
+        }
+    }
+    if (g_TestDatei) {
+        const auto leer = std::count_if(m_ZustandsArray.begin(), m_ZustandsArray.end(),
+                                        [](const ZustandX &z) { return z.KombNr == 0; });
+        std::fprintf(g_TestDatei, "\nm_ZustandsArray    Anzzahl Dubletten=%d von %d Lastkombinationen\n",
+                     static_cast<int>(leer), static_cast<int>(m_ZustandsArray.size()));
+        for (size_t i = 0; i < m_ZustandsArray.size(); ++i) {
+            const ZustandX &z = m_ZustandsArray[i];
+            if (z.KombNr <= 0)
+                continue;
+            std::fprintf(g_TestDatei,
+                         "stab=%2d, xl=%6.3lf, i=%3d,  KombNr=%3d,  KombStr=%10s,  KombArt=%d,  KLED=%d, "
+                         "IndexDubi=%d,  N=%8.2lf, My=%8.2lf, Mz=%8.2lf, Qz=%8.2lf,  Qy=%8.2lf, wz=%8.5lf, "
+                         "wy=%8.5lf, Gx=%8.2lf,  Tau=%8.2lf\n",
+                         iStab, x, static_cast<int>(i), z.KombNr, z.KombStr.substr(0, 10).c_str(), z.KombArt, z.KLED,
+                         z.IndexDubi, z.N, z.My, z.Mz, z.Qz, z.Qy, z.wz, z.wy, z.Gx, z.Tau);
+        }
+    }
+    return static_cast<int>(m_ZustandsArray.size());
+}
+
+void C1ZadiX::CalcTeilSchnittgr(int iStabzug, double x, std::array<std::array<double, 3>, 6> &anteile, double *w1,
+                                double *w2, double *w3, double *w4, double *w5) {
+    const char *ort = "C1ZadiX::CalcTeilSchnittgr";
+    C1Quer q1, q2, q3;
+    int i1 = 0, i2 = 0, i3 = 0;
+    const int anz = GetQuerStabzug(iStabzug, x, q1, q2, q3, i1, i2, i3);
+    C1Exception::ThrowIf(anz == 0, "iQuerAnz=0", ort);
+    C1Exception::ThrowIf(i1 == 0, "iq1=0", ort);
+    const bool aktiv =
+        std::any_of(m_bTeilSchnitgr.begin(), m_bTeilSchnitgr.begin() + 7, [](unsigned char b) { return b != 0; });
+    C1Exception::ThrowIf(!aktiv, "Teilquershnitt1 deaktiv-->m_bTeilSchnitgr..>0", ort);
+    for (auto &a : anteile)
+        a = {1.0, 0.0, 0.0};
+    *w1 = *w2 = 0.0;
+    // Not used by the single-section mode; defined values for the design step.
+    *w3 = *w4 = *w5 = 0.0;
+}
+
+int C1ZadiX::BemessQuer(int iStabzug, OrtErgebnis &erg, int iPar, int iAuflagerTyp, int iKomb,
+                        const std::string &kombStr, const std::array<std::array<double, 3>, 6> &a, double w1, double w2,
+                        double w3, double w4, double w5, int &status) {
+    DesignStep schritt(*this);
+    return schritt.BemessQuer(iStabzug, erg, iPar, iAuflagerTyp, iKomb, kombStr, a[0], a[1], a[2], a[3], a[4], a[5], w1,
+                              w2, w3, w4, w5, status);
+}
+
+void C1ZadiX::MergeOrt(OrtErgebnis &p, const OrtErgebnis &L, int nBem, int iKomb, const std::string &kombStr) {
+    // Check records: name and AusnF always.
+    OrtNachweis *ps[3] = {&p.Span1, &p.Span2, &p.Span3};
+    const OrtNachweis *ls[3] = {&L.Span1, &L.Span2, &L.Span3};
+    for (int i = 0; i < 3; ++i) {
+        ps[i]->Name = ls[i]->Name;
+        ps[i]->AusnF = std::max(ps[i]->AusnF, ls[i]->AusnF);
+    }
+    if (nBem < 1)
+        return;
+    const OrtBewehrung &lb = L.Bewe;
+    OrtBewehrung alt = p.Bewe;
+    const bool erhoeht = lb.Asu > alt.Asu || lb.Aso > alt.Aso || lb.Asl > alt.Asl || lb.Asr > alt.Asr ||
+                         lb.AsBiegeY > alt.AsBiegeY || lb.AsBiegeZ > alt.AsBiegeZ;
+    if (erhoeht) {
+        p.ZustandT = L.ZustandT;
+        p.ZustandA = L.ZustandA;
+    }
+    p.ZustandG = L.ZustandG;
+    for (int i = 0; i < 3; ++i)
+        if (ls[i]->Ausn > ps[i]->Ausn)
+            *ps[i] = *ls[i];
+
+    // The design block: the envelope of the longitudinal fields, the rest as the design step left it.
+    OrtBewehrung b = lb;
+    b.Asu = std::max(alt.Asu, lb.Asu);
+    b.Aso = std::max(alt.Aso, lb.Aso);
+    b.Asl = std::max(alt.Asl, lb.Asl);
+    b.Asr = std::max(alt.Asr, lb.Asr);
+    b.AsBiegeY = std::max(alt.AsBiegeY, lb.AsBiegeY);
+    b.AsBiegeZ = std::max(alt.AsBiegeZ, lb.AsBiegeZ);
+    const C1BemessungBeton *beton = GetBemessung();
+    const bool freiesPolygon = beton && beton->GetBiegeModus() == 1;
+    b.AsGes = freiesPolygon ? std::max(alt.AsGes, lb.AsGes) : b.AsBiegeY + b.AsBiegeZ;
+    if (!erhoeht) {
+        b.iSituation = alt.iSituation;
+        b.SchnittgrBiege = alt.SchnittgrBiege;
+    }
+    p.Bewe = b;
+
+    p.x = L.x;
+    p.iWert1 = L.iWert1;
+    p.wert1 = L.wert1;
+    p.Feldy = L.Feldy;
+    p.Feldz = L.Feldz;
+    p.sky = L.sky;
+    p.skz = L.skz;
+    const double *lfy[3] = {&L.zulfy0, &L.zulfy1, &L.zulfy2};
+    const double *lfz[3] = {&L.zulfz0, &L.zulfz1, &L.zulfz2};
+    double *pfy[3] = {&p.zulfy0, &p.zulfy1, &p.zulfy2};
+    double *pfz[3] = {&p.zulfz0, &p.zulfz1, &p.zulfz2};
+    for (int i = 0; i < m_nStufen && i < 3; ++i) {
+        *pfy[i] = *lfy[i];
+        *pfz[i] = *lfz[i];
+    }
+    p.Iy = L.Iy;
+    p.Iz = L.Iz;
+    p.CalcNetto = L.CalcNetto;
+    p.CalcSpannP = L.CalcSpannP;
+    p.CalcSpann = L.CalcSpann;
+    p.CalcKnick = L.CalcKnick;
+    p.CalcKipp = L.CalcKipp;
+    p.CalcVerform = L.CalcVerform;
+    p.CalcBT = L.CalcBT;
+
+    const double a = p.Span1.Ausn;
+    const double g = p.Bewe.AsGes;
+    if (a > m_dMaxAusn || g > m_dMaxAusn) {
+        m_dMaxAusn = std::max(a, g);
+        m_iKombMaxAusn = iKomb;
+        m_KombStrMaxAusn = kombStr;
+    }
+}
+
+int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebnis *pErg, int iPar, int iAuflagerTyp,
+                        int *pbBemessen) {
+    if (static_cast<unsigned>(iStabzug) > 9u)
+        throw C1Exception("C1ZadiX::BemessOrtX, unzul. Parameter iStabzug");
+    m_ZustandsArray.clear();
+    *pbBemessen = 0;
+    int r = 0;
+    int iStab = 0;
+    double xs = 0.0;
+    if (!Stabzug2Stab(iStabzug, pErg->x, iStab, xs))
+        return -1;
+    ZadiRec zadi{};
+    RecZadi(&zadi, 1, 2);
+    const bool eben = zadi.systyp == 1;
+    const bool aussergew = m_Komb.IsAVorhanden();
+    m_iStufe = 0;
+
+    double start[3];
+    for (int c = 1; c <= 3; ++c)
+        start[c - 1] = KorrErg(c, true, CalcStab(iStab, 1, xs, c, 1, 1), iStab, xs, 1, 1);
+
+    OrtErgebnis &P = *pErg;
+    for (double *v : {&P.ZustandEMax.My, &P.ZustandEMax.Qz, &P.ZustandEMax.Mz, &P.ZustandEMax.Qy, &P.ZustandEMax.N,
+                      &P.ZustandEMax.Mx})
+        *v = -9999999.0;
+    for (double *v : {&P.ZustandEMin.My, &P.ZustandEMin.Qz, &P.ZustandEMin.Mz, &P.ZustandEMin.Qy, &P.ZustandEMin.N,
+                      &P.ZustandEMin.Mx})
+        *v = 9999999.0;
+    P.VerformungMax.dx = P.VerformungMin.dx = start[0];
+    P.VerformungMax.dy = P.VerformungMin.dy = start[1];
+    P.VerformungMax.dz = P.VerformungMin.dz = start[2];
+    P.Span1 = P.Span2 = P.Span3 = OrtNachweis();
+    P.ZustandT = OrtZustand();
+    P.ZustandA = OrtZustand();
+
+    std::array<std::array<double, 3>, 6> anteile{};
+    double w1 = 0, w2 = 0, w3 = 0, w4 = 0, w5 = 0;
+    CalcTeilSchnittgr(iStabzug, P.x, anteile, &w1, &w2, &w3, &w4, &w5);
+
+    // The load states of the mode, in the order they are designed.
+    std::vector<Lastzustand> zustaende;
+    if (iModus == 2) {
+        const int64_t nSub = GetAnzSchnittgrKomb();
+        const int nZ = CalcZustandsArray(iStab, xs, aux1, aux2, P);
+        if (nZ > nSub) {
+            iModus = 1;
+        } else {
+            for (const ZustandX &z : m_ZustandsArray) {
+                Lastzustand s;
+                s.iKomb = z.KombNr;
+                s.state = z.KombStr;
+                s.iStufe = z.IndexDubi;
+                s.w = {0.0, z.wy, z.wz, 0.0, 0.0, 0.0, z.N, z.Qy, z.Qz, z.Mx, z.My, z.Mz};
+                zustaende.push_back(s);
+            }
+        }
+    }
+    if (iModus == 1) {
+        ZustandsAuswahl auswahl;
+        zustaende = GetSchnittgrKombListe(iStab, xs, aux1, aux2, auswahl);
+    } else if (iModus == 0) {
+        for (int n = 1; n <= 42; ++n) {
+            Lastzustand s;
+            int modus = 0, selektor = 0, c = 0;
+            if (n <= 24) {
+                const int block = (n - 1) / 6;
+                c = 7 + (n - 1) % 6;
+                selektor = block < 2 ? 1 : 2;
+                modus = block % 2 == 0 ? 1 : 2;
+                if (selektor == 2 && !aussergew)
+                    continue;
+                if (eben && (c == 8 || c == 10 || c == 12))
+                    continue;
+                m_iStufe = 0;
+            } else {
+                const int stufe = (n - 25) / 6;
+                const int fall = (n - 25) % 6;
+                c = 1 + fall / 2;
+                modus = fall % 2 == 0 ? 1 : 2;
+                selektor = m_StufeKombArt.at(static_cast<size_t>(stufe));
+                if (selektor == 0 || m_nStufen < stufe + 1 || (eben && c == 2))
+                    continue;
+                m_iStufe = stufe;
+            }
+            CalcXZ(modus, selektor, "Stab", iStab, xs, c, aux1, aux2, &s.iKomb, &s.state);
+            if (s.iKomb == 0)
+                continue;
+            CalcXKomb(s.iKomb, s.state, "Stab", iStab, xs, aux1, aux2, s.w.data());
+            s.iStufe = m_iStufe;
+            zustaende.push_back(s);
+        }
+    }
+
+    for (const Lastzustand &z : zustaende) {
+        if (z.iKomb == 0 || m_Komb.IsNichtBemessenKomb(z.iKomb))
+            continue;
+        m_iStufe = z.iStufe;
+        OrtErgebnis L = P;
+        const int art = m_Komb.m_Kombination.at(static_cast<size_t>(z.iKomb)).Art;
+        const std::string &ks = z.state;
+        const int k = z.iKomb;
+        const double B1 = KorrBemessWert1(z.w[0], k, ks, 0);
+        const double B2 = KorrBemessWert2(z.w[1], k, ks, 0);
+        const double B3 = KorrBemessWert3(z.w[2], k, ks, 0);
+        const double B4 = KorrBemessWert4(z.w[6], k, ks, 0);
+        const double B5 = KorrBemessWert5(z.w[7], k, ks, 0);
+        const double B6 = KorrBemessWert6(z.w[8], k, ks, 0);
+        const double B7 = KorrBemessWert7(z.w[9], k, ks, 0);
+        const double B8 = KorrBemessWert8(z.w[10], k, ks, 0);
+        const double B9 = KorrBemessWert9(z.w[11], k, ks, 0);
+        m_bBemessFlag = GetBemessFlag(k, ks);
+
+        OrtZustand zs;
+        zs.My = B8;
+        zs.Qz = B6;
+        zs.Mz = B9;
+        zs.Qy = B5;
+        zs.N = B4;
+        zs.Mx = B7;
+        zs.KombNr = k;
+        zs.KombStr = ks;
+        if (art == 1 || art == 6 || art == 2) {
+            (art == 2 ? L.ZustandA : L.ZustandT) = zs;
+            (art == 2 ? L.ZustandT : L.ZustandA) = OrtZustand();
+            L.ZustandG = OrtZustand();
+            L.VerformungMax = L.VerformungMin = OrtVerformung();
+        } else {
+            L.ZustandG.My = B8;
+            L.ZustandG.Qz = B6;
+            L.ZustandG.Mz = B9;
+            L.ZustandG.Qy = B5;
+            L.ZustandG.N = B4;
+            L.ZustandG.Mx = B7;
+            L.VerformungMax.dx = L.VerformungMin.dx = B1;
+            L.VerformungMax.dy = L.VerformungMin.dy = B2;
+            L.VerformungMax.dz = L.VerformungMin.dz = B3;
+        }
+
+        int nBem = 0;
+        const int rb = BemessQuer(iStabzug, L, iPar, iAuflagerTyp, k, ks, anteile, w1, w2, w3, w4, w5, nBem);
+        AddZustandsL(iStabzug, k, m_iBerechnungsart, ks, &L, B1, B2, B3, true);
+
+        *pbBemessen = nBem >= 1 ? 1 : 0;
+        r = rb != 0 ? 1 : 0;
+        MergeOrt(P, L, nBem, k, ks);
+
+        if (art == 1 || art == 2 || art == 6) {
+            const double roh[6] = {z.w[10], z.w[8], z.w[11], z.w[7], z.w[6], z.w[9]};
+            double *mx[6] = {&P.ZustandEMax.My, &P.ZustandEMax.Qz, &P.ZustandEMax.Mz,
+                             &P.ZustandEMax.Qy, &P.ZustandEMax.N,  &P.ZustandEMax.Mx};
+            double *mn[6] = {&P.ZustandEMin.My, &P.ZustandEMin.Qz, &P.ZustandEMin.Mz,
+                             &P.ZustandEMin.Qy, &P.ZustandEMin.N,  &P.ZustandEMin.Mx};
+            for (int i = 0; i < 6; ++i) {
+                *mx[i] = std::max(*mx[i], roh[i]);
+                *mn[i] = std::min(*mn[i], roh[i]);
+            }
+        } else {
+            double b[3] = {B1, B2, B3};
+            double *vmax[3] = {&P.VerformungMax.dx, &P.VerformungMax.dy, &P.VerformungMax.dz};
+            double *vmin[3] = {&P.VerformungMin.dx, &P.VerformungMin.dy, &P.VerformungMin.dz};
+            for (int i = 0; i < 3; ++i) {
+                *vmax[i] = std::max(*vmax[i], b[i]);
+                *vmin[i] = std::min(*vmin[i], b[i]);
+                if (std::fabs(*vmax[i]) < 1e-25)
+                    *vmax[i] = b[i];
+                if (std::fabs(*vmin[i]) < 1e-25)
+                    *vmin[i] = b[i];
+            }
+            if (m_iStufe >= 0 && m_iStufe < 5 && art == m_StufeKombArt.at(static_cast<size_t>(m_iStufe))) {
+                if (m_bNegativFRelevant == 0)
+                    for (double &v : b)
+                        v = std::max(v, 0.0);
+                OrtVerformung &ver = P.Verformung.at(static_cast<size_t>(m_iStufe));
+                double *d[3] = {&ver.dx, &ver.dy, &ver.dz};
+                for (int i = 0; i < 3; ++i)
+                    if (std::fabs(b[i]) > std::fabs(*d[i]))
+                        *d[i] = b[i];
+                ver.Ausn = max_of(ver.Ausn, L.Span1.AusnF, L.Span2.AusnF, L.Span3.AusnF);
+            }
+        }
+    }
+    return r;
+}

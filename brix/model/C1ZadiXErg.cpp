@@ -1,0 +1,557 @@
+// Results of the beam model: the analysis run, one component for one combination, the governing combination of a
+// kind with its load-case state text, characteristic values of an action, support reactions and the extremes of a
+// component along a member.
+#include "brix/model/C1ZadiX.h"
+
+#include "brix/frame/Diagnose.h"
+#include "brix/solver/dbm.h"
+#include "brix/frame/DokLesen.h"
+#include "statics/C1Exception.h"
+#include "statics/NumericHelpers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace {
+
+bool istStab(const std::string &typ) {
+    return brix::GleichOhneFall(typ, "STAB");
+}
+
+// The record of combination i, an empty one outside 1 … min(count, 1499).
+Kombination kombination(const C1Komb &komb, int i) {
+    Kombination k;
+    if (i >= 1 && i <= komb.mKombAnz && i < C1Komb::kKombinationen)
+        komb.GetKombination(i, k);
+    return k;
+}
+
+bool istStaendig(char c) {
+    return c == 'G' || c == 'g';
+}
+
+} // namespace
+
+double C1ZadiX::KorrErg(int iErg, bool stab, double value, int iStab, double x, int aux1, int aux2) {
+    switch (iErg) {
+    case 1:
+        return KorrErgWert1(value, iStab, x, aux1, aux2);
+    case 2:
+        return KorrErgWert2(value, iStab, x, aux1, aux2);
+    case 3:
+        return KorrErgWert3(value, iStab, x, aux1, aux2);
+    case 7:
+        return stab ? KorrErgWert4(value, iStab, x, aux1, aux2) : KorrErgWert13(value, iStab, x, aux1, aux2);
+    case 8:
+        return stab ? KorrErgWert5(value, iStab, x, aux1, aux2) : KorrErgWert14(value, iStab, x, aux1, aux2);
+    case 9:
+        return stab ? KorrErgWert6(value, iStab, x, aux1, aux2) : KorrErgWert15(value, iStab, x, aux1, aux2);
+    case 10:
+        return KorrErgWert7(value, iStab, x, aux1, aux2);
+    case 11:
+        return KorrErgWert8(value, iStab, x, aux1, aux2);
+    case 12:
+        return KorrErgWert9(value, iStab, x, aux1, aux2);
+    default:
+        return value;
+    }
+}
+
+double C1ZadiX::LastfallWert(const std::string &typ, int iStab, int lf, double x, int iErg, int aux1, int aux2) {
+    const bool stab = istStab(typ);
+    double v = stab ? CalcStab(iStab, lf, x, iErg, aux1, aux2) : CalcKnot(iStab, lf, iErg, aux1, aux2);
+    v = KorrErg(iErg, stab, v, iStab, x, aux1, aux2);
+    return v >= m_dKeinErgebnis ? 0.0 : v;
+}
+
+void C1ZadiX::LastfallWerte(const std::string &typ, int iStab, int lf, double x, int aux1, int aux2, double w[12]) {
+    const bool stab = istStab(typ);
+    if (stab) {
+        // One query gives all twelve components.
+        w[0] = CalcStab(iStab, lf, x, 1, aux1, aux2);
+        for (int c = 2; c <= 12; ++c)
+            w[c - 1] = m_dLetzteWerte[c - 1];
+    } else {
+        for (int c = 1; c <= 12; ++c)
+            w[c - 1] = CalcKnot(iStab, lf, c, aux1, aux2);
+    }
+    for (int c = 1; c <= 12; ++c) {
+        const double v = KorrErg(c, stab, w[c - 1], iStab, x, aux1, aux2);
+        w[c - 1] = v >= m_dKeinErgebnis ? 0.0 : v;
+    }
+}
+
+int C1ZadiX::CalcTragwerk(int ArtKomb1, bool bCheckStatus, bool bDump) {
+    if (ArtKomb1 != 0) {
+        m_Komb.Calc(ArtKomb1);
+        m_Komb.Dump(g_TestDatei);
+        for (int n = 1; n <= m_Komb.mLfAnz; ++n) {
+            if (n == 1)
+                SetLastfall(n, 1, 1, 1, 1, "");
+            else
+                SetLastfall(n, 1, 2, 2, 2, "");
+        }
+        for (int a = 1; a <= m_Komb.mEinwAnz; ++a) {
+            Einwirkung e;
+            if (!m_Komb.GetEinwirkung(a, e))
+                continue;
+            for (int i = 1; i <= e.AnzLf; ++i)
+                SetLastfall(e.Lf.at(static_cast<size_t>(i)), 1, 1, 1, 1, "");
+        }
+    }
+    if (g_DumpDatei) {
+        std::fprintf(g_DumpDatei, "ClearMaps: Anzahl Elemente map m_StabErg   = %d\n",
+                     static_cast<int>(m_StabErg.size()));
+        std::fprintf(g_DumpDatei, "ClearMaps: Anzahl Elemente map m_CalcXZ    = %d\n",
+                     static_cast<int>(m_CalcXZ.size()));
+        std::fprintf(g_DumpDatei, "ClearMaps: Anzahl Elemente map m_CalcXKomb = %d\n",
+                     static_cast<int>(m_CalcXKomb.size()));
+    }
+    m_StabErg.clear();
+    m_CalcXZ.clear();
+    m_CalcXKomb.clear();
+    const int r = RunZadi(bDump ? 1 : 0);
+    int ergebnis = r == 0 ? 1 : r;
+    if (bCheckStatus) {
+        ZadiRec zadi{};
+        RecZadi(&zadi, 1, 2);
+        if (zadi.status_linear > 0)
+            ergebnis = 0;
+    }
+    return ergebnis;
+}
+
+bool C1ZadiX::NimmtKombination(int selector, int e, const Kombination &k) const {
+    if (selector < 0)
+        return k.Art != 0 && (k.Art != 6 || m_Komb.IsBrandKomb(e));
+    if (selector == 0)
+        return k.Art != 0;
+    if (selector == 6)
+        return m_Komb.IsBrandKomb(e);
+    return k.Art == selector;
+}
+
+double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ, int iStab, double x, int iErg,
+                                 int aux1, int aux2, int *iKomb, std::string *state) {
+    *iKomb = 0;
+    const int anz = m_Komb.mKombAnz;
+    if (anz <= 0)
+        return 0.0;
+    double best = mode == 1 ? -9999999.0 : (mode == 2 ? 9999999.0 : 0.0);
+    const int von = selector < 0 ? -selector : 1;
+    const int bis = selector < 0 ? -selector : anz;
+    // Each load case's value is read once per search, however many combinations hold it.
+    std::vector<double> werte(C1Komb::kLastfaelle, 0.0);
+    std::vector<char> gelesen(C1Komb::kLastfaelle, 0);
+    for (int e = von; e <= bis; ++e) {
+        const Kombination k = kombination(m_Komb, e);
+        if (!NimmtKombination(selector, e, k))
+            continue;
+        double up = 0.0;
+        double down = 0.0;
+        std::string A(80, '0');
+        std::string B(80, '0');
+        for (int i = 1; i <= k.Anz && i < C1Komb::kLastfaelle; ++i) {
+            const int lf = k.Lf[static_cast<size_t>(i)];
+            const size_t slot = static_cast<size_t>(lf);
+            if (slot >= werte.size()) {
+                werte.resize(slot + 1, 0.0);
+                gelesen.resize(slot + 1, 0);
+            }
+            if (!gelesen[slot]) {
+                werte[slot] = LastfallWert(typ, iStab, lf, x, iErg, aux1, aux2);
+                gelesen[slot] = 1;
+            }
+            double v = werte[slot];
+            if (iErg <= 6)
+                v *= FaktorKdef(lf, k);
+            const double ksi = k.ksi[static_cast<size_t>(i)];
+            const double o = k.ga_o[static_cast<size_t>(i)];
+            const double u = k.ga_u[static_cast<size_t>(i)];
+            if (v > 0.0) {
+                up += v * ksi * o;
+                down += v * ksi * u;
+                A.at(static_cast<size_t>(lf)) = '1';
+                B.at(static_cast<size_t>(lf)) = '0';
+            } else if (v < 0.0) {
+                down += v * ksi * o;
+                up += v * ksi * u;
+                A.at(static_cast<size_t>(lf)) = '0';
+                B.at(static_cast<size_t>(lf)) = '1';
+            } else {
+                A.at(static_cast<size_t>(lf)) = '1';
+                B.at(static_cast<size_t>(lf)) = '1';
+            }
+        }
+        if (mode == 1) {
+            if (up >= best) {
+                best = up;
+                *iKomb = e;
+                *state = A;
+            }
+        } else if (mode == 2) {
+            if (down <= best) {
+                best = down;
+                *iKomb = e;
+                *state = B;
+            }
+        } else if (std::fabs(up) >= std::fabs(best) || std::fabs(down) >= std::fabs(best)) {
+            *iKomb = e;
+            best = std::fabs(up) > std::fabs(down) ? up : down;
+            if (std::fabs(up) >= std::fabs(down))
+                *state = A;
+            if (std::fabs(down) >= std::fabs(up))
+                *state = B;
+        }
+    }
+    if (*iKomb == 0)
+        best = 0.0;
+    return best;
+}
+
+double C1ZadiX::CalcXZ(int mode, int selector, const std::string &typ, int iStab, double x, int iErg, int aux1,
+                       int aux2, int *iKomb, std::string *state) {
+    if (static_cast<unsigned>(iStab) > 1000u)
+        throw C1Exception("C1ZadiX::CalcXZ, unzul. Parameter iStab");
+    const CalcXZKey key{mode, selector, iStab, round_to_int(x * 10000.0), iErg, aux1, aux2, m_iStufe, typ};
+    if (const auto it = m_CalcXZ.find(key); it != m_CalcXZ.end()) {
+        *iKomb = it->second.iKomb;
+        *state = it->second.state;
+        return it->second.wert;
+    }
+    *iKomb = 0;
+    if (m_Komb.mKombAnz <= 0)
+        return 0.0;
+    const double best = SucheKombination(mode, selector, typ, iStab, x, iErg, aux1, aux2, iKomb, state);
+    CalcXZData d;
+    d.wert = best;
+    d.iKomb = *iKomb;
+    d.state = *state;
+    m_CalcXZ.emplace(key, d);
+    return best;
+}
+
+double C1ZadiX::CalcXZ(int mode, int selector, int, const std::string &typ, int iStab, double x, int iErg, int aux1,
+                       int aux2, int *iKomb, std::string *state) {
+    if (static_cast<unsigned>(iStab) > 1000u)
+        throw C1Exception("C1ZadiX::CalcXZ, unzul. Parameter iStab");
+    SucheKombination(mode, selector, typ, iStab, x, iErg, aux1, aux2, iKomb, state);
+    if (*iKomb <= 0 || iErg < 1 || iErg > 12)
+        return 0.0;
+    double w[12];
+    CalcXKomb(*iKomb, *state, typ, iStab, x, aux1, aux2, w);
+    return w[iErg - 1];
+}
+
+void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &typ, int iStab, double x, int aux1,
+                        int aux2, double out[12]) {
+    if (static_cast<unsigned>(iStab) > 1000u)
+        throw C1Exception("C1ZadiX::CalcXKomb, unzul. Parameter iStab");
+    std::fill(out, out + 12, 0.0);
+    if (iKomb < 1 || modus.empty())
+        return;
+    const Kombination k = kombination(m_Komb, iKomb);
+    const bool extrem = brix::GleichOhneFall(modus, "extrem");
+    const bool max = brix::GleichOhneFall(modus, "max");
+    const bool min = brix::GleichOhneFall(modus, "min");
+    double pos[12] = {};
+    double neg[12] = {};
+    for (int i = 1; i <= k.Anz && i < C1Komb::kLastfaelle; ++i) {
+        const int lf = k.Lf[static_cast<size_t>(i)];
+        const double up = k.ksi[static_cast<size_t>(i)] * k.ga_o[static_cast<size_t>(i)];
+        const double down = k.ksi[static_cast<size_t>(i)] * k.ga_u[static_cast<size_t>(i)];
+        const double f = FaktorKdef(lf, k);
+        double w[12];
+        LastfallWerte(typ, iStab, lf, x, aux1, aux2, w);
+        for (int c = 0; c < 12; ++c) {
+            const double v = c < 6 ? w[c] * f : w[c];
+            if (max) {
+                if (v >= 0.0)
+                    out[c] += v * up;
+            } else if (min) {
+                if (v <= 0.0)
+                    out[c] += v * up;
+            } else if (extrem) {
+                if (v >= 0.0)
+                    pos[c] += v * up;
+                if (v <= 0.0)
+                    neg[c] += v * up;
+            } else {
+                // A state text: '1' unfavourable, '0' favourable; an index outside the text ends the run.
+                const char s = modus.at(static_cast<size_t>(lf));
+                if (s == '1')
+                    out[c] += v * up;
+                else if (s == '0')
+                    out[c] += v * down;
+            }
+        }
+    }
+    if (extrem)
+        for (int c = 0; c < 12; ++c)
+            out[c] = std::fabs(pos[c]) > std::fabs(neg[c]) ? pos[c] : neg[c];
+}
+
+void C1ZadiX::CalcXEinw(int iEinw, const std::string &modus, const std::string &typ, int iStab, double x, int aux1,
+                        int aux2, double out[12]) {
+    if (static_cast<unsigned>(iStab) > 1000u)
+        throw C1Exception("C1ZadiX::CalcXEinw, unzul. Parameter iStab");
+    if (iEinw < 1 || modus.empty())
+        return;
+    Einwirkung e;
+    if (!m_Komb.GetEinwirkung(iEinw, e))
+        e = Einwirkung();
+    double pos[12] = {};
+    double neg[12] = {};
+    const bool staendig = istStaendig(e.cArt);
+    for (int i = 1; i <= e.AnzLf && i < C1Komb::kLastfaelle; ++i) {
+        double w[12];
+        LastfallWerte(typ, iStab, e.Lf[static_cast<size_t>(i)], x, aux1, aux2, w);
+        for (int c = 0; c < 12; ++c) {
+            if (staendig) {
+                pos[c] += w[c];
+                neg[c] += w[c];
+            } else {
+                if (w[c] >= 0.0)
+                    pos[c] += w[c];
+                if (w[c] <= 0.0)
+                    neg[c] += w[c];
+            }
+        }
+    }
+    const bool max = brix::GleichOhneFall(modus, "max");
+    const bool min = brix::GleichOhneFall(modus, "min");
+    for (int c = 0; c < 12; ++c) {
+        if (max)
+            out[c] = pos[c];
+        else if (min)
+            out[c] = neg[c];
+        else
+            out[c] = std::fabs(pos[c]) > std::fabs(neg[c]) ? pos[c] : neg[c];
+    }
+}
+
+double C1ZadiX::CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot, int aux1, int aux2, int iErg,
+                                 const std::vector<int> *excluded) {
+    if (iEinw >= 1) {
+        double w[12] = {};
+        CalcXEinw(iEinw, modus, "KNOT", iKnot, 0.0, aux1, aux2, w);
+        return iErg >= 1 && iErg <= 12 ? w[iErg - 1] : 0.0;
+    }
+    const auto ausgeschlossen = [excluded](int a) {
+        return excluded && a >= 0 && static_cast<size_t>(a) < excluded->size() &&
+               (*excluded)[static_cast<size_t>(a)] == 1;
+    };
+    const auto brand = [this](int a) {
+        const Einwirkung *e = m_Komb.GetEinwirkungPtr(a);
+        return e && e->Brandlast;
+    };
+
+    // Each exclusion group contributes once: its largest and its smallest action.
+    const bool gruppen = m_Komb.HatAusschlussgruppen();
+    std::map<int, double> maxG;
+    std::map<int, double> minG;
+    if (gruppen) {
+        std::map<int, std::pair<double, double>> proEinw;
+        for (int lf = 1; lf <= m_Komb.mLfAnz; ++lf) {
+            const int a = m_Komb.GetLfEinwirkung(lf);
+            const Einwirkung *e = m_Komb.GetEinwirkungPtr(a);
+            if (!e || e->Ausschlussgruppe == 0 || ausgeschlossen(a))
+                continue;
+            const double v = CalcKnot(iKnot, lf, iErg, aux1, aux2);
+            auto &s = proEinw[a];
+            if (v > 0.0)
+                s.first += v;
+            if (v < 0.0)
+                s.second += v;
+        }
+        for (const auto &[a, s] : proEinw) {
+            const int g = m_Komb.GetEinwirkungPtr(a)->Ausschlussgruppe;
+            maxG[g] = maxG.count(g) ? std::max(maxG[g], s.first) : s.first;
+            minG[g] = minG.count(g) ? std::min(minG[g], s.second) : s.second;
+        }
+    }
+
+    double max = 0.0;
+    double min = 0.0;
+    double perm = 0.0;
+    std::map<int, bool> gruppeGesehen;
+    for (int lf = 1; lf <= m_Komb.mLfAnz; ++lf) {
+        const int a = m_Komb.GetLfEinwirkung(lf);
+        if (ausgeschlossen(a) || brand(a))
+            continue;
+        double v = CalcKnot(iKnot, lf, iErg, aux1, aux2);
+        const Einwirkung *e = m_Komb.GetEinwirkungPtr(a);
+        const int g = gruppen && e ? e->Ausschlussgruppe : 0;
+        if (g != 0) {
+            if (gruppeGesehen[g]) {
+                v = 0.0;
+            } else {
+                gruppeGesehen[g] = true;
+                if (iEinw == -1)
+                    v = maxG[g];
+                else if (iEinw == -2)
+                    v = minG[g];
+            }
+        }
+        if (istStaendig(m_Komb.GetLfArt(lf))) {
+            max += v;
+            min += v;
+            perm += v;
+        } else if (v > 0.0) {
+            max += v;
+        } else if (v < 0.0) {
+            min += v;
+        }
+    }
+    switch (iEinw) {
+    case -1:
+        return max;
+    case -2:
+        return min;
+    case -3:
+        return std::fabs(min) < std::fabs(max) ? max : min;
+    case -4:
+        return perm;
+    default:
+        return 0.0;
+    }
+}
+
+double C1ZadiX::CalcXKombStabzug(int iStabzug, double x, int iKomb, const std::string &state, int iDir) {
+    int iStab = 0;
+    double xl = 0.0;
+    if (!Stabzug2Stab(iStabzug, x, iStab, xl))
+        return 0.0;
+    double w[12];
+    CalcXKomb(iKomb, state, "Stab", iStab, xl, 1, 1, w);
+    return iDir == 1 ? w[8] : w[7];
+}
+
+double C1ZadiX::CalcXKombAuflagerbereich(int iStabzug, double x, int iKomb, const std::string &state, int iDir) {
+    int iStab = 0;
+    double xl = 0.0;
+    if (!Stabzug2Stab(iStabzug, x, iStab, xl))
+        return 0.0;
+    const double links = GetXAnschnitt(iStabzug, iStab, true);
+    const double rechts = GetXAnschnitt(iStabzug, iStab, false);
+    if (links < x && x < rechts)
+        return 0.0;
+    // The near support of the span that holds x, read on that span's own member at that end.
+    const int dir = iDir == 1 ? 1 : 2;
+    const FeldSuche f = SucheFeld(iStabzug, iStab, dir);
+    const Stabzug &zug = m_Stabzug[static_cast<size_t>(iStabzug)];
+    int stabA = 0;
+    int stabE = 0;
+    for (int i = 0; i <= m_iStabMax; ++i) {
+        if (!zug.imStab[static_cast<size_t>(i)])
+            continue;
+        if (m_Stab[static_cast<size_t>(i)].ika == f.kL && stabA == 0)
+            stabA = i;
+        if (m_Stab[static_cast<size_t>(i)].ike == f.kR)
+            stabE = i;
+    }
+    const double xs = stabA ? zug.xa[static_cast<size_t>(stabA)] : 0.0;
+    const double xe = stabE ? zug.xe[static_cast<size_t>(stabE)] : zug.TL;
+    int stab = stabA;
+    double xStab = 0.0;
+    if (x - xs >= 0.5 * (xe - xs)) {
+        stab = stabE;
+        xStab = m_Stab[static_cast<size_t>(stabE)].L;
+    }
+    if (stab <= 0)
+        return 0.0;
+    double w[12];
+    CalcXKomb(iKomb, state, "Stab", stab, xStab, 1, 1, w);
+    return iDir == 1 ? w[8] : w[7];
+}
+
+double C1ZadiX::CalcXZBemessung(int, int, const std::string &, int iStab, double, int, int, double *out1,
+                                double *out2) {
+    if (static_cast<unsigned>(iStab) > 1000u)
+        throw C1Exception("C1ZadiX::CalcXZ, unzul. Parameter iStab");
+    if (out1)
+        *out1 = 0.0;
+    if (out2)
+        *out2 = 0.0;
+    return 0.0;
+}
+
+void C1ZadiX::CalcXG() {}
+
+double C1ZadiX::ZustandsExtremaRek(int iTyp, int iErg, int iStab, double xa, double xe, int aux1, int aux2, int n,
+                                   int iStufe, int nStufen, double *wert, int *iKomb, std::string *state) {
+    const double h = (xe - xa) / n;
+    const int stufe = iStufe + 1;
+    double f1 = 0.0;
+    double x1 = xa;
+    for (int i = 0; i <= n - 2; ++i) {
+        const double x0 = xa + i * h;
+        x1 = xa + (i + 1) * h;
+        const double x2 = xa + (i + 2) * h;
+        const double f0 = CalcXZ(iTyp, 1, "Stab", iStab, x0, iErg, aux1, aux2, iKomb, state);
+        f1 = CalcXZ(iTyp, 1, "Stab", iStab, x1, iErg, aux1, aux2, iKomb, state);
+        const double f2 = CalcXZ(iTyp, 1, "Stab", iStab, x2, iErg, aux1, aux2, iKomb, state);
+        const bool extrem =
+            iTyp == 1 ? (f1 > 1.0000001 * f0 && f1 > 1.0000001 * f2) : (1.0000001 * f0 > f1 && 1.0000001 * f2 > f1);
+        if (extrem) {
+            if (stufe < nStufen)
+                return ZustandsExtremaRek(iTyp, iErg, iStab, x0, x2, aux1, aux2, n, stufe, nStufen, wert, iKomb, state);
+            *wert = f1;
+            return x1;
+        }
+    }
+    if (stufe == 1) {
+        *wert = 0.0;
+        return -1.0;
+    }
+    *wert = f1;
+    return x1;
+}
+
+int C1ZadiX::ZustandsExtrema(int iTyp, int iErg, int iStab, int aux1, int aux2, double *x, double *wert, int *iKomb,
+                             std::string *state) {
+    state->clear();
+    *iKomb = 0;
+    *x = 0.0;
+    *wert = 0.0;
+    if (iStab < 0 || iStab > m_iStabMax)
+        return 0;
+    if (iTyp != 1 && iTyp != 2)
+        iTyp = 1;
+    double best = iTyp == 1 ? -9999999.0 : 9999999.0;
+    double xBest = 0.0;
+    const double L = m_Stab[static_cast<size_t>(iStab)].L;
+    if (L <= 0.001)
+        return 0;
+    double xs = 0.0;
+    int durchgaenge = 0;
+    int funde = 0;
+    for (;;) {
+        ++durchgaenge;
+        double v = 0.0;
+        int k = 0;
+        std::string s;
+        const double xf = ZustandsExtremaRek(iTyp, iErg, iStab, xs, L, aux1, aux2, 10, 0, 3, &v, &k, &s);
+        if (xf < 0.0 || xf > L)
+            break;
+        ++funde;
+        bool halt = false;
+        if (iTyp == 1 ? v > best : v < best) {
+            best = v;
+            *iKomb = k;
+            *state = s;
+            xBest = xf;
+        } else if (durchgaenge > 3) {
+            halt = true;
+        }
+        xs = xf + 0.9 * (L / 10.0);
+        if (xs > 0.999 * L || halt)
+            break;
+    }
+    *wert = best;
+    *x = xBest;
+    return funde > 0 ? 1 : 0;
+}

@@ -1,0 +1,194 @@
+// The beam model's material and sections: the concrete of the design object written as a solver material, sections
+// written as solver sections, and the section at a chain abscissa interpolated across a haunch.
+#include "brix/model/C1ZadiX.h"
+
+#include "brix/design/C1Bemessung.h"
+#include "brix/design/C1BemessungBeton.h"
+#include "brix/frame/BetonMate.h"
+#include "brix/frame/StahlMate.h"
+#include "statics/C1Exception.h"
+#include "statics/NumericHelpers.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+bool istBeton(int typ) {
+    return typ == 1 || typ == 4 || typ == 7 || typ == 11 || typ == 21;
+}
+bool istHolz(int typ) {
+    return typ == 3 || typ == 6 || typ == 9 || typ == 13 || typ == 23;
+}
+bool istStahl(int typ) {
+    return typ == 2 || typ == 5 || typ == 8 || typ == 12 || typ == 22;
+}
+
+// Truncation toward zero, clamped to the int range first.
+int zuInt(double v) {
+    if (!(v == v))
+        return 0;
+    return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+double interpoliert(double a, double b, double e) {
+    return (b - a) * e + a;
+}
+
+} // namespace
+
+int C1ZadiX::SetMate(int iNr, C1Bemessung *pBeme) {
+    if (iNr < 0)
+        throw C1Exception("C1ZadiX::SetMate,  Parameter iNr<0");
+    if (!pBeme)
+        throw C1Exception("C1ZadiX::SetMate,  Parameter Beme=null");
+    if (iNr == 1)
+        m_pBeme1 = pBeme;
+    else if (iNr == 2)
+        m_pBeme2 = pBeme;
+    else if (iNr == 3)
+        m_pBeme3 = pBeme;
+
+    MateRec rec = zadi_rec_init_mate();
+    rec.number = iNr;
+    const int typ = pBeme->Bemetyp;
+    auto *beton = dynamic_cast<C1BemessungBeton *>(pBeme);
+    if ((typ != 1 && typ != 7 && typ != 21) || !beton)
+        throw C1Exception("C1ZadiX::SetMate: Material nicht gefunden");
+    BetonMate b;
+    StahlMate biege;
+    StahlMate schub;
+    beton->GetMaterial(b, biege, schub);
+    rec.kind = typ == 21 ? 3 : 4;
+    zadi_text_copy(rec.name, b.Name.c_str());
+    rec.e = beton->GetEModul();
+    rec.g = b.G;
+    rec.alpha_t = b.alphaT;
+    rec.unit_weight = 25.0;
+    rec.gamma_m = b.gamma_cg;
+    rec.strength[0] = b.fck;
+    rec.strength[1] = b.epsc_1;
+    rec.strength[2] = b.epsc_zul;
+    rec.reserve104[0] = biege.ftk;
+    rec.reserve104[1] = biege.eyd;
+    rec.reserve104[2] = biege.epss_zul;
+    rec.reserve104[3] = biege.gamma_sg;
+    RecMate(&rec, iNr, 1);
+    return 1;
+}
+
+int C1ZadiX::SetQuer(int iNr, const C1Quer &quer) {
+    if (iNr < 0)
+        throw C1Exception("C1ZadiX::SetQuer,  Parameter iNr<0");
+    QuerRec rec = zadi_rec_init_quer();
+    rec.number = iNr;
+    rec.kind = 300;
+    rec.material = quer.iMate;
+    rec.one_sided = 0;
+    zadi_text_copy(rec.name, quer.Name.c_str());
+    rec.angle = quer.al * 3.1415 / 180.0;
+    rec.b = quer.GetB();
+    rec.h = quer.GetD();
+    rec.a = quer.A;
+    rec.ay = 0.0;
+    rec.az = 0.0;
+    rec.it = quer.Ix;
+    rec.iy = quer.ProfAchse == 2 ? quer.Iz : quer.Iy;
+    rec.iz = quer.ProfAchse == 2 ? quer.Iy : quer.Iz;
+    rec.self_weight = quer.gEigen;
+    if (quer.zsGesamt <= 0.001) {
+        if ((istBeton(quer.Bemetyp) || istHolz(quer.Bemetyp)) && quer.iQuer == 1) {
+            const double b = quer.Quer.at(1);
+            double d = quer.Quer.at(2) - quer.dAbzug;
+            if (!(d > 1.0))
+                d = 1.0;
+            char name[32];
+            std::snprintf(name, sizeof name, "B1/B2=%d/%d", zuInt(b * 10.0), zuInt(d * 10.0));
+            zadi_text_copy(rec.name, name);
+            rec.kind = 200;
+        } else if (istStahl(quer.Bemetyp)) {
+            (void)quer.Quer.at(3);
+            rec.kind = 100;
+        }
+    }
+    RecQuer(&rec, iNr, 1);
+    return 1;
+}
+
+int C1ZadiX::GetQuerStabzug(int iStabzug, double x, C1Quer &q1, C1Quer &, C1Quer &, int &i1, int &i2, int &i3) {
+    i1 = i2 = i3 = 0;
+    PruefeStabzug(iStabzug, "C1ZadiX::GetQuerStabzug, unzul. Parameter iStabzug");
+    const auto &quer = m_Quer[static_cast<size_t>(iStabzug)];
+    const int n = m_nQuer[static_cast<size_t>(iStabzug)];
+    int a = 0;
+    int b = 0;
+    if (n == 1) {
+        a = b = 1;
+    } else {
+        for (int k = 1; k <= n && a == 0; ++k) {
+            const C1Quer &qk = quer[static_cast<size_t>(k)];
+            if ((qk.xa <= x && x < qk.xe) || is_equal_rel(x, qk.xa) || is_equal_rel(x, qk.xe)) {
+                a = b = k;
+            } else if (k < n && qk.xe < x && x < quer[static_cast<size_t>(k + 1)].xa) {
+                a = k;
+                b = k + 1;
+            }
+        }
+        if (a == 0 && is_equal_rel(x, GetTL(iStabzug)))
+            a = b = n;
+        if (a == 0 && x == 0.0)
+            a = b = 1;
+        if (a == 0)
+            return 1;
+    }
+    const C1Quer &qa = quer[static_cast<size_t>(a)];
+    const C1Quer &qb = quer[static_cast<size_t>(b)];
+    i1 = a;
+    q1 = qa;
+    if (qa.iQuer != qb.iQuer)
+        return 0;
+
+    double o = qa.xe;
+    double t = qb.xa;
+    if (a == b)
+        o = t = std::min(o, t);
+    const double e = t - o > 0.00001 ? (x - o) / (t - o) : 1.0;
+    for (int d = 1; d <= 80; ++d)
+        q1.Quer.at(static_cast<size_t>(d)) =
+            interpoliert(qa.Quer.at(static_cast<size_t>(d)), qb.Quer.at(static_cast<size_t>(d)), e);
+    q1.dAbzug = interpoliert(qa.dAbzug, qb.dAbzug, e);
+    q1.A = interpoliert(qa.A, qb.A, e);
+    q1.Iy = interpoliert(qa.Iy, qb.Iy, e);
+    q1.Iz = interpoliert(qa.Iz, qb.Iz, e);
+    q1.Ix = interpoliert(qa.Ix, qb.Ix, e);
+    q1.Wy = interpoliert(qa.Wy, qb.Wy, e);
+    q1.Wz = interpoliert(qa.Wz, qb.Wz, e);
+    q1.AEigen = interpoliert(qa.AEigen, qb.AEigen, e);
+    q1.delta = interpoliert(qa.delta, qb.delta, e);
+    q1.beta = interpoliert(qa.beta, qb.beta, e);
+    q1.hap = interpoliert(qa.hap, qb.hap, e);
+    q1.c = interpoliert(qa.c, qb.c, e);
+    q1.r = interpoliert(qa.r, qb.r, e);
+    q1.wert6 = interpoliert(qa.wert6, qb.wert6, e);
+    q1.iQuer = qa.iQuer;
+    q1.bFirst = (e < 0.02 && qa.bFirst) || (e > 0.98 && qb.bFirst);
+    q1.bVerH = qa.bVerH || qb.bVerH;
+    q1.bGekrümmt = qa.bGekrümmt || qb.bGekrümmt;
+    q1.bWeiter = qa.bWeiter || qb.bWeiter;
+
+    if (!m_pBeme1)
+        throw C1Exception("C1ZadiX::GetQuerStabzug, Material 1 fehlt");
+    m_pBeme1->SetQuer(q1);
+    return 1;
+}
+
+double C1ZadiX::GetDStabzug(int iStabzug, double x, int iQuerNr) {
+    C1Quer q;
+    return GetQuer(q, iStabzug, x, iQuerNr).GetD();
+}
+
+C1BemessungBeton *C1ZadiX::GetBemessung() const {
+    return dynamic_cast<C1BemessungBeton *>(m_pBeme1);
+}

@@ -1,0 +1,119 @@
+#include "brix/model/C1ZadiXX.h"
+
+#include "brix/frame/C1StabInput.h"
+#include "brix/solver/dbm.h"
+#include "statics/C1Exception.h"
+#include "statics/NumericHelpers.h"
+
+#include <cmath>
+#include <vector>
+
+const C1StabInput &C1ZadiXX::Input(const char *ort) const {
+    if (!m_pInput)
+        throw C1Exception("Eingabe nicht gesetzt", ort, "debug");
+    return *m_pInput;
+}
+
+void C1ZadiXX::DreheYZ(int, double &y, double &z) {
+    const C1StabInput &in = Input("C1ZadiXX::DreheYZ");
+    const double a = in.m_Quer[1].al * 3.14159 / 180.0;
+    if (std::fabs(a) < 0.01)
+        return;
+    const double y0 = y;
+    const double z0 = z;
+    y = std::cos(a) * y0 - std::sin(a) * z0;
+    z = std::sin(a) * y0 + std::cos(a) * z0;
+}
+
+double C1ZadiXX::KorrBemessWert6(double value, int, const std::string &, int) {
+    return value;
+}
+
+double C1ZadiXX::KorrBemessWert8(double value, int, const std::string &, int) {
+    return value;
+}
+
+bool C1ZadiXX::IsInnenAuflager(int iKnot, int iRichtung) {
+    if (iRichtung > 2 || iKnot < 0)
+        return false;
+    const int n = dbm_nrec(KAP_KNOT);
+    if (iKnot == 1 || iKnot == n)
+        return false;
+    // A support next to a free end closes the beam after a cantilever.
+    if (iKnot == 2 && !IsAuflager(1))
+        return false;
+    if (iKnot == n - 1 && !IsAuflager(n))
+        return false;
+    return true;
+}
+
+double C1ZadiXX::GetAuflagerBreite(int iKnot) {
+    const C1StabInput &in = Input("C1ZadiXX::GetAuflagerBreite");
+    if (iKnot < 0 || iKnot >= MAXKNOT)
+        return 0.0;
+    const double x = m_Knot[static_cast<size_t>(iKnot)].x;
+    for (int k = 1; k <= in.m_nAuflager && k <= C1StabInput::kMaxAuflager; ++k)
+        if (is_equal_rel(in.m_xAuflager[static_cast<size_t>(k)], x))
+            return in.breite[static_cast<size_t>(k)];
+    return 0.0;
+}
+
+double C1ZadiXX::GetXAnschnitt(int iStabzug, int iFeld, bool links) {
+    const C1StabInput &in = Input("C1ZadiXX::GetXAnschnitt");
+    PruefeStabzug(iStabzug, "C1ZadiXX::GetXAnschnitt, unzul. Parameter iStabzug");
+    if (iFeld < 0 || iFeld >= MAXFELD)
+        return 0.0;
+    const Stabzug &zug = m_Stabzug[static_cast<size_t>(iStabzug)];
+    if (!zug.imStab[static_cast<size_t>(iFeld)])
+        return 0.0;
+    const Stab &stab = m_Stab[static_cast<size_t>(iFeld)];
+    const double xa = zug.xa[static_cast<size_t>(iFeld)];
+    const double xe = zug.xe[static_cast<size_t>(iFeld)];
+    // The supports at the member's own end nodes (none at a hinge inside a span).
+    const double bL = GetAuflagerBreite(stab.ika) * 0.01;
+    const double bR = GetAuflagerBreite(stab.ike) * 0.01;
+    const auto d1 = [&in](double x) {
+        const C1StabInput::Bewehrung *b = in.GetBewehrung(x);
+        return b ? b->d1 : 0.0;
+    };
+    double t = 0.0;
+    if (in.Bemetyp == 21)
+        t = 0.5;
+    else if (in.Bemetyp == 1 || in.Bemetyp == 7)
+        t = 1.0;
+    if (links) {
+        const double dL = t != 0.0 ? (GetDStabzug(iStabzug, xa, 1) - d1(xa)) * 0.01 : 0.0;
+        return xa + bL * 0.5 + t * dL;
+    }
+    const double dR = t != 0.0 ? (GetDStabzug(iStabzug, xe, 1) - d1(xe)) * 0.01 : 0.0;
+    return xe - (bR * 0.5 + t * dR);
+}
+
+void C1ZadiXX::SammleEinzellasten() {
+    std::vector<bool> benutzt(static_cast<size_t>(m_nEinzel) + 1, false);
+    int g = 0;
+    for (int j = 1; j <= m_nEinzel; ++j) {
+        if (benutzt[static_cast<size_t>(j)])
+            continue;
+        ++g;
+        const double xj = m_Einzel[static_cast<size_t>(j)].x;
+        m_EinzelGruppeFz[static_cast<size_t>(g)] = 0.0;
+        m_EinzelGruppeFy[static_cast<size_t>(g)] = 0.0;
+        m_EinzelGruppeX[static_cast<size_t>(g)] = m_EinzelGruppeX2[static_cast<size_t>(g)] = xj;
+        for (int k = 1; k <= m_nEinzel; ++k) {
+            const EinzelLast &e = m_Einzel[static_cast<size_t>(k)];
+            if (!is_equal_rel(e.x, xj))
+                continue;
+            benutzt[static_cast<size_t>(k)] = true;
+            double ksi = 0.0;
+            double gaO = 0.0;
+            double gaU = 0.0;
+            m_Komb.GetKsiGamma(1, e.iEinw, 1, &ksi, &gaO, &gaU);
+            if (e.pz > 0.0)
+                m_EinzelGruppeFz[static_cast<size_t>(g)] += gaO * e.pz;
+            if (e.py > 0.0)
+                m_EinzelGruppeFy[static_cast<size_t>(g)] += gaO * e.py;
+        }
+    }
+    m_nEinzelGruppen = g;
+}

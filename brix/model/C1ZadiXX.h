@@ -1,0 +1,37 @@
+#pragma once
+// The beam model the module uses: a C1ZadiX that reads the input to turn design values by the section angle, to
+// class supports as end or interior supports and to place the governing support sections.
+#include "brix/model/C1ZadiX.h"
+
+#include <array>
+
+class C1StabInput;
+
+class C1ZadiXX : public C1ZadiX {
+public:
+    C1ZadiXX() = default;
+
+    void DreheYZ(int iKnot, double &y, double &z) override;
+    double KorrBemessWert6(double value, int i, const std::string &name, int j) override;
+    double KorrBemessWert8(double value, int i, const std::string &name, int j) override;
+    bool IsInnenAuflager(int iKnot, int iRichtung) override;
+    double GetXAnschnitt(int iStabzug, int iFeld, bool links) override;
+
+    // Groups the point loads by position with their factored positive z and y components.
+    void SammleEinzellasten();
+    // Width (cm) of the input's support at the node's x; 0 without one.
+    double GetAuflagerBreite(int iKnot);
+
+    bool m_bEinzelLast = true;
+    bool m_bSchalter2 = true;
+    C1StabInput *m_pInput = nullptr;
+    int m_iBemessLauf = 0;
+    int m_nEinzelGruppen = 0;
+    std::array<double, MAXEINZEL> m_EinzelGruppeFz{};
+    std::array<double, MAXEINZEL> m_EinzelGruppeX{};
+    std::array<double, MAXEINZEL> m_EinzelGruppeFy{};
+    std::array<double, MAXEINZEL> m_EinzelGruppeX2{};
+
+private:
+    const C1StabInput &Input(const char *ort) const;
+};

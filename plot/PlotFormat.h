@@ -1,0 +1,15 @@
+#pragma once
+// Number texts of the drawings' labels, formatted by the checked formatter into bounded text: huge values and NaN
+// give text, never a fault.
+#include <string>
+
+// Empty for |v| <= 0.00001; "%d" of the rounded value for a whole value when whole is set; else "%20.<d>f" with
+// the decimals clamped to 0 ... 15. Trimmed of blanks.
+std::string plot_format_wert(double v, int decimals, int whole);
+// Dimension texts: below 10 two decimals, below 100 one, below 10000 whole, from 10000 two decimals again.
+std::string plot_format_mass(double v);
+// The label of a dimension line: by |v|, 1 <= |v| < 10000 "%7.2f", >= 10000 "%8.1f", below 1 "%4.2f" when
+// v * 100 is whole within 0.001, else "%5.3f". Trimmed.
+std::string plot_format_zahl(double v);
+// Leading and trailing blanks removed.
+std::string plot_trim(const std::string &text);

@@ -1,0 +1,104 @@
+// The result diagram of a view and the curve element it leaves in the document.
+#include "platform/zirev/zirev.h"
+#include "plot/C1Plot.h"
+#include "plot/PlotTDaten.h"
+#include "plot/ZLinieDiagramm.h"
+#include "statics/ZustandsLinie.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// "type", "dataLength", "unit", "title", "data" (little-endian float32 records) and the optional flags.
+void WriteCurve(int32_t element, ZustandsLinie *line1, ZustandsLinie *line2, bool d1, bool d2, int magnitude,
+                const std::string &title, const std::string &unit, int defaultFlag) {
+    if (element == 0 || (!d1 && !d2))
+        return;
+    std::vector<float> data;
+    int type = 0, n = 0;
+    if (d1 && d2) {
+        type = 2;
+        n = line1->m_n;
+        for (int i = 0; i < n; ++i) {
+            const double x = line1->GetX(i);
+            data.push_back(static_cast<float>(x));
+            data.push_back(static_cast<float>(line2->GetZVonX(x)));
+            data.push_back(static_cast<float>(line1->GetZ(i)));
+        }
+    } else {
+        ZustandsLinie *line = d1 ? line1 : line2;
+        n = line->m_n;
+        for (int i = 0; i < n; ++i) {
+            data.push_back(static_cast<float>(line->GetX(i)));
+            data.push_back(static_cast<float>(line->GetZ(i)));
+        }
+    }
+    if (magnitude == 0)
+        ZIREV_SetInt(element, "bAbsolut", 1);
+    ZIREV_SetInt(element, "type", type);
+    ZIREV_SetInt(element, "dataLength", n);
+    ZIREV_SetString(element, "unit", unit.c_str());
+    ZIREV_SetString(element, "title", title.c_str());
+    static_assert(sizeof(float) == 4, "curve data are float32");
+    ZIREV_SetBinData(element, "data", static_cast<int32_t>(data.size() * sizeof(float)), data.data(), 1);
+    if (defaultFlag == 1)
+        ZIREV_SetInt(element, "default", 1);
+}
+
+} // namespace
+
+int PlotTDaten::PlotZLinie(int view, ZustandsLinie *line1, ZustandsLinie *line2, int fill1, int fill2, int labelKind1,
+                           int labelKind2, int magnitude, const std::string &title, double picW, double picH, int s12,
+                           int32_t dc, int cad, int32_t element, const std::string &elementTitle,
+                           const std::string &unit, int defaultFlag) {
+    if (picH == 0)
+        picH = picW;
+    TraegerAnsicht *v = Ansicht(view);
+    if (!v)
+        return 0;
+    const double L = v->m_Laenge;
+    if (L <= 0.0001 || (!line1 && !line2)) {
+        PlotRahmen(picW, picH, s12, dc, cad);
+        return 0;
+    }
+    const bool d1 = zlinie_drawable(line1), d2 = zlinie_drawable(line2);
+    double maximum = std::max(line1 ? line1->Zmax : 0.0, line2 ? line2->Zmax : 0.0);
+    double minimum = std::min(line1 ? line1->Zmin : 0.0, line2 ? line2->Zmin : 0.0);
+    if (m_Orientierung == 2)
+        maximum = minimum = 0.5;
+    const std::unique_ptr<C1Plot> own = NewEngine(dc, L, picW, picH, cad, m_SizeMode);
+    if (!own)
+        return 0;
+    C1Plot &engine = *own;
+    struct Current {
+        TraegerAnsicht &view;
+        ~Current() { view.m_pPlot = nullptr; }
+    } current{*v};
+    v->m_pPlot = &engine;
+    v->m_AuflLevel = 1;
+    PlotTitel(engine, title, engine.TextHeight());
+    PlotPunkt P1, P2;
+    const int hasTitle = title.empty() ? 0 : 1;
+    v->DrawAuflager(1, hasTitle, minimum, maximum, engine.TextHeight(), engine.LineWidth(), P1, P2);
+    engine.SelectPen(1, 0, 0, 1);
+    engine.SelectBrushTyp(1);
+    const int T = engine.TextHeight();
+    if (d1 && d2 && !line1->IsGleich(*line2)) {
+        zlinie_plot(*line1, engine, m_Orientierung, T, P1, P2, L, *line2, fill1, fill2, labelKind1, labelKind2,
+                    magnitude);
+    } else {
+        std::vector<PlotPunkt> buffer;
+        int last = 0;
+        if (d1)
+            zlinie_plot_linie(*line1, engine, m_Orientierung, labelKind1, T, P1, P2, L, fill1, magnitude, 0.0, 0.0,
+                              buffer, last, 1);
+        if (d2)
+            zlinie_plot_linie(*line2, engine, m_Orientierung, labelKind2, T, P1, P2, L, fill2, magnitude, 0.0, 0.0,
+                              buffer, last, 1);
+    }
+    v->m_AuflLevel = 0;
+    v->DrawAuflager(1, hasTitle, minimum, maximum, T, engine.LineWidth(), P1, P2);
+    WriteCurve(element, line1, line2, d1, d2, magnitude, elementTitle, unit, defaultFlag);
+    return 1;
+}

@@ -1,0 +1,354 @@
+// The loads of a view above its axis: settlements, then per load group temperature, line, point and moment loads,
+// each stacked in the first free level, with value labels and group labels; below the axis the dimension chains of
+// the load positions; in view 3 the axial forces.
+#include "platform/Format.h"
+#include "plot/C1Plot.h"
+#include "plot/LastGruppe.h"
+#include "plot/PlotFormat.h"
+#include "plot/TraegerAnsicht.h"
+#include "statics/NumericHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Position {
+    int level = 0;
+    double x = 0.0;
+    double len = 0.0;
+};
+
+int KlasseOf(char letter, int previous) {
+    switch (letter) {
+    case 'G':
+    case 'g':
+        return 1;
+    case 'Q':
+    case 'q':
+    case 'S':
+    case 's':
+        return 2;
+    case 'A':
+    case 'a':
+        return 3;
+    default:
+        return previous;
+    }
+}
+
+std::string AxialLabel(double N) {
+    const char *format = N >= 10000 ? "%7.1f" : N >= 1000 ? "%6.1f" : N >= 100 ? "%5.1f" : N >= 10 ? "%4.1f" : "%3.1f";
+    return plot_trim(plat::Format(format, {std::fabs(N)}));
+}
+
+bool SameGroup(const LastGruppe &a, const LastGruppe &b) {
+    if (a.count != b.count)
+        return false;
+    for (int i = 0; i <= a.count; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (!is_equal_rel(a.positions.at(k), b.positions.at(k)) || !is_equal_rel(a.values.at(k), b.values.at(k)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, int dimMode, int scaleFlag,
+                               int groupFlag) {
+    if (viewKind == 0 || !m_pPlot)
+        return 0;
+    if (viewKind > 3)
+        return 1;
+    C1Plot &p = *m_pPlot;
+    const double L = m_Laenge;
+    const int W = p.LogicalWidth();
+    const int K1 = plot_trunc(1.1 * T), K2 = plot_trunc(1.3 * K1), K3 = plot_trunc(0.8 * T);
+    auto origin = [&](int feld) { return feld >= 1 ? Aufl(feld).x : 0.0; };
+
+    // 1. Maxima for the heights.
+    double maxq = 0.0, maxP = 0.0;
+    for (int i = 1; i <= m_Lasten.CountTrapezLast(); ++i) {
+        int Lf = 0, Feld = 0, art = 1;
+        double a = 0, b = 0, q1 = 0, q2 = 0;
+        std::string text;
+        m_Lasten.GetTrapezLast(i, Lf, Feld, a, b, q1, q2, text, art);
+        maxq = std::max({maxq, std::fabs(q1), std::fabs(q2)});
+    }
+    for (int i = 1; i <= m_Lasten.CountTempLast(); ++i) {
+        int Lf = 0, Feld = 0;
+        double a = 0, b = 0, Ke = 0;
+        std::string text;
+        m_Lasten.GetTempLast(i, Lf, Feld, a, b, Ke, text);
+        maxq = std::max(maxq, std::fabs(Ke));
+    }
+    for (int i = 1; i <= m_Lasten.CountEinzelLast(); ++i) {
+        int Lf = 0, Feld = 0, art = 1;
+        double c = 0, P = 0;
+        std::string text;
+        m_Lasten.GetEinzelLast(i, Lf, Feld, c, P, text, art);
+        maxP = std::max(maxP, std::fabs(P));
+    }
+    if (scaleFlag == 0)
+        maxq = maxP = 0.0;
+
+    // 2. Load baseline.
+    PlotPunkt B1, B2;
+    const double across = m_Reserve[0] > 0 ? -(m_Reserve[0] + 2.0 * K3) : -static_cast<double>(K3);
+    plot_parallele(P1.x, P1.y, P2.x, P2.y, 0.0, across, plot_abstand(P1.x, P1.y, P2.x, P2.y), B1, B2);
+
+    const int nLoads = m_Lasten.CountTrapezLast() + m_Lasten.CountEinzelLast() + m_Lasten.CountMomentLast();
+    LagenListe layers(nLoads + 20);
+    std::vector<Position> positions(1); // entry 0 stays zero
+    int n = 0, top = 0, klasse = 1;
+
+    // 3. Settlements, before any group.
+    for (int i = 1; i <= m_Lasten.CountStsLast(); ++i) {
+        int Lf = 0, Feld = 0;
+        double v = 0;
+        std::string text;
+        m_Lasten.GetStsLast(i, Lf, Feld, v, text);
+        klasse = KlasseOf(Text(std::clamp(Lf, 0, 99)).buchstabe, klasse);
+        const std::string label = !plot_trim(text).empty() ? text : "ds=" + plot_format_mass(v) + "cm";
+        const int level = p.PlotLast(0, 31, B1.x, B1.y, B2.x, B2.y, L, label, "", 0.0, 0.0, origin(Feld), 0.0, 0,
+                                     plot_trunc(1.5 * K2), plot_trunc(1.5 * K1), 0.0, K3, layers, klasse, 1, 0);
+        top = std::max(top, level + plot_trunc(1.5 * K2));
+    }
+
+    // 4. Groups.
+    int G = 0;
+    if (groupFlag == 0) {
+        G = 1;
+    } else {
+        for (int k = 0; k <= 99; ++k)
+            if (Text(k).benutzt > 0)
+                G = k;
+    }
+    const double axisAngle = plot_winkel(P1.x, P1.y, P2.x, P2.y);
+    bool previousDrew = false;
+    auto afterLoad = [&](int level, int objNr, bool entered, double x, double len) {
+        top = std::max(top, level);
+        p.AddZeichenObj(3, objNr, -1, p.m_LastLastRect);
+        if (entered)
+            positions.push_back(Position{level, x, len});
+    };
+    for (int j = 1; j <= G; ++j) {
+        const int base = top + (previousDrew ? plot_trunc(1.3 * K2) : 0);
+        bool drew = false;
+        auto inGroup = [&](int Lf) { return groupFlag == 0 || Lf == j; };
+        // a. Temperature loads.
+        for (int i = 1; i <= m_Lasten.CountTempLast(); ++i) {
+            int Lf = 0, Feld = 0, obj = 0;
+            double a = 0, b = 0, dT = 0;
+            std::string text;
+            m_Lasten.GetTempLast(i, Lf, Feld, a, b, dT, text, obj);
+            if (!inGroup(Lf))
+                continue;
+            drew = true;
+            const double x = a + origin(Feld);
+            if (x > L)
+                continue;
+            if (x + b > L)
+                b = L - x;
+            klasse = KlasseOf(Text(std::clamp(Lf, 0, 99)).buchstabe, klasse);
+            const std::string label =
+                !plot_trim(text).empty() ? text : plat::Format("deltaT=%d Grad", {plot_trunc(dT)});
+            const int level = p.PlotLast(++n, 9, B1.x, B1.y, B2.x, B2.y, L, label, "", dT, dT, x, b, base, K2, K1, maxq,
+                                         K3, layers, klasse, 1, 1);
+            afterLoad(level, obj, dimMode == 2 || dimMode == 3, x, b);
+        }
+        // b. Line loads.
+        for (int i = 1; i <= m_Lasten.CountTrapezLast(); ++i) {
+            int Lf = 0, Feld = 0, art = 1, obj = 0;
+            double a = 0, b = 0, q1 = 0, q2 = 0;
+            std::string text;
+            m_Lasten.GetTrapezLast(i, Lf, Feld, a, b, q1, q2, text, art, obj);
+            if (!inGroup(Lf))
+                continue;
+            drew = true;
+            double x = a + origin(Feld);
+            if (x > L || b < 0.01 || x + b < 0)
+                continue;
+            if (x + b > L) {
+                q2 = q1 + (q2 - q1) * (L - x) / b;
+                b = L - x;
+            }
+            if (x < 0) {
+                q1 = q1 + (q2 - q1) * (-x) / b;
+                b += x;
+                x = 0;
+            }
+            const int mag = std::abs(art);
+            const int kind = mag >= 2 && mag <= 6 ? mag : mag == 9 ? 19 : 1;
+            const int side = art < 0 ? -1 : 1;
+            const int levelBase = side == -1 ? base + 2 * K3 : base;
+            klasse = KlasseOf(Text(std::clamp(Lf, 0, 99)).buchstabe, klasse);
+            std::string label = plot_format_mass(std::fabs(q1)), label2 = plot_format_mass(std::fabs(q2));
+            if (!plot_trim(text).empty()) {
+                label = text;
+                label2.clear();
+            }
+            int height = plot_trunc(0.8 * K1);
+            if (kind == 19)
+                height = plot_trunc(1.3 * height);
+            const int level = p.PlotLast(++n, kind, B1.x, B1.y, B2.x, B2.y, L, label, label2, q1, q2, x, b, levelBase,
+                                         K2, height, maxq, K3, layers, klasse, side, 1);
+            afterLoad(level, obj, dimMode == 2 || dimMode == 3, x, b);
+        }
+        // c. Point loads.
+        for (int i = 1; i <= m_Lasten.CountEinzelLast(); ++i) {
+            int Lf = 0, Feld = 0, art = 1, obj = 0;
+            double c = 0, P = 0;
+            std::string text;
+            m_Lasten.GetEinzelLast(i, Lf, Feld, c, P, text, art, obj);
+            const double entered = c + origin(Feld);
+            double x = entered;
+            // A load at the beam end is drawn just inside it and dimensioned at the end.
+            if (is_equal_rel(x, L))
+                x = L - 0.01;
+            if (!inGroup(Lf))
+                continue;
+            drew = true;
+            if (x > L)
+                continue;
+            const int mag = std::abs(art);
+            const int kind = mag >= 2 && mag <= 5 ? 10 + mag : mag == 9 ? 19 : 11;
+            const int side = art < 0 ? -1 : 1;
+            const int levelBase = side == -1 ? base + 2 * K3 : base;
+            klasse = KlasseOf(Text(std::clamp(Lf, 0, 99)).buchstabe, klasse);
+            const std::string label = !plot_trim(text).empty() ? text : plot_format_mass(std::fabs(P));
+            const int level = p.PlotLast(++n, kind, B1.x, B1.y, B2.x, B2.y, L, label, "", P, 0.0, x, 0.0, levelBase, K2,
+                                         K2, maxP, K3, layers, klasse, side, 1);
+            afterLoad(level, obj, dimMode == 1 || dimMode == 3, entered, 0.0);
+        }
+        // d. Moments.
+        for (int i = 1; i <= m_Lasten.CountMomentLast(); ++i) {
+            int Lf = 0, Feld = 0, obj = 0;
+            double d = 0, M = 0;
+            std::string text;
+            m_Lasten.GetMomentLast(i, Lf, Feld, d, M, text, obj);
+            if (!inGroup(Lf))
+                continue;
+            drew = true;
+            const double x = d + origin(Feld);
+            if (x > L)
+                continue;
+            klasse = KlasseOf(Text(std::clamp(Lf, 0, 99)).buchstabe, klasse);
+            const std::string label = !plot_trim(text).empty() ? text : plot_format_mass(std::fabs(M));
+            const int level = p.PlotLast(++n, 21, B1.x, B1.y, B2.x, B2.y, L, label, "", M, 0.0, x, 0.0, base, K2, K1,
+                                         0.0, K3, layers, klasse, 1, 1);
+            afterLoad(level, obj, dimMode == 1 || dimMode == 3, x, 0.0);
+        }
+        // e. Group label, left of the beam start above the highest level so far.
+        if (groupFlag != 0) {
+            PlotPunkt at;
+            plot_punkt_entlang(at, B1.x, B1.y, B2.x, B2.y, plot_trunc(-0.09 * W), plot_trunc(-0.4 * K3 - top));
+            p.TextUnterWinkel(at.x, at.y, axisAngle, Text(j).text, plot_trunc(1.2 * K3), 0, 1, 1, 0, 0);
+        }
+        previousDrew = drew;
+    }
+
+    // 5. Dimension chains of the load positions, one per level.
+    if (dimMode != 0 && viewKind <= 2 && positions.size() > 1) {
+        std::stable_sort(positions.begin() + 1, positions.end(), [](const Position &a, const Position &b) {
+            return a.level != b.level ? a.level < b.level : a.x < b.x;
+        });
+        std::vector<LastGruppe> groups;
+        std::vector<int> rows;
+        for (size_t k = 1; k < positions.size(); ++k) {
+            if (groups.empty() || groups.back().key != positions[k].level) {
+                groups.emplace_back();
+                groups.back().key = positions[k].level;
+            }
+            LastGruppe &g = groups.back();
+            ++g.count;
+            if (static_cast<size_t>(g.count) >= g.positions.size()) {
+                g.positions.resize(static_cast<size_t>(g.count) + 100, 0.0f);
+                g.values.resize(static_cast<size_t>(g.count) + 100, 0.0f);
+            }
+            g.positions.at(static_cast<size_t>(g.count)) = static_cast<float>(positions[k].x);
+            g.values.at(static_cast<size_t>(g.count)) = static_cast<float>(positions[k].len);
+        }
+        int highestRow = 0;
+        for (size_t r = 0; r < groups.size(); ++r) {
+            int row = 0;
+            for (size_t q = 0; q < r && row == 0; ++q)
+                if (SameGroup(groups[r], groups[q])) {
+                    row = groups[q].one;
+                    groups[r].flag = 0;
+                }
+            if (row == 0)
+                row = ++highestRow;
+            groups[r].one = row;
+        }
+        const int d = plot_trunc(plot_abstand(P1.x, P1.y, m_LastLabel[0], m_LastLabel[1]));
+        auto basePoint = [&](double s) {
+            const double f = L != 0.0 ? s / L : 0.0;
+            return PlotPunkt{plot_trunc(B1.x + (B2.x - B1.x) * f), plot_trunc(B1.y + (B2.y - B1.y) * f)};
+        };
+        for (const LastGruppe &g : groups) {
+            const int r = g.one;
+            const int offset = plot_trunc(1.5 * r * K3 + m_Reserve[0] + d + 2.0 * K3);
+            if (g.count > 0) {
+                PlotNummer(r, B1.x, B1.y, B2.x, B2.y, K3, plot_trunc(-g.key - 0.5 * K3));
+                PlotNummer(r, B1.x, B1.y, B2.x, B2.y, K3, offset);
+            }
+            if (g.flag == 0)
+                continue;
+            double e = 0.0;
+            auto dimension = [&](double from, double to) {
+                const PlotPunkt a = basePoint(from), b = basePoint(to);
+                p.PlotZahl(a.x, a.y, b.x, b.y, to - from, K3, offset, "");
+            };
+            for (int i = 1; i <= g.count; ++i) {
+                const double pos = g.positions.at(static_cast<size_t>(i)), len = g.values.at(static_cast<size_t>(i));
+                if (pos - e > 0.01)
+                    dimension(e, pos);
+                if (len > 0.01)
+                    dimension(pos, pos + len);
+                e = pos + len;
+            }
+            if (L - e > 0.01)
+                dimension(e, L);
+        }
+    }
+
+    // 6. Room for the loads in the picture's extents.
+    if (viewKind <= 2) {
+        p.SelectStockPen2(PLOT_NULL_PEN);
+        p.Punkt(P1.x, P1.y);
+        if (p.SizeMode() != 0)
+            p.Punkt(B1.x, B1.y);
+        else if (m_Orientierung == 2)
+            p.Punkt(B1.x - 4 * K3 - top, B1.y);
+        else
+            p.Punkt(B1.x, B1.y - 4 * K3 - top);
+        p.PopPen();
+    }
+
+    // 7. Axial forces in view 3.
+    if (viewKind == 3) {
+        for (int i = 1; i <= m_Lasten.CountNormalKraft(); ++i) {
+            int Lf = 0, Feld = 0, obj = 0;
+            double a = 0, b = 0, N1 = 0, N2 = 0;
+            std::string text;
+            m_Lasten.GetNormalKraft(i, Lf, Feld, a, b, N1, N2, text, obj);
+            klasse = KlasseOf(Text(std::clamp(Lf, 0, 99)).buchstabe, klasse);
+            p.PlotNormalKraft(++n, P1.x, P1.y, P2.x, P2.y, L, AxialLabel(N1), N1, a + origin(Feld), 3 * K3, 0.0, K3,
+                              klasse);
+            p.AddZeichenObj(3, obj, -1, p.m_LastLastRect);
+        }
+    }
+
+    // 8. Vertical members.
+    if (m_Orientierung == 2 && p.SizeMode() == 0) {
+        p.SelectStockPen2(PLOT_NULL_PEN);
+        p.Punkt(P1.x, P1.y);
+        p.Punkt(B1.x, B1.y + 4 * K3);
+        p.MoveTo(P1.x, P1.y);
+        p.LineTo(B1.x, B2.y - 4 * K3);
+        p.PopPen();
+    }
+    return 1;
+}

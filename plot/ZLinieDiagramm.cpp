@@ -1,0 +1,185 @@
+#include "plot/ZLinieDiagramm.h"
+
+#include "platform/Format.h"
+#include "plot/C1Plot.h"
+#include "plot/PlotFormat.h"
+#include "statics/NumericHelpers.h"
+#include "statics/ZustandsLinie.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Label {
+    int kind = 0;
+    double along = 0.0;
+    double across = 0.0;
+    double value = 0.0;
+};
+
+} // namespace
+
+bool zlinie_drawable(const ZustandsLinie *line) {
+    return line && line->m_n >= 1 && std::max(std::fabs(line->Zmax), std::fabs(line->Zmin)) >= 0.01;
+}
+
+std::string zlinie_label(double v) {
+    const double a = std::fabs(v);
+    std::string text;
+    if (a >= 1000)
+        text = plat::Format("%d", {plot_trunc(v)});
+    else if (a >= 100)
+        text = plat::Format("%7.1f", {v});
+    else if (a >= 10)
+        text = plat::Format("%4.2f", {v});
+    else if (a >= 1)
+        text = plat::Format("%5.2f", {v});
+    else if (a >= 0.1)
+        text = plat::Format("%4.2f", {v});
+    else if (a >= 0.01)
+        text = plat::Format("%5.3f", {v});
+    else if (a >= 0.001)
+        text = plat::Format("%6.4f", {v});
+    else if (a >= 0.0001)
+        text = plat::Format("%7.5f", {v});
+    else
+        text = "0.00";
+    return plot_trim(text);
+}
+
+int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int labelKind, int T, PlotPunkt P1, PlotPunkt P2,
+                      double L, int fill, int magnitude, double rangeMax, double rangeMin,
+                      std::vector<PlotPunkt> &points, int &last, int draw) {
+    if (line.m_n <= 0)
+        return 0;
+    const double theta = plot_winkel(P1.x, P1.y, P2.x, P2.y);
+    const double axis = plot_abstand(P1.x, P1.y, P2.x, P2.y);
+    p.SelectPen(1, 0, 0, 1);
+    const int fontHeight = plot_trunc(0.8 * T);
+    p.SelectFont(fontHeight, 0.0, 0, 0);
+    const double maximum = std::max(rangeMax, line.Zmax), minimum = std::min(rangeMin, line.Zmin);
+    const double u = orientation == 2   ? 0.45 * p.LogicalWidth()
+                     : orientation == 0 ? 0.3 * axis
+                                        : 0.45 * p.LogicalHeight();
+    const double m = std::fabs(maximum) > std::fabs(minimum) ? maximum : minimum;
+    const double sZ = m != 0.0 ? std::fabs(u / m) : 0.0;
+    const double sX = L != 0.0 ? axis / L : 0.0;
+    line.EntferneDubletten();
+    line.Sort();
+    auto axisPoint = [&](double a, double b) {
+        PlotPunkt q;
+        plot_punkt_entlang(q, P1.x, P1.y, P2.x, P2.y, a, b);
+        return q;
+    };
+    const int n = line.m_n;
+    points.assign(static_cast<size_t>(n) + 2, PlotPunkt{});
+    points[0] = axisPoint(plot_trunc(line.GetX(0) * sX), 0);
+    for (int i = 0; i < n; ++i)
+        points[static_cast<size_t>(i) + 1] = axisPoint(plot_trunc(line.GetX(i) * sX), plot_trunc(line.GetZ(i) * sZ));
+    points[static_cast<size_t>(n) + 1] = axisPoint(plot_trunc(line.GetX(n - 1) * sX), 0);
+    last = n + 1;
+    if (fill == 0)
+        p.SelectStockBrush(PLOT_NULL_BRUSH);
+    if (draw)
+        p.Polygon(points);
+    if (fill == 0)
+        p.PopBrush();
+
+    // Extreme labels: the kinds searched, a table of their points, sorted along the axis.
+    std::vector<int> kinds;
+    if (labelKind == 1 || labelKind == 3)
+        kinds.push_back(1);
+    if (labelKind == 2 || labelKind == 3)
+        kinds.push_back(2);
+    if (labelKind == 4)
+        kinds.push_back(4);
+    std::vector<Label> labels;
+    for (int kind : kinds) {
+        int R = -1, I = -1;
+        double V = -1.0;
+        for (;;) {
+            R = kind == 4 ? line.NextPunkt(R, 1) : line.NextExtremum(R, kind, 1, 2);
+            if (R < 0)
+                break;
+            const double z = line.GetZ(R), along = line.GetX(R) * sX, across = z * sZ;
+            if (kind != 4 && R == 1 && is_equal_rel(across, V))
+                continue;
+            if (I == -1 || R - I >= 3) {
+                labels.push_back(Label{kind, along, across, z});
+                I = R;
+            } else if (std::fabs(z) > std::fabs(labels.back().value)) {
+                labels.back() = Label{kind, along, across, z};
+                I = R;
+            }
+            V = across;
+        }
+    }
+    std::stable_sort(labels.begin(), labels.end(), [](const Label &a, const Label &b) { return a.along < b.along; });
+    for (const Label &l : labels) {
+        const double shown = magnitude == 0 ? std::fabs(l.value) : l.value;
+        const PlotPunkt pt = axisPoint(plot_trunc(l.along), plot_trunc(l.across));
+        PlotPunkt anchor = pt;
+        if (l.kind == 1 || (l.kind == 4 && l.value > 0))
+            anchor = axisPoint(plot_trunc(l.along), static_cast<double>(plot_trunc(l.across)) + T);
+        p.MoveTo(pt.x, pt.y);
+        if (orientation > 0) {
+            PlotPunkt foot;
+            plot_lotpunkt(foot, P1.x, P1.y, P2.x, P2.y, pt.x, pt.y);
+            p.LineTo(foot.x, foot.y);
+        }
+        p.TextUnterWinkel(anchor.x, anchor.y, theta, zlinie_label(shown), fontHeight, 1, 1, 0, 0, 0);
+    }
+    p.PopFont();
+    p.PopPen();
+    p.SelectStockPen2(PLOT_NULL_PEN);
+    if (orientation > 0) {
+        const int top = std::max(plot_trunc(1.1 * maximum * sZ), T);
+        const int bottom = std::min(plot_trunc(1.1 * minimum * sZ), -T);
+        for (const PlotPunkt &q : {axisPoint(0, top), axisPoint(plot_trunc(L * sX), top), axisPoint(0, bottom),
+                                   axisPoint(plot_trunc(L * sX), bottom)})
+            p.Punkt(q.x, q.y);
+    }
+    p.PopPen();
+    return 1;
+}
+
+int zlinie_plot(ZustandsLinie &line1, C1Plot &p, int orientation, int T, PlotPunkt P1, PlotPunkt P2, double L,
+                ZustandsLinie &line2, int f1, int f2, int lk1, int lk2, int magnitude) {
+    if (line1.m_n <= 0)
+        return 0;
+    const double maximum = std::max(line1.Zmax, line2.Zmax), minimum = std::min(line1.Zmin, line2.Zmin);
+    std::vector<PlotPunkt> b1, b2;
+    int m1 = 0, m2 = 0;
+    zlinie_plot_linie(line2, p, orientation, 0, T, P1, P2, L, 0, magnitude, maximum, minimum, b2, m2, 1);
+    zlinie_plot_linie(line1, p, orientation, 0, T, P1, P2, L, 0, magnitude, maximum, minimum, b1, m1, 1);
+    auto band = [&] {
+        std::vector<PlotPunkt> v(b1.begin(), b1.begin() + std::min<size_t>(static_cast<size_t>(m1), b1.size()));
+        for (int i = std::min(m2, static_cast<int>(b2.size()) - 1); i >= 0; --i)
+            v.push_back(b2[static_cast<size_t>(i)]);
+        return v;
+    };
+    auto head = [](const std::vector<PlotPunkt> &b, int m) {
+        return std::vector<PlotPunkt>(b.begin(), b.begin() + std::min<size_t>(static_cast<size_t>(m) + 1, b.size()));
+    };
+    if (f1 == 1 && f2 == 1) {
+        p.Polygon(band());
+    } else if (f1 == 1 && f2 == 0) {
+        p.Polygon(head(b1, m1));
+        p.SelectStockBrush(PLOT_NULL_BRUSH);
+        p.Polygon(head(b2, m2));
+        p.PopBrush();
+    } else if (f1 == 0 && f2 == 1) {
+        p.Polygon(head(b2, m2));
+        p.SelectStockBrush(PLOT_NULL_BRUSH);
+        p.Polygon(head(b1, m1));
+        p.PopBrush();
+    } else if (f1 == 0 && f2 == 0) {
+        p.SelectStockBrush(PLOT_NULL_BRUSH);
+        p.Polygon(band());
+        p.PopBrush();
+    }
+    zlinie_plot_linie(line2, p, orientation, lk2, T, P1, P2, L, 0, magnitude, maximum, minimum, b2, m2, 1);
+    zlinie_plot_linie(line1, p, orientation, lk1, T, P1, P2, L, 0, magnitude, maximum, minimum, b1, m1, 1);
+    return 1;
+}

@@ -1,0 +1,30 @@
+#include "plot/topakist.h"
+
+// Weak, so that a module which still defines its own initialisation hook links with this library.
+__attribute__((weak)) int topakist_init(int) {
+    return 1;
+}
+
+int topakist_exit(const char *, int) {
+    return 1;
+}
+
+int topakist_arc(double, double, double, double, double, double, double, double) {
+    return 1;
+}
+
+int topakist_bitmap(const char *, double, double, double, double) {
+    return 1;
+}
+
+int topakist_polygon(const double *, int) {
+    return 1;
+}
+
+int topakist_line(double, double, double, double) {
+    return 1;
+}
+
+int topakist_text(double, double, const char *) {
+    return 1;
+}

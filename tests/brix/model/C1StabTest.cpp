@@ -1,0 +1,350 @@
+// The calculation up to the design locations, from input documents: model fill, analysis, locations.
+// Hand values: two spans 5.4/4.2 m under w1 on span 1 and w2 on span 2 have the support moment
+// M_B = −(w1·L1³ + w2·L2³)/(8·(L1 + L2)) (three-moment equation) and the span-1 maximum at R_A/w1 with
+// R_A = w1·L1/2 + M_B/L1. A fixity of p % gives the spring 3·E·I·(p/100)/((1 − p/100)·L).
+#include "brix/design/C1Bemessung.h"
+#include "brix/design/C1BemessungEC2.h"
+#include "brix/frame/C1StabInput.h"
+#include "brix/frame/Diagnose.h"
+#include "brix/model/C1Stab.h"
+#include "brix/model/C1ZadiXX.h"
+#include "brix/solver/dbm.h"
+#include "statics/C1Exception.h"
+#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/model/StabRechnung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace brixtest;
+using namespace modeltest;
+
+namespace {
+
+GeleRec gele(C1Zadi &z, int nr) {
+    GeleRec g{};
+    z.RecGele(&g, nr, 2);
+    return g;
+}
+
+} // namespace
+
+TEST(C1Stab, BeispielWieDieFuellungEsSchreibt) {
+    Rechnung r(lies("zweifeldtraeger.xml"));
+    r.nurFuellen();
+    C1ZadiXX &m = *r.zadi;
+    ASSERT_EQ(m.m_iKnotMax, 3);
+    const double x[] = {0.0, 5.4, 9.6};
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_NEAR(m.GetKnotRec(k).x, x[k - 1], 1e-12);
+        EXPECT_EQ(m.GetKnotRec(k).iLager, k);
+        const GeleRec g = gele(m, k);
+        const double soll[6] = {-1, -1, -1, -1, 0, 0};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(g.spring[i], soll[i]) << k << " " << i;
+    }
+    EXPECT_EQ(m.m_iStabMax, 2);
+    EXPECT_EQ(m.GetStabRec(2).ika, 2);
+    EXPECT_EQ(m.GetStabRec(2).ike, 3);
+    EXPECT_EQ(m.m_iSystemTyp, 1);
+    EXPECT_EQ(r.stab->m_nKNotExt, 3);
+    EXPECT_NEAR(r.stab->m_xKnotExt[2], 5.4, 1e-12);
+    EXPECT_NEAR(r.stab->m_xKnotExt[3], 9.6, 1e-12);
+}
+
+TEST(C1Stab, BeispielZweifeldtraeger) {
+    Rechnung r(lies("zweifeldtraeger.xml"));
+    std::FILE *test = std::tmpfile();
+    g_TestDatei = test;
+    r.fuellen();
+    g_TestDatei = nullptr;
+    C1ZadiXX &m = *r.zadi;
+    // Load cases: 1 the permanent loads and the placeholder, 2 and 3 the imposed load per span.
+    EXPECT_EQ(m.m_Komb.mLfAnz, 3);
+    EXPECT_EQ(m.m_Komb.GetLfEinwirkung(1), 1);
+    EXPECT_EQ(m.m_Komb.GetLfEinwirkung(2), 2);
+    EXPECT_EQ(m.m_Komb.GetLfFeld(2), 1);
+    EXPECT_EQ(m.m_Komb.GetLfFeld(3), 2);
+    std::rewind(test);
+    std::string text;
+    char puffer[512];
+    while (std::fgets(puffer, sizeof puffer, test))
+        text += puffer;
+    std::fclose(test);
+    EXPECT_NE(text.find("Kombinationsregeln"), std::string::npos) << "the combination dump";
+    EXPECT_NE(text.find("MaxFeldM      1 \n"), std::string::npos) << "the locations";
+
+    // Load case 1 (g = 20 kN/m on both spans) against the three-moment equation:
+    // M_B = −g·(L1³ + L2³)/(8·(L1 + L2)), R_A = g·L1/2 + M_B/L1, R_C = g·L2/2 + M_B/L2, R_B = g·(L1 + L2) − R_A − R_C.
+    {
+        const double g = 20.0, L1 = 5.4, L2 = 4.2;
+        const double mB = -g * (L1 * L1 * L1 + L2 * L2 * L2) / (8 * (L1 + L2));
+        const double rA = g * L1 / 2 + mB / L1;
+        const double rC = g * L2 / 2 + mB / L2;
+        const double rB = g * (L1 + L2) - rA - rC;
+        // The placeholder load of 0.001 kN in load case 1 and the penalty supports stay within 1e-3.
+        EXPECT_NEAR(r.zadi->CalcStab(1, 1, L1, 11, 1, 1), mB, 2e-4 * std::fabs(mB) + 0.01);
+        EXPECT_NEAR(r.zadi->CalcKnot(1, 1, 9, 1, 1), rA, 1e-3 * rA);
+        EXPECT_NEAR(r.zadi->CalcKnot(2, 1, 9, 1, 1), rB, 1e-3 * rB);
+        EXPECT_NEAR(r.zadi->CalcKnot(3, 1, 9, 1, 1), rC, 1e-3 * rC);
+    }
+
+    // Locations: support centres, faces 0.12 m inside, shear sections 0.12 + 0.55 m from the supports.
+    for (double xs : {0.001, 5.399, 5.401, 9.599})
+        EXPECT_TRUE(r.ortBei(xs, &Ort::AuflMitte)) << xs;
+    for (double xs : {0.12, 5.28, 5.52, 9.48})
+        EXPECT_TRUE(r.ortBei(xs, &Ort::AuflRand)) << xs;
+    for (double xs : {0.67, 5.4 - 0.67, 5.4 + 0.67, 9.6 - 0.67})
+        EXPECT_TRUE(r.ortBei(xs, &Ort::AuflSchubRand)) << xs;
+    // Tenth points.
+    for (int s = 1; s <= 9; ++s) {
+        EXPECT_TRUE(r.ortBei(s * 0.54)) << s;
+        EXPECT_TRUE(r.ortBei(5.4 + s * 0.42)) << s;
+    }
+    // Span 1 maximum: 1.35g on both spans, 1.5q on span 1 alone.
+    const double w1 = 1.35 * 20.0 + 1.5 * 10.0;
+    const double w2 = 1.35 * 20.0;
+    const double mB = -(w1 * std::pow(5.4, 3) + w2 * std::pow(4.2, 3)) / (8 * 9.6);
+    const double x0 = (w1 * 5.4 / 2 + mB / 5.4) / w1;
+    bool gefunden = false;
+    for (const Ort &o : r.orte())
+        gefunden = gefunden || (o.MaxFeldM && std::fabs(o.x - x0) <= 5.4 / 250);
+    EXPECT_TRUE(gefunden) << x0;
+}
+
+TEST(C1Stab, SchubschnittNurInDerNahenHaelfte) {
+    // A 1.0 m span: 0.12 + 0.55 = 0.67 lies beyond the member's half, so no shear section is placed.
+    Rechnung r(dokument({1.0, 4.0}, gleichlast(1, 1, 10.0) + gleichlast(2, 1, 10.0)));
+    r.fuellen();
+    EXPECT_FALSE(r.ortBei(0.67, &Ort::AuflSchubRand));
+    EXPECT_FALSE(r.ortBei(1.0 - 0.67, &Ort::AuflSchubRand));
+    EXPECT_TRUE(r.ortBei(1.0 + 0.67, &Ort::AuflSchubRand));
+}
+
+TEST(C1Stab, EinzellastOrte) {
+    Rechnung r(dokument({5.0}, gleichlast(1, 1, 10.0) +
+                                   "<last feld=\"1\" richtung=\"1\" art=\"3\" einwirkung=\"1\" qa=\"20.0\" "
+                                   "la=\"2.0\"/>\n"));
+    r.fuellen();
+    EXPECT_TRUE(r.ortBei(1.99, &Ort::EinzelLastL));
+    EXPECT_TRUE(r.ortBei(2.01, &Ort::EinzelLastR));
+    EXPECT_FALSE(r.ortBei(2.0)) << "no tenth point within 0.01 of the load";
+    EXPECT_TRUE(r.ortBei(2.5));
+    EXPECT_TRUE(r.stab->IstBeiEinzelLast(1, 2.01));
+    EXPECT_FALSE(r.stab->IstBeiEinzelLast(1, 2.011));
+    // The moment maximum sits under the point load: no MaxFeldM there.
+    for (const Ort &o : r.orte())
+        EXPECT_FALSE(o.MaxFeldM && std::fabs(o.x - 2.0) <= 0.01) << o.x;
+}
+
+TEST(C1Stab, KragarmOhneFeldmaximum) {
+    Rechnung r(dokument({4.0, 2.0}, gleichlast(1, 1, 10.0) + gleichlast(2, 1, 10.0), "", "", "norm=\"EC2\"", ""));
+    // The end support is taken away: the second span is a cantilever.
+    r.lauf.input->cy[3] = r.lauf.input->cz[3] = r.lauf.input->cmx[3] = 0.0;
+    r.fuellen();
+    for (const Ort &o : r.orte())
+        EXPECT_FALSE(o.MaxFeldM && o.x > 4.0) << o.x;
+    int iFeld = 0;
+    double xf = 0.0;
+    r.stab->GetFeldNrUndX(2, 1.0, iFeld, xf);
+    EXPECT_EQ(iFeld, 2);
+    EXPECT_NEAR(xf, 1.0, 1e-12);
+}
+
+TEST(C1Stab, GelenkAmInnenauflager) {
+    const std::string xml =
+        dokument({4.0, 4.0}, gleichlast(1, 1, 10.0) + gleichlast(2, 1, 10.0), "<gelenk node=\"1\" offset=\"0.0\"/>");
+    Rechnung r(xml);
+    r.nurFuellen();
+    C1ZadiXX &m = *r.zadi;
+    // n = 3 supports, m = 1 hinge: the release record is number 5; the left member ends at it.
+    StabRec s{};
+    m.RecStab(&s, 1, 2);
+    EXPECT_EQ(s.release_b, 5);
+    EXPECT_EQ(s.release_a, 0);
+    m.RecStab(&s, 2, 2);
+    EXPECT_EQ(s.release_a, 0);
+    const GeleRec g = gele(m, 5);
+    const double soll[6] = {-1, -1, -1, -1, 0, 0};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(g.spring[i], soll[i]);
+    // Two simply supported spans: the middle support takes q·L.
+    Rechnung lauf(xml);
+    lauf.fuellen();
+    EXPECT_NEAR(lauf.zadi->CalcKnot(2, 1, 9, 0, 0), 40.0, 0.01);
+}
+
+TEST(C1Stab, GelenkAmErstenAuflager) {
+    Rechnung r(dokument({4.0}, gleichlast(1, 1, 10.0), "<gelenk node=\"0\" offset=\"0.0\"/>"));
+    r.fuellen();
+    C1ZadiXX &m = *r.zadi;
+    StabRec s{};
+    m.RecStab(&s, 1, 2);
+    EXPECT_EQ(s.release_a, 0);
+    EXPECT_EQ(s.release_b, 0);
+    EXPECT_NE(m.RecGele(nullptr, 0, 2), 1);
+    GeleRec g{};
+    EXPECT_EQ(m.RecGele(&g, 4, 2), 4) << "written, unused";
+}
+
+TEST(C1Stab, GelenkImFeld) {
+    // Hinge 2 m into span 1 of 5 m (span 2 of 5 m): members 1, 2 form span 1.
+    const double q = 10.0;
+    Rechnung r(dokument({5.0, 5.0}, gleichlast(1, 2, q), "<gelenk node=\"0\" offset=\"2.0\"/>"));
+    r.fuellen();
+    C1ZadiXX &m = *r.zadi;
+    EXPECT_EQ(m.m_iStabMax, 3);
+    EXPECT_EQ(m.GetFeldVonStab(1), 1);
+    EXPECT_EQ(m.GetFeldVonStab(2), 1);
+    EXPECT_EQ(m.GetFeldVonStab(3), 2);
+    EXPECT_EQ(r.stab->m_nKNotExt, 3);
+    int lf[4] = {};
+    for (int i = 1; i <= dbm_mrec(KAP_LAST); ++i) {
+        LastRec l{};
+        if (m.RecLast(&l, i, 2) == i && l.lf != 1)
+            lf[l.element] = l.lf;
+    }
+    EXPECT_NE(lf[1], 0);
+    EXPECT_EQ(lf[1], lf[2]) << "one load case for span 1";
+    EXPECT_EQ(lf[3], 0);
+    // The whole-span load reaches beyond the hinge: the reactions carry q·L1.
+    double summe = 0.0;
+    for (int k = 1; k <= 4; ++k)
+        if (m.GetKnotRec(k).iLager && std::fabs(m.GetAuflFeder(k, 2)) > 0.9)
+            summe += m.CalcKnot(k, lf[1], 9, 0, 0);
+    EXPECT_NEAR(summe, q * 5.0, 1e-3);
+    EXPECT_EQ(m.GetAuflagerBreite(2), 0.0) << "the hinge node";
+}
+
+TEST(C1Stab, Einspannfeder) {
+    Rechnung r(
+        dokument({5.0, 4.0}, gleichlast(1, 1, 10.0) + gleichlast(2, 1, 10.0), "", "", "norm=\"EC2\"", "cmy=\"-50.0\""));
+    r.stab->m_pInput = r.lauf.input.get();
+    const double E = 33000.0 * 1000.0;
+    const double I = 30.0 * 60.0 * 60.0 * 60.0 / 12.0;
+    EXPECT_EQ(r.stab->EinspannFeder(1, 1, 0.0, 50, 0), static_cast<int>(3 * E * I * 1e-8 * 0.5 / (0.5 * 5.0)));
+    EXPECT_EQ(r.stab->EinspannFeder(1, 1, 9.0, 50, 0), static_cast<int>(3 * E * I * 1e-8 * 0.5 / (0.5 * 4.0)));
+    EXPECT_EQ(r.stab->EinspannFeder(1, 1, 5.0, 50, 0), 0) << "interior support";
+    EXPECT_EQ(r.stab->EinspannFeder(1, 1, 0.0, 100, 0), -1);
+    EXPECT_EQ(r.stab->EinspannFeder(1, 1, 0.0, 0, 0), 0);
+    r.fuellen();
+    EXPECT_EQ(r.lauf.input->cmy[1], static_cast<int>(3 * E * I * 1e-8 * 0.5 / (0.5 * 5.0)));
+    EXPECT_EQ(gele(*r.zadi, 1).spring[4], r.lauf.input->cmy[1]);
+
+    Rechnung starr(dokument({5.0}, gleichlast(1, 1, 10.0), "", "", "norm=\"EC2\"", "cmy=\"-1.0\""));
+    starr.nurFuellen();
+    EXPECT_EQ(gele(*starr.zadi, 1).spring[4], -1.0) << "rigid stays rigid";
+
+    Rechnung kurz(dokument({0.0, 4.0}, gleichlast(2, 1, 10.0)));
+    kurz.stab->m_pInput = kurz.lauf.input.get();
+    EXPECT_EQ(kurz.stab->EinspannFeder(1, 1, 0.0, 50, 0), -1) << "a zero-length span";
+}
+
+TEST(C1Stab, QuerschnittswinkelUndSystemtyp) {
+    const double q = 10.0;
+    Rechnung r(dokument({5.0}, gleichlast(1, 1, q), "", "", "norm=\"EC2\"", "", 90.0));
+    r.fuellen();
+    EXPECT_EQ(r.zadi->m_iSystemTyp, 3);
+    double qz = 0.0, qy = 0.0;
+    for (int i = 1; i <= dbm_mrec(KAP_LAST); ++i) {
+        LastRec l{};
+        if (r.zadi->RecLast(&l, i, 2) != i || l.lf != 1 || std::fabs(l.a) > 1e-12 || l.b < 1.0)
+            continue;
+        if (l.type == 15)
+            qz = l.q[0];
+        if (l.type == 14)
+            qy = l.q[0];
+    }
+    EXPECT_DOUBLE_EQ(qz, std::cos(90.0 * 3.14 / 180.0) * q);
+    EXPECT_DOUBLE_EQ(qy, std::sin(90.0 * 3.14 / 180.0) * q);
+}
+
+TEST(C1Stab, EinwirkungenUndFehler) {
+    {
+        // A load on a span beyond the last support is skipped, even with an undefined action.
+        Rechnung r(dokument({5.0}, gleichlast(1, 1, 10.0) + gleichlast(3, 9, 10.0)));
+        r.fuellen();
+    }
+    {
+        Rechnung r(dokument({5.0}, gleichlast(1, 1, 10.0) + gleichlast(1, 9, 10.0)));
+        EXPECT_EQ(Fehlertext([&] { r.fuellen(); }),
+                  "Eine bei den Lasten vorgegebene Einwirkung ist nicht definiert worden");
+    }
+    {
+        Rechnung r(dokument({5.0}, gleichlast(1, 2, 10.0), "",
+                            "<einwirkung einw=\"2\" indexKLED=\"1\" indexKategorie=\"0\" desc=\"Q\" "
+                            "alternativgruppe=\"0\" indexGruppeHHHH=\"1\" einwNichtAufteilen=\"0\"/>\n"));
+        EXPECT_EQ(Fehlertext([&] { r.fuellen(); }), "Die Einwirkung 1 ist nicht definiert worden");
+        EXPECT_EQ(r.zadi->m_nEinzel, 0);
+        for (int i = 1; i <= dbm_mrec(KAP_LAST); ++i)
+            EXPECT_EQ(r.zadi->RecLast(nullptr, i, 2), 0) << "no load placed";
+    }
+    {
+        // An action not split over spans is no fire action.
+        Rechnung r(dokument({5.0}, gleichlast(1, 1, 10.0) + gleichlast(1, 2, 5.0), "",
+                            "<einwirkung einw=\"1\" indexKLED=\"0\" indexKategorie=\"0\" desc=\"G\" "
+                            "alternativgruppe=\"0\" einwNichtAufteilen=\"0\"/>\n"
+                            "<einwirkung einw=\"2\" indexKLED=\"1\" indexKategorie=\"0\" desc=\"S\" "
+                            "alternativgruppe=\"0\" indexGruppeHHHH=\"1\" einwNichtAufteilen=\"1\"/>\n"));
+        r.fuellen();
+        ASSERT_NE(r.zadi->m_Komb.GetEinwirkungPtr(2), nullptr);
+        EXPECT_FALSE(r.zadi->m_Komb.GetEinwirkungPtr(2)->Brandlast);
+    }
+}
+
+TEST(C1Stab, BemessungsobjektUndBrand) {
+    Rechnung r(dokument({5.0}, gleichlast(1, 1, 10.0)));
+    r.lauf.input->Bemetyp = 3;
+    EXPECT_EQ(Fehlertext([&] { r.fuellen(); }), "C1ZadiX::SetMate: Material nicht gefunden");
+    EXPECT_EQ(r.stab->GetBemessung(), r.basis.get()) << "the base object is kept";
+
+    Rechnung ec2(dokument({5.0}, gleichlast(1, 1, 10.0)));
+    ec2.fuellen();
+    EXPECT_NE(ec2.stab->GetBemessung(), ec2.basis.get());
+    EXPECT_EQ(ec2.stab->GetBemessung()->Bemetyp, 1);
+    EXPECT_EQ(ec2.stab->CalcBrand(), 0);
+    ec2.lauf.input->m_Ausg.protBrand = 1;
+    EXPECT_EQ(ec2.stab->CalcBrand(), 0) << "design type 1";
+    Rechnung din(dokument({5.0}, gleichlast(1, 1, 10.0), "", "", "norm=\"DIN 1045-I\""));
+    din.fuellen();
+    EXPECT_EQ(din.stab->CalcBrand(), 0) << "protBrand off";
+    din.lauf.input->m_Ausg.protBrand = 1;
+    EXPECT_EQ(din.stab->CalcBrand(), 1);
+}
+
+TEST(C1Stab, FeldNummer) {
+    Rechnung r(dokument({5.0, 4.0}, gleichlast(1, 1, 10.0)));
+    int iFeld = 0;
+    double xf = 0.0;
+    EXPECT_EQ(Fehlertext([&] { r.stab->GetFeldNrUndX(1, 1.0, iFeld, xf); }), "C1Stab::GetFeldNrUndX; m_nKNotExt=0");
+    r.fuellen();
+    r.stab->GetFeldNrUndX(2, 1.0, iFeld, xf);
+    EXPECT_EQ(iFeld, 2);
+    EXPECT_NEAR(xf, 1.0, 1e-12);
+    r.stab->GetFeldNrUndX(1, 5.0, iFeld, xf);
+    EXPECT_EQ(iFeld, 1);
+    EXPECT_NEAR(xf, 5.0, 1e-12);
+    // Beyond the last support the member values stay.
+    r.stab->m_nKNotExt = 2;
+    r.stab->GetFeldNrUndX(2, 1.0, iFeld, xf);
+    EXPECT_EQ(iFeld, 2);
+    EXPECT_EQ(xf, 1.0);
+}
+
+TEST(C1Stab, EinFeldmaximumWennMomentUndDurchbiegungZusammenfallen) {
+    // A single span under uniform load: My and wz peak at midspan, one location.
+    Rechnung r(dokument({5.0}, gleichlast(1, 1, 10.0)));
+    r.fuellen();
+    int anzahl = 0;
+    for (const Ort &o : r.orte())
+        if (o.MaxFeldM) {
+            ++anzahl;
+            EXPECT_NEAR(o.x, 2.5, 5.0 / 250);
+        }
+    EXPECT_EQ(anzahl, 1);
+}

@@ -1,0 +1,377 @@
+// The solver interface against hand values of small beams: simply supported span (qL²/8, qL/2), two equal spans
+// (three-moment equation: −qL²/8 over the middle support, reactions 3/8, 10/8, 3/8 qL) and a cantilever (−FL, F).
+// Supports are penalty springs, so values are checked to 1e-3 relative (the member walk starts 0.1 mm inside).
+#include "brix/model/C1Zadi.h"
+#include "brix/solver/dbm.h"
+#include "platform/Environment.h"
+#include "statics/C1Exception.h"
+#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/model/ZadiBalken.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace modeltest;
+
+namespace {
+
+#define EXPECT_REL(actual, expected) EXPECT_NEAR((actual), (expected), 1e-3 * std::max(1.0, std::fabs(expected)))
+
+constexpr int MY = 11;
+constexpr int VZ = 9;
+constexpr int RZ = 9; // reaction in z
+
+std::string fehlerOrt(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const C1Exception &e) {
+        return e.m_Modul + ": " + e.m_Text;
+    }
+    return "<kein Fehler>";
+}
+
+} // namespace
+
+TEST(C1Zadi, EinfeldtraegerUnterGleichlast) {
+    auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});
+    gleichlast(*z, 1, 10.0);
+    EXPECT_EQ(z->RunZadi(0), 0);
+    EXPECT_REL(z->CalcStab(1, 1, 2.5, MY, 0, 0), 10.0 * 25.0 / 8.0);
+    EXPECT_REL(z->CalcKnot(1, 1, RZ, 0, 0), 25.0);
+    EXPECT_REL(z->CalcKnot(2, 1, RZ, 0, 1), 25.0);
+    // Shear at x = 0 is taken 0.1 mm into the member.
+    EXPECT_REL(z->CalcStab(1, 1, 0.0, VZ, 0, 0), 10.0 * (2.5 - 0.0001));
+}
+
+TEST(C1Zadi, ZweifeldtraegerDreimomentengleichung) {
+    const double q = 10.0;
+    const double L = 4.0;
+    auto z = balken({0.0, L, 2 * L}, {GELENKIG, ROLLE, ROLLE});
+    gleichlast(*z, 2, q);
+    z->RunZadi(0);
+    EXPECT_REL(z->CalcStab(1, 1, L, MY, 0, 0), -0.125 * q * L * L);
+    EXPECT_REL(z->CalcStab(2, 1, 0.0, MY, 0, 0), -0.125 * q * L * L);
+    EXPECT_REL(z->CalcKnot(1, 1, RZ, 0, 0), 0.375 * q * L);
+    EXPECT_REL(z->CalcKnot(2, 1, RZ, 0, 0), 1.25 * q * L);
+    EXPECT_REL(z->CalcKnot(3, 1, RZ, 0, 0), 0.375 * q * L);
+}
+
+TEST(C1Zadi, KragarmMitEinzellast) {
+    auto z = balken({0.0, 2.0}, {EINGESPANNT, 0});
+    // Node force at the tip, global z downwards.
+    z->SetLastKnoten5(1, 2, 0.0, 0.0, 10.0);
+    z->RunZadi(0);
+    EXPECT_REL(z->CalcStab(1, 1, 0.0, MY, 0, 0), -10.0 * (2.0 - 0.0001));
+    EXPECT_REL(z->CalcKnot(1, 1, RZ, 0, 0), 10.0);
+    EXPECT_REL(z->CalcKnot(1, 1, 11, 0, 0), -20.0);
+}
+
+TEST(C1Zadi, FehlerEndenInIhrerAusnahme) {
+    {
+        auto z = balken({0.0, 5.0}, {ROLLE, 0});
+        gleichlast(*z, 1, 10.0);
+        EXPECT_EQ(fehlerOrt([&] { z->RunZadi(0); }), "ZADI: System ist verschieblich oder zu weich");
+    }
+    {
+        auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});
+        gleichlast(*z, 1, 10.0);
+        z->m_iBerechnungsart = 2;
+        EXPECT_EQ(fehlerOrt([&] { z->RunZadi(0); }), "ZADI: Die nichtlineare Berechnung ist nicht verfügbar!");
+    }
+    {
+        auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});
+        gleichlast(*z, 1, 10.0);
+        z->m_bDynamisch = 1;
+        EXPECT_EQ(fehlerOrt([&] { z->RunZadi(0); }), "ZADI: Die dynamische Berechnung ist nicht verfügbar!");
+    }
+    {
+        auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});
+        gleichlast(*z, 1, 10.0);
+        dbm_clear(KAP_MATE);
+        const std::string text = fehlerOrt([&] { z->RunZadi(0); });
+        EXPECT_EQ(text.rfind("ZADI: ", 0), 0u) << text;
+        EXPECT_NE(text, "<kein Fehler>");
+        EXPECT_NE(text, "ZADI: ");
+    }
+}
+
+namespace {
+
+// Records the values the hook sees.
+class DrehProtokoll : public C1Zadi {
+public:
+    void DreheYZ(int iKnot, double &y, double &z) override {
+        knoten.push_back(iKnot);
+        ys.push_back(y);
+        zs.push_back(z);
+    }
+    std::vector<int> knoten;
+    std::vector<double> ys;
+    std::vector<double> zs;
+};
+
+} // namespace
+
+TEST(C1Zadi, ReaktionImGedrehtenKnotensystem) {
+    auto z = balken<DrehProtokoll>({0.0, 5.0}, {GELENKIG, ROLLE});
+    KosyRec k{};
+    k.number = 1;
+    k.angle[1] = 30.0;
+    dbm_put(KAP_KOSY, 1, &k);
+    z->SetKnot(1, 0.0, 0.0, 0.0, GELENKIG, 1);
+    gleichlast(*z, 1, 10.0);
+    z->RunZadi(0);
+
+    EXPECT_REL(z->CalcKnot(1, 1, 9, 0, 1), 25.0);
+    EXPECT_NEAR(z->CalcKnot(1, 1, 7, 0, 1), 0.0, 1e-6);
+    const double rx = z->CalcKnot(1, 1, 7, 0, 0);
+    const double rz = z->CalcKnot(1, 1, 9, 0, 0);
+    EXPECT_REL(std::fabs(rz), 25.0 * std::cos(M_PI / 6));
+    EXPECT_REL(std::fabs(rx), 12.5);
+    ASSERT_FALSE(z->knoten.empty());
+    EXPECT_EQ(z->knoten.back(), 1);
+    EXPECT_DOUBLE_EQ(z->zs.back(), rz);
+    EXPECT_NEAR(z->ys.back(), 0.0, 1e-6);
+    // Displacements never pass the hook.
+    const size_t vorher = z->knoten.size();
+    z->CalcKnot(1, 1, 3, 0, 0);
+    z->CalcKnot(1, 1, 11, 0, 0);
+    EXPECT_EQ(z->knoten.size(), vorher);
+}
+
+TEST(C1Zadi, InitMitFalschemSystemtyp) {
+    for (int typ : {0, 4}) {
+        C1Zadi z;
+        EXPECT_EQ(fehlerOrt([&] { z.Init("x", typ); }), "C1Zadi::Init: falscher Systemtyp") << typ;
+    }
+    C1Zadi z;
+    EXPECT_EQ(z.Init("x", 3), 1);
+    EXPECT_EQ(z.m_iSystemTyp, 3);
+}
+
+TEST(C1Zadi, LastenUnterDerSchwelleWerdenNichtGeschrieben) {
+    auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});
+    struct Fall {
+        double qa, qe;
+        bool geschrieben;
+    };
+    for (const Fall &f :
+         {Fall{0.0005, 0.0005, false}, Fall{0.0015, 0.0, true}, Fall{0.0, -0.002, true}, Fall{0.001, -0.001, false}}) {
+        const int vorher = dbm_nrec(KAP_LAST);
+        const int nr = z->SetLastSLZ(1, 1, 0.0, 0.0, f.qa, f.qe);
+        EXPECT_EQ(nr != 0, f.geschrieben) << f.qa << " " << f.qe;
+        EXPECT_EQ(dbm_nrec(KAP_LAST), vorher + (f.geschrieben ? 1 : 0));
+    }
+}
+
+TEST(C1Zadi, LastRecordsTragenIhrenTyp) {
+    auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});
+    const int nr = z->SetLastTMP(1, 1, 0.5, 1.5, 0.0, 0.0, 3.0);
+    LastRec l{};
+    ASSERT_EQ(z->RecLast(&l, nr, 2), nr);
+    EXPECT_EQ(l.type, 25);
+    EXPECT_EQ(l.klasse, 2);
+    EXPECT_EQ(l.ref, 7);
+    EXPECT_EQ(l.a, 0.5);
+    EXPECT_EQ(l.b, 1.5);
+    EXPECT_EQ(l.q[2], 3.0);
+    const int k = z->SetLastKnoten5(2, 1, 0.0, 0.0, 7.0);
+    ASSERT_EQ(z->RecLast(&l, k, 2), k);
+    EXPECT_EQ(l.type, 5);
+    EXPECT_EQ(l.klasse, 1);
+    EXPECT_EQ(l.ref, 0);
+    EXPECT_EQ(l.lf, 2);
+}
+
+TEST(C1Zadi, LastfallnameAufZwanzigZeichen) {
+    auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});
+    z->SetLastfall(2, 1, 1, 0, 1, "Lastfall mit langem Name");
+    StlbRec l{};
+    ASSERT_NE(dbm_get(KAP_STLB, 2, &l), 0);
+    EXPECT_STREQ(l.name, "Lastfall mit langem ");
+    EXPECT_EQ(std::string(l.name).size(), 20u);
+    EXPECT_EQ(l.switches[0], 1);
+    EXPECT_EQ(l.switches[3], 1);
+}
+
+TEST(C1Zadi, RecQuerErsetztTorsionUndWinkel) {
+    auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});
+    struct Fall {
+        double it, winkel, itGespeichert;
+    };
+    for (const Fall &f : {Fall{0.0, 0.3, 10.0}, Fall{0.01, 0.0, 10.0}, Fall{0.02, 0.3, 0.02}}) {
+        QuerRec q = zadi_rec_init_quer();
+        q.it = f.it;
+        q.angle = f.winkel;
+        ASSERT_EQ(z->RecQuer(&q, 5, 1), 5);
+        EXPECT_EQ(q.it, f.it) << "the caller's record stays";
+        QuerRec gelesen{};
+        ASSERT_EQ(z->RecQuer(&gelesen, 5, 2), 5);
+        EXPECT_EQ(gelesen.it, f.itGespeichert);
+        EXPECT_EQ(gelesen.angle, 0.0);
+        EXPECT_EQ(gelesen.number, 5);
+    }
+    QuerRec q{};
+    EXPECT_EQ(z->RecQuer(&q, 5, 3), 0);
+    EXPECT_EQ(z->RecQuer(&q, 99, 2), 0);
+}
+
+TEST(C1Zadi, RecLastHaengtAnOhneNummernZuAendern) {
+    auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});
+    LastRec l = zadi_rec_init_last();
+    l.lf = 3;
+    l.element = 1;
+    l.type = 15;
+    l.q[0] = 2.0;
+    const int nr = z->RecLast(&l, 77, 1);
+    EXPECT_EQ(nr, 1);
+    LastRec gelesen{};
+    ASSERT_EQ(z->RecLast(&gelesen, nr, 2), nr);
+    EXPECT_EQ(gelesen.lf, 3);
+    EXPECT_EQ(gelesen.element, 1);
+    l.q[0] = 0.0005;
+    EXPECT_EQ(z->RecLast(&l, 0, 1), 0);
+}
+
+TEST(C1Zadi, SetStabQuerschnitteGrenzen) {
+    auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});
+    std::vector<int> qq(41, 1);
+    std::vector<double> ll(41, 0.1);
+    EXPECT_EQ(fehlerOrt([&] { z->SetStabQuerschnitte(1, 1, 2, 0, 0, 41, qq.data(), ll.data()); }),
+              "C1Zadi::SetStabQuerschnitte: iQQ[]>ZADI_MABS");
+    EXPECT_EQ(fehlerOrt([&] { z->SetStabQuerschnitte(1, 1, 2, 0, 0, -1, qq.data(), ll.data()); }),
+              "C1Zadi::SetStabQuerschnitte: iQQ[]>ZADI_MABS");
+    ASSERT_EQ(z->SetStabQuerschnitte(1, 1, 2, 0, 0, 40, qq.data(), ll.data()), 1);
+    StabRec s{};
+    z->RecStab(&s, 1, 2);
+    EXPECT_EQ(s.nparts, 40);
+    EXPECT_FLOAT_EQ(s.part_len[39], 0.1f);
+}
+
+TEST(C1Zadi, CacheTeiltPositionsschluessel) {
+    auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});
+    gleichlast(*z, 1, 10.0);
+    z->RunZadi(0);
+    const double a = z->CalcStab(1, 1, 2.00001, MY, 0, 0);
+    EXPECT_EQ(z->m_nCalcStab, 1);
+    EXPECT_EQ(z->m_nCalcStabNeu, 1);
+    const double b = z->CalcStab(1, 1, 2.00004, VZ, 0, 0);
+    EXPECT_EQ(z->m_nCalcStab, 2);
+    EXPECT_EQ(z->m_nCalcStabNeu, 1);
+    EXPECT_EQ(z->m_dLetzteWerte[10], a) << "a hit sets the last values too";
+    EXPECT_EQ(z->m_dLetzteWerte[8], b);
+    z->CalcStab(1, 1, 2.00001, MY, 1, 0);
+    EXPECT_EQ(z->m_nCalcStabNeu, 2) << "another aux1 is another entry";
+    EXPECT_EQ(z->m_StabErg.size(), 2u);
+    z->m_StabErg.clear();
+    z->CalcStab(1, 1, 2.00001, MY, 0, 0);
+    EXPECT_EQ(z->m_nCalcStabNeu, 3);
+    // x = 0 is evaluated at 0.0001, and x = L at L − 0.0001.
+    EXPECT_EQ(z->CalcStab(1, 1, 0.0, MY, 0, 0), z->CalcStab(1, 1, 0.0001, MY, 0, 0));
+    EXPECT_EQ(z->CalcStab(1, 1, 5.0, VZ, 0, 0), z->CalcStab(1, 1, 4.9999, VZ, 0, 0));
+    EXPECT_REL(z->CalcStab(1, 1, 5.0, VZ, 0, 0), -25.0);
+}
+
+TEST(C1Zadi, UnzulaessigeAbfragen) {
+    auto z = balken({0.0, 5.0, 8.0}, {GELENKIG, ROLLE, 0});
+    z->SetKnot(3, 8.0, 0.0, 0.0, 0, 0);
+    z->SetStab(2, 2, 3, 0, 0, 1);
+    gleichlast(*z, 1, 10.0);
+    z->RunZadi(0);
+    EXPECT_EQ(fehlerOrt([&] { z->CalcKnot(1, 1, 13, 0, 0); }), "C1Zadi::CalcKnot: unzulässiger Parameter");
+    EXPECT_EQ(fehlerOrt([&] { z->CalcKnot(0, 1, 7, 0, 0); }), "C1Zadi::CalcKnot: unzulässiger Parameter");
+    EXPECT_EQ(fehlerOrt([&] { z->CalcKnot(1, 0, 7, 0, 0); }), "C1Zadi::CalcKnot: unzulässiger Parameter");
+    EXPECT_EQ(fehlerOrt([&] { z->CalcKnot(9, 1, 7, 0, 0); }), "C1Zadi::CalcKnot: allgemeiner Fehler");
+    EXPECT_EQ(fehlerOrt([&] { z->CalcKnot(3, 1, 7, 0, 0); }), "C1Zadi::CalcKnot: Fehler in zadi_erg_knot");
+    EXPECT_EQ(fehlerOrt([&] { z->CalcStab(0, 1, 1.0, MY, 0, 0); }), ": C1Zadi::CalcStab, unzulässiger Parameter");
+    EXPECT_EQ(fehlerOrt([&] { z->CalcStab(1, 1, 1.0, 0, 0, 0); }), ": C1Zadi::CalcStab, unzulässiger Parameter");
+    EXPECT_EQ(z->m_nCalcStab, 0);
+    // The free end of the cantilever part: displacement available, no reaction.
+    EXPECT_NE(z->CalcKnot(3, 1, 3, 0, 0), 0.0);
+}
+
+TEST(C1Zadi, PlausiZaehltJedenTeilMitFehlendemQuerschnitt) {
+    auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});
+    const int qq[3] = {7, 7, 7};
+    const double ll[3] = {1.0, 2.0, 2.0};
+    z->SetStabQuerschnitte(1, 1, 2, 0, 0, 3, qq, ll);
+    std::FILE *f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(z->Plausi(f), 3);
+    std::rewind(f);
+    std::string text;
+    char puffer[256];
+    while (std::fgets(puffer, sizeof puffer, f))
+        text += puffer;
+    std::fclose(f);
+    const std::string zeile = "Plausi: Querschnitt 7 im Stab 1 nicht vorhanden\n";
+    EXPECT_EQ(text, zeile + zeile + zeile);
+    EXPECT_EQ(z->Plausi(nullptr), 3);
+}
+
+TEST(C1Zadi, PlausiMeldungenTabelle) {
+    struct Fall {
+        std::function<void(C1Zadi &)> aendern;
+        std::string meldung;
+    };
+    const std::vector<Fall> faelle = {
+        {[](C1Zadi &z) { z.SetStab(1, 1, 9, 0, 0, 1); }, "Knoten 9 im Stab 1 nicht vorhanden\n"},
+        {[](C1Zadi &z) { z.SetStab(1, 1, 2, 8, 0, 1); }, "Gelenk 8 im Stab 1 nicht vorhanden\n"},
+        {[](C1Zadi &z) { z.SetKnot(2, 5.0, 0.0, 0.0, 6, 0); }, "Gelenk 6 im Knot 2 nicht vorhanden\n"},
+        {[](C1Zadi &z) {
+             QuerRec q = zadi_rec_init_quer();
+             q.a = 0.0;
+             z.RecQuer(&q, 1, 1);
+         },
+         "Ax im Querschnitt 1 = 0\n"},
+        {[](C1Zadi &z) {
+             QuerRec q = zadi_rec_init_quer();
+             q.material = 4;
+             z.RecQuer(&q, 1, 1);
+         },
+         "Material 4 im Querschnitt 1 nicht vorhanden\n"},
+        {[](C1Zadi &z) {
+             MateRec m = zadi_rec_init_mate();
+             m.g = 0.0;
+             z.RecMate(&m, 1, 1);
+         },
+         "G-Modul in Material 1 = 0\n"},
+        {[](C1Zadi &z) { z.SetLastSLZ(1, 5, 0.0, 0.0, 1.0, 1.0); }, "Stab 5 in Last 1 nicht vorhanden\n"},
+        {[](C1Zadi &z) { z.SetLastKnoten5(1, 4, 0.0, 0.0, 1.0); }, "Knoten 4 in Last 1 nicht vorhanden\n"},
+    };
+    for (const Fall &f : faelle) {
+        auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});
+        f.aendern(*z);
+        std::FILE *datei = std::tmpfile();
+        EXPECT_EQ(z->Plausi(datei), 1) << f.meldung;
+        std::rewind(datei);
+        char puffer[256] = {};
+        ASSERT_NE(std::fgets(puffer, sizeof puffer, datei), nullptr);
+        EXPECT_EQ(std::string(puffer), "Plausi: " + f.meldung);
+        std::fclose(datei);
+    }
+}
+
+TEST(C1Zadi, SusDmpNurImEntwicklermodus) {
+    brixtest::Arbeitsordner ordner;
+    const std::string entwickler = plat::DeveloperUserName();
+    for (const std::string &user : {entwickler, std::string("jemand")}) {
+        std::filesystem::remove("sus.dmp");
+        ::setenv("KESTUSER", user.c_str(), 1);
+        {
+            auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});
+            gleichlast(*z, 1, 10.0);
+            z->RunZadi(1);
+            EXPECT_EQ(std::filesystem::exists("sus.dmp"), user == entwickler) << user;
+            std::filesystem::remove("sus.dmp");
+            EXPECT_EQ(z->DumpSus(), 1);
+            EXPECT_EQ(std::filesystem::exists("sus.dmp"), user == entwickler) << user;
+        }
+        ::unsetenv("KESTUSER");
+    }
+}

@@ -1,0 +1,359 @@
+// Results per combination through the real solver. Two equal spans L = 5 m, g = 20 kN/m (action 1, load case 1),
+// q = 10 kN/m span by span (action 2, load cases 2 and 3), kind 1 with 1.35/1.0 and 1.5/0:
+// - support moment −(1.35g + 1.5q)·L²/8 = −131.25 kNm (three-moment equation);
+// - span 1 maximum with q on span 1 only: R_A = 1.35g·3L/8 + 1.5q·7L/16, M = R_A²/(2w), w = 1.35g + 1.5q: 82.88 kNm
+//   at x0 = R_A/w;
+// - reactions per load case: 3/8, 10/8, 3/8 gL under g; 7/16, 5/8, −1/16 qL for q on span 1 alone.
+// Supports are penalty springs and member points sit 0.1 mm inside, which moves a support moment by V·0.0001:
+// 2e-4 relative.
+#include "brix/frame/Diagnose.h"
+#include "statics/C1Exception.h"
+#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/model/ModellBalken.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+using namespace modeltest;
+using brixtest::Fehlertext;
+
+namespace {
+
+#define EXPECT_REL(actual, expected) EXPECT_NEAR((actual), (expected), 2e-4 * std::max(1.0, std::fabs(expected)))
+
+constexpr double L = 5.0;
+constexpr int MY = 11;
+constexpr int QZ = 9;
+
+// Spans of L on supports; action 1 permanent with g, action 2 variable span by span with q.
+struct Traeger : ModellBalken {
+    explicit Traeger(double g, double q, int felder = 2)
+        : ModellBalken(abszissen(felder), std::vector<int>(static_cast<size_t>(felder + 1), LAGER_ROLLE)) {
+        modell->SetGele(LAGER_ROLLE, -1, -1, -1, -1, 0, -1);
+        querschnitt();
+        if (g != 0.0) {
+            modell->SetEinwirkung(1, 'G', 0, 1, "g", 0, false, false);
+            modell->SetLastStrecke(1, 1, 0.0, -2000.0, g, g, "SLZ");
+        }
+        if (q != 0.0) {
+            modell->SetEinwirkung(2, 'Q', 1, 2, "q", 0, false, false);
+            for (int f = 1; f <= felder; ++f)
+                modell->SetLastStrecke(2, 1, (f - 1) * L, L, q, q, "SLZ");
+        }
+    }
+    static std::vector<double> abszissen(int felder) {
+        std::vector<double> x;
+        for (int f = 0; f <= felder; ++f)
+            x.push_back(f * L);
+        return x;
+    }
+    void rechnen() { modell->CalcTragwerk(2, false, false); }
+};
+
+std::string text(std::initializer_list<int> einsen) {
+    std::string s(80, '0');
+    for (int i : einsen)
+        s[static_cast<size_t>(i)] = '1';
+    return s;
+}
+
+} // namespace
+
+TEST(Ergebnisse, MassgebendeKombinationenDesZweifeldtraegers) {
+    const double g = 20.0, q = 10.0;
+    Traeger t(g, q);
+    t.rechnen();
+    C1ZadiX &m = *t;
+    ASSERT_GE(m.m_Komb.mKombAnz, 1);
+    ASSERT_EQ(m.m_Komb.m_Kombination[1].Art, 1);
+    int komb = 0;
+    std::string state;
+    EXPECT_REL(m.CalcXZ(2, 1, "Stab", 1, L, MY, 1, 1, &komb, &state), -(1.35 * g + 1.5 * q) * L * L / 8);
+    EXPECT_EQ(komb, 1);
+    EXPECT_EQ(state, text({1, 2, 3}));
+
+    const double w = 1.35 * g + 1.5 * q;
+    const double rA = 1.35 * g * 3 * L / 8 + 1.5 * q * 7 * L / 16;
+    EXPECT_REL(m.CalcXZ(1, 1, "Stab", 1, rA / w, MY, 1, 1, &komb, &state), rA * rA / (2 * w));
+    EXPECT_NEAR(rA * rA / (2 * w), 82.88, 0.005);
+    EXPECT_EQ(state, text({1, 2}));
+
+    // The overload without cache gives the value through the combination's state.
+    EXPECT_REL(m.CalcXZ(1, 1, 0, "Stab", 1, rA / w, MY, 1, 1, &komb, &state), rA * rA / (2 * w));
+
+    Traeger nurQ(0.0, q);
+    nurQ.rechnen();
+    const double x0 = 7.0 * L / 16;
+    EXPECT_REL(nurQ->CalcXZ(1, 1, "Stab", 1, x0, MY, 1, 1, &komb, &state), 49.0 / 512 * 1.5 * q * L * L);
+}
+
+TEST(Ergebnisse, KombinationEinwirkungUndAuflager) {
+    const double g = 20.0, q = 10.0;
+    Traeger t(g, q);
+    t.rechnen();
+    C1ZadiX &m = *t;
+    double w[12];
+    // "max" adds the positive values with ga_o, "min" the negative ones: at the support only negative moments.
+    m.CalcXKomb(1, "max", "Stab", 1, L, 1, 1, w);
+    EXPECT_NEAR(w[10], 0.0, 1e-9);
+    m.CalcXKomb(1, "min", "Stab", 1, L, 1, 1, w);
+    EXPECT_REL(w[10], -(1.35 * g + 1.5 * q) * L * L / 8);
+    m.CalcXKomb(1, "extrem", "Stab", 1, L, 1, 1, w);
+    EXPECT_REL(w[10], -(1.35 * g + 1.5 * q) * L * L / 8);
+    // State text: load case 3 favourable (ga_u = 0).
+    m.CalcXKomb(1, text({1, 2}), "Stab", 1, L, 1, 1, w);
+    EXPECT_REL(w[10], -(1.35 * g + 1.5 * q / 2) * L * L / 8);
+    EXPECT_THROW(m.CalcXKomb(1, "01", "Stab", 1, L, 1, 1, w), std::out_of_range);
+    m.CalcXKomb(0, "max", "Stab", 1, L, 1, 1, w);
+    EXPECT_EQ(w[10], 0.0);
+
+    m.CalcXEinw(1, "max", "Stab", 1, L, 1, 1, w);
+    EXPECT_REL(w[10], -g * L * L / 8) << "permanent values count in both sums";
+    m.CalcXEinw(2, "max", "Stab", 1, L / 2, 1, 1, w);
+    EXPECT_REL(w[10], q * (7 * L / 16 * L / 2 - L * L / 8));
+    m.CalcXEinw(2, "min", "Stab", 1, L, 1, 1, w);
+    EXPECT_REL(w[10], -q * L * L / 8);
+
+    EXPECT_REL(m.CalcAuflagerEinw(-1, "", 2, 1, 1, 9, nullptr), 1.25 * g * L + 1.25 * q * L);
+    EXPECT_REL(m.CalcAuflagerEinw(-4, "", 2, 1, 1, 9, nullptr), 1.25 * g * L);
+    EXPECT_REL(m.CalcAuflagerEinw(-1, "", 1, 1, 1, 9, nullptr), 3 * g * L / 8 + 7 * q * L / 16);
+    EXPECT_REL(m.CalcAuflagerEinw(-2, "", 1, 1, 1, 9, nullptr), 3 * g * L / 8 - q * L / 16);
+    EXPECT_REL(m.CalcAuflagerEinw(2, "max", 1, 1, 1, 9, nullptr), 7 * q * L / 16);
+    EXPECT_REL(m.CalcAuflagerEinw(2, "min", 1, 1, 1, 9, nullptr), -q * L / 16);
+    EXPECT_REL(m.CalcAuflagerEinw(2, "extrem", 1, 1, 1, 9, nullptr), 7 * q * L / 16);
+    EXPECT_EQ(m.CalcAuflagerEinw(-5, "", 1, 1, 1, 9, nullptr), 0.0);
+    // Excluding action 2 (index outside the list: not excluded).
+    const std::vector<int> ohneQ = {0, 0, 1};
+    EXPECT_REL(m.CalcAuflagerEinw(-1, "", 2, 1, 1, 9, &ohneQ), 1.25 * g * L);
+    const std::vector<int> kurz = {0};
+    EXPECT_REL(m.CalcAuflagerEinw(-1, "", 2, 1, 1, 9, &kurz), 1.25 * g * L + 1.25 * q * L);
+
+    EXPECT_EQ(Fehlertext([&] { m.CalcXKomb(1, "max", "Stab", 1001, L, 1, 1, w); }),
+              "C1ZadiX::CalcXKomb, unzul. Parameter iStab");
+    EXPECT_EQ(Fehlertext([&] { m.CalcXEinw(1, "max", "Stab", 1001, L, 1, 1, w); }),
+              "C1ZadiX::CalcXEinw, unzul. Parameter iStab");
+    int k;
+    std::string s;
+    EXPECT_EQ(Fehlertext([&] { m.CalcXZ(1, 1, "Stab", 1001, L, MY, 1, 1, &k, &s); }),
+              "C1ZadiX::CalcXZ, unzul. Parameter iStab");
+    EXPECT_EQ(Fehlertext([&] { m.CalcXZ(1, 1, "Stab", -1, L, MY, 1, 1, &k, &s); }),
+              "C1ZadiX::CalcXZ, unzul. Parameter iStab");
+}
+
+TEST(Ergebnisse, ExtremerAuflagerwert) {
+    // Reaction at the end support: 7/16·q1·L from span 1, −1/16·q2·L from span 2: max 5 and min −5.
+    const double q1 = 16.0 / 7.0 * 5.0 / L, q2 = 16.0 * 5.0 / L;
+    Traeger t(0.0, 0.0);
+    t->SetEinwirkung(2, 'Q', 1, 2, "q", 0, false, false);
+    t->SetLastStrecke(2, 1, 0.0, L, q1, q1, "SLZ");
+    t->SetLastStrecke(2, 1, L, L, q2, q2, "SLZ");
+    t.rechnen();
+    const double max = t->CalcAuflagerEinw(-1, "", 1, 1, 1, 9, nullptr);
+    const double min = t->CalcAuflagerEinw(-2, "", 1, 1, 1, 9, nullptr);
+    EXPECT_REL(max, 5.0);
+    EXPECT_REL(min, -5.0);
+    // The larger magnitude; the minimum unless the maximum is strictly larger (the solver decides the last digits).
+    EXPECT_EQ(t->CalcAuflagerEinw(-3, "", 1, 1, 1, 9, nullptr), std::fabs(min) < std::fabs(max) ? max : min);
+}
+
+TEST(Ergebnisse, AusschlussgruppeZaehltEinmal) {
+    const double g = 20.0;
+    Traeger t(g, 0.0);
+    C1ZadiX &m = *t;
+    m.SetEinwirkung(2, 'S', 1, 2, "Schnee", 1, false, false);
+    m.SetEinwirkung(3, 'S', 1, 2, "Wind", 1, false, false);
+    m.SetLastStrecke(2, 1, 0.0, -2000.0, 10.0, 10.0, "SLZ");
+    m.SetLastStrecke(3, 1, 0.0, -2000.0, 20.0, 20.0, "SLZ");
+    t.rechnen();
+    ASSERT_TRUE(m.m_Komb.HatAusschlussgruppen());
+    EXPECT_REL(m.CalcAuflagerEinw(-1, "", 2, 1, 1, 9, nullptr), 1.25 * g * L + 1.25 * 20.0 * L);
+    EXPECT_REL(m.CalcAuflagerEinw(-2, "", 2, 1, 1, 9, nullptr), 1.25 * g * L);
+}
+
+TEST(Ergebnisse, GleichstandUndBrandUndLeereKombination) {
+    Traeger t(20.0, 10.0);
+    C1ZadiX &m = *t;
+    t.rechnen();
+    // Axial force: every value 0, every sum 0. Mode 0 keeps the last combination taken; '1' in both texts.
+    int komb = 0;
+    std::string state;
+    EXPECT_EQ(m.CalcXZ(0, 0, "Stab", 1, 2.0, 7, 1, 1, &komb, &state), 0.0);
+    int letzte = 0;
+    for (int i = 1; i <= m.m_Komb.mKombAnz; ++i)
+        if (m.m_Komb.m_Kombination[static_cast<size_t>(i)].Art != 0)
+            letzte = i;
+    EXPECT_EQ(komb, letzte);
+    std::string alleEins(80, '0');
+    const Kombination &k = m.m_Komb.m_Kombination[static_cast<size_t>(letzte)];
+    for (int i = 1; i <= k.Anz; ++i)
+        alleEins[static_cast<size_t>(k.Lf[static_cast<size_t>(i)])] = '1';
+    EXPECT_EQ(state, alleEins);
+    EXPECT_EQ(m.CalcXZ(1, 6, "Stab", 1, 2.0, MY, 1, 1, &komb, &state), 0.0) << "no fire action";
+    EXPECT_EQ(komb, 0);
+
+    // A blanked combination never wins, although its 0 beats every negative sum.
+    ASSERT_GE(m.m_Komb.mKombAnz, 2);
+    m.m_Komb.GetKombinationPtr(2)->Art = 0;
+    m.m_CalcXZ.clear();
+    EXPECT_LT(m.CalcXZ(1, 0, "Stab", 1, L, MY, 1, 1, &komb, &state), -1.0);
+    EXPECT_NE(komb, 2);
+    EXPECT_EQ(m.CalcXZ(1, -2, "Stab", 1, L, MY, 1, 1, &komb, &state), 0.0);
+    EXPECT_EQ(komb, 0);
+}
+
+TEST(Ergebnisse, BrandkombinationNurMitBrandlast) {
+    Traeger t(20.0, 10.0);
+    C1ZadiX &m = *t;
+    m.SetEinwirkung(3, 'Q', 1, 2, "Brand", 0, true, false);
+    m.SetLastStrecke(3, 1, 0.0, -2000.0, 1.0, 1.0, "SLZ");
+    t.rechnen();
+    int komb = 0;
+    std::string state;
+    m.CalcXZ(2, 6, "Stab", 1, L, MY, 1, 1, &komb, &state);
+    ASSERT_GT(komb, 0);
+    EXPECT_TRUE(m.m_Komb.IsBrandKomb(komb));
+}
+
+TEST(Ergebnisse, ZwischenspeicherBisZurNaechstenBerechnung) {
+    std::FILE *dump = std::tmpfile();
+    g_DumpDatei = dump;
+    Traeger t(20.0, 10.0);
+    C1ZadiX &m = *t;
+    t.rechnen();
+    int komb = 0;
+    std::string state;
+    const double a = m.CalcXZ(1, 1, "Stab", 1, 2.0, MY, 1, 1, &komb, &state);
+    const int neu = m.m_nCalcStabNeu;
+    int komb2 = 0;
+    std::string state2;
+    EXPECT_EQ(m.CalcXZ(1, 1, "Stab", 1, 2.00001, MY, 1, 1, &komb2, &state2), a);
+    EXPECT_EQ(m.m_nCalcStabNeu, neu);
+    EXPECT_EQ(komb2, komb);
+    EXPECT_EQ(state2, state);
+    const size_t xz = m.m_CalcXZ.size();
+    const size_t stab = m.m_StabErg.size();
+    m.CalcTragwerk(0, false, false);
+    EXPECT_EQ(m.m_CalcXZ.size(), 0u);
+    EXPECT_EQ(m.CalcXZ(1, 1, "Stab", 1, 2.0, MY, 1, 1, &komb, &state), a);
+    EXPECT_GT(m.m_nCalcStabNeu, neu);
+    g_DumpDatei = nullptr;
+    std::rewind(dump);
+    std::string zeilen;
+    char puffer[256];
+    while (std::fgets(puffer, sizeof puffer, dump))
+        zeilen += puffer;
+    std::fclose(dump);
+    EXPECT_NE(zeilen.find("ClearMaps: Anzahl Elemente map m_StabErg   = " + std::to_string(stab) + "\n"),
+              std::string::npos);
+    EXPECT_NE(zeilen.find("ClearMaps: Anzahl Elemente map m_CalcXZ    = " + std::to_string(xz) + "\n"),
+              std::string::npos);
+    EXPECT_NE(zeilen.find("ClearMaps: Anzahl Elemente map m_CalcXKomb = 0\n"), std::string::npos);
+}
+
+namespace {
+
+// Governing sections 0.5 m inside each member end.
+class Anschnitt : public C1ZadiX {
+public:
+    double GetXAnschnitt(int iStabzug, int iFeld, bool links) override {
+        const Stabzug &z = GetStabzugRec(iStabzug);
+        return links ? z.xa[static_cast<size_t>(iFeld)] + 0.5 : z.xe[static_cast<size_t>(iFeld)] - 0.5;
+    }
+};
+
+} // namespace
+
+TEST(Ergebnisse, QuerkraftImAuflagerbereich) {
+    // Three equal spans under 1.35·g: the middle span carries equal end moments, so its end shears are ±wL/2.
+    const double g = 20.0;
+    ModellBalkenT<Anschnitt> b({0.0, L, 2 * L, 3 * L}, {LAGER_GELENKIG, LAGER_ROLLE, LAGER_ROLLE, LAGER_ROLLE});
+    b.querschnitt();
+    b->SetEinwirkung(1, 'G', 0, 1, "g", 0, false, false);
+    b->SetLastStrecke(1, 1, 0.0, -2000.0, g, g, "SLZ");
+    b->CalcTragwerk(2, false, false);
+    const std::string s = text({1});
+    EXPECT_REL(b->CalcXKombAuflagerbereich(1, 9.8, 1, s, 1), -1.35 * g * L / 2);
+    EXPECT_REL(b->CalcXKombAuflagerbereich(1, 5.2, 1, s, 1), 1.35 * g * L / 2);
+    EXPECT_EQ(b->CalcXKombAuflagerbereich(1, 7.0, 1, s, 1), 0.0);
+    EXPECT_EQ(b->CalcXKombAuflagerbereich(1, 16.0, 1, s, 1), 0.0);
+    // End span: R_A = 0.4·wL (three-moment equation, support moments −wL²/10).
+    EXPECT_REL(b->CalcXKombAuflagerbereich(1, 0.2, 1, s, 1), 0.4 * 1.35 * g * L);
+    EXPECT_NEAR(b->CalcXKombStabzug(1, 7.5, 1, s, 1), 0.0, 1e-5 * 1.35 * g * L) << "midspan of the symmetric span";
+    EXPECT_EQ(b->CalcXKombStabzug(1, 16.0, 1, s, 1), 0.0);
+}
+
+TEST(Ergebnisse, MinPositiv) {
+    EXPECT_EQ(min_positiv(0.005, 3.0), 3.0);
+    EXPECT_EQ(min_positiv(2.0, 3.0), 2.0);
+    EXPECT_EQ(min_positiv(3.0, 2.0), 2.0);
+    EXPECT_EQ(min_positiv(0.0, 0.0), 0.0);
+    EXPECT_EQ(min_positiv(-4.0, 0.01), 0.0);
+}
+
+TEST(Ergebnisse, ExtremeEntlangDesStabes) {
+    const double g = 20.0;
+    ModellBalken b({0.0, L}, {LAGER_GELENKIG, LAGER_ROLLE});
+    b.querschnitt();
+    b->SetEinwirkung(1, 'G', 0, 1, "g", 0, false, false);
+    b->SetLastStrecke(1, 1, 0.0, -2000.0, g, g, "SLZ");
+    b->CalcTragwerk(2, false, false);
+    double x = 0.0, wert = 0.0;
+    int komb = 0;
+    std::string state;
+    EXPECT_EQ(b->ZustandsExtrema(1, MY, 1, 1, 1, &x, &wert, &komb, &state), 1);
+    EXPECT_NEAR(x, L / 2, L / 250);
+    EXPECT_NEAR(wert, 1.35 * g * L * L / 8, 1.35 * g * L * L / 8 * 1e-3);
+    EXPECT_EQ(komb, 1);
+    // A plateau of zeros (axial force) has no strict extreme.
+    EXPECT_EQ(b->ZustandsExtrema(1, 7, 1, 1, 1, &x, &wert, &komb, &state), 0);
+    EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(wert, -9999999.0);
+    EXPECT_EQ(komb, 0);
+    EXPECT_TRUE(state.empty());
+    EXPECT_EQ(b->ZustandsExtrema(2, 7, 1, 1, 1, &x, &wert, &komb, &state), 0);
+    EXPECT_EQ(wert, 9999999.0);
+    EXPECT_EQ(b->ZustandsExtrema(1, MY, 2, 1, 1, &x, &wert, &komb, &state), 0);
+    EXPECT_EQ(wert, 0.0);
+
+    Traeger t(20.0, 10.0);
+    t.rechnen();
+    const double w = 1.35 * 20.0 + 1.5 * 10.0;
+    const double rA = 1.35 * 20.0 * 3 * L / 8 + 1.5 * 10.0 * 7 * L / 16;
+    EXPECT_EQ(t->ZustandsExtrema(1, MY, 1, 1, 1, &x, &wert, &komb, &state), 1);
+    EXPECT_NEAR(x, rA / w, L / 250);
+    EXPECT_NEAR(wert, rA * rA / (2 * w), 0.01);
+}
+
+TEST(Ergebnisse, ExtremeMonotonUndZweiMaxima) {
+    // Cantilever: My rises monotonically towards the free end.
+    ModellBalken krag({0.0, 3.0}, {LAGER_EINGESPANNT, 0});
+    krag.querschnitt();
+    krag->SetEinwirkung(1, 'G', 0, 1, "g", 0, false, false);
+    krag->SetLastStrecke(1, 1, 0.0, -2000.0, 10.0, 10.0, "SLZ");
+    krag->CalcTragwerk(2, false, false);
+    double x = 1.0, wert = 0.0;
+    int komb = 0;
+    std::string state;
+    EXPECT_EQ(krag->ZustandsExtrema(1, MY, 1, 1, 1, &x, &wert, &komb, &state), 0);
+    EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(wert, -9999999.0);
+
+    // Simply supported 10 m: 10 kN down at 2.5, 10 kN up at 5, 8 kN down at 7.5: R_A = 4.5 kN, maxima
+    // 4.5·2.5 = 11.25 and 3.5·2.5 = 8.75 kNm around a dip of −2.5 kNm. The higher one wins.
+    ModellBalken b({0.0, 10.0}, {LAGER_GELENKIG, LAGER_ROLLE});
+    b.querschnitt();
+    b->SetEinwirkung(1, 'G', 0, 1, "g", 0, false, false);
+    b->SetLastEinzel(1, 1, 2.5, 0.0, 0.0, 10.0, "FLS");
+    b->SetLastEinzel(1, 1, 5.0, 0.0, 0.0, -10.0, "FLS");
+    b->SetLastEinzel(1, 1, 7.5, 0.0, 0.0, 8.0, "FLS");
+    b->CalcTragwerk(2, false, false);
+    EXPECT_EQ(b->ZustandsExtrema(1, MY, 1, 1, 1, &x, &wert, &komb, &state), 1);
+    EXPECT_NEAR(x, 2.5, 10.0 / 250);
+    EXPECT_NEAR(wert, 1.35 * 11.25, 1.35 * 4.5 * 10.0 / 250);
+    // The minimum between them.
+    EXPECT_EQ(b->ZustandsExtrema(2, MY, 1, 1, 1, &x, &wert, &komb, &state), 1);
+    EXPECT_NEAR(x, 5.0, 10.0 / 250);
+}

@@ -1,0 +1,426 @@
+// Load states of the combinations, the state array and the design of one location. The reduced state list is
+// checked against the exact walk: a convex (or quasi-convex) quantity of the forces takes its maximum over all
+// 2^Anz states at a vertex of the zonotope the states span, and each single extreme is a vertex along its axis.
+#include "brix/frame/Diagnose.h"
+#include "statics/C1Exception.h"
+#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/model/ModellBalken.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace modeltest;
+using brixtest::Fehlertext;
+
+namespace {
+
+// Records every state the design step sees and answers with a reinforcement that is convex in the forces.
+template <class Basis = C1ZadiX> class Aufzeichnung : public Basis {
+public:
+    struct Aufruf {
+        int komb;
+        std::string state;
+        OrtZustand T;
+        OrtVerformung V;
+    };
+    std::vector<Aufruf> aufrufe;
+    int nBem = 1;
+
+    int BemessQuer(int, OrtErgebnis &erg, int, int, int iKomb, const std::string &kombStr,
+                   const std::array<std::array<double, 3>, 6> &, double, double, double, double, double,
+                   int &status) override {
+        aufrufe.push_back({iKomb, kombStr, erg.ZustandT, erg.VerformungMax});
+        const OrtZustand &z = erg.ZustandT;
+        OrtBewehrung &b = erg.Bewe;
+        b.Asu = std::max(0.0, z.My + 0.3 * std::fabs(z.Mz) - 0.1 * z.N) / 10.0;
+        b.Aso = std::max(0.0, -z.My + 0.3 * std::fabs(z.Mz) + 0.1 * z.N) / 10.0;
+        b.Asl = std::max(0.0, z.Mz) / 10.0;
+        b.Asr = std::max(0.0, -z.Mz) / 10.0;
+        b.AsBiegeY = b.Asu + b.Aso;
+        b.AsBiegeZ = b.Asl + b.Asr;
+        b.aswz = std::max(b.aswz, std::fabs(z.Qz) / 100.0);
+        erg.Span1.AusnF = 0.5;
+        status = nBem;
+        return 1;
+    }
+};
+
+// Spans of L on rigid supports, 30/60, action 1 permanent g over the beam, action 2 variable q span by span.
+template <class Modell> struct Balken : ModellBalkenT<Modell> {
+    Balken(int felder, double L, double g, double q, int systyp = 1)
+        : ModellBalkenT<Modell>(abszissen(felder, L), std::vector<int>(static_cast<size_t>(felder + 1), LAGER_GELENKIG),
+                                systyp) {
+        C1ZadiX &m = *this->modell;
+        this->querschnitt();
+        m.SetEinwirkung(1, 'G', 0, 1, "g", 0, false, false);
+        m.SetLastStrecke(1, 1, 0.0, -2000.0, g, g, "SLZ");
+        if (q != 0.0) {
+            m.SetEinwirkung(2, 'Q', 1, 2, "q", 0, false, false);
+            for (int f = 0; f < felder; ++f)
+                m.SetLastStrecke(2, 1, f * L, L, q, q, "SLZ");
+        }
+    }
+    static std::vector<double> abszissen(int felder, double L) {
+        std::vector<double> x;
+        for (int f = 0; f <= felder; ++f)
+            x.push_back(f * L);
+        return x;
+    }
+};
+
+} // namespace
+
+TEST(Lastzustaende, AchtZustaendeInIhrerReihenfolge) {
+    Balken<C1ZadiX> b(2, 5.0, 20.0, 10.0);
+    C1ZadiX &m = *b;
+    m.CalcTragwerk(2, false, false);
+    // One combination of three entries, by hand.
+    C1Komb &k = m.m_Komb;
+    Kombination &c = k.m_Kombination[1];
+    ASSERT_EQ(c.Art, 1);
+    ASSERT_EQ(c.Anz, 3);
+    k.mKombAnz = 1;
+    EXPECT_EQ(m.GetAnzSchnittgrKomb(), 8);
+    std::vector<std::string> texte;
+    for (int64_t n = 1;; ++n) {
+        int komb = 0;
+        std::string s;
+        double w[12];
+        if (m.NextSchnittgrKomb(n, 1, 2.0, 1, 1, &komb, &s, w))
+            break;
+        EXPECT_EQ(komb, 1);
+        texte.push_back(s);
+    }
+    ASSERT_EQ(texte.size(), 8u);
+    // Entries in their order Lf[1], Lf[2], Lf[3]; the first changes slowest.
+    std::string erwartet;
+    for (const std::string &t : texte) {
+        std::string e;
+        for (int i = 1; i <= 3; ++i)
+            e += t.at(static_cast<size_t>(c.Lf[static_cast<size_t>(i)]));
+        erwartet += e + " ";
+    }
+    EXPECT_EQ(erwartet, "111 110 101 100 011 010 001 000 ");
+    int komb = 0;
+    std::string s;
+    double w[12];
+    EXPECT_EQ(Fehlertext([&] { m.NextSchnittgrKomb(1, 1001, 2.0, 1, 1, &komb, &s, w); }),
+              "C1ZadiX::NextSchnittgrKomb, unzul. Parameter iStab");
+    // A state's values are those of CalcXKomb.
+    m.NextSchnittgrKomb(2, 1, 2.0, 1, 1, &komb, &s, w);
+    double v[12];
+    m.CalcXKomb(1, s, "Stab", 1, 2.0, 1, 1, v);
+    EXPECT_EQ(w[10], v[10]);
+}
+
+TEST(Lastzustaende, StufenUndZaehlung) {
+    Balken<C1ZadiX> b(2, 5.0, 20.0, 10.0);
+    C1ZadiX &m = *b;
+    m.CalcTragwerk(2, false, false);
+    C1Komb &k = m.m_Komb;
+    k.m_Kombination[1].Art = 3;
+    k.m_Kombination[2] = k.m_Kombination[1];
+    k.m_Kombination[2].Art = 4;
+    k.mKombAnz = 2;
+    m.m_StufeKombArt[0] = 4;
+    m.m_nStufen = 1;
+    EXPECT_EQ(m.GetAnzSchnittgrKomb(), 8) << "the kind-3 states belong to no stage";
+    int gueltig = 0;
+    for (int64_t n = 1;; ++n) {
+        int komb = -1;
+        std::string s;
+        double w[12];
+        if (m.NextSchnittgrKomb(n, 1, 2.0, 1, 1, &komb, &s, w))
+            break;
+        if (n <= 8) {
+            EXPECT_EQ(komb, 0) << n;
+        } else {
+            EXPECT_EQ(komb, 2);
+            EXPECT_EQ(m.m_iStufe, 0);
+            ++gueltig;
+        }
+    }
+    EXPECT_EQ(gueltig, 8);
+
+    // 40 entries count 2^40 without overflow; 70 saturate.
+    k.m_Kombination[1].Art = 1;
+    k.m_Kombination[1].Anz = 40;
+    k.mKombAnz = 1;
+    EXPECT_EQ(m.GetAnzSchnittgrKomb(), int64_t{1} << 40);
+    k.m_Kombination[1].Anz = 70;
+    EXPECT_EQ(m.GetAnzSchnittgrKomb(), std::numeric_limits<int64_t>::max());
+}
+
+TEST(Lastzustaende, ZustandsArrayEbenesSystem) {
+    Balken<C1ZadiX> b(2, 5.0, 20.0, 10.0);
+    C1ZadiX &m = *b;
+    m.CalcTragwerk(2, false, false);
+    C1Komb &k = m.m_Komb;
+    for (int i = 1; i <= k.mKombAnz; ++i)
+        if (k.m_Kombination[static_cast<size_t>(i)].Art != 1)
+            k.m_Kombination[static_cast<size_t>(i)].Art = 0;
+    m.m_StufeKombArt[0] = 1;
+    std::FILE *f = std::tmpfile();
+    g_TestDatei = f;
+    const int n = m.CalcZustandsArray(1, 2.0, 1, 1, OrtErgebnis());
+    g_TestDatei = nullptr;
+    ASSERT_EQ(n, 30);
+    const auto &a = m.m_ZustandsArray;
+    // Group 0: max/min of N, Qz, My, wz; the stress-search slots empty.
+    EXPECT_GT(a[4].KombNr, 0);
+    EXPECT_GT(a[5].KombNr, 0);
+    int kombMax = 0;
+    std::string s;
+    EXPECT_NEAR(a[4].My, m.CalcXZ(1, 1, "Stab", 1, 2.0, 11, 1, 1, &kombMax, &s), 1e-9);
+    EXPECT_EQ(a[8].KombNr, 0);
+    EXPECT_EQ(a[9].KombNr, 0);
+    EXPECT_EQ(a[4].KombArt, 1);
+    EXPECT_EQ(a[4].IndexDubi, -1);
+    // Group 1: the stage's wz extremes only.
+    EXPECT_EQ(a[10].KombNr, 0);
+    EXPECT_EQ(a[14].KombNr, 0);
+    EXPECT_EQ(a[16].IndexDubi, 0);
+    EXPECT_EQ(a[16].KombArt, 1);
+    // Group 2 (the last candidate) stays empty.
+    for (int i = 20; i < 30; ++i)
+        EXPECT_EQ(a[static_cast<size_t>(i)].KombNr, 0) << i;
+    int leer = 0;
+    for (const auto &z : a)
+        leer += z.KombNr == 0 ? 1 : 0;
+    std::rewind(f);
+    char zeile[512] = {};
+    ASSERT_NE(std::fgets(zeile, sizeof zeile, f), nullptr);
+    ASSERT_NE(std::fgets(zeile, sizeof zeile, f), nullptr);
+    std::fclose(f);
+    EXPECT_EQ(std::string(zeile),
+              "m_ZustandsArray    Anzzahl Dubletten=" + std::to_string(leer) + " von 30 Lastkombinationen\n");
+    // The maximum of wz in group 1 repeats the maximum-wz state of group 0 only in another stage: both kept.
+    EXPECT_GT(leer, 12) << "duplicates of one state are dropped";
+}
+
+TEST(Lastzustaende, ReduziertGleichExakt) {
+    std::mt19937 zufall(4711);
+    std::uniform_real_distribution<double> last(2.0, 20.0);
+    for (int lauf = 0; lauf < 4; ++lauf) {
+        const int felder = 2 + lauf % 3;
+        const double L = 3.0 + lauf;
+        const double g = last(zufall);
+        const double q = last(zufall);
+        const int systyp = lauf % 2 == 0 ? 1 : 3;
+        Balken<Aufzeichnung<>> exakt(felder, L, g, q, systyp);
+        Balken<Aufzeichnung<>> reduziert(felder, L, g, q, systyp);
+        for (auto *b : {&exakt, &reduziert}) {
+            C1ZadiX &m = **b;
+            if (systyp == 3) {
+                // A horizontal and a torsion load of a second variable action.
+                m.SetEinwirkung(3, 'Q', 1, 2, "w", 0, false, false);
+                m.SetLastStrecke(3, 1, 0.0, -2000.0, 5.0, 5.0, "SLY");
+                m.SetLastStrecke(3, 1, L / 2, L, 1.0, 1.0, "MLX");
+            }
+            m.CalcTragwerk(2, false, false);
+        }
+        ASSERT_LE(exakt->GetAnzSchnittgrKomb(), exakt->m_nExaktGrenze);
+        reduziert->m_nExaktGrenze = 0;
+        for (double x : {0.5, L / 2, L - 0.3, L + 0.7}) {
+            OrtErgebnis e1, e2;
+            e1.x = e2.x = x;
+            int bem = 0;
+            exakt->BemessOrtX(1, 1, 1, 1, &e1, 1, 0, &bem);
+            reduziert->BemessOrtX(1, 1, 1, 1, &e2, 1, 0, &bem);
+            EXPECT_LE(reduziert->aufrufe.size(), exakt->aufrufe.size());
+            const double tol = 1e-9;
+            EXPECT_NEAR(e1.ZustandEMax.My, e2.ZustandEMax.My, tol) << x;
+            EXPECT_NEAR(e1.ZustandEMin.My, e2.ZustandEMin.My, tol) << x;
+            EXPECT_NEAR(e1.ZustandEMax.Qz, e2.ZustandEMax.Qz, tol) << x;
+            EXPECT_NEAR(e1.ZustandEMin.Qz, e2.ZustandEMin.Qz, tol) << x;
+            EXPECT_NEAR(e1.ZustandEMax.Mz, e2.ZustandEMax.Mz, tol) << x;
+            EXPECT_NEAR(e1.ZustandEMin.Mx, e2.ZustandEMin.Mx, tol) << x;
+            EXPECT_NEAR(e1.ZustandEMax.N, e2.ZustandEMax.N, tol) << x;
+            EXPECT_NEAR(e1.VerformungMax.dz, e2.VerformungMax.dz, 1e-12) << x;
+            EXPECT_NEAR(e1.VerformungMin.dy, e2.VerformungMin.dy, 1e-12) << x;
+            EXPECT_NEAR(e1.Bewe.Asu, e2.Bewe.Asu, tol) << x;
+            EXPECT_NEAR(e1.Bewe.Aso, e2.Bewe.Aso, tol) << x;
+            EXPECT_NEAR(e1.Bewe.Asl, e2.Bewe.Asl, tol) << x;
+            EXPECT_NEAR(e1.Bewe.Asr, e2.Bewe.Asr, tol) << x;
+            EXPECT_NEAR(e1.Bewe.aswz, e2.Bewe.aswz, tol) << x;
+            EXPECT_NEAR(e1.Bewe.AsGes, e2.Bewe.AsGes, tol) << x;
+            exakt->aufrufe.clear();
+            reduziert->aufrufe.clear();
+        }
+    }
+}
+
+TEST(Lastzustaende, ReduziertMitEchterBemessung) {
+    Balken<C1ZadiX> exakt(2, 5.0, 20.0, 10.0);
+    Balken<C1ZadiX> reduziert(2, 5.0, 20.0, 10.0);
+    for (auto *b : {&exakt, &reduziert}) {
+        (*b)->m_iBemetyp = 1;
+        (*b)->CalcTragwerk(2, false, false);
+    }
+    reduziert->m_nExaktGrenze = 0;
+    for (double x : {2.0, 4.999, 5.6}) {
+        OrtErgebnis e1, e2;
+        e1.x = e2.x = x;
+        int bem = 0;
+        exakt->BemessOrtX(1, 1, 1, 1, &e1, 1, 0, &bem);
+        reduziert->BemessOrtX(1, 1, 1, 1, &e2, 1, 0, &bem);
+        for (auto [a, b] : {std::pair{e1.Bewe.Asu, e2.Bewe.Asu}, std::pair{e1.Bewe.Aso, e2.Bewe.Aso},
+                            std::pair{e1.Bewe.aswz, e2.Bewe.aswz}, std::pair{e1.Bewe.AsGes, e2.Bewe.AsGes}})
+            EXPECT_NEAR(a, b, 1e-3 * std::max(1.0, std::fabs(a))) << x;
+        EXPECT_GT(e1.Bewe.AsGes, 0.0) << x;
+    }
+}
+
+TEST(Lastzustaende, ZehnFelderWenigeZustaende) {
+    Balken<C1ZadiX> b(10, 5.0, 20.0, 10.0);
+    C1ZadiX &m = *b;
+    m.SetEinwirkung(3, 'Q', 1, 2, "q2", 0, false, false);
+    for (int f = 0; f < 10; ++f)
+        m.SetLastStrecke(3, 1, f * 5.0, 5.0, 4.0, 4.0, "SLZ");
+    m.CalcTragwerk(2, false, false);
+    ASSERT_GT(m.GetAnzSchnittgrKomb(), m.m_nExaktGrenze);
+    const auto liste = m.GetSchnittgrKombListe(3, 2.5, 1, 1, C1ZadiX::ZustandsAuswahl());
+    EXPECT_LE(liste.size(), 16u);
+    double maxMy = -1e300, minMy = 1e300;
+    for (const auto &z : liste) {
+        if (m.m_Komb.m_Kombination[static_cast<size_t>(z.iKomb)].Art != 1)
+            continue;
+        maxMy = std::max(maxMy, z.w[10]);
+        minMy = std::min(minMy, z.w[10]);
+    }
+    int komb = 0;
+    std::string s;
+    EXPECT_NEAR(maxMy, m.CalcXZ(1, 1, "Stab", 3, 2.5, 11, 1, 1, &komb, &s), 1e-9);
+    EXPECT_NEAR(minMy, m.CalcXZ(2, 1, "Stab", 3, 2.5, 11, 1, 1, &komb, &s), 1e-9);
+}
+
+TEST(Lastzustaende, Modus0EbenesSystem) {
+    Balken<Aufzeichnung<>> b(2, 5.0, 20.0, 10.0);
+    C1ZadiX &m = *b;
+    m.m_StufeKombArt[0] = 5;
+    m.CalcTragwerk(2, false, false);
+    OrtErgebnis e;
+    e.x = 2.0;
+    int bem = 0;
+    EXPECT_EQ(m.BemessOrtX(1, 0, 1, 1, &e, 1, 0, &bem), 1);
+    EXPECT_EQ(bem, 1);
+    // N, Qz, My max and min of kind 1 and u and wz max and min of stage 0: exactly these queries.
+    std::vector<std::pair<int, std::string>> soll;
+    for (int modus : {1, 2})
+        for (int c : {7, 9, 11}) {
+            int komb = 0;
+            std::string s;
+            m.m_iStufe = 0;
+            m.CalcXZ(modus, 1, "Stab", 1, 2.0, c, 1, 1, &komb, &s);
+            soll.emplace_back(komb, s);
+        }
+    for (int c : {1, 3})
+        for (int modus : {1, 2}) {
+            int komb = 0;
+            std::string s;
+            m.CalcXZ(modus, 5, "Stab", 1, 2.0, c, 1, 1, &komb, &s);
+            if (komb)
+                soll.emplace_back(komb, s);
+        }
+    ASSERT_EQ(b->aufrufe.size(), soll.size());
+    for (size_t i = 0; i < soll.size(); ++i) {
+        EXPECT_EQ(b->aufrufe[i].komb, soll[i].first) << i;
+        EXPECT_EQ(b->aufrufe[i].state, soll[i].second) << i;
+    }
+    EXPECT_EQ(Fehlertext([&] { m.BemessOrtX(10, 0, 1, 1, &e, 1, 0, &bem); }),
+              "C1ZadiX::BemessOrtX, unzul. Parameter iStabzug");
+    OrtErgebnis weit;
+    weit.x = 11.0;
+    EXPECT_EQ(m.BemessOrtX(1, 0, 1, 1, &weit, 1, 0, &bem), -1);
+    EXPECT_EQ(bem, 0);
+}
+
+TEST(Lastzustaende, OhneBemessungNurExtreme) {
+    Balken<Aufzeichnung<>> b(2, 5.0, 20.0, 10.0);
+    b->nBem = 0;
+    b->CalcTragwerk(2, false, false);
+    OrtErgebnis e;
+    e.x = 2.0;
+    e.Bewe.Asu = 7.0;
+    int bem = 1;
+    b->BemessOrtX(1, 1, 1, 1, &e, 1, 0, &bem);
+    EXPECT_EQ(bem, 0);
+    EXPECT_EQ(e.Bewe.Asu, 7.0) << "the design block stays";
+    EXPECT_EQ(e.ZustandT.KombNr, 0);
+    EXPECT_GT(e.ZustandEMax.My, 0.0) << "the extremes are kept all the same";
+    EXPECT_EQ(e.Span1.AusnF, 0.5) << "AusnF is merged always";
+    EXPECT_EQ(b->m_dMaxAusn, 0.0);
+}
+
+TEST(Lastzustaende, DurchbiegungenUndNegativeWerte) {
+    Balken<Aufzeichnung<>> b(1, 5.0, 20.0, 0.0);
+    C1ZadiX &m = *b;
+    m.m_StufeKombArt[0] = 5;
+    m.m_bNegativFRelevant = 0;
+    m.CalcTragwerk(2, false, false);
+    OrtErgebnis e;
+    e.x = 2.5;
+    int bem = 0;
+    m.BemessOrtX(1, 1, 1, 1, &e, 1, 0, &bem);
+    // Load case 1 alone is the start; the quasi-permanent state of g is the same deflection.
+    const double w1 = m.CalcStab(1, 1, 2.5, 3, 1, 1);
+    EXPECT_NEAR(e.VerformungMax.dz, w1, 1e-12);
+    EXPECT_NEAR(e.Verformung[0].dz, w1, 1e-12);
+    EXPECT_EQ(e.Verformung[0].Ausn, 0.5);
+
+    // Upward load: every deflection negative; with negativF_relevant 0 the stage record keeps its values.
+    Balken<Aufzeichnung<>> hoch(1, 5.0, -20.0, 0.0);
+    hoch->m_StufeKombArt[0] = 5;
+    hoch->m_bNegativFRelevant = 0;
+    hoch->CalcTragwerk(2, false, false);
+    OrtErgebnis h;
+    h.x = 2.5;
+    h.Verformung[0].dz = 0.001;
+    hoch->BemessOrtX(1, 1, 1, 1, &h, 1, 0, &bem);
+    EXPECT_EQ(h.Verformung[0].dz, 0.001);
+    EXPECT_EQ(h.Verformung[0].Ausn, 0.5);
+    EXPECT_LT(h.VerformungMin.dz, 0.0);
+}
+
+TEST(Lastzustaende, ZusammenfuehrenDerBewehrung) {
+    C1ZadiX m;
+    OrtErgebnis p, L;
+    L.Bewe.Asu = 3.0;
+    L.ZustandT.KombNr = 1;
+    L.Bewe.SchnittgrBiege.My = 10.0;
+    m.MergeOrt(p, L, 1, 1, "1");
+    EXPECT_EQ(p.Bewe.Asu, 3.0);
+    EXPECT_EQ(p.ZustandT.KombNr, 1);
+    OrtErgebnis L2 = p;
+    L2.Bewe.Asu = 1.0; // a later state needs less at the bottom ...
+    L2.Bewe.Aso = 2.0; // ... and more at the top
+    L2.Bewe.AsBiegeY = 3.0;
+    L2.ZustandT.KombNr = 2;
+    L2.Bewe.SchnittgrBiege.My = -5.0;
+    m.MergeOrt(p, L2, 1, 2, "0");
+    EXPECT_EQ(p.Bewe.Asu, 3.0);
+    EXPECT_EQ(p.Bewe.Aso, 2.0);
+    EXPECT_EQ(p.ZustandT.KombNr, 2);
+    EXPECT_EQ(p.Bewe.SchnittgrBiege.My, -5.0);
+    // One-axis mode (no design object): the total is AsBiegeY + AsBiegeZ.
+    EXPECT_EQ(p.Bewe.AsGes, 3.0);
+    // A state that raises nothing keeps the governing states.
+    OrtErgebnis L3 = p;
+    L3.Bewe.Asu = 0.5;
+    L3.ZustandT.KombNr = 3;
+    L3.Bewe.sMeldBiege = "Hinweis";
+    m.MergeOrt(p, L3, 1, 3, "1");
+    EXPECT_EQ(p.ZustandT.KombNr, 2);
+    EXPECT_EQ(p.Bewe.sMeldBiege, "Hinweis") << "messages come from the state";
+    // Governing utilisation: a tie keeps the stored combination.
+    EXPECT_EQ(m.m_iKombMaxAusn, 2);
+    m.m_dMaxAusn = 3.0;
+    m.MergeOrt(p, L3, 1, 4, "1");
+    EXPECT_EQ(m.m_iKombMaxAusn, 2);
+}

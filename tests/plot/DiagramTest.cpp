@@ -1,0 +1,303 @@
+// Result diagrams through PlotT_SetZ and PlotT_ZLinie as the reports call them, with state lines from closed forms
+// at 0.125 m steps. Oracles: simple span M = q x (L - x) / 2, max qL²/8; two equal spans M(B) = -qL²/8, span
+// maxima 9/128 qL² at 3/8 L, shear 3/8 qL and 5/8 qL.
+#include "platform/zirev/zirev.h"
+#include "plot/PlotTDaten.h"
+#include "plot/ZLinieDiagramm.h"
+#include "statics/ZustandsLinie.h"
+#include "tests/plot/SystemPictureFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+using namespace emftest;
+using namespace plottest;
+
+namespace {
+
+constexpr double q = 10.0;
+
+struct Diagram {
+    HENHMETAFILE token = 0;
+    std::vector<uint8_t> bytes;
+    std::vector<TextBox> texts;
+    EmfFile emf{Minimal()};
+    static std::vector<uint8_t> Minimal() {
+        const int32_t dc = GDI_CreateEnhMetaFile(nullptr);
+        const int32_t t = GDI_CloseEnhMetaFile(dc);
+        std::vector<uint8_t> b(GDI_GetMetafileBits(t, nullptr, 0));
+        GDI_GetMetafileBits(t, b.data(), b.size());
+        GDI_DeleteMetafile(t);
+        return b;
+    }
+    std::vector<std::string> TextList() const {
+        std::vector<std::string> out;
+        for (const TextBox &t : texts)
+            out.push_back(t.text);
+        return out;
+    }
+    const TextBox *Find(const std::string &s) const {
+        for (const TextBox &t : texts)
+            if (t.text == s)
+                return &t;
+        return nullptr;
+    }
+};
+
+class DiagramTest : public testing::Test {
+protected:
+    void SetUp() override { setenv("KEST_NO_SLEEP", "1", 1); }
+    void TearDown() override { PlotT_Close(); }
+
+    static void Beam(std::initializer_list<double> supports) {
+        PlotT_Init(1, 4.0f, 0.7f, 0);
+        int i = 0;
+        for (double x : supports) {
+            ++i;
+            PlotT_SetAufl(1, i, i == 1 ? "A" : "", static_cast<float>(x), 1, 0, i == 1 ? 1 : 0, 0, 0, 0, 0, 0, 0, 0,
+                          -1.0f, 0.0f);
+        }
+    }
+    static void Line(int line, double L, const std::function<double(double)> &f, bool jumpAt = false,
+                     double jumpX = 0.0, const std::function<double(double)> &g = nullptr) {
+        for (int k = 0; k <= static_cast<int>(std::lround(L / 0.125)); ++k) {
+            const double x = k * 0.125;
+            if (jumpAt && std::fabs(x - jumpX) < 1e-9) {
+                PlotT_SetZ(line, static_cast<float>(x), static_cast<float>(f(x)));
+                PlotT_SetZ(line, static_cast<float>(x), static_cast<float>(g(x)));
+                continue;
+            }
+            PlotT_SetZ(line, static_cast<float>(x), static_cast<float>(jumpAt && x > jumpX ? g(x) : f(x)));
+        }
+    }
+    static Diagram Draw(const std::string &name, int use1, int use2, int f1, int f2, int lk1, int lk2, int mag,
+                        int32_t element = 0, const char *title = "", const char *unit = "", int def = 0) {
+        const std::string file = testing::TempDir() + name + ".emf";
+        Diagram d;
+        d.token = PlotT_ZLinie(1, use1, use2, f1, f2, lk1, lk2, mag, "", 160, 50, 0, file.c_str(), "", element, title,
+                               unit, def);
+        EXPECT_NE(d.token, 0);
+        d.bytes.resize(GDI_GetMetafileBits(d.token, nullptr, 0));
+        GDI_GetMetafileBits(d.token, d.bytes.data(), d.bytes.size());
+        d.emf = EmfFile(d.bytes);
+        d.texts = TextBoxes(d.emf);
+        if (ConvertersAvailable() && d.emf.bounds.right - d.emf.bounds.left > 1)
+            EmfToPng(d.bytes, GalleryDir() + "/" + name);
+        PlotT_DeleteMetaFile(d.token);
+        return d;
+    }
+};
+
+// The polygon of the curve (the one with the most points) and the axis y of the beam line.
+struct Curve {
+    std::vector<int32_t> pts;
+    int32_t axisY = 0;
+    int32_t beamFrom = 0, beamTo = 0;
+    uint32_t fill = 0;
+};
+
+Curve CurveOf(const EmfFile &emf) {
+    Curve c;
+    int32_t widest = -1;
+    const std::vector<Drawn> d = emf.Play();
+    for (size_t i = 0; i < d.size(); ++i) {
+        if (d[i].type == EMR_POLYGON && d[i].v.size() > c.pts.size()) {
+            c.pts = d[i].v;
+            c.fill = d[i].brush.color;
+        }
+        if (d[i].type == EMR_LINETO && i > 0 && d[i - 1].type == EMR_MOVETOEX && d[i].pen.width >= widest) {
+            widest = d[i].pen.width;
+            c.axisY = d[i].v[1];
+            c.beamFrom = d[i - 1].v[0];
+            c.beamTo = d[i].v[0];
+        }
+    }
+    return c;
+}
+
+// Every diagram: no two texts overlap, every text inside the bounds, and in its PNG the beam line spans the
+// columns of device x 0 to 1000.
+void ExpectReadable(const Diagram &d, const std::string &name) {
+    EXPECT_EQ(OverlappingTexts(d.texts), std::vector<std::string>{});
+    EXPECT_EQ(TextsOutside(d.emf, d.texts), std::vector<std::string>{});
+    if (ConvertersAvailable())
+        ExpectBeamLineSpans(d.emf, ReadPng(GalleryDir() + "/" + name + ".png"), CurveOf(d.emf).axisY);
+}
+
+TEST_F(DiagramTest, SimpleSpanMoment) {
+    Beam({0.0, 5.0});
+    Line(1, 5.0, [](double x) { return q * x * (5.0 - x) / 2.0; });
+    const Diagram d = Draw("diagram_moment_simple", 1, 0, 1, 0, 3, 0, 1);
+    ExpectReadable(d, "diagram_moment_simple");
+    // The only label is qL²/8 = 31.25, starting at midspan (device x 500 of 1000).
+    ASSERT_EQ(d.TextList(), std::vector<std::string>{"31.25"});
+    EXPECT_NEAR(d.texts[0].corners[0], 500, 1);
+    const Curve c = CurveOf(d.emf);
+    EXPECT_EQ(c.beamFrom, 0);
+    EXPECT_EQ(c.beamTo, 1000);
+    // The extreme lies 0.45 of the picture height from the axis: 0.45 * 312.5 = 140 device units.
+    int32_t deepest = 0;
+    for (size_t i = 1; i < c.pts.size(); i += 2)
+        deepest = std::max(deepest, c.pts[i] - c.axisY);
+    EXPECT_EQ(deepest, 140);
+    // Its ordinate: a line from the extreme up to the axis at x 500.
+    bool ordinate = false;
+    const std::vector<Drawn> dr = d.emf.Play();
+    for (size_t i = 1; i < dr.size(); ++i)
+        if (dr[i].type == EMR_LINETO && dr[i - 1].type == EMR_MOVETOEX && dr[i - 1].v[0] == 500 && dr[i].v[0] == 500 &&
+            dr[i].v[1] == c.axisY && dr[i - 1].v[1] == c.axisY + 140)
+            ordinate = true;
+    EXPECT_TRUE(ordinate);
+    // Filled with palette colour 8.
+    EXPECT_EQ(c.fill, 233u | 233u << 8 | 233u << 16);
+    if (!ConvertersAvailable())
+        GTEST_SKIP() << "emf2svg-conv or rsvg-convert missing";
+    const Image png = ReadPng(GalleryDir() + "/diagram_moment_simple.png");
+    const DeviceToPixel m =
+        MappingOf(d.emf.bounds.left, d.emf.bounds.top, d.emf.bounds.right, d.emf.bounds.bottom, png);
+    const int fx = static_cast<int>(m.X(300)), fy = static_cast<int>(m.Y(c.axisY + 40));
+    EXPECT_EQ(png.R(fx, fy), 233);
+    EXPECT_EQ(png.G(fx, fy), 233);
+    EXPECT_EQ(png.B(fx, fy), 233);
+    // The beam line lies over the fill and spans the columns of device x 0 to 1000.
+    ExpectBeamLineSpans(d.emf, png, c.axisY);
+}
+
+double TwoSpanMoment(double x) {
+    // Two equal spans L = 5, q: M = 3/8 qL x - q x² / 2 in span 1, mirrored in span 2.
+    const double s = x <= 5.0 ? x : 10.0 - x;
+    return 3.0 / 8.0 * q * 5.0 * s - q * s * s / 2.0;
+}
+
+TEST_F(DiagramTest, TwoSpanMomentAndGolden) {
+    Beam({0.0, 5.0, 10.0});
+    Line(1, 10.0, TwoSpanMoment);
+    const Diagram d = Draw("diagram_moment_two_spans", 1, 0, 1, 0, 3, 0, 1);
+    ExpectReadable(d, "diagram_moment_two_spans");
+    // -qL²/8 over the middle support, 9/128 qL² = 17.578 at 3/8 L from each end.
+    EXPECT_EQ(d.TextList(), (std::vector<std::string>{"17.58", "-31.25", "17.58"}));
+    ASSERT_EQ(d.texts.size(), 3u);
+    EXPECT_NEAR(d.texts[0].corners[0], 188, 1); // 1.875 m of 10 m
+    EXPECT_NEAR(d.texts[1].corners[0], 500, 1);
+    EXPECT_NEAR(d.texts[2].corners[0], 813, 1); // 8.125 m
+    ExpectGolden(d.bytes, "diagram_moment_two_spans.emf");
+}
+
+TEST_F(DiagramTest, TwoSpanShear) {
+    Beam({0.0, 5.0, 10.0});
+    // V = 3/8 qL - q x in span 1; after the jump at the support +5/8 qL falling to -3/8 qL.
+    Line(
+        1, 10.0, [](double x) { return 3.0 / 8.0 * q * 5.0 - q * x; }, true, 5.0,
+        [](double x) { return 5.0 / 8.0 * q * 5.0 - q * (x - 5.0); });
+    const Diagram d = Draw("diagram_shear_two_spans", 1, 0, 1, 0, 3, 0, 1);
+    ExpectReadable(d, "diagram_shear_two_spans");
+    EXPECT_EQ(d.TextList(), (std::vector<std::string>{"18.75", "31.25", "-31.25", "-18.75"}));
+}
+
+TEST_F(DiagramTest, EnvelopeOfTwoLinesAndItsCurveElement) {
+    Beam({0.0, 5.0, 10.0});
+    // Upper and lower envelope: the moment with and without the variable part on the spans.
+    Line(1, 10.0, [](double x) { return 1.4 * TwoSpanMoment(x) + 6.0; });
+    Line(2, 10.0, [](double x) { return TwoSpanMoment(x) - 8.0; });
+    const int32_t doc = ZIREV_CreateDoc((testing::TempDir() + "curve.xml").c_str());
+    const int32_t element = ZIREV_AddChildElement(ZIREV_GetRootElement(doc), "Mmax");
+    const Diagram d = Draw("diagram_envelope", 1, 1, 1, 1, 1, 2, 1, element, "Momente", "kNm", 1);
+    ExpectReadable(d, "diagram_envelope");
+    EXPECT_EQ(ZIREV_GetInt(element, "type"), 2);
+    const int n = ZIREV_GetInt(element, "dataLength");
+    EXPECT_EQ(n, 81);
+    EXPECT_EQ(ZIREV_GetBinDataLength(element, "data"), 12 * n);
+    std::vector<float> data(static_cast<size_t>(3 * n));
+    ZIREV_GetBinData(element, "data", data.data());
+    for (int i = 0; i < n; ++i) {
+        const double x = data[static_cast<size_t>(3 * i)];
+        EXPECT_NEAR(data[static_cast<size_t>(3 * i + 1)], TwoSpanMoment(x) - 8.0, 1e-3) << x;
+        EXPECT_NEAR(data[static_cast<size_t>(3 * i + 2)], 1.4 * TwoSpanMoment(x) + 6.0, 1e-3) << x;
+    }
+    EXPECT_STREQ(ZIREV_GetString(element, "unit"), "kNm");
+    EXPECT_STREQ(ZIREV_GetString(element, "title"), "Momente");
+    EXPECT_EQ(ZIREV_GetInt(element, "default"), 1);
+    EXPECT_EQ(ZIREV_GetType(element, "bAbsolut"), 0); // signs kept: no flag
+    // Saved and read again.
+    const std::string saved = testing::TempDir() + "curve_saved.xml";
+    ZIREV_SaveDocAs(doc, saved.c_str());
+    ZIREV_CloseDoc(doc);
+    const int32_t again = ZIREV_OpenDoc(saved.c_str());
+    const int32_t e2 = ZIREV_FindFirstChild(ZIREV_GetRootElement(again), "Mmax");
+    EXPECT_EQ(ZIREV_GetInt(e2, "dataLength"), n);
+    std::vector<float> data2(static_cast<size_t>(3 * n));
+    ZIREV_GetBinData(e2, "data", data2.data());
+    EXPECT_EQ(std::memcmp(data.data(), data2.data(), data.size() * sizeof(float)), 0);
+    ZIREV_CloseDoc(again);
+    // Line 1 labelled at maxima, line 2 at minima.
+    EXPECT_TRUE(d.Find("30.61"));  // 1.4 * 17.578 + 6
+    EXPECT_TRUE(d.Find("-39.25")); // -31.25 - 8
+}
+
+TEST_F(DiagramTest, SmallDeflection) {
+    Beam({0.0, 5.0});
+    // Shape of a uniformly loaded simple beam, 0.05 mm at midspan: f(s) = s - 2 s³ + s⁴, f(0.5) = 0.3125.
+    Line(1, 5.0, [](double x) {
+        const double s = x / 5.0;
+        return 0.05 / 0.3125 * (s - 2 * s * s * s + s * s * s * s);
+    });
+    const Diagram d = Draw("diagram_deflection", 1, 0, 1, 0, 3, 0, 1);
+    ExpectReadable(d, "diagram_deflection");
+    EXPECT_EQ(d.TextList(), std::vector<std::string>{"0.050"});
+}
+
+TEST_F(DiagramTest, SwitchesLinesWithinTheLimitAndMagnitudes) {
+    Beam({0.0, 5.0});
+    // (0, 0): the empty picture; the lines are emptied all the same.
+    Line(1, 5.0, [](double x) { return x; });
+    Draw("diagram_empty", 0, 0, 1, 0, 3, 0, 1);
+    EXPECT_EQ(PlotT_Linie(1)->m_n, 0);
+    // (2, 0): nothing drawn, an empty metafile.
+    Line(1, 5.0, [](double x) { return x; });
+    const Diagram none = Draw("diagram_none", 2, 0, 1, 0, 3, 0, 1);
+    EXPECT_TRUE(none.emf.Play().empty());
+    EXPECT_EQ(PlotT_Linie(1)->m_n, 0);
+    // A line within +-0.01 is neither drawn nor stored; with a drawable second line the element is type 0.
+    const int32_t doc = ZIREV_CreateDoc((testing::TempDir() + "small.xml").c_str());
+    const int32_t element = ZIREV_AddChildElement(ZIREV_GetRootElement(doc), "w");
+    Line(1, 5.0, [](double) { return 0.005; });
+    Line(2, 5.0, [](double x) { return -2.5 * x; });
+    const Diagram one = Draw("diagram_one_drawable", 1, 1, 1, 1, 3, 3, 0, element);
+    EXPECT_EQ(ZIREV_GetInt(element, "type"), 0);
+    EXPECT_EQ(ZIREV_GetInt(element, "dataLength"), 41);
+    // Magnitude flag 0: the label shows 12.50 for -12.5, the element is marked absolute, the data keep the sign.
+    EXPECT_TRUE(one.Find("12.50"));
+    EXPECT_EQ(ZIREV_GetInt(element, "bAbsolut"), 1);
+    std::vector<float> data(82);
+    ZIREV_GetBinData(element, "data", data.data());
+    EXPECT_FLOAT_EQ(data[81], -12.5f);
+    ZIREV_CloseDoc(doc);
+}
+
+TEST_F(DiagramTest, LabelTextsAndNearbyMaxima) {
+    const struct {
+        double v;
+        const char *text;
+    } cases[] = {{1000.0, "1000"},   {999.99, "1000.0"}, {5.0, "5.00"},     {0.5, "0.50"},       {0.00005, "0.00"},
+                 {-31.25, "-31.25"}, {0.05, "0.050"},    {0.005, "0.0050"}, {0.0005, "0.00050"}, {250.0, "250.0"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(zlinie_label(c.v), c.text) << c.v;
+    // Maxima two points apart give one label (the larger), three apart two.
+    Beam({0.0, 5.0});
+    const double two[] = {0, 5, 4, 6, 0, 0};
+    for (int i = 0; i < 6; ++i)
+        PlotT_SetZ(1, static_cast<float>(i), static_cast<float>(two[i]));
+    EXPECT_EQ(Draw("diagram_maxima_two", 1, 0, 1, 0, 1, 0, 1).TextList(), std::vector<std::string>{"6.00"});
+    const double three[] = {0, 5, 4, 3, 6, 0};
+    for (int i = 0; i < 6; ++i)
+        PlotT_SetZ(1, static_cast<float>(i), static_cast<float>(three[i]));
+    EXPECT_EQ(Draw("diagram_maxima_three", 1, 0, 1, 0, 1, 0, 1).TextList(), (std::vector<std::string>{"5.00", "6.00"}));
+}
+
+} // namespace

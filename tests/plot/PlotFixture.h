@@ -1,0 +1,48 @@
+#pragma once
+// One engine on a new metafile for the plot tests, read back with the EMF reader when finished; and the text boxes
+// of a picture as a person reads them (advance width by the upper 0.9 of the cell, turned by the escapement).
+#include "platform/gdi/kestgdi.h"
+#include "plot/C1Plot.h"
+#include "tests/support/EmfReader.h"
+#include "tests/support/PngImage.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plottest {
+
+// World width 0.1 on a picture 1000 wide gives t = 1000 and scale 1: the metafile holds the logical numbers.
+struct Engine {
+    int32_t dc = 0;
+    std::unique_ptr<C1Plot> plot;
+    explicit Engine(double worldW = 0.1, double worldH = 0.1, int picW = 1000, int picH = 1000, double text = 40.0,
+                    double line = 1.0, int draw = 1, int sizeMode = 0);
+    ~Engine();
+    // Destroys the engine, closes the metafile and reads it back.
+    emftest::EmfFile Finish();
+    std::vector<uint8_t> FinishBytes();
+    int32_t token = 0;
+};
+
+struct TextBox {
+    std::string text;
+    int32_t corners[8]; // device units: origin, along the baseline, then the lower edge at 0.9 of the cell
+    double angleDeg = 0;
+};
+
+std::vector<TextBox> TextBoxes(const emftest::EmfFile &emf);
+// Pairs of texts whose boxes overlap, as "a" / "b".
+std::vector<std::string> OverlappingTexts(const std::vector<TextBox> &boxes);
+// Texts whose box reaches outside the metafile's bounds.
+std::vector<std::string> TextsOutside(const emftest::EmfFile &emf, const std::vector<TextBox> &boxes);
+
+// Expects the dark run of the PNG row at device y to span the columns the bounds give to device x 0 and 1000
+// (3 px slack): the beam line of a picture as a person sees it.
+void ExpectBeamLineSpans(const emftest::EmfFile &emf, const emftest::Image &png, int32_t deviceY);
+
+// Compares the bytes with the file tests/plot/data/<name>; KEST_UPDATE_GOLDEN=1 writes the file instead (look at
+// the picture in the gallery first).
+void ExpectGolden(const std::vector<uint8_t> &bytes, const std::string &name);
+
+} // namespace plottest

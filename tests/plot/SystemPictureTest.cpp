@@ -1,0 +1,233 @@
+// System pictures through the plot entries, as the reports hand their beams over: read back from the metafile,
+// converted to PNG into the gallery. Every picture: no two texts overlap, every text inside the bounds.
+#include "plot/PlotTDaten.h"
+#include "tests/plot/SystemPictureFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+using namespace emftest;
+using namespace plottest;
+
+namespace {
+
+class SystemPicture : public testing::Test {
+protected:
+    void SetUp() override { setenv("KEST_NO_SLEEP", "1", 1); }
+    void TearDown() override { PlotT_Close(); }
+
+    static void ExpectReadable(const Picture &p, const std::vector<std::string> &namedCrossings = {}) {
+        // Named crossing: load levels with equal positions share their chain's row, and each level draws the
+        // row's number beside the chain, so the same number stands twice on the same spot (it reads as one).
+        std::vector<TextBox> distinct;
+        for (const TextBox &b : p.texts) {
+            bool repeated = false;
+            for (const TextBox &d : distinct)
+                repeated = repeated || (d.text == b.text && std::equal(d.corners, d.corners + 8, b.corners));
+            if (!repeated)
+                distinct.push_back(b);
+        }
+        EXPECT_EQ(OverlappingTexts(distinct), namedCrossings);
+        EXPECT_EQ(TextsOutside(p.emf, p.texts), std::vector<std::string>{});
+    }
+    // Filled polygons of four corners (load bands), in device units.
+    static std::vector<std::vector<int32_t>> Bands(const Picture &p) {
+        std::vector<std::vector<int32_t>> out;
+        for (const Drawn &d : p.emf.Play())
+            if (d.type == EMR_POLYGON && d.v.size() == 8)
+                out.push_back(d.v);
+        return out;
+    }
+    // Centres (x) of the support bitmaps, in device units.
+    static std::vector<int32_t> SymbolCentres(const Picture &p, int32_t minWidth) {
+        std::vector<int32_t> out;
+        for (const Drawn &d : p.emf.Play())
+            if (d.type == EMR_STRETCHDIBITS && d.v[2] >= minWidth)
+                out.push_back(d.v[0] + d.v[2] / 2);
+        return out;
+    }
+};
+
+TEST_F(SystemPicture, TwoSpanBeam) {
+    TwoSpanBeam();
+    const Picture p = DrawSystem("system_two_spans", 1, 160, 0, 0, 3, 1, 1);
+    ExpectReadable(p);
+    for (const char *t : {"5.40", "4.20", "9.60", "A", "B", "C", "4.50", "20.0", "10.0", "EG", "g", "q"})
+        EXPECT_TRUE(p.HasText(t)) << t;
+    // The beam line: the widest pen, from device x 0 to 1000 (world 9.6 m on 1000 units).
+    const std::vector<Drawn> d = p.emf.Play();
+    int32_t widest = 0;
+    for (const Drawn &x : d)
+        if (x.type == EMR_LINETO)
+            widest = std::max(widest, x.pen.width);
+    std::vector<int32_t> beam;
+    for (size_t i = 1; i < d.size(); ++i)
+        if (d[i].type == EMR_LINETO && d[i].pen.width == widest && d[i - 1].type == EMR_MOVETOEX)
+            beam = {d[i - 1].v[0], d[i - 1].v[1], d[i].v[0], d[i].v[1]};
+    ASSERT_EQ(beam.size(), 4u);
+    EXPECT_EQ(beam[0], 0);
+    EXPECT_EQ(beam[2], 1000);
+    EXPECT_EQ(beam[1], beam[3]);
+    // Symbols at the supports 0, 5.40 / 9.60 * 1000 = 562.5 and 1000, hanging below the axis.
+    const std::vector<int32_t> centres = SymbolCentres(p, 20);
+    ASSERT_EQ(centres.size(), 3u);
+    EXPECT_NEAR(centres[0], 0, 1);
+    EXPECT_NEAR(centres[1], 562, 1);
+    EXPECT_NEAR(centres[2], 1000, 1);
+    // Three load bands, one above the other.
+    const auto bands = Bands(p);
+    ASSERT_GE(bands.size(), 5u); // EG, g twice, q twice
+    for (size_t i = 0; i < bands.size(); ++i)
+        for (size_t j = i + 1; j < bands.size(); ++j)
+            EXPECT_FALSE(GDI_PolygonsOverlap(bands[i].data(), bands[j].data())) << i << " " << j;
+    // Group labels from the bottom up: EG, g, q.
+    ASSERT_TRUE(p.Find("EG") && p.Find("g") && p.Find("q"));
+    EXPECT_GT(p.Find("EG")->corners[1], p.Find("g")->corners[1]);
+    EXPECT_GT(p.Find("g")->corners[1], p.Find("q")->corners[1]);
+    // In the PNG the dark beam line runs from where the bounds put device x 0 to 1000.
+    if (!ConvertersAvailable())
+        GTEST_SKIP() << "emf2svg-conv or rsvg-convert missing";
+    const Image png = ReadPng(GalleryDir() + "/system_two_spans.png");
+    ExpectBeamLineSpans(p.emf, png, beam[1]);
+}
+
+TEST_F(SystemPicture, TwoSpanBeamGolden) {
+    TwoSpanBeam();
+    const Picture p = DrawSystem("system_two_spans_golden", 1, 160, 0, 0, 3, 1, 1);
+    ExpectGolden(p.bytes, "system_two_spans.emf");
+}
+
+TEST_F(SystemPicture, Cantilever) {
+    PlotT_Init(1, 4.0f, 0.7f, 0);
+    PlotT_SetAufl(1, 1, "A", 0.0f, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, -1.0f, -1.0f);
+    PlotT_SetAufl(1, 2, "", 2.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.0f, 0.0f);
+    PlotT_SetLast(1, 1, 1, -1.0f, 4.0f, 5.0f, 13.0f, 0, 2, "g", "", 0); // from -1 to 3 on a beam of 2
+    PlotT_SetLast(1, 2, 1, 2.0f, 0.0f, 35.0f, 0.0f, 1, 3, "q", "", 0);  // at the tip
+    PlotT_SetLast(1, 3, 1, 1.0f, 0.0f, -15.0f, 0.0f, 1, 3, "q", "", 0); // negative moment
+    const Picture p = DrawSystem("system_cantilever", 1, 160, 0, 0, 3, 1, 1);
+    ExpectReadable(p);
+    // The trapezoid drawn from 0 to 2 with the values interpolated there: 5 + 8 / 4 = 7 and 5 + 8 * 3 / 4 = 11.
+    EXPECT_TRUE(p.HasText("7.00"));
+    EXPECT_TRUE(p.HasText("11.0"));
+    EXPECT_TRUE(p.HasText("35.0"));
+    EXPECT_TRUE(p.HasText("15.0"));
+    // The clamped start: bitmap 103, right edge at the support point, centred on the axis; 2 m on 1000 units.
+    const std::vector<Drawn> d = p.emf.Play();
+    const Drawn *clamp = nullptr;
+    for (const Drawn &x : d)
+        if (x.type == EMR_STRETCHDIBITS && !clamp)
+            clamp = &x;
+    ASSERT_NE(clamp, nullptr);
+    EXPECT_NEAR(clamp->v[0] + clamp->v[2], 0, 1);
+    // The tip load: drawn at L - 0.01 (995 of 1000), its arrow at the start of the stretch it occupies, 0.001 W
+    // before the load (994); the chain dimensions the load position at L: one dimension 2.00 from 0 to 2.
+    int arrowTipX = -1;
+    for (const Drawn &x : d)
+        if (x.type == EMR_POLYGON && x.v.size() == 6 && x.brush.color == (248u | 248u << 8 | 248u << 16))
+            arrowTipX = x.v[0];
+    EXPECT_NEAR(arrowTipX, 994, 1);
+    EXPECT_TRUE(p.HasText("2.00"));
+    // The negative moment: its head sits at the left end of the arc.
+    const Drawn *arc = nullptr;
+    for (const Drawn &x : d)
+        if (x.type == EMR_ARC)
+            arc = &x;
+    ASSERT_NE(arc, nullptr);
+    bool headLeft = false;
+    for (const Drawn &x : d)
+        if (x.type == EMR_POLYGON && x.v.size() == 8 && x.v[0] == arc->v[0])
+            headLeft = true;
+    EXPECT_TRUE(headLeft);
+}
+
+TEST_F(SystemPicture, ThreeSpansWithHingeSpringFixitySettlementAndTemperature) {
+    PlotT_Init(1, 4.0f, 0.7f, 0);
+    PlotT_SetAufl(1, 1, "A", 0.0f, 1, 3, 1, 0, 0, 0, 0, 0, 0, 0, -1.0f, 75.0f);
+    PlotT_SetAufl(1, 2, "B", 4.0f, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5000.0f, 0.0f);
+    PlotT_SetAufl(1, 3, "C", 9.0f, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1.0f, 0.0f);
+    PlotT_SetAufl(1, 4, "D", 12.0f, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1.0f, 0.0f);
+    PlotT_SetGele(1, 6.5f);
+    PlotT_SetLast(1, 1, 1, 0.0f, 12.0f, 8.0f, 8.0f, 0, 2, "g", "", 0);
+    PlotT_SetLast(1, 5, 3, 0.0f, 0.0f, -1.5f, 0.0f, 1, 3, "q", "", 0);
+    PlotT_SetLast(1, 4, 1, 0.0f, 4.0f, 20.0f, 0.0f, 1, 3, "q", "", 0);
+    PlotT_SetLast(1, 2, 3, 2.5f, 0.0f, 50.0f, 0.0f, 1, 3, "q", "Kran", 0);
+    const Picture p = DrawSystem("system_three_spans", 1, 160, 0, 0, 3, 1, 1);
+    ExpectReadable(p);
+    for (const char *t : {"CZ=5000", "Einspanngrad=75 %", "ds=-1.50cm", "deltaT=20 Grad", "Kran", "4.00", "5.00",
+                          "3.00", "12.00", "6.50", "8.00"})
+        EXPECT_TRUE(p.HasText(t)) << t;
+    // The hinge is a bitmap on the axis at 6.5 / 12 of the width.
+    int hinges = 0;
+    for (const Drawn &x : p.emf.Play())
+        if (x.type == EMR_STRETCHDIBITS && std::abs(x.v[0] + x.v[2] / 2 - 541) <= 2)
+            ++hinges;
+    EXPECT_EQ(hinges, 1);
+}
+
+TEST_F(SystemPicture, RestrainingColumnsWithoutScaling) {
+    // The other module hands its supports with restraining columns (rotation kind 4, heights as values 2 and 3)
+    // and asks for heights without scaling.
+    PlotT_Init(1, 4.0f, 0.7f, 0);
+    PlotT_SetAufl(1, 1, "1", 0.0f, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0.0f, 0.0f);
+    PlotT_SetAufl(1, 2, "2", 6.0f, 1, 4, 0, 0, 3.5f, 4.0f, 0, 0, 1, 0, 0.0f, 0.0f);
+    PlotT_SetAufl(1, 3, "3", 12.0f, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.0f, 0.0f);
+    PlotT_SetLast(1, 1, 1, 0.0f, 6.0f, 30.0f, 30.0f, 0, 1, "g", "", 0);
+    PlotT_SetLast(1, 1, 2, 0.0f, 6.0f, 5.0f, 5.0f, 0, 1, "g", "", 0);
+    const Picture p = DrawSystem("system_columns", 1, 160, 0, 0, 3, 0, 1);
+    ExpectReadable(p);
+    EXPECT_TRUE(p.HasText("3.50"));
+    EXPECT_TRUE(p.HasText("4.00"));
+    // Without scaling both loads have the same band height.
+    const auto bands = Bands(p);
+    ASSERT_GE(bands.size(), 2u);
+    EXPECT_EQ(std::abs(bands[0][1] - bands[0][3]), std::abs(bands[1][1] - bands[1][3]));
+}
+
+TEST_F(SystemPicture, EnlargedPrint) {
+    PlotT_Init(1, 6.0f, 1.05f, 1);
+    PlotT_SetAufl(1, 1, "A", 0.0f, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, -1.0f, 0.0f);
+    PlotT_SetAufl(1, 2, "B", 5.0f, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1.0f, 0.0f);
+    PlotT_SetAufl(1, 3, "C", 10.0f, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1.0f, 0.0f);
+    PlotT_SetLast(1, 1, 1, 0.0f, 10.0f, 12.0f, 12.0f, 0, 2, "g", "", 0);
+    PlotT_SetLast(1, 2, 1, 2.5f, 0.0f, 40.0f, 0.0f, 1, 3, "q", "", 0);
+    const Picture p = DrawSystem("system_enlarged", 1, 160, 0, 0, -1, 1, 1);
+    ExpectReadable(p);
+    // Loads, reduced symbols and the beam line; no span dimensions, no support names, no load chains.
+    EXPECT_TRUE(p.HasText("12.0"));
+    EXPECT_TRUE(p.HasText("40.0"));
+    for (const char *t : {"A", "B", "5.00", "10.00", "2.50"})
+        EXPECT_FALSE(p.HasText(t)) << t;
+    EXPECT_EQ(SymbolCentres(p, 20).size(), 3u);
+}
+
+TEST_F(SystemPicture, AxialForcesInView3) {
+    PlotT_Init(1, 4.0f, 0.7f, 0);
+    PlotT_SetAufl(3, 1, "A", 0.0f, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, -1.0f, 0.0f);
+    PlotT_SetAufl(3, 2, "B", 8.0f, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1.0f, 0.0f);
+    PlotT_SetLast(3, 0, 1, 0.0f, 8.0f, -250.0f, -250.0f, 0, 2, "g", "", 0);
+    PlotT_SetLast(3, 0, 1, 8.0f, 0.0f, 1200.0f, 0.0f, 1, 3, "q", "", 0);
+    PlotT_SetLast(3, 1, 1, 0.0f, 8.0f, 5.0f, 5.0f, 0, 2, "g", "", 0);
+    const Picture p = DrawSystem("system_view3", 3, 160, 0, 0, 3, 1, 1);
+    // Named crossing: axial forces are drawn after the groups, so group "q", which holds only an axial force,
+    // writes its label where group "g" wrote its own (a group label is written also for a group without loads).
+    ExpectReadable(p, {"g / q"});
+    EXPECT_TRUE(p.HasText("250.0"));
+    EXPECT_TRUE(p.HasText("1200.0"));
+    // View 3: no dimension chains, no support names.
+    EXPECT_FALSE(p.HasText("8.00"));
+    EXPECT_FALSE(p.HasText("A"));
+}
+
+TEST_F(SystemPicture, ViewWithoutBeamLengthGivesTheEmptyPicture) {
+    PlotT_Init(1, 4.0f, 0.7f, 0);
+    const Picture p = DrawSystem("system_empty", 1, 160, 0, 0, 3, 1, 1);
+    EXPECT_TRUE(p.texts.empty());
+    EXPECT_EQ(p.emf.Count(EMR_STRETCHDIBITS), 0u);
+}
+
+} // namespace
