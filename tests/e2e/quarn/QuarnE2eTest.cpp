@@ -111,7 +111,7 @@ protected:
 
 const fs::path kExamples = QUARN_EXAMPLES;
 // The stage the example reaches first that is not built yet.
-const std::string kErsteFehlendeStufe = "SETSYSTEMANDLASTEN4TORSION";
+const std::string kErsteFehlendeStufe = "AUSGANF";
 const std::string kStufenMeldung = "Noch nicht verf\xC3\xBCgbar: " + kErsteFehlendeStufe + "\n";
 
 } // namespace
@@ -122,7 +122,9 @@ TEST_F(QuarnE2e, BeispielEndetMitDerErstenFehlendenStufe) {
     EXPECT_EQ(e.status, 1) << e.output;
     EXPECT_EQ(e.output, kStufenMeldung);
     EXPECT_EQ(RootChildren(doc), (std::vector<std::string>{"info", "input", "result(empty)"}));
-    EXPECT_EQ(FilesIn(m_folder), (std::vector<std::string>{"kest.log", "tmp", "zweifeldtraeger.xml"}));
+    // The report is open by then: the stop closes it with its message beside the document.
+    EXPECT_EQ(FilesIn(m_folder),
+              (std::vector<std::string>{"kest.log", "tmp", "zweifeldtraeger.rtf", "zweifeldtraeger.xml"}));
 }
 
 TEST_F(QuarnE2e, EntwicklerBehaeltProtokollUndSatzdatei) {
