@@ -107,7 +107,7 @@ Curvature BERECHNE_KRUEMMUNG(int span, int rank, float m, float &eps, float phi)
     if (rank <= 0 || std::fabs(m) <= 1e-4f)
         return out;
     const auto &mat = blk::QUERMATE;
-    // Effective modulus with creep; DIN 1045-1, 11.3.4 (E_c,eff = Ecm / (1 + phi), Ecm taken as 1.1 Ecm / 1.1).
+    // Effective modulus with creep: the tangent modulus 1.1·Ecm reduced by 1 + phi/1.1.
     const float ecEff = 1.1f * mat.ECM * 1000.0f / (1.1f + phi);
     const float es = mat.ES * 1000.0f;
     const float alphaE = es / ecEff;
