@@ -80,14 +80,16 @@ TEST(C1Zadi, FehlerEndenInIhrerAusnahme) {
     {
         auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});
         gleichlast(*z, 1, 10.0);
+        // Second order without a load collective computes nothing: a failed run, never a normal return.
         z->m_iBerechnungsart = 2;
-        EXPECT_EQ(fehlerOrt([&] { z->RunZadi(0); }), "ZADI: Die nichtlineare Berechnung ist nicht verfügbar!");
+        EXPECT_EQ(fehlerOrt([&] { z->RunZadi(0); }), "ZADI: System ist verschieblich oder zu weich");
     }
     {
         auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});
         gleichlast(*z, 1, 10.0);
+        // Natural frequencies of a beam without masses: a failed run, never a normal return.
         z->m_bDynamisch = 1;
-        EXPECT_EQ(fehlerOrt([&] { z->RunZadi(0); }), "ZADI: Die dynamische Berechnung ist nicht verfügbar!");
+        EXPECT_EQ(fehlerOrt([&] { z->RunZadi(0); }), "ZADI: System ist verschieblich oder zu weich");
     }
     {
         auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});

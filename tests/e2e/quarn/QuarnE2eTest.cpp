@@ -122,7 +122,7 @@ TEST_F(QuarnE2e, BeispielEndetMitDerErstenFehlendenStufe) {
     EXPECT_EQ(e.status, 1) << e.output;
     EXPECT_EQ(e.output, kStufenMeldung);
     EXPECT_EQ(RootChildren(doc), (std::vector<std::string>{"info", "input", "result(empty)"}));
-    // The report is open by then: the stop closes it with its message beside the document.
+    // The report is open by then: the stop closes it beside the document.
     EXPECT_EQ(FilesIn(m_folder),
               (std::vector<std::string>{"kest.log", "tmp", "zweifeldtraeger.rtf", "zweifeldtraeger.xml"}));
 }

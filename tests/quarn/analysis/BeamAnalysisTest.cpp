@@ -290,6 +290,25 @@ TEST(BeamAnalysis, KinematicSystemStops) {
     EXPECT_TRUE(found);
 }
 
+TEST(AnalysisInput, TooManySubElements) {
+    // 42 design points on one span: 41 sub-elements, one more than a member takes.
+    AnalysisRun run(Beam({8.4}));
+    const int code = run.Solve({{{1, 1, 0.0, 8.4, 10.0, 10.0}}}, [] {
+        auto &sw = blk::SCHNITTWERTE;
+        blk::STEUERUNG.IQGLEICH = 0;
+        sw.NPKT(1) = 42;
+        for (int p = 1; p <= 42; ++p) {
+            sw.XPKT(1, p) = 0.2f * static_cast<float>(p - 1);
+            sw.IQSTAB(1, p) = 1;
+        }
+    });
+    EXPECT_EQ(code, -1);
+    bool found = false;
+    for (const auto &t : run.Boxes())
+        found = found || t.find("zuviele Teilelemente in Stab  1") != std::string::npos;
+    EXPECT_TRUE(found);
+}
+
 TEST(AnalysisInput, LoadCaseMarksAndTooManyLoads) {
     {
         AnalysisRun run(Beam({5.0}));

@@ -8,6 +8,7 @@
 #include "quarn/design/FlangeDesign.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/frame/Blocks.h"
+#include "quarn/frame/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -166,4 +167,25 @@ TEST_F(Flange, AuflagerOhneLagerungKeinDurchgang) {
     blk::STEUERUNG.IAUFART(2) = 2;
     CALCFLAN(2, 2, 3.0f, 6.0f, 6.0f, 1, rows);
     EXPECT_GT(rows, 0);
+}
+
+TEST_F(Flange, ZuvieleZeilenStoppen) {
+    // 20 spans of an I-section: four stretches per span and flange (160 rows) and two per support and flange.
+    std::vector<Span> spans(20, Span{5.0f, {{0.0f}, {5.0f}}});
+    Beam(spans);
+    for (int i = 1; i <= 20; ++i)
+        blk::SCHNITTWERTE.XFELDMAX(i) = 2.5f;
+    section.kind = 4;
+    section.dims = {80, 12, 0, 20, 50, 60, 14, 0, 0};
+    section.h = 76.0f;
+    Seams().momentEnvelope = [](int span, float x, int, int mode) {
+        const float m = 100.0f * (blk::STEUERUNG.XAUFL(span) + x);
+        return mode == 1 ? m : -m;
+    };
+    Petroxg().SchubCalc = FailingFlange;
+    quarntest::Workspace::Boxes().clear();
+    EXPECT_THROW(TRAVFLAN(), QuarnStop);
+    EXPECT_EQ(FlangeRows().size(), 200u);
+    ASSERT_FALSE(quarntest::Workspace::Boxes().empty());
+    EXPECT_EQ(quarntest::Workspace::Boxes().back().text, "zuviele Stellen bei der Schubflanschbemessung");
 }

@@ -1,0 +1,59 @@
+// The stages of a run from the input reader to the minimum moments on the example document "zweifeldtraeger.xml":
+// spans 5.4 and 4.2 m, g = 20 kN/m (action 1), q = 10 kN/m (action 2, divided by span) and P = 15 kN at 2 m of span 1
+// (action 2). Three-moment equation for two spans, middle support moment M_B = −(Σ load terms)/(2·(L1 + L2)), with
+// the load term w·L³/4 of a uniform load and P·a·(L1² − a²)/L1 of a point load:
+//   g on both: −20·(5.4³ + 4.2³)/76.8 = −60.3000; span 1 (q and P): −10·5.4³/76.8 − 15·2·(5.4² − 4)/(5.4·19.2)
+//   = −20.5031 − 7.2800; span 2: −10·4.2³/76.8 = −9.6469.
+// Fundamental combination 1.35·g + 1.5·q: MSLMIN(2) = −81.405 − 56.145 = −137.550. Relative tolerance 1e-4.
+#include "quarn/analysis/Extremes.h"
+#include "quarn/analysis/MinimumMoments.h"
+#include "quarn/analysis/SpanExtremes.h"
+#include "quarn/analysis/SupportTorsion.h"
+#include "quarn/frame/Blocks.h"
+#include "quarn/frame/Messages.h"
+#include "quarn/frame/Stages.h"
+#include "quarn/input/AnalysisInput.h"
+
+#include "../input/InputRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace quarn;
+using namespace quarntest;
+
+#define EXPECT_REL(actual, expected)                                                                                   \
+    EXPECT_NEAR((actual), (expected), 1e-4 * std::fmax(1.0, std::fabs(static_cast<double>(expected))))
+
+TEST(Chain, ExampleFromTheInputToTheMinimumMoments) {
+    InputRun run(ReadFile(std::string(QUARN_EXAMPLES) + "/zweifeldtraeger.xml"));
+    ASSERT_EQ(run.System(), 0);
+    try {
+        TRAVLAST();
+        SETSYSTEMANDLASTEN4TORSION();
+        ERMITTLELASTKOMBINATIONEN();
+        CALC_TORSIONAUFLAGERMOMENTE();
+        TRAVUP(0, 0);
+        SUSITEST();
+        DEDIZI();
+        FELDMQ();
+        MAXFELD();
+        MINDESTM();
+    } catch (const QuarnStop &) {
+        FAIL() << "the run stopped";
+    }
+    const auto &sw = blk::SCHNITTWERTE;
+    const auto &ew = blk::EINWIRKUNG;
+    ASSERT_EQ(ew.LFART(1) & 0xFF, 'G');
+    EXPECT_REL(sw.MLFE(1, 1), -60.3);
+    EXPECT_REL(sw.MLFA(2, 1), -60.3);
+    const double span1 = -10.0 * 5.4 * 5.4 * 5.4 / 76.8 - 15.0 * 2.0 * (5.4 * 5.4 - 4.0) / (5.4 * 19.2);
+    const double span2 = -10.0 * 4.2 * 4.2 * 4.2 / 76.8;
+    EXPECT_REL(sw.MLFE(1, 2), span1);
+    EXPECT_REL(sw.MLFE(1, 3), span2);
+    EXPECT_REL(sw.MSLMIN(2), 1.35 * -60.3 + 1.5 * (span1 + span2));
+    // The unit loads of the load transfer (load cases 43, 44) keep only their end moments.
+    EXPECT_NE(sw.MLFE2(1, 1), 0.0f);
+    EXPECT_LT(sw.MMINDESTAUF(2), 0.0f);
+}

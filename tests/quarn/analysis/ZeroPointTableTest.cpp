@@ -1,0 +1,65 @@
+// The report table of the moment zero points through the module's own templates (block 431) and the report
+// writer, observed as the calls that reach the report library.
+#include "quarn/analysis/ZeroPoints.h"
+#include "quarn/frame/Blocks.h"
+#include "quarn/frame/HostEnvironment.h"
+#include "quarn/report/ReportWriter.h"
+
+#include "../frame/QuarnTestSupport.h"
+#include "../report/ReportRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace quarn;
+using namespace quarntest;
+
+namespace {
+
+bool Contains(const std::vector<std::string> &calls, const std::string &text) {
+    for (const auto &c : calls)
+        if (c.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(ZeroPointTable, TitleHeadsAndTwoLinesPerSpan) {
+    Workspace ws;
+    ReportRecorder rec;
+    ResetAllBlocks();
+    RTF_INIT2(-1, 0, 1, 1, "Olva5", kModuleInstance);
+    blk::RTFSTATUS.IOPEN = 1;
+    auto &st = blk::STEUERUNG;
+    auto &sw = blk::SCHNITTWERTE;
+    st.NFELD = 1;
+    st.IAUFL_L(1) = 1;
+    st.IAUFL_R(1) = 2;
+    st.XAUFL(2) = 4.0f;
+    const float x[] = {0.0f, 2.0f, 4.0f}, m[] = {-2.0f, 2.0f, 6.0f};
+    sw.NPKT(1) = 3;
+    for (int p = 1; p <= 3; ++p) {
+        sw.XPKT(1, p) = x[p - 1];
+        sw.MMAXP(1, p) = m[p - 1];
+        sw.MMINP(1, p) = m[p - 1];
+        blk::QUERMATE.IPERM(1, p) = p;
+    }
+    st.PROTMOMENTENNULLPUNKTE = 0;
+    TRAVNULL();
+    EXPECT_TRUE(ReportRecorder::Calls().empty());
+
+    st.PROTMOMENTENNULLPUNKTE = 1;
+    TRAVNULL();
+    const auto calls = ReportRecorder::Calls();
+    EXPECT_TRUE(Contains(calls, "Momentennullpunkte"));
+    EXPECT_TRUE(Contains(calls, "Feld"));
+    EXPECT_TRUE(Contains(calls, "max"));
+    EXPECT_TRUE(Contains(calls, "min"));
+    EXPECT_TRUE(Contains(calls, "4.00")); // the span length less 0.001, two decimals
+    EXPECT_TRUE(Contains(calls, "1.00")); // the zero point at 1 m from the left support
+    EXPECT_TRUE(Contains(calls, "TEND"));
+    ResetAllBlocks();
+}
