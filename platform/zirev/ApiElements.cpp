@@ -95,6 +95,13 @@ int32_t ZIREV_FindFirstChildWithAttr(int32_t element, const char *attrName, cons
     });
 }
 
+int32_t ZIREV_GetParentElement(int32_t element) {
+    return Guard<int32_t>(0, [&] {
+        const Element *e = Registry::Instance().FindElement(element);
+        return (e && e->parent) ? e->parent->handle : 0;
+    });
+}
+
 int32_t ZIREV_AddChildElement(int32_t parent, const char *name) {
     return Guard<int32_t>(0, [&] {
         Element &p = RequireElement(parent);

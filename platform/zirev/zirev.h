@@ -86,6 +86,8 @@ ZIREV_API int32_t ZIREV_GetNextChild(int32_t element);
 // The first child of that name; the next sibling after element that has that name. Names compare exactly.
 ZIREV_API int32_t ZIREV_FindFirstChild(int32_t element, const char *name);
 ZIREV_API int32_t ZIREV_FindNextChild(int32_t element, const char *name);
+// The element that holds element; 0 for a root element and for an unknown handle.
+ZIREV_API int32_t ZIREV_GetParentElement(int32_t element);
 // The first child, of any name, whose attribute read as text equals the text.
 ZIREV_API int32_t ZIREV_FindFirstChildWithAttr(int32_t element, const char *attrName, const char *text);
 // Appends a child after the existing ones; siblings may share names.

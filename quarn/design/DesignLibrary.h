@@ -15,6 +15,10 @@ struct PetroxgFunctions {
     decltype(&::CalcBEMEMASQUE) CalcBEMEMASQUE = &::CalcBEMEMASQUE;
     decltype(&::CalcBemeFcd) CalcBemeFcd = &::CalcBemeFcd;
     decltype(&::CalcQUER_FLAECHEN) CalcQUER_FLAECHEN = &::CalcQUER_FLAECHEN;
+    // Crack control.
+    decltype(&::CalcSTAHL_SPANNUNG) CalcSTAHL_SPANNUNG = &::CalcSTAHL_SPANNUNG;
+    decltype(&::CalcZUGFLAECHE_I) CalcZUGFLAECHE_I = &::CalcZUGFLAECHE_I;
+    decltype(&::CalcZWANG_TABELLE_LIM_DS) CalcZWANG_TABELLE_LIM_DS = &::CalcZWANG_TABELLE_LIM_DS;
 };
 
 // The table the binding calls through; Reset puts the library's own functions back.

@@ -131,6 +131,7 @@ struct NACHWEISE {
             PLOTFLANSCHSCHUB = 0, PLOTMX = 0;
     Array1<BEWESATZ, 20> BEWE;
     Array1<LOCHSATZ, 50> LOCH;
+    float FMAXZUSTANDI = 0.0f, FMAXZUSTANDII = 0.0f; // largest deflection of all spans, states I and II, mm
     bool operator==(const NACHWEISE &) const = default;
 };
 

@@ -14,26 +14,6 @@ namespace {
 
 } // namespace
 
-int BEWEHRUNG(int) {
-    NotYetAvailable("BEWEHRUNG");
-}
-
-int TRAVDUBI() {
-    NotYetAvailable("TRAVDUBI");
-}
-
-int TRAVRISS() {
-    NotYetAvailable("TRAVRISS");
-}
-
-int TRAVSPAN() {
-    NotYetAvailable("TRAVSPAN");
-}
-
-int TRAVLOCH(int) {
-    NotYetAvailable("TRAVLOCH");
-}
-
 int PLOTAUSG1(int) {
     NotYetAvailable("PLOTAUSG1");
 }

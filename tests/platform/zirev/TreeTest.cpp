@@ -210,3 +210,25 @@ TEST_F(Tree, MakeValidElementName) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Tree, ParentOfAChildIsItsHolderAndTheRootHasNone) {
+    const int32_t doc = Create();
+    const int32_t root = ZIREV_GetRootElement(doc);
+    const int32_t input = ZIREV_AddChildElement(root, "input");
+    const int32_t rf = ZIREV_AddChildElement(input, "rfData");
+    ZIREV_SetInt(rf, "a", 1);
+    EXPECT_EQ(ZIREV_GetParentElement(rf), input);
+    EXPECT_EQ(ZIREV_GetParentElement(input), root);
+    EXPECT_EQ(ZIREV_GetParentElement(root), 0);
+    // A document, an attribute, a deleted element and no handle at all are no elements.
+    EXPECT_EQ(ZIREV_GetParentElement(doc), 0);
+    EXPECT_EQ(ZIREV_GetParentElement(ZIREV_GetFirstAttrHandle(rf)), 0);
+    EXPECT_EQ(ZIREV_GetParentElement(0), 0);
+    EXPECT_EQ(ZIREV_GetParentElement(-7), 0);
+    ZIREV_DeleteElement(input);
+    EXPECT_EQ(ZIREV_GetParentElement(rf), 0);
+}
+
+} // namespace

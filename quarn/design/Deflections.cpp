@@ -1,0 +1,345 @@
+#include "quarn/design/Deflections.h"
+
+#include "platform/Format.h"
+#include "quarn/design/AnalysisServices.h"
+#include "quarn/design/DesignSeams.h"
+#include "quarn/design/LibraryBinding.h"
+#include "quarn/design/SectionParts.h"
+#include "quarn/frame/Blocks.h"
+#include "quarn/frame/FileUnits.h"
+#include "quarn/frame/Stages.h"
+#include "quarn/input/Annotations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace quarn {
+
+namespace {
+
+constexpr int kHeadBlock = 370;
+constexpr int kTableBlock = 373;
+
+void Listing(const std::string &line) {
+    WriteUnitLine(blk::STEUERUNG.IULIST, line);
+}
+
+bool Usable(float v) {
+    return std::isfinite(v) && v > 0.0f;
+}
+
+std::array<float, 9> Dimensions(const DesignPointRecord &r) {
+    std::array<float, 9> d{};
+    std::copy(std::begin(r.querWerte), std::end(r.querWerte), d.begin());
+    return d;
+}
+
+int RecordOf(int span, int rank) {
+    return blk::STEUERUNG.IPKT1(span) + rank - 1;
+}
+
+// Span length between the support axes, m.
+float SpanLength(int i) {
+    const auto &st = blk::STEUERUNG;
+    return st.XAUFL(st.IAUFL_R(i)) - st.XAUFL(st.IAUFL_L(i));
+}
+
+// The combinations of the serviceability kind: rare for "lastkomb" 1, quasi-permanent otherwise.
+void CombinationRange(int &first, int &last) {
+    const int kind = blk::NACHWEISE.LASTKOMB == 1 ? 3 : 5;
+    first = 0;
+    last = -1;
+    for (int k = 1; k <= 1000; ++k)
+        if (blk::KOMBTAB.ART(k) == kind) {
+            if (first == 0)
+                first = k;
+            last = k;
+        }
+}
+
+} // namespace
+
+float KEHRWERT_K(float &r, float alphaRho) {
+    if (!(r >= 0.0f)) // also a ratio that is not a number
+        r = 0.0f;
+    r = std::min(r, 1.0f);
+    const double a = std::min(alphaRho, 0.3f);
+    const double ka = 8.029036 - 181.33775 * a + 1938.0553 * a * a - 10382.568 * std::pow(a, 3) +
+                      27136.98 * std::pow(a, 4) - 27506.104 * std::pow(a, 5);
+    const double kb = 8.802088 - 225.71992 * a + 2619.2104 * a * a - 14915.536 * std::pow(a, 3) +
+                      40865.086 * std::pow(a, 4) - 42999.13 * std::pow(a, 5);
+    return static_cast<float>((ka - kb) * r + kb);
+}
+
+float IYIMZUSTANDI(const DesignPointRecord &rec, float alphaE, float m) {
+    const float h = rec.h;
+    const float d = m >= 0.0f ? h - rec.d1 : h - rec.d2;
+    const float du = h - rec.d1;
+    std::array<float, 9> r{};
+    BEMEQUER(rec.querArt, d, Dimensions(rec), r);
+    const float ic = r[3];
+    if (std::fabs(m) <= 0.01f)
+        return ic;
+    const bool sagging = m > 0.01f;
+    const float ast = sagging ? rec.asResUnten : rec.asResOben;
+    const float asc = sagging ? rec.asResOben : rec.asResUnten;
+    const float ct = sagging ? rec.d1 : rec.d2;
+    if (ast < 1e-5f)
+        return ic;
+    const float b = CompressionWidth(rec, m);
+    // Transformed uncracked section: neutral axis xi·h and the steel's share of the second moment.
+    const float delta = d / h;
+    const float rho = ast / (h * b);
+    const float A = alphaE * rho * delta * (1.0f + ct * asc / (du * ast));
+    const float B = alphaE * rho * (1.0f + asc / ast);
+    const float xi = (A + 0.5f) / (B + 1.0f);
+    float f = 1.0f + 12.0f * (0.5f - xi) * (0.5f - xi) + 12.0f * alphaE * rho * (delta - xi) * (delta - xi) +
+              12.0f * alphaE * rho * (asc / ast) * (xi - ct / h) * (xi - ct / h);
+    f = std::max(f, 1.0f);
+    return ic * f;
+}
+
+Curvature BERECHNE_KRUEMMUNG(int span, int rank, float m, float &eps, float phi) {
+    eps = std::fabs(eps);
+    Curvature out;
+    if (rank <= 0 || std::fabs(m) <= 1e-4f)
+        return out;
+    const auto &mat = blk::QUERMATE;
+    // Effective modulus with creep: the tangent modulus 1.1·Ecm reduced by 1 + phi/1.1.
+    const float ecEff = 1.1f * mat.ECM * 1000.0f / (1.1f + phi);
+    const float es = mat.ES * 1000.0f;
+    const float alphaE = es / ecEff;
+
+    const DesignPointRecord rec = ReadTransferRecord(RecordOf(span, rank));
+    const float hCm = rec.h;
+    const float dCm = m >= 0.0f ? hCm - rec.d1 : hCm - rec.d2;
+    std::array<float, 9> sv{};
+    BEMEQUER(rec.querArt, dCm, Dimensions(rec), sv);
+    const float zCm = sv[1];
+    const float icCm = sv[3];
+    const float w = (m >= 0.0f ? icCm / zCm : icCm / (hCm - zCm)) * 1e-6f;
+    const float mcr = w * blk::QUERMATE.FCTM * 1000.0f;
+
+    const float iI = IYIMZUSTANDI(rec, alphaE, m) * 1e-8f;
+    const float kappaI = m / (ecEff * iI);
+
+    float as = (m < 0.0f ? rec.asOben : rec.asUnten) * 1e-4f;
+    float r = m < 0.0f ? rec.asUnten / rec.asOben : rec.asOben / rec.asUnten;
+    as = std::max(as, 1e-4f);
+
+    const float b = CompressionWidth(rec, m) * 0.01f;
+    const float h = hCm * 0.01f, d = dCm * 0.01f, z = zCm * 0.01f;
+    // Cracked section with a rectangular compression zone.
+    const float x = (std::sqrt(1.0f + 2.0f * b * d / (alphaE * as)) - 1.0f) * alphaE * as / b;
+    const float zII = d - x * 0.3333333f;
+    const float sigmaS = m / (zII * as);
+    const float kappaII = sigmaS / es / (d - x);
+    // Distribution coefficient of stabilised cracking (beta = 0.5, ratio to the first power).
+    float zeta = 1.0f - 1.0f * 0.5f * std::fabs(mcr / m);
+    if (std::fabs(mcr) > std::fabs(m))
+        zeta = 0.0f;
+    const float kappaLoad = (1.0f - zeta) * kappaI + zeta * kappaII;
+
+    // Shrinkage curvature, uncracked and cracked: alpha_e · eps_cs · S / I.
+    const float sI = m >= 0.0f ? as * (d - (h - z)) : as * (z - d);
+    const float kappaShI = alphaE * eps * sI / iI;
+    const float sII = m >= 0.0f ? as * (d - x) : as * (x - d);
+    std::array<float, 9> cut = Dimensions(rec);
+    switch (rec.querArt) {
+    case 1:
+    case 3:
+        cut[1] = dCm;
+        break;
+    case 2:
+        if (m >= 0.0f)
+            cut[1] -= rec.d1;
+        else
+            cut[3] -= rec.d2;
+        break;
+    case 4:
+        if (m >= 0.0f)
+            cut[1] -= rec.d1;
+        else
+            cut[6] -= rec.d2;
+        break;
+    case 5:
+        cut[4] = dCm;
+        break;
+    default:
+        break;
+    }
+    std::array<float, 9> cv{};
+    BEMEQUER(rec.querArt, dCm, cut, cv);
+    const float rho = as * 1e4f / cv[4];
+    const float k = KEHRWERT_K(r, alphaE * rho);
+    const float iII = cv[3] * 1e-8f / k;
+    const float kappaShII = alphaE * eps * sII / iII;
+    float kappaSh = (1.0f - zeta) * kappaShI + zeta * kappaShII;
+    // All curvatures carry the sign of M.
+    kappaSh = std::copysign(std::fabs(kappaSh), m);
+
+    out.as = as * 1e4f;
+    // A section without stiffness or lever arm gives no curvature rather than a number that is none.
+    const bool sound = Usable(iI) && Usable(zII) && Usable(d - x) && Usable(iII) && Usable(zCm) &&
+                       std::isfinite(kappaLoad) && std::isfinite(kappaSh);
+    if (!sound)
+        return out;
+    out.load = kappaLoad;
+    out.shrinkage = kappaSh;
+    out.total = kappaLoad + kappaSh;
+    Listing(plat::Format(
+        "   I_I=%12.5e As=%9.3f Mcr=%9.3f kI=%12.5e kII=%12.5e zeta=%7.4f kLast=%12.5e kS=%12.5e 1/K=%9.5f",
+        {iI, out.as, mcr, kappaI, kappaII, zeta, kappaLoad, kappaShI, 1.0f / k}));
+    return out;
+}
+
+float BERECHNE_MOMENT_1(int s, int span, int, float x) {
+    float mLeft = 0.0f, mRight = 0.0f;
+    Analysis().endMoments(span, 42 + s, mLeft, mRight);
+    return Analysis().feldMx(span, 42 + s, mLeft, mRight, SpanLength(span), x);
+}
+
+void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
+    const auto &st = blk::STEUERUNG;
+    const auto &sw = blk::SCHNITTWERTE;
+    const std::string pattern(blk::EXTREMWERTE.TWMAXP(s, p).View());
+    const float gammaG = blk::NACHWEISE.GAMMA_G_UNGUENSTIG;
+    int first = 0, last = 0;
+    CombinationRange(first, last);
+    Listing(plat::Format(" Feld %d  Kombinationen %d bis %d  %s", {s, first, last, pattern}));
+    f = 0.0f;
+    fg = 0.0f;
+    struct Entry {
+        float x = 0.0f, mBar = 0.0f, kappa = 0.0f, kappaG = 0.0f;
+    };
+    for (int c = first; c <= last; ++c) {
+        double fc = 0.0, fgc = 0.0;
+        for (int i = 1; i <= st.NFELD; ++i) {
+            std::vector<Entry> entries;
+            for (int j = 1; j <= sw.NPKT(i); ++j) {
+                const int q = blk::QUERMATE.IPERM(i, j);
+                const float x = sw.XPKT(i, q);
+                const float m = Analysis().kombMx(i, q, pattern, c);
+                const float mg = Analysis().kombMg(i, q) / gammaG;
+                float e = eps, zero = 0.0f;
+                const Curvature k = BERECHNE_KRUEMMUNG(i, j, m, e, phi);
+                const Curvature kg = BERECHNE_KRUEMMUNG(i, j, mg, zero, 0.0f);
+                const float mBar = BERECHNE_MOMENT_1(s, i, q, x);
+                entries.push_back({x + st.XAUFL(st.IAUFL_L(i)), mBar, k.total, kg.total});
+                Listing(plat::Format("%3d %3d %8.3f %8.2f %10.3f %8.4f %10.5f %10.5f %10.5f %10.5f",
+                                     {i, q, x, k.as, m, mBar, k.load * 1000.0f, k.shrinkage * 1000.0f,
+                                      k.total * 1000.0f, kg.total * 1000.0f}));
+            }
+            // Exact integral of the product of two linear functions over each piece (unit-load method).
+            for (size_t n = 1; n < entries.size(); ++n) {
+                const Entry &a = entries[n - 1], &b = entries[n];
+                const double l = b.x - a.x;
+                fc += l / 6.0 * ((2.0 * a.kappa + b.kappa) * a.mBar + (2.0 * b.kappa + a.kappa) * b.mBar);
+                fgc += l / 6.0 * ((2.0 * a.kappaG + b.kappaG) * a.mBar + (2.0 * b.kappaG + a.kappaG) * b.mBar);
+            }
+        }
+        // Elastic rotational restraint at the two beam ends: M · M̄ / c_phi.
+        const int n = st.NFELD;
+        const struct {
+            int support, span, point;
+            float x;
+        } ends[2] = {{1, 1, 1, 0.0f}, {n + 1, n, sw.NPKT(n), SpanLength(n)}};
+        for (const auto &end : ends) {
+            const float cphi = st.CMY(end.support);
+            if (end.point <= 0 || cphi <= 1.0f)
+                continue;
+            const float m = Analysis().kombMx(end.span, end.point, pattern, c);
+            const float mg = Analysis().kombMg(end.span, end.point) / gammaG;
+            const float mBar = BERECHNE_MOMENT_1(s, end.span, end.point, end.x);
+            fc += 0.333 * 3.0 * m * mBar / cphi;
+            fgc += 0.333 * 3.0 * mg * mBar / cphi;
+        }
+        Listing(plat::Format("   Kombination %d  f=%10.4f  fg=%10.4f", {c, fc * 1000.0, fgc * 1000.0}));
+        if (std::fabs(f) <= std::fabs(static_cast<float>(fc)))
+            f = static_cast<float>(fc);
+        fg = static_cast<float>(fgc);
+    }
+}
+
+namespace {
+
+std::string DeflectionText(bool computed, float f) {
+    return computed ? plat::Format("%8.2f", {f * 1000.0f}) : std::string("   -    ");
+}
+
+std::string RatioText(bool computed, float l, float f) {
+    if (!computed || std::fabs(f) < 1e-5f)
+        return " -      ";
+    const long long ratio = static_cast<long long>(l / std::fabs(f));
+    return plat::Format("%-8lld", {ratio}).substr(0, 8);
+}
+
+void WriteHead() {
+    const auto &nw = blk::NACHWEISE;
+    const auto &st = blk::STEUERUNG;
+    if (std::max({st.PROTVERFORMUNG, st.PROTRISSENACHWEIS, st.PROTSPANNUNGSNACHWEIS}) <= 0)
+        return;
+    ANNOTATE_WRITE("GEBR", 1, 0);
+    DesignLoadBlock(kHeadBlock, 3);
+    DesignLine(kHeadBlock, {});
+    DesignLine(kHeadBlock + 1, {nw.PHI});
+    DesignLine(kHeadBlock + 2, {nw.EPS});
+    DesignEndTable();
+}
+
+void WriteTableHead() {
+    DesignLoadBlock(kTableBlock, 20);
+    DesignLine(kTableBlock, {});
+    DesignLine(blk::NACHWEISE.LASTKOMB == 1 ? kTableBlock + 8 : kTableBlock + 7, {});
+    for (int k = 2; k <= 4; ++k)
+        DesignLine(kTableBlock + k - 1, {});
+    DesignEndTable();
+    DesignLine(kTableBlock + 4, {});
+    DesignLine(kTableBlock + 5, {});
+}
+
+} // namespace
+
+int TRAVDUBI() {
+    auto &nw = blk::NACHWEISE;
+    const auto &st = blk::STEUERUNG;
+    const auto &sw = blk::SCHNITTWERTE;
+    WriteHead();
+    if (nw.ZUSTANDII == 0 && st.PROTVERFORMUNG == 0 && nw.ZUSTANDI == 0)
+        return 0;
+    const bool table = st.PROTVERFORMUNG == 1;
+    if (table)
+        WriteTableHead();
+    const bool stateI = nw.ZUSTANDI > 0, stateII = nw.ZUSTANDII > 0;
+    nw.FMAXZUSTANDI = 0.0f;
+    nw.FMAXZUSTANDII = 0.0f;
+    for (int i = 1; i <= st.NFELD; ++i) {
+        const float l = SpanLength(i);
+        float best = -99999.9f, fI = 0.0f, x = 0.0f;
+        int p = 0;
+        for (int q = 1; q <= sw.NPKT(i); ++q)
+            if (std::fabs(sw.WMAXP(i, q)) > best) {
+                best = std::fabs(sw.WMAXP(i, q));
+                fI = sw.WMAXP(i, q);
+                x = sw.XPKT(i, q);
+                p = q;
+            }
+        float fII = 0.0f, fIIg = 0.0f;
+        if (stateII && p > 0)
+            BERECHNE_DUBII(i, p, nw.EPS, nw.PHI, fII, fIIg);
+        const float df = std::fabs(fII - fIIg);
+        if (table)
+            DesignLine(kTableBlock + 6,
+                       {i, x, DeflectionText(stateI, fI), DeflectionText(stateII, fII), RatioText(stateII, l, fII),
+                        DeflectionText(stateII, fIIg), DeflectionText(stateII, df), RatioText(stateII, l, df)});
+        nw.FMAXZUSTANDI = std::max(std::fabs(nw.FMAXZUSTANDI), stateI ? std::fabs(fI) * 1000.0f : 0.0f);
+        nw.FMAXZUSTANDII = std::max(std::fabs(nw.FMAXZUSTANDII), std::fabs(fII) * 1000.0f);
+    }
+    if (table)
+        DesignEndTable();
+    return 0;
+}
+
+} // namespace quarn

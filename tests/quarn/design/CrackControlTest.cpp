@@ -1,0 +1,312 @@
+// Crack-width control (DIN 1045-1, 11.2) with hand values:
+// - limiting diameter: sigma_s = As_design·fyk/As_req = 4.8·500/10 = 240 MN/m² → ds* 19 mm (Table 20, wk 0.3); for a
+//   rectangle 30/60 with h − d = 5 cm, F = 240·10·1e-4/(4·0.05·0.30·3.0) = 1.333 → 25 mm;
+// - restraint, fct,eff 3.0, wk 0.3, ds 16: rectangle 30/60 web in bending (kc 0.4, k 0.8, ht 30, c 5): r = 0.48,
+//   sigma_s(16) = 264 → As = 0.8·0.4·3.0·900/264 = 3.27 cm²; T-beam 100/15/30/45, top flange under M < 0:
+//   kc = 0.9·(1 − 7.5/21.71) = 0.589 → As = 0.8·0.589·3.0·1500/264 = 8.03 cm².
+// The library's own table and section functions answer unless a test puts a fake in their place.
+#include "DesignFixture.h"
+
+#include "quarn/design/AnalysisServices.h"
+#include "quarn/design/CrackControl.h"
+#include "quarn/design/CrackLibrary.h"
+#include "quarn/design/DesignLibrary.h"
+#include "quarn/design/LibraryBinding.h"
+#include "quarn/frame/Blocks.h"
+#include "quarn/frame/FileUnits.h"
+#include "quarn/frame/Stages.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace quarn;
+
+namespace {
+
+// What the fakes saw.
+std::vector<double> g_seen;
+int g_calls = 0;
+
+class Cracks : public designtest::DesignFixture {
+protected:
+    Cracks() {
+        g_seen.clear();
+        g_calls = 0;
+        auto &nw = blk::NACHWEISE;
+        nw.RISSLAST = 1;
+        nw.ZWANG = 1;
+        nw.RISSKLASSE = 3;
+        nw.WK = 0.3f;
+        nw.FCTEFF = 3.0f;
+        nw.STABDURCHMESSERGESCHAETZT = 16;
+        nw.KCSTEG = nw.KCOBERGURT = nw.KCUNTERGURT = 1;
+        blk::STEUERUNG.PROTRISSENACHWEIS = 1;
+        Analysis().depthAt = [](float) { return 60.0f; };
+        Seams().combinedSupportReaction = [](int, std::string_view, int) { return 0.0f; };
+        Moment(100.0f);
+    }
+    ~Cracks() override {
+        ResetAnalysis();
+        ResetPetroxg();
+    }
+    void Moment(float m) {
+        Analysis().mxLfk = [m](int, float, int, int, std::string &pattern, int &k) {
+            pattern = "max";
+            k = 1;
+            return m;
+        };
+    }
+    // One span with one point, the section of kind `kind` and covers d1 = d2 = cover.
+    void Section(int kind, std::vector<float> dims, float h, float cover = 5.0f, float asReq = 10.0f) {
+        CloseAllUnits();
+        Beam({{5.0f, {{2.5f}}}});
+        WriteRecords(30.0f, 60.0f, cover);
+        DesignPointRecord r = Record(1, 1);
+        r.querArt = static_cast<int16_t>(kind);
+        dims.resize(9, 0.0f);
+        std::copy(dims.begin(), dims.end(), r.querWerte);
+        r.h = h;
+        r.asUnten = r.asOben = asReq;
+        WriteTransferRecord(blk::STEUERUNG.IPKT1(1), r);
+    }
+    static void FakeDesign(float as, float d) {
+        static float s_as, s_d;
+        s_as = as;
+        s_d = d;
+        Petroxg().BiegeCalc = [](const PXG_BiegeIn *in, PXG_BiegeOut *out) {
+            g_seen.push_back(in->fyd);
+            *out = {};
+            out->As_u = out->As_o = s_as;
+            out->d = s_d;
+            return 0;
+        };
+    }
+};
+
+TEST_F(Cracks, StrainRatioAtThePartsCentroid) {
+    // T-beam 100/15/30/45, top flange under a hogging moment, x/h = 1 − 21.71/60: 1 − 7.5/21.71.
+    const std::array<float, 8> tBeam{100, 15, 30, 45, 0, 0, 0, 0};
+    EXPECT_NEAR(DEHNUNGSCHWERACHSE_DIN1045_1(2, 1.0f - 21.71f / 60.0f, tBeam, -100.0f, 1, 1), 0.6546f, 1e-3);
+    // A rectangle's web in bending: its centroid lies on the neutral axis.
+    const std::array<float, 8> rect{30, 60, 0, 0, 0, 0, 0, 0};
+    EXPECT_NEAR(DEHNUNGSCHWERACHSE_DIN1045_1(1, 0.5f, rect, 100.0f, 3, 1), 0.0f, 1e-6);
+    // Central restraint: 1.0 without asking the library.
+    Petroxg().CalcQUER_FLAECHEN = [](int, const double *, double *, double *, double *, double *, double *,
+                                           double *, double *) {
+        ++g_calls;
+        return 0;
+    };
+    EXPECT_EQ(DEHNUNGSCHWERACHSE_DIN1045_1(2, 0.5f, tBeam, -100.0f, 1, 2), 1.0f);
+    EXPECT_EQ(g_calls, 0);
+}
+
+TEST_F(Cracks, LibraryWrappersPassTheirOwnValues) {
+    Petroxg().CalcZUGFLAECHE_I = [](int code, int, const double *dims, double, int, int, double *a, double *h,
+                                    double *r) {
+        g_seen = {double(code), dims[0], dims[1], *a};
+        *a = 1.0;
+        *h = 2.0;
+        *r = 3.0;
+        return 0;
+    };
+    float area = 750.0f, height = 0.0f, rel = 0.0f;
+    ZUGFLAECHE_I_DIN1045_1(1, {30, 60, 0, 0, 0, 0, 0, 0}, 10.0f, 3, 1, area, height, rel);
+    EXPECT_EQ(g_seen, (std::vector<double>{3.0, 0.0, 30.0, 750.0})); // code 3, dimensions from entry 1
+    EXPECT_EQ(area, 1.0f);
+    EXPECT_EQ(height, 2.0f);
+    EXPECT_EQ(rel, 3.0f);
+    const float eps = 1.0f, fyd = 434.8f, epsYd = 2.174f;
+    EXPECT_NEAR(STAHL_SPANNUNG_DIN1045_1(eps, fyd, epsYd), 434.8f / 2.174f, 0.01f);
+    EXPECT_EQ(eps, 1.0f);
+    EXPECT_EQ(fyd, 434.8f);
+    // Two table calls in a row: each passes its own stress and gets its own diameter.
+    float s1 = 240.0f, t1 = 0.0f, s2 = 160.0f, t2 = 0.0f;
+    ZWANG_TABELLE_LIM_DS_DIN1045_1(1, 3, s1, t1);
+    ZWANG_TABELLE_LIM_DS_DIN1045_1(1, 3, s2, t2);
+    EXPECT_EQ(t1, 19.0f);
+    EXPECT_GT(t2, t1);
+    EXPECT_EQ(s2, 160.0f);
+}
+
+TEST_F(Cracks, LimitingDiameterFromTheSteelStress) {
+    Section(1, {30, 60}, 60.0f);
+    struct Case {
+        const char *name;
+        float asDesign, d, fctm, asReq;
+        float sigma;
+        int limDs;
+    };
+    const Case cases[] = {
+        // d 55: F = 1.333 raises 19 to 25.
+        {"raised by F", 4.8f, 55.0f, 2.9f, 10.0f, 240.0f, 25},
+        // A small area: F = max(2.9/3, 0.024) stays below 1.
+        {"F at most 1", 0.48f, 55.0f, 2.9f, 1.0f, 240.0f, 19},
+        // The stress is limited to fyd = 500/1.15.
+        {"sigma at fyd", 40.0f, 59.0f, 2.9f, 10.0f, 434.78f, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        blk::QUERMATE.FCTM = c.fctm;
+        DesignPointRecord r = Record(1, 1);
+        r.asUnten = c.asReq;
+        WriteTransferRecord(blk::STEUERUNG.IPKT1(1), r);
+        FakeDesign(c.asDesign, c.d);
+        const LimitingDiameter ld = ERMITTLE_MIN_DS(1, 1, 1);
+        EXPECT_EQ(ld.mSd, 100.0f);
+        EXPECT_NEAR(ld.sigmaS, c.sigma, 0.01f);
+        if (c.limDs > 0) {
+            EXPECT_EQ(ld.limDs, c.limDs);
+        }
+        EXPECT_EQ(g_seen.back(), 500.0f); // the design runs with fyk
+    }
+    blk::NACHWEISE.RISSLAST = 0;
+    EXPECT_EQ(ERMITTLE_MIN_DS(1, 1, 1).limDs, 0);
+}
+
+TEST_F(Cracks, RestraintReinforcementOfWebAndFlanges) {
+    // Rectangle 30/60 in bending: the web only.
+    Section(1, {30, 60}, 60.0f);
+    RestraintAreas a = ERMITTLE_MIN_AS(1, 1, 1);
+    EXPECT_NEAR(a.web, 0.8f * 0.4f * 0.3f * 900.0f / 26.4f, 0.01f);
+    EXPECT_NEAR(a.web, 3.27f, 0.01f);
+    EXPECT_EQ(a.top, 0.0f);
+    EXPECT_EQ(a.bottom, 0.0f);
+    // T-beam, top flange under a hogging moment.
+    Section(2, {100, 15, 30, 45}, 60.0f);
+    Moment(-100.0f);
+    a = ERMITTLE_MIN_AS(1, 1, 1);
+    EXPECT_NEAR(a.top, 0.8f * 0.9f * 0.6546f * 0.3f * 1500.0f / 26.4f, 0.02f);
+    EXPECT_NEAR(a.top, 8.03f, 0.02f);
+    // Central restraint of the 15 cm flange, cover 3: r = 0.8·1·15/12 = 1.0 raises f; with hydration 0.5·fctm.
+    blk::NACHWEISE.KCOBERGURT = 2;
+    const float central = ERMITTLE_MIN_AS(1, 1, 1).top;
+    blk::NACHWEISE.OBERGURTHYDRATATION = 1;
+    const float hydration = ERMITTLE_MIN_AS(1, 1, 1).top;
+    EXPECT_GT(central, 0.0f);
+    EXPECT_LT(hydration, central);
+    // Nothing without restraint.
+    blk::NACHWEISE.ZWANG = 0;
+    a = ERMITTLE_MIN_AS(1, 1, 1);
+    EXPECT_EQ(a.web + a.top + a.bottom, 0.0f);
+}
+
+TEST_F(Cracks, CentralRestraintOfAThinFlangeRaisesTheStrength) {
+    // A 20 cm flange (T-beam 100/20/30/40), cover 3, central: kc 1, k 0.8, ht 20: r = 0.8·20/12 = 1.333,
+    // ds* = 16·3.0/(3.0·1.333) = 12 → sigma_s 306.7 → As = 0.8·1·0.3·2000/30.67.
+    Section(2, {100, 20, 30, 40}, 60.0f, 3.0f);
+    blk::NACHWEISE.KCOBERGURT = 2;
+    EXPECT_NEAR(ERMITTLE_MIN_AS(1, 1, 1).top, 0.8f * 0.3f * 2000.0f / 30.667f, 0.02f);
+}
+
+TEST_F(Cracks, EachFlangeUsesTheHeightOfItsOwnTensionZone) {
+    // I-section with flanges of 10 (top) and 25 cm (bottom), both under central restraint (kc 1, k 0.8, cover 5);
+    // the fake answers each part's tension height as 100 + part: r = 0.8·(100 + part)/20 and ds_t = 16/r.
+    Section(4, {60, 10, 0, 20, 40, 60, 25, 0}, 75.0f);
+    blk::NACHWEISE.KCOBERGURT = blk::NACHWEISE.KCUNTERGURT = 2;
+    Petroxg().CalcZUGFLAECHE_I = [](int, int, const double *, double, int part, int, double *a, double *h, double *r) {
+        *a = 600.0;
+        *h = 100.0 + part;
+        *r = 0.5;
+        return 0;
+    };
+    Petroxg().CalcZWANG_TABELLE_LIM_DS = [](int, int, int, int, double *s, double *t) {
+        g_seen.push_back(*t);
+        *s = 200.0;
+        return 0;
+    };
+    ERMITTLE_MIN_AS(1, 1, 1);
+    ASSERT_EQ(g_seen.size(), 3u); // web, top flange, bottom flange
+    EXPECT_NEAR(g_seen[1], 16.0 / (0.8 * 101.0 / 20.0), 1e-3);
+    EXPECT_NEAR(g_seen[2], 16.0 / (0.8 * 102.0 / 20.0), 1e-3);
+}
+
+TEST_F(Cracks, SizeFactorByThicknessAndCrackWidth) {
+    // Central restraint of the web of rectangles 30 wide: t = min(b, h); the fake table gives 200 MN/m², the fake
+    // tension zone the whole part, so As = k·1·0.3·A/20.
+    Petroxg().CalcZUGFLAECHE_I = [](int, int, const double *, double, int, int, double *, double *h, double *r) {
+        *h = 1.0;
+        *r = 0.0;
+        return 0;
+    };
+    Petroxg().CalcZWANG_TABELLE_LIM_DS = [](int, int, int, int, double *s, double *) {
+        *s = 200.0;
+        return 0;
+    };
+    blk::NACHWEISE.KCSTEG = 2;
+    struct Case {
+        float h, wk, k;
+    };
+    for (const Case c : {Case{30, 0.3f, 0.8f}, Case{55, 0.3f, 0.65f}, Case{80, 0.3f, 0.5f}, Case{100, 0.3f, 0.5f},
+                         Case{55, 0.2f, 1.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.h << " / " << c.wk);
+        g_calls = 0;
+        Section(1, {c.h + 10.0f, c.h}, c.h); // the thinner dimension is h
+        blk::NACHWEISE.WK = c.wk;
+        // QUER_FLAECHEN gives the web area b·h; the fake left it as passed.
+        EXPECT_NEAR(ERMITTLE_MIN_AS(1, 1, 1).web, c.k * 0.3f * (c.h + 10.0f) * c.h / 20.0f, 1e-3f * c.h * c.h);
+    }
+}
+
+// The chapter over a beam of two spans: support rows for the interior support, span rows for marked points.
+class CrackChapter : public Cracks {
+protected:
+    CrackChapter() {
+        Beam({{5.0f, {{0.0f, '2'}, {2.5f}, {5.0f, '2'}}}, {4.0f, {{0.0f, '2'}, {4.0f, '2'}}}});
+        WriteRecords();
+        for (int r = blk::STEUERUNG.IPKT1(1); r < blk::STEUERUNG.IPKT1(1) + 5; ++r) {
+            DesignPointRecord rec = ReadTransferRecord(r);
+            rec.asOben = rec.asUnten = 10.0f;
+            WriteTransferRecord(r, rec);
+        }
+        blk::EXTREMWERTE.PKTART(1, 2)(6) = '1';
+        auto &st = blk::STEUERUNG;
+        st.IPKTAUF3(1) = 1;
+        st.IPKTAUF2(1) = 3;
+        st.IPKTAUF3(2) = 1;
+        st.IPKTAUF2(2) = 2;
+        blk::LASTSTEU.NORMVAR = 3; // no rounding over the support width
+        FakeDesign(4.8f, 55.0f);
+        // Hogging at the interior support, −50 left and −60 right of it, sagging in the span.
+        Analysis().mxLfk = [](int span, float x, int, int, std::string &pattern, int &k) {
+            pattern = "max";
+            k = 1;
+            if (x > 0.1f && x < 3.9f)
+                return 80.0f;
+            return span == 1 ? -50.0f : -60.0f;
+        };
+        blk::NACHWEISE.ZWANG = 0;
+    }
+};
+
+TEST_F(CrackChapter, InteriorSupportShowsTheSmallerMomentOfEqualDiametersAndSpanPointsFollow) {
+    TRAVRISS();
+    EXPECT_EQ(Ids(), (std::vector<int>{391, 392, 393, 395, 394, 394, 394, 396, 397, 398, 399, 400}));
+    const auto support = Lines(399);
+    ASSERT_EQ(support.size(), 1u);
+    EXPECT_EQ(support[0].values[0], "B");
+    EXPECT_EQ(support[0].values[1], "-60.0000");
+    EXPECT_EQ(support[0].values[4], "irrelevant"); // restraint not examined
+    const auto span = Lines(400);
+    ASSERT_EQ(span.size(), 1u);
+    EXPECT_EQ(span[0].values[0], "1");
+    EXPECT_EQ(span[0].values[1], "80.0000");
+}
+
+TEST_F(CrackChapter, EndSupportsWithARotationalSpringGetRowsAndNothingRunsWhenSwitchedOff) {
+    blk::STEUERUNG.CMY(1) = 1000.0f;
+    TRAVRISS();
+    const auto support = Lines(399);
+    ASSERT_EQ(support.size(), 2u);
+    EXPECT_EQ(support[0].values[0], "A");
+    lines.clear();
+    blk::NACHWEISE.RISSLAST = 0;
+    TRAVRISS();
+    EXPECT_TRUE(lines.empty()); // neither loads nor restraint
+    blk::NACHWEISE.RISSLAST = 1;
+    blk::STEUERUNG.PROTRISSENACHWEIS = 0;
+    TRAVRISS();
+    EXPECT_TRUE(lines.empty());
+}
+
+} // namespace

@@ -1,0 +1,248 @@
+// Deflections in the uncracked and the cracked state. Oracles, all by hand:
+// - slab strip 100/20, d1 = 3, As = 5 cm², Ecm 30000, fctm 2.9, Es 200000, phi 0: W = 6666.7 cm³, Mcr = 19.33 kNm,
+//   I_I = 66667 · 1.02410 = 68273 cm⁴ (transformed section, alpha_e = 6.67); at M = 30 kNm the cracked section has
+//   x = 3.050 cm, sigma_s = 375.4 MN/m², kappa_I = 1.4647e-3, kappa_II = 1.3454e-2, zeta = 0.6778, kappa = 9.591e-3
+//   1/m;
+// - unit-load method on a 5 m span, unit load at mid-span: constant kappa gives f = kappa·L²/8; a parabola of moments
+//   sampled at tenths and taken linear between them gives 0.992 · 5qL⁴/(384 EI).
+// Tolerances: 1e-3 relative on the curvatures (single-precision input), 1e-4 relative on the integrals.
+#include "DesignFixture.h"
+
+#include "quarn/design/AnalysisServices.h"
+#include "quarn/design/Deflections.h"
+#include "quarn/frame/Blocks.h"
+#include "quarn/frame/Stages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+using namespace quarn;
+
+namespace {
+
+constexpr float kEI = 3.0e7f * 68273e-8f; // E_c,eff · I_I of the strip with phi 0, kNm²
+
+class Deflections : public designtest::DesignFixture {
+protected:
+    Deflections() {
+        blk::QUERMATE.ECM = 30000.0f;
+        blk::QUERMATE.FCTM = 2.9f;
+        blk::NACHWEISE.GAMMA_G_UNGUENSTIG = 1.35f;
+        blk::KOMBTAB.ART(1) = 5;
+    }
+    ~Deflections() override { ResetAnalysis(); }
+
+    // One 5 m span, points at tenths, the slab strip 100/20 with d1 = d2 = 3 and As = 5 cm² at the bottom.
+    void Strip() {
+        std::vector<designtest::Point> pts;
+        for (int k = 0; k <= 10; ++k)
+            pts.push_back({0.5f * static_cast<float>(k)});
+        Beam({{5.0f, pts}});
+        WriteRecords(100.0f, 20.0f, 3.0f, 2000.0f, 1);
+        Steel(0.0f);
+    }
+    void Steel(float asTop) {
+        for (int j = 1; j <= 11; ++j) {
+            const int r = blk::STEUERUNG.IPKT1(1) + j - 1;
+            DesignPointRecord rec = ReadTransferRecord(r);
+            rec.asUnten = rec.asResUnten = 5.0f;
+            rec.asOben = rec.asResOben = asTop;
+            WriteTransferRecord(r, rec);
+        }
+    }
+    // Moments of the combinations and of the permanent loads as functions of the abscissa; the unit load at
+    // mid-span of a simply supported span.
+    void Moments(std::function<float(float x, int k)> m, std::function<float(float x)> mg = {}) {
+        auto &a = Analysis();
+        a.kombMx = [m](int i, int p, std::string_view, int k) { return m(blk::SCHNITTWERTE.XPKT(i, p), k); };
+        a.kombMg = [mg](int i, int p) { return mg ? mg(blk::SCHNITTWERTE.XPKT(i, p)) * 1.35f : 0.0f; };
+        a.endMoments = [](int, int, float &l, float &r) { l = r = 0.0f; };
+        a.feldMx = [](int, int, float ml, float mr, float l, float x) {
+            return ml + (mr - ml) * x / l + (x <= l / 2 ? x / 2 : (l - x) / 2);
+        };
+    }
+    float Dubii(float eps = 0.0f, float phi = 0.0f, float *fg = nullptr) {
+        float f = 0.0f, g = 0.0f;
+        BERECHNE_DUBII(1, 6, eps, phi, f, g);
+        if (fg)
+            *fg = g;
+        return f;
+    }
+};
+
+TEST_F(Deflections, CurvatureOfTheSlabStripUncrackedAndCracked) {
+    Strip();
+    float eps = 0.0f;
+    const Curvature k30 = BERECHNE_KRUEMMUNG(1, 1, 30.0f, eps, 0.0f);
+    EXPECT_NEAR(k30.as, 5.0f, 1e-6);
+    // kappa = (1 − zeta)·kappa_I + zeta·kappa_II with zeta = 1 − 0.5·19.333/30.
+    const double kI = 30.0 / kEI, kII = 1.3454e-2, zeta = 1.0 - 0.5 * 19.3333 / 30.0;
+    EXPECT_NEAR(kI, 1.4647e-3, 1e-3 * 1.4647e-3);
+    EXPECT_NEAR(k30.load, (1 - zeta) * kI + zeta * kII, 1e-3 * 9.591e-3);
+    EXPECT_NEAR(k30.load, 9.591e-3, 1e-3 * 9.591e-3);
+    EXPECT_EQ(k30.shrinkage, 0.0f);
+    EXPECT_EQ(k30.total, k30.load);
+    // Below Mcr: uncracked only.
+    const Curvature k15 = BERECHNE_KRUEMMUNG(1, 1, 15.0f, eps, 0.0f);
+    EXPECT_NEAR(k15.load, 7.324e-4, 1e-3 * 7.324e-4);
+    // Shrinkage 0.0004, uncracked: alpha_e·eps·As·(d − (h − z))/I_I = 6.667·0.0004·5e-4·0.07/6.8273e-4.
+    eps = -0.0004f;
+    const Curvature s15 = BERECHNE_KRUEMMUNG(1, 1, 15.0f, eps, 0.0f);
+    EXPECT_EQ(eps, 0.0004f); // written back as its absolute value
+    EXPECT_NEAR(s15.shrinkage, 1.367e-4, 1e-3 * 1.367e-4);
+    EXPECT_NEAR(s15.total, 7.324e-4 + 1.367e-4, 1e-3 * 8.69e-4);
+    // All curvatures change sign with M (top steel equal to the bottom steel makes the section symmetric).
+    Steel(5.0f);
+    eps = 0.0004f;
+    const Curvature up = BERECHNE_KRUEMMUNG(1, 1, 30.0f, eps, 0.0f);
+    const Curvature down = BERECHNE_KRUEMMUNG(1, 1, -30.0f, eps, 0.0f);
+    EXPECT_GT(up.load, 0.0f);
+    EXPECT_GT(up.shrinkage, 0.0f);
+    EXPECT_NEAR(down.load, -up.load, 1e-5 * up.load);
+    EXPECT_NEAR(down.shrinkage, -up.shrinkage, 1e-4 * up.shrinkage);
+    // No moment or no point: nothing.
+    const Curvature none = BERECHNE_KRUEMMUNG(1, 1, 1e-5f, eps, 0.0f);
+    EXPECT_EQ(none.total, 0.0f);
+    EXPECT_EQ(BERECHNE_KRUEMMUNG(1, 0, 30.0f, eps, 0.0f).total, 0.0f);
+    // A point without a section (no second moment, no lever arm) gives no curvature and no NaN downstream.
+    DesignPointRecord broken = ReadTransferRecord(blk::STEUERUNG.IPKT1(1));
+    broken.querArt = 0;
+    std::fill(std::begin(broken.querWerte), std::end(broken.querWerte), 0.0f);
+    broken.h = 0.0f;
+    WriteTransferRecord(blk::STEUERUNG.IPKT1(1), broken);
+    const Curvature k0 = BERECHNE_KRUEMMUNG(1, 1, 30.0f, eps, 0.0f);
+    EXPECT_EQ(k0.load, 0.0f);
+    EXPECT_EQ(k0.total, 0.0f);
+    Moments([](float, int) { return 30.0f; });
+    EXPECT_TRUE(std::isfinite(Dubii(0.0004f, 2.0f)));
+}
+
+TEST_F(Deflections, UnitLoadMethodReproducesClosedForms) {
+    Strip();
+    struct Case {
+        const char *name;
+        std::function<float(float, int)> m;
+        double expected; // m
+    };
+    const double q = 6.0, l = 5.0; // max moment 18.75 kNm stays below Mcr
+    const Case cases[] = {
+        {"constant 30 kNm, cracked: kappa L^2/8", [](float, int) { return 30.0f; }, 9.591e-3 * 25.0 / 8.0},
+        {"constant 15 kNm, uncracked: M L^2/(8 E I_I)", [](float, int) { return 15.0f; }, 15.0 * 25.0 / (8.0 * kEI)},
+        {"uniform load, uncracked: 0.992 5qL^4/(384 E I_I)",
+         [](float x, int) { return static_cast<float>(6.0 * x * (5.0 - x) / 2.0); },
+         0.992 * 5.0 * q * std::pow(l, 4) / (384.0 * kEI)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Moments(c.m);
+        EXPECT_NEAR(Dubii(), c.expected, 1e-3 * c.expected);
+    }
+    EXPECT_NEAR(Dubii(), 2.3649e-3, 2e-6); // the last case by hand: 0.992 · 2.38398 mm
+}
+
+TEST_F(Deflections, EndSpringsAddTheirTermAndTheLaterEqualCombinationWins) {
+    Strip();
+    // Constant 15 kNm and a unit-load moment of 1 at the ends: the spring adds 0.999·M·1/c_phi at each end.
+    Moments([](float, int) { return 15.0f; });
+    Analysis().endMoments = [](int, int, float &l, float &r) { l = r = 1.0f; };
+    const float plain = 15.0f * 25.0f / (8.0f * kEI) + 15.0f * 5.0f / kEI; // the ends' unit moment adds M·L/EI
+    EXPECT_NEAR(Dubii(), plain, 1e-3 * plain);
+    blk::STEUERUNG.CMY(1) = 1000.0f;
+    blk::STEUERUNG.CMY(2) = 1.0f; // 1 kNm/rad or less: nothing
+    EXPECT_NEAR(Dubii(), plain + 0.999f * 15.0f / 1000.0f, 1e-3 * plain);
+    // Two combinations with opposite deflections of equal size: the later one is kept; f_g the permanent loads'.
+    blk::STEUERUNG.CMY(1) = 0.0f;
+    blk::KOMBTAB.ART(2) = 5;
+    Moments([](float, int k) { return k == 1 ? 15.0f : -15.0f; }, [](float) { return 15.0f; });
+    Analysis().endMoments = [](int, int, float &l, float &r) { l = r = 0.0f; };
+    Steel(5.0f); // symmetric section: the hogging combination deflects as much as the sagging one
+    Moments([](float, int k) { return k == 1 ? 15.0f : -15.0f; }, [](float) { return 15.0f; });
+    float fg = 0.0f;
+    const float f = Dubii(0.0f, 0.0f, &fg);
+    EXPECT_LT(f, 0.0f);
+    EXPECT_NEAR(fg, -f, 1e-4 * fg);
+}
+
+TEST_F(Deflections, StiffnessFactorLimitsItsArguments) {
+    struct Case {
+        float r, alphaRho, rAfter;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case c :
+         {Case{-0.5f, 0.1f, 0.0f}, Case{1.7f, 0.1f, 1.0f}, Case{nan, 0.1f, 0.0f}, Case{0.4f, 0.1f, 0.4f}}) {
+        float r = c.r;
+        KEHRWERT_K(r, c.alphaRho);
+        EXPECT_EQ(r, c.rAfter);
+    }
+    // alpha·rho above 0.3 counts as 0.3; r = 0 gives k_b, r = 1 gives k_a.
+    float r0 = 0.0f, r1 = 1.0f, big = 0.0f;
+    EXPECT_NEAR(KEHRWERT_K(r0, 0.0f), 8.802088f, 1e-5);
+    EXPECT_NEAR(KEHRWERT_K(r1, 0.0f), 8.029036f, 1e-5);
+    EXPECT_EQ(KEHRWERT_K(big, 0.9f), KEHRWERT_K(r0, 0.3f));
+}
+
+// The chapter: texts of the row, the summary maxima and the switches.
+class DeflectionChapter : public Deflections {
+protected:
+    DeflectionChapter() {
+        Strip();
+        Moments([](float, int) { return 15.0f; }, [](float) { return 15.0f; });
+        for (int q = 1; q <= 11; ++q)
+            blk::SCHNITTWERTE.WMAXP(1, q) = q == 6 ? -0.0040495f : -0.001f;
+        blk::STEUERUNG.PROTVERFORMUNG = 1;
+        blk::NACHWEISE.ZUSTANDI = 1;
+        blk::NACHWEISE.ZUSTANDII = 1;
+        blk::NACHWEISE.PHI = 0.0f;
+        blk::NACHWEISE.EPS = 0.0f;
+    }
+};
+
+TEST_F(DeflectionChapter, RowTextsAndMaxima) {
+    TRAVDUBI();
+    EXPECT_EQ(Ids(), (std::vector<int>{370, 371, 372, 373, 380, 374, 375, 376, 377, 378, 379}));
+    const auto rows = Lines(379);
+    ASSERT_EQ(rows.size(), 1u);
+    // f_I −4.05 mm at 2.5 m; f_II = f_II,g = 2.289 mm (same moments): L/f_II = 2184.7 truncated and left-aligned,
+    // the last ratio " -      ".
+    EXPECT_EQ(rows[0].values, (std::vector<std::string>{"1", "2.5000", "   -4.05", "    2.29", "2184    ", "    2.29",
+                                                        "    0.00", " -      "}));
+    EXPECT_NEAR(blk::NACHWEISE.FMAXZUSTANDI, 4.0495f, 1e-4);
+    EXPECT_NEAR(blk::NACHWEISE.FMAXZUSTANDII, 2.2886f, 2e-3);
+}
+
+TEST_F(DeflectionChapter, SwitchesDecideWhatIsComputedAndWritten) {
+    // State II off: its columns show dashes; f_II is 0.
+    blk::NACHWEISE.ZUSTANDII = 0;
+    blk::NACHWEISE.LASTKOMB = 1;
+    TRAVDUBI();
+    EXPECT_EQ(Lines(381).size(), 1u); // "selten"
+    EXPECT_EQ(Lines(379)[0].values, (std::vector<std::string>{"1", "2.5000", "   -4.05", "   -    ", " -      ",
+                                                              "   -    ", "   -    ", " -      "}));
+    EXPECT_EQ(blk::NACHWEISE.FMAXZUSTANDII, 0.0f);
+
+    // No table, state II on: computed, only the head (crack control on) is written.
+    lines.clear();
+    blk::NACHWEISE.ZUSTANDII = 1;
+    blk::NACHWEISE.LASTKOMB = 0;
+    blk::STEUERUNG.PROTVERFORMUNG = 0;
+    blk::STEUERUNG.PROTRISSENACHWEIS = 1;
+    TRAVDUBI();
+    EXPECT_EQ(Ids(), (std::vector<int>{370, 371, 372}));
+    EXPECT_NEAR(blk::NACHWEISE.FMAXZUSTANDII, 2.2886f, 2e-3);
+
+    // Everything off: nothing written, the maxima stay.
+    lines.clear();
+    blk::STEUERUNG.PROTRISSENACHWEIS = 0;
+    blk::NACHWEISE.ZUSTANDI = blk::NACHWEISE.ZUSTANDII = 0;
+    blk::NACHWEISE.FMAXZUSTANDI = 7.0f;
+    TRAVDUBI();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(blk::NACHWEISE.FMAXZUSTANDI, 7.0f);
+    EXPECT_NEAR(blk::NACHWEISE.FMAXZUSTANDII, 2.2886f, 2e-3);
+}
+
+} // namespace

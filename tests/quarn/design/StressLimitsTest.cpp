@@ -1,0 +1,164 @@
+// Stresses in the cracked state, by hand: rectangle 30/60, d = 55, As = 10 cm², M = 150 kNm, Ecm 30000, Es 200000,
+// phi 2.0. Steel with creep: alpha = 20, x = 21.22 cm, z = d − x/3 = 47.93 cm, sigma_s = 150/(10e-4·0.4793) =
+// 313.0 MN/m². Concrete without creep: alpha = 6.67, x = 13.57 cm, z = 50.48 cm, sigma_c = 2·150/(0.1357·0.30·0.5048)
+// = 14.60 MN/m². Tolerance 0.05 MN/m² (single precision, x rounded to 4 digits in the oracle).
+#include "DesignFixture.h"
+
+#include "quarn/design/AnalysisServices.h"
+#include "quarn/design/StressLimits.h"
+#include "quarn/frame/Blocks.h"
+#include "quarn/frame/FileUnits.h"
+#include "quarn/frame/Stages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+using namespace quarn;
+
+namespace {
+
+class Stresses : public designtest::DesignFixture {
+protected:
+    Stresses() {
+        blk::QUERMATE.ECM = 30000.0f;
+        auto &nw = blk::NACHWEISE;
+        nw.PHI = 2.0f;
+        nw.KOMBINATIONSART = 3;
+        nw.DRUCKSPANNUNG = nw.ZUGSPANNUNG = 1;
+        nw.FAKTORDRUCKSELTEN = 0.60f;
+        nw.FAKTORDRUCKQUASI = 0.45f;
+        nw.FAKTORZUG = 0.80f;
+        blk::STEUERUNG.PROTSPANNUNGSNACHWEIS = 1;
+        blk::LASTSTEU.NORMVAR = 3; // moments as given, not rounded over the support width
+        Beam({{6.0f, {{0.0f, '2'}, {3.0f}, {4.0f}, {6.0f, '2'}}}, {5.0f, {{0.0f, '2'}, {5.0f, '2'}}}});
+        WriteRecords(30.0f, 60.0f, 5.0f);
+        for (int r = blk::STEUERUNG.IPKT1(1); r < blk::STEUERUNG.IPKT1(1) + 6; ++r) {
+            DesignPointRecord rec = ReadTransferRecord(r);
+            rec.asOben = rec.asUnten = 10.0f;
+            WriteTransferRecord(r, rec);
+        }
+        auto &st = blk::STEUERUNG;
+        st.IPKTAUF3(1) = 1;
+        st.IPKTAUF2(1) = 4;
+        st.IPKTAUF3(2) = 1;
+        st.IPKTAUF2(2) = 2;
+        Moments([](int, float, int, int mode) { return mode == 1 ? 150.0f : -150.0f; });
+        s_colours.clear();
+        Seams().fieldColour = [](int id, int field, int colour) { s_colours.push_back({id, field * 10 + colour}); };
+    }
+    ~Stresses() override { ResetAnalysis(); }
+    static void Moments(std::function<float(int span, float x, int kind, int mode)> f) {
+        Analysis().mxLfk = [f](int span, float x, int kind, int mode, std::string &pattern, int &k) {
+            pattern = "max";
+            k = 1;
+            return f(span, x, kind, mode);
+        };
+    }
+    static inline std::vector<std::pair<int, int>> s_colours; // (template id, field·10 + colour)
+};
+
+TEST_F(Stresses, CrackedSectionByHand) {
+    float c = 0.0f, s = 0.0f;
+    SPANNUNG_II(1, 2, 150.0f, 2.0f, c, s);
+    EXPECT_NEAR(s * 10.0f, 313.0f, 0.05f);
+    EXPECT_NEAR(c * 10.0f, -14.60f, 0.05f);
+    // Hogging with the same steel at the top and d2 = d1: the same sizes, the same signs.
+    float c2 = 0.0f, s2 = 0.0f;
+    SPANNUNG_II(1, 2, -150.0f, 2.0f, c2, s2);
+    EXPECT_NEAR(s2, s, 1e-4f);
+    EXPECT_NEAR(c2, c, 1e-4f);
+    // No moment, no point: nothing.
+    SPANNUNG_II(1, 2, 1e-5f, 2.0f, c, s);
+    EXPECT_EQ(c, 0.0f);
+    EXPECT_EQ(s, 0.0f);
+    SPANNUNG_II(1, 0, 150.0f, 2.0f, c, s);
+    EXPECT_EQ(s, 0.0f);
+    // Without reinforcement 1 cm² is taken: x = (sqrt(1 + 2·0.3·0.55/(20·1e-4)) − 1)·20e-4/0.3 = 7.40 cm.
+    DesignPointRecord rec = ReadTransferRecord(blk::STEUERUNG.IPKT1(1) + 1);
+    rec.asUnten = 0.0f;
+    WriteTransferRecord(blk::STEUERUNG.IPKT1(1) + 1, rec);
+    SPANNUNG_II(1, 2, 150.0f, 2.0f, c, s);
+    const double x = (std::sqrt(1.0 + 2.0 * 0.3 * 0.55 / (20.0 * 1e-4)) - 1.0) * 20.0 * 1e-4 / 0.3;
+    EXPECT_NEAR(s, 150.0 / (1e-4 * (0.55 - 0.3333 * x)) * 1e-4, 0.01);
+}
+
+TEST_F(Stresses, ChapterRowsMarksAndTexts) {
+    TRAVSPAN();
+    // Head lines 1, 3, 4; interior support B: rare and quasi-permanent; no end support rows (no spring).
+    const std::vector<int> head{411, 413, 414};
+    const std::vector<int> ids = Ids();
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 3), head);
+    const auto rare = Lines(415), quasi = Lines(416);
+    ASSERT_EQ(rare.size(), 1u);
+    ASSERT_EQ(quasi.size(), 1u);
+    EXPECT_EQ(rare[0].values[0], "B");
+    // Equal sizes from the largest and the smallest moment: the smallest moment's stress and moment.
+    EXPECT_EQ(rare[0].values[1], "-150.0000");
+    EXPECT_EQ(rare[0].values[2], " -14.60  ");
+    EXPECT_EQ(rare[0].values[3], "  18.00  ");
+    EXPECT_EQ(rare[0].values[4], " 312.98  ");
+    EXPECT_EQ(rare[0].values[5], " 400.00  ");
+    EXPECT_EQ(quasi[0].values[3], "  13.50  ");
+    EXPECT_EQ(quasi[0].values[4], "irrelevan");
+    EXPECT_EQ(quasi[0].values[5], "irrelevan");
+    // Only the quasi-permanent sigma_c exceeds its limit (14.60 > 13.5): one mark on field 3 of line 6 (and of
+    // the span's line 8).
+    for (const auto &[id, mark] : s_colours)
+        EXPECT_EQ(mark, 36) << id;
+    EXPECT_NE(std::find(s_colours.begin(), s_colours.end(), std::pair<int, int>{416, 36}), s_colours.end());
+}
+
+TEST_F(Stresses, SpanRowsCarryTheExtremesUpToTheirPoint) {
+    blk::EXTREMWERTE.PKTART(1, 2)(6) = '1';
+    blk::EXTREMWERTE.PKTART(1, 3)(6) = '1';
+    Moments([](int, float x, int, int mode) {
+        if (x > 3.5f)
+            return mode == 1 ? 100.0f : 0.0f;
+        return mode == 1 ? 150.0f : 0.0f;
+    });
+    TRAVSPAN();
+    const auto rare = Lines(417);
+    ASSERT_EQ(rare.size(), 2u);
+    EXPECT_EQ(rare[0].values[0], "1");
+    EXPECT_EQ(rare[1].values[1], "150.0000"); // the second point keeps the larger stress of both
+    EXPECT_EQ(rare[1].values[2], rare[0].values[2]);
+}
+
+TEST_F(Stresses, SwitchesSelectRowsAndTexts) {
+    struct Case {
+        int art, druck, zug;
+        size_t rareRows, quasiRows;
+        const char *sigmaC;
+    };
+    for (const Case c : {Case{2, 1, 1, 0, 1, " -14.60  "}, Case{1, 0, 0, 1, 0, "irrelevan"}, Case{0, 1, 1, 0, 0, ""}}) {
+        SCOPED_TRACE(c.art);
+        lines.clear();
+        blk::NACHWEISE.KOMBINATIONSART = c.art;
+        blk::NACHWEISE.DRUCKSPANNUNG = c.druck;
+        blk::NACHWEISE.ZUGSPANNUNG = c.zug;
+        TRAVSPAN();
+        EXPECT_EQ(Lines(415).size(), c.rareRows);
+        EXPECT_EQ(Lines(416).size(), c.quasiRows);
+        if (c.quasiRows == 1) {
+            EXPECT_EQ(Lines(416)[0].values[2], c.sigmaC);
+        }
+        if (c.rareRows == 1) {
+            EXPECT_EQ(Lines(415)[0].values[2], c.sigmaC);
+            EXPECT_EQ(Lines(415)[0].values[4], "irrelevan");
+        }
+        if (c.art == 0) {
+            EXPECT_TRUE(lines.empty());
+        }
+    }
+    lines.clear();
+    blk::NACHWEISE.KOMBINATIONSART = 3;
+    blk::STEUERUNG.PROTSPANNUNGSNACHWEIS = 0;
+    TRAVSPAN();
+    EXPECT_TRUE(lines.empty());
+}
+
+} // namespace
