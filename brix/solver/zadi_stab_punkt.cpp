@@ -167,7 +167,8 @@ struct Kandidat {
 };
 
 // Work lists of one member walk. They are kept between walks, so that a walk allocates nothing once the lists
-// have grown; a callback that starts another walk gets the next set.
+// have grown; a callback that starts another walk gets the next set. Plain statics, not thread-local: the solver
+// works on one global database and is single-threaded, and the module library must carry no thread-local data.
 struct Arbeitslisten {
     std::vector<Zeile> zeilen;
     ZadiStabDaten daten;
@@ -189,13 +190,13 @@ public:
     Arbeitslisten &operator*() const { return *listen_; }
 
 private:
-    static thread_local std::vector<std::unique_ptr<Arbeitslisten>> vorrat_;
-    static thread_local size_t tiefe_;
+    static std::vector<std::unique_ptr<Arbeitslisten>> vorrat_;
+    static size_t tiefe_;
     Arbeitslisten *listen_;
 };
 
-thread_local std::vector<std::unique_ptr<Arbeitslisten>> ArbeitslistenLeihe::vorrat_;
-thread_local size_t ArbeitslistenLeihe::tiefe_ = 0;
+std::vector<std::unique_ptr<Arbeitslisten>> ArbeitslistenLeihe::vorrat_;
+size_t ArbeitslistenLeihe::tiefe_ = 0;
 
 // Index of the field-table entry that holds the stretch just beyond x, or -1 beyond the table.
 int feld_nach(const ZadiStabDaten &daten, double x) {
