@@ -415,6 +415,11 @@ double C1Zadi::CalcStab(int iStab, int iLF, double x, int iKomp, int aux1, int a
     if (iStab < 1 || iLF < 1 || iKomp < 1 || iKomp > 12)
         throw C1Exception("C1Zadi::CalcStab, unzulässiger Parameter");
     ++m_nCalcStab;
+    const CalcStabKey key{iStab, round_to_int(x * 10000.0), iLF, aux2, aux1};
+    if (const CalcStabData *gemerkt = AusMerker(key)) {
+        std::copy(gemerkt->d, gemerkt->d + 12, m_dLetzteWerte);
+        return m_dLetzteWerte[iKomp - 1];
+    }
 
     StabRec stab{};
     dbm_get(KAP_STAB, iStab, &stab);
@@ -427,7 +432,6 @@ double C1Zadi::CalcStab(int iStab, int iLF, double x, int iKomp, int aux1, int a
         L = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
     }
 
-    const CalcStabKey key{iStab, round_to_int(x * 10000.0), iLF, aux2, aux1};
     auto it = m_StabErg.find(key);
     if (it == m_StabErg.end()) {
         double xc = std::max(x, 0.0001);
@@ -435,32 +439,37 @@ double C1Zadi::CalcStab(int iStab, int iLF, double x, int iKomp, int aux1, int a
             xc = std::min(xc, L - 0.0001);
         CalcStabData data;
         const int m = aux2 == 1 ? ZADI_AUSGABE_VERF_LOKAL : ZADI_AUSGABE_VERF_GLOBAL;
-        // One walk gives the point for every load case: the design asks the same point for all of them, so the
-        // other load cases' entries are filled on the way.
-        std::unordered_map<int, CalcStabData> alle;
-        bool vollstaendig = true;
-        for (int pass = 0; pass < 2 && vollstaendig; ++pass) {
-            std::unordered_map<int, int> gesehen;
-            const int r =
-                zadi_erg_stab(ErgebnisArt(), m + 2 * pass, iStab, 0, ZADI_PUNKTE_EINZELN, 0, xc,
-                              [&](int, int, int, int n, const int *lfs, const double *v, const ZadiErgPunkt *) {
-                                  for (int z = 0; z < n; ++z) {
-                                      double *ziel = alle[lfs[z]].d + 6 * pass;
-                                      std::copy(v + 6 * z, v + 6 * z + 6, ziel);
-                                      ++gesehen[lfs[z]];
-                                  }
-                                  return 1;
-                              });
-            vollstaendig = r == 1 && gesehen.count(iLF) == 1 && gesehen[iLF] == 1;
-        }
-        if (vollstaendig) {
+        // One walk gives the point for every load case, deformations and forces together: the design asks the
+        // same point for all of them, so the other load cases' entries are filled on the way.
+        std::vector<std::pair<int, CalcStabData>> &alle = m_AlleLf;
+        alle.clear();
+        int gesehen = 0;
+        const int r = zadi_erg_stab(ErgebnisArt(), m + 4, iStab, 0, ZADI_PUNKTE_EINZELN, 0, xc,
+                                    [&](int, int, int, int n, const int *lfs, const double *v, const ZadiErgPunkt *) {
+                                        for (int z = 0; z < n; ++z) {
+                                            auto platz = std::find_if(alle.begin(), alle.end(),
+                                                                      [&](const auto &e) { return e.first == lfs[z]; });
+                                            if (platz == alle.end())
+                                                platz = alle.insert(alle.end(), {lfs[z], CalcStabData{}});
+                                            std::copy(v + 12 * z, v + 12 * z + 12, platz->second.d);
+                                            if (lfs[z] == iLF)
+                                                ++gesehen;
+                                        }
+                                        return 1;
+                                    });
+        if (r == 1 && gesehen == 1) {
+            const CalcStabData *eigene = nullptr;
             for (const auto &[lf, werte] : alle) {
                 if (lf == iLF)
-                    continue;
-                m_StabErg.emplace(CalcStabKey{iStab, key.iX, lf, aux2, aux1}, werte);
+                    eigene = &werte;
+                else {
+                    const auto eintrag = m_StabErg.emplace(CalcStabKey{iStab, key.iX, lf, aux2, aux1}, werte).first;
+                    Merke(eintrag->first, eintrag->second);
+                }
             }
-            it = m_StabErg.emplace(key, alle[iLF]).first;
+            it = m_StabErg.emplace(key, *eigene).first;
             ++m_nCalcStabNeu;
+            Merke(key, it->second);
             std::copy(it->second.d, it->second.d + 12, m_dLetzteWerte);
             return m_dLetzteWerte[iKomp - 1];
         }
@@ -489,8 +498,41 @@ double C1Zadi::CalcStab(int iStab, int iLF, double x, int iKomp, int aux1, int a
         it = m_StabErg.emplace(key, data).first;
         ++m_nCalcStabNeu;
     }
+    Merke(key, it->second);
     std::copy(it->second.d, it->second.d + 12, m_dLetzteWerte);
     return m_dLetzteWerte[iKomp - 1];
+}
+
+const CalcStabData *C1Zadi::AusMerker(const CalcStabKey &key) {
+    const CalcStabKey &p = m_Merker.punkt;
+    if (m_Merker.groesse != m_StabErg.size() || p.iStab != key.iStab || p.iX != key.iX || p.iAux1 != key.iAux1 ||
+        p.iAux2 != key.iAux2) {
+        // Another point, or the cache changed behind the copy's back: start afresh.
+        m_Merker.groesse = SIZE_MAX;
+        return nullptr;
+    }
+    const size_t lf = static_cast<size_t>(key.iLF);
+    return lf < m_Merker.da.size() && m_Merker.da[lf] ? &m_Merker.werte[lf] : nullptr;
+}
+
+void C1Zadi::Merke(const CalcStabKey &key, const CalcStabData &werte) {
+    constexpr int kMaxLf = 10000; // load case numbers beyond are only cached in the map
+    CalcStabKey &p = m_Merker.punkt;
+    if (m_Merker.groesse == SIZE_MAX || p.iStab != key.iStab || p.iX != key.iX || p.iAux1 != key.iAux1 ||
+        p.iAux2 != key.iAux2) {
+        p = key;
+        std::fill(m_Merker.da.begin(), m_Merker.da.end(), 0);
+    }
+    m_Merker.groesse = m_StabErg.size();
+    if (key.iLF < 0 || key.iLF > kMaxLf)
+        return;
+    const size_t lf = static_cast<size_t>(key.iLF);
+    if (lf >= m_Merker.da.size()) {
+        m_Merker.da.resize(lf + 1, 0);
+        m_Merker.werte.resize(lf + 1);
+    }
+    m_Merker.werte[lf] = werte;
+    m_Merker.da[lf] = 1;
 }
 
 int C1Zadi::Plausi(std::FILE *file) {

@@ -9,9 +9,12 @@
 #include "brix/solver/zadi_records.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // Record initialisers: a zeroed record with the defaults of the interface.
 GeleRec zadi_rec_init_gele();
@@ -34,10 +37,12 @@ struct CalcStabKey {
 
 struct CalcStabKeyHash {
     size_t operator()(const CalcStabKey &k) const {
-        // Unsigned arithmetic: the sum of large keys must not overflow a signed int.
-        return static_cast<size_t>(static_cast<unsigned>(k.iAux1) + static_cast<unsigned>(k.iX) +
-                                   10u * static_cast<unsigned>(k.iLF) + 100u * static_cast<unsigned>(k.iStab) +
-                                   2u * static_cast<unsigned>(k.iAux2));
+        // Every field mixed in by multiplication, so that neighbouring points of different load cases or members
+        // do not share a bucket (unsigned arithmetic: no signed overflow).
+        uint64_t h = static_cast<uint32_t>(k.iX);
+        for (const int f : {k.iLF, k.iStab, k.iAux1, k.iAux2})
+            h = (h ^ static_cast<uint32_t>(f)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(h ^ (h >> 29));
     }
 };
 
@@ -130,6 +135,18 @@ public:
     std::string m_sName;
 
 private:
+    // Work list of CalcStab: the values of every load case at the point being walked.
+    std::vector<std::pair<int, CalcStabData>> m_AlleLf;
+    // Copy of the cache entries of the last point asked (member, x, aux1, aux2), by load case: the design asks
+    // one point for every load case in a row. Valid while the cache holds as many entries as when it was filled.
+    struct StabPunktMerker {
+        CalcStabKey punkt{};
+        size_t groesse = SIZE_MAX;
+        std::vector<CalcStabData> werte;
+        std::vector<char> da;
+    } m_Merker;
+    const CalcStabData *AusMerker(const CalcStabKey &key);
+    void Merke(const CalcStabKey &key, const CalcStabData &werte);
     int SetLastWerte(int iLF, int iElem, int iTyp, int iKlasse, int iRef, double a, double b, double v1, double v2,
                      double v3);
     int ErgebnisArt() const;

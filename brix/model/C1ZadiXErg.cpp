@@ -21,12 +21,12 @@ bool istStab(const std::string &typ) {
     return brix::GleichOhneFall(typ, "STAB");
 }
 
-// The record of combination i, an empty one outside 1 … min(count, 1499).
-Kombination kombination(const C1Komb &komb, int i) {
-    Kombination k;
+// The record of combination i, an empty one outside 1 … min(count, 1499); read in place, not copied.
+const Kombination &kombination(C1Komb &komb, int i) {
+    static const Kombination leer;
     if (i >= 1 && i <= komb.mKombAnz && i < C1Komb::kKombinationen)
-        komb.GetKombination(i, k);
-    return k;
+        return *komb.GetKombinationPtr(i);
+    return leer;
 }
 
 bool istStaendig(char c) {
@@ -146,14 +146,16 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
     // Each load case's value is read once per search, however many combinations hold it.
     std::vector<double> werte(C1Komb::kLastfaelle, 0.0);
     std::vector<char> gelesen(C1Komb::kLastfaelle, 0);
+    std::string A;
+    std::string B;
     for (int e = von; e <= bis; ++e) {
-        const Kombination k = kombination(m_Komb, e);
+        const Kombination &k = kombination(m_Komb, e);
         if (!NimmtKombination(selector, e, k))
             continue;
         double up = 0.0;
         double down = 0.0;
-        std::string A(80, '0');
-        std::string B(80, '0');
+        A.assign(80, '0');
+        B.assign(80, '0');
         for (int i = 1; i <= k.Anz && i < C1Komb::kLastfaelle; ++i) {
             const int lf = k.Lf[static_cast<size_t>(i)];
             const size_t slot = static_cast<size_t>(lf);
@@ -253,7 +255,7 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
     std::fill(out, out + 12, 0.0);
     if (iKomb < 1 || modus.empty())
         return;
-    const Kombination k = kombination(m_Komb, iKomb);
+    const Kombination &k = kombination(m_Komb, iKomb);
     const bool extrem = brix::GleichOhneFall(modus, "extrem");
     const bool max = brix::GleichOhneFall(modus, "max");
     const bool min = brix::GleichOhneFall(modus, "min");

@@ -23,8 +23,8 @@ struct ZadiErgPunkt {
 };
 
 // Callback of the result walks: kind, mode (node walk) or output mode (member walk), element number, number of
-// rows n, their load case (collective, mode) numbers, n rows of six values, and the point of a member walk
-// (null in a node walk). A negative result stops the walk.
+// rows n, their load case (collective, mode) numbers, n rows of six values (twelve in the member walk's combined
+// modes), and the point of a member walk (null in a node walk). A negative result stops the walk.
 using ZadiErgCallback = std::function<int(int kind, int mode, int element, int n, const int *lf, const double *rows,
                                           const ZadiErgPunkt *punkt)>;
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -27,8 +28,8 @@ struct Zeile {
     double dehn = 0.0; // elongation term of a switched-off one-sided member
 };
 
-std::vector<Zeile> zeilen_lesen(int kind, int lf, const StabRec &stab, const ZadiRec &zadi) {
-    std::vector<Zeile> zeilen;
+void zeilen_lesen(int kind, int lf, const StabRec &stab, const ZadiRec &zadi, std::vector<Zeile> &zeilen) {
+    zeilen.clear();
     const ZadiErgebnisKapitel ek = zadi_ergebnis_kapitel(kind, zadi);
     const int first = ek.chap != 0 ? stab.first_erg[ek.slot] : 0;
     for (int i = 0; first > 0 && i < ek.zeilen; ++i) {
@@ -52,7 +53,6 @@ std::vector<Zeile> zeilen_lesen(int kind, int lf, const StabRec &stab, const Zad
         }
         zeilen.push_back(z);
     }
-    return zeilen;
 }
 
 bool ist_punktlast(const LastRec &last) {
@@ -117,6 +117,30 @@ void kraefte_verformt(const double z[12], double psi_y, double psi_z, double out
     out[5] = sy * Mx + cy * Mz;
 }
 
+// Six values of a row for one output mode.
+void zeile_ausgeben(int ausgabe, const ZadiStabDaten &daten, const Zeile &z, double x, double L, const double T[9],
+                    double *w) {
+    switch (ausgabe) {
+    case ZADI_AUSGABE_VERF_LOKAL:
+        std::copy(z.z, z.z + 6, w);
+        break;
+    case ZADI_AUSGABE_VERF_GLOBAL:
+        std::copy(z.z, z.z + 6, w);
+        zadi_trans_vec(w, T, 6, 1, -1);
+        break;
+    case ZADI_AUSGABE_KRAFT_VERF: {
+        double psi_y = 0.0;
+        double psi_z = 0.0;
+        imperfektions_neigung(daten, z, x, L, &psi_y, &psi_z);
+        kraefte_verformt(z.z, psi_y, psi_z, w);
+        break;
+    }
+    default:
+        std::copy(z.z + 6, z.z + 12, w);
+        break;
+    }
+}
+
 bool melden(int punktmodus, int flags, bool prismatisch) {
     switch (punktmodus) {
     case ZADI_PUNKTE_GLEICH:
@@ -141,6 +165,38 @@ struct Kandidat {
     double x;
     int flag;
 };
+
+// Work lists of one member walk. They are kept between walks, so that a walk allocates nothing once the lists
+// have grown; a callback that starts another walk gets the next set. Plain statics, not thread-local: the solver
+// works on one global database and is single-threaded, and the module library must carry no thread-local data.
+struct Arbeitslisten {
+    std::vector<Zeile> zeilen;
+    ZadiStabDaten daten;
+    std::vector<int> lfs;
+    std::vector<double> werte;
+    std::vector<Kandidat> kandidaten;
+};
+
+class ArbeitslistenLeihe {
+public:
+    ArbeitslistenLeihe() {
+        if (tiefe_ == vorrat_.size())
+            vorrat_.push_back(std::make_unique<Arbeitslisten>());
+        listen_ = vorrat_[tiefe_++].get();
+    }
+    ~ArbeitslistenLeihe() { --tiefe_; }
+    ArbeitslistenLeihe(const ArbeitslistenLeihe &) = delete;
+    ArbeitslistenLeihe &operator=(const ArbeitslistenLeihe &) = delete;
+    Arbeitslisten &operator*() const { return *listen_; }
+
+private:
+    static std::vector<std::unique_ptr<Arbeitslisten>> vorrat_;
+    static size_t tiefe_;
+    Arbeitslisten *listen_;
+};
+
+std::vector<std::unique_ptr<Arbeitslisten>> ArbeitslistenLeihe::vorrat_;
+size_t ArbeitslistenLeihe::tiefe_ = 0;
 
 // Index of the field-table entry that holds the stretch just beyond x, or -1 beyond the table.
 int feld_nach(const ZadiStabDaten &daten, double x) {
@@ -246,7 +302,10 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
     if (!(L > 0.0) || !std::isfinite(L))
         return 0;
 
-    std::vector<Zeile> zeilen = zeilen_lesen(kind, lf, stab, zadi);
+    const ArbeitslistenLeihe leihe;
+    Arbeitslisten &listen = *leihe;
+    std::vector<Zeile> &zeilen = listen.zeilen;
+    zeilen_lesen(kind, lf, stab, zadi, zeilen);
     if (zeilen.empty())
         return 0;
     const int nz = static_cast<int>(zeilen.size());
@@ -256,8 +315,16 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
     const int design = (kind == ZADI_WALK_NICHTLINEAR || kind == ZADI_WALK_ERSTE_ITER) && zadi.design_stiffness == 1;
     if (ausgabe == ZADI_AUSGABE_KRAFT_VERF && !(zweite_ordnung && zadi.axial_second_order >= 0))
         ausgabe = ZADI_AUSGABE_KRAFT;
+    // The combined modes report the deformations of mode 0 or 1 and the forces of mode 2 or 3 side by side.
+    const bool doppelt = ausgabe == ZADI_AUSGABE_VERF_KRAFT_LOKAL || ausgabe == ZADI_AUSGABE_VERF_KRAFT_GLOBAL;
+    const int verf_modus =
+        ausgabe == ZADI_AUSGABE_VERF_KRAFT_GLOBAL ? ZADI_AUSGABE_VERF_GLOBAL : ZADI_AUSGABE_VERF_LOKAL;
+    int kraft_modus = ausgabe == ZADI_AUSGABE_VERF_KRAFT_LOKAL ? ZADI_AUSGABE_KRAFT_VERF : ZADI_AUSGABE_KRAFT;
+    if (kraft_modus == ZADI_AUSGABE_KRAFT_VERF && !(zweite_ordnung && zadi.axial_second_order >= 0))
+        kraft_modus = ZADI_AUSGABE_KRAFT;
+    const size_t breite = doppelt ? 12 : 6;
 
-    ZadiStabDaten daten;
+    ZadiStabDaten &daten = listen.daten;
     zadi_stab_daten(stab, zadi, daten);
 
     GeleRec gelenk{};
@@ -276,10 +343,12 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
     const double xg = std::clamp(std::isfinite(xq) ? xq : 0.0, 0.0, L);
     bool gefragt_erledigt = false;
 
-    std::vector<int> lfs(nz);
+    std::vector<int> &lfs = listen.lfs;
+    lfs.resize(static_cast<size_t>(nz));
     for (int r = 0; r < nz; ++r)
         lfs[r] = zeilen[r].lf;
-    std::vector<double> werte(6 * static_cast<size_t>(nz));
+    std::vector<double> &werte = listen.werte;
+    werte.assign(breite * static_cast<size_t>(nz), 0.0);
 
     ZadiFeld feld;
     feld.stablaenge = L;
@@ -287,7 +356,8 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
     int voriger_teil = -1; // part of the previous step; none at the start
     int teil = -1;
     double F[144];
-    std::vector<Kandidat> kandidaten;
+    std::vector<Kandidat> &kandidaten = listen.kandidaten;
+    kandidaten.clear();
     int ergebnis = 0;
     double x = 0.0;
 
@@ -415,25 +485,12 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
 
         for (int r = 0; r < nz; ++r) {
             const Zeile &z = zeilen[r];
-            double *w = &werte[6 * static_cast<size_t>(r)];
-            switch (ausgabe) {
-            case ZADI_AUSGABE_VERF_LOKAL:
-                std::copy(z.z, z.z + 6, w);
-                break;
-            case ZADI_AUSGABE_VERF_GLOBAL:
-                std::copy(z.z, z.z + 6, w);
-                zadi_trans_vec(w, T, 6, 1, -1);
-                break;
-            case ZADI_AUSGABE_KRAFT_VERF: {
-                double psi_y = 0.0;
-                double psi_z = 0.0;
-                imperfektions_neigung(daten, z, x, L, &psi_y, &psi_z);
-                kraefte_verformt(z.z, psi_y, psi_z, w);
-                break;
-            }
-            default:
-                std::copy(z.z + 6, z.z + 12, w);
-                break;
+            double *w = &werte[breite * static_cast<size_t>(r)];
+            if (doppelt) {
+                zeile_ausgeben(verf_modus, daten, z, x, L, T, w);
+                zeile_ausgeben(kraft_modus, daten, z, x, L, T, w + 6);
+            } else {
+                zeile_ausgeben(ausgabe, daten, z, x, L, T, w);
             }
         }
 

@@ -9,6 +9,10 @@ constexpr int ZADI_AUSGABE_VERF_LOKAL = 0;  // u … phiz in member axes
 constexpr int ZADI_AUSGABE_VERF_GLOBAL = 1; // u … phiz in global axes
 constexpr int ZADI_AUSGABE_KRAFT_VERF = 2;  // N … Mz referred to the deformed member axis (second order only)
 constexpr int ZADI_AUSGABE_KRAFT = 3;       // N … Mz
+// Both halves from one walk, twelve values a row: u … phiz in member axes, then N … Mz as mode 2 gives them.
+constexpr int ZADI_AUSGABE_VERF_KRAFT_LOKAL = 4;
+// Both halves from one walk, twelve values a row: u … phiz in global axes, then N … Mz.
+constexpr int ZADI_AUSGABE_VERF_KRAFT_GLOBAL = 5;
 
 // Point modes of the member walk.
 constexpr int ZADI_PUNKTE_GLEICH = 0;    // start, end, equally spaced points

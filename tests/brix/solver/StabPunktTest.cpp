@@ -223,6 +223,46 @@ TEST(StabPunkt, OutputModesOnAnInclinedMember) {
     EXPECT_EQ(f2, m.forces(1, 1, 2.5));
 }
 
+TEST(StabPunkt, CombinedModesGiveBothHalvesOfOneWalk) {
+    // The inclined member with two load cases: the twelve values a row are exactly the six of the separate walks.
+    Plane m;
+    m.knot(1, 0.0, 0.0, 0.0, 1);
+    m.knot(2, 3.0, 0.0, -4.0, 1);
+    m.stab(1, 1, 2, 1);
+    m.lastfall(1);
+    m.lastfall(2);
+    m.stabLast(1, 1, 15, 0.0, 0.0, 2.0, 2.0);
+    m.stabLast(2, 1, 15, 0.0, 0.0, 3.0, 1.0);
+    ASSERT_EQ(m.run(), 0);
+    auto zeilen = [](int ausgabe, size_t breite) {
+        std::vector<double> out;
+        const int r = zadi_erg_stab(ZADI_WALK_LINEAR, ausgabe, 1, 0, ZADI_PUNKTE_EINZELN, 0, 1.7,
+                                    [&](int, int, int, int n, const int *, const double *v, const ZadiErgPunkt *) {
+                                        out.assign(v, v + breite * static_cast<size_t>(n));
+                                        return 1;
+                                    });
+        EXPECT_EQ(r, 1);
+        return out;
+    };
+    const struct {
+        int doppelt, verf, kraft;
+    } faelle[] = {{ZADI_AUSGABE_VERF_KRAFT_LOKAL, ZADI_AUSGABE_VERF_LOKAL, ZADI_AUSGABE_KRAFT_VERF},
+                  {ZADI_AUSGABE_VERF_KRAFT_GLOBAL, ZADI_AUSGABE_VERF_GLOBAL, ZADI_AUSGABE_KRAFT}};
+    for (const auto &f : faelle) {
+        const std::vector<double> beide = zeilen(f.doppelt, 12);
+        const std::vector<double> verf = zeilen(f.verf, 6);
+        const std::vector<double> kraft = zeilen(f.kraft, 6);
+        ASSERT_EQ(beide.size(), 24u);
+        ASSERT_EQ(verf.size(), 12u);
+        ASSERT_EQ(kraft.size(), 12u);
+        for (size_t r = 0; r < 2; ++r)
+            for (size_t i = 0; i < 6; ++i) {
+                EXPECT_EQ(beide[12 * r + i], verf[6 * r + i]) << f.doppelt << " row " << r << " value " << i;
+                EXPECT_EQ(beide[12 * r + 6 + i], kraft[6 * r + i]) << f.doppelt << " row " << r << " value " << i;
+            }
+    }
+}
+
 TEST(StabPunkt, WalkFilters) {
     // Two members, three load cases; member 2 and node 3 belong to group 5.
     Plane m;
