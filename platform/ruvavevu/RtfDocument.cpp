@@ -154,10 +154,10 @@ void RtfDocument::FlushRow() {
         widths.assign(cells.size(), kTextWidthCm / static_cast<double>(cells.size()));
     cells.resize(std::max(cells.size(), widths.size()));
     const bool header = m_rowHeader;
-    std::string row = "\\trowd\\trgaph57\\trleft-57";
+    std::string row = "\\trowd\\trgaph28\\trleft-28";
     if (header && !m_tableHasData)
         row += "\\trhdr";
-    long edge = -57;
+    long edge = -28;
     for (double w : widths) {
         edge += Twips(w);
         if (header)
