@@ -114,10 +114,10 @@ TEST_F(ReportTest, HeaderRowIsBoldRuledAndRepeated) {
     EXPECT_EQ(Count(headerRow, "\\clbrdrb"), 4u);
     EXPECT_NE(headerRow.find("\\b Nr\\cell"), std::string::npos);
     // Widths of 1.5, 2.5, 0.5 and 11.5 cm (1440/2.54 twips per cm: 850, 1417, 283 and 6520 twips) as cumulative
-    // cell edges of a row that starts 57 twips left of the margin.
+    // cell edges of a row that starts 28 twips left of the margin.
     const size_t rowStart = rtf.rfind("\\trowd", row);
-    EXPECT_NE(rtf.substr(rowStart, row - rowStart).find("\\trleft-57"), std::string::npos);
-    ExpectInOrder(headerRow, {"\\cellx793", "\\cellx2210", "\\cellx2493", "\\cellx9013"});
+    EXPECT_NE(rtf.substr(rowStart, row - rowStart).find("\\trleft-28"), std::string::npos);
+    ExpectInOrder(headerRow, {"\\cellx822", "\\cellx2239", "\\cellx2522", "\\cellx9042"});
 }
 
 TEST_F(ReportTest, FootnoteIsARealFootnoteInsideItsCell) {
