@@ -248,10 +248,12 @@ int TRAVQBEM() {
 
             // 7. Variants.
             std::vector<Variant> designed;
+            // Combination and selection text live across the passes: the pass that finds no further variant
+            // evaluates the last one found again (its values are not counted).
+            int k = 0;
+            std::string text(64, ' ');
             for (int slot = 1;; ++slot) {
                 float m = 0.0f, v = 0.0f, t = 0.0f;
-                int k = 0;
-                std::string text(64, ' ');
                 bool last = false, counted = true;
                 if (!envelope) {
                     if (slot > capacity)
@@ -259,6 +261,8 @@ int TRAVQBEM() {
                     if (Seams().nextVariant(slot, i, q, blk::LASTSTEU.IUMLAG, 2, m, v, t, k, text) == 1) {
                         last = true;
                         counted = false;
+                        if (k == 0) // no ultimate-limit-state combination: nothing to evaluate
+                            break;
                     }
                 } else {
                     const int kind = slot <= 2 ? 1 : 2, extreme = slot % 2 == 1 ? 1 : 2;

@@ -191,6 +191,46 @@ TEST_F(Shear, EndloseVariantenStoppen) {
     EXPECT_EQ(quarntest::Workspace::Boxes().back().text, "zuviel Kombinationen beim Schubnachweis");
 }
 
+// The pattern walk leaves combination and text alone when it finds no further variant, and the combined values
+// refuse a text without a factor at a used load case: the closing pass must reuse the last variant found, and a
+// run without any ultimate-limit-state combination must not evaluate at all.
+TEST_F(Shear, LetzterDurchlaufNutztDieZuletztGefundeneVariante) {
+    const auto strict = [](int, int, std::string_view text, int k) {
+        if (k < 1 || text.empty() || (text[0] != '1' && text[0] != '0'))
+            throw std::logic_error("selection text without a factor");
+        return 300.0f;
+    };
+    const auto walk = [](int count) {
+        return [count](int n, int, int, int, int, float &m, float &v, float &t, int &k, std::string &text) {
+            m = v = t = 0.0f;
+            if (n > count)
+                return 1; // combination and text untouched
+            k = 1;
+            text[0] = n % 2 == 1 ? '1' : '0';
+            v = 300.0f;
+            return 0;
+        };
+    };
+    for (int count : {2, 0}) {
+        g_inputs.clear();
+        CloseAllUnits();
+        FieldPoint();
+        Fake({{4.0f}, {4.0f}, {4.0f}});
+        Seams().combinationShear = strict;
+        Seams().nextVariant = walk(count);
+        ASSERT_NO_THROW(TRAVQBEM()) << count;
+        const DesignPointRecord r = Record(1, 1);
+        if (count == 2) {
+            EXPECT_EQ(g_inputs.size(), 3u); // two variants and the closing pass
+            EXPECT_FLOAT_EQ(r.asw, 4.0f);
+            EXPECT_FLOAT_EQ(r.vEd, 300.0f);
+        } else {
+            EXPECT_TRUE(g_inputs.empty());
+            EXPECT_FLOAT_EQ(r.asw, 0.0f);
+        }
+    }
+}
+
 TEST_F(Shear, KleineQuerkraftUndWinkelNull) {
     shear = {0.00001f * 0.5f};
     FieldPoint();
