@@ -5,6 +5,7 @@
 #include "platform/ruvavevu/RtfText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace ruv {
@@ -34,6 +35,34 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
     return text;
+}
+
+// A cell's alignment is its paragraph's: blanks around the cell text, also those after its leading control words
+// ("\\b    7.25"), are layout of the fixed-column line it was cut from and would push a right-aligned number out
+// of a narrow column.
+std::string WithoutSurroundingBlanks(std::string_view text) {
+    text = WithoutTrailingBlanks(text);
+    std::string controls;
+    size_t i = 0;
+    for (;;) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+        if (i + 1 >= text.size() || text[i] != '\\' || !std::isalpha(static_cast<unsigned char>(text[i + 1])))
+            break;
+        size_t j = i + 1;
+        while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j])))
+            ++j;
+        if (j < text.size() && text[j] == '-')
+            ++j;
+        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+            ++j;
+        controls.append(text.substr(i, j - i));
+        i = j;
+    }
+    const std::string_view rest = text.substr(i);
+    if (!controls.empty() && !rest.empty())
+        controls += ' ';
+    return controls + std::string(rest);
 }
 
 const char *StyleProperties(int style) {
@@ -127,7 +156,7 @@ void RtfDocument::Cell(std::string_view text) {
         m_rowHeader = false;
     }
     int groups = 0;
-    std::string cell = ModuleTextToRtf(WithoutTrailingBlanks(text), TextContext::Cell, groups);
+    std::string cell = ModuleTextToRtf(WithoutSurroundingBlanks(text), TextContext::Cell, groups);
     cell.append(static_cast<size_t>(groups), '}');
     m_cells.push_back(std::move(cell));
 }

@@ -255,6 +255,30 @@ TEST(ReportRobustness, BracesAndBackslashesCannotBreakTheDocument) {
                                              "Spalte zweidreivier\n", "Ende mit Backslash \\\n"});
 }
 
+// Cells cut from fixed-column lines carry the blanks of their columns: a right-aligned number keeps none of them,
+// neither before its text nor after a leading control word, so it stays in its narrow column.
+TEST(ReportTables, CellTextLosesTheBlanksAroundIt) {
+    const std::string dir = sample::MakeTempDir();
+    const std::string cmd = "\"Brix.so\" \"" + dir + "/R.xml\"";
+    ASSERT_EQ(RUV_41_InitEx(cmd.c_str()), 1);
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, "", 0), 1);
+    const double w[] = {1.0, 1.0, 1.0, 3.0};
+    RUV_11_TDef(4, w);
+    RUV_12_TFrm(0);
+    RUV_18_TT("    5.400   ");
+    RUV_18_TT("\\b    7.25");
+    RUV_18_TT("    ");
+    RUV_18_TT("\\ql Beton-direkt");
+    RUV_14_TEnd();
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(dir + "/R.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    EXPECT_NE(rtf.find(" 5.400\\cell"), std::string::npos) << rtf;
+    EXPECT_EQ(rtf.find("  5.400"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\b 7.25\\cell"), std::string::npos) << rtf;
+    ExpectInOrder(rtfcheck::PlainText(rtf), {"5.400|7.25||Beton-direkt|\n"});
+}
+
 // A file to include that is cut off or malformed cannot break the report: a reader still finds every text of the
 // report after it, and the font table stays one group.
 TEST(ReportRobustness, AMalformedIncludeCannotBreakTheReport) {

@@ -79,10 +79,10 @@ TEST_F(ReportLines, TabelleMitFussnoteUndFettemWert) {
     ASSERT_FALSE(rtf.empty());
     EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
     const std::string text = rtfcheck::PlainText(rtf);
-    // Cells of the default alignment begin with its four blanks; the bold word brings three more.
-    const size_t header = text.find("Nr|Text|    Wert|");
-    const size_t row1 = text.find("1|" + kUserText + "|    12.50");
-    const size_t row2 = text.find("2|Eigengewicht|       7.25|");
+    // The four blanks of the default alignment and those after the bold word do not reach the cells.
+    const size_t header = text.find("Nr|Text|Wert|");
+    const size_t row1 = text.find("1|" + kUserText + "|12.50");
+    const size_t row2 = text.find("2|Eigengewicht|7.25|");
     const size_t end = text.find("Ende der Tabelle");
     EXPECT_NE(header, std::string::npos) << text;
     EXPECT_NE(row1, std::string::npos) << text;
@@ -173,8 +173,8 @@ TEST_F(ShortInfo, GroessteWerteDesTraegers) {
     EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
     const std::string text = rtfcheck::PlainText(rtf);
     for (const char *row :
-         {"KurzInfo\n", "max M|    40.25|    kNm|", "min M|    0.00|    kNm|", "max Q|    120.00|    kN|",
-          "max Asu|    4.50|    cm\xB2|", "max Aso|    3.40|    cm\xB2|", "max asB|    5.60|    cm\xB2/m|"})
+         {"KurzInfo\n", "max M|40.25|kNm|", "min M|0.00|kNm|", "max Q|120.00|kN|", "max Asu|4.50|cm\xB2|",
+          "max Aso|3.40|cm\xB2|", "max asB|5.60|cm\xB2/m|"})
         EXPECT_NE(text.find(row), std::string::npos) << row << "\nin:\n" << text;
 }
 
