@@ -85,6 +85,8 @@ float PointPosition(const LASTSATZ &l) {
     return CIRCA1(l.LA, length, 0.99f) ? length : l.LA;
 }
 
+// The load record keeps a line load's end ordinate in column 3 and a point load's moment in column 2, as the input
+// reader stores them and the analysis reads them.
 void LoadRows(const LASTSATZ &l) {
     const std::string g = ActionColumn(l.EINWG);
     const std::string q = ActionColumn(l.EINWQ);
@@ -98,13 +100,13 @@ void LoadRows(const LASTSATZ &l) {
         break;
     case 6:
         Footnotes(l, 2, 2, 4, 4);
-        Line(5, {span, l.Q(2, 1), g, l.Q(2, 2), q, l.LA, l.LL, text});
+        Line(5, {span, l.Q(2, 1), g, l.Q(2, 3), q, l.LA, l.LL, text});
         break;
     case 2:
         Footnotes(l, 1, 2, 2, 4);
         Line(torsion ? 18 : 7, {span, l.Q(1, 1), g, l.Q(2, 1), q, l.LA, l.LL, text});
         Footnotes(l, 3, 1, 4, 2);
-        Line(torsion ? 19 : 8, {l.Q(1, 2), l.Q(2, 2)});
+        Line(torsion ? 19 : 8, {l.Q(1, 3), l.Q(2, 3)});
         break;
     case 5: {
         const float position = PointPosition(l);
@@ -112,9 +114,9 @@ void LoadRows(const LASTSATZ &l) {
             Footnotes(l, 1, 2, 2, 4);
             Line(torsion ? 16 : 9, {span, l.Q(1, 1), g, l.Q(2, 1), q, position, text});
         }
-        if (std::max(std::fabs(l.Q(1, 3)), std::fabs(l.Q(2, 3))) >= 0.01f) {
+        if (std::max(std::fabs(l.Q(1, 2)), std::fabs(l.Q(2, 2))) >= 0.01f) {
             Footnotes(l, 5, 2, 6, 4);
-            Line(10, {span, l.Q(1, 3), g, l.Q(2, 3), q, position, text});
+            Line(10, {span, l.Q(1, 2), g, l.Q(2, 2), q, position, text});
         }
         break;
     }

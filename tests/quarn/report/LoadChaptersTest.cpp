@@ -97,7 +97,8 @@ TEST_F(LoadChapters, LastartenUndEinwirkungsspalten) {
         int kind, tors;
         std::string row;
     };
-    l.Q(1, 2) = 30.0f;
+    l.Q(1, 3) = 30.0f; // end ordinate, where the input reader stores it
+    l.Q(1, 2) = 99.0f; // a point load's moment: no line load reads it
     l.Q(2, 1) = 0.0f;
     l.EINWG = 2;
     l.EINWQ = 0;
@@ -126,7 +127,8 @@ TEST_F(LoadChapters, EinzellastNurMomentUndAmFeldende) {
     Only(5);
     LASTSATZ &p = Load(5);
     p.Q(2, 1) = 0.005f;
-    p.Q(1, 3) = 12.5f;
+    p.Q(1, 2) = 12.5f; // the moment, where the input reader stores it
+    p.Q(1, 3) = 99.0f; // a line load's end ordinate: no point load reads it
     p.LA = 5.4f * 0.995f; // 0.5 % short of the span end
     AUSGLAST();
     std::string rows = Joined(Rows(run.Take()));
