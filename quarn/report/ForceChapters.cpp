@@ -250,7 +250,7 @@ void ReactionBlock(const std::array<int, kListLength + 1> &list, int first, int 
 }
 
 void EnvelopeRows(const std::array<int, kListLength + 1> &list, int first, int m, const Array2<float, 21, 20> &values,
-                  int line, bool blankBeyond) {
+                  int line, bool blankBeyond, bool numeric = false) {
     const auto &st = blk::STEUERUNG;
     const int r0 = st.PROTAUFLEINW != 0 ? 1 : 18;
     const int r1 = st.PROTAUFLEXTR != 0 ? 20 : 17;
@@ -263,6 +263,8 @@ void EnvelopeRows(const std::array<int, kListLength + 1> &list, int first, int m
             const int node = ListNode(list, first + c);
             if (blankBeyond && first + c > m)
                 cells.emplace_back(std::string(8, ' '));
+            else if (numeric)
+                cells.emplace_back(NodeValue(values, node, r));
             else
                 cells.emplace_back(Cell(NodeValue(values, node, r)));
         }
@@ -477,9 +479,10 @@ int AUFLAUSG() {
     Line(1);
     Line(2);
     Line(3);
-    EnvelopeRows(list, 1, m, blk::SCHNITTWERTE.EINW_AUFM, 5, false);
+    // The restraint moments' template edits numbers: the cells go as values, not as texts.
+    EnvelopeRows(list, 1, m, blk::SCHNITTWERTE.EINW_AUFM, 5, false, true);
     RTF_ENDTABLE();
-    FurtherBlocks(c, [&](int first) { EnvelopeRows(list, first, m, blk::SCHNITTWERTE.EINW_AUFM, 5, false); });
+    FurtherBlocks(c, [&](int first) { EnvelopeRows(list, first, m, blk::SCHNITTWERTE.EINW_AUFM, 5, false, true); });
     return 0;
 }
 

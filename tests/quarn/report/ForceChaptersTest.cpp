@@ -210,6 +210,23 @@ TEST(ForceChaptersSupports, EinspannungDurchStuetzenNachAnteilen) {
     EXPECT_TRUE(Contains(split, "1 G unten|-18.00|0.00|0.00|0.00|")) << Joined(split);
 }
 
+TEST(ForceChaptersSupports, AuflagermomenteAlsZahlen) {
+    ChapterRun run(ManySpans(2, 1));
+    ASSERT_EQ(run.Analyse(), 0);
+    run.StartReport();
+    // A restrained end support: the chapter of the restraint moments edits the values as numbers.
+    auto &sw = blk::SCHNITTWERTE;
+    blk::EINGABE.AUFL(1).CMYART = 1;
+    sw.EINW_AUFM(1, 1) = -30.0f;
+    sw.EINW_AUFM(3, 1) = -10.25f;
+    AUFLAUSG();
+    const std::string text = run.Take();
+    ASSERT_NE(text.find("Auflagermomente"), std::string::npos);
+    EXPECT_EQ(text.find("****"), std::string::npos) << text;
+    const auto rows = Rows(text);
+    EXPECT_TRUE(Contains(rows, "|-30.00|0.00|-10.25|")) << Joined(rows);
+}
+
 TEST_F(ForceChapters, MarkenUndSpaltenDerBemessungsschnittgroessen) {
     auto &sw = blk::SCHNITTWERTE;
     const int p = blk::QUERMATE.IPERM(1, 2);
