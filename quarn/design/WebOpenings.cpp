@@ -46,7 +46,25 @@ std::string BlockText(int n, const char *fallback) {
     std::string line = blk::RTFSTATUS.IANF == kBlock ? blk::TEXTZEILEN.FORMAT(n) : std::string();
     if (!line.empty() && line[0] == '\x01')
         line.erase(0, 1);
-    return line.empty() ? std::string(fallback) : TrimRight(line);
+    // A text line without fields is kept as the edit list of one literal, "('Rechteck   ' )": its text is the
+    // literal's.
+    if (line.compare(0, 2, "('") == 0) {
+        std::string text;
+        for (size_t i = 2; i < line.size() && line[i] != '\0'; ++i) {
+            if (line[i] == '\'') {
+                if (i + 1 < line.size() && line[i + 1] == '\'') {
+                    text += '\'';
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            text += line[i];
+        }
+        line = text;
+    }
+    line = TrimRight(line);
+    return line.empty() ? std::string(fallback) : line;
 }
 
 // Bending record of a section with the materials of the design checks.

@@ -13,6 +13,9 @@
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/FileUnits.h"
 #include "quarn/frame/Stages.h"
+#include "quarn/report/FormatEdits.h"
+#include "quarn/report/ReportWriter.h"
+#include "quarn/report/TemplateReader.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,20 @@ protected:
     static float Value(const designtest::Line &l, size_t k) { return std::stof(l.values.at(k)); }
     quarntest::ReportRecorder rec;
 };
+
+// The template reader keeps a text line without fields as the edit list of one literal; the form column shows the
+// literal's text, not the first characters of the edit list ("('Rechte").
+TEST_F(Openings, FormTextAusDerVorlagenzeile) {
+    Seams().loadBlock = [this](int id, int n) {
+        blocks.push_back({id, n});
+        blk::RTFSTATUS.IANF = id;
+        blk::TEXTZEILEN.FORMAT(9) = FormatText(std::vector<FormatItem>{Literal("Rechteck   ")}) + "   ";
+        blk::TEXTZEILEN.FORMAT(10) = FormatText(std::vector<FormatItem>{Literal("Kreis   ")}) + "   ";
+    };
+    TRAVLOCH(1);
+    ASSERT_EQ(Lines(464).size(), 1u);
+    EXPECT_EQ(Lines(464)[0].values[2], "Rechteck");
+}
 
 TEST_F(Openings, ModelZeroByHand) {
     // The check only reads: records and shared blocks are the same afterwards.
