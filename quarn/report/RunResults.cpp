@@ -59,8 +59,8 @@ std::string Message(int k) {
 
 // The largest deflections in states I and II of all spans, mm, as the deflection check keeps them.
 void LargestDeflections(float &stateI, float &stateII) {
-    stateI = 0.0f;
-    stateII = 0.0f;
+    stateI = blk::NACHWEISE.FMAXZUSTANDI;
+    stateII = blk::NACHWEISE.FMAXZUSTANDII;
 }
 
 } // namespace

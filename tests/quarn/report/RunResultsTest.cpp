@@ -95,6 +95,9 @@ TEST_F(RunResults, KurzinfoSiebenZeilen) {
     b.asw = 4.2f;
     c.asResUnten = 9.05f; // resulting over required at another point
     Points({a, b, c});
+    // The largest deflections as the deflection check leaves them, mm.
+    blk::NACHWEISE.FMAXZUSTANDI = 3.456f;
+    blk::NACHWEISE.FMAXZUSTANDII = 12.5f;
     std::vector<std::string> lines = Lines(ShortSummaryText());
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "max Bemessungsmoment                125.50 kNm");
@@ -103,7 +106,7 @@ TEST_F(RunResults, KurzinfoSiebenZeilen) {
     EXPECT_EQ(lines[3], "erf. max Biegebewehrung unten         9.05 cm²,");
     EXPECT_EQ(lines[4], "erf. max Biegebewehrung oben          6.10 cm²,");
     EXPECT_EQ(lines[5], "erf. Schubbewehrung                   4.20 cm²/m,");
-    EXPECT_EQ(lines[6], "Verformungen im Zustand I, II      0.00 mm,    0.00 mm");
+    EXPECT_EQ(lines[6], "Verformungen im Zustand I, II      3.46 mm,   12.50 mm");
 
     auto &kt = blk::SUSIAUSTAUSCH.KURZTEXT;
     kt(1) = "Höchsbewehrung überschritten";
