@@ -100,11 +100,11 @@ TEST_F(Flange, BemessungDurchDieBibliothek) {
     // Fd_Flan = 300 kN over av = 1.5 m: ΔM = 300 · z / 0.35 with z = 0.9 · 0.60 m.
     slope = 300.0f * 0.54f / 0.35f / 1.4998f;
     int rows = 0;
-    const size_t before = FlangeRows().size(); // the table is counted from 0 by TRAVFLAN only
     CALCFLAN(1, 1, 0.0f, 6.0f, 3.0f, 1, rows);
-    ASSERT_GE(FlangeRows().size(), before + 1);
-    const FlangeRow &r = FlangeRows()[before];
-    EXPECT_NEAR(r.fdFlan, 300.0f, 0.1f);
+    ASSERT_GE(rows, 1);
+    EXPECT_EQ(blk::SCHNITTWERTE.NFLANSCH, rows);
+    const FLANSCHSATZ &r = blk::SCHNITTWERTE.FLANSCH(1);
+    EXPECT_NEAR(r.Fd_Flan, 300.0f, 0.1f);
     EXPECT_NEAR(r.asw, 3.83f * 150.0f / 149.98f, 0.01f);
     EXPECT_NEAR(r.theta, 39.8f, 0.05f);
 }
@@ -126,7 +126,7 @@ TEST_F(Flange, KapitelGruppenUndFehler) {
     Petroxg().SchubCalc = FailingFlange;
     g_status = 2;
     TRAVFLAN();
-    ASSERT_FALSE(FlangeRows().empty());
+    ASSERT_GT(blk::SCHNITTWERTE.NFLANSCH, 0);
     const auto failing = Lines(500);
     ASSERT_FALSE(failing.empty());
     EXPECT_EQ(failing[0].values[8], "siehe    ");
@@ -142,7 +142,7 @@ TEST_F(Flange, OhneFlanschKeinKapitelUndKeinBild) {
     Beam({{6.0f, {{0.0f}, {6.0f}}}});
     Seams().flangedSection = [] { return false; };
     TRAVFLAN();
-    EXPECT_TRUE(FlangeRows().empty());
+    EXPECT_EQ(blk::SCHNITTWERTE.NFLANSCH, 0);
     EXPECT_TRUE(lines.empty());
     EXPECT_TRUE(plots.empty());
 }
@@ -152,7 +152,7 @@ TEST_F(Flange, OhneProtokollTrotzdemZeilenUndBild) {
     blk::SCHNITTWERTE.XFELDMAX(1) = 3.0f;
     blk::STEUERUNG.PROTFLANSCHSCHUB = 0;
     TRAVFLAN();
-    EXPECT_FALSE(FlangeRows().empty());
+    EXPECT_GT(blk::SCHNITTWERTE.NFLANSCH, 0);
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(plots, (std::vector<int>{8}));
 }
@@ -185,7 +185,8 @@ TEST_F(Flange, ZuvieleZeilenStoppen) {
     Petroxg().SchubCalc = FailingFlange;
     quarntest::Workspace::Boxes().clear();
     EXPECT_THROW(TRAVFLAN(), QuarnStop);
-    EXPECT_EQ(FlangeRows().size(), 200u);
+    EXPECT_EQ(blk::SCHNITTWERTE.NFLANSCH, 200);
+    EXPECT_NE(blk::SCHNITTWERTE.FLANSCH(200).iGurt, 0);
     ASSERT_FALSE(quarntest::Workspace::Boxes().empty());
     EXPECT_EQ(quarntest::Workspace::Boxes().back().text, "zuviele Stellen bei der Schubflanschbemessung");
 }
