@@ -3,6 +3,14 @@
 //
 // Oracle: flange hf 15 cm over av = 1.5 m carrying Fd = 300 kN, θ 39.8° (cot θ 1.2), B500 (fyd 434.8):
 // asf = Fd / (av fyd cot θ) = 300 / (150 · 43.48 · 1.2) · 100 = 3.83 cm²/m; tolerance 0.01.
+//
+// Oracle of the records: simply supported T-beam 100/15/30/45 (h 60 cm, z = 0.9 · 0.60 = 0.54 m), L 6 m,
+// q 96 kN/m, M(x) = q x (L − x) / 2, max 432 kNm; compression flange share (100 − 30) / 200 = 0.35. Over the
+// first quarter ΔM = 0.75 · 432 = 324 kNm, ΔFd = 0.35 · 324 / 0.54 = 210 kN; flange shear
+// v_Ed = ΔFd / (hf Δx) = 210 / (0.15 · 1.5) = 933 kN/m² (EN 1992-1-1, 6.2.4 (3); DIN 1045-1, 10.3.5 (2)) and
+// asf = v_Ed hf / (fyd cot θ) = 140 / (43.48 · 1.2) = 2.68 cm²/m; the second quarter ΔM = 108 kNm, 70 kN,
+// 0.89 cm²/m. The stretches stop 0.1 mm inside their ends: ΔM is 0.05 kNm smaller, hence the tolerances
+// 0.1 kN and 0.01 cm²/m.
 #include "DesignFixture.h"
 
 #include "quarn/design/FlangeDesign.h"
@@ -12,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 using namespace quarn;
@@ -48,6 +57,39 @@ protected:
         section.kind = 2;
         section.dims = {b0, h0, bw, h, 0, 0, 0, 0, 0};
         section.h = h0 + h;
+    }
+    void IBeam() {
+        section.kind = 4;
+        section.dims = {80, 12, 0, 20, 50, 60, 14, 0, 0};
+        section.h = 76.0f;
+    }
+    // One span of 6 m with both ends clamped under q = 10 kN/m: M(x) = −30 + 30 x − 5 x² (kNm), zero points
+    // 3 ∓ √3 m, 15 kNm at midspan; both envelopes the same.
+    void ClampedSpan() {
+        const float r3 = std::sqrt(3.0f);
+        Beam({{6.0f, {{0.0f}, {3.0f - r3}, {3.0f}, {3.0f + r3}, {6.0f}}}});
+        const float m[5] = {-30.0f, 0.0f, 15.0f, 0.0f, -30.0f};
+        for (int k = 1; k <= 5; ++k)
+            Moments(1, k, m[k - 1], m[k - 1]);
+        blk::SCHNITTWERTE.XFELDMAX(1) = 3.0f;
+        Seams().momentEnvelope = [](int span, float x, int, int) {
+            return span == 1 ? -30.0f + 30.0f * x - 5.0f * x * x : 0.0f;
+        };
+    }
+    // The records in use, in table order.
+    static std::vector<FLANSCHSATZ> Records() {
+        const auto &sw = blk::SCHNITTWERTE;
+        std::vector<FLANSCHSATZ> out;
+        for (int m = 1; m <= sw.NFLANSCH; ++m)
+            out.push_back(sw.FLANSCH(m));
+        return out;
+    }
+    // True when every record after the first n is empty.
+    static bool EmptyAfter(int n) {
+        for (int m = n + 1; m <= 200; ++m)
+            if (!(blk::SCHNITTWERTE.FLANSCH(m) == FLANSCHSATZ{}))
+                return false;
+        return true;
     }
     QuerAnStelle section;
     float slope = 100.0f;
@@ -150,9 +192,14 @@ TEST_F(Flange, OhneFlanschKeinKapitelUndKeinBild) {
 TEST_F(Flange, OhneProtokollTrotzdemZeilenUndBild) {
     Beam({{6.0f, {{0.0f}, {3.0f}, {6.0f}}}});
     blk::SCHNITTWERTE.XFELDMAX(1) = 3.0f;
+    TRAVFLAN(); // with the chapter
+    const auto withChapter = blk::SCHNITTWERTE.FLANSCH;
+    lines.clear();
+    plots.clear();
     blk::STEUERUNG.PROTFLANSCHSCHUB = 0;
     TRAVFLAN();
     EXPECT_GT(blk::SCHNITTWERTE.NFLANSCH, 0);
+    EXPECT_TRUE(blk::SCHNITTWERTE.FLANSCH == withChapter); // the same records for the plot
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(plots, (std::vector<int>{8}));
 }
@@ -189,4 +236,139 @@ TEST_F(Flange, ZuvieleZeilenStoppen) {
     EXPECT_NE(blk::SCHNITTWERTE.FLANSCH(200).iGurt, 0);
     ASSERT_FALSE(quarntest::Workspace::Boxes().empty());
     EXPECT_EQ(quarntest::Workspace::Boxes().back().text, "zuviele Stellen bei der Schubflanschbemessung");
+}
+
+TEST_F(Flange, SaetzeImBlockNachEinemPlattenbalken) {
+    Beam({{6.0f, {{0.0f}, {3.0f}, {6.0f}}}});
+    const float m[3] = {0.0f, 432.0f, 0.0f};
+    for (int k = 1; k <= 3; ++k)
+        Moments(1, k, m[k - 1], m[k - 1]);
+    blk::SCHNITTWERTE.XFELDMAX(1) = 3.0f;
+    Seams().momentEnvelope = [](int, float x, int, int) { return 96.0f * x * (6.0f - x) / 2.0f; };
+    TRAVFLAN();
+    // Top flange in the span only: no bottom flange, and the supports see no hogging moment.
+    const auto &sw = blk::SCHNITTWERTE;
+    ASSERT_EQ(sw.NFLANSCH, 4);
+    EXPECT_TRUE(EmptyAfter(4));
+    EXPECT_TRUE(blk::SUSIAUSTAUSCH.KURZTEXT(4).IsBlank()); // every row designed
+    struct Case {
+        float xa, xe, fdFlan, asw;
+    };
+    const Case cases[] = {
+        {0.0001f, 1.4999f, 210.0f, 2.68f},
+        {1.5001f, 2.9999f, 70.0f, 0.89f},
+        {3.0001f, 4.4999f, 70.0f, 0.89f},
+        {4.5001f, 5.9999f, 210.0f, 2.68f},
+    };
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        const Case &c = cases[k - 1];
+        const FLANSCHSATZ &r = sw.FLANSCH(k);
+        EXPECT_EQ(r.number, 1);
+        EXPECT_EQ(r.iGurt, 1);
+        EXPECT_EQ(r.Nachweis, 1);
+        EXPECT_NEAR(r.xa, c.xa, 1e-5f);
+        EXPECT_NEAR(r.xe, c.xe, 1e-5f);
+        EXPECT_NEAR(r.av, c.xe - c.xa, 1e-5f);
+        EXPECT_NEAR(r.z, 0.9f, 1e-6f);
+        EXPECT_NEAR(r.Fd_Flan, c.fdFlan, 0.1f);
+        EXPECT_NEAR(r.Fd_Flan / (0.15f * r.av), c.fdFlan / (0.15f * 1.5f), 0.1f); // v_Ed, kN/m²
+        EXPECT_NEAR(r.asw, c.asw, 0.01f);
+        EXPECT_NEAR(r.theta, 39.8f, 0.05f);
+        EXPECT_EQ(r.ib, 1); // the library's "designed"
+    }
+}
+
+TEST_F(Flange, DurchgaengeVonNullpunktZuNullpunkt) {
+    // Spans from zero point to zero point; the first support from 0, the last one to the end of the beam.
+    ClampedSpan();
+    TRAVFLAN();
+    const float r3 = std::sqrt(3.0f);
+    struct Pass {
+        int nachweis, number;
+        float from, to; // xa of its first row, xe of its last row
+    };
+    const Pass passes[] = {
+        {1, 1, 3.0f - r3 + 0.0001f, 3.0f + r3 - 0.0001f},
+        {2, 1, 0.0001f, 3.0f - r3 - 0.0001f},
+        {2, 2, 3.0f + r3 + 0.0001f, 5.9999f},
+    };
+    const auto rows = Records();
+    ASSERT_EQ(rows.size(), 8u); // T-beam: top flange only, four rows per pass, two per support
+    for (const Pass &p : passes) {
+        SCOPED_TRACE(p.nachweis * 10 + p.number);
+        std::vector<FLANSCHSATZ> own;
+        for (const FLANSCHSATZ &r : rows)
+            if (r.Nachweis == p.nachweis && r.number == p.number)
+                own.push_back(r);
+        ASSERT_EQ(own.size(), p.nachweis == 1 ? 4u : 2u);
+        EXPECT_NEAR(own.front().xa, p.from, 1e-4f);
+        EXPECT_NEAR(own.back().xe, p.to, 1e-4f);
+        for (const FLANSCHSATZ &r : own) {
+            // A top flange is compressed in the span and in tension over a support.
+            EXPECT_NEAR(r.theta, p.nachweis == 1 ? 39.8f : 45.0f, 0.05f);
+            EXPECT_NEAR(r.Fd_Flan / r.Fd, p.nachweis == 1 ? 0.35f : 0.25f, 1e-5f);
+            EXPECT_EQ(r.Mextr < 0.0f, p.nachweis == 2);
+        }
+    }
+}
+
+TEST_F(Flange, GruppenWechselnMitGurtUndNachweis) {
+    // An I-section: both flanges in the span and over both supports, four groups of four rows.
+    ClampedSpan();
+    IBeam();
+    Seams().endTable = [this] { lines.push_back(Line{}); }; // id 0: the end of a table
+    TRAVFLAN();
+    ASSERT_EQ(blk::SCHNITTWERTE.NFLANSCH, 16);
+    std::vector<int> expected = {491};
+    for (int group : {492, 494, 493, 495}) {
+        expected.insert(expected.end(), {group, group == 492 || group == 494 ? 496 : 497, 498, 499, 499, 499, 499, 0});
+    }
+    EXPECT_EQ(Ids(), expected);
+    const int gurt[] = {1, 2, 1, 2}, nachweis[] = {1, 1, 2, 2};
+    for (int g = 0; g < 4; ++g)
+        for (int k = 1; k <= 4; ++k) {
+            const FLANSCHSATZ &r = blk::SCHNITTWERTE.FLANSCH(4 * g + k);
+            EXPECT_EQ(r.iGurt, gurt[g]);
+            EXPECT_EQ(r.Nachweis, nachweis[g]);
+        }
+}
+
+TEST_F(Flange, NurImEigenenGurt) {
+    // A flange is designed only where it lies in the chord it is designed as: both moments of the stretch of the
+    // wrong sign give no row.
+    Beam({{6.0f, {{0.0f}, {6.0f}}}});
+    IBeam();
+    struct Case {
+        int kind, flange;
+        float slope;
+        bool rows;
+    };
+    const Case cases[] = {
+        {1, 1, 100.0f, true},  {1, 1, -100.0f, false}, {1, 2, 100.0f, true},  {1, 2, -100.0f, false},
+        {2, 1, -100.0f, true}, {2, 1, 100.0f, false},  {2, 2, -100.0f, true}, {2, 2, 100.0f, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind * 100 + c.flange * 10 + (c.slope > 0.0f));
+        slope = c.slope;
+        int rows = 0;
+        CALCFLAN(c.kind, c.kind == 1 ? 1 : 2, 0.0f, 6.0f, c.kind == 1 ? 3.0f : 6.0f, c.flange, rows);
+        EXPECT_EQ(rows > 0, c.rows);
+    }
+}
+
+TEST_F(Flange, JederLaufBeginntLeer) {
+    // The plot reads all 200 records: a later design leaves nothing of an earlier one behind.
+    ClampedSpan();
+    IBeam();
+    TRAVFLAN();
+    ASSERT_EQ(blk::SCHNITTWERTE.NFLANSCH, 16);
+    Tee(100.0f, 15.0f, 30.0f, 45.0f);
+    TRAVFLAN();
+    EXPECT_EQ(blk::SCHNITTWERTE.NFLANSCH, 8);
+    EXPECT_TRUE(EmptyAfter(8));
+    Seams().flangedSection = [] { return false; };
+    TRAVFLAN();
+    EXPECT_EQ(blk::SCHNITTWERTE.NFLANSCH, 0);
+    EXPECT_TRUE(EmptyAfter(0));
 }
