@@ -16,7 +16,10 @@
 #include "quarn/design/FlangeDesign.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/frame/Blocks.h"
+#include "quarn/frame/FileUnits.h"
 #include "quarn/frame/Messages.h"
+#include "quarn/frame/WorkFiles.h"
+#include "quarn/input/SectionRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -371,4 +374,53 @@ TEST_F(Flange, JederLaufBeginntLeer) {
     TRAVFLAN();
     EXPECT_EQ(blk::SCHNITTWERTE.NFLANSCH, 0);
     EXPECT_TRUE(EmptyAfter(0));
+}
+
+TEST_F(Flange, RechteckOhneZeile) {
+    Beam({{6.0f, {{0.0f}, {6.0f}}}});
+    section.kind = 1;
+    section.dims = {30, 60, 0, 0, 0, 0, 0, 0, 0};
+    int rows = 0;
+    for (int flange = 1; flange <= 2; ++flange)
+        CALCFLAN(1, 1, 0.0f, 6.0f, 3.0f, flange, rows);
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(blk::SCHNITTWERTE.NFLANSCH, 0);
+}
+
+TEST_F(Flange, FlanschquerschnitteNachFormkennung) {
+    // A section piece of type 1 or 2 whose record holds the shape code 2 (T), 3, 5 (side brackets) or 6 (I).
+    ResetSeams();
+    auto &st = blk::STEUERUNG;
+    auto &qm = blk::QUERMATE;
+    st.IUUND = 14;
+    ASSERT_TRUE(OpenUnit(st.IUUND, "DUZI.TMP", UnitAccess::Direct, kDuziRecordBytes));
+    blk::SUSIMODELL.IQUERA = 1;
+    struct Case {
+        int pieceType, shape;
+        bool flanged;
+    };
+    const Case cases[] = {
+        {1, 2, true},  {2, 3, true},  {1, 5, true},  {2, 6, true},  {1, 1, false},
+        {2, 7, false}, {3, 2, false}, {4, 6, false}, {0, 2, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pieceType * 10 + c.shape);
+        QUERSATZ record;
+        record.SetI(3, c.shape);
+        WriteQuerRecord(1, record);
+        qm.NQTEIL = 1;
+        qm.QTART(1) = c.pieceType;
+        qm.QREC1(1) = 1;
+        EXPECT_EQ(Seams().flangedSection(), c.flanged);
+    }
+    // A rectangle first and a T-section behind it.
+    QUERSATZ rectangle, tee;
+    rectangle.SetI(3, 1);
+    tee.SetI(3, 2);
+    WriteQuerRecord(1, rectangle);
+    WriteQuerRecord(2, tee);
+    qm.NQTEIL = 2;
+    qm.QTART(1) = qm.QTART(2) = 1;
+    qm.QREC1(2) = 2;
+    EXPECT_TRUE(Seams().flangedSection());
 }
