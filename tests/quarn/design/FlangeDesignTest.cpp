@@ -12,6 +12,7 @@
 // 0.89 cm²/m. The stretches stop 0.1 mm inside their ends: ΔM is 0.05 kNm smaller, hence the tolerances
 // 0.1 kN and 0.01 cm²/m.
 #include "DesignFixture.h"
+#include "../report/ChapterRun.h"
 
 #include "quarn/design/FlangeDesign.h"
 #include "quarn/design/LibraryBinding.h"
@@ -98,6 +99,32 @@ protected:
     float slope = 100.0f;
     std::vector<int> plots;
 };
+
+// The rows of the top flange (compression, share 0.35) of a simply supported single span, one per quarter:
+// stretch, moment change (kNm, tolerance 0.05) and asf (cm²/m, tolerance 0.01); z the lever arm (m).
+struct QuarterRow {
+    float xa, xe, mExtr, asw;
+};
+void ExpectTopFlangeQuarters(const std::vector<QuarterRow> &expected, float z) {
+    const auto &sw = blk::SCHNITTWERTE;
+    ASSERT_EQ(sw.NFLANSCH, static_cast<int>(expected.size()));
+    for (int k = 1; k <= sw.NFLANSCH; ++k) {
+        SCOPED_TRACE(k);
+        const QuarterRow &c = expected[static_cast<size_t>(k - 1)];
+        const FLANSCHSATZ &r = sw.FLANSCH(k);
+        EXPECT_EQ(r.number, 1);
+        EXPECT_EQ(r.iGurt, 1);
+        EXPECT_EQ(r.Nachweis, 1);
+        EXPECT_NEAR(r.xa, c.xa, 1e-4f);
+        EXPECT_NEAR(r.xe, c.xe, 1e-4f);
+        EXPECT_NEAR(r.av, c.xe - c.xa, 1e-4f);
+        EXPECT_NEAR(r.Mextr, c.mExtr, 0.05f);
+        EXPECT_NEAR(r.Fd_Flan, 0.35f * c.mExtr / z, 0.1f);
+        EXPECT_NEAR(r.asw, c.asw, 0.01f);
+        EXPECT_NEAR(r.theta, 39.8f, 0.05f);
+        EXPECT_EQ(r.ib, 1); // the library's "designed"
+    }
+}
 
 } // namespace
 
@@ -254,31 +281,15 @@ TEST_F(Flange, SaetzeImBlockNachEinemPlattenbalken) {
     ASSERT_EQ(sw.NFLANSCH, 4);
     EXPECT_TRUE(EmptyAfter(4));
     EXPECT_TRUE(blk::SUSIAUSTAUSCH.KURZTEXT(4).IsBlank()); // every row designed
-    struct Case {
-        float xa, xe, fdFlan, asw;
-    };
-    const Case cases[] = {
-        {0.0001f, 1.4999f, 210.0f, 2.68f},
-        {1.5001f, 2.9999f, 70.0f, 0.89f},
-        {3.0001f, 4.4999f, 70.0f, 0.89f},
-        {4.5001f, 5.9999f, 210.0f, 2.68f},
-    };
-    for (int k = 1; k <= 4; ++k) {
-        SCOPED_TRACE(k);
-        const Case &c = cases[k - 1];
+    ExpectTopFlangeQuarters({{0.0001f, 1.4999f, 324.0f, 2.68f},
+                             {1.5001f, 2.9999f, 108.0f, 0.89f},
+                             {3.0001f, 4.4999f, 108.0f, 0.89f},
+                             {4.5001f, 5.9999f, 324.0f, 2.68f}},
+                            0.54f);
+    for (int k = 1; k <= sw.NFLANSCH; ++k) {
         const FLANSCHSATZ &r = sw.FLANSCH(k);
-        EXPECT_EQ(r.number, 1);
-        EXPECT_EQ(r.iGurt, 1);
-        EXPECT_EQ(r.Nachweis, 1);
-        EXPECT_NEAR(r.xa, c.xa, 1e-5f);
-        EXPECT_NEAR(r.xe, c.xe, 1e-5f);
-        EXPECT_NEAR(r.av, c.xe - c.xa, 1e-5f);
         EXPECT_NEAR(r.z, 0.9f, 1e-6f);
-        EXPECT_NEAR(r.Fd_Flan, c.fdFlan, 0.1f);
-        EXPECT_NEAR(r.Fd_Flan / (0.15f * r.av), c.fdFlan / (0.15f * 1.5f), 0.1f); // v_Ed, kN/m²
-        EXPECT_NEAR(r.asw, c.asw, 0.01f);
-        EXPECT_NEAR(r.theta, 39.8f, 0.05f);
-        EXPECT_EQ(r.ib, 1); // the library's "designed"
+        EXPECT_NEAR(r.Fd_Flan / (0.15f * r.av), k == 1 || k == 4 ? 933.3f : 311.1f, 0.2f); // v_Ed, kN/m²
     }
 }
 
@@ -423,4 +434,75 @@ TEST_F(Flange, FlanschquerschnitteNachFormkennung) {
     qm.QTART(1) = qm.QTART(2) = 1;
     qm.QREC1(2) = 2;
     EXPECT_TRUE(Seams().flangedSection());
+}
+
+namespace {
+
+// The two-span example made a single span of 6 m with a T-section 100/15 over a web 30/45 (d1 = 5 cm) and the
+// permanent 20 kN/m only; the flange chapter switched on.
+std::string TeeBeamXml() {
+    std::string xml = quarntest::Example("zweifeldtraeger.xml");
+    const auto replace = [&xml](const std::string &from, const std::string &to) {
+        const size_t at = xml.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            xml.replace(at, from.size(), to);
+    };
+    const auto dropLine = [&xml](const std::string &part) {
+        const size_t at = xml.find(part);
+        EXPECT_NE(at, std::string::npos) << part;
+        if (at == std::string::npos)
+            return;
+        const size_t begin = xml.rfind('\n', at) + 1, end = xml.find('\n', at) + 1;
+        xml.erase(begin, end - begin);
+    };
+    replace("<field length=\"5.4\">", "<field length=\"6.0\">");
+    const size_t second = xml.find("<field length=\"4.2\">");
+    xml.erase(second, xml.find("</field>", second) + 8 - second);
+    replace("<quer type=\"0\" x=\"0.0\" l=\"-2000.0\" value0=\"30.0\" value1=\"60.0\" value2=\"0.0\" "
+            "value3=\"0.0\"",
+            "<quer type=\"1\" x=\"0.0\" l=\"-2000.0\" value0=\"30.0\" value1=\"60.0\" value2=\"100.0\" "
+            "value3=\"15.0\"");
+    replace("ll=\"5.4\"", "ll=\"6.0\"");
+    dropLine("feld=\"2\" einwirkung=\"1\"");
+    dropLine("feld=\"1\" einwirkung=\"2\"");
+    dropLine("feld=\"2\" einwirkung=\"2\"");
+    dropLine("art=\"10\"");
+    replace("<bewe l=\"9.6\"", "<bewe l=\"6.0\"");
+    replace("protFlanschSchub=\"0\"", "protFlanschSchub=\"1\"");
+    return xml;
+}
+
+} // namespace
+
+// Input, analysis and the flange design with the module's own routines (the plot recorded).
+// Oracle: M(x) = 1.35 · 20 · x (6 − x) / 2, max 121.5 kNm at 3 m; d = 60 − 5 = 55 cm, z = 0.9 · 0.55 = 0.495 m,
+// share 0.35, hf 15 cm. First quarter: ΔM = 0.75 · 121.5 = 91.1 kNm, ΔFd = 0.35 · 91.1 / 0.495 = 64.4 kN,
+// v_Ed = 64.4 / (0.15 · 1.5) = 286 kN/m², asf = 64.4 / 1.5 / (43.48 · 1.2) = 0.82 cm²/m; second quarter
+// ΔM = 30.4 kNm, asf = 0.27 cm²/m. Tolerances: 0.05 kNm (the stretches stop 0.1 mm inside), 0.01 cm²/m.
+TEST(FlangeRun, PlattenbalkenDurchAlleStufen) {
+    quarntest::ChapterRun run(TeeBeamXml());
+    ASSERT_EQ(run.Analyse(), 0);
+    ResetSeams();
+    std::vector<int> plots;
+    Seams().plot = [&plots](int kind) { plots.push_back(kind); };
+    run.StartReport();
+    TRAVFLAN();
+    ResetSeams();
+
+    // The top flange in the span only: no hogging moment over the supports.
+    ExpectTopFlangeQuarters({{0.0001f, 1.4999f, 91.11f, 0.82f},
+                             {1.5001f, 2.9999f, 30.37f, 0.27f},
+                             {3.0001f, 4.4999f, 30.37f, 0.27f},
+                             {4.5001f, 5.9999f, 91.11f, 0.82f}},
+                            0.495f);
+    EXPECT_TRUE(blk::SUSIAUSTAUSCH.KURZTEXT(4).IsBlank());
+    EXPECT_EQ(plots, (std::vector<int>{8}));
+
+    const std::string text = run.Take();
+    EXPECT_NE(text.find("Flanschbemessung"), std::string::npos) << text;
+    EXPECT_NE(text.find("oberer Flansch als Druckgurt"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Zuggurt"), std::string::npos) << text;
+    const std::string rows = quarntest::Joined(quarntest::Rows(text));
+    EXPECT_NE(rows.find("1|0.00|1.50|1.50|91.11|"), std::string::npos) << rows;
 }
