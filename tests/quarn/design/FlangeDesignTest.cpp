@@ -9,8 +9,8 @@
 // first quarter ΔM = 0.75 · 432 = 324 kNm, ΔFd = 0.35 · 324 / 0.54 = 210 kN; flange shear
 // v_Ed = ΔFd / (hf Δx) = 210 / (0.15 · 1.5) = 933 kN/m² (EN 1992-1-1, 6.2.4 (3); DIN 1045-1, 10.3.5 (2)) and
 // asf = v_Ed hf / (fyd cot θ) = 140 / (43.48 · 1.2) = 2.68 cm²/m; the second quarter ΔM = 108 kNm, 70 kN,
-// 0.89 cm²/m. The stretches stop 0.1 mm inside their ends: ΔM is 0.05 kNm smaller, hence the tolerances
-// 0.1 kN and 0.01 cm²/m.
+// 0.89 cm²/m. The stretches stop 0.1 mm inside their ends: ΔM is up to 0.05 kNm smaller, hence the tolerances
+// 0.05 kNm, 0.1 kN and 0.01 cm²/m.
 #include "DesignFixture.h"
 #include "../report/ChapterRun.h"
 
@@ -505,4 +505,59 @@ TEST(FlangeRun, PlattenbalkenDurchAlleStufen) {
     EXPECT_EQ(text.find("Zuggurt"), std::string::npos) << text;
     const std::string rows = quarntest::Joined(quarntest::Rows(text));
     EXPECT_NE(rows.find("1|0.00|1.50|1.50|91.11|"), std::string::npos) << rows;
+}
+
+// The T-beam example: two spans of 6 m, T 100/15 over a web 30/45 (d1 5 cm), g 25 and q 15 kN/m. Hand values
+// (two equal spans, p1 on span 1 and p2 on span 2: M_B = −(p1 + p2) L² / 16, R_A = p1 L / 2 + M_B / L):
+//   largest span moment: p1 = 1.35 · 25 + 1.5 · 15 = 56.25, p2 = 33.75: M_B = −202.5, R_A = 135 kN,
+//     at x = R_A / p1 = 2.4 m, M = 162.0 kNm; M(1.2) = 121.5 kNm, so the quarters carry 121.5 and 40.5 kNm;
+//   its right zero point (q on span 1, g favourable 1.0): p1 = 47.5, p2 = 25, R_A = 115.31 kN, x = 2 R_A / p1
+//     = 4.855 m (between design points the envelope is interpolated: tolerance 0.005 m);
+//   smallest support moment: p1 = p2 = 56.25: M_B = −253.1 kNm; from the hogging zero point to B the two
+//     stretches carry |M_B| (tolerance 1.5 kNm: the zero point is interpolated between design points).
+TEST(FlangeRun, BeispielZweifeldPlattenbalken) {
+    quarntest::ChapterRun run(quarntest::Example("plattenbalken.xml"));
+    ASSERT_EQ(run.Analyse(), 0);
+    ResetSeams();
+    Seams().plot = [](int) {};
+    run.StartReport();
+    TRAVFLAN();
+    ResetSeams();
+
+    const auto &sw = blk::SCHNITTWERTE;
+    ASSERT_EQ(sw.NFLANSCH, 12); // spans 1 and 2, then support B; the top flange only
+    const auto row = [&sw](int k) { return sw.FLANSCH(k); };
+    for (int k = 1; k <= 12; ++k) {
+        SCOPED_TRACE(k);
+        const bool span = k <= 8;
+        EXPECT_EQ(row(k).iGurt, 1);
+        EXPECT_EQ(row(k).Nachweis, span ? 1 : 2);
+        EXPECT_EQ(row(k).number, span ? (k <= 4 ? 1 : 2) : 2);
+        EXPECT_NEAR(row(k).theta, span ? 39.8f : 45.0f, 0.05f);
+        EXPECT_NEAR(row(k).Fd_Flan / row(k).Fd, span ? 0.35f : 0.25f, 1e-5f);
+        EXPECT_EQ(row(k).Mextr < 0.0f, !span);
+    }
+    EXPECT_NEAR(row(1).xa, 0.0001f, 1e-5f);
+    EXPECT_NEAR(row(2).xe, 2.3999f, 1e-4f);
+    EXPECT_NEAR(row(1).Mextr, 121.5f, 0.05f);
+    EXPECT_NEAR(row(2).Mextr, 40.5f, 0.05f);
+    EXPECT_NEAR(row(4).xe, 4.855f, 0.005f);
+    // Span 2 mirrors span 1.
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_NEAR(row(9 - k).xa, 12.0f - row(k).xe, 1e-4f) << k;
+        EXPECT_NEAR(row(9 - k).Mextr, row(k).Mextr, 0.01f) << k;
+    }
+    EXPECT_NEAR(row(10).xe, 5.9999f, 1e-4f);
+    EXPECT_NEAR(row(11).xa, 6.0001f, 1e-4f);
+    EXPECT_NEAR(-(row(9).Mextr + row(10).Mextr), 253.1f, 1.5f);
+    EXPECT_NEAR(row(11).Mextr + row(12).Mextr, row(9).Mextr + row(10).Mextr, 0.01f);
+    EXPECT_TRUE(blk::SUSIAUSTAUSCH.KURZTEXT(4).IsBlank());
+
+    const std::string text = run.Take();
+    const size_t compression = text.find("oberer Flansch als Druckgurt");
+    const size_t tension = text.find("oberer Flansch als Zuggurt");
+    ASSERT_NE(compression, std::string::npos) << text;
+    ASSERT_NE(tension, std::string::npos) << text;
+    EXPECT_LT(compression, tension);
+    EXPECT_EQ(text.find("unterer Flansch"), std::string::npos);
 }
