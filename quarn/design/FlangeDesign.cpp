@@ -19,12 +19,7 @@ namespace quarn {
 namespace {
 
 constexpr int kBlock = 491; // line n is 490 + n
-constexpr int kMaxRows = 200;
-
-std::vector<FlangeRow> &Rows() {
-    static std::vector<FlangeRow> rows;
-    return rows;
-}
+constexpr int kMaxRows = decltype(SCHNITTWERTE::FLANSCH)::Size();
 
 int Line(int n) {
     return kBlock - 1 + n;
@@ -35,24 +30,25 @@ bool Compression(int kind, int flange) {
     return (kind == 1 && flange == 1) || (kind == 2 && flange == 2);
 }
 
-// Lever arm (m) of the section at x: z/d = min(0.9 d, d − 0.5) / d.
-float LeverArm(float x, int kind) {
+struct Lever {
+    float z = 0.0f;     // m
+    float ratio = 0.0f; // z/d
+};
+
+// Lever arm of the section at x: z/d = min(0.9 d, d − 0.5) / d.
+Lever LeverArm(float x, int kind) {
     const QuerAnStelle q = Seams().sectionAt(x);
     float d2 = 0.0f, d1 = 0.0f, as2 = 0.0f, as1 = 0.0f, z1 = 0.0f, z2 = 0.0f, angle = 0.0f;
     int ranges = 0, index = 0;
     BEWE(x, d2, d1, as2, as1, ranges, z1, z2, index, angle);
     const float d = kind == 1 ? q.h - d1 : q.h - d2;
     if (d <= 0.0f)
-        return 0.0f;
+        return {};
     const float zd = std::min(0.9f * d, d - 0.5f) / d;
-    return zd * 0.01f * d;
+    return {zd * 0.01f * d, zd};
 }
 
 } // namespace
-
-const std::vector<FlangeRow> &FlangeRows() {
-    return Rows();
-}
 
 float FLANSCHANTEILVERHAELTNIS(float x, int kind, int flange, float &hf) {
     const QuerAnStelle q = Seams().sectionAt(x);
@@ -182,18 +178,19 @@ int CALCFLAN(int kind, int number, float x0, float x1, float xM, int flange, int
             continue;
         const float share = std::max(ra, re);
         const float hf = ra >= re ? hfa : hfe;
-        const float z = std::min(LeverArm(xa, kind), LeverArm(xe, kind));
-        FlangeRow row;
+        const Lever la = LeverArm(xa, kind), le = LeverArm(xe, kind);
+        const Lever lever = le.z < la.z ? le : la;
+        FLANSCHSATZ row;
         row.number = number;
         row.iGurt = flange;
-        row.nachweis = kind;
+        row.Nachweis = kind;
         row.xa = xa;
         row.xe = xe;
         row.av = av;
-        row.mExtr = mExtr;
-        row.z = z;
-        row.fd = z > 0.0f ? std::fabs(mExtr) / z : 0.0f;
-        row.fdFlan = row.fd * share;
+        row.Mextr = mExtr;
+        row.z = lever.ratio;
+        row.Fd = lever.z > 0.0f ? std::fabs(mExtr) / lever.z : 0.0f;
+        row.Fd_Flan = row.Fd * share;
         const QuerAnStelle q = Seams().sectionAt(xa);
         row.b = q.dims[0];
         row.d = q.dims[1];
@@ -202,7 +199,7 @@ int CALCFLAN(int kind, int number, float x0, float x1, float xM, int flange, int
 
         SchubCalcDaten in{};
         in.iNorm = 3;
-        in.Ved = row.fdFlan;
+        in.Ved = row.Fd_Flan;
         in.zeta = 1.0f;
         in.art = qm.BETONKAT(1);
         in.tau_cd = qm.TAU;
@@ -220,23 +217,27 @@ int CALCFLAN(int kind, int number, float x0, float x1, float xM, int flange, int
         in.theta = theta;
         SchubCalcErgebnis out{};
         BEMEQBEMX(in, out);
-        row.vrd1 = out.VRdc;
-        row.vrd2 = out.VRdmax;
-        row.vrd3 = out.VRds;
+        row.Vrd1 = out.VRdc;
+        row.Vrd2 = out.VRdmax;
+        row.Vrd3 = out.VRds;
         row.theta = out.theta;
         row.asw = out.asw;
         row.ib = out.status;
         if (rows >= kMaxRows)
             MELDSTOP("zuviele Stellen bei der Schubflanschbemessung");
         ++rows;
-        Rows().push_back(row);
+        blk::SCHNITTWERTE.FLANSCH(rows) = row;
+        blk::SCHNITTWERTE.NFLANSCH = rows;
     }
     return 0;
 }
 
 int TRAVFLAN() {
     auto &st = blk::STEUERUNG;
-    Rows().clear();
+    auto &sw = blk::SCHNITTWERTE;
+    // Counted from 0; the plot reads all records, so none of an earlier design may stay behind.
+    sw.FLANSCH.Fill(FLANSCHSATZ{});
+    sw.NFLANSCH = 0;
     st.SCHUBOPTA = 1;
     if (!Seams().flangedSection())
         return 0;
@@ -244,18 +245,18 @@ int TRAVFLAN() {
     int rows = 0;
     for (int flange = 1; flange <= 2; ++flange)
         for (int i = 1; i <= n; ++i)
-            CALCFLAN(1, i, GETMOMENTENNULLPKT(i, 1, 1), GETMOMENTENNULLPKT(i, 1, 2),
-                     st.XAUFL(i) + blk::SCHNITTWERTE.XFELDMAX(i), flange, rows);
+            CALCFLAN(1, i, GETMOMENTENNULLPKT(i, 1, 1), GETMOMENTENNULLPKT(i, 1, 2), st.XAUFL(i) + sw.XFELDMAX(i),
+                     flange, rows);
     for (int flange = 1; flange <= 2; ++flange)
         for (int s = 1; s <= n + 1; ++s)
             CALCFLAN(2, s, s > 1 ? GETMOMENTENNULLPKT(s - 1, 2, 2) : 0.0f,
                      s <= n ? GETMOMENTENNULLPKT(s, 2, 1) : st.XAUFL(n + 1), st.XAUFL(s), flange, rows);
 
-    bool failed = false;
-    for (const FlangeRow &r : Rows()) {
-        if (r.ib != 0 && r.ib != 1 && r.ib != 3 && !failed) {
+    const auto passed = [](const FLANSCHSATZ &r) { return r.ib == 0 || r.ib == 1 || r.ib == 3; };
+    for (int m = 1; m <= sw.NFLANSCH; ++m) {
+        if (!passed(sw.FLANSCH(m))) {
             blk::SUSIAUSTAUSCH.KURZTEXT(4) = "Flanschschubbemessung unzulässig";
-            failed = true;
+            break;
         }
     }
     if (st.PROTFLANSCHSCHUB == 1 && DesignReportOn()) {
@@ -263,22 +264,22 @@ int TRAVFLAN() {
         DesignLine(Line(1), {});
         int group = 0;
         const std::string siehe = TrimRight(LoadModuleString(Line(11), 72)).substr(0, 6);
-        for (size_t m = 0; m < Rows().size(); ++m) {
-            const FlangeRow &r = Rows()[m];
-            const int g = r.iGurt * 10 + r.nachweis;
+        for (int m = 1; m <= sw.NFLANSCH; ++m) {
+            const FLANSCHSATZ &r = sw.FLANSCH(m);
+            const int g = r.iGurt * 10 + r.Nachweis;
             if (g != group) {
-                if (m > 0)
+                if (m > 1)
                     DesignEndTable();
-                DesignLine(Line(r.iGurt == 1 ? (r.nachweis == 1 ? 2 : 3) : (r.nachweis == 1 ? 4 : 5)), {});
-                DesignLine(Line(r.nachweis == 1 ? 6 : 7), {});
+                DesignLine(Line(r.iGurt == 1 ? (r.Nachweis == 1 ? 2 : 3) : (r.Nachweis == 1 ? 4 : 5)), {});
+                DesignLine(Line(r.Nachweis == 1 ? 6 : 7), {});
                 DesignLine(Line(8), {});
                 group = g;
             }
-            if (r.ib == 0 || r.ib == 1 || r.ib == 3) {
-                DesignLine(Line(9), {r.number, r.xa, r.xe, r.av, r.mExtr, r.fd, r.fdFlan, r.vrd2, r.asw, r.theta});
+            if (passed(r)) {
+                DesignLine(Line(9), {r.number, r.xa, r.xe, r.av, r.Mextr, r.Fd, r.Fd_Flan, r.Vrd2, r.asw, r.theta});
             } else {
                 DesignFootnote(10, TrimRight(LoadModuleString(Line(12), 72)).substr(0, 41));
-                DesignLine(Line(10), {r.number, r.xa, r.xe, r.av, r.mExtr, r.fd, r.fdFlan, r.vrd2, Padded(siehe, 9)});
+                DesignLine(Line(10), {r.number, r.xa, r.xe, r.av, r.Mextr, r.Fd, r.Fd_Flan, r.Vrd2, Padded(siehe, 9)});
             }
         }
         DesignEndTable();
@@ -289,13 +290,14 @@ int TRAVFLAN() {
                              "      Vrd1      Vrd2      Vrd3  theta    asw ib");
     WriteUnitLine(st.IULIST,
                   " ----------------------------------------------------------------------------------------");
-    for (const FlangeRow &r : Rows()) {
+    for (int m = 1; m <= sw.NFLANSCH; ++m) {
+        const FLANSCHSATZ &r = sw.FLANSCH(m);
         char line[256];
         std::snprintf(line, sizeof line,
                       "%3d %4d %2d %6.2f %6.2f %6.2f %10.2f %6.3f %10.1f %10.1f %6.1f %6.1f %9.1f %9.1f %9.1f %6.1f "
                       "%6.2f %2d",
-                      r.number, r.iGurt, r.nachweis, r.xa, r.xe, r.av, r.mExtr, r.z, r.fd, r.fdFlan, r.b, r.d, r.vrd1,
-                      r.vrd2, r.vrd3, r.theta, r.asw, r.ib);
+                      r.number, r.iGurt, r.Nachweis, r.xa, r.xe, r.av, r.Mextr, r.z, r.Fd, r.Fd_Flan, r.b, r.d, r.Vrd1,
+                      r.Vrd2, r.Vrd3, r.theta, r.asw, r.ib);
         WriteUnitLine(st.IULIST, line);
     }
     return 0;

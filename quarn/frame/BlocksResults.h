@@ -8,6 +8,24 @@
 
 namespace quarn {
 
+// One row of the flange design (web-flange shear): the flange plot reads the side iGurt, the stretch xa..xe and
+// asw; the chapter and the listing read all fields.
+struct FLANSCHSATZ {
+    int32_t number = 0;                          // span (span pass) or support (support pass)
+    int32_t iGurt = 0;                           // 1 top, 2 bottom flange; 0 an unused record
+    int32_t Nachweis = 0;                        // 1 span (sagging), 2 support (hogging)
+    float xa = 0.0f, xe = 0.0f, av = 0.0f;       // start, end (m, along the beam) and length (m) of the stretch
+    float Mextr = 0.0f;                          // moment change over the stretch, kNm (negative for supports)
+    float z = 0.0f;                              // lever-arm ratio z/d used
+    float Fd = 0.0f, Fd_Flan = 0.0f;             // chord-force change and the flange's part of it, kN
+    float b = 0.0f, d = 0.0f;                    // first and second section dimension at xa, cm
+    float Vrd1 = 0.0f, Vrd2 = 0.0f, Vrd3 = 0.0f; // the library's first three results (Vrd2 = VRd,max), kN
+    float theta = 0.0f;                          // strut angle of the result, degrees
+    float asw = 0.0f;                            // required flange reinforcement, cm²/m
+    int32_t ib = 0;                              // the library's status word
+    bool operator==(const FLANSCHSATZ &) const = default;
+};
+
 struct SCHNITTWERTE {
     Array2<float, 21, 42> MLFE;
     Array1<float, 21> MSLMAX, MSLMIN;
@@ -39,6 +57,8 @@ struct SCHNITTWERTE {
     Array2<float, 21, 20> EINW_AUFM, EINW_AUFZ, EINW_MBL, EINW_MBR; // (support, action row)
     Array2<float, 21, 20> TAUFEINW;                                 // (support, row)
     int32_t NEINWAUF = 0;
+    Array1<FLANSCHSATZ, 200> FLANSCH; // flange-shear records of the last flange design, 1..NFLANSCH in use
+    int32_t NFLANSCH = 0;
     bool operator==(const SCHNITTWERTE &) const = default;
 };
 
