@@ -238,6 +238,9 @@ void HandOverSections() {
         std::array<float, kPlotDimensions> dims{};
         for (int k = 1; k <= 9; ++k)
             dims[static_cast<size_t>(k - 1)] = rec.R(4 + k);
+        // A T-section keeps its flange position (dimension 9) as an integer.
+        if (s == 2 || s == 3)
+            dims[8] = static_cast<float>(rec.I(13));
         int shape = 0;
         switch (s) {
         case 1:

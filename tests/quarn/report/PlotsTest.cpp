@@ -518,3 +518,46 @@ TEST_F(PlotsTorsion, TorsionslastMitWertTextImLastbild) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "mt= 12.50"), texts.end()) << ::testing::PrintToString(texts);
     ExpectReadable(LastPlot("torsion_system"), "Torsion");
 }
+
+// A T-beam (web 30/60 cm, flange 100/15 cm on top, on one side: eccentricity (100 - 30)/2 = 35 cm) instead of the
+// rectangle, and support B restrained to 50 %.
+class PlotsPlattenbalken : public Plots {
+protected:
+    PlotsPlattenbalken() : Plots(Xml()) {}
+    static std::string Xml() {
+        std::string xml = TwoSpans();
+        const size_t quer = xml.find("<quer ");
+        xml.replace(quer, xml.find("/>", quer) + 2 - quer,
+                    "<quer type=\"1\" x=\"0.0\" l=\"-2000.0\" value0=\"30.0\" value1=\"60.0\" value2=\"100.0\" "
+                    "value3=\"15.0\" value4=\"0.0\" value5=\"0.0\" value6=\"1.0\" value7=\"0.0\" />");
+        const std::string b =
+            "<field length=\"5.4\">\n        <support art=\"1\" breite=\"24.0\" cz=\"-1.0\" cmy=\"0.0\" "
+            "cz_type=\"0\" cmy_type=\"0\">";
+        xml.replace(xml.find(b), b.size(),
+                    "<field length=\"5.4\">\n        <support art=\"1\" breite=\"24.0\" cz=\"-1.0\" cmy=\"-50.0\" "
+                    "cz_type=\"0\" cmy_type=\"1\">");
+        return xml;
+    }
+};
+
+TEST_F(PlotsPlattenbalken, FlanschlageBleibtUndEinspanngradSteht) {
+    ASSERT_EQ(run.System(), 0);
+    run.StartReport();
+    AllSwitches(1);
+    PLOTAUSG1(1);
+    const PlotPicture system = LastPlot("plattenbalken_system");
+    ExpectReadable(system, "System");
+    EXPECT_TRUE(system.Has("Einspanngrad=50 %")) << Boxes(system);
+    TraegerAnsicht &v = PlotT_Daten()->m_Ansicht[0];
+    EXPECT_EQ(v.Aufl(2).rotation, 3);
+    EXPECT_DOUBLE_EQ(v.Aufl(2).cM, 50.0);
+
+    PLOTAUSG1(2);
+    ExpectReadable(LastPlot("plattenbalken_querschnitte"), "Querschnitte");
+    // Dimensions counted from 1: flange 100/15, web 30/45, the eccentricity 35 moved from 6 to 7 before 6 takes the
+    // record's shape code less 2 (0), the flange on top (1). The sketch draws the web at the flange's edge.
+    const C1Quer &q = v.Quer(1);
+    EXPECT_EQ(q.iQuer, 2);
+    const std::vector<double> dims(q.Quer.begin() + 1, q.Quer.begin() + 10);
+    EXPECT_EQ(dims, (std::vector<double>{100, 15, 30, 45, 0, 0, 35, 0, 1}));
+}
