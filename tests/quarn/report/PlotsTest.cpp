@@ -561,3 +561,37 @@ TEST_F(PlotsPlattenbalken, FlanschlageBleibtUndEinspanngradSteht) {
     const std::vector<double> dims(q.Quer.begin() + 1, q.Quer.begin() + 10);
     EXPECT_EQ(dims, (std::vector<double>{100, 15, 30, 45, 0, 0, 35, 0, 1}));
 }
+
+// Two web openings in the example's 30/60 rectangle: a rectangle 25 × 20 cm 1.50 m right of B, 20 cm below the
+// top, and a circle of 15 cm 1.00 m right of A; a third opening of an unknown node is left out.
+class PlotsLoecher : public Plots {
+protected:
+    PlotsLoecher()
+        : Plots(TwoSpans("<loecher />",
+                         "<loecher>\n"
+                         "<loch art=\"0\" auflager=\"1\" xa=\"1.5\" z=\"20.0\" b=\"25.0\" h=\"20.0\" />\n"
+                         "<loch art=\"1\" auflager=\"0\" xa=\"1.0\" z=\"25.0\" b=\"15.0\" h=\"15.0\" />\n"
+                         "<loch art=\"0\" auflager=\"30\" xa=\"1.0\" z=\"25.0\" b=\"15.0\" h=\"15.0\" />\n"
+                         "</loecher>")) {}
+};
+
+TEST_F(PlotsLoecher, OeffnungenImQuerschnittsbild) {
+    ASSERT_EQ(run.System(), 0);
+    run.StartReport();
+    AllSwitches(1);
+    PLOTAUSG1(2);
+    ExpectReadable(LastPlot("loecher_querschnitte"), "Löcher");
+    TraegerAnsicht &v = PlotT_Daten()->m_Ansicht[0];
+    EXPECT_EQ(v.m_nLoch, 2);
+    // x = xa + abscissa of the node; the height from the top edge plus the section's offset hz (0 here).
+    const Oeffnung &r = v.Loch(1);
+    EXPECT_EQ(r.art, 1);
+    EXPECT_NEAR(r.x, 6.9, 1e-5);
+    EXPECT_DOUBLE_EQ(r.b, 25.0);
+    EXPECT_DOUBLE_EQ(r.h, 20.0);
+    EXPECT_DOUBLE_EQ(r.oben, 20.0);
+    const Oeffnung &c = v.Loch(2);
+    EXPECT_EQ(c.art, 2);
+    EXPECT_NEAR(c.x, 1.0, 1e-6);
+    EXPECT_DOUBLE_EQ(c.oben, 25.0);
+}
