@@ -1,5 +1,6 @@
 // The plot binding against the plot engine: what reaches the plot data, which file a drawing goes to, where and
 // at which size it is placed in the report, and the release of the plot data when a run ends.
+#include "PlotGallery.h"
 #include "ReportRecorder.h"
 #include "ReportTestSupport.h"
 
@@ -91,6 +92,7 @@ TEST_F(PlotBinding, OhneBerichtKeinBildImBericht) {
     EXPECT_NE(handle, 0);
     EXPECT_EQ(GDI_GetMetafileBits(handle, nullptr, 0), 0u);
     EXPECT_TRUE(std::filesystem::exists(Emf()));
+    quarntest::ExpectReadable(quarntest::LastPlot("bindung_zustandslinie"), "Zustandslinie");
     EXPECT_EQ(ID_GETINT(element, "type"), 2);
     EXPECT_EQ(ID_GETINT(element, "dataLength"), 2);
     EXPECT_EQ(SD_GETSTRING(element, "unit", 3), "kNm");
@@ -105,6 +107,7 @@ TEST_F(PlotBinding, BildInDerGroesseDesAufrufers) {
     IPT_SETLAST(1, 1, 1, 0.0f, 10.0f, 3.0f, 3.0f, 0, 2, "Einw g", "");
     const int32_t system = IPT_LAST(1, "", "", 16.0f, 0.0f, 0, 3, 0, 1, 1, 0, 100);
     EXPECT_NE(system, 0);
+    quarntest::ExpectReadable(quarntest::LastPlot("bindung_system"), "System");
     // A flag above 1 places the picture as well; placement 1 places the file in a frame.
     EXPECT_EQ(ReportRecorder::Calls(),
               (std::vector<std::string>{"EMF " + std::to_string(curve) + " 16 7", "TP " + Emf() + " 1 16 4",

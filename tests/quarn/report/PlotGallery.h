@@ -19,4 +19,11 @@ struct PlotPicture {
 // The picture the last plot drew into the run's "x.emf"; a missing or broken file fails the test.
 PlotPicture LastPlot(const std::string &galleryName);
 
+// The texts with their boxes, for a failure message.
+std::string Boxes(const PlotPicture &p);
+// Pairs of overlapping texts, leaving out the one named case (see the definition).
+std::vector<std::string> Overlapping(const PlotPicture &p);
+// No two texts overlap and every text lies inside the picture.
+void ExpectReadable(const PlotPicture &p, const std::string &name);
+
 } // namespace quarntest
