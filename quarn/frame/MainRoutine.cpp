@@ -12,6 +12,7 @@
 #include "quarn/frame/TransferFile.h"
 #include "quarn/frame/Utilities.h"
 #include "quarn/frame/WorkFiles.h"
+#include "quarn/report/PlotBinding.h"
 #include "quarn/report/ReportWriter.h"
 #include "statics/C1Exception.h"
 
@@ -221,6 +222,8 @@ int GuardedRun(const std::function<int()> &run) {
     } catch (...) {
         EndWithMessage("Berechnung abgebrochen");
     }
+    // The plot data of the run goes with it, however the run ended.
+    IPT_CLOSE();
     const bool developer = IsDeveloperMode();
     CloseAllUnits();
     EndRunTempFolder(developer);

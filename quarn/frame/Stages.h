@@ -1,7 +1,5 @@
 #pragma once
 // The stages of a run that the main routine calls, from the subsystems of input, analysis, design and report.
-// A stage that is not built yet stops the run with "Noch nicht verfügbar: " and its name (PendingStages.cpp);
-// building a stage means defining it in its subsystem and removing its line there.
 #include "quarn/frame/FixedStorage.h"
 
 #include <string_view>

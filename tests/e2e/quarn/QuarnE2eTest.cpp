@@ -1,4 +1,4 @@
-// kest quarn on whole documents: the example runs up to the first stage not built yet, broken documents are
+// kest quarn on whole documents: the example runs through its plots into the design checks, broken documents are
 // refused, and no work file is left behind.
 #include "platform/zirev/zirev.h"
 
@@ -110,18 +110,41 @@ protected:
 };
 
 const fs::path kExamples = QUARN_EXAMPLES;
-// The stage the example reaches first that is not built yet.
-const std::string kErsteFehlendeStufe = "PLOTAUSG1";
-const std::string kStufenMeldung = "Noch nicht verf\xC3\xBCgbar: " + kErsteFehlendeStufe + "\n";
+// How the example's run ends at present: past the plots, an internal fault in the design checks.
+const std::string kLaufEnde = "Berechnung abgebrochen\n";
+
+// Names of the children of an element (path of names below the root) in the saved document.
+std::vector<std::string> ChildrenOf(const fs::path &file, const std::string &path) {
+    std::vector<std::string> names;
+    const int doc = ZIREV_OpenDoc(file.c_str());
+    if (doc <= 0)
+        return {"<unreadable>"};
+    int element = ZIREV_GetRootElement(doc);
+    for (size_t from = 0; from <= path.size() && element > 0;) {
+        const size_t to = std::min(path.find('/', from), path.size());
+        element = ZIREV_FindFirstChild(element, path.substr(from, to - from).c_str());
+        from = to + 1;
+    }
+    for (int c = element > 0 ? ZIREV_GetFirstChild(element) : 0; c > 0; c = ZIREV_GetNextChild(c)) {
+        char name[64] = {};
+        ZIREV_GetElementNamePN(c, name, sizeof name);
+        names.push_back(name);
+    }
+    ZIREV_CloseDoc(doc);
+    return names;
+}
 
 } // namespace
 
-TEST_F(QuarnE2e, BeispielEndetMitDerErstenFehlendenStufe) {
+TEST_F(QuarnE2e, BeispielZeichnetDiePlotsUndEndetInDerBemessung) {
     const fs::path doc = Copy(kExamples / "zweifeldtraeger.xml");
     const Outcome e = Run(doc);
     EXPECT_EQ(e.status, 1) << e.output;
-    EXPECT_EQ(e.output, kStufenMeldung);
-    EXPECT_EQ(RootChildren(doc), (std::vector<std::string>{"info", "input", "result(empty)"}));
+    EXPECT_EQ(e.output, kLaufEnde);
+    EXPECT_EQ(RootChildren(doc), (std::vector<std::string>{"info", "input", "result+children"}));
+    // The result curves of the plots before the design checks are in the document.
+    EXPECT_EQ(ChildrenOf(doc, "result"), (std::vector<std::string>{"Extremals"}));
+    EXPECT_EQ(ChildrenOf(doc, "result/Extremals"), (std::vector<std::string>{"My", "Qz", "Mx"}));
     // The report was opened before the stop: its beginning stays beside the document.
     EXPECT_EQ(FilesIn(m_folder),
               (std::vector<std::string>{"kest.log", "tmp", "zweifeldtraeger.rtf", "zweifeldtraeger.xml"}));
@@ -131,14 +154,15 @@ TEST_F(QuarnE2e, EntwicklerBehaeltProtokollUndSatzdatei) {
     const fs::path doc = Copy(kExamples / "zweifeldtraeger.xml");
     const Outcome e = Run(doc, {"--keep-workdir"}, "zavez");
     EXPECT_EQ(e.status, 1) << e.output;
-    EXPECT_NE(e.output.find(kErsteFehlendeStufe), std::string::npos);
-    int listings = 0, memberFiles = 0;
+    EXPECT_NE(e.output.find(kLaufEnde), std::string::npos);
+    // The listing stays, and so does the run's own work folder with the last plot's metafile.
+    int listings = 0, plots = 0;
     for (const auto &f : FilesIn(m_folder)) {
         listings += fs::path(f).filename() == "X.X";
-        memberFiles += fs::path(f).filename() == "NG1_HNeu.TMP";
+        plots += fs::path(f).filename() == "x.emf";
     }
     EXPECT_EQ(listings, 1);
-    EXPECT_EQ(memberFiles, 1);
+    EXPECT_EQ(plots, 1);
 }
 
 TEST_F(QuarnE2e, KaputteDokumente) {
@@ -170,6 +194,6 @@ TEST_F(QuarnE2e, OhneBerichtsmodusGleichesEnde) {
     const fs::path doc = Copy(kExamples / "zweifeldtraeger.xml");
     const Outcome e = Run(doc, {"--mode", "0"});
     EXPECT_EQ(e.status, 1) << e.output;
-    EXPECT_EQ(e.output, kStufenMeldung);
+    EXPECT_EQ(e.output, kLaufEnde);
     EXPECT_FALSE(fs::exists(m_folder / "zweifeldtraeger.rtf"));
 }
