@@ -3,7 +3,6 @@
 #include "quarn/analysis/Helpers.h"
 #include "quarn/analysis/SectionValues.h"
 #include "quarn/analysis/SupportTorsion.h"
-#include "quarn/design/FlangeDesign.h"
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/DocumentWrappers.h"
 #include "quarn/frame/FileUnits.h"
@@ -28,7 +27,6 @@ namespace {
 
 constexpr int kCaptionBlock = 901;
 
-const std::vector<FlangeRow> *g_flangeRows = nullptr;
 // Width of every plot in the report, cm.
 constexpr float kPlotWidth = 16.0f;
 
@@ -346,12 +344,12 @@ void CurvePoints(int kind) {
 void FlangePoints() {
     const auto &st = blk::STEUERUNG;
     const float length = st.XAUFL(st.IAUFL_R(st.NFELD));
-    const std::vector<FlangeRow> &rows = g_flangeRows ? *g_flangeRows : FlangeRows();
+    const auto &rows = blk::SCHNITTWERTE.FLANSCH;
     for (int k = 1; k <= 200; ++k) {
         const float x = static_cast<float>(k - 1) * length / 200.0f;
         float bottom = 0.0f, top = 0.0f;
-        for (size_t r = 0; r < std::min<size_t>(rows.size(), 200); ++r) {
-            const FlangeRow &row = rows[r];
+        for (int r = 1; r <= 200; ++r) {
+            const FLANSCHSATZ &row = rows(r);
             if (!(row.xa <= x && x <= row.xe))
                 continue;
             if (row.iGurt == 2)
@@ -515,10 +513,6 @@ int PLOTXSTELLEN() {
 
 int WRITEZLINIENINTOXML() {
     return 0;
-}
-
-void SetFlangeRowsForPlot(const std::vector<FlangeRow> *rows) {
-    g_flangeRows = rows;
 }
 
 } // namespace quarn

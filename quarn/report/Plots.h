@@ -21,8 +21,4 @@ int PLOTAUFLAGER();
 int PLOTXSTELLEN();
 int WRITEZLINIENINTOXML();
 
-struct FlangeRow;
-// The flange rows kind 8 draws: the flange design's own unless a test set others (null restores them).
-void SetFlangeRowsForPlot(const std::vector<FlangeRow> *rows);
-
 } // namespace quarn

@@ -110,15 +110,13 @@ void FillRecordsByHand() {
 }
 
 // Flange rows: bottom flange 1.5 cm²/m over 0..2 m and 2.5 over 1..3 m, top flange 0.8 over 4..6 m.
-const std::vector<FlangeRow> &HandFlangeRows() {
-    static const std::vector<FlangeRow> rows = [] {
-        std::vector<FlangeRow> r(3);
-        r[0].iGurt = 2, r[0].xa = 0.0f, r[0].xe = 2.0f, r[0].asw = 1.5f;
-        r[1].iGurt = 2, r[1].xa = 1.0f, r[1].xe = 3.0f, r[1].asw = 2.5f;
-        r[2].iGurt = 1, r[2].xa = 4.0f, r[2].xe = 6.0f, r[2].asw = 0.8f;
-        return r;
-    }();
-    return rows;
+void HandFlangeRows() {
+    auto &r = blk::SCHNITTWERTE.FLANSCH;
+    for (int k = 1; k <= 200; ++k)
+        r(k) = FLANSCHSATZ{};
+    r(1).iGurt = 2, r(1).xa = 0.0f, r(1).xe = 2.0f, r(1).asw = 1.5f;
+    r(2).iGurt = 2, r(2).xa = 1.0f, r(2).xe = 3.0f, r(2).asw = 2.5f;
+    r(3).iGurt = 1, r(3).xa = 4.0f, r(3).xe = 6.0f, r(3).asw = 0.8f;
 }
 
 int DesignPoints() {
@@ -154,7 +152,6 @@ class Plots : public ::testing::Test {
 protected:
     explicit Plots(const std::string &xml = TwoSpans()) : run(xml) {}
     ~Plots() override {
-        SetFlangeRowsForPlot(nullptr);
         IPT_CLOSE();
     }
     void Analysed() {
@@ -298,7 +295,7 @@ TEST_F(Plots, OhneSchalterKeinBildAberKurven) {
     Analysed();
     AllSwitches(0);
     FillRecordsByHand();
-    SetFlangeRowsForPlot(&HandFlangeRows());
+    HandFlangeRows();
     for (int kind = 1; kind <= 10; ++kind) {
         std::filesystem::remove(TrimRight(TEMP_("x.emf")));
         PLOTAUSG1(kind);
@@ -341,7 +338,7 @@ TEST_F(PlotsKragarm, ErsteStuetzeOhneLagerGibtDieMarkeWeiter) {
 TEST_F(Plots, BewehrungslinienAusHandgefuelltenSaetzen) {
     Analysed();
     FillRecordsByHand();
-    SetFlangeRowsForPlot(&HandFlangeRows());
+    HandFlangeRows();
     AllSwitches(1);
     // The hand values are equal at every point: one point per abscissa stays.
     const int n = KeptPoints([](int, int) { return std::make_optional(3.5f); });
