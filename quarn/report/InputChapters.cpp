@@ -62,7 +62,7 @@ struct TeeValues {
 
 TeeValues Tee(const QUERSATZ &r) {
     TeeValues t;
-    t.flangeBottom = !(r.R(13) < 2.0f);
+    t.flangeBottom = !(r.I(13) < 2); // the record holds the flange position as an integer
     if (t.flangeBottom) {
         t.b0 = r.R(5);
         t.bm = r.R(7);
@@ -136,7 +136,7 @@ void SectionRow(const SectionEntry &s, bool firstOfKind) {
         if (firstOfKind)
             Line(s.kind == 2 ? 10 : 8, {});
         const TeeValues t = Tee(r);
-        Line(r.R(13) == 2.0f ? 11 : 12, {s.type, r.R(4), t.b0, t.h0, t.bm, t.h, t.hs});
+        Line(r.I(13) == 2 ? 11 : 12, {s.type, r.R(4), t.b0, t.h0, t.bm, t.h, t.hs});
         if (s.kind == 2 && std::fabs(t.ex) > 0.001f)
             Line(13, {t.ex});
         break;

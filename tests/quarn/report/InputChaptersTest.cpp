@@ -165,7 +165,7 @@ TEST_F(InputChapters, MehrereQuerschnitteNachArtUndSteifigkeitsverlauf) {
     tee.SetR(7, 30.0f);
     tee.SetR(8, 45.0f);
     tee.SetR(10, 5.0f);
-    tee.SetR(13, 1.0f);
+    tee.SetI(13, 1);
     tee.SetR(20, 4.2f);
     WriteQuerRecord(1, trapezoid);
     WriteQuerRecord(2, rect);
@@ -254,12 +254,12 @@ TEST_F(InputChapters, EinPlattenbalkenMitFlanschUnten) {
     tee.SetR(7, 100.0f);
     tee.SetR(8, 15.0f);
     tee.SetR(9, 5.0f);
-    tee.SetR(13, 2.0f);
+    tee.SetI(13, 2);
     WriteQuerRecord(1, tee);
     AUSGQUER();
     auto cells = Cells(run.Take());
     EXPECT_ROW(cells, "Plattenbalken - unten", "30.0", "65.0", "100.0", "15.0", "5.0", "0.0");
-    tee.SetR(13, 1.0f); // on top: b0 = slot 7, bm = slot 5, h = slot 6
+    tee.SetI(13, 1); // on top: b0 = slot 7, bm = slot 5, h = slot 6
     WriteQuerRecord(1, tee);
     AUSGQUER();
     cells = Cells(run.Take());
