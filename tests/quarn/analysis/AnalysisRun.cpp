@@ -40,7 +40,8 @@ int AnalysisRun::Solve(const std::vector<std::vector<Line>> &spans, const std::f
     }
     try {
         TRAVUP(0, 0);
-        SUSITEST();
+        if (m_listing)
+            SUSITEST();
         DEDIZI();
     } catch (const QuarnStop &) {
         return -1;
