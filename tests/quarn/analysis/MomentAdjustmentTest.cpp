@@ -180,6 +180,27 @@ TEST(Redistribution, UserPercentageSmallMomentsAndMinimumMoment) {
     ResetAllBlocks();
 }
 
+TEST(Redistribution, MinimumMomentBoundsTheCodeRatio) {
+    // High ductility, C30/37, no design point at the supports (mu = 0): delta 0.7 from the code rule; a minimum
+    // moment of 80 % of |M| raises it to 0.8.
+    ResetAllBlocks();
+    auto &st = blk::STEUERUNG;
+    auto &sw = blk::SCHNITTWERTE;
+    st.NFELD = 1;
+    st.UMLDUKTIL = 1;
+    blk::QUERMATE.FCK = 30.0f;
+    blk::QUERMATE.DUK = 1;
+    const float minimum[] = {0.0f, -80.0f};
+    for (int s = 1; s <= 2; ++s) {
+        sw.MSLMIN(s) = sw.MSRMIN(s) = -100.0f;
+        sw.MMINDESTAUF(s) = minimum[s - 1];
+    }
+    UMLAGERN_DELTA();
+    EXPECT_NEAR(sw.DELTAUML(1), 0.7f, 1e-6);
+    EXPECT_NEAR(sw.DELTAUML(2), 0.8f, 1e-6);
+    ResetAllBlocks();
+}
+
 TEST(Redistribution, FifteenPercentOnTwoSpans) {
     AnalysisRun run(Beam({5.0, 5.0}));
     ASSERT_EQ(run.Solve(Uniform(2, 10.0)), 0);
@@ -205,6 +226,10 @@ TEST(Redistribution, FifteenPercentOnTwoSpans) {
         const double redistributed = f * 10.0 * x * (5.0 - x) / 2.0 + end * x / 5.0;
         EXPECT_GE(sw.MMAXU(1, p), sw.MMAXP(1, p) - 1e-4) << x;
         EXPECT_NEAR(sw.MMAXU(1, p), std::max<double>(sw.MMAXP(1, p), redistributed), 1e-2) << x;
+        // The smallest-moment combination (factor f' by its text): its end moment f'·(−31.25) reduced by 0.85, as a
+        // straight line plus f' times the simply supported moment (not bounded by the elastic value).
+        const double g = blk::EXTREMWERTE.TMMINP(1, p)(1) == '1' ? 1.35 : 1.0;
+        EXPECT_NEAR(sw.MMINU(1, p), g * 10.0 * x * (5.0 - x) / 2.0 + 0.85 * g * -31.25 * x / 5.0, 1e-2) << x;
     }
 }
 
