@@ -296,6 +296,29 @@ TEST(BeamAnalysis, KinematicSystemStops) {
     EXPECT_TRUE(found);
 }
 
+TEST(BeamAnalysis, SoftVerticalSpringsAreNoMechanism) {
+    // Springs of 1 kN/m are supports, however soft: no stop.
+    // - A single span of 5 m on two of them under q = 10: reactions qL/2 = 25 each, end moments 0.
+    // - Two spans of 5 m, the middle support such a spring: it carries k·w ≈ 1·5q(2L)⁴/384EI (below 0.01 kN), so the
+    //   moment there is that of the simple span 2L, q(2L)²/8 = 125, within 1e-3.
+    const std::string soft = "art=\"1\" breite=\"30\" cz=\"1\"";
+    const double q = 10.0, L = 5.0;
+    {
+        AnalysisRun run(Beam({L}, soft, soft));
+        ASSERT_EQ(run.Solve({{{1, 1, 0.0, L, q, q}}}), 0);
+        EXPECT_REL(SW().ALF(1, 1), q * L / 2, kBeam);
+        EXPECT_REL(SW().ALF(2, 1), q * L / 2, kBeam);
+        EXPECT_NEAR(SW().MLFA(1, 1), 0.0, 1e-3);
+        EXPECT_NEAR(SW().MLFE(1, 1), 0.0, 1e-3);
+    }
+    {
+        AnalysisRun run(Field(0.0, Support()) + Field(L, soft) + Field(L, Support()));
+        ASSERT_EQ(run.Solve({{{1, 1, 0.0, L, q, q}}, {{1, 1, 0.0, L, q, q}}}), 0);
+        EXPECT_REL(SW().MLFE(1, 1), q * 4 * L * L / 8, 1e-3);
+        EXPECT_NEAR(SW().ALF(2, 1), 0.0, 0.01);
+    }
+}
+
 TEST(AnalysisInput, TooManySubElements) {
     // 42 design points on one span: 41 sub-elements, one more than a member takes.
     AnalysisRun run(Beam({8.4}));
