@@ -267,6 +267,36 @@ TEST(Redistribution, SingleSpan) {
     }
 }
 
+TEST(Redistribution, CantileverMomentIsNotReduced) {
+    // Cantilever a = 2 m, spans 5, 5 m, g = 10 (1.35/1.0), 15 % given. Cantilever moment −g·a²/2 = −20; three-moment
+    // equation at support 3: −20·5 + 2·M·10 = −2·g·5³/4, M = −26.25. The smallest moments take 1.35.
+    // - MSTUML(2) = 1.35·(−20) = −27 (a cantilever's moment is not redistributed), MSTUML(3) = 0.85·1.35·(−26.25).
+    // - Span 2 keeps its end at the cantilever: MMINU at its left support point −27 (the 0.001 of the ratio aside).
+    // - The cantilever's support point takes span 2's values there.
+    // - Mid-span of span 3: MMINU = g·L²/8 + 0.85·(−26.25)/2 = 20.094 (factor 1.0); MMAXU = 1.35·g·L²/8 + MSTUML(3)/2
+    //   = 27.127 (the largest-moment combination's end moment −35.44 raised to MSTUML(3)), elastic 24.469.
+    const double g = 10.0;
+    AnalysisRun run(Beam({2.0, 5.0, 5.0}, "art=\"0\" breite=\"0\" cz=\"0\""));
+    ASSERT_EQ(run.Solve({{{1, 1, 0.0, 2.0, g, g}}, {{1, 1, 0.0, 5.0, g, g}}, {{1, 1, 0.0, 5.0, g, g}}}), 0);
+    PermanentCombination({2.0f, 5.0f, 5.0f}, static_cast<float>(g));
+    RedistributeFifteenPercent();
+    const auto &sw = SW();
+    const auto &st = blk::STEUERUNG;
+    EXPECT_REL(sw.MSTUML(2), 1.35 * -20.0);
+    EXPECT_REL(sw.MSTUML(3), 0.85 * 1.35 * -26.25);
+    EXPECT_NEAR(sw.MSTUML(4), 0.0, 1e-3);
+    ASSERT_GT(st.IPKTAUF3(2), 0);
+    EXPECT_NEAR(sw.MMINU(2, st.IPKTAUF3(2)), -27.0, 2e-3);
+    ASSERT_GT(st.IPKTAUF2(1), 0);
+    EXPECT_EQ(sw.MMAXU(1, st.IPKTAUF2(1)), sw.MMAXU(2, st.IPKTAUF3(2)));
+    EXPECT_EQ(sw.MMINU(1, st.IPKTAUF2(1)), sw.MMINU(2, st.IPKTAUF3(2)));
+    const int mid = PointAt(3, 2.5f);
+    ASSERT_GT(mid, 0);
+    EXPECT_REL(sw.MMINU(3, mid), 31.25 + 0.85 * -26.25 / 2);
+    EXPECT_REL(sw.MMAXP(3, mid), 1.35 * (31.25 - 26.25 / 2));
+    EXPECT_REL(sw.MMAXU(3, mid), 1.35 * 31.25 + 0.85 * 1.35 * -26.25 / 2);
+}
+
 TEST(SupportMoment, RoundedOverTheSupportWidth) {
     ResetAllBlocks();
     auto &st = blk::STEUERUNG;
