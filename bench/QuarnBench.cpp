@@ -1,19 +1,25 @@
 // Speed of quarnDINr's analysis chain on a large beam: 20 spans of 6 m, action 1 permanent, action 2 divided over
 // all spans (20 load cases), ten undivided variable actions in two alternative groups of five, two more, three
 // accidental actions: 36 load cases. One iteration runs the system set-up, the loads, the combinations, the
-// analysis, the extremes, the span maxima and the minimum moments on a fresh document; the time per stage is
-// reported as counters (seconds per run).
+// analysis, the extremes, the span maxima and the minimum moments, the design points with the transfer file, the
+// redistribution (normal ductility, ratios from the sections) and the zero points (their report off) on a fresh
+// document; the time per stage is reported as counters (seconds per run).
 #include "platform/zirev/zirev.h"
 #include "quarn/analysis/Extremes.h"
 #include "quarn/analysis/MinimumMoments.h"
+#include "quarn/analysis/Redistribution.h"
+#include "quarn/analysis/SectionValues.h"
 #include "quarn/analysis/SpanExtremes.h"
 #include "quarn/analysis/SupportTorsion.h"
+#include "quarn/analysis/ZeroPoints.h"
+#include "quarn/design/DesignPoints.h"
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/FileUnits.h"
 #include "quarn/frame/HostEnvironment.h"
 #include "quarn/frame/Messages.h"
 #include "quarn/frame/RunFolder.h"
 #include "quarn/frame/Stages.h"
+#include "quarn/frame/TransferFile.h"
 #include "quarn/frame/WorkFiles.h"
 #include "quarn/input/AnalysisInput.h"
 #include "quarn/input/SystemSetup.h"
@@ -83,7 +89,7 @@ const char kRest[] =
     "      <bewe l=\"9.6\" d1=\"5.0\" d2=\"5.0\" as1=\"0.0\" as2=\"0.0\" theta=\"0.0\" indexTheta=\"0\" bereiche=\"1\" "
     "/>\n"
     "    </bewehrungsangaben>\n"
-    "    <biegebemessung umlagerung=\"0\" umlagerungsArt=\"0\" umlagerungEingeben=\"0\" maxUmlagerungFaktor=\"0.0\" "
+    "    <biegebemessung umlagerung=\"1\" umlagerungsArt=\"1\" umlagerungEingeben=\"0\" maxUmlagerungFaktor=\"0.0\" "
     "mindestStuetzmoment=\"1\" druckzonenBegrenzung=\"1\" />\n"
     "    <schubbemessung veraenderlicheHoehe=\"1\" auflagernaheEinzellasten=\"1\" feldbewehrungStaffeln=\"1\" "
     "iFugenRauhigkeit=\"0\" FugenBreite=\"0.0\" FugenWinkel=\"90.0\" FugenZug=\"0\" />\n"
@@ -168,7 +174,8 @@ void BM_QuarnAnalysisChain(benchmark::State &state) {
         std::ofstream out("bench.xml", std::ios::binary);
         out << LargeBeam();
     }
-    double setup = 0, loads = 0, combinations = 0, analysis = 0, extremes = 0, maxima = 0;
+    double setup = 0, loads = 0, combinations = 0, analysis = 0, extremes = 0, maxima = 0, points = 0,
+           redistribution = 0, zeroPoints = 0;
     for (auto _ : state) {
         const int doc = ZIREV_OpenDoc("bench.xml");
         if (doc <= 0) {
@@ -202,10 +209,21 @@ void BM_QuarnAnalysisChain(benchmark::State &state) {
             MAXFELD();
             MINDESTM();
             maxima += Seconds(t);
+            SORTX();
+            blk::STEUERUNG.IUNG1 = kTransferFileUnit;
+            QUERSPRUNG();
+            WriteTransferFile(HBEMESS, BEWE);
+            points += Seconds(t);
+            UMLAGERN();
+            redistribution += Seconds(t);
+            blk::KESTFLAGS.KEINERTF = 1; // no report is open
+            TRAVNULL();
+            zeroPoints += Seconds(t);
         } catch (const QuarnStop &) {
             state.SkipWithError("the run stopped");
         }
         benchmark::DoNotOptimize(blk::SCHNITTWERTE.MFELDMAX(1));
+        benchmark::DoNotOptimize(blk::SCHNITTWERTE.MSTUML(2));
         CloseAllUnits();
         EndRunTempFolder(false);
         ZIREV_CloseDoc(doc);
@@ -222,6 +240,10 @@ void BM_QuarnAnalysisChain(benchmark::State &state) {
     state.counters["analysis_s"] = analysis / n;
     state.counters["extremes_s"] = extremes / n;
     state.counters["maxima_s"] = maxima / n;
+    state.counters["designPoints_s"] = points / n;
+    state.counters["redistribution_s"] = redistribution / n;
+    state.counters["zeroPoints_s"] = zeroPoints / n;
+    state.counters["deltaSupport2"] = blk::SCHNITTWERTE.DELTAUML(2);
     std::filesystem::current_path(before);
     if (keptTmp.empty())
         ::unsetenv("TMPDIR");

@@ -54,7 +54,10 @@ void MNULLPKT(int i, int c, std::string &left, std::string &right) {
             zero = x1 - m1 * (x2 - x1) / (m2 - m1);
         else
             continue;
-        (m1 < 0.0 ? fromHogging : others).push_back(zero);
+        // A rising line leaves a hogging stretch; a line that starts from an exact 0 goes the way of its next
+        // point (the zero itself was listed with the pair before).
+        const bool leavesHogging = m1 < 0.0 || (m1 == 0.0 && m2 > 0.0);
+        (leavesHogging ? fromHogging : others).push_back(zero);
     }
     bool foundLeft = false, foundRight = false;
     double xl = 0.0, xr = 0.0;

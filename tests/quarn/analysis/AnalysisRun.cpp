@@ -20,8 +20,8 @@ template <class... A> std::string Format(const char *f, A... a) {
 
 } // namespace
 
-AnalysisRun::AnalysisRun(const std::string &fields, const std::string &rest)
-    : m_run(DocOf(InputOf(fields, Rectangle(30, 60), rest))) {}
+AnalysisRun::AnalysisRun(const std::string &fields, const std::string &rest, const std::string &sections)
+    : m_run(DocOf(InputOf(fields, sections.empty() ? Rectangle(30, 60) : sections, rest))) {}
 
 int AnalysisRun::Solve(const std::vector<std::vector<Line>> &spans, const std::function<void()> &model) {
     using namespace quarn;
@@ -40,7 +40,8 @@ int AnalysisRun::Solve(const std::vector<std::vector<Line>> &spans, const std::f
     }
     try {
         TRAVUP(0, 0);
-        SUSITEST();
+        if (m_listing)
+            SUSITEST();
         DEDIZI();
     } catch (const QuarnStop &) {
         return -1;

@@ -20,17 +20,21 @@ struct Line {
 
 class AnalysisRun {
 public:
-    explicit AnalysisRun(const std::string &fields, const std::string &rest = "");
+    // The sections default to the rectangle 30/60 over the whole beam.
+    explicit AnalysisRun(const std::string &fields, const std::string &rest = "", const std::string &sections = "");
 
     // 0 when the analysis ran, -1 when the run stopped (the text in Boxes()). model runs after the system set-up.
     int Solve(const std::vector<std::vector<Line>> &spans, const std::function<void()> &model = {});
     std::vector<std::string> Boxes() const { return m_run.Boxes(); }
+    // Solve without the model listing in between.
+    void WithoutListing() { m_listing = false; }
 
     // EI of the rectangle 30/60 with the run's modulus, kNm².
     static double EI();
 
 private:
     InputRun m_run;
+    bool m_listing = true;
 };
 
 inline const quarn::SCHNITTWERTE &SW() {

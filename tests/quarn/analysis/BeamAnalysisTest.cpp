@@ -19,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -225,9 +227,13 @@ TEST(BeamAnalysis, CantileverSettlementSpringAndDeflection) {
         const double k = 3.0 * EI / L;
         std::ostringstream cmy;
         cmy << " cmy=\"" << k << "\"";
-        AnalysisRun run(Beam({L}, Support(cmy.str())));
-        ASSERT_EQ(run.Solve({{{1, 1, 0.0, L, q, q}}}), 0);
-        EXPECT_REL(SW().MLFA(1, 1), -q * L * L / 16, 1e-3);
+        // The same spring given as 50 % fixity: 3EI·r/((1 − r)L) with r = 0.5.
+        for (const std::string &spring : {cmy.str(), std::string(" cmy=\"-50\" cmy_type=\"0\"")}) {
+            SCOPED_TRACE(spring);
+            AnalysisRun run(Beam({L}, Support(spring)));
+            ASSERT_EQ(run.Solve({{{1, 1, 0.0, L, q, q}}}), 0);
+            EXPECT_REL(SW().MLFA(1, 1), -q * L * L / 16, 1e-3);
+        }
     }
     {
         // Single span: end rotations equal and opposite (qL³/24EI), mid-span deflection 5qL⁴/384EI.
@@ -290,6 +296,29 @@ TEST(BeamAnalysis, KinematicSystemStops) {
     EXPECT_TRUE(found);
 }
 
+TEST(BeamAnalysis, SoftVerticalSpringsAreNoMechanism) {
+    // Springs of 1 kN/m are supports, however soft: no stop.
+    // - A single span of 5 m on two of them under q = 10: reactions qL/2 = 25 each, end moments 0.
+    // - Two spans of 5 m, the middle support such a spring: it carries k·w ≈ 1·5q(2L)⁴/384EI (below 0.01 kN), so the
+    //   moment there is that of the simple span 2L, q(2L)²/8 = 125, within 1e-3.
+    const std::string soft = "art=\"1\" breite=\"30\" cz=\"1\"";
+    const double q = 10.0, L = 5.0;
+    {
+        AnalysisRun run(Beam({L}, soft, soft));
+        ASSERT_EQ(run.Solve({{{1, 1, 0.0, L, q, q}}}), 0);
+        EXPECT_REL(SW().ALF(1, 1), q * L / 2, kBeam);
+        EXPECT_REL(SW().ALF(2, 1), q * L / 2, kBeam);
+        EXPECT_NEAR(SW().MLFA(1, 1), 0.0, 1e-3);
+        EXPECT_NEAR(SW().MLFE(1, 1), 0.0, 1e-3);
+    }
+    {
+        AnalysisRun run(Field(0.0, Support()) + Field(L, soft) + Field(L, Support()));
+        ASSERT_EQ(run.Solve({{{1, 1, 0.0, L, q, q}}, {{1, 1, 0.0, L, q, q}}}), 0);
+        EXPECT_REL(SW().MLFE(1, 1), q * 4 * L * L / 8, 1e-3);
+        EXPECT_NEAR(SW().ALF(2, 1), 0.0, 0.01);
+    }
+}
+
 TEST(AnalysisInput, TooManySubElements) {
     // 42 design points on one span: 41 sub-elements, one more than a member takes.
     AnalysisRun run(Beam({8.4}));
@@ -326,4 +355,136 @@ TEST(AnalysisInput, LoadCaseMarksAndTooManyLoads) {
     for (const auto &t : over.Boxes())
         found = found || t.find("zuviele Lasten in Stab  1") != std::string::npos;
     EXPECT_TRUE(found);
+}
+
+TEST(BandAssembly, SupportSpringsTurnWithTheSupportAngle) {
+    // A support with springs cx (along the axis) and cz (across) turned by α adds cx·c² + cz·s² and cx·s² + cz·c²
+    // to the two diagonals and (cz − cx)·s·c between them (s, c of α). A negative spring is rigid (1e10); 0 stays 0.
+    AnalysisRun run(Beam({5.0}));
+    ASSERT_EQ(run.Solve({{{1, 1, 0.0, 5.0, 10.0, 10.0}}}), 0);
+    const auto &sm = blk::SUSIMODELL;
+    const NG7Knoten node = ReadModelRecord<NG7Knoten>(1);
+    ASSERT_GT(node.auflager, 0);
+    const int e = 3 * sm.IKNOT(node.knoten) - 2;
+    struct Case {
+        double cx, cz;
+        float alpha;
+        double axial, across, coupling;
+    } cases[] = {
+        {-5.0, 0.0, 0.0f, 1.0e10, 0.0, 0.0},
+        {7.0, 3.0, 0.0f, 7.0, 3.0, 0.0},
+        {7.0, 3.0, 90.0f, 3.0, 7.0, 0.0},
+        {7.0, 3.0, 30.0f, 7.0 * 0.75 + 3.0 * 0.25, 7.0 * 0.25 + 3.0 * 0.75, (3.0 - 7.0) * 0.5 * std::sqrt(0.75)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.alpha);
+        for (int k = 1; k <= sm.NAUF; ++k)
+            WriteModelRecord(sm.MAUF + k, NG7Auflager{1.0e10, 1.0e10, 0.0, 0.0f, 0.0f});
+        WriteModelRecord(sm.MAUF + node.auflager, NG7Auflager{c.cx, c.cz, 0.0, c.alpha, 0.0f});
+        SUBAND();
+        SUAUFL();
+        // Every stored term starts at 1e-10.
+        EXPECT_REL(BANDROW(e).K[0] - 1e-10, c.axial, 1e-6);
+        EXPECT_REL(BANDROW(e + 1).K[0] - 1e-10, c.across, 1e-6);
+        EXPECT_NEAR(BANDROW(e).K[1] - 1e-10, c.coupling, 1e-6);
+    }
+}
+
+TEST(BandAssembly, NodeLoadsTurnWithTheirAngle) {
+    // A node load PX, PZ, M at angle α adds c·PX + s·PZ along the axis, c·PZ − s·PX across and M to the rotation;
+    // 30°, PZ = 10: 5 and 8.660. A load of zeros touches no row.
+    AnalysisRun run(Beam({5.0}));
+    ASSERT_EQ(run.Solve({{{1, 1, 0.0, 5.0, 10.0, 10.0}}}), 0);
+    auto &sm = blk::SUSIMODELL;
+    const int e = 3 * sm.IKNOT(2) - 2;
+    struct Case {
+        float px, pz, m, angle;
+        double along, across, rotation;
+    } cases[] = {{0.0f, 10.0f, 0.0f, 30.0f, 5.0, 10.0 * std::sqrt(0.75), 0.0},
+                 {4.0f, 0.0f, -3.0f, 0.0f, 4.0, 0.0, -3.0},
+                 {0.0f, 0.0f, 0.0f, 30.0f, 0.0, 0.0, 0.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.px);
+        sm.NKNL = 1;
+        WriteModelRecord(sm.MKNL + 1, NG7Knotenlast{2, 1, c.px, c.pz, c.m, c.angle});
+        SUBAND();
+        SUKNLA();
+        EXPECT_NEAR(BANDROW(e).R[0], c.along, 1e-5);
+        EXPECT_NEAR(BANDROW(e + 1).R[0], c.across, 1e-5);
+        EXPECT_NEAR(BANDROW(e + 2).R[0], c.rotation, 1e-5);
+        for (int row = 1; row <= 6; ++row)
+            for (int lc = 2; lc <= 3; ++lc)
+                EXPECT_EQ(BANDROW(row).R[static_cast<size_t>(lc - 1)], 0.0) << row;
+        for (int row = 1; row <= 6 && c.px == 0.0f && c.pz == 0.0f; ++row)
+            EXPECT_EQ(BANDROW(row).R[0], 0.0) << row;
+    }
+}
+
+TEST(AnalysisInput, LineLoadsReachToTheMemberEnd) {
+    // Span of 5 m: a line load from 4.0 with l = 0 runs to 5.0; one from 3.0 over 4.0 is cut at 5.0; one from 5.0
+    // on is dropped. Stored as P1 = a, P2 = b.
+    AnalysisRun run(Beam({5.0}));
+    ASSERT_EQ(run.Solve({{{1, 1, 4.0, 0.0, 10.0, 10.0}, {2, 1, 3.0, 4.0, 10.0, 10.0}, {3, 1, 5.0, 1.0, 10.0, 10.0}}}),
+              0);
+    SUSISTAB rec;
+    DNG1(blk::STEUERUNG.IUNG1, blk::SUSIMODELL.ISTABNR(1), "R", rec);
+    ASSERT_EQ(rec.NL, 2);
+    EXPECT_FLOAT_EQ(rec.P(1, 1), 4.0f);
+    EXPECT_FLOAT_EQ(rec.P(2, 1), 5.0f);
+    EXPECT_FLOAT_EQ(rec.P(1, 2), 3.0f);
+    EXPECT_FLOAT_EQ(rec.P(2, 2), 5.0f);
+    // The load case of the dropped load has nothing: zero end moments and reactions.
+    EXPECT_EQ(SW().ALF(1, 3), 0.0f);
+    EXPECT_EQ(SW().MLFE(1, 3), 0.0f);
+    // 10 kN/m from 4 to 5 on a simple span: the reaction at the far end 10·1·4.5/5 = 9.
+    EXPECT_REL(SW().ALF(2, 1), 9.0, kBeam);
+}
+
+TEST(BeamAnalysis, ModelListingOutsideDeveloperModeLeavesNoFileAndChangesNothing) {
+    const std::vector<std::vector<Line>> loads{{{1, 1, 0.0, 4.0, 10.0, 10.0}, {2, 2, 1.5, 0.0, 20.0, 0.0}},
+                                               {{1, 1, 1.0, 2.0, 5.0, 8.0}}};
+    std::vector<float> with, without;
+    for (const bool listing : {true, false}) {
+        AnalysisRun run(Beam({4.0, 6.0}));
+        if (!listing)
+            run.WithoutListing();
+        ASSERT_EQ(run.Solve(loads), 0);
+        std::vector<float> &values = listing ? with : without;
+        for (int lc = 1; lc <= 2; ++lc) {
+            for (int i = 1; i <= 2; ++i)
+                values.insert(values.end(), {SW().MLFA(i, lc), SW().MLFE(i, lc), SW().QLFA(i, lc), SW().QLFE(i, lc)});
+            for (int s = 1; s <= 3; ++s)
+                values.push_back(SW().ALF(s, lc));
+        }
+        // The run's folder holds its document, but no listing.
+        const std::vector<std::string> files = FilesBelow(std::filesystem::current_path());
+        EXPECT_NE(std::find(files.begin(), files.end(), "pos.xml"), files.end());
+        for (const std::string &file : files)
+            EXPECT_EQ(file.find("X.X"), std::string::npos) << file;
+    }
+    EXPECT_EQ(with, without);
+}
+
+TEST(BeamAnalysis, LoadCase43KeepsOnlyItsEndMoments) {
+    // A unit load P = 1 at the middle of span 1 of two equal spans in load case 43: the support moment −3PL/32 goes to
+    // the second end-moment arrays (index 1); no shear force, reaction or deflection of it reaches the arrays of load
+    // cases 1..42, which stay 0.
+    const double L = 5.0, P = 1.0;
+    AnalysisRun run(Beam({L, L}));
+    ASSERT_EQ(run.Solve({{{43, 2, L / 2, 0.0, P, 0.0}}, {}}), 0);
+    EXPECT_REL(SW().MLFE2(1, 1), -3.0 * P * L / 32, kBeam);
+    EXPECT_REL(SW().MLFA2(2, 1), -3.0 * P * L / 32, kBeam);
+    EXPECT_NEAR(SW().MLFA2(1, 1), 0.0, 1e-6);
+    for (int lc = 1; lc <= 42; ++lc) {
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_EQ(SW().MLFA(i, lc), 0.0f) << lc;
+            EXPECT_EQ(SW().MLFE(i, lc), 0.0f) << lc;
+            EXPECT_EQ(SW().QLFA(i, lc), 0.0f) << lc;
+            EXPECT_EQ(SW().QLFE(i, lc), 0.0f) << lc;
+            for (int p = 1; p <= SW().NPKT(i); ++p)
+                EXPECT_EQ(blk::EXTREMWERTE.WLF(i, p, lc), 0.0f) << lc;
+        }
+        for (int s = 1; s <= 3; ++s)
+            EXPECT_EQ(SW().ALF(s, lc), 0.0f) << lc;
+    }
 }

@@ -27,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 using namespace quarn;
 using namespace quarntest;
@@ -55,6 +56,17 @@ void PermanentCombination(std::initializer_list<float> spans, float g) {
     kt.ART(1) = 1;
     kt.ANZ(1) = 1;
     kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.35f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
+}
+
+// Span values and extremes, then redistribution by a given 15 % with normal ductility.
+void RedistributeFifteenPercent() {
+    FELDMQ();
+    MAXFELD();
+    auto &st = blk::STEUERUNG;
+    st.UMLEINGABE = 1;
+    st.UMLNORMAL = 15;
+    blk::QUERMATE.DUK = 2;
+    UMLAGERN();
 }
 
 std::vector<std::vector<Line>> Uniform(int spans, double g) {
@@ -105,6 +117,36 @@ TEST(MinimumMoments, MasonryMiddleSupportNeedsASpring) {
     }
 }
 
+TEST(MinimumMoments, CantileverFirstSpanCarriesHalfItsMomentToSpanTwo) {
+    // Cantilever a, spans of 5 m (clear 4.7 m), g = 10 on every span, combination 1.35/1.0 (the smallest moments
+    // all take 1.35). Span 2 is fixed at its right end only; its right value at support 3:
+    // - long cantilever (a = 3 m): M_KL = 1.35·(−g·a²/2) = −60.75 lies below F_L = 1.35·(−g·4.7²/12) = −24.851,
+    //   so 0.65·(S_R − 0.5·M_KL) with S_R = 1.35·(−g·4.7²/8) = −37.277: 0.65·(−37.277 + 30.375) = −4.486;
+    // - short cantilever (a = 1 m): M_KL = −6.75 ≥ F_L, so 0.65·F_R = 0.65·(−24.851) = −16.153.
+    // Support 3 takes the more hogging side: span 3's left value 0.65·(−37.277) = −24.230. Support 2 (the
+    // cantilever's) gets 0: the cantilever has no entry and span 2's left end is not fixed.
+    const double g = 10.0, ln = 4.7;
+    const double SR = 1.35 * (-g * ln * ln / 8.0), FL = 1.35 * (-g * ln * ln / 12.0);
+    struct Case {
+        double a, expected;
+    } cases[] = {{3.0, 0.65 * (SR - 0.5 * 1.35 * (-g * 3.0 * 3.0 / 2.0))}, {1.0, 0.65 * FL}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.a);
+        AnalysisRun run(Beam({c.a, 5.0, 5.0}, "art=\"0\" breite=\"0\" cz=\"0\""));
+        ASSERT_EQ(run.Solve({{{1, 1, 0.0, c.a, g, g}}, {{1, 1, 0.0, 5.0, g, g}}, {{1, 1, 0.0, 5.0, g, g}}}), 0);
+        PermanentCombination({static_cast<float>(c.a), 5.0f, 5.0f}, static_cast<float>(g));
+        FELDMQ();
+        MAXFELD();
+        blk::STEUERUNG.MINDESTSTUETZMOMENT = 1;
+        MINDESTM();
+        const auto &st = blk::STEUERUNG;
+        EXPECT_REL(SW().MMINDEST(2, st.IPKTAUF1(2)), c.expected);
+        EXPECT_REL(SW().MMINDESTAUF(3), 0.65 * SR);
+        EXPECT_EQ(SW().MMINDESTAUF(2), 0.0f);
+        EXPECT_EQ(SW().MMINDESTAUF(1), 0.0f);
+    }
+}
+
 TEST(Redistribution, RatioTable) {
     struct Case {
         float mu;
@@ -138,17 +180,32 @@ TEST(Redistribution, UserPercentageSmallMomentsAndMinimumMoment) {
     ResetAllBlocks();
 }
 
+TEST(Redistribution, MinimumMomentBoundsTheCodeRatio) {
+    // High ductility, C30/37, no design point at the supports (mu = 0): delta 0.7 from the code rule; a minimum
+    // moment of 80 % of |M| raises it to 0.8.
+    ResetAllBlocks();
+    auto &st = blk::STEUERUNG;
+    auto &sw = blk::SCHNITTWERTE;
+    st.NFELD = 1;
+    st.UMLDUKTIL = 1;
+    blk::QUERMATE.FCK = 30.0f;
+    blk::QUERMATE.DUK = 1;
+    const float minimum[] = {0.0f, -80.0f};
+    for (int s = 1; s <= 2; ++s) {
+        sw.MSLMIN(s) = sw.MSRMIN(s) = -100.0f;
+        sw.MMINDESTAUF(s) = minimum[s - 1];
+    }
+    UMLAGERN_DELTA();
+    EXPECT_NEAR(sw.DELTAUML(1), 0.7f, 1e-6);
+    EXPECT_NEAR(sw.DELTAUML(2), 0.8f, 1e-6);
+    ResetAllBlocks();
+}
+
 TEST(Redistribution, FifteenPercentOnTwoSpans) {
     AnalysisRun run(Beam({5.0, 5.0}));
     ASSERT_EQ(run.Solve(Uniform(2, 10.0)), 0);
     PermanentCombination({5.0f, 5.0f}, 10.0f);
-    FELDMQ();
-    MAXFELD();
-    auto &st = blk::STEUERUNG;
-    st.UMLEINGABE = 1;
-    st.UMLNORMAL = 15;
-    blk::QUERMATE.DUK = 2;
-    UMLAGERN();
+    RedistributeFifteenPercent();
     const auto &sw = SW();
     EXPECT_REL(sw.DELTAUML(2), 0.85);
     EXPECT_REL(sw.MSTUML(2), 0.85 * -42.1875);
@@ -169,7 +226,75 @@ TEST(Redistribution, FifteenPercentOnTwoSpans) {
         const double redistributed = f * 10.0 * x * (5.0 - x) / 2.0 + end * x / 5.0;
         EXPECT_GE(sw.MMAXU(1, p), sw.MMAXP(1, p) - 1e-4) << x;
         EXPECT_NEAR(sw.MMAXU(1, p), std::max<double>(sw.MMAXP(1, p), redistributed), 1e-2) << x;
+        // The smallest-moment combination (factor f' by its text): its end moment f'·(−31.25) reduced by 0.85, as a
+        // straight line plus f' times the simply supported moment (not bounded by the elastic value).
+        const double g = blk::EXTREMWERTE.TMMINP(1, p)(1) == '1' ? 1.35 : 1.0;
+        EXPECT_NEAR(sw.MMINU(1, p), g * 10.0 * x * (5.0 - x) / 2.0 + 0.85 * g * -31.25 * x / 5.0, 1e-2) << x;
     }
+}
+
+TEST(Redistribution, SingleSpan) {
+    // One span of 5 m under g = 10 (combination 1.35/1.0), 15 % given.
+    // - Simply supported: both support moments vanish (|M| < 0.01 keeps delta 1), nothing is redistributed.
+    // - Rotational springs k = 1e9 kNm/rad at both ends: end moment M_e = −gL²/12 / (1 + 2EI/(kL)) (equal end
+    //   rotations qL³/24EI − M·L/2EI = M/k); MSTUML = 0.85·1.35·M_e at both ends; at mid-span the largest-moment
+    //   combination takes 1.35: MMAXU = 1.35·(gL²/8 + 0.85·M_e), the smallest takes 1.0: MMINU = gL²/8 + 0.85·M_e.
+    const double g = 10.0, L = 5.0, k = 1e9;
+    for (const bool clamped : {false, true}) {
+        SCOPED_TRACE(clamped);
+        const std::string end = clamped ? Support(" cmy=\"1e9\"") : Support();
+        AnalysisRun run(Beam({L}, end, end));
+        ASSERT_EQ(run.Solve(Uniform(1, g)), 0);
+        PermanentCombination({5.0f}, static_cast<float>(g));
+        RedistributeFifteenPercent();
+        const auto &sw = SW();
+        const double Me = clamped ? -g * L * L / 12.0 / (1.0 + 2.0 * AnalysisRun::EI() / (k * L)) : 0.0;
+        const double delta = clamped ? 0.85 : 1.0;
+        for (const int s : {1, 2}) {
+            EXPECT_REL(sw.DELTAUML(s), delta);
+            EXPECT_REL(sw.MSTUML(s), delta * 1.35 * Me);
+        }
+        const int mid = PointAt(1, 2.5f);
+        ASSERT_GT(mid, 0);
+        EXPECT_REL(sw.MMAXP(1, mid), 1.35 * (g * L * L / 8.0 + Me));
+        EXPECT_REL(sw.MMAXU(1, mid), 1.35 * (g * L * L / 8.0 + delta * Me));
+        EXPECT_REL(sw.MMINU(1, mid), g * L * L / 8.0 + delta * Me);
+        for (int p = 1; p <= sw.NPKT(1) && !clamped; ++p) {
+            // Recomputed from the load cases: equal up to the float ordinates (1e-3 kNm at the supports).
+            EXPECT_NEAR(sw.MMAXU(1, p), sw.MMAXP(1, p), 1e-3 + 1e-4 * std::fabs(sw.MMAXP(1, p))) << p;
+            EXPECT_NEAR(sw.MMINU(1, p), sw.MMINP(1, p), 1e-3 + 1e-4 * std::fabs(sw.MMINP(1, p))) << p;
+        }
+    }
+}
+
+TEST(Redistribution, CantileverMomentIsNotReduced) {
+    // Cantilever a = 2 m, spans 5, 5 m, g = 10 (1.35/1.0), 15 % given. Cantilever moment −g·a²/2 = −20; three-moment
+    // equation at support 3: −20·5 + 2·M·10 = −2·g·5³/4, M = −26.25. The smallest moments take 1.35.
+    // - MSTUML(2) = 1.35·(−20) = −27 (a cantilever's moment is not redistributed), MSTUML(3) = 0.85·1.35·(−26.25).
+    // - Span 2 keeps its end at the cantilever: MMINU at its left support point −27 (the 0.001 of the ratio aside).
+    // - The cantilever's support point takes span 2's values there.
+    // - Mid-span of span 3: MMINU = g·L²/8 + 0.85·(−26.25)/2 = 20.094 (factor 1.0); MMAXU = 1.35·g·L²/8 + MSTUML(3)/2
+    //   = 27.127 (the largest-moment combination's end moment −35.44 raised to MSTUML(3)), elastic 24.469.
+    const double g = 10.0;
+    AnalysisRun run(Beam({2.0, 5.0, 5.0}, "art=\"0\" breite=\"0\" cz=\"0\""));
+    ASSERT_EQ(run.Solve({{{1, 1, 0.0, 2.0, g, g}}, {{1, 1, 0.0, 5.0, g, g}}, {{1, 1, 0.0, 5.0, g, g}}}), 0);
+    PermanentCombination({2.0f, 5.0f, 5.0f}, static_cast<float>(g));
+    RedistributeFifteenPercent();
+    const auto &sw = SW();
+    const auto &st = blk::STEUERUNG;
+    EXPECT_REL(sw.MSTUML(2), 1.35 * -20.0);
+    EXPECT_REL(sw.MSTUML(3), 0.85 * 1.35 * -26.25);
+    EXPECT_NEAR(sw.MSTUML(4), 0.0, 1e-3);
+    ASSERT_GT(st.IPKTAUF3(2), 0);
+    EXPECT_NEAR(sw.MMINU(2, st.IPKTAUF3(2)), -27.0, 2e-3);
+    ASSERT_GT(st.IPKTAUF2(1), 0);
+    EXPECT_EQ(sw.MMAXU(1, st.IPKTAUF2(1)), sw.MMAXU(2, st.IPKTAUF3(2)));
+    EXPECT_EQ(sw.MMINU(1, st.IPKTAUF2(1)), sw.MMINU(2, st.IPKTAUF3(2)));
+    const int mid = PointAt(3, 2.5f);
+    ASSERT_GT(mid, 0);
+    EXPECT_REL(sw.MMINU(3, mid), 31.25 + 0.85 * -26.25 / 2);
+    EXPECT_REL(sw.MMAXP(3, mid), 1.35 * (31.25 - 26.25 / 2));
+    EXPECT_REL(sw.MMAXU(3, mid), 1.35 * 31.25 + 0.85 * 1.35 * -26.25 / 2);
 }
 
 TEST(SupportMoment, RoundedOverTheSupportWidth) {
@@ -242,6 +367,68 @@ TEST(ZeroPoints, PointLoadsAtBothMidSpans) {
     }
 }
 
+TEST(ZeroPoints, ThreeEqualSpansUnderUniformLoad) {
+    // Three spans of L = 5 m under q = 10 (support moments −qL²/10):
+    // - end span 1: M(x) = 0.4qLx − qx²/2, zero at 0.8L, so 0.2L = 1.00 m from support 2 (distance measured from
+    //   L − 0.001); span 3 mirrors it;
+    // - middle span: M(x) = −0.1qL² + qx(L − x)/2, zeros at x = L(1 ∓ √0.2)/2: 0.2764L = 1.382 m from either
+    //   support.
+    // The zero point is the linear interpolation between the design points around it: the exact moments there,
+    // interpolated, give the expected distance within the text's rounding (0.005 and the float ordinates). And it
+    // lies within the interpolation error h²q/(8|M'|) of the exact zero.
+    const double q = 10.0, L = 5.0;
+    AnalysisRun run(Beam({L, L, L}));
+    ASSERT_EQ(run.Solve(Uniform(3, q)), 0);
+    PermanentCombination({5.0f, 5.0f, 5.0f}, static_cast<float>(q));
+    blk::KOMBTAB.GA_O(1, 1) = 1.0f; // both lines are the moment line itself
+    FELDMQ();
+    SORTX();
+    auto exact = [&](int i, double x) {
+        const double ML = i == 1 ? 0.0 : -0.1 * q * L * L, MR = i == 3 ? 0.0 : -0.1 * q * L * L;
+        return ML + (MR - ML) * x / L + q * x * (L - x) / 2.0;
+    };
+    // The interpolated zero of the exact moment line between the design points bracketing x0, and their spacing.
+    auto interpolated = [&](int i, double x0, double &h) {
+        double below = 0.0, above = L;
+        for (int p = 1; p <= SW().NPKT(i); ++p) {
+            const double x = SW().XPKT(i, p);
+            if (x <= x0 + 1e-6 && x > below)
+                below = x;
+            if (x >= x0 + 1e-6 && x < above)
+                above = x;
+        }
+        h = above - below;
+        const double m1 = exact(i, below), m2 = exact(i, above);
+        return std::fabs(m1) <= 0.001 ? below : below - m1 * (above - below) / (m2 - m1);
+    };
+    const double zeroEnd = 0.8 * L, zeroMid = L * (1.0 - std::sqrt(0.2)) / 2.0;
+    EXPECT_NEAR(zeroMid / L, 0.2764, 1e-4);
+    struct Case {
+        int span;
+        double x0;     // exact zero, abscissa in the span
+        bool fromLeft; // distance from the left support (else from the right one)
+    } cases[] = {{1, zeroEnd, false}, {2, zeroMid, true}, {2, L - zeroMid, false}, {3, L - zeroEnd, true}};
+    for (const int c : {1, 2})
+        for (const auto &z : cases) {
+            SCOPED_TRACE(std::to_string(c) + " span " + std::to_string(z.span) + " at " + std::to_string(z.x0));
+            std::string left, right;
+            MNULLPKT(z.span, c, left, right);
+            const std::string &text = z.fromLeft ? left : right;
+            ASSERT_NE(text, "  -  ");
+            const double shown = std::stod(text);
+            double h = 0.0;
+            const double x = interpolated(z.span, z.x0, h);
+            EXPECT_NEAR(shown, z.fromLeft ? x : L - 0.001 - x, 0.0051);
+            const double slope = std::fabs(z.span == 2 ? q * (L / 2 - z.x0) : 0.4 * q * L - q * z.x0);
+            const double bound = h * h * q / (8.0 * slope) + 0.0051 + 0.001;
+            EXPECT_NEAR(shown, z.fromLeft ? z.x0 : L - z.x0, bound);
+            // The other side of an end span is the simply supported end: no zero point.
+            if (z.span != 2) {
+                EXPECT_EQ(z.fromLeft ? right : left, "  -  ");
+            }
+        }
+}
+
 TEST(ZeroPoints, ExactZerosAndSupports) {
     ResetAllBlocks();
     auto &st = blk::STEUERUNG;
@@ -250,7 +437,8 @@ TEST(ZeroPoints, ExactZerosAndSupports) {
     st.IAUFL_L(1) = 1;
     st.IAUFL_R(1) = 2;
     st.XAUFL(2) = 4.0f;
-    // Hogging −2 at the left end rising to +2: an exact 0 at x = 2 is the zero point itself.
+    // Hogging −2 at the left end rising to +2: an exact 0 at x = 2 is the zero point itself. It ends the hogging
+    // stretch at the left support; the line is sagging towards the right support, which has no zero point.
     const float x[] = {0.0f, 1.0f, 2.0f, 3.0f, 4.0f}, m[] = {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f};
     sw.NPKT(1) = 5;
     for (int p = 1; p <= 5; ++p) {
@@ -262,7 +450,15 @@ TEST(ZeroPoints, ExactZerosAndSupports) {
     std::string left, right;
     MNULLPKT(1, 1, left, right);
     EXPECT_EQ(left, " 2.00");
+    EXPECT_EQ(right, "  -  ");
+    // The mirror: sagging at the left, hogging towards the right support, the same zero 2 m from it (3.999 − 2).
+    for (int p = 1; p <= 5; ++p)
+        sw.MMAXP(1, p) = -m[p - 1];
+    MNULLPKT(1, 1, left, right);
+    EXPECT_EQ(left, "  -  ");
     EXPECT_EQ(right, " 2.00");
+    for (int p = 1; p <= 5; ++p)
+        sw.MMAXP(1, p) = m[p - 1];
     MNULLPKT(1, 2, left, right);
     EXPECT_EQ(left, "  -  ");
     EXPECT_EQ(right, "  -  ");

@@ -25,6 +25,28 @@ bool Contains(const std::vector<std::string> &calls, const std::string &text) {
     return false;
 }
 
+// The cells of the table rows written without frame (TFRM 0), each cell's text without "\ql" and blanks.
+std::vector<std::vector<std::string>> DataRows(const std::vector<std::string> &calls) {
+    std::vector<std::vector<std::string>> rows;
+    bool data = false;
+    for (const auto &c : calls) {
+        if (c.rfind("TFRM", 0) == 0) {
+            data = c == "TFRM 0";
+            if (data)
+                rows.emplace_back();
+        } else if (data && c.rfind("TT ", 0) == 0) {
+            std::string text = c.substr(3);
+            if (text.rfind("\\ql", 0) == 0)
+                text = text.substr(3);
+            const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+            rows.back().push_back(first == std::string::npos ? "" : text.substr(first, last - first + 1));
+        } else if (c.rfind("TDEF", 0) != 0) {
+            data = false;
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 TEST(ZeroPointTable, TitleHeadsAndTwoLinesPerSpan) {
@@ -61,5 +83,10 @@ TEST(ZeroPointTable, TitleHeadsAndTwoLinesPerSpan) {
     EXPECT_TRUE(Contains(calls, "4.00")); // the span length less 0.001, two decimals
     EXPECT_TRUE(Contains(calls, "1.00")); // the zero point at 1 m from the left support
     EXPECT_TRUE(Contains(calls, "TEND"));
+    // The data rows cell by cell (alignment marks and blanks aside): span, length less 0.001, the empty gap column,
+    // the line, the left distance (the zero at 1 m) and the right one (none).
+    const std::vector<std::vector<std::string>> expected = {{"1", "4.00", "", "max", "1.00", "-"},
+                                                            {"1", "4.00", "", "min", "1.00", "-"}};
+    EXPECT_EQ(DataRows(calls), expected);
     ResetAllBlocks();
 }
