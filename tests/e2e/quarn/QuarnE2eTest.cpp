@@ -1,151 +1,27 @@
-// kest quarn on whole documents: the example runs through its plots into the design checks, broken documents are
-// refused, and no work file is left behind.
-#include "platform/zirev/zirev.h"
+// kest quarn on whole documents: the example computes to the end, broken documents are refused, and no work file
+// is left behind.
+#include "QuarnE2eFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
-
-namespace fs = std::filesystem;
+using namespace quarne2e;
 
 namespace {
 
-std::string Read(const fs::path &file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct Outcome {
-    int status = -1;
-    std::string output; // stdout and stderr of kest, UTF-8
-};
-
-class QuarnE2e : public ::testing::Test {
-protected:
-    QuarnE2e() {
-        std::string pattern = (fs::temp_directory_path() / "quarn-e2e-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("no temporary folder");
-        m_folder = pattern;
-        fs::create_directory(m_folder / "tmp");
-    }
-    ~QuarnE2e() override {
-        std::error_code ec;
-        fs::remove_all(m_folder, ec);
-    }
-
-    fs::path Copy(const fs::path &source) {
-        const fs::path target = m_folder / source.filename();
-        fs::copy_file(source, target, fs::copy_options::overwrite_existing);
-        return target;
-    }
-
-    // kest quarn on the document with the run's temporary folder inside the test's folder.
-    Outcome Run(const fs::path &doc, const std::vector<std::string> &options = {}, const char *kestUser = nullptr) {
-        const fs::path log = m_folder / "kest.log";
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::unsetenv("KESTUSER");
-            ::unsetenv("QUARN_TEST_FAULT");
-            ::unsetenv("KEST_TRACE");
-            if (kestUser)
-                ::setenv("KESTUSER", kestUser, 1);
-            ::setenv("TMPDIR", (m_folder / "tmp").c_str(), 1);
-            ::setenv("KEST_MODULE_DIR", KEST_MODULE_DIR, 1);
-            std::FILE *f = std::fopen(log.c_str(), "w");
-            if (!f)
-                ::_exit(127);
-            ::dup2(::fileno(f), 1);
-            ::dup2(::fileno(f), 2);
-            std::vector<std::string> args = {KEST_PROGRAM, "quarn", doc.string()};
-            args.insert(args.end(), options.begin(), options.end());
-            std::vector<char *> argv;
-            for (std::string &a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(KEST_PROGRAM, argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(log)};
-    }
-
-    // Names of the root's children.
-    static std::vector<std::string> RootChildren(const fs::path &file) {
-        std::vector<std::string> names;
-        const int doc = ZIREV_OpenDoc(file.c_str());
-        if (doc <= 0)
-            return {"<unreadable>"};
-        for (int c = ZIREV_GetFirstChild(ZIREV_GetRootElement(doc)); c > 0; c = ZIREV_GetNextChild(c)) {
-            char name[64] = {};
-            ZIREV_GetElementNamePN(c, name, sizeof name);
-            names.push_back(name);
-            if (names.back() == "result")
-                names.back() += ZIREV_GetFirstChild(c) > 0 ? "+children" : "(empty)";
-        }
-        ZIREV_CloseDoc(doc);
-        return names;
-    }
-
-    std::vector<std::string> FilesIn(const fs::path &folder) const {
-        std::vector<std::string> names;
-        for (const auto &e : fs::recursive_directory_iterator(folder))
-            names.push_back(fs::relative(e.path(), m_folder).string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path m_folder;
-};
-
 const fs::path kExamples = QUARN_EXAMPLES;
-// How the example's run ends at present: past the plots, an internal fault in the design checks.
-const std::string kLaufEnde = "Berechnung abgebrochen\n";
-
-// Names of the children of an element (path of names below the root) in the saved document.
-std::vector<std::string> ChildrenOf(const fs::path &file, const std::string &path) {
-    std::vector<std::string> names;
-    const int doc = ZIREV_OpenDoc(file.c_str());
-    if (doc <= 0)
-        return {"<unreadable>"};
-    int element = ZIREV_GetRootElement(doc);
-    for (size_t from = 0; from <= path.size() && element > 0;) {
-        const size_t to = std::min(path.find('/', from), path.size());
-        element = ZIREV_FindFirstChild(element, path.substr(from, to - from).c_str());
-        from = to + 1;
-    }
-    for (int c = element > 0 ? ZIREV_GetFirstChild(element) : 0; c > 0; c = ZIREV_GetNextChild(c)) {
-        char name[64] = {};
-        ZIREV_GetElementNamePN(c, name, sizeof name);
-        names.push_back(name);
-    }
-    ZIREV_CloseDoc(doc);
-    return names;
-}
 
 } // namespace
 
-TEST_F(QuarnE2e, BeispielZeichnetDiePlotsUndEndetInDerBemessung) {
+TEST_F(QuarnE2e, BeispielRechnetBisZumEnde) {
     const fs::path doc = Copy(kExamples / "zweifeldtraeger.xml");
     const Outcome e = Run(doc);
-    EXPECT_EQ(e.status, 1) << e.output;
-    EXPECT_EQ(e.output, kLaufEnde);
-    EXPECT_EQ(RootChildren(doc), (std::vector<std::string>{"info", "input", "result+children"}));
-    // The result curves of the plots before the design checks are in the document.
-    EXPECT_EQ(ChildrenOf(doc, "result"), (std::vector<std::string>{"Extremals"}));
-    EXPECT_EQ(ChildrenOf(doc, "result/Extremals"), (std::vector<std::string>{"My", "Qz", "Mx"}));
-    // The report was opened before the stop: its beginning stays beside the document.
+    EXPECT_EQ(e.status, 0) << e.output;
+    EXPECT_EQ(e.output, "");
+    EXPECT_EQ(RootChildren(doc), (std::vector<std::string>{"info", "input", "result+children", "exports"}));
+    // The result curves of the plots, the support values and the significant abscissae are in the document.
+    EXPECT_EQ(ChildrenOf(doc, "result"),
+              (std::vector<std::string>{"Extremals", "Auflager", "signifikante_x", "Bewehrung"}));
+    EXPECT_EQ(ChildrenOf(doc, "result/Extremals"),
+              (std::vector<std::string>{"My", "Qz", "Mx", "Biegebewehrung", "Schubbewehrung", "wz"}));
+    // The report beside the document; nothing else stays.
     EXPECT_EQ(FilesIn(m_folder),
               (std::vector<std::string>{"kest.log", "tmp", "zweifeldtraeger.rtf", "zweifeldtraeger.xml"}));
 }
@@ -153,8 +29,7 @@ TEST_F(QuarnE2e, BeispielZeichnetDiePlotsUndEndetInDerBemessung) {
 TEST_F(QuarnE2e, EntwicklerBehaeltProtokollUndSatzdatei) {
     const fs::path doc = Copy(kExamples / "zweifeldtraeger.xml");
     const Outcome e = Run(doc, {"--keep-workdir"}, "zavez");
-    EXPECT_EQ(e.status, 1) << e.output;
-    EXPECT_NE(e.output.find(kLaufEnde), std::string::npos);
+    EXPECT_EQ(e.status, 0) << e.output;
     // The listing stays, and so does the run's own work folder with the last plot's metafile.
     int listings = 0, plots = 0;
     for (const auto &f : FilesIn(m_folder)) {
@@ -193,7 +68,7 @@ TEST_F(QuarnE2e, KaputteDokumente) {
 TEST_F(QuarnE2e, OhneBerichtsmodusGleichesEnde) {
     const fs::path doc = Copy(kExamples / "zweifeldtraeger.xml");
     const Outcome e = Run(doc, {"--mode", "0"});
-    EXPECT_EQ(e.status, 1) << e.output;
-    EXPECT_EQ(e.output, kLaufEnde);
+    EXPECT_EQ(e.status, 0) << e.output;
+    EXPECT_EQ(e.output, "");
     EXPECT_FALSE(fs::exists(m_folder / "zweifeldtraeger.rtf"));
 }

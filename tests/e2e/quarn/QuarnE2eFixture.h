@@ -1,0 +1,134 @@
+#pragma once
+// kest quarn on whole documents: a fixture that runs kest in a folder of its own, with the run's temporary folder
+// inside it, and reads back what the run left there.
+#include "platform/zirev/zirev.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace quarne2e {
+
+inline std::string Read(const fs::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Outcome {
+    int status = -1;
+    std::string output; // stdout and stderr of kest, UTF-8
+};
+
+class QuarnE2e : public ::testing::Test {
+protected:
+    QuarnE2e() {
+        std::string pattern = (fs::temp_directory_path() / "quarn-e2e-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("no temporary folder");
+        m_folder = pattern;
+        fs::create_directory(m_folder / "tmp");
+    }
+    ~QuarnE2e() override {
+        std::error_code ec;
+        fs::remove_all(m_folder, ec);
+    }
+
+    fs::path Copy(const fs::path &source) {
+        const fs::path target = m_folder / source.filename();
+        fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+        return target;
+    }
+
+    // kest quarn on the document with the run's temporary folder inside the test's folder.
+    Outcome Run(const fs::path &doc, const std::vector<std::string> &options = {}, const char *kestUser = nullptr) {
+        const fs::path log = m_folder / "kest.log";
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::unsetenv("KESTUSER");
+            ::unsetenv("QUARN_TEST_FAULT");
+            ::unsetenv("KEST_TRACE");
+            if (kestUser)
+                ::setenv("KESTUSER", kestUser, 1);
+            ::setenv("TMPDIR", (m_folder / "tmp").c_str(), 1);
+            ::setenv("KEST_MODULE_DIR", KEST_MODULE_DIR, 1);
+            std::FILE *f = std::fopen(log.c_str(), "w");
+            if (!f)
+                ::_exit(127);
+            ::dup2(::fileno(f), 1);
+            ::dup2(::fileno(f), 2);
+            std::vector<std::string> args = {KEST_PROGRAM, "quarn", doc.string()};
+            args.insert(args.end(), options.begin(), options.end());
+            std::vector<char *> argv;
+            for (std::string &a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(KEST_PROGRAM, argv.data());
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(log)};
+    }
+
+    // Names of the root's children.
+    static std::vector<std::string> RootChildren(const fs::path &file) {
+        std::vector<std::string> names;
+        const int doc = ZIREV_OpenDoc(file.c_str());
+        if (doc <= 0)
+            return {"<unreadable>"};
+        for (int c = ZIREV_GetFirstChild(ZIREV_GetRootElement(doc)); c > 0; c = ZIREV_GetNextChild(c)) {
+            char name[64] = {};
+            ZIREV_GetElementNamePN(c, name, sizeof name);
+            names.push_back(name);
+            if (names.back() == "result")
+                names.back() += ZIREV_GetFirstChild(c) > 0 ? "+children" : "(empty)";
+        }
+        ZIREV_CloseDoc(doc);
+        return names;
+    }
+
+    std::vector<std::string> FilesIn(const fs::path &folder) const {
+        std::vector<std::string> names;
+        for (const auto &e : fs::recursive_directory_iterator(folder))
+            names.push_back(fs::relative(e.path(), m_folder).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path m_folder;
+};
+
+// Names of the children of an element (path of names below the root) in the saved document.
+inline std::vector<std::string> ChildrenOf(const fs::path &file, const std::string &path) {
+    std::vector<std::string> names;
+    const int doc = ZIREV_OpenDoc(file.c_str());
+    if (doc <= 0)
+        return {"<unreadable>"};
+    int element = ZIREV_GetRootElement(doc);
+    for (size_t from = 0; from <= path.size() && element > 0;) {
+        const size_t to = std::min(path.find('/', from), path.size());
+        element = ZIREV_FindFirstChild(element, path.substr(from, to - from).c_str());
+        from = to + 1;
+    }
+    for (int c = element > 0 ? ZIREV_GetFirstChild(element) : 0; c > 0; c = ZIREV_GetNextChild(c)) {
+        char name[64] = {};
+        ZIREV_GetElementNamePN(c, name, sizeof name);
+        names.push_back(name);
+    }
+    ZIREV_CloseDoc(doc);
+    return names;
+}
+
+} // namespace quarne2e
