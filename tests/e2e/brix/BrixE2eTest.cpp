@@ -465,6 +465,15 @@ struct Kurvendaten {
     }
 };
 
+Kurvendaten KurveVon(int h) {
+    Kurvendaten k;
+    k.typ = ZIREV_GetInt(h, "type");
+    k.werte.resize(static_cast<size_t>(std::max(ZIREV_GetBinDataLength(h, "data"), 0)) / sizeof(float));
+    if (!k.werte.empty())
+        ZIREV_GetBinDataN(h, "data", k.werte.data(), static_cast<int32_t>(k.werte.size() * sizeof(float)));
+    return k;
+}
+
 Kurvendaten Kurvenelement(const fs::path &datei, const char *name) {
     Kurvendaten k;
     const int doc = ZIREV_OpenDoc(datei.c_str());
@@ -472,14 +481,47 @@ Kurvendaten Kurvenelement(const fs::path &datei, const char *name) {
         return k;
     const int h = ZIREV_FindFirstChild(
         ZIREV_FindFirstChild(ZIREV_FindFirstChild(ZIREV_GetRootElement(doc), "result"), "Extremals"), name);
-    if (h) {
-        k.typ = ZIREV_GetInt(h, "type");
-        k.werte.resize(static_cast<size_t>(std::max(ZIREV_GetBinDataLength(h, "data"), 0)) / sizeof(float));
-        if (!k.werte.empty())
-            ZIREV_GetBinDataN(h, "data", k.werte.data(), static_cast<int32_t>(k.werte.size() * sizeof(float)));
-    }
+    if (h)
+        k = KurveVon(h);
     ZIREV_CloseDoc(doc);
     return k;
+}
+
+// A combination of root/result/"relevant" or "Kombinationen": its title and its curves by title.
+struct Kombination {
+    std::string titel;
+    std::vector<std::pair<std::string, Kurvendaten>> kurven;
+};
+
+// A text of the document library (Windows-1252, here only its Latin-1 part) in UTF-8, as pdftotext writes.
+std::string Utf8(const char *text) {
+    std::string r;
+    for (const char *c = text ? text : ""; *c; ++c) {
+        const auto z = static_cast<unsigned char>(*c);
+        if (z < 0x80) {
+            r += *c;
+        } else {
+            r += static_cast<char>(0xC0 | (z >> 6));
+            r += static_cast<char>(0x80 | (z & 0x3F));
+        }
+    }
+    return r;
+}
+
+std::vector<Kombination> Kombinationen(const fs::path &datei, const char *gruppe) {
+    std::vector<Kombination> r;
+    const int doc = ZIREV_OpenDoc(datei.c_str());
+    if (doc <= 0)
+        return r;
+    const int g = ZIREV_FindFirstChild(ZIREV_FindFirstChild(ZIREV_GetRootElement(doc), "result"), gruppe);
+    for (int k = g ? ZIREV_GetFirstChild(g) : 0; k; k = ZIREV_GetNextChild(k)) {
+        r.push_back({Utf8(ZIREV_GetString(k, "title")), {}});
+        for (int h = ZIREV_GetFirstChild(k); h; h = ZIREV_GetNextChild(h)) {
+            r.back().kurven.emplace_back(Utf8(ZIREV_GetString(h, "title")), KurveVon(h));
+        }
+    }
+    ZIREV_CloseDoc(doc);
+    return r;
 }
 
 // The report switches of "ausg" of a saved document.
@@ -690,6 +732,61 @@ float GroessterBetrag(const Kurvendaten &k) {
     return r;
 }
 
+// The combinations of the group whose diagrams in text[von, bis) lack a label of their curve's largest or smallest
+// value. A combination's diagrams follow its text "Kombination: …", each from its caption to the next; a title
+// that repeats is the last one's (the document keeps the last).
+std::vector<std::string> FehlendeKombinationsbilder(const std::string &text, size_t von, size_t bis,
+                                                    const fs::path &doc, const char *gruppe) {
+    const std::pair<const char *, const char *> beschriftungen[] = {
+        {"My ", "Momentenverlauf My [kNm]"},
+        {"Mz ", "Momentenverlauf Mz [kNm]"},
+        {"Mx ", "Momentenverlauf Mx [kNm]"},
+        {"Qz ", "Querkraftverlauf Qz [kN]"},
+        {"Qy ", "Querkraftverlauf Qy [kN]"},
+        {"Verformungsverlauf fz (Zustand I)", "Verformungsverlauf wz im Zustand I [mm]"},
+        {"Verformungsverlauf fy (Zustand I)", "Verformungsverlauf wy im Zustand I [mm]"},
+        {"Biegebewehrung unten ", "Biegebewehrung unten [cm\xC2\xB2]"},
+        {"Biegebewehrung oben ", "Biegebewehrung oben [cm\xC2\xB2]"},
+        {"Schubbewehrung in z-Richtung", "Schubbewehrung in z-Richtung [cm\xC2\xB2/m]"},
+        {"Schubbewehrung in y-Richtung", "Schubbewehrung in y-Richtung [cm\xC2\xB2/m]"},
+        {"Torsionsl\xC3\xA4ngsbewehrung", "Torsionsl\xC3\xA4ngsbewehrung [cm\xC2\xB2]"},
+    };
+    std::vector<std::string> fehlend;
+    const std::string abschnitt = text.substr(von, bis - von);
+    for (const Kombination &k : Kombinationen(doc, gruppe)) {
+        std::string zeile = k.titel;
+        zeile.erase(zeile.find_last_not_of(' ') + 1);
+        zeile.replace(0, std::string("Kombination").size(), "Kombination:");
+        const size_t start = abschnitt.rfind("\n" + zeile + "\n");
+        if (start == std::string::npos) {
+            fehlend.push_back(zeile + ": no text");
+            continue;
+        }
+        const size_t ende = std::min(abschnitt.find("\nKombination: ", start + 1), abschnitt.size());
+        const std::string teil = abschnitt.substr(start, ende - start);
+        for (const auto &[titel, kurve] : k.kurven) {
+            const char *beschriftung = nullptr;
+            for (const auto &[t, b] : beschriftungen)
+                if (titel == t)
+                    beschriftung = b;
+            const size_t p = beschriftung ? teil.find(beschriftung) : std::string::npos;
+            if (p == std::string::npos) {
+                fehlend.push_back(zeile + ": " + titel + " has no diagram");
+                continue;
+            }
+            size_t q = teil.size();
+            for (const auto &[t, b] : beschriftungen)
+                q = std::min(q, teil.find(b, p + 1));
+            const std::string bild = teil.substr(p, q - p);
+            const auto [kleinst, groesst] = kurve.Bereich(1);
+            if ((groesst > 0.01f && !HatBeschriftung(bild, groesst, false)) ||
+                (kleinst < -0.01f && !HatBeschriftung(bild, kleinst, false)))
+                fehlend.push_back(zeile + ": " + titel + "\n" + bild);
+        }
+    }
+    return fehlend;
+}
+
 } // namespace
 
 TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
@@ -821,6 +918,20 @@ TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
         }
         EXPECT_TRUE(HatWort(text, asMax)) << asMax;
         EXPECT_TRUE(HatWort(text, Kurzwert(kurz, "asw max"))) << kurz;
+
+        // The combinations' diagrams show the curves of the document's combination elements.
+        const std::string relevant = "Zustandslinien infolge ma\xC3\x9F"
+                                     "geblicher Kombination",
+                          alle = "Zustandslinien kombinationsweise";
+        const size_t r = text.find(relevant), a = text.find(alle);
+        if (r != std::string::npos) {
+            EXPECT_EQ(FehlendeKombinationsbilder(text, r, std::min(a, text.size()), doc, "relevant"),
+                      std::vector<std::string>{});
+        }
+        if (a != std::string::npos) {
+            EXPECT_EQ(FehlendeKombinationsbilder(text, a, text.size(), doc, "Kombinationen"),
+                      std::vector<std::string>{});
+        }
 
         // Nothing of the templates is left over.
         for (const char *rest : {"#Z", "#V", "@", "\\", "\x01", "{", "}"})
