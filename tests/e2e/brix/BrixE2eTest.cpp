@@ -444,10 +444,6 @@ std::vector<std::array<float, 3>> Kurve(const fs::path &datei, const char *name)
     return r;
 }
 
-} // namespace
-
-namespace {
-
 // A curve element of a saved document: its "type" and its float values, record after record; type −1 when the
 // element is missing.
 struct Kurvendaten {
@@ -531,27 +527,28 @@ std::map<std::string, int> Schalter(const fs::path &datei) {
     if (doc <= 0)
         return s;
     const int ausg = ZIREV_FindFirstChild(ZIREV_FindFirstChild(ZIREV_GetRootElement(doc), "input"), "ausg");
-    for (const char *name : {"plotSyst",
-                             "protSyst",
-                             "protQuer",
-                             "protKomb",
-                             "protLast",
-                             "protSchnittgr",
-                             "plotMy",
-                             "plotMz",
-                             "plotMx",
-                             "plotQz",
-                             "plotQy",
-                             "plotwz",
-                             "plotwy",
-                             "protAuflExtr",
-                             "protAuflEinw",
-                             "protBemess",
-                             "plotBiege",
-                             "plotSchub",
-                             "protMNullPkt",
-                             "plotZustandRelevant",
-                             "plotZustandAlleRTF"})
+    static const char *const namen[] = {"plotSyst",
+                                        "protSyst",
+                                        "protQuer",
+                                        "protKomb",
+                                        "protLast",
+                                        "protSchnittgr",
+                                        "plotMy",
+                                        "plotMz",
+                                        "plotMx",
+                                        "plotQz",
+                                        "plotQy",
+                                        "plotwz",
+                                        "plotwy",
+                                        "protAuflExtr",
+                                        "protAuflEinw",
+                                        "protBemess",
+                                        "plotBiege",
+                                        "plotSchub",
+                                        "protMNullPkt",
+                                        "plotZustandRelevant",
+                                        "plotZustandAlleRTF"};
+    for (const char *name : namen)
         s[name] = ZIREV_GetInt(ausg, name);
     ZIREV_CloseDoc(doc);
     return s;
@@ -566,7 +563,8 @@ struct Titel {
     bool an = true;      // switched on
 };
 
-// Whether the example draws the x-y view and the text of the total length in its system pictures, the code heading.
+// An example: its file, its code heading, the dimension of the whole beam in its system pictures and whether it
+// draws the x-y view.
 struct Beispiel {
     const char *datei;
     const char *normTitel;
