@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -358,6 +362,18 @@ int Shell(const std::string &befehl) {
     return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
 }
 
+// Whether LibreOffice and pdftotext are installed.
+bool PdfWerkzeugeDa() {
+    return Shell("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") == 0;
+}
+
+// Converts the reports of the folder that match the shell pattern to PDF, with one LibreOffice start and a
+// profile folder of its own; the exit status.
+int NachPdf(const fs::path &ordner, const std::string &muster) {
+    return Shell("cd '" + ordner.string() + "' && timeout 300 soffice -env:UserInstallation=file://" + ordner.string() +
+                 "/lo --headless --convert-to pdf " + muster + " >/dev/null 2>&1");
+}
+
 // Whether every group of the RTF closes: braces counted outside escapes.
 bool Ausgeglichen(const std::string &rtf) {
     int tiefe = 0;
@@ -382,12 +398,10 @@ TEST_F(BrixE2eTest, BerichtDesBeispielsAlsPdf) {
     fs::path rtf = doc;
     rtf.replace_extension(".rtf");
     ASSERT_TRUE(Ausgeglichen(Lies(rtf)));
-    if (Shell("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
+    if (!PdfWerkzeugeDa())
         GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
     const std::string ordner = m_ordner.string();
-    ASSERT_EQ(Shell("cd '" + ordner + "' && timeout 300 soffice -env:UserInstallation=file://" + ordner +
-                    "/lo --headless --convert-to pdf zweifeldtraeger.rtf >/dev/null 2>&1"),
-              0);
+    ASSERT_EQ(NachPdf(m_ordner, "zweifeldtraeger.rtf"), 0);
     ASSERT_EQ(Shell("cd '" + ordner + "' && pdftotext -layout zweifeldtraeger.pdf bericht.txt"), 0);
     const std::string text = Lies(m_ordner / "bericht.txt");
     // The chapters in the order of the report (pdftotext writes UTF-8).
@@ -430,14 +444,374 @@ std::vector<std::array<float, 3>> Kurve(const fs::path &datei, const char *name)
     return r;
 }
 
+// A curve element of a saved document: its "type" and its float values, record after record; type −1 when the
+// element is missing.
+struct Kurvendaten {
+    int typ = -1;
+    std::vector<float> werte;
+    size_t ProSatz() const { return typ == 2 || typ == 3 ? 3 : typ == 1 ? 7 : 2; }
+    // Smallest and largest value of column c over all records.
+    std::pair<float, float> Bereich(size_t c) const {
+        std::pair<float, float> r{0.0f, 0.0f};
+        for (size_t i = c; i < werte.size(); i += ProSatz()) {
+            r.first = i == c ? werte[i] : std::min(r.first, werte[i]);
+            r.second = i == c ? werte[i] : std::max(r.second, werte[i]);
+        }
+        return r;
+    }
+};
+
+Kurvendaten KurveVon(int h) {
+    Kurvendaten k;
+    k.typ = ZIREV_GetInt(h, "type");
+    k.werte.resize(static_cast<size_t>(std::max(ZIREV_GetBinDataLength(h, "data"), 0)) / sizeof(float));
+    if (!k.werte.empty())
+        ZIREV_GetBinDataN(h, "data", k.werte.data(), static_cast<int32_t>(k.werte.size() * sizeof(float)));
+    return k;
+}
+
+Kurvendaten Kurvenelement(const fs::path &datei, const char *name) {
+    Kurvendaten k;
+    const int doc = ZIREV_OpenDoc(datei.c_str());
+    if (doc <= 0)
+        return k;
+    const int h = ZIREV_FindFirstChild(
+        ZIREV_FindFirstChild(ZIREV_FindFirstChild(ZIREV_GetRootElement(doc), "result"), "Extremals"), name);
+    if (h)
+        k = KurveVon(h);
+    ZIREV_CloseDoc(doc);
+    return k;
+}
+
+// A combination of root/result/"relevant" or "Kombinationen": its title and its curves by title.
+struct Kombination {
+    std::string titel;
+    std::vector<std::pair<std::string, Kurvendaten>> kurven;
+};
+
+// A text of the document library (Windows-1252, here only its Latin-1 part) in UTF-8, as pdftotext writes.
+std::string Utf8(const char *text) {
+    std::string r;
+    for (const char *c = text ? text : ""; *c; ++c) {
+        const auto z = static_cast<unsigned char>(*c);
+        if (z < 0x80) {
+            r += *c;
+        } else {
+            r += static_cast<char>(0xC0 | (z >> 6));
+            r += static_cast<char>(0x80 | (z & 0x3F));
+        }
+    }
+    return r;
+}
+
+std::vector<Kombination> Kombinationen(const fs::path &datei, const char *gruppe) {
+    std::vector<Kombination> r;
+    const int doc = ZIREV_OpenDoc(datei.c_str());
+    if (doc <= 0)
+        return r;
+    const int g = ZIREV_FindFirstChild(ZIREV_FindFirstChild(ZIREV_GetRootElement(doc), "result"), gruppe);
+    for (int k = g ? ZIREV_GetFirstChild(g) : 0; k; k = ZIREV_GetNextChild(k)) {
+        r.push_back({Utf8(ZIREV_GetString(k, "title")), {}});
+        for (int h = ZIREV_GetFirstChild(k); h; h = ZIREV_GetNextChild(h)) {
+            r.back().kurven.emplace_back(Utf8(ZIREV_GetString(h, "title")), KurveVon(h));
+        }
+    }
+    ZIREV_CloseDoc(doc);
+    return r;
+}
+
+// The report switches of "ausg" of a saved document.
+std::map<std::string, int> Schalter(const fs::path &datei) {
+    std::map<std::string, int> s;
+    const int doc = ZIREV_OpenDoc(datei.c_str());
+    if (doc <= 0)
+        return s;
+    const int ausg = ZIREV_FindFirstChild(ZIREV_FindFirstChild(ZIREV_GetRootElement(doc), "input"), "ausg");
+    static const char *const namen[] = {"plotSyst",
+                                        "protSyst",
+                                        "protQuer",
+                                        "protKomb",
+                                        "protLast",
+                                        "protSchnittgr",
+                                        "plotMy",
+                                        "plotMz",
+                                        "plotMx",
+                                        "plotQz",
+                                        "plotQy",
+                                        "plotwz",
+                                        "plotwy",
+                                        "protAuflExtr",
+                                        "protAuflEinw",
+                                        "protBemess",
+                                        "plotBiege",
+                                        "plotSchub",
+                                        "protMNullPkt",
+                                        "plotZustandRelevant",
+                                        "plotZustandAlleRTF"};
+    for (const char *name : namen)
+        s[name] = ZIREV_GetInt(ausg, name);
+    ZIREV_CloseDoc(doc);
+    return s;
+}
+
+// One title of the report: a chapter, a system picture or a diagram with the curve element it draws.
+struct Titel {
+    std::string text; // UTF-8, as pdftotext writes it
+    bool bild = false;
+    const char *kurve = nullptr;
+    bool betrag = false; // the diagram labels magnitudes
+    bool an = true;      // switched on
+};
+
+// An example: its file, its code heading, the dimension of the whole beam in its system pictures and whether it
+// draws the x-y view.
+struct Beispiel {
+    const char *datei;
+    const char *normTitel;
+    const char *gesamtlaenge;
+    bool xyAnsicht;
+};
+
+// The titles of the report in their order, each marked whether its switch is on.
+std::vector<Titel> Abfolge(const fs::path &doc, const Beispiel &b) {
+    std::map<std::string, int> s = Schalter(doc);
+    const bool einachsig = Kurvenelement(doc, "Biegebemessung").typ == 2;
+    auto an = [&](const char *name) { return s[name] != 0; };
+    return {
+        {"Systemskizze in der x-z-Ebene", true, nullptr, false, an("plotSyst")},
+        {"Systemskizze in der x-y-Ebene", true, nullptr, false, an("plotSyst") && b.xyAnsicht},
+        {"Auflagerbedingungen", false, nullptr, false, an("protSyst")},
+        {"Querschnitt", false, nullptr, false, an("protQuer")},
+        {"Kombinationsregeln", false, nullptr, false, an("protKomb")},
+        {"Belastung", false, nullptr, false, an("protLast")},
+        {"Schnittgr\xC3\xB6\xC3\x9F"
+         "en und Verformungen mit Design-Werten",
+         false, nullptr, false, an("protSchnittgr")},
+        {"Momentenverlauf My [kNm]", true, "My", false, an("plotMy")},
+        {"Momentenverlauf Mz [kNm]", true, "Mz", false, an("plotMz")},
+        {"Momentenverlauf Mx [kNm]", true, "Mx", false, an("plotMx")},
+        {"Querkraftverlauf Qz [kN]", true, "Qz", false, an("plotQz")},
+        {"Querkraftverlauf Qy [kN]", true, "Qy", false, an("plotQy")},
+        {"Verformungen wz [mm]", true, "wz", false, an("plotwz")},
+        {"Verformungen wy [mm]", true, "wy", false, an("plotwy")},
+        {"Auflagerreaktionen mit charakteristischen Werten", false, nullptr, false,
+         an("protAuflExtr") || an("protAuflEinw")},
+        {b.normTitel, false, nullptr, false, an("protBemess")},
+        {"Biegebemessung", false, nullptr, false, an("protBemess")},
+        {"Schubbemessung", false, nullptr, false, an("protBemess")},
+        {"Biegebewehrung [cm\xC2\xB2]", true, "Biegebemessung", einachsig, an("plotBiege")},
+        {"Schubbewehrung in z-Richtung [cm\xC2\xB2]", true, "Schubbemessungz", false, an("plotSchub")},
+        {"Schubbewehrung in y-Richtung [cm\xC2\xB2]", true, "Schubbemessungy", false, an("plotSchub")},
+        {"Momentennullpunkte", false, nullptr, false, an("protMNullPkt")},
+        {"Zustandslinien infolge ma\xC3\x9F"
+         "geblicher Kombination",
+         false, nullptr, false, an("plotZustandRelevant")},
+        {"Zustandslinien kombinationsweise", false, nullptr, false, an("plotZustandAlleRTF")},
+    };
+}
+
+// Whether the text holds the word: bounded by white space or the ends of the text.
+bool HatWort(const std::string &text, const std::string &wort) {
+    for (size_t p = text.find(wort); p != std::string::npos; p = text.find(wort, p + 1)) {
+        const bool davor = p == 0 || std::isspace(static_cast<unsigned char>(text[p - 1]));
+        const size_t e = p + wort.size();
+        if (davor && (e == text.size() || std::isspace(static_cast<unsigned char>(text[e]))))
+            return true;
+    }
+    return false;
+}
+
+// Whether a number of the text shows the value: equal to the digits it has, or within 0.1 %, because a
+// diagram merges points closer than 0.1 % in x and value and labels the first of them.
+bool HatBeschriftung(const std::string &text, float wert, bool betrag) {
+    const double v = betrag ? std::fabs(wert) : wert;
+    std::istringstream woerter(text);
+    std::string wort;
+    while (woerter >> wort) {
+        char *ende = nullptr;
+        const double zahl = std::strtod(wort.c_str(), &ende);
+        const size_t punkt = wort.find('.');
+        if (ende != wort.c_str() + wort.size() || punkt == std::string::npos)
+            continue;
+        const double stelle = 0.5 * std::pow(10.0, -static_cast<double>(wort.size() - punkt - 1));
+        if (std::fabs(zahl - v) <= stelle + 0.001 * std::fabs(v) + 1e-9)
+            return true;
+    }
+    return false;
+}
+
+// A printf conversion left in the text: "%" with optional flags, width, precision and length, then a conversion.
+bool HatUmwandlung(const std::string &text) {
+    for (size_t p = text.find('%'); p != std::string::npos; p = text.find('%', p + 1)) {
+        size_t i = p + 1;
+        while (i < text.size() && std::strchr("-+#0123456789.lh", text[i]))
+            ++i;
+        if (i < text.size() && std::strchr("dsfgeixuc", text[i]))
+            return true;
+    }
+    return false;
+}
+
+// UTF-8 text as the report writes it: characters above 127 as \'hh of Windows-1252 (Latin-1 here).
+std::string AlsRtf(const std::string &utf8) {
+    std::string r;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
+            const int zeichen = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\'%02x", zeichen);
+            r += hex;
+        } else {
+            r += utf8[i];
+        }
+    }
+    return r;
+}
+
+// The end of the paragraph from pos on: the control word \par (not \pard); npos when there is none.
+size_t AbsatzEnde(const std::string &rtf, size_t pos) {
+    size_t p = rtf.find("\\par", pos);
+    while (p != std::string::npos && p + 4 < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[p + 4])))
+        p = rtf.find("\\par", p + 4);
+    return p;
+}
+
+// Whether the paragraph after the caption's holds a picture.
+bool BildNach(const std::string &rtf, const std::string &titel) {
+    const std::string zeile = AlsRtf(titel) + "\\par";
+    const size_t p = rtf.find(zeile);
+    if (p == std::string::npos)
+        return false;
+    const size_t start = p + zeile.size();
+    const size_t bild = rtf.find("{\\pict\\emfblip", start);
+    return bild != std::string::npos && bild < AbsatzEnde(rtf, start);
+}
+
+// Tables whose head rows (\trhdr) are not followed by a row of the body; rows that follow one another with
+// nothing but white space between them form one table.
+int TabellenOhneZeilen(const std::string &rtf) {
+    int ohne = 0;
+    bool kopf = false, koerper = false;
+    size_t ende = std::string::npos;
+    for (size_t p = rtf.find("\\trowd"); p != std::string::npos; p = rtf.find("\\trowd", ende)) {
+        if (ende == std::string::npos || rtf.find_first_not_of(" \r\n", ende) != p) {
+            ohne += kopf && !koerper ? 1 : 0;
+            kopf = koerper = false;
+        }
+        const size_t zeilenende = rtf.find("\\row", p);
+        if (zeilenende == std::string::npos)
+            return ohne + 1;
+        (rtf.substr(p, zeilenende - p).find("\\trhdr") != std::string::npos ? kopf : koerper) = true;
+        ende = zeilenende + 4;
+    }
+    return ohne + (kopf && !koerper ? 1 : 0);
+}
+
+// The value of a line "name =  value unit" of the summary, as text; empty when missing.
+std::string Kurzwert(const std::string &kurzinfo, const std::string &name) {
+    const size_t p = kurzinfo.find(name);
+    if (p == std::string::npos)
+        return "";
+    std::istringstream zeile(kurzinfo.substr(kurzinfo.find('=', p) + 1));
+    std::string wert;
+    zeile >> wert;
+    return wert;
+}
+
+// The value of the largest magnitude of a curve of (x, smallest, largest) records.
+float GroessterBetrag(const Kurvendaten &k) {
+    const auto [a, b] = k.Bereich(1);
+    const auto [c, d] = k.Bereich(2);
+    float r = 0.0f;
+    for (float v : {a, b, c, d})
+        if (std::fabs(v) >= std::fabs(r))
+            r = v;
+    return r;
+}
+
+// The combinations of the group whose diagrams in text[von, bis) lack a label of their curve's largest or smallest
+// value. A combination's diagrams follow its text "Kombination: …", each from its caption to the next; a title
+// that repeats is the last one's (the document keeps the last).
+std::vector<std::string> FehlendeKombinationsbilder(const std::string &text, size_t von, size_t bis,
+                                                    const fs::path &doc, const char *gruppe) {
+    const std::pair<const char *, const char *> beschriftungen[] = {
+        {"My ", "Momentenverlauf My [kNm]"},
+        {"Mz ", "Momentenverlauf Mz [kNm]"},
+        {"Mx ", "Momentenverlauf Mx [kNm]"},
+        {"Qz ", "Querkraftverlauf Qz [kN]"},
+        {"Qy ", "Querkraftverlauf Qy [kN]"},
+        {"Verformungsverlauf fz (Zustand I)", "Verformungsverlauf wz im Zustand I [mm]"},
+        {"Verformungsverlauf fy (Zustand I)", "Verformungsverlauf wy im Zustand I [mm]"},
+        {"Biegebewehrung unten ", "Biegebewehrung unten [cm\xC2\xB2]"},
+        {"Biegebewehrung oben ", "Biegebewehrung oben [cm\xC2\xB2]"},
+        {"Schubbewehrung in z-Richtung", "Schubbewehrung in z-Richtung [cm\xC2\xB2/m]"},
+        {"Schubbewehrung in y-Richtung", "Schubbewehrung in y-Richtung [cm\xC2\xB2/m]"},
+        {"Torsionsl\xC3\xA4ngsbewehrung", "Torsionsl\xC3\xA4ngsbewehrung [cm\xC2\xB2]"},
+    };
+    std::vector<std::string> fehlend;
+    const std::string abschnitt = text.substr(von, bis - von);
+    for (const Kombination &k : Kombinationen(doc, gruppe)) {
+        std::string zeile = k.titel;
+        zeile.erase(zeile.find_last_not_of(' ') + 1);
+        zeile.replace(0, std::string("Kombination").size(), "Kombination:");
+        const size_t start = abschnitt.rfind("\n" + zeile + "\n");
+        if (start == std::string::npos) {
+            fehlend.push_back(zeile + ": no text");
+            continue;
+        }
+        const size_t ende = std::min(abschnitt.find("\nKombination: ", start + 1), abschnitt.size());
+        const std::string teil = abschnitt.substr(start, ende - start);
+        for (const auto &[titel, kurve] : k.kurven) {
+            const char *beschriftung = nullptr;
+            for (const auto &[t, b] : beschriftungen)
+                if (titel == t)
+                    beschriftung = b;
+            const size_t p = beschriftung ? teil.find(beschriftung) : std::string::npos;
+            if (p == std::string::npos) {
+                fehlend.push_back(zeile + ": " + titel + " has no diagram");
+                continue;
+            }
+            size_t q = teil.size();
+            for (const auto &[t, b] : beschriftungen)
+                q = std::min(q, teil.find(b, p + 1));
+            const std::string bild = teil.substr(p, q - p);
+            const auto [kleinst, groesst] = kurve.Bereich(1);
+            if ((groesst > 0.01f && !HatBeschriftung(bild, groesst, false)) ||
+                (kleinst < -0.01f && !HatBeschriftung(bild, kleinst, false)))
+                fehlend.push_back(zeile + ": " + titel + "\n" + bild);
+        }
+    }
+    return fehlend;
+}
+
 } // namespace
 
 TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
-    for (const char *datei : {"zweifeldtraeger.xml", "dreifeldtraeger_kragarm.xml", "einfeldtraeger_torsion.xml",
-                              "zweifeldtraeger_gedreht.xml", "zweifeldtraeger_din1045.xml",
-                              "zweifeldtraeger_sia262.xml", "zweifeldtraeger_brand.xml"}) {
-        SCOPED_TRACE(datei);
-        const fs::path doc = Kopie(kBeispiele / datei);
+    const std::vector<Beispiel> beispiele = {
+        {"zweifeldtraeger.xml", "Tragf\xC3\xA4higkeit DIN EN 1992-1-1", "9.60", false},
+        {"dreifeldtraeger_kragarm.xml", "Tragf\xC3\xA4higkeit DIN EN 1992-1-1", "17.50", false},
+        {"einfeldtraeger_torsion.xml", "Tragf\xC3\xA4higkeit DIN EN 1992-1-1", "6.00", false},
+        {"zweifeldtraeger_gedreht.xml", "Tragf\xC3\xA4higkeit DIN EN 1992-1-1", "9.60", true},
+        {"zweifeldtraeger_din1045.xml", "Tragf\xC3\xA4higkeit DIN 1045-1", "9.60", false},
+        {"zweifeldtraeger_sia262.xml", "Tragf\xC3\xA4higkeit SIA 262", "9.60", false},
+        {"zweifeldtraeger_brand.xml", "Tragf\xC3\xA4higkeit DIN EN 1992-1-1", "9.60", false},
+        // The two-span beam with chapters and diagrams switched off, Mz asked for on a beam bent in z only.
+        {"zweifeldtraeger_auswahl.xml", "Tragf\xC3\xA4higkeit DIN EN 1992-1-1", "9.60", false},
+    };
+    {
+        std::string auswahl = Lies(kBeispiele / "zweifeldtraeger.xml");
+        for (const char *schalter : {"protQuer", "protKomb", "plotMy", "plotwz", "plotSchub", "protMNullPkt"}) {
+            const std::string an = std::string(schalter) + "=\"1\"";
+            ASSERT_NE(auswahl.find(an), std::string::npos) << schalter;
+            auswahl.replace(auswahl.find(an), an.size(), std::string(schalter) + "=\"0\"");
+        }
+        auswahl.replace(auswahl.find("plotMz=\"0\""), 10, "plotMz=\"1\"");
+        std::ofstream(m_ordner / "zweifeldtraeger_auswahl.xml") << auswahl;
+    }
+    for (const Beispiel &b : beispiele) {
+        SCOPED_TRACE(b.datei);
+        const fs::path doc = fs::exists(m_ordner / b.datei) ? m_ordner / b.datei : Kopie(kBeispiele / b.datei);
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 0) << e.ausgabe;
         EXPECT_TRUE(DurchgerechnetOhneMeldung(e.ausgabe)) << e.ausgabe;
@@ -445,10 +819,149 @@ TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
         rtf.replace_extension(".rtf");
         const std::string bericht = Lies(rtf);
         EXPECT_TRUE(Ausgeglichen(bericht));
-        for (const char *titel : {"Auflagerbedingungen", "Kombinationsregeln", "Belastung", "Biegebemessung",
-                                  "Schubbemessung", "Momentennullpunkte"})
+        EXPECT_EQ(TabellenOhneZeilen(bericht), 0);
+        for (const char *titel : {"Auflagerbedingungen", "Belastung", "Biegebemessung", "Schubbemessung"})
             EXPECT_NE(bericht.find(titel), std::string::npos) << titel;
+        const bool auswahl = std::string(b.datei) == "zweifeldtraeger_auswahl.xml";
+        for (const char *titel : {"Kombinationsregeln", "Momentennullpunkte"})
+            EXPECT_EQ(bericht.find(titel) == std::string::npos, auswahl) << titel;
         EXPECT_NE(Kurzinfo(doc).find("My extremal"), std::string::npos);
+        // Every picture caption is followed by its picture.
+        for (const Titel &t : Abfolge(doc, b)) {
+            if (t.an && t.bild) {
+                EXPECT_TRUE(BildNach(bericht, t.text)) << t.text;
+            }
+        }
+    }
+
+    if (!PdfWerkzeugeDa())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    // One LibreOffice start converts every report of the folder.
+    ASSERT_EQ(NachPdf(m_ordner, "*.rtf"), 0);
+    for (const Beispiel &b : beispiele) {
+        SCOPED_TRACE(b.datei);
+        const fs::path doc = m_ordner / b.datei;
+        fs::path pdf = doc, txt = doc;
+        pdf.replace_extension(".pdf");
+        txt.replace_extension(".txt");
+        ASSERT_EQ(Shell("pdftotext -layout '" + pdf.string() + "' '" + txt.string() + "'"), 0);
+        const std::string text = Lies(txt);
+
+        // The titles in the order of the report, each there when switched on and only then; a picture's labels
+        // lie between its caption and the next title.
+        const std::vector<Titel> titel = Abfolge(doc, b);
+        std::vector<std::pair<size_t, const Titel *>> gefunden;
+        size_t pos = 0;
+        for (const Titel &t : titel) {
+            const size_t p = text.find(t.text, pos);
+            if (!t.an) {
+                EXPECT_EQ(text.find(t.text), std::string::npos) << t.text;
+                continue;
+            }
+            EXPECT_NE(p, std::string::npos) << t.text;
+            if (p == std::string::npos)
+                continue;
+            gefunden.emplace_back(p, &t);
+            pos = p + t.text.size();
+        }
+        for (size_t i = 0; i < gefunden.size(); ++i) {
+            const Titel &t = *gefunden[i].second;
+            if (!t.bild)
+                continue;
+            const size_t von = gefunden[i].first + t.text.size();
+            const size_t bis = i + 1 < gefunden.size() ? gefunden[i + 1].first : text.size();
+            const std::string bild = text.substr(von, bis - von);
+            if (!t.kurve) {
+                // A system picture: its dimension of the whole beam.
+                EXPECT_TRUE(HatWort(bild, b.gesamtlaenge)) << t.text << "\n" << bild;
+                continue;
+            }
+            // A diagram: the largest value of line 1 and the smallest of line 2 of its curve are labelled.
+            const Kurvendaten k = Kurvenelement(doc, t.kurve);
+            if (k.typ == 2) {
+                const float groesst = k.Bereich(2).second, kleinst = k.Bereich(1).first;
+                if (groesst > 0.01f) {
+                    EXPECT_TRUE(HatBeschriftung(bild, groesst, t.betrag)) << t.text << " " << groesst << "\n" << bild;
+                }
+                if (kleinst < -0.01f) {
+                    EXPECT_TRUE(HatBeschriftung(bild, kleinst, t.betrag)) << t.text << " " << kleinst << "\n" << bild;
+                }
+            } else if (k.typ == 0 && k.Bereich(1).second > 0.01f) {
+                EXPECT_TRUE(HatBeschriftung(bild, k.Bereich(1).second, false)) << t.text << "\n" << bild;
+            }
+        }
+
+        // The governing values of the summary equal the curves and stand in the report.
+        const std::string kurz = Kurzinfo(doc);
+        for (const auto &[zeile, kurve] : std::vector<std::pair<std::string, const char *>>{
+                 {"My extremal", "My"}, {"Mz extremal", "Mz"}, {"Qz extremal", "Qz"}, {"Qy extremal", "Qy"}}) {
+            const std::string wert = Kurzwert(kurz, zeile);
+            ASSERT_FALSE(wert.empty()) << zeile;
+            const Kurvendaten k = Kurvenelement(doc, kurve);
+            if (std::stod(wert) == 0.0) {
+                EXPECT_TRUE(k.typ == -1 || std::fabs(GroessterBetrag(k)) < 0.01f) << zeile;
+                continue;
+            }
+            EXPECT_NEAR(GroessterBetrag(k), std::stod(wert), 0.006) << zeile;
+            EXPECT_TRUE(HatWort(text, wert)) << zeile << " " << wert;
+        }
+        const std::string asMax = Kurzwert(kurz, "As max");
+        const Kurvendaten as = Kurvenelement(doc, "Biegebemessung");
+        if (as.typ == 0) {
+            // The curve holds the total reinforcement.
+            EXPECT_NEAR(as.Bereich(1).second, std::stod(asMax), 0.006);
+        } else {
+            // Bottom and top bending reinforcement, without torsion and minimum reinforcement.
+            EXPECT_LE(std::max(as.Bereich(2).second, -as.Bereich(1).first), std::stod(asMax) + 0.006);
+        }
+        EXPECT_TRUE(HatWort(text, asMax)) << asMax;
+        EXPECT_TRUE(HatWort(text, Kurzwert(kurz, "asw max"))) << kurz;
+
+        // The combinations' diagrams show the curves of the document's combination elements.
+        const std::string relevant = "Zustandslinien infolge ma\xC3\x9F"
+                                     "geblicher Kombination",
+                          alle = "Zustandslinien kombinationsweise";
+        const size_t r = text.find(relevant), a = text.find(alle);
+        if (r != std::string::npos) {
+            EXPECT_EQ(FehlendeKombinationsbilder(text, r, std::min(a, text.size()), doc, "relevant"),
+                      std::vector<std::string>{});
+        }
+        if (a != std::string::npos) {
+            EXPECT_EQ(FehlendeKombinationsbilder(text, a, text.size(), doc, "Kombinationen"),
+                      std::vector<std::string>{});
+        }
+
+        // Nothing of the templates is left over.
+        for (const char *rest : {"#Z", "#V", "@", "\\", "\x01", "{", "}"})
+            EXPECT_EQ(text.find(rest), std::string::npos) << rest;
+        EXPECT_FALSE(HatUmwandlung(text));
+    }
+}
+
+TEST_F(BrixE2eTest, ErsteSeitennummerAusDerEingabe) {
+    // The report numbers its pages from "nPage" of "input" on (1 when missing): the section starts its page
+    // numbers there and the page header shows it. Only the report carries it; a converted PDF may count from 1.
+    struct Fall {
+        const char *attribut;
+        int seite;
+    };
+    const Fall faelle[] = {{R"(nPage="1")", 1}, {R"(nPage="12")", 12}, {"", 1}, {R"(nPage="0")", 1}};
+    const std::string vorlage = Lies(kDaten / "einfeldtraeger.xml");
+    const std::string original = R"(nPage="1")";
+    ASSERT_NE(vorlage.find(original), std::string::npos);
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.attribut);
+        std::string text = vorlage;
+        text.replace(text.find(original), original.size(), f.attribut);
+        const fs::path doc = m_ordner / "seiten.xml";
+        std::ofstream(doc) << text;
+        ASSERT_EQ(Lauf(doc).status, 0);
+        const std::string bericht = Lies(m_ordner / "seiten.rtf");
+        const std::string nummer = std::to_string(f.seite);
+        EXPECT_NE(bericht.find("\\pgnstarts" + nummer + "\\pgnrestart"), std::string::npos);
+        EXPECT_NE(bericht.find("Seite {\\field{\\*\\fldinst { PAGE }}{\\fldrslt {" + nummer + "}}}"),
+                  std::string::npos);
+        EXPECT_EQ(bericht.find("\\pgnstarts"), bericht.rfind("\\pgnstarts"));
     }
 }
 
