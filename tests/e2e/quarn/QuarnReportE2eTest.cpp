@@ -2,8 +2,12 @@
 // its report, converted to PDF by one LibreOffice start and read back with pdftotext, holds its chapters in the
 // order of the run, as switched on, with no template field, control text or overflow left over; the results in the
 // document do not depend on the report mode.
+#include "PlotGallery.h"
 #include "QuarnE2eFixture.h"
 
+#include <array>
+#include <cmath>
+#include <cstring>
 #include <map>
 #include <regex>
 
@@ -60,59 +64,55 @@ struct Example {
     std::vector<std::string> titles; // in the order the report must show them
 };
 
-// Chapters as the examples switch them on (examples/README.md says which example shows what).
+// Chapters and plot captions as the examples switch them on (examples/README.md says which example shows what).
 std::vector<Example> Examples() {
-    const std::vector<std::string> loads = {U8(u8"Belastung"), U8(u8"Kombinationsregeln"), U8(u8"Schnittgrößen"),
-                                            U8(u8"Stützmomente")};
+    struct Row {
+        const char *file;
+        std::vector<const char8_t *> titles;
+    };
+    const std::vector<Row> rows = {
+        {"zweifeldtraeger.xml",
+         {u8"Bauvorhaben: Wohnhaus, Decke über EG", u8"System und Belastungen [kN]", u8"Felder und Auflager",
+          u8"Expositionsklassen", u8"Querschnitt", u8"Materialien", u8"Querschnittsverlauf [cm]", u8"Belastung",
+          u8"Kombinationsregeln", u8"Schnittgrößen", u8"Stützmomente", u8"Schnittgrößen an signifikanten Stellen",
+          u8"Momentenverlauf [kNm]", u8"Querkraftverlauf [kN]", u8"Auflagerkräfte", u8"Tragfähigkeit (DIN 1045-1)",
+          u8"Schubbemessung", u8"Biegebewehrungslinie [cm²]", u8"Schubbewehrungslinie [cm²/m]",
+          u8"Gebrauchsfähigkeit", u8"Durchbiegungen", u8"Verformungsverlauf [mm]", u8"Beschränkung der Rissbreite",
+          u8"Nachweis der Spannungen", u8"Momentennullpunkte"}},
+        {"dreifeldtraeger_kragarm.xml",
+         {u8"Bauvorhaben: Bürohaus, Unterzug Achse 3", u8"System und Belastungen [kN]", u8"Felder und Auflager",
+          u8"Einspannungen", u8"Expositionsklassen", u8"Querschnitt", u8"Materialien", u8"Querschnittsverlauf [cm]",
+          u8"Belastung", u8"Kombinationsregeln", u8"Schnittgrößen", u8"Stützmomente", u8"Einspannmomente",
+          u8"Schnittgrößen an signifikanten Stellen", u8"Momentenverlauf [kNm]", u8"Querkraftverlauf [kN]",
+          u8"Torsions-Momentenverlauf [kNm]", u8"Auflagerkräfte", u8"Auflagermomente", u8"Torsionsauflagermomente",
+          u8"Tragfähigkeit", u8"Statisch konstruktiver Brandschutz nach DIN 4102-22", u8"Schubbemessung",
+          u8"Ermüdungsnachweis", u8"Biegebewehrungslinie [cm²]", u8"Schubbewehrungslinie [cm²/m]",
+          u8"Vorhandene Bewehrung", u8"Gebrauchsfähigkeit", u8"Durchbiegungen", u8"Verformungsverlauf [mm]",
+          u8"Beschränkung der Rissbreite", u8"Nachweis der Spannungen", u8"Momentennullpunkte"}},
+        {"plattenbalken.xml",
+         {u8"Bauvorhaben: Wohnhaus, Unterzug über EG", u8"System und Belastungen [kN]", u8"Felder und Auflager",
+          u8"Expositionsklassen", u8"Querschnitt", u8"Materialien", u8"Querschnittsverlauf [cm]", u8"Belastung",
+          u8"Kombinationsregeln", u8"Schnittgrößen", u8"Stützmomente", u8"Schnittgrößen an signifikanten Stellen",
+          u8"Momentenverlauf [kNm]", u8"Querkraftverlauf [kN]", u8"Auflagerkräfte", u8"Tragfähigkeit (DIN 1045-1)",
+          u8"Schubbemessung", u8"Biegebewehrungslinie [cm²]", u8"Schubbewehrungslinie [cm²/m]",
+          u8"Flanschbemessung", u8"Schubbewehrungslinie Flanschschub [cm²/m]", u8"Gebrauchsfähigkeit",
+          u8"Durchbiegungen", u8"Verformungsverlauf [mm]", u8"Beschränkung der Rissbreite",
+          u8"Nachweis der Spannungen", u8"Momentennullpunkte"}},
+        {"plattenbalken_loecher.xml",
+         {u8"Ingenieurbüro Beispiel, Tragwerksplanung", u8"Bauvorhaben: Parkhaus, Unterzug Achse B",
+          u8"System und Belastungen [kN]", u8"Felder und Auflager", u8"Querschnitte", u8"Materialien",
+          u8"Querschnittsverlauf [cm]", u8"Aussparungen", u8"Belastung", u8"Kombinationsregeln", u8"Schnittgrößen",
+          u8"Stützmomente", u8"Schnittgrößen an signifikanten Stellen", u8"Momentenverlauf [kNm]",
+          u8"Querkraftverlauf [kN]", u8"Auflagerkräfte", u8"Tragfähigkeit (SIA 262)", u8"Schubbemessung",
+          u8"Schubfugen-Nachweis", u8"Biegebewehrungslinie [cm²]", u8"Schubbewehrungslinie [cm²/m]",
+          u8"Flanschbemessung", u8"Schubbewehrungslinie Flanschschub [cm²/m]", u8"Gebrauchsfähigkeit",
+          u8"Durchbiegungen", u8"Verformungsverlauf [mm]", u8"Beschränkung der Rissbreite",
+          u8"Nachweis der Spannungen", u8"Bemessung der Aussparungen", u8"Momentennullpunkte"}},
+    };
     std::vector<Example> list;
-    {
-        Example e{"zweifeldtraeger.xml", {}};
-        e.titles = {U8(u8"Bauvorhaben: Wohnhaus, Decke über EG"), U8(u8"Felder und Auflager"),
-                    U8(u8"Expositionsklassen"), U8(u8"Querschnitt"), U8(u8"Materialien")};
-        e.titles.insert(e.titles.end(), loads.begin(), loads.end());
-        for (const char8_t *t :
-             {u8"Schnittgrößen an signifikanten Stellen", u8"Auflagerkräfte", u8"Tragfähigkeit (DIN 1045-1)",
-              u8"Schubbemessung", u8"Gebrauchsfähigkeit", u8"Durchbiegungen", u8"Beschränkung der Rissbreite",
-              u8"Nachweis der Spannungen", u8"Momentennullpunkte"})
-            e.titles.push_back(U8(t));
-        list.push_back(e);
-    }
-    {
-        Example e{"dreifeldtraeger_kragarm.xml", {}};
-        e.titles = {U8(u8"Bauvorhaben: Bürohaus, Unterzug Achse 3"), U8(u8"Felder und Auflager"),
-                    U8(u8"Einspannungen"), U8(u8"Expositionsklassen"), U8(u8"Querschnitt"), U8(u8"Materialien")};
-        e.titles.insert(e.titles.end(), loads.begin(), loads.end());
-        for (const char8_t *t :
-             {u8"Einspannmomente", u8"Schnittgrößen an signifikanten Stellen", u8"Auflagerkräfte",
-              u8"Auflagermomente", u8"Torsionsauflagermomente", u8"Tragfähigkeit",
-              u8"Statisch konstruktiver Brandschutz nach DIN 4102-22", u8"Schubbemessung", u8"Ermüdungsnachweis",
-              u8"Vorhandene Bewehrung", u8"Gebrauchsfähigkeit", u8"Durchbiegungen", u8"Beschränkung der Rissbreite",
-              u8"Nachweis der Spannungen", u8"Momentennullpunkte"})
-            e.titles.push_back(U8(t));
-        list.push_back(e);
-    }
-    {
-        Example e{"plattenbalken.xml", {}};
-        e.titles = {U8(u8"Bauvorhaben: Wohnhaus, Unterzug über EG"), U8(u8"Felder und Auflager"),
-                    U8(u8"Expositionsklassen"), U8(u8"Querschnitt"), U8(u8"Materialien")};
-        e.titles.insert(e.titles.end(), loads.begin(), loads.end());
-        for (const char8_t *t :
-             {u8"Schnittgrößen an signifikanten Stellen", u8"Auflagerkräfte", u8"Tragfähigkeit (DIN 1045-1)",
-              u8"Schubbemessung", u8"Flanschbemessung", u8"Gebrauchsfähigkeit", u8"Durchbiegungen",
-              u8"Beschränkung der Rissbreite", u8"Nachweis der Spannungen", u8"Momentennullpunkte"})
-            e.titles.push_back(U8(t));
-        list.push_back(e);
-    }
-    {
-        Example e{"plattenbalken_loecher.xml", {}};
-        e.titles = {U8(u8"Ingenieurbüro Beispiel, Tragwerksplanung"), U8(u8"Bauvorhaben: Parkhaus, Unterzug Achse B"),
-                    U8(u8"Felder und Auflager"), U8(u8"Querschnitte"), U8(u8"Materialien"), U8(u8"Aussparungen")};
-        e.titles.insert(e.titles.end(), loads.begin(), loads.end());
-        for (const char8_t *t :
-             {u8"Schnittgrößen an signifikanten Stellen", u8"Auflagerkräfte", u8"Tragfähigkeit (SIA 262)",
-              u8"Schubbemessung", u8"Schubfugen-Nachweis", u8"Flanschbemessung", u8"Gebrauchsfähigkeit",
-              u8"Durchbiegungen", u8"Beschränkung der Rissbreite", u8"Nachweis der Spannungen",
-              u8"Bemessung der Aussparungen", u8"Momentennullpunkte"})
+    for (const Row &r : rows) {
+        Example e{r.file, {}};
+        for (const char8_t *t : r.titles)
             e.titles.push_back(U8(t));
         list.push_back(e);
     }
@@ -135,6 +135,131 @@ std::vector<std::string> Leftovers(const std::string &text) {
         }
     }
     return found;
+}
+
+// The metafiles the report embeds, in report order.
+std::vector<std::vector<uint8_t>> Pictures(const std::string &rtf) {
+    std::vector<std::vector<uint8_t>> pictures;
+    for (size_t at = rtf.find("\\emfblip"); at != std::string::npos; at = rtf.find("\\emfblip", at + 1)) {
+        size_t i = at + 1;
+        while (i < rtf.size() && rtf[i] != ' ' && rtf[i] != '\n' && rtf[i] != '\r') // the control words
+            ++i;
+        std::vector<uint8_t> bytes;
+        int high = -1;
+        for (; i < rtf.size() && rtf[i] != '}'; ++i) {
+            const char c = rtf[i];
+            const int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                          : (c >= 'a' && c <= 'f')                   ? c - 'a' + 10
+                                                                      : -1;
+            if (v < 0)
+                continue;
+            if (high < 0) {
+                high = v;
+            } else {
+                bytes.push_back(static_cast<uint8_t>(high * 16 + v));
+                high = -1;
+            }
+        }
+        pictures.push_back(std::move(bytes));
+    }
+    return pictures;
+}
+
+// A curve of the saved document (path of element names below the root): its type and its float32 values.
+std::vector<float> Curve(const fs::path &file, const std::vector<std::string> &path, int *type = nullptr) {
+    std::vector<float> values;
+    const int doc = ZIREV_OpenDoc(file.c_str());
+    if (doc <= 0)
+        return values;
+    int element = ZIREV_GetRootElement(doc);
+    for (const std::string &name : path)
+        element = element > 0 ? ZIREV_FindFirstChild(element, name.c_str()) : 0;
+    if (element > 0) {
+        if (type)
+            *type = ZIREV_GetInt(element, "type");
+        const int length = ZIREV_GetBinDataLength(element, "data");
+        if (length > 0) {
+            std::vector<uint8_t> bytes(static_cast<size_t>(length));
+            ZIREV_GetBinData(element, "data", bytes.data());
+            values.resize(bytes.size() / 4);
+            std::memcpy(values.data(), bytes.data(), values.size() * 4);
+        }
+    }
+    ZIREV_CloseDoc(doc);
+    return values;
+}
+
+// Values 1 and 2 of a curve of triples (x, value 2, value 1).
+std::vector<float> TripleValues(const std::vector<float> &curve) {
+    std::vector<float> v;
+    for (size_t k = 0; k + 2 < curve.size(); k += 3) {
+        v.push_back(curve[k + 1]);
+        v.push_back(curve[k + 2]);
+    }
+    return v;
+}
+
+std::vector<std::string> Words(const std::string &line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+bool Number(const std::string &w) {
+    return std::regex_match(w, std::regex(R"(-?\d+(\.\d+)?)"));
+}
+
+// The lines of the report text after the first line holding the title, up to the first holding the end mark.
+std::vector<std::string> Chapter(const std::string &text, const std::string &title, const std::string &end) {
+    std::vector<std::string> lines;
+    const size_t a = text.find(title);
+    if (a == std::string::npos)
+        return lines;
+    std::istringstream in(text.substr(text.find('\n', a) + 1));
+    for (std::string line; std::getline(in, line) && line.find(end) == std::string::npos;)
+        lines.push_back(line);
+    return lines;
+}
+
+// Smallest min.Me and largest max.Me of the table of significant points.
+std::pair<float, float> TableMomentExtremes(const std::string &text) {
+    float low = 0.0f, high = 0.0f;
+    for (const std::string &line : Chapter(text, "Schnittgr\xC3\xB6\xC3\x9F" "en an signifikanten Stellen", "Momentenverlauf")) {
+        std::vector<std::string> w = Words(line);
+        if (w.size() < 8 || !Number(w[0]))
+            continue;
+        size_t i = w[0].find('.') == std::string::npos && w[1].find('.') != std::string::npos ? 2 : 1; // span, x
+        if (i < w.size() && !Number(w[i]))
+            ++i; // the mark
+        std::vector<float> n;
+        for (; i < w.size() && Number(w[i]); ++i)
+            n.push_back(std::stof(w[i]));
+        if (n.size() < 7)
+            continue;
+        low = std::min(low, n[4]);
+        high = std::max(high, n[6]);
+    }
+    return {low, high};
+}
+
+// The value of an export: folder path of "desc" texts below "exports", then the value's "desc".
+double ExportValue(const fs::path &file, const std::vector<std::string> &folders, const std::string &value) {
+    double result = NAN;
+    const int doc = ZIREV_OpenDoc(file.c_str());
+    if (doc <= 0)
+        return result;
+    int element = ZIREV_FindFirstChild(ZIREV_GetRootElement(doc), "exports");
+    for (const std::string &desc : folders)
+        element = element > 0 ? ZIREV_FindFirstChildWithAttr(element, "desc", desc.c_str()) : 0;
+    if (element > 0) {
+        const int v = ZIREV_FindFirstChildWithAttr(element, "desc", value.c_str());
+        if (v > 0)
+            result = ZIREV_GetDouble(v, "val");
+    }
+    ZIREV_CloseDoc(doc);
+    return result;
 }
 
 class QuarnReportE2e : public QuarnE2e {};
@@ -178,6 +303,52 @@ TEST_F(QuarnReportE2e, JedesBeispielGibtEinenVollstaendigenBericht) {
         }
         for (const std::string &leftover : Leftovers(text))
             ADD_FAILURE() << e.file << ": " << leftover;
+
+        // Every picture legible: no two texts overlap, every text inside its frame.
+        const fs::path doc = m_folder / e.file;
+        const auto pictures = Pictures(Read(fs::path(doc).replace_extension(".rtf")));
+        EXPECT_GE(pictures.size(), 7u) << e.file;
+        for (size_t k = 0; k < pictures.size(); ++k) {
+            const std::string name = fs::path(e.file).stem().string() + "-" + std::to_string(k + 1);
+            quarntest::ExpectReadable(quarntest::Picture(pictures[k], name), name);
+        }
+
+        // Governing values: the table's moment extremes are the "My" curve's, the largest shear of the summary
+        // is the "Qz" curve's, the reactions of the first action are its "Auflager" curve's and its exports.
+        const std::vector<float> my = TripleValues(Curve(doc, {"result", "Extremals", "My"}));
+        ASSERT_FALSE(my.empty()) << e.file;
+        const auto [low, high] = TableMomentExtremes(text);
+        EXPECT_NEAR(low, *std::min_element(my.begin(), my.end()), 0.051) << e.file;
+        EXPECT_NEAR(high, *std::max_element(my.begin(), my.end()), 0.051) << e.file;
+        const std::vector<float> qz = TripleValues(Curve(doc, {"result", "Extremals", "Qz"}));
+        float largest = 0.0f;
+        for (const float v : qz)
+            largest = std::max(largest, std::fabs(v));
+        const std::string message = ElementText(Read(doc), "result");
+        std::smatch shear;
+        ASSERT_TRUE(std::regex_search(message, shear, std::regex(R"(max Bemessungsquerkraft +(-?[0-9.]+) kN)")))
+            << e.file;
+        EXPECT_NEAR(std::stof(shear[1]), largest, 0.006) << e.file;
+        const int doc1 = ZIREV_OpenDoc(doc.c_str());
+        const int firstAction = ZIREV_FindFirstChild(
+            ZIREV_FindFirstChild(ZIREV_FindFirstChild(ZIREV_GetRootElement(doc1), "result"), "Auflager"), "Einw");
+        const std::string action = firstAction > 0 ? ZIREV_GetString(firstAction, "title") : "";
+        ZIREV_CloseDoc(doc1);
+        const std::vector<float> az = Curve(doc, {"result", "Auflager", "Einw", "Az"});
+        ASSERT_FALSE(az.empty()) << e.file;
+        std::vector<std::string> reactions;
+        for (const std::string &line : Chapter(text, U8(u8"Auflagerkräfte"), "Pressung"))
+            if (Words(line).size() > 1 && Words(line)[0] == "1G")
+                reactions = Words(line);
+        ASSERT_GT(reactions.size(), 1u) << e.file;
+        for (size_t s = 0; 3 * s + 2 < az.size(); ++s) {
+            const char letter = static_cast<char>('A' + s);
+            if (s + 1 < reactions.size()) {
+                EXPECT_NEAR(std::stof(reactions[s + 1]), az[3 * s + 2], 0.006) << e.file << " " << letter;
+            }
+            EXPECT_NEAR(ExportValue(doc, {std::string("Auflager ") + letter, action}, "max Az"), az[3 * s + 2], 1e-3)
+                << e.file << " " << letter;
+        }
     }
 }
 

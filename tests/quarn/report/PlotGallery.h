@@ -16,6 +16,8 @@ struct PlotPicture {
     bool Has(const std::string &text) const;
 };
 
+// A metafile read back: its texts as boxes; with the converters also plot-gallery/quarn/<galleryName>.png.
+PlotPicture Picture(std::vector<uint8_t> bytes, const std::string &galleryName);
 // The picture the last plot drew into the run's "x.emf"; a missing or broken file fails the test.
 PlotPicture LastPlot(const std::string &galleryName);
 
