@@ -107,10 +107,10 @@ TEST_F(C1LUDataTest, BerichtMitWarnungen) {
     EXPECT_EQ(rtf.find("Pos. 3"), std::string::npos);
     // The document's text reaches the report as text, braces and backslash escaped.
     EXPECT_NE(rtf.find("St\\{\\\\u\\}tze"), std::string::npos);
-    // Px is bold and unprocessed; the line moment Mz of 0.005 is plain but present.
-    EXPECT_NE(rtf.find("\\b   12.50"), std::string::npos);
-    EXPECT_NE(rtf.find("   0.01"), std::string::npos);
-    EXPECT_EQ(rtf.find("\\b    0.01"), std::string::npos);
+    // Px is bold and unprocessed; the line moment Mz of 0.005 is plain but present (cells lose their blanks).
+    EXPECT_NE(rtf.find("\\b 12.50\\cell"), std::string::npos);
+    EXPECT_NE(rtf.find(" 0.01\\cell"), std::string::npos);
+    EXPECT_EQ(rtf.find("\\b 0.01"), std::string::npos);
     EXPECT_NE(rtf.find("Achtung: Px kann vom Programm NICHT verarbeitet werden"), std::string::npos);
     EXPECT_NE(rtf.find("Achtung: Mz kann vom Programm NICHT verarbeitet werden"), std::string::npos);
     EXPECT_EQ(rtf.find("Achtung: Py kann"), std::string::npos);
