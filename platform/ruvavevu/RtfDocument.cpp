@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 namespace ruv {
 
@@ -119,11 +120,13 @@ void RtfDocument::LeaveTable() {
 void RtfDocument::Paragraph(int style, std::string_view text) {
     LeaveTable();
     const TextContext context = style == 5 ? TextContext::Annotation : TextContext::Paragraph;
+    m_paragraphStart = m_body.size();
     m_body += "\\pard\\plain";
     m_body += StyleProperties(style);
     m_body += ' ';
     m_body += ModuleTextToRtf(WithoutTrailingBlanks(text), context, m_textGroups);
     m_body += "\\par\n";
+    m_paragraphEnd = m_body.size();
 }
 
 void RtfDocument::Write(std::string_view text) {
@@ -214,6 +217,9 @@ bool RtfDocument::Picture(const std::vector<uint8_t> &bytes, double widthCm, dou
         return false;
     LeaveTable();
     CloseTextGroups();
+    // A caption written just before its picture stays on the picture's page.
+    if (m_paragraphEnd == m_body.size() && m_paragraphStart < m_body.size())
+        m_body.insert(m_paragraphStart + std::strlen("\\pard\\plain"), "\\keepn");
     m_body += "\\pard\\plain\\s0\\ql\\f1\\fs20 ";
     m_body += PictureGroup(bytes, *info, widthCm, heightCm, kTextWidthCm);
     m_body += "\\par\n";

@@ -62,6 +62,8 @@ private:
     std::vector<std::string> m_fonts;  // definition per font number
     std::vector<std::string> m_colors; // entry per colour number, 0 automatic
     std::string m_body;
+    // Where the last body paragraph began and ended in m_body: a picture right after it keeps it on its page.
+    size_t m_paragraphStart = std::string::npos, m_paragraphEnd = std::string::npos;
     int m_textGroups = 0; // groups opened by paragraph texts and not yet closed
 
     std::vector<double> m_columns;

@@ -279,6 +279,35 @@ TEST(ReportTables, CellTextLosesTheBlanksAroundIt) {
     ExpectInOrder(rtfcheck::PlainText(rtf), {"5.400|7.25||Beton-direkt|\n"});
 }
 
+// A caption written right before its picture is kept on the picture's page; other paragraphs are not tied.
+TEST(ReportPictures, CaptionStaysWithItsPicture) {
+    const std::string dir = sample::MakeTempDir();
+    const std::string cmd = "\"Brix.so\" \"" + dir + "/R.xml\"";
+    ASSERT_EQ(RUV_41_InitEx(cmd.c_str()), 1);
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, "", 0), 1);
+    const int32_t dc = GDI_CreateMetafileDC((dir + "/bild.emf").c_str(), 8000, 4000);
+    ASSERT_NE(dc, 0);
+    GDI_Rectangle(dc, 100, 100, 7900, 3900);
+    const int32_t metafile = GDI_CloseMetafileDC(dc);
+    RUV_7_Absc(0, "Vorher");
+    const double w[] = {3.0};
+    RUV_11_TDef(1, w);
+    RUV_12_TFrm(0);
+    RUV_18_TT("Zelle");
+    RUV_14_TEnd();
+    RUV_7_Absc(0, "Momentenverlauf");
+    ASSERT_EQ(RUV_6_Emf(metafile, 16.0, 0.0), 1);
+    GDI_DeleteMetafile(metafile);
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(dir + "/R.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    const size_t caption = rtf.find("Momentenverlauf");
+    ASSERT_NE(caption, std::string::npos);
+    const size_t start = rtf.rfind("\\pard", caption);
+    EXPECT_EQ(rtf.compare(start, 17, "\\pard\\plain\\keepn"), 0) << rtf.substr(start, 40);
+    EXPECT_EQ(rtf.substr(0, start).find("\\keepn\\s0"), std::string::npos); // "Vorher" is not tied
+}
+
 // A file to include that is cut off or malformed cannot break the report: a reader still finds every text of the
 // report after it, and the font table stays one group.
 TEST(ReportRobustness, AMalformedIncludeCannotBreakTheReport) {
