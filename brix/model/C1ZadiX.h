@@ -309,6 +309,7 @@ public:
     bool IsTeilSchnittgr(int iTeil) const override { return iTeil >= 1 && iTeil <= 3 && m_bTeil[iTeil - 1]; }
     double GetSchubParameter() const override { return m_dSchubParameter; }
     C1Quer &GetQuer(C1Quer &out, int iStabzug, double x, int iQuerNr);
+    // Depth of section iQuerNr at x, cm (as GetQuer(…).GetD()).
     double GetDStabzug(int iStabzug, double x, int iQuerNr);
 
     const Knot &GetKnotRec(int i) const { return m_Knot.at(static_cast<size_t>(i)); }
@@ -431,6 +432,10 @@ protected:
     // One component of one load case through its hook, the no-value bound as 0.
     double LastfallWert(const std::string &typ, int iStab, int lf, double x, int iErg, int aux1, int aux2);
     void LastfallWerte(const std::string &typ, int iStab, int lf, double x, int aux1, int aux2, double w[12]);
+    // The section of the chain at x, interpolated between its neighbours, without the section values of the design
+    // object: −1 when x lies in no stretch (q1 untouched), 0 when the neighbours differ in shape (q1 the first),
+    // 1 interpolated (i1 the first neighbour's number).
+    int InterpolierterQuer(int iStabzug, double x, C1Quer &q1, int &i1);
     // Support stiffness of a node for span direction 1 (z) or 2 (y); 0 for any other.
     double GetFeldSteifigkeit(int iKnot, int iDir);
 
