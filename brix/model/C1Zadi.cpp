@@ -492,19 +492,51 @@ double C1Zadi::CalcStab(int iStab, int iLF, double x, int iKomp, int aux1, int a
 
 void MemberResultCache::clear() {
     m_Points.clear();
+    m_Values.clear();
+    m_Present.clear();
     m_nEntries = 0;
     m_pLast = nullptr;
 }
 
-const CalcStabData *MemberResultCache::Point::Find(int lf) const {
+const CalcStabData *MemberResultCache::Find(const Point &p, int lf) const {
     if (lf >= 0 && lf < kDirect) {
         const size_t i = static_cast<size_t>(lf);
-        return i < present.size() && present[i] ? &values[i] : nullptr;
+        return i < p.count && m_Present[p.first + i] ? &m_Values[p.first + i] : nullptr;
     }
-    for (const auto &[nr, werte] : others)
+    for (const auto &[nr, werte] : p.others)
         if (nr == lf)
             return &werte;
     return nullptr;
+}
+
+void MemberResultCache::Grow(Point &p, size_t count) {
+    if (count <= p.count)
+        return;
+    // A new stretch at the end; the old one stays unused (a point grows at most a few times).
+    const size_t first = m_Values.size();
+    m_Values.resize(first + count);
+    m_Present.resize(first + count, 0);
+    for (size_t i = 0; i < p.count; ++i) {
+        m_Values[first + i] = m_Values[p.first + i];
+        m_Present[first + i] = m_Present[p.first + i];
+    }
+    p.first = first;
+    p.count = count;
+}
+
+const CalcStabData &MemberResultCache::Add(Point &p, int lf, const CalcStabData &data) {
+    if (const CalcStabData *da = Find(p, lf))
+        return *da;
+    ++m_nEntries;
+    if (lf >= 0 && lf < kDirect) {
+        const size_t i = static_cast<size_t>(lf);
+        Grow(p, i + 1);
+        m_Present[p.first + i] = 1;
+        m_Values[p.first + i] = data;
+        return m_Values[p.first + i];
+    }
+    p.others.emplace_back(lf, data);
+    return p.others.back().second;
 }
 
 const CalcStabData *MemberResultCache::find(const CalcStabKey &key) {
@@ -516,7 +548,7 @@ const CalcStabData *MemberResultCache::find(const CalcStabKey &key) {
         m_LastKey = punkt;
         m_pLast = &it->second;
     }
-    return m_pLast->Find(key.iLF);
+    return Find(*m_pLast, key.iLF);
 }
 
 MemberResultCache::Point &MemberResultCache::PointOf(const CalcStabKey &key) {
@@ -528,41 +560,21 @@ MemberResultCache::Point &MemberResultCache::PointOf(const CalcStabKey &key) {
     return *m_pLast;
 }
 
-const CalcStabData &MemberResultCache::Point::Add(int lf, const CalcStabData &data, size_t &nEntries) {
-    if (const CalcStabData *da = Find(lf))
-        return *da;
-    ++nEntries;
-    if (lf >= 0 && lf < kDirect) {
-        const size_t i = static_cast<size_t>(lf);
-        if (i >= present.size()) {
-            present.resize(i + 1, 0);
-            values.resize(i + 1);
-        }
-        present[i] = 1;
-        values[i] = data;
-        return values[i];
-    }
-    others.emplace_back(lf, data);
-    return others.back().second;
-}
-
 const CalcStabData &MemberResultCache::emplace(const CalcStabKey &key, const CalcStabData &data) {
-    return PointOf(key).Add(key.iLF, data, m_nEntries);
+    return Add(PointOf(key), key.iLF, data);
 }
 
 void MemberResultCache::emplaceAll(const CalcStabKey &key, const std::vector<std::pair<int, CalcStabData>> &werte) {
     Point &p = PointOf(key);
-    // The directly indexed table grows once, to the largest load case of the list.
+    // The slots grow once, to the largest load case of the list.
     int groesste = -1;
     for (const auto &[lf, w] : werte)
         if (lf < kDirect)
             groesste = std::max(groesste, lf);
-    if (groesste >= 0 && static_cast<size_t>(groesste) >= p.present.size()) {
-        p.present.resize(static_cast<size_t>(groesste) + 1, 0);
-        p.values.resize(static_cast<size_t>(groesste) + 1);
-    }
+    if (groesste >= 0)
+        Grow(p, static_cast<size_t>(groesste) + 1);
     for (const auto &[lf, w] : werte)
-        p.Add(lf, w, m_nEntries);
+        Add(p, lf, w);
 }
 
 int C1Zadi::Plausi(std::FILE *file) {

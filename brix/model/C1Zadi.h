@@ -53,7 +53,7 @@ public:
     size_t size() const { return m_nEntries; }
     void clear();
     void reserve(size_t points) { m_Points.reserve(points); }
-    // The entry of the key, null when none.
+    // The entry of the key, null when none; valid until the next store.
     const CalcStabData *find(const CalcStabKey &key);
     // Stores the values under the key unless an entry is there already; returns the entry kept, valid until the
     // next store.
@@ -79,15 +79,20 @@ private:
             return static_cast<size_t>(h ^ (h >> 29));
         }
     };
-    // Load cases 0 … kDirect − 1 are indexed directly; larger or negative numbers go to a short list.
+    // Load cases 0 … kDirect − 1 are indexed directly, in a stretch of slots of the shared arrays (one allocation
+    // for many points); larger or negative numbers go to a short list of the point.
     static constexpr int kDirect = 4096;
     struct Point {
-        std::vector<CalcStabData> values;
-        std::vector<unsigned char> present;
+        size_t first = 0; // first slot
+        size_t count = 0; // slots for load cases 0 … count − 1
         std::vector<std::pair<int, CalcStabData>> others;
-        const CalcStabData *Find(int lf) const;
-        const CalcStabData &Add(int lf, const CalcStabData &data, size_t &nEntries);
     };
+    const CalcStabData *Find(const Point &p, int lf) const;
+    const CalcStabData &Add(Point &p, int lf, const CalcStabData &data);
+    // Gives the point slots for load cases 0 … count − 1, keeping its entries.
+    void Grow(Point &p, size_t count);
+    std::vector<CalcStabData> m_Values;
+    std::vector<unsigned char> m_Present;
     Point &PointOf(const CalcStabKey &key);
     static PointKey KeyOf(const CalcStabKey &key) { return {key.iStab, key.iX, key.iAux2, key.iAux1}; }
     std::unordered_map<PointKey, Point, PointKeyHash> m_Points;
