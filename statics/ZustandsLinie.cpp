@@ -23,6 +23,10 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
         m_X.resize(Idx(m_nMax), 0.0);
         m_Z.resize(Idx(m_nMax), 0.0);
     }
+    // Points skipped over become points of the line with the values their slots hold.
+    for (int k = m_n; k < i; ++k)
+        ErweitereBereich(m_X[Idx(k)]);
+    ErweitereBereich(x);
     if (i >= m_n)
         m_n = i + 1;
     m_X.at(Idx(i)) = x;
@@ -54,10 +58,19 @@ int ZustandsLinie::AddPunkt(double x, double Z, bool replace, double tol) {
 }
 
 int ZustandsLinie::FindX(double x, double tol) const {
+    // Every point lies within [m_xVon, m_xBis]: beyond it by more than tol none matches. A line is mostly filled
+    // in x order, so a new point usually ends here.
+    if (x > m_xBis + tol || x < m_xVon - tol)
+        return -1;
     for (int i = 0; i < m_n; ++i)
         if (m_X[Idx(i)] - tol <= x && x <= m_X[Idx(i)] + tol)
             return i;
     return -1;
+}
+
+void ZustandsLinie::ErweitereBereich(double x) {
+    m_xVon = std::min(m_xVon, x);
+    m_xBis = std::max(m_xBis, x);
 }
 
 double ZustandsLinie::GetX(int i) const {

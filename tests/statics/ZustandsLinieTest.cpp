@@ -196,6 +196,28 @@ TEST(ZustandsLinie, AddFindAndCompare) {
     EXPECT_EQ(ZustandsLinie::ComparePunkt({0.5, 9.0}, {1.0, -9.0}), -1);
 }
 
+TEST(ZustandsLinie, FindXAtTheEndsAndOverSkippedSlots) {
+    ZustandsLinie z;
+    EXPECT_EQ(z.FindX(0.0, 0.01), -1) << "an empty line holds no point";
+    z.AddPunkt(3.0, 1.0, true, 0.01);
+    z.AddPunkt(5.0, 2.0, true, 0.01);
+    // Within tol of the first and the last point, and just beyond.
+    const struct {
+        double x;
+        int index;
+    } faelle[] = {{2.99, 0}, {2.98, -1}, {5.01, 1}, {5.02, -1}, {4.0, -1}, {0.0, -1}};
+    for (const auto &f : faelle)
+        EXPECT_EQ(z.FindX(f.x, 0.0100001), f.index) << f.x;
+    // Setting index 4 makes the slots 2 and 3 points of the line, at x = 0: they are found like any other.
+    z.SetPunkt(4, 6.0, 3.0);
+    ASSERT_EQ(z.m_n, 5);
+    EXPECT_EQ(z.FindX(0.0, 0.001), 2);
+    EXPECT_EQ(z.FindX(6.0, 0.001), 4);
+    // After a reset the old stretch is not searched.
+    z.Reset();
+    EXPECT_EQ(z.FindX(0.0, 0.001), -1);
+}
+
 TEST(ZustandsLinie, NextExtremumOnATwoSpanMomentLine) {
     ZustandsLinie z = TwoSpanMomentLine();
     ASSERT_EQ(z.m_n, 49); // the support point is shared by both spans
