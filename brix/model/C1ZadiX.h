@@ -429,9 +429,10 @@ protected:
     double SucheKombination(int mode, int selector, const std::string &typ, int iStab, double x, int iErg, int aux1,
                             int aux2, int *iKomb, std::string *state);
     double KorrErg(int iErg, bool stab, double value, int iStab, double x, int aux1, int aux2);
-    // One component of one load case through its hook, the no-value bound as 0.
-    double LastfallWert(const std::string &typ, int iStab, int lf, double x, int iErg, int aux1, int aux2);
-    void LastfallWerte(const std::string &typ, int iStab, int lf, double x, int aux1, int aux2, double w[12]);
+    // One component of one load case through its hook, the no-value bound as 0; stab: a member point (type
+    // "STAB"), else a node.
+    double LastfallWert(bool stab, int iStab, int lf, double x, int iErg, int aux1, int aux2);
+    void LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, int aux2, double w[12]);
     // The section of the chain at x, interpolated between its neighbours, without the section values of the design
     // object: −1 when x lies in no stretch (q1 untouched), 0 when the neighbours differ in shape (q1 the first),
     // 1 interpolated (i1 the first neighbour's number).

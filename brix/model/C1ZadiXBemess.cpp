@@ -208,7 +208,7 @@ std::vector<C1ZadiX::Lastzustand> C1ZadiX::GetSchnittgrKombListe(int iStab, doub
             for (int i = 1; i <= k.Anz; ++i) {
                 const int lf = k.Lf.at(static_cast<size_t>(i));
                 double v[12];
-                LastfallWerte("Stab", iStab, lf, x, aux1, aux2, v);
+                LastfallWerte(true, iStab, lf, x, aux1, aux2, v);
                 const double f = FaktorKdef(lf, k);
                 const double d = k.ksi.at(static_cast<size_t>(i)) *
                                  (k.ga_o.at(static_cast<size_t>(i)) - k.ga_u.at(static_cast<size_t>(i)));

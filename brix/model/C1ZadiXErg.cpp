@@ -60,15 +60,13 @@ double C1ZadiX::KorrErg(int iErg, bool stab, double value, int iStab, double x, 
     }
 }
 
-double C1ZadiX::LastfallWert(const std::string &typ, int iStab, int lf, double x, int iErg, int aux1, int aux2) {
-    const bool stab = istStab(typ);
+double C1ZadiX::LastfallWert(bool stab, int iStab, int lf, double x, int iErg, int aux1, int aux2) {
     double v = stab ? CalcStab(iStab, lf, x, iErg, aux1, aux2) : CalcKnot(iStab, lf, iErg, aux1, aux2);
     v = KorrErg(iErg, stab, v, iStab, x, aux1, aux2);
     return v >= m_dKeinErgebnis ? 0.0 : v;
 }
 
-void C1ZadiX::LastfallWerte(const std::string &typ, int iStab, int lf, double x, int aux1, int aux2, double w[12]) {
-    const bool stab = istStab(typ);
+void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, int aux2, double w[12]) {
     if (stab) {
         // One query gives all twelve components.
         w[0] = CalcStab(iStab, lf, x, 1, aux1, aux2);
@@ -143,6 +141,7 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
     double best = mode == 1 ? -9999999.0 : (mode == 2 ? 9999999.0 : 0.0);
     const int von = selector < 0 ? -selector : 1;
     const int bis = selector < 0 ? -selector : anz;
+    const bool stab = istStab(typ);
     // Each load case's value is read once per search, however many combinations hold it.
     std::vector<double> werte(C1Komb::kLastfaelle, 0.0);
     std::vector<char> gelesen(C1Komb::kLastfaelle, 0);
@@ -164,7 +163,7 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
                 gelesen.resize(slot + 1, 0);
             }
             if (!gelesen[slot]) {
-                werte[slot] = LastfallWert(typ, iStab, lf, x, iErg, aux1, aux2);
+                werte[slot] = LastfallWert(stab, iStab, lf, x, iErg, aux1, aux2);
                 gelesen[slot] = 1;
             }
             double v = werte[slot];
@@ -256,6 +255,7 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
     if (iKomb < 1 || modus.empty())
         return;
     const Kombination &k = kombination(m_Komb, iKomb);
+    const bool stab = istStab(typ);
     const bool extrem = brix::GleichOhneFall(modus, "extrem");
     const bool max = brix::GleichOhneFall(modus, "max");
     const bool min = brix::GleichOhneFall(modus, "min");
@@ -267,7 +267,7 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
         const double down = k.ksi[static_cast<size_t>(i)] * k.ga_u[static_cast<size_t>(i)];
         const double f = FaktorKdef(lf, k);
         double w[12];
-        LastfallWerte(typ, iStab, lf, x, aux1, aux2, w);
+        LastfallWerte(stab, iStab, lf, x, aux1, aux2, w);
         for (int c = 0; c < 12; ++c) {
             const double v = c < 6 ? w[c] * f : w[c];
             if (max) {
@@ -308,9 +308,10 @@ void C1ZadiX::CalcXEinw(int iEinw, const std::string &modus, const std::string &
     double pos[12] = {};
     double neg[12] = {};
     const bool staendig = istStaendig(e.cArt);
+    const bool stab = istStab(typ);
     for (int i = 1; i <= e.AnzLf && i < C1Komb::kLastfaelle; ++i) {
         double w[12];
-        LastfallWerte(typ, iStab, e.Lf[static_cast<size_t>(i)], x, aux1, aux2, w);
+        LastfallWerte(stab, iStab, e.Lf[static_cast<size_t>(i)], x, aux1, aux2, w);
         for (int c = 0; c < 12; ++c) {
             if (staendig) {
                 pos[c] += w[c];
