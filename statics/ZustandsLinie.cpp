@@ -27,6 +27,9 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
     for (int k = m_n; k < i; ++k)
         ErweitereBereich(m_X[Idx(k)]);
     ErweitereBereich(x);
+    // The points stay in ascending x while each one lies between its neighbours (a NaN never does).
+    if (i > m_n || (i > 0 && !(m_X[Idx(i - 1)] <= x)) || (i + 1 < m_n && !(x <= m_X[Idx(i + 1)])))
+        m_bAufsteigend = false;
     if (i >= m_n)
         m_n = i + 1;
     m_X.at(Idx(i)) = x;
@@ -62,6 +65,14 @@ int ZustandsLinie::FindX(double x, double tol) const {
     // in x order, so a new point usually ends here.
     if (x > m_xBis + tol || x < m_xVon - tol)
         return -1;
+    if (m_bAufsteigend) {
+        // In ascending x the points within tol are one run: its first is the first point with x <= X + tol.
+        const auto ende = m_X.begin() + m_n;
+        const auto it = std::partition_point(m_X.begin(), ende, [&](double X) { return !(x <= X + tol); });
+        if (it == ende || !(*it - tol <= x))
+            return -1;
+        return static_cast<int>(it - m_X.begin());
+    }
     for (int i = 0; i < m_n; ++i)
         if (m_X[Idx(i)] - tol <= x && x <= m_X[Idx(i)] + tol)
             return i;
@@ -145,9 +156,12 @@ int ZustandsLinie::Sort() {
     for (int i = 0; i < m_n; ++i)
         p[Idx(i)] = Punkt{m_X[Idx(i)], m_Z[Idx(i)]};
     std::stable_sort(p.begin(), p.end(), [](const Punkt &a, const Punkt &b) { return ComparePunkt(a, b) < 0; });
+    m_bAufsteigend = true;
     for (int i = 0; i < m_n; ++i) {
         m_X[Idx(i)] = p[Idx(i)].x;
         m_Z[Idx(i)] = p[Idx(i)].Z;
+        if (i > 0 && !(m_X[Idx(i - 1)] <= m_X[Idx(i)]))
+            m_bAufsteigend = false; // a NaN sorts nowhere
     }
     FindExtremes();
     return 1;

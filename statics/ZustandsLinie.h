@@ -61,6 +61,8 @@ private:
     void FindExtremes();
     // Widens the range that holds every point's x (the search range of FindX; a NaN x leaves it).
     void ErweitereBereich(double x);
+    // Whether the points are in ascending x (FindX then searches by halving).
+    bool m_bAufsteigend = true;
     double m_xVon = std::numeric_limits<double>::infinity();
     double m_xBis = -std::numeric_limits<double>::infinity();
     // Removes the marked points, shifting later points down; the arrays keep their capacity.

@@ -218,6 +218,41 @@ TEST(ZustandsLinie, FindXAtTheEndsAndOverSkippedSlots) {
     EXPECT_EQ(z.FindX(0.0, 0.001), -1);
 }
 
+TEST(ZustandsLinie, FindXGivesTheFirstPointWithinTol) {
+    // Lines in ascending x (with a jump: two points at 2.0, and neighbours closer than tol), overwritten in place,
+    // filled out of order, and sorted again: the answer is always the first index i with |x_i − x| <= tol.
+    const auto erster = [](const ZustandsLinie &z, double x, double tol) {
+        for (int i = 0; i < z.m_n; ++i)
+            if (z.GetX(i) - tol <= x && x <= z.GetX(i) + tol)
+                return i;
+        return -1;
+    };
+    const std::vector<double> aufsteigend = {0.0, 0.5, 1.0, 1.005, 2.0, 2.0, 2.009, 3.5, 5.0};
+    const std::vector<double> durcheinander = {2.0, 0.5, 5.0, 1.0, 2.0, 0.0, 3.5, 1.005, 2.009};
+    for (const auto &punkte : {aufsteigend, durcheinander}) {
+        ZustandsLinie z;
+        for (double x : punkte)
+            z.SetPunkt(z.m_n, x, x * x);
+        for (int runde = 0; runde < 3; ++runde) {
+            for (double tol : {0.0, 0.001, 0.01, 0.6})
+                for (double x = -0.7; x <= 5.7; x += 0.0005)
+                    ASSERT_EQ(z.FindX(x, tol), erster(z, x, tol)) << "x " << x << " tol " << tol << " runde " << runde;
+            if (runde == 0)
+                z.SetPunkt(3, 4.0, 0.0); // overwritten: 4.0 now lies out of order in the ascending line
+            else
+                z.Sort();
+        }
+    }
+    // Hand cases on the ascending line: the first of the two points at the jump, and the nearer-than-tol pair.
+    ZustandsLinie z;
+    for (double x : aufsteigend)
+        z.SetPunkt(z.m_n, x, 0.0);
+    EXPECT_EQ(z.FindX(2.0, 0.001), 4);
+    EXPECT_EQ(z.FindX(2.0095, 0.001), 6);
+    EXPECT_EQ(z.FindX(1.003, 0.01), 2);
+    EXPECT_EQ(z.FindX(1.5, 0.01), -1);
+}
+
 TEST(ZustandsLinie, NextExtremumOnATwoSpanMomentLine) {
     ZustandsLinie z = TwoSpanMomentLine();
     ASSERT_EQ(z.m_n, 49); // the support point is shared by both spans
