@@ -152,16 +152,19 @@ void ZustandsLinie::FindExtremes() {
 }
 
 int ZustandsLinie::Sort() {
-    std::vector<Punkt> p(Idx(m_n));
-    for (int i = 0; i < m_n; ++i)
-        p[Idx(i)] = Punkt{m_X[Idx(i)], m_Z[Idx(i)]};
-    std::stable_sort(p.begin(), p.end(), [](const Punkt &a, const Punkt &b) { return ComparePunkt(a, b) < 0; });
-    m_bAufsteigend = true;
-    for (int i = 0; i < m_n; ++i) {
-        m_X[Idx(i)] = p[Idx(i)].x;
-        m_Z[Idx(i)] = p[Idx(i)].Z;
-        if (i > 0 && !(m_X[Idx(i - 1)] <= m_X[Idx(i)]))
-            m_bAufsteigend = false; // a NaN sorts nowhere
+    // A line already in ascending x keeps its order under the stable sort: only its extremes are found again.
+    if (!m_bAufsteigend) {
+        std::vector<Punkt> p(Idx(m_n));
+        for (int i = 0; i < m_n; ++i)
+            p[Idx(i)] = Punkt{m_X[Idx(i)], m_Z[Idx(i)]};
+        std::stable_sort(p.begin(), p.end(), [](const Punkt &a, const Punkt &b) { return ComparePunkt(a, b) < 0; });
+        m_bAufsteigend = true;
+        for (int i = 0; i < m_n; ++i) {
+            m_X[Idx(i)] = p[Idx(i)].x;
+            m_Z[Idx(i)] = p[Idx(i)].Z;
+            if (i > 0 && !(m_X[Idx(i - 1)] <= m_X[Idx(i)]))
+                m_bAufsteigend = false; // a NaN sorts nowhere
+        }
     }
     FindExtremes();
     return 1;
