@@ -492,8 +492,11 @@ double C1Zadi::CalcStab(int iStab, int iLF, double x, int iKomp, int aux1, int a
 
 void MemberResultCache::clear() {
     m_Points.clear();
-    m_Values.clear();
-    m_Present.clear();
+    for (Block &b : m_Blocks) {
+        b.values.clear();
+        b.present.clear();
+    }
+    m_nBlocks = 0;
     m_nEntries = 0;
     m_pLast = nullptr;
 }
@@ -501,7 +504,10 @@ void MemberResultCache::clear() {
 const CalcStabData *MemberResultCache::Find(const Point &p, int lf) const {
     if (lf >= 0 && lf < kDirect) {
         const size_t i = static_cast<size_t>(lf);
-        return i < p.count && m_Present[p.first + i] ? &m_Values[p.first + i] : nullptr;
+        if (i >= p.count)
+            return nullptr;
+        const Block &b = m_Blocks[p.block];
+        return b.present[p.first + i] ? &b.values[p.first + i] : nullptr;
     }
     for (const auto &[nr, werte] : p.others)
         if (nr == lf)
@@ -512,14 +518,27 @@ const CalcStabData *MemberResultCache::Find(const Point &p, int lf) const {
 void MemberResultCache::Grow(Point &p, size_t count) {
     if (count <= p.count)
         return;
-    // A new stretch at the end; the old one stays unused (a point grows at most a few times).
-    const size_t first = m_Values.size();
-    m_Values.resize(first + count);
-    m_Present.resize(first + count, 0);
-    for (size_t i = 0; i < p.count; ++i) {
-        m_Values[first + i] = m_Values[p.first + i];
-        m_Present[first + i] = m_Present[p.first + i];
+    // A new stretch after the last one in use; the old stretch stays unused (a point grows at most a few times).
+    if (m_nBlocks == 0 || m_Blocks[m_nBlocks - 1].values.size() + count > kBlock) {
+        if (m_nBlocks == m_Blocks.size()) {
+            Block &neu = m_Blocks.emplace_back();
+            neu.values.reserve(kBlock);
+            neu.present.reserve(kBlock);
+        }
+        ++m_nBlocks;
     }
+    Block &b = m_Blocks[m_nBlocks - 1];
+    const size_t first = b.values.size();
+    b.values.resize(first + count);
+    b.present.resize(first + count, 0);
+    if (p.count > 0) {
+        const Block &alt = m_Blocks[p.block];
+        for (size_t i = 0; i < p.count; ++i) {
+            b.values[first + i] = alt.values[p.first + i];
+            b.present[first + i] = alt.present[p.first + i];
+        }
+    }
+    p.block = m_nBlocks - 1;
     p.first = first;
     p.count = count;
 }
@@ -531,9 +550,10 @@ const CalcStabData &MemberResultCache::Add(Point &p, int lf, const CalcStabData 
     if (lf >= 0 && lf < kDirect) {
         const size_t i = static_cast<size_t>(lf);
         Grow(p, i + 1);
-        m_Present[p.first + i] = 1;
-        m_Values[p.first + i] = data;
-        return m_Values[p.first + i];
+        Block &b = m_Blocks[p.block];
+        b.present[p.first + i] = 1;
+        b.values[p.first + i] = data;
+        return b.values[p.first + i];
     }
     p.others.emplace_back(lf, data);
     return p.others.back().second;

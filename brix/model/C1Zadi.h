@@ -79,11 +79,18 @@ private:
             return static_cast<size_t>(h ^ (h >> 29));
         }
     };
-    // Load cases 0 … kDirect − 1 are indexed directly, in a stretch of slots of the shared arrays (one allocation
-    // for many points); larger or negative numbers go to a short list of the point.
+    // Load cases 0 … kDirect − 1 are indexed directly, in a stretch of slots of a block (one allocation for many
+    // points, never moved, so memory is only touched where slots are used); larger or negative numbers go to a
+    // short list of the point.
     static constexpr int kDirect = 4096;
+    static constexpr size_t kBlock = kDirect;
+    struct Block {
+        std::vector<CalcStabData> values;
+        std::vector<unsigned char> present;
+    };
     struct Point {
-        size_t first = 0; // first slot
+        size_t block = 0;
+        size_t first = 0; // first slot in the block
         size_t count = 0; // slots for load cases 0 … count − 1
         std::vector<std::pair<int, CalcStabData>> others;
     };
@@ -91,8 +98,9 @@ private:
     const CalcStabData &Add(Point &p, int lf, const CalcStabData &data);
     // Gives the point slots for load cases 0 … count − 1, keeping its entries.
     void Grow(Point &p, size_t count);
-    std::vector<CalcStabData> m_Values;
-    std::vector<unsigned char> m_Present;
+    // Blocks in use come first; emptying the cache keeps the blocks for the next filling.
+    std::vector<Block> m_Blocks;
+    size_t m_nBlocks = 0;
     Point &PointOf(const CalcStabKey &key);
     static PointKey KeyOf(const CalcStabKey &key) { return {key.iStab, key.iX, key.iAux2, key.iAux1}; }
     std::unordered_map<PointKey, Point, PointKeyHash> m_Points;
