@@ -497,6 +497,7 @@ void MemberResultCache::clear() {
         b.present.clear();
     }
     m_nBlocks = 0;
+    ++m_nGeneration;
     m_nEntries = 0;
     m_pLast = nullptr;
 }

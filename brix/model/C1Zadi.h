@@ -52,6 +52,8 @@ public:
 
     size_t size() const { return m_nEntries; }
     void clear();
+    // Counts the emptyings: values read from the cache stay what it holds while this number stays.
+    uint64_t generation() const { return m_nGeneration; }
     void reserve(size_t points) { m_Points.reserve(points); }
     // The entry of the key, null when none; valid until the next store.
     const CalcStabData *find(const CalcStabKey &key);
@@ -105,6 +107,7 @@ private:
     static PointKey KeyOf(const CalcStabKey &key) { return {key.iStab, key.iX, key.iAux2, key.iAux1}; }
     std::unordered_map<PointKey, Point, PointKeyHash> m_Points;
     size_t m_nEntries = 0;
+    uint64_t m_nGeneration = 0;
     // The point asked last: the design asks one point for all load cases in a row. Nodes of the map stay where
     // they are when it grows, so the pointer holds until the cache is emptied.
     PointKey m_LastKey{};

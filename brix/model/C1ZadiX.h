@@ -437,6 +437,20 @@ protected:
     // object: −1 when x lies in no stretch (q1 untouched), 0 when the neighbours differ in shape (q1 the first),
     // 1 interpolated (i1 the first neighbour's number).
     int InterpolierterQuer(int iStabzug, double x, C1Quer &q1, int &i1);
+    // The load-case values LastfallWerte gave at the last few member points (member, x, aux1, aux2), valid while
+    // the member result cache keeps its generation: the design reads one point for many combinations.
+    struct LastfallPunkt {
+        int iStab = 0;
+        double x = 0.0;
+        int aux1 = 0;
+        int aux2 = 0;
+        uint64_t generation = UINT64_MAX;
+        std::vector<std::array<double, 12>> werte; // by load case
+        std::vector<unsigned char> da;
+    };
+    std::array<LastfallPunkt, 4> m_LastfallPunkte;
+    size_t m_nLastfallPunkt = 0;
+    LastfallPunkt *SucheLastfallPunkt(int iStab, double x, int aux1, int aux2);
     // Support stiffness of a node for span direction 1 (z) or 2 (y); 0 for any other.
     double GetFeldSteifigkeit(int iKnot, int iDir);
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -66,7 +67,28 @@ double C1ZadiX::LastfallWert(bool stab, int iStab, int lf, double x, int iErg, i
     return v >= m_dKeinErgebnis ? 0.0 : v;
 }
 
+C1ZadiX::LastfallPunkt *C1ZadiX::SucheLastfallPunkt(int iStab, double x, int aux1, int aux2) {
+    const uint64_t generation = m_StabErg.generation();
+    for (LastfallPunkt &p : m_LastfallPunkte)
+        if (p.generation == generation && p.iStab == iStab && std::memcmp(&p.x, &x, sizeof x) == 0 && p.aux1 == aux1 &&
+            p.aux2 == aux2)
+            return &p;
+    return nullptr;
+}
+
 void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, int aux2, double w[12]) {
+    // Member points: the values of a load case already read at this very x come again (the hooks below and the
+    // cache answer the same key alike).
+    constexpr int kMaxLf = 4096;
+    LastfallPunkt *punkt = nullptr;
+    if (stab && lf >= 0 && lf < kMaxLf) {
+        punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+        const size_t i = static_cast<size_t>(lf);
+        if (punkt && i < punkt->da.size() && punkt->da[i]) {
+            std::copy(punkt->werte[i].begin(), punkt->werte[i].end(), w);
+            return;
+        }
+    }
     if (stab) {
         // One query gives all twelve components.
         w[0] = CalcStab(iStab, lf, x, 1, aux1, aux2);
@@ -80,6 +102,27 @@ void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, in
         const double v = KorrErg(c, stab, w[c - 1], iStab, x, aux1, aux2);
         w[c - 1] = v >= m_dKeinErgebnis ? 0.0 : v;
     }
+    if (!stab || lf < 0 || lf >= kMaxLf)
+        return;
+    // Read after the queries above: the cache may have been emptied on the way only by them, never here.
+    punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+    if (!punkt) {
+        punkt = &m_LastfallPunkte[m_nLastfallPunkt];
+        m_nLastfallPunkt = (m_nLastfallPunkt + 1) % m_LastfallPunkte.size();
+        punkt->iStab = iStab;
+        punkt->x = x;
+        punkt->aux1 = aux1;
+        punkt->aux2 = aux2;
+        punkt->generation = m_StabErg.generation();
+        std::fill(punkt->da.begin(), punkt->da.end(), 0);
+    }
+    const size_t i = static_cast<size_t>(lf);
+    if (i >= punkt->da.size()) {
+        punkt->da.resize(i + 1, 0);
+        punkt->werte.resize(i + 1);
+    }
+    std::copy(w, w + 12, punkt->werte[i].begin());
+    punkt->da[i] = 1;
 }
 
 int C1ZadiX::CalcTragwerk(int ArtKomb1, bool bCheckStatus, bool bDump) {
