@@ -251,12 +251,10 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         }
         maxT = std::max(maxT, wb.AsT);
         if (m_iDurchlauf == 2) {
-            C1ZadiX::ZustandsLData d;
-            if (m.GetZustandsL(1, k, 1, z.state, &d)) {
-                d.linie[11].AddPunkt(L.x, wb.aswz, true, 0.01);
-                d.linie[12].AddPunkt(L.x, wb.aswy, true, 0.001);
-                d.linie[13].AddPunkt(L.x, wb.AsT, true, 0.001);
-                m.SetZustandsL(1, k, 1, z.state, &d, false);
+            if (C1ZadiX::ZustandsLData *d = m.FindeZustandsL(1, k, 1, z.state)) {
+                d->linie[11].AddPunkt(L.x, wb.aswz, true, 0.01);
+                d->linie[12].AddPunkt(L.x, wb.aswy, true, 0.001);
+                d->linie[13].AddPunkt(L.x, wb.AsT, true, 0.001);
             }
         }
     }

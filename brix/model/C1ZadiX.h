@@ -228,6 +228,8 @@ public:
     void SetZustandsLinien(int iKomb, const std::string &kombStr, const OrtErgebnis *pErg, ZustandsLData *pData,
                            double u, double wy, double wz);
     bool GetZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr, ZustandsLData *pData);
+    // The stored lines themselves, null when none: changed in place as GetZustandsL, change, SetZustandsL would.
+    ZustandsLData *FindeZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr);
     void AddZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr, const OrtErgebnis *pErg, double u,
                       double wy, double wz, bool bSpeichern);
     void SetZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr, const ZustandsLData *pData,

@@ -311,27 +311,31 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
         const double f = FaktorKdef(lf, k);
         double w[12];
         LastfallWerte(stab, iStab, lf, x, aux1, aux2, w);
-        for (int c = 0; c < 12; ++c) {
-            const double v = c < 6 ? w[c] * f : w[c];
-            if (max) {
-                if (v >= 0.0)
-                    out[c] += v * up;
-            } else if (min) {
-                if (v <= 0.0)
-                    out[c] += v * up;
-            } else if (extrem) {
-                if (v >= 0.0)
-                    pos[c] += v * up;
-                if (v <= 0.0)
-                    neg[c] += v * up;
-            } else {
-                // A state text: '1' unfavourable, '0' favourable; an index outside the text ends the run.
-                const char s = modus.at(static_cast<size_t>(lf));
-                if (s == '1')
-                    out[c] += v * up;
-                else if (s == '0')
-                    out[c] += v * down;
+        double v[12];
+        for (int c = 0; c < 12; ++c)
+            v[c] = c < 6 ? w[c] * f : w[c];
+        if (max) {
+            for (int c = 0; c < 12; ++c)
+                if (v[c] >= 0.0)
+                    out[c] += v[c] * up;
+        } else if (min) {
+            for (int c = 0; c < 12; ++c)
+                if (v[c] <= 0.0)
+                    out[c] += v[c] * up;
+        } else if (extrem) {
+            for (int c = 0; c < 12; ++c) {
+                if (v[c] >= 0.0)
+                    pos[c] += v[c] * up;
+                if (v[c] <= 0.0)
+                    neg[c] += v[c] * up;
             }
+        } else {
+            // A state text: '1' unfavourable, '0' favourable; an index outside the text ends the run.
+            const char s = modus.at(static_cast<size_t>(lf));
+            const double faktor = s == '1' ? up : down;
+            if (s == '1' || s == '0')
+                for (int c = 0; c < 12; ++c)
+                    out[c] += v[c] * faktor;
         }
     }
     if (extrem)
