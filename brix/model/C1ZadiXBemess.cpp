@@ -270,7 +270,7 @@ std::vector<C1ZadiX::Lastzustand> C1ZadiX::GetSchnittgrKombListe(int iStab, doub
                         return betrag(r) <= 1e-9 ? 0.0 : skalar(w, r);
                     });
 
-            // The Parts' running order: '1' before '0', entry by entry.
+            // Running order: '1' before '0', entry by entry.
             const auto schluessel = [&k](const std::string &s) {
                 std::string t;
                 for (int i = 1; i <= k.Anz; ++i)
