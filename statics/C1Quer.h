@@ -37,6 +37,9 @@ public:
     double CalcGesamtQuerschnitt(C1Quer *teil2, C1Quer *teil3, C1Bemessung *bem1, C1Bemessung *bem2, C1Bemessung *bem3,
                                  double &I1, double &I2, double &I3, bool use1, bool use2, bool use3);
 
+    // Every field equal (numbers by ==, so a NaN never compares equal).
+    bool operator==(const C1Quer &) const = default;
+
     // Writes the diagnostic lines of the section; returns 1, also without a file (then nothing is written).
     int Dump(std::FILE *datei) const;
 

@@ -23,6 +23,13 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
         m_X.resize(Idx(m_nMax), 0.0);
         m_Z.resize(Idx(m_nMax), 0.0);
     }
+    // Points skipped over become points of the line with the values their slots hold.
+    for (int k = m_n; k < i; ++k)
+        ErweitereBereich(m_X[Idx(k)]);
+    ErweitereBereich(x);
+    // The points stay in ascending x while each one lies between its neighbours (a NaN never does).
+    if (i > m_n || (i > 0 && !(m_X[Idx(i - 1)] <= x)) || (i + 1 < m_n && !(x <= m_X[Idx(i + 1)])))
+        m_bAufsteigend = false;
     if (i >= m_n)
         m_n = i + 1;
     m_X.at(Idx(i)) = x;
@@ -54,10 +61,27 @@ int ZustandsLinie::AddPunkt(double x, double Z, bool replace, double tol) {
 }
 
 int ZustandsLinie::FindX(double x, double tol) const {
+    // Every point lies within [m_xVon, m_xBis]: beyond it by more than tol none matches. A line is mostly filled
+    // in x order, so a new point usually ends here.
+    if (x > m_xBis + tol || x < m_xVon - tol)
+        return -1;
+    if (m_bAufsteigend) {
+        // In ascending x the points within tol are one run: its first is the first point with x <= X + tol.
+        const auto ende = m_X.begin() + m_n;
+        const auto it = std::partition_point(m_X.begin(), ende, [&](double X) { return !(x <= X + tol); });
+        if (it == ende || !(*it - tol <= x))
+            return -1;
+        return static_cast<int>(it - m_X.begin());
+    }
     for (int i = 0; i < m_n; ++i)
         if (m_X[Idx(i)] - tol <= x && x <= m_X[Idx(i)] + tol)
             return i;
     return -1;
+}
+
+void ZustandsLinie::ErweitereBereich(double x) {
+    m_xVon = std::min(m_xVon, x);
+    m_xBis = std::max(m_xBis, x);
 }
 
 double ZustandsLinie::GetX(int i) const {
@@ -128,13 +152,19 @@ void ZustandsLinie::FindExtremes() {
 }
 
 int ZustandsLinie::Sort() {
-    std::vector<Punkt> p(Idx(m_n));
-    for (int i = 0; i < m_n; ++i)
-        p[Idx(i)] = Punkt{m_X[Idx(i)], m_Z[Idx(i)]};
-    std::stable_sort(p.begin(), p.end(), [](const Punkt &a, const Punkt &b) { return ComparePunkt(a, b) < 0; });
-    for (int i = 0; i < m_n; ++i) {
-        m_X[Idx(i)] = p[Idx(i)].x;
-        m_Z[Idx(i)] = p[Idx(i)].Z;
+    // A line already in ascending x keeps its order under the stable sort: only its extremes are found again.
+    if (!m_bAufsteigend) {
+        std::vector<Punkt> p(Idx(m_n));
+        for (int i = 0; i < m_n; ++i)
+            p[Idx(i)] = Punkt{m_X[Idx(i)], m_Z[Idx(i)]};
+        std::stable_sort(p.begin(), p.end(), [](const Punkt &a, const Punkt &b) { return ComparePunkt(a, b) < 0; });
+        m_bAufsteigend = true;
+        for (int i = 0; i < m_n; ++i) {
+            m_X[Idx(i)] = p[Idx(i)].x;
+            m_Z[Idx(i)] = p[Idx(i)].Z;
+            if (i > 0 && !(m_X[Idx(i - 1)] <= m_X[Idx(i)]))
+                m_bAufsteigend = false; // a NaN sorts nowhere
+        }
     }
     FindExtremes();
     return 1;

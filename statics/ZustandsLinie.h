@@ -1,6 +1,7 @@
 #pragma once
 // State line: the course of one quantity along a member as points (x, Z), with its extremes. A value type.
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,12 @@ public:
 
 private:
     void FindExtremes();
+    // Widens the range that holds every point's x (the search range of FindX; a NaN x leaves it).
+    void ErweitereBereich(double x);
+    // Whether the points are in ascending x (FindX then searches by halving).
+    bool m_bAufsteigend = true;
+    double m_xVon = std::numeric_limits<double>::infinity();
+    double m_xBis = -std::numeric_limits<double>::infinity();
     // Removes the marked points, shifting later points down; the arrays keep their capacity.
     void RemoveMarked(const std::vector<bool> &marked);
     bool InRange(long long k) const { return k >= 0 && k < m_n; }

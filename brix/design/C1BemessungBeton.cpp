@@ -117,11 +117,24 @@ int C1BemessungBeton::SetOptionen(int i1, int i2, int i3, double d4, double d5) 
 }
 
 int C1BemessungBeton::SetQuer(C1Quer &q) {
+    // The values depend on the section alone (and the translation of the shape names): the design asks the same
+    // section for every state of a location, so the last one is answered again without computing it.
+    LetzterQuer &letzter = m_LetzterQuer;
+    if (letzter.gueltig && letzter.kest == m_pKEST && letzter.ein == q) {
+        q = letzter.aus;
+        return letzter.ergebnis;
+    }
+    letzter.gueltig = false;
+    letzter.ein = q;
     const C1Quer eigener = m_Quer;
     m_Quer = q;
     const int ergebnis = CalcQuerschnittswerte();
     q = m_Quer;
     m_Quer = eigener;
+    letzter.aus = q;
+    letzter.ergebnis = ergebnis;
+    letzter.kest = m_pKEST;
+    letzter.gueltig = true;
     return ergebnis;
 }
 

@@ -75,6 +75,15 @@ protected:
     double m_dSchubOption3 = 90.0;
     int m_iSchubOption4 = 1;
 
+    // The last section SetQuer computed, before and after, with the translation it used.
+    struct LetzterQuer {
+        bool gueltig = false;
+        C1KEST *kest = nullptr;
+        C1Quer ein;
+        C1Quer aus;
+        int ergebnis = 0;
+    } m_LetzterQuer;
+
     bool m_bMauerwerk = false; // never set here; the guards test it
     int iBiegeModus = 0;       // 0 one-axis bending, 1 free polygon
     int iNorm = 0;             // 3 DIN 1045-1, 5 SIA 262, 6 EC2

@@ -62,6 +62,13 @@ public:
     // One design pass over the locations of chain 1.
     int Bemessung(int unbenutzt);
     void BemessungsNachlauf(Ort &L, int iAuflagerTyp);
+    // The post-run designs a location again only when the corrected My or Mz differs from the state's by more
+    // than 0.1 kNm; a change of exactly 0.1 keeps the design.
+    static bool MomentsChanged(double My, double Mz, double resMy, double resMz);
+    // Whether a state's shear reinforcement asw (with the shear force Q and torsion Mx of its shear state) takes
+    // over from the governing one (aswMax, QMax, MxMax): when larger, or when equal (is_equal_rel) with a larger
+    // |Q| or a larger |Mx|; a later state with the same values does not.
+    static bool ShearStateGoverns(double asw, double Q, double Mx, double aswMax, double QMax, double MxMax);
     // Minimum support moment for direction 1 (about y) or 2 (about z); 0 when none applies.
     double MindestMoment(int iDir, const Ort &L, int iKomb, const std::string &state);
     void Umlagerung();

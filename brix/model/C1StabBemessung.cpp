@@ -163,7 +163,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
                      L.x, T.My, MUy, rec.MuyMax, rec.MuyMin, rec.MMy, T.Mz, MUz, rec.MuzMax, rec.MuzMin, rec.MMz, resMy,
                      resMz);
 
-    if (std::fabs(resMy - T.My) > 0.1 || std::fabs(resMz - T.Mz) > 0.1) {
+    if (MomentsChanged(T.My, T.Mz, resMy, resMz)) {
         T.My = resMy;
         T.Mz = resMz;
         if (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7)
@@ -239,26 +239,22 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         m.m_iStufe = z.iStufe;
         DesignRoutine(W, t, k, z.state, L.x);
         const OrtBewehrung &wb = W.Bewe;
-        if (wb.aswz > maxZ ||
-            (is_equal_rel(wb.aswz, maxZ) && (std::fabs(wb.SchnittgrSchubZ.Qz) > std::fabs(Gz.SchnittgrSchubZ.Qz) ||
-                                             std::fabs(wb.SchnittgrSchubZ.Mx) > std::fabs(Gz.SchnittgrSchubZ.Mx)))) {
+        if (ShearStateGoverns(wb.aswz, wb.SchnittgrSchubZ.Qz, wb.SchnittgrSchubZ.Mx, maxZ, Gz.SchnittgrSchubZ.Qz,
+                              Gz.SchnittgrSchubZ.Mx)) {
             maxZ = std::max(maxZ, wb.aswz);
             Gz = wb;
         }
-        if (wb.aswy > maxY ||
-            (is_equal_rel(wb.aswy, maxY) && (std::fabs(wb.SchnittgrSchubY.Qy) > std::fabs(Gy.SchnittgrSchubY.Qy) ||
-                                             std::fabs(wb.SchnittgrSchubY.Mx) > std::fabs(Gy.SchnittgrSchubY.Mx)))) {
+        if (ShearStateGoverns(wb.aswy, wb.SchnittgrSchubY.Qy, wb.SchnittgrSchubY.Mx, maxY, Gy.SchnittgrSchubY.Qy,
+                              Gy.SchnittgrSchubY.Mx)) {
             maxY = std::max(maxY, wb.aswy);
             Gy = wb;
         }
         maxT = std::max(maxT, wb.AsT);
         if (m_iDurchlauf == 2) {
-            C1ZadiX::ZustandsLData d;
-            if (m.GetZustandsL(1, k, 1, z.state, &d)) {
-                d.linie[11].AddPunkt(L.x, wb.aswz, true, 0.01);
-                d.linie[12].AddPunkt(L.x, wb.aswy, true, 0.001);
-                d.linie[13].AddPunkt(L.x, wb.AsT, true, 0.001);
-                m.SetZustandsL(1, k, 1, z.state, &d, false);
+            if (C1ZadiX::ZustandsLData *d = m.FindeZustandsL(1, k, 1, z.state)) {
+                d->linie[11].AddPunkt(L.x, wb.aswz, true, 0.01);
+                d->linie[12].AddPunkt(L.x, wb.aswy, true, 0.001);
+                d->linie[13].AddPunkt(L.x, wb.AsT, true, 0.001);
             }
         }
     }
@@ -291,6 +287,15 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     rec.AsGes = AsT + AsB;
     if (m_iDurchlauf > 1)
         m_arrNachlauf.push_back(rec);
+}
+
+bool C1Stab::MomentsChanged(double My, double Mz, double resMy, double resMz) {
+    return std::fabs(resMy - My) > 0.1 || std::fabs(resMz - Mz) > 0.1;
+}
+
+bool C1Stab::ShearStateGoverns(double asw, double Q, double Mx, double aswMax, double QMax, double MxMax) {
+    return asw > aswMax ||
+           (is_equal_rel(asw, aswMax) && (std::fabs(Q) > std::fabs(QMax) || std::fabs(Mx) > std::fabs(MxMax)));
 }
 
 void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, double Asu, double Aso,

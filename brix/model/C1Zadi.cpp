@@ -416,7 +416,7 @@ double C1Zadi::CalcStab(int iStab, int iLF, double x, int iKomp, int aux1, int a
         throw C1Exception("C1Zadi::CalcStab, unzulässiger Parameter");
     ++m_nCalcStab;
     const CalcStabKey key{iStab, round_to_int(x * 10000.0), iLF, aux2, aux1};
-    if (const CalcStabData *gemerkt = AusMerker(key)) {
+    if (const CalcStabData *gemerkt = m_StabErg.find(key)) {
         std::copy(gemerkt->d, gemerkt->d + 12, m_dLetzteWerte);
         return m_dLetzteWerte[iKomp - 1];
     }
@@ -432,107 +432,170 @@ double C1Zadi::CalcStab(int iStab, int iLF, double x, int iKomp, int aux1, int a
         L = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
     }
 
-    auto it = m_StabErg.find(key);
-    if (it == m_StabErg.end()) {
-        double xc = std::max(x, 0.0001);
-        if (L > 0.0001)
-            xc = std::min(xc, L - 0.0001);
-        CalcStabData data;
-        const int m = aux2 == 1 ? ZADI_AUSGABE_VERF_LOKAL : ZADI_AUSGABE_VERF_GLOBAL;
-        // One walk gives the point for every load case, deformations and forces together: the design asks the
-        // same point for all of them, so the other load cases' entries are filled on the way.
-        std::vector<std::pair<int, CalcStabData>> &alle = m_AlleLf;
-        alle.clear();
-        int gesehen = 0;
-        const int r = zadi_erg_stab(ErgebnisArt(), m + 4, iStab, 0, ZADI_PUNKTE_EINZELN, 0, xc,
-                                    [&](int, int, int, int n, const int *lfs, const double *v, const ZadiErgPunkt *) {
-                                        for (int z = 0; z < n; ++z) {
-                                            auto platz = std::find_if(alle.begin(), alle.end(),
-                                                                      [&](const auto &e) { return e.first == lfs[z]; });
-                                            if (platz == alle.end())
-                                                platz = alle.insert(alle.end(), {lfs[z], CalcStabData{}});
-                                            std::copy(v + 12 * z, v + 12 * z + 12, platz->second.d);
-                                            if (lfs[z] == iLF)
-                                                ++gesehen;
-                                        }
-                                        return 1;
-                                    });
-        if (r == 1 && gesehen == 1) {
-            const CalcStabData *eigene = nullptr;
-            for (const auto &[lf, werte] : alle) {
-                if (lf == iLF)
-                    eigene = &werte;
-                else {
-                    const auto eintrag = m_StabErg.emplace(CalcStabKey{iStab, key.iX, lf, aux2, aux1}, werte).first;
-                    Merke(eintrag->first, eintrag->second);
-                }
-            }
-            it = m_StabErg.emplace(key, *eigene).first;
-            ++m_nCalcStabNeu;
-            Merke(key, it->second);
-            std::copy(it->second.d, it->second.d + 12, m_dLetzteWerte);
-            return m_dLetzteWerte[iKomp - 1];
-        }
-        for (int pass = 0; pass < 2; ++pass) {
-            double *ziel = data.d + 6 * pass;
-            double xp = xc;
-            bool gefunden = false;
-            for (int k = 0; k <= 20 && !gefunden; ++k) {
-                const int r =
-                    zadi_erg_stab(ErgebnisArt(), m + 2 * pass, iStab, iLF, ZADI_PUNKTE_EINZELN, 0, xp,
-                                  [&](int, int, int, int n, const int *, const double *v, const ZadiErgPunkt *) {
-                                      if (n > 0)
-                                          std::copy(v, v + 6, ziel);
-                                      return 1;
-                                  });
-                if (r == 1) {
-                    gefunden = true;
-                } else {
-                    // Nudge the point off whatever the walk could not evaluate; the changes accumulate.
-                    xp *= k % 2 == 0 ? 1.0 - k / 1000.0 : 1.0 + k / 1000.0;
-                }
-            }
-            if (!gefunden)
-                throw C1Exception("Fehler in zadi_erg_stab", ort);
-        }
-        it = m_StabErg.emplace(key, data).first;
+    double xc = std::max(x, 0.0001);
+    if (L > 0.0001)
+        xc = std::min(xc, L - 0.0001);
+    CalcStabData data;
+    const int m = aux2 == 1 ? ZADI_AUSGABE_VERF_LOKAL : ZADI_AUSGABE_VERF_GLOBAL;
+    // One walk gives the point for every load case, deformations and forces together: the design asks the same
+    // point for all of them, so the other load cases' entries are filled on the way.
+    std::vector<std::pair<int, CalcStabData>> &alle = m_AlleLf;
+    alle.clear();
+    int gesehen = 0;
+    const int r = zadi_erg_stab(ErgebnisArt(), m + 4, iStab, 0, ZADI_PUNKTE_EINZELN, 0, xc,
+                                [&](int, int, int, int n, const int *lfs, const double *v, const ZadiErgPunkt *) {
+                                    for (int z = 0; z < n; ++z) {
+                                        auto platz = std::find_if(alle.begin(), alle.end(),
+                                                                  [&](const auto &e) { return e.first == lfs[z]; });
+                                        if (platz == alle.end())
+                                            platz = alle.insert(alle.end(), {lfs[z], CalcStabData{}});
+                                        std::copy(v + 12 * z, v + 12 * z + 12, platz->second.d);
+                                        if (lfs[z] == iLF)
+                                            ++gesehen;
+                                    }
+                                    return 1;
+                                });
+    if (r == 1 && gesehen == 1) {
+        // An entry already cached for another load case at this point is kept.
+        m_StabErg.emplaceAll(key, alle);
+        const CalcStabData *eigene = m_StabErg.find(key);
         ++m_nCalcStabNeu;
+        std::copy(eigene->d, eigene->d + 12, m_dLetzteWerte);
+        return m_dLetzteWerte[iKomp - 1];
     }
-    Merke(key, it->second);
-    std::copy(it->second.d, it->second.d + 12, m_dLetzteWerte);
+    for (int pass = 0; pass < 2; ++pass) {
+        double *ziel = data.d + 6 * pass;
+        double xp = xc;
+        bool gefunden = false;
+        for (int k = 0; k <= 20 && !gefunden; ++k) {
+            const int r2 = zadi_erg_stab(ErgebnisArt(), m + 2 * pass, iStab, iLF, ZADI_PUNKTE_EINZELN, 0, xp,
+                                         [&](int, int, int, int n, const int *, const double *v, const ZadiErgPunkt *) {
+                                             if (n > 0)
+                                                 std::copy(v, v + 6, ziel);
+                                             return 1;
+                                         });
+            if (r2 == 1) {
+                gefunden = true;
+            } else {
+                // Nudge the point off whatever the walk could not evaluate; the changes accumulate.
+                xp *= k % 2 == 0 ? 1.0 - k / 1000.0 : 1.0 + k / 1000.0;
+            }
+        }
+        if (!gefunden)
+            throw C1Exception("Fehler in zadi_erg_stab", ort);
+    }
+    const CalcStabData &eintrag = m_StabErg.emplace(key, data);
+    ++m_nCalcStabNeu;
+    std::copy(eintrag.d, eintrag.d + 12, m_dLetzteWerte);
     return m_dLetzteWerte[iKomp - 1];
 }
 
-const CalcStabData *C1Zadi::AusMerker(const CalcStabKey &key) {
-    const CalcStabKey &p = m_Merker.punkt;
-    if (m_Merker.groesse != m_StabErg.size() || p.iStab != key.iStab || p.iX != key.iX || p.iAux1 != key.iAux1 ||
-        p.iAux2 != key.iAux2) {
-        // Another point, or the cache changed behind the copy's back: start afresh.
-        m_Merker.groesse = SIZE_MAX;
-        return nullptr;
+void MemberResultCache::clear() {
+    m_Points.clear();
+    for (Block &b : m_Blocks) {
+        b.values.clear();
+        b.present.clear();
     }
-    const size_t lf = static_cast<size_t>(key.iLF);
-    return lf < m_Merker.da.size() && m_Merker.da[lf] ? &m_Merker.werte[lf] : nullptr;
+    m_nBlocks = 0;
+    ++m_nGeneration;
+    m_nEntries = 0;
+    m_pLast = nullptr;
 }
 
-void C1Zadi::Merke(const CalcStabKey &key, const CalcStabData &werte) {
-    constexpr int kMaxLf = 10000; // load case numbers beyond are only cached in the map
-    CalcStabKey &p = m_Merker.punkt;
-    if (m_Merker.groesse == SIZE_MAX || p.iStab != key.iStab || p.iX != key.iX || p.iAux1 != key.iAux1 ||
-        p.iAux2 != key.iAux2) {
-        p = key;
-        std::fill(m_Merker.da.begin(), m_Merker.da.end(), 0);
+const CalcStabData *MemberResultCache::Find(const Point &p, int lf) const {
+    if (lf >= 0 && lf < kDirect) {
+        const size_t i = static_cast<size_t>(lf);
+        if (i >= p.count)
+            return nullptr;
+        const Block &b = m_Blocks[p.block];
+        return b.present[p.first + i] ? &b.values[p.first + i] : nullptr;
     }
-    m_Merker.groesse = m_StabErg.size();
-    if (key.iLF < 0 || key.iLF > kMaxLf)
+    for (const auto &[nr, werte] : p.others)
+        if (nr == lf)
+            return &werte;
+    return nullptr;
+}
+
+void MemberResultCache::Grow(Point &p, size_t count) {
+    if (count <= p.count)
         return;
-    const size_t lf = static_cast<size_t>(key.iLF);
-    if (lf >= m_Merker.da.size()) {
-        m_Merker.da.resize(lf + 1, 0);
-        m_Merker.werte.resize(lf + 1);
+    // A new stretch after the last one in use; the old stretch stays unused (a point grows at most a few times).
+    if (m_nBlocks == 0 || m_Blocks[m_nBlocks - 1].values.size() + count > kBlock) {
+        if (m_nBlocks == m_Blocks.size()) {
+            Block &neu = m_Blocks.emplace_back();
+            neu.values.reserve(kBlock);
+            neu.present.reserve(kBlock);
+        }
+        ++m_nBlocks;
     }
-    m_Merker.werte[lf] = werte;
-    m_Merker.da[lf] = 1;
+    Block &b = m_Blocks[m_nBlocks - 1];
+    const size_t first = b.values.size();
+    b.values.resize(first + count);
+    b.present.resize(first + count, 0);
+    if (p.count > 0) {
+        const Block &alt = m_Blocks[p.block];
+        for (size_t i = 0; i < p.count; ++i) {
+            b.values[first + i] = alt.values[p.first + i];
+            b.present[first + i] = alt.present[p.first + i];
+        }
+    }
+    p.block = m_nBlocks - 1;
+    p.first = first;
+    p.count = count;
+}
+
+const CalcStabData &MemberResultCache::Add(Point &p, int lf, const CalcStabData &data) {
+    if (const CalcStabData *da = Find(p, lf))
+        return *da;
+    ++m_nEntries;
+    if (lf >= 0 && lf < kDirect) {
+        const size_t i = static_cast<size_t>(lf);
+        Grow(p, i + 1);
+        Block &b = m_Blocks[p.block];
+        b.present[p.first + i] = 1;
+        b.values[p.first + i] = data;
+        return b.values[p.first + i];
+    }
+    p.others.emplace_back(lf, data);
+    return p.others.back().second;
+}
+
+const CalcStabData *MemberResultCache::find(const CalcStabKey &key) {
+    const PointKey punkt = KeyOf(key);
+    if (!m_pLast || !(m_LastKey == punkt)) {
+        const auto it = m_Points.find(punkt);
+        if (it == m_Points.end())
+            return nullptr;
+        m_LastKey = punkt;
+        m_pLast = &it->second;
+    }
+    return Find(*m_pLast, key.iLF);
+}
+
+MemberResultCache::Point &MemberResultCache::PointOf(const CalcStabKey &key) {
+    const PointKey punkt = KeyOf(key);
+    if (!m_pLast || !(m_LastKey == punkt)) {
+        m_LastKey = punkt;
+        m_pLast = &m_Points[punkt];
+    }
+    return *m_pLast;
+}
+
+const CalcStabData &MemberResultCache::emplace(const CalcStabKey &key, const CalcStabData &data) {
+    return Add(PointOf(key), key.iLF, data);
+}
+
+void MemberResultCache::emplaceAll(const CalcStabKey &key, const std::vector<std::pair<int, CalcStabData>> &werte) {
+    Point &p = PointOf(key);
+    // The slots grow once, to the largest load case of the list.
+    int groesste = -1;
+    for (const auto &[lf, w] : werte)
+        if (lf < kDirect)
+            groesste = std::max(groesste, lf);
+    if (groesste >= 0)
+        Grow(p, static_cast<size_t>(groesste) + 1);
+    for (const auto &[lf, w] : werte)
+        Add(p, lf, w);
 }
 
 int C1Zadi::Plausi(std::FILE *file) {

@@ -35,20 +35,83 @@ struct CalcStabKey {
     bool operator==(const CalcStabKey &) const = default;
 };
 
-struct CalcStabKeyHash {
-    size_t operator()(const CalcStabKey &k) const {
-        // Every field mixed in by multiplication, so that neighbouring points of different load cases or members
-        // do not share a bucket (unsigned arithmetic: no signed overflow).
-        uint64_t h = static_cast<uint32_t>(k.iX);
-        for (const int f : {k.iLF, k.iStab, k.iAux1, k.iAux2})
-            h = (h ^ static_cast<uint32_t>(f)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(h ^ (h >> 29));
-    }
-};
-
 // Components 1 … 12 of one member point: ux, uy, uz, phix, phiy, phiz, N, Vy, Vz, Mx, My, Mz.
 struct CalcStabData {
     double d[12] = {};
+};
+
+// The cache of member results: a map from CalcStabKey to CalcStabData, stored as one record per member point
+// (member, position key, aux1, aux2) that holds the entries of all its load cases. A new point thus costs one
+// node instead of one per load case, and asking one point for every load case in a row finds the point once.
+// Entries are counted by load case, as a map keyed by CalcStabKey counts them.
+class MemberResultCache {
+public:
+    MemberResultCache() = default;
+    MemberResultCache(const MemberResultCache &) = delete;
+    MemberResultCache &operator=(const MemberResultCache &) = delete;
+
+    size_t size() const { return m_nEntries; }
+    void clear();
+    // Counts the emptyings: values read from the cache stay what it holds while this number stays.
+    uint64_t generation() const { return m_nGeneration; }
+    void reserve(size_t points) { m_Points.reserve(points); }
+    // The entry of the key, null when none; valid until the next store.
+    const CalcStabData *find(const CalcStabKey &key);
+    // Stores the values under the key unless an entry is there already; returns the entry kept, valid until the
+    // next store.
+    const CalcStabData &emplace(const CalcStabKey &key, const CalcStabData &data);
+    // The same for several load cases of the key's point (the key's own load case is not read).
+    void emplaceAll(const CalcStabKey &key, const std::vector<std::pair<int, CalcStabData>> &werte);
+
+private:
+    struct PointKey {
+        int iStab = 0;
+        int iX = 0;
+        int iAux2 = 0;
+        int iAux1 = 0;
+        bool operator==(const PointKey &) const = default;
+    };
+    struct PointKeyHash {
+        size_t operator()(const PointKey &k) const {
+            // Every field mixed in by multiplication, so that neighbouring points of different members do not
+            // share a bucket (unsigned arithmetic: no signed overflow).
+            uint64_t h = static_cast<uint32_t>(k.iX);
+            for (const int f : {k.iStab, k.iAux1, k.iAux2})
+                h = (h ^ static_cast<uint32_t>(f)) * 0x9E3779B97F4A7C15ull;
+            return static_cast<size_t>(h ^ (h >> 29));
+        }
+    };
+    // Load cases 0 … kDirect − 1 are indexed directly, in a stretch of slots of a block (one allocation for many
+    // points, never moved, so memory is only touched where slots are used); larger or negative numbers go to a
+    // short list of the point.
+    static constexpr int kDirect = 4096;
+    static constexpr size_t kBlock = kDirect;
+    struct Block {
+        std::vector<CalcStabData> values;
+        std::vector<unsigned char> present;
+    };
+    struct Point {
+        size_t block = 0;
+        size_t first = 0; // first slot in the block
+        size_t count = 0; // slots for load cases 0 … count − 1
+        std::vector<std::pair<int, CalcStabData>> others;
+    };
+    const CalcStabData *Find(const Point &p, int lf) const;
+    const CalcStabData &Add(Point &p, int lf, const CalcStabData &data);
+    // Gives the point slots for load cases 0 … count − 1, keeping its entries.
+    void Grow(Point &p, size_t count);
+    // Blocks in use come first; emptying the cache keeps the blocks for the next filling.
+    std::vector<Block> m_Blocks;
+    size_t m_nBlocks = 0;
+    Point &PointOf(const CalcStabKey &key);
+    static PointKey KeyOf(const CalcStabKey &key) { return {key.iStab, key.iX, key.iAux2, key.iAux1}; }
+    std::unordered_map<PointKey, Point, PointKeyHash> m_Points;
+    size_t m_nEntries = 0;
+    uint64_t m_nGeneration = 0;
+    // The point asked last: the design asks one point for all load cases in a row. Nodes of the map stay where
+    // they are when it grows, so the pointer holds until the cache is emptied.
+    PointKey m_LastKey{};
+    Point *m_pLast = nullptr;
 };
 
 class C1Zadi {
@@ -124,7 +187,7 @@ public:
     // Writes the database dump to "sus.dmp" in developer mode. Returns 1.
     int DumpSus();
 
-    std::unordered_map<CalcStabKey, CalcStabData, CalcStabKeyHash> m_StabErg;
+    MemberResultCache m_StabErg;
     double m_dKeinErgebnis = 99999999999.0;
     int m_nCalcStab = 0;
     int m_nCalcStabNeu = 0;
@@ -137,16 +200,6 @@ public:
 private:
     // Work list of CalcStab: the values of every load case at the point being walked.
     std::vector<std::pair<int, CalcStabData>> m_AlleLf;
-    // Copy of the cache entries of the last point asked (member, x, aux1, aux2), by load case: the design asks
-    // one point for every load case in a row. Valid while the cache holds as many entries as when it was filled.
-    struct StabPunktMerker {
-        CalcStabKey punkt{};
-        size_t groesse = SIZE_MAX;
-        std::vector<CalcStabData> werte;
-        std::vector<char> da;
-    } m_Merker;
-    const CalcStabData *AusMerker(const CalcStabKey &key);
-    void Merke(const CalcStabKey &key, const CalcStabData &werte);
     int SetLastWerte(int iLF, int iElem, int iTyp, int iKlasse, int iRef, double a, double b, double v1, double v2,
                      double v3);
     int ErgebnisArt() const;

@@ -228,6 +228,8 @@ public:
     void SetZustandsLinien(int iKomb, const std::string &kombStr, const OrtErgebnis *pErg, ZustandsLData *pData,
                            double u, double wy, double wz);
     bool GetZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr, ZustandsLData *pData);
+    // The stored lines themselves, null when none: changed in place as GetZustandsL, change, SetZustandsL would.
+    ZustandsLData *FindeZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr);
     void AddZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr, const OrtErgebnis *pErg, double u,
                       double wy, double wz, bool bSpeichern);
     void SetZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr, const ZustandsLData *pData,
@@ -309,6 +311,7 @@ public:
     bool IsTeilSchnittgr(int iTeil) const override { return iTeil >= 1 && iTeil <= 3 && m_bTeil[iTeil - 1]; }
     double GetSchubParameter() const override { return m_dSchubParameter; }
     C1Quer &GetQuer(C1Quer &out, int iStabzug, double x, int iQuerNr);
+    // Depth of section iQuerNr at x, cm (as GetQuer(…).GetD()).
     double GetDStabzug(int iStabzug, double x, int iQuerNr);
 
     const Knot &GetKnotRec(int i) const { return m_Knot.at(static_cast<size_t>(i)); }
@@ -428,9 +431,28 @@ protected:
     double SucheKombination(int mode, int selector, const std::string &typ, int iStab, double x, int iErg, int aux1,
                             int aux2, int *iKomb, std::string *state);
     double KorrErg(int iErg, bool stab, double value, int iStab, double x, int aux1, int aux2);
-    // One component of one load case through its hook, the no-value bound as 0.
-    double LastfallWert(const std::string &typ, int iStab, int lf, double x, int iErg, int aux1, int aux2);
-    void LastfallWerte(const std::string &typ, int iStab, int lf, double x, int aux1, int aux2, double w[12]);
+    // One component of one load case through its hook, the no-value bound as 0; stab: a member point (type
+    // "STAB"), else a node.
+    double LastfallWert(bool stab, int iStab, int lf, double x, int iErg, int aux1, int aux2);
+    void LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, int aux2, double w[12]);
+    // The section of the chain at x, interpolated between its neighbours, without the section values of the design
+    // object: −1 when x lies in no stretch (q1 untouched), 0 when the neighbours differ in shape (q1 the first),
+    // 1 interpolated (i1 the first neighbour's number).
+    int InterpolierterQuer(int iStabzug, double x, C1Quer &q1, int &i1);
+    // The load-case values LastfallWerte gave at the last few member points (member, x, aux1, aux2), valid while
+    // the member result cache keeps its generation: the design reads one point for many combinations.
+    struct LastfallPunkt {
+        int iStab = 0;
+        double x = 0.0;
+        int aux1 = 0;
+        int aux2 = 0;
+        uint64_t generation = UINT64_MAX;
+        std::vector<std::array<double, 12>> werte; // by load case
+        std::vector<unsigned char> da;
+    };
+    std::array<LastfallPunkt, 4> m_LastfallPunkte;
+    size_t m_nLastfallPunkt = 0;
+    LastfallPunkt *SucheLastfallPunkt(int iStab, double x, int aux1, int aux2);
     // Support stiffness of a node for span direction 1 (z) or 2 (y); 0 for any other.
     double GetFeldSteifigkeit(int iKnot, int iDir);
 

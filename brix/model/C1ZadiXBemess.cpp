@@ -208,7 +208,7 @@ std::vector<C1ZadiX::Lastzustand> C1ZadiX::GetSchnittgrKombListe(int iStab, doub
             for (int i = 1; i <= k.Anz; ++i) {
                 const int lf = k.Lf.at(static_cast<size_t>(i));
                 double v[12];
-                LastfallWerte("Stab", iStab, lf, x, aux1, aux2, v);
+                LastfallWerte(true, iStab, lf, x, aux1, aux2, v);
                 const double f = FaktorKdef(lf, k);
                 const double d = k.ksi.at(static_cast<size_t>(i)) *
                                  (k.ga_o.at(static_cast<size_t>(i)) - k.ga_u.at(static_cast<size_t>(i)));
@@ -270,23 +270,27 @@ std::vector<C1ZadiX::Lastzustand> C1ZadiX::GetSchnittgrKombListe(int iStab, doub
                         return betrag(r) <= 1e-9 ? 0.0 : skalar(w, r);
                     });
 
-            // The Parts' running order: '1' before '0', entry by entry.
-            std::vector<std::string> sortiert(muster.begin(), muster.end());
+            // Running order: '1' before '0', entry by entry.
             const auto schluessel = [&k](const std::string &s) {
                 std::string t;
                 for (int i = 1; i <= k.Anz; ++i)
                     t += s.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) == '1' ? 'a' : 'b';
                 return t;
             };
-            std::sort(sortiert.begin(), sortiert.end(),
-                      [&](const std::string &a, const std::string &b) { return schluessel(a) < schluessel(b); });
-            for (const std::string &s : sortiert) {
+            // Each pattern's key once; distinct patterns differ at a load case of the combination, so their keys
+            // differ and the order is the same however it is sorted.
+            std::vector<std::pair<std::string, const std::string *>> sortiert;
+            sortiert.reserve(muster.size());
+            for (const std::string &s : muster)
+                sortiert.emplace_back(schluessel(s), &s);
+            std::sort(sortiert.begin(), sortiert.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+            for (const auto &[schl, s] : sortiert) {
                 Lastzustand z;
                 z.iKomb = e;
-                z.state = s;
+                z.state = *s;
                 z.iStufe = stufe;
-                CalcXKomb(e, s, "Stab", iStab, x, aux1, aux2, z.w.data());
-                liste.push_back(z);
+                CalcXKomb(e, *s, "Stab", iStab, x, aux1, aux2, z.w.data());
+                liste.push_back(std::move(z));
             }
         }
     }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -60,15 +61,34 @@ double C1ZadiX::KorrErg(int iErg, bool stab, double value, int iStab, double x, 
     }
 }
 
-double C1ZadiX::LastfallWert(const std::string &typ, int iStab, int lf, double x, int iErg, int aux1, int aux2) {
-    const bool stab = istStab(typ);
+double C1ZadiX::LastfallWert(bool stab, int iStab, int lf, double x, int iErg, int aux1, int aux2) {
     double v = stab ? CalcStab(iStab, lf, x, iErg, aux1, aux2) : CalcKnot(iStab, lf, iErg, aux1, aux2);
     v = KorrErg(iErg, stab, v, iStab, x, aux1, aux2);
     return v >= m_dKeinErgebnis ? 0.0 : v;
 }
 
-void C1ZadiX::LastfallWerte(const std::string &typ, int iStab, int lf, double x, int aux1, int aux2, double w[12]) {
-    const bool stab = istStab(typ);
+C1ZadiX::LastfallPunkt *C1ZadiX::SucheLastfallPunkt(int iStab, double x, int aux1, int aux2) {
+    const uint64_t generation = m_StabErg.generation();
+    for (LastfallPunkt &p : m_LastfallPunkte)
+        if (p.generation == generation && p.iStab == iStab && std::memcmp(&p.x, &x, sizeof x) == 0 && p.aux1 == aux1 &&
+            p.aux2 == aux2)
+            return &p;
+    return nullptr;
+}
+
+void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, int aux2, double w[12]) {
+    // Member points: the values of a load case already read at this very x come again (the hooks below and the
+    // cache answer the same key alike).
+    constexpr int kMaxLf = 4096;
+    LastfallPunkt *punkt = nullptr;
+    if (stab && lf >= 0 && lf < kMaxLf) {
+        punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+        const size_t i = static_cast<size_t>(lf);
+        if (punkt && i < punkt->da.size() && punkt->da[i]) {
+            std::copy(punkt->werte[i].begin(), punkt->werte[i].end(), w);
+            return;
+        }
+    }
     if (stab) {
         // One query gives all twelve components.
         w[0] = CalcStab(iStab, lf, x, 1, aux1, aux2);
@@ -82,6 +102,27 @@ void C1ZadiX::LastfallWerte(const std::string &typ, int iStab, int lf, double x,
         const double v = KorrErg(c, stab, w[c - 1], iStab, x, aux1, aux2);
         w[c - 1] = v >= m_dKeinErgebnis ? 0.0 : v;
     }
+    if (!stab || lf < 0 || lf >= kMaxLf)
+        return;
+    // Read after the queries above: the cache may have been emptied on the way only by them, never here.
+    punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+    if (!punkt) {
+        punkt = &m_LastfallPunkte[m_nLastfallPunkt];
+        m_nLastfallPunkt = (m_nLastfallPunkt + 1) % m_LastfallPunkte.size();
+        punkt->iStab = iStab;
+        punkt->x = x;
+        punkt->aux1 = aux1;
+        punkt->aux2 = aux2;
+        punkt->generation = m_StabErg.generation();
+        std::fill(punkt->da.begin(), punkt->da.end(), 0);
+    }
+    const size_t i = static_cast<size_t>(lf);
+    if (i >= punkt->da.size()) {
+        punkt->da.resize(i + 1, 0);
+        punkt->werte.resize(i + 1);
+    }
+    std::copy(w, w + 12, punkt->werte[i].begin());
+    punkt->da[i] = 1;
 }
 
 int C1ZadiX::CalcTragwerk(int ArtKomb1, bool bCheckStatus, bool bDump) {
@@ -143,6 +184,7 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
     double best = mode == 1 ? -9999999.0 : (mode == 2 ? 9999999.0 : 0.0);
     const int von = selector < 0 ? -selector : 1;
     const int bis = selector < 0 ? -selector : anz;
+    const bool stab = istStab(typ);
     // Each load case's value is read once per search, however many combinations hold it.
     std::vector<double> werte(C1Komb::kLastfaelle, 0.0);
     std::vector<char> gelesen(C1Komb::kLastfaelle, 0);
@@ -164,7 +206,7 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
                 gelesen.resize(slot + 1, 0);
             }
             if (!gelesen[slot]) {
-                werte[slot] = LastfallWert(typ, iStab, lf, x, iErg, aux1, aux2);
+                werte[slot] = LastfallWert(stab, iStab, lf, x, iErg, aux1, aux2);
                 gelesen[slot] = 1;
             }
             double v = werte[slot];
@@ -256,6 +298,7 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
     if (iKomb < 1 || modus.empty())
         return;
     const Kombination &k = kombination(m_Komb, iKomb);
+    const bool stab = istStab(typ);
     const bool extrem = brix::GleichOhneFall(modus, "extrem");
     const bool max = brix::GleichOhneFall(modus, "max");
     const bool min = brix::GleichOhneFall(modus, "min");
@@ -267,28 +310,32 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
         const double down = k.ksi[static_cast<size_t>(i)] * k.ga_u[static_cast<size_t>(i)];
         const double f = FaktorKdef(lf, k);
         double w[12];
-        LastfallWerte(typ, iStab, lf, x, aux1, aux2, w);
-        for (int c = 0; c < 12; ++c) {
-            const double v = c < 6 ? w[c] * f : w[c];
-            if (max) {
-                if (v >= 0.0)
-                    out[c] += v * up;
-            } else if (min) {
-                if (v <= 0.0)
-                    out[c] += v * up;
-            } else if (extrem) {
-                if (v >= 0.0)
-                    pos[c] += v * up;
-                if (v <= 0.0)
-                    neg[c] += v * up;
-            } else {
-                // A state text: '1' unfavourable, '0' favourable; an index outside the text ends the run.
-                const char s = modus.at(static_cast<size_t>(lf));
-                if (s == '1')
-                    out[c] += v * up;
-                else if (s == '0')
-                    out[c] += v * down;
+        LastfallWerte(stab, iStab, lf, x, aux1, aux2, w);
+        double v[12];
+        for (int c = 0; c < 12; ++c)
+            v[c] = c < 6 ? w[c] * f : w[c];
+        if (max) {
+            for (int c = 0; c < 12; ++c)
+                if (v[c] >= 0.0)
+                    out[c] += v[c] * up;
+        } else if (min) {
+            for (int c = 0; c < 12; ++c)
+                if (v[c] <= 0.0)
+                    out[c] += v[c] * up;
+        } else if (extrem) {
+            for (int c = 0; c < 12; ++c) {
+                if (v[c] >= 0.0)
+                    pos[c] += v[c] * up;
+                if (v[c] <= 0.0)
+                    neg[c] += v[c] * up;
             }
+        } else {
+            // A state text: '1' unfavourable, '0' favourable; an index outside the text ends the run.
+            const char s = modus.at(static_cast<size_t>(lf));
+            const double faktor = s == '1' ? up : down;
+            if (s == '1' || s == '0')
+                for (int c = 0; c < 12; ++c)
+                    out[c] += v[c] * faktor;
         }
     }
     if (extrem)
@@ -308,9 +355,10 @@ void C1ZadiX::CalcXEinw(int iEinw, const std::string &modus, const std::string &
     double pos[12] = {};
     double neg[12] = {};
     const bool staendig = istStaendig(e.cArt);
+    const bool stab = istStab(typ);
     for (int i = 1; i <= e.AnzLf && i < C1Komb::kLastfaelle; ++i) {
         double w[12];
-        LastfallWerte(typ, iStab, e.Lf[static_cast<size_t>(i)], x, aux1, aux2, w);
+        LastfallWerte(stab, iStab, e.Lf[static_cast<size_t>(i)], x, aux1, aux2, w);
         for (int c = 0; c < 12; ++c) {
             if (staendig) {
                 pos[c] += w[c];

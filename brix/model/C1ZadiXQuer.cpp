@@ -117,8 +117,7 @@ int C1ZadiX::SetQuer(int iNr, const C1Quer &quer) {
     return 1;
 }
 
-int C1ZadiX::GetQuerStabzug(int iStabzug, double x, C1Quer &q1, C1Quer &, C1Quer &, int &i1, int &i2, int &i3) {
-    i1 = i2 = i3 = 0;
+int C1ZadiX::InterpolierterQuer(int iStabzug, double x, C1Quer &q1, int &i1) {
     PruefeStabzug(iStabzug, "C1ZadiX::GetQuerStabzug, unzul. Parameter iStabzug");
     const auto &quer = m_Quer[static_cast<size_t>(iStabzug)];
     const int n = m_nQuer[static_cast<size_t>(iStabzug)];
@@ -141,7 +140,7 @@ int C1ZadiX::GetQuerStabzug(int iStabzug, double x, C1Quer &q1, C1Quer &, C1Quer
         if (a == 0 && x == 0.0)
             a = b = 1;
         if (a == 0)
-            return 1;
+            return -1;
     }
     const C1Quer &qa = quer[static_cast<size_t>(a)];
     const C1Quer &qb = quer[static_cast<size_t>(b)];
@@ -180,13 +179,30 @@ int C1ZadiX::GetQuerStabzug(int iStabzug, double x, C1Quer &q1, C1Quer &, C1Quer
 
     if (!m_pBeme1)
         throw C1Exception("C1ZadiX::GetQuerStabzug, Material 1 fehlt");
+    return 1;
+}
+
+int C1ZadiX::GetQuerStabzug(int iStabzug, double x, C1Quer &q1, C1Quer &, C1Quer &, int &i1, int &i2, int &i3) {
+    i1 = i2 = i3 = 0;
+    const int art = InterpolierterQuer(iStabzug, x, q1, i1);
+    if (art < 0)
+        return 1;
+    if (art == 0)
+        return 0;
     m_pBeme1->SetQuer(q1);
     return 1;
 }
 
 double C1ZadiX::GetDStabzug(int iStabzug, double x, int iQuerNr) {
+    PruefeStabzug(iStabzug, "C1ZadiX::GetQuer, unzul. Parameter iStabzug");
+    if (iQuerNr < 0 || iQuerNr > 3)
+        throw C1Exception("C1ZadiX::GetQuer, unzul. Parameter iQuerNr");
+    // The depth needs only the interpolated dimensions: the section values the design object adds do not change
+    // them, so they are not computed here.
     C1Quer q;
-    return GetQuer(q, iStabzug, x, iQuerNr).GetD();
+    int i1 = 0;
+    InterpolierterQuer(iStabzug, x, q, i1);
+    return iQuerNr == 1 ? q.GetD() : C1Quer().GetD();
 }
 
 C1BemessungBeton *C1ZadiX::GetBemessung() const {

@@ -79,6 +79,11 @@ void C1ZadiX::AddZustandsL(int iStabzug, int iKomb, int k3, const std::string &k
         m_ZustandsL.emplace(key, std::move(neu));
 }
 
+C1ZadiX::ZustandsLData *C1ZadiX::FindeZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr) {
+    const auto it = m_ZustandsL.find(MakeZustandsLKey(iStabzug, iKomb, k3, kombStr));
+    return it == m_ZustandsL.end() ? nullptr : &it->second;
+}
+
 void C1ZadiX::SetZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr, const ZustandsLData *pData,
                            bool bNeu) {
     if (!pData)

@@ -175,6 +175,7 @@ struct Arbeitslisten {
     std::vector<int> lfs;
     std::vector<double> werte;
     std::vector<Kandidat> kandidaten;
+    std::vector<const LastRec *> imFeld;
 };
 
 class ArbeitslistenLeihe {
@@ -358,6 +359,7 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
     double F[144];
     std::vector<Kandidat> &kandidaten = listen.kandidaten;
     kandidaten.clear();
+    std::vector<const LastRec *> &imFeld = listen.imFeld;
     int ergebnis = 0;
     double x = 0.0;
 
@@ -434,13 +436,31 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
             for (Zeile &z : zeilen)
                 zadi_matmul_rechts(F, z.z, 1);
         }
+        // The loads that act on this field, in their order: the same for every row.
+        imFeld.clear();
+        for (const LastRec &last : daten.lasten) {
+            if (last.lf == 0)
+                continue;
+            if (ist_punktlast(last)) {
+                // A point load acts at the stop that reaches its end; one at the member end belongs to the node.
+                if (!(last.end > x + kGleich && last.end <= halt + kGleich) || L - last.end < kFeldMin)
+                    continue;
+            } else {
+                if (!zadi_feld_begehbar(l) || !(last.start < halt - kGleich && last.end > x + kGleich))
+                    continue;
+            }
+            imFeld.push_back(&last);
+        }
+        ZadiFeld zweite;
         for (Zeile &z : zeilen) {
-            ZadiFeld zf = feld;
+            // Only the second-order kind changes the field per row (its series); the others read it as it is.
+            const ZadiFeld &zf = zweite_ordnung ? (zweite = feld) : feld;
             if (zweite_ordnung) {
                 const bool th2 = zadi_koll_get(z.lf, 0, nullptr) != 0.0;
                 const double n = th2 ? z.n2 : 0.0;
-                if (zadi_th2_reihen(zf.reihe_y, n, l, zf.flex[ZADI_F_Y], 1) != ZADI_ELEM_OK ||
-                    zadi_th2_reihen(zf.reihe_z, n, l, zf.flex[ZADI_F_Z], systyp == ZADI_TYP_RAUM) != ZADI_ELEM_OK)
+                if (zadi_th2_reihen(zweite.reihe_y, n, l, zweite.flex[ZADI_F_Y], 1) != ZADI_ELEM_OK ||
+                    zadi_th2_reihen(zweite.reihe_z, n, l, zweite.flex[ZADI_F_Z], systyp == ZADI_TYP_RAUM) !=
+                        ZADI_ELEM_OK)
                     return ergebnis; // the series cannot be formed: no further point of this member
                 if (zadi_feld_begehbar(l)) {
                     zadi_feldmatrix(F, 1.0, zf.l, zf.rot, zf.flex, zf.reihe_y, zf.reihe_z);
@@ -448,17 +468,8 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
                     z.z[ZADI_Z_U] += z.dehn * l / L;
                 }
             }
-            for (const LastRec &last : daten.lasten) {
-                if (last.lf == 0)
-                    continue;
-                if (ist_punktlast(last)) {
-                    // A point load acts at the stop that reaches its end; one at the member end belongs to the node.
-                    if (!(last.end > x + kGleich && last.end <= halt + kGleich) || L - last.end < kFeldMin)
-                        continue;
-                } else {
-                    if (!zadi_feld_begehbar(l) || !(last.start < halt - kGleich && last.end > x + kGleich))
-                        continue;
-                }
+            for (const LastRec *pl : imFeld) {
+                const LastRec &last = *pl;
                 if (ist_imperfektion(last)) {
                     if (!zweite_ordnung || z.n2 >= 0.0)
                         continue;

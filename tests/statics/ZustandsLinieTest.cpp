@@ -196,6 +196,63 @@ TEST(ZustandsLinie, AddFindAndCompare) {
     EXPECT_EQ(ZustandsLinie::ComparePunkt({0.5, 9.0}, {1.0, -9.0}), -1);
 }
 
+TEST(ZustandsLinie, FindXAtTheEndsAndOverSkippedSlots) {
+    ZustandsLinie z;
+    EXPECT_EQ(z.FindX(0.0, 0.01), -1) << "an empty line holds no point";
+    z.AddPunkt(3.0, 1.0, true, 0.01);
+    z.AddPunkt(5.0, 2.0, true, 0.01);
+    // Within tol of the first and the last point, and just beyond.
+    const struct {
+        double x;
+        int index;
+    } faelle[] = {{2.99, 0}, {2.98, -1}, {5.01, 1}, {5.02, -1}, {4.0, -1}, {0.0, -1}};
+    for (const auto &f : faelle)
+        EXPECT_EQ(z.FindX(f.x, 0.0100001), f.index) << f.x;
+    // Setting index 4 makes the slots 2 and 3 points of the line, at x = 0: they are found like any other.
+    z.SetPunkt(4, 6.0, 3.0);
+    ASSERT_EQ(z.m_n, 5);
+    EXPECT_EQ(z.FindX(0.0, 0.001), 2);
+    EXPECT_EQ(z.FindX(6.0, 0.001), 4);
+    // After a reset the old stretch is not searched.
+    z.Reset();
+    EXPECT_EQ(z.FindX(0.0, 0.001), -1);
+}
+
+TEST(ZustandsLinie, FindXGivesTheFirstPointWithinTol) {
+    // Lines in ascending x (with a jump: two points at 2.0, and neighbours closer than tol), overwritten in place,
+    // filled out of order, and sorted again: the answer is always the first index i with |x_i − x| <= tol.
+    const auto erster = [](const ZustandsLinie &z, double x, double tol) {
+        for (int i = 0; i < z.m_n; ++i)
+            if (z.GetX(i) - tol <= x && x <= z.GetX(i) + tol)
+                return i;
+        return -1;
+    };
+    const std::vector<double> aufsteigend = {0.0, 0.5, 1.0, 1.005, 2.0, 2.0, 2.009, 3.5, 5.0};
+    const std::vector<double> durcheinander = {2.0, 0.5, 5.0, 1.0, 2.0, 0.0, 3.5, 1.005, 2.009};
+    for (const auto &punkte : {aufsteigend, durcheinander}) {
+        ZustandsLinie z;
+        for (double x : punkte)
+            z.SetPunkt(z.m_n, x, x * x);
+        for (int runde = 0; runde < 3; ++runde) {
+            for (double tol : {0.0, 0.001, 0.01, 0.6})
+                for (double x = -0.7; x <= 5.7; x += 0.0005)
+                    ASSERT_EQ(z.FindX(x, tol), erster(z, x, tol)) << "x " << x << " tol " << tol << " runde " << runde;
+            if (runde == 0)
+                z.SetPunkt(3, 4.0, 0.0); // overwritten: 4.0 now lies out of order in the ascending line
+            else
+                z.Sort();
+        }
+    }
+    // Hand cases on the ascending line: the first of the two points at the jump, and the nearer-than-tol pair.
+    ZustandsLinie z;
+    for (double x : aufsteigend)
+        z.SetPunkt(z.m_n, x, 0.0);
+    EXPECT_EQ(z.FindX(2.0, 0.001), 4);
+    EXPECT_EQ(z.FindX(2.0095, 0.001), 6);
+    EXPECT_EQ(z.FindX(1.003, 0.01), 2);
+    EXPECT_EQ(z.FindX(1.5, 0.01), -1);
+}
+
 TEST(ZustandsLinie, NextExtremumOnATwoSpanMomentLine) {
     ZustandsLinie z = TwoSpanMomentLine();
     ASSERT_EQ(z.m_n, 49); // the support point is shared by both spans

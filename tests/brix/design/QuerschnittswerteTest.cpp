@@ -46,6 +46,29 @@ TEST(QuerschnittswerteTest, RechteckDreissigAufSechzig) {
     EXPECT_EQ(schraeg.Name, "Rechteck 30/60  alpha =12.50,  d1/d2 =5.0/5.0");
 }
 
+TEST(QuerschnittswerteTest, WiederholterQuerschnittWieNeuBerechnet) {
+    // The design object answers the section it computed last again without computing: every answer must be the
+    // one a fresh object computes, also after another section, a changed dimension or a changed d1 in between.
+    C1Quer a = Rechteck(30.0, 60.0);
+    C1Quer b = Rechteck(30.0, 45.0);
+    C1Quer c = Rechteck(30.0, 60.0);
+    c.d1 = 4.0;
+    C1BemessungEC2 ec2 = Ec2();
+    for (C1Quer ein : {a, a, b, a, c, c, a}) {
+        C1Quer frisch = ein;
+        Ec2().SetQuer(frisch);
+        ec2.SetQuer(ein);
+        EXPECT_EQ(ein, frisch) << frisch.Name;
+    }
+    // Values a section brings along that the computation keeps are its own, not the ones of the last section.
+    C1Quer mitWerten = a;
+    mitWerten.xa = 2.5;
+    mitWerten.Iz = 7.0; // a T-beam keeps Iz; a rectangle computes it
+    ec2.SetQuer(mitWerten);
+    EXPECT_EQ(mitWerten.xa, 2.5);
+    EXPECT_NEAR(mitWerten.Iz, 135000.0, 1e-6);
+}
+
 TEST(QuerschnittswerteTest, FormenVonHand) {
     struct Fall {
         const char *text;

@@ -279,6 +279,58 @@ TEST(C1Zadi, CacheTeiltPositionsschluessel) {
     EXPECT_REL(z->CalcStab(1, 1, 5.0, VZ, 0, 0), -25.0);
 }
 
+TEST(C1Zadi, ErgebnisspeicherZaehltJedenLastfall) {
+    // The cache behaves as a map from (member, x key, load case, aux2, aux1) to twelve values: an entry once
+    // stored stays, every load case counts, and emptying forgets all.
+    MemberResultCache c;
+    const auto werte = [](double v) {
+        CalcStabData d;
+        for (int i = 0; i < 12; ++i)
+            d.d[i] = v + i;
+        return d;
+    };
+    const CalcStabKey k{3, 20000, 2, 1, 1};
+    EXPECT_EQ(c.find(k), nullptr);
+    EXPECT_EQ(c.emplace(k, werte(10.0)).d[0], 10.0);
+    EXPECT_EQ(c.emplace(k, werte(99.0)).d[0], 10.0) << "an entry once stored is kept";
+    // Other load cases of the same point, one of them already there; negative and large load case numbers.
+    c.emplaceAll({3, 20000, 0, 1, 1},
+                 {{1, werte(1.0)}, {2, werte(2.0)}, {7, werte(7.0)}, {-4, werte(-4.0)}, {50000, werte(5e4)}});
+    EXPECT_EQ(c.size(), 5u);
+    for (const auto &[lf, v] :
+         std::vector<std::pair<int, double>>{{1, 1.0}, {2, 10.0}, {7, 7.0}, {-4, -4.0}, {50000, 5e4}}) {
+        const CalcStabData *d = c.find({3, 20000, lf, 1, 1});
+        ASSERT_NE(d, nullptr) << lf;
+        EXPECT_EQ(d->d[11], v + 11) << lf;
+    }
+    // Each field of the point tells entries apart.
+    for (const CalcStabKey &anderer :
+         {CalcStabKey{4, 20000, 2, 1, 1}, CalcStabKey{3, 20001, 2, 1, 1}, CalcStabKey{3, 20000, 3, 1, 1},
+          CalcStabKey{3, 20000, 2, 0, 1}, CalcStabKey{3, 20000, 2, 1, 0}})
+        EXPECT_EQ(c.find(anderer), nullptr);
+    // Many points with many load cases (more than one block of slots), read back after all were stored.
+    for (int x = 0; x < 300; ++x) {
+        std::vector<std::pair<int, CalcStabData>> alle;
+        for (int lf = 1; lf <= 42; ++lf)
+            alle.push_back({lf, werte(x * 100.0 + lf)});
+        c.emplaceAll({5, x, 0, 0, 0}, alle);
+    }
+    // A point that grows past its slots keeps what it had.
+    c.emplace({5, 7, 300, 0, 0}, werte(-1.0));
+    EXPECT_EQ(c.size(), 5u + 300 * 42 + 1);
+    for (int x = 0; x < 300; x += 7)
+        for (int lf = 1; lf <= 42; lf += 5)
+            EXPECT_EQ(c.find({5, x, lf, 0, 0})->d[3], x * 100.0 + lf + 3);
+    EXPECT_EQ(c.find({5, 7, 300, 0, 0})->d[0], -1.0);
+    c.clear();
+    EXPECT_EQ(c.size(), 0u);
+    EXPECT_EQ(c.find(k), nullptr);
+    EXPECT_EQ(c.find({5, 7, 1, 0, 0}), nullptr);
+    c.emplace({5, 7, 1, 0, 0}, werte(3.0));
+    EXPECT_EQ(c.find({5, 7, 1, 0, 0})->d[0], 3.0);
+    EXPECT_EQ(c.find({5, 7, 2, 0, 0}), nullptr) << "slots of the emptied cache hold nothing";
+}
+
 TEST(C1Zadi, UnzulaessigeAbfragen) {
     auto z = balken({0.0, 5.0, 8.0}, {GELENKIG, ROLLE, 0});
     z->SetKnot(3, 8.0, 0.0, 0.0, 0, 0);

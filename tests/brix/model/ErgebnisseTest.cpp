@@ -217,6 +217,33 @@ TEST(Ergebnisse, BrandkombinationNurMitBrandlast) {
     EXPECT_TRUE(m.m_Komb.IsBrandKomb(komb));
 }
 
+TEST(Ergebnisse, KombinationNachNeuerBerechnungAusNeuenWerten) {
+    // The load-case values read at a point are taken again for the next combination at that point, but never
+    // across an analysis run: after a further g load and a new run the values are those of a second beam that
+    // went through the same steps without the query in between.
+    Traeger t(20.0, 10.0);
+    C1ZadiX &m = *t;
+    t.rechnen();
+    double vorher[12];
+    m.CalcXKomb(1, "max", "Stab", 1, 2.0, 1, 1, vorher);
+    double nochmal[12];
+    m.CalcXKomb(1, "max", "Stab", 1, 2.0, 1, 1, nochmal);
+    EXPECT_EQ(nochmal[10], vorher[10]);
+    m.SetLastStrecke(1, 1, 0.0, -2000.0, 20.0, 20.0, "SLZ");
+    t.rechnen();
+    double nachher[12];
+    m.CalcXKomb(1, "max", "Stab", 1, 2.0, 1, 1, nachher);
+    Traeger frisch(20.0, 10.0);
+    frisch.rechnen();
+    frisch->SetLastStrecke(1, 1, 0.0, -2000.0, 20.0, 20.0, "SLZ");
+    frisch.rechnen();
+    double soll[12];
+    frisch->CalcXKomb(1, "max", "Stab", 1, 2.0, 1, 1, soll);
+    EXPECT_GT(nachher[10], vorher[10] + 1.0);
+    for (int c = 6; c < 12; ++c)
+        EXPECT_NEAR(nachher[c], soll[c], 1e-9 * std::max(1.0, std::fabs(soll[c]))) << c;
+}
+
 TEST(Ergebnisse, ZwischenspeicherBisZurNaechstenBerechnung) {
     std::FILE *dump = std::tmpfile();
     g_DumpDatei = dump;

@@ -196,6 +196,68 @@ TEST(Nachlauf, NachlaufsaetzeUndMindestbewehrung) {
     EXPECT_TRUE(feld);
 }
 
+TEST(Nachlauf, ZweiteBemessungErstUeberZehntel) {
+    // The rule itself: a change of exactly 0.1 kNm (exactly representable differences) keeps the design.
+    const struct {
+        double My, Mz, resMy, resMz;
+        bool neu;
+    } faelle[] = {
+        {0.0, 0.0, 0.1, 0.0, false},    {0.0, 0.0, -0.1, 0.0, false},     {-0.05, 0.0, 0.05, 0.0, false},
+        {0.0, 0.0, 0.1, -0.1, false},   {0.0, 0.0, 0.1000001, 0.0, true}, {0.0, 0.0, 0.0, -0.1000001, true},
+        {-51.0, 3.0, -51.2, 3.0, true}, {-51.0, 3.0, -51.0, 3.0, false},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(C1Stab::MomentsChanged(f.My, f.Mz, f.resMy, f.resMz), f.neu)
+            << f.My << " " << f.Mz << " " << f.resMy << " " << f.resMz;
+
+    // Through the post-run at the interior support (x = 4.999): the minimum moment MMy = −51.55 replaces a
+    // smaller |My|. Just inside 0.1 of it the state keeps its My and its design; just beyond, My becomes MMy and
+    // the location is designed again for it.
+    Nachlauf r(zweiFelder());
+    r.fuellen();
+    const Ort *stuetze = r.zadi->GetOrtPtr(1, 4.999);
+    ASSERT_NE(stuetze, nullptr);
+    ASSERT_FALSE(r.stab->m_arrNachlauf.empty());
+    r.stab->m_arrNachlauf.clear();
+    const auto nachlauf = [&](double dMy) {
+        Ort o = *stuetze;
+        const double MM = r.stab->MindestMoment(1, o, o.Erg.ZustandT.KombNr, o.Erg.ZustandT.KombStr);
+        o.Erg.ZustandT.My = MM + dMy;
+        r.stab->BemessungsNachlauf(o, 0);
+        return std::make_pair(MM, r.stab->m_arrNachlauf.back());
+    };
+    const auto [MM1, innen] = nachlauf(0.1 - 1e-7);
+    EXPECT_NEAR(MM1, -51.55, 0.005);
+    EXPECT_EQ(innen.My, MM1 + (0.1 - 1e-7)) << "no second design";
+    const auto [MM2, aussen] = nachlauf(0.1 + 1e-7);
+    EXPECT_EQ(aussen.My, MM2) << "designed again for the minimum moment";
+    // The first state was designed for My = −131.12 (the location's own state), the second one again for −51.55.
+    EXPECT_GT(innen.AsBiege, aussen.AsBiege);
+    EXPECT_GT(aussen.AsBiege, 0.0);
+}
+
+TEST(Nachlauf, GleichesAswzGiltMitGroesseremQzOderMx) {
+    // (asw, Q, Mx) of the new state against the governing one; equal asw means within 0.1 % (is_equal_rel).
+    const struct {
+        double asw, Q, Mx, aswMax, QMax, MxMax;
+        bool neu;
+    } faelle[] = {
+        {5.0, 100.0, 0.0, 5.0, 90.0, 0.0, true},   // equal, larger |Q|: the later state governs
+        {5.0, -100.0, 0.0, 5.0, 90.0, 0.0, true},  // by magnitude
+        {5.0, 80.0, 0.0, 5.0, 90.0, 0.0, false},   // equal, smaller |Q|
+        {5.0, 90.0, 0.0, 5.0, 90.0, 0.0, false},   // the same values: the earlier one stays
+        {5.0, 80.0, -2.0, 5.0, 90.0, 1.0, true},   // equal, larger |Mx|
+        {5.004, 100.0, 0.0, 5.0, 90.0, 0.0, true}, // within 0.1 %
+        {4.996, 100.0, 0.0, 5.0, 90.0, 0.0, true}, // within 0.1 % below as well
+        {4.99, 100.0, 0.0, 5.0, 90.0, 0.0, false}, // smaller beyond 0.1 %
+        {5.01, 10.0, 0.0, 5.0, 90.0, 0.0, true},   // larger
+        {0.0, 10.0, 0.0, 0.0, 0.0, 0.0, true},     // the first state against the empty record
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(C1Stab::ShearStateGoverns(f.asw, f.Q, f.Mx, f.aswMax, f.QMax, f.MxMax), f.neu)
+            << f.asw << " " << f.Q << " " << f.Mx;
+}
+
 TEST(Nachlauf, Verlegetext) {
     C1Stab s(nullptr, nullptr, nullptr);
     struct Fall {
