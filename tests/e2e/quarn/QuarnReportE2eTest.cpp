@@ -4,6 +4,7 @@
 // document do not depend on the report mode.
 #include "PlotGallery.h"
 #include "QuarnE2eFixture.h"
+#include "RtfCheck.h"
 
 #include <array>
 #include <cmath>
@@ -28,22 +29,6 @@ int Shell(const std::string &command) {
 
 bool PdfToolsAvailable() {
     return Shell("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") == 0;
-}
-
-// Groups of an RTF text close in order: braces balance, escaped ones and picture data aside.
-bool Balanced(const std::string &rtf) {
-    int depth = 0;
-    for (size_t i = 0; i < rtf.size(); ++i) {
-        if (rtf[i] == '\\') {
-            ++i;
-            continue;
-        }
-        if (rtf[i] == '{')
-            ++depth;
-        else if (rtf[i] == '}' && --depth < 0)
-            return false;
-    }
-    return depth == 0;
 }
 
 // The element text of the saved document between <name and its end tag (empty when missing).
@@ -280,7 +265,7 @@ TEST_F(QuarnReportE2e, JedesBeispielGibtEinenVollstaendigenBericht) {
         EXPECT_EQ(o.output, "") << e.file;
         const fs::path rtf = fs::path(doc).replace_extension(".rtf");
         ASSERT_TRUE(fs::exists(rtf)) << e.file;
-        EXPECT_TRUE(Balanced(Read(rtf))) << e.file;
+        EXPECT_EQ(rtfcheck::BalanceError(Read(rtf)), "") << e.file;
         EXPECT_TRUE(fs::is_empty(m_folder / "tmp")) << e.file << ": a work file was left behind";
     }
     if (!PdfToolsAvailable())
