@@ -36,12 +36,15 @@ std::string FeldLabel(int feld, int &letztesFeld) {
     return label;
 }
 
-// The footnote of a row: the note of the point's check and the status text of the chapter's design.
+// The footnote of a row: the note of the point's check and the status text of the chapter's design. The text
+// starts with a blank after the footnote's mark, as word processors expect; without it one reader drops the
+// first letter.
 std::string Fussnote(const ErgebnisOrt &o, DesignChapter chapter) {
     const std::string status = PointStatusText(o, chapter);
-    if (o.Fussnote.empty() || o.Fussnote == " ")
-        return status;
-    return status.empty() ? o.Fussnote : o.Fussnote + "; " + status;
+    std::string text = o.Fussnote == " " ? std::string() : o.Fussnote;
+    if (!status.empty())
+        text = text.empty() ? status : text + "; " + status;
+    return text.empty() ? text : " " + text;
 }
 
 } // namespace
