@@ -281,8 +281,7 @@ TEST_F(ProtBemessTest, FireChapterSaysThatNoFireCheckIsMade) {
         int protBrand, bemetyp;
         bool hinweis;
     };
-    for (const Fall f : {Fall{1, 1, true}, Fall{1, 7, true}, Fall{1, 21, true}, Fall{0, 1, false},
-                         Fall{1, 3, false}}) {
+    for (const Fall f : {Fall{1, 1, true}, Fall{1, 7, true}, Fall{1, 21, true}, Fall{0, 1, false}, Fall{1, 3, false}}) {
         SCOPED_TRACE(std::to_string(f.protBrand) + "/" + std::to_string(f.bemetyp));
         BerichtModell b(Zweifeld(6.0));
         b.lauf.input->m_Ausg.protBrand = f.protBrand;
