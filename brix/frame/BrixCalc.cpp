@@ -9,6 +9,7 @@
 #include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiXX.h"
 #include "brix/report/Berichtsfolge.h"
+#include "brix/report/DesignChecks.h"
 #include "brix/report/ModellErgebnis.h"
 #include "platform/Debug.h"
 #include "platform/Environment.h"
@@ -97,6 +98,8 @@ void Berechne(int hDoc, int option, Modell &modell) {
     // The report over the computed model, its results and the design post-run.
     const ModellErgebnis ergebnis(*modell.zadi, &stab);
     SchreibeBericht(kest, input, modell.zadi.get(), &ergebnis, &stab);
+    // The calculation is complete; what it could not prove is a result the host hears of.
+    TellHostAboutChecks(input, ergebnis, 1);
 
     LoescheArbeitsdateien(kest.GetFileDpf());
 }

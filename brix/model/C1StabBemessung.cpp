@@ -221,6 +221,9 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     W.bSchubY = in.IstBelastetY() || in.IstTorsion() ? 1 : 0;
     double maxZ = 0.0, maxY = 0.0, maxT = 0.0;
     OrtBewehrung Gz, Gy;
+    // The shear message of the point: the first state whose check fails, else the first note (status 1).
+    int iMeldSchub = 0;
+    std::string sMeldSchub;
     C1ZadiX::ZustandsAuswahl auswahl;
     auswahl.ecken = {9, 8, 10};
     auswahl.extreme = {8, 9, 10};
@@ -237,8 +240,14 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         S.Qy = z.w[7];
         S.Mx = z.w[9];
         m.m_iStufe = z.iStufe;
+        W.Bewe.iMeldSchub = 0;
+        W.Bewe.sMeldSchub.clear();
         DesignRoutine(W, t, k, z.state, L.x);
         const OrtBewehrung &wb = W.Bewe;
+        if (wb.iMeldSchub > 0 && (iMeldSchub == 0 || (iMeldSchub == 1 && wb.iMeldSchub != 1))) {
+            iMeldSchub = wb.iMeldSchub;
+            sMeldSchub = wb.sMeldSchub;
+        }
         if (ShearStateGoverns(wb.aswz, wb.SchnittgrSchubZ.Qz, wb.SchnittgrSchubZ.Mx, maxZ, Gz.SchnittgrSchubZ.Qz,
                               Gz.SchnittgrSchubZ.Mx)) {
             maxZ = std::max(maxZ, wb.aswz);
@@ -272,6 +281,10 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     b.SchubT14Z = Gz.SchubT14Z;
     b.SchubT14Y = Gy.SchubT14Y;
     b.Versatz = std::max(Gz.Versatz, Gy.Versatz);
+    if (iMeldSchub > 0) {
+        b.iMeldSchub = iMeldSchub;
+        b.sMeldSchub = sMeldSchub;
+    }
 
     // Placement text by the region's form code.
     Verlegetext(B - q.d1 - q.d2, D - q.dl - q.dr, R ? R->form : 0, maxT, AsB, Asu, Aso, rec);

@@ -459,6 +459,16 @@ void C1ZadiX::MergeOrt(OrtErgebnis &p, const OrtErgebnis &L, int nBem, int iKomb
         ps[i]->Name = ls[i]->Name;
         ps[i]->AusnF = std::max(ps[i]->AusnF, ls[i]->AusnF);
     }
+    // A design the library refused leaves no reinforcement that could govern; its message is kept all the same,
+    // so that the point's zero never stands as a result.
+    if (L.Bewe.iMeldBiege > 0) {
+        p.Bewe.iMeldBiege = L.Bewe.iMeldBiege;
+        p.Bewe.sMeldBiege = L.Bewe.sMeldBiege;
+    }
+    if (L.Bewe.iMeldSchub > 0) {
+        p.Bewe.iMeldSchub = L.Bewe.iMeldSchub;
+        p.Bewe.sMeldSchub = L.Bewe.sMeldSchub;
+    }
     if (nBem < 1)
         return;
     const OrtBewehrung &lb = L.Bewe;

@@ -49,6 +49,9 @@ struct ErgebnisOrt {
     Verformung VerformungMax, VerformungMin;
     BemessungOrt Bewe;
     std::string Fussnote; // note of the first partial section's check
+    // Status of the design library (0 none) and its text, for the bending and for the shear design.
+    int iMeldBiege = 0, iMeldSchub = 0;
+    std::string sMeldBiege, sMeldSchub;
 };
 
 class ErgebnisQuelle : public ExportQuelle {

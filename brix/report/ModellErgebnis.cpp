@@ -109,6 +109,10 @@ std::vector<ErgebnisOrt> ModellErgebnis::Orte(int iStabzug) const {
                   b.Asu,
                   b.Aso};
         e.Fussnote = o.Erg.Span1.Fussnote;
+        e.iMeldBiege = b.iMeldBiege;
+        e.iMeldSchub = b.iMeldSchub;
+        e.sMeldBiege = b.sMeldBiege;
+        e.sMeldSchub = b.sMeldSchub;
         int iStab = 0;
         double xl = 0.0;
         e.aufStab = m.Stabzug2Stab(iStabzug, o.x, iStab, xl) != 0;

@@ -4,6 +4,7 @@
 #include "brix/frame/C1StabInput.h"
 #include "brix/report/C1RTFX.h"
 #include "brix/report/C1StabAusgabe.h"
+#include "brix/report/DesignChecks.h"
 #include "brix/report/ErgebnisQuelle.h"
 #include "platform/Format.h"
 #include "platform/zirev/zirev.h"
@@ -35,6 +36,17 @@ std::string FeldLabel(int feld, int &letztesFeld) {
     return label;
 }
 
+// The footnote of a row: the note of the point's check and the status text of the chapter's design. The text
+// starts with a blank after the footnote's mark, as word processors expect; without it one reader drops the
+// first letter.
+std::string Fussnote(const ErgebnisOrt &o, DesignChapter chapter) {
+    const std::string status = PointStatusText(o, chapter);
+    std::string text = o.Fussnote == " " ? std::string() : o.Fussnote;
+    if (!status.empty())
+        text = text.empty() ? status : text + "; " + status;
+    return text.empty() ? text : " " + text;
+}
+
 } // namespace
 
 int C1StabAusgabe::ProtBemess() {
@@ -43,6 +55,14 @@ int C1StabAusgabe::ProtBemess() {
     rtf.LiesFormat(501, 31);
     if (const int z = UeberschriftZeile(in.Bemetyp, in.laendercode))
         rtf.SchreibeZeile(z, {});
+    const std::vector<ErgebnisOrt> orte = pErgebnis->Orte(iStabzug);
+    // Checks that failed stand first, once each, so that no table below reads as a valid design.
+    const std::vector<FailedCheck> fehler = FailedChecks(orte);
+    if (!fehler.empty()) {
+        rtf.SchreibeZeile(11, {});
+        for (const FailedCheck &f : fehler)
+            rtf.SchreibeZeile(12, {FailedCheckLine(f)}, 180);
+    }
 
     rtf.LiesFormat(521, 19);
     rtf.SchreibeZeile(1, {EscapeForReport(in.m_Beton.Name), in.m_Beton.fck});
@@ -76,7 +96,6 @@ int C1StabAusgabe::ProtBemess() {
     rtf.SchreibeZeile(2, {});
     rtf.SchreibeZeile(3, {});
 
-    const std::vector<ErgebnisOrt> orte = pErgebnis->Orte(iStabzug);
     const std::vector<NachlaufSatz> nachlauf = pErgebnis->Nachlauf();
     double xZuletzt = -999.9;
     int feldZuletzt = 0;
@@ -93,7 +112,7 @@ int C1StabAusgabe::ProtBemess() {
                                        [&o](const NachlaufSatz &n) { return is_equal_rel(n.x, o.x); });
         if (satz != nachlauf.end())
             s = *satz;
-        rtf.SetFussnote(4, 5, o.Fussnote);
+        rtf.SetFussnote(4, 5, Fussnote(o, DesignChapter::Bending));
         rtf.SchreibeZeile(
             4, {label, o.xFeld, s.My, s.Mz, s.AsErf, s.AsT, s.AsMont, s.AsMin, s.AsGes, EscapeForReport(s.text)});
         xZuletzt = o.x;
@@ -112,7 +131,7 @@ int C1StabAusgabe::ProtBemess() {
             continue;
         const std::string label = FeldLabel(o.feld, feldZuletzt);
         const BemessungOrt &b = o.Bewe;
-        rtf.SetFussnote(4, 10, o.Fussnote);
+        rtf.SetFussnote(4, 10, Fussnote(o, DesignChapter::Shear));
         rtf.SchreibeZeile(
             4, {label, o.xFeld, b.Qz, b.Qy, b.Mx, b.VRdmaxZ, b.VRdmaxY, b.Versatz, b.smaxl, b.aswz, b.aswy, b.AsT},
             180);
@@ -122,8 +141,15 @@ int C1StabAusgabe::ProtBemess() {
     return 1;
 }
 
-// The fire chapter belongs to the timber design types; the concrete design writes none.
+// The fire chapter belongs to the timber design types. For concrete the fire action is combined and designed, but
+// no fire resistance is checked: the chapter says so.
 int C1StabAusgabe::ProtBrand() {
+    C1RTFX &rtf = *pRTF;
+    if (!FireCheckMissing(*pInput))
+        return 1;
+    rtf.LiesFormat(581, 2);
+    rtf.SchreibeZeile(1, {});
+    rtf.SchreibeZeile(2, {FireCheckNote()}, 180);
     return 1;
 }
 
@@ -224,7 +250,8 @@ int C1StabAusgabe::KurzInfo() {
     // My, Qz, Mz, Qy, As, asw: at each point the envelope value of larger magnitude; along the beam the value of
     // largest magnitude, a later one of equal magnitude replacing the earlier.
     std::array<double, 6> extrem{};
-    for (const ErgebnisOrt &o : pErgebnis->Orte(iStabzug)) {
+    const std::vector<ErgebnisOrt> orte = pErgebnis->Orte(iStabzug);
+    for (const ErgebnisOrt &o : orte) {
         if (!o.aufStab)
             continue;
         auto groesser = [](double mx, double mn) {
@@ -260,6 +287,12 @@ int C1StabAusgabe::KurzInfo() {
     const std::array<double, 6> folge = {extrem[0], extrem[2], extrem[1], extrem[3], extrem[4], extrem[5]};
     for (size_t i = 0; i < keys.size(); ++i)
         message += zeile(plat::Format(text(keys[i]), {folge[i]}));
+    // The first status of each design chapter: a failed check before a note.
+    for (DesignChapter chapter : {DesignChapter::Bending, DesignChapter::Shear}) {
+        const std::string status = FirstStatusText(orte, chapter);
+        if (!status.empty())
+            message += zeile(plat::Format("%s: %s", {ChapterTitle(chapter), status}));
+    }
 
     const int hDoc = pKEST->GetDoc();
     const int hRoot = hDoc ? ZIREV_GetRootElement(hDoc) : 0;

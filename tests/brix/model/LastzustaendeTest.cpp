@@ -388,6 +388,29 @@ TEST(Lastzustaende, DurchbiegungenUndNegativeWerte) {
     EXPECT_LT(h.VerformungMin.dz, 0.0);
 }
 
+TEST(Lastzustaende, EineAbgelehnteBemessungBehaeltIhreMeldung) {
+    // A section the library refuses leaves As = 0, which governs nothing (status 0 from the dispatcher); the
+    // message stays with the point all the same, and a later state without one does not clear it.
+    C1ZadiX m;
+    OrtErgebnis p;
+    OrtErgebnis L = p;
+    L.Bewe.iMeldBiege = 99;
+    L.Bewe.sMeldBiege = "ungültiger Querschnitt ";
+    L.Bewe.iMeldSchub = 6;
+    L.Bewe.sMeldSchub = "Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten";
+    m.MergeOrt(p, L, 0, 1, "1");
+    EXPECT_EQ(p.Bewe.iMeldBiege, 99);
+    EXPECT_EQ(p.Bewe.sMeldBiege, "ungültiger Querschnitt ");
+    EXPECT_EQ(p.Bewe.iMeldSchub, 6);
+    EXPECT_EQ(p.Bewe.AsGes, 0.0);
+    OrtErgebnis L2;
+    L2.Bewe.Asu = 2.0;
+    m.MergeOrt(p, L2, 0, 2, "1");
+    EXPECT_EQ(p.Bewe.iMeldBiege, 99);
+    EXPECT_EQ(p.Bewe.iMeldSchub, 6);
+    EXPECT_EQ(p.Bewe.Asu, 0.0) << "a state that does not govern adds no reinforcement";
+}
+
 TEST(Lastzustaende, ZusammenfuehrenDerBewehrung) {
     C1ZadiX m;
     OrtErgebnis p, L;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 using brixtest::BerichtModell;
 using brixtest::ErgebnisFake;
@@ -171,7 +173,8 @@ TEST_F(ProtBemessTest, BendingAndShearRowsByFlagAndRecord) {
     ASSERT_EQ(z.size(), 7u + 2 + 4 + 2 + 4);
     const std::vector<Zeile> biege(z.begin() + 9, z.begin() + 13);
     EXPECT_EQ(biege[0], (Zeile{"1", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "", ""}));
-    const std::string fussnote = "{\\ftnbj\\cs16\\super\\chftn{\\footnote{\\cs16\\super\\chftn}\\fs20 Hinweis}}";
+    // The footnote's text follows its mark after a blank.
+    const std::string fussnote = "{\\ftnbj\\cs16\\super\\chftn{\\footnote{\\cs16\\super\\chftn}\\fs20  Hinweis}}";
     EXPECT_EQ(biege[1], (Zeile{"", "2.25", "84.38", "0.50", "4.12 " + fussnote, "0.50", "2.26", "3.10", "4.62", "",
                                "pro Ecke 1.2 cm²"}));
     EXPECT_EQ(biege[2], (Zeile{"", "6.00", "-150.25", "3.50", "0.00", "0.00", "0.00", "0.00", "0.00", "", ""}));
@@ -184,6 +187,113 @@ TEST_F(ProtBemessTest, BendingAndShearRowsByFlagAndRecord) {
     EXPECT_EQ(schubZeilen[1][2], "100.00");
     EXPECT_EQ(schubZeilen[2][1], "6.00") << "the span maximum is no shear point";
     EXPECT_EQ(schubZeilen[3][0], "2");
+}
+
+// The footnote a row's cell carries for the text.
+std::string MitFussnote(const std::string &zelle, const std::string &text) {
+    return zelle + " {\\ftnbj\\cs16\\super\\chftn{\\footnote{\\cs16\\super\\chftn}\\fs20  " + text + "}}";
+}
+
+// Points of two spans with the library's statuses as the design step stores them: the texts with their trailing
+// blanks, a status whose text the string table lacks, a note of the shear design and a point on no member.
+ErgebnisFake MitMeldungen() {
+    ErgebnisFake e;
+    ErgebnisOrt a = Ort(0.0, 1, 0.0);
+    a.AuflMitte = true;
+    a.iMeldSchub = 6;
+    a.sMeldSchub = "Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten";
+    ErgebnisOrt feld = Ort(2.25, 1, 2.25);
+    feld.MaxFeldM = true;
+    feld.iMeldBiege = 3;
+    feld.sMeldBiege = "Höchstbewehrung überschritten      ";
+    ErgebnisOrt stuetze = Ort(6.0, 1, 6.0);
+    stuetze.AuflMitte = true;
+    stuetze.iMeldBiege = 3;
+    stuetze.sMeldBiege = "Höchstbewehrung überschritten      ";
+    stuetze.iMeldSchub = 6;
+    stuetze.sMeldSchub = a.sMeldSchub;
+    ErgebnisOrt f2 = Ort(8.0, 2, 2.0);
+    f2.EinzelLastL = true;
+    f2.iMeldBiege = 4; // the free polygon found no strain plane: no text of its own
+    f2.iMeldSchub = 1;
+    f2.sMeldSchub = "Platte ,keine Schubbewehrung nötig,";
+    ErgebnisOrt neben = Ort(13.0, 2, 7.0);
+    neben.aufStab = false;
+    neben.AuflMitte = true;
+    neben.iMeldBiege = 99;
+    neben.sMeldBiege = "ungültiger Querschnitt ";
+    e.orte = {a, feld, stuetze, f2, neben};
+    return e;
+}
+
+TEST_F(ProtBemessTest, StatusTextsOfTheDesignLibraryInTheRowsAndOnceUnderTheHeading) {
+    BerichtModell b(Zweifeld(6.0));
+    const ErgebnisFake e = MitMeldungen();
+    b.ausgabe.pErgebnis = &e;
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtBemess();
+    const auto z = brixtest::Zeilen();
+    ASSERT_EQ(z.size(), 7u + 2 + 4 + 2 + 3);
+    // Bending rows: the footnote stands on "As erf." of the rows whose design reported a status.
+    const std::vector<Zeile> biege(z.begin() + 9, z.begin() + 13);
+    EXPECT_EQ(biege[0][4], "0.00");
+    EXPECT_EQ(biege[1][4], MitFussnote("0.00", "Höchstbewehrung überschritten"));
+    EXPECT_EQ(biege[2][4], MitFussnote("0.00", "Höchstbewehrung überschritten"));
+    EXPECT_EQ(biege[3][4], MitFussnote("0.00", "Bemessung nicht möglich (Status 4)")) << "never a bare zero";
+    // Shear rows: on "as w,z"; the slab's note as well.
+    const std::vector<Zeile> schub(z.begin() + 15, z.end());
+    const std::string strebe = "Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten";
+    EXPECT_EQ(schub[0][9], MitFussnote("0.00", strebe));
+    EXPECT_EQ(schub[1][9], MitFussnote("0.00", strebe));
+    EXPECT_EQ(schub[2][9], MitFussnote("0.00", "Platte ,keine Schubbewehrung nötig,"));
+    // Once under the heading: each failed check kind with its first point and the number of points; the note and
+    // the point on no member do not count.
+    const auto a = brixtest::Absaetze();
+    ASSERT_GE(a.size(), 6u);
+    EXPECT_EQ(Zeile(a.begin(), a.begin() + 5),
+              (Zeile{"2 Tragfähigkeit DIN EN 1992-1-1", "3 Nicht eingehaltene Nachweise",
+                     "0 Biegebemessung: Höchstbewehrung überschritten, zuerst in Feld 1 bei x = 2.25 m, an 2 "
+                     "Bemessungsstellen",
+                     "0 Biegebemessung: Bemessung nicht möglich (Status 4), in Feld 2 bei x = 2.00 m, an 1 "
+                     "Bemessungsstelle",
+                     "0 Schubbemessung: " + strebe + ", zuerst in Feld 1 bei x = 0.00 m, an 2 Bemessungsstellen"}));
+    EXPECT_EQ(a[5], "3 Biegebemessung");
+}
+
+TEST_F(ProtBemessTest, NoStatusNoStatement) {
+    BerichtModell b(Zweifeld(6.0));
+    ErgebnisFake e = MitMeldungen();
+    for (ErgebnisOrt &o : e.orte) {
+        o.iMeldBiege = 0;
+        if (o.iMeldSchub != 1)
+            o.iMeldSchub = 0;
+    }
+    b.ausgabe.pErgebnis = &e;
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtBemess();
+    const auto a = brixtest::Absaetze();
+    EXPECT_EQ(std::find(a.begin(), a.end(), "3 Nicht eingehaltene Nachweise"), a.end()) << "a note is no failure";
+    EXPECT_EQ(a.at(1), "3 Biegebemessung");
+}
+
+TEST_F(ProtBemessTest, FireChapterSaysThatNoFireCheckIsMade) {
+    struct Fall {
+        int protBrand, bemetyp;
+        bool hinweis;
+    };
+    for (const Fall f : {Fall{1, 1, true}, Fall{1, 7, true}, Fall{1, 21, true}, Fall{0, 1, false}, Fall{1, 3, false}}) {
+        SCOPED_TRACE(std::to_string(f.protBrand) + "/" + std::to_string(f.bemetyp));
+        BerichtModell b(Zweifeld(6.0));
+        b.lauf.input->m_Ausg.protBrand = f.protBrand;
+        b.lauf.input->Bemetyp = f.bemetyp;
+        ErgebnisFake e;
+        b.ausgabe.pErgebnis = &e;
+        ReportRecorder::Aufrufe().clear();
+        EXPECT_EQ(b.ausgabe.ProtBrand(), 1);
+        const Zeile erwartet = {"3 Brandschutz",
+                                "0 Brandschutznachweis nicht geführt: der Feuerwiderstand ist gesondert nachzuweisen"};
+        EXPECT_EQ(brixtest::Absaetze(), f.hinweis ? erwartet : Zeile{});
+    }
 }
 
 // Moment curve of two equal spans L under w on both (supports pinned): span 1 M = w(3Lx/8 − x²/2), span 2
@@ -323,6 +433,33 @@ TEST_F(ProtBemessTest, SummaryOfTheGoverningValues) {
                                                    "Qy extremal    =      0.00 kN\n"
                                                    "As max         =      6.25 cm²\n"
                                                    "asw max        =      3.00 cm²/m\n");
+}
+
+TEST_F(ProtBemessTest, SummaryNamesTheFirstStatusOfEachChapter) {
+    BerichtModell b(Zweifeld(6.0));
+    ErgebnisFake e = MitMeldungen();
+    // Along the beam the slab's note comes first, the failed strut later: the failure is named.
+    std::swap(e.orte[0].iMeldSchub, e.orte[3].iMeldSchub);
+    std::swap(e.orte[0].sMeldSchub, e.orte[3].sMeldSchub);
+    b.ausgabe.pErgebnis = &e;
+    b.ausgabe.KurzInfo();
+    const std::string m = Nachricht(b.lauf.dokument.Handle());
+    const std::string ende = "asw max        =      0.00 cm²/m\n"
+                             "Biegebemessung: Höchstbewehrung überschritten\n"
+                             "Schubbemessung: Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten\n";
+    ASSERT_GE(m.size(), ende.size());
+    EXPECT_EQ(m.substr(m.size() - ende.size()), ende);
+
+    // Only notes: the first note is named.
+    for (ErgebnisOrt &o : e.orte) {
+        o.iMeldBiege = 0;
+        if (o.iMeldSchub == 6)
+            o.iMeldSchub = 0;
+    }
+    b.ausgabe.KurzInfo();
+    const std::string n = Nachricht(b.lauf.dokument.Handle());
+    EXPECT_EQ(n.substr(n.find("asw max")),
+              "asw max        =      0.00 cm²/m\nSchubbemessung: Platte ,keine Schubbewehrung nötig,\n");
 }
 
 TEST_F(ProtBemessTest, SummaryLaterEqualMagnitudeWins) {

@@ -814,7 +814,13 @@ TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
         const fs::path doc = fs::exists(m_ordner / b.datei) ? m_ordner / b.datei : Kopie(kBeispiele / b.datei);
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 0) << e.ausgabe;
-        EXPECT_TRUE(DurchgerechnetOhneMeldung(e.ausgabe)) << e.ausgabe;
+        // The fire example ends with its note that no fire resistance is checked; nothing else is said.
+        std::string ausgabe = e.ausgabe;
+        const std::string hinweis = "Hinweis: Brandschutznachweis nicht gef\xC3\xBC"
+                                    "hrt: der Feuerwiderstand ist gesondert nachzuweisen\n";
+        if (std::string(b.datei) == "zweifeldtraeger_brand.xml" && ausgabe.ends_with(hinweis))
+            ausgabe.erase(ausgabe.size() - hinweis.size());
+        EXPECT_TRUE(DurchgerechnetOhneMeldung(ausgabe)) << e.ausgabe;
         fs::path rtf = doc;
         rtf.replace_extension(".rtf");
         const std::string bericht = Lies(rtf);
@@ -1031,4 +1037,142 @@ TEST_F(BrixE2eTest, VariantenDerBeispiele) {
     EXPECT_NE(ZIREV_FindFirstChild(result, "Kombinationen"), 0);
     EXPECT_NE(ZIREV_FindFirstChild(result, "relevant"), 0);
     ZIREV_CloseDoc(d);
+}
+
+namespace {
+
+// The lines of a run's output that start with the prefix.
+std::vector<std::string> ZeilenMit(const std::string &ausgabe, const std::string &anfang) {
+    std::vector<std::string> r;
+    std::istringstream s(ausgabe);
+    for (std::string z; std::getline(s, z);)
+        if (z.rfind(anfang, 0) == 0)
+            r.push_back(z);
+    return r;
+}
+
+// Whether the RTF holds a footnote whose text begins with the given text (Windows-1252 characters as \'hh).
+bool HatFussnote(const std::string &rtf, const std::string &text) {
+    for (size_t p = rtf.find("\\footnote"); p != std::string::npos; p = rtf.find("\\footnote", p + 1)) {
+        const size_t ende = rtf.find("}}", p);
+        if (rtf.substr(p, ende - p).find(text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Design checks that fail are results: the two-span example with only its section changed. Each status text of
+// the design library stands as a footnote in the table rows, once under the design heading and in the summary,
+// and kest warns once per failed check kind, exit 0.
+TEST_F(BrixE2eTest, NichtEingehalteneNachweiseWerdenGemeldet) {
+    const std::string hoechst = "Biegebemessung: H\xC3\xB6"
+                                "chstbewehrung \xC3\xBC"
+                                "berschritten";
+    const std::string strebe = "Schubbemessung: Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten";
+    struct Fall {
+        const char *querschnitt;
+        std::vector<std::string> warnungen; // kinds, UTF-8 as kest prints
+        std::vector<std::string> fussnoten; // in the RTF
+        std::vector<std::string> kurzinfo;  // Windows-1252, as the document library gives it
+        std::vector<std::string> werte;     // numbers in the report
+    };
+    const std::vector<Fall> faelle = {
+        // 15/25: As,max = 0.08 Ac = 30 cm² (EN 1992-1-1 NA(DE), 9.2.1.1 (3)); at the middle support As = 33.6 cm²,
+        // in the span 26.0 cm²: only the two rows at the support exceed it. The strut holds (VRd,max 161.5 kN
+        // against VEd = 136.8 kN at the middle support).
+        {"b=\"15.0\" d=\"25.0\"",
+         {hoechst},
+         {"H\\'f6chstbewehrung \\'fcberschritten"},
+         {"Biegebemessung: Höchstbewehrung überschritten"},
+         {"33.64"}},
+        // 10/25: both.
+        {"b=\"10.0\" d=\"25.0\"",
+         {hoechst, strebe},
+         {"H\\'f6chstbewehrung \\'fcberschritten", "Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten"},
+         {"Biegebemessung: Höchstbewehrung überschritten", strebe},
+         {}},
+        // 5/50: the concrete strut alone fails. Its largest resistance, at θ = 45° (EN 1992-1-1, 6.2.3 (3), NA(DE)
+        // ν1 = 0.75): VRd,max = bw z ν1 fcd / 2 = 0.05 · 0.405 · 0.75 · 17.0 / 2 = 129.09 kN, below the shear force
+        // VEd = 136.81 kN at the middle support, which it must carry unreduced (6.2.2 (6)).
+        {"b=\"5.0\" d=\"50.0\"",
+         {strebe},
+         {"Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten"},
+         {strebe},
+         {"129.09", "-136.81"}},
+    };
+    const std::string beispiel = Lies(kBeispiele / "zweifeldtraeger.xml");
+    const std::string quer = "b=\"30.0\" d=\"60.0\"";
+    ASSERT_NE(beispiel.find(quer), std::string::npos);
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.querschnitt);
+        std::string text = beispiel;
+        text.replace(text.find(quer), quer.size(), f.querschnitt);
+        const fs::path doc = m_ordner / "variante.xml";
+        std::ofstream(doc, std::ios::binary) << text;
+        const Ergebnis e = Lauf(doc);
+        EXPECT_EQ(e.status, 0) << e.ausgabe;
+        // One warning per kind, naming the first point and the number of points, after the report was written.
+        const std::vector<std::string> warnungen = ZeilenMit(e.ausgabe, "Warnung: ");
+        ASSERT_EQ(warnungen.size(), f.warnungen.size()) << e.ausgabe;
+        for (size_t i = 0; i < warnungen.size(); ++i) {
+            const std::string &w = warnungen[i];
+            EXPECT_EQ(w.rfind("Warnung: " + f.warnungen[i] + ", ", 0), 0u) << w;
+            EXPECT_NE(w.find(" in Feld "), std::string::npos) << w;
+            EXPECT_NE(w.find(" bei x = "), std::string::npos) << w;
+            EXPECT_NE(w.find(" m, an "), std::string::npos) << w;
+            EXPECT_GT(e.ausgabe.find(w), e.ausgabe.find("Ausgabe erzeugen")) << e.ausgabe;
+        }
+        EXPECT_TRUE(ZeilenMit(e.ausgabe, "Hinweis: ").empty());
+        fs::path rtf = doc;
+        rtf.replace_extension(".rtf");
+        const std::string bericht = Lies(rtf);
+        EXPECT_NE(bericht.find("Nicht eingehaltene Nachweise"), std::string::npos);
+        for (const std::string &t : f.fussnoten)
+            EXPECT_TRUE(HatFussnote(bericht, t)) << t;
+        for (const std::string &t : f.werte)
+            EXPECT_NE(bericht.find(t), std::string::npos) << t;
+        const std::string kurz = Kurzinfo(doc);
+        for (const std::string &t : f.kurzinfo)
+            EXPECT_NE(kurz.find(t + "\n"), std::string::npos) << kurz;
+    }
+    // The hand value of the first case: the two support rows.
+    {
+        std::string text = beispiel;
+        text.replace(text.find(quer), quer.size(), faelle[0].querschnitt);
+        const fs::path doc = m_ordner / "variante.xml";
+        std::ofstream(doc, std::ios::binary) << text;
+        EXPECT_EQ(ZeilenMit(Lauf(doc).ausgabe, "Warnung: "),
+                  std::vector<std::string>{"Warnung: " + hoechst +
+                                           ", zuerst in Feld 1 bei x = 5.40 m, an 2 Bemessungsstellen"});
+    }
+}
+
+// The fire switch makes the fire action, but no fire resistance is checked: the report's fire chapter and the run
+// say so; the example reports nothing else.
+TEST_F(BrixE2eTest, BrandschalterOhneBrandschutznachweis) {
+    const fs::path doc = Kopie(kBeispiele / "zweifeldtraeger_brand.xml");
+    const Ergebnis e = Lauf(doc);
+    EXPECT_EQ(e.status, 0) << e.ausgabe;
+    EXPECT_EQ(ZeilenMit(e.ausgabe, "Hinweis: "),
+              std::vector<std::string>{"Hinweis: Brandschutznachweis nicht gef\xC3\xBC"
+                                       "hrt: der Feuerwiderstand ist gesondert nachzuweisen"});
+    EXPECT_TRUE(ZeilenMit(e.ausgabe, "Warnung: ").empty()) << e.ausgabe;
+    fs::path rtf = doc;
+    rtf.replace_extension(".rtf");
+    const std::string bericht = Lies(rtf);
+    const size_t kapitel = bericht.find("Brandschutz\\par");
+    ASSERT_NE(kapitel, std::string::npos);
+    EXPECT_NE(
+        bericht.find("Brandschutznachweis nicht gef\\'fchrt: der Feuerwiderstand ist gesondert nachzuweisen", kapitel),
+        std::string::npos);
+
+    // Without the switch: neither.
+    const fs::path ohne = Kopie(kBeispiele / "zweifeldtraeger.xml");
+    const Ergebnis o = Lauf(ohne);
+    EXPECT_TRUE(ZeilenMit(o.ausgabe, "Hinweis: ").empty());
+    fs::path rtfOhne = ohne;
+    rtfOhne.replace_extension(".rtf");
+    EXPECT_EQ(Lies(rtfOhne).find("Brandschutznachweis"), std::string::npos);
 }

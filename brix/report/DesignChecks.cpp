@@ -1,0 +1,99 @@
+#include "brix/report/DesignChecks.h"
+
+#include "brix/frame/C1StabInput.h"
+#include "platform/Format.h"
+#include "platform/MessageBox.h"
+
+#include <algorithm>
+
+std::string ChapterTitle(DesignChapter chapter) {
+    return chapter == DesignChapter::Bending ? "Biegebemessung" : "Schubbemessung";
+}
+
+int PointStatus(const ErgebnisOrt &o, DesignChapter chapter) {
+    return chapter == DesignChapter::Bending ? o.iMeldBiege : o.iMeldSchub;
+}
+
+std::string PointStatusText(const ErgebnisOrt &o, DesignChapter chapter) {
+    return chapter == DesignChapter::Bending ? StatusText(o.iMeldBiege, o.sMeldBiege)
+                                             : StatusText(o.iMeldSchub, o.sMeldSchub);
+}
+
+std::string StatusText(int status, const std::string &text) {
+    if (status <= 0)
+        return {};
+    std::string t = text;
+    const size_t ende = t.find_last_not_of(' ');
+    t.erase(ende == std::string::npos ? 0 : ende + 1);
+    if (t.empty())
+        t = plat::Format("Bemessung nicht möglich (Status %d)", {status});
+    return t;
+}
+
+bool CheckFailed(DesignChapter chapter, int status) {
+    if (status <= 0)
+        return false;
+    return chapter == DesignChapter::Bending || status != 1;
+}
+
+std::vector<FailedCheck> FailedChecks(const std::vector<ErgebnisOrt> &orte) {
+    std::vector<FailedCheck> checks;
+    for (DesignChapter chapter : {DesignChapter::Bending, DesignChapter::Shear}) {
+        const size_t erstes = checks.size();
+        for (const ErgebnisOrt &o : orte) {
+            if (!o.aufStab || !CheckFailed(chapter, PointStatus(o, chapter)))
+                continue;
+            const std::string text = PointStatusText(o, chapter);
+            const auto it = std::find_if(checks.begin() + static_cast<std::ptrdiff_t>(erstes), checks.end(),
+                                         [&text](const FailedCheck &c) { return c.text == text; });
+            if (it != checks.end()) {
+                ++it->count;
+                continue;
+            }
+            FailedCheck c;
+            c.chapter = chapter;
+            c.text = text;
+            c.feld = o.feld;
+            c.xFeld = o.xFeld;
+            c.count = 1;
+            checks.push_back(c);
+        }
+    }
+    return checks;
+}
+
+std::string FailedCheckLine(const FailedCheck &check) {
+    return plat::Format(check.count == 1 ? "%s: %s, in Feld %d bei x = %.2lf m, an %d Bemessungsstelle"
+                                         : "%s: %s, zuerst in Feld %d bei x = %.2lf m, an %d Bemessungsstellen",
+                        {ChapterTitle(check.chapter), check.text, check.feld, check.xFeld, check.count});
+}
+
+std::string FirstStatusText(const std::vector<ErgebnisOrt> &orte, DesignChapter chapter) {
+    std::string hinweis;
+    for (const ErgebnisOrt &o : orte) {
+        if (!o.aufStab)
+            continue;
+        const int status = PointStatus(o, chapter);
+        if (CheckFailed(chapter, status))
+            return PointStatusText(o, chapter);
+        if (status > 0 && hinweis.empty())
+            hinweis = PointStatusText(o, chapter);
+    }
+    return hinweis;
+}
+
+bool FireCheckMissing(const C1StabInput &input) {
+    // Only the timber design types 3 and 9 have a fire chapter of their own.
+    return input.m_Ausg.protBrand && input.Bemetyp != 3 && input.Bemetyp != 9;
+}
+
+std::string FireCheckNote() {
+    return "Brandschutznachweis nicht geführt: der Feuerwiderstand ist gesondert nachzuweisen";
+}
+
+void TellHostAboutChecks(const C1StabInput &input, const ErgebnisQuelle &ergebnis, int iStabzug) {
+    for (const FailedCheck &f : FailedChecks(ergebnis.Orte(iStabzug)))
+        plat::MessageBox("Warnung: " + FailedCheckLine(f), "", plat::MB_ICONWARNING);
+    if (FireCheckMissing(input))
+        plat::MessageBox("Hinweis: " + FireCheckNote(), "", plat::MB_ICONINFORMATION);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The design checks of a run as the report and the host see them: which status of the concrete-design library
+// is a failed check, the text a row shows for it, and the failed checks of a chain grouped by kind with the place
+// of their first point and the number of points.
+#include "brix/report/ErgebnisQuelle.h"
+
+#include <string>
+#include <vector>
+
+class C1StabInput;
+
+enum class DesignChapter { Bending, Shear };
+
+// "Biegebemessung" or "Schubbemessung", as the chapter's table is titled.
+std::string ChapterTitle(DesignChapter chapter);
+
+// The status and its text of a point in the chapter.
+int PointStatus(const ErgebnisOrt &o, DesignChapter chapter);
+std::string PointStatusText(const ErgebnisOrt &o, DesignChapter chapter);
+
+// The library's text for a status, trailing blanks removed; a status above 0 without a text of its own gets one
+// that names it, so a point that could not be designed never shows a bare zero. Status 0 gives an empty text.
+std::string StatusText(int status, const std::string &text);
+
+// Whether a status above 0 reports a check that is not satisfied. The shear status 1 (a slab that needs no
+// stirrups) is a note, every other status a failure.
+bool CheckFailed(DesignChapter chapter, int status);
+
+struct FailedCheck {
+    DesignChapter chapter = DesignChapter::Bending;
+    std::string text;   // the status text
+    int feld = 0;       // span of the first point
+    double xFeld = 0.0; // its x in the span, m
+    int count = 0;      // points with this failure
+};
+
+// The failed checks of the points on a member: bending before shear, within a chapter each status text once, in
+// the order of its first point along the beam.
+std::vector<FailedCheck> FailedChecks(const std::vector<ErgebnisOrt> &orte);
+
+// One line for a failed check: chapter, text, the first point and the number of points.
+std::string FailedCheckLine(const FailedCheck &check);
+
+// The status text of the chapter for the short summary: the first failed check along the beam, else the first
+// note; empty when no point of the chapter has a status.
+std::string FirstStatusText(const std::vector<ErgebnisOrt> &orte, DesignChapter chapter);
+
+// Whether the fire switch is on for a design that checks no fire resistance (every concrete design type).
+bool FireCheckMissing(const C1StabInput &input);
+
+// What the report and the host are told then.
+std::string FireCheckNote();
+
+// Tells the host at the end of a run: a warning for each failed check kind of the chain, then the note on the fire
+// check, each in a message box of its own.
+void TellHostAboutChecks(const C1StabInput &input, const ErgebnisQuelle &ergebnis, int iStabzug);
