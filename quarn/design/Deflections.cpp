@@ -59,6 +59,23 @@ void CombinationRange(int &first, int &last) {
         }
 }
 
+// The selection text of the governing deflection at point p of span s, completed for combination c: a load case
+// the governing combination does not hold (another member of an alternative group) takes the factor that
+// increases the deflection there, as the governing text does.
+std::string PatternFor(std::string pattern, int c, int s, int p) {
+    const auto &kt = blk::KOMBTAB;
+    pattern.resize(64, ' ');
+    for (int m = 1; m <= kt.ANZ(c); ++m) {
+        const int lf = kt.LF(m, c);
+        if (lf < 1 || lf > 42)
+            continue;
+        char &f = pattern[static_cast<size_t>(lf - 1)];
+        if (f != '0' && f != '1')
+            f = blk::EXTREMWERTE.WLF(s, p, lf) >= 0.0f ? '1' : '0';
+    }
+    return pattern;
+}
+
 } // namespace
 
 float KEHRWERT_K(float &r, float alphaRho) {
@@ -215,13 +232,14 @@ void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
         float x = 0.0f, mBar = 0.0f, kappa = 0.0f, kappaG = 0.0f;
     };
     for (int c = first; c <= last; ++c) {
+        const std::string text = PatternFor(pattern, c, s, p);
         double fc = 0.0, fgc = 0.0;
         for (int i = 1; i <= st.NFELD; ++i) {
             std::vector<Entry> entries;
             for (int j = 1; j <= sw.NPKT(i); ++j) {
                 const int q = blk::QUERMATE.IPERM(i, j);
                 const float x = sw.XPKT(i, q);
-                const float m = Analysis().kombMx(i, q, pattern, c);
+                const float m = Analysis().kombMx(i, q, text, c);
                 const float mg = Analysis().kombMg(i, q) / gammaG;
                 float e = eps, zero = 0.0f;
                 const Curvature k = BERECHNE_KRUEMMUNG(i, j, m, e, phi);
@@ -250,7 +268,7 @@ void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
             const float cphi = st.CMY(end.support);
             if (end.point <= 0 || cphi <= 1.0f)
                 continue;
-            const float m = Analysis().kombMx(end.span, end.point, pattern, c);
+            const float m = Analysis().kombMx(end.span, end.point, text, c);
             const float mg = Analysis().kombMg(end.span, end.point) / gammaG;
             const float mBar = BERECHNE_MOMENT_1(s, end.span, end.point, end.x);
             fc += 0.333 * 3.0 * m * mBar / cphi;
