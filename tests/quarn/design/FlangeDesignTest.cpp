@@ -158,8 +158,11 @@ TEST_F(Flange, EinseitigerGurt) {
         float ex;
         int kind, flange;
         float share;
-    } cases[] = {{-25.5f, 1, 1, 51.0f / 81.0f}, {-25.5f, 2, 1, 0.5f}, {25.5f, 1, 1, 51.0f / 81.0f},
-                 {0.0f, 1, 1, 51.0f / 162.0f},  {0.0f, 2, 1, 0.25f}};
+    } cases[] = {{-25.5f, 1, 1, 51.0f / 81.0f},
+                 {-25.5f, 2, 1, 0.5f},
+                 {25.5f, 1, 1, 51.0f / 81.0f},
+                 {0.0f, 1, 1, 51.0f / 162.0f},
+                 {0.0f, 2, 1, 0.25f}};
     for (const auto &c : cases) {
         Tee(81.0f, 15.0f, 30.0f, 45.0f);
         section.dims[5] = c.ex;
