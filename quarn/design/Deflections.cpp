@@ -1,6 +1,7 @@
 #include "quarn/design/Deflections.h"
 
 #include "platform/Format.h"
+#include "quarn/analysis/CombinationValues.h"
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
@@ -38,12 +39,6 @@ std::array<float, 9> Dimensions(const DesignPointRecord &r) {
 
 int RecordOf(int span, int rank) {
     return blk::STEUERUNG.IPKT1(span) + rank - 1;
-}
-
-// Span length between the support axes, m.
-float SpanLength(int i) {
-    const auto &st = blk::STEUERUNG;
-    return st.XAUFL(st.IAUFL_R(i)) - st.XAUFL(st.IAUFL_L(i));
 }
 
 // The combinations of the serviceability kind: rare for "lastkomb" 1, quasi-permanent otherwise.
@@ -318,6 +313,63 @@ void WriteTableHead() {
     DesignLine(kTableBlock + 5, {});
 }
 
+// The state-I deflection of span i relative to its supports: to the chord between its two support axes, a
+// cantilever to its supported end; the extreme of either sign over the deflection combinations, with its abscissa.
+struct SpanDeflection {
+    bool set = false;
+    float value = 0.0f, x = 0.0f;
+};
+
+SpanDeflection RelativeDeflection(int i) {
+    const auto &st = blk::STEUERUNG;
+    const auto &sw = blk::SCHNITTWERTE;
+    const auto &ex = blk::EXTREMWERTE;
+    SpanDeflection best;
+    int first = 0, last = 0;
+    CombinationRange(first, last);
+    const int n = std::min<int>(sw.NPKT(i), 50);
+    if (first == 0 || n < 1)
+        return best;
+    const int kind = blk::KOMBTAB.ART(first);
+    int qL = 1, qR = 1;
+    for (int q = 2; q <= n; ++q) {
+        if (sw.XPKT(i, q) < sw.XPKT(i, qL))
+            qL = q;
+        if (sw.XPKT(i, q) > sw.XPKT(i, qR))
+            qR = q;
+    }
+    const float xL = sw.XPKT(i, qL), xR = sw.XPKT(i, qR);
+    const bool freeL = st.CZ(st.IAUFL_L(i)) <= 0.0f, freeR = st.CZ(st.IAUFL_R(i)) <= 0.0f;
+    for (int q = 1; q <= n; ++q) {
+        // Points of an extreme span moment lie between the division points and carry no deflection.
+        if (ex.PKTART(i, q).View()[5] >= '1')
+            continue;
+        const float x = sw.XPKT(i, q);
+        const auto relative = [&](int lf) {
+            if (lf < 1 || lf > 42)
+                return 0.0f;
+            const float wL = ex.WLF(i, qL, lf), wR = ex.WLF(i, qR, lf);
+            float reference = 0.0f;
+            if (freeL && !freeR)
+                reference = wR;
+            else if (freeR && !freeL)
+                reference = wL;
+            else if (!freeL && !freeR)
+                reference = xR > xL ? wL + (wR - wL) * (x - xL) / (xR - xL) : wL;
+            return ex.WLF(i, q, lf) - reference;
+        };
+        for (const int mode : {1, 2}) {
+            FixedText<64> text;
+            int k = 0;
+            const float v = ExtremeOverKind(kind, mode, text, k, relative);
+            if (k > 0 && (!best.set || std::fabs(v) > std::fabs(best.value))) {
+                best = {true, v, x};
+            }
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 int TRAVDUBI() {
@@ -344,6 +396,10 @@ int TRAVDUBI() {
                 x = sw.XPKT(i, q);
                 p = q;
             }
+        if (const SpanDeflection relative = RelativeDeflection(i); relative.set) {
+            fI = relative.value;
+            x = relative.x;
+        }
         float fII = 0.0f, fIIg = 0.0f;
         if (stateII && p > 0)
             BERECHNE_DUBII(i, p, nw.EPS, nw.PHI, fII, fIIg);

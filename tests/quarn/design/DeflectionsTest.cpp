@@ -193,6 +193,14 @@ protected:
         Moments([](float, int) { return 15.0f; }, [](float) { return 15.0f; });
         for (int q = 1; q <= 11; ++q)
             blk::SCHNITTWERTE.WMAXP(1, q) = q == 6 ? -0.0040495f : -0.001f;
+        // The same line as load case 1 of the one deflection combination, at rest on its supports.
+        for (int q = 1; q <= 11; ++q)
+            blk::EXTREMWERTE.WLF(1, q, 1) = q == 6 ? -0.0040495f : (q == 1 || q == 11 ? 0.0f : -0.001f);
+        auto &kt = blk::KOMBTAB;
+        blk::EINWIRKUNG.NKOMB = 1;
+        kt.ANZ(1) = 1;
+        kt.LF(1, 1) = 1;
+        kt.GA_O(1, 1) = kt.GA_U(1, 1) = kt.KSI(1, 1) = 1.0f;
         blk::STEUERUNG.PROTVERFORMUNG = 1;
         blk::NACHWEISE.ZUSTANDI = 1;
         blk::NACHWEISE.ZUSTANDII = 1;
@@ -218,6 +226,7 @@ TEST_F(DeflectionChapter, SwitchesDecideWhatIsComputedAndWritten) {
     // State II off: its columns show dashes; f_II is 0.
     blk::NACHWEISE.ZUSTANDII = 0;
     blk::NACHWEISE.LASTKOMB = 1;
+    blk::KOMBTAB.ART(1) = 3; // the rare combination for "lastkomb" 1
     TRAVDUBI();
     EXPECT_EQ(Lines(381).size(), 1u); // "selten"
     EXPECT_EQ(Lines(379)[0].values, (std::vector<std::string>{"1", "2.5000", "   -4.05", "   -    ", " -      ",
@@ -228,6 +237,7 @@ TEST_F(DeflectionChapter, SwitchesDecideWhatIsComputedAndWritten) {
     lines.clear();
     blk::NACHWEISE.ZUSTANDII = 1;
     blk::NACHWEISE.LASTKOMB = 0;
+    blk::KOMBTAB.ART(1) = 5;
     blk::STEUERUNG.PROTVERFORMUNG = 0;
     blk::STEUERUNG.PROTRISSENACHWEIS = 1;
     TRAVDUBI();
@@ -243,6 +253,42 @@ TEST_F(DeflectionChapter, SwitchesDecideWhatIsComputedAndWritten) {
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(blk::NACHWEISE.FMAXZUSTANDI, 7.0f);
     EXPECT_NEAR(blk::NACHWEISE.FMAXZUSTANDII, 2.2886f, 2e-3);
+}
+
+TEST_F(DeflectionChapter, StateIRelativeToTheSupportsWithEitherSign) {
+    // Load case 1 on the 5 m span: a sag s·4x(L − x)/L² on top of a support movement. The row shows the sag
+    // relative to the chord (a cantilever: to its supported end), downward or upward, where it is largest.
+    blk::NACHWEISE.ZUSTANDII = 0;
+    const float L = 5.0f;
+    const struct {
+        const char *name;
+        float sag, left, right;
+        bool freeLeft;
+        const char *x, *fI;
+    } cases[] = {
+        {"settled right support", 0.001f, 0.0f, 0.004f, false, "2.5000", "    1.00"},
+        {"both supports sprung", 0.0015f, 0.002f, 0.006f, false, "2.5000", "    1.50"},
+        {"upward", -0.003f, 0.0f, 0.001f, false, "2.5000", "   -3.00"},
+        // The free left end lifts 3 mm above the right support that itself settles 1 mm.
+        {"cantilever", 0.0f, -0.002f, 0.001f, true, "0.0000", "   -3.00"},
+    };
+    for (const auto &c : cases) {
+        lines.clear();
+        blk::STEUERUNG.CZ(1) = c.freeLeft ? 0.0f : 1.0e10f;
+        blk::STEUERUNG.CZ(2) = 1.0e10f;
+        for (int q = 1; q <= 11; ++q) {
+            const float x = blk::SCHNITTWERTE.XPKT(1, q);
+            blk::EXTREMWERTE.WLF(1, q, 1) = c.sag * 4.0f * x * (L - x) / (L * L) + c.left + (c.right - c.left) * x / L;
+        }
+        // A point of an extreme span moment has no deflection of its own: passed over.
+        blk::EXTREMWERTE.PKTART(1, 3)(6) = '1';
+        blk::EXTREMWERTE.WLF(1, 3, 1) = -0.05f;
+        TRAVDUBI();
+        const auto rows = Lines(379);
+        ASSERT_EQ(rows.size(), 1u) << c.name;
+        EXPECT_EQ(rows[0].values[1], c.x) << c.name;
+        EXPECT_EQ(rows[0].values[2], c.fI) << c.name;
+    }
 }
 
 } // namespace
