@@ -46,13 +46,14 @@ protected:
         Steel(0.0f);
     }
     void Steel(float asTop) {
-        for (int j = 1; j <= 11; ++j) {
-            const int r = blk::STEUERUNG.IPKT1(1) + j - 1;
-            DesignPointRecord rec = ReadTransferRecord(r);
-            rec.asUnten = rec.asResUnten = 5.0f;
-            rec.asOben = rec.asResOben = asTop;
-            WriteTransferRecord(r, rec);
-        }
+        for (int i = 1; i <= blk::STEUERUNG.NFELD; ++i)
+            for (int j = 1; j <= blk::SCHNITTWERTE.NPKT(i); ++j) {
+                const int r = blk::STEUERUNG.IPKT1(i) + j - 1;
+                DesignPointRecord rec = ReadTransferRecord(r);
+                rec.asUnten = rec.asResUnten = 5.0f;
+                rec.asOben = rec.asResOben = asTop;
+                WriteTransferRecord(r, rec);
+            }
     }
     // Moments of the combinations and of the permanent loads as functions of the abscissa; the unit load at
     // mid-span of a simply supported span.
@@ -144,16 +145,18 @@ TEST_F(Deflections, UnitLoadMethodReproducesClosedForms) {
     EXPECT_NEAR(Dubii(), 2.3649e-3, 2e-6); // the last case by hand: 0.992 · 2.38398 mm
 }
 
-TEST_F(Deflections, EndSpringsAddTheirTermAndTheLaterEqualCombinationWins) {
+TEST_F(Deflections, EndSpringsAddNothingAndTheLaterEqualCombinationWins) {
     Strip();
     // Constant 15 kNm and a unit-load moment of 1 at the ends: the spring adds 0.999·M·1/c_phi at each end.
     Moments([](float, int) { return 15.0f; });
     Analysis().endMoments = [](int, int, float &l, float &r) { l = r = 1.0f; };
-    const float plain = 15.0f * 25.0f / (8.0f * kEI) + 15.0f * 5.0f / kEI; // the ends' unit moment adds M·L/EI
+    // The deflection relative to the chord takes the unit load on the simple span: restraint enters through the
+    // moments only, so neither the unit-load case's end moments nor end springs add a term.
+    const float plain = 15.0f * 25.0f / (8.0f * kEI);
     EXPECT_NEAR(Dubii(), plain, 1e-3 * plain);
     blk::STEUERUNG.CMY(1) = 1000.0f;
-    blk::STEUERUNG.CMY(2) = 1.0f; // 1 kNm/rad or less: nothing
-    EXPECT_NEAR(Dubii(), plain + 0.999f * 15.0f / 1000.0f, 1e-3 * plain);
+    blk::STEUERUNG.CMY(2) = 1.0f;
+    EXPECT_NEAR(Dubii(), plain, 1e-3 * plain);
     // Two combinations with opposite deflections of equal size: the later one is kept; f_g the permanent loads'.
     blk::STEUERUNG.CMY(1) = 0.0f;
     blk::KOMBTAB.ART(2) = 5;
@@ -165,6 +168,64 @@ TEST_F(Deflections, EndSpringsAddTheirTermAndTheLaterEqualCombinationWins) {
     const float f = Dubii(0.0f, 0.0f, &fg);
     EXPECT_LT(f, 0.0f);
     EXPECT_NEAR(fg, -f, 1e-4 * fg);
+}
+
+TEST_F(Deflections, StateIIRelativeToTheChordOfItsSupports) {
+    // Two 5 m spans, points at tenths, the slab strip; the unit-load case of span 2 as on a continuous beam
+    // (support moment -3L/32 at the middle support). The deflection of span 2 relative to its chord depends on its
+    // own curvatures only: a constant 15 kNm (uncracked) gives kappa·L²/8 whatever span 1 or the supports do.
+    std::vector<designtest::Point> pts;
+    for (int k = 0; k <= 10; ++k)
+        pts.push_back({0.5f * static_cast<float>(k)});
+    Beam({{5.0f, pts}, {5.0f, pts}});
+    WriteRecords(100.0f, 20.0f, 3.0f, 2000.0f, 1);
+    Steel(0.0f);
+    auto &a = Analysis();
+    a.kombMg = [](int, int) { return 0.0f; };
+    a.endMoments = [](int i, int, float &l, float &r) {
+        l = i == 2 ? -15.0f / 32.0f : 0.0f;
+        r = i == 1 ? -15.0f / 32.0f : 0.0f;
+    };
+    a.feldMx = [](int, int lc, float ml, float mr, float l, float x) {
+        return ml + (mr - ml) * x / l + (lc == 44 ? (x <= l / 2 ? x / 2 : (l - x) / 2) : 0.0f);
+    };
+    // Span 1 hogs (a settled middle support would bend it so); span 2 carries a constant sagging 15 kNm.
+    a.kombMx = [](int i, int, std::string_view, int) { return i == 1 ? -12.0f : 15.0f; };
+    float f = 0.0f, fg = 0.0f;
+    BERECHNE_DUBII(2, 6, 0.0f, 0.0f, f, fg);
+    const double sag = 15.0 * 25.0 / (8.0 * kEI);
+    EXPECT_NEAR(f, sag, 1e-3 * sag);
+}
+
+TEST_F(Deflections, StateIIOfACantileverRelativeToItsSupportsTangent) {
+    // A cantilever of a = 2.5 m to the right of support 2 under a tip load P = 4 kN: M = -P·(a - x), below Mcr,
+    // no top steel, so EI = Ecm·I_c = 3e7 · 66667e-8. Relative to the tangent at its support the tip deflects
+    // P·a³/(3EI) = 1.0417 mm, whatever the rotation or the settlement of that support.
+    std::vector<designtest::Point> pts, tip;
+    for (int k = 0; k <= 10; ++k)
+        pts.push_back({0.5f * static_cast<float>(k)});
+    for (int k = 0; k <= 10; ++k)
+        tip.push_back({0.25f * static_cast<float>(k)});
+    Beam({{5.0f, pts}, {2.5f, tip}});
+    blk::STEUERUNG.CZ(3) = 0.0f;
+    WriteRecords(100.0f, 20.0f, 3.0f, 2000.0f, 1);
+    Steel(0.0f);
+    auto &a = Analysis();
+    a.kombMg = [](int, int) { return 0.0f; };
+    a.feldMx = [](int, int, float ml, float mr, float l, float x) { return ml + (mr - ml) * x / l; };
+    a.endMoments = [](int i, int, float &l, float &r) {
+        l = 0.0f;
+        r = i == 1 ? -2.5f : 0.0f;
+    };
+    a.kombMx = [](int i, int p, std::string_view, int) {
+        const float x = blk::SCHNITTWERTE.XPKT(i, p);
+        return i == 1 ? -10.0f * x / 5.0f : -4.0f * (2.5f - x);
+    };
+    float f = 0.0f, fg = 0.0f;
+    BERECHNE_DUBII(2, 11, 0.0f, 0.0f, f, fg);
+    const double ei = 3.0e7 * 66666.7e-8, tipDeflection = 4.0 * std::pow(2.5, 3) / (3.0 * ei);
+    EXPECT_NEAR(tipDeflection, 1.0417e-3, 1e-6);
+    EXPECT_NEAR(f, tipDeflection, 1e-3 * tipDeflection);
 }
 
 TEST_F(Deflections, StiffnessFactorLimitsItsArguments) {
@@ -265,12 +326,15 @@ TEST_F(DeflectionChapter, StateIRelativeToTheSupportsWithEitherSign) {
         float sag, left, right;
         bool freeLeft;
         const char *x, *fI;
+        float tip = 0.0f;
     } cases[] = {
         {"settled right support", 0.001f, 0.0f, 0.004f, false, "2.5000", "    1.00"},
         {"both supports sprung", 0.0015f, 0.002f, 0.006f, false, "2.5000", "    1.50"},
         {"upward", -0.003f, 0.0f, 0.001f, false, "2.5000", "   -3.00"},
-        // The free left end lifts 3 mm above the right support that itself settles 1 mm.
-        {"cantilever", 0.0f, -0.002f, 0.001f, true, "0.0000", "   -3.00"},
+        // A cantilever free at the left under a tip load, its right support settled 1 mm and rotated so that the
+        // free end would lift 3 mm: relative to the support's tangent the tip deflects P·a³/(3EI) = 2 mm.
+        {"cantilever", 0.0f, -0.002f, 0.001f, true, "0.0000", "    2.00", 0.002f},
+        {"cantilever lifting", 0.0f, 0.004f, 0.001f, true, "0.0000", "   -1.50", -0.0015f},
     };
     for (const auto &c : cases) {
         lines.clear();
@@ -278,7 +342,9 @@ TEST_F(DeflectionChapter, StateIRelativeToTheSupportsWithEitherSign) {
         blk::STEUERUNG.CZ(2) = 1.0e10f;
         for (int q = 1; q <= 11; ++q) {
             const float x = blk::SCHNITTWERTE.XPKT(1, q);
-            blk::EXTREMWERTE.WLF(1, q, 1) = c.sag * 4.0f * x * (L - x) / (L * L) + c.left + (c.right - c.left) * x / L;
+            const float xi = L - x; // from the support of the cantilever
+            blk::EXTREMWERTE.WLF(1, q, 1) = c.sag * 4.0f * x * (L - x) / (L * L) + c.left + (c.right - c.left) * x / L +
+                                            c.tip * xi * xi * (3.0f * L - xi) / (2.0f * L * L * L);
         }
         // A point of an extreme span moment has no deflection of its own: passed over.
         blk::EXTREMWERTE.PKTART(1, 3)(6) = '1';
