@@ -482,10 +482,12 @@ int TRAVDUBI() {
         if (stateII && p > 0)
             BERECHNE_DUBII(i, p, nw.EPS, nw.PHI, fII, fIIg);
         const float df = std::fabs(fII - fIIg);
+        // f_II lies at its unit load, in general not where f_I lies: its own position.
+        const std::string xII = stateII ? plat::Format("%6.3f", {UnitLoadPosition(i)}) : std::string("   -  ");
         if (table)
-            DesignLine(kTableBlock + 6,
-                       {i, x, DeflectionText(stateI, fI), DeflectionText(stateII, fII), RatioText(stateII, l, fII),
-                        DeflectionText(stateII, fIIg), DeflectionText(stateII, df), RatioText(stateII, l, df)});
+            DesignLine(kTableBlock + 6, {i, x, DeflectionText(stateI, fI), xII, DeflectionText(stateII, fII),
+                                         RatioText(stateII, l, fII), DeflectionText(stateII, fIIg),
+                                         DeflectionText(stateII, df), RatioText(stateII, l, df)});
         nw.FMAXZUSTANDI = std::max(std::fabs(nw.FMAXZUSTANDI), stateI ? std::fabs(fI) * 1000.0f : 0.0f);
         nw.FMAXZUSTANDII = std::max(std::fabs(nw.FMAXZUSTANDII), std::fabs(fII) * 1000.0f);
     }

@@ -277,8 +277,9 @@ TEST_F(DeflectionChapter, RowTextsAndMaxima) {
     ASSERT_EQ(rows.size(), 1u);
     // f_I −4.05 mm at 2.5 m; f_II = f_II,g = 2.289 mm (same moments): L/f_II = 2184.7 truncated and left-aligned,
     // the last ratio " -      ".
-    EXPECT_EQ(rows[0].values, (std::vector<std::string>{"1", "2.5000", "   -4.05", "    2.29", "2184    ", "    2.29",
-                                                        "    0.00", " -      "}));
+    // f_II has its own position, its unit load's at mid-span.
+    EXPECT_EQ(rows[0].values, (std::vector<std::string>{"1", "2.5000", "   -4.05", " 2.500", "    2.29", "2184    ",
+                                                        "    2.29", "    0.00", " -      "}));
     EXPECT_NEAR(blk::NACHWEISE.FMAXZUSTANDI, 4.0495f, 1e-4);
     EXPECT_NEAR(blk::NACHWEISE.FMAXZUSTANDII, 2.2886f, 2e-3);
 }
@@ -290,8 +291,8 @@ TEST_F(DeflectionChapter, SwitchesDecideWhatIsComputedAndWritten) {
     blk::KOMBTAB.ART(1) = 3; // the rare combination for "lastkomb" 1
     TRAVDUBI();
     EXPECT_EQ(Lines(381).size(), 1u); // "selten"
-    EXPECT_EQ(Lines(379)[0].values, (std::vector<std::string>{"1", "2.5000", "   -4.05", "   -    ", " -      ",
-                                                              "   -    ", "   -    ", " -      "}));
+    EXPECT_EQ(Lines(379)[0].values, (std::vector<std::string>{"1", "2.5000", "   -4.05", "   -  ", "   -    ",
+                                                              " -      ", "   -    ", "   -    ", " -      "}));
     EXPECT_EQ(blk::NACHWEISE.FMAXZUSTANDII, 0.0f);
 
     // No table, state II on: computed, only the head (crack control on) is written.
@@ -318,8 +319,7 @@ TEST_F(DeflectionChapter, SwitchesDecideWhatIsComputedAndWritten) {
 
 TEST_F(DeflectionChapter, StateIRelativeToTheSupportsWithEitherSign) {
     // Load case 1 on the 5 m span: a sag s·4x(L − x)/L² on top of a support movement. The row shows the sag
-    // relative to the chord (a cantilever: to its supported end), downward or upward, where it is largest.
-    blk::NACHWEISE.ZUSTANDII = 0;
+    // relative to the chord (a cantilever: to the tangent at its support), downward or upward, where it is largest.
     const float L = 5.0f;
     const struct {
         const char *name;
@@ -354,6 +354,8 @@ TEST_F(DeflectionChapter, StateIRelativeToTheSupportsWithEitherSign) {
         ASSERT_EQ(rows.size(), 1u) << c.name;
         EXPECT_EQ(rows[0].values[1], c.x) << c.name;
         EXPECT_EQ(rows[0].values[2], c.fI) << c.name;
+        // f_II at its own position: mid-span, or the cantilever's free end.
+        EXPECT_EQ(rows[0].values[3], c.freeLeft ? " 0.000" : " 2.500") << c.name;
     }
 }
 
