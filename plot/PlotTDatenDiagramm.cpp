@@ -19,12 +19,34 @@ void WriteCurve(int32_t element, ZustandsLinie *line1, ZustandsLinie *line2, boo
     int type = 0, n = 0;
     if (d1 && d2) {
         type = 2;
-        n = line1->m_n;
-        for (int i = 0; i < n; ++i) {
-            const double x = line1->GetX(i);
-            data.push_back(static_cast<float>(x));
-            data.push_back(static_cast<float>(line2->GetZVonX(x)));
-            data.push_back(static_cast<float>(line1->GetZ(i)));
+        // The drawing has thinned each line on its own (a repeated point goes), so the two may differ in their
+        // points: walk both together, and where x comes twice in either (both sides of a support) keep each side.
+        line1->Sort();
+        line2->Sort();
+        const int n1 = line1->m_n, n2 = line2->m_n;
+        int i = 0, j = 0;
+        while (i < n1 || j < n2) {
+            const double x = i < n1 && (j >= n2 || line1->GetX(i) <= line2->GetX(j)) ? line1->GetX(i) : line2->GetX(j);
+            int a = i, b = j;
+            while (a < n1 && line1->GetX(a) == x)
+                ++a;
+            while (b < n2 && line2->GetX(b) == x)
+                ++b;
+            if (a == i && b == j) { // an abscissa that is not a number: taken alone
+                a = i < n1 ? i + 1 : i;
+                b = a == i ? j + 1 : j;
+            }
+            const int runs = std::max(a - i, b - j);
+            for (int k = 0; k < runs; ++k) {
+                const double z1 = a > i ? line1->GetZ(std::min(i + k, a - 1)) : line1->GetZVonX(x);
+                const double z2 = b > j ? line2->GetZ(std::min(j + k, b - 1)) : line2->GetZVonX(x);
+                data.push_back(static_cast<float>(x));
+                data.push_back(static_cast<float>(z2));
+                data.push_back(static_cast<float>(z1));
+                ++n;
+            }
+            i = a;
+            j = b;
         }
     } else {
         ZustandsLinie *line = d1 ? line1 : line2;

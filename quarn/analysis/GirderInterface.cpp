@@ -140,6 +140,17 @@ int Traeger_CalcQx(int lf, float x, float &r) {
     return OnGirder([&](C1Traeger &g) { r = static_cast<float>(g.Qx(lf, x)); });
 }
 
+int Traeger_CalcQxInSpan(int lf, int i, float x, float &r) {
+    return OnGirder([&](C1Traeger &g) {
+        if (i < 1 || i > g.GetnFeld() || lf < 1 || lf > g.GetAnzLastfaelle()) {
+            r = 0.0f;
+            return;
+        }
+        const C1Feld &f = g.GetFeld(i);
+        r = static_cast<float>(f.Qx(lf, f.GetQ0(lf, 1), f.GetQ0(lf, 2), x));
+    });
+}
+
 int Traeger_CalcNx(int lf, float x, float &r) {
     return OnGirder([&](C1Traeger &g) { r = static_cast<float>(g.Nx(lf, x)); });
 }
@@ -206,6 +217,11 @@ float DTR_CALCMX(const int &lf, const float &x) {
 }
 float DTR_CALCQX(const int &lf, const float &x) {
     return Result(Traeger_CalcQx, lf, x);
+}
+float DTR_CALCQXFELD(const int &lf, const int &i, const float &x) {
+    float r = 0.0f;
+    Traeger_CalcQxInSpan(lf, i, x, r);
+    return r;
 }
 float DTR_CALCNX(const int &lf, const float &x) {
     return Result(Traeger_CalcNx, lf, x);

@@ -24,6 +24,9 @@ int Traeger_Calc();
 // Results at a global abscissa x or a support s; the output stays unchanged when the girder raises an error.
 int Traeger_CalcMx(int lf, float x, float &r);
 int Traeger_CalcQx(int lf, float x, float &r);
+// The shear of span i at its local abscissa x: at a support each side reads its own span, where the global
+// abscissa would always give the span that ends there.
+int Traeger_CalcQxInSpan(int lf, int i, float x, float &r);
 int Traeger_CalcNx(int lf, float x, float &r);
 int Traeger_CalcA(int lf, int s, float &r);
 int Traeger_CalcMA(int lf, int s, float &r);
@@ -47,6 +50,7 @@ int ITR_SETLAST(const int &kind, const int &i, const float &a, const float &len,
 int ITR_CALC();
 float DTR_CALCMX(const int &lf, const float &x);
 float DTR_CALCQX(const int &lf, const float &x);
+float DTR_CALCQXFELD(const int &lf, const int &i, const float &x);
 float DTR_CALCNX(const int &lf, const float &x);
 float DTR_CALCA(const int &lf, const int &s);
 float DTR_CALCMA(const int &lf, const int &s);

@@ -156,16 +156,16 @@ int CALC_TORSIONAUFLAGERMOMENTE() {
     return 0;
 }
 
+// Both read the torsion girder in span i itself: the global abscissa of a support belongs to two spans.
 float KOMBMTX(int i, int n, std::string_view text, int k) {
-    const float x = blk::SCHNITTWERTE.XPKT(i, n) + SpanStart(i);
-    return CombineBySelection(k, text, [x](int lf) { return DTR_CALCQX(lf, x); });
+    const float x = blk::SCHNITTWERTE.XPKT(i, n);
+    return CombineBySelection(k, text, [i, x](int lf) { return DTR_CALCQXFELD(lf, i, x); });
 }
 
 float MTX_LFK(int i, float x, int kind, int mode, FixedText<64> &text, int &k) {
-    const float xg = x + SpanStart(i);
     FixedText<64> t;
     int c = 0;
-    const float v = ExtremeOverKind(kind, mode, t, c, [xg](int lf) { return DTR_CALCQX(lf, xg); });
+    const float v = ExtremeOverKind(kind, mode, t, c, [i, x](int lf) { return DTR_CALCQXFELD(lf, i, x); });
     if (c == 0)
         return 0.0f;
     text = t;

@@ -387,6 +387,7 @@ int TRAVMBEM() {
                 spanValues.row = k;
             }
             spanValues.fcd = fcd;
+            spanValues.fyd = fyd;
             WriteTransferRecord(record, rec);
 
             if (table && flags(2) == '1') {

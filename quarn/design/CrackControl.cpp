@@ -84,21 +84,33 @@ std::string CrackKindText(const char *part, int kcMode, int hydration) {
 
 } // namespace
 
-LimitingDiameter ERMITTLE_MIN_DS(int span, int point, int p) {
+namespace {
+
+// Steel stress (MN/m²) of the cracked rectangular compression zone under M (kNm) with the tension steel As (cm²) at
+// depth d (cm): x = (√(1 + 2 b d / (αe As)) − 1) αe As / b, z = d − x/3, σs = M / (z As); αe = Es / Ec,eff with the
+// creep of the stress check. 0 when the section gives no number.
+float CrackedSteelStress(const DesignPointRecord &rec, float m, float as, float d) {
+    const auto &mat = blk::QUERMATE;
+    const float ecEff = mat.ECM / (1.0f + blk::NACHWEISE.PHI);
+    const float alpha = mat.ES / ecEff;
+    const float b = CompressionWidth(rec, m);
+    const float x = (std::sqrt(1.0f + 2.0f * b * d / (alpha * as)) - 1.0f) * alpha * as / b;
+    const float sigma = 1000.0f * std::fabs(m) / ((d - x / 3.0f) * as);
+    return std::isfinite(sigma) && sigma > 0.0f && x > 0.0f && x < d ? sigma : 0.0f;
+}
+
+// The limiting diameter for the quasi-permanent moment M at the point.
+LimitingDiameter LimitForMoment(const DesignPointRecord &rec, float m) {
     LimitingDiameter out;
     const auto &mat = blk::QUERMATE;
     const auto &nw = blk::NACHWEISE;
-    if (nw.RISSLAST == 0 || span <= 0 || point <= 0)
-        return out;
-    const DesignPointRecord rec = RecordAt(span, point);
-    const float b = WebWidth(rec);
     int comb = 1;
     float gammaC = 0.0f, gammaS = 0.0f, fcd = 0.0f;
     ERMITTLE_GAMMA(comb, 1, gammaC, gammaS);
     const int code = blk::LASTSTEU.NORMVAR == 3 ? 5 : 3;
     BEME_FCD(code, mat.FCK, gammaC, 0, fcd);
     const float fyd = mat.FYK / gammaS;
-    out.mSd = QuasiPermanentMoment(span, point, p);
+    out.mSd = m;
 
     // The design runs with fyk in place of fyd: its tension force As_design · fyk is the force of the moment.
     BiegeCalcDaten in{};
@@ -122,17 +134,43 @@ LimitingDiameter ERMITTLE_MIN_DS(int span, int point, int p) {
     const float asReq = top ? rec.asOben : rec.asUnten;
     const float asDesign = top ? res.As_o : res.As_u;
     const float strain = top ? res.eps_s_o : res.eps_s_u;
-    // Steel stress under the quasi-permanent moment in the provided (or required) reinforcement.
-    float sigma = asReq > 0.01f ? asDesign * mat.FYK / asReq : STAHL_SPANNUNG_DIN1045_1(strain, fyd, mat.EPSILON_YD);
+    // Steel stress under the quasi-permanent moment in the provided (or required) reinforcement, cracked elastic
+    // (DIN 1045-1, 11.2.4); the force of the design at fyk only where the section gives no stress.
+    float sigma = STAHL_SPANNUNG_DIN1045_1(strain, fyd, mat.EPSILON_YD);
+    if (asReq > 0.01f) {
+        const float cracked = CrackedSteelStress(rec, out.mSd, asReq, d);
+        sigma = cracked > 0.0f ? cracked : asDesign * mat.FYK / asReq;
+    }
     sigma = std::clamp(sigma, 1.0f, std::max(fyd, 1.0f));
     out.sigmaS = sigma;
-    // DIN 1045-1, 11.2.3 (Table 20 and (131)): ds* from the table, raised for a small tension zone.
+    // DIN 1045-1, 11.2.3 (Table 20, (131) and (133)): ds* from the table, raised for a small tension zone of width
+    // b at the tension edge (the flange at a hogging support of a T-beam), at least by fct,eff / fct,0.
     float dsStar = 0.0f;
     ZWANG_TABELLE_LIM_DS_DIN1045_1(1, nw.RISSKLASSE, sigma, dsStar);
-    const float f = std::max(mat.FCTM / 3.0f, sigma * asReq * 1e-4f / (4.0f * (rec.h - d) * 0.01f * b * 0.01f * 3.0f));
+    const float b = CompressionWidth(rec, -out.mSd);
+    const float f = std::max(EffectiveTensileStrength() / 3.0f,
+                             sigma * asReq * 1e-4f / (4.0f * (rec.h - d) * 0.01f * b * 0.01f * 3.0f));
     if (f > 1.0f)
         dsStar *= f;
     out.limDs = static_cast<int>(dsStar);
+    return out;
+}
+
+} // namespace
+
+LimitingDiameter ERMITTLE_MIN_DS(int span, int point, int p) {
+    const auto &nw = blk::NACHWEISE;
+    if (nw.RISSLAST == 0 || span <= 0 || point <= 0)
+        return {};
+    const DesignPointRecord rec = RecordAt(span, point);
+    LimitingDiameter out = LimitForMoment(rec, QuasiPermanentMoment(span, point, p));
+    if (p == 1) {
+        // A span point checks the tension of either side: the smallest moment governs where it gives the smaller
+        // diameter (a span hogging throughout).
+        const LimitingDiameter low = LimitForMoment(rec, QuasiPermanentMoment(span, point, 2));
+        if (low.limDs < out.limDs || (low.limDs == out.limDs && std::fabs(low.mSd) > std::fabs(out.mSd)))
+            out = low;
+    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "quarn/design/Deflections.h"
 
 #include "platform/Format.h"
+#include "quarn/analysis/CombinationValues.h"
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
@@ -40,12 +41,6 @@ int RecordOf(int span, int rank) {
     return blk::STEUERUNG.IPKT1(span) + rank - 1;
 }
 
-// Span length between the support axes, m.
-float SpanLength(int i) {
-    const auto &st = blk::STEUERUNG;
-    return st.XAUFL(st.IAUFL_R(i)) - st.XAUFL(st.IAUFL_L(i));
-}
-
 // The combinations of the serviceability kind: rare for "lastkomb" 1, quasi-permanent otherwise.
 void CombinationRange(int &first, int &last) {
     const int kind = blk::NACHWEISE.LASTKOMB == 1 ? 3 : 5;
@@ -57,6 +52,59 @@ void CombinationRange(int &first, int &last) {
                 first = k;
             last = k;
         }
+}
+
+// The selection text of the governing deflection at point p of span s, completed for combination c: a load case
+// the governing combination does not hold (another member of an alternative group) takes the factor that
+// increases the deflection there, as the governing text does.
+std::string PatternFor(std::string pattern, int c, int s, int p) {
+    const auto &kt = blk::KOMBTAB;
+    pattern.resize(64, ' ');
+    for (int m = 1; m <= kt.ANZ(c); ++m) {
+        const int lf = kt.LF(m, c);
+        if (lf < 1 || lf > 42)
+            continue;
+        char &f = pattern[static_cast<size_t>(lf - 1)];
+        if (f != '0' && f != '1')
+            f = blk::EXTREMWERTE.WLF(s, p, lf) >= 0.0f ? '1' : '0';
+    }
+    return pattern;
+}
+
+// A span end without a vertical support is free: the span is a cantilever.
+bool FreeEnd(int support) {
+    return blk::STEUERUNG.CZ(support) <= 0.0f;
+}
+
+// The unit load of span s on its own statically determinate system: on the simple span at mid-span, on a
+// cantilever at the free end with the support clamped. Its deflection by the unit-load method is then the one
+// relative to the chord between the span's supports, or to the tangent at the cantilever's support; movements
+// and rotations of the supports do not enter.
+struct UnitLoad {
+    float a = 0.0f;  // local abscissa of the load, m
+    int kind = 0;    // 0 simple span, 1 free left end, 2 free right end
+};
+
+UnitLoad UnitLoadOf(int s) {
+    const auto &st = blk::STEUERUNG;
+    const float l = SpanLength(s);
+    const bool freeL = FreeEnd(st.IAUFL_L(s)), freeR = FreeEnd(st.IAUFL_R(s));
+    if (freeL && !freeR)
+        return {0.0f, 1};
+    if (freeR && !freeL)
+        return {l, 2};
+    return {0.5f * l, 0};
+}
+
+float UnitMoment(const UnitLoad &u, float l, float x) {
+    switch (u.kind) {
+    case 1:
+        return -std::max(x - u.a, 0.0f);
+    case 2:
+        return -std::max(u.a - x, 0.0f);
+    default:
+        return l > 0.0f ? (x <= u.a ? x * (l - u.a) / l : u.a * (l - x) / l) : 0.0f;
+    }
 }
 
 } // namespace
@@ -202,7 +250,6 @@ float BERECHNE_MOMENT_1(int s, int span, int, float x) {
 }
 
 void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
-    const auto &st = blk::STEUERUNG;
     const auto &sw = blk::SCHNITTWERTE;
     const std::string pattern(blk::EXTREMWERTE.TWMAXP(s, p).View());
     const float gammaG = blk::NACHWEISE.GAMMA_G_UNGUENSTIG;
@@ -214,53 +261,55 @@ void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
     struct Entry {
         float x = 0.0f, mBar = 0.0f, kappa = 0.0f, kappaG = 0.0f;
     };
+    const UnitLoad unit = UnitLoadOf(s);
+    const float l = SpanLength(s);
     for (int c = first; c <= last; ++c) {
-        double fc = 0.0, fgc = 0.0;
-        for (int i = 1; i <= st.NFELD; ++i) {
-            std::vector<Entry> entries;
-            for (int j = 1; j <= sw.NPKT(i); ++j) {
-                const int q = blk::QUERMATE.IPERM(i, j);
-                const float x = sw.XPKT(i, q);
-                const float m = Analysis().kombMx(i, q, pattern, c);
-                const float mg = Analysis().kombMg(i, q) / gammaG;
-                float e = eps, zero = 0.0f;
-                const Curvature k = BERECHNE_KRUEMMUNG(i, j, m, e, phi);
-                const Curvature kg = BERECHNE_KRUEMMUNG(i, j, mg, zero, 0.0f);
-                const float mBar = BERECHNE_MOMENT_1(s, i, q, x);
-                entries.push_back({x + st.XAUFL(st.IAUFL_L(i)), mBar, k.total, kg.total});
-                Listing(plat::Format("%3d %3d %8.3f %8.2f %10.3f %8.4f %10.5f %10.5f %10.5f %10.5f",
-                                     {i, q, x, k.as, m, mBar, k.load * 1000.0f, k.shrinkage * 1000.0f,
-                                      k.total * 1000.0f, kg.total * 1000.0f}));
-            }
-            // Exact integral of the product of two linear functions over each piece (unit-load method).
-            for (size_t n = 1; n < entries.size(); ++n) {
-                const Entry &a = entries[n - 1], &b = entries[n];
-                const double l = b.x - a.x;
-                fc += l / 6.0 * ((2.0 * a.kappa + b.kappa) * a.mBar + (2.0 * b.kappa + a.kappa) * b.mBar);
-                fgc += l / 6.0 * ((2.0 * a.kappaG + b.kappaG) * a.mBar + (2.0 * b.kappaG + a.kappaG) * b.mBar);
-            }
+        const std::string text = PatternFor(pattern, c, s, p);
+        // Only span s carries moments of its unit load on its own determinate system.
+        std::vector<Entry> entries;
+        for (int j = 1; j <= sw.NPKT(s); ++j) {
+            const int q = blk::QUERMATE.IPERM(s, j);
+            const float x = sw.XPKT(s, q);
+            const float m = Analysis().kombMx(s, q, text, c);
+            const float mg = Analysis().kombMg(s, q) / gammaG;
+            float e = eps, zero = 0.0f;
+            const Curvature k = BERECHNE_KRUEMMUNG(s, j, m, e, phi);
+            const Curvature kg = BERECHNE_KRUEMMUNG(s, j, mg, zero, 0.0f);
+            const float mBar = UnitMoment(unit, l, x);
+            entries.push_back({x, mBar, k.total, kg.total});
+            Listing(plat::Format("%3d %3d %8.3f %8.2f %10.3f %8.4f %10.5f %10.5f %10.5f %10.5f",
+                                 {s, q, x, k.as, m, mBar, k.load * 1000.0f, k.shrinkage * 1000.0f,
+                                  k.total * 1000.0f, kg.total * 1000.0f}));
         }
-        // Elastic rotational restraint at the two beam ends: M · M̄ / c_phi.
-        const int n = st.NFELD;
-        const struct {
-            int support, span, point;
-            float x;
-        } ends[2] = {{1, 1, 1, 0.0f}, {n + 1, n, sw.NPKT(n), SpanLength(n)}};
-        for (const auto &end : ends) {
-            const float cphi = st.CMY(end.support);
-            if (end.point <= 0 || cphi <= 1.0f)
-                continue;
-            const float m = Analysis().kombMx(end.span, end.point, pattern, c);
-            const float mg = Analysis().kombMg(end.span, end.point) / gammaG;
-            const float mBar = BERECHNE_MOMENT_1(s, end.span, end.point, end.x);
-            fc += 0.333 * 3.0 * m * mBar / cphi;
-            fgc += 0.333 * 3.0 * mg * mBar / cphi;
+        // Exact integral of the product of two linear functions over each piece (unit-load method); a piece
+        // that holds the unit load is split there, the curvature taken linear across it.
+        double fc = 0.0, fgc = 0.0;
+        const auto piece = [&](const Entry &a, const Entry &b) {
+            const double d = b.x - a.x;
+            fc += d / 6.0 * ((2.0 * a.kappa + b.kappa) * a.mBar + (2.0 * b.kappa + a.kappa) * b.mBar);
+            fgc += d / 6.0 * ((2.0 * a.kappaG + b.kappaG) * a.mBar + (2.0 * b.kappaG + a.kappaG) * b.mBar);
+        };
+        for (size_t n = 1; n < entries.size(); ++n) {
+            const Entry &a = entries[n - 1], &b = entries[n];
+            if (a.x < unit.a && unit.a < b.x) {
+                const float t = (unit.a - a.x) / (b.x - a.x);
+                const Entry mid{unit.a, UnitMoment(unit, l, unit.a), a.kappa + t * (b.kappa - a.kappa),
+                                a.kappaG + t * (b.kappaG - a.kappaG)};
+                piece(a, mid);
+                piece(mid, b);
+            } else {
+                piece(a, b);
+            }
         }
         Listing(plat::Format("   Kombination %d  f=%10.4f  fg=%10.4f", {c, fc * 1000.0, fgc * 1000.0}));
         if (std::fabs(f) <= std::fabs(static_cast<float>(fc)))
             f = static_cast<float>(fc);
         fg = static_cast<float>(fgc);
     }
+}
+
+float UnitLoadPosition(int s) {
+    return UnitLoadOf(s).a;
 }
 
 namespace {
@@ -300,6 +349,105 @@ void WriteTableHead() {
     DesignLine(kTableBlock + 5, {});
 }
 
+// The state-I deflection of span i relative to its supports: to the chord between its two support axes, a
+// cantilever to the tangent at its support; the extreme of either sign over the deflection combinations, with its abscissa.
+struct SpanDeflection {
+    bool set = false;
+    float value = 0.0f, x = 0.0f;
+};
+
+SpanDeflection RelativeDeflection(int i) {
+    const auto &st = blk::STEUERUNG;
+    const auto &sw = blk::SCHNITTWERTE;
+    const auto &ex = blk::EXTREMWERTE;
+    SpanDeflection best;
+    int first = 0, last = 0;
+    CombinationRange(first, last);
+    const int n = std::min<int>(sw.NPKT(i), 50);
+    if (first == 0 || n < 1)
+        return best;
+    const int kind = blk::KOMBTAB.ART(first);
+    int qL = 1, qR = 1;
+    for (int q = 2; q <= n; ++q) {
+        if (sw.XPKT(i, q) < sw.XPKT(i, qL))
+            qL = q;
+        if (sw.XPKT(i, q) > sw.XPKT(i, qR))
+            qR = q;
+    }
+    const float xL = sw.XPKT(i, qL), xR = sw.XPKT(i, qR);
+    const bool freeL = FreeEnd(st.IAUFL_L(i)), freeR = FreeEnd(st.IAUFL_R(i));
+    // A cantilever's slope at its support: the derivative there of the polynomial through the support point and
+    // the (up to) three nearest points of the cantilever, exact for the cubic line of a tip load.
+    const bool cantilever = freeL != freeR;
+    const int qS = freeL ? qR : qL;
+    const float xS = sw.XPKT(i, qS);
+    std::vector<int> nodes{qS};
+    std::vector<double> slope;
+    if (cantilever) {
+        std::vector<int> order;
+        for (int q = 1; q <= n; ++q)
+            if (ex.PKTART(i, q).View()[5] < '1' || q == qS)
+                order.push_back(q);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return std::fabs(sw.XPKT(i, a) - xS) < std::fabs(sw.XPKT(i, b) - xS);
+        });
+        for (const int q : order) {
+            if (nodes.size() >= 4)
+                break;
+            const bool repeated = std::any_of(nodes.begin(), nodes.end(), [&](int o) {
+                return std::fabs(sw.XPKT(i, o) - sw.XPKT(i, q)) < 1e-4f;
+            });
+            if (!repeated)
+                nodes.push_back(q);
+        }
+        const size_t m = nodes.size();
+        slope.assign(m, 0.0);
+        for (size_t j = 0; j < m; ++j) {
+            const double xj = sw.XPKT(i, nodes[j]);
+            if (j == 0) {
+                for (size_t k = 1; k < m; ++k)
+                    slope[0] += 1.0 / (xS - sw.XPKT(i, nodes[k]));
+                continue;
+            }
+            double w = 1.0 / (xj - xS);
+            for (size_t k = 1; k < m; ++k)
+                if (k != j)
+                    w *= (xS - sw.XPKT(i, nodes[k])) / (xj - sw.XPKT(i, nodes[k]));
+            slope[j] = w;
+        }
+    }
+    for (int q = 1; q <= n; ++q) {
+        // Points of an extreme span moment lie between the division points and carry no deflection.
+        if (ex.PKTART(i, q).View()[5] >= '1')
+            continue;
+        const float x = sw.XPKT(i, q);
+        const auto relative = [&](int lf) {
+            if (lf < 1 || lf > 42)
+                return 0.0f;
+            const float wL = ex.WLF(i, qL, lf), wR = ex.WLF(i, qR, lf);
+            float reference = 0.0f;
+            if (cantilever) {
+                // The tangent at the support: its displacement and its rotation times the distance.
+                double theta = 0.0;
+                for (size_t j = 0; j < nodes.size(); ++j)
+                    theta += slope[j] * ex.WLF(i, nodes[j], lf);
+                reference = ex.WLF(i, qS, lf) + static_cast<float>(theta * (x - xS));
+            } else if (!freeL && !freeR)
+                reference = xR > xL ? wL + (wR - wL) * (x - xL) / (xR - xL) : wL;
+            return ex.WLF(i, q, lf) - reference;
+        };
+        for (const int mode : {1, 2}) {
+            FixedText<64> text;
+            int k = 0;
+            const float v = ExtremeOverKind(kind, mode, text, k, relative);
+            if (k > 0 && (!best.set || std::fabs(v) > std::fabs(best.value))) {
+                best = {true, v, x};
+            }
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 int TRAVDUBI() {
@@ -326,14 +474,20 @@ int TRAVDUBI() {
                 x = sw.XPKT(i, q);
                 p = q;
             }
+        if (const SpanDeflection relative = RelativeDeflection(i); relative.set) {
+            fI = relative.value;
+            x = relative.x;
+        }
         float fII = 0.0f, fIIg = 0.0f;
         if (stateII && p > 0)
             BERECHNE_DUBII(i, p, nw.EPS, nw.PHI, fII, fIIg);
         const float df = std::fabs(fII - fIIg);
+        // f_II lies at its unit load, in general not where f_I lies: its own position.
+        const std::string xII = stateII ? plat::Format("%6.3f", {UnitLoadPosition(i)}) : std::string("   -  ");
         if (table)
-            DesignLine(kTableBlock + 6,
-                       {i, x, DeflectionText(stateI, fI), DeflectionText(stateII, fII), RatioText(stateII, l, fII),
-                        DeflectionText(stateII, fIIg), DeflectionText(stateII, df), RatioText(stateII, l, df)});
+            DesignLine(kTableBlock + 6, {i, x, DeflectionText(stateI, fI), xII, DeflectionText(stateII, fII),
+                                         RatioText(stateII, l, fII), DeflectionText(stateII, fIIg),
+                                         DeflectionText(stateII, df), RatioText(stateII, l, df)});
         nw.FMAXZUSTANDI = std::max(std::fabs(nw.FMAXZUSTANDI), stateI ? std::fabs(fI) * 1000.0f : 0.0f);
         nw.FMAXZUSTANDII = std::max(std::fabs(nw.FMAXZUSTANDII), std::fabs(fII) * 1000.0f);
     }

@@ -13,8 +13,11 @@ struct Curvature {
 };
 Curvature BERECHNE_KRUEMMUNG(int span, int rank, float m, float &eps, float phi);
 
-// f_II and f_II,g (m) at the unit-load position of span s; p is the point of span s whose pattern text is used.
+// f_II and f_II,g (m) at the unit-load position of span s, relative to the chord between its supports (a
+// cantilever: to the tangent at its support); p is the point of span s whose pattern text is used.
 void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg);
+// That position: local abscissa (m) of mid-span, or of the free end of a cantilever.
+float UnitLoadPosition(int s);
 
 // Moment (kNm per kN) at the local abscissa x of span i under the unit load of span s (load case 42 + s).
 float BERECHNE_MOMENT_1(int s, int span, int point, float x);

@@ -58,16 +58,21 @@ float FLANSCHANTEILVERHAELTNIS(float x, int kind, int flange, float &hf) {
     const auto share = [&](float c) { return compression ? c : 0.25f; };
     hf = 0.0f;
     switch (q.kind) {
-    case 2:
+    case 2: {
+        // A flange on one side only (an eccentricity given) carries its whole overhang, and as a tension flange
+        // the half of the chord force that lies outside the web; two sides share both.
+        const float sides = std::fabs(d[5]) > 0.001f ? 1.0f : 0.5f;
+        const auto tee = [&](float c) { return compression ? c : 0.5f * sides; };
         if (flange == 1 && d[0] > d[2]) {
             hf = d[1];
-            return share((d[0] - d[2]) * 0.5f / d[0]);
+            return tee((d[0] - d[2]) * sides / d[0]);
         }
         if (flange == 2 && d[0] < d[2]) {
             hf = d[3];
-            return share((d[2] - d[0]) * 0.5f / d[2]);
+            return tee((d[2] - d[0]) * sides / d[2]);
         }
         return 0.0f;
+    }
     case 3:
         if (flange == 2 && d[2] > 0.0f) {
             hf = std::max(d[6], d[4]);

@@ -45,9 +45,9 @@ float Ductility(float w, float d) {
 }
 
 // Top reinforcement for the partial fixity at an end support, DIN 1045-1, 13.2.1 (1): the section designed for
-// a quarter of the largest span moment with fyd = fyk.
-float Fixity(const DesignPointRecord &rec, float mf, float fcd) {
-    const BiegeCalcDaten in = BendingRecord(rec, 3, -mf / 4.0f, fcd, blk::QUERMATE.FYK, 0.0f);
+// a quarter of the largest span moment with the design strengths of the span's bending design.
+float Fixity(const DesignPointRecord &rec, float mf, float fcd, float fyd) {
+    const BiegeCalcDaten in = BendingRecord(rec, 3, -mf / 4.0f, fcd, fyd, 0.0f);
     BiegeCalcErgebnis out{};
     BEMEMBEMX(in, out);
     return out.As_o;
@@ -99,9 +99,9 @@ void SummariseSpan(int s, const SpanBending &span) {
     const bool designLeft = s == 1 && !freeLeft;
     const bool designRight = s == st.NFELD && !freeRight;
     if (designLeft)
-        fixLeft = Fixity(rec1, span.mf, span.fcd);
+        fixLeft = Fixity(rec1, span.mf, span.fcd, span.fyd);
     if (designRight)
-        fixRight = Fixity(recN, span.mf, span.fcd);
+        fixRight = Fixity(recN, span.mf, span.fcd, span.fyd);
 
     WriteUnitLine(st.IULIST, " Längsbewehrung: Feld, x, mont o/u, dukt o/u, erf o/u, mind o/u");
     WriteUnitLine(st.IULIST, " -------------------------------------------------------------");

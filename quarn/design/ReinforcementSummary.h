@@ -11,6 +11,7 @@ struct SpanBending {
     int row = 0;
     float af = 0.0f;
     float fcd = 0.0f;
+    float fyd = 0.0f; // with fcd: design strengths of the larger-moment combination of the span's last point
 };
 
 // Ductility, carried-over bottom and end-support fixity reinforcement of the records of span s.

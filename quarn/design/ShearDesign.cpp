@@ -96,6 +96,12 @@ float MinimumLinkRatio(float fck) {
     return ratios[13];
 }
 
+float MinimumLinkRatioOfCode(int codeVariant, float fck, float fsk) {
+    if (codeVariant == 3 && fck > 0.0f && fsk > 0.0f) // SIA 262, 5.5.2.2: 0.001 · √(fck / 30) · 500 / fsk
+        return 0.001f * std::sqrt(fck / 30.0f) * 500.0f / fsk;
+    return MinimumLinkRatio(fck) * 0.001f;
+}
+
 int SUCHE_EINZELLAST(int span, int point, int k, std::string_view text, float aL, float aR, float &dV, float &a) {
     dV = 0.0f;
     a = 0.0f;
@@ -175,7 +181,7 @@ int TRAVQBEM() {
     const int capacity = envelope ? 4 : static_cast<int>(exactCapacity);
 
     // 2. Minimum link ratio and the shear method.
-    const float rhoMin = MinimumLinkRatio(qm.FCK) * 0.001f;
+    const float rhoMin = MinimumLinkRatioOfCode(blk::LASTSTEU.NORMVAR, qm.FCK, qm.FYK_S);
     st.SCHUBOPTA = 1;
     bool anyLinks = false, firstMessage = false;
     int lastPrintedSpan = 0;

@@ -15,5 +15,7 @@ int ICHECKOBEINZELLASTVORSCHUBRAND(int span, float x, float aL, float aR, float 
 
 // Minimum link ratio (per mille) by fck (DIN 1045-1, 13.2.3, table 29).
 float MinimumLinkRatio(float fck);
+// Minimum link ratio as a plain ratio for the code variant (3 SIA 262, else DIN 1045-1), fck and fsk in MN/m².
+float MinimumLinkRatioOfCode(int codeVariant, float fck, float fsk);
 
 } // namespace quarn

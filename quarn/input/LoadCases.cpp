@@ -31,6 +31,17 @@ int HeldOrFree(int e, int mark) {
     return 0;
 }
 
+// The stop text for a permanent or variable action whose number makes it accidental.
+std::string ActionNumberText(int e, char declared) {
+    std::string desc = std::string(blk::EINWIRKUNG.DESC(e).View());
+    while (!desc.empty() && desc.back() == ' ')
+        desc.pop_back();
+    return "Einwirkung " + std::to_string(e) + (desc.empty() ? "" : " (" + desc + ")") + " ist als " +
+           (declared == 'G' ? "ständige" : "veränderliche") +
+           " Einwirkung angegeben, die Nummern 15 bis 20 gelten aber als außergewöhnlich: bitte eine Nummer bis 14 "
+           "wählen";
+}
+
 } // namespace
 
 int LetterCode(char letter) {
@@ -62,11 +73,17 @@ int SUCHE_EINW(char letter, int s) {
 }
 
 int SUCHE_LF(char letter, int s, int &e) {
+    const bool given = e != 0;
     if (e == 0)
         e = SUCHE_EINW(letter, s);
     if (e < 1 || e > 20)
         MELDSTOP1(25, "Einwirkungs-Nr. zu hoch");
     auto &ew = blk::EINWIRKUNG;
+    // Actions above 14 are accidental by their number. One declared permanent or variable (or given out for such a
+    // load) would silently lose its partial factors: it stops the input instead.
+    const char declared = ew.ART(e).IsBlank() ? (given ? ' ' : letter) : ew.ART(e)(1);
+    if (e > 14 && (declared == 'G' || declared == 'Q'))
+        MELDSTOP(ActionNumberText(e, declared));
     auto &lf = blk::LASTFALL;
     int k = 0;
     if (SimpleMode()) {

@@ -137,7 +137,7 @@ void SectionRow(const SectionEntry &s, bool firstOfKind) {
             Line(s.kind == 2 ? 10 : 8, {});
         const TeeValues t = Tee(r);
         Line(r.I(13) == 2 ? 11 : 12, {s.type, r.R(4), t.b0, t.h0, t.bm, t.h, t.hs});
-        if (s.kind == 2 && std::fabs(t.ex) > 0.001f)
+        if (std::fabs(t.ex) > 0.001f)
             Line(13, {t.ex});
         break;
     }
@@ -177,6 +177,8 @@ void SeveralSections() {
         s.record = ReadQuerRecord(first + n);
         s.xa = s.record.R(2);
         s.kind = s.record.I(3);
+        if (s.kind == 2 && std::fabs(s.record.R(10)) > 0.001f)
+            s.kind = 3; // a flange on one side: listed under its own head
         s.length = s.record.R(20);
         s.hz = s.record.R(4);
         const QuerWerte w = QWERTE(s.record, s.record, 0.0f);

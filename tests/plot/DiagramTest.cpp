@@ -240,6 +240,33 @@ TEST_F(DiagramTest, EnvelopeOfTwoLinesAndItsCurveElement) {
     EXPECT_TRUE(d.Find("-39.25")); // -31.25 - 8
 }
 
+TEST_F(DiagramTest, BothSidesOfASupportInTheCurveElement) {
+    // Reinforcement at an interior support: the bottom line has the same value on both sides (the drawing keeps one
+    // of the two points), the top line 12.75 on the left and 21.02 on the right; the element keeps both sides.
+    Beam({0.0, 5.0, 10.0});
+    const struct {
+        float x, bottom, top;
+    } points[] = {{0.0f, 2.0f, -1.0f}, {2.5f, 5.0f, 0.0f}, {5.0f, 2.0f, -12.75f},
+                  {5.0f, 2.0f, -21.02f}, {7.5f, 3.0f, 0.0f}, {10.0f, 2.0f, -1.0f}};
+    for (const auto &p : points) {
+        PlotT_SetZ(1, p.x, p.bottom);
+        PlotT_SetZ(2, p.x, p.top);
+    }
+    const int32_t doc = ZIREV_CreateDoc((testing::TempDir() + "steel.xml").c_str());
+    const int32_t element = ZIREV_AddChildElement(ZIREV_GetRootElement(doc), "Biegebewehrung");
+    Draw("diagram_steel_support", 1, 1, 1, 1, 1, 2, 0, element, "erf. Biegebewehrung", "cm2", 1);
+    const int n = ZIREV_GetInt(element, "dataLength");
+    ASSERT_EQ(n, 6);
+    std::vector<float> data(static_cast<size_t>(3 * n));
+    ZIREV_GetBinData(element, "data", data.data());
+    for (int i = 0; i < n; ++i) {
+        EXPECT_FLOAT_EQ(data[static_cast<size_t>(3 * i)], points[i].x) << i;
+        EXPECT_FLOAT_EQ(data[static_cast<size_t>(3 * i + 1)], points[i].top) << i;
+        EXPECT_FLOAT_EQ(data[static_cast<size_t>(3 * i + 2)], points[i].bottom) << i;
+    }
+    ZIREV_CloseDoc(doc);
+}
+
 TEST_F(DiagramTest, SmallDeflection) {
     Beam({0.0, 5.0});
     // Shape of a uniformly loaded simple beam, 0.05 mm at midspan: f(s) = s - 2 s³ + s⁴, f(0.5) = 0.3125.

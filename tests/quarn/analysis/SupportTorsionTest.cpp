@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,36 @@ TEST_F(SupportTorsion, CombinedTorsionAtAPointAndItsExtremes) {
     int none = 7;
     EXPECT_EQ(MTX_LFK(1, 0.0f, 3, 1, text, none), 0.0f);
     EXPECT_EQ(none, 7);
+}
+
+TEST_F(SupportTorsion, EachSideOfASupportReadsItsOwnSpan) {
+    // Spans of 4 and 5 m, m = 3 kNm/m on span 2 only (load case 1, 1.35): span 2 starts with 1.35·3·5/2 = 10.125
+    // and ends with −10.125; span 1 carries nothing, also at its end where span 2 begins; span 3 of 4 m starts
+    // with 0 although span 2 ends there with −10.125.
+    Spans({4.0f, 5.0f, 4.0f});
+    Load(2, 1, 0.0f, 5.0f, 3.0f, 0.0f, 1);
+    Solve("G");
+    auto &kt = blk::KOMBTAB;
+    blk::EINWIRKUNG.NKOMB = 1;
+    kt.ART(1) = 1;
+    kt.ANZ(1) = 1;
+    kt.LF(1, 1) = 1;
+    kt.GA_O(1, 1) = 1.35f;
+    kt.GA_U(1, 1) = 1.0f;
+    kt.KSI(1, 1) = 1.0f;
+    auto &sw = blk::SCHNITTWERTE;
+    const struct {
+        int span;
+        float x, expected;
+    } cases[] = {{1, 4.0f, 0.0f}, {2, 0.0f, 10.125f}, {2, 5.0f, -10.125f}, {3, 0.0f, 0.0f}};
+    for (const auto &c : cases) {
+        sw.XPKT(c.span, 1) = c.x;
+        EXPECT_NEAR(KOMBMTX(c.span, 1, "1", 1), c.expected, kTol) << c.span << " " << c.x;
+        FixedText<64> text;
+        int k = 0;
+        const float high = MTX_LFK(c.span, c.x, 1, 1, text, k), low = MTX_LFK(c.span, c.x, 1, 2, text, k);
+        EXPECT_NEAR(std::fabs(high) > std::fabs(low) ? high : low, c.expected, kTol) << c.span << " " << c.x;
+    }
 }
 
 TEST(GirderInterface, LoadsWithoutValueAndErrorsInside) {

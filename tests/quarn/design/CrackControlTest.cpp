@@ -1,6 +1,6 @@
 // Crack-width control (DIN 1045-1, 11.2) with hand values:
-// - limiting diameter: sigma_s = As_design·fyk/As_req = 4.8·500/10 = 240 MN/m² → ds* 19 mm (Table 20, wk 0.3); for a
-//   rectangle 30/60 with h − d = 5 cm, F = 240·10·1e-4/(4·0.05·0.30·3.0) = 1.333 → 25 mm;
+// - limiting diameter: the steel stress of the cracked section (hand values at the test), ds* from Table 20 and
+//   raised by (133) for a small tension zone;
 // - restraint, fct,eff 3.0, wk 0.3, ds 16: rectangle 30/60 web in bending (kc 0.4, k 0.8, ht 30, c 5): r = 0.48,
 //   sigma_s(16) = 264 → As = 0.8·0.4·3.0·900/264 = 3.27 cm²; T-beam 100/15/30/45, top flange under M < 0:
 //   kc = 0.9·(1 − 7.5/21.71) = 0.589 → As = 0.8·0.589·3.0·1500/264 = 8.03 cm².
@@ -129,39 +129,65 @@ TEST_F(Cracks, LibraryWrappersPassTheirOwnValues) {
     EXPECT_EQ(s2, 160.0f);
 }
 
-TEST_F(Cracks, LimitingDiameterFromTheSteelStress) {
-    Section(1, {30, 60}, 60.0f);
+TEST_F(Cracks, LimitingDiameterFromTheCrackedSteelStress) {
+    // Rectangle 30/60, d = 55 cm, As = 10 cm², M = 100 kNm, Ecm 28300, Es 200000 (DIN 1045-1, 11.2.4):
+    //   φ 0: αe = 7.067, ρ = 10/1650, ξ = −αeρ + √((αeρ)² + 2αeρ) = 0.2530, z = d(1 − ξ/3) = 50.36 cm,
+    //        σs = M/(z As) = 198.56 MN/m²; (133): F = 198.56·10·1e-4/(4·0.05·0.30·3.0) = 1.103;
+    //   φ 2.5: αe = 24.73, ξ = 0.4178, z = 47.34 cm, σs = 211.24 MN/m².
+    // T-beam 100/15/30/45 under −100 kNm, top steel 10 cm²: the compression zone in the 30 cm web gives the same
+    // 198.56; the tension zone is the 100 cm flange: F = 0.331, so the limit is ds* (the web's 30 cm gave 1.103).
+    // fct,eff 3.2: F at least fct,eff / fct,0 = 1.067.
+    blk::QUERMATE.ECM = 28300.0f;
     struct Case {
         const char *name;
-        float asDesign, d, fctm, asReq;
-        float sigma;
-        int limDs;
+        int kind;
+        std::vector<float> dims;
+        float m, phi, fctEff, sigma, factor;
     };
     const Case cases[] = {
-        // d 55: F = 1.333 raises 19 to 25.
-        {"raised by F", 4.8f, 55.0f, 2.9f, 10.0f, 240.0f, 25},
-        // A small area: F = max(2.9/3, 0.024) stays below 1.
-        {"F at most 1", 0.48f, 55.0f, 2.9f, 1.0f, 240.0f, 19},
-        // The stress is limited to fyd = 500/1.15.
-        {"sigma at fyd", 40.0f, 59.0f, 2.9f, 10.0f, 434.78f, 0},
+        {"rectangle", 1, {30, 60}, 100.0f, 0.0f, 3.0f, 198.56f, 1.1033f},
+        {"rectangle with creep", 1, {30, 60}, 100.0f, 2.5f, 3.0f, 211.24f, 211.24f / 198.56f * 1.1033f},
+        {"T-beam hogging", 2, {100, 15, 30, 45}, -100.0f, 0.0f, 3.0f, 198.56f, 1.0f},
+        {"T-beam hogging, fct,eff 3.2", 2, {100, 15, 30, 45}, -100.0f, 0.0f, 3.2f, 198.56f, 3.2f / 3.0f},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        blk::QUERMATE.FCTM = c.fctm;
-        DesignPointRecord r = Record(1, 1);
-        r.asUnten = c.asReq;
-        WriteTransferRecord(blk::STEUERUNG.IPKT1(1), r);
-        FakeDesign(c.asDesign, c.d);
-        const LimitingDiameter ld = ERMITTLE_MIN_DS(1, 1, 1);
-        EXPECT_EQ(ld.mSd, 100.0f);
-        EXPECT_NEAR(ld.sigmaS, c.sigma, 0.01f);
-        if (c.limDs > 0) {
-            EXPECT_EQ(ld.limDs, c.limDs);
-        }
+        Section(c.kind, c.dims, 60.0f);
+        Moment(c.m);
+        blk::NACHWEISE.PHI = c.phi;
+        blk::NACHWEISE.FCTEFF = c.fctEff;
+        FakeDesign(4.8f, 55.0f);
+        const LimitingDiameter ld = ERMITTLE_MIN_DS(1, 1, 2);
+        EXPECT_EQ(ld.mSd, c.m);
+        EXPECT_NEAR(ld.sigmaS, c.sigma, 0.02f);
+        float sigma = c.sigma, table = 0.0f;
+        ZWANG_TABELLE_LIM_DS_DIN1045_1(1, 3, sigma, table);
+        EXPECT_EQ(ld.limDs, static_cast<int>(table * c.factor + 1e-3f)) << table;
         EXPECT_EQ(g_seen.back(), 500.0f); // the design runs with fyk
     }
+    // Without tension steel the stress comes from the design's strain, at most fyd = 500/1.15.
+    Section(1, {30, 60}, 60.0f, 5.0f, 0.0f);
+    Moment(100.0f);
+    FakeDesign(4.8f, 55.0f);
+    EXPECT_NEAR(ERMITTLE_MIN_DS(1, 1, 2).sigmaS, 1.0f, 0.01f);
     blk::NACHWEISE.RISSLAST = 0;
     EXPECT_EQ(ERMITTLE_MIN_DS(1, 1, 1).limDs, 0);
+}
+
+TEST_F(Cracks, SpanPointsCheckTheSideInTension) {
+    // A span hogging throughout: largest quasi-permanent moment −16.76, smallest −33.61 kNm; the row takes −33.61,
+    // whose larger stress gives the smaller diameter.
+    Section(1, {30, 60}, 60.0f);
+    blk::QUERMATE.ECM = 28300.0f;
+    FakeDesign(4.8f, 55.0f);
+    Analysis().mxLfk = [](int, float, int, int mode, std::string &pattern, int &k) {
+        pattern = "max";
+        k = 1;
+        return mode == 1 ? -16.76f : -33.61f;
+    };
+    const LimitingDiameter ld = ERMITTLE_MIN_DS(1, 1, 1);
+    EXPECT_EQ(ld.mSd, -33.61f);
+    EXPECT_NEAR(ld.sigmaS, 198.56f * 33.61f / 100.0f, 0.02f);
 }
 
 TEST_F(Cracks, RestraintReinforcementOfWebAndFlanges) {

@@ -46,13 +46,14 @@ protected:
         Steel(0.0f);
     }
     void Steel(float asTop) {
-        for (int j = 1; j <= 11; ++j) {
-            const int r = blk::STEUERUNG.IPKT1(1) + j - 1;
-            DesignPointRecord rec = ReadTransferRecord(r);
-            rec.asUnten = rec.asResUnten = 5.0f;
-            rec.asOben = rec.asResOben = asTop;
-            WriteTransferRecord(r, rec);
-        }
+        for (int i = 1; i <= blk::STEUERUNG.NFELD; ++i)
+            for (int j = 1; j <= blk::SCHNITTWERTE.NPKT(i); ++j) {
+                const int r = blk::STEUERUNG.IPKT1(i) + j - 1;
+                DesignPointRecord rec = ReadTransferRecord(r);
+                rec.asUnten = rec.asResUnten = 5.0f;
+                rec.asOben = rec.asResOben = asTop;
+                WriteTransferRecord(r, rec);
+            }
     }
     // Moments of the combinations and of the permanent loads as functions of the abscissa; the unit load at
     // mid-span of a simply supported span.
@@ -144,16 +145,18 @@ TEST_F(Deflections, UnitLoadMethodReproducesClosedForms) {
     EXPECT_NEAR(Dubii(), 2.3649e-3, 2e-6); // the last case by hand: 0.992 · 2.38398 mm
 }
 
-TEST_F(Deflections, EndSpringsAddTheirTermAndTheLaterEqualCombinationWins) {
+TEST_F(Deflections, EndSpringsAddNothingAndTheLaterEqualCombinationWins) {
     Strip();
     // Constant 15 kNm and a unit-load moment of 1 at the ends: the spring adds 0.999·M·1/c_phi at each end.
     Moments([](float, int) { return 15.0f; });
     Analysis().endMoments = [](int, int, float &l, float &r) { l = r = 1.0f; };
-    const float plain = 15.0f * 25.0f / (8.0f * kEI) + 15.0f * 5.0f / kEI; // the ends' unit moment adds M·L/EI
+    // The deflection relative to the chord takes the unit load on the simple span: restraint enters through the
+    // moments only, so neither the unit-load case's end moments nor end springs add a term.
+    const float plain = 15.0f * 25.0f / (8.0f * kEI);
     EXPECT_NEAR(Dubii(), plain, 1e-3 * plain);
     blk::STEUERUNG.CMY(1) = 1000.0f;
-    blk::STEUERUNG.CMY(2) = 1.0f; // 1 kNm/rad or less: nothing
-    EXPECT_NEAR(Dubii(), plain + 0.999f * 15.0f / 1000.0f, 1e-3 * plain);
+    blk::STEUERUNG.CMY(2) = 1.0f;
+    EXPECT_NEAR(Dubii(), plain, 1e-3 * plain);
     // Two combinations with opposite deflections of equal size: the later one is kept; f_g the permanent loads'.
     blk::STEUERUNG.CMY(1) = 0.0f;
     blk::KOMBTAB.ART(2) = 5;
@@ -165,6 +168,64 @@ TEST_F(Deflections, EndSpringsAddTheirTermAndTheLaterEqualCombinationWins) {
     const float f = Dubii(0.0f, 0.0f, &fg);
     EXPECT_LT(f, 0.0f);
     EXPECT_NEAR(fg, -f, 1e-4 * fg);
+}
+
+TEST_F(Deflections, StateIIRelativeToTheChordOfItsSupports) {
+    // Two 5 m spans, points at tenths, the slab strip; the unit-load case of span 2 as on a continuous beam
+    // (support moment -3L/32 at the middle support). The deflection of span 2 relative to its chord depends on its
+    // own curvatures only: a constant 15 kNm (uncracked) gives kappa·L²/8 whatever span 1 or the supports do.
+    std::vector<designtest::Point> pts;
+    for (int k = 0; k <= 10; ++k)
+        pts.push_back({0.5f * static_cast<float>(k)});
+    Beam({{5.0f, pts}, {5.0f, pts}});
+    WriteRecords(100.0f, 20.0f, 3.0f, 2000.0f, 1);
+    Steel(0.0f);
+    auto &a = Analysis();
+    a.kombMg = [](int, int) { return 0.0f; };
+    a.endMoments = [](int i, int, float &l, float &r) {
+        l = i == 2 ? -15.0f / 32.0f : 0.0f;
+        r = i == 1 ? -15.0f / 32.0f : 0.0f;
+    };
+    a.feldMx = [](int, int lc, float ml, float mr, float l, float x) {
+        return ml + (mr - ml) * x / l + (lc == 44 ? (x <= l / 2 ? x / 2 : (l - x) / 2) : 0.0f);
+    };
+    // Span 1 hogs (a settled middle support would bend it so); span 2 carries a constant sagging 15 kNm.
+    a.kombMx = [](int i, int, std::string_view, int) { return i == 1 ? -12.0f : 15.0f; };
+    float f = 0.0f, fg = 0.0f;
+    BERECHNE_DUBII(2, 6, 0.0f, 0.0f, f, fg);
+    const double sag = 15.0 * 25.0 / (8.0 * kEI);
+    EXPECT_NEAR(f, sag, 1e-3 * sag);
+}
+
+TEST_F(Deflections, StateIIOfACantileverRelativeToItsSupportsTangent) {
+    // A cantilever of a = 2.5 m to the right of support 2 under a tip load P = 4 kN: M = -P·(a - x), below Mcr,
+    // no top steel, so EI = Ecm·I_c = 3e7 · 66667e-8. Relative to the tangent at its support the tip deflects
+    // P·a³/(3EI) = 1.0417 mm, whatever the rotation or the settlement of that support.
+    std::vector<designtest::Point> pts, tip;
+    for (int k = 0; k <= 10; ++k)
+        pts.push_back({0.5f * static_cast<float>(k)});
+    for (int k = 0; k <= 10; ++k)
+        tip.push_back({0.25f * static_cast<float>(k)});
+    Beam({{5.0f, pts}, {2.5f, tip}});
+    blk::STEUERUNG.CZ(3) = 0.0f;
+    WriteRecords(100.0f, 20.0f, 3.0f, 2000.0f, 1);
+    Steel(0.0f);
+    auto &a = Analysis();
+    a.kombMg = [](int, int) { return 0.0f; };
+    a.feldMx = [](int, int, float ml, float mr, float l, float x) { return ml + (mr - ml) * x / l; };
+    a.endMoments = [](int i, int, float &l, float &r) {
+        l = 0.0f;
+        r = i == 1 ? -2.5f : 0.0f;
+    };
+    a.kombMx = [](int i, int p, std::string_view, int) {
+        const float x = blk::SCHNITTWERTE.XPKT(i, p);
+        return i == 1 ? -10.0f * x / 5.0f : -4.0f * (2.5f - x);
+    };
+    float f = 0.0f, fg = 0.0f;
+    BERECHNE_DUBII(2, 11, 0.0f, 0.0f, f, fg);
+    const double ei = 3.0e7 * 66666.7e-8, tipDeflection = 4.0 * std::pow(2.5, 3) / (3.0 * ei);
+    EXPECT_NEAR(tipDeflection, 1.0417e-3, 1e-6);
+    EXPECT_NEAR(f, tipDeflection, 1e-3 * tipDeflection);
 }
 
 TEST_F(Deflections, StiffnessFactorLimitsItsArguments) {
@@ -193,6 +254,14 @@ protected:
         Moments([](float, int) { return 15.0f; }, [](float) { return 15.0f; });
         for (int q = 1; q <= 11; ++q)
             blk::SCHNITTWERTE.WMAXP(1, q) = q == 6 ? -0.0040495f : -0.001f;
+        // The same line as load case 1 of the one deflection combination, at rest on its supports.
+        for (int q = 1; q <= 11; ++q)
+            blk::EXTREMWERTE.WLF(1, q, 1) = q == 6 ? -0.0040495f : (q == 1 || q == 11 ? 0.0f : -0.001f);
+        auto &kt = blk::KOMBTAB;
+        blk::EINWIRKUNG.NKOMB = 1;
+        kt.ANZ(1) = 1;
+        kt.LF(1, 1) = 1;
+        kt.GA_O(1, 1) = kt.GA_U(1, 1) = kt.KSI(1, 1) = 1.0f;
         blk::STEUERUNG.PROTVERFORMUNG = 1;
         blk::NACHWEISE.ZUSTANDI = 1;
         blk::NACHWEISE.ZUSTANDII = 1;
@@ -208,8 +277,9 @@ TEST_F(DeflectionChapter, RowTextsAndMaxima) {
     ASSERT_EQ(rows.size(), 1u);
     // f_I −4.05 mm at 2.5 m; f_II = f_II,g = 2.289 mm (same moments): L/f_II = 2184.7 truncated and left-aligned,
     // the last ratio " -      ".
-    EXPECT_EQ(rows[0].values, (std::vector<std::string>{"1", "2.5000", "   -4.05", "    2.29", "2184    ", "    2.29",
-                                                        "    0.00", " -      "}));
+    // f_II has its own position, its unit load's at mid-span.
+    EXPECT_EQ(rows[0].values, (std::vector<std::string>{"1", "2.5000", "   -4.05", " 2.500", "    2.29", "2184    ",
+                                                        "    2.29", "    0.00", " -      "}));
     EXPECT_NEAR(blk::NACHWEISE.FMAXZUSTANDI, 4.0495f, 1e-4);
     EXPECT_NEAR(blk::NACHWEISE.FMAXZUSTANDII, 2.2886f, 2e-3);
 }
@@ -218,16 +288,18 @@ TEST_F(DeflectionChapter, SwitchesDecideWhatIsComputedAndWritten) {
     // State II off: its columns show dashes; f_II is 0.
     blk::NACHWEISE.ZUSTANDII = 0;
     blk::NACHWEISE.LASTKOMB = 1;
+    blk::KOMBTAB.ART(1) = 3; // the rare combination for "lastkomb" 1
     TRAVDUBI();
     EXPECT_EQ(Lines(381).size(), 1u); // "selten"
-    EXPECT_EQ(Lines(379)[0].values, (std::vector<std::string>{"1", "2.5000", "   -4.05", "   -    ", " -      ",
-                                                              "   -    ", "   -    ", " -      "}));
+    EXPECT_EQ(Lines(379)[0].values, (std::vector<std::string>{"1", "2.5000", "   -4.05", "   -  ", "   -    ",
+                                                              " -      ", "   -    ", "   -    ", " -      "}));
     EXPECT_EQ(blk::NACHWEISE.FMAXZUSTANDII, 0.0f);
 
     // No table, state II on: computed, only the head (crack control on) is written.
     lines.clear();
     blk::NACHWEISE.ZUSTANDII = 1;
     blk::NACHWEISE.LASTKOMB = 0;
+    blk::KOMBTAB.ART(1) = 5;
     blk::STEUERUNG.PROTVERFORMUNG = 0;
     blk::STEUERUNG.PROTRISSENACHWEIS = 1;
     TRAVDUBI();
@@ -243,6 +315,48 @@ TEST_F(DeflectionChapter, SwitchesDecideWhatIsComputedAndWritten) {
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(blk::NACHWEISE.FMAXZUSTANDI, 7.0f);
     EXPECT_NEAR(blk::NACHWEISE.FMAXZUSTANDII, 2.2886f, 2e-3);
+}
+
+TEST_F(DeflectionChapter, StateIRelativeToTheSupportsWithEitherSign) {
+    // Load case 1 on the 5 m span: a sag s·4x(L − x)/L² on top of a support movement. The row shows the sag
+    // relative to the chord (a cantilever: to the tangent at its support), downward or upward, where it is largest.
+    const float L = 5.0f;
+    const struct {
+        const char *name;
+        float sag, left, right;
+        bool freeLeft;
+        const char *x, *fI;
+        float tip = 0.0f;
+    } cases[] = {
+        {"settled right support", 0.001f, 0.0f, 0.004f, false, "2.5000", "    1.00"},
+        {"both supports sprung", 0.0015f, 0.002f, 0.006f, false, "2.5000", "    1.50"},
+        {"upward", -0.003f, 0.0f, 0.001f, false, "2.5000", "   -3.00"},
+        // A cantilever free at the left under a tip load, its right support settled 1 mm and rotated so that the
+        // free end would lift 3 mm: relative to the support's tangent the tip deflects P·a³/(3EI) = 2 mm.
+        {"cantilever", 0.0f, -0.002f, 0.001f, true, "0.0000", "    2.00", 0.002f},
+        {"cantilever lifting", 0.0f, 0.004f, 0.001f, true, "0.0000", "   -1.50", -0.0015f},
+    };
+    for (const auto &c : cases) {
+        lines.clear();
+        blk::STEUERUNG.CZ(1) = c.freeLeft ? 0.0f : 1.0e10f;
+        blk::STEUERUNG.CZ(2) = 1.0e10f;
+        for (int q = 1; q <= 11; ++q) {
+            const float x = blk::SCHNITTWERTE.XPKT(1, q);
+            const float xi = L - x; // from the support of the cantilever
+            blk::EXTREMWERTE.WLF(1, q, 1) = c.sag * 4.0f * x * (L - x) / (L * L) + c.left + (c.right - c.left) * x / L +
+                                            c.tip * xi * xi * (3.0f * L - xi) / (2.0f * L * L * L);
+        }
+        // A point of an extreme span moment has no deflection of its own: passed over.
+        blk::EXTREMWERTE.PKTART(1, 3)(6) = '1';
+        blk::EXTREMWERTE.WLF(1, 3, 1) = -0.05f;
+        TRAVDUBI();
+        const auto rows = Lines(379);
+        ASSERT_EQ(rows.size(), 1u) << c.name;
+        EXPECT_EQ(rows[0].values[1], c.x) << c.name;
+        EXPECT_EQ(rows[0].values[2], c.fI) << c.name;
+        // f_II at its own position: mid-span, or the cantilever's free end.
+        EXPECT_EQ(rows[0].values[3], c.freeLeft ? " 0.000" : " 2.500") << c.name;
+    }
 }
 
 } // namespace

@@ -149,6 +149,27 @@ TEST_F(Flange, Anteile) {
     EXPECT_FLOAT_EQ(FLANSCHANTEILVERHAELTNIS(1.0f, 1, 1, hf), 0.0f);
 }
 
+TEST_F(Flange, EinseitigerGurt) {
+    // L-section: one overhang of 51 cm in a flange of 81 cm (eccentricity −25.5 cm): the overhang carries
+    // 51 / 81 = 0.63 of the compression chord; as a tension flange half the chord force (half of it in the web),
+    // where a two-sided flange gives each side a quarter.
+    float hf = 0.0f;
+    const struct {
+        float ex;
+        int kind, flange;
+        float share;
+    } cases[] = {{-25.5f, 1, 1, 51.0f / 81.0f},
+                 {-25.5f, 2, 1, 0.5f},
+                 {25.5f, 1, 1, 51.0f / 81.0f},
+                 {0.0f, 1, 1, 51.0f / 162.0f},
+                 {0.0f, 2, 1, 0.25f}};
+    for (const auto &c : cases) {
+        Tee(81.0f, 15.0f, 30.0f, 45.0f);
+        section.dims[5] = c.ex;
+        EXPECT_NEAR(FLANSCHANTEILVERHAELTNIS(1.0f, c.kind, c.flange, hf), c.share, 1e-6f) << c.ex << " " << c.kind;
+    }
+}
+
 TEST_F(Flange, Momentennullpunkte) {
     Beam({{4.0f, {{0.0f}, {1.0f}, {2.0f}, {3.0f}, {4.0f}}}});
     auto &sw = blk::SCHNITTWERTE;

@@ -2,8 +2,9 @@
 // and the end-support fixity (13.2.1, 13.2.2), the resulting values and the table.
 //
 // Oracles: rectangle 30/60: Wu = Wo = 30 · 60² / 6 = 18000 cm³; with fctm 2.9, fyk 500, d = 55 cm:
-// As,dukt = 2.9 · 18000 / (55 · 0.9 · 500) = 2.109 cm². Fixity for Mf / 4 = 62.5 kNm with fcd 17.0 and fyd 500:
-// μ = 0.0625 / (0.3 · 0.55² · 17) = 0.0405, ζ ≈ 0.976, As = 62.5 / (0.976 · 0.55 · 50) = 2.33 cm² (tolerance 0.03).
+// As,dukt = 2.9 · 18000 / (55 · 0.9 · 500) = 2.109 cm². Fixity for Mf / 4 = 62.5 kNm with fcd 17.0 and
+// fyd = 500 / 1.15 = 434.8: μ = 0.0625 / (0.3 · 0.55² · 17) = 0.0405, ζ ≈ 0.976,
+// As = 62.5 / (0.976 · 0.55 · 43.48) = 2.68 cm² (tolerance 0.03).
 #include "DesignFixture.h"
 
 #include "quarn/design/BendingDesign.h"
@@ -53,7 +54,7 @@ TEST_F(Summary, DuktilitaetUndEinspannung) {
         EXPECT_NEAR(r.asDuktUnten, 2.109f, 0.005f) << k;
         const bool end = r.x <= 2.0f || r.x >= 6.0f;
         EXPECT_NEAR(r.asDuktOben, end ? 2.109f : 0.0f, 0.005f) << k;
-        EXPECT_NEAR(r.asMindOben, end ? 2.33f : 0.0f, 0.03f) << k;
+        EXPECT_NEAR(r.asMindOben, end ? 2.68f : 0.0f, 0.03f) << k;
         EXPECT_NEAR(r.asMindUnten, 11.51f, 0.05f) << k; // the whole Af carried to the supports
         EXPECT_FLOAT_EQ(r.asResOben, std::max({r.asMindOben, r.asDuktOben, r.asMontOben, r.asOben}));
         EXPECT_FLOAT_EQ(r.asUnten, r.asResUnten);
@@ -88,7 +89,7 @@ TEST_F(Summary, KragarmLinks) {
     static int *calls;
     calls = &fixityCalls;
     Petroxg().BiegeCalc = [](const PXG_BiegeIn *in, PXG_BiegeOut *out) {
-        if (in->fyd == 500.0f)
+        if (in->Med == -250.0f / 4.0f) // the fixity design: a quarter of Mf
             ++*calls;
         return FakeBending(in, out);
     };

@@ -114,6 +114,28 @@ TEST_F(Shear, MindestbewehrungsgradNachBetonfestigkeit) {
         EXPECT_FLOAT_EQ(MinimumLinkRatio(c.fck), c.ratio) << c.fck;
 }
 
+TEST_F(Shear, MindestbuegelNachNorm) {
+    // DIN 1045-1 table 29: 0.93 ‰ for C30/37; SIA 262, 5.5.2.2: ρw,min = 0.001 · √(fck / 30) · 500 / fsk, so
+    // 1.0 ‰ for C30/37 and B500 and 1.225 ‰ for C45/55; asw,min = ρw,min · 30 cm · 100.
+    const struct {
+        int variant;
+        float fck, aswMin;
+    } cases[] = {{1, 30.0f, 2.79f}, {3, 30.0f, 3.00f}, {3, 45.0f, 3.674f}};
+    for (const auto &c : cases) {
+        CloseAllUnits();
+        blk::LASTSTEU.NORMVAR = c.variant;
+        blk::QUERMATE.FCK = c.fck;
+        blk::QUERMATE.FYK_S = 500.0f;
+        FieldPoint();
+        Fake({{1.0f}});
+        TRAVQBEM();
+        ASSERT_FALSE(g_inputs.empty()) << c.variant;
+        EXPECT_NEAR(g_inputs[0].rhow_min * 30.0f * 100.0f, c.aswMin, 0.01f) << c.variant << " " << c.fck;
+        EXPECT_NEAR(MinimumLinkRatioOfCode(c.variant, c.fck, 500.0f) * 3000.0f, c.aswMin, 0.01f);
+        g_inputs.clear();
+    }
+}
+
 TEST_F(Shear, VariantenWahl) {
     const struct {
         const char *what;

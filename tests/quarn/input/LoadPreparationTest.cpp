@@ -142,7 +142,7 @@ TEST(LoadPreparation, LastfaelleNachEinwirkungUndFeld) {
                                   Last(0, 3, 3, 0, 4, 1, 1) + Last(0, 1, 3, 0, 4, 1, 1) + Last(0, 2, 15, 0, 4, 1, 1) +
                                   "</lasten>";
         InputRun run(DocOf(InputOf(Spans({4.0, 4.0, 4.0}), Rectangle(30, 60),
-                                   Actions(Action(2, 1) + Action(3, 1, 1) + Action(15, 1)) + loads)));
+                                   Actions(Action(2, 1) + Action(3, 1, 1) + Action(15, 3)) + loads)));
         ASSERT_EQ(Prepare(run), 0);
         EXPECT_EQ(blk::FELDLAST.TRAPLAST(3, 1).LF, 1);
         EXPECT_EQ(blk::FELDLAST.TRAPLAST(1, 1).LF, 2);
@@ -163,6 +163,18 @@ TEST(LoadPreparation, LastfaelleNachEinwirkungUndFeld) {
          DocOf(InputOf(Spans({4.0}), Rectangle(30, 60),
                        Actions(Action(18, 1)) + "<lasten>" + Last(0, 1, 18, 0, 4, 1, 1) + "</lasten>")),
          "W Einwirkungs-Nr. zu hoch"},
+        // Actions 15 to 20 are accidental by number: one declared variable or permanent stops the input.
+        {"FuenfzehnVeraenderlich",
+         DocOf(InputOf(Spans({4.0}), Rectangle(30, 60),
+                       Actions(Action(1, 0) + Action(15, 1)) + "<lasten>" + Last(0, 1, 1, 0, 4, 1, 1) +
+                           Last(0, 1, 15, 0, 4, 1, 1) + "</lasten>")),
+         "Einwirkung 15 ist als veränderliche Einwirkung angegeben, die Nummern 15 bis 20 gelten aber als "
+         "außergewöhnlich: bitte eine Nummer bis 14 wählen"},
+        {"SiebzehnStaendig",
+         DocOf(InputOf(Spans({4.0}), Rectangle(30, 60),
+                       Actions(Action(17, 0)) + "<lasten>" + Last(0, 1, 17, 0, 4, 1, 1) + "</lasten>")),
+         "Einwirkung 17 ist als ständige Einwirkung angegeben, die Nummern 15 bis 20 gelten aber als "
+         "außergewöhnlich: bitte eine Nummer bis 14 wählen"},
     };
     for (const auto &c : cases) {
         InputRun run(c.xml);

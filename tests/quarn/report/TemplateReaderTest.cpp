@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 using namespace quarn;
 using quarntest::StopText;
@@ -248,5 +249,28 @@ TEST_F(TemplateReader, GanzeStringtabelleDesModuls) {
                 << first + static_cast<int>(k) - 1;
         }
         i += n;
+    }
+}
+
+TEST_F(TemplateReader, KombinationsnummernUndGrenzdurchmesserDreistellig) {
+    // 125 combinations and a limiting diameter of 120 mm print in full, not as "**".
+    RTF_INIT2(-1, 0, 1, 1, "Olva5", kModuleInstance);
+    const struct {
+        int id;
+        std::vector<plat::FormatArg> values;
+        std::string cell;
+    } cases[] = {
+        {311, {" 1", " 2.500", 123.45, 125, 60.0, 55.0, "-"}, " 125 |"},
+        {312, {" 1", " 2.500", 123.45, 125, 60.0, 55.0, 3.5, 2.1, 10.0, "a", "b", "c"}, " 125 |"},
+        {339, {" 1", 2.5, 100.0, 0.0, 125, 80.0, 500.0, 3.0, 0.0, 20.0, 30.0, "40"}, " 125 |"},
+        {399, {"B", -33.6, 150.0, 120, "a", "b", "c"}, " 120 |"},
+        {400, {1, 16.8, 150.0, 120, "a", "b", "c"}, " 120 |"},
+    };
+    for (const auto &c : cases) {
+        LIESFORMAT(c.id, 1);
+        FormatTemplateLine(1, std::span<const plat::FormatArg>(c.values.data(), c.values.size()));
+        const std::string line(blk::STEUERUNG.AUSGABEZEILE.Trimmed());
+        EXPECT_NE(line.find(c.cell), std::string::npos) << c.id << ": " << line;
+        EXPECT_EQ(line.find("**"), std::string::npos) << c.id << ": " << line;
     }
 }
