@@ -80,14 +80,13 @@ TEST_F(LastKapitelTest, LastformenNachArt) {
 
 TEST_F(LastKapitelTest, TextUndRichtungsmerker) {
     auto lauf = LiesLasten("<lasten>" + Last(R"(feld="1" richtung="2" art="1" einwirkung="1" qa="1.0" Text="Wind")") +
-                           Last(R"(feld="1" richtung="3" art="1" einwirkung="1" qa="1.0")") +
-                           Last(R"(feld="1" richtung="7" art="1" einwirkung="1" qa="1.0")") + "</lasten>");
+                           Last(R"(feld="1" richtung="3" art="1" einwirkung="1" qa="1.0")") + "</lasten>");
     const C1StabInput &in = *lauf->input;
     EXPECT_EQ(in.m_Lasten[1].text, "Wind");
     EXPECT_FALSE(in.m_bRichtung1);
     EXPECT_TRUE(in.m_bRichtung2);
     EXPECT_TRUE(in.m_bRichtung3);
-    EXPECT_EQ(in.m_nLasten, 3);
+    EXPECT_EQ(in.m_nLasten, 2);
 }
 
 TEST_F(LastKapitelTest, EigengewichtsanforderungIstKeineLast) {
@@ -106,10 +105,15 @@ TEST_F(LastKapitelTest, FalscheEingabenImKapitelLast) {
         const char *meldung;
     };
     const Fall faelle[] = {
-        {R"(feld="0" richtung="0" einwirkung="0" art="1")", "falsche Eingabe im Kapitel Last: Feld"},
-        {R"(feld="1" richtung="0" einwirkung="0" art="1")", "falsche Eingabe im Kapitel Last: Richtung"},
-        {R"(feld="1" richtung="1" einwirkung="0" art="1")", "falsche Eingabe im Kapitel Last: EinwirkungsNr"},
-        {R"(feld="-2" richtung="1" einwirkung="1" art="1")", "falsche Eingabe im Kapitel Last: Feld"},
+        {R"(feld="0" richtung="0" einwirkung="0" art="1")", "falsche Eingabe im Kapitel Last: Feld (Last 1: feld = 0)"},
+        {R"(feld="1" richtung="0" einwirkung="0" art="1")",
+         "falsche Eingabe im Kapitel Last: Richtung (Last 1: richtung = 0)"},
+        {R"(feld="1" richtung="7" einwirkung="1" art="1")",
+         "falsche Eingabe im Kapitel Last: Richtung (Last 1: richtung = 7)"},
+        {R"(feld="1" richtung="1" einwirkung="0" art="1")",
+         "falsche Eingabe im Kapitel Last: EinwirkungsNr (Last 1: einwirkung = 0)"},
+        {R"(feld="-2" richtung="1" einwirkung="1" art="1")",
+         "falsche Eingabe im Kapitel Last: Feld (Last 1: feld = -2)"},
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(Fehlertext([&] { LiesLasten("<lasten>" + Last(f.attribute) + "</lasten>"); }), f.meldung);
