@@ -637,6 +637,15 @@ int C1StabInput::LiesLasten() {
             leer = leer && std::fabs(v) < 0.01;
         if (leer)
             continue;
+        // Positions of loads taken over run from the beam's start.
+        const std::string ort =
+            "falsche Eingabe bei den Lasten aus Lastübernahme: Last " + std::to_string(i + 1) + ", ";
+        if (m_nAuflager > 0 && !(def->xa >= -kToleranz && def->xa <= m_Gesamtlaenge + kToleranz))
+            m_KEST.ThrowError(ort + "xa = " + Zahl(def->xa) + " m liegt nicht auf dem Träger (0 bis " +
+                              Zahl(m_Gesamtlaenge) + " m)");
+        if (m_nAuflager > 0 && def->ltype == 13 && !(def->xl >= 0.0 && def->xa + def->xl <= m_Gesamtlaenge + kToleranz))
+            m_KEST.ThrowError(ort + "xa + xl = " + Zahl(def->xa + def->xl) + " m liegt nicht auf dem Träger (0 bis " +
+                              Zahl(m_Gesamtlaenge) + " m)");
         if (def->ltype == 13) {
             constexpr int kRichtung[4] = {0, 2, 1, 3};
             for (int c = 1; c <= 3; ++c)

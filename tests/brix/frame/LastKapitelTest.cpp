@@ -189,6 +189,32 @@ TEST_F(LastKapitelTest, UebernommeneLinienlasten) {
     EXPECT_TRUE(in.m_bRichtung2 && in.m_bRichtung3);
 }
 
+TEST_F(LastKapitelTest, UebernommeneLastenLiegenAufDemTraeger) {
+    // Two spans of 5 m: a load taken over lies within 0 .. 10 m of the beam, its start measured from the beam start.
+    const std::string system = R"(<system><field length="0.0"><support cz="-1.0" cy="-1.0"/></field>
+<field length="5.0"><support cz="-1.0" cy="-1.0"/></field><field length="5.0"><support cz="-1.0" cy="-1.0"/></field>
+</system>)";
+    struct Fall {
+        const char *lu;
+        const char *meldung;
+    };
+    const Fall faelle[] = {
+        {R"(<lu xa="9.0" xl="1.0" aktiv="1"><load lc="2" ltype="13" val1="2.0"/></lu>)", "<kein Fehler>"},
+        {R"(<lu xa="10.5" xl="0.0" aktiv="1"><load lc="2" ltype="1" val2="20.0"/></lu>)",
+         "falsche Eingabe bei den Lasten aus Lastübernahme: Last 1, xa = 10.5 m liegt nicht auf dem Träger (0 bis "
+         "10 m)"},
+        {R"(<lu xa="8.0" xl="4.0" aktiv="1"><load lc="2" ltype="13" val1="2.0"/></lu>)",
+         "falsche Eingabe bei den Lasten aus Lastübernahme: Last 1, xa + xl = 12 m liegt nicht auf dem Träger (0 "
+         "bis 10 m)"},
+    };
+    for (const Fall &f : faelle) {
+        Lauf lauf(Position(system + "<lasten/>" + Uebernahme(f.lu)));
+        lauf.LiesKopf();
+        lauf.input->LiesSystem();
+        EXPECT_EQ(Fehlertext([&] { lauf.input->LiesLasten(); }), f.meldung) << f.lu;
+    }
+}
+
 TEST_F(LastKapitelTest, UebernommeneEinzellastenOhneLastkapitel) {
     auto lauf = LiesLasten(Uebernahme(R"(<lu xa="2.0" xl="0.0" aktiv="1">
 <load lc="1" ltype="10" val0="1.0" val1="2.0" val2="3.0" val3="4.0" val4="5.0" val5="6.0" desc="Stuetze"/>
