@@ -259,7 +259,7 @@ TEST(SystemSetup, GrenzenUndUnzulaessigeEingaben) {
         {"keinQuerschnitt", DocOf(InputOf(Spans({5.0}), "")), "Kein Querschnitt eingegeben"},
         {"Stuecke", DocOf(InputOf(Spans({10.0, 10.0}), sections51)), "zuviele Querschnitte"},
         {"schmal", DocOf(InputOf(Spans({5.0}, "art=\"1\" breite=\"0.2\" cz=\"-1\""), Rectangle(30, 60))),
-         "Auflagerbreite muss größer 0 sein"},
+         "Auflagerbreite muss größer 0 sein: Auflager 1, breite = 0.2 cm"},
         {"breit", DocOf(InputOf(Spans({3.0}, "art=\"1\" breite=\"300\" cz=\"-1\""), Rectangle(30, 60))),
          "Auflagerbreite zu groß: Kapitel system, Auflager 1, breite = 300 cm (Stützweite von Feld 1: 3 m)"},
         {"Kandidaten",
