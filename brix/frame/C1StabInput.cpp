@@ -684,7 +684,8 @@ void C1StabInput::PruefeLastOrt(int nr, int art, int feld, double la, double ll)
     const std::string spanne = " m, Feld " + std::to_string(feld) + " ist " + Zahl(laenge) + " m lang)";
     if (la < 0.0 || la > laenge + kToleranz)
         m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Lastbeginn" + ort + "la = " + Zahl(la) + spanne);
-    if (art == 3)
+    // The lengths -1 and -2 stand for the rest of the span and the rest of the beam.
+    if (art == 3 || std::fabs(ll + 1.0) < 1e-9 || std::fabs(ll + 2.0) < 1e-9)
         return;
     if (ll < 0.0)
         m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Lastlänge" + ort + "ll = " + Zahl(ll) +
