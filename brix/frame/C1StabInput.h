@@ -188,6 +188,10 @@ public:
     std::string m_ErsatzQuerName;
 
 private:
+    // Stops the run on a value the calculation cannot take, naming chapter, element and value.
+    void PruefeMate();
+    void PruefeBewehrung(int r, double l, const Bewehrung &b);
+    void PruefeLastOrt(int nr, int art, int feld, double la, double ll);
     void SetzeRichtung(int richtung);
     int SpeichereLast(const Last &last);
 

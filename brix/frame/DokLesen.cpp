@@ -1,12 +1,24 @@
 #include "brix/frame/DokLesen.h"
 
+#include "platform/InputText.h"
 #include "platform/zirev/zirev.h"
+#include "statics/C1Exception.h"
 
 #include <cctype>
 #include <climits>
 #include <cmath>
 
 namespace brix {
+namespace {
+
+// A number field that holds no number stops the run instead of reading as 0 or as its leading digits.
+void PruefeZahlText(int hElement, const char *attr) {
+    const std::string fehler = plat::NumberFault(hElement, attr);
+    if (!fehler.empty())
+        throw C1Exception("falsche Eingabe im " + fehler);
+}
+
+} // namespace
 
 int RootElement(int hDoc) {
     return hDoc > 0 ? ZIREV_GetRootElement(hDoc) : 0;
@@ -25,10 +37,12 @@ bool HatAttribut(int hElement, const char *attr) {
 }
 
 int LiesInt(int hElement, const char *attr) {
+    PruefeZahlText(hElement, attr);
     return hElement > 0 ? ZIREV_GetInt(hElement, attr) : 0;
 }
 
 double LiesDouble(int hElement, const char *attr) {
+    PruefeZahlText(hElement, attr);
     return hElement > 0 ? ZIREV_GetDouble(hElement, attr) : 0.0;
 }
 

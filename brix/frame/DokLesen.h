@@ -1,6 +1,7 @@
 #pragma once
 // Reading the host document: the first child or next sibling of a name, and typed attribute reads. A missing
-// element (handle 0) or attribute reads as 0, 0.0 or an empty text, never as a failure.
+// element (handle 0) or attribute reads as 0, 0.0 or an empty text, never as a failure. A number read from a text
+// that is no number as a whole ("5.4x", "abc") stops with a C1Exception that names chapter, element and value.
 #include <string>
 
 namespace brix {

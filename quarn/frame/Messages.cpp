@@ -43,7 +43,7 @@ void WriteNumbered(const std::string &message, bool keepOpen) {
     if (blk::KESTFLAGS.KEINEAUSGABE != 1) {
         const std::string message = MessageText(n, text);
         WriteNumbered(message, keepOpen);
-        ShowStopBox("W " + message);
+        ShowStopBox(message);
     }
     Stop();
 }

@@ -241,10 +241,14 @@ void SupportCandidates(Candidates &c, int j, float length, bool left) {
     if (type <= 0)
         return;
     const float half = left ? st.BHALBL(j) : st.BHALBR(j);
+    const int s = left ? j : j + 1;
+    char width[40];
+    std::snprintf(width, sizeof width, "%g", blk::EINGABE.AUFL(s).BREITE);
+    const std::string support = ": Auflager " + std::to_string(s) + ", breite = " + width + " cm";
     if (half <= 0.001f)
-        MELDSTOP("Auflagerbreite muss größer 0 sein");
+        MELDSTOP("Auflagerbreite muss größer 0 sein" + support);
     if (half >= 0.4999f * length)
-        MELDSTOP("Auflagerbreite zu groß");
+        MELDSTOP("Auflagerbreite zu groß" + support);
     const int faceMark = MonolithicFace(type) ? 1 : 3;
     float shear = 0.0f;
     if (MonolithicFace(type)) {

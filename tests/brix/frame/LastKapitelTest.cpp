@@ -80,14 +80,13 @@ TEST_F(LastKapitelTest, LastformenNachArt) {
 
 TEST_F(LastKapitelTest, TextUndRichtungsmerker) {
     auto lauf = LiesLasten("<lasten>" + Last(R"(feld="1" richtung="2" art="1" einwirkung="1" qa="1.0" Text="Wind")") +
-                           Last(R"(feld="1" richtung="3" art="1" einwirkung="1" qa="1.0")") +
-                           Last(R"(feld="1" richtung="7" art="1" einwirkung="1" qa="1.0")") + "</lasten>");
+                           Last(R"(feld="1" richtung="3" art="1" einwirkung="1" qa="1.0")") + "</lasten>");
     const C1StabInput &in = *lauf->input;
     EXPECT_EQ(in.m_Lasten[1].text, "Wind");
     EXPECT_FALSE(in.m_bRichtung1);
     EXPECT_TRUE(in.m_bRichtung2);
     EXPECT_TRUE(in.m_bRichtung3);
-    EXPECT_EQ(in.m_nLasten, 3);
+    EXPECT_EQ(in.m_nLasten, 2);
 }
 
 TEST_F(LastKapitelTest, EigengewichtsanforderungIstKeineLast) {
@@ -106,10 +105,15 @@ TEST_F(LastKapitelTest, FalscheEingabenImKapitelLast) {
         const char *meldung;
     };
     const Fall faelle[] = {
-        {R"(feld="0" richtung="0" einwirkung="0" art="1")", "falsche Eingabe im Kapitel Last: Feld"},
-        {R"(feld="1" richtung="0" einwirkung="0" art="1")", "falsche Eingabe im Kapitel Last: Richtung"},
-        {R"(feld="1" richtung="1" einwirkung="0" art="1")", "falsche Eingabe im Kapitel Last: EinwirkungsNr"},
-        {R"(feld="-2" richtung="1" einwirkung="1" art="1")", "falsche Eingabe im Kapitel Last: Feld"},
+        {R"(feld="0" richtung="0" einwirkung="0" art="1")", "falsche Eingabe im Kapitel Last: Feld (Last 1: feld = 0)"},
+        {R"(feld="1" richtung="0" einwirkung="0" art="1")",
+         "falsche Eingabe im Kapitel Last: Richtung (Last 1: richtung = 0)"},
+        {R"(feld="1" richtung="7" einwirkung="1" art="1")",
+         "falsche Eingabe im Kapitel Last: Richtung (Last 1: richtung = 7)"},
+        {R"(feld="1" richtung="1" einwirkung="0" art="1")",
+         "falsche Eingabe im Kapitel Last: EinwirkungsNr (Last 1: einwirkung = 0)"},
+        {R"(feld="-2" richtung="1" einwirkung="1" art="1")",
+         "falsche Eingabe im Kapitel Last: Feld (Last 1: feld = -2)"},
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(Fehlertext([&] { LiesLasten("<lasten>" + Last(f.attribute) + "</lasten>"); }), f.meldung);
@@ -183,6 +187,32 @@ TEST_F(LastKapitelTest, UebernommeneLinienlasten) {
     Vergleiche(in.m_Lasten[3], {1, 3, 2, 1, 1.0, 4.0, 1.0, 1.0});
     EXPECT_EQ(in.m_Lasten[3].text, "Wand");
     EXPECT_TRUE(in.m_bRichtung2 && in.m_bRichtung3);
+}
+
+TEST_F(LastKapitelTest, UebernommeneLastenLiegenAufDemTraeger) {
+    // Two spans of 5 m: a load taken over lies within 0 .. 10 m of the beam, its start measured from the beam start.
+    const std::string system = R"(<system><field length="0.0"><support cz="-1.0" cy="-1.0"/></field>
+<field length="5.0"><support cz="-1.0" cy="-1.0"/></field><field length="5.0"><support cz="-1.0" cy="-1.0"/></field>
+</system>)";
+    struct Fall {
+        const char *lu;
+        const char *meldung;
+    };
+    const Fall faelle[] = {
+        {R"(<lu xa="9.0" xl="1.0" aktiv="1"><load lc="2" ltype="13" val1="2.0"/></lu>)", "<kein Fehler>"},
+        {R"(<lu xa="10.5" xl="0.0" aktiv="1"><load lc="2" ltype="1" val2="20.0"/></lu>)",
+         "falsche Eingabe bei den Lasten aus Lastübernahme: Last 1, xa = 10.5 m liegt nicht auf dem Träger (0 bis "
+         "10 m)"},
+        {R"(<lu xa="8.0" xl="4.0" aktiv="1"><load lc="2" ltype="13" val1="2.0"/></lu>)",
+         "falsche Eingabe bei den Lasten aus Lastübernahme: Last 1, xa + xl = 12 m liegt nicht auf dem Träger (0 "
+         "bis 10 m)"},
+    };
+    for (const Fall &f : faelle) {
+        Lauf lauf(Position(system + "<lasten/>" + Uebernahme(f.lu)));
+        lauf.LiesKopf();
+        lauf.input->LiesSystem();
+        EXPECT_EQ(Fehlertext([&] { lauf.input->LiesLasten(); }), f.meldung) << f.lu;
+    }
 }
 
 TEST_F(LastKapitelTest, UebernommeneEinzellastenOhneLastkapitel) {

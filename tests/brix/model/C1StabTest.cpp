@@ -240,7 +240,13 @@ TEST(C1Stab, Einspannfeder) {
     starr.nurFuellen();
     EXPECT_EQ(gele(*starr.zadi, 1).spring[4], -1.0) << "rigid stays rigid";
 
-    Rechnung kurz(dokument({0.0, 4.0}, gleichlast(2, 1, 10.0)));
+    // A span of zero length stops the input; should one reach the spring, it is rigid.
+    EXPECT_EQ(Fehlertext([] {
+                  Rechnung(dokument({0.0, 4.0}, gleichlast(2, 1, 10.0)));
+              }),
+              "falsche Eingabe im Kapitel System: Feld 1, Länge = 0 m (muss größer als 0 sein)");
+    Rechnung kurz(dokument({4.0, 4.0}, gleichlast(2, 1, 10.0)));
+    kurz.lauf.input->m_xAuflager[2] = kurz.lauf.input->m_xAuflager[1];
     kurz.stab->m_pInput = kurz.lauf.input.get();
     EXPECT_EQ(kurz.stab->EinspannFeder(1, 1, 0.0, 50, 0), -1) << "a zero-length span";
 }
@@ -266,9 +272,9 @@ TEST(C1Stab, QuerschnittswinkelUndSystemtyp) {
 
 TEST(C1Stab, EinwirkungenUndFehler) {
     {
-        // A load on a span beyond the last support is skipped, even with an undefined action.
-        Rechnung r(dokument({5.0}, gleichlast(1, 1, 10.0) + gleichlast(3, 9, 10.0)));
-        r.fuellen();
+        // A load on a span beyond the last support stops the input before the action is looked at.
+        EXPECT_EQ(Fehlertext([] { Rechnung(dokument({5.0}, gleichlast(1, 1, 10.0) + gleichlast(3, 9, 10.0))); }),
+                  "falsche Eingabe im Kapitel Last: Feld (Last 2: feld = 3, das System hat 1 Feld)");
     }
     {
         Rechnung r(dokument({5.0}, gleichlast(1, 1, 10.0) + gleichlast(1, 9, 10.0)));

@@ -28,7 +28,7 @@ std::string zweiFelder() {
   <field length="4.0"><support cz="-1.0" cy="-1.0" breite="30.0"/></field>
 </system>
 <lasten>
-  <last feld="1" richtung="1" art="1" einwirkung="1" qa="10.0" qe="10.0" la="0.0" ll="8.0" Text="g"/>
+  <last feld="1" richtung="1" art="1" einwirkung="1" qa="10.0" qe="10.0" la="0.0" ll="-2.0" Text="g"/>
 </lasten>
 <quer art="1" b="30.0" d="60.0"/>
 <mate>

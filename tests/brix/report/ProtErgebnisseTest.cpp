@@ -125,10 +125,11 @@ TEST_F(ProtErgebnisseTest, DeformationCombinationAndRotatedSectionLines) {
     const std::vector<Fall> faelle = {
         {R"(<trag indexDubi="0"/>)", "", {titel, "0 Verformungen mit charakteristischer Kombination"}},
         {R"(<trag indexDubi="1"/>)", "", {titel, "0 Verformungen mit häufiger Kombination"}},
-        {R"(<trag indexDubi="3"/>)", "", {titel}},
-        {R"(<trag indexDubi="3"/>)",
+        {R"(<trag indexDubi="2"/>)", "", {titel, "0 Verformungen mit quasi-ständiger Kombination"}},
+        {R"(<trag indexDubi="2"/>)",
          R"( alpha="10.0")",
-         {titel, "0 Verformungen und Schnittgrößen werden auf gedrehten Querschnitt bezogen"}},
+         {titel, "0 Verformungen und Schnittgrößen werden auf gedrehten Querschnitt bezogen",
+          "0 Verformungen mit quasi-ständiger Kombination"}},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.trag + fall.quer);

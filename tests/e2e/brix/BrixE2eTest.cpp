@@ -1176,3 +1176,108 @@ TEST_F(BrixE2eTest, BrandschalterOhneBrandschutznachweis) {
     rtfOhne.replace_extension(".rtf");
     EXPECT_EQ(Lies(rtfOhne).find("Brandschutznachweis"), std::string::npos);
 }
+// Input that no engineer means stops before the analysis: exit 1, one line that names chapter, element and value,
+// the document byte for byte as it was and no report. Each case changes one value of the two-span example.
+TEST_F(BrixE2eTest, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
+    struct Fall {
+        std::string alt, neu; // the first occurrence of alt in the example becomes neu
+        std::string meldung;  // Windows-1252 like every literal here; kest prints it as UTF-8
+    };
+    // The characters of the messages are all Latin-1, so each byte above 127 becomes two UTF-8 bytes.
+    const auto utf8 = [](const std::string &text) {
+        std::string u;
+        for (const unsigned char c : text) {
+            if (c < 0x80) {
+                u += static_cast<char>(c);
+            } else {
+                u += static_cast<char>(0xC0 | (c >> 6));
+                u += static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+        return u;
+    };
+    const std::string feld1 =
+        R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="5.4")";
+    const std::vector<Fall> faelle = {
+        {R"(<field length="5.4">)", R"(<field length="-5.4">)",
+         "falsche Eingabe im Kapitel System: Feld 1, Länge = -5.4 m (muss größer als 0 sein)"},
+        {R"(<field length="4.2">)", R"(<field length="0.0">)",
+         "falsche Eingabe im Kapitel System: Feld 2, Länge = 0 m (muss größer als 0 sein)"},
+        {R"(<field length="5.4">)", R"(<field length="5.4x">)",
+         "falsche Eingabe im Kapitel system, field 2: length = \"5.4x\" ist keine Zahl"},
+        {R"(breite="24.0" />
+      </field>
+      <field length="4.2">)",
+         R"(breite="600.0" />
+      </field>
+      <field length="4.2">)",
+         "falsche Eingabe im Kapitel System: Auflager 2, Breite = 600 cm (muss kleiner als die angrenzende "
+         "Stützweite 5.4 m sein)"},
+        {R"(breite="24.0")", R"(breite="-24.0")",
+         "falsche Eingabe im Kapitel System: Auflager 1, Breite = -24 cm (darf nicht negativ sein)"},
+        {feld1, R"(<last feld="7" richtung="1" art="1" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="5.4")",
+         "falsche Eingabe im Kapitel Last: Feld (Last 1: feld = 7, das System hat 2 Felder)"},
+        {feld1, R"(<last feld="1" richtung="4" art="1" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="5.4")",
+         "falsche Eingabe im Kapitel Last: Richtung (Last 1: richtung = 4)"},
+        {feld1, R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="-5.4")",
+         "falsche Eingabe im Kapitel Last: Lastlänge (Last 1: ll = -5.4 m, darf nicht negativ sein)"},
+        {feld1, R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="20.0" qe="20.0" la="4.0" ll="5.4")",
+         "falsche Eingabe im Kapitel Last: Lastlänge (Last 1: la + ll = 9.4 m, Feld 1 ist 5.4 m lang)"},
+        {feld1, R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="20.0" qe="20.0" la="-1.0" ll="5.4")",
+         "falsche Eingabe im Kapitel Last: Lastbeginn (Last 1: la = -1 m, Feld 1 ist 5.4 m lang)"},
+        {feld1, R"(<last feld="1" richtung="1" art="3" einwirkung="1" qa="20.0" qe="0.0" la="5.5" ll="0.0")",
+         "falsche Eingabe im Kapitel Last: Lastbeginn (Last 1: la = 5.5 m, Feld 1 ist 5.4 m lang)"},
+        {feld1, R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="1.0e+30" qe="20.0" la="0.0" ll="5.4")",
+         "falsche Eingabe im Kapitel Last: Lastwert (Last 1: qa = 1e+30, höchstens 1e+07)"},
+        {feld1, R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="20,0" qe="20.0" la="0.0" ll="5.4")",
+         "falsche Eingabe im Kapitel lasten, last 1: qa = \"20,0\" ist keine Zahl"},
+        {R"(<last feld="2" richtung="1" art="1" einwirkung="2")",
+         R"(<last feld="4" richtung="1" art="5" einwirkung="2")",
+         "falsche Eingabe im Kapitel Last: Feld (Last 4: Auflager 4, das System hat 3 Auflager)"},
+        {R"(uFaktor="0")", R"(uFaktor="150")",
+         "falsche Eingabe im Kapitel Trag: uFaktor = 150 % (Momentenumlagerung 0 bis 30 %)"},
+        {R"(uFaktor="0")", R"(uFaktor="-5")",
+         "falsche Eingabe im Kapitel Trag: uFaktor = -5 % (Momentenumlagerung 0 bis 30 %)"},
+        {R"(<gelenke />)", "<gelenke>\n      <gelenk node=\"2\" offset=\"1.0\" desc=\"\" />\n    </gelenke>",
+         "falsche Eingabe im Kapitel Gelenke: Gelenk 1 bei x = 10.6 m liegt außerhalb des Trägers (0 bis 9.6 m)"},
+        {R"(b="30.0" d="60.0")", R"(b="0.0" d="0.0")",
+         "falsche Eingabe im Kapitel Quer: b = 0 cm (größer als 0 und höchstens 1000 cm)"},
+        {R"(b="30.0" d="60.0")", R"(b="30.0" d="6000.0")",
+         "falsche Eingabe im Kapitel Quer: d = 6000 cm (größer als 0 und höchstens 1000 cm)"},
+        {R"(b="30.0" d="60.0")", R"(b="30.0" d="abc")", "falsche Eingabe im Kapitel quer: d = \"abc\" ist keine Zahl"},
+        {R"(<quer art="1")", R"(<quer art="2")",
+         "falsche Eingabe im Kapitel Quer: art = 2 (nur der Rechteckquerschnitt art = 1 ist möglich)"},
+        {R"(alpha="0.0")", R"(alpha="120.0")", "falsche Eingabe im Kapitel Quer: alpha = 120° (-90° bis 90°)"},
+        {R"(d1="5.0")", R"(d1="70.0")",
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1, d1 + d2 = 75 cm ist nicht kleiner als die "
+         "Querschnittshöhe d = 60 cm"},
+        {R"(d1="5.0")", R"(d1="-5.0")",
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1, d1 = -5 cm (darf nicht negativ sein)"},
+        {R"(Kurzname="fck" Wert01="30.0")", R"(Kurzname="fck" Wert01="0.0")",
+         "falsche Eingabe im Kapitel Mate: Beton C30/37, fck = 0 MN/m² (EC2: 12 bis 90 MN/m²)"},
+        {R"(Kurzname="fck" Wert01="30.0")", R"(Kurzname="fck" Wert01="-30.0")",
+         "falsche Eingabe im Kapitel Mate: Beton C30/37, fck = -30 MN/m² (EC2: 12 bis 90 MN/m²)"},
+        {R"(Kurzname="fck" Wert01="30.0")", R"(Kurzname="fck" Wert01="120.0")",
+         "falsche Eingabe im Kapitel Mate: Beton C30/37, fck = 120 MN/m² (EC2: 12 bis 90 MN/m²)"},
+        {R"(Kurzname="fyk" Wert01="500.0")", R"(Kurzname="fyk" Wert01="0.0")",
+         "falsche Eingabe im Kapitel Mate: Biegebewehrung B500B, fyk = 0 MN/m² (EC2: 400 bis 600 MN/m²)"},
+    };
+    const std::string beispiel = Lies(kBeispiele / "zweifeldtraeger.xml");
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.neu);
+        const size_t pos = beispiel.find(f.alt);
+        ASSERT_NE(pos, std::string::npos) << f.alt;
+        std::string text = beispiel;
+        text.replace(pos, f.alt.size(), f.neu);
+        const fs::path doc = m_ordner / "unmoeglich.xml";
+        std::ofstream(doc, std::ios::binary) << text;
+        fs::path rtf = doc;
+        rtf.replace_extension(".rtf");
+        const Ergebnis e = Lauf(doc);
+        EXPECT_EQ(e.status, 1);
+        EXPECT_EQ(e.ausgabe, kBisEingabe + utf8(f.meldung) + "\n\n\n");
+        // Inserted elements are written as the document library writes them, so a save would show as a change.
+        EXPECT_EQ(Lies(doc), text);
+        EXPECT_FALSE(fs::exists(rtf));
+    }
+}

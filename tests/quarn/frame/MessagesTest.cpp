@@ -34,13 +34,13 @@ TEST_F(Messages, NummerOderEigenerText) {
         std::string box;
     };
     const Fall faelle[] = {
-        {12, "W eigener Text"}, // marker "X": the caller's text
-        {0, "W eigener Text"},
-        {-3, "W eigener Text"},
-        {19, "W eigener Text"}, // no entry 579
-        {5, "W zuviele Felder"},
-        {1, "W Fehler beim Öffnen der Übergabedatei"},
-        {26, "W Es wurde nicht das richtige Rechenprogramm gestartet"},
+        {12, "eigener Text"}, // marker "X": the caller's text
+        {0, "eigener Text"},
+        {-3, "eigener Text"},
+        {19, "eigener Text"}, // no entry 579
+        {5, "zuviele Felder"},
+        {1, "Fehler beim Öffnen der Übergabedatei"},
+        {26, "Es wurde nicht das richtige Rechenprogramm gestartet"},
     };
     for (const Fall &f : faelle) {
         Workspace::Boxes().clear();
@@ -59,7 +59,7 @@ TEST_F(Messages, NummerierteMeldungImOffenenBericht) {
     EXPECT_NE(rtf.find("zuviele Felder"), std::string::npos);
     EXPECT_EQ(rtf.find("W zuviele"), std::string::npos);
     ASSERT_EQ(Workspace::Boxes().size(), 1u);
-    EXPECT_EQ(Workspace::Boxes()[0].text, "W zuviele Felder");
+    EXPECT_EQ(Workspace::Boxes()[0].text, "zuviele Felder");
 }
 
 TEST_F(Messages, StoppMitEigenemTextImBericht) {

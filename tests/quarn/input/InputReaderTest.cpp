@@ -272,11 +272,13 @@ TEST(InputReader, UnbekannteLastartUndQuerschnittstyp) {
     for (const int art : {8, 12, -1}) {
         InputRun run(TwoSpans(Loads("<last art=\"" + std::to_string(art) + "\" feld=\"1\"/>")));
         EXPECT_EQ(run.Read(), -1);
-        EXPECT_EQ(run.Boxes(), std::vector<std::string>{"Lastart " + std::to_string(art) + " wird nicht unterstützt"});
+        EXPECT_EQ(run.Boxes(), std::vector<std::string>{"Lastart " + std::to_string(art) +
+                                                        " wird nicht unterstützt (Kapitel lasten, Last 1)"});
     }
     InputRun typ(DocOf(InputOf(Fields({5.0}), "<quer type=\"5\" x=\"0\" l=\"-2000\"/>")));
     EXPECT_EQ(typ.Read(), -1);
-    EXPECT_EQ(typ.Boxes(), std::vector<std::string>{"Querschnittstyp 5 wird nicht unterstützt"});
+    EXPECT_EQ(typ.Boxes(), std::vector<std::string>{
+                               "Querschnittstyp 5 wird nicht unterstützt (Kapitel querschnitte, Querschnitt 1)"});
 }
 
 // Version 1: every kombinationsbeiwerte is a row, categories shift by one; version 0: the first is skipped.
@@ -442,9 +444,9 @@ TEST(InputReader, ZuGrosseEingabeEndetMitMeldung) {
     struct Case {
         std::string name, xml, box;
     } cases[] = {
-        {"Felder", DocOf(InputOf(fields21, Rectangle(30, 60))), "W zuviele Felder"},
+        {"Felder", DocOf(InputOf(fields21, Rectangle(30, 60))), "zuviele Felder"},
         {"Querschnitte", DocOf(InputOf(Fields({5.0}), Repeat(Rectangle(30, 60, 0.0, 0.1), 51))),
-         "W zuviele Querschnitte"},
+         "zuviele Querschnitte"},
         {"Lasten", TwoSpans(Loads(Repeat("<last art=\"0\" feld=\"1\" q1=\"1\"/>", 209))),
          "zuviele Lasten: höchstens 208 Lasten möglich"},
         {"Bewe", TwoSpans("<bewehrungsangaben>" + Repeat("<bewe l=\"1\"/>", 21) + "</bewehrungsangaben>"),
@@ -454,15 +456,16 @@ TEST(InputReader, ZuGrosseEingabeEndetMitMeldung) {
         {"Ermuedung", TwoSpans("<ermuedungsnachweis>" + Repeat("<einw einw=\"1\"/>", 21) + "</ermuedungsnachweis>"),
          "zuviele Einwirkungen im Ermüdungsnachweis: höchstens 20 möglich"},
         {"Einwirkungen", TwoSpans(Actions(Repeat(Action(1, 0), 18))), "zuviele Einwirkungen"},
-        {"Einwirkungsnummer", TwoSpans(Actions(Action(21, 1))), "W Einwirkungs-Nr. zu hoch"},
+        {"Einwirkungsnummer", TwoSpans(Actions(Action(21, 1))),
+         "Einwirkungs-Nr. zu hoch: Kapitel lastUeberlagerung, Einwirkung 1: einw = 21 (1 bis 20)"},
         {"Lasteinwirkung", TwoSpans(Loads("<last art=\"0\" feld=\"1\" einwirkung=\"-3\" q1=\"1\"/>")),
-         "W Einwirkungs-Nr. zu hoch"},
+         "Einwirkungs-Nr. zu hoch: Kapitel lasten, Last 1: einwirkung = -3 (1 bis 20)"},
         {"Alternativgruppe", TwoSpans(Actions("<einwirkung einw=\"2\" alternativgruppe=\"3\"/>")),
          "zuviele Alternativgruppen werden vorgegeben"},
         {"Loecher", TwoSpans("<loecher>" + Repeat("<loch/>", 51) + "</loecher>"),
          "zuviele Löcher sind eingegeben worden"},
         {"Brandeinwirkung", TwoSpans(Actions(Action(20, 1)) + "<ausg protBrandNachweis=\"1\"/>"),
-         "W Einwirkungs-Nr. zu hoch"},
+         "Einwirkungs-Nr. zu hoch"},
     };
     for (const auto &c : cases) {
         InputRun run(c.xml);

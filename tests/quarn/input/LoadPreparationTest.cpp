@@ -158,11 +158,11 @@ TEST(LoadPreparation, LastfaelleNachEinwirkungUndFeld) {
         {"EinsVeraenderlich",
          DocOf(InputOf(Spans({4.0}), Rectangle(30, 60),
                        Actions(Action(1, 1)) + "<lasten>" + Last(0, 1, 1, 0, 4, 1, 1) + "</lasten>")),
-         "W Einwirkungsnr. 1 nur für g-Einwirkungen"},
+         "Einwirkungsnr. 1 nur für g-Einwirkungen"},
         {"Achtzehn",
          DocOf(InputOf(Spans({4.0}), Rectangle(30, 60),
                        Actions(Action(18, 1)) + "<lasten>" + Last(0, 1, 18, 0, 4, 1, 1) + "</lasten>")),
-         "W Einwirkungs-Nr. zu hoch"},
+         "Einwirkungs-Nr. zu hoch"},
         // Actions 15 to 20 are accidental by number: one declared variable or permanent stops the input.
         {"FuenfzehnVeraenderlich",
          DocOf(InputOf(Spans({4.0}), Rectangle(30, 60),
@@ -278,9 +278,9 @@ TEST(LoadPreparation, ZuvieleLastenAufEinemFeld) {
     struct Case {
         std::string name, loads, box;
     } cases[] = {
-        {"Strecken", repeat(Last(0, 1, 1, 0, 5, 1, 1), 61), "W zuviele Streckenlasten auf Stab  1"},
-        {"Einzel", repeat(Last(10, 2, 1, 1, 0, 1), 30), "W zuviele Einzellasten   auf Stab  2"},
-        {"Momente", repeat(Last(10, 1, 1, 1, 0, 0, 1), 11), "W zuviele Einzelmomente  auf Stab  1"},
+        {"Strecken", repeat(Last(0, 1, 1, 0, 5, 1, 1), 61), "zuviele Streckenlasten auf Stab  1"},
+        {"Einzel", repeat(Last(10, 2, 1, 1, 0, 1), 30), "zuviele Einzellasten   auf Stab  2"},
+        {"Momente", repeat(Last(10, 1, 1, 1, 0, 0, 1), 11), "zuviele Einzelmomente  auf Stab  1"},
     };
     for (const auto &c : cases) {
         InputRun run(DocOf(

@@ -149,5 +149,5 @@ TEST(SectionRecords, TeilungUeberFuenfzigSaetzeStoppt) {
     quer += Quer(1, 0, 20, {30, 60, 0, 15, 0, 0, 0});
     InputRun run(DocOf(InputOf(fields, quer)));
     EXPECT_EQ(run.Read(), -1);
-    EXPECT_EQ(run.Boxes(), std::vector<std::string>{"W zuviele Querschnitte"});
+    EXPECT_EQ(run.Boxes(), std::vector<std::string>{"zuviele Querschnitte"});
 }

@@ -251,21 +251,23 @@ TEST(SystemSetup, GrenzenUndUnzulaessigeEingaben) {
     struct Case {
         std::string name, xml, box;
     } cases[] = {
-        {"keinFeld", DocOf(InputOf(Field(0.0), Rectangle(30, 60))), "W unzulässiges System"},
-        {"kurzesFeld", DocOf(InputOf(Spans({5.0, 0.0005}), Rectangle(30, 60))), "W unzulässiges System"},
-        {"Querschnitt", DocOf(InputOf(Spans({5.0}), Rectangle(0, 60))), "Querschnitt 1 ist unzulässig"},
+        {"keinFeld", DocOf(InputOf(Field(0.0), Rectangle(30, 60))), "unzulässiges System"},
+        {"kurzesFeld", DocOf(InputOf(Spans({5.0, 0.0005}), Rectangle(30, 60))),
+         "unzulässiges System: Kapitel system, Feld 2: Länge = 0.0005 m (mindestens 0.001 m)"},
+        {"Querschnitt", DocOf(InputOf(Spans({5.0}), Rectangle(0, 60))),
+         "Querschnitt 1 ist unzulässig: value0 = 0 cm (größer als 0 und höchstens 1000 cm)"},
         {"keinQuerschnitt", DocOf(InputOf(Spans({5.0}), "")), "Kein Querschnitt eingegeben"},
-        {"Stuecke", DocOf(InputOf(Spans({10.0, 10.0}), sections51)), "W zuviele Querschnitte"},
+        {"Stuecke", DocOf(InputOf(Spans({10.0, 10.0}), sections51)), "zuviele Querschnitte"},
         {"schmal", DocOf(InputOf(Spans({5.0}, "art=\"1\" breite=\"0.2\" cz=\"-1\""), Rectangle(30, 60))),
-         "Auflagerbreite muss größer 0 sein"},
+         "Auflagerbreite muss größer 0 sein: Auflager 1, breite = 0.2 cm"},
         {"breit", DocOf(InputOf(Spans({3.0}, "art=\"1\" breite=\"300\" cz=\"-1\""), Rectangle(30, 60))),
-         "Auflagerbreite zu groß"},
+         "Auflagerbreite zu groß: Kapitel system, Auflager 1, breite = 300 cm (Stützweite von Feld 1: 3 m)"},
         {"Kandidaten",
          DocOf(
              InputOf(Spans({5.0}), Rectangle(30, 60), "<ausg protSchnittgr=\"50\" protBiege=\"48\" protSchub=\"1\"/>")),
-         "W zuviele Abschnitte in Stab  1"},
+         "zuviele Abschnitte in Stab  1"},
         {"Punkte", DocOf(InputOf(Spans({5.0}), Rectangle(30, 60), "<ausg protSchnittgr=\"60\"/>")),
-         "W zuviele Abschnitte in Stab  1"},
+         "zuviele Abschnitte in Stab  1"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

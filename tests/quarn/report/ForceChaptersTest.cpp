@@ -163,7 +163,11 @@ std::string ManySpans(int spans, int columnsAt = 0) {
                            : "") +
                   "</support></field>\n";
     }
-    return xml.replace(from, to - from, system + "</system>");
+    xml.replace(from, to - from, system + "</system>");
+    // The example's loads of span 2 are 4.2 m long; here they end at the support 4 m further on.
+    for (size_t at = xml.find("ll=\"4.2\""); at != std::string::npos; at = xml.find("ll=\"4.2\"", at))
+        xml.replace(at, 8, "ll=\"4.0\"");
+    return xml;
 }
 
 } // namespace

@@ -537,12 +537,16 @@ protected:
                          "<loecher>\n"
                          "<loch art=\"0\" auflager=\"1\" xa=\"1.5\" z=\"20.0\" b=\"25.0\" h=\"20.0\" />\n"
                          "<loch art=\"1\" auflager=\"0\" xa=\"1.0\" z=\"25.0\" b=\"15.0\" h=\"15.0\" />\n"
-                         "<loch art=\"0\" auflager=\"30\" xa=\"1.0\" z=\"25.0\" b=\"15.0\" h=\"15.0\" />\n"
                          "</loecher>")) {}
 };
 
 TEST_F(PlotsLoecher, OeffnungenImQuerschnittsbild) {
     ASSERT_EQ(run.System(), 0);
+    // The input reader refuses an unknown node; the drawing leaves such an opening out all the same.
+    LOCHSATZ &fremd = blk::NACHWEISE.LOCH(3);
+    fremd = blk::NACHWEISE.LOCH(2);
+    fremd.AUFLAGER = 31.0f;
+    blk::EXTREMWERTE.NLOCH = 3;
     run.StartReport();
     AllSwitches(1);
     PLOTAUSG1(2);
