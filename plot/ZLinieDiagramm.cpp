@@ -63,7 +63,10 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
                      : orientation == 0 ? 0.3 * axis
                                         : 0.45 * p.LogicalHeight();
     const double m = std::fabs(maximum) > std::fabs(minimum) ? maximum : minimum;
-    const double sZ = m != 0.0 ? std::fabs(u / m) : 0.0;
+    // A line drawn alone that keeps one value everywhere is a band of a third of the usual depth: at full depth
+    // it fills the picture like a frame.
+    const bool constant = rangeMax == 0.0 && rangeMin == 0.0 && line.m_n >= 2 && is_equal_rel(line.Zmax, line.Zmin);
+    const double sZ = m != 0.0 ? std::fabs((constant ? u / 3.0 : u) / m) : 0.0;
     const double sX = L != 0.0 ? axis / L : 0.0;
     line.EntferneDubletten();
     line.Sort();
@@ -95,6 +98,17 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
     if (labelKind == 4)
         kinds.push_back(4);
     std::vector<Label> labels;
+    if (constant && !kinds.empty()) {
+        // One label, in the middle of the band.
+        const double xm = 0.5 * (line.GetX(0) + line.GetX(n - 1));
+        int R = 0;
+        for (int i = 1; i < n; ++i)
+            if (std::fabs(line.GetX(i) - xm) < std::fabs(line.GetX(R) - xm))
+                R = i;
+        const double z = line.GetZ(R);
+        labels.push_back(Label{z >= 0.0 ? 1 : 2, line.GetX(R) * sX, z * sZ, z});
+        kinds.clear();
+    }
     for (int kind : kinds) {
         int R = -1, I = -1;
         double V = -1.0;
