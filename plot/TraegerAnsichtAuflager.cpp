@@ -95,7 +95,9 @@ int TraegerAnsicht::DrawAuflSymbol(int i, int x, int y, int w, int h, int T, int
             p.LineTo(x, yEnd);
             const int side = plot_trunc(0.2 * c.length), mid = (y + yEnd) / 2;
             p.DrawBitmap("BITMAP_SCHNITTH", x - side / 2, mid - side / 2, x - side / 2 + side, mid - side / 2 + side);
-            p.PlotZahl(x, std::max(y, yEnd), x, std::min(y, yEnd), c.value, K, -2 * T, "");
+            // The heights are dimensioned in the system sketch; a diagram's labels and curve leave no room.
+            if (m_AuflLevel >= 2)
+                p.PlotZahl(x, std::max(y, yEnd), x, std::min(y, yEnd), c.value, K, -2 * T, "");
             if (c.dir < 0)
                 p.DrawAuflBitmap(c.bitmap, x - w / 2, yEnd - h, x + w / 2, yEnd);
             else

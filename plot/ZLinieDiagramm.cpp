@@ -129,6 +129,12 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
             V = across;
         }
     }
+    // Extremes below a twentieth of the diagram's largest value are noise beside the values that matter (a
+    // support moment of 0.030 beside 172.9): they get no label.
+    const double threshold = 0.05 * std::max(std::fabs(maximum), std::fabs(minimum));
+    labels.erase(
+        std::remove_if(labels.begin(), labels.end(), [&](const Label &l) { return std::fabs(l.value) < threshold; }),
+        labels.end());
     std::stable_sort(labels.begin(), labels.end(), [](const Label &a, const Label &b) { return a.along < b.along; });
     for (const Label &l : labels) {
         const double shown = magnitude == 0 ? std::fabs(l.value) : l.value;

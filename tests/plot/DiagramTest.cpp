@@ -345,6 +345,31 @@ TEST_F(DiagramTest, ConstantLineIsABandWithItsLabelAndTheSupportsShow) {
     EXPECT_GE(BitmapsAfterLastPolygon(d.emf), 3u);
 }
 
+TEST_F(DiagramTest, ExtremesBelowAThresholdGetNoLabel) {
+    Beam({0.0, 5.0});
+    // A simple span moment (30.00 at midspan) with a small restraint moment at the left end: -0.5 is 1.6 % of the
+    // largest value, below the threshold of 5 %; -2.0 at the right end (6.4 %) keeps its label.
+    Line(1, 5.0, [](double x) { return q * x * (5.0 - x) / 2.0 - 0.5 * (1.0 - x / 5.0) - 2.0 * x / 5.0; });
+    const Diagram d = Draw("diagram_small_extremes", 1, 0, 1, 0, 3, 0, 1);
+    ExpectReadable(d, "diagram_small_extremes");
+    EXPECT_EQ(d.TextList(), (std::vector<std::string>{"30.00", "-2.00"}));
+}
+
+TEST_F(DiagramTest, ColumnsAtASupportCarryNoDimensionInADiagram) {
+    // Restraining columns of 3.00 m above and below the middle support (rotation kind 4, heights as values 2
+    // and 3), as the other module hands them; the diagram shows a shear reinforcement line.
+    PlotT_Init(1, 4.0f, 0.7f, 0);
+    PlotT_SetAufl(1, 1, "A", 0.0f, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, -1.0f, 0.0f);
+    PlotT_SetAufl(1, 2, "B", 5.0f, 1, 4, 0, 0, 3.0f, 3.0f, 0, 0, 1, 0, -1.0f, 0.0f);
+    PlotT_SetAufl(1, 3, "C", 10.0f, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1.0f, 0.0f);
+    Line(1, 10.0, [](double x) { return 3.0 + std::fabs(x - 5.0) * 0.3; });
+    const Diagram d = Draw("diagram_columns_at_support", 1, 0, 1, 0, 3, 0, 1);
+    ExpectReadable(d, "diagram_columns_at_support");
+    // The heights belong to the system sketch; here they would overprint each other and the curve. Left only the
+    // shear reinforcement labels, 3.00 + 5 * 0.3 = 4.50 at the ends.
+    EXPECT_EQ(d.TextList(), (std::vector<std::string>{"4.50", "3.00", "4.50"}));
+}
+
 TEST_F(DiagramTest, LabelTextsAndNearbyMaxima) {
     const struct {
         double v;
