@@ -136,8 +136,17 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
         std::remove_if(labels.begin(), labels.end(), [&](const Label &l) { return std::fabs(l.value) < threshold; }),
         labels.end());
     std::stable_sort(labels.begin(), labels.end(), [](const Label &a, const Label &b) { return a.along < b.along; });
-    for (const Label &l : labels) {
+    bool previousEnds = false;
+    for (size_t k = 0; k < labels.size(); ++k) {
+        const Label &l = labels[k];
         const double shown = magnitude == 0 ? std::fabs(l.value) : l.value;
+        // A label written from its ordinate to the right would run into a close neighbour on that side (the two
+        // extremes beside a support): it ends at its ordinate instead, the neighbour starts at its own.
+        int alignment = 1;
+        if (k + 1 < labels.size() && !previousEnds &&
+            labels[k + 1].along - l.along < 1.2 * p.TextBreite(zlinie_label(shown), fontHeight))
+            alignment = 2;
+        previousEnds = alignment == 2;
         const PlotPunkt pt = axisPoint(plot_trunc(l.along), plot_trunc(l.across));
         PlotPunkt anchor = pt;
         if (l.kind == 1 || (l.kind == 4 && l.value > 0))
@@ -148,7 +157,7 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
             plot_lotpunkt(foot, P1.x, P1.y, P2.x, P2.y, pt.x, pt.y);
             p.LineTo(foot.x, foot.y);
         }
-        p.TextUnterWinkel(anchor.x, anchor.y, theta, zlinie_label(shown), fontHeight, 1, 1, 0, 0, 0);
+        p.TextUnterWinkel(anchor.x, anchor.y, theta, zlinie_label(shown), fontHeight, 1, alignment, 0, 0, 0);
     }
     p.PopFont();
     p.PopPen();

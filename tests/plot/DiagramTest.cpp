@@ -370,6 +370,27 @@ TEST_F(DiagramTest, ColumnsAtASupportCarryNoDimensionInADiagram) {
     EXPECT_EQ(d.TextList(), (std::vector<std::string>{"4.50", "3.00", "4.50"}));
 }
 
+TEST_F(DiagramTest, TwoCloseExtremesBesideASupportLabelAwayFromEachOther) {
+    Beam({0.0, 5.0, 10.0});
+    // Shear reinforcement with a peak on each side of the middle support, three points apart: 6.03 at 4.75 m,
+    // 6.30 at 5.125 m, 2.00 elsewhere.
+    Line(1, 10.0, [](double x) {
+        if (std::fabs(x - 4.75) < 1e-9)
+            return 6.03;
+        if (std::fabs(x - 5.125) < 1e-9)
+            return 6.30;
+        return 2.0;
+    });
+    const Diagram d = Draw("diagram_close_extremes", 1, 0, 1, 0, 1, 0, 1);
+    ExpectReadable(d, "diagram_close_extremes");
+    ASSERT_EQ(d.TextList(), (std::vector<std::string>{"6.03", "6.30"}));
+    // The left label ends at its ordinate (device x 475), the right one starts at its own (512).
+    EXPECT_NEAR(std::max(d.texts[0].corners[0], d.texts[0].corners[2]), 475, 4);
+    EXPECT_NEAR(std::min(d.texts[1].corners[0], d.texts[1].corners[2]), 512, 4);
+    // Each below its own peak (the deeper peak's label lower): neither was pushed up into the curve.
+    EXPECT_GT(d.texts[1].corners[1], d.texts[0].corners[1]);
+}
+
 TEST_F(DiagramTest, LabelTextsAndNearbyMaxima) {
     const struct {
         double v;

@@ -788,9 +788,11 @@ std::vector<std::string> FehlendeKombinationsbilder(const std::string &text, siz
             for (const auto &[t, b] : beschriftungen)
                 q = std::min(q, teil.find(b, p + 1));
             const std::string bild = teil.substr(p, q - p);
+            // Extremes below a twentieth of the larger one are not labelled (the diagram's label threshold).
             const auto [kleinst, groesst] = kurve.Bereich(1);
-            if ((groesst > 0.01f && !HatBeschriftung(bild, groesst, false)) ||
-                (kleinst < -0.01f && !HatBeschriftung(bild, kleinst, false)))
+            const float schwelle = std::max(0.01f, 0.05f * std::max(std::fabs(groesst), std::fabs(kleinst)));
+            if ((groesst >= schwelle && !HatBeschriftung(bild, groesst, false)) ||
+                (kleinst <= -schwelle && !HatBeschriftung(bild, kleinst, false)))
                 fehlend.push_back(zeile + ": " + titel + "\n" + bild);
         }
     }
