@@ -191,7 +191,16 @@ void C1Plot::PlotLinienLast(PlotPunkt c1, PlotPunkt c2, PlotPunkt c4, PlotPunkt 
         if (pointMode) {
             TextUnterWinkel(c1.x, c1.y, alpha, label, textHeight, 2, 1, 0, o, 0);
         } else if (is_equal_rel(v1, v2)) {
-            TextAnLinie(c1.x, c1.y, c3.x, c3.y, label, textHeight, 2, 0, 0, 0, 0);
+            // The value stands clear of the band's outline: lifted off the edge it is written along, inside the
+            // band when the band is tall enough for it, else beyond the band's far edge.
+            const int lift = plot_trunc(0.2 * textHeight);
+            const long side =
+                static_cast<long>(c3.x - c1.x) * (c2.y - c1.y) - static_cast<long>(c3.y - c1.y) * (c2.x - c1.x);
+            const double depth = plot_abstand(c1.x, c1.y, c2.x, c2.y);
+            if (side < 0 && depth < 1.3 * textHeight)
+                TextAnLinie(c2.x, c2.y, c4.x, c4.y, label, textHeight, 2, 0, 0, 0, lift);
+            else
+                TextAnLinie(c1.x, c1.y, c3.x, c3.y, label, textHeight, 2, 0, 0, 0, lift);
         } else {
             const int near = plot_trunc(0.001 * m_logW);
             const bool continues = m_hasLastLoadEnd && std::abs(c1.x - m_lastLoadEnd.x) <= near &&

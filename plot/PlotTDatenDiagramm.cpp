@@ -1,6 +1,7 @@
 // The result diagram of a view and the curve element it leaves in the document.
 #include "platform/zirev/zirev.h"
 #include "plot/C1Plot.h"
+#include "plot/PlotFormat.h"
 #include "plot/PlotTDaten.h"
 #include "plot/ZLinieDiagramm.h"
 #include "statics/ZustandsLinie.h"
@@ -68,6 +69,27 @@ void WriteCurve(int32_t element, ZustandsLinie *line1, ZustandsLinie *line2, boo
         ZIREV_SetInt(element, "default", 1);
 }
 
+// The report places a diagram at the width and height it was drawn for. Invisible marks give its extents that
+// shape around what is drawn (labels reach up to two text heights beyond the lines), so that the placement
+// scales both directions alike: texts and symbols keep their proportions whatever the lines' range.
+void FrameToPlacement(C1Plot &p, int T) {
+    const int W = p.LogicalWidth(), H = p.LogicalHeight();
+    if (W <= 0 || H <= 0 || p.MinX() > p.MaxX() || p.MinY() > p.MaxY())
+        return;
+    const double top = p.MinY() - 2.0 * T, bottom = p.MaxY() + 2.0 * T;
+    const double left = p.MinX(), right = p.MaxX();
+    double width = right - left, height = bottom - top;
+    if (height * W < width * H)
+        height = width * H / W;
+    else
+        width = height * W / H;
+    const double xm = 0.5 * (left + right), ym = 0.5 * (top + bottom);
+    p.SelectStockPen2(PLOT_NULL_PEN);
+    p.Punkt(plot_trunc(xm - 0.5 * width), plot_trunc(ym - 0.5 * height));
+    p.Punkt(plot_trunc(xm + 0.5 * width) - 1, plot_trunc(ym + 0.5 * height) - 1);
+    p.PopPen();
+}
+
 } // namespace
 
 int PlotTDaten::PlotZLinie(int view, ZustandsLinie *line1, ZustandsLinie *line2, int fill1, int fill2, int labelKind1,
@@ -119,8 +141,11 @@ int PlotTDaten::PlotZLinie(int view, ZustandsLinie *line1, ZustandsLinie *line2,
             zlinie_plot_linie(*line2, engine, m_Orientierung, labelKind2, T, P1, P2, L, fill2, magnitude, 0.0, 0.0,
                               buffer, last, 1);
     }
+    v->DrawAuflSymbole(P1, P2, T, engine.LineWidth());
     v->m_AuflLevel = 0;
     v->DrawAuflager(1, hasTitle, minimum, maximum, T, engine.LineWidth(), P1, P2);
+    if (m_Orientierung == 1)
+        FrameToPlacement(engine, T);
     WriteCurve(element, line1, line2, d1, d2, magnitude, elementTitle, unit, defaultFlag);
     return 1;
 }

@@ -85,8 +85,11 @@ public:
     // returns the axis points (axis switch 0: the given ones are used).
     int DrawAuflager(int axisSwitch, int titleSwitch, double upper, double lower, int T, int lineWidth, PlotPunkt &P1,
                      PlotPunkt &P2);
-    // The symbol of support i at (x, y); 0 for a number outside 1 ... 99 or a level of 0 or below.
-    int DrawAuflSymbol(int i, int x, int y, int w, int h, int T, int lineWidth);
+    // The symbol of support i at (x, y); 0 for a number outside 1 ... 99 or a level of 0 or below. Without columns
+    // the restraining columns of a support are left out (they are drawn once, with the axis).
+    int DrawAuflSymbol(int i, int x, int y, int w, int h, int T, int lineWidth, bool columns = true);
+    // The support symbols of the axis P1P2 once more, so that a diagram's filling does not hide them.
+    int DrawAuflSymbole(PlotPunkt P1, PlotPunkt P2, int T, int lineWidth);
     // The symbol number DrawAuflSymbol draws for support i (0: none).
     int SymbolNummer(int i) const;
     // Every load of the view above the axis, grouped, stacked, labelled, with the dimension chains below.

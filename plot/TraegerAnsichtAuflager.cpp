@@ -64,7 +64,7 @@ int TraegerAnsicht::SymbolNummer(int i) const {
     return n;
 }
 
-int TraegerAnsicht::DrawAuflSymbol(int i, int x, int y, int w, int h, int T, int lineWidth) {
+int TraegerAnsicht::DrawAuflSymbol(int i, int x, int y, int w, int h, int T, int lineWidth, bool columns) {
     if (i < 1 || i > MAX_AUFL || m_AuflLevel <= 0 || !m_pPlot)
         return 0;
     C1Plot &p = *m_pPlot;
@@ -76,7 +76,9 @@ int TraegerAnsicht::DrawAuflSymbol(int i, int x, int y, int w, int h, int T, int
         p.LineTo(x, plot_trunc(y + 0.8 * h));
         p.PopPen();
     }
-    if (a.rotation == 4 && m_Orientierung == 1) {
+    if (a.rotation == 4 && m_Orientierung == 1 && !columns)
+        N = 0;
+    if (a.rotation == 4 && m_Orientierung == 1 && columns) {
         // Restraining columns above and below the support, with their far ends.
         p.SelectPen(lineWidth, 0, 0, 1);
         const int K = plot_trunc(0.8 * T);
@@ -93,7 +95,9 @@ int TraegerAnsicht::DrawAuflSymbol(int i, int x, int y, int w, int h, int T, int
             p.LineTo(x, yEnd);
             const int side = plot_trunc(0.2 * c.length), mid = (y + yEnd) / 2;
             p.DrawBitmap("BITMAP_SCHNITTH", x - side / 2, mid - side / 2, x - side / 2 + side, mid - side / 2 + side);
-            p.PlotZahl(x, std::max(y, yEnd), x, std::min(y, yEnd), c.value, K, -2 * T, "");
+            // The heights are dimensioned in the system sketch; a diagram's labels and curve leave no room.
+            if (m_AuflLevel >= 2)
+                p.PlotZahl(x, std::max(y, yEnd), x, std::min(y, yEnd), c.value, K, -2 * T, "");
             if (c.dir < 0)
                 p.DrawAuflBitmap(c.bitmap, x - w / 2, yEnd - h, x + w / 2, yEnd);
             else
@@ -121,7 +125,23 @@ int TraegerAnsicht::DrawAuflSymbol(int i, int x, int y, int w, int h, int T, int
     }
     if (N > 0)
         p.DrawAuflBitmap(N, x1, y1, x2, y2);
-    p.AddZeichenObj(2, i, -1, C1Rect(x1, y1, x2, y2));
+    if (columns) // the second drawing of a diagram adds no object
+        p.AddZeichenObj(2, i, -1, C1Rect(x1, y1, x2, y2));
+    return 1;
+}
+
+int TraegerAnsicht::DrawAuflSymbole(PlotPunkt P1, PlotPunkt P2, int T, int lineWidth) {
+    if (!m_pPlot || m_AuflLevel <= 0)
+        return 0;
+    const int d = plot_trunc(0.03 * std::max(m_pPlot->LogicalWidth(), m_pPlot->LogicalHeight()));
+    for (int i = 1; i <= std::min(m_nAufl, MAX_AUFL); ++i) {
+        const double f = m_Laenge != 0.0 ? Aufl(i).x / m_Laenge : 0.0;
+        const int x = plot_trunc(P1.x + (P2.x - P1.x) * f), y = plot_trunc(P1.y + (P2.y - P1.y) * f);
+        if (m_Orientierung == 2)
+            DrawAuflSymbol(i, x, y, 2 * d, 2 * d, T, lineWidth, false);
+        else
+            DrawAuflSymbol(i, x, y, d, d, T, lineWidth, false);
+    }
     return 1;
 }
 

@@ -63,7 +63,10 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
                      : orientation == 0 ? 0.3 * axis
                                         : 0.45 * p.LogicalHeight();
     const double m = std::fabs(maximum) > std::fabs(minimum) ? maximum : minimum;
-    const double sZ = m != 0.0 ? std::fabs(u / m) : 0.0;
+    // A line drawn alone that keeps one value everywhere is a band of a third of the usual depth: at full depth
+    // it fills the picture like a frame.
+    const bool constant = rangeMax == 0.0 && rangeMin == 0.0 && line.m_n >= 2 && is_equal_rel(line.Zmax, line.Zmin);
+    const double sZ = m != 0.0 ? std::fabs((constant ? u / 3.0 : u) / m) : 0.0;
     const double sX = L != 0.0 ? axis / L : 0.0;
     line.EntferneDubletten();
     line.Sort();
@@ -95,6 +98,17 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
     if (labelKind == 4)
         kinds.push_back(4);
     std::vector<Label> labels;
+    if (constant && !kinds.empty()) {
+        // One label, in the middle of the band.
+        const double xm = 0.5 * (line.GetX(0) + line.GetX(n - 1));
+        int R = 0;
+        for (int i = 1; i < n; ++i)
+            if (std::fabs(line.GetX(i) - xm) < std::fabs(line.GetX(R) - xm))
+                R = i;
+        const double z = line.GetZ(R);
+        labels.push_back(Label{z >= 0.0 ? 1 : 2, line.GetX(R) * sX, z * sZ, z});
+        kinds.clear();
+    }
     for (int kind : kinds) {
         int R = -1, I = -1;
         double V = -1.0;
@@ -115,9 +129,24 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
             V = across;
         }
     }
+    // Extremes below a twentieth of the diagram's largest value are noise beside the values that matter (a
+    // support moment of 0.030 beside 172.9): they get no label.
+    const double threshold = 0.05 * std::max(std::fabs(maximum), std::fabs(minimum));
+    labels.erase(
+        std::remove_if(labels.begin(), labels.end(), [&](const Label &l) { return std::fabs(l.value) < threshold; }),
+        labels.end());
     std::stable_sort(labels.begin(), labels.end(), [](const Label &a, const Label &b) { return a.along < b.along; });
-    for (const Label &l : labels) {
+    bool previousEnds = false;
+    for (size_t k = 0; k < labels.size(); ++k) {
+        const Label &l = labels[k];
         const double shown = magnitude == 0 ? std::fabs(l.value) : l.value;
+        // A label written from its ordinate to the right would run into a close neighbour on that side (the two
+        // extremes beside a support): it ends at its ordinate instead, the neighbour starts at its own.
+        int alignment = 1;
+        if (k + 1 < labels.size() && !previousEnds &&
+            labels[k + 1].along - l.along < 1.2 * p.TextBreite(zlinie_label(shown), fontHeight))
+            alignment = 2;
+        previousEnds = alignment == 2;
         const PlotPunkt pt = axisPoint(plot_trunc(l.along), plot_trunc(l.across));
         PlotPunkt anchor = pt;
         if (l.kind == 1 || (l.kind == 4 && l.value > 0))
@@ -128,7 +157,7 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
             plot_lotpunkt(foot, P1.x, P1.y, P2.x, P2.y, pt.x, pt.y);
             p.LineTo(foot.x, foot.y);
         }
-        p.TextUnterWinkel(anchor.x, anchor.y, theta, zlinie_label(shown), fontHeight, 1, 1, 0, 0, 0);
+        p.TextUnterWinkel(anchor.x, anchor.y, theta, zlinie_label(shown), fontHeight, 1, alignment, 0, 0, 0);
     }
     p.PopFont();
     p.PopPen();

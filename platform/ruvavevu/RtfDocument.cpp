@@ -187,8 +187,11 @@ void RtfDocument::FlushRow() {
     cells.resize(std::max(cells.size(), widths.size()));
     const bool header = m_rowHeader;
     std::string row = "\\trowd\\trgaph28\\trleft-28";
+    // Header rows repeat after a page break, are never split and stay with the row that follows them.
     if (header && !m_tableHasData)
         row += "\\trhdr";
+    if (header)
+        row += "\\trkeep";
     long edge = -28;
     for (double w : widths) {
         edge += Twips(w);
@@ -200,7 +203,7 @@ void RtfDocument::FlushRow() {
     for (const std::string &cell : cells) {
         row += "\\pard\\plain\\intbl\\qr\\f1\\fs20";
         if (header)
-            row += "\\b";
+            row += "\\keepn\\b";
         row += ' ';
         row += cell;
         row += "\\cell\n";

@@ -53,7 +53,7 @@ std::string StressText(float v) {
     return plat::Format("%7.2f  ", {v});
 }
 
-const std::string kIrrelevant = "irrelevan";
+const std::string kIrrelevant = "irrelevant"; // ten characters fill the text field
 
 // The rare row (line 5 or 7) and the quasi-permanent row (line 6 or 8) of a support label or a span number.
 void WriteRows(const plat::FormatArg &place, int rareLine, const RowMaxima &rare, const RowMaxima &quasi) {

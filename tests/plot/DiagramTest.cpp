@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 
 using namespace emftest;
 using namespace plottest;
@@ -121,11 +122,20 @@ Curve CurveOf(const EmfFile &emf) {
     return c;
 }
 
-// Every diagram: no two texts overlap, every text inside the bounds, and in its PNG the beam line spans the
-// columns of device x 0 to 1000.
+// The report places a diagram at the size it was drawn for (160 x 50 mm here): its bounds must have that
+// shape, or texts and symbols come out stretched.
+void ExpectShapeOfThePlacement(const EmfFile &emf) {
+    const double w = emf.bounds.right - emf.bounds.left, h = emf.bounds.bottom - emf.bounds.top;
+    ASSERT_GT(h, 0.0);
+    EXPECT_NEAR(w / h, 160.0 / 50.0, 0.03 * 160.0 / 50.0) << w << " x " << h;
+}
+
+// Every diagram: no two texts overlap, every text inside the bounds, the bounds of the placed shape, and in its
+// PNG the beam line spans the columns of device x 0 to 1000.
 void ExpectReadable(const Diagram &d, const std::string &name) {
     EXPECT_EQ(OverlappingTexts(d.texts), std::vector<std::string>{});
     EXPECT_EQ(TextsOutside(d.emf, d.texts), std::vector<std::string>{});
+    ExpectShapeOfThePlacement(d.emf);
     if (ConvertersAvailable())
         ExpectBeamLineSpans(d.emf, ReadPng(GalleryDir() + "/" + name + ".png"), CurveOf(d.emf).axisY);
 }
@@ -305,6 +315,107 @@ TEST_F(DiagramTest, SwitchesLinesWithinTheLimitAndMagnitudes) {
     ZIREV_GetBinData(element, "data", data.data());
     EXPECT_FLOAT_EQ(data[81], -12.5f);
     ZIREV_CloseDoc(doc);
+}
+
+// The support bitmaps drawn after the last filled polygon: no filling hides them.
+size_t BitmapsAfterLastPolygon(const EmfFile &emf) {
+    const std::vector<Drawn> dr = emf.Play();
+    size_t lastPolygon = 0, n = 0;
+    for (size_t i = 0; i < dr.size(); ++i)
+        if (dr[i].type == EMR_POLYGON)
+            lastPolygon = i;
+    for (size_t i = lastPolygon; i < dr.size(); ++i)
+        n += dr[i].type == EMR_STRETCHDIBITS ? 1 : 0;
+    return n;
+}
+
+TEST_F(DiagramTest, ZeroLineDrawsTheBeamAndItsSupportsOnly) {
+    Beam({0.0, 5.0, 10.0});
+    Line(1, 10.0, [](double) { return 0.0; });
+    const Diagram d = Draw("diagram_zero_line", 1, 0, 1, 0, 3, 0, 1);
+    ExpectReadable(d, "diagram_zero_line");
+    EXPECT_EQ(d.TextList(), std::vector<std::string>{});
+    const Curve c = CurveOf(d.emf);
+    EXPECT_TRUE(c.pts.empty());
+    EXPECT_EQ(c.beamFrom, 0);
+    EXPECT_EQ(c.beamTo, 1000);
+    // Symbols at the three supports, of the size they have in every diagram: 0.03 of the picture width, 30 device
+    // units.
+    std::set<int32_t> at;
+    for (const Drawn &r : d.emf.Play())
+        if (r.type == EMR_STRETCHDIBITS) {
+            at.insert(r.v[0] + r.v[2] / 2);
+            EXPECT_LE(std::abs(r.v[3]), 31); // height
+        }
+    EXPECT_EQ(at, (std::set<int32_t>{0, 500, 1000}));
+}
+
+TEST_F(DiagramTest, ConstantLineIsABandWithItsLabelAndTheSupportsShow) {
+    Beam({0.0, 5.0, 10.0});
+    // A constant shear reinforcement of 2.78 cm²/m.
+    Line(1, 10.0, [](double) { return 2.78; });
+    const Diagram d = Draw("diagram_constant_line", 1, 0, 1, 0, 3, 0, 1);
+    ExpectReadable(d, "diagram_constant_line");
+    ASSERT_EQ(d.TextList(), std::vector<std::string>{"2.78"});
+    const Curve c = CurveOf(d.emf);
+    // A band of a third of the usual depth: 0.15 of the picture height, 0.15 * 312.5 = 46.9 device units.
+    int32_t deepest = 0;
+    for (size_t i = 1; i < c.pts.size(); i += 2)
+        deepest = std::max(deepest, c.pts[i] - c.axisY);
+    EXPECT_EQ(deepest, 47);
+    // The label in the middle of the band, just below it.
+    const TextBox &t = d.texts[0];
+    const double mid = 0.5 * (t.corners[0] + t.corners[2]);
+    EXPECT_NEAR(mid, 500, 60);
+    EXPECT_GE(t.corners[1], c.axisY + deepest - 2);
+    EXPECT_LE(t.corners[1], c.axisY + deepest + 40);
+    EXPECT_GE(BitmapsAfterLastPolygon(d.emf), 3u);
+}
+
+TEST_F(DiagramTest, ExtremesBelowAThresholdGetNoLabel) {
+    Beam({0.0, 5.0});
+    // A simple span moment (30.00 at midspan) with a small restraint moment at the left end: -0.5 is 1.6 % of the
+    // largest value, below the threshold of 5 %; -2.0 at the right end (6.4 %) keeps its label.
+    Line(1, 5.0, [](double x) { return q * x * (5.0 - x) / 2.0 - 0.5 * (1.0 - x / 5.0) - 2.0 * x / 5.0; });
+    const Diagram d = Draw("diagram_small_extremes", 1, 0, 1, 0, 3, 0, 1);
+    ExpectReadable(d, "diagram_small_extremes");
+    EXPECT_EQ(d.TextList(), (std::vector<std::string>{"30.00", "-2.00"}));
+}
+
+TEST_F(DiagramTest, ColumnsAtASupportCarryNoDimensionInADiagram) {
+    // Restraining columns of 3.00 m above and below the middle support (rotation kind 4, heights as values 2
+    // and 3), as the other module hands them; the diagram shows a shear reinforcement line.
+    PlotT_Init(1, 4.0f, 0.7f, 0);
+    PlotT_SetAufl(1, 1, "A", 0.0f, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, -1.0f, 0.0f);
+    PlotT_SetAufl(1, 2, "B", 5.0f, 1, 4, 0, 0, 3.0f, 3.0f, 0, 0, 1, 0, -1.0f, 0.0f);
+    PlotT_SetAufl(1, 3, "C", 10.0f, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1.0f, 0.0f);
+    Line(1, 10.0, [](double x) { return 3.0 + std::fabs(x - 5.0) * 0.3; });
+    const Diagram d = Draw("diagram_columns_at_support", 1, 0, 1, 0, 3, 0, 1);
+    ExpectReadable(d, "diagram_columns_at_support");
+    // The heights belong to the system sketch; here they would overprint each other and the curve. Left only the
+    // shear reinforcement labels, 3.00 + 5 * 0.3 = 4.50 at the ends.
+    EXPECT_EQ(d.TextList(), (std::vector<std::string>{"4.50", "3.00", "4.50"}));
+}
+
+TEST_F(DiagramTest, TwoCloseExtremesBesideASupportLabelAwayFromEachOther) {
+    Beam({0.0, 5.0, 10.0});
+    // Shear reinforcement with a peak on each side of the middle support, three points apart: 6.03 at 4.75 m,
+    // 6.30 at 5.125 m, 2.00 elsewhere.
+    Line(1, 10.0, [](double x) {
+        if (std::fabs(x - 4.75) < 1e-9)
+            return 6.03;
+        if (std::fabs(x - 5.125) < 1e-9)
+            return 6.30;
+        return 2.0;
+    });
+    const Diagram d = Draw("diagram_close_extremes", 1, 0, 1, 0, 1, 0, 1);
+    ExpectReadable(d, "diagram_close_extremes");
+    ASSERT_EQ(d.TextList(), (std::vector<std::string>{"6.03", "6.30"}));
+    // The left label ends at its ordinate (device x 475), the right one starts at its own (512).
+    EXPECT_NEAR(std::max(d.texts[0].corners[0], d.texts[0].corners[2]), 475, 4);
+    EXPECT_NEAR(std::min(d.texts[1].corners[0], d.texts[1].corners[2]), 512, 4);
+    // Each below its own peak (the deeper peak's label lower): neither was pushed up into the curve.
+    EXPECT_GT(d.texts[1].corners[1], d.texts[0].corners[1]);
 }
 
 TEST_F(DiagramTest, LabelTextsAndNearbyMaxima) {

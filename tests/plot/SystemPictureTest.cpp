@@ -53,10 +53,32 @@ protected:
     }
 };
 
+// Texts whose box a load band's upper or lower edge runs through (bands and texts of a horizontal beam).
+std::vector<std::string> TextsStruckByBands(const Picture &p, const std::vector<std::vector<int32_t>> &bands) {
+    std::vector<std::string> struck;
+    for (const TextBox &t : p.texts) {
+        const int32_t x0 = std::min({t.corners[0], t.corners[2], t.corners[4], t.corners[6]});
+        const int32_t x1 = std::max({t.corners[0], t.corners[2], t.corners[4], t.corners[6]});
+        const int32_t y0 = std::min({t.corners[1], t.corners[3], t.corners[5], t.corners[7]});
+        const int32_t y1 = std::max({t.corners[1], t.corners[3], t.corners[5], t.corners[7]});
+        for (const std::vector<int32_t> &b : bands) {
+            const int32_t bx0 = std::min({b[0], b[2], b[4], b[6]}), bx1 = std::max({b[0], b[2], b[4], b[6]});
+            const int32_t by0 = std::min({b[1], b[3], b[5], b[7]}), by1 = std::max({b[1], b[3], b[5], b[7]});
+            if (x1 <= bx0 || x0 >= bx1)
+                continue;
+            if ((y0 < by0 && by0 < y1) || (y0 < by1 && by1 < y1))
+                struck.push_back(t.text);
+        }
+    }
+    return struck;
+}
+
 TEST_F(SystemPicture, TwoSpanBeam) {
     TwoSpanBeam();
     const Picture p = DrawSystem("system_two_spans", 1, 160, 0, 0, 3, 1, 1);
     ExpectReadable(p);
+    // Load values stand clear of their band's outline.
+    EXPECT_EQ(TextsStruckByBands(p, Bands(p)), std::vector<std::string>{});
     for (const char *t : {"5.40", "4.20", "9.60", "A", "B", "C", "4.50", "20.0", "10.0", "EG", "g", "q"})
         EXPECT_TRUE(p.HasText(t)) << t;
     // The beam line: the widest pen, from device x 0 to 1000 (world 9.6 m on 1000 units).

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -621,6 +622,17 @@ bool HatWort(const std::string &text, const std::string &wort) {
     return false;
 }
 
+// Numbers of the report's table cells that the PDF does not show whole (a cell too narrow wraps "103.16" into
+// "103.1" and "6").
+std::vector<std::string> GeteilteZahlen(const std::string &rtf, const std::string &text) {
+    std::vector<std::string> geteilt;
+    const std::regex zelle(R"(\\intbl\\q[lrc]\\f1\\fs20(?:\\keepn)?(?:\\b)? (?:\\q[lrc] )?(-?[0-9]+\.[0-9]+)\\cell)");
+    for (auto m = std::sregex_iterator(rtf.begin(), rtf.end(), zelle); m != std::sregex_iterator(); ++m)
+        if (!HatWort(text, (*m)[1]))
+            geteilt.push_back((*m)[1]);
+    return geteilt;
+}
+
 // Whether a number of the text shows the value: equal to the digits it has, or within 0.1 %, because a
 // diagram merges points closer than 0.1 % in x and value and labels the first of them.
 bool HatBeschriftung(const std::string &text, float wert, bool betrag) {
@@ -776,9 +788,11 @@ std::vector<std::string> FehlendeKombinationsbilder(const std::string &text, siz
             for (const auto &[t, b] : beschriftungen)
                 q = std::min(q, teil.find(b, p + 1));
             const std::string bild = teil.substr(p, q - p);
+            // Extremes below a twentieth of the larger one are not labelled (the diagram's label threshold).
             const auto [kleinst, groesst] = kurve.Bereich(1);
-            if ((groesst > 0.01f && !HatBeschriftung(bild, groesst, false)) ||
-                (kleinst < -0.01f && !HatBeschriftung(bild, kleinst, false)))
+            const float schwelle = std::max(0.01f, 0.05f * std::max(std::fabs(groesst), std::fabs(kleinst)));
+            if ((groesst >= schwelle && !HatBeschriftung(bild, groesst, false)) ||
+                (kleinst <= -schwelle && !HatBeschriftung(bild, kleinst, false)))
                 fehlend.push_back(zeile + ": " + titel + "\n" + bild);
         }
     }
@@ -882,14 +896,16 @@ TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
                 EXPECT_TRUE(HatWort(bild, b.gesamtlaenge)) << t.text << "\n" << bild;
                 continue;
             }
-            // A diagram: the largest value of line 1 and the smallest of line 2 of its curve are labelled.
+            // A diagram: the largest value of line 1 and the smallest of line 2 of its curve are labelled, unless
+            // they are below a twentieth of the other (the diagram's label threshold).
             const Kurvendaten k = Kurvenelement(doc, t.kurve);
             if (k.typ == 2) {
                 const float groesst = k.Bereich(2).second, kleinst = k.Bereich(1).first;
-                if (groesst > 0.01f) {
+                const float schwelle = std::max(0.01f, 0.05f * std::max(std::fabs(groesst), std::fabs(kleinst)));
+                if (groesst >= schwelle) {
                     EXPECT_TRUE(HatBeschriftung(bild, groesst, t.betrag)) << t.text << " " << groesst << "\n" << bild;
                 }
-                if (kleinst < -0.01f) {
+                if (kleinst <= -schwelle) {
                     EXPECT_TRUE(HatBeschriftung(bild, kleinst, t.betrag)) << t.text << " " << kleinst << "\n" << bild;
                 }
             } else if (k.typ == 0 && k.Bereich(1).second > 0.01f) {
@@ -936,6 +952,8 @@ TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
             EXPECT_EQ(FehlendeKombinationsbilder(text, a, text.size(), doc, "Kombinationen"),
                       std::vector<std::string>{});
         }
+
+        EXPECT_EQ(GeteilteZahlen(Lies(fs::path(doc).replace_extension(".rtf")), text), std::vector<std::string>{});
 
         // Nothing of the templates is left over.
         for (const char *rest : {"#Z", "#V", "@", "\\", "\x01", "{", "}"})

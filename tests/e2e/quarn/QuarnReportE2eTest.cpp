@@ -57,32 +57,93 @@ std::vector<Example> Examples() {
     };
     const std::vector<Row> rows = {
         {"zweifeldtraeger.xml",
-         {u8"Bauvorhaben: Wohnhaus, Decke über EG", u8"System und Belastungen [kN]", u8"Felder und Auflager",
-          u8"Expositionsklassen", u8"Querschnitt", u8"Materialien", u8"Querschnittsverlauf [cm]", u8"Belastung",
-          u8"Kombinationsregeln", u8"Schnittgrößen", u8"Stützmomente", u8"Schnittgrößen an signifikanten Stellen",
-          u8"Momentenverlauf [kNm]", u8"Querkraftverlauf [kN]", u8"Auflagerkräfte", u8"Tragfähigkeit (DIN 1045-1)",
-          u8"Schubbemessung", u8"Biegebewehrungslinie [cm²]", u8"Schubbewehrungslinie [cm²/m]",
-          u8"Gebrauchsfähigkeit", u8"Durchbiegungen", u8"Verformungsverlauf [mm]", u8"Beschränkung der Rissbreite",
-          u8"Nachweis der Spannungen", u8"Momentennullpunkte"}},
+         {u8"Bauvorhaben: Wohnhaus, Decke über EG",
+          u8"System und Belastungen [kN]",
+          u8"Felder und Auflager",
+          u8"Expositionsklassen",
+          u8"Querschnitt",
+          u8"Materialien",
+          u8"Querschnittsverlauf [cm]",
+          u8"Belastung",
+          u8"Kombinationsregeln",
+          u8"Schnittgrößen",
+          u8"Stützmomente",
+          u8"Schnittgrößen an signifikanten Stellen",
+          u8"Momentenverlauf [kNm]",
+          u8"Querkraftverlauf [kN]",
+          u8"Auflagerkräfte",
+          u8"Tragfähigkeit (DIN 1045-1)",
+          u8"Schubbemessung",
+          u8"Biegebewehrungslinie [cm²]",
+          u8"Schubbewehrungslinie [cm²/m]",
+          u8"Gebrauchsfähigkeit",
+          u8"Durchbiegungen",
+          u8"Verformungsverlauf [mm]",
+          u8"Beschränkung der Rissbreite",
+          u8"Nachweis der Spannungen",
+          u8"Momentennullpunkte"}},
         {"dreifeldtraeger_kragarm.xml",
-         {u8"Bauvorhaben: Bürohaus, Unterzug Achse 3", u8"System und Belastungen [kN]", u8"Felder und Auflager",
-          u8"Einspannungen", u8"Expositionsklassen", u8"Querschnitt", u8"Materialien", u8"Querschnittsverlauf [cm]",
-          u8"Belastung", u8"Kombinationsregeln", u8"Schnittgrößen", u8"Stützmomente", u8"Einspannmomente",
-          u8"Schnittgrößen an signifikanten Stellen", u8"Momentenverlauf [kNm]", u8"Querkraftverlauf [kN]",
-          u8"Torsions-Momentenverlauf [kNm]", u8"Auflagerkräfte", u8"Auflagermomente", u8"Torsionsauflagermomente",
-          u8"Tragfähigkeit", u8"Statisch konstruktiver Brandschutz nach DIN 4102-22", u8"Schubbemessung",
-          u8"Ermüdungsnachweis", u8"Biegebewehrungslinie [cm²]", u8"Schubbewehrungslinie [cm²/m]",
-          u8"Vorhandene Bewehrung", u8"Gebrauchsfähigkeit", u8"Durchbiegungen", u8"Verformungsverlauf [mm]",
-          u8"Beschränkung der Rissbreite", u8"Nachweis der Spannungen", u8"Momentennullpunkte"}},
+         {u8"Bauvorhaben: Bürohaus, Unterzug Achse 3",
+          u8"System und Belastungen [kN]",
+          u8"Felder und Auflager",
+          u8"Einspannungen",
+          u8"Expositionsklassen",
+          u8"Querschnitt",
+          u8"Materialien",
+          u8"Querschnittsverlauf [cm]",
+          u8"Belastung",
+          u8"Kombinationsregeln",
+          u8"Schnittgrößen",
+          u8"Stützmomente",
+          u8"Einspannmomente",
+          u8"Schnittgrößen an signifikanten Stellen",
+          u8"Momentenverlauf [kNm]",
+          u8"Querkraftverlauf [kN]",
+          u8"Torsions-Momentenverlauf [kNm]",
+          u8"Auflagerkräfte",
+          u8"Auflagermomente",
+          u8"Torsionsauflagermomente",
+          u8"Tragfähigkeit",
+          u8"Statisch konstruktiver Brandschutz nach DIN 4102-22",
+          u8"Schubbemessung",
+          u8"Ermüdungsnachweis",
+          u8"Biegebewehrungslinie [cm²]",
+          u8"Schubbewehrungslinie [cm²/m]",
+          u8"Vorhandene Bewehrung",
+          u8"Gebrauchsfähigkeit",
+          u8"Durchbiegungen",
+          u8"Verformungsverlauf [mm]",
+          u8"Beschränkung der Rissbreite",
+          u8"Nachweis der Spannungen",
+          u8"Momentennullpunkte"}},
         {"plattenbalken.xml",
-         {u8"Bauvorhaben: Wohnhaus, Unterzug über EG", u8"System und Belastungen [kN]", u8"Felder und Auflager",
-          u8"Expositionsklassen", u8"Querschnitt", u8"Materialien", u8"Querschnittsverlauf [cm]", u8"Belastung",
-          u8"Kombinationsregeln", u8"Schnittgrößen", u8"Stützmomente", u8"Schnittgrößen an signifikanten Stellen",
-          u8"Momentenverlauf [kNm]", u8"Querkraftverlauf [kN]", u8"Auflagerkräfte", u8"Tragfähigkeit (DIN 1045-1)",
-          u8"Schubbemessung", u8"Biegebewehrungslinie [cm²]", u8"Schubbewehrungslinie [cm²/m]",
-          u8"Flanschbemessung", u8"Schubbewehrungslinie Flanschschub [cm²/m]", u8"Gebrauchsfähigkeit",
-          u8"Durchbiegungen", u8"Verformungsverlauf [mm]", u8"Beschränkung der Rissbreite",
-          u8"Nachweis der Spannungen", u8"Momentennullpunkte"}},
+         {u8"Bauvorhaben: Wohnhaus, Unterzug über EG",
+          u8"System und Belastungen [kN]",
+          u8"Felder und Auflager",
+          u8"Expositionsklassen",
+          u8"Querschnitt",
+          u8"Materialien",
+          u8"Querschnittsverlauf [cm]",
+          u8"Belastung",
+          u8"Kombinationsregeln",
+          u8"Schnittgrößen",
+          u8"Stützmomente",
+          u8"Schnittgrößen an signifikanten Stellen",
+          u8"Momentenverlauf [kNm]",
+          u8"Querkraftverlauf [kN]",
+          u8"Auflagerkräfte",
+          u8"Tragfähigkeit (DIN 1045-1)",
+          u8"Schubbemessung",
+          u8"Biegebewehrungslinie [cm²]",
+          u8"Schubbewehrungslinie [cm²/m]",
+          u8"Flanschbemessung",
+          u8"Schubbewehrungslinie Flanschschub [cm²/m]",
+          u8"Gebrauchsfähigkeit",
+          u8"Durchbiegungen",
+          u8"Verformungsverlauf [mm]",
+          u8"Beschränkung der Rissbreite",
+          u8"Nachweis der Spannungen",
+          u8"Momentennullpunkte"}},
         {"zweifeldtraeger_alternativgruppen.xml",
          {u8"Bauvorhaben: Wohn- und Geschäftshaus, Decke über EG", u8"System und Belastungen [kN]",
           u8"Felder und Auflager", u8"Expositionsklassen", u8"Querschnitt", u8"Materialien",
@@ -92,15 +153,36 @@ std::vector<Example> Examples() {
           u8"Schubbewehrungslinie [cm²/m]", u8"Gebrauchsfähigkeit", u8"Durchbiegungen", u8"Verformungsverlauf [mm]",
           u8"Beschränkung der Rissbreite", u8"Nachweis der Spannungen", u8"Momentennullpunkte"}},
         {"plattenbalken_loecher.xml",
-         {u8"Ingenieurbüro Beispiel, Tragwerksplanung", u8"Bauvorhaben: Parkhaus, Unterzug Achse B",
-          u8"System und Belastungen [kN]", u8"Felder und Auflager", u8"Querschnitte", u8"Materialien",
-          u8"Querschnittsverlauf [cm]", u8"Aussparungen", u8"Belastung", u8"Kombinationsregeln", u8"Schnittgrößen",
-          u8"Stützmomente", u8"Schnittgrößen an signifikanten Stellen", u8"Momentenverlauf [kNm]",
-          u8"Querkraftverlauf [kN]", u8"Auflagerkräfte", u8"Tragfähigkeit (SIA 262)", u8"Schubbemessung",
-          u8"Schubfugen-Nachweis", u8"Biegebewehrungslinie [cm²]", u8"Schubbewehrungslinie [cm²/m]",
-          u8"Flanschbemessung", u8"Schubbewehrungslinie Flanschschub [cm²/m]", u8"Gebrauchsfähigkeit",
-          u8"Durchbiegungen", u8"Verformungsverlauf [mm]", u8"Beschränkung der Rissbreite",
-          u8"Nachweis der Spannungen", u8"Bemessung der Aussparungen", u8"Momentennullpunkte"}},
+         {u8"Ingenieurbüro Beispiel, Tragwerksplanung",
+          u8"Bauvorhaben: Parkhaus, Unterzug Achse B",
+          u8"System und Belastungen [kN]",
+          u8"Felder und Auflager",
+          u8"Querschnitte",
+          u8"Materialien",
+          u8"Querschnittsverlauf [cm]",
+          u8"Aussparungen",
+          u8"Belastung",
+          u8"Kombinationsregeln",
+          u8"Schnittgrößen",
+          u8"Stützmomente",
+          u8"Schnittgrößen an signifikanten Stellen",
+          u8"Momentenverlauf [kNm]",
+          u8"Querkraftverlauf [kN]",
+          u8"Auflagerkräfte",
+          u8"Tragfähigkeit (SIA 262)",
+          u8"Schubbemessung",
+          u8"Schubfugen-Nachweis",
+          u8"Biegebewehrungslinie [cm²]",
+          u8"Schubbewehrungslinie [cm²/m]",
+          u8"Flanschbemessung",
+          u8"Schubbewehrungslinie Flanschschub [cm²/m]",
+          u8"Gebrauchsfähigkeit",
+          u8"Durchbiegungen",
+          u8"Verformungsverlauf [mm]",
+          u8"Beschränkung der Rissbreite",
+          u8"Nachweis der Spannungen",
+          u8"Bemessung der Aussparungen",
+          u8"Momentennullpunkte"}},
     };
     std::vector<Example> list;
     for (const Row &r : rows) {
@@ -116,8 +198,12 @@ std::vector<Example> Examples() {
 std::vector<std::string> Leftovers(const std::string &text) {
     std::vector<std::string> found;
     static const std::regex patterns[] = {
-        std::regex(R"(@[IFA])"),          std::regex(R"(@(\s|$))"),        std::regex(R"(#[ZV])"),
-        std::regex(R"(%[-0-9.]*[dfsgei])"), std::regex(R"([\\{}])"),       std::regex(R"(\*\*\*)"),
+        std::regex(R"(@[IFA])"),
+        std::regex(R"(@(\s|$))"),
+        std::regex(R"(#[ZV])"),
+        std::regex(R"(%[-0-9.]*[dfsgei])"),
+        std::regex(R"([\\{}])"),
+        std::regex(R"(\*\*\*)"),
         std::regex("[\x01-\x08\x0B\x0E-\x1F]"),
     };
     for (const std::regex &p : patterns) {
@@ -142,7 +228,7 @@ std::vector<std::vector<uint8_t>> Pictures(const std::string &rtf) {
         for (; i < rtf.size() && rtf[i] != '}'; ++i) {
             const char c = rtf[i];
             const int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                          : (c >= 'a' && c <= 'f')                   ? c - 'a' + 10
+                          : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
                                                                       : -1;
             if (v < 0)
                 continue;
@@ -219,7 +305,10 @@ std::vector<std::string> Chapter(const std::string &text, const std::string &tit
 // Smallest min.Me and largest max.Me of the table of significant points.
 std::pair<float, float> TableMomentExtremes(const std::string &text) {
     float low = 0.0f, high = 0.0f;
-    for (const std::string &line : Chapter(text, "Schnittgr\xC3\xB6\xC3\x9F" "en an signifikanten Stellen", "Momentenverlauf")) {
+    for (const std::string &line : Chapter(text,
+                                           "Schnittgr\xC3\xB6\xC3\x9F"
+                                           "en an signifikanten Stellen",
+                                           "Momentenverlauf")) {
         std::vector<std::string> w = Words(line);
         if (w.size() < 8 || !Number(w[0]))
             continue;
@@ -259,6 +348,25 @@ class QuarnReportE2e : public QuarnE2e {};
 
 } // namespace
 
+// Numbers of the report's table cells that the PDF does not show whole (a cell too narrow wraps "-167.73" into
+// "-" and "167.73").
+std::vector<std::string> SplitNumbers(const std::string &rtf, const std::string &text) {
+    std::vector<std::string> split;
+    const std::regex cell(R"(\\intbl\\q[lrc]\\f1\\fs20(?:\\keepn)?(?:\\b)? (?:\\q[lrc] )?(-?[0-9]+\.[0-9]+)\\cell)");
+    for (auto m = std::sregex_iterator(rtf.begin(), rtf.end(), cell); m != std::sregex_iterator(); ++m) {
+        const std::string number = (*m)[1];
+        bool whole = false;
+        for (size_t p = text.find(number); p != std::string::npos && !whole; p = text.find(number, p + 1)) {
+            const size_t e = p + number.size();
+            whole = (p == 0 || std::isspace(static_cast<unsigned char>(text[p - 1]))) &&
+                    (e == text.size() || std::isspace(static_cast<unsigned char>(text[e])));
+        }
+        if (!whole)
+            split.push_back(number);
+    }
+    return split;
+}
+
 TEST_F(QuarnReportE2e, JedesBeispielGibtEinenVollstaendigenBericht) {
     const std::vector<Example> examples = Examples();
     size_t listed = 0;
@@ -296,6 +404,9 @@ TEST_F(QuarnReportE2e, JedesBeispielGibtEinenVollstaendigenBericht) {
         }
         for (const std::string &leftover : Leftovers(text))
             ADD_FAILURE() << e.file << ": " << leftover;
+        EXPECT_EQ(SplitNumbers(Read(fs::path(m_folder / e.file).replace_extension(".rtf")), text),
+                  std::vector<std::string>{})
+            << e.file;
 
         // Every picture legible: no two texts overlap, every text inside its frame.
         const fs::path doc = m_folder / e.file;

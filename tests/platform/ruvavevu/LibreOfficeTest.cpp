@@ -1,14 +1,19 @@
 // The sample report opened by LibreOffice: converted to PDF, its texts are all there. Skipped where LibreOffice
 // is not installed.
 #include "tests/platform/ruvavevu/RtfCheck.h"
+#include "platform/ruvavevu/ruvavevu.h"
+#include "platform/ruvavevu/ruvavevu_host.h"
 #include "tests/platform/ruvavevu/SampleReport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +56,68 @@ TEST(LibreOfficeTest, ConvertsTheReportToPdf) {
                                  "Fortsetzung nach dem Schlie\xC3\x9F"
                                  "en"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin:\n" << text;
+}
+
+// A table of two header rows and five data rows after n lines of text, in report "kopf<n>.rtf".
+void WriteTableAfterLines(const std::string &folder, int n) {
+    RUV_HostClearEnv();
+    const std::string document = folder + "/kopf" + std::to_string(n) + ".xml";
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + document + "\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    for (int i = 0; i < n; ++i)
+        RUV_7_Absc(0, ("Zeile " + std::to_string(i)).c_str());
+    const double widths[] = {3.0, 3.0};
+    for (const char *header : {"KOPF", "EINHEIT"}) {
+        RUV_11_TDef(2, widths);
+        RUV_12_TFrm(1);
+        RUV_18_TT(header);
+        RUV_18_TT("[m]");
+    }
+    for (int i = 0; i < 5; ++i) {
+        RUV_11_TDef(2, widths);
+        RUV_12_TFrm(0);
+        RUV_18_TT(("WERT" + std::to_string(i)).c_str());
+        RUV_18_TT("1.00");
+    }
+    RUV_14_TEnd();
+    ASSERT_EQ(RUV_2_Close(0), 1);
+}
+
+// Wherever a page break falls, the header rows of a table stay together with its first data row.
+TEST(LibreOfficeTest, TableHeaderStaysWithItsFirstRow) {
+    const std::string soffice = FindProgram("soffice"), pdftotext = FindProgram("pdftotext");
+    if (soffice.empty() || pdftotext.empty())
+        GTEST_SKIP() << "LibreOffice (soffice) or pdftotext is not installed";
+    const std::string folder = sample::MakeTempDir();
+    // Around the foot of the first page: a line more or less moves the break through the table.
+    std::vector<int> counts;
+    for (int n = 38; n <= 48; ++n) {
+        WriteTableAfterLines(folder, n);
+        counts.push_back(n);
+    }
+    const std::string command = "cd '" + folder + "' && timeout 300 '" + soffice +
+                                "' --headless --norestore -env:UserInstallation=file://" + folder +
+                                "/profile --convert-to pdf --outdir '" + folder + "' kopf*.rtf >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    int broken = 0; // reports whose table starts on the second page
+    for (int n : counts) {
+        const std::string stem = folder + "/kopf" + std::to_string(n);
+        ASSERT_EQ(std::system(("'" + pdftotext + "' -layout '" + stem + ".pdf' '" + stem + ".txt'").c_str()), 0);
+        const std::string text = rtfcheck::ReadFile(stem + ".txt");
+        auto page = [&](const std::string &what) {
+            const size_t at = text.find(what);
+            EXPECT_NE(at, std::string::npos) << what;
+            return std::count(text.begin(), text.begin() + static_cast<long>(std::min(at, text.size())), '\f');
+        };
+        const long first = page("KOPF");
+        EXPECT_EQ(page("EINHEIT"), first) << n;
+        EXPECT_EQ(page("WERT0"), first) << n;
+        broken += first > 0 ? 1 : 0;
+    }
+    // The lines did push the table over the break in some of the reports.
+    EXPECT_GT(broken, 0);
+    EXPECT_LT(broken, static_cast<int>(counts.size()));
 }
 
 } // namespace

@@ -112,7 +112,8 @@ TEST_F(ReportTest, HeaderRowIsBoldRuledAndRepeated) {
     const size_t rowEnd = rtf.find("\\row", row);
     const std::string headerRow = rtf.substr(row, rowEnd - row);
     EXPECT_EQ(Count(headerRow, "\\clbrdrb"), 4u);
-    EXPECT_NE(headerRow.find("\\b Nr\\cell"), std::string::npos);
+    EXPECT_NE(headerRow.find("\\keepn\\b Nr\\cell"), std::string::npos); // kept with the next row
+    EXPECT_NE(headerRow.find("\\trkeep"), std::string::npos);            // never split
     // Widths of 1.5, 2.5, 0.5 and 11.5 cm (1440/2.54 twips per cm: 850, 1417, 283 and 6520 twips) as cumulative
     // cell edges of a row that starts 28 twips left of the margin.
     const size_t rowStart = rtf.rfind("\\trowd", row);

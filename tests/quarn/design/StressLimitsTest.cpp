@@ -103,8 +103,8 @@ TEST_F(Stresses, ChapterRowsMarksAndTexts) {
     EXPECT_EQ(rare[0].values[4], " 312.98  ");
     EXPECT_EQ(rare[0].values[5], " 400.00  ");
     EXPECT_EQ(quasi[0].values[3], "  13.50  ");
-    EXPECT_EQ(quasi[0].values[4], "irrelevan");
-    EXPECT_EQ(quasi[0].values[5], "irrelevan");
+    EXPECT_EQ(quasi[0].values[4], "irrelevant");
+    EXPECT_EQ(quasi[0].values[5], "irrelevant");
     // Only the quasi-permanent sigma_c exceeds its limit (14.60 > 13.5): one mark on field 3 of line 6 (and of
     // the span's line 8).
     for (const auto &[id, mark] : s_colours)
@@ -134,7 +134,7 @@ TEST_F(Stresses, SwitchesSelectRowsAndTexts) {
         size_t rareRows, quasiRows;
         const char *sigmaC;
     };
-    for (const Case c : {Case{2, 1, 1, 0, 1, " -14.60  "}, Case{1, 0, 0, 1, 0, "irrelevan"}, Case{0, 1, 1, 0, 0, ""}}) {
+    for (const Case c : {Case{2, 1, 1, 0, 1, " -14.60  "}, Case{1, 0, 0, 1, 0, "irrelevant"}, Case{0, 1, 1, 0, 0, ""}}) {
         SCOPED_TRACE(c.art);
         lines.clear();
         blk::NACHWEISE.KOMBINATIONSART = c.art;
@@ -148,7 +148,7 @@ TEST_F(Stresses, SwitchesSelectRowsAndTexts) {
         }
         if (c.rareRows == 1) {
             EXPECT_EQ(Lines(415)[0].values[2], c.sigmaC);
-            EXPECT_EQ(Lines(415)[0].values[4], "irrelevan");
+            EXPECT_EQ(Lines(415)[0].values[4], "irrelevant");
         }
         if (c.art == 0) {
             EXPECT_TRUE(lines.empty());
