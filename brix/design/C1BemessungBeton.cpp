@@ -89,8 +89,14 @@ int C1BemessungBeton::GetBiege_Dukt() const {
 }
 
 double C1BemessungBeton::GetFcd(bool aussergewoehnlich) const {
-    double alpha = aussergewoehnlich ? 1.0 : 0.85;
     double gamma = aussergewoehnlich ? m_Beton.gamma_ca : m_Beton.gamma_cg;
+    // SIA 262, 2.3.2.3 and 4.2.1.2: fcd = ηfc·fck/γc with ηfc = (30/fck)^⅓ ≤ 1.
+    if (iNorm == 5)
+        return (m_Beton.fck > 0.0 ? std::min(1.0, std::cbrt(30.0 / m_Beton.fck)) : 1.0) * m_Beton.fck / gamma;
+    // αcc 0.85 (DIN 1045-1, 9.1.6 (2); EN 1992-1-1 with the German and the UK annex, 3.1.6 (1)); 1.0 with the
+    // recommended value and the French annex (EN 1992-1-1, 3.1.6 (1)).
+    const bool alphaEins = iNorm == 6 && (m_iLaenderCode == 0 || m_iLaenderCode == 2);
+    double alpha = aussergewoehnlich || alphaEins ? 1.0 : 0.85;
     if (m_Beton.Art == 'L' || m_Beton.Art == 'l')
         alpha = 0.75;
     // DIN 1045-1, 9.1.6 (2): high-strength concrete takes a larger partial factor, on the 1.5 base also in the
@@ -565,8 +571,8 @@ int C1BemessungBeton::CalcSchub(const ShearAction &action, ShearResult &result, 
     result.t12 = out.asw_torsion;
     result.t13 = out.TRdmax;
     result.t14 = ec2 ? out.theta : action.s17;
-    if (din || ec2)
-        result.t15 = out.utilisation;
+    // The strut utilisation under shear and torsion, for every code: the report shows it beside TRd,max.
+    result.t15 = out.utilisation;
     result.libStatus = out.status;
     result.t18 = out.further;
 

@@ -210,6 +210,7 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         b.aswz = std::max(r.t3, r.t4);
         b.AsT = r.t5;
         b.SchubT13 = r.t13;
+        b.SchubAusnutzung = r.t15;
         b.smaxl = r.t7;
         b.SchubT8 = r.t8;
         b.Versatz = r.t9;
@@ -247,7 +248,10 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         b.iSituation = g;
         b.aswy = std::max(r.t3, r.t4);
         b.AsT = r.t5;
-        b.SchubT13 = r.t13;
+        if (r.t15 >= b.SchubAusnutzung || !erg.bSchubZ) {
+            b.SchubT13 = r.t13;
+            b.SchubAusnutzung = r.t15;
+        }
         b.smaxl = min_positiv(r.t7, b.smaxl);
         b.SchubT8 = min_positiv(r.t8, b.SchubT8);
         b.Versatz = std::max(b.Versatz, r.t9);

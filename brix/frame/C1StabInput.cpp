@@ -19,15 +19,16 @@ using brix::NaechstesElement;
 
 namespace {
 
-// Code texts of "steu"/"norm" and the design type each selects.
+// Code texts of "steu"/"norm", the design type each selects and the annex of an EC2 text (0 recommended values,
+// 1 DE, 2 F, 3 GB; -1 keeps the "info" value).
 struct NormEintrag {
     const char *text;
     int bemetyp;
-    bool laendercodeNull;
+    int laendercode;
 };
 constexpr NormEintrag kNormen[] = {
-    {"EC2", 1, true},          {"DIN 1045-I", 7, false}, {"SIA 262:2003", 21, false},
-    {"EC2 NA (DE)", 1, false}, {"EC2 NA (F)", 1, false}, {"EC2 NA (GB)", 1, false},
+    {"EC2", 1, 0},         {"DIN 1045-I", 7, -1}, {"SIA 262:2003", 21, -1},
+    {"EC2 NA (DE)", 1, 1}, {"EC2 NA (F)", 1, 2},  {"EC2 NA (GB)", 1, 3},
 };
 
 // Fire durations [min] by "brandKlasse" 0..4.
@@ -140,8 +141,8 @@ int C1StabInput::LiesInfo() {
         if (!brix::GleichOhneFall(norm, eintrag.text))
             continue;
         Bemetyp = eintrag.bemetyp;
-        if (eintrag.laendercodeNull)
-            laendercode = 0;
+        if (eintrag.laendercode >= 0)
+            laendercode = eintrag.laendercode;
         m_iNormSatz = 2;
     }
     if (Bemetyp <= 0)
@@ -312,7 +313,7 @@ int C1StabInput::LiesQuer() {
     q.Bemetyp = 3;
     q.e = LiesDouble(h, "e");
     const double alpha = LiesDouble(h, "alpha");
-    q.al = std::fabs(alpha);
+    q.al = alpha; // the sign turns the section one way or the other
     // Width and depth of a rectangle are dimensions 1 and 2, where every reader of the section looks.
     q.Quer.at(1) = LiesDouble(h, "b");
     q.Quer.at(2) = LiesDouble(h, "d");
@@ -886,11 +887,11 @@ bool C1StabInput::LiesExpositionsklassen(int hInput) {
 // direction tests and dump
 
 bool C1StabInput::IstBelastetY() const {
-    return m_Quer[1].al > 0.01 || m_bRichtung2;
+    return std::fabs(m_Quer[1].al) > 0.01 || m_bRichtung2;
 }
 
 bool C1StabInput::IstBelastetZ() const {
-    return m_Quer[1].al > 0.01 || m_bRichtung1 || m_bLastfallEG != 0;
+    return std::fabs(m_Quer[1].al) > 0.01 || m_bRichtung1 || m_bLastfallEG != 0;
 }
 
 bool C1StabInput::IstTorsion() const {

@@ -20,11 +20,11 @@
 namespace {
 
 // The concrete design object of a design type; null for any other type.
-std::unique_ptr<C1BemessungBeton> betonObjekt(int bemetyp, const BetonMate &b, const StahlMate &s1,
+std::unique_ptr<C1BemessungBeton> betonObjekt(int bemetyp, int laendercode, const BetonMate &b, const StahlMate &s1,
                                               const StahlMate &s2) {
     switch (bemetyp) {
     case 1:
-        return std::make_unique<C1BemessungEC2>(b, s1, s2);
+        return std::make_unique<C1BemessungEC2>(b, s1, s2, laendercode >= 0 && laendercode <= 3 ? laendercode : 1);
     case 7:
         return std::make_unique<C1BemessungDIN1045_1>(b, s1, s2);
     case 21:
@@ -53,7 +53,8 @@ int C1Stab::Calc(C1StabInput *input) {
     m_pKEST->SetProgress(0);
     m_pInput = input;
 
-    auto beton = betonObjekt(input->Bemetyp, input->m_Beton, input->m_StahlBiege, input->m_StahlSchub);
+    auto beton =
+        betonObjekt(input->Bemetyp, input->laendercode, input->m_Beton, input->m_StahlBiege, input->m_StahlSchub);
     if (beton) {
         m_pEigeneBemessung = std::move(beton);
         m_pBemessung = m_pEigeneBemessung.get();
@@ -420,7 +421,7 @@ int C1Stab::EinspannFeder(int iRichtung, int, double x, int iProzent, int) {
     if (!anfang && std::fabs(x - gesamt) > 0.01)
         return 0;
     const double E = in.m_Beton.EModul * 1000.0;
-    auto beme = betonObjekt(in.Bemetyp, in.m_Beton, in.m_StahlBiege, in.m_StahlSchub);
+    auto beme = betonObjekt(in.Bemetyp, in.laendercode, in.m_Beton, in.m_StahlBiege, in.m_StahlSchub);
     if (!beme)
         beme = std::make_unique<C1BemessungEC2>(in.m_Beton, in.m_StahlBiege, in.m_StahlSchub);
     const int nQuer = std::max(in.m_nQuer, 1);

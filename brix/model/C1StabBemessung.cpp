@@ -13,6 +13,7 @@
 #include "statics/C1Traeger.h"
 #include "statics/NumericHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -32,6 +33,14 @@ std::string konversionen(const std::string &t) {
         i = j;
     }
     return k;
+}
+
+// Number of 35 cm spaces along a face of the given length (cm) for the torsion bars between the corners; none
+// for a length that is not a number or negative, and a length beyond any beam is cut so the count fits an int.
+int StabZwischenraeume(double laenge) {
+    if (!(laenge >= 0.0))
+        return 0;
+    return static_cast<int>((std::min(laenge, 1.0e6) + 0.01) / 35.0);
 }
 
 } // namespace
@@ -139,19 +148,44 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     rec.MMy = MindestMoment(1, L, T.KombNr, T.KombStr);
     rec.MMz = MindestMoment(2, L, T.KombNr, T.KombStr);
 
-    const auto regel = [&](double M, double MU, bool F, double &umg) {
+    // Restricted redistribution keeps the span's elastic moment, but never below the span moment of the
+    // combinations whose support moments were reduced: equilibrium of the redistributed state needs it.
+    const auto stuetzKombMoment = [&](int dir, bool F) {
+        const C1Traeger *G = dir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
+        if (!in.uEingeschraenkt || !G)
+            return 0.0;
+        double res = 0.0;
+        for (int s = 1; s <= G->GetnFeld(); ++s) {
+            if (!(G->GetXAnf(s) <= L.x && L.x <= G->GetXEnd(s)))
+                continue;
+            for (double xs0 : {G->GetXAnf(s) + 0.001, G->GetXEnd(s) - 0.001}) {
+                int iStab0 = 0;
+                double x0 = 0.0;
+                if (!m.Stabzug2Stab(1, xs0, iStab0, x0))
+                    continue;
+                int komb = 0;
+                std::string st;
+                m.CalcXZ(F ? 2 : 1, 0, "STAB", iStab0, x0, dir == 1 ? 11 : 12, 1, 1, &komb, &st);
+                const double MU = UmlagerungsMoment(dir, L, komb, st);
+                res = F ? std::max(res, MU) : std::min(res, MU);
+            }
+            break;
+        }
+        return res;
+    };
+    const auto regel = [&](double M, double MU, bool F, int dir, double &umg) {
         double res = M;
         if (std::fabs(MU) > 0.01) {
             if (F)
-                res = M >= 0.0 && in.uEingeschraenkt ? M : std::max(M, MU);
+                res = M >= 0.0 && in.uEingeschraenkt ? std::max(M, stuetzKombMoment(dir, F)) : std::max(M, MU);
             else
-                res = M <= 0.0 && in.uEingeschraenkt ? M : std::min(M, MU);
+                res = M <= 0.0 && in.uEingeschraenkt ? std::min(M, stuetzKombMoment(dir, F)) : std::min(M, MU);
             umg = res;
         }
         return res;
     };
-    double resMy = regel(T.My, MUy, m_bFeldPositivY, rec.MyU);
-    double resMz = regel(T.Mz, MUz, m_bFeldPositivZ, rec.MzU);
+    double resMy = regel(T.My, MUy, m_bFeldPositivY, 1, rec.MyU);
+    double resMz = regel(T.Mz, MUz, m_bFeldPositivZ, 2, rec.MzU);
     if (std::fabs(rec.MMy) > 0.01 && std::fabs(rec.MMy) > std::fabs(resMy))
         resMy = rec.MMy;
     if (std::fabs(rec.MMz) > 0.01 && std::fabs(rec.MMz) > std::fabs(resMz))
@@ -166,7 +200,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     if (MomentsChanged(T.My, T.Mz, resMy, resMz)) {
         T.My = resMy;
         T.Mz = resMz;
-        if (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7)
+        // Every concrete code designs for the moment it prints.
+        if (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7 || m_pInput->Bemetyp == 21)
             ErneuteBemessung(L, t);
     }
 
@@ -187,31 +222,53 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     const double fctm = in.m_Beton.fctm;
     const double fyk = in.m_StahlBiege.fyk;
     const auto quot = [](double a, double b2) { return b2 != 0.0 ? a / b2 : 0.0; };
-    double Wy, zy, Wz, zz;
-    if (Z.My >= 0.0) {
-        Wy = quot(q.Iy, Ez);
-        zy = D - q.d1;
-    } else {
-        Wy = quot(q.Iy, D - Ez);
-        zy = D - q.d2;
+    // Minimum reinforcement of one face from the section modulus W, the depth d and the width bt of the tension
+    // zone; a zero divisor gives none. German rules: As,min = fctm·W/(0.9·d·fyk) (DIN 1045-1, 13.1.1 (1);
+    // EN 1992-1-1 German annex, 9.2.1.1 (1)); EN 1992-1-1 with the recommended values and the French and UK
+    // annexes: As,min = 0.26·fctm/fyk·bt·d ≥ 0.0013·bt·d (9.2.1.1 (1)).
+    const bool empfohlen = in.Bemetyp == 1 && in.laendercode != 1;
+    const auto flaechenMin = [&](double W, double d, double bt) {
+        if (empfohlen)
+            return d > 0.0 ? std::max(0.26 * quot(fctm, fyk), 0.0013) * bt * d : 0.0;
+        return quot(fctm * W, 0.9 * d * fyk);
+    };
+    const double AsMinUnten = flaechenMin(quot(q.Iy, Ez), D - q.d1, B);
+    const double AsMinOben = flaechenMin(quot(q.Iy, D - Ez), D - q.d2, B);
+    const double AsMinLinks = m_bNur1achsig ? 0.0 : flaechenMin(quot(q.Iz, Ey), B - q.dl, D);
+    const double AsMinRechts = m_bNur1achsig ? 0.0 : flaechenMin(quot(q.Iz, B - Ey), B - q.dr, D);
+    // Every face in tension under any ultimate or accidental combination gets its minimum; without an envelope
+    // the faces of the governing state do.
+    const OrtZustand &EMax = L.Erg.ZustandEMax;
+    const OrtZustand &EMin = L.Erg.ZustandEMin;
+    constexpr double kZug = 0.01; // kNm
+    bool unten = EMax.My > kZug, oben = EMin.My < -kZug;
+    bool links = EMax.Mz > kZug, rechts = EMin.Mz < -kZug;
+    if (!(unten || oben || links || rechts)) {
+        unten = Z.My >= 0.0;
+        oben = !unten;
+        links = Z.Mz >= 0.0;
+        rechts = !links;
     }
-    if (Z.Mz >= 0.0) {
-        Wz = quot(q.Iz, Ey);
-        zz = B - q.dl;
-    } else {
-        Wz = quot(q.Iz, B - Ey);
-        zz = B - q.dr;
-    }
-    // A zero divisor gives no minimum in that direction.
-    const double Asy = quot(fctm * Wy, 0.9 * zy * fyk);
-    const double Asz = m_bNur1achsig ? 0.0 : quot(fctm * Wz, 0.9 * zz * fyk);
+    const double Asy = std::max(unten ? AsMinUnten : 0.0, oben ? AsMinOben : 0.0);
+    const double Asz = std::max(links ? AsMinLinks : 0.0, rechts ? AsMinRechts : 0.0);
     rec.AsMin = std::max(Asy, Asz);
-    const double AsB = std::max({As1, asmin, rec.AsMin});
+    double AsB = std::max({As1, asmin, rec.AsMin});
     if (m_bNur1achsig) {
+        // One-axis: the given minimum on the governing face, As,min on each face in tension.
+        const double AsuAlt = Asu, AsoAlt = Aso;
         if (Z.My >= 0.0)
-            Asu = std::max({Asu, asmin, Asy});
+            Asu = std::max(Asu, asmin);
         else
-            Aso = std::max({Aso, asmin, Asy});
+            Aso = std::max(Aso, asmin);
+        if (unten)
+            Asu = std::max(Asu, AsMinUnten);
+        if (oben)
+            Aso = std::max(Aso, AsMinOben);
+        AsB = std::max(As1, AsuAlt + AsoAlt) + (Asu - AsuAlt) + (Aso - AsoAlt);
+    } else {
+        // The section's bars lie at the corners: a face gets half of the total, so the total is at least twice
+        // the largest face minimum.
+        AsB = std::max(AsB, 2.0 * rec.AsMin);
     }
 
     // Shear and torsion over all ultimate and accidental states.
@@ -219,7 +276,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     W.bBiegung = 0;
     W.bSchubZ = in.IstBelastetZ() || in.IstTorsion() ? 1 : 0;
     W.bSchubY = in.IstBelastetY() || in.IstTorsion() ? 1 : 0;
-    double maxZ = 0.0, maxY = 0.0, maxT = 0.0;
+    double maxZ = 0.0, maxY = 0.0, maxT = 0.0, maxAusn = 0.0, tRdMax = 0.0;
     OrtBewehrung Gz, Gy;
     // The shear message of the point: the first state whose check fails, else the first note (status 1).
     int iMeldSchub = 0;
@@ -259,6 +316,10 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             Gy = wb;
         }
         maxT = std::max(maxT, wb.AsT);
+        if (wb.SchubAusnutzung > maxAusn) {
+            maxAusn = wb.SchubAusnutzung;
+            tRdMax = wb.SchubT13;
+        }
         if (m_iDurchlauf == 2) {
             if (C1ZadiX::ZustandsLData *d = m.FindeZustandsL(1, k, 1, z.state)) {
                 d->linie[11].AddPunkt(L.x, wb.aswz, true, 0.01);
@@ -270,6 +331,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     b.aswz = maxZ;
     b.aswy = maxY;
     b.AsT = maxT;
+    b.SchubAusnutzung = maxAusn;
+    b.SchubT13 = tRdMax;
     b.SchnittgrSchubZ = Gz.SchnittgrSchubZ;
     b.SchnittgrSchubY = Gy.SchnittgrSchubY;
     b.smaxl = min_positiv(Gz.smaxl, Gy.smaxl);
@@ -323,14 +386,16 @@ void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, do
             A = (AsT + AsB) / 2;
         static const char *kKlein[4] = {"pro Ecke %4.1lf cm²", "Gesamtquerschnitt %4.1lf cm²",
                                         "oben, unten jeweils %4.1lf cm²", "links, rechts jeweils %4.1lf cm²"};
-        if (m_bNur1achsig)
+        if (m_bNur1achsig) {
             rec.Text = Text("unten %4.1lf, oben %4.1lf cm²", {AsT / 2 + Asu, AsT / 2 + Aso});
-        else if (f >= 1 && f <= 4)
+            rec.AsUnten = AsT / 2 + Asu;
+            rec.AsOben = AsT / 2 + Aso;
+        } else if (f >= 1 && f <= 4)
             rec.Text = Text(kKlein[f - 1], {A});
         // A form code outside 1 … 4 or no region: no text.
     } else {
-        const int nb = static_cast<int>((bs + 0.01) / 35.0);
-        const int nh = static_cast<int>((hs + 0.01) / 35.0);
+        const int nb = StabZwischenraeume(bs);
+        const int nh = StabZwischenraeume(hs);
         const int n = 2 * (nb + nh);
         const double a = f == 1 ? AsT / (n + 4) : AsT / (n + 2);
         double A = 0.0;
@@ -357,8 +422,11 @@ void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, do
         else
             rec.Text = Text("links, rechts jeweils %4.1lf cm²", {A});
         if (m_bNur1achsig) {
-            const double unten = (nb + 1) * a + Asu;
-            const double oben = (nb + 1) * a + Aso;
+            // Bottom and top take their bars between the corners and, with corner bars (form 1), both corners;
+            // otherwise one share each: the faces and the 2·nh side bars hold all of AsT.
+            const int jeFlaeche = f == 1 ? nb + 2 : nb + 1;
+            const double unten = jeFlaeche * a + Asu;
+            const double oben = jeFlaeche * a + Aso;
             if (nh > 0 && a > 0.01)
                 rec.Text = Text("unten:%4.1lf cm², oben:%4.1lf cm²+2*%d* %4.1lf cm²", {unten, oben, nh, a});
             else

@@ -25,6 +25,8 @@ struct BemessungOrt {
     double VRdmaxZ = 0.0, VRdmaxY = 0.0, Versatz = 0.0, smaxl = 0.0;
     double aswz = 0.0, aswy = 0.0, AsT = 0.0, AsGes = 0.0;
     double Asu = 0.0, Aso = 0.0; // bottom and top bending reinforcement
+    double TRdmax = 0.0;         // strut resistance in torsion, kNm (0: no torsion designed)
+    double AusnutzungVT = 0.0;   // utilisation of the strut under shear and torsion
 };
 
 // A record of the list the calculation keeps after its design run: the reinforcement at one x.

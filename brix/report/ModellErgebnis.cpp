@@ -107,7 +107,9 @@ std::vector<ErgebnisOrt> ModellErgebnis::Orte(int iStabzug) const {
                   b.AsT,
                   b.AsGes,
                   b.Asu,
-                  b.Aso};
+                  b.Aso,
+                  b.SchubT13,
+                  b.SchubAusnutzung};
         e.Fussnote = o.Erg.Span1.Fussnote;
         e.iMeldBiege = b.iMeldBiege;
         e.iMeldSchub = b.iMeldSchub;

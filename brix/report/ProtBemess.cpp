@@ -29,6 +29,11 @@ int UeberschriftZeile(int bemetyp, int laendercode) {
     return 0;
 }
 
+// A post-run record belongs to the row of the same design location: the locations' key, x in 0.1 mm.
+bool GleicherOrt(double x1, double x2) {
+    return round_to_int(x1 * 10000.0) == round_to_int(x2 * 10000.0);
+}
+
 // The span label of a row: the number on a span's first row only.
 std::string FeldLabel(int feld, int &letztesFeld) {
     const std::string label = feld != letztesFeld ? plat::Format("%d", {feld}) : std::string();
@@ -109,7 +114,7 @@ int C1StabAusgabe::ProtBemess() {
         s.My = o.Bewe.My;
         s.Mz = o.Bewe.Mz;
         const auto satz = std::find_if(nachlauf.begin(), nachlauf.end(),
-                                       [&o](const NachlaufSatz &n) { return is_equal_rel(n.x, o.x); });
+                                       [&o](const NachlaufSatz &n) { return GleicherOrt(n.x, o.x); });
         if (satz != nachlauf.end())
             s = *satz;
         rtf.SetFussnote(4, 5, Fussnote(o, DesignChapter::Bending));
@@ -138,6 +143,30 @@ int C1StabAusgabe::ProtBemess() {
         xZuletzt = o.x;
     }
     rtf.TableEnd();
+
+    // Torsion: the strut resistance TRd,max and the interaction with the shear at each listed point with torsion
+    // (EN 1992-1-1, 6.3.2 (4); DIN 1045-1, 10.4.2 (5)).
+    bool torsion = false;
+    xZuletzt = -999.9;
+    feldZuletzt = 0;
+    for (const ErgebnisOrt &o : orte) {
+        const bool gelistet =
+            o.AuflMitte || o.AuflSchubRand || o.EinzelLastL || o.EinzelLastR || o.QuerSprungL || o.QuerSprungR;
+        if (!gelistet || !o.aufStab || !(o.x > xZuletzt + 0.001))
+            continue;
+        xZuletzt = o.x;
+        const BemessungOrt &b = o.Bewe;
+        if (!(b.TRdmax > 0.0))
+            continue;
+        if (!torsion) {
+            for (int k : {6, 7, 8})
+                rtf.SchreibeZeile(k, {});
+            torsion = true;
+        }
+        rtf.SchreibeZeile(9, {FeldLabel(o.feld, feldZuletzt), o.xFeld, b.Mx, b.TRdmax, b.AusnutzungVT}, 180);
+    }
+    if (torsion)
+        rtf.TableEnd();
     return 1;
 }
 

@@ -87,8 +87,15 @@ int C1StabAusgabe::ProtAufl() {
             ++nr;
             std::string label = SupportLetter(nr);
             const double b = q.QuerschnittBreite(q.KnotenX(iKnot));
-            const double breite = nr <= in.m_nAuflager ? in.breite.at(static_cast<size_t>(nr)) : 0.0;
-            double pressung = 0.0;
+            // The width of the input support at this node's x: a beam may start with a cantilever whose free end is
+            // an input support without a bearing.
+            const double xKnot = q.KnotenX(iKnot);
+            double breite = 0.0;
+            for (int i = 1; i <= std::min(in.m_nAuflager, C1StabInput::kMaxAuflager); ++i)
+                if (std::fabs(in.m_xAuflager.at(static_cast<size_t>(i)) - xKnot) < 0.001) {
+                    breite = in.breite.at(static_cast<size_t>(i));
+                    break;
+                }
             auto zeile = [&](Zeile art, int k) {
                 double w[5]; // Ay, Az, Mx, My, Mz
                 for (int c = 0; c < 5; ++c) {
@@ -111,8 +118,8 @@ int C1StabAusgabe::ProtAufl() {
                 } else {
                     for (int c = 0; c < 5; ++c)
                         zellen[c] = Zelle(w[c]);
-                    if (w[1] > 0.0 && b > 0.0 && breite > 0.0)
-                        pressung = std::max(pressung, w[1] * 10.0 / (breite * b));
+                    // Each row: its own reaction Az on the support's width times the section's width.
+                    const double pressung = w[1] > 0.0 && b > 0.0 && breite > 0.0 ? w[1] * 10.0 / (breite * b) : 0.0;
                     zellen[5] = Zelle(pressung);
                 }
                 const auto &z = zellen;

@@ -255,8 +255,17 @@ double chooseCot(const Design &x, bool &clamped) {
     const bool flange = x.member == ShearMember::Flange;
     const CotRange range = flange ? flangeStrutAngleRange(x.m) : strutAngleRange(x.m);
     double hi = range.hi;
-    if (isGerman(x.m.code) && !flange)
+    if (isGerman(x.m.code) && !flange) {
         hi = germanCotLimit(x.m, x.g.bw, x.g.z, x.a.sigmaCp, x.a.vs, range);
+        if (x.a.t > 0.0) {
+            // With torsion the angle follows from the side wall of the box: VEd,T+V = TEd·zi/(2·Ak) + VEd·tef/bw
+            // on the wall tef × zi, and serves shear and torsion alike (EN 1992-1-1 German annex, 6.3.2 (2);
+            // DIN 1045-1, 10.4.2 (2)). kNm·cm/cm² to kN.
+            const double zi = x.g.h - x.box.tef;
+            const double vWall = x.a.t * zi / (2.0 * x.box.ak) * 100.0 + x.a.vs * x.box.tef / x.g.bw;
+            hi = std::min(hi, germanCotLimit(x.m, x.box.tef, zi, x.a.sigmaCp, vWall, range));
+        }
+    }
     const double theta = x.in.theta;
     if (theta > 0.0) {
         const double cot = 1.0 / std::tan(theta * kRadian);
@@ -303,6 +312,20 @@ void settleStatus(const Design &x, const Strut &strut, bool concreteCarries, boo
     }
 }
 
+// With torsion the concrete alone carries shear and torsion only within the cracking limits: TEd ≤ VEd·bw/4.5 and
+// VEd·(1 + 4.5·TEd/(VEd·bw)) ≤ VRd,ct (DIN 1045-1, 10.4.1 (6); German annex, 6.3.2 (5)); TEd/TRd,c + VEd/VRd,c ≤ 1
+// with TRd,c = fctd·tef·2·Ak, fctd = 0.7·fctm/γc (EN 1992-1-1, 6.3.2 (5)). bw in m, MN/m²·cm³ to kNm.
+bool torsionWithoutLinks(const Design &x, double vRdc) {
+    if (x.a.t == 0.0)
+        return true;
+    if (isGerman(x.m.code)) {
+        const double bw = x.g.bw / 100.0;
+        return x.a.vs > 0.0 && x.a.t <= x.a.vs * bw / 4.5 && x.a.vs * (1.0 + 4.5 * x.a.t / (x.a.vs * bw)) <= vRdc;
+    }
+    const double tRdc = 0.7 * fctm(x.m) / x.m.gammaC * x.box.tef * 2.0 * x.box.ak * 1e-3;
+    return tRdc > 0.0 && vRdc > 0.0 && x.a.t / tRdc + x.a.vs / vRdc <= 1.0;
+}
+
 ShearResult invalid() {
     return ShearResult{};
 }
@@ -345,7 +368,7 @@ ShearResult designShear(const ShearCase &c) {
     // Links asw = Vs/(z·fywd·(cot θ + cot α)·sin α) (EN 1992-1-1, 6.2.3 (3), (4); DIN 1045-1, 10.3.4 (4);
     // SIA 262, 4.3.3.3); kN/(cm·MN/m²) to cm²/m. Below VRd,c none by calculation, except SIA 262 beams.
     const double truss = x.g.z * fyd * (cot + x.cotAlpha) * x.sinAlpha;
-    const bool concreteCarries = !flange && x.a.vs <= r.vRdc && (slab || !sia);
+    const bool concreteCarries = !flange && x.a.vs <= r.vRdc && (slab || !sia) && torsionWithoutLinks(x, r.vRdc);
     const double aswShear = concreteCarries ? 0.0 : x.a.vs * 1000.0 / truss;
 
     // asw,min = ρw,min·bw·sin α (EN 1992-1-1, 9.2.2 (5); DIN 1045-1, 13.2.3 (5); SIA 262, 5.5.2.2).

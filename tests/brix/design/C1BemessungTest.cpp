@@ -125,7 +125,9 @@ TEST(C1BemessungTest, BemessungsdruckfestigkeitVonHand) {
         {"DIN fck 55", 7, 55.0, 1.3, 'N', false, 30.86},
         {"DIN fck 60", 7, 60.0, 1.3, 'N', false, 33.32},
         {"DIN fck 60 accidental on the 1.5 base", 7, 60.0, 1.3, 'N', true, 39.20},
-        {"SIA basic", 21, 30.0, 1.3, 'N', false, 17.00},
+        // SIA 262, 2.3.2.3: fcd = ηfc·fck/γc, ηfc = (30/fck)^⅓ ≤ 1: 30/1.5 = 20.00; C50: 0.843·50/1.5 = 28.11.
+        {"SIA basic", 21, 30.0, 1.3, 'N', false, 20.00},
+        {"SIA fck 50", 21, 50.0, 1.3, 'N', false, 28.11},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.text);
@@ -135,6 +137,20 @@ TEST(C1BemessungTest, BemessungsdruckfestigkeitVonHand) {
         beton.Art = f.art;
         const std::unique_ptr<C1BemessungBeton> b = Bemessungsobjekt(f.bemetyp, beton);
         EXPECT_NEAR(b->GetFcd(f.aussergewoehnlich), f.fcd, 0.005);
+    }
+}
+
+TEST(C1BemessungTest, BemessungsdruckfestigkeitNachAnhang) {
+    // αcc·fck/γc (EN 1992-1-1, 3.1.6 (1)) for C30/37, γc 1.5: recommended and French annex αcc 1.0 → 20.00;
+    // German and UK annex 0.85 → 17.00.
+    const struct {
+        int land;
+        double fcd;
+    } faelle[] = {{0, 20.00}, {1, 17.00}, {2, 20.00}, {3, 17.00}};
+    for (const auto &f : faelle) {
+        const C1BemessungEC2 b(C30(), B500(), B500(), f.land);
+        EXPECT_NEAR(b.GetFcd(false), f.fcd, 0.005) << f.land;
+        EXPECT_EQ(b.GetLaenderCode(), f.land);
     }
 }
 

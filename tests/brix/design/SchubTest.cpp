@@ -161,11 +161,11 @@ TEST(SchubTest, ErgebnisAusDerAusgabe) {
     EXPECT_EQ(r.t11, 0.0);
     EXPECT_EQ(r.libStatus, 0);
     EXPECT_EQ(r.t18, 18);
-    // The other codes take the shear parameter as t14; SIA 262 has no t15.
+    // The other codes take the shear parameter as t14; SIA 262 reports its strut utilisation as well.
     auto sia = Objekt(21);
     sia->CalcSchub(a, r);
     EXPECT_EQ(r.t14, 45.0);
-    EXPECT_EQ(r.t15, 0.0);
+    EXPECT_EQ(r.t15, 22.0);
 }
 
 TEST(SchubTest, StatusUndMeldung) {

@@ -172,7 +172,7 @@ TEST_F(BeispielTest, KragarmMitGelenkUndUebernommenenLasten) {
     EXPECT_DOUBLE_EQ(in.m_Beton.Trd, 1.0);
     EXPECT_EQ(in.m_StahlBiege.Dukt, 2);
     EXPECT_EQ(in.m_StahlSchub.Name, "B500A");
-    EXPECT_DOUBLE_EQ(in.m_Quer[1].al, 5.0);
+    EXPECT_DOUBLE_EQ(in.m_Quer[1].al, -5.0); // alpha="-5.0": the sign is kept
     EXPECT_DOUBLE_EQ(in.m_Quer[1].xe, 11.0);
     EXPECT_DOUBLE_EQ(in.m_Quer[1].Quer.at(2), 70.0);
 

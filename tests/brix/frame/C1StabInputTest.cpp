@@ -188,10 +188,10 @@ TEST_F(C1StabInputTest, NormtextWaehltDenBemessungstyp) {
         int bemetyp;
         int laendercode;
     };
-    // "info" carries laendercode 2, so the stored value is 3 unless "EC2" sets 0.
+    // "info" carries laendercode 2 (stored 3); an EC2 text selects its own annex whatever "info" says.
     const Fall faelle[] = {
-        {"EC2", 1, 0},         {"ec2", 1, 0},        {"EC2 NA (DE)", 1, 3},
-        {"ec2 na (de)", 1, 3}, {"EC2 NA (F)", 1, 3}, {"EC2 NA (GB)", 1, 3},
+        {"EC2", 1, 0},         {"ec2", 1, 0},        {"EC2 NA (DE)", 1, 1},
+        {"ec2 na (de)", 1, 1}, {"EC2 NA (F)", 1, 2}, {"EC2 NA (GB)", 1, 3},
         {"DIN 1045-I", 7, 3},  {"din 1045-i", 7, 3}, {"SIA 262:2003", 21, 3},
     };
     for (const Fall &f : faelle) {

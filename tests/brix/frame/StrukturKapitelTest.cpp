@@ -156,7 +156,7 @@ TEST_F(StrukturKapitelTest, QuerschnittAusDemKapitelQuer) {
     EXPECT_EQ(lauf.input->m_nQuer, 1);
     EXPECT_EQ(q.iQuer, 1);
     EXPECT_DOUBLE_EQ(q.e, 2.5);
-    EXPECT_DOUBLE_EQ(q.al, 30.0);
+    EXPECT_DOUBLE_EQ(q.al, -30.0); // the sign is kept: the section turns the other way
     // Width and depth of the rectangle in slots 1 and 2.
     EXPECT_DOUBLE_EQ(q.Quer.at(1), 30.0);
     EXPECT_DOUBLE_EQ(q.Quer.at(2), 60.0);

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 using namespace modeltest;
 
@@ -20,8 +23,10 @@ constexpr double L = 5.0;
 constexpr double g = 20.0;
 constexpr double q = 10.0;
 
-std::string zweiFelder() {
-    return dokument({L, L}, gleichlast(1, 1, g) + gleichlast(2, 1, g) + gleichlast(1, 2, q) + gleichlast(2, 2, q));
+// Designed with the German annex: its minimum reinforcement is fctm·W/(0.9·d·fyk).
+std::string zweiFelder(const std::string &steu = "norm=\"EC2 NA (DE)\"") {
+    return dokument({L, L}, gleichlast(1, 1, g) + gleichlast(2, 1, g) + gleichlast(1, 2, q) + gleichlast(2, 2, q), "",
+                    "", steu);
 }
 
 std::string zustand(std::initializer_list<int> einsen) {
@@ -149,6 +154,27 @@ TEST(Nachlauf, Umlagerung) {
     }
 }
 
+TEST(Nachlauf, EingeschraenkteUmlagerungDecktDasUmgelagerteFeldmoment) {
+    // g = 30, q = 5 kN/m on both spans, w = 1.35·30 + 1.5·5 = 48 kN/m, δ = 0.85. Full load: M_B = −wL²/8 = −150,
+    // redistributed −127.5: A = wL/2 − 127.5/L = 94.5 kN, span moment 94.5·x − 24·x² (max 93.02 at x = 1.969).
+    // Elastic envelope (q on span 1 only): A = 120 − (40.5·25/8 + 7.5·25/16)/5 = 92.34 kN, max 88.83. The
+    // restricted redistribution keeps the span at least at the redistributed full-load moment.
+    const std::string xml = dokument(
+        {L, L}, gleichlast(1, 1, 30.0) + gleichlast(2, 1, 30.0) + gleichlast(1, 2, 5.0) + gleichlast(2, 2, 5.0), "", "",
+        "norm=\"EC2 NA (DE)\"");
+    Nachlauf e(xml, true, true, 15);
+    e.fuellen();
+    bool gefunden = false;
+    for (const C1Stab::bemeNachlaufDef &n : e.stab->m_arrNachlauf) {
+        if (std::fabs(n.x - 94.5 / 48.0) > L / 100)
+            continue;
+        gefunden = true;
+        EXPECT_NEAR(n.My, 94.5 * n.x - 24.0 * n.x * n.x, 0.05) << n.x;
+        EXPECT_GT(n.My, 92.34 * n.x - 24.0 * n.x * n.x + 4.0) << "above the elastic envelope";
+    }
+    EXPECT_TRUE(gefunden);
+}
+
 TEST(Nachlauf, ZulaessigeUmlagerungNachBezogenemMoment) {
     // uFaktor 0, ductility class 0: μ = |M|·0.001/(b·h²·fck/γ) = 0.265 gives δ = 0.85 + (0.265 − 0.23)·15/7 = 0.925.
     Nachlauf r(zweiFelder(), true, false, 0);
@@ -236,6 +262,47 @@ TEST(Nachlauf, ZweiteBemessungErstUeberZehntel) {
     EXPECT_GT(aussen.AsBiege, 0.0);
 }
 
+TEST(Nachlauf, SiaBemisstDasGedruckteMoment) {
+    // SIA 262: the minimum moment −51.55 kNm that replaces the state's moment is designed, not printed beside the
+    // steel of −131.12: As lies between M/(d·fsd) = 2.156 and M/(0.9·d·fsd) = 2.395 cm² (fsd = 434.8 MN/m²).
+    Nachlauf r(zweiFelder("norm=\"SIA 262:2003\""));
+    r.fuellen();
+    const Ort *stuetze = r.zadi->GetOrtPtr(1, 4.999);
+    ASSERT_NE(stuetze, nullptr);
+    Ort o = *stuetze;
+    const double MM = r.stab->MindestMoment(1, o, o.Erg.ZustandT.KombNr, o.Erg.ZustandT.KombStr);
+    ASSERT_NEAR(MM, -51.55, 0.005);
+    o.Erg.ZustandT.My = MM + 1.0;
+    r.stab->BemessungsNachlauf(o, 0);
+    const C1Stab::bemeNachlaufDef &s = r.stab->m_arrNachlauf.back();
+    EXPECT_EQ(s.My, MM);
+    const double fsd = 500.0 / 1.15;
+    EXPECT_GE(s.AsBiege, 51.55 / (55.0 * fsd) * 1000.0);
+    EXPECT_LE(s.AsBiege, 51.55 / (0.9 * 55.0 * fsd) * 1000.0);
+}
+
+TEST(Nachlauf, VorzeichenDesQuerschnittswinkels) {
+    // One span L = 5 m, g = 20 kN/m vertical and 10 kN/m horizontal (both action 1, γ 1.35), section turned by ±10°:
+    // load across the principal axis qz = g·cos α − h·sin α = 17.96 (+10°) and 21.43 kN/m (−10°);
+    // My at mid-span 1.35·qz·L²/8 = 75.77 and 90.42 kNm.
+    const std::string lasten = gleichlast(1, 1, 20.0) +
+                               R"(<last feld="1" richtung="2" art="1" einwirkung="1" qa="10.0" la="0.0" ll="-1.0"/>)" +
+                               "\n";
+    for (const double alpha : {10.0, -10.0}) {
+        SCOPED_TRACE(alpha);
+        Rechnung r(dokument({L}, lasten, "", "", "norm=\"EC2 NA (DE)\"", "", alpha));
+        EXPECT_EQ(r.lauf.input->m_Quer[1].al, alpha);
+        r.fuellen();
+        const double a = alpha * 3.14 / 180.0;
+        const double qz = 20.0 * std::cos(a) - 10.0 * std::sin(a);
+        EXPECT_NEAR(qz, alpha > 0.0 ? 17.96 : 21.43, 0.005);
+        double myMax = 0.0;
+        for (const Ort &o : r.orte())
+            myMax = std::max(myMax, o.Erg.ZustandEMax.My);
+        EXPECT_NEAR(myMax, 1.35 * qz * L * L / 8.0, 0.01 * 1.35 * qz * L * L / 8.0);
+    }
+}
+
 TEST(Nachlauf, GleichesAswzGiltMitGroesseremQzOderMx) {
     // (asw, Q, Mx) of the new state against the governing one; equal asw means within 0.1 % (is_equal_rel).
     const struct {
@@ -295,10 +362,104 @@ TEST(Nachlauf, Verlegetext) {
     EXPECT_EQ(klein.Text, "unten  6.0, oben  4.0 cm²");
     C1Stab::bemeNachlaufDef gross;
     s.Verlegetext(70.0, 40.0, 1, 10.0, 8.0, 5.0, 3.0, gross);
-    // nb = 2, nh = 1, a = 1: bottom (nb + 1)·a + 5 = 8, top 6.
-    EXPECT_EQ(gross.Text, "unten: 8.0 cm², oben: 6.0 cm²+2*1*  1.0 cm²");
-    EXPECT_DOUBLE_EQ(gross.AsOben, 1.0 + 6.0);
-    EXPECT_DOUBLE_EQ(gross.AsUnten, 1.0 + 8.0);
+    // nb = 2, nh = 1, n = 6, a = 10/(n + 4) = 1: bottom with both corners (nb + 2)·a + 5 = 9, top 7, sides 2·1·a:
+    // 9 + 7 + 2 = 18 = AsT + Asu + Aso.
+    EXPECT_EQ(gross.Text, "unten: 9.0 cm², oben: 7.0 cm²+2*1*  1.0 cm²");
+    EXPECT_DOUBLE_EQ(gross.AsOben, 1.0 + 7.0);
+    EXPECT_DOUBLE_EQ(gross.AsUnten, 1.0 + 9.0);
+}
+
+TEST(Nachlauf, VerlegetextEinachsigVerteiltAlleTorsionsbewehrung) {
+    // bottom + top + 2·nh·a = AsT + Asu + Aso for every form code and size: 20/50 (nb 0, nh 1) with 14.95 cm²
+    // torsion reinforcement, 70/40, 105/105.
+    C1Stab s(nullptr, nullptr, nullptr);
+    s.m_bNur1achsig = true;
+    const struct { double bs, hs; } groessen[] = {{20.0, 50.0}, {70.0, 40.0}, {105.0, 105.0}, {20.0, 20.0}};
+    for (const auto &g : groessen)
+        for (int f = 0; f <= 4; ++f) {
+            C1Stab::bemeNachlaufDef rec;
+            s.Verlegetext(g.bs, g.hs, f, 14.95, 4.37, 4.0, 0.37, rec);
+            EXPECT_NEAR(rec.AsOben + rec.AsUnten, 14.95 + 4.37, 1e-9) << g.bs << " " << g.hs << " " << f;
+        }
+}
+
+TEST(Nachlauf, VerlegetextOhneZahlOderUebergrossBleibtEndlich) {
+    // A cover that is not a number, or a section beyond any beam, must not reach an int conversion.
+    C1Stab s(nullptr, nullptr, nullptr);
+    for (bool einachsig : {false, true}) {
+        s.m_bNur1achsig = einachsig;
+        for (double l : {std::nan(""), 1e300, -1e300, -std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::infinity()})
+            for (int f = 1; f <= 4; ++f) {
+                C1Stab::bemeNachlaufDef rec;
+                s.Verlegetext(l, l, f, 4.0, 8.0, 5.0, 3.0, rec);
+                s.Verlegetext(l, 50.0, f, 4.0, 8.0, 5.0, 3.0, rec);
+                s.Verlegetext(50.0, l, f, 4.0, 8.0, 5.0, 3.0, rec);
+            }
+    }
+}
+
+TEST(Nachlauf, MindestbewehrungAufJederGezogenenSeite) {
+    // 30/60, d1 = d2 = 5: As,min = fctm·Wy/(0.9·d·fyk) = 2.9·18000/(0.9·55·500) = 2.109 cm² on every face that is
+    // in tension under some combination. The location near the end support gets an envelope −24.33 … +19.26 kNm
+    // (as in a beam whose next span is loaded alone): both faces are in tension.
+    const double asMin = 2.9 * 18000.0 / (0.9 * 55.0 * 500.0);
+    Nachlauf r(zweiFelder());
+    r.fuellen();
+    const std::vector<Ort> orte = r.orte();
+    const auto rand = std::find_if(orte.begin(), orte.end(), [](const Ort &o) { return o.x > 0.3 && o.x < 1.5; });
+    ASSERT_NE(rand, orte.end());
+    Ort o = *rand;
+    o.Erg.ZustandEMax.My = 19.26;
+    o.Erg.ZustandEMin.My = -24.33;
+    o.Erg.Bewe.AsGes = o.Erg.Bewe.AsBiegeY + o.Erg.Bewe.AsBiegeZ; // as the design left it, before the post-run
+    r.stab->BemessungsNachlauf(o, 0);
+    const C1Stab::bemeNachlaufDef &s = r.stab->m_arrNachlauf.back();
+    EXPECT_NEAR(s.AsMin, asMin, 1e-6);
+    EXPECT_GE(s.AsUnten, asMin - 1e-9) << s.Text;
+    EXPECT_NEAR(s.AsOben, asMin, 1e-6) << s.Text;
+    EXPECT_NEAR(s.AsGes, s.AsUnten + s.AsOben, 1e-9) << "As ges is what the text places";
+
+    // Biaxial design: the bars lie at the four corners, each face holds half the total, so the total is at least
+    // 2·As,min = 4.22 cm² (pro Ecke 1.05 cm²).
+    Nachlauf z(zweiFelder());
+    z.lauf.input->nur1achsig = false;
+    z.fuellen();
+    const Ort *feld = z.zadi->GetOrtPtr(1, rand->x);
+    ASSERT_NE(feld, nullptr);
+    Ort oz = *feld;
+    oz.Erg.ZustandEMax.My = 19.26;
+    oz.Erg.ZustandEMin.My = -24.33;
+    z.stab->BemessungsNachlauf(oz, 0);
+    const C1Stab::bemeNachlaufDef &sz = z.stab->m_arrNachlauf.back();
+    EXPECT_NEAR(sz.AsMin, asMin, 1e-6);
+    EXPECT_GE(sz.AsGes - sz.AsT, 2.0 * asMin - 1e-9) << sz.Text;
+}
+
+TEST(Nachlauf, MindestbewehrungNachAnhang) {
+    // EN 1992-1-1, 9.2.1.1 (1) with the recommended values, the French and the UK annex:
+    // As,min = 0.26·fctm/fyk·bt·d = 0.26·2.9/500·30·55 = 2.488 cm² (≥ 0.0013·30·55 = 2.145); German annex 2.109.
+    // Minimum links where the concrete carries the shear (V ≈ 62 kN < VRd,c), with the document's concrete fck 20
+    // (the record default): ρw,min·bw = 0.08·√20/500·30·100 = 2.147 cm²/m (EN 1992-1-1, 9.2.2 (5)), German annex
+    // 0.16·fctm/fyk·bw = 0.16·0.30·20^⅔/500·3000 = 2.122.
+    const struct {
+        const char *norm;
+        double asMin, aswMin;
+    } faelle[] = {{"EC2", 2.488, 2.147},
+                  {"EC2 NA (F)", 2.488, 2.147},
+                  {"EC2 NA (GB)", 2.488, 2.147},
+                  {"EC2 NA (DE)", 2.109, 2.122}};
+    for (const auto &f : faelle) {
+        Nachlauf r(zweiFelder("norm=\"" + std::string(f.norm) + "\""));
+        r.fuellen();
+        const std::vector<Ort> orte = r.orte();
+        const auto rand = std::find_if(orte.begin(), orte.end(), [](const Ort &o) { return o.x > 0.3 && o.x < 1.5; });
+        ASSERT_NE(rand, orte.end());
+        Ort o = *rand;
+        r.stab->BemessungsNachlauf(o, 0);
+        EXPECT_NEAR(r.stab->m_arrNachlauf.back().AsMin, f.asMin, 0.001) << f.norm;
+        EXPECT_NEAR(o.Erg.Bewe.aswz, f.aswMin, 0.005) << f.norm << " x = " << o.x;
+    }
 }
 
 TEST(Nachlauf, TraegerAuflagerUndLasten) {

@@ -55,7 +55,7 @@ TEST_F(ProtBemessTest, HeadingByDesignTypeAndCountry) {
     const std::vector<Fall> faelle = {
         {7, 0, "Tragfähigkeit DIN 1045-1"},
         {21, 0, "Tragfähigkeit SIA 262"},
-        {1, 0, "Tragfähigkeit DIN EN 1992-1-1"},
+        {1, 0, "Tragfähigkeit DIN EN 1992-1-1 (empfohlene Werte)"},
         {1, 1, "Tragfähigkeit DIN EN 1992-1-1 NA (DE)"},
         {1, 2, "Tragfähigkeit DIN EN 1992-1-1 NA (F)"},
         {1, 3, "Tragfähigkeit DIN EN 1992-1-1 NA (GB)"},
@@ -155,7 +155,7 @@ TEST_F(ProtBemessTest, BendingAndShearRowsByFlagAndRecord) {
     f2.EinzelLastL = true;
     e.orte = {a, schub, feld, stuetze, f2};
     NachlaufSatz n;
-    n.x = 2.2501; // equal within 0.1 %
+    n.x = 2.25004; // the same location: x within its 0.1 mm key
     n.My = 84.38;
     n.Mz = 0.5;
     n.AsErf = 4.12;
@@ -294,6 +294,59 @@ TEST_F(ProtBemessTest, FireChapterSaysThatNoFireCheckIsMade) {
                                 "0 Brandschutznachweis nicht geführt: der Feuerwiderstand ist gesondert nachzuweisen"};
         EXPECT_EQ(brixtest::Absaetze(), f.hinweis ? erwartet : Zeile{});
     }
+}
+
+TEST_F(ProtBemessTest, TorsionTableWithStrutResistanceAndInteraction) {
+    // The support of the torsion example: TEd 32.39 kNm, TRd,max 75.12 kNm, √((82.13/796.8)² + (32.39/75.12)²)
+    // = 0.44; a point without torsion gets no row.
+    BerichtModell b(Zweifeld(6.0));
+    ErgebnisFake e;
+    ErgebnisOrt a = Ort(0.0, 1, 0.0);
+    a.AuflMitte = true;
+    a.Bewe.Mx = 32.39;
+    a.Bewe.TRdmax = 75.12;
+    a.Bewe.AusnutzungVT = 0.443;
+    ErgebnisOrt ohne = Ort(6.0, 1, 6.0);
+    ohne.AuflMitte = true;
+    e.orte = {a, ohne};
+    b.ausgabe.pErgebnis = &e;
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtBemess();
+    const auto z = brixtest::Zeilen();
+    ASSERT_FALSE(z.empty());
+    EXPECT_EQ(z.back(), (Zeile{"1", "0.00", "32.39", "75.12", "0.44"}));
+    EXPECT_EQ(z[z.size() - 3][3], "T\\sub Rd,max");
+}
+
+TEST_F(ProtBemessTest, EachRowShowsTheRecordOfItsOwnLocation) {
+    // Two locations 2 mm apart at a support between a cantilever and a span (x = 1.999 and 2.001): each row takes
+    // the post-run record of its own location, never the neighbour's within 0.1 % of x.
+    BerichtModell b(Zweifeld(6.0));
+    ErgebnisFake e;
+    ErgebnisOrt links = Ort(1.999, 1, 1.999);
+    links.AuflRand = true;
+    ErgebnisOrt rechts = Ort(2.001, 2, 0.001);
+    rechts.AuflRand = true;
+    e.orte = {links, rechts};
+    NachlaufSatz kragarm;
+    kragarm.x = 1.999;
+    kragarm.My = -140.86;
+    kragarm.AsErf = 5.17;
+    NachlaufSatz feld;
+    feld.x = 2.001;
+    feld.My = -171.42;
+    feld.AsErf = 6.34;
+    e.nachlauf = {kragarm, feld};
+    b.ausgabe.pErgebnis = &e;
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtBemess();
+    const auto z = brixtest::Zeilen();
+    ASSERT_GE(z.size(), 11u);
+    const std::vector<Zeile> biege(z.begin() + 9, z.begin() + 11);
+    EXPECT_EQ(biege[0][2], "-140.86");
+    EXPECT_EQ(biege[0][4], "5.17");
+    EXPECT_EQ(biege[1][2], "-171.42");
+    EXPECT_EQ(biege[1][4], "6.34");
 }
 
 // Moment curve of two equal spans L under w on both (supports pinned): span 1 M = w(3Lx/8 − x²/2), span 2

@@ -208,20 +208,50 @@ TEST_F(ProtErgebnisseTest, ReactionsOfTheTwoSpanExample) {
     ASSERT_EQ(z.size(), 1u + 3 * 6);
     EXPECT_EQ(z[0][7], "Pressung [MN/m²]");
     EXPECT_EQ(z[1], (Zeile{"\\qc A", "Einwirkung  1", kStrich, "42.83", kStrich, kStrich, kStrich, "0.59"}));
-    EXPECT_EQ(z[2], (Zeile{"", "Einwirkung  2", kStrich, "23.20", kStrich, kStrich, kStrich, "0.59"}));
+    // each row its own pressure: 23.20·10/720 = 0.32, 66.04 → 0.92, 41.05 → 0.57
+    EXPECT_EQ(z[2], (Zeile{"", "Einwirkung  2", kStrich, "23.20", kStrich, kStrich, kStrich, "0.32"}));
     EXPECT_EQ(z[3], (Zeile{"\\qc", "maximal", kStrich, "66.04", kStrich, kStrich, kStrich, "0.92"}));
-    EXPECT_EQ(z[4], (Zeile{"", "minimal", kStrich, "41.05", kStrich, kStrich, kStrich, "0.92"}));
-    // support A has no design values: dashes, and the largest pressure of its earlier rows
-    EXPECT_EQ(z[6], (Zeile{"", "minimal(Design)", kStrich, kStrich, kStrich, kStrich, kStrich, "0.92"}));
+    EXPECT_EQ(z[4], (Zeile{"", "minimal", kStrich, "41.05", kStrich, kStrich, kStrich, "0.57"}));
+    // support A has no design values: dashes, no pressure
+    EXPECT_EQ(z[6], (Zeile{"", "minimal(Design)", kStrich, kStrich, kStrich, kStrich, kStrich, kStrich}));
     EXPECT_EQ(z[7], (Zeile{"\\qc B", "Einwirkung  1", kStrich, "121.52", kStrich, kStrich, kStrich, "1.69"}));
     EXPECT_EQ(z[8][3], "60.76");
     EXPECT_EQ(z[9], (Zeile{"\\qc", "maximal", kStrich, "182.29", kStrich, kStrich, kStrich, "2.53"}));
     EXPECT_EQ(z[10][3], "121.52");
     // design rows at B: 1.35·121.52 + 1.5·60.76 = 255.20 kN (3.54 MN/m²) and 121.52 kN
     EXPECT_EQ(z[11], (Zeile{"", "maximal(Design)", kStrich, "255.20", kStrich, kStrich, kStrich, "3.54"}));
-    EXPECT_EQ(z[12], (Zeile{"", "minimal(Design)", kStrich, "121.52", kStrich, kStrich, kStrich, "3.54"}));
+    EXPECT_EQ(z[12], (Zeile{"", "minimal(Design)", kStrich, "121.52", kStrich, kStrich, kStrich, "1.69"}));
     EXPECT_EQ(z[13][0], "\\qc C");
     EXPECT_EQ(z[13][3], "27.64");
+}
+
+TEST_F(ProtErgebnisseTest, PressureUnderTheWidthOfItsOwnSupport) {
+    // A cantilever of 1.5 m (free end 20 cm wide as input) before supports A (50 cm) and B (24 cm): A's reaction
+    // 170.54 kN gives 170.54·10/(50·30) = 1.14 MN/m² (not 2.84 under the free end's 20 cm).
+    const char *const system = R"(<system>
+  <field length="0.0"><support cz="0.0" cy="0.0" breite="20.0"/></field>
+  <field length="1.5"><support cz="-1.0" cy="-1.0" breite="50.0"/></field>
+  <field length="5.0"><support cz="-1.0" cy="-1.0" breite="24.0"/></field>
+</system>)";
+    BerichtModell b(
+        Eingabe(system, kQuer) +
+        R"(<lasten><last feld="1" richtung="1" art="1" einwirkung="1" qa="1.0" la="0.0" ll="1.5"/></lasten>)");
+    ErgebnisFake f;
+    f.knotenX = {0.0, 1.5, 6.5};
+    f.auflager = {2, 3};
+    f.einwirkungen = {true};
+    f.Setze(2, 1, 9, 170.54);
+    f.Setze(3, 1, 9, 60.0);
+    b.lauf.input->m_Ausg.protAuflEinw = 1;
+    b.ausgabe.pErgebnis = &f;
+    ReportRecorder::Aufrufe().clear();
+    ASSERT_EQ(b.ausgabe.ProtAufl(), 1);
+    const auto z = brixtest::Zeilen();
+    ASSERT_EQ(z.size(), 3u);
+    EXPECT_EQ(z[1][0], "\\qc A");
+    EXPECT_EQ(z[1][7], "1.14");
+    // B: 60·10/(24·30) = 0.83
+    EXPECT_EQ(z[2][7], "0.83");
 }
 
 TEST_F(ProtErgebnisseTest, RowsFollowTheirSwitches) {

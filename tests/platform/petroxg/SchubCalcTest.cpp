@@ -338,6 +338,56 @@ TEST(SchubCalc, TorsionInteractionByCode) {
     EXPECT_NEAR(out.utilisation, std::hypot(300.0 / 946.69, 30.0 / 89.25), 1e-3);
 }
 
+TEST(SchubCalc, GermanStrutAngleFromTheShearOfTheTorsionWall) {
+    // 30/60, C30/37, d1 5 cm, VEd 82.13 kN, TEd 32.39 kNm, angle chosen (EN 1992-1-1 German annex, 6.3.2 (2);
+    // DIN 1045-1, 10.4.2 (2)): tef = 10, wall height zi = 50, Ak = 20·50 = 1000 cm²;
+    //   VEd,T+V = TEd·zi/(2·Ak) + VEd·tef/bw = 80.98 + 27.38 = 108.35 kN;
+    //   VRd,cc on the wall = 0.24·30^⅓·tef·zi = 37.29 kN; cot θ = 1.2/(1 − 37.29/108.35) = 1.830;
+    //   VEd < VRd,ct = 82.2 kN, but TEd > VEd·bw/4.5 = 5.48 kNm: shear links by calculation (DIN 1045-1, 10.4.1 (6));
+    //   links 82.13/(49.5·434.78·1.830) = 2.086 + torsion 2·32.39/(2·0.1·434.78·1.830) = 2·2.036 → 6.157 cm²/m;
+    //   VRd,max = 30·49.5·0.75·17·1.830/(1 + 1.830²)·0.1 = 796.8 kN,
+    //   TRd,max = 2·0.525·17·1000·10·1.830/(1 + 1.830²)·1e-3 = 75.12 kNm; √((82.13/796.8)² + (32.39/75.12)²) = 0.443.
+    for (const Code code : {kGermany, kGermanyCode2, kDin}) {
+        SCOPED_TRACE(code.name);
+        PXG_SchubIn in = reference(code);
+        in.Ved = 82.13f;
+        in.Ted = 32.39f;
+        const PXG_SchubOut out = run(in);
+        EXPECT_EQ(out.status, 1);
+        EXPECT_NEAR(out.cot_theta, 1.830, kCot);
+        EXPECT_NEAR(out.asw_torsion, 2.036, kSteel);
+        EXPECT_NEAR(out.asw, 6.157, 2.0 * kSteel);
+        EXPECT_NEAR(out.TRdmax, 75.12, kForce);
+        EXPECT_NEAR(out.utilisation, 0.443, 1e-3);
+    }
+}
+
+TEST(SchubCalc, SmallTorsionBesideSmallShearNeedsOnlyTheMinimum) {
+    // German rules: TEd = 1 ≤ VEd·bw/4.5 = 40·0.3/4.5 = 2.67 kNm and 40·(1 + 4.5·1/(40·0.3)) = 55 ≤ VRd,ct 82.2:
+    // no shear links by calculation (torsion links still). Recommended values: TRd,c = 0.7·2.896/1.5·10·2000·1e-3
+    // = 27.03 kNm; 1/27.03 + 40/98.6 = 0.44 ≤ 1; with TEd 20: 0.74 + 0.41 > 1 → shear links 40/(49.5·434.78·cot θ).
+    for (const Code code : {kGermany, kRecommended}) {
+        SCOPED_TRACE(code.name);
+        PXG_SchubIn in = reference(code);
+        in.Ved = 40.0f;
+        in.Ted = 1.0f;
+        PXG_SchubOut out = run(in);
+        EXPECT_NEAR(out.asw, 2.0 * out.asw_torsion, 1e-5);
+        if (code.country == 0) {
+            in.Ted = 20.0f;
+            out = run(in);
+            EXPECT_NEAR(out.asw - 2.0 * out.asw_torsion, 40.0 * 1000.0 / (49.5 * 434.78 * out.cot_theta), kSteel);
+        }
+    }
+}
+
+TEST(SchubCalc, GermanStrutAngleWithoutTorsionKeepsTheShearRule) {
+    // Without torsion the web's own limit holds: VRd,cc = 0.24·30^⅓·30·49.5·0.1 = 110.7 kN > 82.13 → cot θ = 3.
+    PXG_SchubIn in = reference(kGermany);
+    in.Ved = 82.13f;
+    EXPECT_NEAR(run(in).cot_theta, 3.0, kCot);
+}
+
 TEST(SchubCalc, SmallTorsionIsNotDesigned) {
     PXG_SchubIn in = reference(kRecommended);
     in.Ted = 0.01f;
