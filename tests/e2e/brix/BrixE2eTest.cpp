@@ -1120,7 +1120,11 @@ TEST_F(BrixE2eTest, NichtEingehalteneNachweiseWerdenGemeldet) {
          {strebe},
          {"129.09", "-136.81"}},
     };
-    const std::string beispiel = Lies(kBeispiele / "zweifeldtraeger.xml");
+    // The hand values above are those of the German annex: the code text selects it.
+    std::string beispiel = Lies(kBeispiele / "zweifeldtraeger.xml");
+    const std::string norm = "norm=\"EC2\"";
+    ASSERT_NE(beispiel.find(norm), std::string::npos);
+    beispiel.replace(beispiel.find(norm), norm.size(), "norm=\"EC2 NA (DE)\"");
     const std::string quer = "b=\"30.0\" d=\"60.0\"";
     ASSERT_NE(beispiel.find(quer), std::string::npos);
     for (const Fall &f : faelle) {
