@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <strings.h>
@@ -179,7 +180,8 @@ int ReportSession::Open(const char *file, int mode, int value, int firstPage, co
     m_document = std::make_unique<RtfDocument>(fields.header, showHeader, firstPage);
     m_path = name;
     if (mode == 1) { // continue a report file of this name that another writer left
-        const std::string utf8 = plat::Cp1252ToUtf8(name);
+        std::error_code ec;
+        const std::string utf8 = std::filesystem::absolute(plat::Cp1252ToUtf8(name), ec).lexically_normal().string();
         const auto held = std::find_if(m_held.begin(), m_held.end(), [&](const auto &r) { return r.first == utf8; });
         if (held != m_held.end())
             m_document->Include(held->second);
@@ -200,8 +202,12 @@ bool ReportSession::WriteReport() {
     if (!m_document)
         return false;
     std::string text = m_document->Render();
-    const std::string path = plat::Cp1252ToUtf8(m_path);
+    std::string path = plat::Cp1252ToUtf8(m_path);
     if (m_hold) {
+        // Written later, maybe from another current folder: a name relative to this one must keep meaning it.
+        std::error_code ec;
+        if (const auto absolute = std::filesystem::absolute(path, ec); !ec)
+            path = absolute.lexically_normal().string();
         const auto held = std::find_if(m_held.begin(), m_held.end(), [&](const auto &r) { return r.first == path; });
         if (held != m_held.end())
             held->second = std::move(text);

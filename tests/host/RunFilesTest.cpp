@@ -185,6 +185,19 @@ TEST_F(RunFiles, AFailedOrStoppedRunLeavesDocumentAndReportAsTheyWere) {
     }
 }
 
+// A report the module names relative to its current folder lands in the work folder and goes with it, even though
+// it is written after the module's run, never in the folder kest was started from.
+TEST_F(RunFiles, AReportOfARelativeNameStaysInTheWorkFolder) {
+    const std::string doc = WriteDocument("report=\"Bericht\" reportName=\"schnell.rtf\"");
+    KestLaunch launch;
+    launch.folder = scratch;
+    const KestOutcome run = Kest({"quarn", doc, "--quiet"}, launch);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(fs::exists(scratch + "/schnell.rtf"));
+    EXPECT_EQ(Entries(docs), std::vector<std::string>{"pos.xml"});
+    EXPECT_TRUE(Entries(tmp).empty());
+}
+
 // The longest names a file system holds are saved; the temporary beside them gets a name that fits.
 TEST_F(RunFiles, NamesOfUpTo255BytesAreSaved) {
     for (const size_t length : {248u, 251u, 255u}) {
