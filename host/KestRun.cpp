@@ -3,7 +3,9 @@
 #include "host/EnvironmentAnswers.h"
 #include "host/KestError.h"
 #include "host/ModuleLibrary.h"
+#include "host/RunFiles.h"
 #include "host/RunMonitor.h"
+#include "host/SignalStop.h"
 #include "host/WorkFolder.h"
 #include "platform/Cp1252.h"
 #include "platform/ruvavevu/ruvavevu_host.h"
@@ -83,49 +85,72 @@ void Save(int32_t doc, const std::string &output) {
         throw KestError(kExitHostError, "cannot save the document: " + plat::Cp1252ToUtf8(ZIREV_GetLastErrorString()));
 }
 
+// The modules' reports are held in memory for the run and written only when it succeeds.
+class HeldReports {
+public:
+    HeldReports() { RUV_HostHoldReports(1); }
+    ~HeldReports() { RUV_HostHoldReports(0); }
+    HeldReports(const HeldReports &) = delete;
+    HeldReports &operator=(const HeldReports &) = delete;
+
+    void Write() {
+        char failure[2048] = {};
+        if (!RUV_HostWriteHeldReports(failure, sizeof failure))
+            throw KestError(kExitHostError, "cannot write the report " + std::string(failure) +
+                                                "; the document was saved, the report's old file is unchanged");
+    }
+};
+
 } // namespace
 
 int RunKest(const KestOptions &options, const std::string &programPath, std::FILE *err) {
+    // First, so every thread the run starts leaves these signals to the watching thread.
+    SignalStop stop(err);
     // Resolved now: the module runs in another current folder.
     const std::string document = AbsolutePath(options.document);
     const std::string output = options.output.empty() ? std::string() : AbsolutePath(options.output);
 
     OpenDocument doc(document);
+    CheckRunFiles(options.module, document, output);
     const ModuleLibrary module(options.module, ModuleLibrary::Folder(std::getenv("KEST_MODULE_DIR"), programPath));
     void *entry = module.Export(options.module == ModuleKind::Brix ? "BRIX_Calc" : "QUARN_Calc");
     SetEnvironmentAnswers(options, document, programPath);
 
+    HeldReports reports;
+    RunMonitor monitor(err, options.quiet);
+    WorkFolder work(options.workParent, options.keepWorkFolder);
+    if (!options.keepWorkFolder)
+        stop.SetWorkFolder(work.Path());
+    if (options.keepWorkFolder)
+        std::fprintf(err, "kest: work folder kept: %s\n", work.Path().c_str());
     bool moduleFailed = false;
-    {
-        RunMonitor monitor(err, options.quiet);
-        WorkFolder work(options.workParent, options.keepWorkFolder);
-        if (options.keepWorkFolder)
-            std::fprintf(err, "kest: work folder kept: %s\n", work.Path().c_str());
-        work.Enter();
-        try {
-            if (options.module == ModuleKind::Brix) {
-                reinterpret_cast<BrixCalc>(entry)(doc.Handle(), options.option);
-            } else {
-                const int result = reinterpret_cast<QuarnCalc>(entry)(doc.Handle(), options.mode);
-                if (result != 0) {
-                    std::fprintf(err, "kest: quarnDINr returned %d\n", result);
-                    moduleFailed = true;
-                }
+    work.Enter();
+    try {
+        if (options.module == ModuleKind::Brix) {
+            reinterpret_cast<BrixCalc>(entry)(doc.Handle(), options.option);
+        } else {
+            const int result = reinterpret_cast<QuarnCalc>(entry)(doc.Handle(), options.mode);
+            if (result != 0) {
+                std::fprintf(err, "kest: quarnDINr returned %d\n", result);
+                moduleFailed = true;
             }
-        } catch (const std::exception &e) {
-            // The module's own handlers should have caught this; its state is unknown, so nothing is saved.
-            throw KestError(kExitModuleError, std::string("the module ") + ModuleName(options.module) + " failed: " +
-                                                  plat::Cp1252ToUtf8(e.what()) + "; the document was not saved");
-        } catch (...) {
-            throw KestError(kExitModuleError, std::string("the module ") + ModuleName(options.module) +
-                                                  " failed; the document was not saved");
         }
-        work.Leave();
-        moduleFailed = moduleFailed || monitor.ErrorReported();
+    } catch (const std::exception &e) {
+        // The module's own handlers should have caught this; its state is unknown, so nothing is saved.
+        throw KestError(kExitModuleError, std::string("the module ") + ModuleName(options.module) + " failed: " +
+                                              plat::Cp1252ToUtf8(e.what()) + "; the document was not saved");
+    } catch (...) {
+        throw KestError(kExitModuleError, std::string("the module ") + ModuleName(options.module) +
+                                              " failed; the document was not saved");
     }
-    // The module ended in order, with or without an error message: its results and messages are kept.
+    work.Leave();
+    // A module that reported an error leaves the document and the report as they were: its results may be part-way.
+    if (moduleFailed || monitor.ErrorReported())
+        return kExitModuleError;
+    const SignalStop::Saving saving(stop);
     Save(doc.Handle(), output);
-    return moduleFailed ? kExitModuleError : kExitDone;
+    reports.Write();
+    return kExitDone;
 }
 
 int KestMain(const std::vector<std::string> &args, std::FILE *out, std::FILE *err) {

@@ -1,15 +1,14 @@
 #include "plot/PlotGeometrie.h"
 
-#include <climits>
 #include <cmath>
 
 int plot_trunc(double v) {
     if (std::isnan(v))
         return 0;
-    if (v >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (v <= static_cast<double>(INT_MIN))
-        return INT_MIN;
+    if (v >= kPlotLimit)
+        return kPlotLimit;
+    if (v <= -kPlotLimit)
+        return -kPlotLimit;
     return static_cast<int>(v);
 }
 
@@ -17,10 +16,10 @@ int plot_mul_div(long long a, long long b, long long divisor) {
     if (divisor == 0)
         return 0;
     const long double q = static_cast<long double>(a) * static_cast<long double>(b) / static_cast<long double>(divisor);
-    if (q >= INT_MAX)
-        return INT_MAX;
-    if (q <= INT_MIN)
-        return INT_MIN;
+    if (q >= kPlotLimit)
+        return kPlotLimit;
+    if (q <= -kPlotLimit)
+        return -kPlotLimit;
     // Exact integer division where the product fits, as the integer arithmetic of the drawings divides.
     if (std::fabs(static_cast<long double>(a) * static_cast<long double>(b)) < 9.0e18L)
         return static_cast<int>((a * b) / divisor);

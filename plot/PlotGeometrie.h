@@ -3,9 +3,13 @@
 // points along and across a line. Coordinates are logical units with y pointing down; angles are counter-clockwise
 // as seen on the picture.
 
-// Toward zero, clamped to the int range; NaN gives 0. A double outside int would be undefined behaviour.
+// The range every coordinate of a drawing is held in: far beyond any real picture, and small enough that sums and
+// differences of a few coordinates (a point and its offsets, the two ends of a box) stay inside int.
+constexpr int kPlotLimit = 1 << 28;
+
+// Toward zero, clamped to +-kPlotLimit; NaN gives 0. A double outside int would be undefined behaviour.
 int plot_trunc(double v);
-// Product of two ints (or an int and a quotient) in 64 bits, truncated into the int range.
+// Product of two ints (or an int and a quotient) in 64 bits, truncated and clamped to +-kPlotLimit.
 int plot_mul_div(long long a, long long b, long long divisor);
 
 struct PlotPunkt {

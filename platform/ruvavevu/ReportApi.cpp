@@ -1,5 +1,6 @@
 // The exported operations: each takes the library's lock and hands the call to the session or its report.
 #include "platform/ruvavevu/ruvavevu.h"
+#include "platform/ruvavevu/ruvavevu_host.h"
 
 #include "platform/Cp1252.h"
 #include "platform/gdi/kestgdi.h"
@@ -76,6 +77,27 @@ int RUV_25_Lauf(int current, int total, const char *text) {
         RUV_HostStatus(0, t.c_str(), 0);
     }
     return 1;
+}
+
+void RUV_HostHoldReports(int hold) {
+    std::lock_guard lock(g_lock);
+    ReportSession::Instance().Hold(hold != 0);
+}
+
+int RUV_HostWriteHeldReports(char *error, int size) {
+    std::lock_guard lock(g_lock);
+    const std::string failure = ReportSession::Instance().WriteHeld();
+    if (error && size > 0) {
+        const size_t n = std::min(failure.size(), static_cast<size_t>(size) - 1);
+        std::memcpy(error, failure.data(), n);
+        error[n] = '\0';
+    }
+    return failure.empty() ? 1 : 0;
+}
+
+void RUV_HostDropHeldReports(void) {
+    std::lock_guard lock(g_lock);
+    ReportSession::Instance().DropHeld();
 }
 
 int RUV_1_Open(const char *file, int mode, int value, int firstPage, const char *header, int headerLength) {

@@ -1,6 +1,7 @@
 #include "platform/ruvavevu/ReportSession.h"
 
 #include "platform/Cp1252.h"
+#include "platform/FileReplace.h"
 #include "platform/ruvavevu/HostEnv.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <strings.h>
@@ -177,9 +179,15 @@ int ReportSession::Open(const char *file, int mode, int value, int firstPage, co
         Close(0);
     m_document = std::make_unique<RtfDocument>(fields.header, showHeader, firstPage);
     m_path = name;
-    if (mode == 1) // continue a report file of this name that another writer left
-        if (const auto existing = ReadFile(name))
+    if (mode == 1) { // continue a report file of this name that another writer left
+        std::error_code ec;
+        const std::string utf8 = std::filesystem::absolute(plat::Cp1252ToUtf8(name), ec).lexically_normal().string();
+        const auto held = std::find_if(m_held.begin(), m_held.end(), [&](const auto &r) { return r.first == utf8; });
+        if (held != m_held.end())
+            m_document->Include(held->second);
+        else if (const auto existing = ReadFile(name))
             m_document->Include(*existing);
+    }
     m_open = true;
     if (!WriteReport()) {
         m_open = false;
@@ -193,22 +201,41 @@ int ReportSession::Open(const char *file, int mode, int value, int firstPage, co
 bool ReportSession::WriteReport() {
     if (!m_document)
         return false;
-    const std::string text = m_document->Render();
-    const std::string path = plat::Cp1252ToUtf8(m_path);
-    const std::string part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out << text;
-        if (!out.flush())
-            return false;
+    std::string text = m_document->Render();
+    std::string path = plat::Cp1252ToUtf8(m_path);
+    if (m_hold) {
+        // Written later, maybe from another current folder: a name relative to this one must keep meaning it.
+        std::error_code ec;
+        if (const auto absolute = std::filesystem::absolute(path, ec); !ec)
+            path = absolute.lexically_normal().string();
+        const auto held = std::find_if(m_held.begin(), m_held.end(), [&](const auto &r) { return r.first == path; });
+        if (held != m_held.end())
+            held->second = std::move(text);
+        else
+            m_held.emplace_back(path, std::move(text));
+        return true;
     }
-    if (std::rename(part.c_str(), path.c_str()) != 0) {
-        std::remove(part.c_str());
-        return false;
+    return plat::ReplaceFileWhole(path, text, true).empty();
+}
+
+void ReportSession::Hold(bool hold) {
+    m_hold = hold;
+    m_held.clear();
+}
+
+std::string ReportSession::WriteHeld() {
+    std::string failure;
+    for (const auto &[path, text] : m_held) {
+        const std::string why = plat::ReplaceFileWhole(path, text, true);
+        if (!why.empty() && failure.empty())
+            failure = path + ": " + why;
     }
-    return true;
+    m_held.clear();
+    return failure;
+}
+
+void ReportSession::DropHeld() {
+    m_held.clear();
 }
 
 int ReportSession::Close(int level) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ruv {
 
@@ -36,6 +38,13 @@ public:
     // Writes the complete file; 1 when a report was open and written.
     int Close(int level);
 
+    // While reports are held, a report is kept in memory whenever it would be written; WriteHeld writes each held
+    // report whole in place of its file (empty result, or the first failure with its file's name) and DropHeld
+    // forgets them. Holding starts and ends with nothing held.
+    void Hold(bool hold);
+    std::string WriteHeld();
+    void DropHeld();
+
     // The open report, or null.
     RtfDocument *Report() { return m_open ? m_document.get() : nullptr; }
     const std::string &ReportPath() const { return m_path; }
@@ -47,6 +56,8 @@ private:
     std::unique_ptr<RtfDocument> m_document;
     std::string m_path; // Windows-1252
     bool m_open = false;
+    bool m_hold = false;
+    std::vector<std::pair<std::string, std::string>> m_held; // UTF-8 file name, the report's bytes
 };
 
 } // namespace ruv

@@ -23,6 +23,14 @@ RUV_API void RUV_HostSetStatusCallback(RUV_StatusFn fn, void *user);
 RUV_API void RUV_HostSetEnv(const char *key, const char *value);
 RUV_API void RUV_HostClearEnv(void);
 
+// Reports of a host's run: while held (hold 1), a report the modules write is kept in memory, so nothing is written
+// beside the document before the run is known to have succeeded. RUV_HostWriteHeldReports then writes each whole
+// (through a temporary, renamed over the old report) and answers 1, or 0 with what failed in error (UTF-8, cut to
+// size - 1); a report that was not written stays as it was. RUV_HostDropHeldReports forgets them unwritten.
+RUV_API void RUV_HostHoldReports(int hold);
+RUV_API int RUV_HostWriteHeldReports(char *error, int size);
+RUV_API void RUV_HostDropHeldReports(void);
+
 // Shows a message box through the host's callback; returns the callback's answer.
 RUV_API int RUV_HostMessageBox(const char *text, const char *caption, unsigned int flags);
 // Passes a status or progress line to the host's callback.

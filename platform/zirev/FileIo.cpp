@@ -1,6 +1,7 @@
 #include "platform/zirev/FileIo.h"
 
 #include "platform/Cp1252.h"
+#include "platform/FileReplace.h"
 #include "platform/zirev/DocError.h"
 #include "platform/zirev/zirev.h"
 
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace zirev {
 namespace {
@@ -32,28 +32,10 @@ public:
     FileDescriptor(const FileDescriptor &) = delete;
     FileDescriptor &operator=(const FileDescriptor &) = delete;
     int Get() const { return m_fd; }
-    int Release() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
 
 private:
     int m_fd;
 };
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
 
 } // namespace
 
@@ -107,40 +89,9 @@ std::string ReadWholeFile(const std::string &path, const std::string &displayNam
 }
 
 void WriteFileAtomically(const std::string &path, std::string_view bytes, const std::string &displayName) {
-    const std::filesystem::path target(path);
-    std::filesystem::path folder = target.parent_path();
-    if (folder.empty())
-        folder = ".";
-    // A hidden name beside the target, on the same file system so the rename is atomic.
-    std::string tmpLeaf(1, '.');
-    tmpLeaf.append(target.filename().string()).append(".XXXXXX");
-    const std::string pattern = (folder / tmpLeaf).string();
-    std::vector<char> tmpName(pattern.begin(), pattern.end());
-    tmpName.push_back('\0');
-    FileDescriptor fd(::mkostemp(tmpName.data(), O_CLOEXEC));
-    if (fd.Get() < 0)
-        Fail(displayName, "cannot create a file in its folder", errno);
-    // A replaced file keeps its permissions; a new one gets the usual ones.
-    struct stat st {};
-    const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    int err = 0;
-    if (!WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0)
-        err = errno ? errno : EIO;
-    else if (::fchmod(fd.Get(), mode) != 0)
-        err = errno;
-    const int raw = fd.Release();
-    if (::close(raw) != 0 && err == 0)
-        err = errno;
-    if (err == 0 && ::rename(tmpName.data(), path.c_str()) != 0)
-        err = errno;
-    if (err != 0) {
-        ::unlink(tmpName.data());
-        Fail(displayName, "cannot write the file", err);
-    }
-    // Make the rename itself durable; a failure here no longer endangers the data.
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() >= 0)
-        ::fsync(dir.Get());
+    const std::string failure = plat::ReplaceFileWhole(path, bytes, false);
+    if (!failure.empty())
+        throw DocError(ZIREV_ERR_FILE, displayName + ": " + failure);
 }
 
 } // namespace zirev

@@ -17,7 +17,8 @@ std::string AbsoluteFileName(std::string_view fileName);
 std::string ReadWholeFile(const std::string &path, const std::string &displayName);
 
 // Writes a temporary file beside the target, flushes it to disk and renames it over the target, so readers see
-// either the old file or the new one, never a part. The temporary file is removed on failure.
+// either the old file or the new one, never a part. A symbolic link stays a link and the file behind it gets the
+// bytes; a target that is no regular file is refused. The temporary file is removed on failure.
 void WriteFileAtomically(const std::string &path, std::string_view bytes, const std::string &displayName);
 
 } // namespace zirev

@@ -1,6 +1,7 @@
 #include "platform/zirev/XmlCodec.h"
 
 #include "platform/Cp1252.h"
+#include "platform/FileReplace.h"
 #include "platform/zirev/DocError.h"
 #include "platform/zirev/FileIo.h"
 #include "platform/zirev/ValueText.h"
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <pugixml.hpp>
 #include <unordered_set>
@@ -373,14 +375,23 @@ private:
         element.attributes.push_back(std::move(attr));
     }
 
-    // Only a plain file name beside the document: the document must not reach into other folders.
+    // Only a plain file name beside the document: the document must not reach into other folders, neither by its
+    // name nor through a symbolic link that leads elsewhere.
     std::string ReadBesideFile(const std::string &fileName, const std::string &attrName, size_t at) const {
-        if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('/') != std::string::npos)
+        const auto refuse = [&] {
             Fail(ZIREV_ERR_CONTENT, at,
                  "the attribute \"" + attrName + "\" must name a file in the document's folder, not \"" + fileName +
                      "\"");
+        };
+        if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('/') != std::string::npos)
+            refuse();
+        const std::string path = m_folder + "/" + plat::Cp1252ToUtf8(fileName);
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::weakly_canonical(m_folder, ec);
+        if (std::filesystem::path(plat::FinalTarget(path)).parent_path() != folder)
+            refuse();
         try {
-            return ReadWholeFile(m_folder + "/" + plat::Cp1252ToUtf8(fileName), fileName);
+            return ReadWholeFile(path, fileName);
         } catch (const DocError &e) {
             Fail(ZIREV_ERR_FILE, at, "the attribute \"" + attrName + "\": " + e.what());
         }

@@ -70,8 +70,8 @@ TEST_F(KestProgram, TheIntegerArgumentReachesTheModule) {
     }
 }
 
-// Status 1 when the module reported an error through a message box; the message is printed in UTF-8 and the
-// document is saved either way.
+// Status 1 when the module reported an error through a message box; the message is printed in UTF-8. After an
+// error the document stays as it was; after a warning or a note it is saved.
 TEST_F(KestProgram, ExitStatusFollowsTheMessageBoxes) {
     struct Case {
         unsigned int flags;
@@ -88,13 +88,17 @@ TEST_F(KestProgram, ExitStatusFollowsTheMessageBoxes) {
         const std::string doc = WriteDocument("message=\"Pr\xC3\xBC"
                                               "fung fehlgeschlagen\" caption=\"Brix\" flags=\"" +
                                               std::to_string(c.flags) + "\"");
+        const std::string before = ReadBytes(doc);
         const KestOutcome run = Kest({"brix", doc});
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_NE(run.err.find("Brix: Pr\xC3\xBC"
                                "fung fehlgeschlagen\n"),
                   std::string::npos)
             << run.err;
-        EXPECT_EQ(Result(doc)["answer"], "1");
+        if (c.status == 0)
+            EXPECT_EQ(Result(doc)["answer"], "1");
+        else
+            EXPECT_EQ(ReadBytes(doc), before);
     }
 }
 

@@ -2,6 +2,7 @@
 // Oracles by hand from the set-up rules: t = (int)(world extent * 10000), logical = t, the other side
 // t * picture ratio, text = t * text size / picture extent, scale = 1000 / t.
 #include "tests/plot/PlotFixture.h"
+#include "plot/PlotGeometrie.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,21 @@ TEST(EngineSetUp, SizesTable) {
         EXPECT_EQ(e.plot->TextHeight(), c.textHeight) << c.what;
         EXPECT_DOUBLE_EQ(e.plot->Scale(), c.scale) << c.what;
     }
+}
+
+// A world of 1e7 m (t = 1e11 steps) and points far outside it: every coordinate is held within kPlotLimit, so a point
+// and its offsets (a dot is a line to x + 1, y + 1; a circle spans x - r ... x + r) stay inside int.
+TEST(EngineSetUp, HugeWorldsAndPointsStayInsideTheCoordinateRange) {
+    Engine e(1.0e7, 0.0, 160, 100, 4.0);
+    ASSERT_TRUE(e.plot->IsSetUp());
+    EXPECT_EQ(e.plot->LogicalWidth(), kPlotLimit);
+    EXPECT_EQ(e.plot->LogicalHeight(), kPlotLimit / 8 * 5); // t * 100 / 160
+    const int far = plot_trunc(1.0e12), near = plot_trunc(-1.0e12);
+    e.plot->Punkt(far, far);
+    e.plot->Punkt(near, near);
+    e.plot->Linie(near, far, far, near, 1, 0, 0);
+    e.plot->Kreis(far, far, far, 1, 0, 0);
+    EXPECT_FALSE(e.FinishBytes().empty());
 }
 
 TEST(EngineSetUp, PicturesWithoutExtentLeaveTheEngineWithoutSetUp) {

@@ -55,12 +55,15 @@ TEST(PlotFormat, HugeAndNotANumberGiveText) {
 TEST(PlotGeometry, TruncationIsTowardZeroAndClamped) {
     EXPECT_EQ(plot_trunc(2.9), 2);
     EXPECT_EQ(plot_trunc(-2.9), -2);
-    EXPECT_EQ(plot_trunc(1.0e12), INT_MAX);
-    EXPECT_EQ(plot_trunc(-1.0e12), INT_MIN);
+    // Clamped well inside int, so a point and its offsets never overflow.
+    EXPECT_EQ(plot_trunc(1.0e12), kPlotLimit);
+    EXPECT_EQ(plot_trunc(-1.0e12), -kPlotLimit);
     EXPECT_EQ(plot_trunc(std::numeric_limits<double>::quiet_NaN()), 0);
-    EXPECT_EQ(plot_trunc(std::numeric_limits<double>::infinity()), INT_MAX);
+    EXPECT_EQ(plot_trunc(std::numeric_limits<double>::infinity()), kPlotLimit);
+    EXPECT_EQ(plot_trunc(-std::numeric_limits<double>::infinity()), -kPlotLimit);
+    EXPECT_LE(8LL * kPlotLimit, static_cast<long long>(INT_MAX) + 1);
     EXPECT_EQ(plot_mul_div(100000, 100, 160), 62500);
-    EXPECT_EQ(plot_mul_div(2000000000, 2000000000, 1), INT_MAX);
+    EXPECT_EQ(plot_mul_div(2000000000, 2000000000, 1), kPlotLimit);
     EXPECT_EQ(plot_mul_div(5, 5, 0), 0);
 }
 

@@ -8,6 +8,10 @@
 //   report (text)                        start a report session as the modules do (#41 with their command line),
 //                                        report status and progress through #25, and write the text as the only
 //                                        paragraph of the report (#1, #7, #2)
+//   reportRepeat (int n)                 write that paragraph n times
+//   reportName (text)                    the report's file name (default: empty, the position's report)
+//   stopSignal (int)                     after all of the above, send this signal to the own process and wait
+//                                        for it to end the program
 //   returnValue (int)                    QUARN_Calc's result
 //   throwText (text), throwOther (int)   at the very end, let a std::runtime_error with the text, or an int,
 //                                        escape the export, as a module whose own handlers failed would
@@ -16,6 +20,8 @@
 #include "platform/ruvavevu/ruvavevu.h"
 #include "platform/zirev/zirev.h"
 
+#include <algorithm>
+#include <csignal>
 #include <dlfcn.h>
 #include <fstream>
 #include <stdexcept>
@@ -57,15 +63,16 @@ void Ask(int32_t result, const std::string &keys) {
 
 // What a module does with the report library in a run, in its order: session start with the module's own form of
 // the command line, status, progress, the report, the end signal.
-void Report(bool brix, const std::string &document, const std::string &text) {
+void Report(bool brix, const std::string &document, const std::string &text, int repeat, const std::string &name) {
     const std::string commandLine = brix ? "\"libBrix.so\" \"" + document + "\"" : "quarnDINr.dll \"" + document + "\"";
     if (RUV_41_InitEx(commandLine.c_str()) == 0)
         return;
     RUV_25_Lauf(0, 0, "1 Programmstart");
     RUV_25_Lauf(0, 0, "2 ");
     RUV_25_Lauf(50, 100, "p");
-    if (RUV_1_Open("", 0, 0, 1, "", 0) == 1) {
-        RUV_7_Absc(0, text.c_str());
+    if (RUV_1_Open(name.c_str(), 0, 0, 1, "", 0) == 1) {
+        for (int i = 0; i < std::max(repeat, 1); ++i)
+            RUV_7_Absc(0, text.c_str());
         RUV_2_Close(0);
     }
     RUV_25_Lauf(0, 0, "e");
@@ -102,7 +109,15 @@ int Run(int doc, const char *entry, int argument) {
     if (ZIREV_GetType(test, "ask") != ZIREV_TYPE_NONE)
         Ask(result, Text(test, "ask"));
     if (ZIREV_GetType(test, "report") != ZIREV_TYPE_NONE)
-        Report(std::string(entry) == "BRIX_Calc", file ? file : "", Text(test, "report"));
+        Report(std::string(entry) == "BRIX_Calc", file ? file : "", Text(test, "report"),
+               ZIREV_GetInt(test, "reportRepeat"), Text(test, "reportName"));
+    if (const int sig = ZIREV_GetInt(test, "stopSignal"); sig > 0) {
+        // To the process, as a user's kill would: the host's watching thread takes it. The wait is bounded so a
+        // host that ignores the signal fails its test instead of hanging.
+        kill(getpid(), sig);
+        for (int i = 0; i < 600; ++i)
+            usleep(50000);
+    }
     RUV_HostStatus(2, "", 0);
     if (ZIREV_GetType(test, "throwText") != ZIREV_TYPE_NONE)
         throw std::runtime_error(Text(test, "throwText"));

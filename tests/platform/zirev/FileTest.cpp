@@ -46,6 +46,56 @@ TEST_F(Files, FailedSaveLeavesTheOldFileWhole) {
     EXPECT_TRUE(Others({"doc.xml"}).empty());
 }
 
+// A document reached through a symbolic link: the link stays, the file behind it gets the new contents (also when
+// the link leads into another folder, where the temporary is made), and nothing is left beside either.
+TEST_F(Files, SaveThroughALinkWritesTheFileBehindIt) {
+    std::filesystem::create_directory(PathOf("real"));
+    WriteBytes(PathOf("real/doc.xml"), "<position a=\"1\"/>\n");
+    std::filesystem::create_symlink("real/doc.xml", PathOf("link.xml"));
+    std::filesystem::create_symlink("link.xml", PathOf("link2.xml")); // a link to a link
+    for (const char *name : {"link.xml", "link2.xml"}) {
+        SCOPED_TRACE(name);
+        const int32_t doc = ZIREV_OpenDoc(PathOf(name).c_str());
+        ASSERT_GT(doc, 0) << ZIREV_GetLastErrorString();
+        ZIREV_SetString(ZIREV_GetRootElement(doc), "b", name);
+        ASSERT_EQ(ZIREV_SaveDoc(doc), 1) << ZIREV_GetLastErrorString();
+        ZIREV_CloseDoc(doc);
+        EXPECT_TRUE(std::filesystem::is_symlink(PathOf(name)));
+        EXPECT_NE(ReadBytes(PathOf("real/doc.xml")).find(std::string("b=\"") + name + "\""), std::string::npos);
+        EXPECT_EQ(Others({"real", "link.xml", "link2.xml"}), std::vector<std::string>{});
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PathOf("real")), {}), 1);
+    }
+    // A link whose file does not exist yet: the file is made where the link leads.
+    std::filesystem::create_symlink("real/new.xml", PathOf("dangling.xml"));
+    const int32_t doc = Create("other.xml");
+    ASSERT_EQ(ZIREV_SaveDocAs(doc, PathOf("dangling.xml").c_str()), 1) << ZIREV_GetLastErrorString();
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf("dangling.xml")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(PathOf("real/new.xml")));
+}
+
+// Only a regular file is replaced: a pipe (as a device) stays what it is.
+TEST_F(Files, SaveOntoAPipeIsRefused) {
+    const int32_t doc = Create("new.xml");
+    ASSERT_EQ(mkfifo(PathOf("pipe").c_str(), 0644), 0);
+    EXPECT_EQ(ZIREV_SaveDocAs(doc, PathOf("pipe").c_str()), 0);
+    EXPECT_NE(std::string(ZIREV_GetLastErrorString()).find("is not a regular file"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_fifo(PathOf("pipe")));
+    EXPECT_EQ(Others({"pipe"}), std::vector<std::string>{});
+}
+
+// The longest names a file system holds (255 bytes) are saved: the temporary beside them is cut to fit.
+TEST_F(Files, SaveUnderTheLongestNames) {
+    for (const size_t length : {247u, 248u, 250u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".xml";
+        const int32_t doc = Create("short.xml");
+        ASSERT_EQ(ZIREV_SaveDocAs(doc, PathOf(name).c_str()), 1) << ZIREV_GetLastErrorString();
+        ASSERT_EQ(ZIREV_SaveDoc(doc), 1) << ZIREV_GetLastErrorString(); // now replacing the file
+        EXPECT_EQ(Others({name}), std::vector<std::string>{});
+        std::filesystem::remove(PathOf(name));
+    }
+}
+
 TEST_F(Files, SaveOntoAFolderFailsAndCleansUp) {
     const int32_t doc = Create("new.xml");
     std::filesystem::create_directory(PathOf("sub"));

@@ -109,6 +109,33 @@ TEST_F(LoadError, BrokenDocumentsNameLineAndColumn) {
     }
 }
 
+// A file attribute reads only a regular file in the document's own folder: a link that leads elsewhere is refused,
+// one to a file beside the document is that file.
+TEST_F(LoadError, FileAttributesStayInTheDocumentsFolder) {
+    const std::string outside = m_folder + "_outside";
+    WriteBytes(outside, "geheim");
+    WriteBytes(PathOf("beside.bin"), "daten");
+    std::filesystem::create_symlink(outside, PathOf("out.bin"));
+    std::filesystem::create_symlink("beside.bin", PathOf("in.bin"));
+    std::filesystem::create_directory(PathOf("sub"));
+    WriteBytes(PathOf("sub/x.bin"), "x");
+    std::filesystem::create_symlink("sub/x.bin", PathOf("deeper.bin"));
+    for (const char *name : {"out.bin", "deeper.bin"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Load(std::string("<a d.file=\"") + name + "\"/>"), 0);
+        EXPECT_EQ(ZIREV_GetLastError(), ZIREV_ERR_CONTENT);
+        EXPECT_NE(std::string(ZIREV_GetLastErrorString()).find("must name a file in the document's folder"),
+                  std::string::npos)
+            << ZIREV_GetLastErrorString();
+    }
+    const int32_t doc = Load("<a d.file=\"in.bin\"/>");
+    ASSERT_GT(doc, 0) << ZIREV_GetLastErrorString();
+    char bytes[8] = {};
+    EXPECT_EQ(ZIREV_GetBinDataN(ZIREV_GetRootElement(doc), "d", bytes, sizeof bytes), 5);
+    EXPECT_STREQ(bytes, "daten");
+    std::filesystem::remove(outside);
+}
+
 TEST_F(LoadError, BlanksCommentsAndInstructionsAroundTheElementAreAllowed) {
     const int32_t doc = Load("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- head -->\n<!DOCTYPE a>\n"
                              "<a x=\"1\"/>\n<!-- tail -->\n<?pi x?>\n\t ");

@@ -1,0 +1,58 @@
+#include "host/RunFiles.h"
+
+#include "host/KestError.h"
+#include "platform/FileReplace.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace kest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two names of one file: the same final target, or the same file reached by a hard link.
+bool SameFile(const std::string &a, const std::string &b) {
+    const std::string ta = plat::FinalTarget(a);
+    const std::string tb = plat::FinalTarget(b);
+    if (ta == tb)
+        return true;
+    struct stat sa {
+    }, sb{};
+    return ::stat(ta.c_str(), &sa) == 0 && ::stat(tb.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+void RefuseClash(const std::string &file, const char *role, const std::string &document, const std::string &output) {
+    const auto clash = [&](const std::string &user, const char *what) {
+        throw KestError(kExitHostError, std::string("the ") + role + " " + file + " would replace " + what + " " +
+                                            user + "; nothing was written (give the document another name)");
+    };
+    if (SameFile(file, document))
+        clash(document, "the document");
+    if (!output.empty() && SameFile(file, output))
+        clash(output, "the output");
+}
+
+} // namespace
+
+void CheckRunFiles(ModuleKind module, const std::string &document, const std::string &output) {
+    // The report is named after the document, whatever -o says (the environment's "File/dpf" + ".rtf").
+    const std::string position = fs::path(document).replace_extension().string();
+    RefuseClash(position + ".rtf", "report", document, output);
+    // Brix removes "<File/dpf>.sus" after its run, a work file of the position's name.
+    if (module == ModuleKind::Brix)
+        RefuseClash(position + ".sus", "work file", document, output);
+
+    const std::string saveTo = output.empty() ? document : output;
+    const std::string target = plat::FinalTarget(saveTo);
+    if (const std::string refusal = plat::ReplaceRefusal(target, false); !refusal.empty())
+        throw KestError(kExitHostError, "cannot save the document to " + saveTo + ": " + refusal);
+    const fs::path folder = fs::path(target).parent_path();
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        throw KestError(kExitHostError, "cannot save the document to " + saveTo + ": the folder " + folder.string() +
+                                            " does not exist");
+}
+
+} // namespace kest

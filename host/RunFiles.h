@@ -1,0 +1,14 @@
+#pragma once
+// The files a run writes or removes beside the user's document, checked before anything is written: the report
+// and the modules' work file of the position's name must never be the document or its output, and the output must
+// be a place a document can be saved to.
+#include "host/KestOptions.h"
+
+#include <string>
+
+namespace kest {
+
+// document and output (empty: save in place) are absolute. Throws KestError with kExitHostError naming the clash.
+void CheckRunFiles(ModuleKind module, const std::string &document, const std::string &output);
+
+} // namespace kest

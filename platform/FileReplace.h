@@ -1,0 +1,29 @@
+#pragma once
+// Writing a file whole: the bytes go to a temporary beside the file and are renamed over it only when complete, so
+// a reader sees the old file or the new one, never a part. Paths are UTF-8 as the file system spells them.
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// The file a path names in the end: symbolic links followed (also one whose target does not exist yet), the result
+// absolute and cleaned of "." and "..". A path that is no link comes back made absolute.
+std::string FinalTarget(const std::string &path);
+
+// What keeps a file from being replaced by a new regular file; empty when nothing does. The path names the final
+// target (see FinalTarget): it may not exist yet, but if it does it must be a regular file, and with
+// requireWritable also one this process may write and that has a write permission at all (a read-only file is
+// refused even for root).
+std::string ReplaceRefusal(const std::string &target, bool requireWritable);
+
+// A free name for the temporary beside target, in the same folder and at most 255 bytes long however long the
+// target's own name is.
+std::string TemporaryPattern(const std::string &target);
+
+// Writes bytes in place of the file at path (the file behind it when path is a symbolic link, which stays a link):
+// to a temporary in the target's folder, flushed to disk, renamed over the target. A replaced file keeps its
+// permissions. On failure the target is as it was, the temporary is gone, and the result says what failed
+// ("is not a regular file", "cannot write the file: No space left on device"); empty on success.
+std::string ReplaceFileWhole(const std::string &path, std::string_view bytes, bool requireWritable);
+
+} // namespace plat
