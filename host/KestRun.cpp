@@ -4,6 +4,7 @@
 #include "host/KestError.h"
 #include "host/ModuleLibrary.h"
 #include "host/RunMonitor.h"
+#include "host/RunSummary.h"
 #include "host/WorkFolder.h"
 #include "platform/Cp1252.h"
 #include "platform/ruvavevu/ruvavevu_host.h"
@@ -85,7 +86,7 @@ void Save(int32_t doc, const std::string &output) {
 
 } // namespace
 
-int RunKest(const KestOptions &options, const std::string &programPath, std::FILE *err) {
+int RunKest(const KestOptions &options, const std::string &programPath, std::FILE *err, std::FILE *out) {
     // Resolved now: the module runs in another current folder.
     const std::string document = AbsolutePath(options.document);
     const std::string output = options.output.empty() ? std::string() : AbsolutePath(options.output);
@@ -94,6 +95,7 @@ int RunKest(const KestOptions &options, const std::string &programPath, std::FIL
     const ModuleLibrary module(options.module, ModuleLibrary::Folder(std::getenv("KEST_MODULE_DIR"), programPath));
     void *entry = module.Export(options.module == ModuleKind::Brix ? "BRIX_Calc" : "QUARN_Calc");
     SetEnvironmentAnswers(options, document, programPath);
+    const RunEnd end(out, options.quiet, std::filesystem::path(document).replace_extension(".rtf").string());
 
     bool moduleFailed = false;
     {
@@ -125,6 +127,8 @@ int RunKest(const KestOptions &options, const std::string &programPath, std::FIL
     }
     // The module ended in order, with or without an error message: its results and messages are kept.
     Save(doc.Handle(), output);
+    if (!moduleFailed)
+        end.Print(doc.Handle(), output.empty() ? document : output);
     return moduleFailed ? kExitModuleError : kExitDone;
 }
 
@@ -135,7 +139,7 @@ int KestMain(const std::vector<std::string> &args, std::FILE *out, std::FILE *er
             std::fputs(KestUsage().c_str(), out);
             return kExitDone;
         }
-        return RunKest(options, ProgramPath(), err);
+        return RunKest(options, ProgramPath(), err, out);
     } catch (const KestError &e) {
         std::fprintf(err, "kest: %s\n", e.what());
         if (e.ExitStatus() == kExitHostError && args.size() < 2)

@@ -8,6 +8,7 @@
 //   report (text)                        start a report session as the modules do (#41 with their command line),
 //                                        report status and progress through #25, and write the text as the only
 //                                        paragraph of the report (#1, #7, #2)
+//   summary (text)                       the short summary, stored as root/"result" "message"
 //   returnValue (int)                    QUARN_Calc's result
 //   throwText (text), throwOther (int)   at the very end, let a std::runtime_error with the text, or an int,
 //                                        escape the export, as a module whose own handlers failed would
@@ -101,6 +102,8 @@ int Run(int doc, const char *entry, int argument) {
         ZIREV_SetString(result, "big", std::string(static_cast<size_t>(big), 'x').c_str());
     if (ZIREV_GetType(test, "ask") != ZIREV_TYPE_NONE)
         Ask(result, Text(test, "ask"));
+    if (ZIREV_GetType(test, "summary") != ZIREV_TYPE_NONE)
+        ZIREV_SetString(result, "message", Text(test, "summary").c_str());
     if (ZIREV_GetType(test, "report") != ZIREV_TYPE_NONE)
         Report(std::string(entry) == "BRIX_Calc", file ? file : "", Text(test, "report"));
     RUV_HostStatus(2, "", 0);
