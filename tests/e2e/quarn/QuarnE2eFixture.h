@@ -82,10 +82,13 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(log)};
     }
 
-    // What a run that ended well prints: the saved document, the report when one was written, and the line of
-    // governing results, shown here up to its first value ("results: max Bemessungsmoment …").
+    // What a run that ended well prints when its output is no terminal: the status texts of its stages, the saved
+    // document, the report when one was written, and the line of governing results, shown here up to its first
+    // label ("results: max Bemessungsmoment …").
     static std::string ClosingLines(const fs::path &doc, bool report) {
-        return "document: " + doc.string() + "\n" +
+        return "Programmstart\nEingabedatei anlesen\nBerechnung\nBemessung\nAusgabe abschlie\xC3\x9F"
+               "en\ndocument: " +
+               doc.string() + "\n" +
                (report ? "report: " + fs::path(doc).replace_extension(".rtf").string() + "\n" : std::string()) +
                "results: max Bemessungsmoment …\n";
     }
