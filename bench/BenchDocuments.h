@@ -14,7 +14,14 @@
 
 namespace bench {
 
-inline std::string BrixBeam(bool wind, int spans = 39) {
+// Every chapter and diagram of a Brix report, as in the examples.
+inline const char kFullReport[] =
+    "<ausg protSyst=\"1\" protLast=\"1\" protQuer=\"1\" plotSyst=\"1\" protSchnittgr=\"1\" protAuflExtr=\"1\" "
+    "protAuflEinw=\"1\" protAuflDesign=\"1\" protBemess=\"1\" protKomb=\"1\" plotMx=\"0\" plotMy=\"1\" plotMz=\"0\" "
+    "plotQz=\"1\" plotQy=\"0\" plotwz=\"1\" plotwy=\"0\" plotBiege=\"1\" plotSchub=\"1\" protMNullPkt=\"1\" "
+    "protBrand=\"0\" plotZustandRelevant=\"0\" plotZustandAlleXML=\"0\" plotZustandAlleRTF=\"0\"/>\n";
+
+inline std::string BrixBeam(bool wind, int spans = 39, bool fullReport = false) {
     std::string system = "<system>\n";
     for (int i = 0; i <= spans; ++i) {
         const double l = i == 0 ? 0.0 : (i % 2 == 1 ? 5.4 : 4.2);
@@ -42,7 +49,8 @@ inline std::string BrixBeam(bool wind, int spans = 39) {
                        "<einwirkung einw=\"4\" indexKLED=\"1\" indexKategorie=\"1\" desc=\"Q2\" alternativgruppe=\"0\" "
                        "indexGruppeHHHH=\"1\" einwNichtAufteilen=\"1\"/>\n";
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<position version=\"2.0\"><input>\n") +
-           "<steu norm=\"EC2\" nachweis=\"1\"/>\n<ausg protSyst=\"1\"/>\n"
+           "<steu norm=\"EC2\" nachweis=\"1\"/>\n" +
+           std::string(fullReport ? kFullReport : "<ausg protSyst=\"1\"/>\n") +
            "<trag einzelLast=\"1\" umlagerungY=\"1\" uFaktor=\"15\" mindestM=\"1\" indexDubi=\"2\"/>\n" +
            system + "<gelenke/>\n" + lasten + "<quer art=\"1\" b=\"30.0\" d=\"60.0\"/>\n" +
            "<mate><beton><Objekt Name=\"C30/37\"/></beton><stahl_biegebewehrung><Objekt Name=\"B500B\"/>"

@@ -129,10 +129,10 @@ void WholeRun(benchmark::State &state, kest::ModuleKind kind, const std::string 
 }
 
 void BM_BrixRun(benchmark::State &state) {
-    WholeRun(state, kest::ModuleKind::Brix, bench::BrixBeam(false, static_cast<int>(state.range(0))));
+    WholeRun(state, kest::ModuleKind::Brix, bench::BrixBeam(false, static_cast<int>(state.range(0)), true));
 }
 void BM_BrixRunBiaxial(benchmark::State &state) {
-    WholeRun(state, kest::ModuleKind::Brix, bench::BrixBeam(true, static_cast<int>(state.range(0))));
+    WholeRun(state, kest::ModuleKind::Brix, bench::BrixBeam(true, static_cast<int>(state.range(0)), true));
 }
 void BM_QuarnRun(benchmark::State &state) {
     WholeRun(state, kest::ModuleKind::Quarn, bench::QuarnBeam(static_cast<int>(state.range(0))));
