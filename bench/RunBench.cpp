@@ -3,8 +3,7 @@
 // counter in seconds per run: "input" reading the document and the module's input stage, then one counter per status
 // text the module shows (Brix: "calc" from "Berechnung starten" to "Ausgabe erzeugen", "report" from there to its
 // end; quarnDINr: "analysis" from "Berechnung", "design" from "Bemessung", "report" from "Ausgabe abschließen" to the
-// end, the report's chapters being written along the way), and "save". The pictures are drawn inside the report
-// stages.
+// end; its "input" holds the report's input chapters), and "save". The pictures are drawn inside the report stages.
 // Targets (Release, one core): Brix 39 spans < 0.30 s, biaxial < 0.8 s; quarnDINr 20 spans < 0.25 s; the Brix
 // run grows by at most 2.5x from 20 to 39 spans.
 #include "bench/BenchDocuments.h"
@@ -104,14 +103,22 @@ void WholeRun(benchmark::State &state, kest::ModuleKind kind, const std::string 
         RUV_HostSetStatusCallback(&OnStatus, &clock);
         RUV_HostSetMessageBoxCallback(&OnMessageBox, nullptr);
         fs::current_path(folder / "work");
-        for (auto _ : state) {
-            clock.stage = "input";
-            clock.since = Clock::now();
-            const int doc = ZIREV_OpenDoc(input.c_str());
+        const auto run = [&](int doc) {
             if (kind == kest::ModuleKind::Brix)
                 reinterpret_cast<BrixCalc>(entry)(doc, 1);
             else
                 reinterpret_cast<QuarnCalc>(entry)(doc, 1);
+        };
+        // One run first, untimed: the libraries the module loads on its way are mapped then.
+        const int first = ZIREV_OpenDoc(input.c_str());
+        run(first);
+        ZIREV_CloseDoc(first);
+        clock.seconds.clear();
+        for (auto _ : state) {
+            clock.stage = "input";
+            clock.since = Clock::now();
+            const int doc = ZIREV_OpenDoc(input.c_str());
+            run(doc);
             clock.Switch("save", Clock::now());
             ZIREV_SaveDocAs(doc, (folder / "saved.xml").c_str());
             ZIREV_CloseDoc(doc);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -61,6 +62,11 @@ struct Example {
     std::string module; // "brix" or "quarn"
     fs::path file;
 };
+
+// Shown in the test list and in failures.
+void PrintTo(const Example &e, std::ostream *os) {
+    *os << e.module << " " << e.file.filename().string();
+}
 
 std::vector<Example> Examples() {
     std::vector<Example> list;
