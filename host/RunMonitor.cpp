@@ -88,6 +88,9 @@ void RunMonitor::OnStatus(void *user, int kind, const char *text, int percent) {
         // Progress: redrawn in place on a terminal, nothing elsewhere.
         if (!self->m_terminal)
             return;
+        if (self->m_barShown && percent == self->m_barPercent && t.empty())
+            return; // the line already shows it
+        self->m_barPercent = percent;
         std::fprintf(self->m_out, "\r\033[K%s", ProgressBar(percent, t).c_str());
         self->m_barShown = true;
     } else if (kind == 2) {

@@ -40,6 +40,7 @@ private:
     bool m_quiet;
     bool m_terminal;
     bool m_barShown = false;
+    int m_barPercent = 0;
     bool m_errorReported = false;
 };
 

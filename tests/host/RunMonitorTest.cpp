@@ -69,6 +69,7 @@ TEST(RunMonitor, OnATerminalTheProgressBarRedrawsOneLine) {
         kest::RunMonitor monitor(out.File(), false, kest::RunMonitor::Terminal::Yes);
         RUV_HostStatus(0, "Berechnung", 0);
         RUV_HostStatus(1, "", 10);
+        RUV_HostStatus(1, "", 10); // the same again: not drawn twice
         RUV_HostStatus(1, "", 50);
         RUV_HostMessageBox("Nachweis nicht erfüllt", "Warnung", 0x30);
         RUV_HostStatus(1, "", 60);
