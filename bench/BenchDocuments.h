@@ -51,8 +51,8 @@ inline std::string BrixBeam(bool wind, int spans = 39, bool fullReport = false) 
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<position version=\"2.0\"><input>\n") +
            "<steu norm=\"EC2\" nachweis=\"1\"/>\n" +
            std::string(fullReport ? kFullReport : "<ausg protSyst=\"1\"/>\n") +
-           "<trag einzelLast=\"1\" umlagerungY=\"1\" uFaktor=\"15\" mindestM=\"1\" indexDubi=\"2\"/>\n" +
-           system + "<gelenke/>\n" + lasten + "<quer art=\"1\" b=\"30.0\" d=\"60.0\"/>\n" +
+           "<trag einzelLast=\"1\" umlagerungY=\"1\" uFaktor=\"15\" mindestM=\"1\" indexDubi=\"2\"/>\n" + system +
+           "<gelenke/>\n" + lasten + "<quer art=\"1\" b=\"30.0\" d=\"60.0\"/>\n" +
            "<mate><beton><Objekt Name=\"C30/37\"/></beton><stahl_biegebewehrung><Objekt Name=\"B500B\"/>"
            "</stahl_biegebewehrung><stahl_schubbewehrung><Objekt Name=\"B500B\"/></stahl_schubbewehrung></mate>\n"
            "<bewehrungsangaben><bewe l=\"187.2\" d1=\"5.0\" d2=\"5.0\"/></bewehrungsangaben>\n"
@@ -74,27 +74,27 @@ inline std::string BrixBeam(bool wind, int spans = 39, bool fullReport = false) 
     "        </Objekt>\n"
 
 inline const char kMaterials[] = "    <mate>\n"
-                          "      <beton unterkategorie=\"Normalbeton\">\n"
-                          "        <Objekt Name=\"C30/37\">\n"
-                          "          <Eigenschaft Kurzname=\"fck\" Wert01=\"30.0\" />\n"
-                          "          <Eigenschaft Kurzname=\"fctm\" Wert01=\"2.9\" />\n"
-                          "          <Eigenschaft Kurzname=\"tau_cm\" Wert01=\"0.34\" />\n"
-                          "          <Eigenschaft Kurzname=\"epsilon_c1u\" Wert01=\"3.5\" />\n"
-                          "          <Eigenschaft Kurzname=\"Ecm\" Wert01=\"28300.0\" />\n"
-                          "          <Eigenschaft Kurzname=\"gamma_cg\" Wert01=\"1.5\" />\n"
-                          "          <Eigenschaft Kurzname=\"gamma_ca\" Wert01=\"1.3\" />\n"
-                          "          <Eigenschaft Kurzname=\"gamma_cgu\" Wert01=\"1.8\" />\n"
-                          "          <Eigenschaft Kurzname=\"gamma_cau\" Wert01=\"1.55\" />\n"
-                          "          <Eigenschaft Kurzname=\"alpha_t\" Wert01=\"1.0e-05\" />\n"
-                          "          <Eigenschaft Kurzname=\"gamma\" Wert01=\"25.0\" />\n"
-                          "          <Eigenschaft Kurzname=\"rho\" Wert01=\"2500.0\" />\n"
-                          "          <Eigenschaft Kurzname=\"gamma_cgf\" Wert01=\"1.35\" />\n"
-                          "          <Eigenschaft Kurzname=\"gamma_caf\" Wert01=\"1.3\" />\n"
-                          "        </Objekt>\n"
-                          "      </beton>\n"
-                          "      <stahl_biegebewehrung>\n" STEEL "      </stahl_biegebewehrung>\n"
-                          "      <stahl_schubbewehrung>\n" STEEL "      </stahl_schubbewehrung>\n"
-                          "    </mate>\n";
+                                 "      <beton unterkategorie=\"Normalbeton\">\n"
+                                 "        <Objekt Name=\"C30/37\">\n"
+                                 "          <Eigenschaft Kurzname=\"fck\" Wert01=\"30.0\" />\n"
+                                 "          <Eigenschaft Kurzname=\"fctm\" Wert01=\"2.9\" />\n"
+                                 "          <Eigenschaft Kurzname=\"tau_cm\" Wert01=\"0.34\" />\n"
+                                 "          <Eigenschaft Kurzname=\"epsilon_c1u\" Wert01=\"3.5\" />\n"
+                                 "          <Eigenschaft Kurzname=\"Ecm\" Wert01=\"28300.0\" />\n"
+                                 "          <Eigenschaft Kurzname=\"gamma_cg\" Wert01=\"1.5\" />\n"
+                                 "          <Eigenschaft Kurzname=\"gamma_ca\" Wert01=\"1.3\" />\n"
+                                 "          <Eigenschaft Kurzname=\"gamma_cgu\" Wert01=\"1.8\" />\n"
+                                 "          <Eigenschaft Kurzname=\"gamma_cau\" Wert01=\"1.55\" />\n"
+                                 "          <Eigenschaft Kurzname=\"alpha_t\" Wert01=\"1.0e-05\" />\n"
+                                 "          <Eigenschaft Kurzname=\"gamma\" Wert01=\"25.0\" />\n"
+                                 "          <Eigenschaft Kurzname=\"rho\" Wert01=\"2500.0\" />\n"
+                                 "          <Eigenschaft Kurzname=\"gamma_cgf\" Wert01=\"1.35\" />\n"
+                                 "          <Eigenschaft Kurzname=\"gamma_caf\" Wert01=\"1.3\" />\n"
+                                 "        </Objekt>\n"
+                                 "      </beton>\n"
+                                 "      <stahl_biegebewehrung>\n" STEEL "      </stahl_biegebewehrung>\n"
+                                 "      <stahl_schubbewehrung>\n" STEEL "      </stahl_schubbewehrung>\n"
+                                 "    </mate>\n";
 
 inline const char kFactors[] =
     "      <sicherheitsbeiwerte gamma_g_unguenstig=\"1.35\" gamma_g_guenstig=\"1.0\" gamma_q_unguenstig=\"1.5\" "

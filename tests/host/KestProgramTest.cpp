@@ -141,7 +141,8 @@ TEST_F(KestProgram, ReportLandsNextToTheDocumentAndStatusReachesStderr) {
 // short summary on one line; quiet, or a run that failed, says none of it. A report left by an earlier run is not
 // named when this run wrote none.
 TEST_F(KestProgram, ASuccessfulRunEndsWithDocumentReportAndResults) {
-    const std::string summary = "summary=\"My extremal    =   -120.00 kNm&#10;As max         =      6.28 cm\xC2\xB2&#10;\"";
+    const std::string summary =
+        "summary=\"My extremal    =   -120.00 kNm&#10;As max         =      6.28 cm\xC2\xB2&#10;\"";
     for (const char *module : {"brix", "quarn"}) {
         SCOPED_TRACE(module);
         const std::string doc = WriteDocument(summary + " report=\"Bericht\"", "pos 1.xml");

@@ -131,8 +131,8 @@ TEST(Sleep, OffByDefaultOnlyTheEnvironmentSwitchTurnsThemOn) {
     const char *outer = std::getenv("KEST_SLEEP");
     const std::string kept = outer ? outer : "";
     plat::ResetSleepSetting();
-    const std::pair<const char *, bool> cases[] = {{nullptr, false}, {"", false}, {"0", false}, {"1", true},
-                                                   {"yes", true}};
+    const std::pair<const char *, bool> cases[] = {
+        {nullptr, false}, {"", false}, {"0", false}, {"1", true}, {"yes", true}};
     for (const auto &[value, on] : cases) {
         if (value)
             ::setenv("KEST_SLEEP", value, 1);

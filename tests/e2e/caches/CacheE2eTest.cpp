@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Beispiele, CacheE2e, ::testing::ValuesIn(Examples()),
                          [](const ::testing::TestParamInfo<Example> &info) {
                              std::string name = info.param.module + "_" + info.param.file.stem().string();
                              std::replace_if(
-                                 name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-                                 '_');
+                                 name.begin(), name.end(),
+                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                              return name;
                          });
 
