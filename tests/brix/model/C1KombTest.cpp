@@ -98,7 +98,7 @@ TEST(C1Komb, DumpOfHandTableMatchesHandWrittenFile) {
     std::fclose(f);
     const std::string ist = Lies(pfad);
     std::filesystem::remove(pfad);
-    EXPECT_EQ(ist, Lies(std::filesystem::path(__FILE__).parent_path() / "data" / "C1KombDump.txt"));
+    EXPECT_EQ(ist, Lies(std::filesystem::path(BRIX_TEST_DATA) / "C1KombDump.txt"));
     EXPECT_EQ(k.Dump(nullptr), 0);
 }
 
