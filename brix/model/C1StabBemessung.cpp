@@ -226,6 +226,9 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     auswahl.extreme = {8, 9, 10};
     auswahl.eckenGebrauch.clear();
     auswahl.extremeGebrauch.clear();
+    // The first pass's stirrups are read by nobody but the developer listings: the second pass designs every
+    // location afresh after the redistribution.
+    const bool schubBemessen = m_iDurchlauf > 1 || g_TestDatei || g_DumpDatei;
     for (const C1ZadiX::Lastzustand &z : m.GetSchnittgrKombListe(iStab, xs, 1, 1, auswahl)) {
         const int k = z.iKomb;
         const int art =
@@ -237,6 +240,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         S.Qy = z.w[7];
         S.Mx = z.w[9];
         m.m_iStufe = z.iStufe;
+        if (!schubBemessen)
+            continue;
         DesignRoutine(W, t, k, z.state, L.x);
         const OrtBewehrung &wb = W.Bewe;
         if (ShearStateGoverns(wb.aswz, wb.SchnittgrSchubZ.Qz, wb.SchnittgrSchubZ.Mx, maxZ, Gz.SchnittgrSchubZ.Qz,

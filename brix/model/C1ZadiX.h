@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -343,6 +344,9 @@ public:
     int m_iQuerModus = 1;
     std::array<std::array<C1Quer, MAXQUER>, MAXSTABZUG> m_Quer;
     std::array<int, MAXSTABZUG> m_nQuer{};
+    // GetDStabzug's interpolation per chain, point and chain length (the design asks it for every state of a
+    // point): its return code and depth. Emptied when a section is set.
+    std::map<std::tuple<int, double, double>, std::pair<int, double>> m_TiefeStabzug;
     int m_iBemetyp = 0;
     // Working fields of the span data and the member design.
     int m_iFeldArbeit1 = 0;
