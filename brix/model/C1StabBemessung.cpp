@@ -229,7 +229,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     // The first pass's stirrups are read by nobody but the developer listings: the second pass designs every
     // location afresh after the redistribution.
     const bool schubBemessen = m_iDurchlauf > 1 || g_TestDatei || g_DumpDatei;
-    for (const C1ZadiX::Lastzustand &z : m.GetSchnittgrKombListe(iStab, xs, 1, 1, auswahl)) {
+    m.GetSchnittgrKombListe(iStab, xs, 1, 1, auswahl, m_Zustaende);
+    for (const C1ZadiX::Lastzustand &z : m_Zustaende) {
         const int k = z.iKomb;
         const int art =
             k >= 1 && k < 1500 && k <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art : 0;

@@ -264,6 +264,9 @@ public:
     // combination only those that can govern what the consumer reads (zonotope vertices and single extremes).
     std::vector<Lastzustand> GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2,
                                                    const ZustandsAuswahl &auswahl);
+    // The same into liste, whose memory is used again (a caller asking at every point keeps one).
+    void GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,
+                               std::vector<Lastzustand> &liste);
     int64_t m_nExaktGrenze = 1024;
 
     // A governing state at one member point (state array).
