@@ -111,7 +111,9 @@ public:
 private:
     void PlatziereOrte();
     // The design routine of the design type on one result part, with the section at x; 0 for other types.
-    int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state, double x);
+    // quer: the section at x when the caller has it already.
+    int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state, double x,
+                      const C1Quer *quer = nullptr);
     // Designs the location again with its corrected moments.
     void ErneuteBemessung(Ort &L, int iAuflagerTyp);
     // A report text: the translation when it keeps the template's conversions, filled by the checked formatter.

@@ -46,11 +46,15 @@ std::string C1Stab::Text(const std::string &vorlage, std::initializer_list<plat:
     return plat::Format(t, werte);
 }
 
-int C1Stab::DesignRoutine(OrtErgebnis &erg, int t, int iKomb, const std::string &state, double x) {
+int C1Stab::DesignRoutine(OrtErgebnis &erg, int t, int iKomb, const std::string &state, double x,
+                          const C1Quer *quer) {
     C1ZadiXX &m = *m_pZadi;
     DesignStep schritt(m);
     C1Quer q;
-    m.GetQuer(q, 1, x, 1);
+    if (quer)
+        q = *quer;
+    else
+        m.GetQuer(q, 1, x, 1);
     int status = 0;
     switch (m_pInput->Bemetyp) {
     case 1:
@@ -243,7 +247,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         m.m_iStufe = z.iStufe;
         if (!schubBemessen)
             continue;
-        DesignRoutine(W, t, k, z.state, L.x);
+        DesignRoutine(W, t, k, z.state, L.x, &q);
         const OrtBewehrung &wb = W.Bewe;
         if (ShearStateGoverns(wb.aswz, wb.SchnittgrSchubZ.Qz, wb.SchnittgrSchubZ.Mx, maxZ, Gz.SchnittgrSchubZ.Qz,
                               Gz.SchnittgrSchubZ.Mx)) {
