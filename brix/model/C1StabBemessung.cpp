@@ -46,8 +46,7 @@ std::string C1Stab::Text(const std::string &vorlage, std::initializer_list<plat:
     return plat::Format(t, werte);
 }
 
-int C1Stab::DesignRoutine(OrtErgebnis &erg, int t, int iKomb, const std::string &state, double x,
-                          const C1Quer *quer) {
+int C1Stab::DesignRoutine(OrtErgebnis &erg, int t, int iKomb, const std::string &state, double x, const C1Quer *quer) {
     C1ZadiXX &m = *m_pZadi;
     DesignStep schritt(m);
     C1Quer q;
