@@ -8,6 +8,7 @@
 #include "brix/frame/Diagnose.h"
 #include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiXX.h"
+#include "bench/BenchDocuments.h"
 #include "platform/zirev/zirev.h"
 
 #include <benchmark/benchmark.h>
@@ -21,44 +22,6 @@
 
 namespace {
 
-std::string dokument(bool wind) {
-    std::string system = "<system>\n";
-    for (int i = 0; i <= 39; ++i) {
-        const double l = i == 0 ? 0.0 : (i % 2 == 1 ? 5.4 : 4.2);
-        system += "<field length=\"" + std::to_string(l) +
-                  "\"><support cz=\"-1.0\" cy=\"-1.0\" cmx=\"-1.0\" breite=\"24.0\"/></field>\n";
-    }
-    system += "</system>\n";
-    std::string lasten = "<lasten>\n";
-    for (int f = 1; f <= 39; ++f) {
-        lasten += "<last feld=\"" + std::to_string(f) +
-                  "\" richtung=\"1\" art=\"1\" einwirkung=\"1\" qa=\"20.0\" la=\"0.0\" ll=\"-1.0\"/>\n";
-        lasten += "<last feld=\"" + std::to_string(f) +
-                  "\" richtung=\"1\" art=\"1\" einwirkung=\"2\" qa=\"10.0\" la=\"0.0\" ll=\"-1.0\"/>\n";
-    }
-    lasten += "<last feld=\"1\" richtung=\"1\" art=\"1\" einwirkung=\"3\" qa=\"3.0\" la=\"0.0\" ll=\"-2.0\"/>\n";
-    lasten += std::string("<last feld=\"1\" richtung=\"") + (wind ? "2" : "1") +
-              "\" art=\"1\" einwirkung=\"4\" qa=\"4.0\" la=\"0.0\" ll=\"-2.0\"/>\n";
-    lasten += "</lasten>\n";
-    const char *einw = "<einwirkung einw=\"1\" indexKLED=\"0\" indexKategorie=\"0\" desc=\"G\" alternativgruppe=\"0\" "
-                       "indexGruppeHHHH=\"0\" einwNichtAufteilen=\"0\"/>\n"
-                       "<einwirkung einw=\"2\" indexKLED=\"1\" indexKategorie=\"0\" desc=\"Q\" alternativgruppe=\"0\" "
-                       "indexGruppeHHHH=\"1\" einwNichtAufteilen=\"0\"/>\n"
-                       "<einwirkung einw=\"3\" indexKLED=\"1\" indexKategorie=\"4\" desc=\"S\" alternativgruppe=\"0\" "
-                       "indexGruppeHHHH=\"1\" einwNichtAufteilen=\"1\"/>\n"
-                       "<einwirkung einw=\"4\" indexKLED=\"1\" indexKategorie=\"1\" desc=\"Q2\" alternativgruppe=\"0\" "
-                       "indexGruppeHHHH=\"1\" einwNichtAufteilen=\"1\"/>\n";
-    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<position version=\"2.0\"><input>\n") +
-           "<steu norm=\"EC2\" nachweis=\"1\"/>\n<ausg protSyst=\"1\"/>\n"
-           "<trag einzelLast=\"1\" umlagerungY=\"1\" uFaktor=\"15\" mindestM=\"1\" indexDubi=\"2\"/>\n" +
-           system + "<gelenke/>\n" + lasten + "<quer art=\"1\" b=\"30.0\" d=\"60.0\"/>\n" +
-           "<mate><beton><Objekt Name=\"C30/37\"/></beton><stahl_biegebewehrung><Objekt Name=\"B500B\"/>"
-           "</stahl_biegebewehrung><stahl_schubbewehrung><Objekt Name=\"B500B\"/></stahl_schubbewehrung></mate>\n"
-           "<bewehrungsangaben><bewe l=\"187.2\" d1=\"5.0\" d2=\"5.0\"/></bewehrungsangaben>\n"
-           "<lastUeberlagerung version=\"1\"><einwirkungen>" +
-           einw + "</einwirkungen></lastUeberlagerung>\n</input></position>\n";
-}
-
 void Lauf(benchmark::State &state, bool wind) {
     std::string ordner = (std::filesystem::temp_directory_path() / "brixbench-XXXXXX").string();
     if (!::mkdtemp(ordner.data())) {
@@ -67,7 +30,7 @@ void Lauf(benchmark::State &state, bool wind) {
     }
     const auto vorher = std::filesystem::current_path();
     std::filesystem::current_path(ordner);
-    std::ofstream("position.xml") << dokument(wind);
+    std::ofstream("position.xml") << bench::BrixBeam(wind);
     std::array<double, 5> zeiten{};
     for (auto _ : state) {
         const int doc = ZIREV_OpenDoc("position.xml");
@@ -112,7 +75,7 @@ void BM_SchnittgrKombListe(benchmark::State &state) {
     }
     const auto vorher = std::filesystem::current_path();
     std::filesystem::current_path(ordner);
-    std::ofstream("position.xml") << dokument(false);
+    std::ofstream("position.xml") << bench::BrixBeam(false);
     const int doc = ZIREV_OpenDoc("position.xml");
     {
         C1KEST kest("", "", doc, 1, 1, 1);

@@ -5,6 +5,7 @@
 #include "host/ModuleLibrary.h"
 #include "host/RunFiles.h"
 #include "host/RunMonitor.h"
+#include "host/RunSummary.h"
 #include "host/SignalStop.h"
 #include "host/WorkFolder.h"
 #include "platform/Cp1252.h"
@@ -103,7 +104,7 @@ public:
 
 } // namespace
 
-int RunKest(const KestOptions &options, const std::string &programPath, std::FILE *err) {
+int RunKest(const KestOptions &options, const std::string &programPath, std::FILE *err, std::FILE *out) {
     // First, so every thread the run starts leaves these signals to the watching thread.
     SignalStop stop(err);
     // Resolved now: the module runs in another current folder.
@@ -115,6 +116,7 @@ int RunKest(const KestOptions &options, const std::string &programPath, std::FIL
     const ModuleLibrary module(options.module, ModuleLibrary::Folder(std::getenv("KEST_MODULE_DIR"), programPath));
     void *entry = module.Export(options.module == ModuleKind::Brix ? "BRIX_Calc" : "QUARN_Calc");
     SetEnvironmentAnswers(options, document, programPath);
+    const RunEnd end(out, options.quiet, std::filesystem::path(document).replace_extension(".rtf").string());
 
     HeldReports reports;
     RunMonitor monitor(err, options.quiet);
@@ -150,6 +152,7 @@ int RunKest(const KestOptions &options, const std::string &programPath, std::FIL
     const SignalStop::Saving saving(stop);
     Save(doc.Handle(), output);
     reports.Write();
+    end.Print(doc.Handle(), output.empty() ? document : output);
     return kExitDone;
 }
 
@@ -160,7 +163,7 @@ int KestMain(const std::vector<std::string> &args, std::FILE *out, std::FILE *er
             std::fputs(KestUsage().c_str(), out);
             return kExitDone;
         }
-        return RunKest(options, ProgramPath(), err);
+        return RunKest(options, ProgramPath(), err, out);
     } catch (const KestError &e) {
         std::fprintf(err, "kest: %s\n", e.what());
         if (e.ExitStatus() == kExitHostError && args.size() < 2)

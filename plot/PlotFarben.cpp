@@ -12,9 +12,43 @@ constexpr unsigned char kDefaults[16][3] = {{0, 0, 0},       {128, 64, 0},  {0, 
                                             {233, 233, 233}, {255, 0, 0},   {0, 255, 0},     {255, 255, 0},
                                             {0, 0, 255},     {255, 0, 255}, {248, 248, 248}, {255, 255, 255}};
 
+struct Kept {
+    bool on = false;
+    bool read = false;
+    std::array<int, 16> fourth{};
+    std::array<uint32_t, 16> colours{};
+};
+
+Kept &KeptColours() {
+    static Kept kept;
+    return kept;
+}
+
+int ReadFromProfile(std::array<int, 16> &fourth, std::array<uint32_t, 16> &colours);
+
 } // namespace
 
+void plot_farben_je_lauf(bool keep) {
+    KeptColours() = Kept{};
+    KeptColours().on = keep;
+}
+
 int plot_read_farben(std::array<int, 16> &fourth, std::array<uint32_t, 16> &colours) {
+    Kept &kept = KeptColours();
+    if (!kept.on)
+        return ReadFromProfile(fourth, colours);
+    if (!kept.read) {
+        ReadFromProfile(kept.fourth, kept.colours);
+        kept.read = true;
+    }
+    fourth = kept.fourth;
+    colours = kept.colours;
+    return 1;
+}
+
+namespace {
+
+int ReadFromProfile(std::array<int, 16> &fourth, std::array<uint32_t, 16> &colours) {
     for (size_t i = 0; i < 16; ++i) {
         fourth[i] = 1;
         colours[i] = kDefaults[i][0] | kDefaults[i][1] << 8 | static_cast<uint32_t>(kDefaults[i][2]) << 16;
@@ -33,3 +67,5 @@ int plot_read_farben(std::array<int, 16> &fourth, std::array<uint32_t, 16> &colo
     }
     return 1;
 }
+
+} // namespace

@@ -1,10 +1,13 @@
 #include "plot/PlotT.h"
 
 #include "platform/Debug.h"
+#include "platform/DynamicLoading.h"
 #include "platform/MessageBox.h"
+#include "platform/ResultCaches.h"
 #include "platform/Sleep.h"
 #include "platform/gdi/kestgdi.h"
 #include "plot/C1Plot.h"
+#include "plot/PlotFarben.h"
 #include "plot/PlotFormat.h"
 #include "plot/PlotTDaten.h"
 #include "plot/topakist.h"
@@ -36,6 +39,19 @@ template <typename F, typename R> R Guarded(const char *entry, int cad, R fallba
 
 // Opens the drawing-library channel for a CAD output name: 1 when it is open. A failing hook is shown and the
 // drawing goes on without the channel.
+// Held from PlotT_Init to PlotT_Close, so the pictures' own loads of the drawing library find it mapped.
+void *g_bitmapLib = nullptr;
+
+void KeepRunResources(bool keep) {
+    plot_farben_je_lauf(keep);
+    if (g_bitmapLib) {
+        plat::FreeLibrary(g_bitmapLib);
+        g_bitmapLib = nullptr;
+    }
+    if (keep)
+        g_bitmapLib = plat::LoadLibrary("KESTPlot.dll");
+}
+
 int CadInit(const std::string &cadName) {
     if (cadName.empty())
         return 0;
@@ -71,6 +87,8 @@ int PlotT_Init(int orientation, float textSize, float lineWidth, int sizeMode) {
         g_daten.reset();
         g_linie1.reset();
         g_linie2.reset();
+        // The run's pictures share one reading of kest.ini and one loading of the drawing library.
+        KeepRunResources(plat::ResultCachesEnabled());
         g_daten = std::make_unique<PlotTDaten>(orientation, textSize, lineWidth, sizeMode);
         g_linie1 = std::make_unique<ZustandsLinie>();
         g_linie2 = std::make_unique<ZustandsLinie>();
@@ -85,6 +103,7 @@ int PlotT_Close() {
         g_daten.reset();
         g_linie1.reset();
         g_linie2.reset();
+        KeepRunResources(false);
         return 1;
     });
 }

@@ -2,6 +2,7 @@
 // One complete calculation of the beam: the design object for the design code, the beam model filled from the
 // input, the analysis and the design locations along the beam.
 #include "brix/design/Ort.h"
+#include "brix/model/C1ZadiX.h"
 #include "platform/Format.h"
 #include "statics/ZustandsLinie.h"
 
@@ -94,6 +95,8 @@ public:
     int m_nKNotExt = 0;
     std::string m_strArbeitsPfad;
     std::vector<bemeNachlaufDef> m_arrNachlauf;
+    // The post-run's states at the point; kept so that its memory serves every point.
+    std::vector<C1ZadiX::Lastzustand> m_Zustaende;
     std::unique_ptr<C1Traeger> m_pTraegerY;
     std::unique_ptr<C1Traeger> m_pTraegerZ;
     ZustandsLinie m_dMByl, m_dMByr, m_dMBzl, m_dMBzr;
@@ -108,7 +111,9 @@ public:
 private:
     void PlatziereOrte();
     // The design routine of the design type on one result part, with the section at x; 0 for other types.
-    int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state, double x);
+    // quer: the section at x when the caller has it already.
+    int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state, double x,
+                      const C1Quer *quer = nullptr);
     // Designs the location again with its corrected moments.
     void ErneuteBemessung(Ort &L, int iAuflagerTyp);
     // A report text: the translation when it keeps the template's conversions, filled by the checked formatter.

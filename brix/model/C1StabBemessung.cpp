@@ -55,11 +55,14 @@ std::string C1Stab::Text(const std::string &vorlage, std::initializer_list<plat:
     return plat::Format(t, werte);
 }
 
-int C1Stab::DesignRoutine(OrtErgebnis &erg, int t, int iKomb, const std::string &state, double x) {
+int C1Stab::DesignRoutine(OrtErgebnis &erg, int t, int iKomb, const std::string &state, double x, const C1Quer *quer) {
     C1ZadiXX &m = *m_pZadi;
     DesignStep schritt(m);
     C1Quer q;
-    m.GetQuer(q, 1, x, 1);
+    if (quer)
+        q = *quer;
+    else
+        m.GetQuer(q, 1, x, 1);
     int status = 0;
     switch (m_pInput->Bemetyp) {
     case 1:
@@ -286,7 +289,11 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     auswahl.extreme = {8, 9, 10};
     auswahl.eckenGebrauch.clear();
     auswahl.extremeGebrauch.clear();
-    for (const C1ZadiX::Lastzustand &z : m.GetSchnittgrKombListe(iStab, xs, 1, 1, auswahl)) {
+    // The first pass's stirrups are read by nobody but the developer listings: the second pass designs every
+    // location afresh after the redistribution.
+    const bool schubBemessen = m_iDurchlauf > 1 || g_TestDatei || g_DumpDatei;
+    m.GetSchnittgrKombListe(iStab, xs, 1, 1, auswahl, m_Zustaende);
+    for (const C1ZadiX::Lastzustand &z : m_Zustaende) {
         const int k = z.iKomb;
         const int art =
             k >= 1 && k < 1500 && k <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art : 0;
@@ -297,9 +304,11 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         S.Qy = z.w[7];
         S.Mx = z.w[9];
         m.m_iStufe = z.iStufe;
+        if (!schubBemessen)
+            continue;
         W.Bewe.iMeldSchub = 0;
         W.Bewe.sMeldSchub.clear();
-        DesignRoutine(W, t, k, z.state, L.x);
+        DesignRoutine(W, t, k, z.state, L.x, &q);
         const OrtBewehrung &wb = W.Bewe;
         if (wb.iMeldSchub > 0 && (iMeldSchub == 0 || (iMeldSchub == 1 && wb.iMeldSchub != 1))) {
             iMeldSchub = wb.iMeldSchub;

@@ -6,6 +6,7 @@
 #include "brix/solver/zadi_ergebnis.h"
 #include "brix/solver/zadi_messages.h"
 #include "brix/solver/zadi_stab_punkt.h"
+#include "platform/ResultCaches.h"
 #include "statics/C1Exception.h"
 #include "statics/NumericHelpers.h"
 
@@ -146,6 +147,7 @@ int C1Zadi::Init(const std::string &name, int iSystemTyp) {
         throw C1Exception("falscher Systemtyp", "C1Zadi::Init");
     m_sName = name;
     m_iSystemTyp = iSystemTyp;
+    m_KnotErg.clear();
     dbm_free();
     zadi_init(static_cast<unsigned>(iSystemTyp));
     return 1;
@@ -350,6 +352,7 @@ int C1Zadi::ErgebnisArt() const {
 }
 
 int C1Zadi::RunZadi(int bDump) {
+    m_KnotErg.clear();
     dbm_clear(KAP_EVLB);
     dbm_clear(KAP_EVN1);
     int modus = ZADI_MODUS_NICHTLINEAR;
@@ -387,14 +390,37 @@ double C1Zadi::CalcKnot(int iKnot, int iLF, int iKomp, int, int aux2) {
 
     double zeile[6] = {};
     const int modus = iKomp >= 7 ? 2 : 0;
-    const int r = zadi_erg_knot(ErgebnisArt(), modus, iKnot, iLF,
-                                [&](int, int, int, int n, const int *, const double *v, const ZadiErgPunkt *) {
-                                    if (n > 0)
-                                        std::copy(v, v + 6, zeile);
-                                    return 1;
-                                });
-    if (r == 0)
-        throw C1Exception("Fehler in zadi_erg_knot", ort);
+    // The report asks every component of every node for every load case: one walk per node and mode answers all.
+    const std::array<double, 6> *gemerkt = nullptr;
+    if (plat::ResultCachesEnabled()) {
+        const uint64_t schluessel = (static_cast<uint64_t>(static_cast<uint32_t>(ErgebnisArt())) << 40) ^
+                                    (static_cast<uint64_t>(modus) << 32) ^ static_cast<uint32_t>(iKnot);
+        auto [knoten, neu] = m_KnotErg.try_emplace(schluessel);
+        if (neu)
+            zadi_erg_knot(ErgebnisArt(), modus, iKnot, 0,
+                          [&](int, int, int, int n, const int *lfs, const double *v, const ZadiErgPunkt *) {
+                              for (int i = 0; i < n; ++i) {
+                                  std::array<double, 6> werte;
+                                  std::copy(v + 6 * i, v + 6 * i + 6, werte.begin());
+                                  knoten->second.try_emplace(lfs[i], werte); // the first row of a load case holds
+                              }
+                              return 1;
+                          });
+        if (const auto lf = knoten->second.find(iLF); lf != knoten->second.end())
+            gemerkt = &lf->second;
+    }
+    if (gemerkt) {
+        std::copy(gemerkt->begin(), gemerkt->end(), zeile);
+    } else {
+        const int r = zadi_erg_knot(ErgebnisArt(), modus, iKnot, iLF,
+                                    [&](int, int, int, int n, const int *, const double *v, const ZadiErgPunkt *) {
+                                        if (n > 0)
+                                            std::copy(v, v + 6, zeile);
+                                        return 1;
+                                    });
+        if (r == 0)
+            throw C1Exception("Fehler in zadi_erg_knot", ort);
+    }
 
     if (aux2 == 1 && knot.kosy > 0 && iKomp >= 7 && iKomp <= 9) {
         KosyRec kosy{};

@@ -8,6 +8,7 @@
 // destructor frees it.
 #include "brix/solver/zadi_records.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -198,6 +199,9 @@ public:
     std::string m_sName;
 
 private:
+    // Node results of the last analysis, filled a node at a time for every load case it holds: key
+    // (result kind, mode, node), then load case -> the six values the walk gives. Emptied by Init and RunZadi.
+    std::unordered_map<uint64_t, std::unordered_map<int, std::array<double, 6>>> m_KnotErg;
     // Work list of CalcStab: the values of every load case at the point being walked.
     std::vector<std::pair<int, CalcStabData>> m_AlleLf;
     int SetLastWerte(int iLF, int iElem, int iTyp, int iKlasse, int iRef, double a, double b, double v1, double v2,

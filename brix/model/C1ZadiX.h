@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -263,6 +264,9 @@ public:
     // combination only those that can govern what the consumer reads (zonotope vertices and single extremes).
     std::vector<Lastzustand> GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2,
                                                    const ZustandsAuswahl &auswahl);
+    // The same into liste, whose memory is used again (a caller asking at every point keeps one).
+    void GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,
+                               std::vector<Lastzustand> &liste);
     int64_t m_nExaktGrenze = 1024;
 
     // A governing state at one member point (state array).
@@ -343,6 +347,9 @@ public:
     int m_iQuerModus = 1;
     std::array<std::array<C1Quer, MAXQUER>, MAXSTABZUG> m_Quer;
     std::array<int, MAXSTABZUG> m_nQuer{};
+    // GetDStabzug's interpolation per chain, point and chain length (the design asks it for every state of a
+    // point): its return code and depth. Emptied when a section is set.
+    std::map<std::tuple<int, double, double>, std::pair<int, double>> m_TiefeStabzug;
     int m_iBemetyp = 0;
     // Working fields of the span data and the member design.
     int m_iFeldArbeit1 = 0;

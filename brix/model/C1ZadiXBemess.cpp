@@ -175,7 +175,15 @@ int64_t C1ZadiX::GetAnzSchnittgrKomb() {
 std::vector<C1ZadiX::Lastzustand> C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2,
                                                                  const ZustandsAuswahl &auswahl) {
     std::vector<Lastzustand> liste;
+    GetSchnittgrKombListe(iStab, x, aux1, aux2, auswahl, liste);
+    return liste;
+}
+
+void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,
+                                    std::vector<Lastzustand> &liste) {
     if (GetAnzSchnittgrKomb() <= m_nExaktGrenze) {
+        // The states are written over the list's entries, which keeps their texts' memory.
+        size_t anz = 0;
         Lastzustand z;
         for (int64_t n = 1;; ++n) {
             if (NextSchnittgrKomb(n, iStab, x, aux1, aux2, &z.iKomb, &z.state, z.w.data()))
@@ -183,10 +191,16 @@ std::vector<C1ZadiX::Lastzustand> C1ZadiX::GetSchnittgrKombListe(int iStab, doub
             if (z.iKomb == 0)
                 continue;
             z.iStufe = m_iStufe;
-            liste.push_back(z);
+            if (anz < liste.size())
+                liste[anz] = z;
+            else
+                liste.push_back(z);
+            ++anz;
         }
-        return liste;
+        liste.resize(anz);
+        return;
     }
+    liste.clear();
 
     // Above the bound: per combination only the states that can govern what the consumer reads.
     for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
@@ -294,7 +308,6 @@ std::vector<C1ZadiX::Lastzustand> C1ZadiX::GetSchnittgrKombListe(int iStab, doub
             }
         }
     }
-    return liste;
 }
 
 int C1ZadiX::CalcZustandsArray(int iStab, double x, int aux1, int aux2, const OrtErgebnis &) {

@@ -199,10 +199,23 @@ double C1ZadiX::GetDStabzug(int iStabzug, double x, int iQuerNr) {
         throw C1Exception("C1ZadiX::GetQuer, unzul. Parameter iQuerNr");
     // The depth needs only the interpolated dimensions: the section values the design object adds do not change
     // them, so they are not computed here.
-    C1Quer q;
-    int i1 = 0;
-    InterpolierterQuer(iStabzug, x, q, i1);
-    return iQuerNr == 1 ? q.GetD() : C1Quer().GetD();
+    const auto key = std::make_tuple(iStabzug, x, GetTL(iStabzug));
+    const auto it = std::isfinite(x) ? m_TiefeStabzug.find(key) : m_TiefeStabzug.end();
+    double d = 0.0;
+    if (it != m_TiefeStabzug.end()) {
+        // The interpolation ends in this check when it found the sections.
+        if (it->second.first == 1 && !m_pBeme1)
+            throw C1Exception("C1ZadiX::GetQuerStabzug, Material 1 fehlt");
+        d = it->second.second;
+    } else {
+        C1Quer q;
+        int i1 = 0;
+        const int art = InterpolierterQuer(iStabzug, x, q, i1);
+        d = q.GetD();
+        if (std::isfinite(x))
+            m_TiefeStabzug[key] = {art, d};
+    }
+    return iQuerNr == 1 ? d : C1Quer().GetD();
 }
 
 C1BemessungBeton *C1ZadiX::GetBemessung() const {

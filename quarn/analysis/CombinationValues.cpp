@@ -1,10 +1,13 @@
 #include "quarn/analysis/CombinationValues.h"
 
+#include "platform/ResultCaches.h"
 #include "quarn/analysis/SpanValues.h"
 #include "quarn/analysis/SupportTorsion.h"
 #include "quarn/frame/Blocks.h"
 #include "quarn/frame/Messages.h"
 
+#include <array>
+#include <bitset>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -66,14 +69,28 @@ template <class F> float ByTextOrExtreme(int k, std::string_view text, F value) 
 float Extreme(int kind, int mode, FixedText<64> &text, int &k, const std::function<float(int)> &value) {
     const auto &kt = blk::KOMBTAB;
     float best = mode == 1 ? -9999990.0f : 9999990.0f;
+    // The combinations share their load cases: each load case's value is computed once per call.
+    const bool keep = plat::ResultCachesEnabled();
+    std::array<float, 65> kept{};
+    std::bitset<65> known;
+    const auto valueOf = [&](int lf) {
+        if (!keep || lf < 1 || lf > 64)
+            return value(lf);
+        if (!known[static_cast<size_t>(lf)]) {
+            kept[static_cast<size_t>(lf)] = value(lf);
+            known.set(static_cast<size_t>(lf));
+        }
+        return kept[static_cast<size_t>(lf)];
+    };
+    static const FixedText<64> zeros(std::string(64, '0'));
     for (int c = 1; c <= blk::EINWIRKUNG.NKOMB; ++c) {
         if (kt.ART(c) != kind)
             continue;
         float a = 0.0f, b = 0.0f;
-        FixedText<64> ta(std::string(64, '0')), tb(std::string(64, '0'));
+        FixedText<64> ta(zeros), tb(zeros);
         for (int m = 1; m <= kt.ANZ(c); ++m) {
             const int lf = kt.LF(m, c);
-            const float v = value(lf);
+            const float v = valueOf(lf);
             const float psi = kt.KSI(m, c);
             const bool positive = v >= 0.0f;
             a += (positive ? kt.GA_O(m, c) : kt.GA_U(m, c)) * v * psi;

@@ -277,6 +277,8 @@ void HBEMESS(int span, int point, int &qtyp, Array1<float, 9> &qdim, float &h, f
     a = q.a;
     slab = q.slab;
     hz = q.hz;
+    if (!UnitKeepsLines(st.IULIST))
+        return;
     char line[160];
     std::snprintf(line, sizeof line, "HBEMESS %3d %3d %10.4f %10.3f %10.3f %10.3f %10.3f %10.3f", span, point,
                   static_cast<double>(x), static_cast<double>(q.hz), static_cast<double>(q.hz + q.h),

@@ -17,6 +17,7 @@ struct Unit {
     std::FILE *file = nullptr;
     UnitAccess access = UnitAccess::Sequential;
     long recordBytes = 0;
+    bool discards = false; // opened on the null device
 };
 
 std::map<int, Unit> &Units() {
@@ -67,7 +68,8 @@ bool OpenUnit(int unit, const std::string &name, UnitAccess access, int recordBy
             *status = errno ? errno : EIO;
         return false;
     }
-    Units()[unit] = Unit{name, f, access, recordBytes};
+    const bool discards = plat::NativePath(name) == plat::NullDevice();
+    Units()[unit] = Unit{name, f, access, recordBytes, discards};
     return true;
 }
 
@@ -104,9 +106,14 @@ void CloseAllUnits() {
     Units().clear();
 }
 
+bool UnitKeepsLines(int unit) {
+    const auto it = Units().find(unit);
+    return it != Units().end() && it->second.access == UnitAccess::Sequential && !it->second.discards;
+}
+
 void WriteUnitLine(int unit, std::string_view line) {
     const auto it = Units().find(unit);
-    if (it == Units().end() || it->second.access != UnitAccess::Sequential)
+    if (it == Units().end() || it->second.access != UnitAccess::Sequential || it->second.discards)
         return;
     std::fwrite(line.data(), 1, line.size(), it->second.file);
     std::fputc('\n', it->second.file);

@@ -28,6 +28,9 @@ void CloseAllUnits();
 
 // One line on a sequential unit (a line break is added); nothing for the null device or a unit not open.
 void WriteUnitLine(int unit, std::string_view line);
+// Whether lines written to the unit land in a file: false for a unit not open, not sequential, or on the null
+// device (the developer listing outside developer mode), so its lines need not even be formatted.
+bool UnitKeepsLines(int unit);
 // Record r (from 1) of a direct-access unit: record r starts at byte recordBytes·(r − 1). A write moves at most
 // recordBytes bytes; a read of a record beyond the end of the file, or of a unit that is not a direct-access file,
 // throws std::runtime_error.

@@ -13,6 +13,7 @@
 #include "quarn/frame/Utilities.h"
 #include "quarn/frame/WorkFiles.h"
 #include "quarn/report/PlotBinding.h"
+#include "quarn/report/ReportBinding.h"
 #include "quarn/report/ReportWriter.h"
 #include "statics/C1Exception.h"
 
@@ -65,6 +66,14 @@ void RestrictSwitchesToSystem() {
 }
 
 namespace {
+
+// Tells the host which stage the run is in: a status text and the progress so far, as Brix does.
+void Stage(std::string_view text, int percent) {
+    if (blk::KESTFLAGS.KEINEAUSGABE == 1)
+        return;
+    MELDSCR(0, text, 0, 0);
+    IKX_LAUF(percent, 100, "p");
+}
 
 void OpenReportAndWriteInput(int hDoc, int hInstance) {
     const auto &km = blk::KESTMODUL;
@@ -190,6 +199,8 @@ int OLVADIN(int hDoc, int mode, int hInstance, std::string_view) {
     blk::SUSIAUSTAUSCH.KURZTEXT.Fill(FixedText<128>());
     TestFault();
 
+    Stage("Programmstart", 1);
+    Stage("Eingabedatei anlesen", 2);
     if (LIESXML() == 0) {
         // The reader found a required chapter missing: the files opened above are closed before the run ends.
         CLOSEDAT();
@@ -205,10 +216,15 @@ int OLVADIN(int hDoc, int mode, int hInstance, std::string_view) {
     TRAVUP(0, 0);
     RestrictSwitchesToSystem();
     OpenReportAndWriteInput(hDoc, hInstance);
+    Stage("Berechnung", 20);
     Analyse();
     DesignPointsAndResults();
+    Stage("Bemessung", 50);
     DesignChecks(mode);
+    Stage("Ausgabe abschließen", 95);
     Finish();
+    IKX_LAUF(100, 100, "p");
+    IKX_LAUF(0, 0, "e");
     return 0;
 }
 

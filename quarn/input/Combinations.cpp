@@ -152,6 +152,8 @@ void KOMPRESSLASTKOMB(int n) {
 
 void DeveloperListing(const Lists &lists) {
     const int unit = blk::STEUERUNG.IULIST;
+    if (!UnitKeepsLines(unit))
+        return;
     const auto &ew = blk::EINWIRKUNG;
     const auto &kt = blk::KOMBTAB;
     char line[200];

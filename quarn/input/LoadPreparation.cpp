@@ -359,6 +359,8 @@ void DeveloperListing() {
     const auto &sw = blk::SCHNITTWERTE;
     const auto &fl = blk::FELDLAST;
     const int unit = st.IULIST;
+    if (!UnitKeepsLines(unit))
+        return;
     WriteUnitLine(unit, "   LAST-POINTER");
     WriteUnitLine(unit, "  St Last OK   LF Art  Ri");
     WriteUnitLine(unit, "Stb      ILQ    ILP   ILVM");

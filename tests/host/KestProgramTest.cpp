@@ -115,8 +115,9 @@ TEST_F(KestProgram, StatusAndProgressGoToStderrUnlessQuiet) {
                                           "message=\"Hinweis\" flags=\"64\"");
     const KestOutcome loud = Kest({"brix", doc});
     ASSERT_EQ(loud.status, 0) << loud.err;
+    // Not a terminal: the status text and the message, no progress lines.
     EXPECT_EQ(loud.err, "Eingabedatei anlesen: Gr\xC3\xB6\xC3\x9F"
-                        "e\n[ 45%]\nHinweis\n");
+                        "e\nHinweis\n");
     const KestOutcome quiet = Kest({"brix", doc, "--quiet"});
     ASSERT_EQ(quiet.status, 0) << quiet.err;
     EXPECT_EQ(quiet.err, "Hinweis\n"); // message boxes are printed even so
@@ -132,12 +133,49 @@ TEST_F(KestProgram, ReportLandsNextToTheDocumentAndStatusReachesStderr) {
                                               "pos 1.xml");
         const KestOutcome run = Kest({module, doc});
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.err, "Programmstart\n[ 50%]\n");
+        EXPECT_EQ(run.err, "Programmstart\n");
         EXPECT_EQ(Entries(docs), (std::vector<std::string>{"pos 1.rtf", "pos 1.xml"}));
         EXPECT_NE(ReadBytes(docs + "/pos 1.rtf").find("Bericht \\'fcber Pos 1\\par"), std::string::npos);
         EXPECT_TRUE(Entries(tmp).empty());
         std::filesystem::remove(docs + "/pos 1.rtf");
     }
+}
+
+// A run that ended well says on stdout where the saved document and its report are and the governing results of the
+// short summary on one line; quiet, or a run that failed, says none of it. A report left by an earlier run is not
+// named when this run wrote none.
+TEST_F(KestProgram, ASuccessfulRunEndsWithDocumentReportAndResults) {
+    const std::string summary =
+        "summary=\"My extremal    =   -120.00 kNm&#10;As max         =      6.28 cm\xC2\xB2&#10;\"";
+    for (const char *module : {"brix", "quarn"}) {
+        SCOPED_TRACE(module);
+        const std::string doc = WriteDocument(summary + " report=\"Bericht\"", "pos 1.xml");
+        const KestOutcome run = Kest({module, doc});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "document: " + doc + "\nreport: " + docs + "/pos 1.rtf\n" +
+                               "results: My extremal = -120.00 kNm; As max = 6.28 cm\xC2\xB2\n");
+        // Saved elsewhere: that file is named.
+        const KestOutcome other = Kest({module, doc, "-o", docs + "/aus.xml"});
+        ASSERT_EQ(other.status, 0) << other.err;
+        EXPECT_EQ(other.out.rfind("document: " + docs + "/aus.xml\nreport: " + docs + "/pos 1.rtf\n", 0), 0u)
+            << other.out;
+        const KestOutcome quiet = Kest({module, doc, "--quiet"});
+        ASSERT_EQ(quiet.status, 0) << quiet.err;
+        EXPECT_EQ(quiet.out, "");
+        EXPECT_EQ(quiet.err, "");
+        std::filesystem::remove(docs + "/aus.xml");
+    }
+    // No report this time, though the last run's is still there; no summary either.
+    const std::string doc = WriteDocument("", "pos 1.xml");
+    const KestOutcome plain = Kest({"brix", doc});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out, "document: " + doc + "\n");
+    // An error reported by the module: its message, nothing else.
+    const std::string failed = WriteDocument(summary + " message=\"Fehler\" flags=\"16\"", "pos 2.xml");
+    const KestOutcome bad = Kest({"brix", failed});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "Fehler\n");
 }
 
 TEST_F(KestProgram, EnvironmentAnswersReachTheModule) {

@@ -126,26 +126,33 @@ TEST(Debug, TraceOnlyWithKestTrace) {
     ::unsetenv("KEST_TRACE");
 }
 
-TEST(Sleep, CanBeSwitchedOff) {
-    plat::SetSleepEnabled(false);
-    const auto start = std::chrono::steady_clock::now();
-    plat::Sleep(5000);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    plat::SetSleepEnabled(true);
-    // The environment switches them off as well.
-    const char *outer = std::getenv("KEST_NO_SLEEP");
+// Sleeps are off unless KEST_SLEEP asks for them; a process-wide setting overrides the environment.
+TEST(Sleep, OffByDefaultOnlyTheEnvironmentSwitchTurnsThemOn) {
+    const char *outer = std::getenv("KEST_SLEEP");
     const std::string kept = outer ? outer : "";
-    ::setenv("KEST_NO_SLEEP", "1", 1);
-    const auto again = std::chrono::steady_clock::now();
-    plat::Sleep(5000);
-    EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::seconds(1));
-    ::unsetenv("KEST_NO_SLEEP");
-    // Switched on, a sleep waits.
-    const auto waited = std::chrono::steady_clock::now();
-    plat::Sleep(20);
-    EXPECT_GE(std::chrono::steady_clock::now() - waited, std::chrono::milliseconds(20));
+    plat::ResetSleepSetting();
+    const std::pair<const char *, bool> cases[] = {
+        {nullptr, false}, {"", false}, {"0", false}, {"1", true}, {"yes", true}};
+    for (const auto &[value, on] : cases) {
+        if (value)
+            ::setenv("KEST_SLEEP", value, 1);
+        else
+            ::unsetenv("KEST_SLEEP");
+        EXPECT_EQ(plat::SleepEnabled(), on) << (value ? value : "(unset)");
+    }
+    ::setenv("KEST_SLEEP", "1", 1);
+    plat::SetSleepEnabled(false);
+    EXPECT_FALSE(plat::SleepEnabled());
+    const auto start = std::chrono::steady_clock::now();
+    plat::Sleep(5000); // switched off, it returns at once
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ::unsetenv("KEST_SLEEP");
+    plat::SetSleepEnabled(true);
+    EXPECT_TRUE(plat::SleepEnabled());
+    plat::ResetSleepSetting();
+    EXPECT_FALSE(plat::SleepEnabled());
     if (outer)
-        ::setenv("KEST_NO_SLEEP", kept.c_str(), 1);
+        ::setenv("KEST_SLEEP", kept.c_str(), 1);
 }
 
 } // namespace

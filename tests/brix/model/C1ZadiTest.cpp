@@ -4,6 +4,7 @@
 #include "brix/model/C1Zadi.h"
 #include "brix/solver/dbm.h"
 #include "platform/Environment.h"
+#include "platform/ResultCaches.h"
 #include "statics/C1Exception.h"
 #include "tests/brix/frame/Testumgebung.h"
 #include "tests/brix/model/ZadiBalken.h"
@@ -428,4 +429,36 @@ TEST(C1Zadi, SusDmpNurImEntwicklermodus) {
         }
         ::unsetenv("KESTUSER");
     }
+}
+
+// Node results are kept per analysis: every load case of a node is answered from one walk, and a new analysis
+// answers its own values, never the last one's. Two equal spans L = 4 m: load case 1 q = 10 kN/m on both spans
+// (reactions 3/8, 10/8, 3/8 qL), load case 2 q = 10 kN/m on span 1 only (end reactions 7/16 qL and −1/16 qL,
+// middle 5/8 qL). Then load case 2 is doubled on span 1 and the beam analysed again.
+TEST(C1Zadi, KnotenergebnisseJeBerechnungGemerkt) {
+    const double q = 10.0;
+    const double L = 4.0;
+    for (const bool merken : {true, false}) {
+        SCOPED_TRACE(merken);
+        plat::SetResultCachesEnabled(merken);
+        auto z = balken({0.0, L, 2 * L}, {GELENKIG, ROLLE, ROLLE});
+        gleichlast(*z, 2, q);
+        z->SetLastfall(2, 1, 1, 0, 1, "LF 2");
+        z->SetLastSLZ(2, 1, 0.0, 0.0, q, q);
+        z->RunZadi(0);
+        for (int runde = 0; runde < 2; ++runde) { // the second round reads what the first kept
+            EXPECT_REL(z->CalcKnot(1, 1, RZ, 0, 0), 0.375 * q * L);
+            EXPECT_REL(z->CalcKnot(2, 1, RZ, 0, 0), 1.25 * q * L);
+            EXPECT_REL(z->CalcKnot(1, 2, RZ, 0, 0), 7.0 / 16.0 * q * L);
+            EXPECT_REL(z->CalcKnot(2, 2, RZ, 0, 0), 0.625 * q * L);
+            EXPECT_REL(z->CalcKnot(3, 2, RZ, 0, 0), -1.0 / 16.0 * q * L);
+        }
+        EXPECT_EQ(fehlerOrt([&] { z->CalcKnot(1, 3, RZ, 0, 0); }), "C1Zadi::CalcKnot: Fehler in zadi_erg_knot");
+        z->SetLastSLZ(2, 1, 0.0, 0.0, q, q);
+        z->RunZadi(0);
+        EXPECT_REL(z->CalcKnot(1, 2, RZ, 0, 0), 2 * 7.0 / 16.0 * q * L);
+        EXPECT_REL(z->CalcKnot(3, 2, RZ, 0, 0), -2.0 / 16.0 * q * L);
+        EXPECT_REL(z->CalcKnot(2, 1, RZ, 0, 0), 1.25 * q * L);
+    }
+    plat::SetResultCachesEnabled(true);
 }

@@ -115,30 +115,21 @@ protected:
 const fs::path kBeispiele = BRIX_EXAMPLES;
 const fs::path kDaten = BRIX_E2E_DATA;
 
-// Status texts and progress up to the end of the input check.
-const std::string kBisEingabe = "Programmstart\n[  1%]\nEingabedatei anlesen\n[  2%]\n";
+// Status texts up to the end of the input check; written to a file, kest prints no progress.
+const std::string kBisEingabe = "Programmstart\nEingabedatei anlesen\n";
 // ... and on into the calculation.
-const std::string kBisBerechnung = kBisEingabe + "Berechnung starten\n[  3%]\n[  4%]\nBerechnung\n";
+const std::string kBisBerechnung = kBisEingabe + "Berechnung starten\nBerechnung\n";
 
-// Whether a run's status output went through the calculation and the report: the status texts in order, then
-// progress lines only, the report's status text once and the closing progress of 100 %.
+// Whether a run's output went through the calculation and the report without a message: the status texts in
+// order, the report's status text, then the closing lines with the saved document, the report and the governing
+// results.
 bool DurchgerechnetOhneMeldung(const std::string &ausgabe) {
-    if (ausgabe.rfind(kBisBerechnung, 0) != 0)
+    if (ausgabe.rfind(kBisBerechnung + "Ausgabe erzeugen\ndocument: /", 0) != 0)
         return false;
-    size_t pos = kBisBerechnung.size();
-    int bericht = 0;
-    while (pos < ausgabe.size()) {
-        const size_t ende = ausgabe.find('\n', pos);
-        const std::string zeile = ausgabe.substr(pos, ende == std::string::npos ? std::string::npos : ende - pos);
-        if (zeile == "Ausgabe erzeugen")
-            ++bericht;
-        else if (zeile.empty() || zeile.front() != '[' || zeile.back() != ']')
-            return false;
-        pos = ende == std::string::npos ? ausgabe.size() : ende + 1;
-    }
-    const std::string schluss = "[100%]\n";
-    return bericht == 1 && ausgabe.size() >= schluss.size() &&
-           ausgabe.compare(ausgabe.size() - schluss.size(), schluss.size(), schluss) == 0;
+    const size_t bericht = ausgabe.find(".xml\nreport: /");
+    const size_t ergebnis = ausgabe.find(".rtf\nresults: ");
+    return bericht != std::string::npos && ergebnis != std::string::npos && bericht < ergebnis &&
+           ausgabe.find('\n', ergebnis + 5) == ausgabe.size() - 1;
 }
 
 // The "message" of root/"result" of a saved document; empty when there is none.

@@ -82,6 +82,26 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(log)};
     }
 
+    // What a run that ended well prints when its output is no terminal: the status texts of its stages, the saved
+    // document, the report when one was written, and the line of governing results, shown here up to its first
+    // label ("results: max Bemessungsmoment …").
+    static std::string ClosingLines(const fs::path &doc, bool report) {
+        return "Programmstart\nEingabedatei anlesen\nBerechnung\nBemessung\nAusgabe abschlie\xC3\x9F"
+               "en\ndocument: " +
+               doc.string() + "\n" +
+               (report ? "report: " + fs::path(doc).replace_extension(".rtf").string() + "\n" : std::string()) +
+               "results: max Bemessungsmoment …\n";
+    }
+    // The output with the governing results cut after their first label.
+    static std::string Shortened(const std::string &output) {
+        const std::string key = "results: max Bemessungsmoment";
+        const size_t at = output.find(key);
+        if (at == std::string::npos)
+            return output;
+        const size_t end = output.find('\n', at);
+        return output.substr(0, at + key.size()) + " …" + (end == std::string::npos ? "" : output.substr(end));
+    }
+
     // Names of the root's children.
     static std::vector<std::string> RootChildren(const fs::path &file) {
         std::vector<std::string> names;

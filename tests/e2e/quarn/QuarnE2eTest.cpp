@@ -14,7 +14,7 @@ TEST_F(QuarnE2e, BeispielRechnetBisZumEnde) {
     const fs::path doc = Copy(kExamples / "zweifeldtraeger.xml");
     const Outcome e = Run(doc);
     EXPECT_EQ(e.status, 0) << e.output;
-    EXPECT_EQ(e.output, "");
+    EXPECT_EQ(Shortened(e.output), ClosingLines(doc, true));
     EXPECT_EQ(RootChildren(doc), (std::vector<std::string>{"info", "input", "result+children", "exports"}));
     // The result curves of the plots, the support values and the significant abscissae are in the document.
     EXPECT_EQ(ChildrenOf(doc, "result"),
@@ -69,7 +69,7 @@ TEST_F(QuarnE2e, OhneBerichtsmodusGleichesEnde) {
     const fs::path doc = Copy(kExamples / "zweifeldtraeger.xml");
     const Outcome e = Run(doc, {"--mode", "0"});
     EXPECT_EQ(e.status, 0) << e.output;
-    EXPECT_EQ(e.output, "");
+    EXPECT_EQ(Shortened(e.output), ClosingLines(doc, false));
     EXPECT_FALSE(fs::exists(m_folder / "zweifeldtraeger.rtf"));
 }
 

@@ -378,7 +378,7 @@ TEST_F(QuarnReportE2e, JedesBeispielGibtEinenVollstaendigenBericht) {
         const fs::path doc = Copy(kExamples / e.file);
         const Outcome o = Run(doc);
         EXPECT_EQ(o.status, 0) << e.file << ": " << o.output;
-        EXPECT_EQ(o.output, "") << e.file;
+        EXPECT_EQ(Shortened(o.output), ClosingLines(doc, true)) << e.file;
         const fs::path rtf = fs::path(doc).replace_extension(".rtf");
         ASSERT_TRUE(fs::exists(rtf)) << e.file;
         EXPECT_EQ(rtfcheck::BalanceError(Read(rtf)), "") << e.file;

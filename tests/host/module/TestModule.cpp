@@ -12,6 +12,7 @@
 //   reportName (text)                    the report's file name (default: empty, the position's report)
 //   stopSignal (int)                     after all of the above, send this signal to the own process and wait
 //                                        for it to end the program
+//   summary (text)                       the short summary, stored as root/"result" "message"
 //   returnValue (int)                    QUARN_Calc's result
 //   throwText (text), throwOther (int)   at the very end, let a std::runtime_error with the text, or an int,
 //                                        escape the export, as a module whose own handlers failed would
@@ -108,6 +109,8 @@ int Run(int doc, const char *entry, int argument) {
         ZIREV_SetString(result, "big", std::string(static_cast<size_t>(big), 'x').c_str());
     if (ZIREV_GetType(test, "ask") != ZIREV_TYPE_NONE)
         Ask(result, Text(test, "ask"));
+    if (ZIREV_GetType(test, "summary") != ZIREV_TYPE_NONE)
+        ZIREV_SetString(result, "message", Text(test, "summary").c_str());
     if (ZIREV_GetType(test, "report") != ZIREV_TYPE_NONE)
         Report(std::string(entry) == "BRIX_Calc", file ? file : "", Text(test, "report"),
                ZIREV_GetInt(test, "reportRepeat"), Text(test, "reportName"));

@@ -1,0 +1,182 @@
+#pragma once
+// The large beams the benchmarks calculate, as position documents.
+//
+// Brix: spans of 5.4 and 4.2 m alternating, a permanent load, an imposed load span by span, snow and a second
+// imposed load over all spans (39 spans: 42 load cases); with wind the second imposed load acts horizontally, which
+// makes the design biaxial.
+//
+// quarnDINr: spans of 6 m, action 1 permanent, action 2 divided over all spans, ten undivided variable actions in
+// two alternative groups of five, two more, three accidental actions (20 spans: 36 load cases), deflections in
+// states I and II, every report chapter and plot on.
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+namespace bench {
+
+// Every chapter and diagram of a Brix report, as in the examples.
+inline const char kFullReport[] =
+    "<ausg protSyst=\"1\" protLast=\"1\" protQuer=\"1\" plotSyst=\"1\" protSchnittgr=\"1\" protAuflExtr=\"1\" "
+    "protAuflEinw=\"1\" protAuflDesign=\"1\" protBemess=\"1\" protKomb=\"1\" plotMx=\"0\" plotMy=\"1\" plotMz=\"0\" "
+    "plotQz=\"1\" plotQy=\"0\" plotwz=\"1\" plotwy=\"0\" plotBiege=\"1\" plotSchub=\"1\" protMNullPkt=\"1\" "
+    "protBrand=\"0\" plotZustandRelevant=\"0\" plotZustandAlleXML=\"0\" plotZustandAlleRTF=\"0\"/>\n";
+
+inline std::string BrixBeam(bool wind, int spans = 39, bool fullReport = false) {
+    std::string system = "<system>\n";
+    for (int i = 0; i <= spans; ++i) {
+        const double l = i == 0 ? 0.0 : (i % 2 == 1 ? 5.4 : 4.2);
+        system += "<field length=\"" + std::to_string(l) +
+                  "\"><support cz=\"-1.0\" cy=\"-1.0\" cmx=\"-1.0\" breite=\"24.0\"/></field>\n";
+    }
+    system += "</system>\n";
+    std::string lasten = "<lasten>\n";
+    for (int f = 1; f <= spans; ++f) {
+        lasten += "<last feld=\"" + std::to_string(f) +
+                  "\" richtung=\"1\" art=\"1\" einwirkung=\"1\" qa=\"20.0\" la=\"0.0\" ll=\"-1.0\"/>\n";
+        lasten += "<last feld=\"" + std::to_string(f) +
+                  "\" richtung=\"1\" art=\"1\" einwirkung=\"2\" qa=\"10.0\" la=\"0.0\" ll=\"-1.0\"/>\n";
+    }
+    lasten += "<last feld=\"1\" richtung=\"1\" art=\"1\" einwirkung=\"3\" qa=\"3.0\" la=\"0.0\" ll=\"-2.0\"/>\n";
+    lasten += std::string("<last feld=\"1\" richtung=\"") + (wind ? "2" : "1") +
+              "\" art=\"1\" einwirkung=\"4\" qa=\"4.0\" la=\"0.0\" ll=\"-2.0\"/>\n";
+    lasten += "</lasten>\n";
+    const char *einw = "<einwirkung einw=\"1\" indexKLED=\"0\" indexKategorie=\"0\" desc=\"G\" alternativgruppe=\"0\" "
+                       "indexGruppeHHHH=\"0\" einwNichtAufteilen=\"0\"/>\n"
+                       "<einwirkung einw=\"2\" indexKLED=\"1\" indexKategorie=\"0\" desc=\"Q\" alternativgruppe=\"0\" "
+                       "indexGruppeHHHH=\"1\" einwNichtAufteilen=\"0\"/>\n"
+                       "<einwirkung einw=\"3\" indexKLED=\"1\" indexKategorie=\"4\" desc=\"S\" alternativgruppe=\"0\" "
+                       "indexGruppeHHHH=\"1\" einwNichtAufteilen=\"1\"/>\n"
+                       "<einwirkung einw=\"4\" indexKLED=\"1\" indexKategorie=\"1\" desc=\"Q2\" alternativgruppe=\"0\" "
+                       "indexGruppeHHHH=\"1\" einwNichtAufteilen=\"1\"/>\n";
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<position version=\"2.0\"><input>\n") +
+           "<steu norm=\"EC2\" nachweis=\"1\"/>\n" +
+           std::string(fullReport ? kFullReport : "<ausg protSyst=\"1\"/>\n") +
+           "<trag einzelLast=\"1\" umlagerungY=\"1\" uFaktor=\"15\" mindestM=\"1\" indexDubi=\"2\"/>\n" + system +
+           "<gelenke/>\n" + lasten + "<quer art=\"1\" b=\"30.0\" d=\"60.0\"/>\n" +
+           "<mate><beton><Objekt Name=\"C30/37\"/></beton><stahl_biegebewehrung><Objekt Name=\"B500B\"/>"
+           "</stahl_biegebewehrung><stahl_schubbewehrung><Objekt Name=\"B500B\"/></stahl_schubbewehrung></mate>\n"
+           "<bewehrungsangaben><bewe l=\"187.2\" d1=\"5.0\" d2=\"5.0\"/></bewehrungsangaben>\n"
+           "<lastUeberlagerung version=\"1\"><einwirkungen>" +
+           einw + "</einwirkungen></lastUeberlagerung>\n</input></position>\n";
+}
+
+// The same steel for bending and for shear reinforcement.
+#define STEEL                                                                                                          \
+    "        <Objekt Name=\"BSt 500S\">\n"                                                                             \
+    "          <Eigenschaft Kurzname=\"duk\" Wert01=\"1\" />\n"                                                        \
+    "          <Eigenschaft Kurzname=\"fyk\" Wert01=\"500.0\" />\n"                                                    \
+    "          <Eigenschaft Kurzname=\"ftk\" Wert01=\"550.0\" />\n"                                                    \
+    "          <Eigenschaft Kurzname=\"E\" Wert01=\"200000.0\" />\n"                                                   \
+    "          <Eigenschaft Kurzname=\"epsilon_yd\" Wert01=\"2.17\" />\n"                                              \
+    "          <Eigenschaft Kurzname=\"epsilon_szul\" Wert01=\"25.0\" />\n"                                            \
+    "          <Eigenschaft Kurzname=\"gamma_sg\" Wert01=\"1.15\" />\n"                                                \
+    "          <Eigenschaft Kurzname=\"gamma_sa\" Wert01=\"1.0\" />\n"                                                 \
+    "        </Objekt>\n"
+
+inline const char kMaterials[] = "    <mate>\n"
+                                 "      <beton unterkategorie=\"Normalbeton\">\n"
+                                 "        <Objekt Name=\"C30/37\">\n"
+                                 "          <Eigenschaft Kurzname=\"fck\" Wert01=\"30.0\" />\n"
+                                 "          <Eigenschaft Kurzname=\"fctm\" Wert01=\"2.9\" />\n"
+                                 "          <Eigenschaft Kurzname=\"tau_cm\" Wert01=\"0.34\" />\n"
+                                 "          <Eigenschaft Kurzname=\"epsilon_c1u\" Wert01=\"3.5\" />\n"
+                                 "          <Eigenschaft Kurzname=\"Ecm\" Wert01=\"28300.0\" />\n"
+                                 "          <Eigenschaft Kurzname=\"gamma_cg\" Wert01=\"1.5\" />\n"
+                                 "          <Eigenschaft Kurzname=\"gamma_ca\" Wert01=\"1.3\" />\n"
+                                 "          <Eigenschaft Kurzname=\"gamma_cgu\" Wert01=\"1.8\" />\n"
+                                 "          <Eigenschaft Kurzname=\"gamma_cau\" Wert01=\"1.55\" />\n"
+                                 "          <Eigenschaft Kurzname=\"alpha_t\" Wert01=\"1.0e-05\" />\n"
+                                 "          <Eigenschaft Kurzname=\"gamma\" Wert01=\"25.0\" />\n"
+                                 "          <Eigenschaft Kurzname=\"rho\" Wert01=\"2500.0\" />\n"
+                                 "          <Eigenschaft Kurzname=\"gamma_cgf\" Wert01=\"1.35\" />\n"
+                                 "          <Eigenschaft Kurzname=\"gamma_caf\" Wert01=\"1.3\" />\n"
+                                 "        </Objekt>\n"
+                                 "      </beton>\n"
+                                 "      <stahl_biegebewehrung>\n" STEEL "      </stahl_biegebewehrung>\n"
+                                 "      <stahl_schubbewehrung>\n" STEEL "      </stahl_schubbewehrung>\n"
+                                 "    </mate>\n";
+
+inline const char kFactors[] =
+    "      <sicherheitsbeiwerte gamma_g_unguenstig=\"1.35\" gamma_g_guenstig=\"1.0\" gamma_q_unguenstig=\"1.5\" "
+    "gamma_q_guenstig=\"0.0\" gamma_a=\"1.0\" gamma_g_sup=\"1.1\" gamma_g_inf=\"0.9\">\n"
+    "        <kombinationsbeiwerte name=\"Wohnraeume\" psi0=\"0.7\" psi1=\"0.5\" psi2=\"0.3\" />\n"
+    "        <kombinationsbeiwerte name=\"Versammlungsraeume\" psi0=\"0.7\" psi1=\"0.7\" psi2=\"0.6\" />\n"
+    "        <kombinationsbeiwerte name=\"Verkaufsraeume\" psi0=\"0.7\" psi1=\"0.7\" psi2=\"0.6\" />\n"
+    "        <kombinationsbeiwerte name=\"Windlasten\" psi0=\"0.6\" psi1=\"0.5\" psi2=\"0.0\" />\n"
+    "        <kombinationsbeiwerte name=\"Schneelasten\" psi0=\"0.5\" psi1=\"0.2\" psi2=\"0.0\" />\n"
+    "        <kombinationsbeiwerte name=\"Sonstige Einwirkungen\" psi0=\"0.8\" psi1=\"0.7\" psi2=\"0.5\" />\n"
+    "      </sicherheitsbeiwerte>\n";
+
+inline const char kRest[] =
+    "    <lastUebernahme />\n"
+    "    <loecher />\n"
+    "    <bewehrungsangaben>\n"
+    "      <bewe l=\"9.6\" d1=\"5.0\" d2=\"5.0\" as1=\"0.0\" as2=\"0.0\" theta=\"0.0\" indexTheta=\"0\" bereiche=\"1\" "
+    "/>\n"
+    "    </bewehrungsangaben>\n"
+    "    <biegebemessung umlagerung=\"1\" umlagerungsArt=\"1\" umlagerungEingeben=\"0\" maxUmlagerungFaktor=\"0.0\" "
+    "mindestStuetzmoment=\"1\" druckzonenBegrenzung=\"1\" />\n"
+    "    <schubbemessung veraenderlicheHoehe=\"1\" auflagernaheEinzellasten=\"1\" feldbewehrungStaffeln=\"1\" "
+    "iFugenRauhigkeit=\"0\" FugenBreite=\"0.0\" FugenWinkel=\"90.0\" FugenZug=\"0\" />\n"
+    "    <verformungen zustandI=\"1\" zustandII=\"1\" phi=\"2.5\" eps=\"0.0004\" lastkomb=\"0\" />\n"
+    "    <rissenachweis last=\"1\" zwang=\"0\" rissWeite=\"1.0\" stabdurchmesserGeschaetzt=\"16\" stabbuendel=\"0\" "
+    "fcteff=\"3.0\" kcSteg=\"0\" kcObergurt=\"0\" kcUntergurt=\"0\" StegHydratation=\"0\" ObergurtHydratation=\"0\" "
+    "UntergurtHydratation=\"0\" />\n"
+    "    <spannungsNachweis druckspannung=\"1\" zugspannung=\"1\" kombinationsArt=\"2\" "
+    "faktorDruckspannungenSelten=\"0.6\" faktorDruckspannungenQuasiStaendig=\"0.45\" faktorZugspannungen=\"0.8\" />\n"
+    "    <ausg protSyst=\"1\" protLast=\"1\" protKomb=\"1\" protQuer=\"1\" protMate=\"1\" protSchnittgr=\"1\" "
+    "protStuetzMomente=\"1\" protMomentenNullPunkte=\"1\" protAuflExtr=\"1\" protAuflEinw=\"1\" protAuflDesign=\"1\" "
+    "protBiege=\"1\" protErfAs=\"1\" protSchub=\"1\" protFlanschSchub=\"0\" protFugenSchub=\"0\" protVerformung=\"1\" "
+    "protRisseNachweis=\"1\" protSpannungsNachweis=\"1\" protBrandNachweis=\"0\" CalcBewehrung=\"0\" "
+    "protErmuedung=\"0\" />\n"
+    "    <plot plotSyst=\"1\" plotQuer=\"1\" plotMy=\"1\" plotQz=\"1\" plotwz=\"1\" plotBiege=\"1\" plotSchub=\"1\" "
+    "plotFlanschSchub=\"0\" plotMx=\"0\" />\n"
+    "    <brand brandKlasse=\"1\" brandSeiten=\"0\" indexPutz=\"0\" dPutz=\"0.0\" putzname=\"\" />\n"
+    "    <ermuedungsnachweis t0=\"28\" dGs=\"0.0\" />\n"
+    "    <expositionsKlassen X0=\"0\" XC=\"1\" XD=\"0\" XS=\"0\" XF=\"0\" XA=\"0\" XM=\"0\" W=\"1\" X0_String=\"\" "
+    "XC_String=\"XC1\" XD_String=\"\" XS_String=\"\" XF_String=\"\" XA_String=\"\" XM_String=\"\" W_String=\"WO\" "
+    "klasse1=\"0\" klasse2=\"0\" klasse3=\"0\" klasse4=\"0\" klasse5=\"0\" klasse1_String=\"\" klasse2_String=\"\" "
+    "klasse3_String=\"\" klasse4_String=\"\" klasse5_String=\"\" />\n";
+
+inline std::string QuarnBeam(int spans = 20) {
+    std::ostringstream s;
+    s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<position version=\"2016.011\" progname=\"OLVA\" "
+         "modulename=\"Z7\">\n<input freeText=\"Bench\" nPage=\"1\">\n<steu fertigteil=\"0\" />\n"
+      << kMaterials << "<system>\n";
+    const char *support = "<support art=\"1\" breite=\"24.0\" cz=\"-1.0\" cmy=\"0.0\" cz_type=\"0\" cmy_type=\"0\"/>";
+    s << "<field length=\"0.0\">" << support << "</field>\n";
+    for (int i = 1; i <= spans; ++i)
+        s << "<field length=\"6.0\">" << support << "</field>\n";
+    s << "</system>\n<querschnitte><quer type=\"0\" x=\"0.0\" l=\"-2000.0\" value0=\"30.0\" value1=\"60.0\"/>"
+         "</querschnitte>\n<lastUeberlagerung version=\"1\">\n<einwirkungen>\n";
+    auto action = [&s](int e, int group, int undivided, int alternative) {
+        s << "<einwirkung einw=\"" << e << "\" indexKategorie=\"0\" indexGruppeHHHH=\"" << group
+          << "\" einwNichtAufteilen=\"" << undivided << "\" desc=\"E" << e << "\" alternativgruppe=\"" << alternative
+          << "\" />\n";
+    };
+    action(1, 0, 0, 0);
+    action(2, 1, 0, 0);
+    for (int e = 3; e <= 12; ++e)
+        action(e, 1, 1, e <= 7 ? 1 : 2);
+    action(13, 1, 1, 0);
+    action(14, 1, 1, 0);
+    for (int e = 15; e <= 17; ++e)
+        action(e, 3, 1, 0);
+    s << "</einwirkungen>\n" << kFactors << "</lastUeberlagerung>\n<lasten>\n";
+    auto load = [&s](int art, int span, int e, double q, double la, double ll) {
+        s << "<last art=\"" << art << "\" feld=\"" << span << "\" einwirkung=\"" << e << "\" q1=\"" << q << "\" q2=\""
+          << q << "\" la=\"" << la << "\" ll=\"" << ll << "\" a=\"0.0\" b=\"0.0\" c=\"0.0\" Text=\"L\" />\n";
+    };
+    for (int i = 1; i <= spans; ++i) {
+        load(0, i, 1, 20.0, 0.0, 6.0);
+        load(0, i, 2, 10.0, 0.0, 6.0);
+    }
+    for (int e = 3; e <= 14; ++e)
+        load(0, (e - 3) % spans + 1, e, 5.0, 0.0, 6.0);
+    for (int e = 15; e <= 17; ++e)
+        load(10, std::min(e - 10, spans), e, 50.0, 3.0, 0.0);
+    s << "</lasten>\n" << kRest << "</input>\n</position>\n";
+    return s.str();
+}
+
+} // namespace bench

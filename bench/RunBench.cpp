@@ -1,0 +1,155 @@
+// Whole runs as kest does them, in process: the document is read, the module (libBrix.so, libquarnDINr.so) is
+// loaded once and called with the report on, the document is saved. The time of each stage is reported as a
+// counter in seconds per run: "input" reading the document and the module's input stage, then one counter per status
+// text the module shows (Brix: "calc" from "Berechnung starten" to "Ausgabe erzeugen", "report" from there to its
+// end; quarnDINr: "analysis" from "Berechnung", "design" from "Bemessung", "report" from "Ausgabe abschließen" to the
+// end; its "input" holds the report's input chapters), and "save". The pictures are drawn inside the report stages.
+// Targets (Release, one core): Brix 39 spans < 0.30 s, biaxial < 0.8 s; quarnDINr 20 spans < 0.25 s; the Brix
+// run grows by at most 2.5x from 20 to 39 spans.
+#include "bench/BenchDocuments.h"
+#include "host/EnvironmentAnswers.h"
+#include "host/ModuleLibrary.h"
+#include "platform/ruvavevu/ruvavevu_host.h"
+#include "platform/zirev/zirev.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Stage names by the status text that starts them, per module.
+const std::map<std::string, std::string> kBrixStages = {{"Programmstart", "input"},
+                                                        {"Eingabedatei anlesen", "input"},
+                                                        {"Berechnung starten", "calc"},
+                                                        {"Berechnung", "calc"},
+                                                        {"Ausgabe erzeugen", "report"}};
+const std::map<std::string, std::string> kQuarnStages = {{"Programmstart", "input"},
+                                                         {"Eingabedatei anlesen", "input"},
+                                                         {"Berechnung", "analysis"},
+                                                         {"Bemessung", "design"},
+                                                         {"Ausgabe abschlie\xDF"
+                                                          "en",
+                                                          "report"}}; // Windows-1252, as the module passes it
+
+struct StageClock {
+    const std::map<std::string, std::string> *stages = nullptr;
+    std::string stage = "input";
+    Clock::time_point since;
+    std::map<std::string, double> seconds;
+
+    void Switch(const std::string &next, Clock::time_point now) {
+        seconds[stage] += std::chrono::duration<double>(now - since).count();
+        stage = next;
+        since = now;
+    }
+};
+
+void OnStatus(void *user, int kind, const char *text, int) {
+    auto *clock = static_cast<StageClock *>(user);
+    if (kind != 0 || !text)
+        return;
+    const auto it = clock->stages->find(text);
+    if (it != clock->stages->end() && it->second != clock->stage)
+        clock->Switch(it->second, Clock::now());
+}
+
+int OnMessageBox(void *, const char *, const char *, unsigned int) {
+    return 1;
+}
+
+using BrixCalc = void (*)(int, int);
+using QuarnCalc = int (*)(int, int);
+
+std::string ProgramPath() {
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).string();
+}
+
+void WholeRun(benchmark::State &state, kest::ModuleKind kind, const std::string &document) {
+    std::string pattern = (fs::temp_directory_path() / "kest-run-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const fs::path folder = pattern;
+    fs::create_directory(folder / "work");
+    const fs::path input = folder / "position.xml";
+    std::ofstream(input, std::ios::binary) << document;
+    const fs::path before = fs::current_path();
+    {
+        const std::string program = ProgramPath();
+        const kest::ModuleLibrary module(kind, kest::ModuleLibrary::Folder(std::getenv("KEST_MODULE_DIR"), program));
+        void *entry = module.Export(kind == kest::ModuleKind::Brix ? "BRIX_Calc" : "QUARN_Calc");
+        kest::HostFacts facts;
+        facts.module = kind;
+        facts.document = input.string();
+        facts.programDir = fs::path(program).parent_path().string();
+        facts.resourceDir = kest::ModuleLibrary::Folder(nullptr, program);
+        RUV_HostClearEnv();
+        for (const auto &[key, value] : kest::EnvironmentAnswers(facts))
+            RUV_HostSetEnv(key.c_str(), value.c_str());
+        StageClock clock;
+        clock.stages = kind == kest::ModuleKind::Brix ? &kBrixStages : &kQuarnStages;
+        RUV_HostSetStatusCallback(&OnStatus, &clock);
+        RUV_HostSetMessageBoxCallback(&OnMessageBox, nullptr);
+        fs::current_path(folder / "work");
+        const auto run = [&](int doc) {
+            if (kind == kest::ModuleKind::Brix)
+                reinterpret_cast<BrixCalc>(entry)(doc, 1);
+            else
+                reinterpret_cast<QuarnCalc>(entry)(doc, 1);
+        };
+        // One run first, untimed: the libraries the module loads on its way are mapped then.
+        const int first = ZIREV_OpenDoc(input.c_str());
+        run(first);
+        ZIREV_CloseDoc(first);
+        clock.seconds.clear();
+        for (auto _ : state) {
+            clock.stage = "input";
+            clock.since = Clock::now();
+            const int doc = ZIREV_OpenDoc(input.c_str());
+            run(doc);
+            clock.Switch("save", Clock::now());
+            ZIREV_SaveDocAs(doc, (folder / "saved.xml").c_str());
+            ZIREV_CloseDoc(doc);
+            clock.Switch("input", Clock::now());
+        }
+        RUV_HostSetStatusCallback(nullptr, nullptr);
+        RUV_HostSetMessageBoxCallback(nullptr, nullptr);
+        fs::current_path(before);
+        for (const auto &[stage, seconds] : clock.seconds)
+            if (seconds > 0)
+                state.counters[stage + "_s"] = seconds / static_cast<double>(state.iterations());
+        state.counters["report_bytes"] = static_cast<double>(fs::file_size(folder / "position.rtf"));
+    }
+    fs::remove_all(folder);
+}
+
+void BM_BrixRun(benchmark::State &state) {
+    WholeRun(state, kest::ModuleKind::Brix, bench::BrixBeam(false, static_cast<int>(state.range(0)), true));
+}
+void BM_BrixRunBiaxial(benchmark::State &state) {
+    WholeRun(state, kest::ModuleKind::Brix, bench::BrixBeam(true, static_cast<int>(state.range(0)), true));
+}
+void BM_QuarnRun(benchmark::State &state) {
+    WholeRun(state, kest::ModuleKind::Quarn, bench::QuarnBeam(static_cast<int>(state.range(0))));
+}
+
+} // namespace
+
+// The scaling series: 5, 10, 20 and 39 spans (quarnDINr holds at most 20).
+BENCHMARK(BM_BrixRun)->Arg(5)->Arg(10)->Arg(20)->Arg(39)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_BrixRunBiaxial)->Arg(39)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_QuarnRun)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+BENCHMARK_MAIN();

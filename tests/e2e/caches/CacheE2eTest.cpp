@@ -1,0 +1,132 @@
+// The result caches of both modules (node results per load case, load-case values per point) change nothing: every
+// example is calculated with them and without them (KEST_NO_CACHE=1), and the saved documents and the reports are
+// compared byte for byte. The run without caches computes every value where it is asked, as the modules did before.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// kest MODULE DOC in the document's folder; KEST_NO_CACHE only when asked. Returns the exit status.
+int Kest(const std::string &module, const fs::path &doc, bool withoutCaches) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::unsetenv("KESTUSER");
+        ::unsetenv("KEST_TRACE");
+        ::unsetenv("BRIX_TEST_FAULT");
+        ::unsetenv("QUARN_TEST_FAULT");
+        if (withoutCaches)
+            ::setenv("KEST_NO_CACHE", "1", 1);
+        else
+            ::unsetenv("KEST_NO_CACHE");
+        ::setenv("KEST_MODULE_DIR", KEST_MODULE_DIR, 1);
+        ::setenv("TMPDIR", doc.parent_path().c_str(), 1);
+        std::FILE *log = std::fopen((doc.parent_path() / "kest.log").c_str(), "w");
+        if (!log)
+            ::_exit(127);
+        ::dup2(::fileno(log), 1);
+        ::dup2(::fileno(log), 2);
+        std::vector<std::string> args = {KEST_PROGRAM, module, doc.string()};
+        std::vector<char *> argv;
+        for (std::string &a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(KEST_PROGRAM, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Example {
+    std::string module; // "brix" or "quarn"
+    fs::path file;
+};
+
+// Shown in the test list and in failures.
+void PrintTo(const Example &e, std::ostream *os) {
+    *os << e.module << " " << e.file.filename().string();
+}
+
+std::vector<Example> Examples() {
+    std::vector<Example> list;
+    for (const auto &[folder, module] : {std::pair{"brix", "brix"}, std::pair{"quarn", "quarn"}})
+        for (const auto &e : fs::directory_iterator(fs::path(KEST_EXAMPLES) / folder))
+            if (e.path().extension() == ".xml")
+                list.push_back({module, e.path()});
+    std::sort(list.begin(), list.end(), [](const Example &a, const Example &b) { return a.file < b.file; });
+    return list;
+}
+
+class CacheE2e : public ::testing::TestWithParam<Example> {
+protected:
+    CacheE2e() {
+        std::string pattern = (fs::temp_directory_path() / "cache-e2e-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("no temporary folder");
+        m_folder = pattern;
+    }
+    ~CacheE2e() override {
+        std::error_code ec;
+        fs::remove_all(m_folder, ec);
+    }
+    fs::path m_folder;
+};
+
+TEST_P(CacheE2e, SameDocumentAndReportWithAndWithoutCaches) {
+    const Example &e = GetParam();
+    fs::path saved[2], report[2];
+    int status[2] = {};
+    for (int without = 0; without < 2; ++without) {
+        const fs::path folder = m_folder / (without ? "ohne" : "mit");
+        fs::create_directories(folder);
+        saved[without] = folder / e.file.filename();
+        fs::copy_file(e.file, saved[without]);
+        status[without] = Kest(e.module, saved[without], without == 1);
+        report[without] = fs::path(saved[without]).replace_extension(".rtf");
+    }
+    EXPECT_EQ(status[0], status[1]);
+    EXPECT_EQ(fs::exists(report[0]), fs::exists(report[1]));
+    // Compared as strings, so a difference shows where it starts.
+    const std::string doc0 = Read(saved[0]), doc1 = Read(saved[1]);
+    EXPECT_TRUE(doc0 == doc1) << "documents differ from byte "
+                              << std::mismatch(doc0.begin(), doc0.end(), doc1.begin(), doc1.end()).first - doc0.begin();
+    if (fs::exists(report[0])) {
+        const std::string rtf0 = Read(report[0]), rtf1 = Read(report[1]);
+        EXPECT_GT(rtf0.size(), 1000u);
+        EXPECT_TRUE(rtf0 == rtf1) << "reports differ from byte "
+                                  << std::mismatch(rtf0.begin(), rtf0.end(), rtf1.begin(), rtf1.end()).first -
+                                         rtf0.begin();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beispiele, CacheE2e, ::testing::ValuesIn(Examples()),
+                         [](const ::testing::TestParamInfo<Example> &info) {
+                             std::string name = info.param.module + "_" + info.param.file.stem().string();
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             return name;
+                         });
+
+} // namespace
