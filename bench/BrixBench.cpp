@@ -3,9 +3,9 @@
 // cases), snow and a second imposed load over all spans (42 load cases). Second case: the second imposed load as
 // horizontal wind, which makes the design biaxial and walks every load state. Targets: 0.3 s and 3 s on one core.
 #include "brix/design/C1Bemessung.h"
-#include "brix/frame/C1KEST.h"
-#include "brix/frame/C1StabInput.h"
-#include "brix/frame/Diagnose.h"
+#include "brix/base/C1KEST.h"
+#include "brix/base/C1StabInput.h"
+#include "brix/base/Diagnose.h"
 #include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiXX.h"
 #include "bench/BenchDocuments.h"

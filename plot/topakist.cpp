@@ -1,7 +1,6 @@
 #include "plot/topakist.h"
 
-// Weak, so that a module which still defines its own initialisation hook links with this library.
-__attribute__((weak)) int topakist_init(int) {
+int topakist_init(int) {
     return 1;
 }
 

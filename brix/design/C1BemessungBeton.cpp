@@ -1,7 +1,7 @@
 #include "brix/design/C1BemessungBeton.h"
 
 #include "brix/design/PetroxgApi.h"
-#include "brix/frame/C1KEST.h"
+#include "brix/base/C1KEST.h"
 #include "platform/Format.h"
 #include "statics/C1Exception.h"
 

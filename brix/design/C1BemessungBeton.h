@@ -3,8 +3,8 @@
 // mode, and the operations that design the own section through the concrete-design library.
 #include "brix/design/C1Bemessung.h"
 #include "brix/design/SectionDesignRecords.h"
-#include "brix/frame/BetonMate.h"
-#include "brix/frame/StahlMate.h"
+#include "brix/base/BetonMate.h"
+#include "brix/base/StahlMate.h"
 
 class C1BemessungBeton : public C1Bemessung {
 public:

@@ -1,6 +1,6 @@
 #include "brix/model/C1Komb.h"
 
-#include "brix/frame/C1KEST.h"
+#include "brix/base/C1KEST.h"
 #include "platform/Format.h"
 #include "statics/C1Exception.h"
 

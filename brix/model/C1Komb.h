@@ -1,7 +1,7 @@
 #pragma once
 // Load bookkeeping of one calculation: the actions of the input, the load cases their loads create and the
 // combination rules of the design code built from both (EN 1990, 6.4.3 and 6.5.3).
-#include "brix/frame/Sicherheitsbeiwerte.h"
+#include "brix/base/Sicherheitsbeiwerte.h"
 
 #include <array>
 #include <cstdio>

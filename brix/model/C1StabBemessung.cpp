@@ -3,9 +3,9 @@
 // accidental states, and the placement text of the longitudinal reinforcement.
 #include "brix/design/C1BemessungBeton.h"
 #include "brix/design/DesignStep.h"
-#include "brix/frame/C1KEST.h"
-#include "brix/frame/C1StabInput.h"
-#include "brix/frame/Diagnose.h"
+#include "brix/base/C1KEST.h"
+#include "brix/base/C1StabInput.h"
+#include "brix/base/Diagnose.h"
 #include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiXX.h"
 #include "platform/Format.h"

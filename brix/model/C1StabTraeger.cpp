@@ -2,8 +2,8 @@
 // database the model fill wrote; the redistribution and the minimum support moment take their spans and support
 // moments from them.
 #include "brix/design/C1Bemessung.h"
-#include "brix/frame/C1KEST.h"
-#include "brix/frame/C1StabInput.h"
+#include "brix/base/C1KEST.h"
+#include "brix/base/C1StabInput.h"
 #include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiXX.h"
 #include "brix/solver/dbm.h"

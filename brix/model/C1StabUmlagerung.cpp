@@ -1,9 +1,9 @@
 // Moment redistribution between the two design passes: a factor per support and direction within the permissible
 // limit, stored per location for the supports of its span, and the redistributed moment of a combination.
 #include "brix/design/C1BemessungBeton.h"
-#include "brix/frame/C1KEST.h"
-#include "brix/frame/C1StabInput.h"
-#include "brix/frame/Diagnose.h"
+#include "brix/base/C1KEST.h"
+#include "brix/base/C1StabInput.h"
+#include "brix/base/Diagnose.h"
 #include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiXX.h"
 #include "statics/C1Traeger.h"

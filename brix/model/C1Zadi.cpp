@@ -1,6 +1,6 @@
 #include "brix/model/C1Zadi.h"
 
-#include "brix/frame/C1KEST.h"
+#include "brix/base/C1KEST.h"
 #include "brix/solver/dbm.h"
 #include "brix/solver/zadi_calc.h"
 #include "brix/solver/zadi_ergebnis.h"

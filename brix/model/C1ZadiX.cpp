@@ -1,6 +1,6 @@
 #include "brix/model/C1ZadiX.h"
 
-#include "brix/frame/C1KEST.h"
+#include "brix/base/C1KEST.h"
 #include "statics/C1Exception.h"
 #include "statics/NumericHelpers.h"
 

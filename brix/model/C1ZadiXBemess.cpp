@@ -4,7 +4,7 @@
 
 #include "brix/design/C1BemessungBeton.h"
 #include "brix/design/DesignStep.h"
-#include "brix/frame/Diagnose.h"
+#include "brix/base/Diagnose.h"
 #include "statics/C1Exception.h"
 #include "statics/NumericHelpers.h"
 

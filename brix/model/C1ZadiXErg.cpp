@@ -3,9 +3,9 @@
 // component along a member.
 #include "brix/model/C1ZadiX.h"
 
-#include "brix/frame/Diagnose.h"
+#include "brix/base/Diagnose.h"
 #include "brix/solver/dbm.h"
-#include "brix/frame/DokLesen.h"
+#include "brix/base/DokLesen.h"
 #include "statics/C1Exception.h"
 #include "statics/NumericHelpers.h"
 

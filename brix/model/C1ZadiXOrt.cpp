@@ -2,7 +2,7 @@
 // ascending x with one cursor per chain of this model; and the developer's dump of the model.
 #include "brix/model/C1ZadiX.h"
 
-#include "brix/frame/DokLesen.h"
+#include "brix/base/DokLesen.h"
 #include "statics/C1Exception.h"
 #include "statics/NumericHelpers.h"
 

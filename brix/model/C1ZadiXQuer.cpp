@@ -4,8 +4,8 @@
 
 #include "brix/design/C1Bemessung.h"
 #include "brix/design/C1BemessungBeton.h"
-#include "brix/frame/BetonMate.h"
-#include "brix/frame/StahlMate.h"
+#include "brix/base/BetonMate.h"
+#include "brix/base/StahlMate.h"
 #include "statics/C1Exception.h"
 #include "statics/NumericHelpers.h"
 

@@ -1,6 +1,6 @@
 #include "brix/model/C1ZadiXX.h"
 
-#include "brix/frame/C1StabInput.h"
+#include "brix/base/C1StabInput.h"
 #include "brix/solver/dbm.h"
 #include "statics/C1Exception.h"
 #include "statics/NumericHelpers.h"

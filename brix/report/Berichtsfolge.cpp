@@ -1,7 +1,7 @@
 #include "brix/report/Berichtsfolge.h"
 
-#include "brix/frame/C1KEST.h"
-#include "brix/frame/C1StabInput.h"
+#include "brix/base/C1KEST.h"
+#include "brix/base/C1StabInput.h"
 #include "brix/report/C1RTFX.h"
 #include "brix/report/C1StabAusgabe.h"
 #include "brix/report/C1StabPlot.h"

@@ -1,7 +1,7 @@
 #include "brix/report/C1RTFX.h"
 
-#include "brix/frame/C1KEST.h"
-#include "brix/frame/DokLesen.h"
+#include "brix/base/C1KEST.h"
+#include "brix/base/DokLesen.h"
 #include "brix/report/ReportLib.h"
 #include "platform/Debug.h"
 #include "platform/Files.h"

@@ -1,6 +1,6 @@
 #include "brix/report/DesignChecks.h"
 
-#include "brix/frame/C1StabInput.h"
+#include "brix/base/C1StabInput.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 

@@ -1,7 +1,7 @@
 // The design chapters of the report: code heading, materials, reinforcement settings, bending and shear design,
 // the fire chapter, the moment zero points per span, and the short summary of the governing values for the host.
-#include "brix/frame/C1KEST.h"
-#include "brix/frame/C1StabInput.h"
+#include "brix/base/C1KEST.h"
+#include "brix/base/C1StabInput.h"
 #include "brix/report/C1RTFX.h"
 #include "brix/report/C1StabAusgabe.h"
 #include "brix/report/DesignChecks.h"

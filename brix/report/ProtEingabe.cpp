@@ -1,6 +1,6 @@
 // The input chapters that need the beam model: cross-sections, combination rules and loads.
-#include "brix/frame/C1KEST.h"
-#include "brix/frame/C1StabInput.h"
+#include "brix/base/C1KEST.h"
+#include "brix/base/C1StabInput.h"
 #include "brix/model/C1ZadiX.h"
 #include "brix/report/C1RTFX.h"
 #include "brix/report/C1StabAusgabe.h"

@@ -1,5 +1,5 @@
 // The result chapters of the report: internal forces and deformations at the design points, support reactions.
-#include "brix/frame/C1StabInput.h"
+#include "brix/base/C1StabInput.h"
 #include "brix/report/C1RTFX.h"
 #include "brix/report/C1StabAusgabe.h"
 #include "brix/report/ErgebnisQuelle.h"

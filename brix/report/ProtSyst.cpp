@@ -1,6 +1,6 @@
 // The input chapters of the report: the system's supports and hinges, and the exposure classes.
-#include "brix/frame/C1KEST.h"
-#include "brix/frame/C1StabInput.h"
+#include "brix/base/C1KEST.h"
+#include "brix/base/C1StabInput.h"
 #include "brix/report/C1RTFX.h"
 #include "brix/report/C1StabAusgabe.h"
 #include "brix/report/ReportLib.h"

@@ -3,8 +3,8 @@
 #include "platform/ResultCaches.h"
 #include "quarn/analysis/SpanValues.h"
 #include "quarn/analysis/SupportTorsion.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/Messages.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/Messages.h"
 
 #include <array>
 #include <bitset>

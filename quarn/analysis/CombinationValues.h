@@ -2,7 +2,7 @@
 // Values of a load combination formed from the load-case results: support moments and forces, moment and shear at
 // a design point, extremes at an abscissa over the combinations of one kind, and the permanent moment. A selection
 // text holds per load case (position = load case) "1" for the upper and "0" for the lower partial factor.
-#include "quarn/frame/FixedStorage.h"
+#include "quarn/base/FixedStorage.h"
 
 #include <cstdint>
 #include <functional>

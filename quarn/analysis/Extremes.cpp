@@ -2,8 +2,8 @@
 
 #include "quarn/analysis/CombinationValues.h"
 #include "quarn/analysis/SpanValues.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "quarn/analysis/Helpers.h"
 
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "quarn/analysis/IntervalTools.h"
 
 #include "quarn/analysis/Helpers.h"
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 
 #include <algorithm>
 #include <stdexcept>

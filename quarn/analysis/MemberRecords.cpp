@@ -1,6 +1,6 @@
 #include "quarn/analysis/MemberRecords.h"
 
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 
 namespace quarn {
 

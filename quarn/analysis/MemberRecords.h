@@ -1,6 +1,6 @@
 #pragma once
 // Member records of the beam analysis: one per span, held in memory (SUSIAUSTAUSCH.SUSISTAB, records 1..20).
-#include "quarn/frame/BlocksControl.h"
+#include "quarn/base/BlocksControl.h"
 
 #include <string_view>
 

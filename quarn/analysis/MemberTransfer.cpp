@@ -1,6 +1,6 @@
 #include "quarn/analysis/MemberTransfer.h"
 
-#include "quarn/frame/Messages.h"
+#include "quarn/base/Messages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Transfer-matrix method along one member: the six-component state z = (u, w, φ, N, V, M) is carried through end
 // springs and field matrices of the sub-elements; member loads add their particular vectors. Signs: loads and w
 // positive downwards, a positive M sags, M' = V and V' = −p.
-#include "quarn/frame/BlocksControl.h"
+#include "quarn/base/BlocksControl.h"
 
 #include <array>
 #include <functional>

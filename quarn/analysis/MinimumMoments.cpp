@@ -3,7 +3,7 @@
 #include "quarn/analysis/CombinationValues.h"
 #include "quarn/analysis/Helpers.h"
 #include "quarn/analysis/SpanValues.h"
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 
 #include <algorithm>
 

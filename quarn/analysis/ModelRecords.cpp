@@ -1,7 +1,7 @@
 #include "quarn/analysis/ModelRecords.h"
 
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,10 +4,10 @@
 #include "quarn/analysis/Helpers.h"
 #include "quarn/analysis/SectionValues.h"
 #include "quarn/analysis/SpanValues.h"
-#include "quarn/design/SupportMoment.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/TransferFile.h"
+#include "quarn/analysis/SupportMoment.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/TransferFile.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
 #include "quarn/analysis/SectionValues.h"
 
 #include "quarn/analysis/Helpers.h"
-#include "quarn/design/DesignLibrary.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/frame/Stages.h"
-#include "quarn/frame/TransferFile.h"
+#include "quarn/base/DesignLibrary.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/Stages.h"
+#include "quarn/base/TransferFile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // height, area, centroid and second moment of area, effective depth, given reinforcement and edge inclinations;
 // and the faces of monolithic supports added as section jumps. Abscissae in m from support 1, section values in
 // cm. Nothing is kept between calls; abscissae are clamped to the beam.
-#include "quarn/frame/FixedStorage.h"
-#include "quarn/input/SectionRecords.h"
+#include "quarn/base/FixedStorage.h"
+#include "quarn/analysis/SectionRecords.h"
 
 #include <array>
 

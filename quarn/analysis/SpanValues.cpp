@@ -1,7 +1,7 @@
 #include "quarn/analysis/SpanValues.h"
 
 #include "quarn/analysis/CombinationValues.h"
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 
 #include <algorithm>
 #include <cmath>

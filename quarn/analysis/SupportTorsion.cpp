@@ -3,9 +3,9 @@
 #include "quarn/analysis/CombinationValues.h"
 #include "quarn/analysis/GirderInterface.h"
 #include "quarn/analysis/IntervalTools.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/Stages.h"
-#include "quarn/input/LoadCases.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/Stages.h"
+#include "quarn/analysis/LoadCases.h"
 
 #include <cmath>
 #include <string>

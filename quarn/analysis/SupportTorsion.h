@@ -2,7 +2,7 @@
 // Torsion of the beam by the clamped-girder analogy: the torsion loads act as transverse loads on an auxiliary
 // girder whose spans are all clamped at both ends; its shear line is the torsion-moment line and its reactions are
 // the torsion moments at the supports, where the beam is held against twisting.
-#include "quarn/frame/FixedStorage.h"
+#include "quarn/base/FixedStorage.h"
 
 #include <functional>
 #include <string_view>

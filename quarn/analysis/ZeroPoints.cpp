@@ -1,10 +1,10 @@
 #include "quarn/analysis/ZeroPoints.h"
 
 #include "quarn/analysis/CombinationValues.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/report/LineWriter.h"
-#include "quarn/report/ReportWriter.h"
-#include "quarn/report/TemplateReader.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/LineWriter.h"
+#include "quarn/base/ReportWriter.h"
+#include "quarn/base/TemplateReader.h"
 
 #include <cmath>
 #include <cstdio>

@@ -6,12 +6,12 @@
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/ReinforcementSummary.h"
 #include "quarn/design/SupportMoments.h"
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 #include "quarn/input/Annotations.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/HostEnvironment.h"
-#include "quarn/frame/TransferFile.h"
-#include "quarn/frame/Utilities.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/HostEnvironment.h"
+#include "quarn/base/TransferFile.h"
+#include "quarn/base/Utilities.h"
 
 #include <algorithm>
 #include <array>

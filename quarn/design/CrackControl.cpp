@@ -8,13 +8,13 @@
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SectionParts.h"
 #include "quarn/design/SupportMoments.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/Localisation.h"
-#include "quarn/frame/Stages.h"
-#include "quarn/frame/TransferFile.h"
-#include "quarn/frame/Utilities.h"
-#include "quarn/report/ReportWriter.h"
-#include "quarn/report/TemplateReader.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/Localisation.h"
+#include "quarn/base/Stages.h"
+#include "quarn/base/TransferFile.h"
+#include "quarn/base/Utilities.h"
+#include "quarn/base/ReportWriter.h"
+#include "quarn/base/TemplateReader.h"
 
 #include <algorithm>
 #include <cmath>

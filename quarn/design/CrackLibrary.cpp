@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "quarn/analysis/SectionValues.h"
-#include "quarn/design/DesignLibrary.h"
+#include "quarn/base/DesignLibrary.h"
 #include "quarn/design/LibraryBinding.h"
 
 namespace quarn {

@@ -1,7 +1,7 @@
 #pragma once
 // Deflections of every span: uncracked from the analysis, cracked with creep and shrinkage by the unit-load method
 // over the curvatures at the design points, and the serviceability head of the report.
-#include "quarn/frame/TransferFile.h"
+#include "quarn/base/TransferFile.h"
 
 namespace quarn {
 

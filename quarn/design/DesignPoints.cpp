@@ -1,8 +1,8 @@
 #include "quarn/design/DesignPoints.h"
 
 #include "quarn/analysis/IntervalTools.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/Stages.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/Stages.h"
 
 #include <algorithm>
 #include <array>

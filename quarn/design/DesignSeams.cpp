@@ -3,14 +3,14 @@
 #include "quarn/analysis/CombinationValues.h"
 #include "quarn/analysis/SectionValues.h"
 #include "quarn/analysis/SupportTorsion.h"
-#include "quarn/design/SupportMoment.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/frame/Stages.h"
-#include "quarn/input/SectionRecords.h"
-#include "quarn/report/LineWriter.h"
-#include "quarn/report/ReportWriter.h"
-#include "quarn/report/TemplateReader.h"
+#include "quarn/analysis/SupportMoment.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/Stages.h"
+#include "quarn/analysis/SectionRecords.h"
+#include "quarn/base/LineWriter.h"
+#include "quarn/base/ReportWriter.h"
+#include "quarn/base/TemplateReader.h"
 
 #include <algorithm>
 #include <string>

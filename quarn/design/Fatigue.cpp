@@ -4,7 +4,7 @@
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SupportMoments.h"
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 
 #include <algorithm>
 #include <cmath>

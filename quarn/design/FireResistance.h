@@ -2,7 +2,7 @@
 // Fire resistance of the beam by the tables of DIN 4102-22 (F 30-A to F 180-A): minimum dimensions, axis distance
 // of the reinforcement and compression zone under the fire moments, each reduced for plaster and for the critical
 // steel temperature; where a side fails, its reinforcement is raised in steps of 0.1 cm².
-#include "quarn/frame/TransferFile.h"
+#include "quarn/base/TransferFile.h"
 
 namespace quarn {
 

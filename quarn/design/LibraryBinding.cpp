@@ -1,6 +1,6 @@
 #include "quarn/design/LibraryBinding.h"
 
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 
 #include <algorithm>
 #include <iterator>

@@ -4,8 +4,8 @@
 // recording fakes there); the routines convert the design code's 4-byte reals to the library's doubles and back and
 // pass the records unchanged. The table of the library's functions is Petroxg() of DesignLibrary.h.
 #include "platform/petroxg/petroxg.h"
-#include "quarn/design/DesignLibrary.h"
-#include "quarn/frame/TransferFile.h"
+#include "quarn/base/DesignLibrary.h"
+#include "quarn/base/TransferFile.h"
 
 #include <array>
 

@@ -3,14 +3,14 @@
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "quarn/design/DialogLibrary.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/DocumentWrappers.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/Stages.h"
-#include "quarn/frame/TransferFile.h"
-#include "quarn/frame/Utilities.h"
-#include "quarn/report/ReportBinding.h"
-#include "quarn/report/ReportWriter.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/DocumentWrappers.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/Stages.h"
+#include "quarn/base/TransferFile.h"
+#include "quarn/base/Utilities.h"
+#include "quarn/base/ReportBinding.h"
+#include "quarn/base/ReportWriter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 // Widths of a design point's section that the serviceability and opening checks read from its nine dimensions.
-#include "quarn/frame/TransferFile.h"
+#include "quarn/base/TransferFile.h"
 
 namespace quarn {
 

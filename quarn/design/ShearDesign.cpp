@@ -5,11 +5,11 @@
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SupportMoments.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/HostEnvironment.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/frame/Utilities.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/HostEnvironment.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/Utilities.h"
 
 #include <algorithm>
 #include <array>

@@ -7,10 +7,10 @@
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SectionParts.h"
 #include "quarn/design/SupportMoments.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/Stages.h"
-#include "quarn/frame/TransferFile.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/Stages.h"
+#include "quarn/base/TransferFile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include "quarn/design/DesignSeams.h"
 #include "quarn/analysis/Helpers.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/frame/TransferFile.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/TransferFile.h"
 
 #include <algorithm>
 #include <string>

@@ -2,7 +2,7 @@
 // Helpers the design checks share: the design-moment pair of a point, the support moment rounded over the width
 // of the support for a given combination, combination and partial factors, the row of a point in the order of its
 // span, and the evening-out of the top reinforcement over the interior supports.
-#include "quarn/frame/TransferFile.h"
+#include "quarn/base/TransferFile.h"
 
 #include <string_view>
 

@@ -2,10 +2,10 @@
 
 #include "quarn/analysis/MemberRecords.h"
 #include "quarn/analysis/ModelRecords.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/frame/Stages.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/Stages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "quarn/input/Annotations.h"
 
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/DocumentWrappers.h"
-#include "quarn/frame/HostEnvironment.h"
-#include "quarn/report/ReportBinding.h"
-#include "quarn/report/ReportWriter.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/DocumentWrappers.h"
+#include "quarn/base/HostEnvironment.h"
+#include "quarn/base/ReportBinding.h"
+#include "quarn/base/ReportWriter.h"
 
 #include <algorithm>
 #include <array>

@@ -2,15 +2,15 @@
 
 #include "platform/InputText.h"
 #include "quarn/analysis/Helpers.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/DocumentWrappers.h"
-#include "quarn/frame/HostEnvironment.h"
-#include "quarn/frame/Localisation.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/frame/Stages.h"
-#include "quarn/frame/Utilities.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/DocumentWrappers.h"
+#include "quarn/base/HostEnvironment.h"
+#include "quarn/base/Localisation.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/Stages.h"
+#include "quarn/base/Utilities.h"
 #include "quarn/input/LoadTransfer.h"
-#include "quarn/input/SectionRecords.h"
+#include "quarn/analysis/SectionRecords.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // Load preparation: load cases of every load part, the span tables of line loads, point loads and moments, the
 // self weight, one unit point load per span, node loads and prescribed displacements of the model file, and the
 // member-load work file "TRAVLAST.TMP" of the analysis.
-#include "quarn/frame/BlocksLoads.h"
+#include "quarn/base/BlocksLoads.h"
 
 namespace quarn {
 

@@ -1,6 +1,6 @@
 #include "quarn/input/LoadTransfer.h"
 
-#include "quarn/frame/Stages.h"
+#include "quarn/base/Stages.h"
 #include "statics/C1LUData.h"
 
 #include <algorithm>

@@ -4,10 +4,10 @@
 #include "quarn/analysis/IntervalTools.h"
 #include "quarn/analysis/ModelRecords.h"
 #include "quarn/analysis/SectionValues.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/frame/Stages.h"
-#include "quarn/input/SectionRecords.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/Stages.h"
+#include "quarn/analysis/SectionRecords.h"
 
 #include <algorithm>
 #include <array>

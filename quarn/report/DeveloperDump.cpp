@@ -1,8 +1,8 @@
 #include "quarn/report/DeveloperDump.h"
 
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/HostEnvironment.h"
-#include "quarn/frame/TransferFile.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/HostEnvironment.h"
+#include "quarn/base/TransferFile.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,11 +3,11 @@
 #include "quarn/analysis/Extremes.h"
 #include "quarn/analysis/Helpers.h"
 #include "quarn/analysis/SectionValues.h"
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 #include "quarn/report/InputChapters.h"
-#include "quarn/report/LineWriter.h"
-#include "quarn/report/ReportWriter.h"
-#include "quarn/report/TemplateReader.h"
+#include "quarn/base/LineWriter.h"
+#include "quarn/base/ReportWriter.h"
+#include "quarn/base/TemplateReader.h"
 
 #include <algorithm>
 #include <array>

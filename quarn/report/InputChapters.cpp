@@ -2,14 +2,14 @@
 
 #include "quarn/analysis/Helpers.h"
 #include "quarn/analysis/SectionValues.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/Utilities.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/Utilities.h"
 #include "quarn/input/Annotations.h"
-#include "quarn/input/SectionRecords.h"
-#include "quarn/report/LineWriter.h"
-#include "quarn/report/ReportWriter.h"
-#include "quarn/report/TemplateReader.h"
-#include "quarn/report/UserText.h"
+#include "quarn/analysis/SectionRecords.h"
+#include "quarn/base/LineWriter.h"
+#include "quarn/base/ReportWriter.h"
+#include "quarn/base/TemplateReader.h"
+#include "quarn/base/UserText.h"
 
 #include <algorithm>
 #include <array>

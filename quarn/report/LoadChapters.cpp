@@ -1,16 +1,16 @@
 #include "quarn/report/LoadChapters.h"
 
 #include "quarn/analysis/Helpers.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/Localisation.h"
-#include "quarn/frame/Utilities.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/Localisation.h"
+#include "quarn/base/Utilities.h"
 #include "quarn/input/Annotations.h"
 #include "quarn/input/LoadTransfer.h"
 #include "quarn/report/InputChapters.h"
-#include "quarn/report/LineWriter.h"
-#include "quarn/report/ReportWriter.h"
-#include "quarn/report/TemplateReader.h"
-#include "quarn/report/UserText.h"
+#include "quarn/base/LineWriter.h"
+#include "quarn/base/ReportWriter.h"
+#include "quarn/base/TemplateReader.h"
+#include "quarn/base/UserText.h"
 
 #include <algorithm>
 #include <cmath>

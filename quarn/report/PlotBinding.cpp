@@ -1,8 +1,8 @@
 #include "quarn/report/PlotBinding.h"
 
 #include "plot/PlotT.h"
-#include "quarn/frame/Utilities.h"
-#include "quarn/report/ReportBinding.h"
+#include "quarn/base/Utilities.h"
+#include "quarn/base/ReportBinding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "quarn/report/RunResults.h"
 
 #include "quarn/analysis/Extremes.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/DocumentWrappers.h"
-#include "quarn/frame/ExportValues.h"
-#include "quarn/frame/Localisation.h"
-#include "quarn/frame/TransferFile.h"
-#include "quarn/frame/Utilities.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/DocumentWrappers.h"
+#include "quarn/base/ExportValues.h"
+#include "quarn/base/Localisation.h"
+#include "quarn/base/TransferFile.h"
+#include "quarn/base/Utilities.h"
 #include "quarn/report/InputChapters.h"
 
 #include <algorithm>

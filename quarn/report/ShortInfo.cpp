@@ -1,11 +1,11 @@
 #include "quarn/report/ShortInfo.h"
 
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/QuickOutput.h"
-#include "quarn/frame/TransferFile.h"
-#include "quarn/report/LineWriter.h"
-#include "quarn/report/ReportWriter.h"
-#include "quarn/report/TemplateReader.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/QuickOutput.h"
+#include "quarn/base/TransferFile.h"
+#include "quarn/base/LineWriter.h"
+#include "quarn/base/ReportWriter.h"
+#include "quarn/base/TemplateReader.h"
 
 #include <algorithm>
 #include <cmath>

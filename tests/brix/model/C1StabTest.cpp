@@ -4,13 +4,13 @@
 // R_A = w1·L1/2 + M_B/L1. A fixity of p % gives the spring 3·E·I·(p/100)/((1 − p/100)·L).
 #include "brix/design/C1Bemessung.h"
 #include "brix/design/C1BemessungEC2.h"
-#include "brix/frame/C1StabInput.h"
-#include "brix/frame/Diagnose.h"
+#include "brix/base/C1StabInput.h"
+#include "brix/base/Diagnose.h"
 #include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiXX.h"
 #include "brix/solver/dbm.h"
 #include "statics/C1Exception.h"
-#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/base/Testumgebung.h"
 #include "tests/brix/model/StabRechnung.h"
 
 #include <gtest/gtest.h>

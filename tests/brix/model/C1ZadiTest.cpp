@@ -6,7 +6,7 @@
 #include "platform/Environment.h"
 #include "platform/ResultCaches.h"
 #include "statics/C1Exception.h"
-#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/base/Testumgebung.h"
 #include "tests/brix/model/ZadiBalken.h"
 
 #include <gtest/gtest.h>

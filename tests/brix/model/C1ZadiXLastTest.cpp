@@ -3,7 +3,7 @@
 // x = 1 over 8 m carries (2 + 10)/2·8 = 48 kN with ∫(x + 1)·x dx over 1 … 9 = 282.67 kNm about the chain start.
 #include "brix/solver/dbm.h"
 #include "statics/C1Exception.h"
-#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/base/Testumgebung.h"
 #include "tests/brix/model/ModellBalken.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "brix/design/C1BemessungSCBeton.h"
 #include "brix/solver/dbm.h"
 #include "statics/C1Exception.h"
-#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/base/Testumgebung.h"
 #include "tests/brix/model/ModellBalken.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // effective depth (DIN 1045-1 and EC2: 1.0·d, SIA 262: 0.5·d; d = h − d1 = 60 − 5 = 55 cm, face 30/2 = 15 cm),
 // support classes at cantilevers, rotation by the section angle and the factored point-load groups
 // (1.35·10 + 1.5·20 = 43.5 kN).
-#include "brix/frame/C1StabInput.h"
+#include "brix/base/C1StabInput.h"
 #include "brix/solver/dbm.h"
 #include "statics/C1Exception.h"
-#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/base/Testumgebung.h"
 #include "tests/brix/model/ModellBalken.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 // - reactions per load case: 3/8, 10/8, 3/8 gL under g; 7/16, 5/8, −1/16 qL for q on span 1 alone.
 // Supports are penalty springs and member points sit 0.1 mm inside, which moves a support moment by V·0.0001:
 // 2e-4 relative.
-#include "brix/frame/Diagnose.h"
+#include "brix/base/Diagnose.h"
 #include "statics/C1Exception.h"
-#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/base/Testumgebung.h"
 #include "tests/brix/model/ModellBalken.h"
 
 #include <gtest/gtest.h>

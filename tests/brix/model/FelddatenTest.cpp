@@ -1,6 +1,6 @@
 // Span data from the supports along the chain: lengths between supports, span types, buckling length (twice the
 // length of a cantilever) and the permissible deflection L/nFeld or L/nKrag.
-#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/base/Testumgebung.h"
 #include "tests/brix/model/ModellBalken.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Load states of the combinations, the state array and the design of one location. The reduced state list is
 // checked against the exact walk: a convex (or quasi-convex) quantity of the forces takes its maximum over all
 // 2^Anz states at a vertex of the zonotope the states span, and each single extreme is a vertex along its axis.
-#include "brix/frame/Diagnose.h"
+#include "brix/base/Diagnose.h"
 #include "statics/C1Exception.h"
-#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/base/Testumgebung.h"
 #include "tests/brix/model/ModellBalken.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // - support moments per load case (three-moment equation): −gL²/8 under g, −qL²/16 under q on one span;
 // - minimum support moment 0.65·(1.35g + 1.5q)·(−L′²/12), L′ = L − 0.005·(24 + 24) = 4.76 m: −51.55 kNm;
 // - redistributed moment with δ = 0.85: M0(x) + δ·(x/L)·M_B of the state (M0 the simple-beam moment).
-#include "brix/frame/C1StabInput.h"
+#include "brix/base/C1StabInput.h"
 #include "statics/C1Traeger.h"
 #include "tests/brix/model/StabRechnung.h"
 

@@ -1,6 +1,6 @@
 // Design locations of a chain: keyed by round(x·10000), merged by key, walked in ascending x.
 #include "statics/C1Exception.h"
-#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/base/Testumgebung.h"
 #include "tests/brix/model/ModellBalken.h"
 
 #include <gtest/gtest.h>

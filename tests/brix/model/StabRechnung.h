@@ -3,10 +3,10 @@
 // actions 1 (permanent) and 2 (variable span by span), read with the input readers and run through C1Stab.
 #include "brix/design/C1Bemessung.h"
 #include "brix/design/C1BemessungEC2.h"
-#include "brix/frame/C1StabInput.h"
+#include "brix/base/C1StabInput.h"
 #include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiXX.h"
-#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/base/Testumgebung.h"
 
 #include <filesystem>
 #include <memory>

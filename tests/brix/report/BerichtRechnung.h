@@ -7,7 +7,7 @@
 #include "brix/report/C1RTFX.h"
 #include "brix/report/C1StabAusgabe.h"
 #include "brix/report/ModellErgebnis.h"
-#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/base/Testumgebung.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 // the report opened with its header and closed, and the host's annotations.
 #include "ReportRecorder.h"
 #include "brix/report/C1RTFX.h"
-#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/base/Testumgebung.h"
 
 #include "platform/wendal/wendal.h"
 

@@ -1,7 +1,7 @@
 // The "exports" element: support reactions per action and as extremes, named so that other positions can take
 // them over.
 #include "brix/report/Exports.h"
-#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/base/Testumgebung.h"
 
 #include "platform/zirev/zirev.h"
 

@@ -2,7 +2,7 @@
 #include "ReportRecorder.h"
 #include "brix/report/C1RTFX.h"
 #include "brix/report/C1StabAusgabe.h"
-#include "tests/brix/frame/Testumgebung.h"
+#include "tests/brix/base/Testumgebung.h"
 
 #include <gtest/gtest.h>
 

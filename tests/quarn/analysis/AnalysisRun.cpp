@@ -1,8 +1,8 @@
 #include "AnalysisRun.h"
 
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/frame/Stages.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/Stages.h"
 #include "quarn/input/AnalysisInput.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // the format of the load scratch file, the analysis input and the analysis.
 #include "../input/InputRun.h"
 
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 
 #include <functional>
 #include <initializer_list>

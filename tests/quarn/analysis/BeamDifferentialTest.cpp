@@ -14,7 +14,7 @@
 
 #include "quarn/analysis/MemberRecords.h"
 #include "quarn/analysis/ModelRecords.h"
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 #include "brix/solver/zadi_linear.h"
 #include "tests/brix/solver/ModelBuilder.h"
 

@@ -9,9 +9,9 @@
 #include "quarn/analysis/MinimumMoments.h"
 #include "quarn/analysis/SpanExtremes.h"
 #include "quarn/analysis/SupportTorsion.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/frame/Stages.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/Stages.h"
 #include "quarn/input/AnalysisInput.h"
 
 #include "../input/InputRun.h"

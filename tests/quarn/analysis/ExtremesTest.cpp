@@ -9,7 +9,7 @@
 #include "quarn/analysis/CombinationValues.h"
 #include "quarn/analysis/Extremes.h"
 #include "quarn/analysis/SpanExtremes.h"
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 
 #include "AnalysisRun.h"
 

@@ -1,7 +1,7 @@
 // Small shared helpers: tolerant comparison (ratio band 0.9999 .. 1/0.9999, absolute band 1e-4 at 0), rounding
 // by hand, support letters, material factors of a combination and the support design points.
 #include "quarn/analysis/Helpers.h"
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Interval tools on three spans of 4, 5 and 6 m (supports at 0, 4, 9, 15 m): parts of a stretch in a span, a
 // trapezoid cut to a span (ordinates by linear interpolation by hand), spans touched, the index sort.
 #include "quarn/analysis/IntervalTools.h"
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 
 #include <gtest/gtest.h>
 

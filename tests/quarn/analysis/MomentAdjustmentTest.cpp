@@ -17,8 +17,8 @@
 #include "quarn/analysis/SpanExtremes.h"
 #include "quarn/analysis/ZeroPoints.h"
 #include "quarn/design/DesignPoints.h"
-#include "quarn/design/SupportMoment.h"
-#include "quarn/frame/Blocks.h"
+#include "quarn/analysis/SupportMoment.h"
+#include "quarn/base/Blocks.h"
 
 #include "AnalysisRun.h"
 

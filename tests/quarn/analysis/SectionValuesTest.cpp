@@ -9,11 +9,11 @@
 
 #include "quarn/analysis/SectionValues.h"
 #include "quarn/design/DesignPoints.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/frame/Stages.h"
-#include "quarn/frame/TransferFile.h"
-#include "quarn/input/SectionRecords.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/Stages.h"
+#include "quarn/base/TransferFile.h"
+#include "quarn/analysis/SectionRecords.h"
 
 #include <gtest/gtest.h>
 

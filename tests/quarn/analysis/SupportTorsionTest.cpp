@@ -6,7 +6,7 @@
 // - a torque T at a (b = l − a): T·b²(3a + b)/l³ at the start, T·a²(a + 3b)/l³ at the end.
 #include "quarn/analysis/GirderInterface.h"
 #include "quarn/analysis/SupportTorsion.h"
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The report table of the moment zero points through the module's own templates (block 431) and the report
 // writer, observed as the calls that reach the report library.
 #include "quarn/analysis/ZeroPoints.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/HostEnvironment.h"
-#include "quarn/report/ReportWriter.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/HostEnvironment.h"
+#include "quarn/base/ReportWriter.h"
 
-#include "../frame/QuarnTestSupport.h"
+#include "../base/QuarnTestSupport.h"
 #include "../report/ReportRecorder.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "quarn/design/BendingDesign.h"
 #include "quarn/design/FireResistance.h"
 #include "quarn/design/LibraryBinding.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/HostEnvironment.h"
-#include "quarn/report/ReportWriter.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/HostEnvironment.h"
+#include "quarn/base/ReportWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,11 @@
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/CrackControl.h"
 #include "quarn/design/CrackLibrary.h"
-#include "quarn/design/DesignLibrary.h"
+#include "quarn/base/DesignLibrary.h"
 #include "quarn/design/LibraryBinding.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/Stages.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/Stages.h"
 
 #include <gtest/gtest.h>
 

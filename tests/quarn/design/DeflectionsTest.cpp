@@ -10,8 +10,8 @@
 
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/Deflections.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/Stages.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/Stages.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "quarn/design/BendingDesign.h"
 #include "quarn/design/LibraryBinding.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/HostEnvironment.h"
-#include "quarn/frame/RunFolder.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/HostEnvironment.h"
+#include "quarn/base/RunFolder.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,10 +2,10 @@
 // A beam for the design checks: spans with design points (abscissa and kind), a rectangular section on every
 // point, materials C30/37 and B500, the transfer file written as the main routine writes it, and a recorder of the
 // report lines the checks write.
-#include "frame/QuarnTestSupport.h"
+#include "base/QuarnTestSupport.h"
 
 #include "quarn/design/DesignSeams.h"
-#include "quarn/frame/TransferFile.h"
+#include "quarn/base/TransferFile.h"
 
 #include <gtest/gtest.h>
 

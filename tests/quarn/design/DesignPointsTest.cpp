@@ -1,7 +1,7 @@
 // Order of the design points and the binding to the concrete-design library.
-#include "quarn/design/DesignLibrary.h"
+#include "quarn/base/DesignLibrary.h"
 #include "quarn/design/DesignPoints.h"
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "DesignFixture.h"
 
 #include "quarn/design/Fatigue.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "quarn/design/FireResistance.h"
 #include "quarn/design/LibraryBinding.h"
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 
 #include <gtest/gtest.h>
 

@@ -16,11 +16,11 @@
 
 #include "quarn/design/FlangeDesign.h"
 #include "quarn/design/LibraryBinding.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/frame/WorkFiles.h"
-#include "quarn/input/SectionRecords.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/WorkFiles.h"
+#include "quarn/analysis/SectionRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 
 #include "platform/DynamicLoading.h"
 #include "quarn/design/DialogLibrary.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/DocumentWrappers.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/frame/Stages.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/DocumentWrappers.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/Stages.h"
 #include "statics/C1Exception.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 
 #include "quarn/design/BendingDesign.h"
 #include "quarn/design/LibraryBinding.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/ShearDesign.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/Messages.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/Messages.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "DesignFixture.h"
 
 #include "quarn/design/ShearJoint.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/Messages.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/Messages.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/StressLimits.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/Stages.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/Stages.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "DesignFixture.h"
 
 #include "quarn/design/SupportMoments.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/Messages.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/Messages.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,12 @@
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/WebOpenings.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/Stages.h"
-#include "quarn/report/FormatEdits.h"
-#include "quarn/report/ReportWriter.h"
-#include "quarn/report/TemplateReader.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/Stages.h"
+#include "quarn/base/FormatEdits.h"
+#include "quarn/base/ReportWriter.h"
+#include "quarn/base/TemplateReader.h"
 
 #include <gtest/gtest.h>
 

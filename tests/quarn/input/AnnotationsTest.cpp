@@ -2,13 +2,13 @@
 // most 1024 characters, the paragraph breaks around the text only when it is written.
 #include "InputRun.h"
 
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/HostEnvironment.h"
-#include "quarn/frame/RunFolder.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/HostEnvironment.h"
+#include "quarn/base/RunFolder.h"
 #include "quarn/input/Annotations.h"
-#include "quarn/report/ReportBinding.h"
-#include "quarn/report/ReportWriter.h"
+#include "quarn/base/ReportBinding.h"
+#include "quarn/base/ReportWriter.h"
 #include "platform/zirev/zirev.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Load combinations against a hand table: entries (load case, psi, upper, lower) with the default factors
 // gamma_G 1.35 / 1.0, gamma_Q 1.5 / 0 and category 1 with psi0 0.7, psi1 0.5, psi2 0.3.
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/frame/WorkFiles.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/WorkFiles.h"
 #include "quarn/input/Combinations.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 
 #include "quarn/analysis/SectionValues.h"
 #include "quarn/design/DesignPoints.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/TransferFile.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/TransferFile.h"
 #include "quarn/input/Combinations.h"
 #include "quarn/input/LoadPreparation.h"
 

@@ -2,9 +2,9 @@
 // conversions and codes of each chapter, the mended readings, and every oversize input ending in its message.
 #include "InputRun.h"
 
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 #include "quarn/input/InputReader.h"
-#include "quarn/input/SectionRecords.h"
+#include "quarn/analysis/SectionRecords.h"
 
 #include <gtest/gtest.h>
 

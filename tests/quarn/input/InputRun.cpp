@@ -1,16 +1,16 @@
 #include "InputRun.h"
 
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/HostEnvironment.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/frame/RunFolder.h"
-#include "quarn/frame/Stages.h"
-#include "quarn/frame/WorkFiles.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/HostEnvironment.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/RunFolder.h"
+#include "quarn/base/Stages.h"
+#include "quarn/base/WorkFiles.h"
 #include "quarn/input/LoadTransfer.h"
 #include "quarn/input/SystemSetup.h"
-#include "quarn/report/ReportBinding.h"
-#include "quarn/report/ReportWriter.h"
+#include "quarn/base/ReportBinding.h"
+#include "quarn/base/ReportWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A run of quarnDINr up to its input stage on a document written from XML text: blocks fresh, environment bound,
 // work files open and defaults set, as the main routine does before it reads the input.
-#include "../frame/QuarnTestSupport.h"
+#include "../base/QuarnTestSupport.h"
 
 #include <functional>
 #include <string>

@@ -3,10 +3,10 @@
 #include "InputRun.h"
 
 #include "quarn/analysis/ModelRecords.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/input/LoadCases.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/Messages.h"
+#include "quarn/analysis/LoadCases.h"
 #include "quarn/input/LoadPreparation.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 
 #include "quarn/analysis/Helpers.h"
 #include "quarn/analysis/ModelRecords.h"
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 #include "quarn/input/InputReader.h"
-#include "quarn/input/SectionRecords.h"
+#include "quarn/analysis/SectionRecords.h"
 #include "quarn/input/SystemSetup.h"
 
 #include <gtest/gtest.h>

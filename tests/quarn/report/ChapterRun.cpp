@@ -1,11 +1,11 @@
 #include "ChapterRun.h"
 
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/HostEnvironment.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/frame/Stages.h"
-#include "quarn/report/ReportWriter.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/HostEnvironment.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/Stages.h"
+#include "quarn/base/ReportWriter.h"
 
 #include <fstream>
 #include <sstream>

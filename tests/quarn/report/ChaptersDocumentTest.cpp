@@ -4,13 +4,13 @@
 #include "ChapterRun.h"
 #include "RtfCheck.h"
 
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/HostEnvironment.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/HostEnvironment.h"
 #include "quarn/report/ForceChapters.h"
 #include "quarn/report/InputChapters.h"
 #include "quarn/report/LoadChapters.h"
-#include "quarn/report/ReportBinding.h"
-#include "quarn/report/ReportWriter.h"
+#include "quarn/base/ReportBinding.h"
+#include "quarn/base/ReportWriter.h"
 
 #include <gtest/gtest.h>
 

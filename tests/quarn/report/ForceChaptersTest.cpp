@@ -9,7 +9,7 @@
 // Values as printed, to the last digit shown.
 #include "ChapterRun.h"
 
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 #include "quarn/report/ForceChapters.h"
 #include "quarn/report/InputChapters.h"
 

@@ -3,10 +3,10 @@
 // and openings, on blocks the input reader filled from documents.
 #include "ChapterRun.h"
 
-#include "quarn/frame/Blocks.h"
-#include "quarn/input/SectionRecords.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/analysis/SectionRecords.h"
 #include "quarn/report/InputChapters.h"
-#include "quarn/report/TemplateReader.h"
+#include "quarn/base/TemplateReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PlotGallery.h"
 
-#include "quarn/frame/Utilities.h"
+#include "quarn/base/Utilities.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // 25 kN/m³: 0.30·0.60·25 = 4.50 kN/m), footnotes of loads taken over, and the combination rules.
 #include "ChapterRun.h"
 
-#include "quarn/frame/Blocks.h"
+#include "quarn/base/Blocks.h"
 #include "quarn/input/Combinations.h"
 #include "quarn/input/LoadPreparation.h"
 #include "quarn/report/LoadChapters.h"
-#include "quarn/report/ReportWriter.h"
+#include "quarn/base/ReportWriter.h"
 
 #include <gtest/gtest.h>
 

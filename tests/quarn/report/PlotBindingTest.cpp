@@ -7,11 +7,11 @@
 #include "platform/gdi/kestgdi.h"
 #include "plot/PlotT.h"
 #include "plot/PlotTDaten.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/DocumentWrappers.h"
-#include "quarn/frame/MainRoutine.h"
-#include "quarn/frame/Messages.h"
-#include "quarn/frame/Utilities.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/DocumentWrappers.h"
+#include "quarn/run/MainRoutine.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/Utilities.h"
 #include "quarn/report/PlotBinding.h"
 
 #include <gtest/gtest.h>

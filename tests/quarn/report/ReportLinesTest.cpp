@@ -5,17 +5,17 @@
 #include "TemplateTable.h"
 
 #include "platform/ruvavevu/ruvavevu_host.h"
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/FileUnits.h"
-#include "quarn/frame/HostEnvironment.h"
-#include "quarn/frame/QuickOutput.h"
-#include "quarn/frame/TransferFile.h"
-#include "quarn/report/LineWriter.h"
-#include "quarn/report/ReportBinding.h"
-#include "quarn/report/ReportWriter.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/FileUnits.h"
+#include "quarn/base/HostEnvironment.h"
+#include "quarn/base/QuickOutput.h"
+#include "quarn/base/TransferFile.h"
+#include "quarn/base/LineWriter.h"
+#include "quarn/base/ReportBinding.h"
+#include "quarn/base/ReportWriter.h"
 #include "quarn/report/ShortInfo.h"
-#include "quarn/report/TemplateReader.h"
-#include "quarn/report/UserText.h"
+#include "quarn/base/TemplateReader.h"
+#include "quarn/base/UserText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // queries from a table: "OPEN file|mode|value|page|length|header" (NUL shown as '^', trailing blanks dropped),
 // "CLOSE level", "WRITE text", "EMF token w h", "ABSC style text", "TDEF n w1 w2 ...", "TFRM style", "TROW",
 // "TEND", "TT text", "TP file mode w h", "INC file|text|a|b", "INFO key", "LAUF a b text".
-#include "quarn/report/ReportBinding.h"
+#include "quarn/base/ReportBinding.h"
 
 #include <map>
 #include <string>

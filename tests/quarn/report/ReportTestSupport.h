@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the report writer's tests: the stop a call ends with, as its message box shows it.
-#include "../frame/QuarnTestSupport.h"
+#include "../base/QuarnTestSupport.h"
 
-#include "quarn/frame/Messages.h"
+#include "quarn/base/Messages.h"
 
 #include <functional>
 #include <string>

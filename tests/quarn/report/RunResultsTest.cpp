@@ -3,10 +3,10 @@
 // envelope at B 121.52 + 60.76 (q on both spans) + 8.64 (15 kN at 2.00 m in span 1) = 190.92 kN.
 #include "ChapterRun.h"
 
-#include "quarn/frame/Blocks.h"
-#include "quarn/frame/DocumentWrappers.h"
-#include "quarn/frame/TransferFile.h"
-#include "quarn/frame/Utilities.h"
+#include "quarn/base/Blocks.h"
+#include "quarn/base/DocumentWrappers.h"
+#include "quarn/base/TransferFile.h"
+#include "quarn/base/Utilities.h"
 #include "quarn/report/DeveloperDump.h"
 #include "quarn/report/RunResults.h"
 

@@ -1,6 +1,6 @@
 #include "TemplateTable.h"
 
-#include "quarn/report/TemplateReader.h"
+#include "quarn/base/TemplateReader.h"
 
 namespace quarntest {
 

@@ -1,0 +1,993 @@
+#include "brix/base/C1StabInput.h"
+
+#include "brix/base/C1KEST.h"
+#include "brix/base/Diagnose.h"
+#include "brix/base/DokLesen.h"
+#include "statics/C1LUData.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <utility>
+
+using brix::HatAttribut;
+using brix::KindElement;
+using brix::LiesDouble;
+using brix::LiesInt;
+using brix::LiesText;
+using brix::NaechstesElement;
+
+namespace {
+
+// Code texts of "steu"/"norm", the design type each selects and the annex of an EC2 text (0 recommended values,
+// 1 DE, 2 F, 3 GB; -1 keeps the "info" value).
+struct NormEintrag {
+    const char *text;
+    int bemetyp;
+    int laendercode;
+};
+constexpr NormEintrag kNormen[] = {
+    {"EC2", 1, 0},         {"DIN 1045-I", 7, -1}, {"SIA 262:2003", 21, -1},
+    {"EC2 NA (DE)", 1, 1}, {"EC2 NA (F)", 1, 2},  {"EC2 NA (GB)", 1, 3},
+};
+
+// Fire durations [min] by "brandKlasse" 0..4.
+constexpr double kBrandDauer[] = {30.0, 60.0, 90.0, 120.0, 180.0};
+
+// Positions along the beam compare with a tolerance of 1 mm.
+constexpr double kToleranz = 0.001;
+// Load values beyond this [kN, kN/m, kNm] are no load a beam is designed for.
+constexpr double kMaxLastwert = 1.0e7;
+// Section dimensions beyond 10 m are no beam.
+constexpr double kMaxAbmessung = 1000.0;
+// Largest redistribution of support moments in percent: delta >= 0.7, EN 1992-1-1, 5.5 (4); DIN 1045-1, 8.3 (3).
+constexpr int kMaxUmlagerung = 30;
+
+// A value as a message shows it.
+std::string Zahl(double wert) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%g", wert);
+    return text;
+}
+
+} // namespace
+
+C1StabInput::C1StabInput(C1KEST &kest) : m_KEST(kest) {
+    Init();
+}
+
+C1StabInput::~C1StabInput() = default;
+
+int C1StabInput::Init() {
+    m_hRoot = 0;
+    m_hInput = 0;
+    m_Gesamtlaenge = 0.0;
+    m_iNormSatz = 2;
+    Bemetyp = 0;
+    nachweis = 1;
+    m_nAuflager = 0;
+    m_nGelenke = 0;
+    m_nLasten = 0;
+    m_nLastenDokument = 0;
+    m_nQuer = 0;
+    m_nBewehrung = 0;
+    m_nEinwirkungen = 0;
+    version = 0.0;
+    m_bRichtung1 = m_bRichtung2 = m_bRichtung3 = false;
+    m_bLastfallEG = 0;
+    m_pLUData.reset();
+    m_xAuflager.fill(0.0);
+    cx.fill(0.0);
+    cy.fill(0.0);
+    cz.fill(0.0);
+    cmx.fill(0.0);
+    cmy.fill(0.0);
+    cmz.fill(0.0);
+    breite.fill(0.0);
+    m_xGelenk.fill(0.0);
+    for (auto &text : m_GelenkText)
+        text.clear();
+    for (auto &last : m_Lasten)
+        last = Last{};
+    for (auto &einw : m_Einwirkungen)
+        einw = Einwirkung{};
+    for (auto &bewe : m_Bewehrung)
+        bewe = Bewehrung{};
+    m_Quer[0] = C1Quer(C1Quer::kStandardParameter);
+    m_Quer[1] = C1Quer(C1Quer::kStandardParameter);
+    freeText.clear();
+    nPage = 1;
+    dickeLinie = false;
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// root, info, steu, ausg, norm, trag
+
+int C1StabInput::LiesRoot() {
+    const int hDoc = m_KEST.GetDoc();
+    if (hDoc == 0)
+        m_KEST.ThrowError("xml-Eingabedatei nicht vorhanden");
+    m_hRoot = brix::RootElement(hDoc);
+    if (m_hRoot <= 0)
+        m_KEST.ThrowError("In xml-Eingabedatei root-Knoten nicht vorhanden");
+
+    // The store reads its chapter only when the loads reader asks for its entries.
+    m_pLUData = std::make_unique<C1LUData>(hDoc);
+
+    version = LiesDouble(m_hRoot, "version");
+    m_hInput = KindElement(m_hRoot, "input");
+    if (m_hInput <= 0)
+        m_KEST.ThrowError("In xml-Eingabedatei input-Knoten nicht vorhanden");
+
+    freeText = LiesText(m_hInput, "freeText");
+    // A document without a first page number starts at 1, not 0.
+    if (HatAttribut(m_hInput, "nPage"))
+        nPage = LiesInt(m_hInput, "nPage");
+    dickeLinie = LiesInt(m_hInput, "dickeLinie") != 0;
+    return 1;
+}
+
+int C1StabInput::LiesInfo() {
+    laendercode = brix::PlusEins(LiesInt(KindElement(m_hInput, "info"), "laendercode"));
+
+    const int hSteu = KindElement(m_hInput, "steu");
+    if (hSteu <= 0)
+        return 0;
+    const std::string norm = LiesText(hSteu, "norm");
+    nachweis = LiesInt(hSteu, "nachweis");
+
+    for (const NormEintrag &eintrag : kNormen) {
+        if (!brix::GleichOhneFall(norm, eintrag.text))
+            continue;
+        Bemetyp = eintrag.bemetyp;
+        if (eintrag.laendercode >= 0)
+            laendercode = eintrag.laendercode;
+        m_iNormSatz = 2;
+    }
+    if (Bemetyp <= 0)
+        m_KEST.ThrowError("Eingaben: keine gültige Norm definiert");
+
+    m_Sicherheitsbeiwerte.SetNorm(m_iNormSatz);
+    return 1;
+}
+
+int C1StabInput::LiesAusg() {
+    const int h = KindElement(m_hInput, "ausg");
+    if (h <= 0)
+        return 0;
+    AusgSchalter &s = m_Ausg;
+    s.protSyst = LiesInt(h, "protSyst");
+    s.protLast = LiesInt(h, "protLast");
+    s.protQuer = LiesInt(h, "protQuer");
+    s.plotSyst = LiesInt(h, "plotSyst");
+    s.protSchnittgr = LiesInt(h, "protSchnittgr");
+    s.protAuflExtr = LiesInt(h, "protAuflExtr");
+    s.protAuflEinw = LiesInt(h, "protAuflEinw");
+    s.protAuflDesign = LiesInt(h, "protAuflDesign");
+    s.protBemess = LiesInt(h, "protBemess");
+    s.protKomb = LiesInt(h, "protKomb");
+    s.plotMx = LiesInt(h, "plotMx");
+    s.plotMy = LiesInt(h, "plotMy");
+    s.plotMz = LiesInt(h, "plotMz");
+    s.plotQz = LiesInt(h, "plotQz");
+    s.plotQy = LiesInt(h, "plotQy");
+    s.plotwz = LiesInt(h, "plotwz");
+    s.plotwy = LiesInt(h, "plotwy");
+    s.plotBiege = LiesInt(h, "plotBiege");
+    s.plotSchubZ = LiesInt(h, "plotSchub");
+    s.plotSchubY = LiesInt(h, "plotSchub");
+    s.protMNullPkt = LiesInt(h, "protMNullPkt");
+    s.protBrand = LiesInt(h, "protBrand");
+    s.plotZustandRelevant = LiesInt(h, "plotZustandRelevant");
+    s.plotZustandAlleXML = LiesInt(h, "plotZustandAlleXML");
+    s.plotZustandAlleRTF = LiesInt(h, "plotZustandAlleRTF");
+    s.plotQuer = 0;
+    m_Brand.bBrand = s.protBrand != 0;
+    return 1;
+}
+
+int C1StabInput::LiesNormTrag() {
+    // An absent chapter leaves the defaults in place.
+    const int hNorm = KindElement(m_hInput, "norm");
+    if (hNorm > 0) {
+        zulF_Feld = LiesDouble(hNorm, "zulF_Feld");
+        zulF_Kragarm = LiesDouble(hNorm, "zulF_Kragarm");
+        negativF_relevant = LiesInt(hNorm, "negativF_relevant");
+        zulF_Feld0 = LiesDouble(hNorm, "zulF_Feld0");
+        zulF_Kragarm0 = LiesDouble(hNorm, "zulF_Kragarm0");
+        zulF_Feld1 = LiesDouble(hNorm, "zulF_Feld1");
+        zulF_Kragarm1 = LiesDouble(hNorm, "zulF_Kragarm1");
+        zulF_Feld2 = LiesDouble(hNorm, "zulF_Feld2");
+        zulF_Kragarm2 = LiesDouble(hNorm, "zulF_Kragarm2");
+    }
+    const int hTrag = KindElement(m_hInput, "trag");
+    if (hTrag > 0) {
+        einzelLast = LiesInt(hTrag, "einzelLast") != 0;
+        umlagerungY = LiesInt(hTrag, "umlagerungY") != 0;
+        umlagerungZ = LiesInt(hTrag, "umlagerungZ") != 0;
+        uFaktor = LiesInt(hTrag, "uFaktor");
+        uEingeschraenkt = LiesInt(hTrag, "uEingeschraenkt") != 0;
+        mindestM = LiesInt(hTrag, "mindestM") != 0;
+        nur1achsig = LiesInt(hTrag, "nur1achsig") != 0;
+        indexDubi = LiesInt(hTrag, "indexDubi");
+        if (uFaktor < 0 || uFaktor > kMaxUmlagerung)
+            m_KEST.ThrowError("falsche Eingabe im Kapitel Trag: uFaktor = " + std::to_string(uFaktor) +
+                              " % (Momentenumlagerung 0 bis " + std::to_string(kMaxUmlagerung) + " %)");
+        if (indexDubi < 0 || indexDubi > 2)
+            m_KEST.ThrowError("falsche Eingabe im Kapitel Trag: indexDubi = " + std::to_string(indexDubi) +
+                              " (0 bis 2)");
+    }
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// system, gelenke, quer, mate, bewehrungsangaben
+
+int C1StabInput::LiesSystem() {
+    const int hSystem = KindElement(m_hInput, "system");
+    if (hSystem <= 0)
+        return 0;
+    int nFelder = 0;
+    int k = 0;
+    for (int hFeld = KindElement(hSystem, "field"); hFeld > 0; hFeld = NaechstesElement(hFeld, "field")) {
+        if (++nFelder > kMaxAuflager)
+            m_KEST.ThrowError("zuviele Felder in XML-Datei");
+        const double laenge = LiesDouble(hFeld, "length");
+        const int hSupport = KindElement(hFeld, "support");
+        if (hSupport <= 0)
+            continue;
+        ++k;
+        if (k > 1 && !(laenge > 0.0))
+            m_KEST.ThrowError("falsche Eingabe im Kapitel System: Feld " + std::to_string(k - 1) +
+                              ", Länge = " + Zahl(laenge) + " m (muss größer als 0 sein)");
+        m_xAuflager[k] = k == 1 ? 0.0 : m_xAuflager[k - 1] + laenge;
+        cx[k] = LiesDouble(hSupport, "cx");
+        cz[k] = LiesDouble(hSupport, "cz");
+        cmy[k] = LiesDouble(hSupport, "cmy");
+        cy[k] = LiesDouble(hSupport, "cy");
+        cmz[k] = LiesDouble(hSupport, "cmz");
+        cmx[k] = LiesDouble(hSupport, "cmx");
+        breite[k] = LiesDouble(hSupport, "breite");
+        m_Gesamtlaenge = m_xAuflager[k];
+        // A support that carries nothing across the beam has no width.
+        if (std::fabs(cz[k]) < 0.01 && std::fabs(cy[k]) < 0.01)
+            breite[k] = 0.0;
+    }
+    m_nAuflager = k;
+    // A support is narrower than each span beside it.
+    for (int i = 1; i <= k; ++i) {
+        const std::string ort = "falsche Eingabe im Kapitel System: Auflager " + std::to_string(i) +
+                                ", Breite = " + Zahl(breite[i]) + " cm";
+        if (breite[i] < 0.0)
+            m_KEST.ThrowError(ort + " (darf nicht negativ sein)");
+        for (int j : {i - 1, i + 1}) {
+            if (j < 1 || j > k)
+                continue;
+            const double feld = std::fabs(m_xAuflager[std::max(i, j)] - m_xAuflager[std::min(i, j)]);
+            if (breite[i] / 100.0 >= feld)
+                m_KEST.ThrowError(ort + " (muss kleiner als die angrenzende Stützweite " + Zahl(feld) + " m sein)");
+        }
+    }
+    return k;
+}
+
+int C1StabInput::LiesGelenke() {
+    const int hGelenke = KindElement(m_hInput, "gelenke");
+    if (hGelenke <= 0)
+        return 0;
+    int m = 0;
+    for (int h = KindElement(hGelenke, "gelenk"); h > 0; h = NaechstesElement(h, "gelenk")) {
+        if (++m > kMaxGelenke)
+            m_KEST.ThrowError("zuviele Gelenke in xml-Datei");
+        const int node = LiesInt(h, "node");
+        const double offset = LiesDouble(h, "offset");
+        // "node" counts the supports from 0; a hinge can only refer to a support that exists. Without any support
+        // the chapter check reports the missing system, so this reader does not stop first.
+        if (m_nAuflager > 0 && node >= m_nAuflager)
+            m_KEST.ThrowError("falsche Eingabe im Kapitel Gelenke: Auflager (node) nicht vorhanden");
+        const int auflager = node < 0 || m_nAuflager < 1 ? 0 : node + 1;
+        m_xGelenk[m] = auflager < 1 ? offset : m_xAuflager[auflager] + offset;
+        if (m_nAuflager > 0 && (m_xGelenk[m] < -kToleranz || m_xGelenk[m] > m_Gesamtlaenge + kToleranz))
+            m_KEST.ThrowError("falsche Eingabe im Kapitel Gelenke: Gelenk " + std::to_string(m) +
+                              " bei x = " + Zahl(m_xGelenk[m]) + " m liegt außerhalb des Trägers (0 bis " +
+                              Zahl(m_Gesamtlaenge) + " m)");
+        m_GelenkText[m] = LiesText(h, "desc");
+    }
+    m_nGelenke = m;
+    return m;
+}
+
+int C1StabInput::LiesQuer() {
+    const int h = KindElement(m_hInput, "quer");
+    if (h <= 0)
+        return 0;
+    m_nQuer = 1;
+    C1Quer &q = m_Quer[1];
+    q.xa = 0.0;
+    q.xe = m_Gesamtlaenge;
+    q.iQuer = LiesInt(h, "art");
+    q.Name.clear();
+    q.iProf = 0;
+    q.ProfAchse = 0;
+    q.Bemetyp = 3;
+    q.e = LiesDouble(h, "e");
+    const double alpha = LiesDouble(h, "alpha");
+    q.al = alpha; // the sign turns the section one way or the other
+    // Width and depth of a rectangle are dimensions 1 and 2, where every reader of the section looks.
+    q.Quer.at(1) = LiesDouble(h, "b");
+    q.Quer.at(2) = LiesDouble(h, "d");
+
+    // The chapter describes a rectangle only: other shapes would need dimensions it does not hold.
+    if (q.iQuer != 1)
+        m_KEST.ThrowError("falsche Eingabe im Kapitel Quer: art = " + std::to_string(q.iQuer) +
+                          " (nur der Rechteckquerschnitt art = 1 ist möglich)");
+    const std::pair<const char *, double> masse[] = {{"b", q.Quer.at(1)}, {"d", q.Quer.at(2)}};
+    for (const auto &[name, wert] : masse)
+        if (!(wert > 0.0) || wert > kMaxAbmessung)
+            m_KEST.ThrowError(std::string("falsche Eingabe im Kapitel Quer: ") + name + " = " + Zahl(wert) +
+                              " cm (größer als 0 und höchstens " + Zahl(kMaxAbmessung) + " cm)");
+    if (!(std::fabs(alpha) <= 90.0))
+        m_KEST.ThrowError("falsche Eingabe im Kapitel Quer: alpha = " + Zahl(alpha) + "° (-90° bis 90°)");
+    return 1;
+}
+
+namespace {
+
+void LiesBeton(int hObjekt, int bemetyp, BetonMate &beton) {
+    beton.Name = LiesText(hObjekt, "Name");
+    for (int h = KindElement(hObjekt, "Eigenschaft"); h > 0; h = NaechstesElement(h, "Eigenschaft")) {
+        const std::string kurz = LiesText(h, "Kurzname");
+        const auto ist = [&kurz](const char *name) { return brix::GleichOhneFall(kurz, name); };
+        const double wert = LiesDouble(h, "Wert01");
+        if (ist("fck"))
+            beton.fck = wert;
+        else if (ist("fctm"))
+            beton.fctm = wert;
+        else if (ist("tau_cm"))
+            beton.Trd = wert;
+        else if (ist("tau_cd") && bemetyp == 21)
+            beton.Trd = wert;
+        else if (ist("epsilon_c1u"))
+            beton.epsc_zul = wert;
+        else if (ist("Ecm"))
+            beton.EModul = wert;
+        else if (ist("gamma_cg"))
+            beton.gamma_cg = wert;
+        else if (ist("gamma_ca"))
+            beton.gamma_ca = wert;
+        else if (ist("alpha_t"))
+            beton.alphaT = wert;
+    }
+}
+
+void LiesStahl(int hObjekt, StahlMate &stahl) {
+    stahl.Name = LiesText(hObjekt, "Name");
+    for (int h = KindElement(hObjekt, "Eigenschaft"); h > 0; h = NaechstesElement(h, "Eigenschaft")) {
+        const std::string kurz = LiesText(h, "Kurzname");
+        const auto ist = [&kurz](const char *name) { return brix::GleichOhneFall(kurz, name); };
+        const double wert = LiesDouble(h, "Wert01");
+        if (ist("duk"))
+            stahl.Dukt = brix::AbschneidenInt(wert);
+        else if (ist("fyk"))
+            stahl.fyk = wert;
+        else if (ist("ftk"))
+            stahl.ftk = wert;
+        else if (ist("epsilon_yd"))
+            stahl.eyd = wert;
+        else if (ist("epsilon_szul"))
+            stahl.epss_zul = wert;
+        else if (ist("E"))
+            stahl.E = wert;
+        else if (ist("gamma_sg"))
+            stahl.gamma_sg = wert;
+        else if (ist("gamma_sa"))
+            stahl.gamma_sa = wert;
+    }
+}
+
+// Strengths the design codes tabulate [MN/m²]: concrete C12/15 .. C90/105 (EN 1992-1-1, Table 3.1) or .. C100/115
+// (DIN 1045-1, Table 9; SIA 262, Table 3); reinforcing steel 400 .. 600 (EN 1992-1-1, 3.2.2 (3)), BSt 500
+// (DIN 1045-1, Table 11), B450 .. B700 with room for 400 (SIA 262, Table 8).
+struct Festigkeiten {
+    const char *norm;
+    double fckMin, fckMax, fykMin, fykMax;
+};
+
+Festigkeiten FestigkeitenDerNorm(int bemetyp) {
+    switch (bemetyp) {
+    case 7:
+        return {"DIN 1045-1", 12.0, 100.0, 500.0, 500.0};
+    case 21:
+        return {"SIA 262", 12.0, 100.0, 400.0, 700.0};
+    default:
+        return {"EC2", 12.0, 90.0, 400.0, 600.0};
+    }
+}
+
+bool InBereich(double wert, double min, double max) {
+    return wert >= min - 1e-9 && wert <= max + 1e-9;
+}
+
+std::string Bereich(double min, double max) {
+    return min == max ? Zahl(min) + " MN/m²" : Zahl(min) + " bis " + Zahl(max) + " MN/m²";
+}
+
+} // namespace
+
+void C1StabInput::PruefeMate() {
+    const Festigkeiten f = FestigkeitenDerNorm(Bemetyp);
+    if (!InBereich(m_Beton.fck, f.fckMin, f.fckMax))
+        m_KEST.ThrowError("falsche Eingabe im Kapitel Mate: Beton " + m_Beton.Name + ", fck = " + Zahl(m_Beton.fck) +
+                          " MN/m² (" + f.norm + ": " + Bereich(f.fckMin, f.fckMax) + ")");
+    const std::pair<const char *, const StahlMate *> staehle[] = {{"Biegebewehrung", &m_StahlBiege},
+                                                                  {"Schubbewehrung", &m_StahlSchub}};
+    for (const auto &[titel, stahl] : staehle)
+        if (!InBereich(stahl->fyk, f.fykMin, f.fykMax))
+            m_KEST.ThrowError(std::string("falsche Eingabe im Kapitel Mate: ") + titel + " " + stahl->Name +
+                              ", fyk = " + Zahl(stahl->fyk) + " MN/m² (" + f.norm + ": " + Bereich(f.fykMin, f.fykMax) +
+                              ")");
+}
+
+int C1StabInput::LiesMate() {
+    const int hMate = KindElement(m_hInput, "mate");
+    if (hMate <= 0)
+        return 0;
+    const int hBeton = KindElement(KindElement(hMate, "beton"), "Objekt");
+    if (hBeton <= 0)
+        return 0;
+    LiesBeton(hBeton, Bemetyp, m_Beton);
+    const int hBiege = KindElement(KindElement(hMate, "stahl_biegebewehrung"), "Objekt");
+    if (hBiege <= 0)
+        return 0;
+    LiesStahl(hBiege, m_StahlBiege);
+    const int hSchub = KindElement(KindElement(hMate, "stahl_schubbewehrung"), "Objekt");
+    if (hSchub <= 0)
+        return 0;
+    LiesStahl(hSchub, m_StahlSchub);
+    PruefeMate();
+    return 1;
+}
+
+int C1StabInput::LiesBewehrungsangaben() {
+    const int hBew = KindElement(m_hInput, "bewehrungsangaben");
+    if (hBew <= 0)
+        return 0;
+    int r = 0;
+    double xa = 0.0;
+    for (int h = KindElement(hBew, "bewe"); h > 0; h = NaechstesElement(h, "bewe")) {
+        if (++r > kMaxBewehrung)
+            m_KEST.ThrowError("zuviele Bewehrungsangaben in xml-Datei");
+        Bewehrung b;
+        const double l = LiesDouble(h, "l");
+        b.d1 = LiesDouble(h, "d1");
+        b.d2 = LiesDouble(h, "d2");
+        b.dl = LiesDouble(h, "dl");
+        b.dr = LiesDouble(h, "dr");
+        b.form = brix::AbschneidenInt(LiesDouble(h, "form") + 1.0);
+        b.asmin = LiesDouble(h, "asmin");
+        b.sform = LiesText(h, "sform");
+        const int indextheta = LiesInt(h, "indextheta");
+        const double theta = LiesDouble(h, "theta");
+        b.theta = indextheta == 1 ? -1.0 : indextheta == 2 ? theta : 0.0;
+        PruefeBewehrung(r, l, b);
+        // The regions follow each other along the beam, each over its length "l".
+        b.xa = xa;
+        b.xe = xa + l;
+        xa = b.xe;
+        m_Bewehrung[r] = std::move(b);
+    }
+    m_nBewehrung = r;
+    return r;
+}
+
+void C1StabInput::PruefeBewehrung(int r, double l, const Bewehrung &b) {
+    const std::string ort = "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich " + std::to_string(r) + ", ";
+    if (l < 0.0)
+        m_KEST.ThrowError(ort + "l = " + Zahl(l) + " m (darf nicht negativ sein)");
+    const std::pair<const char *, double> abstaende[] = {{"d1", b.d1}, {"d2", b.d2}, {"dl", b.dl}, {"dr", b.dr}};
+    for (const auto &[name, wert] : abstaende)
+        if (wert < 0.0)
+            m_KEST.ThrowError(ort + name + " = " + Zahl(wert) + " cm (darf nicht negativ sein)");
+    if (m_nQuer < 1)
+        return;
+    // The reinforcement lies inside the section: its distances from the faces leave a depth and a width.
+    const double breite = m_Quer[1].Quer.at(1);
+    const double hoehe = m_Quer[1].Quer.at(2);
+    if (b.d1 + b.d2 >= hoehe)
+        m_KEST.ThrowError(ort + "d1 + d2 = " + Zahl(b.d1 + b.d2) +
+                          " cm ist nicht kleiner als die Querschnittshöhe d = " + Zahl(hoehe) + " cm");
+    if (b.dl + b.dr >= breite)
+        m_KEST.ThrowError(ort + "dl + dr = " + Zahl(b.dl + b.dr) +
+                          " cm ist nicht kleiner als die Querschnittsbreite b = " + Zahl(breite) + " cm");
+}
+
+const C1StabInput::Bewehrung *C1StabInput::GetBewehrung(double x) const {
+    if (m_nBewehrung < 1)
+        return nullptr;
+    if (m_nBewehrung == 1)
+        return &m_Bewehrung[1];
+    for (int i = 1; i <= m_nBewehrung; ++i) {
+        const Bewehrung &b = m_Bewehrung[i];
+        if (b.xa <= x && x <= b.xe)
+            return &b;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// lasten, einwirkungen, sicherheitsbeiwerte
+
+void C1StabInput::SetzeRichtung(int richtung) {
+    if (richtung == 1)
+        m_bRichtung1 = true;
+    else if (richtung == 2)
+        m_bRichtung2 = true;
+    else if (richtung == 3)
+        m_bRichtung3 = true;
+}
+
+int C1StabInput::SpeichereLast(const Last &last) {
+    if (m_nLasten >= kMaxLasten)
+        m_KEST.ThrowError("zuviele Lasten: höchstens 299 Lasten möglich");
+    m_Lasten[++m_nLasten] = last;
+    return m_nLasten;
+}
+
+int C1StabInput::LiesLasten() {
+    const int hLasten = KindElement(m_hInput, "lasten");
+    if (hLasten > 0 && NaechstesElement(hLasten, "lasten") > 0)
+        m_KEST.ThrowError("Kapitel Lasten ist mehrfach vorhanden");
+
+    int nr = 0;
+    for (int h = KindElement(hLasten, "last"); h > 0; h = NaechstesElement(h, "last")) {
+        ++nr;
+        Last last;
+        last.feld = LiesInt(h, "feld");
+        last.richtung = LiesInt(h, "richtung");
+        const int art = LiesInt(h, "art");
+        last.einwirkung = LiesInt(h, "einwirkung");
+        const double qa = LiesDouble(h, "qa");
+        const double qe = LiesDouble(h, "qe");
+        const double la = LiesDouble(h, "la");
+        const double ll = LiesDouble(h, "ll");
+        last.text = LiesText(h, "Text");
+        if (LiesInt(h, "lastfallEG") != 0) {
+            // The element only asks for the self-weight load case.
+            m_bLastfallEG = 1;
+            continue;
+        }
+        SetzeRichtung(last.richtung);
+        const std::string ort = " (Last " + std::to_string(nr) + ": ";
+        if (last.feld < 1)
+            m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Feld" + ort + "feld = " + std::to_string(last.feld) +
+                              ")");
+        // Directions other than z, y and torsion would load nothing.
+        if (last.richtung < 1 || last.richtung > 3)
+            m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Richtung" + ort +
+                              "richtung = " + std::to_string(last.richtung) + ")");
+        if (last.einwirkung < 1)
+            m_KEST.ThrowError("falsche Eingabe im Kapitel Last: EinwirkungsNr" + ort +
+                              "einwirkung = " + std::to_string(last.einwirkung) + ")");
+        PruefeLastOrt(nr, art, last.feld, la, ll);
+        for (const auto &[name, wert] : {std::pair{"qa", qa}, std::pair{"qe", qe}})
+            if (!(std::fabs(wert) <= kMaxLastwert))
+                m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Lastwert" + ort + name + " = " + Zahl(wert) +
+                                  ", höchstens " + Zahl(kMaxLastwert) + ")");
+
+        bool momentDahinter = false;
+        switch (art) {
+        case 1:
+            last.art = 1;
+            last.q1 = last.q2 = qa;
+            last.a = la;
+            last.l = ll;
+            break;
+        case 2:
+            last.art = 1;
+            last.q1 = qa;
+            last.q2 = qe;
+            last.a = la;
+            last.l = ll;
+            break;
+        case 3:
+            last.art = last.richtung == 3 ? 3 : 2;
+            last.q1 = qa;
+            last.a = la;
+            momentDahinter = last.richtung != 3 && std::fabs(qe) > 0.01;
+            break;
+        case 5:
+            last.art = 5;
+            last.q1 = qa;
+            break;
+        default:
+            last.art = 0;
+            break;
+        }
+        SpeichereLast(last);
+        if (momentDahinter) {
+            // The second value of a point force is a point moment at the same place.
+            Last moment;
+            moment.feld = last.feld;
+            moment.richtung = last.richtung;
+            moment.einwirkung = last.einwirkung;
+            moment.bFaktor = last.bFaktor;
+            moment.art = 3;
+            moment.q1 = qe;
+            moment.a = la;
+            SpeichereLast(moment);
+        }
+    }
+    m_nLastenDokument = m_nLasten;
+
+    if (!m_pLUData)
+        return m_nLasten;
+    // Components the beam model can place. A taken-over Mz would be dropped without notice, so it stays off
+    // and the report of the taken-over loads warns about it.
+    C1LUData &lu = *m_pLUData;
+    lu.m_bPyFunzt = lu.m_bPzFunzt = lu.m_bMxFunzt = lu.m_bMyFunzt = true;
+    lu.m_bPyLFunzt = lu.m_bPzLFunzt = lu.m_bMxLFunzt = true;
+    const int n = lu.GetAnzahl();
+    for (int i = 0; i < n; ++i) {
+        const C1LUData::LoadDef *def = lu.GetLoadDef(i);
+        if (!def)
+            continue;
+        const double val[6] = {def->val0, def->val1, def->val2, def->val3, def->val4, def->val5};
+        bool leer = true;
+        for (double v : val)
+            leer = leer && std::fabs(v) < 0.01;
+        if (leer)
+            continue;
+        // Positions of loads taken over run from the beam's start.
+        const std::string ort =
+            "falsche Eingabe bei den Lasten aus Lastübernahme: Last " + std::to_string(i + 1) + ", ";
+        if (m_nAuflager > 0 && !(def->xa >= -kToleranz && def->xa <= m_Gesamtlaenge + kToleranz))
+            m_KEST.ThrowError(ort + "xa = " + Zahl(def->xa) + " m liegt nicht auf dem Träger (0 bis " +
+                              Zahl(m_Gesamtlaenge) + " m)");
+        if (m_nAuflager > 0 && def->ltype == 13 && !(def->xl >= 0.0 && def->xa + def->xl <= m_Gesamtlaenge + kToleranz))
+            m_KEST.ThrowError(ort + "xa + xl = " + Zahl(def->xa + def->xl) + " m liegt nicht auf dem Träger (0 bis " +
+                              Zahl(m_Gesamtlaenge) + " m)");
+        if (def->ltype == 13) {
+            constexpr int kRichtung[4] = {0, 2, 1, 3};
+            for (int c = 1; c <= 3; ++c)
+                if (std::fabs(val[c]) > 0.01)
+                    AddLast(0, 1, def->lc, kRichtung[c], def->xa, def->xl, val[c], val[c], def->desc);
+        } else {
+            constexpr int kArt[6] = {0, 2, 2, 3, 3, 0};
+            constexpr int kRichtung[6] = {0, 2, 1, 3, 1, 2};
+            for (int c = 1; c <= 5; ++c)
+                if (std::fabs(val[c]) > 0.01)
+                    AddLast(0, kArt[c], def->lc, kRichtung[c], def->xa, def->xl, val[c], 0.0, def->desc);
+        }
+    }
+    return m_nLasten;
+}
+
+void C1StabInput::PruefeLastOrt(int nr, int art, int feld, double la, double ll) {
+    // Without supports the chapter check reports the missing system.
+    if (m_nAuflager < 1)
+        return;
+    const int nFelder = m_nAuflager - 1;
+    const std::string ort = " (Last " + std::to_string(nr) + ": ";
+    if (art == 5) {
+        // A node load names its support.
+        if (feld > m_nAuflager)
+            m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Feld" + ort + "Auflager " + std::to_string(feld) +
+                              ", das System hat " + std::to_string(m_nAuflager) + " Auflager)");
+        return;
+    }
+    if (art != 1 && art != 2 && art != 3)
+        return;
+    if (feld > nFelder)
+        m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Feld" + ort + "feld = " + std::to_string(feld) +
+                          ", das System hat " + std::to_string(nFelder) + (nFelder == 1 ? " Feld)" : " Felder)"));
+    const double laenge = m_xAuflager[static_cast<size_t>(feld + 1)] - m_xAuflager[static_cast<size_t>(feld)];
+    const std::string spanne = " m, Feld " + std::to_string(feld) + " ist " + Zahl(laenge) + " m lang)";
+    if (la < 0.0 || la > laenge + kToleranz)
+        m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Lastbeginn" + ort + "la = " + Zahl(la) + spanne);
+    // The lengths -1 and -2 stand for the rest of the span and the rest of the beam.
+    if (art == 3 || std::fabs(ll + 1.0) < 1e-9 || std::fabs(ll + 2.0) < 1e-9)
+        return;
+    if (ll < 0.0)
+        m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Lastlänge" + ort + "ll = " + Zahl(ll) +
+                          " m, darf nicht negativ sein)");
+    if (la + ll > laenge + kToleranz)
+        m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Lastlänge" + ort + "la + ll = " + Zahl(la + ll) + spanne);
+}
+
+int C1StabInput::AddLast(int, int art, int einwirkung, int richtung, double a, double l, double q1, double q2,
+                         const std::string &text) {
+    if (std::fabs(q1) < 0.001 && std::fabs(q2) < 0.001)
+        return 0;
+    SetzeRichtung(richtung);
+    Last last;
+    last.feld = 1;
+    last.art = art;
+    last.einwirkung = einwirkung;
+    last.richtung = richtung;
+    last.a = a;
+    last.l = l;
+    last.q1 = q1;
+    last.q2 = q2;
+    last.text = text;
+    return SpeichereLast(last);
+}
+
+int C1StabInput::LiesEinwirkungen() {
+    const int hUeb = KindElement(m_hInput, "lastUeberlagerung");
+    const int hEinw = KindElement(hUeb, "einwirkungen");
+    const int ver = LiesInt(hUeb, "version");
+    if (hEinw <= 0)
+        return 0;
+    int a = 0;
+    for (int h = KindElement(hEinw, "einwirkung"); h > 0; h = NaechstesElement(h, "einwirkung")) {
+        if (++a > kMaxEinwirkungen)
+            m_KEST.ThrowError("zuviele Einwirkungs-Definitionen in xml-Datei");
+        Einwirkung e;
+        e.einw = LiesInt(h, "einw");
+        e.indexKLED = brix::PlusEins(LiesInt(h, "indexKLED"));
+        e.indexKategorie = LiesInt(h, "indexKategorie");
+        e.desc = LiesText(h, "desc");
+        if (ver >= 1) {
+            e.indexKategorie = brix::PlusEins(e.indexKategorie);
+            e.alternativgruppe = LiesInt(h, "alternativgruppe");
+        }
+        const int g = LiesInt(h, "indexGruppeHHHH");
+        e.einwNichtAufteilen = LiesInt(h, "einwNichtAufteilen");
+        const bool nichtAufteilen = e.einwNichtAufteilen != 0;
+        if (ver >= 1) {
+            switch (g) {
+            case 0:
+            case 4:
+                e.typ = 1;
+                e.indexKategorie = 0;
+                break;
+            case 1:
+                e.typ = nichtAufteilen ? 3 : 2;
+                break;
+            case 2:
+                m_KEST.ThrowError("keine Alternativlasten möglich");
+            case 3:
+                e.typ = 4;
+                e.indexKategorie = 0;
+                break;
+            default:
+                m_KEST.ThrowError("falsche Eingabe im Kapitel Einwirkungen: indexGruppeHHHH");
+            }
+        } else {
+            if (g == 0)
+                e.typ = 1;
+            else if (g >= 1 && g <= 5)
+                e.typ = 2;
+            else if (g >= 6 && g <= 12)
+                m_KEST.ThrowError("keine Alternativlasten möglich");
+            else if (g == 13)
+                e.typ = 4;
+            else
+                m_KEST.ThrowError("falsche Eingabe im Kapitel Einwirkungen: indexGruppeHHHH");
+            if (nichtAufteilen)
+                e.typ = 3;
+        }
+        m_Einwirkungen[a] = std::move(e);
+    }
+    m_nEinwirkungen = a;
+
+    if (LiesInt(KindElement(m_hInput, "ausg"), "protBrand") != 0) {
+        if (a >= kMaxEinwirkungen)
+            m_KEST.ThrowError("zuviele Einwirkungs-Definitionen in xml-Datei: kein Platz für die Einwirkung "
+                              "infolge Brandschutz");
+        ++a;
+        Einwirkung brand;
+        brand.einw = a;
+        brand.typ = 4;
+        brand.bGeneriert = true;
+        brand.desc = std::to_string(a) + ": infolge Brandschutz";
+        m_Einwirkungen[a] = std::move(brand);
+        m_nEinwirkungen = a;
+        // The fire action needs a load of its own; it sets no direction flag.
+        Last last;
+        last.feld = 1;
+        last.richtung = 1;
+        last.art = 1;
+        last.einwirkung = a;
+        last.q1 = 0.01;
+        last.l = 0.01;
+        SpeichereLast(last);
+    }
+    return m_nEinwirkungen;
+}
+
+int C1StabInput::LiesSicherheitsbeiwerte() {
+    const int hUeb = KindElement(m_hInput, "lastUeberlagerung");
+    const int hSich = KindElement(hUeb, "sicherheitsbeiwerte");
+    const int ver = LiesInt(hUeb, "version");
+    if (hSich <= 0)
+        return 0;
+    Sicherheitsbeiwerte &s = m_Sicherheitsbeiwerte;
+    int j = 0;
+    for (int h = KindElement(hSich, "kombinationsbeiwerte"); h > 0; h = NaechstesElement(h, "kombinationsbeiwerte")) {
+        ++j;
+        const int zeile = ver >= 1 ? j : j - 1;
+        if (zeile < 1 || zeile >= Sicherheitsbeiwerte::kZeilen)
+            continue;
+        // Values the element does not give stay as they are.
+        if (HatAttribut(h, "name"))
+            s.SetName(zeile, LiesText(h, "name"));
+        const char *psi[3] = {"psi0", "psi1", "psi2"};
+        for (int k = 0; k < 3; ++k)
+            if (HatAttribut(h, psi[k]))
+                s.m_Werte[zeile][k + 1] = LiesDouble(h, psi[k]);
+    }
+    // A factor the chapter does not give keeps its default; 0 is never taken from an absent attribute.
+    const std::pair<const char *, double *> faktoren[] = {
+        {"gamma_g_guenstig", &s.gamma_g_guenstig},
+        {"gamma_g_unguenstig", &s.gamma_g_unguenstig},
+        {"gamma_q_guenstig", &s.gamma_q_guenstig},
+        {"gamma_q_unguenstig", &s.gamma_q_unguenstig},
+        {"gamma_a", &s.gamma_a},
+    };
+    for (const auto &[name, ziel] : faktoren)
+        if (HatAttribut(hSich, name))
+            *ziel = LiesDouble(hSich, name);
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// brand, expositionsKlassen
+
+int C1StabInput::LiesBrand() {
+    const int h = KindElement(m_hInput, "brand");
+    if (h <= 0)
+        return 0;
+    const int klasse = LiesInt(h, "brandKlasse");
+    m_Brand.beta = LiesDouble(h, "beta");
+    m_Brand.brandSeiten = LiesInt(h, "brandSeiten");
+    const std::string desc = LiesText(h, "brandseitenDesc");
+    m_Brand.brandseitenDesc = m_KEST.LOC_TranslateFile("common", desc, false);
+    if (klasse >= 0 && klasse <= 4)
+        m_Brand.dauer = kBrandDauer[klasse];
+    return 1;
+}
+
+bool C1StabInput::LiesExpositionsklassen(int hInput) {
+    const int h = KindElement(hInput, "expositionsKlassen");
+    if (h <= 0)
+        return false;
+    Expositionsklassen &x = m_Expositionsklassen;
+    x.X0 = LiesInt(h, "X0");
+    x.XD = LiesInt(h, "XD");
+    x.XC = LiesInt(h, "XC");
+    x.XS = LiesInt(h, "XS");
+    x.XF = LiesInt(h, "XF");
+    x.XA = LiesInt(h, "XA");
+    x.XM = LiesInt(h, "XM");
+    x.W = LiesInt(h, "W");
+    x.X0_String = LiesText(h, "X0_String");
+    x.XD_String = LiesText(h, "XD_String");
+    x.XC_String = LiesText(h, "XC_String");
+    x.XS_String = LiesText(h, "XS_String");
+    x.XF_String = LiesText(h, "XF_String");
+    x.XA_String = LiesText(h, "XA_String");
+    x.XM_String = LiesText(h, "XM_String");
+    x.W_String = LiesText(h, "W_String");
+    x.klasse1 = LiesInt(h, "klasse1");
+    x.klasse2 = LiesInt(h, "klasse2");
+    x.klasse3 = LiesInt(h, "klasse3");
+    x.klasse4 = LiesInt(h, "klasse4");
+    x.klasse5 = LiesInt(h, "klasse5");
+    x.klasse1_String = LiesText(h, "klasse1_String");
+    x.klasse2_String = LiesText(h, "klasse2_String");
+    x.klasse3_String = LiesText(h, "klasse3_String");
+    x.klasse4_String = LiesText(h, "klasse4_String");
+    x.klasse5_String = LiesText(h, "klasse5_String");
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// direction tests and dump
+
+bool C1StabInput::IstBelastetY() const {
+    return std::fabs(m_Quer[1].al) > 0.01 || m_bRichtung2;
+}
+
+bool C1StabInput::IstBelastetZ() const {
+    return std::fabs(m_Quer[1].al) > 0.01 || m_bRichtung1 || m_bLastfallEG != 0;
+}
+
+bool C1StabInput::IstTorsion() const {
+    return m_bRichtung3;
+}
+
+int C1StabInput::Dump(std::FILE *f) const {
+    if (!f)
+        f = m_KEST.GetDumpDatei();
+    if (!f)
+        return 1;
+    Schreibe(f, "\nC1Stab-Input (Dump)\n");
+    Schreibe(f, "-------------------\n");
+    for (int k = 1; k <= m_nAuflager; ++k)
+        Schreibe(f, "xx=%lf, Cx=%lf, Cy=%lf, Cz=%lf, CMy=%lf, CMz=%lf\n", m_xAuflager[k], cx[k], cy[k], cz[k], cmy[k],
+                 cmz[k]);
+
+    // The rest of the input, so that a dump shows everything a run works with.
+    Schreibe(f, "version=%lf, nPage=%d, dickeLinie=%d, freeText=%s\n", version, nPage, dickeLinie ? 1 : 0,
+             freeText.c_str());
+    Schreibe(f, "Bemetyp=%d, NormSatz=%d, laendercode=%d, nachweis=%d\n", Bemetyp, m_iNormSatz, laendercode, nachweis);
+    const AusgSchalter &s = m_Ausg;
+    Schreibe(f,
+             "prot: Syst=%d Quer=%d Last=%d Komb=%d AuflEinw=%d AuflExtr=%d AuflDesign=%d Schnittgr=%d Bemess=%d "
+             "MNullPkt=%d Brand=%d\n",
+             s.protSyst, s.protQuer, s.protLast, s.protKomb, s.protAuflEinw, s.protAuflExtr, s.protAuflDesign,
+             s.protSchnittgr, s.protBemess, s.protMNullPkt, s.protBrand);
+    Schreibe(f,
+             "plot: Syst=%d Quer=%d Mx=%d My=%d Mz=%d Qz=%d Qy=%d wz=%d wy=%d Biege=%d SchubZ=%d SchubY=%d "
+             "ZustandRelevant=%d ZustandAlleXML=%d ZustandAlleRTF=%d\n",
+             s.plotSyst, s.plotQuer, s.plotMx, s.plotMy, s.plotMz, s.plotQz, s.plotQy, s.plotwz, s.plotwy, s.plotBiege,
+             s.plotSchubZ, s.plotSchubY, s.plotZustandRelevant, s.plotZustandAlleXML, s.plotZustandAlleRTF);
+    Schreibe(f,
+             "zulF: Feld=%lf Kragarm=%lf Feld0=%lf Kragarm0=%lf Feld1=%lf Kragarm1=%lf Feld2=%lf Kragarm2=%lf "
+             "negativF_relevant=%d\n",
+             zulF_Feld, zulF_Kragarm, zulF_Feld0, zulF_Kragarm0, zulF_Feld1, zulF_Kragarm1, zulF_Feld2, zulF_Kragarm2,
+             negativF_relevant);
+    Schreibe(f,
+             "trag: einzelLast=%d uEingeschraenkt=%d umlagerungY=%d umlagerungZ=%d mindestM=%d nur1achsig=%d "
+             "uFaktor=%d indexDubi=%d\n",
+             einzelLast, uEingeschraenkt, umlagerungY, umlagerungZ, mindestM, nur1achsig, uFaktor, indexDubi);
+    Schreibe(f, "Gesamtlaenge=%lf, Auflager=%d\n", m_Gesamtlaenge, m_nAuflager);
+    for (int k = 1; k <= m_nAuflager; ++k)
+        Schreibe(f, "Auflager %d: CMx=%lf, breite=%lf\n", k, cmx[k], breite[k]);
+    Schreibe(f, "Gelenke=%d\n", m_nGelenke);
+    for (int m = 1; m <= m_nGelenke; ++m)
+        Schreibe(f, "Gelenk %d: x=%lf, desc=%s\n", m, m_xGelenk[m], m_GelenkText[m].c_str());
+    Schreibe(f, "Lasten=%d, aus Dokument=%d, Richtung1=%d, Richtung2=%d, Richtung3=%d, LastfallEG=%d\n", m_nLasten,
+             m_nLastenDokument, m_bRichtung1, m_bRichtung2, m_bRichtung3, m_bLastfallEG);
+    for (int i = 1; i <= m_nLasten; ++i) {
+        const Last &l = m_Lasten[i];
+        Schreibe(f, "Last %d: feld=%d, richtung=%d, einwirkung=%d, art=%d, a=%lf, l=%lf, q1=%lf, q2=%lf, text=%s\n", i,
+                 l.feld, l.richtung, l.einwirkung, l.art, l.a, l.l, l.q1, l.q2, l.text.c_str());
+    }
+    Schreibe(f, "Einwirkungen=%d\n", m_nEinwirkungen);
+    for (int i = 1; i <= m_nEinwirkungen; ++i) {
+        const Einwirkung &e = m_Einwirkungen[i];
+        Schreibe(f,
+                 "Einwirkung %d: einw=%d, typ=%d, kategorie=%d, alternativgruppe=%d, KLED=%d, nichtAufteilen=%d, "
+                 "generiert=%d, desc=%s\n",
+                 i, e.einw, e.typ, e.indexKategorie, e.alternativgruppe, e.indexKLED, e.einwNichtAufteilen,
+                 e.bGeneriert, e.desc.c_str());
+    }
+    const Sicherheitsbeiwerte &sb = m_Sicherheitsbeiwerte;
+    Schreibe(f, "gamma: g_unguenstig=%lf, g_guenstig=%lf, q_unguenstig=%lf, q_guenstig=%lf, a=%lf\n",
+             sb.gamma_g_unguenstig, sb.gamma_g_guenstig, sb.gamma_q_unguenstig, sb.gamma_q_guenstig, sb.gamma_a);
+    for (int r = 1; r < Sicherheitsbeiwerte::kZeilen; ++r)
+        if (!sb.GetName(r).empty() || sb.GetPsi(r, 1) != 0.0 || sb.GetPsi(r, 2) != 0.0 || sb.GetPsi(r, 3) != 0.0)
+            Schreibe(f, "Kategorie %d: %s, psi0=%lf, psi1=%lf, psi2=%lf\n", r, sb.GetName(r).c_str(), sb.GetPsi(r, 1),
+                     sb.GetPsi(r, 2), sb.GetPsi(r, 3));
+    Schreibe(f,
+             "Beton: %s, fck=%lf, fctm=%lf, Trd=%lf, epsc_zul=%lf, EModul=%lf, gamma_cg=%lf, gamma_ca=%lf, "
+             "alphaT=%lf\n",
+             m_Beton.Name.c_str(), m_Beton.fck, m_Beton.fctm, m_Beton.Trd, m_Beton.epsc_zul, m_Beton.EModul,
+             m_Beton.gamma_cg, m_Beton.gamma_ca, m_Beton.alphaT);
+    const std::pair<const char *, const StahlMate *> staehle[] = {{"Biegebewehrung", &m_StahlBiege},
+                                                                  {"Schubbewehrung", &m_StahlSchub}};
+    for (const auto &[titel, st] : staehle)
+        Schreibe(f, "%s: %s, Dukt=%d, fyk=%lf, ftk=%lf, eyd=%lf, epss_zul=%lf, E=%lf, gamma_sg=%lf, gamma_sa=%lf\n",
+                 titel, st->Name.c_str(), st->Dukt, st->fyk, st->ftk, st->eyd, st->epss_zul, st->E, st->gamma_sg,
+                 st->gamma_sa);
+    Schreibe(f, "Querschnitte=%d\n", m_nQuer);
+    for (int i = 1; i <= m_nQuer; ++i) {
+        const C1Quer &q = m_Quer[i];
+        Schreibe(f, "Quer %d: iQuer=%d, b=%lf, d=%lf, e=%lf, al=%lf, xa=%lf, xe=%lf\n", i, q.iQuer, q.Quer.at(1),
+                 q.Quer.at(2), q.e, q.al, q.xa, q.xe);
+    }
+    Schreibe(f, "Bewehrungsangaben=%d\n", m_nBewehrung);
+    for (int i = 1; i <= m_nBewehrung; ++i) {
+        const Bewehrung &b = m_Bewehrung[i];
+        Schreibe(f,
+                 "Bewehrung %d: xa=%lf, xe=%lf, form=%d, sform=%s, d1=%lf, d2=%lf, dl=%lf, dr=%lf, asmin=%lf, "
+                 "theta=%lf\n",
+                 i, b.xa, b.xe, b.form, b.sform.c_str(), b.d1, b.d2, b.dl, b.dr, b.asmin, b.theta);
+    }
+    Schreibe(f, "Brand: %d, dauer=%lf, beta=%lf, seiten=%d, desc=%s\n", m_Brand.bBrand, m_Brand.dauer, m_Brand.beta,
+             m_Brand.brandSeiten, m_Brand.brandseitenDesc.c_str());
+    return 1;
+}

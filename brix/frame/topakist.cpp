@@ -1,5 +1,0 @@
-#include "brix/frame/topakist.h"
-
-int topakist_init(int) {
-    return 1;
-}

@@ -1,0 +1,14 @@
+#pragma once
+// All shared data blocks, and the fresh start of every run.
+#include "quarn/base/BlocksControl.h"
+#include "quarn/base/BlocksInput.h"
+#include "quarn/base/BlocksLoads.h"
+#include "quarn/base/BlocksResults.h"
+
+namespace quarn {
+
+// Value-initialises every block and the report writer's state (texts blank, numbers 0); only the name of the
+// localisation file outlives it, as it is formed once per loaded module.
+void ResetAllBlocks();
+
+} // namespace quarn
