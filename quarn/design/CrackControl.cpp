@@ -152,7 +152,8 @@ LimitingDiameter LimitForMoment(const DesignPointRecord &rec, float m) {
                              sigma * asReq * 1e-4f / (4.0f * (rec.h - d) * 0.01f * b * 0.01f * 3.0f));
     if (f > 1.0f)
         dsStar *= f;
-    out.limDs = static_cast<int>(dsStar);
+    // A vanishing tension zone raises the limit without bound; the report's field holds three digits.
+    out.limDs = static_cast<int>(std::isfinite(dsStar) ? std::clamp(dsStar, 0.0f, 999.0f) : 999.0f);
     return out;
 }
 

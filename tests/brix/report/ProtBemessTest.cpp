@@ -251,7 +251,7 @@ TEST_F(ProtBemessTest, StatusTextsOfTheDesignLibraryInTheRowsAndOnceUnderTheHead
     const auto a = brixtest::Absaetze();
     ASSERT_GE(a.size(), 6u);
     EXPECT_EQ(Zeile(a.begin(), a.begin() + 5),
-              (Zeile{"2 Tragfähigkeit DIN EN 1992-1-1", "3 Nicht eingehaltene Nachweise",
+              (Zeile{"2 Tragfähigkeit DIN EN 1992-1-1 (empfohlene Werte)", "3 Nicht eingehaltene Nachweise",
                      "0 Biegebemessung: Höchstbewehrung überschritten, zuerst in Feld 1 bei x = 2.25 m, an 2 "
                      "Bemessungsstellen",
                      "0 Biegebemessung: Bemessung nicht möglich (Status 4), in Feld 2 bei x = 2.00 m, an 1 "

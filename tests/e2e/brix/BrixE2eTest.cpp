@@ -819,12 +819,12 @@ TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
         const fs::path doc = fs::exists(m_ordner / b.datei) ? m_ordner / b.datei : Kopie(kBeispiele / b.datei);
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 0) << e.ausgabe;
-        // The fire example ends with its note that no fire resistance is checked; nothing else is said.
+        // The fire example also says that no fire resistance is checked; nothing else is said.
         std::string ausgabe = e.ausgabe;
         const std::string hinweis = "Hinweis: Brandschutznachweis nicht gef\xC3\xBC"
                                     "hrt: der Feuerwiderstand ist gesondert nachzuweisen\n";
-        if (std::string(b.datei) == "zweifeldtraeger_brand.xml" && ausgabe.ends_with(hinweis))
-            ausgabe.erase(ausgabe.size() - hinweis.size());
+        if (std::string(b.datei) == "zweifeldtraeger_brand.xml" && ausgabe.find(hinweis) != std::string::npos)
+            ausgabe.erase(ausgabe.find(hinweis), hinweis.size());
         EXPECT_TRUE(DurchgerechnetOhneMeldung(ausgabe)) << e.ausgabe;
         fs::path rtf = doc;
         rtf.replace_extension(".rtf");

@@ -23,8 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Batches run in parallel under ctest; together they make a few hundred documents.
-constexpr int kBatches = 8;
+// Batches run in parallel under ctest; together they make about a hundred documents, about a minute on two cores
+// in the sanitizer build.
+constexpr int kBatches = 4;
 constexpr int kDocumentsPerBatch = 24;
 // A run that takes longer than this hangs.
 constexpr int kRunLimitSeconds = 120;

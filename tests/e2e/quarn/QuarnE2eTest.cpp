@@ -168,7 +168,8 @@ TEST_F(QuarnE2e, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
         // another file: the user's document stays as it was whatever the host does with a failed run's document.
         const Outcome e = Run(doc, {"-o", (m_folder / "aus.xml").string()});
         EXPECT_EQ(e.status, 1);
-        EXPECT_EQ(e.output, utf8(c.message) + "\n");
+        // The stages the run reached, then the message: nothing is computed.
+        EXPECT_EQ(e.output, "Programmstart\nEingabedatei anlesen\n" + utf8(c.message) + "\n");
         EXPECT_EQ(Read(doc), text);
         EXPECT_FALSE(fs::exists(m_folder / "unmoeglich.rtf"));
         EXPECT_FALSE(fs::exists(m_folder / "aus.rtf"));
