@@ -1,6 +1,7 @@
 // kest brix on whole documents: status and progress, the messages of missing chapters, the report library's
 // version, developer mode, work files, an unexpected failure, and the document saved intact after every failure.
 #include "platform/zirev/zirev.h"
+#include "tests/e2e/KestChild.h"
 
 #include <gtest/gtest.h>
 
@@ -38,35 +39,12 @@ struct Ergebnis {
     std::string ausgabe; // stderr and stdout of kest, UTF-8
 };
 
-using Umgebung = std::vector<std::pair<std::string, std::string>>;
+using Umgebung = e2e::Environment;
 
 // Runs kest with the arguments; KESTUSER and BRIX_TEST_FAULT only as given.
 Ergebnis Kest(const std::vector<std::string> &argumente, const Umgebung &umgebung, const fs::path &protokoll) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::unsetenv("KESTUSER");
-        ::unsetenv("BRIX_TEST_FAULT");
-        ::unsetenv("KEST_TRACE");
-        ::setenv("KEST_MODULE_DIR", KEST_MODULE_DIR, 1);
-        for (const auto &[name, wert] : umgebung)
-            ::setenv(name.c_str(), wert.c_str(), 1);
-        std::FILE *f = std::fopen(protokoll.c_str(), "w");
-        if (!f)
-            ::_exit(127);
-        ::dup2(::fileno(f), 1);
-        ::dup2(::fileno(f), 2);
-        std::vector<char *> argv;
-        argv.push_back(const_cast<char *>(KEST_PROGRAM));
-        for (const std::string &a : argumente)
-            argv.push_back(const_cast<char *>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(KEST_PROGRAM, argv.data());
-        ::_exit(127);
-    }
     Ergebnis e;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    e.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    e.status = e2e::RunKest(argumente, protokoll, umgebung);
     e.ausgabe = Lies(protokoll);
     return e;
 }

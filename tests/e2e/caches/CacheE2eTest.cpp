@@ -1,6 +1,7 @@
 // The result caches of both modules (node results per load case, load-case values per point) change nothing: every
 // example is calculated with them and without them (KEST_NO_CACHE=1), and the saved documents and the reports are
 // compared byte for byte. The run without caches computes every value where it is asked, as the modules did before.
+#include "tests/e2e/KestChild.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,34 +29,10 @@ std::string Read(const fs::path &file) {
 
 // kest MODULE DOC in the document's folder; KEST_NO_CACHE only when asked. Returns the exit status.
 int Kest(const std::string &module, const fs::path &doc, bool withoutCaches) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::unsetenv("KESTUSER");
-        ::unsetenv("KEST_TRACE");
-        ::unsetenv("BRIX_TEST_FAULT");
-        ::unsetenv("QUARN_TEST_FAULT");
-        if (withoutCaches)
-            ::setenv("KEST_NO_CACHE", "1", 1);
-        else
-            ::unsetenv("KEST_NO_CACHE");
-        ::setenv("KEST_MODULE_DIR", KEST_MODULE_DIR, 1);
-        ::setenv("TMPDIR", doc.parent_path().c_str(), 1);
-        std::FILE *log = std::fopen((doc.parent_path() / "kest.log").c_str(), "w");
-        if (!log)
-            ::_exit(127);
-        ::dup2(::fileno(log), 1);
-        ::dup2(::fileno(log), 2);
-        std::vector<std::string> args = {KEST_PROGRAM, module, doc.string()};
-        std::vector<char *> argv;
-        for (std::string &a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(KEST_PROGRAM, argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    e2e::Environment env = {{"TMPDIR", doc.parent_path().string()}};
+    if (withoutCaches)
+        env.emplace_back("KEST_NO_CACHE", "1");
+    return e2e::RunKest({module, doc.string()}, doc.parent_path() / "kest.log", env);
 }
 
 struct Example {

@@ -3,6 +3,7 @@
 // refused document (2) and a module's error (1) leave it byte for byte as it was, and a finished run (0) leaves a whole
 // report. The mutations are drawn from a fixed seed per batch, so a failure comes back on every run.
 #include "RtfCheck.h"
+#include "tests/e2e/KestChild.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -145,32 +146,13 @@ protected:
 
     Outcome Run(const char *module, const fs::path &doc) {
         const fs::path log = m_folder / "kest.log";
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            for (const char *name : {"KESTUSER", "KEST_TRACE", "BRIX_TEST_FAULT", "QUARN_TEST_FAULT"})
-                ::unsetenv(name);
-            ::setenv("TMPDIR", (m_folder / "tmp").c_str(), 1);
-            ::setenv("KEST_MODULE_DIR", KEST_MODULE_DIR, 1);
-            // A sanitizer's report ends the run with a status of its own, never mistaken for the module's 1.
-            ::setenv("ASAN_OPTIONS", "exitcode=86", 1);
-            ::setenv("UBSAN_OPTIONS", "exitcode=87:print_stacktrace=1", 1);
-            std::FILE *f = std::fopen(log.c_str(), "w");
-            if (!f)
-                ::_exit(127);
-            ::dup2(::fileno(f), 1);
-            ::dup2(::fileno(f), 2);
-            ::alarm(kRunLimitSeconds); // a hanging run ends by SIGALRM and fails below
-            std::vector<std::string> args = {KEST_PROGRAM, module, doc.string(), "--quiet"};
-            std::vector<char *> argv;
-            for (std::string &a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(KEST_PROGRAM, argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(log)};
+        // A sanitizer's report ends the run with a status of its own, never mistaken for the module's 1; a hanging
+        // run ends by SIGALRM and fails below.
+        const e2e::Environment env = {{"TMPDIR", (m_folder / "tmp").string()},
+                                      {"ASAN_OPTIONS", "exitcode=86"},
+                                      {"UBSAN_OPTIONS", "exitcode=87:print_stacktrace=1"}};
+        const int status = e2e::RunKest({module, doc.string(), "--quiet"}, log, env, kRunLimitSeconds);
+        return {status, Read(log)};
     }
 
     fs::path m_folder;

@@ -2,6 +2,7 @@
 // kest quarn on whole documents: a fixture that runs kest in a folder of its own, with the run's temporary folder
 // inside it, and reads back what the run left there.
 #include "platform/zirev/zirev.h"
+#include "tests/e2e/KestChild.h"
 
 #include <gtest/gtest.h>
 
@@ -54,32 +55,13 @@ protected:
     // kest quarn on the document with the run's temporary folder inside the test's folder.
     Outcome Run(const fs::path &doc, const std::vector<std::string> &options = {}, const char *kestUser = nullptr) {
         const fs::path log = m_folder / "kest.log";
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::unsetenv("KESTUSER");
-            ::unsetenv("QUARN_TEST_FAULT");
-            ::unsetenv("KEST_TRACE");
-            if (kestUser)
-                ::setenv("KESTUSER", kestUser, 1);
-            ::setenv("TMPDIR", (m_folder / "tmp").c_str(), 1);
-            ::setenv("KEST_MODULE_DIR", KEST_MODULE_DIR, 1);
-            std::FILE *f = std::fopen(log.c_str(), "w");
-            if (!f)
-                ::_exit(127);
-            ::dup2(::fileno(f), 1);
-            ::dup2(::fileno(f), 2);
-            std::vector<std::string> args = {KEST_PROGRAM, "quarn", doc.string()};
-            args.insert(args.end(), options.begin(), options.end());
-            std::vector<char *> argv;
-            for (std::string &a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(KEST_PROGRAM, argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(log)};
+        std::vector<std::string> args = {"quarn", doc.string()};
+        args.insert(args.end(), options.begin(), options.end());
+        e2e::Environment env = {{"TMPDIR", (m_folder / "tmp").string()}};
+        if (kestUser)
+            env.emplace_back("KESTUSER", kestUser);
+        const int status = e2e::RunKest(args, log, env);
+        return {status, Read(log)};
     }
 
     // What a run that ended well prints when its output is no terminal: the status texts of its stages, the saved
