@@ -74,6 +74,7 @@ void EmfRecordWriter::End() {
 std::vector<uint8_t> FinishMetafile(const EmfRecordWriter &body, const DeviceBox &bounds, uint16_t handles) {
     constexpr uint32_t kHeaderSize = 108, kEofSize = 20;
     EmfRecordWriter out;
+    out.Reserve(kHeaderSize + body.Body().size() + kEofSize);
     out.Begin(kEmrHeader);
     out.Box(bounds);
     DeviceBox frame;
@@ -106,7 +107,7 @@ std::vector<uint8_t> FinishMetafile(const EmfRecordWriter &body, const DeviceBox
     out.U32(16);
     out.U32(kEofSize);
     out.End();
-    return out.Body();
+    return out.Take();
 }
 
 } // namespace kestgdi

@@ -4,6 +4,7 @@
 // depend on the drawing calls alone.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kestgdi {
@@ -58,6 +59,8 @@ public:
     void End(); // writes the record's size
     size_t Records() const { return m_records; }
     const std::vector<uint8_t> &Body() const { return m_bytes; }
+    void Reserve(size_t size) { m_bytes.reserve(size); }
+    std::vector<uint8_t> Take() { return std::move(m_bytes); }
 
 private:
     std::vector<uint8_t> m_bytes;

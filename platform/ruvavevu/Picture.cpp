@@ -114,8 +114,8 @@ std::optional<PictureInfo> IdentifyPicture(const std::vector<uint8_t> &bytes) {
     return Jpeg(bytes);
 }
 
-std::string PictureGroup(const std::vector<uint8_t> &bytes, const PictureInfo &info, double widthCm, double heightCm,
-                         double maxWidthCm) {
+void AppendPictureGroup(std::string &out, const std::vector<uint8_t> &bytes, const PictureInfo &info, double widthCm,
+                        double heightCm, double maxWidthCm) {
     double w = std::isfinite(widthCm) && widthCm > 0.0 ? widthCm : 0.0;
     double h = std::isfinite(heightCm) && heightCm > 0.0 ? heightCm : 0.0;
     const double nw = info.naturalWidthCm > 0.0 ? info.naturalWidthCm : 1.0;
@@ -132,26 +132,28 @@ std::string PictureGroup(const std::vector<uint8_t> &bytes, const PictureInfo &i
         h *= maxWidthCm / w;
         w = maxWidthCm;
     }
-    std::string out = "{\\pict";
+    out += "{\\pict";
     out += info.blip;
     out += "\\picw" + std::to_string(info.picw) + "\\pich" + std::to_string(info.pich);
     out += "\\picwgoal" + std::to_string(std::lround(w * kTwipsPerCm));
     out += "\\pichgoal" + std::to_string(std::lround(h * kTwipsPerCm));
     out += "\n";
-    static const char hex[] = "0123456789abcdef";
     // Windows metafiles are embedded without their placeable header.
     const size_t first = info.blip == std::string("\\wmetafile8") ? 22 : 0;
-    size_t col = 0;
-    for (size_t i = first; i < bytes.size(); ++i) {
-        out += hex[bytes[i] >> 4];
-        out += hex[bytes[i] & 0x0F];
-        if (++col == 64) {
-            out += '\n';
-            col = 0;
-        }
+    const size_t count = bytes.size() > first ? bytes.size() - first : 0;
+    // Two hex digits a byte, a line break after every 64 bytes; written in place, the report is large.
+    const size_t at = out.size();
+    out.resize(at + 2 * count + count / 64);
+    static const char hex[] = "0123456789abcdef";
+    char *d = out.data() + at;
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t b = bytes[first + i];
+        *d++ = hex[b >> 4];
+        *d++ = hex[b & 0x0F];
+        if ((i + 1) % 64 == 0)
+            *d++ = '\n';
     }
     out += "}";
-    return out;
 }
 
 } // namespace ruv

@@ -19,9 +19,9 @@ struct PictureInfo {
 // Empty optional for bytes of no format we embed.
 std::optional<PictureInfo> IdentifyPicture(const std::vector<uint8_t> &bytes);
 
-// The \pict group at the given size in cm. A width or height of 0 (or below) takes the other from the picture's
-// own frame; both 0 take the frame. Pictures wider than maxWidthCm are scaled down to it.
-std::string PictureGroup(const std::vector<uint8_t> &bytes, const PictureInfo &info, double widthCm, double heightCm,
-                         double maxWidthCm);
+// Appends the \pict group at the given size in cm to out. A width or height of 0 (or below) takes the other from
+// the picture's own frame; both 0 take the frame. Pictures wider than maxWidthCm are scaled down to it.
+void AppendPictureGroup(std::string &out, const std::vector<uint8_t> &bytes, const PictureInfo &info, double widthCm,
+                        double heightCm, double maxWidthCm);
 
 } // namespace ruv

@@ -121,7 +121,9 @@ int RUV_6_Emf(int32_t metafile, double width, double height) {
     const size_t size = GDI_GetMetafileBits(metafile, nullptr, 0);
     if (size == 0)
         return 0;
-    std::vector<uint8_t> bytes(size);
+    // One buffer for all pictures of a run: its pages are touched once, not once per picture.
+    static thread_local std::vector<uint8_t> bytes;
+    bytes.resize(size);
     GDI_GetMetafileBits(metafile, bytes.data(), bytes.size());
     return WithReport([&](RtfDocument &d) { return d.Picture(bytes, width, height) ? 1 : 0; });
 }

@@ -85,6 +85,9 @@ const char *StyleProperties(int style) {
 
 RtfDocument::RtfDocument(const Header &header, bool showHeader, int firstPage)
     : m_header(header), m_showHeader(showHeader && !header.empty()), m_firstPage(firstPage > 0 ? firstPage : 1) {
+    // Reports of long beams run to megabytes: room reserved up front (address space only until written) spares
+    // copying the body over and over as it grows.
+    m_body.reserve(size_t{8} << 20);
     m_fonts = {"\\fswiss\\fcharset0 Arial;", "\\fswiss\\fcharset0 Arial;", "\\ftech\\fcharset2 Symbol;",
                "\\fmodern\\fcharset0 Courier New;", "\\froman\\fcharset0 Times New Roman;"};
     // Automatic, then the sixteen colours of the classic palette.
@@ -224,7 +227,7 @@ bool RtfDocument::Picture(const std::vector<uint8_t> &bytes, double widthCm, dou
     if (m_paragraphEnd == m_body.size() && m_paragraphStart < m_body.size())
         m_body.insert(m_paragraphStart + std::strlen("\\pard\\plain"), "\\keepn");
     m_body += "\\pard\\plain\\s0\\ql\\f1\\fs20 ";
-    m_body += PictureGroup(bytes, *info, widthCm, heightCm, kTextWidthCm);
+    AppendPictureGroup(m_body, bytes, *info, widthCm, heightCm, kTextWidthCm);
     m_body += "\\par\n";
     return true;
 }
@@ -320,7 +323,13 @@ std::string RtfDocument::Prolog() const {
 std::string RtfDocument::Render() {
     FlushRow();
     CloseTextGroups();
-    return Prolog() + m_body + "}\n";
+    const std::string prolog = Prolog();
+    std::string text;
+    text.reserve(prolog.size() + m_body.size() + 2);
+    text += prolog;
+    text += m_body;
+    text += "}\n";
+    return text;
 }
 
 } // namespace ruv
