@@ -87,6 +87,10 @@ std::string TemporaryPattern(const std::string &target) {
 }
 
 std::string ReplaceFileWhole(const std::string &path, std::string_view bytes, bool requireWritable) {
+    return ReplaceFileWhole(path, std::span<const std::string_view>(&bytes, 1), requireWritable);
+}
+
+std::string ReplaceFileWhole(const std::string &path, std::span<const std::string_view> pieces, bool requireWritable) {
     const std::string target = FinalTarget(path);
     if (std::string refusal = ReplaceRefusal(target, requireWritable); !refusal.empty())
         return refusal;
@@ -100,7 +104,10 @@ std::string ReplaceFileWhole(const std::string &path, std::string_view bytes, bo
     struct stat st {};
     const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
     int err = 0;
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0)
+    bool written = true;
+    for (const std::string_view piece : pieces)
+        written = written && WriteAll(fd, piece);
+    if (!written || ::fsync(fd) != 0)
         err = errno ? errno : EIO;
     else if (::fchmod(fd, mode) != 0)
         err = errno;

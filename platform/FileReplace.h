@@ -1,6 +1,7 @@
 #pragma once
 // Writing a file whole: the bytes go to a temporary beside the file and are renamed over it only when complete, so
 // a reader sees the old file or the new one, never a part. Paths are UTF-8 as the file system spells them.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,7 @@ std::string TemporaryPattern(const std::string &target);
 // permissions. On failure the target is as it was, the temporary is gone, and the result says what failed
 // ("is not a regular file", "cannot write the file: No space left on device"); empty on success.
 std::string ReplaceFileWhole(const std::string &path, std::string_view bytes, bool requireWritable);
+// The same with the bytes given in pieces, written one after the other.
+std::string ReplaceFileWhole(const std::string &path, std::span<const std::string_view> pieces, bool requireWritable);
 
 } // namespace plat

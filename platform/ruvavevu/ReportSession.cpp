@@ -201,9 +201,9 @@ int ReportSession::Open(const char *file, int mode, int value, int firstPage, co
 bool ReportSession::WriteReport() {
     if (!m_document)
         return false;
-    std::string text = m_document->Render();
     std::string path = plat::Cp1252ToUtf8(m_path);
     if (m_hold) {
+        std::string text = m_document->Render();
         // Written later, maybe from another current folder: a name relative to this one must keep meaning it.
         std::error_code ec;
         if (const auto absolute = std::filesystem::absolute(path, ec); !ec)
@@ -215,7 +215,10 @@ bool ReportSession::WriteReport() {
             m_held.emplace_back(path, std::move(text));
         return true;
     }
-    return plat::ReplaceFileWhole(path, text, true).empty();
+    // Written in pieces: a report of megabytes is not copied once more to be written.
+    const RtfDocument::Pieces pieces = m_document->Finish();
+    const std::string_view parts[] = {pieces.prolog, pieces.body, pieces.end};
+    return plat::ReplaceFileWhole(path, parts, true).empty();
 }
 
 void ReportSession::Hold(bool hold) {

@@ -320,15 +320,17 @@ std::string RtfDocument::Prolog() const {
     return p;
 }
 
-std::string RtfDocument::Render() {
+RtfDocument::Pieces RtfDocument::Finish() {
     FlushRow();
     CloseTextGroups();
-    const std::string prolog = Prolog();
+    return Pieces{Prolog(), m_body, "}\n"};
+}
+
+std::string RtfDocument::Render() {
+    const Pieces p = Finish();
     std::string text;
-    text.reserve(prolog.size() + m_body.size() + 2);
-    text += prolog;
-    text += m_body;
-    text += "}\n";
+    text.reserve(p.prolog.size() + p.body.size() + p.end.size());
+    text.append(p.prolog).append(p.body).append(p.end);
     return text;
 }
 

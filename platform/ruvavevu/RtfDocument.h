@@ -46,6 +46,14 @@ public:
 
     // The complete document.
     std::string Render();
+    // The complete document in pieces to be written one after the other; the views hold while the document
+    // lives and is not written to.
+    struct Pieces {
+        std::string prolog;
+        std::string_view body;
+        std::string_view end;
+    };
+    Pieces Finish();
 
 private:
     void FlushRow();
