@@ -2,8 +2,8 @@
 // The large beams the benchmarks calculate, as position documents.
 //
 // Brix: spans of 5.4 and 4.2 m alternating, a permanent load, an imposed load span by span, snow and a second
-// imposed load over all spans (39 spans: 42 load cases); with wind the second imposed load acts horizontally, which
-// makes the design biaxial.
+// imposed load over all spans (39 spans: 42 load cases); designed about one axis. With wind the second imposed load
+// acts horizontally and the section is designed for biaxial bending (bars 5 cm from every face).
 //
 // quarnDINr: spans of 6 m, action 1 permanent, action 2 divided over all spans, ten undivided variable actions in
 // two alternative groups of five, two more, three accidental actions (20 spans: 36 load cases), deflections in
@@ -51,11 +51,12 @@ inline std::string BrixBeam(bool wind, int spans = 39, bool fullReport = false) 
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<position version=\"2.0\"><input>\n") +
            "<steu norm=\"EC2\" nachweis=\"1\"/>\n" +
            std::string(fullReport ? kFullReport : "<ausg protSyst=\"1\"/>\n") +
-           "<trag einzelLast=\"1\" umlagerungY=\"1\" uFaktor=\"15\" mindestM=\"1\" indexDubi=\"2\"/>\n" + system +
+           "<trag einzelLast=\"1\" umlagerungY=\"1\" uFaktor=\"15\" mindestM=\"1\" indexDubi=\"2\" nur1achsig=\"" +
+           (wind ? "0" : "1") + "\"/>\n" + system +
            "<gelenke/>\n" + lasten + "<quer art=\"1\" b=\"30.0\" d=\"60.0\"/>\n" +
            "<mate><beton><Objekt Name=\"C30/37\"/></beton><stahl_biegebewehrung><Objekt Name=\"B500B\"/>"
            "</stahl_biegebewehrung><stahl_schubbewehrung><Objekt Name=\"B500B\"/></stahl_schubbewehrung></mate>\n"
-           "<bewehrungsangaben><bewe l=\"187.2\" d1=\"5.0\" d2=\"5.0\"/></bewehrungsangaben>\n"
+           "<bewehrungsangaben><bewe l=\"187.2\" d1=\"5.0\" d2=\"5.0\" dl=\"5.0\" dr=\"5.0\"/></bewehrungsangaben>\n"
            "<lastUeberlagerung version=\"1\"><einwirkungen>" +
            einw + "</einwirkungen></lastUeberlagerung>\n</input></position>\n";
 }

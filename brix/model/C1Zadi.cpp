@@ -148,6 +148,7 @@ int C1Zadi::Init(const std::string &name, int iSystemTyp) {
     m_sName = name;
     m_iSystemTyp = iSystemTyp;
     m_KnotErg.clear();
+    ++m_nKnotErgStand;
     dbm_free();
     zadi_init(static_cast<unsigned>(iSystemTyp));
     return 1;
@@ -353,6 +354,7 @@ int C1Zadi::ErgebnisArt() const {
 
 int C1Zadi::RunZadi(int bDump) {
     m_KnotErg.clear();
+    ++m_nKnotErgStand;
     dbm_clear(KAP_EVLB);
     dbm_clear(KAP_EVN1);
     int modus = ZADI_MODUS_NICHTLINEAR;

@@ -202,6 +202,13 @@ private:
     // Node results of the last analysis, filled a node at a time for every load case it holds: key
     // (result kind, mode, node), then load case -> the six values the walk gives. Emptied by Init and RunZadi.
     std::unordered_map<uint64_t, std::unordered_map<int, std::array<double, 6>>> m_KnotErg;
+    uint64_t m_nKnotErgStand = 0;
+
+public:
+    // Counts the analyses (Init, RunZadi): node values read before stay what CalcKnot gives while it stays.
+    uint64_t KnotErgStand() const { return m_nKnotErgStand; }
+
+private:
     // Work list of CalcStab: the values of every load case at the point being walked.
     std::vector<std::pair<int, CalcStabData>> m_AlleLf;
     int SetLastWerte(int iLF, int iElem, int iTyp, int iKlasse, int iRef, double a, double b, double v1, double v2,

@@ -458,6 +458,12 @@ protected:
         std::vector<unsigned char> da;
     };
     std::array<LastfallPunkt, 4> m_LastfallPunkte;
+    // The twelve load-case values of nodes (node, load case, aux1, aux2) for the analysis KnotErgStand counts:
+    // the report asks every support for every action and component.
+    struct KnotenWerte {
+        uint64_t stand = UINT64_MAX;
+        std::unordered_map<uint64_t, std::array<double, 12>> werte;
+    } m_KnotenWerte;
     size_t m_nLastfallPunkt = 0;
     LastfallPunkt *SucheLastfallPunkt(int iStab, double x, int aux1, int aux2);
     // Support stiffness of a node for span direction 1 (z) or 2 (y); 0 for any other.

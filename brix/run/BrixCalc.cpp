@@ -73,8 +73,10 @@ void Berechne(int hDoc, int option, Modell &modell) {
     kest.OpenDumpDatei("");
     kest.OpenTestDatei("");
     topakist_init(550);
-    g_DumpDatei = kest.GetDumpDatei();
-    g_TestDatei = kest.GetTestDatei();
+    // Outside developer mode both files are the null device: the calculation formats nothing for them.
+    const bool entwickler = is_developer_mode() != 0;
+    g_DumpDatei = entwickler ? kest.GetDumpDatei() : nullptr;
+    g_TestDatei = entwickler ? kest.GetTestDatei() : nullptr;
     kest.Dump("");
 
     kest.SetStatusText("Eingabedatei anlesen");
