@@ -11,7 +11,7 @@ size_t Idx(int i) {
 }
 } // namespace
 
-ZustandsLinie::ZustandsLinie() : m_X(50, 0.0), m_Z(50, 0.0) {}
+ZustandsLinie::ZustandsLinie() = default;
 
 int ZustandsLinie::SetPunkt(int i, double x, double Z) {
     // A line of more than ten million points is a fault of the caller, not a reason to allocate.
@@ -20,8 +20,11 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
         return 0;
     if (i >= m_nMax) {
         m_nMax += (i - m_nMax) / 10 * 10 + 10; // grow in steps of 10 until i fits
-        m_X.resize(Idx(m_nMax), 0.0);
-        m_Z.resize(Idx(m_nMax), 0.0);
+    }
+    // The arrays hold what has been stored: a design keeps thousands of lines of a few points each.
+    if (Idx(i) >= m_X.size()) {
+        m_X.resize(Idx(i) + 1, 0.0);
+        m_Z.resize(Idx(i) + 1, 0.0);
     }
     // Points skipped over become points of the line with the values their slots hold.
     for (int k = m_n; k < i; ++k)

@@ -14,7 +14,7 @@ public:
 
     ZustandsLinie();
 
-    // Stores point i (i >= 0; 0 for a negative index), growing the arrays in steps of 10 until they hold it, and
+    // Stores point i (i >= 0; 0 for a negative index), growing the capacity in steps of 10 until it holds it, and
     // widens the extremes and the x range. An overwritten point does not withdraw an extreme it held. Returns 1.
     int SetPunkt(int i, double x, double Z);
     // Overwrites the point within tol of x when replace is set and one exists, else appends.
@@ -45,7 +45,7 @@ public:
     int Dump(std::FILE *file, const std::string &title) const;
 
     int m_n = 0;     // points in use
-    int m_nMax = 50; // capacity of both arrays
+    int m_nMax = 50; // capacity the line grows by, in steps of 10
     double Zmax = -999999.0;
     double Zmin = 999999.0;
     double xZmax = -999999.9;

@@ -70,7 +70,8 @@ TEST(ZustandsLinie, ArraysGrowToHoldAnyIndex) {
     EXPECT_EQ(z.SetPunkt(55, 3.0, 4.0), 1);
     EXPECT_EQ(z.m_nMax, 60);
     EXPECT_EQ(z.m_n, 56);
-    EXPECT_EQ(z.m_X.size(), 60u);
+    // The arrays hold the points stored (a design keeps thousands of short lines), at least m_n of them.
+    EXPECT_GE(z.m_X.size(), 56u);
     for (int i = 0; i < 55; ++i)
         EXPECT_EQ(z.GetZ(i), 0.0);
     EXPECT_EQ(z.GetZ(55), 4.0);
@@ -82,7 +83,7 @@ TEST(ZustandsLinie, ArraysGrowToHoldAnyIndex) {
     EXPECT_EQ(z.SetPunkt(std::numeric_limits<int>::max(), 1.0, 1.0), 0);
     EXPECT_EQ(z.m_nMax, 210);
     EXPECT_EQ(z.m_n, 201);
-    EXPECT_EQ(z.m_Z.size(), 210u);
+    EXPECT_GE(z.m_Z.size(), 201u);
     EXPECT_EQ(z.GetZ(200), -2.0);
     EXPECT_EQ(z.iZmin, 200);
 }
