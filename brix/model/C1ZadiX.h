@@ -458,6 +458,8 @@ protected:
         std::vector<unsigned char> da;
     };
     std::array<LastfallPunkt, 4> m_LastfallPunkte;
+    // The load states BemessOrtX designed last: their memory serves the next location.
+    std::vector<Lastzustand> m_BemessZustaende;
     // The twelve load-case values of nodes (node, load case, aux1, aux2) for the analysis KnotErgStand counts:
     // the report asks every support for every action and component.
     struct KnotenWerte {

@@ -587,8 +587,10 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
     double w1 = 0, w2 = 0, w3 = 0, w4 = 0, w5 = 0;
     CalcTeilSchnittgr(iStabzug, P.x, anteile, &w1, &w2, &w3, &w4, &w5);
 
-    // The load states of the mode, in the order they are designed.
-    std::vector<Lastzustand> zustaende;
+    // The load states of the mode, in the order they are designed; the list of the last location lends its memory.
+    std::vector<Lastzustand> zustaende = std::move(m_BemessZustaende);
+    if (iModus != 1)
+        zustaende.clear();
     if (iModus == 2) {
         const int64_t nSub = GetAnzSchnittgrKomb();
         const int nZ = CalcZustandsArray(iStab, xs, aux1, aux2, P);
@@ -607,7 +609,7 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
     }
     if (iModus == 1) {
         ZustandsAuswahl auswahl;
-        zustaende = GetSchnittgrKombListe(iStab, xs, aux1, aux2, auswahl);
+        GetSchnittgrKombListe(iStab, xs, aux1, aux2, auswahl, zustaende);
     } else if (iModus == 0) {
         for (int n = 1; n <= 42; ++n) {
             Lastzustand s;
@@ -729,5 +731,6 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             }
         }
     }
+    m_BemessZustaende = std::move(zustaende);
     return r;
 }
