@@ -66,7 +66,9 @@ void RecordDeflectionLine(const SUSISTAB &rec, const MemberData &data, Matrix6 D
     SpanDeflectionLine line;
     std::vector<std::array<float, 3>> V(kBandLoadCases);
     MEMAMU_H(D, data.flex[0], data.flex[1], data.flex[2]);
-    const double step = rec.L / kStepsPerSpan;
+    const auto &st = blk::STEUERUNG;
+    const double beam = st.NFELD >= 1 && st.NFELD <= kSpans ? st.XAUFL(st.NFELD + 1) - st.XAUFL(1) : rec.L;
+    const double step = std::max(rec.L / kStepsPerSpan, beam / kStepsPerBeam);
     double x = 0.0;
     line.outputs.push_back(0.0f);
     for (const SubElement &s : data.sub) {

@@ -24,8 +24,10 @@ struct SpanDeflectionLine {
     std::vector<DeflectionSubPoint> between; // points between them, ascending
 };
 
-// Sub-steps per span: each stretch between two output points is divided into steps of about a fortieth of the span.
+// Each stretch between two output points is divided into steps of about a fortieth of the span, on a long beam of
+// about a four-hundredth of the beam: finer steps than that show nothing more in a picture of the whole beam.
 constexpr int kStepsPerSpan = 40;
+constexpr int kStepsPerBeam = 400;
 
 // Forgets the lines of an earlier analysis.
 void ClearDeflectionLines();
