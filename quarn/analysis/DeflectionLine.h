@@ -25,7 +25,8 @@ struct SpanDeflectionLine {
 };
 
 // Each stretch between two output points is divided into steps of about a fortieth of the span, on a long beam of
-// about a four-hundredth of the beam: finer steps than that show nothing more in a picture of the whole beam.
+// about a four-hundredth of the beam: finer steps show nothing more in a picture of the whole beam, and the diagram
+// takes two neighbouring points within 0.1 % of their abscissa for one.
 constexpr int kStepsPerSpan = 40;
 constexpr int kStepsPerBeam = 400;
 
