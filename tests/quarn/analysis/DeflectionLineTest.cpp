@@ -3,8 +3,10 @@
 // - uniform q:             w(x) = q·x·(L³ − 2·L·x² + x³) / (24·EI)
 // - point load P at a:     w(x) = P·b·x·(L² − b² − x²) / (6·L·EI) for x <= a, b = L − a; mirrored beyond a
 // - faces Δt apart:        w(x) = κ·x·(L − x) / 2 with the free curvature κ = αT·Δt / h (no moment arises)
+// - two equal spans, q on both: w(x) = q·x·(L³ − 3·L·x² + 2·x³) / (48·EI) in span 1, mirrored in span 2 (the start
+//   state of span 2 carries the support moment −qL²/8 and the rotation 0 over the middle support)
 // The line is walked with the analysis' own transfer matrices and kept in single precision: every point within
-// 1e-5 of the case's largest deflection.
+// 1e-5 of the case's largest deflection; 1e-4 over the middle support, a spring of 1e10 that yields by 1e-8 m.
 #include "quarn/analysis/DeflectionLine.h"
 
 #include "quarn/base/Blocks.h"
@@ -84,6 +86,26 @@ TEST(DeflectionLine, SimplySupportedSpanFollowsTheElasticLine) {
             previous = p.x;
             EXPECT_NEAR(p.w[1], c.w(p.x, EI), kPrecision * largest) << "x = " << p.x;
             EXPECT_EQ(p.w[2], 0.0f);
+        }
+    }
+}
+
+TEST(DeflectionLine, TwoEqualSpansCarryTheSupportMomentAcross) {
+    const double q = 10.0;
+    AnalysisRun run(Beam({L, L}));
+    run.WithoutListing();
+    ASSERT_EQ(run.Solve({{{1, 1, 0.0, L, q, q}}, {{1, 1, 0.0, L, q, q}}}), 0);
+    const double EI = AnalysisRun::EI();
+    const auto w1 = [&](double x) { return q * x * (L * L * L - 3 * L * x * x + 2 * x * x * x) / (48 * EI); };
+    const double largest = q * L * L * L * L / (185 * EI);
+    for (const int span : {1, 2}) {
+        SCOPED_TRACE(span);
+        const SpanDeflectionLine *line = DeflectionLineOf(span);
+        ASSERT_NE(line, nullptr);
+        ASSERT_FALSE(line->between.empty());
+        for (const DeflectionSubPoint &p : line->between) {
+            const double x = span == 1 ? p.x : L - p.x;
+            EXPECT_NEAR(p.w[1], w1(x), 10 * kPrecision * largest) << "x = " << p.x;
         }
     }
 }
