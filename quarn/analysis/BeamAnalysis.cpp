@@ -1,5 +1,6 @@
 #include "quarn/analysis/BeamAnalysis.h"
 
+#include "quarn/analysis/DeflectionLine.h"
 #include "quarn/analysis/MemberRecords.h"
 #include "quarn/analysis/MemberTransfer.h"
 #include "quarn/analysis/ModelRecords.h"
@@ -344,6 +345,7 @@ void SUESTA() {
     const auto &st = blk::STEUERUNG;
     const auto &sm = blk::SUSIMODELL;
     const int nol = LoadCases();
+    ClearDeflectionLines();
     for (int pass = 1; pass <= 2; ++pass) {
         if (st.SUOUT(pass, 1) == 0 && st.SUOUT(pass, 2) == 0)
             continue;
@@ -379,6 +381,8 @@ void SUESTA() {
                 for (int j = 1; j <= 3; ++j)
                     d[static_cast<size_t>(j + 2)] += static_cast<double>(rec.ANF(j, n));
             }
+            if (pass == 2 && st.SUOUT(2, 1) != 0)
+                RecordDeflectionLine(rec, data, D);
             MELAUS(rec, data, D, [&](double, int k, const Matrix6 &state) { SUAUSG(pass, rec.STAB, state, k); });
         }
     }

@@ -419,4 +419,12 @@ int ERMITTLE_AUF_EINW() {
     return 0;
 }
 
+bool DeflectionExtremes(const std::array<float, kLoadCases + 1> &w, float &max, float &min) {
+    const Result r = Over(w, Band::Sign, std::max(blk::LASTFALL.KDURCHB1, 1),
+                          std::min(blk::LASTFALL.KDURCHB2, blk::EINWIRKUNG.NKOMB), [](int) { return true; });
+    max = r.max.value;
+    min = r.min.value;
+    return r.max.set && r.min.set;
+}
+
 } // namespace quarn

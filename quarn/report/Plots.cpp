@@ -12,6 +12,7 @@
 #include "quarn/analysis/SectionRecords.h"
 #include "quarn/base/FormatEdits.h"
 #include "quarn/base/LineWriter.h"
+#include "quarn/report/DeflectionDiagram.h"
 #include "quarn/report/PlotBinding.h"
 #include "quarn/base/ReportWriter.h"
 #include "quarn/base/TemplateReader.h"
@@ -294,7 +295,7 @@ void Point(float x, float v1, float v2) {
     IPT_SETZ(2, x, v2);
 }
 
-// The state lines of kinds 3 to 7, 9 and 10, design point by design point in ascending abscissa.
+// The state lines of kinds 3, 4, 6, 7, 9 and 10, design point by design point in ascending abscissa.
 void CurvePoints(int kind) {
     const auto &st = blk::STEUERUNG;
     const auto &sw = blk::SCHNITTWERTE;
@@ -327,13 +328,6 @@ void CurvePoints(int kind) {
                 const float t12 = MTX_LFK(i, xs, 1, 2, text, k), t22 = MTX_LFK(i, xs, 2, 2, text, k);
                 const float a = std::max(t11, t21), b = std::min(t12, t22);
                 Point(x, std::max(a, b), std::min(a, b));
-            } else if (kind == 5) {
-                // Points of an extreme span moment lie between the division points: the deflection line leaves
-                // them out.
-                if (blk::EXTREMWERTE.PKTART(i, own).View()[5] >= '1')
-                    continue;
-                const float w1 = sw.WMAXP(i, own) * 1000.0f, w2 = sw.WMINP(i, own) * 1000.0f;
-                Point(x, std::max(w1, w2), std::min(w1, w2));
             }
         }
     }
@@ -359,6 +353,26 @@ void FlangePoints() {
         }
         Point(x, bottom, -top);
     }
+}
+
+void Points(const std::vector<DeflectionDiagramPoint> &points) {
+    for (const DeflectionDiagramPoint &p : points)
+        Point(p.x, p.upper, p.lower);
+}
+
+// Kind 5: the document keeps the deflections at the design points; the picture adds the points of the deflection
+// line between them, so it shows the elastic line and not a polyline through the design points.
+void DeflectionPlot(const Curve &curve, int reportSwitch, int element) {
+    const std::vector<DeflectionDiagramPoint> stored = DeflectionDiagramPoints(false);
+    const std::vector<DeflectionDiagramPoint> drawn = DeflectionDiagramPoints(true);
+    const bool finer = drawn.size() > stored.size();
+    Points(stored);
+    IPT_ZLINIEXML(1, 1, curve.line2, curve.options, "", "", kPlotWidth, curve.height, 0, finer ? 0 : reportSwitch, 0,
+                  100, element, Tr(curve.title, 64), curve.unit, curve.defaultFlag);
+    if (!finer || reportSwitch <= 0)
+        return;
+    Points(drawn);
+    IPT_ZLINIE(1, 1, curve.line2, curve.options, "", "", kPlotWidth, curve.height, 0, reportSwitch, 0);
 }
 
 void Caption(int reportSwitch) {
@@ -412,6 +426,10 @@ void Plot(int kind, int root) {
         }
         Caption(reportSwitch);
         FlangePoints();
+    } else if (kind == 5) {
+        Caption(reportSwitch);
+        DeflectionPlot(curve, reportSwitch, element);
+        return;
     } else {
         Caption(reportSwitch);
         CurvePoints(kind);

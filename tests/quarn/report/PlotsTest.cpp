@@ -11,12 +11,14 @@
 
 #include "plot/PlotT.h"
 #include "plot/PlotTDaten.h"
+#include "plot/ZLinieDiagramm.h"
 #include "quarn/design/FlangeDesign.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/DocumentWrappers.h"
 #include "quarn/base/Stages.h"
 #include "quarn/base/TransferFile.h"
 #include "quarn/base/Utilities.h"
+#include "quarn/report/DeflectionDiagram.h"
 #include "quarn/report/PlotBinding.h"
 #include "quarn/report/Plots.h"
 
@@ -421,6 +423,75 @@ TEST_F(Plots, VerformungOhneStellenExtremerFeldmomente) {
     EXPECT_EQ(SD_GETSTRING(wz, "title", 12), "wz Zustand I");
     EXPECT_EQ(SD_GETSTRING(wz, "unit", 2), "mm");
     ExpectReadable(LastPlot("zweifeldtraeger_verformung"), "wz");
+}
+
+// Span 1 of the example alone (5.40 m, g = 20 kN/m, nothing else): the deflection combination takes g with 1.0, so
+// the envelope is the elastic line w(x) = q·x·(L³ − 2·L·x² + x³) / (24·EI), EI of the rectangle 30/60 with the
+// run's modulus; at the quarter points w = 57/6144·qL⁴/EI, at mid-span 5/384·qL⁴/EI.
+class PlotsEinfeld : public Plots {
+protected:
+    PlotsEinfeld() : Plots(Xml()) {}
+    static std::string Xml() {
+        std::string xml = TwoSpans();
+        const size_t field = xml.find("<field length=\"4.2\">");
+        xml.erase(field, xml.find("</field>", field) + 8 - field);
+        for (const char *load :
+             {"<last art=\"0\" feld=\"2\" einwirkung=\"1\"", "<last art=\"0\" feld=\"1\" einwirkung=\"2\"",
+              "<last art=\"0\" feld=\"2\" einwirkung=\"2\""}) {
+            const size_t p = xml.find(load);
+            xml.erase(p, xml.find('\n', p) + 1 - p);
+        }
+        const std::string bewe = "<bewe l=\"9.6\"";
+        xml.replace(xml.find(bewe), bewe.size(), "<bewe l=\"5.4\"");
+        return xml;
+    }
+};
+
+TEST_F(PlotsEinfeld, VerformungslinieZwischenDenBemessungsstellen) {
+    Analysed();
+    const double q = 20.0, L = 5.4, EI = blk::STEUERUNG.EMOD * 1000.0 * 0.3 * 0.6 * 0.6 * 0.6 / 12.0;
+    const auto w = [&](double x) { return 1000.0 * q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI); };
+    const double qL4 = 1000.0 * q * L * L * L * L / EI;
+    const std::vector<DeflectionDiagramPoint> design = DeflectionDiagramPoints(false);
+    const std::vector<DeflectionDiagramPoint> drawn = DeflectionDiagramPoints(true);
+    ASSERT_FALSE(design.empty());
+
+    // The design points keep their values: each is drawn as it is stored.
+    for (const DeflectionDiagramPoint &d : design) {
+        const auto same = std::find_if(drawn.begin(), drawn.end(), [&](const DeflectionDiagramPoint &p) {
+            return p.x == d.x && p.upper == d.upper && p.lower == d.lower;
+        });
+        EXPECT_NE(same, drawn.end()) << "x = " << d.x;
+    }
+    const auto at = [&](const std::vector<DeflectionDiagramPoint> &points, double x) {
+        const auto p = std::find_if(points.begin(), points.end(),
+                                    [&](const DeflectionDiagramPoint &d) { return std::fabs(d.x - x) < 1e-4; });
+        return p == points.end() ? std::nan("") : static_cast<double>(p->upper);
+    };
+    EXPECT_NEAR(at(design, L / 4), 57.0 / 6144.0 * qL4, 0.01 * 57.0 / 6144.0 * qL4);
+    // Mid-span is the point of the largest moment: the stored curve leaves it out, the picture draws it.
+    EXPECT_TRUE(std::isnan(at(design, L / 2)));
+    EXPECT_NEAR(at(drawn, L / 2), 5.0 / 384.0 * qL4, 0.01 * 5.0 / 384.0 * qL4);
+
+    // Between them the points of the elastic line: about forty over the span, ascending, each on the line.
+    EXPECT_GE(drawn.size(), 40u);
+    EXPECT_GE(drawn.size(), design.size() + 25);
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        const DeflectionDiagramPoint &p = drawn[k];
+        if (k > 0) {
+            EXPECT_GE(p.x, drawn[k - 1].x);
+        }
+        EXPECT_EQ(p.upper, p.lower) << "one combination: the envelope is one line";
+        EXPECT_NEAR(p.upper, w(p.x), 0.01 * w(p.x) + 1e-6 * qL4) << "x = " << p.x;
+    }
+
+    // The document keeps the design points; the picture draws the line.
+    AllSwitches(1);
+    PLOTAUSG1(5);
+    EXPECT_EQ(ID_GETINT(Result("Extremals/wz"), "dataLength"), static_cast<int>(design.size()));
+    const PlotPicture picture = LastPlot("einfeldtraeger_verformung");
+    ExpectReadable(picture, "wz");
+    EXPECT_TRUE(picture.Has(zlinie_label(5.0 / 384.0 * qL4))) << Boxes(picture);
 }
 
 TEST_F(Plots, OhneAuflagerLeereKurven) {
