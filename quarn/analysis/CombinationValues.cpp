@@ -82,46 +82,61 @@ float Extreme(int kind, int mode, FixedText<64> &text, int &k, const std::functi
         }
         return kept[static_cast<size_t>(lf)];
     };
-    static const FixedText<64> zeros(std::string(64, '0'));
+    constexpr int kEntries = 42; // entries per combination the table holds
+    // The governing combination and whether its sum A (else B) governs; its text is formed once at the end.
+    int governing = 0;
+    bool byA = true;
     for (int c = 1; c <= blk::EINWIRKUNG.NKOMB; ++c) {
         if (kt.ART(c) != kind)
             continue;
+        const int entries = kt.ANZ(c);
+        if (entries > kEntries)
+            ThrowIndexOutOfRange(kEntries + 1, 1, kEntries);
+        // Entry m of combination c lies at (m − 1) + 42·(c − 1) in each column; c is checked by ART above.
+        const size_t at = static_cast<size_t>(kEntries) * static_cast<size_t>(c - 1);
+        const int32_t *lfs = &kt.LF.data[at];
+        const float *up = &kt.GA_O.data[at], *down = &kt.GA_U.data[at], *psis = &kt.KSI.data[at];
         float a = 0.0f, b = 0.0f;
-        FixedText<64> ta(zeros), tb(zeros);
-        for (int m = 1; m <= kt.ANZ(c); ++m) {
-            const int lf = kt.LF(m, c);
-            const float v = valueOf(lf);
-            const float psi = kt.KSI(m, c);
+        for (int m = 0; m < entries; ++m) {
+            const float v = valueOf(lfs[m]);
+            const float psi = psis[m];
             const bool positive = v >= 0.0f;
-            a += (positive ? kt.GA_O(m, c) : kt.GA_U(m, c)) * v * psi;
-            b += (positive ? kt.GA_U(m, c) : kt.GA_O(m, c)) * v * psi;
-            if (lf >= 1 && lf <= 64) {
-                ta(lf) = positive ? '1' : '0';
-                tb(lf) = positive ? '0' : '1';
-            }
+            a += (positive ? up[m] : down[m]) * v * psi;
+            b += (positive ? down[m] : up[m]) * v * psi;
         }
         if (mode == 1) {
             if (a >= std::max(b, best)) {
                 best = a;
-                text = ta;
-                k = c;
+                governing = c;
+                byA = true;
             } else if (b >= std::max(a, best)) {
                 best = b;
-                text = tb;
-                k = c;
+                governing = c;
+                byA = false;
             }
         } else {
             if (a <= std::min(b, best)) {
                 best = a;
-                text = ta;
-                k = c;
+                governing = c;
+                byA = true;
             }
             if (b <= std::min(a, best)) {
                 best = b;
-                text = tb;
-                k = c;
+                governing = c;
+                byA = false;
             }
         }
+    }
+    if (governing > 0) {
+        // "1" where the sum takes the upper factor, "0" where the lower and for load cases outside the combination.
+        FixedText<64> t(std::string(64, '0'));
+        for (int m = 1; m <= kt.ANZ(governing); ++m) {
+            const int lf = kt.LF(m, governing);
+            if (lf >= 1 && lf <= 64)
+                t(lf) = (valueOf(lf) >= 0.0f) == byA ? '1' : '0';
+        }
+        text = t;
+        k = governing;
     }
     return best;
 }
