@@ -37,13 +37,21 @@ float Value(const CaseValues &v, int lf) {
 void Sums(int k, const CaseValues &values, Band band, float &max, float &min) {
     const auto &kt = blk::KOMBTAB;
     max = min = 0.0f;
-    for (int m = 1; m <= kt.ANZ(k); ++m) {
-        const float v = Value(values, kt.LF(m, k));
+    constexpr int kEntries = 42; // entries per combination the table holds
+    const int entries = kt.ANZ(k);
+    if (entries > kEntries)
+        ThrowIndexOutOfRange(kEntries + 1, 1, kEntries);
+    // Entry m of combination k lies at (m − 1) + 42·(k − 1) in each column; k is checked by ANZ above.
+    const size_t at = static_cast<size_t>(kEntries) * static_cast<size_t>(k - 1);
+    const int32_t *lfs = &kt.LF.data[at];
+    const float *up = &kt.GA_O.data[at], *down = &kt.GA_U.data[at], *psis = &kt.KSI.data[at];
+    for (int m = 0; m < entries; ++m) {
+        const float v = Value(values, lfs[m]);
         if (band == Band::Zero && std::fabs(v) <= 0.001f)
             continue;
-        const float psi = kt.KSI(m, k);
-        max += (Upper(v, band, true) ? kt.GA_O(m, k) : kt.GA_U(m, k)) * v * psi;
-        min += (Upper(v, band, false) ? kt.GA_O(m, k) : kt.GA_U(m, k)) * v * psi;
+        const float psi = psis[m];
+        max += (Upper(v, band, true) ? up[m] : down[m]) * v * psi;
+        min += (Upper(v, band, false) ? up[m] : down[m]) * v * psi;
     }
 }
 

@@ -101,7 +101,9 @@ template <int N> struct FixedText {
             --n;
         return std::string(chars.data(), n);
     }
-    bool IsBlank() const { return Trimmed().empty(); }
+    bool IsBlank() const {
+        return std::all_of(chars.begin(), chars.end(), [](char c) { return c == ' '; });
+    }
     // Character i, counted from 1.
     char &operator()(int i) {
         CheckIndex(i, N);
