@@ -10,6 +10,7 @@
 #include <map>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace quarn {
@@ -155,15 +156,32 @@ void WriteUnitRecord(int unit, int record, const void *bytes, size_t count) {
     if (u.access == UnitAccess::ReadOnly)
         throw std::runtime_error("unit " + std::to_string(unit) + " is read only");
     const size_t n = std::min(count, static_cast<size_t>(u.recordBytes));
-    if (std::fseek(u.file, u.recordBytes * (record - 1L), SEEK_SET) != 0 || std::fwrite(bytes, 1, n, u.file) != n)
-        throw std::runtime_error("cannot write record " + std::to_string(record) + " of unit " + std::to_string(unit));
-    std::fflush(u.file);
-    if (u.mirrored && n > 0) {
+    const auto failed = [&] {
+        return std::runtime_error("cannot write record " + std::to_string(record) + " of unit " + std::to_string(unit));
+    };
+    if (!u.mirrored) {
+        if (std::fseek(u.file, u.recordBytes * (record - 1L), SEEK_SET) != 0 || std::fwrite(bytes, 1, n, u.file) != n)
+            throw failed();
+        std::fflush(u.file);
+        return;
+    }
+    // Reads come from memory, so the stream's buffer is not needed: one positioned write puts the record in the
+    // file at once.
+    const size_t at = static_cast<size_t>(u.recordBytes) * static_cast<size_t>(record - 1);
+    const auto *from = static_cast<const unsigned char *>(bytes);
+    for (size_t done = 0; done < n;) {
+        const ssize_t w = ::pwrite(fileno(u.file), from + done, n - done, static_cast<off_t>(at + done));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            throw failed();
+        done += static_cast<size_t>(w);
+    }
+    if (n > 0) {
         // Bytes skipped by a write beyond the end read as zeros, as in the file.
-        const size_t at = static_cast<size_t>(u.recordBytes) * static_cast<size_t>(record - 1);
         if (u.bytes.size() < at + n)
             u.bytes.resize(at + n, 0);
-        std::memcpy(u.bytes.data() + at, bytes, n);
+        std::memcpy(u.bytes.data() + at, from, n);
     }
 }
 

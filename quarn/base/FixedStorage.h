@@ -102,7 +102,8 @@ template <int N> struct FixedText {
         return std::string(chars.data(), n);
     }
     bool IsBlank() const {
-        return std::all_of(chars.begin(), chars.end(), [](char c) { return c == ' '; });
+        static constexpr std::array<char, N> blanks = Blanks();
+        return chars == blanks;
     }
     // Character i, counted from 1.
     char &operator()(int i) {
