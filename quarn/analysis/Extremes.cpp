@@ -269,6 +269,8 @@ int FELDMQ() {
     }
 
     // 6. Developer listing.
+    if (!UnitKeepsLines(st.IULIST))
+        return 0;
     for (int s = 1; s <= supports; ++s) {
         Listing(Format("extr. Stütz-Mom /links %4d%12.3f%12.3f%6d", s, sw.MSLMAX(s), sw.MSLMIN(s), sw.KMSLMIN(s)));
         Listing(Format("extr. Stütz-Mom./rechts%4d%12.3f%12.3f%6d", s, sw.MSRMAX(s), sw.MSRMIN(s), sw.KMSRMIN(s)));
@@ -414,6 +416,8 @@ int ERMITTLE_AUF_EINW() {
     }
 
     // 5. Developer listing.
+    if (!UnitKeepsLines(blk::STEUERUNG.IULIST))
+        return 0;
     const char *labels[4] = {"EINW_AUFZ", "EINW_AUFM", "EINW_MBL ", "EINW_MBR "};
     for (int q = 0; q < 4; ++q)
         for (int s = 1; s <= supports; ++s) {
