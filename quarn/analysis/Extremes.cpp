@@ -33,8 +33,8 @@ float Value(const CaseValues &v, int lf) {
     return lf >= 1 && lf <= kLoadCases ? v[static_cast<size_t>(lf)] : 0.0f;
 }
 
-// Largest and smallest sum of combination k.
-void Sums(int k, const CaseValues &values, Band band, float &max, float &min) {
+// Largest and smallest sum of combination k; the band is a template argument so the loop holds no test of it.
+template <Band band> void SumsIn(int k, const CaseValues &values, float &max, float &min) {
     const auto &kt = blk::KOMBTAB;
     max = min = 0.0f;
     constexpr int kEntries = 42; // entries per combination the table holds
@@ -53,6 +53,13 @@ void Sums(int k, const CaseValues &values, Band band, float &max, float &min) {
         max += (Upper(v, band, true) ? up[m] : down[m]) * v * psi;
         min += (Upper(v, band, false) ? up[m] : down[m]) * v * psi;
     }
+}
+
+void Sums(int k, const CaseValues &values, Band band, float &max, float &min) {
+    if (band == Band::Zero)
+        SumsIn<Band::Zero>(k, values, max, min);
+    else
+        SumsIn<Band::Sign>(k, values, max, min);
 }
 
 // The selection text of the maximum or the minimum of combination k: 42 characters and 22 blanks, blank where a
