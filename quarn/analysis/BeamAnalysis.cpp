@@ -131,7 +131,8 @@ void SUBAND() {
             row.J1 = row.JA - e + 1;
             for (int t = 0; t < row.J1; ++t)
                 row.K.at(static_cast<size_t>(t)) = 1.0e-10;
-            Listing(Format("NEQ,IA,JA,J1 %4d%4d%4d%4d", e, row.IA, row.JA, row.J1));
+            if (UnitKeepsLines(blk::STEUERUNG.IULIST))
+                Listing(Format("NEQ,IA,JA,J1 %4d%4d%4d%4d", e, row.IA, row.JA, row.J1));
         }
     }
 }
@@ -496,6 +497,9 @@ int SUSITEST() {
     auto &st = blk::STEUERUNG;
     const auto &sm = blk::SUSIMODELL;
     st.IULIST = 10;
+    // A listing only: outside developer mode it goes nowhere.
+    if (!UnitKeepsLines(st.IULIST))
+        return 0;
     Listing("");
     Listing("");
     Listing(Format("NOJ = %4d NOM = %4d NOL = %4d", st.NOJ, st.NOM, st.NOL));

@@ -9,6 +9,7 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,30 @@ template <class F> float ByTextOrExtreme(int k, std::string_view text, F value) 
     return sum;
 }
 
+// Per combination kind: the load-case values the last extreme of the kind asked for and, under them, the sums A
+// and B of each combination of the kind in table order.
+struct KindSums {
+    bool set = false;
+    std::bitset<65> known;
+    std::array<float, 65> values{};
+    std::vector<int> combinations;
+    std::vector<float> a, b;
+};
+
+struct SumsKept {
+    int scopes = 0;
+    std::array<KindSums, 6> kinds; // kinds 1 to 5
+};
+
+SumsKept &Kept() {
+    static SumsKept kept;
+    return kept;
+}
+
+bool SameBits(float x, float y) {
+    return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
 // The extreme over the combinations of one kind: per combination the largest (A) and the smallest (B) sum.
 float Extreme(int kind, int mode, FixedText<64> &text, int &k, const std::function<float(int)> &value) {
     const auto &kt = blk::KOMBTAB;
@@ -73,60 +98,120 @@ float Extreme(int kind, int mode, FixedText<64> &text, int &k, const std::functi
     const bool keep = plat::ResultCachesEnabled();
     std::array<float, 65> kept{};
     std::bitset<65> known;
+    bool outside = false; // a load case number outside 1..64, whose value is not kept
     const auto valueOf = [&](int lf) {
-        if (!keep || lf < 1 || lf > 64)
+        if (!keep || lf < 1 || lf > 64) {
+            outside = true;
             return value(lf);
+        }
         if (!known[static_cast<size_t>(lf)]) {
             kept[static_cast<size_t>(lf)] = value(lf);
             known.set(static_cast<size_t>(lf));
         }
         return kept[static_cast<size_t>(lf)];
     };
-    static const FixedText<64> zeros(std::string(64, '0'));
-    for (int c = 1; c <= blk::EINWIRKUNG.NKOMB; ++c) {
-        if (kt.ART(c) != kind)
-            continue;
-        float a = 0.0f, b = 0.0f;
-        FixedText<64> ta(zeros), tb(zeros);
-        for (int m = 1; m <= kt.ANZ(c); ++m) {
-            const int lf = kt.LF(m, c);
-            const float v = valueOf(lf);
-            const float psi = kt.KSI(m, c);
-            const bool positive = v >= 0.0f;
-            a += (positive ? kt.GA_O(m, c) : kt.GA_U(m, c)) * v * psi;
-            b += (positive ? kt.GA_U(m, c) : kt.GA_O(m, c)) * v * psi;
-            if (lf >= 1 && lf <= 64) {
-                ta(lf) = positive ? '1' : '0';
-                tb(lf) = positive ? '0' : '1';
-            }
-        }
+    // The governing combination and whether its sum A (else B) governs; its text is formed once at the end.
+    int governing = 0;
+    bool byA = true;
+    const auto consider = [&](int c, float a, float b) {
         if (mode == 1) {
             if (a >= std::max(b, best)) {
                 best = a;
-                text = ta;
-                k = c;
+                governing = c;
+                byA = true;
             } else if (b >= std::max(a, best)) {
                 best = b;
-                text = tb;
-                k = c;
+                governing = c;
+                byA = false;
             }
         } else {
             if (a <= std::min(b, best)) {
                 best = a;
-                text = ta;
-                k = c;
+                governing = c;
+                byA = true;
             }
             if (b <= std::min(a, best)) {
                 best = b;
-                text = tb;
-                k = c;
+                governing = c;
+                byA = false;
             }
         }
+    };
+    // The sums of the last call of this kind serve again when every load-case value they were formed from is
+    // the same.
+    KindSums *sums =
+        keep && Kept().scopes > 0 && kind >= 1 && kind <= 5 ? &Kept().kinds[static_cast<size_t>(kind)] : nullptr;
+    bool same = sums && sums->set;
+    for (int lf = 1; same && lf <= 64; ++lf)
+        if (sums->known[static_cast<size_t>(lf)] && !SameBits(valueOf(lf), sums->values[static_cast<size_t>(lf)]))
+            same = false;
+    if (same) {
+        for (size_t n = 0; n < sums->combinations.size(); ++n)
+            consider(sums->combinations[n], sums->a[n], sums->b[n]);
+    } else {
+        if (sums) {
+            sums->set = false;
+            sums->combinations.clear();
+            sums->a.clear();
+            sums->b.clear();
+        }
+        constexpr int kEntries = 42; // entries per combination the table holds
+        for (int c = 1; c <= blk::EINWIRKUNG.NKOMB; ++c) {
+            if (kt.ART(c) != kind)
+                continue;
+            const int entries = kt.ANZ(c);
+            if (entries > kEntries)
+                ThrowIndexOutOfRange(kEntries + 1, 1, kEntries);
+            // Entry m of combination c lies at (m − 1) + 42·(c − 1) in each column; c is checked by ART above.
+            const size_t at = static_cast<size_t>(kEntries) * static_cast<size_t>(c - 1);
+            const int32_t *lfs = &kt.LF.data[at];
+            const float *up = &kt.GA_O.data[at], *down = &kt.GA_U.data[at], *psis = &kt.KSI.data[at];
+            float a = 0.0f, b = 0.0f;
+            for (int m = 0; m < entries; ++m) {
+                const float v = valueOf(lfs[m]);
+                const float psi = psis[m];
+                const bool positive = v >= 0.0f;
+                a += (positive ? up[m] : down[m]) * v * psi;
+                b += (positive ? down[m] : up[m]) * v * psi;
+            }
+            consider(c, a, b);
+            if (sums) {
+                sums->combinations.push_back(c);
+                sums->a.push_back(a);
+                sums->b.push_back(b);
+            }
+        }
+        if (sums && !outside) {
+            sums->known = known;
+            sums->values = kept;
+            sums->set = true;
+        }
+    }
+    if (governing > 0) {
+        // "1" where the sum takes the upper factor, "0" where the lower and for load cases outside the combination.
+        FixedText<64> t(std::string(64, '0'));
+        for (int m = 1; m <= kt.ANZ(governing); ++m) {
+            const int lf = kt.LF(m, governing);
+            if (lf >= 1 && lf <= 64)
+                t(lf) = (valueOf(lf) >= 0.0f) == byA ? '1' : '0';
+        }
+        text = t;
+        k = governing;
     }
     return best;
 }
 
 } // namespace
+
+CombinationSumsKept::CombinationSumsKept() {
+    ++Kept().scopes;
+}
+
+CombinationSumsKept::~CombinationSumsKept() {
+    if (--Kept().scopes == 0)
+        for (KindSums &k : Kept().kinds)
+            k = KindSums{};
+}
 
 float CombineBySelection(int k, std::string_view text, const std::function<float(int lf)> &value) {
     return BySelection(k, text, value);

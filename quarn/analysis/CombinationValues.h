@@ -18,6 +18,17 @@ float CombineBySelection(int k, std::string_view text, const std::function<float
 // No combination of the kind: the start value ∓9999990, text and k unchanged.
 float ExtremeOverKind(int kind, int mode, FixedText<64> &text, int &k, const std::function<float(int lf)> &value);
 
+// While one lives, the extremes over a combination kind keep per kind the sum of every combination for the
+// load-case values last asked: the other extreme (largest or smallest) at the same place sums nothing again. The
+// combination table must stay as it is meanwhile. Nothing is kept with the result caches off.
+class CombinationSumsKept {
+public:
+    CombinationSumsKept();
+    ~CombinationSumsKept();
+    CombinationSumsKept(const CombinationSumsKept &) = delete;
+    CombinationSumsKept &operator=(const CombinationSumsKept &) = delete;
+};
+
 // Moment just left / right of support s and the support force under combination k.
 float KOMBMBL(int s, std::string_view text, int k);
 float KOMBMBR(int s, std::string_view text, int k);

@@ -33,18 +33,33 @@ float Value(const CaseValues &v, int lf) {
     return lf >= 1 && lf <= kLoadCases ? v[static_cast<size_t>(lf)] : 0.0f;
 }
 
-// Largest and smallest sum of combination k.
-void Sums(int k, const CaseValues &values, Band band, float &max, float &min) {
+// Largest and smallest sum of combination k; the band is a template argument so the loop holds no test of it.
+template <Band band> void SumsIn(int k, const CaseValues &values, float &max, float &min) {
     const auto &kt = blk::KOMBTAB;
     max = min = 0.0f;
-    for (int m = 1; m <= kt.ANZ(k); ++m) {
-        const float v = Value(values, kt.LF(m, k));
+    constexpr int kEntries = 42; // entries per combination the table holds
+    const int entries = kt.ANZ(k);
+    if (entries > kEntries)
+        ThrowIndexOutOfRange(kEntries + 1, 1, kEntries);
+    // Entry m of combination k lies at (m − 1) + 42·(k − 1) in each column; k is checked by ANZ above.
+    const size_t at = static_cast<size_t>(kEntries) * static_cast<size_t>(k - 1);
+    const int32_t *lfs = &kt.LF.data[at];
+    const float *up = &kt.GA_O.data[at], *down = &kt.GA_U.data[at], *psis = &kt.KSI.data[at];
+    for (int m = 0; m < entries; ++m) {
+        const float v = Value(values, lfs[m]);
         if (band == Band::Zero && std::fabs(v) <= 0.001f)
             continue;
-        const float psi = kt.KSI(m, k);
-        max += (Upper(v, band, true) ? kt.GA_O(m, k) : kt.GA_U(m, k)) * v * psi;
-        min += (Upper(v, band, false) ? kt.GA_O(m, k) : kt.GA_U(m, k)) * v * psi;
+        const float psi = psis[m];
+        max += (Upper(v, band, true) ? up[m] : down[m]) * v * psi;
+        min += (Upper(v, band, false) ? up[m] : down[m]) * v * psi;
     }
+}
+
+void Sums(int k, const CaseValues &values, Band band, float &max, float &min) {
+    if (band == Band::Zero)
+        SumsIn<Band::Zero>(k, values, max, min);
+    else
+        SumsIn<Band::Sign>(k, values, max, min);
 }
 
 // The selection text of the maximum or the minimum of combination k: 42 characters and 22 blanks, blank where a
@@ -261,6 +276,8 @@ int FELDMQ() {
     }
 
     // 6. Developer listing.
+    if (!UnitKeepsLines(st.IULIST))
+        return 0;
     for (int s = 1; s <= supports; ++s) {
         Listing(Format("extr. Stütz-Mom /links %4d%12.3f%12.3f%6d", s, sw.MSLMAX(s), sw.MSLMIN(s), sw.KMSLMIN(s)));
         Listing(Format("extr. Stütz-Mom./rechts%4d%12.3f%12.3f%6d", s, sw.MSRMAX(s), sw.MSRMIN(s), sw.KMSRMIN(s)));
@@ -406,6 +423,8 @@ int ERMITTLE_AUF_EINW() {
     }
 
     // 5. Developer listing.
+    if (!UnitKeepsLines(blk::STEUERUNG.IULIST))
+        return 0;
     const char *labels[4] = {"EINW_AUFZ", "EINW_AUFM", "EINW_MBL ", "EINW_MBR "};
     for (int q = 0; q < 4; ++q)
         for (int s = 1; s <= supports; ++s) {

@@ -42,24 +42,35 @@ std::vector<std::string> ExportFolders(std::string_view path) {
     return folders;
 }
 
-void export_write_value(int parent, const std::vector<std::string> &folders, const std::string &desc,
-                        const std::string &varName, double value, const std::string &unit) {
-    int element = parent;
+bool ExportFolder(int parent, const std::vector<std::string> &folders, int &folder) {
+    folder = parent;
     for (const std::string &level : folders) {
         const std::string name = ExportText(level);
-        element = FindOrAdd(element, "folder", "desc", name);
-        if (element <= 0)
-            return; // the parent is gone: nothing is written through handle 0
-        ZIREV_SetString(element, "desc", name.c_str());
+        folder = FindOrAdd(folder, "folder", "desc", name);
+        if (folder <= 0)
+            return false; // the parent is gone: nothing is written through handle 0
+        ZIREV_SetString(folder, "desc", name.c_str());
     }
+    return true;
+}
+
+void ExportValueIn(int folder, const std::string &desc, const std::string &varName, double value,
+                   const std::string &unit) {
     const std::string var = ExportText(varName);
-    const int item = FindOrAdd(element, "value", "varName", var);
+    const int item = FindOrAdd(folder, "value", "varName", var);
     if (item <= 0)
         return;
     ZIREV_SetString(item, "desc", ExportText(desc).c_str());
     ZIREV_SetString(item, "varName", var.c_str());
     ZIREV_SetDouble(item, "val", value);
     ZIREV_SetString(item, "unit", ExportText(unit).c_str());
+}
+
+void export_write_value(int parent, const std::vector<std::string> &folders, const std::string &desc,
+                        const std::string &varName, double value, const std::string &unit) {
+    int folder = 0;
+    if (ExportFolder(parent, folders, folder))
+        ExportValueIn(folder, desc, varName, value, unit);
 }
 
 void create_export(int parent, const char *path, const char *desc, const char *varName, float value, const char *unit) {

@@ -17,6 +17,11 @@ void create_export(int parent, const char *path, const char *desc, const char *v
 // The folder levels as a list, so a level may hold a backslash.
 void export_write_value(int parent, const std::vector<std::string> &folders, const std::string &desc,
                         const std::string &varName, double value, const std::string &unit);
+// The same in two steps, for many values in one folder: the last folder of the path (each level found or added,
+// its "desc" set again), false when a level cannot be had; then one value in that folder.
+bool ExportFolder(int parent, const std::vector<std::string> &folders, int &folder);
+void ExportValueIn(int folder, const std::string &desc, const std::string &varName, double value,
+                   const std::string &unit);
 
 // The folder levels of a path (every part before the last backslash).
 std::vector<std::string> ExportFolders(std::string_view path);

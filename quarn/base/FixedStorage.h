@@ -101,7 +101,10 @@ template <int N> struct FixedText {
             --n;
         return std::string(chars.data(), n);
     }
-    bool IsBlank() const { return Trimmed().empty(); }
+    bool IsBlank() const {
+        static constexpr std::array<char, N> blanks = Blanks();
+        return chars == blanks;
+    }
     // Character i, counted from 1.
     char &operator()(int i) {
         CheckIndex(i, N);

@@ -157,13 +157,14 @@ void TableRow(int n, int style, int length) {
 
 void DRUZLKOR(std::string &text) {
     auto digit = [&](size_t i) { return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); };
-    for (size_t i = 0; i + 2 < text.size(); ++i)
-        if (text[i] == ' ' && text[i + 1] == '.' && digit(i + 2))
-            text[i] = '0';
-    for (size_t i = 0; i + 3 < text.size(); ++i)
-        if (text[i] == ' ' && text[i + 1] == '-' && text[i + 2] == '.' && digit(i + 3)) {
-            text[i] = '-';
-            text[i + 1] = '0';
+    // Both patterns hold a point before a digit: only the places before each point need a look.
+    for (size_t p = text.find('.', 1); p != std::string::npos; p = text.find('.', p + 1))
+        if (text[p - 1] == ' ' && digit(p + 1))
+            text[p - 1] = '0';
+    for (size_t p = text.find('.', 2); p != std::string::npos; p = text.find('.', p + 1))
+        if (text[p - 2] == ' ' && text[p - 1] == '-' && digit(p + 1)) {
+            text[p - 2] = '-';
+            text[p - 1] = '0';
         }
 }
 

@@ -402,16 +402,18 @@ int TRAVMBEM() {
             if (exporting && (flags(2) == '1' || flags(3) == '1'))
                 ExportLine(s, x, rec, mMax, mMin);
 
-            if (!listingHead) {
-                WriteUnitLine(st.IULIST, " Biegebemessung: Feld, x, mMin, mMax, Querschnitt 1..4, dO, dU, h");
-                WriteUnitLine(st.IULIST, " ----------------------------------------------------------------");
-                listingHead = true;
+            if (UnitKeepsLines(st.IULIST)) {
+                if (!listingHead) {
+                    WriteUnitLine(st.IULIST, " Biegebemessung: Feld, x, mMin, mMax, Querschnitt 1..4, dO, dU, h");
+                    WriteUnitLine(st.IULIST, " ----------------------------------------------------------------");
+                    listingHead = true;
+                }
+                char line[256];
+                std::snprintf(line, sizeof line, "%3d %8.3f %10.2f %10.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f", s,
+                              x, mMin, mMax, rec.querWerte[0], rec.querWerte[1], rec.querWerte[2], rec.querWerte[3], dO,
+                              dU, h);
+                WriteUnitLine(st.IULIST, line);
             }
-            char line[256];
-            std::snprintf(line, sizeof line, "%3d %8.3f %10.2f %10.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f", s, x,
-                          mMin, mMax, rec.querWerte[0], rec.querWerte[1], rec.querWerte[2], rec.querWerte[3], dO, dU,
-                          h);
-            WriteUnitLine(st.IULIST, line);
         }
         if (st.PROTERFAS != 0)
             SummariseSpan(s, spanValues);

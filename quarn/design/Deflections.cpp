@@ -81,8 +81,8 @@ bool FreeEnd(int support) {
 // relative to the chord between the span's supports, or to the tangent at the cantilever's support; movements
 // and rotations of the supports do not enter.
 struct UnitLoad {
-    float a = 0.0f;  // local abscissa of the load, m
-    int kind = 0;    // 0 simple span, 1 free left end, 2 free right end
+    float a = 0.0f; // local abscissa of the load, m
+    int kind = 0;   // 0 simple span, 1 free left end, 2 free right end
 };
 
 UnitLoad UnitLoadOf(int s) {
@@ -121,15 +121,15 @@ float KEHRWERT_K(float &r, float alphaRho) {
     return static_cast<float>((ka - kb) * r + kb);
 }
 
-float IYIMZUSTANDI(const DesignPointRecord &rec, float alphaE, float m) {
+namespace {
+
+// The second moment of the uncracked section with its reinforcement, from that of the concrete section ic (cm⁴).
+float UncrackedInertia(const DesignPointRecord &rec, float alphaE, float m, float ic) {
+    if (std::fabs(m) <= 0.01f)
+        return ic;
     const float h = rec.h;
     const float d = m >= 0.0f ? h - rec.d1 : h - rec.d2;
     const float du = h - rec.d1;
-    std::array<float, 9> r{};
-    BEMEQUER(rec.querArt, d, Dimensions(rec), r);
-    const float ic = r[3];
-    if (std::fabs(m) <= 0.01f)
-        return ic;
     const bool sagging = m > 0.01f;
     const float ast = sagging ? rec.asResUnten : rec.asResOben;
     const float asc = sagging ? rec.asResOben : rec.asResUnten;
@@ -149,28 +149,100 @@ float IYIMZUSTANDI(const DesignPointRecord &rec, float alphaE, float m) {
     return ic * f;
 }
 
-Curvature BERECHNE_KRUEMMUNG(int span, int rank, float m, float &eps, float phi) {
-    eps = std::fabs(eps);
+// One design point's record and the section values its curvatures need, per sign of the moment: those of the
+// concrete section at the effective depth and those of the section cut at the tension reinforcement. They depend
+// on the record and the sign alone, so the combinations of one span share them.
+class PointSection {
+public:
+    explicit PointSection(int record) : record_(record) {}
+
+    const DesignPointRecord &Record() {
+        if (!read_) {
+            rec_ = ReadTransferRecord(record_);
+            read_ = true;
+        }
+        return rec_;
+    }
+    float EffectiveDepth(float m) {
+        const DesignPointRecord &rec = Record();
+        return m >= 0.0f ? rec.h - rec.d1 : rec.h - rec.d2;
+    }
+    const std::array<float, 9> &Whole(float m) {
+        Side &side = Values(m);
+        return side.whole;
+    }
+    const std::array<float, 9> &Cut(float m) {
+        Side &side = Values(m);
+        return side.cut;
+    }
+
+private:
+    struct Side {
+        bool known = false;
+        std::array<float, 9> whole{}, cut{};
+    };
+
+    Side &Values(float m) {
+        Side &side = sides_[m >= 0.0f ? 0 : 1];
+        if (side.known)
+            return side;
+        const DesignPointRecord &rec = Record();
+        const float dCm = EffectiveDepth(m);
+        BEMEQUER(rec.querArt, dCm, Dimensions(rec), side.whole);
+        std::array<float, 9> cut = Dimensions(rec);
+        switch (rec.querArt) {
+        case 1:
+        case 3:
+            cut[1] = dCm;
+            break;
+        case 2:
+            if (m >= 0.0f)
+                cut[1] -= rec.d1;
+            else
+                cut[3] -= rec.d2;
+            break;
+        case 4:
+            if (m >= 0.0f)
+                cut[1] -= rec.d1;
+            else
+                cut[6] -= rec.d2;
+            break;
+        case 5:
+            cut[4] = dCm;
+            break;
+        default:
+            break;
+        }
+        BEMEQUER(rec.querArt, dCm, cut, side.cut);
+        side.known = true;
+        return side;
+    }
+
+    int record_ = 0;
+    bool read_ = false;
+    DesignPointRecord rec_;
+    std::array<Side, 2> sides_;
+};
+
+// The curvatures at the point for the moment m; the developer listing's line goes to line when one is given.
+Curvature CurvatureAt(PointSection &point, float m, float eps, float phi, std::string *line) {
     Curvature out;
-    if (rank <= 0 || std::fabs(m) <= 1e-4f)
-        return out;
     const auto &mat = blk::QUERMATE;
     // Effective modulus with creep: the tangent modulus 1.1·Ecm reduced by 1 + phi/1.1.
     const float ecEff = 1.1f * mat.ECM * 1000.0f / (1.1f + phi);
     const float es = mat.ES * 1000.0f;
     const float alphaE = es / ecEff;
 
-    const DesignPointRecord rec = ReadTransferRecord(RecordOf(span, rank));
+    const DesignPointRecord &rec = point.Record();
     const float hCm = rec.h;
-    const float dCm = m >= 0.0f ? hCm - rec.d1 : hCm - rec.d2;
-    std::array<float, 9> sv{};
-    BEMEQUER(rec.querArt, dCm, Dimensions(rec), sv);
+    const float dCm = point.EffectiveDepth(m);
+    const std::array<float, 9> &sv = point.Whole(m);
     const float zCm = sv[1];
     const float icCm = sv[3];
     const float w = (m >= 0.0f ? icCm / zCm : icCm / (hCm - zCm)) * 1e-6f;
     const float mcr = w * blk::QUERMATE.FCTM * 1000.0f;
 
-    const float iI = IYIMZUSTANDI(rec, alphaE, m) * 1e-8f;
+    const float iI = UncrackedInertia(rec, alphaE, m, icCm) * 1e-8f;
     const float kappaI = m / (ecEff * iI);
 
     float as = (m < 0.0f ? rec.asOben : rec.asUnten) * 1e-4f;
@@ -194,32 +266,7 @@ Curvature BERECHNE_KRUEMMUNG(int span, int rank, float m, float &eps, float phi)
     const float sI = m >= 0.0f ? as * (d - (h - z)) : as * (z - d);
     const float kappaShI = alphaE * eps * sI / iI;
     const float sII = m >= 0.0f ? as * (d - x) : as * (x - d);
-    std::array<float, 9> cut = Dimensions(rec);
-    switch (rec.querArt) {
-    case 1:
-    case 3:
-        cut[1] = dCm;
-        break;
-    case 2:
-        if (m >= 0.0f)
-            cut[1] -= rec.d1;
-        else
-            cut[3] -= rec.d2;
-        break;
-    case 4:
-        if (m >= 0.0f)
-            cut[1] -= rec.d1;
-        else
-            cut[6] -= rec.d2;
-        break;
-    case 5:
-        cut[4] = dCm;
-        break;
-    default:
-        break;
-    }
-    std::array<float, 9> cv{};
-    BEMEQUER(rec.querArt, dCm, cut, cv);
+    const std::array<float, 9> &cv = point.Cut(m);
     const float rho = as * 1e4f / cv[4];
     const float k = KEHRWERT_K(r, alphaE * rho);
     const float iII = cv[3] * 1e-8f / k;
@@ -237,9 +284,37 @@ Curvature BERECHNE_KRUEMMUNG(int span, int rank, float m, float &eps, float phi)
     out.load = kappaLoad;
     out.shrinkage = kappaSh;
     out.total = kappaLoad + kappaSh;
-    Listing(plat::Format(
-        "   I_I=%12.5e As=%9.3f Mcr=%9.3f kI=%12.5e kII=%12.5e zeta=%7.4f kLast=%12.5e kS=%12.5e 1/K=%9.5f",
-        {iI, out.as, mcr, kappaI, kappaII, zeta, kappaLoad, kappaShI, 1.0f / k}));
+    if (line)
+        *line = plat::Format(
+            "   I_I=%12.5e As=%9.3f Mcr=%9.3f kI=%12.5e kII=%12.5e zeta=%7.4f kLast=%12.5e kS=%12.5e 1/K=%9.5f",
+            {iI, out.as, mcr, kappaI, kappaII, zeta, kappaLoad, kappaShI, 1.0f / k});
+    return out;
+}
+
+// Whether the developer listing keeps its lines; outside developer mode they go nowhere and are not formatted.
+bool ListingKept() {
+    return UnitKeepsLines(blk::STEUERUNG.IULIST);
+}
+
+} // namespace
+
+float IYIMZUSTANDI(const DesignPointRecord &rec, float alphaE, float m) {
+    const float h = rec.h;
+    const float d = m >= 0.0f ? h - rec.d1 : h - rec.d2;
+    std::array<float, 9> r{};
+    BEMEQUER(rec.querArt, d, Dimensions(rec), r);
+    return UncrackedInertia(rec, alphaE, m, r[3]);
+}
+
+Curvature BERECHNE_KRUEMMUNG(int span, int rank, float m, float &eps, float phi) {
+    eps = std::fabs(eps);
+    if (rank <= 0 || std::fabs(m) <= 1e-4f)
+        return {};
+    PointSection point(RecordOf(span, rank));
+    std::string line;
+    const Curvature out = CurvatureAt(point, m, eps, phi, ListingKept() ? &line : nullptr);
+    if (!line.empty())
+        Listing(line);
     return out;
 }
 
@@ -253,9 +328,11 @@ void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
     const auto &sw = blk::SCHNITTWERTE;
     const std::string pattern(blk::EXTREMWERTE.TWMAXP(s, p).View());
     const float gammaG = blk::NACHWEISE.GAMMA_G_UNGUENSTIG;
+    const bool listing = ListingKept();
     int first = 0, last = 0;
     CombinationRange(first, last);
-    Listing(plat::Format(" Feld %d  Kombinationen %d bis %d  %s", {s, first, last, pattern}));
+    if (listing)
+        Listing(plat::Format(" Feld %d  Kombinationen %d bis %d  %s", {s, first, last, pattern}));
     f = 0.0f;
     fg = 0.0f;
     struct Entry {
@@ -263,23 +340,51 @@ void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
     };
     const UnitLoad unit = UnitLoadOf(s);
     const float l = SpanLength(s);
+    // Per point what no combination changes: its record and section values, and the curvature of the permanent
+    // loads with its listing line.
+    struct Permanent {
+        bool known = false;
+        Curvature kg;
+        std::string line;
+    };
+    const int points = sw.NPKT(s);
+    std::vector<PointSection> sections;
+    std::vector<Permanent> permanent(static_cast<size_t>(std::max(points, 0)));
+    for (int j = 1; j <= points; ++j)
+        sections.emplace_back(RecordOf(s, j));
+    const auto curvature = [&](int j, float m, float e, float ph, std::string *line) {
+        if (std::fabs(m) <= 1e-4f)
+            return Curvature{};
+        return CurvatureAt(sections[static_cast<size_t>(j - 1)], m, std::fabs(e), ph, line);
+    };
+    std::vector<Entry> entries;
     for (int c = first; c <= last; ++c) {
         const std::string text = PatternFor(pattern, c, s, p);
         // Only span s carries moments of its unit load on its own determinate system.
-        std::vector<Entry> entries;
-        for (int j = 1; j <= sw.NPKT(s); ++j) {
+        entries.clear();
+        for (int j = 1; j <= points; ++j) {
             const int q = blk::QUERMATE.IPERM(s, j);
             const float x = sw.XPKT(s, q);
             const float m = Analysis().kombMx(s, q, text, c);
-            const float mg = Analysis().kombMg(s, q) / gammaG;
-            float e = eps, zero = 0.0f;
-            const Curvature k = BERECHNE_KRUEMMUNG(s, j, m, e, phi);
-            const Curvature kg = BERECHNE_KRUEMMUNG(s, j, mg, zero, 0.0f);
+            std::string line;
+            const Curvature k = curvature(j, m, eps, phi, listing ? &line : nullptr);
+            if (!line.empty())
+                Listing(line);
+            Permanent &g = permanent[static_cast<size_t>(j - 1)];
+            if (!g.known) {
+                const float mg = Analysis().kombMg(s, q) / gammaG;
+                g.kg = curvature(j, mg, 0.0f, 0.0f, listing ? &g.line : nullptr);
+                g.known = true;
+            }
+            if (!g.line.empty())
+                Listing(g.line);
+            const Curvature &kg = g.kg;
             const float mBar = UnitMoment(unit, l, x);
             entries.push_back({x, mBar, k.total, kg.total});
-            Listing(plat::Format("%3d %3d %8.3f %8.2f %10.3f %8.4f %10.5f %10.5f %10.5f %10.5f",
-                                 {s, q, x, k.as, m, mBar, k.load * 1000.0f, k.shrinkage * 1000.0f,
-                                  k.total * 1000.0f, kg.total * 1000.0f}));
+            if (listing)
+                Listing(plat::Format("%3d %3d %8.3f %8.2f %10.3f %8.4f %10.5f %10.5f %10.5f %10.5f",
+                                     {s, q, x, k.as, m, mBar, k.load * 1000.0f, k.shrinkage * 1000.0f,
+                                      k.total * 1000.0f, kg.total * 1000.0f}));
         }
         // Exact integral of the product of two linear functions over each piece (unit-load method); a piece
         // that holds the unit load is split there, the curvature taken linear across it.
@@ -301,7 +406,8 @@ void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
                 piece(a, b);
             }
         }
-        Listing(plat::Format("   Kombination %d  f=%10.4f  fg=%10.4f", {c, fc * 1000.0, fgc * 1000.0}));
+        if (listing)
+            Listing(plat::Format("   Kombination %d  f=%10.4f  fg=%10.4f", {c, fc * 1000.0, fgc * 1000.0}));
         if (std::fabs(f) <= std::fabs(static_cast<float>(fc)))
             f = static_cast<float>(fc);
         fg = static_cast<float>(fgc);
@@ -350,7 +456,8 @@ void WriteTableHead() {
 }
 
 // The state-I deflection of span i relative to its supports: to the chord between its two support axes, a
-// cantilever to the tangent at its support; the extreme of either sign over the deflection combinations, with its abscissa.
+// cantilever to the tangent at its support; the extreme of either sign over the deflection combinations, with its
+// abscissa.
 struct SpanDeflection {
     bool set = false;
     float value = 0.0f, x = 0.0f;
@@ -388,15 +495,13 @@ SpanDeflection RelativeDeflection(int i) {
         for (int q = 1; q <= n; ++q)
             if (ex.PKTART(i, q).View()[5] < '1' || q == qS)
                 order.push_back(q);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return std::fabs(sw.XPKT(i, a) - xS) < std::fabs(sw.XPKT(i, b) - xS);
-        });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return std::fabs(sw.XPKT(i, a) - xS) < std::fabs(sw.XPKT(i, b) - xS); });
         for (const int q : order) {
             if (nodes.size() >= 4)
                 break;
-            const bool repeated = std::any_of(nodes.begin(), nodes.end(), [&](int o) {
-                return std::fabs(sw.XPKT(i, o) - sw.XPKT(i, q)) < 1e-4f;
-            });
+            const bool repeated = std::any_of(nodes.begin(), nodes.end(),
+                                              [&](int o) { return std::fabs(sw.XPKT(i, o) - sw.XPKT(i, q)) < 1e-4f; });
             if (!repeated)
                 nodes.push_back(q);
         }
@@ -485,9 +590,9 @@ int TRAVDUBI() {
         // f_II lies at its unit load, in general not where f_I lies: its own position.
         const std::string xII = stateII ? plat::Format("%6.3f", {UnitLoadPosition(i)}) : std::string("   -  ");
         if (table)
-            DesignLine(kTableBlock + 6, {i, x, DeflectionText(stateI, fI), xII, DeflectionText(stateII, fII),
-                                         RatioText(stateII, l, fII), DeflectionText(stateII, fIIg),
-                                         DeflectionText(stateII, df), RatioText(stateII, l, df)});
+            DesignLine(kTableBlock + 6,
+                       {i, x, DeflectionText(stateI, fI), xII, DeflectionText(stateII, fII), RatioText(stateII, l, fII),
+                        DeflectionText(stateII, fIIg), DeflectionText(stateII, df), RatioText(stateII, l, df)});
         nw.FMAXZUSTANDI = std::max(std::fabs(nw.FMAXZUSTANDI), stateI ? std::fabs(fI) * 1000.0f : 0.0f);
         nw.FMAXZUSTANDII = std::max(std::fabs(nw.FMAXZUSTANDII), std::fabs(fII) * 1000.0f);
     }

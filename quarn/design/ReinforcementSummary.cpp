@@ -118,6 +118,8 @@ void SummariseSpan(int s, const SpanBending &span) {
         if (designRight && rec.x >= 0.75f * l)
             rec.asMindOben = std::max(fixRight, rec.asMindOben);
         WriteTransferRecord(first + k - 1, rec);
+        if (!UnitKeepsLines(st.IULIST))
+            continue;
         char line[256];
         std::snprintf(line, sizeof line, "%3d %8.3f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f", s, rec.x,
                       rec.asMontOben, rec.asMontUnten, rec.asDuktOben, rec.asDuktUnten, rec.asOben, rec.asUnten,

@@ -383,10 +383,12 @@ int TRAVQBEM() {
                 var.last = out.further;
                 if (counted)
                     designed.push_back(var);
-                char line[160];
-                std::snprintf(line, sizeof line, "I, XXX, k, Vsd, asw %3d %8.3f %6d %10.2f %8.2f", i, x, slot, v,
-                              var.asw);
-                WriteUnitLine(st.IULIST, line);
+                if (UnitKeepsLines(st.IULIST)) {
+                    char line[160];
+                    std::snprintf(line, sizeof line, "I, XXX, k, Vsd, asw %3d %8.3f %6d %10.2f %8.2f", i, x, slot, v,
+                                  var.asw);
+                    WriteUnitLine(st.IULIST, line);
+                }
                 if (last)
                     break;
             }

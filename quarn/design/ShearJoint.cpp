@@ -142,10 +142,12 @@ int TRAVSCHUBFUGE() {
                 }
                 if (row.as > rec.asw)
                     rec.asw = row.as;
-                char line[200];
-                std::snprintf(line, sizeof line, "%3d %3d %2d %8.3f %9.2f %7.2f %7.3f %9.2f %9.2f %9.2f %7.2f", i, q,
-                              set, x, row.v, b, z, row.vEd, row.vRdj, row.vRdjMax, row.as);
-                WriteUnitLine(st.IULIST, line);
+                if (UnitKeepsLines(st.IULIST)) {
+                    char line[200];
+                    std::snprintf(line, sizeof line, "%3d %3d %2d %8.3f %9.2f %7.2f %7.3f %9.2f %9.2f %9.2f %7.2f", i,
+                                  q, set, x, row.v, b, z, row.vEd, row.vRdj, row.vRdjMax, row.as);
+                    WriteUnitLine(st.IULIST, line);
+                }
             }
             WriteTransferRecord(record, rec);
         }

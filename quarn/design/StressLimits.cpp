@@ -108,9 +108,10 @@ void SPANNUNG_II(int span, int point, float m, float phi, float &sigmaC, float &
     // A section without width or depth has no stress to show rather than one that is no number.
     sigmaS = std::isfinite(s) ? std::fabs(s * 1e-4f) : 0.0f;
     sigmaC = std::isfinite(c) ? -std::fabs(c * 1e-4f) : 0.0f;
-    WriteUnitLine(blk::STEUERUNG.IULIST,
-                  plat::Format(" b=%8.3f h=%8.3f d=%8.3f a=%8.3f As=%10.6f x=%8.4f z=%8.4f sc=%9.3f ss=%9.3f",
-                               {b, h, d, es / ecEff, as, xs, zs, sigmaC, sigmaS}));
+    if (UnitKeepsLines(blk::STEUERUNG.IULIST))
+        WriteUnitLine(blk::STEUERUNG.IULIST,
+                      plat::Format(" b=%8.3f h=%8.3f d=%8.3f a=%8.3f As=%10.6f x=%8.4f z=%8.4f sc=%9.3f ss=%9.3f",
+                                   {b, h, d, es / ecEff, as, xs, zs, sigmaC, sigmaS}));
 }
 
 ExtremeStresses ERMITTLE_SPANNUNGEN(int span, int point, int c, float phi) {

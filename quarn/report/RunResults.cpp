@@ -125,9 +125,12 @@ int EXPORTWERTE(int exports, int a, char letter, const std::array<float, 15> &va
         {"Mx (g)", "gM" + L + "x" + mark, "kNm"},        {"Mx (max-g)", "maxgM" + L + "x" + mark, "kNm"},
         {"Mx (min-g)", "mingM" + L + "x" + mark, "kNm"},
     };
+    // Values are added in the last folder only, so the folders found once stay the ones each value would find.
+    int folder = 0;
+    if (!ExportFolder(exports, folders, folder))
+        return 0;
     for (int k = 0; k < 15; ++k)
-        export_write_value(exports, folders, rows[k].desc, rows[k].varName, values.at(static_cast<size_t>(k)),
-                           rows[k].unit);
+        ExportValueIn(folder, rows[k].desc, rows[k].varName, values.at(static_cast<size_t>(k)), rows[k].unit);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Environment.h"
 #include "platform/Files.h"
 #include "platform/Sleep.h"
+#include "quarn/analysis/CombinationValues.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/HostEnvironment.h"
@@ -216,11 +217,15 @@ int OLVADIN(int hDoc, int mode, int hInstance, std::string_view) {
     TRAVUP(0, 0);
     RestrictSwitchesToSystem();
     OpenReportAndWriteInput(hDoc, hInstance);
-    Stage("Berechnung", 20);
-    Analyse();
-    DesignPointsAndResults();
-    Stage("Bemessung", 50);
-    DesignChecks(mode);
+    {
+        // The combination table is complete: from here on it is only read.
+        const CombinationSumsKept sums;
+        Stage("Berechnung", 20);
+        Analyse();
+        DesignPointsAndResults();
+        Stage("Bemessung", 50);
+        DesignChecks(mode);
+    }
     Stage("Ausgabe abschließen", 95);
     Finish();
     IKX_LAUF(100, 100, "p");

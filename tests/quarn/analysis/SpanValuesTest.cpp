@@ -6,6 +6,7 @@
 //   L = 24997/125000 (mirrored from the right end), R = 49253/125000; fixed-end moments −(2L − R)/3 = −0.001976,
 //   −(2R − L)/3 = −0.196024, right end fixed only −R/2 = −0.197012 kNm (tolerance 2e-6 in single precision inputs);
 // - combination of 10 and −4 kNm, factors 1.35/1.0 (ψ 1) and 1.5/0 (ψ 0.7): "max" 13.5, "min" 5.8.
+#include "platform/ResultCaches.h"
 #include "quarn/analysis/CombinationValues.h"
 #include "quarn/analysis/SpanExtremes.h"
 #include "quarn/analysis/SpanValues.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using namespace quarn;
@@ -156,6 +158,57 @@ TEST_F(SpanValues, CombinationOfTwoLoadCases) {
     blk::EINWIRKUNG.LFART(2) = 'Q';
     blk::NACHWEISE.GAMMA_G_UNGUENSTIG = 1.35f;
     EXPECT_NEAR(KOMBMG(1, 1), 13.5f, 1e-5);
+}
+
+// The extremes over a combination kind by hand, asked in turn for both kinds and both extremes, then under new
+// load-case values: combination 1 (kind 1) takes load case 1 with 1.35 / 1.0 and load case 2 with 1.5 / 0 and
+// psi 0.7; combination 2 (kind 2) takes both with 1.0. Values 10 and -4: A = 13.5, B = 10 - 4.2 = 5.8; kind 2
+// A = B = 6 (a tie goes to A for the largest, to B for the smallest). The sums kept between calls must give the same
+// results as none kept, and a changed value must never find the sums of the old ones.
+TEST_F(SpanValues, KeptCombinationSumsGiveTheSameExtremes) {
+    auto &kt = blk::KOMBTAB;
+    blk::EINWIRKUNG.NKOMB = 2;
+    kt.ART(1) = 1;
+    kt.ANZ(1) = 2;
+    kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.35f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
+    kt.LF(2, 1) = 2, kt.GA_O(2, 1) = 1.5f, kt.GA_U(2, 1) = 0.0f, kt.KSI(2, 1) = 0.7f;
+    kt.ART(2) = 2;
+    kt.ANZ(2) = 2;
+    kt.LF(1, 2) = 1, kt.GA_O(1, 2) = 1.0f, kt.GA_U(1, 2) = 1.0f, kt.KSI(1, 2) = 1.0f;
+    kt.LF(2, 2) = 2, kt.GA_O(2, 2) = 1.0f, kt.GA_U(2, 2) = 1.0f, kt.KSI(2, 2) = 1.0f;
+    struct Call {
+        int kind, mode;
+        float lf1, lf2;
+        float expected;
+        const char *text;
+        int k;
+    };
+    const Call calls[] = {
+        {1, 1, 10.0f, -4.0f, 13.5f, "10", 1}, {2, 1, 10.0f, -4.0f, 6.0f, "10", 2},  {1, 2, 10.0f, -4.0f, 5.8f, "01", 1},
+        {2, 2, 10.0f, -4.0f, 6.0f, "01", 2},  {1, 1, 20.0f, -4.0f, 27.0f, "10", 1}, // 1.35 · 20
+        {1, 2, 20.0f, 4.0f, 20.0f, "00", 1},                                        // A = 27 + 4.2, B = 20
+        {1, 2, 20.0f, -4.0f, 15.8f, "01", 1},                                       // 20 - 4.2
+    };
+    const bool before = plat::ResultCachesEnabled();
+    for (const bool caches : {true, false})
+        for (const bool kept : {true, false}) {
+            SCOPED_TRACE(std::string(caches ? "caches on" : "caches off") + (kept ? ", sums kept" : ""));
+            plat::SetResultCachesEnabled(caches);
+            std::optional<CombinationSumsKept> scope;
+            if (kept)
+                scope.emplace();
+            for (const Call &c : calls) {
+                FixedText<64> text;
+                int k = 0;
+                const float v = ExtremeOverKind(c.kind, c.mode, text, k, [&](int lf) {
+                    return lf == 1 ? c.lf1 : lf == 2 ? c.lf2 : 0.0f;
+                });
+                EXPECT_NEAR(v, c.expected, 1e-5) << c.kind << " " << c.mode << " " << c.lf1 << " " << c.lf2;
+                EXPECT_EQ(text.View().substr(0, 3), std::string(c.text) + "0");
+                EXPECT_EQ(k, c.k);
+            }
+        }
+    plat::SetResultCachesEnabled(before);
 }
 
 TEST_F(SpanValues, LargestSpanMomentOfACombination) {

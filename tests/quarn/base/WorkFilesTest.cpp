@@ -3,6 +3,7 @@
 #include "QuarnTestSupport.h"
 
 #include "platform/DateTime.h"
+#include "platform/ResultCaches.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/HostEnvironment.h"
@@ -176,4 +177,39 @@ TEST_F(WorkFiles, SatzdateiVerweigertSaetzeHinterDemEnde) {
     EXPECT_THROW(ReadUnitRecord(5, 0, back, sizeof back), std::runtime_error);
     EXPECT_THROW(ReadUnitRecord(7, 1, back, sizeof back), std::runtime_error);
     EXPECT_EQ(std::filesystem::file_size("d.bin"), 16u);
+}
+
+// The records read back are the bytes on disk, whether the unit keeps the file's bytes in memory or reads the file
+// each time: an existing file's records, a write beyond the end (the gap reads as zeros), a write shorter than a
+// record, and the refusal of a record beyond the end.
+TEST_F(WorkFiles, SatzdateiMitUndOhneZwischenspeicherGleich) {
+    const bool before = plat::ResultCachesEnabled();
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "with caches" : "without caches");
+        plat::SetResultCachesEnabled(keep);
+        {
+            std::ofstream old("e.bin", std::ios::binary);
+            old << "aaaabbbbcccc";
+        }
+        ASSERT_TRUE(OpenUnit(6, "e.bin", UnitAccess::Direct, 4));
+        char back[4] = {};
+        ReadUnitRecord(6, 2, back, sizeof back);
+        EXPECT_EQ(std::string(back, 4), "bbbb");
+        WriteUnitRecord(6, 5, "eeee", 4);
+        WriteUnitRecord(6, 1, "xy", 2);
+        ReadUnitRecord(6, 1, back, sizeof back);
+        EXPECT_EQ(std::string(back, 4), "xyaa");
+        ReadUnitRecord(6, 4, back, sizeof back);
+        EXPECT_EQ(std::string(back, 4), std::string(4, '\0'));
+        ReadUnitRecord(6, 5, back, sizeof back);
+        EXPECT_EQ(std::string(back, 4), "eeee");
+        EXPECT_THROW(ReadUnitRecord(6, 6, back, sizeof back), std::runtime_error);
+        CloseUnit(6, false);
+        EXPECT_EQ(quarntest::ReadFile("e.bin"), std::string("xyaabbbbcccc") + std::string(4, '\0') + "eeee");
+        ASSERT_TRUE(OpenUnit(6, "e.bin", UnitAccess::ReadOnly, 4));
+        ReadUnitRecord(6, 5, back, sizeof back);
+        EXPECT_EQ(std::string(back, 4), "eeee");
+        CloseUnit(6, true);
+    }
+    plat::SetResultCachesEnabled(before);
 }
