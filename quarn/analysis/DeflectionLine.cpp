@@ -20,20 +20,6 @@ std::array<std::optional<SpanDeflectionLine>, kSpans + 1> &Lines() {
     return lines;
 }
 
-// The step [xPrev, x] of sub-element s, as the analysis' walk takes it: field matrix, then the member loads.
-void Advance(const SUSISTAB &rec, const MemberData &data, const SubElement &s, Matrix6 &D, double xPrev, double x) {
-    MEMAMU_T(D, x - xPrev, s.EA, s.EI);
-    for (int n = 1; n <= rec.NL; ++n) {
-        const int lc = rec.LF(n);
-        if (lc < 1 || static_cast<size_t>(lc) > D.size())
-            continue;
-        const Column v = MemberLoadEffect(rec, n, xPrev, x, s.EA, s.EI, data.alphaT, s.h);
-        Column &col = D[static_cast<size_t>(lc - 1)];
-        for (size_t r = 0; r < 6; ++r)
-            col[r] += v[r];
-    }
-}
-
 // The deflections of the state D per load case as the analysis stores them: single precision, the new load cases
 // added, load cases above 42 left out.
 CaseDeflections Deflections(const Matrix6 &D, std::vector<std::array<float, 3>> &V) {
@@ -77,7 +63,7 @@ void RecordDeflectionLine(const SUSISTAB &rec, const MemberData &data, Matrix6 D
         for (int j = 1; j <= steps; ++j) {
             const double xPrev = x;
             x = j == steps ? start + s.length : start + s.length * j / steps;
-            Advance(rec, data, s, D, xPrev, x);
+            MemberStep(rec, data, s, D, xPrev, x, x - xPrev);
             if (j < steps)
                 line.between.push_back({static_cast<float>(x), Deflections(D, V)});
         }

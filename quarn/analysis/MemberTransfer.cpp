@@ -156,6 +156,20 @@ Matrix6 MELEIN(const SUSISTAB &rec, const MemberData &data) {
     return B;
 }
 
+void MemberStep(const SUSISTAB &rec, const MemberData &data, const SubElement &s, Matrix6 &D, double x0, double x1,
+                double length) {
+    MEMAMU_T(D, length, s.EA, s.EI);
+    for (int n = 1; n <= rec.NL; ++n) {
+        const int lc = rec.LF(n);
+        if (lc < 1 || static_cast<size_t>(lc) > D.size())
+            continue;
+        const Column v = MemberLoadEffect(rec, n, x0, x1, s.EA, s.EI, data.alphaT, s.h);
+        Column &col = D[static_cast<size_t>(lc - 1)];
+        for (size_t r = 0; r < 6; ++r)
+            col[r] += v[r];
+    }
+}
+
 void MELAUS(const SUSISTAB &rec, const MemberData &data, Matrix6 &D,
             const std::function<void(double x, int k, const Matrix6 &D)> &out) {
     MEMAMU_H(D, data.flex[0], data.flex[1], data.flex[2]);
@@ -200,16 +214,7 @@ void MELAUS(const SUSISTAB &rec, const MemberData &data, Matrix6 &D,
                 rest = data.sub[static_cast<size_t>(i - 1)].length;
             }
         }
-        MEMAMU_T(D, step, s.EA, s.EI);
-        for (int n = 1; n <= rec.NL; ++n) {
-            const int lc = rec.LF(n);
-            if (lc < 1 || static_cast<size_t>(lc) > D.size())
-                continue;
-            const Column v = MemberLoadEffect(rec, n, xPrev, x, s.EA, s.EI, data.alphaT, s.h);
-            Column &col = D[static_cast<size_t>(lc - 1)];
-            for (size_t r = 0; r < 6; ++r)
-                col[r] += v[r];
-        }
+        MemberStep(rec, data, s, D, xPrev, x, step);
         if (output)
             out(x, ++k, D);
         if (L <= x * 1.00001)

@@ -41,6 +41,10 @@ Column MemberLoadEffect(const SUSISTAB &rec, int n, double x0, double x1, double
 void MEGLOE(Matrix6 &B);
 // Condensation of one member: the solved matrix of NL + 10 columns.
 Matrix6 MELEIN(const SUSISTAB &rec, const MemberData &data);
+// One step of the walk over [x0, x1], of the given length, inside sub-element s: the field matrix, then the member
+// loads of every load case.
+void MemberStep(const SUSISTAB &rec, const MemberData &data, const SubElement &s, Matrix6 &D, double x0, double x1,
+                double length);
 // Walks the member with the start state D (column lc per load case) and calls out(x, k, D) at output point k.
 void MELAUS(const SUSISTAB &rec, const MemberData &data, Matrix6 &D,
             const std::function<void(double x, int k, const Matrix6 &D)> &out);
