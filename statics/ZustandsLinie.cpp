@@ -9,6 +9,12 @@ namespace {
 size_t Idx(int i) {
     return static_cast<size_t>(i);
 }
+// Two positions (metres) are one within 0.1 % of each other and at most 2.5 mm apart: on a long beam 0.1 % alone
+// would join points centimetres apart, and the zero that closes a line at its last support would go.
+bool SamePosition(double a, double b) {
+    return is_near_rel(a, b, 0.001) && std::fabs(a - b) <= 0.0025;
+}
+
 } // namespace
 
 ZustandsLinie::ZustandsLinie() = default;
@@ -190,15 +196,15 @@ int ZustandsLinie::EntferneDubletten() {
     std::vector<bool> marked(Idx(m_n), false);
     for (int i = 1; i < m_n; ++i)
         marked[Idx(i)] =
-            is_near_rel(m_X[Idx(i - 1)], m_X[Idx(i)], 0.001) && is_near_rel(m_Z[Idx(i - 1)], m_Z[Idx(i)], 0.001);
+            SamePosition(m_X[Idx(i - 1)], m_X[Idx(i)]) && is_near_rel(m_Z[Idx(i - 1)], m_Z[Idx(i)], 0.001);
     RemoveMarked(marked);
 
     // A zero point that only opens or closes a jump at either end goes as well.
     if (m_n >= 2) {
         marked.assign(Idx(m_n), false);
-        marked[0] = is_near_rel(m_X[0], m_X[1], 0.001) && std::fabs(m_Z[0]) < 0.001;
+        marked[0] = SamePosition(m_X[0], m_X[1]) && std::fabs(m_Z[0]) < 0.001;
         marked[Idx(m_n - 1)] =
-            is_near_rel(m_X[Idx(m_n - 2)], m_X[Idx(m_n - 1)], 0.001) && std::fabs(m_Z[Idx(m_n - 1)]) < 0.001;
+            SamePosition(m_X[Idx(m_n - 2)], m_X[Idx(m_n - 1)]) && std::fabs(m_Z[Idx(m_n - 1)]) < 0.001;
         RemoveMarked(marked);
     }
     FindExtremes();

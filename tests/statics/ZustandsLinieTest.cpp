@@ -156,6 +156,12 @@ TEST(ZustandsLinie, RemovingDuplicates) {
         {"repeated points", {{0, 1}, {0, 1}, {2, 3}, {2, 3}, {2, 3}}, {{0, 1}, {2, 3}}},
         {"a single zero point stays", {{2, 0}, {2, 0}}, {{2, 0}}},
         {"a jump inside the line stays", {{0, 1}, {3, 4}, {3, -2}, {6, 1}}, {{0, 1}, {3, 4}, {3, -2}, {6, 1}}},
+        // Positions are metres: 0.1 % of 120 m would make points 12 cm apart one point. At most 2.5 mm apart they
+        // are one, as the point just beside a support (x + 0.001) and the support itself.
+        {"the end zero of a long beam stays", {{119.88, 0.077}, {120, 0}}, {{119.88, 0.077}, {120, 0}}},
+        {"distinct points of a long beam stay", {{101.4, 3}, {101.47, 3.001}}, {{101.4, 3}, {101.47, 3.001}}},
+        {"a point beside a support of a long beam", {{100, 3}, {100.002, 3}}, {{100, 3}}},
+        {"the end zero beside the last support", {{16.0, 2}, {17.499, 0.5}, {17.5, 0}}, {{16.0, 2}, {17.499, 0.5}}},
     };
     for (const Case &c : cases) {
         ZustandsLinie z = Line(c.in);
