@@ -91,17 +91,18 @@ void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, in
             return;
         }
     }
+    // Nodes: the values of the analysis KnotErgStand counts are kept; keys whose parts do not fit 16 bits are not.
+    const bool merken = !stab && plat::ResultCachesEnabled() && iStab >= 0 && iStab < 65536 && aux1 >= 0 &&
+                        aux1 < 65536 && aux2 >= 0 && aux2 < 65536 && lf >= 0 && lf < 65536;
+    const uint64_t schluessel = merken ? (static_cast<uint64_t>(iStab) << 48) | (static_cast<uint64_t>(aux1) << 32) |
+                                             (static_cast<uint64_t>(aux2) << 16) | static_cast<uint64_t>(lf)
+                                       : 0;
     if (stab) {
         // One query gives all twelve components.
         w[0] = CalcStab(iStab, lf, x, 1, aux1, aux2);
         for (int c = 2; c <= 12; ++c)
             w[c - 1] = m_dLetzteWerte[c - 1];
     } else {
-        // Keys whose parts do not fit 16 bits are not kept.
-        const bool merken = plat::ResultCachesEnabled() && iStab >= 0 && iStab < 65536 && aux1 >= 0 &&
-                            aux1 < 65536 && aux2 >= 0 && aux2 < 65536 && lf >= 0 && lf < 65536;
-        const uint64_t schluessel = (static_cast<uint64_t>(iStab) << 48) | (static_cast<uint64_t>(aux1) << 32) |
-                                    (static_cast<uint64_t>(aux2) << 16) | static_cast<uint64_t>(lf);
         if (merken) {
             if (m_KnotenWerte.stand != KnotErgStand()) {
                 m_KnotenWerte.werte.clear();
@@ -114,17 +115,15 @@ void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, in
         }
         for (int c = 1; c <= 12; ++c)
             w[c - 1] = CalcKnot(iStab, lf, c, aux1, aux2);
-        for (int c = 1; c <= 12; ++c) {
-            const double v = KorrErg(c, stab, w[c - 1], iStab, x, aux1, aux2);
-            w[c - 1] = v >= m_dKeinErgebnis ? 0.0 : v;
-        }
-        if (merken)
-            std::copy(w, w + 12, m_KnotenWerte.werte[schluessel].begin());
-        return;
     }
     for (int c = 1; c <= 12; ++c) {
         const double v = KorrErg(c, stab, w[c - 1], iStab, x, aux1, aux2);
         w[c - 1] = v >= m_dKeinErgebnis ? 0.0 : v;
+    }
+    if (!stab) {
+        if (merken)
+            std::copy(w, w + 12, m_KnotenWerte.werte[schluessel].begin());
+        return;
     }
     if (lf < 0 || lf >= kMaxLf)
         return;

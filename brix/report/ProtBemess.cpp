@@ -44,6 +44,13 @@ std::string FeldLabel(int feld, int &letztesFeld) {
 // The footnote of a row: the note of the point's check and the status text of the chapter's design. The text
 // starts with a blank after the footnote's mark, as word processors expect; without it one reader drops the
 // first letter.
+// The places of the shear and torsion tables: supports, support faces of shear, point loads and section changes on
+// the member.
+bool SchubOrt(const ErgebnisOrt &o) {
+    return o.aufStab &&
+           (o.AuflMitte || o.AuflSchubRand || o.EinzelLastL || o.EinzelLastR || o.QuerSprungL || o.QuerSprungR);
+}
+
 std::string Fussnote(const ErgebnisOrt &o, DesignChapter chapter) {
     const std::string status = PointStatusText(o, chapter);
     std::string text = o.Fussnote == " " ? std::string() : o.Fussnote;
@@ -130,9 +137,7 @@ int C1StabAusgabe::ProtBemess() {
     xZuletzt = -999.9;
     feldZuletzt = 0;
     for (const ErgebnisOrt &o : orte) {
-        const bool gelistet =
-            o.AuflMitte || o.AuflSchubRand || o.EinzelLastL || o.EinzelLastR || o.QuerSprungL || o.QuerSprungR;
-        if (!gelistet || !o.aufStab || !(o.x > xZuletzt + 0.001))
+        if (!SchubOrt(o) || !(o.x > xZuletzt + 0.001))
             continue;
         const std::string label = FeldLabel(o.feld, feldZuletzt);
         const BemessungOrt &b = o.Bewe;
@@ -150,9 +155,7 @@ int C1StabAusgabe::ProtBemess() {
     xZuletzt = -999.9;
     feldZuletzt = 0;
     for (const ErgebnisOrt &o : orte) {
-        const bool gelistet =
-            o.AuflMitte || o.AuflSchubRand || o.EinzelLastL || o.EinzelLastR || o.QuerSprungL || o.QuerSprungR;
-        if (!gelistet || !o.aufStab || !(o.x > xZuletzt + 0.001))
+        if (!SchubOrt(o) || !(o.x > xZuletzt + 0.001))
             continue;
         xZuletzt = o.x;
         const BemessungOrt &b = o.Bewe;

@@ -244,6 +244,27 @@ TEST(Ergebnisse, KombinationNachNeuerBerechnungAusNeuenWerten) {
         EXPECT_NEAR(nachher[c], soll[c], 1e-9 * std::max(1.0, std::fabs(soll[c]))) << c;
 }
 
+// Support values per action are kept per node, but never across an analysis run: the end support of the two-span
+// beam carries 3gL/8 of the permanent action, and after a further g load and a new run the value of a second beam
+// that went through the same steps without the query in between.
+TEST(Ergebnisse, AuflagerwertNachNeuerBerechnungAusNeuenWerten) {
+    Traeger t(20.0, 10.0);
+    C1ZadiX &m = *t;
+    t.rechnen();
+    const double vorher = m.CalcAuflagerEinw(1, "max", 1, 1, 1, 9, nullptr);
+    EXPECT_REL(vorher, 3 * 20.0 * L / 8);
+    EXPECT_EQ(m.CalcAuflagerEinw(1, "max", 1, 1, 1, 9, nullptr), vorher);
+    m.SetLastStrecke(1, 1, 0.0, -2000.0, 20.0, 20.0, "SLZ");
+    t.rechnen();
+    const double nachher = m.CalcAuflagerEinw(1, "max", 1, 1, 1, 9, nullptr);
+    Traeger frisch(20.0, 10.0);
+    frisch.rechnen();
+    frisch->SetLastStrecke(1, 1, 0.0, -2000.0, 20.0, 20.0, "SLZ");
+    frisch.rechnen();
+    EXPECT_GT(nachher, vorher + 1.0);
+    EXPECT_NEAR(nachher, frisch->CalcAuflagerEinw(1, "max", 1, 1, 1, 9, nullptr), 1e-9 * std::fabs(nachher));
+}
+
 TEST(Ergebnisse, ZwischenspeicherBisZurNaechstenBerechnung) {
     std::FILE *dump = std::tmpfile();
     g_DumpDatei = dump;

@@ -1,5 +1,6 @@
 // kest brix on whole documents: status and progress, the messages of missing chapters, the report library's
 // version, developer mode, work files, an unexpected failure, and the document saved intact after every failure.
+#include "platform/Cp1252.h"
 #include "platform/zirev/zirev.h"
 #include "tests/e2e/KestChild.h"
 
@@ -1174,19 +1175,6 @@ TEST_F(BrixE2eTest, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
         std::string alt, neu; // the first occurrence of alt in the example becomes neu
         std::string meldung;  // Windows-1252 like every literal here; kest prints it as UTF-8
     };
-    // The characters of the messages are all Latin-1, so each byte above 127 becomes two UTF-8 bytes.
-    const auto utf8 = [](const std::string &text) {
-        std::string u;
-        for (const unsigned char c : text) {
-            if (c < 0x80) {
-                u += static_cast<char>(c);
-            } else {
-                u += static_cast<char>(0xC0 | (c >> 6));
-                u += static_cast<char>(0x80 | (c & 0x3F));
-            }
-        }
-        return u;
-    };
     const std::string feld1 =
         R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="5.4")";
     const std::vector<Fall> faelle = {
@@ -1266,7 +1254,7 @@ TEST_F(BrixE2eTest, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
         rtf.replace_extension(".rtf");
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 1);
-        EXPECT_EQ(e.ausgabe, kBisEingabe + utf8(f.meldung) + "\n\n\n");
+        EXPECT_EQ(e.ausgabe, kBisEingabe + plat::Cp1252ToUtf8(f.meldung) + "\n\n\n");
         // Inserted elements are written as the document library writes them, so a save would show as a change.
         EXPECT_EQ(Lies(doc), text);
         EXPECT_FALSE(fs::exists(rtf));

@@ -2,6 +2,8 @@
 // is left behind.
 #include "QuarnE2eFixture.h"
 
+#include "platform/Cp1252.h"
+
 using namespace quarne2e;
 
 namespace {
@@ -142,19 +144,6 @@ TEST_F(QuarnE2e, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
          "Fehler in Eingabedatei: Kapitel bewehrungsangaben, Bereich 1: d1 + d2 = 75 cm ist nicht kleiner als die "
          "Querschnittshöhe 60 cm"},
     };
-    // The messages' characters are all Latin-1, so each byte above 127 becomes two UTF-8 bytes.
-    const auto utf8 = [](const std::string &text) {
-        std::string u;
-        for (const unsigned char c : text) {
-            if (c < 0x80) {
-                u += static_cast<char>(c);
-            } else {
-                u += static_cast<char>(0xC0 | (c >> 6));
-                u += static_cast<char>(0x80 | (c & 0x3F));
-            }
-        }
-        return u;
-    };
     const std::string example = Read(kExamples / "zweifeldtraeger.xml");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.to);
@@ -169,7 +158,7 @@ TEST_F(QuarnE2e, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
         const Outcome e = Run(doc, {"-o", (m_folder / "aus.xml").string()});
         EXPECT_EQ(e.status, 1);
         // The stages the run reached, then the message: nothing is computed.
-        EXPECT_EQ(e.output, "Programmstart\nEingabedatei anlesen\n" + utf8(c.message) + "\n");
+        EXPECT_EQ(e.output, "Programmstart\nEingabedatei anlesen\n" + plat::Cp1252ToUtf8(c.message) + "\n");
         EXPECT_EQ(Read(doc), text);
         EXPECT_FALSE(fs::exists(m_folder / "unmoeglich.rtf"));
         EXPECT_FALSE(fs::exists(m_folder / "aus.rtf"));
