@@ -9,12 +9,15 @@
 #include "host/SignalStop.h"
 #include "host/WorkFolder.h"
 #include "platform/Cp1252.h"
+#include "platform/FileReplace.h"
 #include "platform/ruvavevu/ruvavevu_host.h"
 #include "platform/zirev/zirev.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace kest {
@@ -86,7 +89,8 @@ void Save(int32_t doc, const std::string &output) {
         throw KestError(kExitHostError, "cannot save the document: " + plat::Cp1252ToUtf8(ZIREV_GetLastErrorString()));
 }
 
-// The modules' reports are held in memory for the run and written only when it succeeds.
+// The modules' reports are held in memory for the run and written only when it succeeds: first each to a temporary
+// beside its file, then, once the document is saved too, all renamed into place.
 class HeldReports {
 public:
     HeldReports() { RUV_HostHoldReports(1); }
@@ -94,12 +98,73 @@ public:
     HeldReports(const HeldReports &) = delete;
     HeldReports &operator=(const HeldReports &) = delete;
 
-    void Write() {
+    void Stage() {
         char failure[2048] = {};
-        if (!RUV_HostWriteHeldReports(failure, sizeof failure))
+        if (!RUV_HostStageHeldReports(failure, sizeof failure))
+            throw KestError(kExitHostError, "cannot write the report " + std::string(failure) +
+                                                "; nothing was written, the document and the report are as they were");
+    }
+    void Commit() {
+        char failure[2048] = {};
+        if (!RUV_HostCommitHeldReports(failure, sizeof failure))
             throw KestError(kExitHostError, "cannot write the report " + std::string(failure) +
                                                 "; the document was saved, the report's old file is unchanged");
     }
+};
+
+// The file's bytes; nullopt when it cannot be read (gone, or no longer a file).
+std::optional<std::string> FileBytes(const std::string &path) {
+    std::FILE *f = std::fopen(path.c_str(), "rbe");
+    if (!f)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        bytes.append(buffer, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+}
+
+// The document's bytes as the run read them: an edit the user saves while the run goes on must not be replaced by
+// results computed from the old input.
+class ReadDocument {
+public:
+    explicit ReadDocument(const std::string &path) : m_path(plat::FinalTarget(path)), m_bytes(FileBytes(m_path)) {}
+    void CheckUnchanged(const std::string &shownPath) const {
+        if (FileBytes(m_path) != m_bytes)
+            throw KestError(kExitHostError, "the document " + shownPath +
+                                                " changed during the run; it was kept as it is and nothing was "
+                                                "written (run again to calculate the changed input)");
+    }
+
+private:
+    std::string m_path;
+    std::optional<std::string> m_bytes;
+};
+
+// The module's temporary files go into the run's work folder, so they go with it however the run ends.
+class ModuleTemporaryFolder {
+public:
+    explicit ModuleTemporaryFolder(const std::string &folder) {
+        if (const char *old = std::getenv("TMPDIR"))
+            m_old = old;
+        m_had = std::getenv("TMPDIR") != nullptr;
+        ::setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~ModuleTemporaryFolder() {
+        if (m_had)
+            ::setenv("TMPDIR", m_old.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    ModuleTemporaryFolder(const ModuleTemporaryFolder &) = delete;
+    ModuleTemporaryFolder &operator=(const ModuleTemporaryFolder &) = delete;
+
+private:
+    std::string m_old;
+    bool m_had = false;
 };
 
 } // namespace
@@ -111,7 +176,12 @@ int RunKest(const KestOptions &options, const std::string &programPath, std::FIL
     const std::string document = AbsolutePath(options.document);
     const std::string output = options.output.empty() ? std::string() : AbsolutePath(options.output);
 
+    // A write past a file-size limit fails with EFBIG and takes the path of a failed write, instead of ending the
+    // program half-way through a file.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     OpenDocument doc(document);
+    const ReadDocument read(document);
     CheckRunFiles(options.module, document, output);
     const ModuleLibrary module(options.module, ModuleLibrary::Folder(std::getenv("KEST_MODULE_DIR"), programPath));
     void *entry = module.Export(options.module == ModuleKind::Brix ? "BRIX_Calc" : "QUARN_Calc");
@@ -128,6 +198,7 @@ int RunKest(const KestOptions &options, const std::string &programPath, std::FIL
     bool moduleFailed = false;
     work.Enter();
     try {
+        const ModuleTemporaryFolder temporaries(work.Path());
         if (options.module == ModuleKind::Brix) {
             reinterpret_cast<BrixCalc>(entry)(doc.Handle(), options.option);
         } else {
@@ -149,9 +220,21 @@ int RunKest(const KestOptions &options, const std::string &programPath, std::FIL
     // A module that reported an error leaves the document and the report as they were: its results may be part-way.
     if (moduleFailed || monitor.ErrorReported())
         return kExitModuleError;
-    const SignalStop::Saving saving(stop);
-    Save(doc.Handle(), output);
-    reports.Write();
+    {
+        const SignalStop::Saving saving(stop);
+        try {
+            if (output.empty())
+                read.CheckUnchanged(document);
+            reports.Stage();
+            Save(doc.Handle(), output);
+            reports.Commit();
+        } catch (...) {
+            // Before a waiting signal may end the program: no staged report is left beside the document.
+            RUV_HostDropHeldReports();
+            throw;
+        }
+        stop.MarkSaved();
+    }
     end.Print(doc.Handle(), output.empty() ? document : output);
     return kExitDone;
 }

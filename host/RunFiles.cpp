@@ -43,16 +43,23 @@ void CheckRunFiles(ModuleKind module, const std::string &document, const std::st
     // Brix removes "<File/dpf>.sus" after its run, a work file of the position's name.
     if (module == ModuleKind::Brix)
         RefuseClash(position + ".sus", "work file", document, output);
+    // A report that cannot be written is known now, before the run has saved anything; nothing opens it here, so a
+    // named pipe of that name cannot hold the run up.
+    const std::string report = plat::FinalTarget(position + ".rtf");
+    std::string refusal = plat::ReplaceRefusal(report, true);
+    if (refusal.empty())
+        refusal = plat::CreationRefusal(report);
+    if (!refusal.empty())
+        throw KestError(kExitHostError,
+                        "cannot write the report " + position + ".rtf: " + refusal + "; nothing was written");
 
     const std::string saveTo = output.empty() ? document : output;
     const std::string target = plat::FinalTarget(saveTo);
-    if (const std::string refusal = plat::ReplaceRefusal(target, false); !refusal.empty())
+    refusal = plat::ReplaceRefusal(target, false);
+    if (refusal.empty())
+        refusal = plat::CreationRefusal(target);
+    if (!refusal.empty())
         throw KestError(kExitHostError, "cannot save the document to " + saveTo + ": " + refusal);
-    const fs::path folder = fs::path(target).parent_path();
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec))
-        throw KestError(kExitHostError, "cannot save the document to " + saveTo + ": the folder " + folder.string() +
-                                            " does not exist");
 }
 
 } // namespace kest

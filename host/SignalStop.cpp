@@ -54,6 +54,11 @@ void SignalStop::SetWorkFolder(const std::string &path) {
     m_workFolder = path;
 }
 
+void SignalStop::MarkSaved() {
+    std::lock_guard lock(m_state);
+    m_saved = true;
+}
+
 void SignalStop::Watch() {
     const sigset_t set = StopSignals();
     int signal = 0;
@@ -68,6 +73,15 @@ void SignalStop::Watch() {
     }
     // A save under way is finished: the document and the report are then whole, old or new.
     std::lock_guard saving(m_saving);
+    {
+        std::lock_guard lock(m_state);
+        if (m_saved) {
+            std::fprintf(m_err, "kest: signal %d (%s) came after the results were saved; the run is complete\n", signal,
+                         strsignal(signal));
+            std::fflush(m_err);
+            return;
+        }
+    }
     if (!folder.empty())
         RemoveFolder(folder);
     std::fprintf(m_err, "kest: stopped by signal %d (%s)\n", signal, strsignal(signal));

@@ -1,8 +1,8 @@
 #pragma once
 // Ending a run on SIGINT, SIGTERM or SIGHUP without leaving anything half-done: the signals are taken by a thread of
 // their own, which removes the run's work folder and ends the program at once, unless the document and the report
-// are being written just then; that is finished first. Reports are held in memory during the run, so nothing of
-// them is on disk when the program ends this way.
+// are being written just then; that is finished first, and a run whose results are then written completes. Reports are
+// held in memory during the run, so nothing of them is on disk when the program ends this way.
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -22,6 +22,8 @@ public:
 
     // The folder to remove when a signal ends the run; empty: none.
     void SetWorkFolder(const std::string &path);
+    // The document and the report are written: a signal from now on no longer ends the run, which has completed.
+    void MarkSaved();
 
     // While a Saving object lives, a signal waits until the files are written.
     class Saving {
@@ -40,6 +42,7 @@ private:
     std::mutex m_state;
     std::string m_workFolder;
     bool m_done = false;
+    bool m_saved = false;
     bool m_active = false;
     std::thread m_thread;
 };

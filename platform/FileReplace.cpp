@@ -1,11 +1,13 @@
 #include "platform/FileReplace.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -66,6 +68,10 @@ std::string ReplaceRefusal(const std::string &target, bool requireWritable) {
         return errno == ENOENT ? std::string() : WithError("cannot look at the file", errno);
     if (S_ISLNK(st.st_mode))
         return "is a symbolic link that leads nowhere";
+    if (S_ISDIR(st.st_mode))
+        return "is not a regular file but a folder";
+    if (S_ISFIFO(st.st_mode))
+        return "is not a regular file but a named pipe";
     if (!S_ISREG(st.st_mode))
         return "is not a regular file";
     // A file without any write permission was made read-only on purpose; that holds for every user, root too.
@@ -73,6 +79,17 @@ std::string ReplaceRefusal(const std::string &target, bool requireWritable) {
         return WithError("cannot write the file", EACCES);
     if (requireWritable && ::access(target.c_str(), W_OK) != 0)
         return WithError("cannot write the file", errno);
+    return std::string();
+}
+
+std::string CreationRefusal(const std::string &target) {
+    const fs::path folder = fs::path(target).parent_path();
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return "the folder " + folder.string() + " does not exist";
+    // The temporary that replaces the file is a new file in this folder.
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "no file can be created in the folder " + folder.string() + " (" + std::strerror(errno) + ")";
     return std::string();
 }
 
@@ -91,6 +108,54 @@ std::string ReplaceFileWhole(const std::string &path, std::string_view bytes, bo
 }
 
 std::string ReplaceFileWhole(const std::string &path, std::span<const std::string_view> pieces, bool requireWritable) {
+    StagedFile file;
+    if (std::string failure = file.Stage(path, pieces, requireWritable); !failure.empty())
+        return failure;
+    return file.Commit();
+}
+
+unsigned NewFileMode() {
+    // The umask can only be read by setting it; /proc tells it without that race against other threads.
+    if (std::FILE *f = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, f))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(f);
+        if (found)
+            return 0666u & ~mask;
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666u & ~static_cast<unsigned>(mask);
+}
+
+StagedFile::~StagedFile() {
+    Drop();
+}
+
+StagedFile::StagedFile(StagedFile &&other) noexcept
+    : m_temporary(std::exchange(other.m_temporary, {})), m_target(std::exchange(other.m_target, {})) {}
+
+StagedFile &StagedFile::operator=(StagedFile &&other) noexcept {
+    if (this != &other) {
+        Drop();
+        m_temporary = std::exchange(other.m_temporary, {});
+        m_target = std::exchange(other.m_target, {});
+    }
+    return *this;
+}
+
+void StagedFile::Drop() {
+    if (!m_temporary.empty())
+        ::unlink(m_temporary.c_str());
+    m_temporary.clear();
+    m_target.clear();
+}
+
+std::string StagedFile::Stage(const std::string &path, std::span<const std::string_view> pieces, bool requireWritable) {
+    Drop();
     const std::string target = FinalTarget(path);
     if (std::string refusal = ReplaceRefusal(target, requireWritable); !refusal.empty())
         return refusal;
@@ -100,9 +165,9 @@ std::string ReplaceFileWhole(const std::string &path, std::span<const std::strin
     const int fd = ::mkostemp(tmpName.data(), O_CLOEXEC);
     if (fd < 0)
         return WithError("cannot create a file in its folder", errno);
-    // A replaced file keeps its permissions; a new one gets the usual ones.
+    // A replaced file keeps its permissions; a new one gets those the umask leaves.
     struct stat st {};
-    const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : static_cast<mode_t>(NewFileMode());
     int err = 0;
     bool written = true;
     for (const std::string_view piece : pieces)
@@ -113,18 +178,31 @@ std::string ReplaceFileWhole(const std::string &path, std::span<const std::strin
         err = errno;
     if (::close(fd) != 0 && err == 0)
         err = errno;
-    if (err == 0 && ::rename(tmpName.data(), target.c_str()) != 0)
-        err = errno;
     if (err != 0) {
         ::unlink(tmpName.data());
         return WithError("cannot write the file", err);
     }
+    m_temporary = tmpName.data();
+    m_target = target;
+    return std::string();
+}
+
+std::string StagedFile::Commit() {
+    if (m_temporary.empty())
+        return "nothing was staged";
+    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        const int err = errno;
+        Drop();
+        return WithError("cannot write the file", err);
+    }
+    m_temporary.clear();
     // Make the rename itself durable; a failure here no longer endangers the data.
-    const int dir = ::open(fs::path(target).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(fs::path(m_target).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+    m_target.clear();
     return std::string();
 }
 

@@ -17,13 +17,45 @@ std::string FinalTarget(const std::string &path);
 // refused even for root).
 std::string ReplaceRefusal(const std::string &target, bool requireWritable);
 
+// What keeps a new file from being made beside target (the temporary that replaces it): the folder is missing, or
+// no file can be created in it; empty when nothing does.
+std::string CreationRefusal(const std::string &target);
+
 // A free name for the temporary beside target, in the same folder and at most 255 bytes long however long the
 // target's own name is.
 std::string TemporaryPattern(const std::string &target);
 
+// The mode a new file gets: read and write for everyone, less the process's umask, as open(2) would give it.
+unsigned NewFileMode();
+
+// A file written whole beside its target but not yet in its place: Stage writes the temporary and flushes it,
+// Commit renames it over the target. A staged file that is never committed is removed with the object, so a run
+// can write every file first and put them in place only when all of them were written.
+class StagedFile {
+public:
+    StagedFile() = default;
+    ~StagedFile();
+    StagedFile(StagedFile &&other) noexcept;
+    StagedFile &operator=(StagedFile &&other) noexcept;
+    StagedFile(const StagedFile &) = delete;
+    StagedFile &operator=(const StagedFile &) = delete;
+
+    // Empty on success, else what failed; the target is untouched either way.
+    std::string Stage(const std::string &path, std::span<const std::string_view> pieces, bool requireWritable);
+    // Empty on success; on failure the temporary is gone and the target as it was.
+    std::string Commit();
+    // Removes the temporary, if any.
+    void Drop();
+
+private:
+    std::string m_temporary;
+    std::string m_target;
+};
+
 // Writes bytes in place of the file at path (the file behind it when path is a symbolic link, which stays a link):
 // to a temporary in the target's folder, flushed to disk, renamed over the target. A replaced file keeps its
-// permissions. On failure the target is as it was, the temporary is gone, and the result says what failed
+// permissions, a new one gets NewFileMode(). On failure the target is as it was, the temporary is gone, and the result
+// says what failed
 // ("is not a regular file", "cannot write the file: No space left on device"); empty on success.
 std::string ReplaceFileWhole(const std::string &path, std::string_view bytes, bool requireWritable);
 // The same with the bytes given in pieces, written one after the other.

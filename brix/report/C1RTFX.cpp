@@ -4,6 +4,8 @@
 #include "brix/base/DokLesen.h"
 #include "brix/report/ReportLib.h"
 #include "platform/Debug.h"
+#include "platform/Cp1252.h"
+#include "platform/FileReplace.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/wendal/wendal.h"
@@ -16,12 +18,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr const char *kVardefDatei = "vardef.temp.rtf";
 
-bool IstLeerraum(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IstLeerraum(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 std::string OhneEndLeerraum(std::string s) {
     while (!s.empty() && IstLeerraum(s.back()))
@@ -101,7 +108,9 @@ std::vector<std::string> Konversionen(const std::string &s) {
 
 } // namespace
 
-bool GleicheKonversionen(const std::string &a, const std::string &b) { return Konversionen(a) == Konversionen(b); }
+bool GleicheKonversionen(const std::string &a, const std::string &b) {
+    return Konversionen(a) == Konversionen(b);
+}
 
 C1RTFX::C1RTFX(C1KEST *kest) : pKEST(kest) {
     if (!kest)
@@ -174,17 +183,36 @@ int C1RTFX::rtf_open(int nPage, const std::string &freeText) {
     return 1;
 }
 
-int C1RTFX::CheckFileOpen(const std::string &datei) {
-    if (std::FILE *f = plat::OpenFile(datei, "a")) {
-        std::fclose(f);
-        return 1;
+namespace {
+
+// Why the report cannot be written in place of the file, in the words of the message; empty when it can. Looks
+// only: opening the file would create an empty report before the run, and would wait for ever on a named pipe.
+std::string BerichtNichtSchreibbar(const std::string &datei) {
+    const std::string ziel = plat::FinalTarget(plat::Cp1252ToUtf8(datei));
+    struct stat st {};
+    if (::stat(ziel.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return "unter diesem Namen steht ein Ordner";
+        if (!S_ISREG(st.st_mode))
+            return "unter diesem Namen steht keine gewöhnliche Datei";
+        if ((st.st_mode & 0222) == 0 || ::access(ziel.c_str(), W_OK) != 0)
+            return "die Datei ist schreibgeschützt";
     }
-    const std::string vorlage = pKEST->LOC_TranslateFile(
-        "common",
-        "Die zu öffnende rtf-Ausgabdatei %s ist bereits geöffnet, bitte schließen Sie diese Datei, bevor Sie "
-        "fortfahren.",
-        false);
-    plat::MessageBox(plat::Format(vorlage, {datei}), "", plat::MB_OK);
+    const std::string ordner = std::filesystem::path(ziel).parent_path().string();
+    if (::access(ordner.c_str(), W_OK | X_OK) != 0)
+        return "im Ordner " + plat::Utf8ToCp1252Lossy(ordner) + " kann keine Datei angelegt werden";
+    return std::string();
+}
+
+} // namespace
+
+int C1RTFX::CheckFileOpen(const std::string &datei) {
+    const std::string grund = BerichtNichtSchreibbar(datei);
+    if (grund.empty())
+        return 1;
+    const std::string vorlage =
+        pKEST->LOC_TranslateFile("common", "Die rtf-Ausgabedatei %s kann nicht geschrieben werden: %s.", false);
+    plat::MessageBox(plat::Format(vorlage, {datei, grund}), "", plat::MB_OK);
     return 1;
 }
 
@@ -208,7 +236,9 @@ int C1RTFX::Annotation(const std::string &key, int before, int after) {
     return 1;
 }
 
-void C1RTFX::ClearZeilen() { m_aZeilen.clear(); }
+void C1RTFX::ClearZeilen() {
+    m_aZeilen.clear();
+}
 
 int C1RTFX::LiesFormat(int first, int n) {
     n = std::clamp(n, 0, kMaxZeilen);
@@ -533,7 +563,9 @@ void C1RTFX::WriteValue(int hParent, const std::vector<std::string> &ordner, con
     ZIREV_SetString(wertElement, "unit", einheit.c_str());
 }
 
-std::string temp_path(const std::string &name) { return plat::TempPath(name); }
+std::string temp_path(const std::string &name) {
+    return plat::TempPath(name);
+}
 
 int loc_translate_copy(const char *section, const char *file, const char *type, const char *key, char *buffer,
                        int size) {

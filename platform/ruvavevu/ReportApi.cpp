@@ -45,6 +45,16 @@ template <class F> int WithReport(F f) {
     return f(*doc);
 }
 
+// Copies a failure into the caller's buffer; 1 when there was none.
+int Answer(const std::string &failure, char *error, int size) {
+    if (error && size > 0) {
+        const size_t n = std::min(failure.size(), static_cast<size_t>(size) - 1);
+        std::memcpy(error, failure.data(), n);
+        error[n] = '\0';
+    }
+    return failure.empty() ? 1 : 0;
+}
+
 } // namespace
 
 extern "C" {
@@ -86,13 +96,17 @@ void RUV_HostHoldReports(int hold) {
 
 int RUV_HostWriteHeldReports(char *error, int size) {
     std::lock_guard lock(g_lock);
-    const std::string failure = ReportSession::Instance().WriteHeld();
-    if (error && size > 0) {
-        const size_t n = std::min(failure.size(), static_cast<size_t>(size) - 1);
-        std::memcpy(error, failure.data(), n);
-        error[n] = '\0';
-    }
-    return failure.empty() ? 1 : 0;
+    return Answer(ReportSession::Instance().WriteHeld(), error, size);
+}
+
+int RUV_HostStageHeldReports(char *error, int size) {
+    std::lock_guard lock(g_lock);
+    return Answer(ReportSession::Instance().StageHeld(), error, size);
+}
+
+int RUV_HostCommitHeldReports(char *error, int size) {
+    std::lock_guard lock(g_lock);
+    return Answer(ReportSession::Instance().CommitHeld(), error, size);
 }
 
 void RUV_HostDropHeldReports(void) {

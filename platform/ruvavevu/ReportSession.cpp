@@ -224,21 +224,47 @@ bool ReportSession::WriteReport() {
 void ReportSession::Hold(bool hold) {
     m_hold = hold;
     m_held.clear();
+    m_staged.clear();
 }
 
-std::string ReportSession::WriteHeld() {
-    std::string failure;
+std::string ReportSession::StageHeld() {
+    m_staged.clear();
     for (const auto &[path, text] : m_held) {
-        const std::string why = plat::ReplaceFileWhole(path, text, true);
+        plat::StagedFile file;
+        const std::string_view bytes = text;
+        if (const std::string why = file.Stage(path, std::span<const std::string_view>(&bytes, 1), true);
+            !why.empty()) {
+            m_staged.clear();
+            return path + ": " + why;
+        }
+        m_staged.emplace_back(path, std::move(file));
+    }
+    m_held.clear();
+    return std::string();
+}
+
+std::string ReportSession::CommitHeld() {
+    std::string failure;
+    for (auto &[path, file] : m_staged) {
+        const std::string why = file.Commit();
         if (!why.empty() && failure.empty())
             failure = path + ": " + why;
     }
-    m_held.clear();
+    m_staged.clear();
     return failure;
+}
+
+std::string ReportSession::WriteHeld() {
+    if (std::string failure = StageHeld(); !failure.empty()) {
+        m_held.clear();
+        return failure;
+    }
+    return CommitHeld();
 }
 
 void ReportSession::DropHeld() {
     m_held.clear();
+    m_staged.clear();
 }
 
 int ReportSession::Close(int level) {

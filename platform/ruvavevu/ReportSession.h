@@ -1,6 +1,7 @@
 #pragma once
 // The report library's state for one module run: the command line the module started with, the environment
 // answers, and the report file being written (kept after closing, so the module can continue it).
+#include "platform/FileReplace.h"
 #include "platform/ruvavevu/CommandLine.h"
 #include "platform/ruvavevu/RtfDocument.h"
 
@@ -38,10 +39,13 @@ public:
     // Writes the complete file; 1 when a report was open and written.
     int Close(int level);
 
-    // While reports are held, a report is kept in memory whenever it would be written; WriteHeld writes each held
-    // report whole in place of its file (empty result, or the first failure with its file's name) and DropHeld
-    // forgets them. Holding starts and ends with nothing held.
+    // While reports are held, a report is kept in memory whenever it would be written. StageHeld writes each held
+    // report whole to a temporary beside its file (empty result, or the first failure with its file's name, and
+    // then nothing stays staged); CommitHeld puts the staged reports in place of their files; WriteHeld does both;
+    // DropHeld forgets them, staged or not. Holding starts and ends with nothing held.
     void Hold(bool hold);
+    std::string StageHeld();
+    std::string CommitHeld();
     std::string WriteHeld();
     void DropHeld();
 
@@ -58,6 +62,7 @@ private:
     bool m_open = false;
     bool m_hold = false;
     std::vector<std::pair<std::string, std::string>> m_held; // UTF-8 file name, the report's bytes
+    std::vector<std::pair<std::string, plat::StagedFile>> m_staged;
 };
 
 } // namespace ruv

@@ -27,8 +27,13 @@ RUV_API void RUV_HostClearEnv(void);
 // beside the document before the run is known to have succeeded. RUV_HostWriteHeldReports then writes each whole
 // (through a temporary, renamed over the old report) and answers 1, or 0 with what failed in error (UTF-8, cut to
 // size - 1); a report that was not written stays as it was. RUV_HostDropHeldReports forgets them unwritten.
+// The same in two steps: RUV_HostStageHeldReports writes every held report to a temporary beside its file (1, or
+// 0 with what failed, and then nothing is staged), RUV_HostCommitHeldReports renames them into place; so a host
+// can write the reports first and its own file next, and leave everything as it was when one of them fails.
 RUV_API void RUV_HostHoldReports(int hold);
 RUV_API int RUV_HostWriteHeldReports(char *error, int size);
+RUV_API int RUV_HostStageHeldReports(char *error, int size);
+RUV_API int RUV_HostCommitHeldReports(char *error, int size);
 RUV_API void RUV_HostDropHeldReports(void);
 
 // Shows a message box through the host's callback; returns the callback's answer.

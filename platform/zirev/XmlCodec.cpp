@@ -7,6 +7,8 @@
 #include "platform/zirev/ValueText.h"
 #include "platform/zirev/zirev.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -21,7 +23,9 @@ constexpr char kElementTag[] = "zirev.element";
 constexpr char kAttrTag[] = "zirev.attr";
 constexpr char kReservedPrefix[] = "zirev.";
 
-enum class Spelling { Plain, Text, Int, Double, Base64, Float32, TextBytes, File };
+// TextBase64 is a text whose Windows-1252 bytes are written in base64, because it holds control characters that
+// XML 1.0 cannot carry.
+enum class Spelling { Plain, Text, Int, Double, Base64, Float32, TextBytes, File, TextBase64 };
 
 std::optional<Spelling> SpellingFromType(std::string_view type) {
     if (type == "s")
@@ -38,6 +42,8 @@ std::optional<Spelling> SpellingFromType(std::string_view type) {
         return Spelling::TextBytes;
     if (type == "file")
         return Spelling::File;
+    if (type == "sb64")
+        return Spelling::TextBase64;
     return std::nullopt;
 }
 
@@ -90,6 +96,16 @@ size_t Utf8Length(std::string_view s, size_t i) {
         if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
             return 0;
     return len;
+}
+
+bool IsAllowedControl(unsigned long c) {
+    return c == '\t' || c == '\n' || c == '\r';
+}
+
+std::string CodePoint(unsigned long c) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04lX", c);
+    return code;
 }
 
 class Reader {
@@ -163,17 +179,40 @@ private:
         // XML has no NUL; the parser would take it for the end of the file and drop the rest without a word.
         if (const size_t nul = m_text.find('\0'); nul != std::string::npos)
             Fail(ZIREV_ERR_SYNTAX, nul, "a NUL byte, which XML does not allow");
-        // A reference to the character 0 would cut a value short without a trace.
+        // XML 1.0 allows no control character but tab, line feed and carriage return, written or referenced: other
+        // programs refuse such a file, and a reference to the character 0 would cut a value short without a trace.
+        for (size_t i = 0; i < m_text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(m_text[i]);
+            if (c < 0x20 && !IsAllowedControl(c))
+                Fail(ZIREV_ERR_CONTENT, i, "the control character " + CodePoint(c) + ", which XML does not allow");
+        }
         for (size_t at = m_text.find("&#"); at != std::string::npos; at = m_text.find("&#", at + 2)) {
             size_t i = at + 2;
             const bool hex = i < m_text.size() && m_text[i] == 'x';
             if (hex)
                 ++i;
-            const size_t digits = i;
-            while (i < m_text.size() && m_text[i] == '0')
-                ++i;
-            if (i > digits && i < m_text.size() && m_text[i] == ';')
+            unsigned long value = 0;
+            size_t digits = 0;
+            for (; i < m_text.size(); ++i, ++digits) {
+                const auto d = static_cast<unsigned char>(m_text[i]);
+                unsigned long v = 0;
+                if (std::isdigit(d))
+                    v = d - '0';
+                else if (hex && std::isxdigit(d))
+                    v = static_cast<unsigned long>(std::tolower(d) - 'a' + 10);
+                else
+                    break;
+                // Past U+10FFFF no character is named; the value only has to stay there.
+                value = std::min(value * (hex ? 16 : 10) + v, 0x110000ul);
+            }
+            if (digits == 0 || i >= m_text.size() || m_text[i] != ';')
+                continue;
+            if (value == 0)
                 Fail(ZIREV_ERR_CONTENT, at, "a character reference to the character 0");
+            if (value < 0x20 && !IsAllowedControl(value))
+                Fail(ZIREV_ERR_CONTENT, at,
+                     "a character reference to the control character " + CodePoint(value) +
+                         ", which XML does not allow");
         }
         size_t bad = 0;
         if (plat::Utf8ToCp1252(m_text, &bad))
@@ -345,12 +384,16 @@ private:
             attr->SetDouble(*v);
             break;
         }
-        case Spelling::Base64: {
+        case Spelling::Base64:
+        case Spelling::TextBase64: {
             auto v = DecodeBase64(utf8, &bad);
             if (!v)
                 Fail(ZIREV_ERR_CONTENT, at,
                      "the raw data of \"" + name + "\" is no base64 (character " + std::to_string(bad + 1) + ")");
-            attr->SetBinary(std::move(*v));
+            if (spelling == Spelling::TextBase64)
+                attr->SetText(std::string(v->begin(), v->end()));
+            else
+                attr->SetBinary(std::move(*v));
             break;
         }
         case Spelling::Float32: {
@@ -409,8 +452,18 @@ public:
     std::string out;
 };
 
+// A control character other than tab, line feed and carriage return, which XML 1.0 cannot hold even escaped.
+bool HoldsControlCharacter(const std::string &t) {
+    return std::any_of(t.begin(), t.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 && !IsAllowedControl(u);
+    });
+}
+
 bool NeedsChildForm(const Attribute &a) {
     if (!IsXmlName(a.Name()) || a.Name().find('.') != std::string::npos)
+        return true;
+    if (a.Type() == ValueType::Text && HoldsControlCharacter(a.Bytes()))
         return true;
     // Line breaks in an XML attribute would read back as blanks unless escaped; a text with plain line breaks
     // is easier to read as element content. A carriage return cannot survive element content, so such texts
@@ -463,7 +516,12 @@ void WriteAttrElement(pugi::xml_node node, const Attribute &a) {
         value = EncodeBase64(a.Bytes());
         break;
     default:
-        value = plat::Cp1252ToUtf8(a.Bytes());
+        if (HoldsControlCharacter(a.Bytes())) {
+            type = "sb64";
+            value = EncodeBase64(a.Bytes());
+        } else {
+            value = plat::Cp1252ToUtf8(a.Bytes());
+        }
         break;
     }
     child.append_attribute("type").set_value(type);

@@ -1,7 +1,9 @@
 #include "quarn/base/FileUnits.h"
 
+#include "platform/Cp1252.h"
 #include "platform/Files.h"
 #include "platform/ResultCaches.h"
+#include "statics/C1Exception.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -156,13 +158,17 @@ void WriteUnitRecord(int unit, int record, const void *bytes, size_t count) {
     if (u.access == UnitAccess::ReadOnly)
         throw std::runtime_error("unit " + std::to_string(unit) + " is read only");
     const size_t n = std::min(count, static_cast<size_t>(u.recordBytes));
+    // A full disk or a file-size limit is the user's to mend: the message names the file and the system's reason.
     const auto failed = [&] {
-        return std::runtime_error("cannot write record " + std::to_string(record) + " of unit " + std::to_string(unit));
+        const int err = errno ? errno : EIO;
+        return C1Exception("Die Hilfsdatei " + u.name +
+                           " kann nicht geschrieben werden: " + plat::Utf8ToCp1252Lossy(std::strerror(err)));
     };
+    errno = 0;
     if (!u.mirrored) {
-        if (std::fseek(u.file, u.recordBytes * (record - 1L), SEEK_SET) != 0 || std::fwrite(bytes, 1, n, u.file) != n)
+        if (std::fseek(u.file, u.recordBytes * (record - 1L), SEEK_SET) != 0 || std::fwrite(bytes, 1, n, u.file) != n ||
+            std::fflush(u.file) != 0)
             throw failed();
-        std::fflush(u.file);
         return;
     }
     // Reads come from memory, so the stream's buffer is not needed: one positioned write puts the record in the

@@ -1,5 +1,6 @@
 #include "quarn/base/Messages.h"
 
+#include "platform/Cp1252.h"
 #include "platform/MessageBox.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/HostEnvironment.h"
@@ -9,6 +10,7 @@
 #include "quarn/base/ReportWriter.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace quarn {
 namespace {
@@ -61,6 +63,10 @@ std::string MessageText(int n, std::string_view callerText) {
 
 int TRACEWRITE(std::string_view) {
     return 0;
+}
+
+void StopOnWorkFileFault(const std::string &place, int error) {
+    MELDSTOP(TrimRight(kHilfsDateienFehler) + ": " + place + ": " + plat::Utf8ToCp1252Lossy(std::strerror(error)));
 }
 
 void MELDSTOP(std::string_view text) {

@@ -17,6 +17,9 @@ inline constexpr std::string_view kHilfsDateienFehler = "Fehler beim öffnen der
 // Message box style of the stops: error icon, system-modal.
 constexpr unsigned kStopBoxStyle = 0x1010;
 
+// The stop of the work-file set-up with the file or folder it failed on and the system's reason.
+[[noreturn]] void StopOnWorkFileFault(const std::string &place, int error);
+
 int TRACEWRITE(std::string_view text);
 [[noreturn]] void MELDSTOP(std::string_view text);
 // Message n of the string table (id SYSTGEOM.IMELDBASIS + n), or the caller's text when n <= 0, the entry is

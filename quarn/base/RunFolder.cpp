@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "quarn/base/Messages.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -20,8 +21,9 @@ std::string &Folder() {
 std::string RunTempFolder() {
     if (Folder().empty()) {
         std::string pattern = plat::Cp1252ToUtf8(plat::GetTempPath()) + "quarn-XXXXXX";
-        if (!::mkdtemp(pattern.data()))
-            MELDSTOP(kHilfsDateienFehler);
+        if (!::mkdtemp(pattern.data())) {
+            StopOnWorkFileFault("Ordner " + plat::GetTempPath(), errno);
+        }
         Folder() = plat::Utf8ToCp1252Lossy(pattern) + plat::kPathSeparator;
     }
     return Folder();

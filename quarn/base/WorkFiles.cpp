@@ -9,13 +9,15 @@
 #include "quarn/base/Utilities.h"
 
 #include <memory>
+#include <string>
 
 namespace quarn {
 namespace {
 
 void OpenOrStop(int unit, const std::string &name, UnitAccess access, int recordBytes = 0) {
-    if (!OpenUnit(unit, name, access, recordBytes))
-        MELDSTOP(kHilfsDateienFehler);
+    int status = 0;
+    if (!OpenUnit(unit, name, access, recordBytes, &status))
+        StopOnWorkFileFault(name, status);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,8 +48,11 @@ KestOutcome RunKestProgram(const KestLaunch &launch, const std::string &scratchF
             const rlim_t limit = static_cast<rlim_t>(launch.fileSizeLimit);
             const struct rlimit r = {limit, limit};
             setrlimit(RLIMIT_FSIZE, &r);
-            signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the program
+            // As a user's shell leaves it: a write past the limit ends the program unless kest itself prevents it.
+            signal(SIGXFSZ, SIG_DFL);
         }
+        if (launch.umask >= 0)
+            umask(static_cast<mode_t>(launch.umask));
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -15,6 +15,7 @@ struct KestLaunch {
     std::map<std::string, std::string> env; // set in the child (empty value: removed)
     std::string folder;                     // current folder of the child; empty: unchanged
     long fileSizeLimit = 0;                 // bytes a file may grow to in the child; 0: no limit
+    int umask = -1;                         // the child's umask; -1: inherited
 };
 
 KestOutcome RunKestProgram(const KestLaunch &launch, const std::string &scratchFolder);

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -104,39 +105,39 @@ TEST_F(RunFiles, AnOutputThatIsNoRegularFileIsRefused) {
     EXPECT_EQ(ReadBytes(doc), before);
 }
 
-// A report that cannot be written keeps its old file and leaves no temporary; the document is saved and the run
-// ends with status 2, saying why.
-TEST_F(RunFiles, AReportThatCannotBeWrittenKeepsItsOldFile) {
+// A report that cannot be written is known before the run: read-only, a folder or a named pipe of its name, or a
+// folder where no file can be made. The run is refused with status 2 and nothing is written; the pipe is never
+// opened, so the run does not wait on it.
+TEST_F(RunFiles, AReportThatCannotBeWrittenIsRefusedBeforeTheRun) {
     struct Case {
         const char *name;
+        const char *module;
         const char *why;
     };
-    const Case cases[] = {{"read-only", "cannot write the file: Permission denied"},
-                          {"folder", "is not a regular file"},
-                          {"disk full", "cannot write the file: File too large"}};
+    const Case cases[] = {{"read-only", "brix", "cannot write the file: Permission denied"},
+                          {"folder", "quarn", "is not a regular file but a folder"},
+                          {"pipe", "brix", "is not a regular file but a named pipe"},
+                          {"pipe", "quarn", "is not a regular file but a named pipe"}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        // 100 paragraphs of 100 bytes: a report of more than 10 kB, in a document of less than 1 kB.
-        const std::string doc = WriteDocument("report=\"" + std::string(100, 'r') + "\" reportRepeat=\"100\"");
+        SCOPED_TRACE(std::string(c.name) + " " + c.module);
+        const std::string doc = WriteDocument("report=\"Bericht\" workFile=\"w.tmp\"");
+        const std::string before = ReadBytes(doc);
         const std::string report = docs + "/pos.rtf";
-        KestLaunch launch;
         if (std::string(c.name) == "folder") {
             fs::create_directory(report);
+        } else if (std::string(c.name) == "pipe") {
+            ASSERT_EQ(mkfifo(report.c_str(), 0644), 0);
         } else {
             WriteBytes(report, "alter Bericht");
-            if (std::string(c.name) == "read-only")
-                fs::permissions(report, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-            else
-                launch.fileSizeLimit = 8192; // the report's write fails half-way, as on a full disk
+            fs::permissions(report, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         }
-        const KestOutcome run = Kest({"brix", doc, "--quiet"}, launch);
+        const KestOutcome run = Kest({c.module, doc, "--quiet"});
         EXPECT_EQ(run.status, 2);
-        EXPECT_TRUE(Contains(run.err, "kest: cannot write the report " + report + ": " + c.why)) << run.err;
-        EXPECT_TRUE(Contains(run.err, "the document was saved")) << run.err;
-        EXPECT_EQ(SavedEntry(doc), "BRIX_Calc");
-        if (fs::is_directory(report)) {
-            EXPECT_TRUE(fs::is_empty(report));
-        } else {
+        EXPECT_TRUE(
+            Contains(run.err, "kest: cannot write the report " + report + ": " + c.why + "; nothing was written"))
+            << run.err;
+        EXPECT_EQ(ReadBytes(doc), before);
+        if (std::string(c.name) == "read-only") {
             EXPECT_EQ(ReadBytes(report), "alter Bericht");
         }
         EXPECT_EQ(Entries(docs), (std::vector<std::string>{"pos.rtf", "pos.xml"}));
@@ -144,6 +145,133 @@ TEST_F(RunFiles, AReportThatCannotBeWrittenKeepsItsOldFile) {
         fs::permissions(report, fs::perms::owner_all);
         fs::remove(report);
     }
+}
+
+// A folder in which no file can be made keeps the report from being written; root may write anywhere, except on a
+// file system mounted read-only, so the case needs an ordinary user.
+TEST_F(RunFiles, AFolderWithoutWriteRightIsRefusedBeforeTheRun) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may create files in any folder";
+    const std::string doc = WriteDocument("report=\"Bericht\"");
+    const std::string before = ReadBytes(doc);
+    fs::permissions(docs, fs::perms::owner_read | fs::perms::owner_exec);
+    const KestOutcome run = Kest({"brix", doc, "--quiet"});
+    fs::permissions(docs, fs::perms::owner_all);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Contains(run.err, "no file can be created in the folder " + docs)) << run.err;
+    EXPECT_EQ(ReadBytes(doc), before);
+    EXPECT_EQ(Entries(docs), std::vector<std::string>{"pos.xml"});
+}
+
+// Under a file-size limit (or on a full disk) the report's write fails half-way. The program is not ended by the
+// limit's signal: the run ends with status 2 and says why, and, as the reports are written before the document,
+// neither the document nor the old report is touched and no temporary is left.
+TEST_F(RunFiles, AReportWriteThatFailsHalfWayWritesNothing) {
+    for (const char *module : {"brix", "quarn"}) {
+        SCOPED_TRACE(module);
+        // 100 paragraphs of 100 bytes: a report of more than 10 kB, in a document of less than 1 kB.
+        const std::string doc = WriteDocument("report=\"" + std::string(100, 'r') + "\" reportRepeat=\"100\"");
+        const std::string before = ReadBytes(doc);
+        const std::string report = docs + "/pos.rtf";
+        WriteBytes(report, "alter Bericht");
+        KestLaunch launch;
+        launch.fileSizeLimit = 8192;
+        const KestOutcome run = Kest({module, doc, "--quiet"}, launch);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_TRUE(Contains(run.err, "kest: cannot write the report " + report +
+                                          ": cannot write the file: File too large; nothing was written"))
+            << run.err;
+        EXPECT_EQ(ReadBytes(doc), before);
+        EXPECT_EQ(ReadBytes(report), "alter Bericht");
+        EXPECT_EQ(Entries(docs), (std::vector<std::string>{"pos.rtf", "pos.xml"}));
+        EXPECT_TRUE(Entries(tmp).empty());
+        fs::remove(report);
+    }
+}
+
+// An edit the user saves while the run goes on is kept: the run writes neither the document nor the report and
+// says that the document changed.
+TEST_F(RunFiles, AnEditSavedDuringTheRunIsKept) {
+    const std::string edited =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<position><input feld=\"2\" /><test /></position>\n";
+    for (const char *module : {"brix", "quarn"}) {
+        SCOPED_TRACE(module);
+        std::string quoted;
+        for (const char ch : edited)
+            quoted += ch == '"'    ? std::string("&quot;")
+                      : ch == '<'  ? std::string("&lt;")
+                      : ch == '\n' ? std::string("&#10;")
+                                   : std::string(1, ch);
+        const std::string doc = WriteDocument("report=\"Bericht\" editDocument=\"" + quoted + "\"");
+        const KestOutcome run = Kest({module, doc, "--quiet"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(Contains(run.err, "kest: the document " + doc + " changed during the run")) << run.err;
+        EXPECT_EQ(ReadBytes(doc), edited);
+        EXPECT_EQ(Entries(docs), std::vector<std::string>{"pos.xml"});
+        EXPECT_TRUE(Entries(tmp).empty());
+    }
+    // Written to another file with -o, the run replaces nothing of the user's: it completes.
+    const std::string doc = WriteDocument("editDocument=\"x\"");
+    const KestOutcome run = Kest({"brix", doc, "-o", docs + "/out.xml", "--quiet"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(SavedEntry(docs + "/out.xml"), "BRIX_Calc");
+}
+
+// New files get the permissions the umask leaves, as any program's; a replaced file keeps its own.
+TEST_F(RunFiles, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode) {
+    for (const char *module : {"brix", "quarn"}) {
+        SCOPED_TRACE(module);
+        const std::string doc = WriteDocument("report=\"Bericht\"");
+        KestLaunch launch;
+        launch.umask = 027;
+        const KestOutcome run = Kest({module, doc, "-o", docs + "/out.xml", "--quiet"}, launch);
+        ASSERT_EQ(run.status, 0) << run.err;
+        struct stat out {
+        }, report{};
+        ASSERT_EQ(::stat((docs + "/out.xml").c_str(), &out), 0);
+        ASSERT_EQ(::stat((docs + "/pos.rtf").c_str(), &report), 0);
+        EXPECT_EQ(out.st_mode & 0777, 0640u);
+        EXPECT_EQ(report.st_mode & 0777, 0640u);
+        fs::permissions(docs + "/pos.rtf", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+        launch.umask = 077;
+        ASSERT_EQ(Kest({module, doc, "--quiet"}, launch).status, 0);
+        ASSERT_EQ(::stat((docs + "/pos.rtf").c_str(), &report), 0);
+        EXPECT_EQ(report.st_mode & 0777, 0604u);
+        fs::remove(docs + "/out.xml");
+        fs::remove(docs + "/pos.rtf");
+    }
+}
+
+// The module's temporary files go into the run's work folder, which goes with the run however it ends.
+TEST_F(RunFiles, TheModulesTemporaryFolderIsTheWorkFolder) {
+    const std::string doc = WriteDocument("");
+    ASSERT_EQ(Kest({"quarn", doc, "--quiet"}).status, 0);
+    const int32_t saved = ZIREV_OpenDoc(doc.c_str());
+    const int32_t result = ZIREV_FindFirstChild(ZIREV_GetRootElement(saved), "result");
+    const std::string tmpdir = ZIREV_GetString(result, "tmpdir");
+    EXPECT_EQ(tmpdir, ZIREV_GetString(result, "folder"));
+    EXPECT_EQ(tmpdir.rfind(tmp + "/kest.", 0), 0u) << tmpdir;
+    ZIREV_CloseDoc(saved);
+}
+
+// XML 1.0 allows no control characters but tab, line feed and carriage return: a document holding one is refused
+// with its line and column, written or referenced, and stays as it is.
+TEST_F(RunFiles, ControlCharactersInTheDocumentAreRefused) {
+    for (const std::string &text : {std::string("a\x01"
+                                                "b"),
+                                    std::string("a&#1;b"), std::string("a&#x1F;b")}) {
+        SCOPED_TRACE(text);
+        const std::string doc = WriteDocument("summary=\"" + text + "\"");
+        const std::string before = ReadBytes(doc);
+        const KestOutcome run = Kest({"brix", doc, "--quiet"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(Contains(run.err, "line 4, column 19: ")) << run.err;
+        EXPECT_TRUE(Contains(run.err, "control character U+00")) << run.err;
+        EXPECT_EQ(ReadBytes(doc), before);
+        EXPECT_EQ(Entries(docs), std::vector<std::string>{"pos.xml"});
+    }
+    const std::string doc = WriteDocument("summary=\"a&#9;b&#10;c\"");
+    EXPECT_EQ(Kest({"brix", doc, "--quiet"}).status, 0);
 }
 
 // The module reported an error, or a signal stopped the run: the document stays byte for byte, the old report

@@ -220,6 +220,20 @@ TEST_F(BrixE2eTest, FehlerDerBerechnung) {
     }
 }
 
+// A run that stops after the report was begun leaves no report beside the document, not even an empty one.
+TEST_F(BrixE2eTest, AbbruchNachDemBerichtsbeginnHinterlaesstKeinenBericht) {
+    const fs::path doc = m_ordner / "langer_name.xml";
+    std::string text = Lies(kBeispiele / "zweifeldtraeger.xml");
+    const std::string alt = "progname=\"Brix\"";
+    text.replace(text.find(alt), alt.size(), "progname=\"" + std::string(32, 'p') + "\"");
+    std::ofstream(doc, std::ios::binary) << text;
+    const Ergebnis e = Lauf(doc);
+    EXPECT_EQ(e.status, 1) << e.ausgabe;
+    EXPECT_NE(e.ausgabe.find("rtf_open: Name zu lang (max=31)"), std::string::npos) << e.ausgabe;
+    EXPECT_EQ(Lies(doc), text);
+    EXPECT_FALSE(fs::exists(m_ordner / "langer_name.rtf"));
+}
+
 TEST_F(BrixE2eTest, GelenkeOhneSystemMeldenDasErsteFehlendeKapitel) {
     // A hinge needs the supports of "system"; when that chapter is missing, the chapter checks decide the message.
     struct Fall {

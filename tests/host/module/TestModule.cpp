@@ -10,6 +10,8 @@
 //                                        paragraph of the report (#1, #7, #2)
 //   reportRepeat (int n)                 write that paragraph n times
 //   reportName (text)                    the report's file name (default: empty, the position's report)
+//   editDocument (text)                  write the text over the document's file, as a user saving an edit
+//                                        while the run goes on
 //   stopSignal (int)                     after all of the above, send this signal to the own process and wait
 //                                        for it to end the program
 //   summary (text)                       the short summary, stored as root/"result" "message"
@@ -17,12 +19,14 @@
 //   throwText (text), throwOther (int)   at the very end, let a std::runtime_error with the text, or an int,
 //                                        escape the export, as a module whose own handlers failed would
 // It always records, in root/"result": the export called ("entry"), its integer argument ("argument"), the
-// document's file name ("document") and the current folder ("folder"). Apart from the two above it throws nothing.
+// document's file name ("document"), the current folder ("folder") and the folder for temporary files ("tmpdir"). Apart
+// from the two above it throws nothing.
 #include "platform/ruvavevu/ruvavevu.h"
 #include "platform/zirev/zirev.h"
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <fstream>
 #include <stdexcept>
@@ -92,6 +96,8 @@ int Run(int doc, const char *entry, int argument) {
     char folder[4096] = {};
     if (getcwd(folder, sizeof folder))
         ZIREV_SetString(result, "folder", folder);
+    const char *tmpdir = std::getenv("TMPDIR");
+    ZIREV_SetString(result, "tmpdir", tmpdir ? tmpdir : "");
 
     if (ZIREV_GetType(test, "status") != ZIREV_TYPE_NONE)
         RUV_HostStatus(0, Text(test, "status").c_str(), 0);
@@ -114,6 +120,8 @@ int Run(int doc, const char *entry, int argument) {
     if (ZIREV_GetType(test, "report") != ZIREV_TYPE_NONE)
         Report(std::string(entry) == "BRIX_Calc", file ? file : "", Text(test, "report"),
                ZIREV_GetInt(test, "reportRepeat"), Text(test, "reportName"));
+    if (ZIREV_GetType(test, "editDocument") != ZIREV_TYPE_NONE && file)
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << Text(test, "editDocument");
     if (const int sig = ZIREV_GetInt(test, "stopSignal"); sig > 0) {
         // To the process, as a user's kill would: the host's watching thread takes it. The wait is bounded so a
         // host that ignores the signal fails its test instead of hanging.

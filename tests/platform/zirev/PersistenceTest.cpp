@@ -126,6 +126,10 @@ TEST_F(Persistence, SavedFormIsReadableXml) {
     ZIREV_SetDouble(field, "big", std::numeric_limits<double>::infinity());
     ZIREV_SetBinData(field, "data", 4, "\x00\x01\x02\xFF", 1);
     ZIREV_AddChildElement(input, "1. Feld");
+    // XML 1.0 holds no control character but tab, line feed and carriage return, not even as a reference.
+    ZIREV_SetString(ZIREV_AddChildElement(input, "ctl"), "text",
+                    "a\x01"
+                    "b\x1F");
     EXPECT_EQ(SaveBytes(doc), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                               "<position version=\"2.0\">\n"
                               "  <input nPage=\"1\" freeText=\"Tr\xC3\xA4ger 1\" nummer.s=\"12\">\n"
@@ -133,6 +137,9 @@ TEST_F(Persistence, SavedFormIsReadableXml) {
                               "    <zirev.attr name=\"after\" type=\"d\">0.5</zirev.attr>\n"
                               "    <field length=\"5.4\" big.d=\"inf\" data.b64=\"AAEC/w==\" />\n"
                               "    <zirev.element name=\"1. Feld\" />\n"
+                              "    <ctl>\n"
+                              "      <zirev.attr name=\"text\" type=\"sb64\">YQFiHw==</zirev.attr>\n"
+                              "    </ctl>\n"
                               "  </input>\n"
                               "</position>\n");
 }

@@ -11,6 +11,7 @@
 #include "quarn/base/Messages.h"
 #include "quarn/base/RunFolder.h"
 #include "quarn/base/WorkFiles.h"
+#include "statics/C1Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -101,10 +102,29 @@ TEST_F(WorkFiles, UnbeschreibbarerTemporaererOrdnerStopptDenLauf) {
     ::setenv("TMPDIR", (ws.Folder() / "kein_ordner").c_str(), 1);
     EXPECT_THROW(Start(), QuarnStop);
     ASSERT_EQ(Workspace::Boxes().size(), 1u);
-    EXPECT_EQ(Workspace::Boxes()[0].text, "Fehler beim öffnen der Hilfs-Dateien");
+    EXPECT_EQ(Workspace::Boxes()[0].text, "Fehler beim öffnen der Hilfs-Dateien: Ordner " +
+                                              (ws.Folder() / "kein_ordner").string() + "/: Not a directory");
     for (const int unit : {20, 5, 6, 14, 9})
         EXPECT_FALSE(UnitIsOpen(unit)) << unit;
     EXPECT_EQ(FilesBelow(ws.Folder()), (std::vector<std::string>{"kein_ordner", "pos.xml"}));
+}
+
+// A work file that cannot take a record (a full disk; here the device that is always full) names the file and the
+// system's reason instead of ending the run with a general message.
+TEST_F(WorkFiles, VollePlatteNenntDieDateiUndDenGrund) {
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "bytes kept in memory" : "file only");
+        plat::SetResultCachesEnabled(kept);
+        ASSERT_TRUE(OpenUnit(120, "/dev/full", UnitAccess::Direct, 8));
+        try {
+            WriteUnitRecord(120, 1, "abcdefgh", 8);
+            ADD_FAILURE() << "the write succeeded";
+        } catch (const C1Exception &e) {
+            EXPECT_EQ(e.m_Text, "Die Hilfsdatei /dev/full kann nicht geschrieben werden: No space left on device");
+        }
+        CloseUnit(120, false);
+    }
+    plat::SetResultCachesEnabled(true);
 }
 
 TEST_F(WorkFiles, VorgabewerteDerBloecke) {
