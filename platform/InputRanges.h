@@ -15,6 +15,7 @@
 // - key/keyText: the row applies only to elements whose attribute key holds keyText (property lists such as
 //   <Eigenschaft Kurzname="fck" Wert01="30"/>).
 // - message: a fixed text the module has always used for this fault; it leads the formatted line.
+// - when: optional condition on the element (set after construction), for values read only in some cases.
 // An absent element or attribute is no fault: the reader keeps its default.
 //
 // Naming the place: one InputPlace per element path that appears in a message, e.g.
@@ -43,10 +44,12 @@ enum class InputKind { Number, Whole, Code, Text };
 struct InputValues {
     double low = -std::numeric_limits<double>::infinity();
     double high = std::numeric_limits<double>::infinity();
-    bool lowOpen = false;           // low itself is not valid
-    bool highOpen = false;          // high itself is not valid
-    std::vector<double> codes;      // Code: the valid codes; Number/Whole: single values valid besides the range
-    std::vector<std::string> texts; // Text: the valid texts; empty means any text
+    bool lowOpen = false;                  // low itself is not valid
+    bool highOpen = false;                 // high itself is not valid
+    std::vector<double> codes;             // Code: the valid codes; Number/Whole: single values valid besides the range
+    std::vector<std::string> texts;        // Text: the valid texts; empty means any text
+    std::string unit;                      // the unit of this range when it differs from the row's
+    std::vector<InputValues> alternatives; // further ranges that are valid too (Or)
 };
 
 InputValues Between(double low, double high);                                         // low <= v <= high
@@ -57,6 +60,11 @@ InputValues Texts(std::vector<std::string> texts);                              
 InputValues AnyText();
 // The range plus single values valid besides it.
 InputValues Also(InputValues values, std::vector<double> extra);
+// Values valid in either range, e.g. a degree of fixity in % or a spring stiffness:
+//   Or(InUnit(Between(-100.0, -2.0), "%"), InUnit(Above(0.0, 1e15), "kNm/rad"))
+InputValues Or(InputValues first, InputValues second);
+// The range with a unit of its own.
+InputValues InUnit(InputValues values, std::string unit);
 
 struct InputRow {
     InputRow(std::string path_, std::string attr_, InputKind kind_, std::string word_, std::string unit_,
@@ -74,6 +82,9 @@ struct InputRow {
     std::string key;     // optional: the row applies only where attribute key ...
     std::string keyText; // ... holds this text (any case)
     std::string message; // optional fixed text that leads the message
+    // Optional: the row applies only to elements for which this returns true (e.g. only where another attribute
+    // gives the value a meaning).
+    std::function<bool(int element)> when;
 };
 
 struct InputPlace {
