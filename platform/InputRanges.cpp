@@ -178,10 +178,12 @@ std::string RangeText(const InputValues &r, InputKind kind, const std::string &u
 }
 
 std::string FormatInputFault(const InputFault &f) {
+    if (f.word.empty())
+        return f.message;
     std::string place = "Kapitel " + f.chapter + ": ";
     if (!f.element.empty())
         place += f.element + ": ";
-    std::string text = place + f.word + " " + f.value + " " + f.reason;
+    std::string text = place + f.word + (f.value.empty() ? "" : " " + f.value) + " " + f.reason;
     if (!f.range.empty())
         text += " (" + f.range + ")";
     return f.message.empty() ? "falsche Eingabe im " + text : f.message + ": " + text;
@@ -254,7 +256,7 @@ InputFault InputTable::FaultAt(int root, int element, std::string word, std::str
             if (s == e)
                 break;
         }
-        f.element += (f.element.empty() ? "" : " ") + std::to_string(number);
+        f.element += (f.element.empty() ? "" : " ") + std::to_string(number + best->numberOffset);
     }
     return f;
 }

@@ -21,7 +21,8 @@
 // Naming the place: one InputPlace per element path that appears in a message, e.g.
 //   {"lasten/last", "Lasten", "Last", 1}    ->  "Kapitel Lasten: Last 3"
 //   {"system/field/support", "System", "Auflager", 1}  -> numbered by its field
-// numberStep is the index of the path step whose position among its namesakes gives the number (-1: none).
+// numberStep is the index of the path step whose position among its namesakes gives the number (-1: none);
+// numberOffset shifts it, e.g. {"system/field", "System", "Feld", 1, -1} when field k + 1 holds span k.
 //
 // Declaring a rule that ties fields together: a function that gets the table and the subtree root and returns
 // the first fault it finds, built with InputTable::FaultAt so the place is named like a row's:
@@ -88,10 +89,16 @@ struct InputRow {
 };
 
 struct InputPlace {
+    InputPlace(std::string path_, std::string chapter_, std::string element_, int numberStep_ = -1,
+               int numberOffset_ = 0)
+        : path(std::move(path_)), chapter(std::move(chapter_)), element(std::move(element_)), numberStep(numberStep_),
+          numberOffset(numberOffset_) {}
+
     std::string path;
-    std::string chapter; // German chapter word: "Lasten"
-    std::string element; // German element word: "Last"; empty for the chapter's own attributes
-    int numberStep = -1; // path step whose position among its namesakes numbers the element; -1: no number
+    std::string chapter;  // German chapter word: "Lasten"
+    std::string element;  // German element word: "Last"; empty for the chapter's own attributes
+    int numberStep = -1;  // path step whose position among its namesakes numbers the element; -1: no number
+    int numberOffset = 0; // added to that position (-1 when the first element holds no span of its own)
 };
 
 // The first fault found, in pieces the module words its message from.
@@ -142,7 +149,8 @@ std::string RangeText(const InputValues &values, InputKind kind, const std::stri
 std::string NumberText(double value);
 
 // "falsche Eingabe im Kapitel Lasten: Last 3: Lastart 7 ist nicht vorgesehen (1, 2, 3 oder 5)"; with a fixed
-// message: "<message>: Kapitel Steu: Norm \"XYZ\" ist nicht vorgesehen (...)".
+// message: "<message>: Kapitel Steu: Norm \"XYZ\" ist nicht vorgesehen (...)"; a fault without a word is its message
+// alone (for messages that name their place themselves, "Kapitel Ausg fehlt").
 std::string FormatInputFault(const InputFault &fault);
 
 } // namespace plat

@@ -90,10 +90,13 @@ TEST_F(InputRanges, EachKindAcceptsItsValuesAndNamesTheOthers) {
          "falsche Eingabe im Kapitel System: Feld 1: Länge -150 m ist nicht vorgesehen (größer als 0 bis 1e+15 "
          "kNm/rad, -100 bis -2 %, -1 oder 0)"},
     };
-    const plat::InputPlace places[] = {{"system/field", "System", "Feld", 1}};
+    // The second field element holds the first span.
+    const plat::InputPlace places[] = {{"system/field", "System", "Feld", 1, -1}};
     for (const ValueCase &c : cases) {
         SCOPED_TRACE(c.what);
-        const int field = Add(Add(input, "system"), "field");
+        const int system = Add(input, "system");
+        Add(system, "field");
+        const int field = Add(system, "field");
         if (c.type == 'i')
             ZIREV_SetInt(field, "length", std::stoi(c.stored));
         else if (c.type == 'd')
@@ -230,6 +233,11 @@ TEST_F(InputRanges, RulesRunAfterTheRowsAndNameTheirPlace) {
 
     ZIREV_SetInt(last, "feld", 2);
     EXPECT_FALSE(table.Check(input).has_value());
+
+    plat::InputFault chapterMissing;
+    chapterMissing.chapter = "Ausg";
+    chapterMissing.message = "Kapitel Ausg fehlt";
+    EXPECT_EQ(plat::FormatInputFault(chapterMissing), "Kapitel Ausg fehlt");
 }
 
 TEST_F(InputRanges, ElementsAtFollowsEveryBranchInDocumentOrder) {
