@@ -240,6 +240,14 @@ TEST(C1Stab, Einspannfeder) {
     starr.nurFuellen();
     EXPECT_EQ(gele(*starr.zadi, 1).spring[4], -1.0) << "rigid stays rigid";
 
+    // Degrees of fixity beyond 100 % and beyond the int range stop at the input check; should one reach the model
+    // fill, it converts without overflow and is rigid.
+    for (const char *grad : {"cmy=\"-150.0\"", "cmy=\"-1.0e+308\""}) {
+        Rechnung r(dokument({5.0}, gleichlast(1, 1, 10.0), "", "", "norm=\"EC2\"", grad));
+        r.nurFuellen();
+        EXPECT_EQ(gele(*r.zadi, 1).spring[4], -1.0) << grad;
+    }
+
     // A span of zero length stops the input; should one reach the spring, it is rigid.
     EXPECT_EQ(Fehlertext([] {
                   Rechnung r(dokument({0.0, 4.0}, gleichlast(2, 1, 10.0)));
