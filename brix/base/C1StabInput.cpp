@@ -3,6 +3,7 @@
 #include "brix/base/C1KEST.h"
 #include "brix/base/Diagnose.h"
 #include "brix/base/DokLesen.h"
+#include "brix/base/InputCheck.h"
 #include "statics/C1LUData.h"
 
 #include <cmath>
@@ -19,36 +20,8 @@ using brix::NaechstesElement;
 
 namespace {
 
-// Code texts of "steu"/"norm", the design type each selects and the annex of an EC2 text (0 recommended values,
-// 1 DE, 2 F, 3 GB; -1 keeps the "info" value).
-struct NormEintrag {
-    const char *text;
-    int bemetyp;
-    int laendercode;
-};
-constexpr NormEintrag kNormen[] = {
-    {"EC2", 1, 0},         {"DIN 1045-I", 7, -1}, {"SIA 262:2003", 21, -1},
-    {"EC2 NA (DE)", 1, 1}, {"EC2 NA (F)", 1, 2},  {"EC2 NA (GB)", 1, 3},
-};
-
 // Fire durations [min] by "brandKlasse" 0..4.
 constexpr double kBrandDauer[] = {30.0, 60.0, 90.0, 120.0, 180.0};
-
-// Positions along the beam compare with a tolerance of 1 mm.
-constexpr double kToleranz = 0.001;
-// Load values beyond this [kN, kN/m, kNm] are no load a beam is designed for.
-constexpr double kMaxLastwert = 1.0e7;
-// Section dimensions beyond 10 m are no beam.
-constexpr double kMaxAbmessung = 1000.0;
-// Largest redistribution of support moments in percent: delta >= 0.7, EN 1992-1-1, 5.5 (4); DIN 1045-1, 8.3 (3).
-constexpr int kMaxUmlagerung = 30;
-
-// A value as a message shows it.
-std::string Zahl(double wert) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%g", wert);
-    return text;
-}
 
 } // namespace
 
@@ -128,6 +101,12 @@ int C1StabInput::LiesRoot() {
     return 1;
 }
 
+void C1StabInput::PruefeEingabe() {
+    const std::string fehler = brix::EingabeFehler(m_hInput);
+    if (!fehler.empty())
+        m_KEST.ThrowError(fehler);
+}
+
 int C1StabInput::LiesInfo() {
     laendercode = brix::PlusEins(LiesInt(KindElement(m_hInput, "info"), "laendercode"));
 
@@ -137,7 +116,7 @@ int C1StabInput::LiesInfo() {
     const std::string norm = LiesText(hSteu, "norm");
     nachweis = LiesInt(hSteu, "nachweis");
 
-    for (const NormEintrag &eintrag : kNormen) {
+    for (const brix::NormEintrag &eintrag : brix::kNormen) {
         if (!brix::GleichOhneFall(norm, eintrag.text))
             continue;
         Bemetyp = eintrag.bemetyp;
@@ -211,12 +190,6 @@ int C1StabInput::LiesNormTrag() {
         mindestM = LiesInt(hTrag, "mindestM") != 0;
         nur1achsig = LiesInt(hTrag, "nur1achsig") != 0;
         indexDubi = LiesInt(hTrag, "indexDubi");
-        if (uFaktor < 0 || uFaktor > kMaxUmlagerung)
-            m_KEST.ThrowError("falsche Eingabe im Kapitel Trag: uFaktor = " + std::to_string(uFaktor) +
-                              " % (Momentenumlagerung 0 bis " + std::to_string(kMaxUmlagerung) + " %)");
-        if (indexDubi < 0 || indexDubi > 2)
-            m_KEST.ThrowError("falsche Eingabe im Kapitel Trag: indexDubi = " + std::to_string(indexDubi) +
-                              " (0 bis 2)");
     }
     return 1;
 }
@@ -238,9 +211,6 @@ int C1StabInput::LiesSystem() {
         if (hSupport <= 0)
             continue;
         ++k;
-        if (k > 1 && !(laenge > 0.0))
-            m_KEST.ThrowError("falsche Eingabe im Kapitel System: Feld " + std::to_string(k - 1) +
-                              ", Länge = " + Zahl(laenge) + " m (muss größer als 0 sein)");
         m_xAuflager[k] = k == 1 ? 0.0 : m_xAuflager[k - 1] + laenge;
         cx[k] = LiesDouble(hSupport, "cx");
         cz[k] = LiesDouble(hSupport, "cz");
@@ -255,20 +225,6 @@ int C1StabInput::LiesSystem() {
             breite[k] = 0.0;
     }
     m_nAuflager = k;
-    // A support is narrower than each span beside it.
-    for (int i = 1; i <= k; ++i) {
-        const std::string ort = "falsche Eingabe im Kapitel System: Auflager " + std::to_string(i) +
-                                ", Breite = " + Zahl(breite[i]) + " cm";
-        if (breite[i] < 0.0)
-            m_KEST.ThrowError(ort + " (darf nicht negativ sein)");
-        for (int j : {i - 1, i + 1}) {
-            if (j < 1 || j > k)
-                continue;
-            const double feld = std::fabs(m_xAuflager[std::max(i, j)] - m_xAuflager[std::min(i, j)]);
-            if (breite[i] / 100.0 >= feld)
-                m_KEST.ThrowError(ort + " (muss kleiner als die angrenzende Stützweite " + Zahl(feld) + " m sein)");
-        }
-    }
     return k;
 }
 
@@ -282,16 +238,9 @@ int C1StabInput::LiesGelenke() {
             m_KEST.ThrowError("zuviele Gelenke in xml-Datei");
         const int node = LiesInt(h, "node");
         const double offset = LiesDouble(h, "offset");
-        // "node" counts the supports from 0; a hinge can only refer to a support that exists. Without any support
-        // the chapter check reports the missing system, so this reader does not stop first.
-        if (m_nAuflager > 0 && node >= m_nAuflager)
-            m_KEST.ThrowError("falsche Eingabe im Kapitel Gelenke: Auflager (node) nicht vorhanden");
-        const int auflager = node < 0 || m_nAuflager < 1 ? 0 : node + 1;
+        // "node" counts the supports from 0; without any support the chapter check reports the missing system.
+        const int auflager = node < 0 || m_nAuflager < 1 ? 0 : std::min(brix::PlusEins(node), m_nAuflager);
         m_xGelenk[m] = auflager < 1 ? offset : m_xAuflager[auflager] + offset;
-        if (m_nAuflager > 0 && (m_xGelenk[m] < -kToleranz || m_xGelenk[m] > m_Gesamtlaenge + kToleranz))
-            m_KEST.ThrowError("falsche Eingabe im Kapitel Gelenke: Gelenk " + std::to_string(m) +
-                              " bei x = " + Zahl(m_xGelenk[m]) + " m liegt außerhalb des Trägers (0 bis " +
-                              Zahl(m_Gesamtlaenge) + " m)");
         m_GelenkText[m] = LiesText(h, "desc");
     }
     m_nGelenke = m;
@@ -317,18 +266,6 @@ int C1StabInput::LiesQuer() {
     // Width and depth of a rectangle are dimensions 1 and 2, where every reader of the section looks.
     q.Quer.at(1) = LiesDouble(h, "b");
     q.Quer.at(2) = LiesDouble(h, "d");
-
-    // The chapter describes a rectangle only: other shapes would need dimensions it does not hold.
-    if (q.iQuer != 1)
-        m_KEST.ThrowError("falsche Eingabe im Kapitel Quer: art = " + std::to_string(q.iQuer) +
-                          " (nur der Rechteckquerschnitt art = 1 ist möglich)");
-    const std::pair<const char *, double> masse[] = {{"b", q.Quer.at(1)}, {"d", q.Quer.at(2)}};
-    for (const auto &[name, wert] : masse)
-        if (!(wert > 0.0) || wert > kMaxAbmessung)
-            m_KEST.ThrowError(std::string("falsche Eingabe im Kapitel Quer: ") + name + " = " + Zahl(wert) +
-                              " cm (größer als 0 und höchstens " + Zahl(kMaxAbmessung) + " cm)");
-    if (!(std::fabs(alpha) <= 90.0))
-        m_KEST.ThrowError("falsche Eingabe im Kapitel Quer: alpha = " + Zahl(alpha) + "° (-90° bis 90°)");
     return 1;
 }
 
@@ -386,48 +323,7 @@ void LiesStahl(int hObjekt, StahlMate &stahl) {
     }
 }
 
-// Strengths the design codes tabulate [MN/m²]: concrete C12/15 .. C90/105 (EN 1992-1-1, Table 3.1) or .. C100/115
-// (DIN 1045-1, Table 9; SIA 262, Table 3); reinforcing steel 400 .. 600 (EN 1992-1-1, 3.2.2 (3)), BSt 500
-// (DIN 1045-1, Table 11), B450 .. B700 with room for 400 (SIA 262, Table 8).
-struct Festigkeiten {
-    const char *norm;
-    double fckMin, fckMax, fykMin, fykMax;
-};
-
-Festigkeiten FestigkeitenDerNorm(int bemetyp) {
-    switch (bemetyp) {
-    case 7:
-        return {"DIN 1045-1", 12.0, 100.0, 500.0, 500.0};
-    case 21:
-        return {"SIA 262", 12.0, 100.0, 400.0, 700.0};
-    default:
-        return {"EC2", 12.0, 90.0, 400.0, 600.0};
-    }
-}
-
-bool InBereich(double wert, double min, double max) {
-    return wert >= min - 1e-9 && wert <= max + 1e-9;
-}
-
-std::string Bereich(double min, double max) {
-    return min == max ? Zahl(min) + " MN/m²" : Zahl(min) + " bis " + Zahl(max) + " MN/m²";
-}
-
 } // namespace
-
-void C1StabInput::PruefeMate() {
-    const Festigkeiten f = FestigkeitenDerNorm(Bemetyp);
-    if (!InBereich(m_Beton.fck, f.fckMin, f.fckMax))
-        m_KEST.ThrowError("falsche Eingabe im Kapitel Mate: Beton " + m_Beton.Name + ", fck = " + Zahl(m_Beton.fck) +
-                          " MN/m² (" + f.norm + ": " + Bereich(f.fckMin, f.fckMax) + ")");
-    const std::pair<const char *, const StahlMate *> staehle[] = {{"Biegebewehrung", &m_StahlBiege},
-                                                                  {"Schubbewehrung", &m_StahlSchub}};
-    for (const auto &[titel, stahl] : staehle)
-        if (!InBereich(stahl->fyk, f.fykMin, f.fykMax))
-            m_KEST.ThrowError(std::string("falsche Eingabe im Kapitel Mate: ") + titel + " " + stahl->Name +
-                              ", fyk = " + Zahl(stahl->fyk) + " MN/m² (" + f.norm + ": " + Bereich(f.fykMin, f.fykMax) +
-                              ")");
-}
 
 int C1StabInput::LiesMate() {
     const int hMate = KindElement(m_hInput, "mate");
@@ -445,7 +341,6 @@ int C1StabInput::LiesMate() {
     if (hSchub <= 0)
         return 0;
     LiesStahl(hSchub, m_StahlSchub);
-    PruefeMate();
     return 1;
 }
 
@@ -470,7 +365,6 @@ int C1StabInput::LiesBewehrungsangaben() {
         const int indextheta = LiesInt(h, "indextheta");
         const double theta = LiesDouble(h, "theta");
         b.theta = indextheta == 1 ? -1.0 : indextheta == 2 ? theta : 0.0;
-        PruefeBewehrung(r, l, b);
         // The regions follow each other along the beam, each over its length "l".
         b.xa = xa;
         b.xe = xa + l;
@@ -479,27 +373,6 @@ int C1StabInput::LiesBewehrungsangaben() {
     }
     m_nBewehrung = r;
     return r;
-}
-
-void C1StabInput::PruefeBewehrung(int r, double l, const Bewehrung &b) {
-    const std::string ort = "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich " + std::to_string(r) + ", ";
-    if (l < 0.0)
-        m_KEST.ThrowError(ort + "l = " + Zahl(l) + " m (darf nicht negativ sein)");
-    const std::pair<const char *, double> abstaende[] = {{"d1", b.d1}, {"d2", b.d2}, {"dl", b.dl}, {"dr", b.dr}};
-    for (const auto &[name, wert] : abstaende)
-        if (wert < 0.0)
-            m_KEST.ThrowError(ort + name + " = " + Zahl(wert) + " cm (darf nicht negativ sein)");
-    if (m_nQuer < 1)
-        return;
-    // The reinforcement lies inside the section: its distances from the faces leave a depth and a width.
-    const double breite = m_Quer[1].Quer.at(1);
-    const double hoehe = m_Quer[1].Quer.at(2);
-    if (b.d1 + b.d2 >= hoehe)
-        m_KEST.ThrowError(ort + "d1 + d2 = " + Zahl(b.d1 + b.d2) +
-                          " cm ist nicht kleiner als die Querschnittshöhe d = " + Zahl(hoehe) + " cm");
-    if (b.dl + b.dr >= breite)
-        m_KEST.ThrowError(ort + "dl + dr = " + Zahl(b.dl + b.dr) +
-                          " cm ist nicht kleiner als die Querschnittsbreite b = " + Zahl(breite) + " cm");
 }
 
 const C1StabInput::Bewehrung *C1StabInput::GetBewehrung(double x) const {
@@ -539,9 +412,7 @@ int C1StabInput::LiesLasten() {
     if (hLasten > 0 && NaechstesElement(hLasten, "lasten") > 0)
         m_KEST.ThrowError("Kapitel Lasten ist mehrfach vorhanden");
 
-    int nr = 0;
     for (int h = KindElement(hLasten, "last"); h > 0; h = NaechstesElement(h, "last")) {
-        ++nr;
         Last last;
         last.feld = LiesInt(h, "feld");
         last.richtung = LiesInt(h, "richtung");
@@ -558,22 +429,6 @@ int C1StabInput::LiesLasten() {
             continue;
         }
         SetzeRichtung(last.richtung);
-        const std::string ort = " (Last " + std::to_string(nr) + ": ";
-        if (last.feld < 1)
-            m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Feld" + ort + "feld = " + std::to_string(last.feld) +
-                              ")");
-        // Directions other than z, y and torsion would load nothing.
-        if (last.richtung < 1 || last.richtung > 3)
-            m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Richtung" + ort +
-                              "richtung = " + std::to_string(last.richtung) + ")");
-        if (last.einwirkung < 1)
-            m_KEST.ThrowError("falsche Eingabe im Kapitel Last: EinwirkungsNr" + ort +
-                              "einwirkung = " + std::to_string(last.einwirkung) + ")");
-        PruefeLastOrt(nr, art, last.feld, la, ll);
-        for (const auto &[name, wert] : {std::pair{"qa", qa}, std::pair{"qe", qe}})
-            if (!(std::fabs(wert) <= kMaxLastwert))
-                m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Lastwert" + ort + name + " = " + Zahl(wert) +
-                                  ", höchstens " + Zahl(kMaxLastwert) + ")");
 
         bool momentDahinter = false;
         switch (art) {
@@ -639,14 +494,6 @@ int C1StabInput::LiesLasten() {
         if (leer)
             continue;
         // Positions of loads taken over run from the beam's start.
-        const std::string ort =
-            "falsche Eingabe bei den Lasten aus Lastübernahme: Last " + std::to_string(i + 1) + ", ";
-        if (m_nAuflager > 0 && !(def->xa >= -kToleranz && def->xa <= m_Gesamtlaenge + kToleranz))
-            m_KEST.ThrowError(ort + "xa = " + Zahl(def->xa) + " m liegt nicht auf dem Träger (0 bis " +
-                              Zahl(m_Gesamtlaenge) + " m)");
-        if (m_nAuflager > 0 && def->ltype == 13 && !(def->xl >= 0.0 && def->xa + def->xl <= m_Gesamtlaenge + kToleranz))
-            m_KEST.ThrowError(ort + "xa + xl = " + Zahl(def->xa + def->xl) + " m liegt nicht auf dem Träger (0 bis " +
-                              Zahl(m_Gesamtlaenge) + " m)");
         if (def->ltype == 13) {
             constexpr int kRichtung[4] = {0, 2, 1, 3};
             for (int c = 1; c <= 3; ++c)
@@ -661,38 +508,6 @@ int C1StabInput::LiesLasten() {
         }
     }
     return m_nLasten;
-}
-
-void C1StabInput::PruefeLastOrt(int nr, int art, int feld, double la, double ll) {
-    // Without supports the chapter check reports the missing system.
-    if (m_nAuflager < 1)
-        return;
-    const int nFelder = m_nAuflager - 1;
-    const std::string ort = " (Last " + std::to_string(nr) + ": ";
-    if (art == 5) {
-        // A node load names its support.
-        if (feld > m_nAuflager)
-            m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Feld" + ort + "Auflager " + std::to_string(feld) +
-                              ", das System hat " + std::to_string(m_nAuflager) + " Auflager)");
-        return;
-    }
-    if (art != 1 && art != 2 && art != 3)
-        return;
-    if (feld > nFelder)
-        m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Feld" + ort + "feld = " + std::to_string(feld) +
-                          ", das System hat " + std::to_string(nFelder) + (nFelder == 1 ? " Feld)" : " Felder)"));
-    const double laenge = m_xAuflager[static_cast<size_t>(feld + 1)] - m_xAuflager[static_cast<size_t>(feld)];
-    const std::string spanne = " m, Feld " + std::to_string(feld) + " ist " + Zahl(laenge) + " m lang)";
-    if (la < 0.0 || la > laenge + kToleranz)
-        m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Lastbeginn" + ort + "la = " + Zahl(la) + spanne);
-    // The lengths -1 and -2 stand for the rest of the span and the rest of the beam.
-    if (art == 3 || std::fabs(ll + 1.0) < 1e-9 || std::fabs(ll + 2.0) < 1e-9)
-        return;
-    if (ll < 0.0)
-        m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Lastlänge" + ort + "ll = " + Zahl(ll) +
-                          " m, darf nicht negativ sein)");
-    if (la + ll > laenge + kToleranz)
-        m_KEST.ThrowError("falsche Eingabe im Kapitel Last: Lastlänge" + ort + "la + ll = " + Zahl(la + ll) + spanne);
 }
 
 int C1StabInput::AddLast(int, int art, int einwirkung, int richtung, double a, double l, double q1, double q2,
@@ -735,36 +550,23 @@ int C1StabInput::LiesEinwirkungen() {
         const int g = LiesInt(h, "indexGruppeHHHH");
         e.einwNichtAufteilen = LiesInt(h, "einwNichtAufteilen");
         const bool nichtAufteilen = e.einwNichtAufteilen != 0;
+        // The input check has stopped on alternative groups and codes outside these.
         if (ver >= 1) {
-            switch (g) {
-            case 0:
-            case 4:
+            if (g == 0 || g == 4)
                 e.typ = 1;
-                e.indexKategorie = 0;
-                break;
-            case 1:
+            else if (g == 1)
                 e.typ = nichtAufteilen ? 3 : 2;
-                break;
-            case 2:
-                m_KEST.ThrowError("keine Alternativlasten möglich");
-            case 3:
+            else if (g == 3)
                 e.typ = 4;
+            if (e.typ == 1 || e.typ == 4)
                 e.indexKategorie = 0;
-                break;
-            default:
-                m_KEST.ThrowError("falsche Eingabe im Kapitel Einwirkungen: indexGruppeHHHH");
-            }
         } else {
             if (g == 0)
                 e.typ = 1;
             else if (g >= 1 && g <= 5)
                 e.typ = 2;
-            else if (g >= 6 && g <= 12)
-                m_KEST.ThrowError("keine Alternativlasten möglich");
             else if (g == 13)
                 e.typ = 4;
-            else
-                m_KEST.ThrowError("falsche Eingabe im Kapitel Einwirkungen: indexGruppeHHHH");
             if (nichtAufteilen)
                 e.typ = 3;
         }

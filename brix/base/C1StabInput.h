@@ -80,6 +80,10 @@ public:
 
     // Chapter readers, in the driver's order.
     int LiesRoot();
+    // Checks the whole input against what the module accepts (brix/base/InputCheck.h) and stops on the first
+    // fault with a message that names chapter, element, attribute, value and valid range. The driver calls it
+    // right after LiesRoot, before any other reader.
+    void PruefeEingabe();
     int LiesInfo();
     int LiesAusg();
     int LiesNormTrag();
@@ -188,10 +192,6 @@ public:
     std::string m_ErsatzQuerName;
 
 private:
-    // Stops the run on a value the calculation cannot take, naming chapter, element and value.
-    void PruefeMate();
-    void PruefeBewehrung(int r, double l, const Bewehrung &b);
-    void PruefeLastOrt(int nr, int art, int feld, double la, double ll);
     void SetzeRichtung(int richtung);
     int SpeichereLast(const Last &last);
 

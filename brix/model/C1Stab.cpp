@@ -6,6 +6,7 @@
 #include "brix/base/C1KEST.h"
 #include "brix/base/C1StabInput.h"
 #include "brix/base/Diagnose.h"
+#include "brix/base/DokLesen.h"
 #include "brix/model/C1ZadiXX.h"
 #include "statics/C1Exception.h"
 #include "statics/C1Traeger.h"
@@ -238,11 +239,11 @@ int C1Stab::FillZadiX() {
             double cmy = in.cmy[s];
             double cmz = in.cmz[s];
             if (cmy <= -2.0) {
-                cmy = EinspannFeder(1, 1, x, static_cast<int>(std::fabs(cmy)), 0);
+                cmy = EinspannFeder(1, 1, x, brix::AbschneidenInt(std::fabs(cmy)), 0);
                 in.cmy[s] = cmy;
             }
             if (cmz <= -2.0) {
-                cmz = EinspannFeder(2, 1, x, static_cast<int>(std::fabs(cmz)), 0);
+                cmz = EinspannFeder(2, 1, x, brix::AbschneidenInt(std::fabs(cmz)), 0);
                 in.cmz[s] = cmz;
             }
             const double cx = std::fabs(in.cy[s]) > 0.0 || std::fabs(in.cz[s]) > 0.0 ? -1.0 : 0.0;

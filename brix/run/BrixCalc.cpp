@@ -21,32 +21,24 @@
 
 namespace {
 
-// Reads every input chapter in the order the later chapters rely on, then checks the four that a calculation
-// cannot do without; the first one missing stops the run.
-void LiesEingabe(C1KEST &kest, C1StabInput &input) {
+// Checks the input against what the module accepts (the chapters it cannot do without among it), then reads every
+// chapter in the order the later chapters rely on.
+void LiesEingabe(C1StabInput &input) {
     input.LiesRoot();
+    input.PruefeEingabe();
     input.LiesInfo();
-    const int ausg = input.LiesAusg();
+    input.LiesAusg();
     input.LiesNormTrag();
-    const int syst = input.LiesSystem();
+    input.LiesSystem();
     input.LiesGelenke();
     input.LiesLasten();
-    const int mate = input.LiesMate();
-    const int quer = input.LiesQuer();
+    input.LiesMate();
+    input.LiesQuer();
     input.LiesBewehrungsangaben();
     input.LiesEinwirkungen();
     input.LiesSicherheitsbeiwerte();
     input.LiesBrand();
     input.Dump(nullptr);
-
-    if (ausg < 1)
-        kest.ThrowError("Kapitel Ausg fehlt");
-    if (syst < 1)
-        kest.ThrowError("Kapitel SYST fehlt");
-    if (quer < 1)
-        kest.ThrowError("Kapitel QUER fehlt");
-    if (mate < 1)
-        kest.ThrowError("Kapitel MATE fehlt");
 }
 
 // Test seam: BRIX_TEST_FAULT makes the run fail with an error that is not a C1Exception once the input is read.
@@ -82,7 +74,7 @@ void Berechne(int hDoc, int option, Modell &modell) {
     kest.SetStatusText("Eingabedatei anlesen");
     kest.SetProgress(0);
     C1StabInput input(kest);
-    LiesEingabe(kest, input);
+    LiesEingabe(input);
     Testfehler();
 
     kest.SetStatusText("Berechnung starten");

@@ -99,24 +99,35 @@ TEST_F(LastKapitelTest, EigengewichtsanforderungIstKeineLast) {
     EXPECT_TRUE(in.IstBelastetZ());
 }
 
+// The input check stops on these before any reader; the messages keep their leading words.
 TEST_F(LastKapitelTest, FalscheEingabenImKapitelLast) {
     struct Fall {
         const char *attribute;
         const char *meldung;
     };
     const Fall faelle[] = {
-        {R"(feld="0" richtung="0" einwirkung="0" art="1")", "falsche Eingabe im Kapitel Last: Feld (Last 1: feld = 0)"},
+        {R"(feld="0" richtung="0" einwirkung="0" art="1")",
+         "falsche Eingabe im Kapitel Last: Feld: Kapitel Lasten: Last 1: Feld 0 ist nicht vorgesehen (mindestens 1)"},
         {R"(feld="1" richtung="0" einwirkung="0" art="1")",
-         "falsche Eingabe im Kapitel Last: Richtung (Last 1: richtung = 0)"},
+         "falsche Eingabe im Kapitel Last: Richtung: Kapitel Lasten: Last 1: Richtung 0 ist nicht vorgesehen (1, 2 "
+         "oder 3)"},
         {R"(feld="1" richtung="7" einwirkung="1" art="1")",
-         "falsche Eingabe im Kapitel Last: Richtung (Last 1: richtung = 7)"},
+         "falsche Eingabe im Kapitel Last: Richtung: Kapitel Lasten: Last 1: Richtung 7 ist nicht vorgesehen (1, 2 "
+         "oder 3)"},
         {R"(feld="1" richtung="1" einwirkung="0" art="1")",
-         "falsche Eingabe im Kapitel Last: EinwirkungsNr (Last 1: einwirkung = 0)"},
+         "falsche Eingabe im Kapitel Last: EinwirkungsNr: Kapitel Lasten: Last 1: Einwirkung 0 ist nicht vorgesehen "
+         "(1 bis 49)"},
         {R"(feld="-2" richtung="1" einwirkung="1" art="1")",
-         "falsche Eingabe im Kapitel Last: Feld (Last 1: feld = -2)"},
+         "falsche Eingabe im Kapitel Last: Feld: Kapitel Lasten: Last 1: Feld -2 ist nicht vorgesehen (mindestens "
+         "1)"},
     };
     for (const Fall &f : faelle)
-        EXPECT_EQ(Fehlertext([&] { LiesLasten("<lasten>" + Last(f.attribute) + "</lasten>"); }), f.meldung);
+        EXPECT_EQ(Fehlertext([&] {
+                      Lauf lauf(Position("<lasten>" + Last(f.attribute) + "</lasten>"));
+                      lauf.LiesKopf();
+                      lauf.input->PruefeEingabe();
+                  }),
+                  f.meldung);
 }
 
 TEST_F(LastKapitelTest, ZweiLastkapitelHaltenDenLaufAn) {
@@ -200,18 +211,26 @@ TEST_F(LastKapitelTest, UebernommeneLastenLiegenAufDemTraeger) {
     };
     const Fall faelle[] = {
         {R"(<lu xa="9.0" xl="1.0" aktiv="1"><load lc="2" ltype="13" val1="2.0"/></lu>)", "<kein Fehler>"},
-        {R"(<lu xa="10.5" xl="0.0" aktiv="1"><load lc="2" ltype="1" val2="20.0"/></lu>)",
-         "falsche Eingabe bei den Lasten aus Lastübernahme: Last 1, xa = 10.5 m liegt nicht auf dem Träger (0 bis "
+        {R"(<lu xa="10.5" xl="0.0" aktiv="1"><load lc="2" ltype="10" val2="20.0"/></lu>)",
+         "falsche Eingabe im Kapitel Lastübernahme: Übernahme 1: Lastort xa 10.5 m liegt nicht auf dem Träger (0 bis "
          "10 m)"},
         {R"(<lu xa="8.0" xl="4.0" aktiv="1"><load lc="2" ltype="13" val1="2.0"/></lu>)",
-         "falsche Eingabe bei den Lasten aus Lastübernahme: Last 1, xa + xl = 12 m liegt nicht auf dem Träger (0 "
+         "falsche Eingabe im Kapitel Lastübernahme: Übernahme 1: Lastende xa + xl 12 m liegt nicht auf dem Träger (0 "
          "bis 10 m)"},
+        // a source that is switched off passes nothing on
+        {R"(<lu xa="10.5" xl="0.0" aktiv="0"><load lc="2" ltype="10" val2="20.0"/></lu>)", "<kein Fehler>"},
     };
+    // The other chapters a run needs, so that a valid load passes the whole check.
+    const std::string einwirkungen = R"(<ausg /><quer art="1" b="30.0" d="50.0" /><mate>
+<beton><Objekt Name="C25/30" /></beton><stahl_biegebewehrung><Objekt Name="B500A" /></stahl_biegebewehrung>
+<stahl_schubbewehrung><Objekt Name="B500A" /></stahl_schubbewehrung></mate>
+<lastUeberlagerung version="1"><einwirkungen>
+<einwirkung einw="1" indexGruppeHHHH="0"/><einwirkung einw="2" indexGruppeHHHH="1"/></einwirkungen>
+</lastUeberlagerung>)";
     for (const Fall &f : faelle) {
-        Lauf lauf(Position(system + "<lasten/>" + Uebernahme(f.lu)));
+        Lauf lauf(Position(system + "<lasten/>" + Uebernahme(f.lu) + einwirkungen));
         lauf.LiesKopf();
-        lauf.input->LiesSystem();
-        EXPECT_EQ(Fehlertext([&] { lauf.input->LiesLasten(); }), f.meldung) << f.lu;
+        EXPECT_EQ(Fehlertext([&] { lauf.input->PruefeEingabe(); }), f.meldung) << f.lu;
     }
 }
 
@@ -354,18 +373,24 @@ TEST_F(LastKapitelTest, EinwirkungstypVorVersionEins) {
 TEST_F(LastKapitelTest, NichtVorgeseheneEinwirkungsgruppen) {
     struct Fall {
         int version, g;
-        const char *meldung;
+        std::string meldung;
     };
+    const std::string ort = "Kapitel Einwirkungen: Einwirkung 1: Einwirkungsgruppe (indexGruppeHHHH) ";
     const Fall faelle[] = {
-        {1, 2, "keine Alternativlasten möglich"},
-        {0, 6, "keine Alternativlasten möglich"},
-        {0, 12, "keine Alternativlasten möglich"},
-        {1, 5, "falsche Eingabe im Kapitel Einwirkungen: indexGruppeHHHH"},
-        {1, -1, "falsche Eingabe im Kapitel Einwirkungen: indexGruppeHHHH"},
-        {0, 14, "falsche Eingabe im Kapitel Einwirkungen: indexGruppeHHHH"},
+        {1, 2, "keine Alternativlasten möglich: " + ort + "2 ist eine Alternativlast"},
+        {0, 6, "keine Alternativlasten möglich: " + ort + "6 ist eine Alternativlast"},
+        {0, 12, "keine Alternativlasten möglich: " + ort + "12 ist eine Alternativlast"},
+        {1, 5, "falsche Eingabe im " + ort + "5 ist nicht vorgesehen (0, 1, 2, 3 oder 4)"},
+        {1, -1, "falsche Eingabe im " + ort + "-1 ist nicht vorgesehen (0, 1, 2, 3 oder 4)"},
+        {0, 14, "falsche Eingabe im " + ort + "14 ist nicht vorgesehen (0 bis 13)"},
     };
     for (const Fall &f : faelle)
-        EXPECT_EQ(Fehlertext([&] { LiesEinwirkungen(Einwirkungen(f.version, Einwirkung(f.g, 0))); }), f.meldung)
+        EXPECT_EQ(Fehlertext([&] {
+                      Lauf lauf(Position(Einwirkungen(f.version, Einwirkung(f.g, 0))));
+                      lauf.LiesKopf();
+                      lauf.input->PruefeEingabe();
+                  }),
+                  f.meldung)
             << f.version << "/" << f.g;
 }
 

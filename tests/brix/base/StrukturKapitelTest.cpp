@@ -109,13 +109,17 @@ TEST_F(StrukturKapitelTest, GelenkeHinterIhremLager) {
 }
 
 TEST_F(StrukturKapitelTest, GelenkAnEinemLagerDasEsNichtGibt) {
-    for (const char *node : {"3", "40", "2147483647"}) {
+    const std::pair<const char *, const char *> faelle[] = {
+        {"3", "3 ist nicht vorhanden (-1 bis 2)"},
+        {"40", "40 ist nicht vorgesehen (-1 bis 39)"},
+        {"2147483647", "2147483647 ist nicht vorgesehen (-1 bis 39)"},
+    };
+    for (const auto &[node, grund] : faelle) {
         Lauf lauf(Position(System(Feld(0.0) + Feld(4.0) + Feld(3.0)) + "<gelenke><gelenk node=\"" + node +
                            "\" offset=\"0.5\"/></gelenke>"));
         lauf.LiesKopf();
-        lauf.input->LiesSystem();
-        EXPECT_EQ(Fehlertext([&] { lauf.input->LiesGelenke(); }),
-                  "falsche Eingabe im Kapitel Gelenke: Auflager (node) nicht vorhanden")
+        EXPECT_EQ(Fehlertext([&] { lauf.input->PruefeEingabe(); }),
+                  std::string("falsche Eingabe im Kapitel Gelenke: Gelenk 1: Auflager (node) ") + grund)
             << node;
     }
 }

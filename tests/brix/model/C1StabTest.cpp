@@ -240,11 +240,20 @@ TEST(C1Stab, Einspannfeder) {
     starr.nurFuellen();
     EXPECT_EQ(gele(*starr.zadi, 1).spring[4], -1.0) << "rigid stays rigid";
 
+    // Degrees of fixity beyond 100 % and beyond the int range stop at the input check; should one reach the model
+    // fill, it converts without overflow and is rigid.
+    for (const char *grad : {"cmy=\"-150.0\"", "cmy=\"-1.0e+308\""}) {
+        Rechnung r(dokument({5.0}, gleichlast(1, 1, 10.0), "", "", "norm=\"EC2\"", grad));
+        r.nurFuellen();
+        EXPECT_EQ(gele(*r.zadi, 1).spring[4], -1.0) << grad;
+    }
+
     // A span of zero length stops the input; should one reach the spring, it is rigid.
     EXPECT_EQ(Fehlertext([] {
-                  Rechnung(dokument({0.0, 4.0}, gleichlast(2, 1, 10.0)));
+                  Rechnung r(dokument({0.0, 4.0}, gleichlast(2, 1, 10.0)));
+                  r.lauf.input->PruefeEingabe();
               }),
-              "falsche Eingabe im Kapitel System: Feld 1, Länge = 0 m (muss größer als 0 sein)");
+              "falsche Eingabe im Kapitel System: Feld 1: Länge 0 m ist nicht vorgesehen (größer als 0 bis 200 m)");
     Rechnung kurz(dokument({4.0, 4.0}, gleichlast(2, 1, 10.0)));
     kurz.lauf.input->m_xAuflager[2] = kurz.lauf.input->m_xAuflager[1];
     kurz.stab->m_pInput = kurz.lauf.input.get();
@@ -273,8 +282,11 @@ TEST(C1Stab, QuerschnittswinkelUndSystemtyp) {
 TEST(C1Stab, EinwirkungenUndFehler) {
     {
         // A load on a span beyond the last support stops the input before the action is looked at.
-        EXPECT_EQ(Fehlertext([] { Rechnung(dokument({5.0}, gleichlast(1, 1, 10.0) + gleichlast(3, 9, 10.0))); }),
-                  "falsche Eingabe im Kapitel Last: Feld (Last 2: feld = 3, das System hat 1 Feld)");
+        EXPECT_EQ(Fehlertext([] {
+                      Rechnung r(dokument({5.0}, gleichlast(1, 1, 10.0) + gleichlast(3, 9, 10.0)));
+                      r.lauf.input->PruefeEingabe();
+                  }),
+                  "falsche Eingabe im Kapitel Lasten: Last 2: Feld 3 ist nicht vorhanden (1)");
     }
     {
         Rechnung r(dokument({5.0}, gleichlast(1, 1, 10.0) + gleichlast(1, 9, 10.0)));

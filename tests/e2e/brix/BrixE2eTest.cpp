@@ -185,7 +185,15 @@ TEST_F(BrixE2eTest, FehlerInDenTestdokumenten) {
     const Fall faelle[] = {
         {"ohne_ausg_und_system.xml", "Kapitel Ausg fehlt"},
         {"felder_ohne_support.xml", "Kapitel SYST fehlt"},
-        {"falsche_norm.xml", "Eingaben: keine g\xC3\xBCltige Norm definiert"}, // kest prints UTF-8
+        // kest prints UTF-8
+        {"falsche_norm.xml", "Eingaben: keine g\xC3\xBCltige Norm definiert: Kapitel Steu: Norm \"DIN 1045-1\" ist "
+                             "nicht vorgesehen (\"EC2\", \"DIN 1045-I\", \"SIA 262:2003\", \"EC2 NA (DE)\", "
+                             "\"EC2 NA (F)\" oder \"EC2 NA (GB)\")"},
+        // self-weight and the program's small load at the start belong to action 1; loads name declared actions
+        {"ohne_einwirkung_1.xml", "Die Einwirkung 1 ist nicht definiert worden: Kapitel Einwirkungen: Einwirkung 1 "
+                                  "fehlt (definiert: 2)"},
+        {"unbekannte_einwirkung.xml", "Eine bei den Lasten vorgegebene Einwirkung ist nicht definiert worden: Kapitel "
+                                      "Lasten: Last 1: Einwirkung 3 ist nicht definiert (definiert: 1)"},
     };
     for (const Fall &f : faelle) {
         const fs::path doc = Kopie(kDaten / f.datei);
@@ -203,8 +211,6 @@ TEST_F(BrixE2eTest, FehlerDerBerechnung) {
         const char *meldung;
     };
     const Fall faelle[] = {
-        {"ohne_einwirkung_1.xml", "Die Einwirkung 1 ist nicht definiert worden\n"},
-        {"unbekannte_einwirkung.xml", "Eine bei den Lasten vorgegebene Einwirkung ist nicht definiert worden\n"},
         {"eine_vertikale_stuetze.xml", "System ist verschieblich oder zu weich\nim Modul: ZADI\n"},
     };
     for (const Fall &f : faelle) {
@@ -1182,6 +1188,33 @@ TEST_F(BrixE2eTest, BrandschalterOhneBrandschutznachweis) {
     rtfOhne.replace_extension(".rtf");
     EXPECT_EQ(Lies(rtfOhne).find("Brandschutznachweis"), std::string::npos);
 }
+// The biaxial design places a bar in each corner, dl and dr from the sides: with dl = dr = 0 the bars lie on the
+// outline and no point could be designed. The input stops at the region; designed about one axis only, the same
+// distances are fine.
+TEST_F(BrixE2eTest, ZweiachsigeBemessungBrauchtSeitlicheRandabstaende) {
+    const std::string beispiel = Lies(kBeispiele / "zweifeldtraeger_gedreht.xml");
+    const std::string alt = R"(dl="5.0" dr="5.0")";
+    ASSERT_NE(beispiel.find(alt), std::string::npos);
+    std::string text = beispiel;
+    text.replace(text.find(alt), alt.size(), R"(dl="0.0" dr="0.0")");
+    const fs::path doc = m_ordner / "ohne_seitenabstand.xml";
+    std::ofstream(doc, std::ios::binary) << text;
+    const Ergebnis e = Lauf(doc);
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.ausgabe, kBisEingabe +
+                             plat::Cp1252ToUtf8("falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Randabstand "
+                                                "dl 0 cm legt die Eckstäbe der zweiachsigen Bemessung auf den Rand "
+                                                "(größer als 0 cm; sonst trag nur1achsig = 1)") +
+                             "\n\n\n");
+    EXPECT_EQ(Lies(doc), text);
+    EXPECT_FALSE(fs::exists(fs::path(doc).replace_extension(".rtf")));
+
+    const std::string einachsig = R"(nur1achsig="0")";
+    text.replace(text.find(einachsig), einachsig.size(), R"(nur1achsig="1")");
+    std::ofstream(doc, std::ios::binary) << text;
+    EXPECT_EQ(Lauf(doc).status, 0);
+}
+
 // Input that no engineer means stops before the analysis: exit 1, one line that names chapter, element and value,
 // the document byte for byte as it was and no report. Each case changes one value of the two-span example.
 TEST_F(BrixE2eTest, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
@@ -1193,67 +1226,137 @@ TEST_F(BrixE2eTest, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
         R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="5.4")";
     const std::vector<Fall> faelle = {
         {R"(<field length="5.4">)", R"(<field length="-5.4">)",
-         "falsche Eingabe im Kapitel System: Feld 1, Länge = -5.4 m (muss größer als 0 sein)"},
+         "falsche Eingabe im Kapitel System: Feld 1: Länge -5.4 m ist nicht vorgesehen (größer als 0 bis 200 m)"},
         {R"(<field length="4.2">)", R"(<field length="0.0">)",
-         "falsche Eingabe im Kapitel System: Feld 2, Länge = 0 m (muss größer als 0 sein)"},
+         "falsche Eingabe im Kapitel System: Feld 2: Länge 0 m ist nicht vorgesehen (größer als 0 bis 200 m)"},
         {R"(<field length="5.4">)", R"(<field length="5.4x">)",
-         "falsche Eingabe im Kapitel system, field 2: length = \"5.4x\" ist keine Zahl"},
+         "falsche Eingabe im Kapitel System: Feld 1: Länge \"5.4x\" ist keine Zahl (größer als 0 bis 200 m)"},
         {R"(breite="24.0" />
       </field>
       <field length="4.2">)",
          R"(breite="600.0" />
       </field>
       <field length="4.2">)",
-         "falsche Eingabe im Kapitel System: Auflager 2, Breite = 600 cm (muss kleiner als die angrenzende "
-         "Stützweite 5.4 m sein)"},
+         "falsche Eingabe im Kapitel System: Auflager 2: Breite 600 cm ist nicht kleiner als die angrenzende "
+         "Stützweite (5.4 m)"},
         {R"(breite="24.0")", R"(breite="-24.0")",
-         "falsche Eingabe im Kapitel System: Auflager 1, Breite = -24 cm (darf nicht negativ sein)"},
+         "falsche Eingabe im Kapitel System: Auflager 1: Breite -24 cm ist nicht vorgesehen (0 bis 1000 cm)"},
         {feld1, R"(<last feld="7" richtung="1" art="1" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="5.4")",
-         "falsche Eingabe im Kapitel Last: Feld (Last 1: feld = 7, das System hat 2 Felder)"},
+         "falsche Eingabe im Kapitel Lasten: Last 1: Feld 7 ist nicht vorhanden (1 bis 2)"},
         {feld1, R"(<last feld="1" richtung="4" art="1" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="5.4")",
-         "falsche Eingabe im Kapitel Last: Richtung (Last 1: richtung = 4)"},
+         "falsche Eingabe im Kapitel Last: Richtung: Kapitel Lasten: Last 1: Richtung 4 ist nicht vorgesehen (1, 2 "
+         "oder 3)"},
         {feld1, R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="-5.4")",
-         "falsche Eingabe im Kapitel Last: Lastlänge (Last 1: ll = -5.4 m, darf nicht negativ sein)"},
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastlänge ll -5.4 m ist nicht vorgesehen (0 bis 200 m, -1 oder "
+         "-2)"},
         {feld1, R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="20.0" qe="20.0" la="4.0" ll="5.4")",
-         "falsche Eingabe im Kapitel Last: Lastlänge (Last 1: la + ll = 9.4 m, Feld 1 ist 5.4 m lang)"},
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastende la + ll 9.4 m liegt nicht im Feld (Feld 1: 0 bis 5.4 m)"},
         {feld1, R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="20.0" qe="20.0" la="-1.0" ll="5.4")",
-         "falsche Eingabe im Kapitel Last: Lastbeginn (Last 1: la = -1 m, Feld 1 ist 5.4 m lang)"},
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastbeginn la -1 m ist nicht vorgesehen (0 bis 200 m)"},
         {feld1, R"(<last feld="1" richtung="1" art="3" einwirkung="1" qa="20.0" qe="0.0" la="5.5" ll="0.0")",
-         "falsche Eingabe im Kapitel Last: Lastbeginn (Last 1: la = 5.5 m, Feld 1 ist 5.4 m lang)"},
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastbeginn la 5.5 m liegt nicht im Feld (Feld 1: 0 bis 5.4 m)"},
         {feld1, R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="1.0e+30" qe="20.0" la="0.0" ll="5.4")",
-         "falsche Eingabe im Kapitel Last: Lastwert (Last 1: qa = 1e+30, höchstens 1e+07)"},
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastwert qa 1e+30 ist nicht vorgesehen (-10000000 bis 10000000)"},
         {feld1, R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="20,0" qe="20.0" la="0.0" ll="5.4")",
-         "falsche Eingabe im Kapitel lasten, last 1: qa = \"20,0\" ist keine Zahl"},
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastwert qa \"20,0\" ist keine Zahl (-10000000 bis 10000000)"},
         {R"(<last feld="2" richtung="1" art="1" einwirkung="2")",
          R"(<last feld="4" richtung="1" art="5" einwirkung="2")",
-         "falsche Eingabe im Kapitel Last: Feld (Last 4: Auflager 4, das System hat 3 Auflager)"},
+         "falsche Eingabe im Kapitel Lasten: Last 4: Auflager (feld) 4 ist nicht vorhanden (1 bis 3)"},
         {R"(uFaktor="0")", R"(uFaktor="150")",
-         "falsche Eingabe im Kapitel Trag: uFaktor = 150 % (Momentenumlagerung 0 bis 30 %)"},
+         "falsche Eingabe im Kapitel Trag: Momentenumlagerung 150 % ist nicht vorgesehen (0 bis 30 %)"},
         {R"(uFaktor="0")", R"(uFaktor="-5")",
-         "falsche Eingabe im Kapitel Trag: uFaktor = -5 % (Momentenumlagerung 0 bis 30 %)"},
-        {R"(<gelenke />)", "<gelenke>\n      <gelenk node=\"2\" offset=\"1.0\" desc=\"\" />\n    </gelenke>",
-         "falsche Eingabe im Kapitel Gelenke: Gelenk 1 bei x = 10.6 m liegt außerhalb des Trägers (0 bis 9.6 m)"},
+         "falsche Eingabe im Kapitel Trag: Momentenumlagerung -5 % ist nicht vorgesehen (0 bis 30 %)"},
+        {"<gelenke />", R"(<gelenke>
+      <gelenk node="2" offset="1.0" desc="" />
+    </gelenke>)",
+         "falsche Eingabe im Kapitel Gelenke: Gelenk 1: Lage x 10.6 m liegt außerhalb des Trägers (0 bis 9.6 m)"},
         {R"(b="30.0" d="60.0")", R"(b="0.0" d="0.0")",
-         "falsche Eingabe im Kapitel Quer: b = 0 cm (größer als 0 und höchstens 1000 cm)"},
+         "falsche Eingabe im Kapitel Quer: Breite b 0 cm ist nicht vorgesehen (größer als 0 bis 1000 cm)"},
         {R"(b="30.0" d="60.0")", R"(b="30.0" d="6000.0")",
-         "falsche Eingabe im Kapitel Quer: d = 6000 cm (größer als 0 und höchstens 1000 cm)"},
-        {R"(b="30.0" d="60.0")", R"(b="30.0" d="abc")", "falsche Eingabe im Kapitel quer: d = \"abc\" ist keine Zahl"},
+         "falsche Eingabe im Kapitel Quer: Höhe d 6000 cm ist nicht vorgesehen (größer als 0 bis 1000 cm)"},
+        {R"(b="30.0" d="60.0")", R"(b="30.0" d="abc")",
+         "falsche Eingabe im Kapitel Quer: Höhe d \"abc\" ist keine Zahl (größer als 0 bis 1000 cm)"},
         {R"(<quer art="1")", R"(<quer art="2")",
-         "falsche Eingabe im Kapitel Quer: art = 2 (nur der Rechteckquerschnitt art = 1 ist möglich)"},
-        {R"(alpha="0.0")", R"(alpha="120.0")", "falsche Eingabe im Kapitel Quer: alpha = 120° (-90° bis 90°)"},
+         "falsche Eingabe im Kapitel Quer: Querschnittsart 2 ist nicht vorgesehen (1)"},
+        {R"(alpha="0.0")", R"(alpha="120.0")",
+         "falsche Eingabe im Kapitel Quer: Drehwinkel alpha 120 ° ist nicht vorgesehen (-90 bis 90 °)"},
         {R"(d1="5.0")", R"(d1="70.0")",
-         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1, d1 + d2 = 75 cm ist nicht kleiner als die "
-         "Querschnittshöhe d = 60 cm"},
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: d1 + d2 75 cm ist nicht kleiner als die "
+         "Querschnittshöhe (d = 60 cm)"},
         {R"(d1="5.0")", R"(d1="-5.0")",
-         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1, d1 = -5 cm (darf nicht negativ sein)"},
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Randabstand d1 -5 cm ist nicht vorgesehen (größer "
+         "als 0 bis 100 cm)"},
         {R"(Kurzname="fck" Wert01="30.0")", R"(Kurzname="fck" Wert01="0.0")",
-         "falsche Eingabe im Kapitel Mate: Beton C30/37, fck = 0 MN/m² (EC2: 12 bis 90 MN/m²)"},
+         "falsche Eingabe im Kapitel Mate: Beton: Druckfestigkeit fck 0 MN/m² ist nicht vorgesehen (12 bis 100 MN/m²)"},
         {R"(Kurzname="fck" Wert01="30.0")", R"(Kurzname="fck" Wert01="-30.0")",
-         "falsche Eingabe im Kapitel Mate: Beton C30/37, fck = -30 MN/m² (EC2: 12 bis 90 MN/m²)"},
+         "falsche Eingabe im Kapitel Mate: Beton: Druckfestigkeit fck -30 MN/m² ist nicht vorgesehen (12 bis 100 "
+         "MN/m²)"},
         {R"(Kurzname="fck" Wert01="30.0")", R"(Kurzname="fck" Wert01="120.0")",
-         "falsche Eingabe im Kapitel Mate: Beton C30/37, fck = 120 MN/m² (EC2: 12 bis 90 MN/m²)"},
+         "falsche Eingabe im Kapitel Mate: Beton: Druckfestigkeit fck 120 MN/m² ist nicht vorgesehen (12 bis 100 "
+         "MN/m²)"},
         {R"(Kurzname="fyk" Wert01="500.0")", R"(Kurzname="fyk" Wert01="0.0")",
-         "falsche Eingabe im Kapitel Mate: Biegebewehrung B500B, fyk = 0 MN/m² (EC2: 400 bis 600 MN/m²)"},
+         "falsche Eingabe im Kapitel Mate: Biegebewehrung: Streckgrenze fyk 0 MN/m² ist nicht vorgesehen (400 bis 700 "
+         "MN/m²)"},
+        // Values that reached the analysis before and changed its result without a word: each field stops at
+        // its declared range, each load names its action.
+        {feld1, R"(<last feld="1" richtung="1" art="7" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="5.4")",
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastart 7 ist nicht vorgesehen (1, 2, 3 oder 5)"},
+        {feld1, R"(<last feld="1" richtung="1" art="9" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="5.4")",
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastart 9 ist nicht vorgesehen (1, 2, 3 oder 5)"},
+        {R"(gamma_g_unguenstig="1.35")", R"(gamma_g_unguenstig="-1.35")",
+         "falsche Eingabe im Kapitel Sicherheitsbeiwerte: Teilsicherheitsbeiwert ständig ungünstig -1.35 ist nicht "
+         "vorgesehen (1 bis 2)"},
+        {R"(gamma_g_unguenstig="1.35")", R"(gamma_g_unguenstig="0.0")",
+         "falsche Eingabe im Kapitel Sicherheitsbeiwerte: Teilsicherheitsbeiwert ständig ungünstig 0 ist nicht "
+         "vorgesehen (1 bis 2)"},
+        {R"(gamma_q_unguenstig="1.5")", R"(gamma_q_unguenstig="-1.5")",
+         "falsche Eingabe im Kapitel Sicherheitsbeiwerte: Teilsicherheitsbeiwert veränderlich ungünstig -1.5 ist nicht "
+         "vorgesehen (1 bis 2)"},
+        {R"(Kurzname="gamma_sg" Wert01="1.15")", R"(Kurzname="gamma_sg" Wert01="0.0")",
+         "falsche Eingabe im Kapitel Mate: Biegebewehrung: Teilsicherheitsbeiwert gamma_s 0 ist nicht vorgesehen (1 "
+         "bis 2)"},
+        {R"(psi0="0.7" psi1="0.5")", R"(psi0="1.5" psi1="0.5")",
+         "falsche Eingabe im Kapitel Sicherheitsbeiwerte: Kategorie 1: Kombinationsbeiwert psi0 1.5 ist nicht "
+         "vorgesehen (0 bis 1)"},
+        {R"(Kurzname="fctm" Wert01="2.9")", R"(Kurzname="fctm" Wert01="-2.6")",
+         "falsche Eingabe im Kapitel Mate: Beton: Zugfestigkeit fctm -2.6 MN/m² ist nicht vorgesehen (1 bis 6 MN/m²)"},
+        {R"(Kurzname="Ecm" Wert01="33000.0")", R"(Kurzname="Ecm" Wert01="0.0")",
+         "falsche Eingabe im Kapitel Mate: Beton: Elastizitätsmodul Ecm 0 MN/m² ist nicht vorgesehen (10000 bis 60000 "
+         "MN/m²)"},
+        {R"(Kurzname="E" Wert01="200000.0")", R"(Kurzname="E" Wert01="-200000.0")",
+         "falsche Eingabe im Kapitel Mate: Biegebewehrung: Elastizitätsmodul Es -200000 MN/m² ist nicht vorgesehen "
+         "(150000 bis 250000 MN/m²)"},
+        {R"(cmy="0.0")", R"(cmy="-150.0")",
+         "falsche Eingabe im Kapitel System: Auflager 1: Einspannung um y (cmy) -150 ist nicht vorgesehen (größer als "
+         "0 bis 1e+15 kNm/rad, -100 bis -2 % Einspanngrad, -1 oder 0)"},
+        {R"(cmy="0.0")", R"(cmy="150.0e+30")",
+         "falsche Eingabe im Kapitel System: Auflager 1: Einspannung um y (cmy) 1.5e+32 ist nicht vorgesehen (größer "
+         "als 0 bis 1e+15 kNm/rad, -100 bis -2 % Einspanngrad, -1 oder 0)"},
+        {R"(cmy="0.0")", R"(cmy="-1.0e+308")",
+         "falsche Eingabe im Kapitel System: Auflager 1: Einspannung um y (cmy) -1e+308 ist nicht vorgesehen (größer "
+         "als 0 bis 1e+15 kNm/rad, -100 bis -2 % Einspanngrad, -1 oder 0)"},
+        {R"(cz="-1.0")", R"(cz="-5.0")",
+         "falsche Eingabe im Kapitel System: Auflager 1: Lagerung in z (cz) -5 ist nicht vorgesehen (größer als 0 bis "
+         "1e+15 kN/m, -1 oder 0)"},
+        {R"(indexKategorie="0" desc="Nutzlast)", R"(indexKategorie="99" desc="Nutzlast)",
+         "falsche Eingabe im Kapitel Einwirkungen: Einwirkung 2: Kategorie (indexKategorie) 99 ist nicht vorgesehen (0 "
+         "bis 49)"},
+        {R"(indexKLED="1")", R"(indexKLED="99")",
+         "falsche Eingabe im Kapitel Einwirkungen: Einwirkung 2: Lasteinwirkungsdauer (indexKLED) 99 ist nicht "
+         "vorgesehen (0 bis 4)"},
+        {R"(<bewe l="9.6")", R"(<bewe l="0.0")",
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Länge l 0 m ist nicht vorgesehen (größer als 0 bis "
+         "8000 m)"},
+        {R"(zulF_Feld="250.0")", R"(zulF_Feld="0.0")",
+         "falsche Eingabe im Kapitel Norm: Durchbiegungsgrenze l/... im Feld 0 ist nicht vorgesehen (10 bis 10000)"},
+        {R"(<field length="4.2">)", R"(<field length="1.0e+07">)",
+         "falsche Eingabe im Kapitel System: Feld 2: Länge 10000000 m ist nicht vorgesehen (größer als 0 bis 200 m)"},
+        {R"(norm="EC2")", R"(norm="XYZ")",
+         "Eingaben: keine gültige Norm definiert: Kapitel Steu: Norm \"XYZ\" ist nicht vorgesehen (\"EC2\", \"DIN "
+         "1045-I\", \"SIA 262:2003\", \"EC2 NA (DE)\", \"EC2 NA (F)\" oder \"EC2 NA (GB)\")"},
+        {feld1, R"(<last feld="1" richtung="1" art="1" einwirkung="7" qa="20.0" qe="20.0" la="0.0" ll="5.4")",
+         "Eine bei den Lasten vorgegebene Einwirkung ist nicht definiert worden: Kapitel Lasten: Last 1: Einwirkung 7 "
+         "ist nicht definiert (definiert: 1, 2)"},
     };
     const std::string beispiel = Lies(kBeispiele / "zweifeldtraeger.xml");
     for (const Fall &f : faelle) {

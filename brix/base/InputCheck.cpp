@@ -1,0 +1,904 @@
+#include "brix/base/InputCheck.h"
+
+#include "brix/base/DokLesen.h"
+#include "platform/zirev/zirev.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace brix {
+namespace {
+
+using plat::AnyText;
+using plat::Between;
+using plat::Codes;
+using plat::InputFault;
+using plat::InputKind;
+using plat::InputRow;
+using plat::InputTable;
+using plat::InputValues;
+using Fehler = std::optional<InputFault>;
+
+constexpr InputKind kZahl = InputKind::Number;
+constexpr InputKind kGanz = InputKind::Whole;
+constexpr InputKind kCode = InputKind::Code;
+constexpr InputKind kText = InputKind::Text;
+
+// Positions along the beam compare with a tolerance of 1 mm.
+constexpr double kToleranz = 0.001;
+// A span of a continuous beam in a building; section dimensions up to 10 m.
+constexpr double kMaxSpannweite = 200.0;
+constexpr double kMaxAbmessung = 1000.0;
+constexpr double kMaxTraeger = 40 * kMaxSpannweite;
+// Load values [kN, kN/m, kNm] beyond this are no load a beam is designed for.
+constexpr double kMaxLastwert = 1.0e7;
+// Springs stiffer than this are rigid supports for every beam the program takes.
+constexpr double kMaxFeder = 1.0e15;
+// Actions the combination table numbers.
+constexpr int kMaxEinwNummer = 49;
+
+// ---- reading the document inside the rules (the rows have checked the values' form) ----
+
+int Kind(int e, const char *name) {
+    return e > 0 ? ZIREV_FindFirstChild(e, name) : 0;
+}
+int Int(int e, const char *attr) {
+    return e > 0 ? ZIREV_GetInt(e, attr) : 0;
+}
+double Dbl(int e, const char *attr) {
+    return e > 0 ? ZIREV_GetDouble(e, attr) : 0.0;
+}
+std::string Txt(int e, const char *attr) {
+    const char *t = e > 0 ? ZIREV_GetString(e, attr) : nullptr;
+    return t ? t : "";
+}
+
+std::string Zahl(double wert) {
+    return plat::NumberText(wert);
+}
+
+// The numbers 1 .. n as a range.
+std::string BisN(int n) {
+    return n == 1 ? "1" : "1 bis " + std::to_string(n);
+}
+
+std::string Liste(const std::vector<int> &werte) {
+    if (werte.empty())
+        return "keine";
+    std::string text;
+    for (size_t i = 0; i < werte.size(); ++i)
+        text += (i ? ", " : "") + std::to_string(werte[i]);
+    return text;
+}
+
+// The supports as the system reader counts them: fields with a "support" child, each at the previous one plus
+// its field's length; the first field's length is never used.
+struct Traeger {
+    std::vector<double> x;
+    std::vector<int> auflager;
+    double Laenge() const { return x.empty() ? 0.0 : x.back(); }
+    int Felder() const { return std::max(static_cast<int>(x.size()) - 1, 0); }
+    double Feldlaenge(int feld) const { return x.at(static_cast<size_t>(feld)) - x.at(static_cast<size_t>(feld - 1)); }
+};
+
+Traeger TraegerAus(int root) {
+    Traeger t;
+    for (int f = Kind(Kind(root, "system"), "field"); f > 0; f = ZIREV_FindNextChild(f, "field")) {
+        const int s = Kind(f, "support");
+        if (s <= 0)
+            continue;
+        t.x.push_back(t.x.empty() ? 0.0 : t.x.back() + Dbl(f, "length"));
+        t.auflager.push_back(s);
+    }
+    return t;
+}
+
+// A field whose length counts: it has a support and a supported field comes before it.
+bool IstSpaeteresFeld(int field) {
+    if (Kind(field, "support") <= 0)
+        return false;
+    for (int f = ZIREV_FindFirstChild(ZIREV_GetParentElement(field), "field"); f > 0 && f != field;
+         f = ZIREV_FindNextChild(f, "field"))
+        if (Kind(f, "support") > 0)
+            return true;
+    return false;
+}
+
+int Bemetyp(int root) {
+    const int steu = Kind(root, "steu");
+    int typ = 0;
+    for (const NormEintrag &n : kNormen)
+        if (GleichOhneFall(Txt(steu, "norm"), n.text))
+            typ = n.bemetyp;
+    return typ;
+}
+
+int Version(int root) {
+    return Int(Kind(root, "lastUeberlagerung"), "version");
+}
+
+// The version of the chapter an action or a coefficient row belongs to.
+int VersionUeber(int element, int stufen) {
+    int e = element;
+    for (int i = 0; i < stufen; ++i)
+        e = ZIREV_GetParentElement(e);
+    return Int(e, "version");
+}
+
+int Nummer(int element) {
+    char name[256] = {};
+    ZIREV_GetElementNamePN(element, name, sizeof name);
+    int n = 0;
+    for (int s = ZIREV_FindFirstChild(ZIREV_GetParentElement(element), name); s > 0; s = ZIREV_FindNextChild(s, name)) {
+        ++n;
+        if (s == element)
+            break;
+    }
+    return n;
+}
+
+// Action type from the group code and the no-split flag: 1 permanent, 2 variable, 3 variable not split over
+// spans, 4 accidental; 0 for the codes the reader stops on.
+int EinwirkungsTyp(int einwirkung, int version) {
+    const int g = Int(einwirkung, "indexGruppeHHHH");
+    const bool nichtAufteilen = Int(einwirkung, "einwNichtAufteilen") != 0;
+    if (version >= 1) {
+        switch (g) {
+        case 0:
+        case 4:
+            return 1;
+        case 1:
+            return nichtAufteilen ? 3 : 2;
+        case 3:
+            return 4;
+        default:
+            return 0;
+        }
+    }
+    int typ = g == 0 ? 1 : g >= 1 && g <= 5 ? 2 : g == 13 ? 4 : 0;
+    if (typ != 0 && nichtAufteilen)
+        typ = 3;
+    return typ;
+}
+
+std::vector<int> Einwirkungen(int root) {
+    return plat::ElementsAt(root, "lastUeberlagerung/einwirkungen/einwirkung");
+}
+
+// The action numbers a load may name: the document's and the one of the fire action the fire switch adds.
+std::vector<int> DefinierteEinwirkungen(int root) {
+    std::vector<int> nummern;
+    for (int e : Einwirkungen(root))
+        nummern.push_back(Int(e, "einw"));
+    if (Kind(Kind(root, "lastUeberlagerung"), "einwirkungen") > 0 && Int(Kind(root, "ausg"), "protBrand") != 0)
+        nummern.push_back(static_cast<int>(nummern.size()) + 1);
+    return nummern;
+}
+
+bool Enthaelt(const std::vector<int> &werte, int wert) {
+    return std::find(werte.begin(), werte.end(), wert) != werte.end();
+}
+
+bool IstEigengewichtsanforderung(int last) {
+    return Int(last, "lastfallEG") != 0;
+}
+
+// A load taken over that the loads reader turns into loads: its source is active and one value is not 0.
+bool IstUebernommeneLast(int load) {
+    if (Int(ZIREV_GetParentElement(load), "aktiv") == 0)
+        return false;
+    for (const char *v : {"val0", "val1", "val2", "val3", "val4", "val5"})
+        if (std::fabs(Dbl(load, v)) >= 0.01)
+            return true;
+    return false;
+}
+
+// The last "Eigenschaft" of a material object with that short name; 0 when there is none.
+int Eigenschaft(int objekt, const char *kurzname) {
+    int gefunden = 0;
+    for (int h = Kind(objekt, "Eigenschaft"); h > 0; h = ZIREV_FindNextChild(h, "Eigenschaft"))
+        if (GleichOhneFall(Txt(h, "Kurzname"), kurzname))
+            gefunden = h;
+    return gefunden;
+}
+
+// ---- the table ----
+
+InputRow Zeile(std::string pfad, std::string attr, InputKind art, std::string wort, std::string einheit,
+               InputValues werte) {
+    return InputRow(std::move(pfad), std::move(attr), art, std::move(wort), std::move(einheit), std::move(werte));
+}
+
+InputRow Bedingt(InputRow zeile, std::function<bool(int)> wenn) {
+    zeile.when = std::move(wenn);
+    return zeile;
+}
+
+InputRow MitMeldung(InputRow zeile, std::string meldung) {
+    zeile.message = std::move(meldung);
+    return zeile;
+}
+
+// A property of a material object: "Wert01" of the "Eigenschaft" whose "Kurzname" names it.
+InputRow Stoffwert(const std::string &objekt, const char *kurzname, std::string wort, std::string einheit,
+                   InputValues werte) {
+    return InputRow(objekt + "/Objekt/Eigenschaft", "Wert01", kZahl, std::move(wort), std::move(einheit),
+                    std::move(werte), "Kurzname", kurzname);
+}
+
+InputValues Schalter() {
+    return Codes({0, 1});
+}
+
+// A translational spring: 0 free, -1 rigid, else its stiffness.
+InputValues Feder(const char *einheit) {
+    return plat::Also(plat::InUnit(plat::Above(0.0, kMaxFeder), einheit), {-1.0, 0.0});
+}
+
+// A rotational spring: as a translational one, or a degree of fixity in percent coded as -2 .. -100.
+InputValues Drehfeder() {
+    return plat::Or(Feder("kNm/rad"), plat::InUnit(Between(-100.0, -2.0), "% Einspanngrad"));
+}
+
+std::vector<plat::InputPlace> Orte() {
+    return {
+        {"", "Eingabe", "", -1},
+        {"info", "Info", "", -1},
+        {"steu", "Steu", "", -1},
+        {"ausg", "Ausg", "", -1},
+        {"norm", "Norm", "", -1},
+        {"trag", "Trag", "", -1},
+        {"system", "System", "", -1},
+        // field k + 1 holds span k and support k + 1
+        {"system/field", "System", "Feld", 1, -1},
+        {"system/field/support", "System", "Auflager", 1},
+        {"gelenke/gelenk", "Gelenke", "Gelenk", 1},
+        {"lasten/last", "Lasten", "Last", 1},
+        {"lastUebernahme/lu", "Lastübernahme", "Übernahme", 1},
+        {"lastUebernahme/lu/load", "Lastübernahme", "Last", 2},
+        {"mate/beton", "Mate", "Beton", -1},
+        {"mate/stahl_biegebewehrung", "Mate", "Biegebewehrung", -1},
+        {"mate/stahl_schubbewehrung", "Mate", "Schubbewehrung", -1},
+        {"quer", "Quer", "", -1},
+        {"bewehrungsangaben", "Bewehrungsangaben", "", -1},
+        {"bewehrungsangaben/bewe", "Bewehrungsangaben", "Bereich", 1},
+        {"lastUeberlagerung", "Lastüberlagerung", "", -1},
+        {"lastUeberlagerung/einwirkungen", "Einwirkungen", "", -1},
+        {"lastUeberlagerung/einwirkungen/einwirkung", "Einwirkungen", "Einwirkung", 2},
+        {"lastUeberlagerung/sicherheitsbeiwerte", "Sicherheitsbeiwerte", "", -1},
+        {"lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte", "Sicherheitsbeiwerte", "Kategorie", 2},
+        {"brand", "Brand", "", -1},
+        {"expositionsKlassen", "Expositionsklassen", "", -1},
+    };
+}
+
+std::vector<InputRow> Zeilen() {
+    std::vector<InputRow> z;
+    const auto add = [&z](InputRow zeile) { z.push_back(std::move(zeile)); };
+
+    // input, info, steu
+    add(Zeile("", "freeText", kText, "Freitext", "", AnyText()));
+    // A first page number of 0 starts at 1.
+    add(Zeile("", "nPage", kGanz, "erste Seitennummer", "", Between(0, 99999)));
+    add(Zeile("", "dickeLinie", kCode, "dicke Linie", "", Schalter()));
+    add(Zeile("info", "laendercode", kCode, "Ländercode", "", Codes({-1, 0, 1, 2})));
+    std::vector<std::string> normen;
+    for (const NormEintrag &n : kNormen)
+        normen.emplace_back(n.text);
+    add(MitMeldung(Zeile("steu", "norm", kText, "Norm", "", plat::Texts(normen)),
+                   "Eingaben: keine gültige Norm definiert"));
+    add(Zeile("steu", "nachweis", kGanz, "Nachweis", "", InputValues{}));
+
+    // ausg: report switches, 0 off and 1 on
+    for (const char *s : {"protSyst",
+                          "protLast",
+                          "protQuer",
+                          "plotSyst",
+                          "protSchnittgr",
+                          "protAuflExtr",
+                          "protAuflEinw",
+                          "protAuflDesign",
+                          "protBemess",
+                          "protKomb",
+                          "plotMx",
+                          "plotMy",
+                          "plotMz",
+                          "plotQz",
+                          "plotQy",
+                          "plotwz",
+                          "plotwy",
+                          "plotBiege",
+                          "plotSchub",
+                          "protMNullPkt",
+                          "plotZustandRelevant",
+                          "plotZustandAlleXML",
+                          "plotZustandAlleRTF"})
+        add(Zeile("ausg", s, kCode, s, "", Schalter()));
+    add(Zeile("ausg", "protBrand", kCode, "protBrand", "", Codes({0, 1, 2})));
+
+    // norm: deflection limits as the denominator of l/..., trag: structural options
+    const std::pair<const char *, const char *> grenzen[] = {
+        {"zulF_Feld", "Durchbiegungsgrenze l/... im Feld"},
+        {"zulF_Kragarm", "Durchbiegungsgrenze l/... am Kragarm"},
+        {"zulF_Feld0", "Durchbiegungsgrenze l/... im Feld (Kombination 0)"},
+        {"zulF_Kragarm0", "Durchbiegungsgrenze l/... am Kragarm (Kombination 0)"},
+        {"zulF_Feld1", "Durchbiegungsgrenze l/... im Feld (Kombination 1)"},
+        {"zulF_Kragarm1", "Durchbiegungsgrenze l/... am Kragarm (Kombination 1)"},
+        {"zulF_Feld2", "Durchbiegungsgrenze l/... im Feld (Kombination 2)"},
+        {"zulF_Kragarm2", "Durchbiegungsgrenze l/... am Kragarm (Kombination 2)"},
+    };
+    for (const auto &[attr, wort] : grenzen)
+        add(Zeile("norm", attr, kZahl, wort, "", Between(10, 10000)));
+    add(Zeile("norm", "negativF_relevant", kCode, "negative Durchbiegung maßgebend", "", Schalter()));
+    const std::pair<const char *, const char *> optionen[] = {
+        {"einzelLast", "Einzellasten"},
+        {"umlagerungY", "Momentenumlagerung um y"},
+        {"umlagerungZ", "Momentenumlagerung um z"},
+        {"uEingeschraenkt", "eingeschränkte Umlagerung"},
+        {"mindestM", "Mindestmoment"},
+        {"nur1achsig", "nur einachsige Bemessung"},
+    };
+    for (const auto &[attr, wort] : optionen)
+        add(Zeile("trag", attr, kCode, wort, "", Schalter()));
+    // Redistribution of support moments: delta >= 0.7, EN 1992-1-1, 5.5 (4); DIN 1045-1, 8.3 (3).
+    add(Zeile("trag", "uFaktor", kGanz, "Momentenumlagerung", "%", Between(0, 30)));
+    add(Zeile("trag", "indexDubi", kCode, "Kombination der Durchbiegung", "", Codes({0, 1, 2})));
+
+    // system: a later field's length is its span; the first field's length is not used
+    add(Bedingt(Zeile("system/field", "length", kZahl, "Länge", "m", plat::Above(0.0, kMaxSpannweite)),
+                IstSpaeteresFeld));
+    add(Bedingt(Zeile("system/field", "length", kZahl, "Länge", "m", InputValues{}),
+                [](int f) { return !IstSpaeteresFeld(f); }));
+    const std::pair<const char *, const char *> federn[] = {{"cx", "Lagerung in x (cx)"},
+                                                            {"cy", "Lagerung in y (cy)"},
+                                                            {"cz", "Lagerung in z (cz)"},
+                                                            {"cmx", "Torsionslagerung (cmx)"}};
+    for (const auto &[attr, wort] : federn)
+        add(Zeile("system/field/support", attr, kZahl, wort, "", Feder(attr[1] == 'm' ? "kNm/rad" : "kN/m")));
+    add(Zeile("system/field/support", "cmy", kZahl, "Einspannung um y (cmy)", "", Drehfeder()));
+    add(Zeile("system/field/support", "cmz", kZahl, "Einspannung um z (cmz)", "", Drehfeder()));
+    add(Zeile("system/field/support", "breite", kZahl, "Breite", "cm", Between(0, kMaxAbmessung)));
+
+    // gelenke: "node" counts the supports from 0; -1 places the hinge at "offset" from the beam's start
+    add(Zeile("gelenke/gelenk", "node", kGanz, "Auflager (node)", "", Between(-1, 39)));
+    add(Zeile("gelenke/gelenk", "offset", kZahl, "Abstand (offset)", "m", Between(-kMaxSpannweite, kMaxSpannweite)));
+    add(Zeile("gelenke/gelenk", "desc", kText, "Text", "", AnyText()));
+
+    // lasten: an element that only asks for the self-weight load case holds no load
+    const auto last = [](InputRow zeile) {
+        return Bedingt(std::move(zeile), [](int e) { return !IstEigengewichtsanforderung(e); });
+    };
+    add(Zeile("lasten/last", "lastfallEG", kCode, "Eigengewichtslastfall", "", Schalter()));
+    add(last(MitMeldung(Zeile("lasten/last", "feld", kGanz, "Feld", "", plat::AtLeast(1)),
+                        "falsche Eingabe im Kapitel Last: Feld")));
+    add(last(MitMeldung(Zeile("lasten/last", "richtung", kCode, "Richtung", "", Codes({1, 2, 3})),
+                        "falsche Eingabe im Kapitel Last: Richtung")));
+    add(last(Zeile("lasten/last", "art", kCode, "Lastart", "", Codes({1, 2, 3, 5}))));
+    add(last(MitMeldung(Zeile("lasten/last", "einwirkung", kGanz, "Einwirkung", "", Between(1, kMaxEinwNummer)),
+                        "falsche Eingabe im Kapitel Last: EinwirkungsNr")));
+    add(last(Zeile("lasten/last", "qa", kZahl, "Lastwert qa", "", Between(-kMaxLastwert, kMaxLastwert))));
+    add(last(Zeile("lasten/last", "qe", kZahl, "Lastwert qe", "", Between(-kMaxLastwert, kMaxLastwert))));
+    add(last(Zeile("lasten/last", "la", kZahl, "Lastbeginn la", "m", Between(0, kMaxSpannweite))));
+    // -1 and -2: to the end of the span and to the end of the beam
+    add(last(
+        Zeile("lasten/last", "ll", kZahl, "Lastlänge ll", "m", plat::Also(Between(0, kMaxSpannweite), {-1.0, -2.0}))));
+    add(Zeile("lasten/last", "Text", kText, "Text", "", AnyText()));
+
+    // lastUebernahme: loads taken over from other positions
+    add(Zeile("lastUebernahme/lu", "aktiv", kCode, "aktiv", "", Schalter()));
+    add(Zeile("lastUebernahme/lu", "xa", kZahl, "Lastort xa", "m", Between(0, kMaxSpannweite)));
+    add(Zeile("lastUebernahme/lu", "xl", kZahl, "Lastlänge xl", "m", Between(0, kMaxSpannweite)));
+    for (const char *t : {"position", "auflager", "progModul"})
+        add(Zeile("lastUebernahme/lu", t, kText, t, "", AnyText()));
+    const auto uebernommen = [](InputRow zeile) {
+        return Bedingt(std::move(zeile), [](int e) { return Int(ZIREV_GetParentElement(e), "aktiv") != 0; });
+    };
+    add(uebernommen(Zeile("lastUebernahme/lu/load", "lc", kGanz, "Einwirkung (lc)", "", Between(1, kMaxEinwNummer))));
+    // 10 forces and moments at a point, 13 line loads; the beam places no other kind
+    add(uebernommen(Zeile("lastUebernahme/lu/load", "ltype", kCode, "Lasttyp", "", Codes({10, 13}))));
+    add(uebernommen(Zeile("lastUebernahme/lu/load", "direction", kGanz, "Richtung", "", InputValues{})));
+    const std::pair<const char *, const char *> komponenten[] = {{"val0", "Px"}, {"val1", "Py"}, {"val2", "Pz"},
+                                                                 {"val3", "Mx"}, {"val4", "My"}, {"val5", "Mz"}};
+    for (const auto &[attr, wort] : komponenten)
+        add(uebernommen(Zeile("lastUebernahme/lu/load", attr, kZahl, wort, "", Between(-kMaxLastwert, kMaxLastwert))));
+    for (const char *attr : {"ey", "ez"})
+        add(uebernommen(Zeile("lastUebernahme/lu/load", attr, kZahl, attr, "", InputValues{})));
+    add(Zeile("lastUebernahme/lu/load", "desc", kText, "Text", "", AnyText()));
+
+    // mate: strengths cover the codes' tables; the rule below narrows them to the chosen code
+    for (const char *objekt : {"mate/beton", "mate/stahl_biegebewehrung", "mate/stahl_schubbewehrung"})
+        add(Zeile(std::string(objekt) + "/Objekt", "Name", kText, "Name", "", AnyText()));
+    const std::string beton = "mate/beton";
+    add(Stoffwert(beton, "fck", "Druckfestigkeit fck", "MN/m²", Between(12, 100)));
+    add(Stoffwert(beton, "fctm", "Zugfestigkeit fctm", "MN/m²", Between(1.0, 6.0)));
+    add(Stoffwert(beton, "tau_cm", "Schubspannung tau_cm", "MN/m²", plat::Above(0.0, 5.0)));
+    add(Stoffwert(beton, "tau_cd", "Schubspannung tau_cd", "MN/m²", plat::Above(0.0, 5.0)));
+    add(Stoffwert(beton, "epsilon_c1u", "Bruchstauchung epsilon_c1u", "‰", Between(-4.0, -2.0)));
+    add(Stoffwert(beton, "Ecm", "Elastizitätsmodul Ecm", "MN/m²", Between(10000, 60000)));
+    add(Stoffwert(beton, "gamma_cg", "Teilsicherheitsbeiwert gamma_c", "", Between(1.0, 2.0)));
+    add(Stoffwert(beton, "gamma_ca", "Teilsicherheitsbeiwert gamma_c (außergewöhnlich)", "", Between(1.0, 2.0)));
+    add(Stoffwert(beton, "alpha_t", "Wärmedehnzahl alpha_t", "1/K", Between(1e-6, 1e-4)));
+    for (const char *stahl : {"mate/stahl_biegebewehrung", "mate/stahl_schubbewehrung"}) {
+        add(Stoffwert(stahl, "duk", "Duktilität", "", Codes({0, 1, 2})));
+        add(Stoffwert(stahl, "fyk", "Streckgrenze fyk", "MN/m²", Between(400, 700)));
+        add(Stoffwert(stahl, "ftk", "Zugfestigkeit ftk", "MN/m²", Between(400, 1000)));
+        add(Stoffwert(stahl, "epsilon_yd", "Fließdehnung epsilon_yd", "‰", Between(1.0, 5.0)));
+        add(Stoffwert(stahl, "epsilon_szul", "Grenzdehnung epsilon_szul", "‰", Between(10, 100)));
+        add(Stoffwert(stahl, "E", "Elastizitätsmodul Es", "MN/m²", Between(150000, 250000)));
+        add(Stoffwert(stahl, "gamma_sg", "Teilsicherheitsbeiwert gamma_s", "", Between(1.0, 2.0)));
+        add(Stoffwert(stahl, "gamma_sa", "Teilsicherheitsbeiwert gamma_s (außergewöhnlich)", "", Between(1.0, 2.0)));
+    }
+
+    // quer: the rectangle is the only shape the chapter describes
+    add(Zeile("quer", "art", kCode, "Querschnittsart", "", Codes({1})));
+    add(Zeile("quer", "e", kZahl, "Lastfaktor e", "", Between(0, 100)));
+    add(Zeile("quer", "alpha", kZahl, "Drehwinkel alpha", "°", Between(-90, 90)));
+    add(Zeile("quer", "b", kZahl, "Breite b", "cm", plat::Above(0.0, kMaxAbmessung)));
+    add(Zeile("quer", "d", kZahl, "Höhe d", "cm", plat::Above(0.0, kMaxAbmessung)));
+
+    // bewehrungsangaben: regions laid end to end along the beam
+    const std::string bewe = "bewehrungsangaben/bewe";
+    add(Zeile(bewe, "l", kZahl, "Länge l", "m", plat::Above(0.0, kMaxTraeger)));
+    add(Zeile(bewe, "d1", kZahl, "Randabstand d1", "cm", plat::Above(0.0, 100.0)));
+    add(Zeile(bewe, "d2", kZahl, "Randabstand d2", "cm", plat::Above(0.0, 100.0)));
+    add(Zeile(bewe, "dl", kZahl, "Randabstand dl", "cm", Between(0, 100)));
+    add(Zeile(bewe, "dr", kZahl, "Randabstand dr", "cm", Between(0, 100)));
+    add(Zeile(bewe, "form", kCode, "Bewehrungsform", "", Codes({0, 1, 2})));
+    add(Zeile(bewe, "asmin", kZahl, "Mindestbewehrung asmin", "cm²", Between(0, 1000)));
+    add(Zeile(bewe, "sform", kText, "Form", "", AnyText()));
+    add(Zeile(bewe, "indextheta", kCode, "Wahl des Druckstrebenwinkels", "", Codes({0, 1, 2})));
+    // The strut angles of the codes: cot theta 3.0 .. 0.58 (DIN 1045-1, 10.3.4 (3)), 2.5 .. 1.0 (EN 1992-1-1,
+    // 6.2.3 (2)).
+    add(Bedingt(Zeile(bewe, "theta", kZahl, "Druckstrebenwinkel theta", "°", Between(18.0, 60.0)),
+                [](int e) { return Int(e, "indextheta") == 2; }));
+
+    // lastUeberlagerung: actions
+    const std::string einw = "lastUeberlagerung/einwirkungen/einwirkung";
+    const auto abVersion1 = [](int e) { return VersionUeber(e, 2) >= 1; };
+    add(Zeile("lastUeberlagerung", "version", kGanz, "Version", "", plat::AtLeast(0)));
+    add(Zeile(einw, "einw", kGanz, "Einwirkungsnummer", "", Between(1, kMaxEinwNummer)));
+    add(Zeile(einw, "indexKLED", kGanz, "Lasteinwirkungsdauer (indexKLED)", "", Between(0, 4)));
+    add(Zeile(einw, "indexKategorie", kGanz, "Kategorie (indexKategorie)", "", Between(0, 49)));
+    add(Zeile(einw, "desc", kText, "Text", "", AnyText()));
+    add(Bedingt(Zeile(einw, "alternativgruppe", kGanz, "Alternativgruppe", "", Between(0, 24)), abVersion1));
+    add(Bedingt(
+        Zeile(einw, "indexGruppeHHHH", kCode, "Einwirkungsgruppe (indexGruppeHHHH)", "", Codes({0, 1, 2, 3, 4})),
+        abVersion1));
+    add(Bedingt(Zeile(einw, "indexGruppeHHHH", kGanz, "Einwirkungsgruppe (indexGruppeHHHH)", "", Between(0, 13)),
+                [](int e) { return VersionUeber(e, 2) < 1; }));
+    add(Zeile(einw, "einwNichtAufteilen", kCode, "nicht feldweise aufteilen", "", Schalter()));
+
+    // sicherheitsbeiwerte: partial factors, unfavourable >= 1, favourable 0 .. 1 (EN 1990, Table A1.2(B))
+    const std::string sich = "lastUeberlagerung/sicherheitsbeiwerte";
+    add(Zeile(sich, "gamma_g_unguenstig", kZahl, "Teilsicherheitsbeiwert ständig ungünstig", "", Between(1.0, 2.0)));
+    add(Zeile(sich, "gamma_g_guenstig", kZahl, "Teilsicherheitsbeiwert ständig günstig", "", Between(0.0, 1.0)));
+    add(Zeile(sich, "gamma_q_unguenstig", kZahl, "Teilsicherheitsbeiwert veränderlich ungünstig", "",
+              Between(1.0, 2.0)));
+    add(Zeile(sich, "gamma_q_guenstig", kZahl, "Teilsicherheitsbeiwert veränderlich günstig", "", Between(0.0, 1.0)));
+    add(Zeile(sich, "gamma_a", kZahl, "Teilsicherheitsbeiwert außergewöhnlich", "", Between(1.0, 2.0)));
+    // Rows the reader takes: 1 .. 49, below version 1 the first element is a header and rows 2 .. 50 count.
+    const auto gelesen = [](int e) {
+        const int j = Nummer(e);
+        return VersionUeber(e, 2) >= 1 ? j <= 49 : j >= 2 && j <= 50;
+    };
+    add(Bedingt(Zeile(sich + "/kombinationsbeiwerte", "name", kText, "Name", "", AnyText()), gelesen));
+    for (const char *psi : {"psi0", "psi1", "psi2"})
+        add(Bedingt(Zeile(sich + "/kombinationsbeiwerte", psi, kZahl, std::string("Kombinationsbeiwert ") + psi, "",
+                          Between(0.0, 1.0)),
+                    gelesen));
+
+    // brand: fire resistance classes R30 .. R180
+    add(Zeile("brand", "brandKlasse", kCode, "Feuerwiderstandsklasse", "", Codes({0, 1, 2, 3, 4})));
+    add(Zeile("brand", "beta", kZahl, "Beiwert beta", "", plat::Above(0.0, 1.0)));
+    add(Zeile("brand", "brandSeiten", kCode, "brandbeanspruchte Seiten", "", Codes({1, 2, 3, 4})));
+    add(Zeile("brand", "brandseitenDesc", kText, "Text", "", AnyText()));
+
+    // expositionsKlassen: the class number of each attack (XC1 .. XC4 and so on), 0 for none
+    const std::pair<const char *, int> angriffe[] = {{"X0", 1}, {"XD", 3}, {"XC", 4}, {"XS", 3},
+                                                     {"XF", 4}, {"XA", 3}, {"XM", 3}, {"W", 4}};
+    for (const auto &[attr, hoechste] : angriffe) {
+        add(Zeile("expositionsKlassen", attr, kGanz, attr, "", Between(0, hoechste)));
+        add(Zeile("expositionsKlassen", std::string(attr) + "_String", kText, attr, "", AnyText()));
+    }
+    for (int k = 1; k <= 5; ++k) {
+        const std::string klasse = "klasse" + std::to_string(k);
+        add(Zeile("expositionsKlassen", klasse, kGanz, klasse, "", Between(0, 99)));
+        add(Zeile("expositionsKlassen", klasse + "_String", kText, klasse, "", AnyText()));
+    }
+    return z;
+}
+
+// ---- the rules ----
+
+// The chapters a calculation cannot do without, in the order the run reports them missing.
+Fehler KapitelVorhanden(const InputTable &, int root) {
+    const auto fehlt = [root](const char *kapitel, const char *meldung) {
+        InputFault f;
+        f.chapter = kapitel;
+        f.message = meldung;
+        f.handle = root;
+        return f;
+    };
+    if (Kind(root, "ausg") <= 0)
+        return fehlt("Ausg", "Kapitel Ausg fehlt");
+    if (TraegerAus(root).x.empty())
+        return fehlt("System", "Kapitel SYST fehlt");
+    if (Kind(root, "quer") <= 0)
+        return fehlt("Quer", "Kapitel QUER fehlt");
+    const int mate = Kind(root, "mate");
+    for (const char *stoff : {"beton", "stahl_biegebewehrung", "stahl_schubbewehrung"})
+        if (Kind(Kind(mate, stoff), "Objekt") <= 0)
+            return fehlt("Mate", "Kapitel MATE fehlt");
+    return std::nullopt;
+}
+
+Fehler AuflagerBreiten(const InputTable &t, int root) {
+    const Traeger tr = TraegerAus(root);
+    const int n = static_cast<int>(tr.x.size());
+    for (int i = 0; i < n; ++i) {
+        const int s = tr.auflager[static_cast<size_t>(i)];
+        // A support that carries nothing across the beam has no width.
+        if (std::fabs(Dbl(s, "cz")) < 0.01 && std::fabs(Dbl(s, "cy")) < 0.01)
+            continue;
+        const double breite = Dbl(s, "breite");
+        for (int j : {i - 1, i + 1}) {
+            if (j < 0 || j >= n)
+                continue;
+            const double feld = std::fabs(tr.x[static_cast<size_t>(j)] - tr.x[static_cast<size_t>(i)]);
+            if (breite / 100.0 >= feld)
+                return t.FaultAt(root, s, "Breite", Zahl(breite) + " cm",
+                                 "ist nicht kleiner als die angrenzende Stützweite", Zahl(feld) + " m");
+        }
+    }
+    return std::nullopt;
+}
+
+Fehler GelenkeAufDemTraeger(const InputTable &t, int root) {
+    const Traeger tr = TraegerAus(root);
+    if (tr.x.empty())
+        return std::nullopt; // the chapter check reports the missing system
+    const int n = static_cast<int>(tr.x.size());
+    for (int g : plat::ElementsAt(root, "gelenke/gelenk")) {
+        const int node = Int(g, "node");
+        if (node >= n)
+            return t.FaultAt(root, g, "Auflager (node)", std::to_string(node), "ist nicht vorhanden",
+                             "-1 bis " + std::to_string(n - 1));
+        const double x = (node < 0 ? 0.0 : tr.x[static_cast<size_t>(node)]) + Dbl(g, "offset");
+        if (x < -kToleranz || x > tr.Laenge() + kToleranz)
+            return t.FaultAt(root, g, "Lage x", Zahl(x) + " m", "liegt außerhalb des Trägers",
+                             "0 bis " + Zahl(tr.Laenge()) + " m");
+    }
+    return std::nullopt;
+}
+
+Fehler EinwirkungsnummernEinmalig(const InputTable &t, int root) {
+    std::vector<int> gesehen;
+    for (int e : Einwirkungen(root)) {
+        const int nr = Int(e, "einw");
+        const auto frueher = std::find(gesehen.begin(), gesehen.end(), nr);
+        if (frueher != gesehen.end())
+            return t.FaultAt(root, e, "Einwirkungsnummer", std::to_string(nr), "ist schon vergeben",
+                             "an Einwirkung " + std::to_string(frueher - gesehen.begin() + 1));
+        gesehen.push_back(nr);
+    }
+    return std::nullopt;
+}
+
+Fehler KeineAlternativlasten(const InputTable &t, int root) {
+    const int version = Version(root);
+    for (int e : Einwirkungen(root)) {
+        const int g = Int(e, "indexGruppeHHHH");
+        if (version >= 1 ? g == 2 : g >= 6 && g <= 12) {
+            InputFault f = t.FaultAt(root, e, "Einwirkungsgruppe (indexGruppeHHHH)", std::to_string(g),
+                                     "ist eine Alternativlast", "");
+            f.message = "keine Alternativlasten möglich";
+            return f;
+        }
+    }
+    return std::nullopt;
+}
+
+// A variable action takes its combination coefficients from its category row, which must exist.
+Fehler KategorieVorhanden(const InputTable &t, int root) {
+    const int version = Version(root);
+    const int zeilen =
+        static_cast<int>(plat::ElementsAt(root, "lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte").size());
+    const int vorhanden = std::min(std::max(6, version >= 1 ? zeilen : zeilen - 1), 49);
+    for (int e : Einwirkungen(root)) {
+        const int typ = EinwirkungsTyp(e, version);
+        if (typ != 2 && typ != 3)
+            continue;
+        const int index = Int(e, "indexKategorie");
+        const int zeile = version >= 1 ? index + 1 : index;
+        if (zeile < 1 || zeile > vorhanden) {
+            const int erster = version >= 1 ? 0 : 1;
+            return t.FaultAt(root, e, "Kategorie (indexKategorie)", std::to_string(index),
+                             "hat keine Kombinationsbeiwerte",
+                             std::to_string(erster) + " bis " + std::to_string(erster + vorhanden - 1));
+        }
+    }
+    return std::nullopt;
+}
+
+// Self-weight and the program's own small load at the beam's start belong to action 1.
+Fehler EinwirkungEins(const InputTable &t, int root) {
+    const std::vector<int> nummern = DefinierteEinwirkungen(root);
+    if (Enthaelt(nummern, 1))
+        return std::nullopt;
+    int ort = Kind(Kind(root, "lastUeberlagerung"), "einwirkungen");
+    if (ort <= 0)
+        ort = root;
+    InputFault f = t.FaultAt(root, ort, "Einwirkung", "1", "fehlt", "definiert: " + Liste(nummern));
+    f.message = "Die Einwirkung 1 ist nicht definiert worden";
+    return f;
+}
+
+// Every load names an action of the document (or the fire action the fire switch adds).
+Fehler LastenHabenIhreEinwirkung(const InputTable &t, int root) {
+    const std::vector<int> definiert = DefinierteEinwirkungen(root);
+    const auto fehlt = [&](int element, const char *wort, int nummer) {
+        InputFault f = t.FaultAt(root, element, wort, std::to_string(nummer), "ist nicht definiert",
+                                 "definiert: " + Liste(definiert));
+        f.message = "Eine bei den Lasten vorgegebene Einwirkung ist nicht definiert worden";
+        return f;
+    };
+    for (int l : plat::ElementsAt(root, "lasten/last"))
+        if (!IstEigengewichtsanforderung(l) && !Enthaelt(definiert, Int(l, "einwirkung")))
+            return fehlt(l, "Einwirkung", Int(l, "einwirkung"));
+    for (int load : plat::ElementsAt(root, "lastUebernahme/lu/load"))
+        if (IstUebernommeneLast(load) && !Enthaelt(definiert, Int(load, "lc")))
+            return fehlt(load, "Einwirkung (lc)", Int(load, "lc"));
+    return std::nullopt;
+}
+
+// A load's span (a node load's support) exists and the load lies in that span, within 1 mm.
+Fehler LastenImFeld(const InputTable &t, int root) {
+    const Traeger tr = TraegerAus(root);
+    if (tr.x.empty())
+        return std::nullopt; // the chapter check reports the missing system
+    for (int l : plat::ElementsAt(root, "lasten/last")) {
+        if (IstEigengewichtsanforderung(l))
+            continue;
+        const int feld = Int(l, "feld");
+        const int art = Int(l, "art");
+        if (art == 5) {
+            if (feld > static_cast<int>(tr.x.size()))
+                return t.FaultAt(root, l, "Auflager (feld)", std::to_string(feld), "ist nicht vorhanden",
+                                 BisN(static_cast<int>(tr.x.size())));
+            continue;
+        }
+        if (feld > tr.Felder())
+            return t.FaultAt(root, l, "Feld", std::to_string(feld), "ist nicht vorhanden",
+                             tr.Felder() < 1 ? "das System hat kein Feld" : BisN(tr.Felder()));
+        const double laenge = tr.Feldlaenge(feld);
+        const std::string bereich = "Feld " + std::to_string(feld) + ": 0 bis " + Zahl(laenge) + " m";
+        const double la = Dbl(l, "la");
+        if (la > laenge + kToleranz)
+            return t.FaultAt(root, l, "Lastbeginn la", Zahl(la) + " m", "liegt nicht im Feld", bereich);
+        const double ll = Dbl(l, "ll");
+        // A point load has no length; -1 and -2 run to the end of the span and of the beam.
+        if (art == 3 || ll == -1.0 || ll == -2.0)
+            continue;
+        if (la + ll > laenge + kToleranz)
+            return t.FaultAt(root, l, "Lastende la + ll", Zahl(la + ll) + " m", "liegt nicht im Feld", bereich);
+    }
+    return std::nullopt;
+}
+
+// Loads taken over lie on the beam; their positions run from the beam's start.
+Fehler UebernommeneLasten(const InputTable &t, int root) {
+    const Traeger tr = TraegerAus(root);
+    if (tr.x.empty())
+        return std::nullopt;
+    const std::string bereich = "0 bis " + Zahl(tr.Laenge()) + " m";
+    for (int load : plat::ElementsAt(root, "lastUebernahme/lu/load")) {
+        if (!IstUebernommeneLast(load))
+            continue;
+        const int lu = ZIREV_GetParentElement(load);
+        const double xa = Dbl(lu, "xa");
+        if (xa > tr.Laenge() + kToleranz)
+            return t.FaultAt(root, lu, "Lastort xa", Zahl(xa) + " m", "liegt nicht auf dem Träger", bereich);
+        if (Int(load, "ltype") == 13 && xa + Dbl(lu, "xl") > tr.Laenge() + kToleranz)
+            return t.FaultAt(root, lu, "Lastende xa + xl", Zahl(xa + Dbl(lu, "xl")) + " m",
+                             "liegt nicht auf dem Träger", bereich);
+    }
+    return std::nullopt;
+}
+
+// Strengths the design codes tabulate [MN/m²]: concrete C12/15 .. C90/105 (EN 1992-1-1, Table 3.1) or
+// .. C100/115 (DIN 1045-1, Table 9; SIA 262, Table 3); reinforcing steel 400 .. 600 (EN 1992-1-1, 3.2.2 (3)),
+// BSt 500 (DIN 1045-1, Table 11), B450 .. B700 with room for 400 (SIA 262, Table 8).
+struct Festigkeiten {
+    const char *norm;
+    double fckMin, fckMax, fykMin, fykMax;
+};
+
+Festigkeiten FestigkeitenDerNorm(int bemetyp) {
+    switch (bemetyp) {
+    case 7:
+        return {"DIN 1045-1", 12.0, 100.0, 500.0, 500.0};
+    case 21:
+        return {"SIA 262", 12.0, 100.0, 400.0, 700.0};
+    default:
+        return {"EC2", 12.0, 90.0, 400.0, 600.0};
+    }
+}
+
+std::string Bereich(const char *norm, double min, double max) {
+    return std::string(norm) + ": " + (min == max ? Zahl(min) : Zahl(min) + " bis " + Zahl(max)) + " MN/m²";
+}
+
+Fehler FestigkeitenPassenZurNorm(const InputTable &t, int root) {
+    const int bemetyp = Bemetyp(root);
+    if (bemetyp <= 0)
+        return std::nullopt; // the code reader stops on it
+    const Festigkeiten f = FestigkeitenDerNorm(bemetyp);
+    const int mate = Kind(root, "mate");
+    if (const int fck = Eigenschaft(Kind(Kind(mate, "beton"), "Objekt"), "fck")) {
+        const double wert = Dbl(fck, "Wert01");
+        if (wert < f.fckMin || wert > f.fckMax)
+            return t.FaultAt(root, fck, "Druckfestigkeit fck", Zahl(wert) + " MN/m²", "ist nicht vorgesehen",
+                             Bereich(f.norm, f.fckMin, f.fckMax));
+    }
+    for (const char *stahl : {"stahl_biegebewehrung", "stahl_schubbewehrung"}) {
+        const int objekt = Kind(Kind(mate, stahl), "Objekt");
+        const int fyk = Eigenschaft(objekt, "fyk");
+        if (fyk > 0 && (Dbl(fyk, "Wert01") < f.fykMin || Dbl(fyk, "Wert01") > f.fykMax))
+            return t.FaultAt(root, fyk, "Streckgrenze fyk", Zahl(Dbl(fyk, "Wert01")) + " MN/m²", "ist nicht vorgesehen",
+                             Bereich(f.norm, f.fykMin, f.fykMax));
+        const int ftk = Eigenschaft(objekt, "ftk");
+        if (fyk > 0 && ftk > 0 && Dbl(ftk, "Wert01") < Dbl(fyk, "Wert01"))
+            return t.FaultAt(root, ftk, "Zugfestigkeit ftk", Zahl(Dbl(ftk, "Wert01")) + " MN/m²",
+                             "ist kleiner als die Streckgrenze",
+                             "mindestens fyk = " + Zahl(Dbl(fyk, "Wert01")) + " MN/m²");
+    }
+    return std::nullopt;
+}
+
+// The bars lie inside the section. The biaxial design (EC2 and DIN 1045-1 unless the beam is designed about one
+// axis only) places a bar in each corner, dl and dr from the sides: those distances must be above 0.
+Fehler BewehrungImQuerschnitt(const InputTable &t, int root) {
+    const int quer = Kind(root, "quer");
+    const int bemetyp = Bemetyp(root);
+    const bool zweiachsig = (bemetyp == 1 || bemetyp == 7) && Int(Kind(root, "trag"), "nur1achsig") == 0;
+    const std::vector<int> bereiche = plat::ElementsAt(root, "bewehrungsangaben/bewe");
+    if (quer > 0 && zweiachsig && bereiche.empty()) {
+        InputFault f;
+        f.chapter = "Bewehrungsangaben";
+        f.word = "Randabstände d1, d2, dl und dr";
+        f.reason = "fehlen";
+        f.range = "die zweiachsige Bemessung braucht sie größer als 0 cm; sonst trag nur1achsig = 1";
+        f.handle = root;
+        return f;
+    }
+    for (int b : bereiche) {
+        if (quer > 0) {
+            const double hoehe = Dbl(quer, "d");
+            const double breite = Dbl(quer, "b");
+            if (Dbl(b, "d1") + Dbl(b, "d2") >= hoehe)
+                return t.FaultAt(root, b, "d1 + d2", Zahl(Dbl(b, "d1") + Dbl(b, "d2")) + " cm",
+                                 "ist nicht kleiner als die Querschnittshöhe", "d = " + Zahl(hoehe) + " cm");
+            if (Dbl(b, "dl") + Dbl(b, "dr") >= breite)
+                return t.FaultAt(root, b, "dl + dr", Zahl(Dbl(b, "dl") + Dbl(b, "dr")) + " cm",
+                                 "ist nicht kleiner als die Querschnittsbreite", "b = " + Zahl(breite) + " cm");
+        }
+        if (!zweiachsig)
+            continue;
+        for (const char *seite : {"dl", "dr"})
+            if (!(Dbl(b, seite) > 0.0))
+                return t.FaultAt(root, b, std::string("Randabstand ") + seite, Zahl(Dbl(b, seite)) + " cm",
+                                 "legt die Eckstäbe der zweiachsigen Bemessung auf den Rand",
+                                 "größer als 0 cm; sonst trag nur1achsig = 1");
+    }
+    return std::nullopt;
+}
+
+// The spans a load acts in, 1-based, as the beam model assigns its load cases.
+void BelasteteFelder(const Traeger &tr, double von, double bis, std::set<int> &felder) {
+    for (int f = 1; f <= tr.Felder(); ++f) {
+        const double a = tr.x[static_cast<size_t>(f - 1)];
+        const double e = tr.x[static_cast<size_t>(f)];
+        const bool punkt = bis <= von;
+        if (punkt ? (von >= a - kToleranz && von < e - kToleranz) || (f == tr.Felder() && von >= a)
+                  : von < e - kToleranz && bis > a + kToleranz)
+            felder.insert(f);
+    }
+}
+
+// Permanent actions share load case 1 (each has its own when there are several), a variable action split over
+// spans takes one per loaded span, every other action one.
+Fehler NichtZuVieleLastfaelle(const InputTable &, int root) {
+    const Traeger tr = TraegerAus(root);
+    if (tr.Felder() < 1)
+        return std::nullopt;
+    const int version = Version(root);
+    std::vector<std::pair<int, int>> aktionen; // number, type
+    for (int e : Einwirkungen(root))
+        aktionen.emplace_back(Int(e, "einw"), EinwirkungsTyp(e, version));
+    std::vector<std::set<int>> felder(aktionen.size());
+    const auto belaste = [&](int nummer, double von, double bis) {
+        for (size_t i = 0; i < aktionen.size(); ++i)
+            if (aktionen[i].first == nummer)
+                BelasteteFelder(tr, von, bis, felder[i]);
+    };
+    for (int l : plat::ElementsAt(root, "lasten/last")) {
+        const int feld = Int(l, "feld");
+        if (IstEigengewichtsanforderung(l) || feld < 1 || feld > static_cast<int>(tr.x.size()))
+            continue;
+        const int art = Int(l, "art");
+        if (art == 5) {
+            const int f = std::min(feld, tr.Felder());
+            belaste(Int(l, "einwirkung"), tr.x[static_cast<size_t>(f - 1)], tr.x[static_cast<size_t>(f - 1)]);
+            continue;
+        }
+        if (feld > tr.Felder())
+            continue;
+        const double von = tr.x[static_cast<size_t>(feld - 1)] + Dbl(l, "la");
+        const double ll = Dbl(l, "ll");
+        const double bis = art == 3     ? von
+                           : ll == -1.0 ? tr.x[static_cast<size_t>(feld)]
+                           : ll == -2.0 ? tr.Laenge()
+                                        : von + ll;
+        belaste(Int(l, "einwirkung"), von, bis);
+    }
+    for (int load : plat::ElementsAt(root, "lastUebernahme/lu/load")) {
+        if (!IstUebernommeneLast(load))
+            continue;
+        const int lu = ZIREV_GetParentElement(load);
+        const double xa = Dbl(lu, "xa");
+        belaste(Int(load, "lc"), xa, Int(load, "ltype") == 13 ? xa + Dbl(lu, "xl") : xa);
+    }
+    int staendig = 0, veraenderlich = 0, feldweise = 0, uebrige = 0;
+    for (size_t i = 0; i < aktionen.size(); ++i) {
+        if (aktionen[i].second == 1) {
+            ++staendig;
+        } else if (aktionen[i].second == 2) {
+            ++veraenderlich;
+            feldweise += static_cast<int>(felder[i].size());
+        } else {
+            ++uebrige;
+        }
+    }
+    if (Int(Kind(root, "ausg"), "protBrand") != 0)
+        ++uebrige;
+    const int anzahl = std::max(staendig, 1) + feldweise + uebrige;
+    if (anzahl <= kMaxLastfaelle)
+        return std::nullopt;
+    InputFault f;
+    f.message = "zu viele Lastfälle";
+    f.chapter = "Einwirkungen";
+    f.word = "Anzahl der Lastfälle";
+    f.value = std::to_string(anzahl);
+    f.reason = "ist zu groß";
+    f.range = "höchstens " + std::to_string(kMaxLastfaelle) +
+              "; jede veränderliche Einwirkung braucht einen Lastfall " +
+              "je belastetem Feld: " + std::to_string(veraenderlich) + " Einwirkungen bei " +
+              std::to_string(tr.Felder()) + " Feldern ergeben " + std::to_string(feldweise) + ", dazu " +
+              std::to_string(anzahl - feldweise) + " für die übrigen Einwirkungen";
+    f.handle = root;
+    return f;
+}
+
+} // namespace
+
+const InputTable &EingabeTabelle() {
+    static const InputTable tabelle(Orte(), Zeilen(),
+                                    // values first, then the chapters the run needs, then what ties chapters
+                                    // together, in the order the analysis and the design would meet it
+                                    {AuflagerBreiten, GelenkeAufDemTraeger, EinwirkungsnummernEinmalig,
+                                     KeineAlternativlasten, KategorieVorhanden, LastenImFeld, UebernommeneLasten,
+                                     FestigkeitenPassenZurNorm, KapitelVorhanden, EinwirkungEins,
+                                     LastenHabenIhreEinwirkung, NichtZuVieleLastfaelle, BewehrungImQuerschnitt});
+    return tabelle;
+}
+
+std::string EingabeFehler(int hInput) {
+    const std::optional<InputFault> f = EingabeTabelle().Check(hInput);
+    return f ? plat::FormatInputFault(*f) : std::string();
+}
+
+} // namespace brix

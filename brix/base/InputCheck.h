@@ -1,0 +1,34 @@
+#pragma once
+// What Brix accepts from its input: one table of every attribute the chapter readers take from the "input"
+// element, with its valid range, and the rules that tie attributes together. The driver checks a document against
+// them once, before anything is read into the calculation, so the readers take values that are known to be valid.
+#include "platform/InputRanges.h"
+
+#include <string>
+
+namespace brix {
+
+// The table with its rules.
+const plat::InputTable &EingabeTabelle();
+
+// The message of the first fault below the "input" element, or empty when the input is valid.
+std::string EingabeFehler(int hInput);
+
+// Code texts of "steu"/"norm" (compared without regard to case; a later match overrides an earlier one), the
+// design type each selects and the annex of an EC2 text (0 recommended values, 1 DE, 2 F, 3 GB; -1 keeps the
+// "info" value).
+struct NormEintrag {
+    const char *text;
+    int bemetyp;
+    int laendercode;
+};
+inline constexpr NormEintrag kNormen[] = {
+    {"EC2", 1, 0},         {"DIN 1045-I", 7, -1}, {"SIA 262:2003", 21, -1},
+    {"EC2 NA (DE)", 1, 1}, {"EC2 NA (F)", 1, 2},  {"EC2 NA (GB)", 1, 3},
+};
+
+// Load cases the analysis holds at most: permanent actions share the first, every variable action takes one per
+// loaded span, every other action one.
+constexpr int kMaxLastfaelle = 79;
+
+} // namespace brix

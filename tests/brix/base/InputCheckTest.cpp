@@ -1,0 +1,356 @@
+// What Brix accepts from its input. Every attribute of the input table stops the check below and above its valid
+// values and as a text, at its own element; every rule between attributes stops once, with its message; the
+// documents the module computes pass.
+#include "Testumgebung.h"
+
+#include "brix/base/DokLesen.h"
+#include "brix/base/InputCheck.h"
+#include "platform/zirev/zirev.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <map>
+
+using namespace brixtest;
+
+namespace {
+
+const std::filesystem::path kDaten = BRIX_TEST_DATA;
+const std::filesystem::path kBeispiele = BRIX_EXAMPLES;
+
+// A document with every chapter and element Brix reads, each attribute at a valid value.
+std::string Vollstaendig() {
+    return LiesDatei(kDaten / "vollstaendig.xml");
+}
+
+// The same with the older format of the actions (version 0: a header row before the categories).
+std::string VollstaendigVersion0() {
+    std::string text = Vollstaendig();
+    const std::string alt = R"(<lastUeberlagerung version="1">)";
+    text.replace(text.find(alt), alt.size(), R"(<lastUeberlagerung version="0">)");
+    const std::string kopf = R"(<kombinationsbeiwerte name="Wohnhaus")";
+    text.insert(text.find(kopf), R"(<kombinationsbeiwerte name="Kopf" psi0="9" psi1="9" psi2="9" />)");
+    // Categories count from 1 in this format.
+    const std::string kategorie = R"(indexKategorie="0" desc="Nutzlast)";
+    text.replace(text.find(kategorie), kategorie.size(), R"(indexKategorie="1" desc="Nutzlast)");
+    return text;
+}
+
+int Input(const Dokument &d) {
+    return ZIREV_FindFirstChild(ZIREV_GetRootElement(d.Handle()), "input");
+}
+
+bool GiltFuer(const plat::InputRow &row, int element) {
+    if (!row.key.empty()) {
+        const char *t = ZIREV_GetString(element, row.key.c_str());
+        if (!brix::GleichOhneFall(t ? t : "", row.keyText))
+            return false;
+    }
+    return !row.when || row.when(element);
+}
+
+// The first element of the document that the row applies to and that holds its attribute.
+int ElementFuer(int input, const plat::InputRow &row) {
+    for (int e : plat::ElementsAt(input, row.path))
+        if (GiltFuer(row, e) && ZIREV_GetType(e, row.attr.c_str()) != ZIREV_TYPE_NONE)
+            return e;
+    return 0;
+}
+
+// The smallest and largest valid value over the ranges, their alternatives and the single values, and whether
+// that end belongs to an open range.
+struct Enden {
+    double tief = std::numeric_limits<double>::infinity();
+    double hoch = -std::numeric_limits<double>::infinity();
+    bool tiefOffen = false, hochOffen = false;
+};
+
+void Sammle(const plat::InputValues &v, plat::InputKind art, Enden &e) {
+    if (art != plat::InputKind::Code) {
+        if (v.low < e.tief || (v.low == e.tief && !v.lowOpen)) {
+            e.tief = v.low;
+            e.tiefOffen = v.lowOpen;
+        }
+        if (v.high > e.hoch || (v.high == e.hoch && !v.highOpen)) {
+            e.hoch = v.high;
+            e.hochOffen = v.highOpen;
+        }
+    }
+    for (double c : v.codes) {
+        if (c <= e.tief) {
+            e.tief = c;
+            e.tiefOffen = false;
+        }
+        if (c >= e.hoch) {
+            e.hoch = c;
+            e.hochOffen = false;
+        }
+    }
+    for (const plat::InputValues &a : v.alternatives)
+        Sammle(a, art, e);
+}
+
+// Values just outside the valid ones: an open end itself, else one step beyond (1 for whole numbers, 0.1 % of the
+// end for other numbers).
+std::vector<double> Daneben(const plat::InputRow &row) {
+    Enden e;
+    Sammle(row.values, row.kind, e);
+    const bool ganz = row.kind != plat::InputKind::Number;
+    const auto schritt = [ganz](double ende) { return ganz ? 1.0 : ende == 0.0 ? 1e-3 : std::fabs(ende) * 1e-3; };
+    std::vector<double> werte;
+    if (std::isfinite(e.tief))
+        werte.push_back(e.tiefOffen ? e.tief : e.tief - schritt(e.tief));
+    if (std::isfinite(e.hoch))
+        werte.push_back(e.hochOffen ? e.hoch : e.hoch + schritt(e.hoch));
+    return werte;
+}
+
+struct Fall {
+    std::string wert;
+    std::function<void(int element, const char *attr)> setze;
+};
+
+std::vector<Fall> FaelleFuer(const plat::InputRow &row) {
+    std::vector<Fall> faelle;
+    if (row.kind == plat::InputKind::Text) {
+        if (!row.values.texts.empty())
+            faelle.push_back({"\"XYZ\"", [](int e, const char *a) { ZIREV_SetString(e, a, "XYZ"); }});
+        return faelle;
+    }
+    for (double w : Daneben(row))
+        faelle.push_back({plat::NumberText(w), [w](int e, const char *a) { ZIREV_SetDouble(e, a, w); }});
+    faelle.push_back({"\"zehn\"", [](int e, const char *a) { ZIREV_SetString(e, a, "zehn"); }});
+    return faelle;
+}
+
+class InputCheckTest : public ::testing::Test {
+protected:
+    Arbeitsordner ordner;
+};
+
+TEST_F(InputCheckTest, VollstaendigeDokumenteUndBeispieleBestehen) {
+    for (const std::string &text : {Vollstaendig(), VollstaendigVersion0()}) {
+        const Dokument d(text, "voll.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
+    }
+    // The examples without a chapter show the message of the missing chapter, the others compute.
+    const std::map<std::string, std::string> ohne = {{"ohne_ausg.xml", "Kapitel Ausg fehlt"},
+                                                     {"ohne_mate.xml", "Kapitel MATE fehlt"},
+                                                     {"ohne_quer.xml", "Kapitel QUER fehlt"},
+                                                     {"ohne_system.xml", "Kapitel SYST fehlt"}};
+    for (const auto &datei : std::filesystem::directory_iterator(kBeispiele)) {
+        const Dokument d = Dokument::Oeffnen(datei.path());
+        const auto it = ohne.find(datei.path().filename().string());
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), it == ohne.end() ? "" : it->second) << datei.path();
+    }
+}
+
+// For every row: one value below, one above its valid values and a text, each in a fresh copy of the document; the
+// check stops at the element changed, names the row's word and the value.
+TEST_F(InputCheckTest, JedesAttributHaeltAusserhalbSeinerWerteAnSeinemOrt) {
+    const plat::InputTable &tabelle = brix::EingabeTabelle();
+    int geprueft = 0;
+    for (const plat::InputRow &row : tabelle.Rows()) {
+        SCOPED_TRACE(row.path + " @" + row.attr + (row.keyText.empty() ? "" : " [" + row.keyText + "]"));
+        bool gefunden = false;
+        for (const std::string &text : {Vollstaendig(), VollstaendigVersion0()}) {
+            {
+                const Dokument probe(text, "probe.xml");
+                if (ElementFuer(Input(probe), row) == 0)
+                    continue;
+            }
+            gefunden = true;
+            for (const Fall &fall : FaelleFuer(row)) {
+                SCOPED_TRACE(fall.wert);
+                const Dokument d(text, "fall.xml");
+                const int input = Input(d);
+                const int element = ElementFuer(input, row);
+                fall.setze(element, row.attr.c_str());
+                const auto fehler = tabelle.Check(input);
+                ASSERT_TRUE(fehler.has_value());
+                EXPECT_EQ(fehler->handle, element);
+                EXPECT_EQ(fehler->word, row.word);
+                const std::string meldung = plat::FormatInputFault(*fehler);
+                EXPECT_NE(meldung.find("Kapitel " + fehler->chapter + ": "), std::string::npos) << meldung;
+                EXPECT_NE(meldung.find(row.word + " " + fall.wert), std::string::npos) << meldung;
+                EXPECT_EQ(brix::EingabeFehler(input), meldung);
+                ++geprueft;
+            }
+            break;
+        }
+        EXPECT_TRUE(gefunden) << "the full documents hold no element this row applies to";
+    }
+    EXPECT_GT(geprueft, 300);
+}
+
+// One change of the full document and the message it gives.
+struct Regelfall {
+    const char *alt, *neu;
+    const char *meldung;
+};
+
+std::string Aendere(std::string text, const Regelfall &f) {
+    const size_t pos = text.find(f.alt);
+    if (pos == std::string::npos)
+        return "";
+    return text.replace(pos, std::string(f.alt).size(), f.neu);
+}
+
+// Each case changes the full document once; the check gives its message (empty: the input is valid).
+template <size_t N> void PruefeFaelle(const Regelfall (&faelle)[N]) {
+    for (const Regelfall &f : faelle) {
+        SCOPED_TRACE(f.neu);
+        const std::string text = Aendere(Vollstaendig(), f);
+        ASSERT_FALSE(text.empty()) << f.alt;
+        const Dokument d(text, "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), f.meldung);
+    }
+}
+
+TEST_F(InputCheckTest, RegelnZwischenAttributen) {
+    const Regelfall faelle[] = {
+        // a support is narrower than each span beside it
+        {R"(breite="24.0" />
+      </field>
+      <field length="4.2">)",
+         R"(breite="600.0" />
+      </field>
+      <field length="4.2">)",
+         "falsche Eingabe im Kapitel System: Auflager 2: Breite 600 cm ist nicht kleiner als die angrenzende "
+         "Stützweite (5.4 m)"},
+        // a hinge names a support and lies on the beam
+        {R"(<gelenk node="1" offset="1.0")", R"(<gelenk node="2" offset="1.0")",
+         "falsche Eingabe im Kapitel Gelenke: Gelenk 1: Lage x 10.6 m liegt außerhalb des Trägers (0 bis 9.6 m)"},
+        {R"(<gelenk node="1" offset="1.0")", R"(<gelenk node="3" offset="1.0")",
+         "falsche Eingabe im Kapitel Gelenke: Gelenk 1: Auflager (node) 3 ist nicht vorhanden (-1 bis 2)"},
+        // action numbers are unique
+        {R"(einw="2")", R"(einw="1")",
+         "falsche Eingabe im Kapitel Einwirkungen: Einwirkung 2: Einwirkungsnummer 1 ist schon vergeben (an "
+         "Einwirkung 1)"},
+        // alternative groups are not available
+        {R"(indexGruppeHHHH="1")", R"(indexGruppeHHHH="2")",
+         "keine Alternativlasten möglich: Kapitel Einwirkungen: Einwirkung 2: Einwirkungsgruppe (indexGruppeHHHH) "
+         "2 ist eine Alternativlast"},
+        // a variable action's category has its coefficients
+        {R"(indexKategorie="0" desc="Nutzlast)", R"(indexKategorie="6" desc="Nutzlast)",
+         "falsche Eingabe im Kapitel Einwirkungen: Einwirkung 2: Kategorie (indexKategorie) 6 hat keine "
+         "Kombinationsbeiwerte (0 bis 5)"},
+        // action 1 carries the self-weight
+        {R"(einw="1")", R"(einw="3")",
+         "Die Einwirkung 1 ist nicht definiert worden: Kapitel Einwirkungen: Einwirkung 1 fehlt (definiert: 3, 2)"},
+        // a load's action is declared
+        {R"(einwirkung="1" qa="20.0")", R"(einwirkung="7" qa="20.0")",
+         "Eine bei den Lasten vorgegebene Einwirkung ist nicht definiert worden: Kapitel Lasten: Last 1: "
+         "Einwirkung 7 ist nicht definiert (definiert: 1, 2)"},
+        {R"(<load lc="2")", R"(<load lc="9")",
+         "Eine bei den Lasten vorgegebene Einwirkung ist nicht definiert worden: Kapitel Lastübernahme: Last 1: "
+         "Einwirkung (lc) 9 ist nicht definiert (definiert: 1, 2)"},
+        // a load's span exists and the load lies in it
+        {R"(<last feld="1")", R"(<last feld="3")",
+         "falsche Eingabe im Kapitel Lasten: Last 1: Feld 3 ist nicht vorhanden (1 bis 2)"},
+        {R"(<last feld="1" richtung="1" art="1")", R"(<last feld="4" richtung="1" art="5")",
+         "falsche Eingabe im Kapitel Lasten: Last 1: Auflager (feld) 4 ist nicht vorhanden (1 bis 3)"},
+        {R"(art="1" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="5.4")",
+         R"(art="3" einwirkung="1" qa="20.0" qe="20.0" la="5.402" ll="0.0")",
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastbeginn la 5.402 m liegt nicht im Feld (Feld 1: 0 bis 5.4 "
+         "m)"},
+        {R"(la="0.0" ll="5.4")", R"(la="4.0" ll="5.4")",
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastende la + ll 9.4 m liegt nicht im Feld (Feld 1: 0 bis 5.4 "
+         "m)"},
+        {R"(<lu xa="2.0")", R"(<lu xa="10.5")",
+         "falsche Eingabe im Kapitel Lastübernahme: Übernahme 1: Lastort xa 10.5 m liegt nicht auf dem Träger (0 "
+         "bis 9.6 m)"},
+        // the strengths are the chosen code's
+        {R"(Kurzname="fck" Wert01="30.0")", R"(Kurzname="fck" Wert01="95.0")",
+         "falsche Eingabe im Kapitel Mate: Beton: Druckfestigkeit fck 95 MN/m² ist nicht vorgesehen (EC2: 12 bis "
+         "90 MN/m²)"},
+        {R"(norm="EC2")", R"(norm="DIN 1045-I")", ""},
+        {R"(Kurzname="fyk" Wert01="500.0")", R"(Kurzname="fyk" Wert01="650.0")",
+         "falsche Eingabe im Kapitel Mate: Biegebewehrung: Streckgrenze fyk 650 MN/m² ist nicht vorgesehen (EC2: "
+         "400 bis 600 MN/m²)"},
+        {R"(Kurzname="ftk" Wert01="540.0")", R"(Kurzname="ftk" Wert01="450.0")",
+         "falsche Eingabe im Kapitel Mate: Biegebewehrung: Zugfestigkeit ftk 450 MN/m² ist kleiner als die "
+         "Streckgrenze (mindestens fyk = 500 MN/m²)"},
+        // the bars lie inside the section
+        {R"(d1="5.0")", R"(d1="56.0")",
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: d1 + d2 61 cm ist nicht kleiner als die "
+         "Querschnittshöhe (d = 60 cm)"},
+        {R"(dl="0.0" dr="0.0")", R"(dl="15.0" dr="15.0")",
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: dl + dr 30 cm ist nicht kleiner als die "
+         "Querschnittsbreite (b = 30 cm)"},
+        {R"(nur1achsig="1")", R"(nur1achsig="0")",
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Randabstand dl 0 cm legt die Eckstäbe der "
+         "zweiachsigen Bemessung auf den Rand (größer als 0 cm; sonst trag nur1achsig = 1)"},
+    };
+    PruefeFaelle(faelle);
+}
+
+// A load in a point within 1 mm beyond its span's end is on the span; lengths -1 and -2 run to the end of the span
+// and of the beam.
+TEST_F(InputCheckTest, LastenDuerfenBisZumFeldendeUndDarueberHinausWennSieWeiterlaufen) {
+    const Regelfall faelle[] = {
+        {R"(art="1" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="5.4")",
+         R"(art="3" einwirkung="1" qa="20.0" qe="20.0" la="5.4009" ll="0.0")", ""},
+        {R"(la="0.0" ll="5.4")", R"(la="4.0" ll="-2.0")", ""},
+        {R"(la="0.0" ll="5.4")", R"(la="4.0" ll="-1.0")", ""},
+        {R"(la="0.0" ll="5.4")", R"(la="4.0" ll="1.4009")", ""},
+        // the biaxial design of SIA 262 is uniaxial: side distances 0 are fine
+        {R"(norm="EC2")", R"(norm="SIA 262:2003")", ""},
+    };
+    PruefeFaelle(faelle);
+    // With "nur1achsig" 0 the corner bars need their side distances, also when the chapter is missing.
+    std::string ohne = Aendere(Vollstaendig(), {R"(nur1achsig="1")", R"(nur1achsig="0")", ""});
+    const size_t a = ohne.find("<bewehrungsangaben>");
+    const size_t e = ohne.find("</bewehrungsangaben>") + std::string("</bewehrungsangaben>").size();
+    ohne.erase(a, e - a);
+    const Dokument d(ohne, "ohne_bewe.xml");
+    EXPECT_EQ(brix::EingabeFehler(Input(d)),
+              "falsche Eingabe im Kapitel Bewehrungsangaben: Randabstände d1, d2, dl und dr fehlen (die zweiachsige "
+              "Bemessung braucht sie größer als 0 cm; sonst trag nur1achsig = 1)");
+}
+
+// A beam of n spans of 1 m with one permanent and v variable actions, each loaded over the whole beam.
+std::string Durchlauftraeger(int felder, int veraenderliche) {
+    std::string system = R"(<field length="0.0"><support cz="-1.0" cy="-1.0" /></field>)";
+    for (int i = 0; i < felder; ++i)
+        system += R"(<field length="1.0"><support cz="-1.0" cy="-1.0" /></field>)";
+    std::string lasten = R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="5.0" la="0.0" ll="-2.0" />)";
+    std::string einwirkungen = R"(<einwirkung einw="1" indexGruppeHHHH="0" />)";
+    for (int a = 2; a <= veraenderliche + 1; ++a) {
+        lasten += R"(<last feld="1" richtung="1" art="1" einwirkung=")" + std::to_string(a) +
+                  R"(" qa="2.0" la="0.0" ll="-2.0" />)";
+        einwirkungen += R"(<einwirkung einw=")" + std::to_string(a) + R"(" indexGruppeHHHH="1" />)";
+    }
+    return Position(R"(<steu norm="SIA 262:2003" /><ausg /><quer art="1" b="30.0" d="50.0" /><mate>
+<beton><Objekt Name="C25/30" /></beton><stahl_biegebewehrung><Objekt Name="B500A" /></stahl_biegebewehrung>
+<stahl_schubbewehrung><Objekt Name="B500A" /></stahl_schubbewehrung></mate><system>)" +
+                    system + "</system><lasten>" + lasten +
+                    R"(</lasten><lastUeberlagerung version="1"><einwirkungen>)" + einwirkungen +
+                    "</einwirkungen></lastUeberlagerung>");
+}
+
+// Each variable action takes a load case per loaded span: 39 spans with 3 variable actions need 1 + 3 * 39 = 118,
+// 26 spans need 1 + 3 * 26 = 79, the most the analysis holds.
+TEST_F(InputCheckTest, ZuVieleLastfaelleNennenDieGrenze) {
+    {
+        const Dokument d(Durchlauftraeger(39, 3), "viele.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)),
+                  "zu viele Lastfälle: Kapitel Einwirkungen: Anzahl der Lastfälle 118 ist zu groß (höchstens 79; jede "
+                  "veränderliche Einwirkung braucht einen Lastfall je belastetem Feld: 3 Einwirkungen bei 39 Feldern "
+                  "ergeben 117, dazu 1 für die übrigen Einwirkungen)");
+    }
+    {
+        const Dokument d(Durchlauftraeger(26, 3), "grenze.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
+    }
+    {
+        const Dokument d(Durchlauftraeger(27, 3), "darueber.xml");
+        EXPECT_NE(brix::EingabeFehler(Input(d)).find("Anzahl der Lastfälle 82 ist zu groß"), std::string::npos);
+    }
+}
+
+} // namespace
