@@ -1,0 +1,304 @@
+#include "platform/InputRanges.h"
+
+#include "platform/InputText.h"
+#include "platform/zirev/zirev.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace plat {
+namespace {
+
+std::string NameOf(int element) {
+    char name[256] = {};
+    ZIREV_GetElementNamePN(element, name, sizeof name);
+    return name;
+}
+
+std::vector<std::string> Steps(const std::string &path) {
+    std::vector<std::string> steps;
+    size_t start = 0;
+    while (start < path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        if (end > start)
+            steps.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return steps;
+}
+
+bool SameText(const std::string &a, const std::string &b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+std::string TextOf(int element, const char *attr) {
+    const char *raw = ZIREV_GetString(element, attr);
+    return raw ? std::string(raw) : std::string();
+}
+
+// The number a text holds as a whole (blanks around it and a leading '+' allowed); none for other texts.
+std::optional<double> NumberOf(std::string_view s) {
+    if (!IsNumberText(s))
+        return std::nullopt;
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '+'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
+    double value = 0.0;
+    std::from_chars(s.data(), s.data() + s.size(), value);
+    return value;
+}
+
+std::string Join(const std::vector<std::string> &items) {
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == items.size() ? " oder " : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
+std::string WithUnit(const std::string &text, const std::string &unit) {
+    return unit.empty() ? text : text + " " + unit;
+}
+
+bool InRange(double v, const InputValues &r) {
+    const bool lowOk = r.lowOpen ? v > r.low : v >= r.low;
+    const bool highOk = r.highOpen ? v < r.high : v <= r.high;
+    return lowOk && highOk;
+}
+
+bool IsCode(double v, const std::vector<double> &codes) {
+    return std::any_of(codes.begin(), codes.end(), [v](double c) { return v == c; });
+}
+
+} // namespace
+
+InputValues Between(double low, double high) {
+    InputValues v;
+    v.low = low;
+    v.high = high;
+    return v;
+}
+
+InputValues Above(double low, double high) {
+    InputValues v = Between(low, high);
+    v.lowOpen = true;
+    return v;
+}
+
+InputValues AtLeast(double low) {
+    return Between(low, std::numeric_limits<double>::infinity());
+}
+
+InputValues Codes(std::vector<double> codes) {
+    InputValues v;
+    v.codes = std::move(codes);
+    return v;
+}
+
+InputValues Texts(std::vector<std::string> texts) {
+    InputValues v;
+    v.texts = std::move(texts);
+    return v;
+}
+
+InputValues AnyText() {
+    return {};
+}
+
+InputValues Also(InputValues values, std::vector<double> extra) {
+    values.codes.insert(values.codes.end(), extra.begin(), extra.end());
+    return values;
+}
+
+std::string NumberText(double value) {
+    if (value == 0.0)
+        return "0"; // also for -0
+    char text[40];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+std::string RangeText(const InputValues &r, InputKind kind, const std::string &unit) {
+    if (kind == InputKind::Text) {
+        std::vector<std::string> quoted;
+        for (const std::string &t : r.texts)
+            quoted.push_back("\"" + t + "\"");
+        return Join(quoted);
+    }
+    std::vector<std::string> items;
+    if (kind != InputKind::Code) {
+        const bool low = std::isfinite(r.low);
+        const bool high = std::isfinite(r.high);
+        const std::string lowText = NumberText(r.low);
+        const std::string highText = NumberText(r.high);
+        if (low && high)
+            items.push_back(WithUnit((r.lowOpen ? "größer als " + lowText : lowText) + " bis " +
+                                         (r.highOpen ? "unter " + highText : highText),
+                                     unit));
+        else if (low)
+            items.push_back(WithUnit((r.lowOpen ? "größer als " : "mindestens ") + lowText, unit));
+        else if (high)
+            items.push_back(WithUnit((r.highOpen ? "kleiner als " : "höchstens ") + highText, unit));
+    }
+    for (double c : r.codes)
+        items.push_back(NumberText(c));
+    return Join(items);
+}
+
+std::string FormatInputFault(const InputFault &f) {
+    std::string place = "Kapitel " + f.chapter + ": ";
+    if (!f.element.empty())
+        place += f.element + ": ";
+    std::string text = place + f.word + " " + f.value + " " + f.reason;
+    if (!f.range.empty())
+        text += " (" + f.range + ")";
+    return f.message.empty() ? "falsche Eingabe im " + text : f.message + ": " + text;
+}
+
+std::vector<int> ElementsAt(int root, const std::string &path) {
+    std::vector<int> level;
+    if (root > 0)
+        level.push_back(root);
+    for (const std::string &step : Steps(path)) {
+        std::vector<int> next;
+        for (int e : level)
+            for (int c = ZIREV_FindFirstChild(e, step.c_str()); c > 0; c = ZIREV_FindNextChild(c, step.c_str()))
+                next.push_back(c);
+        level = std::move(next);
+    }
+    return level;
+}
+
+InputTable::InputTable(std::vector<InputPlace> places, std::vector<InputRow> rows, std::vector<InputRule> rules)
+    : m_places(std::move(places)), m_rows(std::move(rows)), m_rules(std::move(rules)) {}
+
+InputFault InputTable::FaultAt(int root, int element, std::string word, std::string value, std::string reason,
+                               std::string range) const {
+    InputFault f;
+    f.word = std::move(word);
+    f.value = std::move(value);
+    f.reason = std::move(reason);
+    f.range = std::move(range);
+    f.handle = element;
+
+    // The chain of elements from the one below root down to the element.
+    std::vector<int> chain;
+    for (int e = element; e > 0 && e != root; e = ZIREV_GetParentElement(e))
+        chain.insert(chain.begin(), e);
+    if (chain.empty() || ZIREV_GetParentElement(chain.front()) != root) {
+        f.chapter = NameOf(element);
+        return f;
+    }
+    std::vector<std::string> names;
+    for (int e : chain)
+        names.push_back(NameOf(e));
+
+    // The place whose path is the longest leading part of the element's path.
+    const InputPlace *best = nullptr;
+    size_t bestSteps = 0;
+    for (const InputPlace &p : m_places) {
+        const std::vector<std::string> steps = Steps(p.path);
+        if (steps.size() > names.size() || (best && steps.size() <= bestSteps))
+            continue;
+        if (std::equal(steps.begin(), steps.end(), names.begin())) {
+            best = &p;
+            bestSteps = steps.size();
+        }
+    }
+    if (!best) {
+        f.chapter = names.front();
+        f.element = names.size() > 1 ? names.back() : std::string();
+        return f;
+    }
+    f.chapter = best->chapter;
+    f.element = best->element;
+    if (best->numberStep >= 0 && static_cast<size_t>(best->numberStep) < bestSteps) {
+        const int e = chain[static_cast<size_t>(best->numberStep)];
+        const std::string &name = names[static_cast<size_t>(best->numberStep)];
+        int number = 0;
+        for (int s = ZIREV_FindFirstChild(ZIREV_GetParentElement(e), name.c_str()); s > 0;
+             s = ZIREV_FindNextChild(s, name.c_str())) {
+            ++number;
+            if (s == e)
+                break;
+        }
+        f.element += (f.element.empty() ? "" : " ") + std::to_string(number);
+    }
+    return f;
+}
+
+std::optional<InputFault> InputTable::CheckRow(int root, int element, const InputRow &row) const {
+    if (!row.key.empty() && !SameText(TextOf(element, row.key.c_str()), row.keyText))
+        return std::nullopt;
+    const int type = ZIREV_GetType(element, row.attr.c_str());
+    if (type == ZIREV_TYPE_NONE)
+        return std::nullopt;
+    const std::string range = RangeText(row.values, row.kind, row.unit);
+    const auto fault = [&](std::string value, std::string reason) {
+        InputFault f = FaultAt(root, element, row.word, std::move(value), std::move(reason), range);
+        f.message = row.message;
+        return f;
+    };
+    if (type == ZIREV_TYPE_BINDATA)
+        return fault("(Binärdaten)", "ist kein Eingabewert");
+
+    if (row.kind == InputKind::Text) {
+        const std::string text = TextOf(element, row.attr.c_str());
+        const auto &valid = row.values.texts;
+        if (valid.empty() ||
+            std::any_of(valid.begin(), valid.end(), [&](const std::string &t) { return SameText(t, text); }))
+            return std::nullopt;
+        return fault("\"" + text + "\"", "ist nicht vorgesehen");
+    }
+
+    double value = 0.0;
+    if (type == ZIREV_TYPE_STRING) {
+        const std::string text = TextOf(element, row.attr.c_str());
+        const std::optional<double> number = NumberOf(text);
+        if (!number)
+            return fault("\"" + text + "\"", "ist keine Zahl");
+        value = *number;
+    } else if (type == ZIREV_TYPE_INT) {
+        value = ZIREV_GetInt(element, row.attr.c_str());
+    } else {
+        value = ZIREV_GetDouble(element, row.attr.c_str());
+    }
+    if (!std::isfinite(value))
+        return fault(NumberText(value), "ist keine endliche Zahl");
+    const std::string shown = WithUnit(NumberText(value), row.unit);
+    if (row.kind != InputKind::Number && value != std::floor(value))
+        return fault(shown, "ist keine ganze Zahl");
+
+    bool valid = IsCode(value, row.values.codes);
+    if (row.kind != InputKind::Code)
+        valid = valid || InRange(value, row.values);
+    // Whole numbers are read as int: beyond its range no value is meant.
+    if (row.kind != InputKind::Number && (value < INT_MIN || value > INT_MAX))
+        valid = false;
+    if (valid)
+        return std::nullopt;
+    return fault(shown, "ist nicht vorgesehen");
+}
+
+std::optional<InputFault> InputTable::Check(int root) const {
+    for (const InputRow &row : m_rows)
+        for (int element : ElementsAt(root, row.path))
+            if (auto f = CheckRow(root, element, row))
+                return f;
+    for (const InputRule &rule : m_rules)
+        if (auto f = rule(*this, root))
+            return f;
+    return std::nullopt;
+}
+
+} // namespace plat

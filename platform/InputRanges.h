@@ -1,0 +1,137 @@
+#pragma once
+// One table per module that declares every attribute the module reads from its input, and one walk that checks a
+// document subtree against it before any analysis. The walk stops at the first fault and hands back where it lies
+// and what was wrong; the module turns that into its German message (FormatInputFault gives the common wording).
+//
+// Declaring an attribute: one InputRow.
+//   {"lasten/last", "art", InputKind::Code, "Lastart", "", Codes({1, 2, 3, 5})}
+//   {"system/field", "length", InputKind::Number, "Länge", "m", Above(0.0, 200.0)}
+// - path: element names below the subtree root, separated by '/'; every element of each name is visited, so
+//   "system/field/support" checks the support of every field.
+// - kind: Number (a finite number), Whole (a whole number), Code (a whole number from a set), Text (any text, or
+//   one of a set compared without regard to case).
+// - the valid values: a closed or open range (Between, Above, AtLeast, ...), for Code and Text the set; values in
+//   `also` are valid besides the range (e.g. -1 as "to the end of the span").
+// - key/keyText: the row applies only to elements whose attribute key holds keyText (property lists such as
+//   <Eigenschaft Kurzname="fck" Wert01="30"/>).
+// - message: a fixed text the module has always used for this fault; it leads the formatted line.
+// An absent element or attribute is no fault: the reader keeps its default.
+//
+// Naming the place: one InputPlace per element path that appears in a message, e.g.
+//   {"lasten/last", "Lasten", "Last", 1}    ->  "Kapitel Lasten: Last 3"
+//   {"system/field/support", "System", "Auflager", 1}  -> numbered by its field
+// numberStep is the index of the path step whose position among its namesakes gives the number (-1: none).
+//
+// Declaring a rule that ties fields together: a function that gets the table and the subtree root and returns
+// the first fault it finds, built with InputTable::FaultAt so the place is named like a row's:
+//   [](const plat::InputTable &t, int root) -> std::optional<plat::InputFault> {
+//       ... if (feld > spans) return t.FaultAt(root, last, "Feld", "7", "ist nicht vorhanden", "1 bis 2"); ...
+//       return std::nullopt; }
+// Rules run in their order after every row has passed, so a rule may rely on the rows' ranges.
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plat {
+
+enum class InputKind { Number, Whole, Code, Text };
+
+// The valid values of a row; the helpers below build them.
+struct InputValues {
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+    bool lowOpen = false;           // low itself is not valid
+    bool highOpen = false;          // high itself is not valid
+    std::vector<double> codes;      // Code: the valid codes; Number/Whole: single values valid besides the range
+    std::vector<std::string> texts; // Text: the valid texts; empty means any text
+};
+
+InputValues Between(double low, double high);                                         // low <= v <= high
+InputValues Above(double low, double high = std::numeric_limits<double>::infinity()); // low < v <= high
+InputValues AtLeast(double low);                                                      // v >= low
+InputValues Codes(std::vector<double> codes);                                         // one of the codes
+InputValues Texts(std::vector<std::string> texts);                                    // one of the texts (any case)
+InputValues AnyText();
+// The range plus single values valid besides it.
+InputValues Also(InputValues values, std::vector<double> extra);
+
+struct InputRow {
+    InputRow(std::string path_, std::string attr_, InputKind kind_, std::string word_, std::string unit_,
+             InputValues values_, std::string key_ = {}, std::string keyText_ = {}, std::string message_ = {})
+        : path(std::move(path_)), attr(std::move(attr_)), kind(kind_), word(std::move(word_)), unit(std::move(unit_)),
+          values(std::move(values_)), key(std::move(key_)), keyText(std::move(keyText_)), message(std::move(message_)) {
+    }
+
+    std::string path;
+    std::string attr;
+    InputKind kind = InputKind::Number;
+    std::string word; // German word the message names the attribute by
+    std::string unit; // shown after values and ranges; empty for codes and counts
+    InputValues values;
+    std::string key;     // optional: the row applies only where attribute key ...
+    std::string keyText; // ... holds this text (any case)
+    std::string message; // optional fixed text that leads the message
+};
+
+struct InputPlace {
+    std::string path;
+    std::string chapter; // German chapter word: "Lasten"
+    std::string element; // German element word: "Last"; empty for the chapter's own attributes
+    int numberStep = -1; // path step whose position among its namesakes numbers the element; -1: no number
+};
+
+// The first fault found, in pieces the module words its message from.
+struct InputFault {
+    std::string chapter; // "Lasten"
+    std::string element; // "Last 3"; empty for a chapter's own attribute
+    std::string word;    // "Lastart"
+    std::string value;   // "7", "\"zehn\""
+    std::string reason;  // "ist nicht vorgesehen", "ist keine Zahl"
+    std::string range;   // "1, 2, 3 oder 5", "größer als 0 bis 200 m"; empty when there is nothing to show
+    std::string message; // the row's fixed leading text, if any
+    int handle = 0;      // the element at fault
+};
+
+class InputTable;
+using InputRule = std::function<std::optional<InputFault>(const InputTable &table, int root)>;
+
+class InputTable {
+public:
+    InputTable(std::vector<InputPlace> places, std::vector<InputRow> rows, std::vector<InputRule> rules = {});
+
+    // Checks every row on every element its path reaches below root, in table order, then the rules.
+    std::optional<InputFault> Check(int root) const;
+
+    // A fault at an element below root, its place named from the places table.
+    InputFault FaultAt(int root, int element, std::string word, std::string value, std::string reason,
+                       std::string range) const;
+
+    // The fault of one row at one element, or none; absent attributes are no fault.
+    std::optional<InputFault> CheckRow(int root, int element, const InputRow &row) const;
+
+    const std::vector<InputRow> &Rows() const { return m_rows; }
+    const std::vector<InputPlace> &Places() const { return m_places; }
+
+private:
+    std::vector<InputPlace> m_places;
+    std::vector<InputRow> m_rows;
+    std::vector<InputRule> m_rules;
+};
+
+// Elements below root along a path, in document order.
+std::vector<int> ElementsAt(int root, const std::string &path);
+
+// The valid values as a message shows them: "0 bis 200 m", "größer als 0 m", "1, 2, 3 oder 5".
+std::string RangeText(const InputValues &values, InputKind kind, const std::string &unit);
+
+// A number as messages show it (up to 10 significant digits, no trailing zeros).
+std::string NumberText(double value);
+
+// "falsche Eingabe im Kapitel Lasten: Last 3: Lastart 7 ist nicht vorgesehen (1, 2, 3 oder 5)"; with a fixed
+// message: "<message>: Kapitel Steu: Norm \"XYZ\" ist nicht vorgesehen (...)".
+std::string FormatInputFault(const InputFault &fault);
+
+} // namespace plat

@@ -1,0 +1,207 @@
+// The input table walk: which stored values pass a row, how the place of a fault is named, and that rules run
+// after the rows.
+#include "platform/InputRanges.h"
+#include "platform/zirev/zirev.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+using plat::InputKind;
+
+class InputRanges : public ::testing::Test {
+protected:
+    void SetUp() override {
+        doc = ZIREV_CreateDoc("/tmp/input_ranges_test.xml");
+        ASSERT_GT(doc, 0);
+        input = ZIREV_AddChildElement(ZIREV_GetRootElement(doc), "input");
+    }
+    void TearDown() override { ZIREV_CloseDoc(doc); }
+
+    int Add(int parent, const char *name) { return ZIREV_AddChildElement(parent, name); }
+
+    int doc = 0;
+    int input = 0;
+};
+
+// A stored value and what one row makes of it.
+struct ValueCase {
+    const char *what;
+    InputKind kind;
+    plat::InputValues values;
+    char type; // 'i' int, 'd' double, 's' text
+    const char *stored;
+    const char *expected; // formatted message, empty: valid
+};
+
+TEST_F(InputRanges, EachKindAcceptsItsValuesAndNamesTheOthers) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const ValueCase cases[] = {
+        {"closed low end", InputKind::Number, plat::Between(0.0, 200.0), 'd', "0", ""},
+        {"closed high end", InputKind::Number, plat::Between(0.0, 200.0), 'd', "200", ""},
+        {"just above", InputKind::Number, plat::Between(0.0, 200.0), 'd', "200.001",
+         "falsche Eingabe im Kapitel System: Feld 1: Länge 200.001 m ist nicht vorgesehen (0 bis 200 m)"},
+        {"open low end", InputKind::Number, plat::Above(0.0, 200.0), 'd', "0",
+         "falsche Eingabe im Kapitel System: Feld 1: Länge 0 m ist nicht vorgesehen (größer als 0 bis 200 m)"},
+        {"open without top", InputKind::Number, plat::Above(0.0), 'd', "-1e308",
+         "falsche Eingabe im Kapitel System: Feld 1: Länge -1e+308 m ist nicht vorgesehen (größer als 0 m)"},
+        {"at least", InputKind::Number, plat::AtLeast(1.0), 'i', "0",
+         "falsche Eingabe im Kapitel System: Feld 1: Länge 0 m ist nicht vorgesehen (mindestens 1 m)"},
+        {"number text", InputKind::Number, plat::Between(0.0, 200.0), 's', " +5.5 ", ""},
+        {"text in a number", InputKind::Number, plat::Between(0.0, 200.0), 's', "zehn",
+         "falsche Eingabe im Kapitel System: Feld 1: Länge \"zehn\" ist keine Zahl (0 bis 200 m)"},
+        {"digits with a tail", InputKind::Number, plat::Between(0.0, 200.0), 's', "5.4x",
+         "falsche Eingabe im Kapitel System: Feld 1: Länge \"5.4x\" ist keine Zahl (0 bis 200 m)"},
+        {"not finite", InputKind::Number, plat::Between(-inf, inf), 's', "inf",
+         "falsche Eingabe im Kapitel System: Feld 1: Länge \"inf\" ist keine Zahl"},
+        {"single value besides the range", InputKind::Number, plat::Also(plat::Between(0.0, 200.0), {-1.0, -2.0}), 'd',
+         "-2", ""},
+        {"none of them", InputKind::Number, plat::Also(plat::Between(0.0, 200.0), {-1.0, -2.0}), 'd', "-1.5",
+         "falsche Eingabe im Kapitel System: Feld 1: Länge -1.5 m ist nicht vorgesehen (0 bis 200 m, -1 oder -2)"},
+        {"whole", InputKind::Whole, plat::Between(0.0, 30.0), 'd', "15.0", ""},
+        {"half", InputKind::Whole, plat::Between(0.0, 30.0), 'd', "2.5",
+         "falsche Eingabe im Kapitel System: Feld 1: Länge 2.5 m ist keine ganze Zahl (0 bis 30 m)"},
+        {"whole beyond int", InputKind::Whole, plat::AtLeast(0.0), 'd', "1e10",
+         "falsche Eingabe im Kapitel System: Feld 1: Länge 1e+10 m ist nicht vorgesehen (mindestens 0 m)"},
+        {"code in the set", InputKind::Code, plat::Codes({1, 2, 3, 5}), 'i', "5", ""},
+        {"code outside", InputKind::Code, plat::Codes({1, 2, 3, 5}), 'i', "7",
+         "falsche Eingabe im Kapitel System: Feld 1: Länge 7 m ist nicht vorgesehen (1, 2, 3 oder 5)"},
+        {"text of the set, other case", InputKind::Text, plat::Texts({"EC2", "DIN 1045-I"}), 's', "din 1045-i", ""},
+        {"text outside the set", InputKind::Text, plat::Texts({"EC2", "DIN 1045-I"}), 's', "XYZ",
+         "falsche Eingabe im Kapitel System: Feld 1: Länge \"XYZ\" ist nicht vorgesehen (\"EC2\" oder "
+         "\"DIN 1045-I\")"},
+        {"any text", InputKind::Text, plat::AnyText(), 's', "was auch immer", ""},
+    };
+    const plat::InputPlace places[] = {{"system/field", "System", "Feld", 1}};
+    for (const ValueCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int field = Add(Add(input, "system"), "field");
+        if (c.type == 'i')
+            ZIREV_SetInt(field, "length", std::stoi(c.stored));
+        else if (c.type == 'd')
+            ZIREV_SetDouble(field, "length", std::stod(c.stored));
+        else
+            ZIREV_SetString(field, "length", c.stored);
+        const plat::InputTable table({std::begin(places), std::end(places)},
+                                     {{"system/field", "length", c.kind, "Länge", "m", c.values}});
+        const auto fault = table.Check(input);
+        EXPECT_EQ(fault ? plat::FormatInputFault(*fault) : "", c.expected);
+        if (fault) {
+            EXPECT_EQ(fault->handle, field);
+        }
+        ZIREV_DeleteElement(ZIREV_GetParentElement(field));
+    }
+}
+
+TEST_F(InputRanges, AbsentAttributesAndElementsAreNoFault) {
+    Add(Add(input, "lasten"), "last"); // a load without "art"
+    const plat::InputTable table({}, {{"lasten/last", "art", InputKind::Code, "Lastart", "", plat::Codes({1, 2})},
+                                      {"quer", "b", InputKind::Number, "Breite", "cm", plat::Above(0.0, 1000.0)}});
+    EXPECT_FALSE(table.Check(input).has_value());
+}
+
+TEST_F(InputRanges, PlacesAreNumberedByTheirDeclaredStep) {
+    const int system = Add(input, "system");
+    Add(Add(system, "field"), "support");
+    Add(system, "field"); // a field without support still counts
+    const int support = Add(Add(system, "field"), "support");
+    ZIREV_SetDouble(support, "cmy", 150.0);
+    const int lasten = Add(input, "lasten");
+    for (int i = 0; i < 3; ++i)
+        ZIREV_SetInt(Add(lasten, "last"), "art", i == 2 ? 7 : 1);
+    const int norm = Add(input, "norm");
+    ZIREV_SetDouble(norm, "zulF_Feld", 0.0);
+
+    const plat::InputTable table(
+        {{"system/field/support", "System", "Auflager", 1},
+         {"lasten/last", "Lasten", "Last", 1},
+         {"norm", "Norm", "", -1}},
+        {{"norm", "zulF_Feld", InputKind::Number, "zul. Durchbiegung l/x Feld", "", plat::Above(0.0, 10000.0)},
+         {"lasten/last", "art", InputKind::Code, "Lastart", "", plat::Codes({1, 2, 3, 5})},
+         {"system/field/support", "cmy", InputKind::Number, "Einspanngrad", "%", plat::Between(0.0, 100.0)}});
+    auto fault = table.Check(input);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(plat::FormatInputFault(*fault), "falsche Eingabe im Kapitel Norm: zul. Durchbiegung l/x Feld 0 ist "
+                                              "nicht vorgesehen (größer als 0 bis 10000)");
+    ZIREV_SetDouble(norm, "zulF_Feld", 300.0);
+    fault = table.Check(input);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(plat::FormatInputFault(*fault),
+              "falsche Eingabe im Kapitel Lasten: Last 3: Lastart 7 ist nicht vorgesehen (1, 2, 3 oder 5)");
+    ZIREV_DeleteElement(lasten);
+    fault = table.Check(input);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(plat::FormatInputFault(*fault),
+              "falsche Eingabe im Kapitel System: Auflager 3: Einspanngrad 150 % ist nicht vorgesehen (0 bis 100 %)");
+}
+
+TEST_F(InputRanges, KeyedRowsApplyToTheirPropertyOnly) {
+    const int objekt = Add(Add(Add(input, "mate"), "beton"), "Objekt");
+    const int fck = Add(objekt, "Eigenschaft");
+    ZIREV_SetString(fck, "Kurzname", "fck");
+    ZIREV_SetDouble(fck, "Wert01", 30.0);
+    const int ecm = Add(objekt, "Eigenschaft");
+    ZIREV_SetString(ecm, "Kurzname", "ECM");
+    ZIREV_SetDouble(ecm, "Wert01", 0.0);
+    const std::string path = "mate/beton/Objekt/Eigenschaft";
+    const plat::InputTable table(
+        {{"mate/beton", "Mate", "Beton", -1}},
+        {{path, "Wert01", InputKind::Number, "fck", "MN/m²", plat::Between(12.0, 100.0), "Kurzname", "fck"},
+         {path, "Wert01", InputKind::Number, "Ecm", "MN/m²", plat::Above(0.0, 100000.0), "Kurzname", "Ecm"}});
+    const auto fault = table.Check(input);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(plat::FormatInputFault(*fault), "falsche Eingabe im Kapitel Mate: Beton: Ecm 0 MN/m² ist nicht "
+                                              "vorgesehen (größer als 0 bis 100000 MN/m²)");
+}
+
+TEST_F(InputRanges, RulesRunAfterTheRowsAndNameTheirPlace) {
+    const int lasten = Add(input, "lasten");
+    const int last = Add(lasten, "last");
+    ZIREV_SetInt(last, "feld", 3);
+    int calls = 0;
+    const plat::InputRule spanExists = [&calls](const plat::InputTable &t,
+                                                int root) -> std::optional<plat::InputFault> {
+        ++calls;
+        for (int l : plat::ElementsAt(root, "lasten/last"))
+            if (ZIREV_GetInt(l, "feld") > 2)
+                return t.FaultAt(root, l, "Feld", std::to_string(ZIREV_GetInt(l, "feld")), "ist nicht vorhanden",
+                                 "1 bis 2");
+        return std::nullopt;
+    };
+    plat::InputRow feld{"lasten/last", "feld", InputKind::Whole, "Feld", "", plat::AtLeast(1.0)};
+    feld.message = "Lastangaben fehlerhaft";
+    const plat::InputTable table({{"lasten/last", "Lasten", "Last", 1}}, {feld}, {spanExists});
+
+    ZIREV_SetString(last, "feld", "drei");
+    auto fault = table.Check(input);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(calls, 0) << "a rule may rely on the rows";
+    EXPECT_EQ(plat::FormatInputFault(*fault),
+              "Lastangaben fehlerhaft: Kapitel Lasten: Last 1: Feld \"drei\" ist keine Zahl (mindestens 1)");
+
+    ZIREV_SetInt(last, "feld", 3);
+    fault = table.Check(input);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(plat::FormatInputFault(*fault),
+              "falsche Eingabe im Kapitel Lasten: Last 1: Feld 3 ist nicht vorhanden (1 bis 2)");
+
+    ZIREV_SetInt(last, "feld", 2);
+    EXPECT_FALSE(table.Check(input).has_value());
+}
+
+TEST_F(InputRanges, ElementsAtFollowsEveryBranchInDocumentOrder) {
+    const int system = Add(input, "system");
+    const int a = Add(Add(system, "field"), "support");
+    Add(system, "gelenk");
+    const int b = Add(Add(system, "field"), "support");
+    EXPECT_EQ(plat::ElementsAt(input, "system/field/support"), (std::vector<int>{a, b}));
+    EXPECT_EQ(plat::ElementsAt(input, ""), std::vector<int>{input});
+    EXPECT_TRUE(plat::ElementsAt(input, "system/keins").empty());
+}
+
+} // namespace
