@@ -129,6 +129,7 @@ protected:
         }
     }
 
+    Workspace m_ws; // documents are written into the test's own folder
     Document m_doc;
 };
 
@@ -204,6 +205,7 @@ TEST_F(Declaration, StuetzweiteJedesFeldesAbDemZweiten) {
 
 // The examples as they stand pass the declaration, and every attribute they carry is declared.
 TEST(InputDeclarationBeispiele, AlleBeispieleGueltigUndJedesAttributDeklariert) {
+    Workspace ws;
     std::set<std::pair<std::string, std::string>> declared;
     for (const auto &row : InputDeclaration().Rows())
         declared.insert({row.path, row.attr});
@@ -271,6 +273,7 @@ std::string FaultText(const std::string &xml) {
 
 // The rules that tie fields together, one case each where the end-to-end cases leave them out.
 TEST(InputDeclarationRegeln, JedeRegelMitIhremOrt) {
+    Workspace ws;
     const std::string two = Example("zweifeldtraeger.xml");
     const std::string four = Example("dreifeldtraeger_kragarm.xml");
     const std::string holes = Example("plattenbalken_loecher.xml");
