@@ -13,12 +13,6 @@
 namespace plat {
 namespace {
 
-std::string NameOf(int element) {
-    char name[256] = {};
-    ZIREV_GetElementNamePN(element, name, sizeof name);
-    return name;
-}
-
 std::vector<std::string> Steps(const std::string &path) {
     std::vector<std::string> steps;
     size_t start = 0;
@@ -76,8 +70,39 @@ bool InRange(double v, const InputValues &r) {
     return lowOk && highOk;
 }
 
-bool IsCode(double v, const std::vector<double> &codes) {
-    return std::any_of(codes.begin(), codes.end(), [v](double c) { return v == c; });
+bool IsValid(double v, const InputValues &r, InputKind kind) {
+    if (std::any_of(r.codes.begin(), r.codes.end(), [v](double c) { return v == c; }))
+        return true;
+    if (kind != InputKind::Code && InRange(v, r))
+        return true;
+    return std::any_of(r.alternatives.begin(), r.alternatives.end(),
+                       [&](const InputValues &a) { return IsValid(v, a, kind); });
+}
+
+// The ranges of the values and their alternatives as texts, without the single values.
+void RangeItems(const InputValues &r, const std::string &rowUnit, std::vector<std::string> &items) {
+    const std::string &unit = r.unit.empty() ? rowUnit : r.unit;
+    const bool low = std::isfinite(r.low);
+    const bool high = std::isfinite(r.high);
+    const std::string lowText = NumberText(r.low);
+    const std::string highText = NumberText(r.high);
+    if (low && high)
+        items.push_back(WithUnit((r.lowOpen ? "größer als " + lowText : lowText) + " bis " +
+                                     (r.highOpen ? "unter " + highText : highText),
+                                 unit));
+    else if (low)
+        items.push_back(WithUnit((r.lowOpen ? "größer als " : "mindestens ") + lowText, unit));
+    else if (high)
+        items.push_back(WithUnit((r.highOpen ? "kleiner als " : "höchstens ") + highText, unit));
+    for (const InputValues &a : r.alternatives)
+        RangeItems(a, rowUnit, items);
+}
+
+void CodeItems(const InputValues &r, std::vector<std::string> &items) {
+    for (double c : r.codes)
+        items.push_back(NumberText(c));
+    for (const InputValues &a : r.alternatives)
+        CodeItems(a, items);
 }
 
 } // namespace
@@ -120,6 +145,16 @@ InputValues Also(InputValues values, std::vector<double> extra) {
     return values;
 }
 
+InputValues Or(InputValues first, InputValues second) {
+    first.alternatives.push_back(std::move(second));
+    return first;
+}
+
+InputValues InUnit(InputValues values, std::string unit) {
+    values.unit = std::move(unit);
+    return values;
+}
+
 std::string NumberText(double value) {
     if (value == 0.0)
         return "0"; // also for -0
@@ -136,30 +171,19 @@ std::string RangeText(const InputValues &r, InputKind kind, const std::string &u
         return Join(quoted);
     }
     std::vector<std::string> items;
-    if (kind != InputKind::Code) {
-        const bool low = std::isfinite(r.low);
-        const bool high = std::isfinite(r.high);
-        const std::string lowText = NumberText(r.low);
-        const std::string highText = NumberText(r.high);
-        if (low && high)
-            items.push_back(WithUnit((r.lowOpen ? "größer als " + lowText : lowText) + " bis " +
-                                         (r.highOpen ? "unter " + highText : highText),
-                                     unit));
-        else if (low)
-            items.push_back(WithUnit((r.lowOpen ? "größer als " : "mindestens ") + lowText, unit));
-        else if (high)
-            items.push_back(WithUnit((r.highOpen ? "kleiner als " : "höchstens ") + highText, unit));
-    }
-    for (double c : r.codes)
-        items.push_back(NumberText(c));
+    if (kind != InputKind::Code)
+        RangeItems(r, unit, items);
+    CodeItems(r, items);
     return Join(items);
 }
 
 std::string FormatInputFault(const InputFault &f) {
+    if (f.word.empty())
+        return f.message;
     std::string place = "Kapitel " + f.chapter + ": ";
     if (!f.element.empty())
         place += f.element + ": ";
-    std::string text = place + f.word + " " + f.value + " " + f.reason;
+    std::string text = place + f.word + (f.value.empty() ? "" : " " + f.value) + " " + f.reason;
     if (!f.range.empty())
         text += " (" + f.range + ")";
     return f.message.empty() ? "falsche Eingabe im " + text : f.message + ": " + text;
@@ -195,13 +219,13 @@ InputFault InputTable::FaultAt(int root, int element, std::string word, std::str
     std::vector<int> chain;
     for (int e = element; e > 0 && e != root; e = ZIREV_GetParentElement(e))
         chain.insert(chain.begin(), e);
-    if (chain.empty() || ZIREV_GetParentElement(chain.front()) != root) {
-        f.chapter = NameOf(element);
+    if (element != root && (chain.empty() || ZIREV_GetParentElement(chain.front()) != root)) {
+        f.chapter = ElementName(element);
         return f;
     }
     std::vector<std::string> names;
     for (int e : chain)
-        names.push_back(NameOf(e));
+        names.push_back(ElementName(e));
 
     // The place whose path is the longest leading part of the element's path.
     const InputPlace *best = nullptr;
@@ -216,7 +240,7 @@ InputFault InputTable::FaultAt(int root, int element, std::string word, std::str
         }
     }
     if (!best) {
-        f.chapter = names.front();
+        f.chapter = names.empty() ? ElementName(element) : names.front();
         f.element = names.size() > 1 ? names.back() : std::string();
         return f;
     }
@@ -232,13 +256,15 @@ InputFault InputTable::FaultAt(int root, int element, std::string word, std::str
             if (s == e)
                 break;
         }
-        f.element += (f.element.empty() ? "" : " ") + std::to_string(number);
+        f.element += (f.element.empty() ? "" : " ") + std::to_string(number + best->numberOffset);
     }
     return f;
 }
 
 std::optional<InputFault> InputTable::CheckRow(int root, int element, const InputRow &row) const {
     if (!row.key.empty() && !SameText(TextOf(element, row.key.c_str()), row.keyText))
+        return std::nullopt;
+    if (row.when && !row.when(element))
         return std::nullopt;
     const int type = ZIREV_GetType(element, row.attr.c_str());
     if (type == ZIREV_TYPE_NONE)
@@ -279,9 +305,7 @@ std::optional<InputFault> InputTable::CheckRow(int root, int element, const Inpu
     if (row.kind != InputKind::Number && value != std::floor(value))
         return fault(shown, "ist keine ganze Zahl");
 
-    bool valid = IsCode(value, row.values.codes);
-    if (row.kind != InputKind::Code)
-        valid = valid || InRange(value, row.values);
+    bool valid = IsValid(value, row.values, row.kind);
     // Whole numbers are read as int: beyond its range no value is meant.
     if (row.kind != InputKind::Number && (value < INT_MIN || value > INT_MAX))
         valid = false;

@@ -15,12 +15,14 @@
 // - key/keyText: the row applies only to elements whose attribute key holds keyText (property lists such as
 //   <Eigenschaft Kurzname="fck" Wert01="30"/>).
 // - message: a fixed text the module has always used for this fault; it leads the formatted line.
+// - when: optional condition on the element (set after construction), for values read only in some cases.
 // An absent element or attribute is no fault: the reader keeps its default.
 //
 // Naming the place: one InputPlace per element path that appears in a message, e.g.
 //   {"lasten/last", "Lasten", "Last", 1}    ->  "Kapitel Lasten: Last 3"
 //   {"system/field/support", "System", "Auflager", 1}  -> numbered by its field
-// numberStep is the index of the path step whose position among its namesakes gives the number (-1: none).
+// numberStep is the index of the path step whose position among its namesakes gives the number (-1: none);
+// numberOffset shifts it, e.g. {"system/field", "System", "Feld", 1, -1} when field k + 1 holds span k.
 //
 // Declaring a rule that ties fields together: a function that gets the table and the subtree root and returns
 // the first fault it finds, built with InputTable::FaultAt so the place is named like a row's:
@@ -43,10 +45,12 @@ enum class InputKind { Number, Whole, Code, Text };
 struct InputValues {
     double low = -std::numeric_limits<double>::infinity();
     double high = std::numeric_limits<double>::infinity();
-    bool lowOpen = false;           // low itself is not valid
-    bool highOpen = false;          // high itself is not valid
-    std::vector<double> codes;      // Code: the valid codes; Number/Whole: single values valid besides the range
-    std::vector<std::string> texts; // Text: the valid texts; empty means any text
+    bool lowOpen = false;                  // low itself is not valid
+    bool highOpen = false;                 // high itself is not valid
+    std::vector<double> codes;             // Code: the valid codes; Number/Whole: single values valid besides the range
+    std::vector<std::string> texts;        // Text: the valid texts; empty means any text
+    std::string unit;                      // the unit of this range when it differs from the row's
+    std::vector<InputValues> alternatives; // further ranges that are valid too (Or)
 };
 
 InputValues Between(double low, double high);                                         // low <= v <= high
@@ -57,6 +61,11 @@ InputValues Texts(std::vector<std::string> texts);                              
 InputValues AnyText();
 // The range plus single values valid besides it.
 InputValues Also(InputValues values, std::vector<double> extra);
+// Values valid in either range, e.g. a degree of fixity in % or a spring stiffness:
+//   Or(InUnit(Between(-100.0, -2.0), "%"), InUnit(Above(0.0, 1e15), "kNm/rad"))
+InputValues Or(InputValues first, InputValues second);
+// The range with a unit of its own.
+InputValues InUnit(InputValues values, std::string unit);
 
 struct InputRow {
     InputRow(std::string path_, std::string attr_, InputKind kind_, std::string word_, std::string unit_,
@@ -74,13 +83,22 @@ struct InputRow {
     std::string key;     // optional: the row applies only where attribute key ...
     std::string keyText; // ... holds this text (any case)
     std::string message; // optional fixed text that leads the message
+    // Optional: the row applies only to elements for which this returns true (e.g. only where another attribute
+    // gives the value a meaning).
+    std::function<bool(int element)> when;
 };
 
 struct InputPlace {
+    InputPlace(std::string path_, std::string chapter_, std::string element_, int numberStep_ = -1,
+               int numberOffset_ = 0)
+        : path(std::move(path_)), chapter(std::move(chapter_)), element(std::move(element_)), numberStep(numberStep_),
+          numberOffset(numberOffset_) {}
+
     std::string path;
-    std::string chapter; // German chapter word: "Lasten"
-    std::string element; // German element word: "Last"; empty for the chapter's own attributes
-    int numberStep = -1; // path step whose position among its namesakes numbers the element; -1: no number
+    std::string chapter;  // German chapter word: "Lasten"
+    std::string element;  // German element word: "Last"; empty for the chapter's own attributes
+    int numberStep = -1;  // path step whose position among its namesakes numbers the element; -1: no number
+    int numberOffset = 0; // added to that position (-1 when the first element holds no span of its own)
 };
 
 // The first fault found, in pieces the module words its message from.
@@ -131,7 +149,8 @@ std::string RangeText(const InputValues &values, InputKind kind, const std::stri
 std::string NumberText(double value);
 
 // "falsche Eingabe im Kapitel Lasten: Last 3: Lastart 7 ist nicht vorgesehen (1, 2, 3 oder 5)"; with a fixed
-// message: "<message>: Kapitel Steu: Norm \"XYZ\" ist nicht vorgesehen (...)".
+// message: "<message>: Kapitel Steu: Norm \"XYZ\" ist nicht vorgesehen (...)"; a fault without a word is its message
+// alone (for messages that name their place themselves, "Kapitel Ausg fehlt").
 std::string FormatInputFault(const InputFault &fault);
 
 } // namespace plat

@@ -8,15 +8,12 @@
 #include <vector>
 
 namespace plat {
-namespace {
 
-std::string NameOf(int element) {
+std::string ElementName(int element) {
     char name[256] = {};
     ZIREV_GetElementNamePN(element, name, sizeof name);
     return name;
 }
-
-} // namespace
 
 bool IsNumberText(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
@@ -34,16 +31,17 @@ std::string ElementPlace(int element) {
     std::vector<int> chain;
     for (int e = element; e > 0; e = ZIREV_GetParentElement(e)) {
         chain.push_back(e);
-        if (NameOf(e) == "input")
+        if (ElementName(e) == "input")
             break;
     }
-    if (chain.size() < 2 || NameOf(chain.back()) != "input")
-        return "Element " + NameOf(element);
-    std::string place = "Kapitel " + NameOf(chain[chain.size() - 2]);
+    if (chain.size() < 2 || ElementName(chain.back()) != "input")
+        return "Element " + ElementName(element);
+    std::string place = "Kapitel " + ElementName(chain[chain.size() - 2]);
     for (size_t i = chain.size() - 2; i-- > 0;) {
-        const std::string name = NameOf(chain[i]);
+        const std::string name = ElementName(chain[i]);
         int number = 0, count = 0;
-        for (int s = ZIREV_FindFirstChild(chain[i + 1], name.c_str()); s > 0; s = ZIREV_FindNextChild(s, name.c_str())) {
+        for (int s = ZIREV_FindFirstChild(chain[i + 1], name.c_str()); s > 0;
+             s = ZIREV_FindNextChild(s, name.c_str())) {
             ++count;
             if (s == chain[i])
                 number = count;

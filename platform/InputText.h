@@ -10,6 +10,9 @@ namespace plat {
 // document library reads "5.4x" as 5.4 and "abc" as 0, so a number field holding such a text is an input error.
 bool IsNumberText(std::string_view text);
 
+// The element's name; empty for no element.
+std::string ElementName(int element);
+
 // The place of a document element below "input": its chapter and, further down, each element's name with its
 // number among its namesakes when it has any ("Kapitel lasten, last 3"). Outside "input": "Element <name>".
 std::string ElementPlace(int element);

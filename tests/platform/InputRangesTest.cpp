@@ -29,6 +29,11 @@ protected:
 };
 
 // A stored value and what one row makes of it.
+// A rotational support: a spring, a degree of fixity in percent, rigid (-1) or free (0).
+const plat::InputValues kFixity = plat::Also(
+    plat::Or(plat::InUnit(plat::Above(0.0, 1e15), "kNm/rad"), plat::InUnit(plat::Between(-100.0, -2.0), "%")),
+    {-1.0, 0.0});
+
 struct ValueCase {
     const char *what;
     InputKind kind;
@@ -75,11 +80,23 @@ TEST_F(InputRanges, EachKindAcceptsItsValuesAndNamesTheOthers) {
          "falsche Eingabe im Kapitel System: Feld 1: Länge \"XYZ\" ist nicht vorgesehen (\"EC2\" oder "
          "\"DIN 1045-I\")"},
         {"any text", InputKind::Text, plat::AnyText(), 's', "was auch immer", ""},
+        {"second range", InputKind::Number, kFixity, 'd', "-50", ""},
+        {"first range", InputKind::Number, kFixity, 'd', "5000", ""},
+        {"code of either", InputKind::Number, kFixity, 'd', "-1", ""},
+        {"between the ranges", InputKind::Number, kFixity, 'd', "-1.5",
+         "falsche Eingabe im Kapitel System: Feld 1: Länge -1.5 m ist nicht vorgesehen (größer als 0 bis 1e+15 "
+         "kNm/rad, -100 bis -2 %, -1 oder 0)"},
+        {"beyond both", InputKind::Number, kFixity, 'd', "-150",
+         "falsche Eingabe im Kapitel System: Feld 1: Länge -150 m ist nicht vorgesehen (größer als 0 bis 1e+15 "
+         "kNm/rad, -100 bis -2 %, -1 oder 0)"},
     };
-    const plat::InputPlace places[] = {{"system/field", "System", "Feld", 1}};
+    // The second field element holds the first span.
+    const plat::InputPlace places[] = {{"system/field", "System", "Feld", 1, -1}};
     for (const ValueCase &c : cases) {
         SCOPED_TRACE(c.what);
-        const int field = Add(Add(input, "system"), "field");
+        const int system = Add(input, "system");
+        Add(system, "field");
+        const int field = Add(system, "field");
         if (c.type == 'i')
             ZIREV_SetInt(field, "length", std::stoi(c.stored));
         else if (c.type == 'd')
@@ -139,6 +156,30 @@ TEST_F(InputRanges, PlacesAreNumberedByTheirDeclaredStep) {
               "falsche Eingabe im Kapitel System: Auflager 3: Einspanngrad 150 % ist nicht vorgesehen (0 bis 100 %)");
 }
 
+TEST_F(InputRanges, ConditionalRowsAndTheRootsOwnAttributes) {
+    ZIREV_SetInt(input, "nPage", 0);
+    const int bewe = Add(Add(input, "bewehrungsangaben"), "bewe");
+    ZIREV_SetInt(bewe, "indextheta", 0);
+    ZIREV_SetDouble(bewe, "theta", 99.0); // not read unless indextheta is 2
+    plat::InputRow theta{"bewehrungsangaben/bewe", "theta", InputKind::Number,
+                         "Druckstrebenwinkel",     "°",     plat::Between(18.0, 60.0)};
+    theta.when = [](int e) { return ZIREV_GetInt(e, "indextheta") == 2; };
+    const plat::InputTable table(
+        {{"", "Eingabe", "", -1}, {"bewehrungsangaben/bewe", "Bewehrungsangaben", "Bereich", 1}},
+        {theta, {"", "nPage", InputKind::Whole, "erste Seitennummer", "", plat::AtLeast(1.0)}});
+    auto fault = table.Check(input);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(plat::FormatInputFault(*fault),
+              "falsche Eingabe im Kapitel Eingabe: erste Seitennummer 0 ist nicht vorgesehen (mindestens 1)");
+    ZIREV_SetInt(input, "nPage", 1);
+    EXPECT_FALSE(table.Check(input).has_value());
+    ZIREV_SetInt(bewe, "indextheta", 2);
+    fault = table.Check(input);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(plat::FormatInputFault(*fault), "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: "
+                                              "Druckstrebenwinkel 99 ° ist nicht vorgesehen (18 bis 60 °)");
+}
+
 TEST_F(InputRanges, KeyedRowsApplyToTheirPropertyOnly) {
     const int objekt = Add(Add(Add(input, "mate"), "beton"), "Objekt");
     const int fck = Add(objekt, "Eigenschaft");
@@ -192,6 +233,11 @@ TEST_F(InputRanges, RulesRunAfterTheRowsAndNameTheirPlace) {
 
     ZIREV_SetInt(last, "feld", 2);
     EXPECT_FALSE(table.Check(input).has_value());
+
+    plat::InputFault chapterMissing;
+    chapterMissing.chapter = "Ausg";
+    chapterMissing.message = "Kapitel Ausg fehlt";
+    EXPECT_EQ(plat::FormatInputFault(chapterMissing), "Kapitel Ausg fehlt");
 }
 
 TEST_F(InputRanges, ElementsAtFollowsEveryBranchInDocumentOrder) {
