@@ -283,7 +283,7 @@ std::vector<plat::InputPlace> Places() {
         {"input/mate/stahl_biegebewehrung", "Material", "Biegebewehrung", -1},
         {"input/mate/stahl_schubbewehrung", "Material", "Schubbewehrung", -1},
         {"input/system", "System", "", -1},
-        {"input/system/field", "System", "Feld", 2},
+        {"input/system/field", "System", "Feld", 2, -1}, // field element k + 1 holds span k
         {"input/system/field/support", "System", "Auflager", 2},
         {"input/querschnitte", "Querschnitte", "", -1},
         {"input/querschnitte/quer", "Querschnitte", "Querschnitt", 2},
@@ -478,37 +478,44 @@ Fault WithMessage(InputFault f, const char *message) {
 }
 
 // A span length: required for every field from the second on; the field is named by its span.
-Fault SpanLengths(const InputTable &t, int root) {
+bool Applies(const ConditionalRow &c, int element) {
+    const int v = ConditionValue(element, c.whenAttr);
+    return std::find(c.whenValues.begin(), c.whenValues.end(), v) != c.whenValues.end();
+}
+
+// Values that read as 0 when absent, where 0 is no valid value: the span lengths and the section dimensions that
+// must be positive.
+Fault Absent(const InputTable &t, int root) {
+    const std::string range = plat::RangeText(kSpanLength.values, kSpanLength.kind, kSpanLength.unit);
     const std::vector<int> fields = plat::ElementsAt(root, "input/system/field");
-    for (size_t i = 1; i < fields.size(); ++i) {
-        std::optional<InputFault> f;
+    for (size_t i = 1; i < fields.size(); ++i)
         if (!Has(fields[i], "length"))
-            f = t.FaultAt(root, fields[i], kSpanLength.word, "(ohne Wert)", "ist nicht vorgesehen",
-                          plat::RangeText(kSpanLength.values, kSpanLength.kind, kSpanLength.unit));
-        else
-            f = t.CheckRow(root, fields[i], kSpanLength);
-        if (f) {
-            f->element = "Feld " + std::to_string(i);
-            return WithMessage(*f, "unzulässiges System");
-        }
+            return WithMessage(t.FaultAt(root, fields[i], kSpanLength.word, "", "fehlt", range), "unzulässiges System");
+    for (const ConditionalRow &c : ConditionalRows()) {
+        if (!(c.row.values.lowOpen && c.row.values.low == 0.0))
+            continue;
+        for (const int e : plat::ElementsAt(root, c.row.path))
+            if (Applies(c, e) && !Has(e, c.row.attr.c_str()))
+                return t.FaultAt(root, e, c.row.word, "", "fehlt",
+                                 plat::RangeText(c.row.values, c.row.kind, c.row.unit));
     }
     return std::nullopt;
 }
 
-Fault Conditional(const InputTable &t, int root) {
-    for (const ConditionalRow &c : ConditionalRows())
-        for (const int e : plat::ElementsAt(root, c.row.path)) {
-            const int v = ConditionValue(e, c.whenAttr);
-            if (std::find(c.whenValues.begin(), c.whenValues.end(), v) == c.whenValues.end())
-                continue;
-            // A dimension that must be positive reads as 0 when it is absent.
-            if (c.row.values.lowOpen && c.row.values.low == 0.0 && !Has(e, c.row.attr.c_str()))
-                return t.FaultAt(root, e, c.row.word, "(ohne Wert)", "ist nicht vorgesehen",
-                                 plat::RangeText(c.row.values, c.row.kind, c.row.unit));
-            if (auto f = t.CheckRow(root, e, c.row))
-                return f;
-        }
-    return std::nullopt;
+// The whole table: the rows, the span lengths from the second field on (the first field element carries only the
+// left end support), and the rows that hold under a condition.
+std::vector<InputRow> AllRows() {
+    std::vector<InputRow> rows = Rows();
+    InputRow span = kSpanLength;
+    span.message = "unzulässiges System";
+    span.when = [](int field) { return ZIREV_FindFirstChild(ZIREV_GetParentElement(field), "field") != field; };
+    rows.push_back(span);
+    for (const ConditionalRow &c : ConditionalRows()) {
+        InputRow row = c.row;
+        row.when = [&c](int element) { return Applies(c, element); };
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 Fault SystemSize(const InputTable &t, int root) {
@@ -863,9 +870,9 @@ const InputRow &SpanLengthRow() {
 }
 
 const InputTable &InputDeclaration() {
-    static const InputTable table(Places(), Rows(),
-                                  {SpanLengths, Conditional, SystemSize, SupportWidths, Sections, ActionDeclarations,
-                                   LoadPlaces, Covers, MaterialAndCode, Redistribution});
+    static const InputTable table(Places(), AllRows(),
+                                  {Absent, SystemSize, SupportWidths, Sections, ActionDeclarations, LoadPlaces, Covers,
+                                   MaterialAndCode, Redistribution});
     return table;
 }
 

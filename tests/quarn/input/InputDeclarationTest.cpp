@@ -144,7 +144,8 @@ TEST_F(Declaration, BeispielIstGueltig) {
 TEST_F(Declaration, JedesFeldAusserhalbSeinesBereichsHaeltAn) {
     int checked = 0;
     for (const plat::InputRow &row : InputDeclaration().Rows()) {
-        if (row.kind == plat::InputKind::Text)
+        // Rows under a condition are the next test's.
+        if (row.kind == plat::InputKind::Text || row.when)
             continue;
         ExpectFieldRefused(row, [](int) {});
         ++checked;
@@ -191,7 +192,7 @@ TEST_F(Declaration, StuetzweiteJedesFeldesAbDemZweiten) {
          "unzulässiges System: Kapitel System: Feld 1: Stützweite 10000000 m ist nicht vorgesehen (0.001 bis "
          "200 m)"},
         {[&] { ZIREV_DeleteAttr(fields[2], "length"); },
-         "unzulässiges System: Kapitel System: Feld 2: Stützweite (ohne Wert) ist nicht vorgesehen (0.001 bis 200 m)"},
+         "unzulässiges System: Kapitel System: Feld 2: Stützweite fehlt (0.001 bis 200 m)"},
     };
     for (const auto &c : cases) {
         c.change();
