@@ -1,6 +1,5 @@
 #include "quarn/input/InputReader.h"
 
-#include "platform/InputText.h"
 #include "quarn/analysis/Helpers.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/DocumentWrappers.h"
@@ -9,6 +8,7 @@
 #include "quarn/base/Messages.h"
 #include "quarn/base/Stages.h"
 #include "quarn/base/Utilities.h"
+#include "quarn/input/InputDeclaration.h"
 #include "quarn/input/LoadTransfer.h"
 #include "quarn/analysis/SectionRecords.h"
 
@@ -24,9 +24,7 @@ namespace quarn {
 namespace {
 
 constexpr int kMaxSpans = 20;
-constexpr int kMaxSupports = 21;
 constexpr int kMaxActions = 20;
-constexpr int kMaxActionElements = 17;
 constexpr int kMaxPsiRows = 30;
 constexpr int kMaxBewe = 20;
 constexpr int kMaxLoecher = 50;
@@ -44,16 +42,8 @@ int Child(int parent, std::string_view name) {
     return parent > 0 ? ID_FINDFIRSTCHILD(parent, name) : 0;
 }
 
-// A number field that holds a text which is no number stops the run; the document layer would read it as 0 or as
-// its leading digits.
-void CheckNumber(int element, std::string_view key) {
-    const std::string fault = plat::NumberFault(element, std::string(key).c_str());
-    if (!fault.empty())
-        MELDSTOP2(fault);
-}
-
+// Every attribute read here has passed the input declaration (CHECKINPUT) before.
 double Double(int element, std::string_view key) {
-    CheckNumber(element, key);
     return DD_GETDOUBLE(element, key);
 }
 
@@ -62,7 +52,6 @@ float Real(int element, std::string_view key) {
 }
 
 int Int(int element, std::string_view key) {
-    CheckNumber(element, key);
     return ID_GETINT(element, key);
 }
 
@@ -78,15 +67,6 @@ std::string Num(double value) {
     MELDSTOP("Fehler in Eingabedatei: " + text);
 }
 
-// A code read from the document must be one of the codes the run knows; the value + 1 is formed only then.
-int Code(int element, std::string_view key, int lowest, int highest, const std::string &place) {
-    const int value = Int(element, key);
-    if (value < lowest || value > highest)
-        InputStop(place + ": " + std::string(key) + " = " + std::to_string(value) + " (zulässig " +
-                  std::to_string(lowest) + " bis " + std::to_string(highest) + ")");
-    return value;
-}
-
 // The value + 1 for codes counted from 0; the largest int stays as it is instead of overflowing.
 int PlusOne(int value) {
     return value < std::numeric_limits<int>::max() ? value + 1 : value;
@@ -94,10 +74,6 @@ int PlusOne(int value) {
 
 // Positions along the beam compare with a tolerance of 1 mm.
 constexpr float kTolerance = 0.001f;
-// Section dimensions beyond 10 m [cm] and load values beyond 1e7 [kN, kN/m, kNm] are no beam's.
-constexpr float kMaxDimension = 1000.0f;
-constexpr float kMaxLoadValue = 1.0e7f;
-
 int Trunc(double value) {
     return static_cast<int>(std::trunc(value));
 }
@@ -116,13 +92,6 @@ template <class T> void KeepOrInt(int element, std::string_view key, T &field) {
 void CheckActionNumber(int a) {
     if (a < 1 || a > kMaxActions)
         MELDSTOP1(25, "Einwirkungs-Nr. zu hoch");
-}
-
-// The same check for a number of the document, whose place and key the message names.
-void CheckActionNumber(int a, const std::string &place, const char *key) {
-    if (a < 1 || a > kMaxActions)
-        MELDSTOP(MessageText(25, "Einwirkungs-Nr. zu hoch") + ": " + place + ": " + key + " = " + std::to_string(a) +
-                 " (1 bis " + std::to_string(kMaxActions) + ")");
 }
 
 // Step 2 and 3: root, header and code variant.
@@ -242,33 +211,6 @@ void ReadSteel(int mate, std::string_view element, SteelFields f) {
     });
 }
 
-// Strengths the design codes tabulate [MN/m²]: concrete C12/15 .. C100/115 (DIN 1045-1, Table 9; SIA 262,
-// Table 3) or .. C90/105 (EN 1992-1-1, Table 3.1); reinforcing steel BSt 500 (DIN 1045-1, Table 11), 400 .. 600
-// (EN 1992-1-1, 3.2.2 (3)), 400 .. 700 for the other variants.
-void CheckStrengths() {
-    const auto &qm = blk::QUERMATE;
-    const int variant = blk::LASTSTEU.NORMVAR;
-    const float fckMax = variant == 2 ? 90.0f : 100.0f;
-    const float fykMin = variant == 1 ? 500.0f : 400.0f;
-    const float fykMax = variant == 1 ? 500.0f : (variant == 2 ? 600.0f : 700.0f);
-    const auto range = [](float lo, float hi) {
-        return lo == hi ? Num(lo) + " MN/m²" : Num(lo) + " bis " + Num(hi) + " MN/m²";
-    };
-    if (!(qm.FCK >= 12.0f - 1e-4f && qm.FCK <= fckMax + 1e-4f))
-        InputStop("Kapitel mate, Beton " + qm.BETONNAME.Trimmed() + ": fck = " + Num(qm.FCK) + " MN/m² (" +
-                  range(12.0f, fckMax) + ")");
-    const struct {
-        const char *title;
-        std::string name;
-        float fyk;
-    } steels[] = {{"Biegebewehrung", qm.STAHLNAME.Trimmed(), qm.FYK},
-                  {"Schubbewehrung", qm.STAHLNAME_S.Trimmed(), qm.FYK_S}};
-    for (const auto &st : steels)
-        if (!(st.fyk >= fykMin - 1e-4f && st.fyk <= fykMax + 1e-4f))
-            InputStop(std::string("Kapitel mate, ") + st.title + " " + st.name + ": fyk = " + Num(st.fyk) + " MN/m² (" +
-                      range(fykMin, fykMax) + ")");
-}
-
 void ReadMaterials(int mate) {
     auto &qm = blk::QUERMATE;
     ReadConcrete(mate);
@@ -281,7 +223,6 @@ void ReadMaterials(int mate) {
         qm.GAMMA_SA = 1.3f;
         qm.GAMMA_SA_S = 1.3f;
     }
-    CheckStrengths();
 }
 
 // Column data of one side are kept only when modulus, second moment of area and height are all positive.
@@ -290,31 +231,23 @@ void CompleteColumn(float &emod, float &iy, float &h) {
         emod = iy = h = 0.0f;
 }
 
-// The end condition of a column is a share in percent.
-double ColumnCondition(int sd, std::string_view key, const std::string &place) {
-    const double value = Double(sd, key);
-    if (!(value >= 0.0 && value <= 100.0))
-        InputStop(place + ": " + std::string(key) + " = " + Num(value) + " (0 bis 100)");
-    return value;
-}
-
-void ReadSupport(int support, AUFLAGERSATZ &a, const std::string &place) {
+void ReadSupport(int support, AUFLAGERSATZ &a) {
     // Support type codes 0 no vertical support, 1 masonry, 2 concrete direct, 3 concrete indirect.
-    a.ART = Code(support, "art", -1, 2, place) + 1;
+    a.ART = Int(support, "art") + 1;
     a.BREITE = Real(support, "breite");
     a.CZ = Real(support, "cz");
     a.CMY = Real(support, "cmy");
-    const int cmyType = Code(support, "cmy_type", 0, 2, place);
+    const int cmyType = Int(support, "cmy_type");
     const int sd = Child(support, "SDcmy");
     if (sd > 0 && cmyType == 2) {
         if (Int(sd, "bEnableOben") > 0) {
-            a.OGRAD = static_cast<int16_t>(Trunc(ColumnCondition(sd, "ograd", place)));
+            a.OGRAD = static_cast<int16_t>(Trunc(Double(sd, "ograd")));
             a.OIY = static_cast<float>(Double(sd, "oIy") * 1e8);
             a.OH = Real(sd, "oh");
             a.OEMOD = Real(sd, "oemod");
         }
         if (Int(sd, "bEnableUnten") > 0) {
-            a.UGRAD = static_cast<int16_t>(Trunc(ColumnCondition(sd, "ugrad", place)));
+            a.UGRAD = static_cast<int16_t>(Trunc(Double(sd, "ugrad")));
             a.UIY = static_cast<float>(Double(sd, "uIy") * 1e8);
             a.UH = Real(sd, "uh");
             a.UEMOD = Real(sd, "uemod");
@@ -364,24 +297,16 @@ float ReadSystem(int system) {
     ForEachChild(system, "field", [&](int field) {
         st.NFELD += 1;
         const int j = st.NFELD;
-        if (j > kMaxSpans)
-            MELDSTOP1(5, "zuviele Felder");
         if (j >= 1) {
             in.FELD(j).XA = running;
             in.FELD(j).L = Real(field, "length");
             running += in.FELD(j).L;
-            // System set-up divides by the length.
-            if (!(in.FELD(j).L >= 0.001f))
-                MELDSTOP(MessageText(18, "unzulässiges System") + ": Kapitel system, Feld " + std::to_string(j) +
-                         ": Länge = " + Num(in.FELD(j).L) + " m (mindestens 0.001 m)");
         }
         const int support = Child(field, "support");
         if (support <= 0)
             return;
-        if (in.NAUFL + 1 > kMaxSupports)
-            MELDSTOP1(6, "zuviele Knoten");
         in.NAUFL += 1;
-        ReadSupport(support, in.AUFL(in.NAUFL), "Kapitel system, Auflager " + std::to_string(in.NAUFL));
+        ReadSupport(support, in.AUFL(in.NAUFL));
     });
     if (in.NAUFL >= 1)
         st.XAUFL(1) = 0.0f;
@@ -390,70 +315,7 @@ float ReadSystem(int system) {
         st.IAUFL_R(j) = j + 1;
         st.XAUFL(j + 1) = st.XAUFL(j) + in.FELD(j).L;
     }
-    // A support is narrower than each span beside it.
-    for (int k = 1; k <= in.NAUFL; ++k) {
-        const float width = in.AUFL(k).BREITE;
-        const std::string place =
-            ": Kapitel system, Auflager " + std::to_string(k) + ", breite = " + Num(width) + " cm";
-        if (width < 0.0f)
-            InputStop("Auflagerbreite" + place + " (darf nicht negativ sein)");
-        for (int j : {k - 1, k}) {
-            if (j < 1 || j > in.NAUFL - 1)
-                continue;
-            if (width / 100.0f >= in.FELD(j).L)
-                MELDSTOP("Auflagerbreite zu groß" + place + " (Stützweite von Feld " + std::to_string(j) + ": " +
-                         Num(in.FELD(j).L) + " m)");
-        }
-    }
     return running;
-}
-
-// Depth of a section [cm] by its type, for the check of the given reinforcement's distances.
-float SectionDepth(int type, const std::array<float, 12> &p) {
-    switch (type) {
-    case 3:
-        return p[1] + p[4] + p[6];
-    case 4:
-        return p[4];
-    default:
-        return p[1];
-    }
-}
-
-// Greatest depth of the sections read; the given reinforcement lies inside it.
-float g_greatestDepth = 0.0f;
-
-// The dimensions a section type needs are positive, the others not negative, and none beyond 10 m.
-void CheckSection(int type, const std::array<float, 12> &p, const std::string &place) {
-    if (type < 0 || type > 4)
-        MELDSTOP("Querschnittstyp " + std::to_string(type) + " wird nicht unterstützt (Kapitel querschnitte, " + place +
-                 ")");
-    const std::string fault = place + " ist unzulässig: ";
-    // Values that are dimensions by type, and those of them that must be positive.
-    struct Need {
-        int count;
-        std::vector<int> positive;
-    };
-    const Need needs[] = {{2, {0, 1}}, {5, {0, 1, 3}}, {6, {0, 1}}, {8, {3}}, {5, {4}}};
-    const Need &need = needs[type];
-    for (int k = 0; k < need.count; ++k) {
-        const float v = p[static_cast<size_t>(k)];
-        const bool mustBePositive = std::find(need.positive.begin(), need.positive.end(), k) != need.positive.end();
-        // A flange width of 0 or less asks for the effective width to be computed.
-        const bool flangeWidth = type == 1 && k == 2;
-        const bool wrong = mustBePositive ? !(v > 0.0f) : (!flangeWidth && v < 0.0f);
-        if (wrong || v > kMaxDimension)
-            MELDSTOP(fault + "value" + std::to_string(k) + " = " + Num(v) + " cm (" +
-                     (mustBePositive ? "größer als 0" : "nicht negativ") + " und höchstens " + Num(kMaxDimension) +
-                     " cm)");
-    }
-    const float depth = SectionDepth(type, p);
-    if (!(depth > 0.0f))
-        MELDSTOP(fault + "Querschnittshöhe = " + Num(depth) + " cm (muss größer als 0 sein)");
-    if (type == 1 && p[3] + p[4] >= p[1])
-        MELDSTOP(fault + "Plattendicke + Voutenhöhe = " + Num(p[3] + p[4]) + " cm ist nicht kleiner als die Höhe " +
-                 Num(p[1]) + " cm");
-    g_greatestDepth = std::max(g_greatestDepth, depth);
 }
 
 // Step 7: one record per section element, then the flange widths.
@@ -461,13 +323,11 @@ void ReadSections(int querschnitte, float beamLength) {
     auto &in = blk::EINGABE;
     in.NQUER = 0;
     blk::SUSIMODELL.IQUERA = 1;
-    g_greatestDepth = 0.0f;
     ForEachChild(querschnitte, "quer", [&](int quer) {
         in.NQUER += 1;
         std::array<float, 12> p{};
         for (int k = 0; k < 12; ++k)
             p[static_cast<size_t>(k)] = Real(quer, "value" + std::to_string(k));
-        CheckSection(Int(quer, "type"), p, "Querschnitt " + std::to_string(in.NQUER));
         const QUERSATZ record = QuerRecordFromInput(Int(quer, "type"), Real(quer, "x"), Real(quer, "l"), p);
         WriteQuerRecord(blk::SUSIMODELL.IQUERA + in.NQUER - 1, record);
     });
@@ -475,58 +335,20 @@ void ReadSections(int querschnitte, float beamLength) {
     blk::SUSIMODELL.IQUERE = in.NQUER + blk::SUSIMODELL.IQUERA;
 }
 
-// Class of an action from its group index: 1 permanent, 2 variable divided by span, 3 variable as one, 4
-// accidental. An index no rule covers counts as variable, divided (the conservative reading).
-int ActionClass(int version, int grp, int ns, int &kat) {
-    int c = 2;
-    if (version > 0) {
-        kat += 1;
-        if (grp == 0)
-            c = 1;
-        if (grp == 1)
-            c = 2;
-        if (ns % 2 != 0)
-            c = 3;
-        if (grp == 3)
-            c = 4;
-        if (grp == 5)
-            c = 1;
-        if (c == 1 || c == 4)
-            kat = 0;
-    } else {
-        if (grp == 0)
-            c = 1;
-        if (grp > 0 && grp <= 5)
-            c = 2;
-        if (grp >= 13)
-            c = 4;
-        if (ns % 2 != 0)
-            c = 3;
-    }
-    return c;
-}
-
 // Step 8; the highest action number read.
 int ReadActions(int lastUeberlagerung) {
     auto &ew = blk::EINWIRKUNG;
     const int version = Int(lastUeberlagerung, "version");
-    int count = 0;
     int highest = 0;
     ForEachChild(Child(lastUeberlagerung, "einwirkungen"), "einwirkung", [&](int e) {
-        if (++count > kMaxActionElements)
-            MELDSTOP("zuviele Einwirkungen");
         const int a = Int(e, "einw");
-        CheckActionNumber(a, "Kapitel lastUeberlagerung, Einwirkung " + std::to_string(count), "einw");
         highest = std::max(highest, a);
         // The category selects a row of combination factors; the new format counts it from 0.
-        int kat = Code(e, "indexKategorie", 0, version > 0 ? kMaxPsiRows - 1 : kMaxPsiRows,
-                       "Kapitel lastUeberlagerung, Einwirkung " + std::to_string(count));
+        int kat = Int(e, "indexKategorie");
         const int grp = Int(e, "indexGruppeHHHH");
         const int ns = Int(e, "einwNichtAufteilen");
         ew.DESC(a) = SD_GETSTRING(e, "desc", 128);
         ew.ALTGRUPPE(a) = Int(e, "alternativgruppe");
-        if (ew.ALTGRUPPE(a) > 2)
-            MELDSTOP("zuviele Alternativgruppen werden vorgegeben");
         const int c = ActionClass(version, grp, ns, kat);
         ew.ART(a) = c == 1 ? "G" : (c == 4 ? "A" : "Q");
         ew.NICHTAUFTEILEN(a) = (c == 3 || c == 4) ? 1 : 0;
@@ -581,51 +403,6 @@ struct LoadKind {
 constexpr LoadKind kLoadKinds[] = {{0, 1, 0}, {1, 2, 0}, {2, 3, 0}, {3, 4, 0}, {4, 6, 0},
                                    {5, 7, 0}, {6, 1, 1}, {7, 2, 1}, {9, 5, 1}, {10, 5, 0}};
 
-// A load's span or support exists, and the load lies on the beam: its start within its span (or, given from
-// the span's start as a negative value, on the beam), its length not negative and its end on the beam; a line
-// load may run on into the next spans. A span number one above the last span is the beam's end.
-void CheckLoadPlace(const LASTSATZ &rec, const std::string &place, float beamLength) {
-    const auto &in = blk::EINGABE;
-    const auto &st = blk::STEUERUNG;
-    const int spans = in.NAUFL - 1;
-    const std::string field = place + ": feld = " + std::to_string(rec.FELD);
-    if (rec.ART == 7) {
-        if (rec.FELD < 1 || rec.FELD > in.NAUFL)
-            InputStop(field + " (eine Stützensenkung nennt ihr Auflager 1 bis " + std::to_string(in.NAUFL) + ")");
-        return;
-    }
-    if (rec.FELD < 1 || rec.FELD > spans + 1)
-        InputStop(field + " (das System hat " + std::to_string(spans) + (spans == 1 ? " Feld)" : " Felder)"));
-    if (rec.FELD == spans + 1)
-        return;
-    const float spanStart = st.XAUFL(st.IAUFL_L(rec.FELD));
-    const float spanLength = in.FELD(rec.FELD).L;
-    const float start = spanStart + rec.LA;
-    if (rec.LA < 0.0f ? start < -kTolerance : rec.LA > spanLength + kTolerance)
-        InputStop(place + ": la = " + Num(rec.LA) + " m (Feld " + std::to_string(rec.FELD) + " ist " + Num(spanLength) +
-                  " m lang)");
-    if (rec.ART == 5)
-        return;
-    // Length markers: -1000 or -1 to the end of the span, -2000 or 0 to the last support.
-    const auto marker = [](float v, bool shortForms) {
-        return CIRCA(v, -2000.0f) || CIRCA(v, -1000.0f) || (shortForms && CIRCA(v, -1.0f));
-    };
-    if (rec.ART == 3 || rec.ART == 4) {
-        const std::pair<const char *, float> parts[] = {{"a", rec.A}, {"b", rec.B}, {"c", rec.C}};
-        for (const auto &[key, v] : parts)
-            if (v < 0.0f && !marker(v, false))
-                InputStop(place + ": " + key + " = " + Num(v) + " m (darf nicht negativ sein)");
-        return;
-    }
-    if (marker(rec.LL, true))
-        return;
-    if (rec.LL < 0.0f)
-        InputStop(place + ": ll = " + Num(rec.LL) + " m (darf nicht negativ sein)");
-    if (start + rec.LL > beamLength + kTolerance)
-        InputStop(place + ": la + ll reicht bis x = " + Num(start + rec.LL) + " m über das Trägerende bei " +
-                  Num(beamLength) + " m hinaus");
-}
-
 // Step 10: the loads of the document.
 void ReadLoads(int lasten, float beamLength) {
     auto &in = blk::EINGABE;
@@ -633,9 +410,7 @@ void ReadLoads(int lasten, float beamLength) {
     in.NLAST = 0;
     blk::SUSIMODELL.IEGEW = 0;
     blk::KOMBREGEL.ITORSION = 0;
-    int number = 0;
     ForEachChild(lasten, "last", [&](int e) {
-        const std::string place = "Kapitel lasten, Last " + std::to_string(++number);
         const int art = Int(e, "art");
         if (art == 11) {
             blk::SUSIMODELL.IEGEW = 1;
@@ -644,10 +419,8 @@ void ReadLoads(int lasten, float beamLength) {
         const auto *kind =
             std::find_if(std::begin(kLoadKinds), std::end(kLoadKinds), [&](const LoadKind &k) { return k.art == art; });
         if (kind == std::end(kLoadKinds))
-            MELDSTOP("Lastart " + std::to_string(art) + " wird nicht unterstützt (" + place + ")");
+            return;
         const int a = Int(e, "einwirkung");
-        if (a != 0)
-            CheckActionNumber(a, place, "einwirkung");
 
         LASTSATZ &rec = NewLoadRecord();
         rec.ART = kind->kind;
@@ -661,7 +434,6 @@ void ReadLoads(int lasten, float beamLength) {
         rec.B = Real(e, "b");
         rec.C = Real(e, "c");
         rec.TEXT = SD_GETSTRING(e, "Text", 64);
-        CheckLoadPlace(rec, place, beamLength);
 
         // A settlement names its support: it keeps its number. Other loads with a negative start are placed from
         // the beam start, and a span number beyond the last span puts the load at the beam end.
@@ -669,9 +441,6 @@ void ReadLoads(int lasten, float beamLength) {
             if (rec.LA < 0.0f) {
                 float xs = 0.0f;
                 if (rec.FELD < in.NAUFL) {
-                    if (rec.FELD < 1)
-                        MELDSTOP("Last " + std::to_string(in.NLAST) + ": Feld " + std::to_string(rec.FELD) +
-                                 " ist unzulässig");
                     xs = st.XAUFL(st.IAUFL_L(rec.FELD));
                 } else {
                     xs = in.NAUFL >= 1 ? st.XAUFL(in.NAUFL) : 0.0f;
@@ -693,9 +462,6 @@ void ReadLoads(int lasten, float beamLength) {
         else
             rec.EINWQ = static_cast<int16_t>(a);
         const float q1 = Real(e, "q1");
-        for (const char *key : {"q1", "q2"})
-            if (!(std::fabs(Real(e, key)) <= kMaxLoadValue))
-                InputStop(place + ": " + key + " = " + Num(Real(e, key)) + " (höchstens " + Num(kMaxLoadValue) + ")");
         if (rec.ART == 7) {
             rec.Q(1, 1) = q1;
             rec.Q(2, 1) = 0.0f;
@@ -759,10 +525,9 @@ void ReadOpenings(int input) {
         if (++count > kMaxLoecher)
             MELDSTOP("zuviele Löcher sind eingegeben worden");
         LOCHSATZ &l = blk::NACHWEISE.LOCH(count);
-        const std::string place = "Kapitel loecher, Loch " + std::to_string(count);
         // Opening kinds 1 and 2; the support counts from 0.
-        l.ART = Code(e, "art", 0, 1, place) + 1;
-        l.AUFLAGER = static_cast<float>(Code(e, "auflager", 0, std::max(blk::EINGABE.NAUFL - 1, 0), place) + 1);
+        l.ART = Int(e, "art") + 1;
+        l.AUFLAGER = static_cast<float>(Int(e, "auflager") + 1);
         l.XA = Real(e, "xa");
         l.Z = Real(e, "z");
         l.B = Real(e, "b");
@@ -793,14 +558,6 @@ void ReadGivenReinforcement(int input) {
         b.THETA = Real(e, "theta");
         b.INDEXTHETA = Int(e, "indexTheta");
         b.BEREICHE = Int(e, "bereiche");
-        // The reinforcement lies inside the section.
-        const std::string place = "Kapitel bewehrungsangaben, Bereich " + std::to_string(count);
-        for (const auto &[key, value] : {std::pair{"d1", b.D1}, std::pair{"d2", b.D2}, std::pair{"l", b.L}})
-            if (value < 0.0f)
-                InputStop(place + ": " + key + " = " + Num(value) + " (darf nicht negativ sein)");
-        if (g_greatestDepth > 0.0f && b.D1 + b.D2 >= g_greatestDepth)
-            InputStop(place + ": d1 + d2 = " + Num(b.D1 + b.D2) + " cm ist nicht kleiner als die Querschnittshöhe " +
-                      Num(g_greatestDepth) + " cm");
     });
     blk::EXTREMWERTE.NBEWE = count;
 }
@@ -815,14 +572,6 @@ void ReadDesignOptions(int input) {
     const int ua = Int(bb, "umlagerungsArt");
     const int ue = Int(bb, "umlagerungEingeben");
     const double f = Double(bb, "maxUmlagerungFaktor");
-    if (u != 0 && ue % 2 != 0) {
-        // Largest redistribution in percent: high ductility delta >= 0.7 (DIN 1045-1, 8.3 (3); EN 1992-1-1, 5.5 (4));
-        // normal ductility delta >= 0.85 (DIN 1045-1, 8.3 (3)) or 0.8 (EN 1992-1-1, 5.5 (4)).
-        const int limit = ua == 0 ? 30 : (blk::LASTSTEU.NORMVAR == 2 ? 20 : 15);
-        if (!(f >= 0.0 && f <= limit))
-            InputStop("Kapitel biegebemessung: maxUmlagerungFaktor = " + Num(f) + " % (Momentenumlagerung 0 bis " +
-                      std::to_string(limit) + " %)");
-    }
     if (u != 0) {
         if (ue == 1)
             st.UMLEINGABE = 1;
@@ -850,8 +599,6 @@ void ReadDesignOptions(int input) {
     KeepOrInt(sb, "iFugenRauhigkeit", st.IFUGENRAUHIGKEIT);
     KeepOrReal(sb, "FugenBreite", st.FUGENBREITE);
     KeepOrReal(sb, "FugenWinkel", st.FUGENWINKEL);
-    if (!(std::fabs(st.FUGENWINKEL) <= 90.0f))
-        InputStop("Kapitel schubbemessung: FugenWinkel = " + Num(st.FUGENWINKEL) + "° (-90° bis 90°)");
     KeepOrInt(sb, "FugenZug", st.FUGENZUG);
     st.SCHUBOPTC = 0;
     st.SCHUBOPTB = 1;
@@ -874,10 +621,7 @@ void ReadServiceabilityOptions(int input) {
     KeepOrInt(rn, "zwang", nw.ZWANG);
     if (ID_GETTYPE(rn, "rissWeite") != 0) {
         // Codes 0 .. 2 give 0.2, 0.3, 0.4 mm; code 3 keeps the width.
-        const double code = Double(rn, "rissWeite");
-        if (!(code > -1.0 && code < 4.0))
-            InputStop("Kapitel rissenachweis: rissWeite = " + Num(code) + " (zulässig 0 bis 3)");
-        const int w = Trunc(code);
+        const int w = Trunc(Double(rn, "rissWeite"));
         nw.RISSKLASSE = w + 1;
         if (w >= 0 && w <= 2)
             nw.WK = std::array{0.2f, 0.3f, 0.4f}[static_cast<size_t>(w)];
@@ -887,7 +631,7 @@ void ReadServiceabilityOptions(int input) {
     KeepOrReal(rn, "fcteff", nw.FCTEFF);
     const auto selection = [&](std::string_view key, int32_t &field) {
         if (ID_GETTYPE(rn, key) != 0)
-            field = Code(rn, key, 0, 1, "Kapitel rissenachweis") + 1;
+            field = Int(rn, key) + 1;
     };
     selection("kcSteg", nw.KCSTEG);
     selection("kcObergurt", nw.KCOBERGURT);
@@ -900,7 +644,7 @@ void ReadServiceabilityOptions(int input) {
     KeepOrInt(sn, "druckspannung", nw.DRUCKSPANNUNG);
     KeepOrInt(sn, "zugspannung", nw.ZUGSPANNUNG);
     if (ID_GETTYPE(sn, "kombinationsArt") != 0)
-        nw.KOMBINATIONSART = Code(sn, "kombinationsArt", -1, 2, "Kapitel spannungsNachweis") + 1;
+        nw.KOMBINATIONSART = Int(sn, "kombinationsArt") + 1;
     KeepOrReal(sn, "faktorDruckspannungenSelten", nw.FAKTORDRUCKSELTEN);
     KeepOrReal(sn, "faktorDruckspannungenQuasiStaendig", nw.FAKTORDRUCKQUASI);
     KeepOrReal(sn, "faktorZugspannungen", nw.FAKTORZUG);
@@ -957,7 +701,7 @@ void ReadFireFatigueExposure(int input) {
     auto &eb = blk::EXPOBRAND;
     const int brand = Child(input, "brand");
     if (ID_GETTYPE(brand, "brandKlasse") != 0)
-        eb.BRANDKLASSE = Code(brand, "brandKlasse", 0, 4, "Kapitel brand") + 1;
+        eb.BRANDKLASSE = Int(brand, "brandKlasse") + 1;
     if (ID_GETTYPE(brand, "brandSeiten") != 0) {
         eb.BRANDSEITEN = Int(brand, "brandSeiten");
         if (eb.BRANDSEITEN == 0)
@@ -1080,6 +824,10 @@ int SETNEWLAST(int feld, int kind, int action, int tors, float la, float ll, flo
 int LIESXML() {
     const int root = blk::KESTMODUL.IHROOT;
     const int input = blk::KESTMODUL.IHINPUT;
+    // A document with its three indispensable chapters is checked as a whole before anything is read; without one
+    // of them the reader ends at its message below.
+    if (Child(input, "mate") > 0 && Child(input, "system") > 0 && Child(input, "querschnitte") > 0)
+        CHECKINPUT(root);
     ReadHeader(root, input);
     KeepOrInt(Child(input, "steu"), "fertigteil", blk::LASTSTEU.FERTIGTEIL);
 

@@ -96,9 +96,6 @@ void SetUpSpansAndSupports() {
             st.IAUFL_R(j) = j + 1;
             st.XAUFL(1) = 0.0f;
             st.XAUFL(j + 1) = st.XAUFL(j) + in.FELD(j).L;
-            // The span values divide by the length.
-            if (!(in.FELD(j).L >= 0.001f))
-                MELDSTOP1(18, "unzulässiges System");
         }
     }
 }

@@ -284,9 +284,11 @@ int AUSGEISP() {
         if (a.CMYART <= 2)
             continue;
         const std::string name(1, AUFLNAME(k));
-        if (a.CMYART == 3)
-            Line(6, {name, static_cast<int>(std::trunc(a.CMY)), 0.0f, 0.0f, 0, 0.0f, 0.0f, 0});
-        else
+        if (a.CMYART == 3) {
+            // The degree of fixity in percent; a value no int holds is never converted.
+            const float degree = std::isfinite(a.CMY) ? std::clamp(a.CMY, -1.0e6f, 1.0e6f) : 0.0f;
+            Line(6, {name, static_cast<int>(std::trunc(degree)), 0.0f, 0.0f, 0, 0.0f, 0.0f, 0});
+        } else
             Line(6, {name, 0, a.OH, a.OIY, static_cast<int>(a.OGRAD), a.UH, a.UIY, static_cast<int>(a.UGRAD)});
     }
     RTF_ENDTABLE();

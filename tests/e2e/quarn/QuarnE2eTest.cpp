@@ -75,78 +75,164 @@ TEST_F(QuarnE2e, OhneBerichtsmodusGleichesEnde) {
     EXPECT_FALSE(fs::exists(m_folder / "zweifeldtraeger.rtf"));
 }
 
-// Input that no engineer means stops before the analysis: exit 1, one line that names chapter, element and value,
-// the document byte for byte as it was and no report. Each case changes one value of the two-span example.
+// Input that no engineer means stops before the analysis: exit 1, one line that names chapter, element, value and
+// the valid values, the document byte for byte as it was and no report. Each case changes one value of an example.
 TEST_F(QuarnE2e, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
     struct Case {
         std::string from, to; // the first occurrence of from in the example becomes to
         std::string message;  // Windows-1252 like every literal here; kest prints it as UTF-8
+        const char *example = "zweifeldtraeger.xml";
     };
     const std::string point = R"(<last art="10" feld="1" einwirkung="2" q1="15.0" q2="0.0" la="2.0" ll="0.0")";
     const std::string load1 = R"(<last art="0" feld="1" einwirkung="1" q1="20.0" q2="20.0" la="0.0" ll="5.4")";
     const std::string load2 = R"(<last art="0" feld="2" einwirkung="1" q1="20.0" q2="20.0" la="0.0" ll="4.2")";
+    const std::string action2 = R"(<einwirkung einw="2" indexKategorie="0" indexGruppeHHHH="1")";
+    const std::string kragarm = "dreifeldtraeger_kragarm.xml";
     const std::vector<Case> cases = {
         {R"(<last art="0" feld="1" einwirkung="2" q1="10.0")", R"(<last art="0" feld="1" einwirkung="2" q1="zehn")",
-         "Fehler in Eingabedatei: Kapitel lasten, last 3: q1 = \"zehn\" ist keine Zahl"},
+         "falsche Eingabe im Kapitel Lasten: Last 3: Lastwert q1 \"zehn\" ist keine Zahl (-100000 bis 100000)"},
         {point, R"(<last art="10" feld="9" einwirkung="2" q1="15.0" q2="0.0" la="2.0" ll="0.0")",
-         "Fehler in Eingabedatei: Kapitel lasten, Last 5: feld = 9 (das System hat 2 Felder)"},
+         "falsche Eingabe im Kapitel Lasten: Last 5: Feld 9 ist nicht vorhanden (1 bis 2)"},
         {point, R"(<last art="10" feld="1" einwirkung="2" q1="15.0" q2="0.0" la="20.0" ll="0.0")",
-         "Fehler in Eingabedatei: Kapitel lasten, Last 5: la = 20 m (Feld 1 ist 5.4 m lang)"},
+         "falsche Eingabe im Kapitel Lasten: Last 5: Lastanfang la 20 m liegt nicht im Feld 1 (0 bis 5.4 m)"},
         {load1, R"(<last art="0" feld="1" einwirkung="1" q1="20.0" q2="20.0" la="0.0" ll="-3.0")",
-         "Fehler in Eingabedatei: Kapitel lasten, Last 1: ll = -3 m (darf nicht negativ sein)"},
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastlänge ll -3 m ist nicht vorgesehen (0 bis 4000 m, -1, "
+         "-1000 oder -2000)"},
         {load2, R"(<last art="0" feld="2" einwirkung="1" q1="20.0" q2="20.0" la="0.0" ll="5.0")",
-         "Fehler in Eingabedatei: Kapitel lasten, Last 2: la + ll reicht bis x = 10.4 m über das Trägerende bei "
-         "9.6 m hinaus"},
+         "falsche Eingabe im Kapitel Lasten: Last 2: Lastende la + ll 5 m liegt nicht auf dem Träger (höchstens "
+         "4.2 m)"},
         {load1, R"(<last art="0" feld="1" einwirkung="25" q1="20.0" q2="20.0" la="0.0" ll="5.4")",
-         "Einwirkungs-Nr. zu hoch: Kapitel lasten, Last 1: einwirkung = 25 (1 bis 20)"},
+         "Einwirkungs-Nr. zu hoch: Kapitel Lasten: Last 1: Einwirkung 25 ist nicht vorgesehen (1 bis 17)"},
         {load1, R"(<last art="0" feld="1" einwirkung="1" q1="1.0e+30" q2="20.0" la="0.0" ll="5.4")",
-         "Fehler in Eingabedatei: Kapitel lasten, Last 1: q1 = 1e+30 (höchstens 1e+07)"},
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastwert q1 1e+30 ist nicht vorgesehen (-100000 bis 100000)"},
         {R"(Kurzname="fck" Wert01="30.0")", R"(Kurzname="fck" Wert01="0.0")",
-         "Fehler in Eingabedatei: Kapitel mate, Beton C30/37: fck = 0 MN/m² (12 bis 100 MN/m²)"},
+         "falsche Eingabe im Kapitel Material: Beton: Druckfestigkeit fck 0 MN/m² ist nicht vorgesehen (12 bis 100 "
+         "MN/m²)"},
         {R"(Kurzname="fyk" Wert01="500.0")", R"(Kurzname="fyk" Wert01="420.0")",
-         "Fehler in Eingabedatei: Kapitel mate, Biegebewehrung BSt 500S: fyk = 420 MN/m² (500 MN/m²)"},
+         "falsche Eingabe im Kapitel Material: Biegebewehrung: Streckgrenze fyk 420 MN/m² ist nach DIN 1045-1 nicht "
+         "vorgesehen (500 MN/m²)"},
         {R"(value1="60.0")", R"(value1="6000.0")",
-         "Querschnitt 1 ist unzulässig: value1 = 6000 cm (größer als 0 und höchstens 1000 cm)"},
+         "falsche Eingabe im Kapitel Querschnitte: Querschnitt 1: Höhe h 6000 cm ist nicht vorgesehen (größer als 0 "
+         "bis 1000 cm)"},
         {R"(<field length="5.4">)", R"(<field length="-5.4">)",
-         "unzulässiges System: Kapitel system, Feld 1: Länge = -5.4 m (mindestens 0.001 m)"},
+         "unzulässiges System: Kapitel System: Feld 1: Stützweite -5.4 m ist nicht vorgesehen (0.001 bis "
+         "200 m)"},
         {R"(<field length="4.2">)", R"(<field length="0.0">)",
-         "unzulässiges System: Kapitel system, Feld 2: Länge = 0 m (mindestens 0.001 m)"},
+         "unzulässiges System: Kapitel System: Feld 2: Stützweite 0 m ist nicht vorgesehen (0.001 bis 200 m)"},
         {R"(<field length="5.4">)", R"(<field length="abc">)",
-         "Fehler in Eingabedatei: Kapitel system, field 2: length = \"abc\" ist keine Zahl"},
+         "unzulässiges System: Kapitel System: Feld 1: Stützweite \"abc\" ist keine Zahl (0.001 bis 200 m)"},
         {R"(<field length="5.4">)", R"(<field length="5.4x">)",
-         "Fehler in Eingabedatei: Kapitel system, field 2: length = \"5.4x\" ist keine Zahl"},
+         "unzulässiges System: Kapitel System: Feld 1: Stützweite \"5.4x\" ist keine Zahl (0.001 bis 200 m)"},
         {R"(<field length="5.4">
         <support art="1" breite="24.0")",
          R"(<field length="5.4">
         <support art="1" breite="600.0")",
-         "Auflagerbreite zu groß: Kapitel system, Auflager 2, breite = 600 cm (Stützweite von Feld 1: 5.4 m)"},
+         "Auflagerbreite zu groß: Kapitel System: Auflager 2: Auflagerbreite 600 cm ist nicht vorgesehen (kleiner als "
+         "die Stützweite von Feld 1, 540 cm)"},
         {R"(<support art="1")", R"(<support art="99")",
-         "Fehler in Eingabedatei: Kapitel system, Auflager 1: art = 99 (zulässig -1 bis 2)"},
+         "falsche Eingabe im Kapitel System: Auflager 1: Auflagerart 99 ist nicht vorgesehen (-1, 0, 1 oder 2)"},
         {R"(cmy_type="0")", R"(cmy_type="-5")",
-         "Fehler in Eingabedatei: Kapitel system, Auflager 1: cmy_type = -5 (zulässig 0 bis 2)"},
+         "falsche Eingabe im Kapitel System: Auflager 1: Art der Einspannung -5 ist nicht vorgesehen (0, 1 oder 2)"},
         {R"(indexKategorie="0")", R"(indexKategorie="99")",
-         "Fehler in Eingabedatei: Kapitel lastUeberlagerung, Einwirkung 1: indexKategorie = 99 (zulässig 0 bis 29)"},
+         "falsche Eingabe im Kapitel Lastüberlagerung: Einwirkung 1: Kategorie 99 ist nicht vorgesehen (0 bis 29)"},
         {R"(rissWeite="1.0")", R"(rissWeite="99.0")",
-         "Fehler in Eingabedatei: Kapitel rissenachweis: rissWeite = 99 (zulässig 0 bis 3)"},
+         "falsche Eingabe im Kapitel Rissenachweis: Rissbreite 99 ist nicht vorgesehen (0 bis unter 4)"},
         {R"(kcSteg="0")", R"(kcSteg="2147483647")",
-         "Fehler in Eingabedatei: Kapitel rissenachweis: kcSteg = 2147483647 (zulässig 0 bis 1)"},
+         "falsche Eingabe im Kapitel Rissenachweis: kc Steg 2147483647 ist nicht vorgesehen (0 oder 1)"},
         {R"(kombinationsArt="2")", R"(kombinationsArt="-5")",
-         "Fehler in Eingabedatei: Kapitel spannungsNachweis: kombinationsArt = -5 (zulässig -1 bis 2)"},
+         "falsche Eingabe im Kapitel Spannungsnachweis: Kombination -5 ist nicht vorgesehen (-1, 0, 1 oder 2)"},
         {R"(brandKlasse="1")", R"(brandKlasse="2147483647")",
-         "Fehler in Eingabedatei: Kapitel brand: brandKlasse = 2147483647 (zulässig 0 bis 4)"},
+         "falsche Eingabe im Kapitel Brandschutz: Feuerwiderstandsklasse 2147483647 ist nicht vorgesehen (0, 1, 2, 3 "
+         "oder 4)"},
         {R"(umlagerung="0" umlagerungsArt="0" umlagerungEingeben="0" maxUmlagerungFaktor="0.0")",
          R"(umlagerung="1" umlagerungsArt="0" umlagerungEingeben="1" maxUmlagerungFaktor="150.0")",
-         "Fehler in Eingabedatei: Kapitel biegebemessung: maxUmlagerungFaktor = 150 % (Momentenumlagerung 0 bis "
-         "30 %)"},
+         "falsche Eingabe im Kapitel Biegebemessung: Momentenumlagerung 150 % ist nicht vorgesehen (0 bis 30 %)"},
+        {R"(umlagerung="0" umlagerungsArt="0" umlagerungEingeben="0" maxUmlagerungFaktor="0.0")",
+         R"(umlagerung="1" umlagerungsArt="1" umlagerungEingeben="1" maxUmlagerungFaktor="20.0")",
+         "falsche Eingabe im Kapitel Biegebemessung: Momentenumlagerung 20 % ist nicht vorgesehen (0 bis 15 %)"},
         {R"(FugenWinkel="90.0")", R"(FugenWinkel="120.0")",
-         "Fehler in Eingabedatei: Kapitel schubbemessung: FugenWinkel = 120° (-90° bis 90°)"},
+         "falsche Eingabe im Kapitel Schubbemessung: Fugenneigung 120 ° ist nicht vorgesehen (-90 bis 90 °)"},
         {R"(<bewe l="9.6" d1="5.0")", R"(<bewe l="9.6" d1="70.0")",
-         "Fehler in Eingabedatei: Kapitel bewehrungsangaben, Bereich 1: d1 + d2 = 75 cm ist nicht kleiner als die "
-         "Querschnittshöhe 60 cm"},
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Randabstände d1 + d2 75 cm ist nicht vorgesehen "
+         "(kleiner als die Querschnittshöhe 60 cm)"},
+        // Loads on spans the beam does not have, off their span, and of actions that are not declared.
+        {load1, R"(<last art="0" feld="3" einwirkung="1" q1="20.0" q2="20.0" la="0.0" ll="5.4")",
+         "falsche Eingabe im Kapitel Lasten: Last 1: Feld 3 ist nicht vorhanden (1 bis 2)"},
+        {R"(<last art="0" feld="4" einwirkung="1" q1="18.0")", R"(<last art="0" feld="5" einwirkung="1" q1="18.0")",
+         "falsche Eingabe im Kapitel Lasten: Last 5: Feld 5 ist nicht vorhanden (1 bis 4)", kragarm.c_str()},
+        {R"(feld="4" einwirkung="1" q1="25.0" q2="0.0" la="1.8")",
+         R"(feld="4" einwirkung="1" q1="25.0" q2="0.0" la="-0.5")",
+         "falsche Eingabe im Kapitel Lasten: Last 10: Lastanfang la -0.5 m liegt nicht im Feld 4 (0 bis 1.8 m)",
+         kragarm.c_str()},
+        {point, R"(<last art="10" feld="2" einwirkung="2" q1="15.0" q2="0.0" la="4.5" ll="0.0")",
+         "falsche Eingabe im Kapitel Lasten: Last 5: Lastanfang la 4.5 m liegt nicht im Feld 2 (0 bis 4.2 m)"},
+        {load1, R"(<last art="0" feld="1" einwirkung="0" q1="20.0" q2="20.0" la="0.0" ll="5.4")",
+         "falsche Eingabe im Kapitel Lasten: Last 1: Einwirkung 0 ist nicht deklariert (1 oder 2)"},
+        {load1, R"(<last art="0" feld="1" einwirkung="9" q1="20.0" q2="20.0" la="0.0" ll="5.4")",
+         "falsche Eingabe im Kapitel Lasten: Last 1: Einwirkung 9 ist nicht deklariert (1 oder 2)"},
+        {action2, R"(<einwirkung einw="1" indexKategorie="0" indexGruppeHHHH="1")",
+         "falsche Eingabe im Kapitel Lastüberlagerung: Einwirkung 2: Einwirkungsnummer 1 ist schon vergeben (jede "
+         "Nummer einmal)"},
+        {R"(alternativgruppe="0")", R"(alternativgruppe="-1")",
+         "falsche Eingabe im Kapitel Lastüberlagerung: Einwirkung 1: Alternativgruppe -1 ist nicht vorgesehen "
+         "(mindestens 0)"},
+        {R"(alternativgruppe="0")", R"(alternativgruppe="3")",
+         "zuviele Alternativgruppen werden vorgegeben: Kapitel Lastüberlagerung: Einwirkung 1: Alternativgruppe 3 ist "
+         "nicht vorgesehen (0 bis 2)"},
+        {action2, R"(<einwirkung einw="18" indexKategorie="0" indexGruppeHHHH="1")",
+         "falsche Eingabe im Kapitel Lastüberlagerung: Einwirkung 2: Einwirkungsnummer 18 gilt als außergewöhnlich, "
+         "die Einwirkung ist aber veränderlich (1 bis 14)"},
+        {action2, R"(<einwirkung einw="15" indexKategorie="0" indexGruppeHHHH="0")",
+         "falsche Eingabe im Kapitel Lastüberlagerung: Einwirkung 2: Einwirkungsnummer 15 gilt als außergewöhnlich, "
+         "die Einwirkung ist aber ständig (1 bis 14)"},
+        // Fields outside what an engineer can mean.
+        {R"(value3="15.0" value4="0.0" value5="0.0")", R"(value3="15.0" value4="0.0" value5="7.0")",
+         "falsche Eingabe im Kapitel Querschnitte: Querschnitt 1: Lage der Platte 7 ist nicht vorgesehen (0 bis unter "
+         "2)",
+         "plattenbalken.xml"},
+        {R"(phi="2.5")", R"(phi="-2.5")",
+         "falsche Eingabe im Kapitel Verformungen: Kriechzahl -2.5 ist nicht vorgesehen (0 bis 6)"},
+        {R"(eps="0.0004")", R"(eps="4.0")",
+         "falsche Eingabe im Kapitel Verformungen: Schwinddehnung 4 ist nicht vorgesehen (0 bis 0.001)"},
+        {R"(cz="-1.0" cmy="0.0")", R"(cz="-1.0" cmy="-150.0")",
+         "falsche Eingabe im Kapitel System: Auflager 1: Einspannung cmy -150 ist nicht vorgesehen (-100 bis "
+         "1e+10)"},
+        {R"(cz="-1.0" cmy="0.0")", R"(cz="-1.0" cmy="-1e308")",
+         "falsche Eingabe im Kapitel System: Auflager 1: Einspannung cmy -1e+308 ist nicht vorgesehen (-100 bis "
+         "1e+10)"},
+        {R"(cz="-1.0" cmy="0.0" cz_type="0" cmy_type="0")", R"(cz="-1.0" cmy="150.0" cz_type="0" cmy_type="1")",
+         "falsche Eingabe im Kapitel System: Auflager 1: Einspanngrad 150 % ist nicht vorgesehen (-100 bis 100 %)"},
+        {R"(cz="-1.0")", R"(cz="-5.0")",
+         "falsche Eingabe im Kapitel System: Auflager 1: Federsteifigkeit cz -5 kN/m ist nicht vorgesehen (0.1 bis "
+         "1e+10 kN/m, -1 oder 0)"},
+        {R"(gamma_g_unguenstig="1.35")", R"(gamma_g_unguenstig="0.0")",
+         "falsche Eingabe im Kapitel Lastüberlagerung: Sicherheitsbeiwerte: gamma_G ungünstig 0 ist nicht vorgesehen "
+         "(1 bis 2)"},
+        {R"(psi0="0.7")", R"(psi0="2.0")",
+         "falsche Eingabe im Kapitel Lastüberlagerung: Kombinationsbeiwerte 1: psi0 2 ist nicht vorgesehen (0 bis 1)"},
+        {R"(stabdurchmesserGeschaetzt="16")", R"(stabdurchmesserGeschaetzt="0")",
+         "falsche Eingabe im Kapitel Rissenachweis: Stabdurchmesser 0 mm ist nicht vorgesehen (6 bis 40 mm)"},
+        {R"(faktorDruckspannungenSelten="0.6")", R"(faktorDruckspannungenSelten="5.0")",
+         "falsche Eingabe im Kapitel Spannungsnachweis: Faktor Druckspannungen selten 5 ist nicht vorgesehen (größer "
+         "als 0 bis 1)"},
+        {R"(t0="28")", R"(t0="-1")",
+         "falsche Eingabe im Kapitel Ermüdungsnachweis: Betonalter bei Belastung t0 -1 d ist nicht vorgesehen (1 bis "
+         "36500 d)"},
+        {R"(FugenBreite="0.0")", R"(FugenBreite="-1.0")",
+         "falsche Eingabe im Kapitel Schubbemessung: Fugenbreite -1 cm ist nicht vorgesehen (0 bis 1000 cm)"},
+        {R"(fcteff="3.0")", R"(fcteff="-1.0")",
+         "falsche Eingabe im Kapitel Rissenachweis: wirksame Zugfestigkeit fct,eff -1 MN/m² ist nicht vorgesehen "
+         "(0.5 bis 10 MN/m²)"},
+        {R"(Kurzname="Ecm" Wert01="28300.0")", R"(Kurzname="Ecm" Wert01="0.0")",
+         "falsche Eingabe im Kapitel Material: Beton: Elastizitätsmodul Ecm 0 MN/m² ist nicht vorgesehen (5000 bis "
+         "60000 MN/m²)"},
+        {R"(<quer type="0" x="0.0")", R"(<quer type="0" x="20.0")",
+         "falsche Eingabe im Kapitel Querschnitte: Querschnitt 1: Anfang 20 m liegt nicht auf dem Träger (0 bis unter "
+         "9.6 m)"},
     };
-    const std::string example = Read(kExamples / "zweifeldtraeger.xml");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.to);
+        const std::string example = Read(kExamples / c.example);
         const size_t at = example.find(c.from);
         ASSERT_NE(at, std::string::npos) << c.from;
         std::string text = example;

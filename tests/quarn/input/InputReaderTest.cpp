@@ -151,7 +151,7 @@ TEST(InputReader, ArtDerVertikalenHalterung) {
     struct Case {
         const char *cz;
         int kind, type;
-    } cases[] = {{"-1", 1, 3}, {"0", 0, 0}, {"25", 2, 3}, {"0.05", 0, 0}};
+    } cases[] = {{"-1", 1, 3}, {"0", 0, 0}, {"25", 2, 3}};
     for (const auto &c : cases) {
         const std::string support = std::string("art=\"2\" breite=\"30\" cz=\"") + c.cz + "\"";
         InputRun run(DocOf(InputOf(Field(0.0, support) + Field(5.0), Rectangle(30, 60))));
@@ -159,6 +159,12 @@ TEST(InputReader, ArtDerVertikalenHalterung) {
         EXPECT_EQ(blk::EINGABE.AUFL(1).CZART, c.kind) << c.cz;
         EXPECT_EQ(blk::EINGABE.AUFL(1).ART, c.type) << c.cz;
     }
+    // Between free and the smallest spring nothing is meant: the input stops there.
+    InputRun weich(DocOf(InputOf(Field(0.0, "art=\"2\" breite=\"30\" cz=\"0.05\"") + Field(5.0), Rectangle(30, 60))));
+    EXPECT_EQ(weich.Read(), -1);
+    EXPECT_EQ(weich.Boxes(), std::vector<std::string>{"falsche Eingabe im Kapitel System: Auflager 1: Federsteifigkeit "
+                                                      "cz 0.05 kN/m ist nicht vorgesehen (0.1 bis 1e+10 kN/m, "
+                                                      "-1 oder 0)"});
 }
 
 TEST(InputReader, ArtDerDrehhalterung) {
@@ -185,7 +191,7 @@ TEST(InputReader, StuetzenDatenNurVollstaendig) {
     const std::string support =
         "art=\"1\" breite=\"30\" cz=\"-1\" cmy=\"1\" cmy_type=\"2\"><SDcmy bEnableOben=\"1\" ograd=\"75.9\" "
         "oIy=\"0.0054\" oh=\"3.0\" oemod=\"0\" bEnableUnten=\"1\" ugrad=\"50\" uIy=\"0.0054\" uh=\"3.5\" "
-        "uemod=\"30000\"/></support><support art=\"9\"";
+        "uemod=\"30000\"/></support><support art=\"0\"";
     InputRun run(DocOf(InputOf(Field(0.0, support) + Field(5.0), Rectangle(30, 60))));
     ASSERT_EQ(run.Read(), 1);
     const auto &a = blk::EINGABE.AUFL(1);
@@ -219,28 +225,46 @@ TEST(InputReader, NormUndLaendercode) {
 
 // Spans 4, 5, 6 m: support 3 at 9 m, the beam end at 15 m.
 TEST(InputReader, LastOrteUndSetzungen) {
+    // A load before its span's start, one on the span behind the last and one of action 0 stop at their place.
+    const struct {
+        const char *load, *box;
+    } stops[] = {
+        {"<last art=\"10\" feld=\"3\" la=\"-0.5\" einwirkung=\"1\" q1=\"5\"/>",
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastanfang la -0.5 m liegt nicht im Feld 3 (0 bis 6 m)"},
+        {"<last art=\"10\" feld=\"4\" la=\"1.0\" einwirkung=\"1\" q1=\"5\"/>",
+         "falsche Eingabe im Kapitel Lasten: Last 1: Feld 4 ist nicht vorhanden (1 bis 3)"},
+        {"<last art=\"0\" feld=\"2\" la=\"0.5\" ll=\"2\" einwirkung=\"0\" q1=\"3\" q2=\"4\"/>",
+         "falsche Eingabe im Kapitel Lasten: Last 1: Einwirkung 0 ist nicht deklariert (1 oder 2)"},
+    };
+    for (const auto &c : stops) {
+        InputRun run(DocOf(
+            InputOf(Fields({4.0, 5.0, 6.0}), Rectangle(30, 60), Actions(Action(1, 0) + Action(2, 1)) + Loads(c.load))));
+        EXPECT_EQ(run.Read(), -1) << c.load;
+        EXPECT_EQ(run.Boxes(), std::vector<std::string>{c.box});
+    }
     const std::string loads =
-        Loads("<last art=\"10\" feld=\"3\" la=\"-0.5\" einwirkung=\"1\" q1=\"5\"/>"
-              "<last art=\"10\" feld=\"4\" la=\"1.0\" einwirkung=\"1\" q1=\"5\"/>"
+        Loads("<last art=\"10\" feld=\"3\" la=\"0.0005\" einwirkung=\"1\" q1=\"5\"/>"
+              "<last art=\"10\" feld=\"3\" la=\"-0.0005\" einwirkung=\"1\" q1=\"5\"/>"
               "<last art=\"5\" feld=\"4\" einwirkung=\"2\" q1=\"1.5\"/>"
-              "<last art=\"0\" feld=\"2\" la=\"0.5\" ll=\"2\" einwirkung=\"0\" q1=\"3\" q2=\"4\"/>");
+              "<last art=\"0\" feld=\"2\" la=\"0.5\" ll=\"2\" einwirkung=\"2\" q1=\"3\" q2=\"4\"/>");
     InputRun run(
         DocOf(InputOf(Fields({4.0, 5.0, 6.0}), Rectangle(30, 60), Actions(Action(1, 0) + Action(2, 1)) + loads)));
     ASSERT_EQ(run.Read(), 1);
     const auto &in = blk::EINGABE;
     ASSERT_EQ(in.NLAST, 4);
-    EXPECT_EQ(in.LAST(1).FELD, 1);
-    EXPECT_FLOAT_EQ(in.LAST(1).LA, 8.5f); // XAUFL(3) - 0.5
+    EXPECT_EQ(in.LAST(1).FELD, 3);
+    EXPECT_FLOAT_EQ(in.LAST(1).LA, 0.0005f);
+    // Within the millimetre before its span the start is taken from the beam start.
     EXPECT_EQ(in.LAST(2).FELD, 1);
-    EXPECT_FLOAT_EQ(in.LAST(2).LA, 15.0f); // span number NAUFL: the beam end
+    EXPECT_FLOAT_EQ(in.LAST(2).LA, 8.9995f); // XAUFL(3) - 0.0005
     // The settlement of the last support stays there, in the permanent slot with its variable action.
     EXPECT_EQ(in.LAST(3).FELD, 4);
     EXPECT_EQ(in.LAST(3).ART, 7);
     EXPECT_FLOAT_EQ(in.LAST(3).Q(1, 1), 1.5f);
     EXPECT_EQ(in.LAST(3).EINWQ, 2);
     EXPECT_EQ(in.LAST(3).EINWG, 0);
-    // Action 0 is none: the values are the variable part.
-    EXPECT_EQ(in.LAST(4).EINWQ, 0);
+    // A variable action: the values are the variable part.
+    EXPECT_EQ(in.LAST(4).EINWQ, 2);
     EXPECT_FLOAT_EQ(in.LAST(4).Q(2, 1), 3.0f);
     EXPECT_FLOAT_EQ(in.LAST(4).Q(2, 3), 4.0f);
 }
@@ -272,13 +296,14 @@ TEST(InputReader, UnbekannteLastartUndQuerschnittstyp) {
     for (const int art : {8, 12, -1}) {
         InputRun run(TwoSpans(Loads("<last art=\"" + std::to_string(art) + "\" feld=\"1\"/>")));
         EXPECT_EQ(run.Read(), -1);
-        EXPECT_EQ(run.Boxes(), std::vector<std::string>{"Lastart " + std::to_string(art) +
-                                                        " wird nicht unterstützt (Kapitel lasten, Last 1)"});
+        EXPECT_EQ(run.Boxes(),
+                  std::vector<std::string>{"falsche Eingabe im Kapitel Lasten: Last 1: Lastart " + std::to_string(art) +
+                                           " ist nicht vorgesehen (0, 1, 2, 3, 4, 5, 6, 7, 9, 10 oder 11)"});
     }
     InputRun typ(DocOf(InputOf(Fields({5.0}), "<quer type=\"5\" x=\"0\" l=\"-2000\"/>")));
     EXPECT_EQ(typ.Read(), -1);
-    EXPECT_EQ(typ.Boxes(), std::vector<std::string>{
-                               "Querschnittstyp 5 wird nicht unterstützt (Kapitel querschnitte, Querschnitt 1)"});
+    EXPECT_EQ(typ.Boxes(), std::vector<std::string>{"falsche Eingabe im Kapitel Querschnitte: Querschnitt 1: "
+                                                    "Querschnittstyp 5 ist nicht vorgesehen (0, 1, 2, 3 oder 4)"});
 }
 
 // Version 1: every kombinationsbeiwerte is a row, categories shift by one; version 0: the first is skipped.
@@ -304,7 +329,7 @@ TEST(InputReader, KombinationsbeiwerteUndKategorienNachVersion) {
     }
     {
         InputRun run(
-            TwoSpans(Actions(Action(1, 0, 4) + Action(2, 1, 2) + Action(3, 13, 2) + Action(4, 7, 2), 0, rows)));
+            TwoSpans(Actions(Action(1, 0, 4) + Action(2, 1, 2) + Action(3, 13, 2) + Action(4, 2, 2), 0, rows)));
         ASSERT_EQ(run.Read(), 1);
         const auto &st = blk::STEUERUNG;
         EXPECT_FLOAT_EQ(st.PSI0(1), 0.21f);
@@ -315,9 +340,15 @@ TEST(InputReader, KombinationsbeiwerteUndKategorienNachVersion) {
         EXPECT_EQ(ew.KATEGORIE(1), 4); // version 0: not shifted, not cleared
         EXPECT_EQ(ew.KATEGORIE(2), 2);
         EXPECT_EQ(ew.ART(3).Trimmed(), "A");
-        EXPECT_EQ(ew.ART(4).Trimmed(), "Q"); // group 7 has no rule: variable, divided
+        EXPECT_EQ(ew.ART(4).Trimmed(), "Q"); // group 2: variable, divided
         EXPECT_EQ(ew.NICHTAUFTEILEN(4), 0);
     }
+    // A group no rule of the format covers has no class: the input stops at it.
+    InputRun gruppe(TwoSpans(Actions(Action(1, 0) + Action(4, 7), 0)));
+    EXPECT_EQ(gruppe.Read(), -1);
+    EXPECT_EQ(gruppe.Boxes(), std::vector<std::string>{"falsche Eingabe im Kapitel Lastüberlagerung: Einwirkung 2: "
+                                                       "Gruppe 7 ist nicht vorgesehen (0 bis 5, 13, 14, 15, 16, 17, "
+                                                       "18, 19 oder 20)"});
 }
 
 TEST(InputReader, BrandschutzEinwirkungUeberDerHoechsten) {
@@ -444,7 +475,8 @@ TEST(InputReader, ZuGrosseEingabeEndetMitMeldung) {
     struct Case {
         std::string name, xml, box;
     } cases[] = {
-        {"Felder", DocOf(InputOf(fields21, Rectangle(30, 60))), "zuviele Felder"},
+        {"Felder", DocOf(InputOf(fields21, Rectangle(30, 60))),
+         "zuviele Felder: Kapitel System: Anzahl der Felder 21 ist nicht vorgesehen (1 bis 20)"},
         {"Querschnitte", DocOf(InputOf(Fields({5.0}), Repeat(Rectangle(30, 60, 0.0, 0.1), 51))),
          "zuviele Querschnitte"},
         {"Lasten", TwoSpans(Loads(Repeat("<last art=\"0\" feld=\"1\" q1=\"1\"/>", 209))),
@@ -455,16 +487,20 @@ TEST(InputReader, ZuGrosseEingabeEndetMitMeldung) {
          "zuviele Kombinationsbeiwerte: höchstens 30 möglich"},
         {"Ermuedung", TwoSpans("<ermuedungsnachweis>" + Repeat("<einw einw=\"1\"/>", 21) + "</ermuedungsnachweis>"),
          "zuviele Einwirkungen im Ermüdungsnachweis: höchstens 20 möglich"},
-        {"Einwirkungen", TwoSpans(Actions(Repeat(Action(1, 0), 18))), "zuviele Einwirkungen"},
+        {"Einwirkungen", TwoSpans(Actions(Repeat(Action(1, 0), 18))),
+         "zuviele Einwirkungen: Kapitel Lastüberlagerung: Einwirkung 18: Anzahl der Einwirkungen 18 ist nicht "
+         "vorgesehen (höchstens 17)"},
         {"Einwirkungsnummer", TwoSpans(Actions(Action(21, 1))),
-         "Einwirkungs-Nr. zu hoch: Kapitel lastUeberlagerung, Einwirkung 1: einw = 21 (1 bis 20)"},
+         "Einwirkungs-Nr. zu hoch: Kapitel Lastüberlagerung: Einwirkung 1: Einwirkungsnummer 21 ist nicht vorgesehen "
+         "(1 bis 20)"},
         {"Lasteinwirkung", TwoSpans(Loads("<last art=\"0\" feld=\"1\" einwirkung=\"-3\" q1=\"1\"/>")),
-         "Einwirkungs-Nr. zu hoch: Kapitel lasten, Last 1: einwirkung = -3 (1 bis 20)"},
+         "falsche Eingabe im Kapitel Lasten: Last 1: Einwirkung -3 ist nicht vorgesehen (mindestens 0)"},
         {"Alternativgruppe", TwoSpans(Actions("<einwirkung einw=\"2\" alternativgruppe=\"3\"/>")),
-         "zuviele Alternativgruppen werden vorgegeben"},
+         "zuviele Alternativgruppen werden vorgegeben: Kapitel Lastüberlagerung: Einwirkung 1: Alternativgruppe 3 ist "
+         "nicht vorgesehen (0 bis 2)"},
         {"Loecher", TwoSpans("<loecher>" + Repeat("<loch/>", 51) + "</loecher>"),
          "zuviele Löcher sind eingegeben worden"},
-        {"Brandeinwirkung", TwoSpans(Actions(Action(20, 1)) + "<ausg protBrandNachweis=\"1\"/>"),
+        {"Brandeinwirkung", TwoSpans(Actions(Action(20, 3)) + "<ausg protBrandNachweis=\"1\"/>"),
          "Einwirkungs-Nr. zu hoch"},
     };
     for (const auto &c : cases) {

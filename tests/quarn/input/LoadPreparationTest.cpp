@@ -158,23 +158,25 @@ TEST(LoadPreparation, LastfaelleNachEinwirkungUndFeld) {
         {"EinsVeraenderlich",
          DocOf(InputOf(Spans({4.0}), Rectangle(30, 60),
                        Actions(Action(1, 1)) + "<lasten>" + Last(0, 1, 1, 0, 4, 1, 1) + "</lasten>")),
-         "Einwirkungsnr. 1 nur für g-Einwirkungen"},
+         "Einwirkungsnr. 1 nur für g-Einwirkungen: Kapitel Lasten: Last 1: Einwirkung 1 ist nicht ständig (ständige "
+         "Einwirkung)"},
         {"Achtzehn",
          DocOf(InputOf(Spans({4.0}), Rectangle(30, 60),
                        Actions(Action(18, 1)) + "<lasten>" + Last(0, 1, 18, 0, 4, 1, 1) + "</lasten>")),
-         "Einwirkungs-Nr. zu hoch"},
+         "falsche Eingabe im Kapitel Lastüberlagerung: Einwirkung 1: Einwirkungsnummer 18 gilt als außergewöhnlich, "
+         "die Einwirkung ist aber veränderlich (1 bis 14)"},
         // Actions 15 to 20 are accidental by number: one declared variable or permanent stops the input.
         {"FuenfzehnVeraenderlich",
          DocOf(InputOf(Spans({4.0}), Rectangle(30, 60),
                        Actions(Action(1, 0) + Action(15, 1)) + "<lasten>" + Last(0, 1, 1, 0, 4, 1, 1) +
                            Last(0, 1, 15, 0, 4, 1, 1) + "</lasten>")),
-         "Einwirkung 15 ist als veränderliche Einwirkung angegeben, die Nummern 15 bis 20 gelten aber als "
-         "außergewöhnlich: bitte eine Nummer bis 14 wählen"},
+         "falsche Eingabe im Kapitel Lastüberlagerung: Einwirkung 2: Einwirkungsnummer 15 gilt als außergewöhnlich, "
+         "die Einwirkung ist aber veränderlich (1 bis 14)"},
         {"SiebzehnStaendig",
          DocOf(InputOf(Spans({4.0}), Rectangle(30, 60),
                        Actions(Action(17, 0)) + "<lasten>" + Last(0, 1, 17, 0, 4, 1, 1) + "</lasten>")),
-         "Einwirkung 17 ist als ständige Einwirkung angegeben, die Nummern 15 bis 20 gelten aber als "
-         "außergewöhnlich: bitte eine Nummer bis 14 wählen"},
+         "falsche Eingabe im Kapitel Lastüberlagerung: Einwirkung 1: Einwirkungsnummer 17 gilt als außergewöhnlich, "
+         "die Einwirkung ist aber ständig (1 bis 14)"},
     };
     for (const auto &c : cases) {
         InputRun run(c.xml);

@@ -251,17 +251,20 @@ TEST(SystemSetup, GrenzenUndUnzulaessigeEingaben) {
     struct Case {
         std::string name, xml, box;
     } cases[] = {
-        {"keinFeld", DocOf(InputOf(Field(0.0), Rectangle(30, 60))), "unzulässiges System"},
+        {"keinFeld", DocOf(InputOf(Field(0.0), Rectangle(30, 60))),
+         "unzulässiges System: Kapitel System: Anzahl der Felder 0 ist nicht vorgesehen (1 bis 20)"},
         {"kurzesFeld", DocOf(InputOf(Spans({5.0, 0.0005}), Rectangle(30, 60))),
-         "unzulässiges System: Kapitel system, Feld 2: Länge = 0.0005 m (mindestens 0.001 m)"},
+         "unzulässiges System: Kapitel System: Feld 2: Stützweite 0.0005 m ist nicht vorgesehen (0.001 bis 200 m)"},
         {"Querschnitt", DocOf(InputOf(Spans({5.0}), Rectangle(0, 60))),
-         "Querschnitt 1 ist unzulässig: value0 = 0 cm (größer als 0 und höchstens 1000 cm)"},
+         "falsche Eingabe im Kapitel Querschnitte: Querschnitt 1: Breite b 0 cm ist nicht vorgesehen (größer als 0 "
+         "bis 1000 cm)"},
         {"keinQuerschnitt", DocOf(InputOf(Spans({5.0}), "")), "Kein Querschnitt eingegeben"},
         {"Stuecke", DocOf(InputOf(Spans({10.0, 10.0}), sections51)), "zuviele Querschnitte"},
         {"schmal", DocOf(InputOf(Spans({5.0}, "art=\"1\" breite=\"0.2\" cz=\"-1\""), Rectangle(30, 60))),
          "Auflagerbreite muss größer 0 sein: Auflager 1, breite = 0.2 cm"},
         {"breit", DocOf(InputOf(Spans({3.0}, "art=\"1\" breite=\"300\" cz=\"-1\""), Rectangle(30, 60))),
-         "Auflagerbreite zu groß: Kapitel system, Auflager 1, breite = 300 cm (Stützweite von Feld 1: 3 m)"},
+         "Auflagerbreite zu groß: Kapitel System: Auflager 1: Auflagerbreite 300 cm ist nicht vorgesehen (kleiner als "
+         "die Stützweite von Feld 1, 300 cm)"},
         {"Kandidaten",
          DocOf(
              InputOf(Spans({5.0}), Rectangle(30, 60), "<ausg protSchnittgr=\"50\" protBiege=\"48\" protSchub=\"1\"/>")),
@@ -317,7 +320,7 @@ TEST(SystemSetup, Drehfedern) {
         std::ostringstream s;
         s << "art=\"1\" breite=\"30\" cz=\"-1\" cmy=\"1\" cmy_type=\"2\"><SDcmy bEnableOben=\"1\" ograd=\"0\" "
              "oIy=\"0.001\" oh=\"3\" oemod=\"29000\" bEnableUnten=\"1\" ugrad=\"0\" uIy=\"0.001\" uh=\""
-          << hBelow << "\" uemod=\"29000\"/></support><support art=\"9\"";
+          << hBelow << "\" uemod=\"29000\"/></support><support art=\"0\"";
         return s.str();
     };
     for (const auto &[hBelow, above] : {std::pair{6.0, 2.0f / 3.0f}, std::pair{3.0, 0.5f}}) {

@@ -1,0 +1,897 @@
+#include "quarn/input/InputDeclaration.h"
+
+#include "platform/Cp1252.h"
+#include "quarn/base/DocumentWrappers.h"
+#include "quarn/base/Messages.h"
+#include "quarn/base/Utilities.h"
+#include "platform/zirev/zirev.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace quarn {
+namespace {
+
+using plat::Above;
+using plat::AnyText;
+using plat::Between;
+using plat::Codes;
+using plat::InputFault;
+using plat::InputKind;
+using plat::InputRow;
+using plat::InputTable;
+using K = plat::InputKind;
+
+constexpr double kMaxSpan = 200.0;     // m
+constexpr double kMaxSection = 1000.0; // cm
+constexpr double kMaxLoad = 1.0e5;     // kN, kN/m, kNm
+constexpr double kTolerance = 0.001;   // m, positions along the beam
+constexpr int kMaxSpans = 20;
+constexpr int kMaxSupports = 21;
+constexpr int kMaxActions = 20;
+constexpr int kHighestLoadAction = 17;
+constexpr int kHighestNonAccidental = 14;
+
+// Switches of the report, the plots and the checks.
+const auto kSwitch = Codes({0, 1});
+
+// low <= v < high: a code the reader takes by its integer part.
+plat::InputValues Below(double low, double high) {
+    plat::InputValues v = Between(low, high);
+    v.highOpen = true;
+    return v;
+}
+
+InputRow Row(const char *path, const char *attr, InputKind kind, const char *word, const char *unit,
+             plat::InputValues values) {
+    return {path, attr, kind, word, unit, std::move(values)};
+}
+
+// A property of a material: <Eigenschaft Kurzname="fck" Wert01="30"/>.
+InputRow Property(const char *material, const char *shortName, InputKind kind, const char *word, const char *unit,
+                  plat::InputValues values) {
+    return {std::string("input/mate/") + material + "/Objekt/Eigenschaft",
+            "Wert01",
+            kind,
+            word,
+            unit,
+            std::move(values),
+            "Kurzname",
+            shortName};
+}
+
+void Steel(std::vector<InputRow> &rows, const char *material) {
+    rows.push_back(Property(material, "duk", K::Code, "Duktilität", "", Codes({0, 1})));
+    rows.push_back(Property(material, "fyk", K::Number, "Streckgrenze fyk", "MN/m²", Between(400, 700)));
+    rows.push_back(Property(material, "ftk", K::Number, "Zugfestigkeit ftk", "MN/m²", Between(400, 800)));
+    rows.push_back(Property(material, "E", K::Number, "Elastizitätsmodul Es", "MN/m²", Between(150000, 220000)));
+    rows.push_back(Property(material, "epsilon_yd", K::Number, "Fließdehnung epsilon_yd", "‰", Between(1.0, 5.0)));
+    rows.push_back(Property(material, "epsilon_szul", K::Number, "Grenzdehnung epsilon_s", "‰", Between(5.0, 50.0)));
+    rows.push_back(Property(material, "gamma_sg", K::Number, "Teilsicherheitsbeiwert gamma_s", "", Between(1.0, 2.0)));
+    rows.push_back(Property(material, "gamma_sa", K::Number, "Teilsicherheitsbeiwert gamma_s (außergewöhnlich)", "",
+                            Between(1.0, 2.0)));
+}
+
+std::vector<InputRow> Rows() {
+    std::vector<InputRow> r = {
+        Row("", "version", K::Number, "Version", "", Between(0, 1e6)),
+        Row("info", "norm", K::Whole, "Norm", "", Between(0, 1000)),
+        Row("info", "laendercode", K::Whole, "Ländercode", "", Between(0, 1000)),
+        Row("input", "nPage", K::Whole, "Seitennummer", "", Between(0, 100000)),
+        Row("input", "freeText", K::Text, "Positionstext", "", AnyText()),
+        Row("input/steu", "fertigteil", K::Code, "Fertigteil", "", kSwitch),
+        Row("input/mate/beton", "unterkategorie", K::Text, "Betonart", "", AnyText()),
+        Row("input/mate/beton/Objekt", "Name", K::Text, "Betonname", "", AnyText()),
+        Property("beton", "fck", K::Number, "Druckfestigkeit fck", "MN/m²", Between(12, 100)),
+        Property("beton", "fctm", K::Number, "Zugfestigkeit fctm", "MN/m²", Between(1.0, 6.0)),
+        Property("beton", "tau_cm", K::Number, "Schubspannung tau", "MN/m²", Between(0.0, 5.0)),
+        Property("beton", "tau_cd", K::Number, "Schubspannung tau", "MN/m²", Between(0.0, 5.0)),
+        Property("beton", "epsilon_c1u", K::Number, "Bruchstauchung epsilon_c1u", "‰", Between(2.0, 4.0)),
+        Property("beton", "Ecm", K::Number, "Elastizitätsmodul Ecm", "MN/m²", Between(5000, 60000)),
+        Property("beton", "gamma_cg", K::Number, "Teilsicherheitsbeiwert gamma_c", "", Between(1.0, 2.0)),
+        Property("beton", "gamma_ca", K::Number, "Teilsicherheitsbeiwert gamma_c (außergewöhnlich)", "",
+                 Between(1.0, 2.0)),
+        Property("beton", "gamma_cgu", K::Number, "Teilsicherheitsbeiwert gamma_c (unbewehrt)", "", Between(1.0, 3.0)),
+        Property("beton", "gamma_cau", K::Number, "Teilsicherheitsbeiwert gamma_c (unbewehrt, außergewöhnlich)", "",
+                 Between(1.0, 3.0)),
+        Property("beton", "alpha_t", K::Number, "Wärmedehnzahl alpha_t", "1/K", Between(5e-6, 2e-5)),
+        Property("beton", "gamma", K::Number, "Wichte", "kN/m³", Between(0.0, 30.0)),
+        Property("beton", "rho", K::Number, "Rohdichte", "kg/m³", Between(0.0, 3000.0)),
+        Property("beton", "gamma_cgf", K::Number, "Teilsicherheitsbeiwert gamma_c (Fertigteil)", "", Between(1.0, 2.0)),
+        Property("beton", "gamma_caf", K::Number, "Teilsicherheitsbeiwert gamma_c (Fertigteil, außergewöhnlich)", "",
+                 Between(1.0, 2.0)),
+        Row("input/mate/stahl_biegebewehrung/Objekt", "Name", K::Text, "Stahlname", "", AnyText()),
+        Row("input/mate/stahl_schubbewehrung/Objekt", "Name", K::Text, "Stahlname", "", AnyText()),
+    };
+    Steel(r, "stahl_biegebewehrung");
+    Steel(r, "stahl_schubbewehrung");
+    const char *support = "input/system/field/support";
+    const char *columns = "input/system/field/support/SDcmy";
+    const std::vector<InputRow> system = {
+        Row(support, "art", K::Code, "Auflagerart", "", Codes({-1, 0, 1, 2})),
+        Row(support, "breite", K::Number, "Auflagerbreite", "cm", Between(0.0, kMaxSection)),
+        // -1 rigid, 0 free, otherwise a spring.
+        Row(support, "cz", K::Number, "Federsteifigkeit cz", "kN/m", plat::Also(Between(0.1, 1e10), {-1, 0})),
+        Row(support, "cz_type", K::Code, "Art der Lagerung", "", Codes({0, 1, 2})),
+        Row(support, "cmy_type", K::Code, "Art der Einspannung", "", Codes({0, 1, 2})),
+        Row(columns, "bEnableOben", K::Code, "obere Stütze", "", kSwitch),
+        Row(columns, "bEnableUnten", K::Code, "untere Stütze", "", kSwitch),
+        Row(columns, "ograd", K::Number, "Einspanngrad der oberen Stütze", "%", Between(0.0, 100.0)),
+        Row(columns, "ugrad", K::Number, "Einspanngrad der unteren Stütze", "%", Between(0.0, 100.0)),
+        Row(columns, "oIy", K::Number, "Trägheitsmoment der oberen Stütze", "m^4", Between(0.0, 10.0)),
+        Row(columns, "uIy", K::Number, "Trägheitsmoment der unteren Stütze", "m^4", Between(0.0, 10.0)),
+        Row(columns, "oh", K::Number, "Höhe der oberen Stütze", "m", Between(0.0, 100.0)),
+        Row(columns, "uh", K::Number, "Höhe der unteren Stütze", "m", Between(0.0, 100.0)),
+        Row(columns, "oemod", K::Number, "E-Modul der oberen Stütze", "MN/m²", Between(0.0, 250000.0)),
+        Row(columns, "uemod", K::Number, "E-Modul der unteren Stütze", "MN/m²", Between(0.0, 250000.0)),
+    };
+    r.insert(r.end(), system.begin(), system.end());
+    const char *quer = "input/querschnitte/quer";
+    const char *action = "input/lastUeberlagerung/einwirkungen/einwirkung";
+    const char *factors = "input/lastUeberlagerung/sicherheitsbeiwerte";
+    const char *psi = "input/lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte";
+    const char *load = "input/lasten/last";
+    std::vector<InputRow> more = {
+        Row(quer, "type", K::Code, "Querschnittstyp", "", Codes({0, 1, 2, 3, 4})),
+        Row(quer, "x", K::Number, "Anfang", "m", Between(0.0, kMaxSpan * kMaxSpans)),
+        // -1000 to the end of its span, -2000 to the end of the beam.
+        Row(quer, "l", K::Number, "Länge", "m", plat::Also(Between(0.0, kMaxSpan * kMaxSpans), {-1000, -2000})),
+        Row("input/lastUeberlagerung", "version", K::Whole, "Version", "", Between(0, 1000)),
+        // Upper limits of the action number and the alternative group are rules with the module's own words.
+        Row(action, "einw", K::Whole, "Einwirkungsnummer", "", plat::AtLeast(1)),
+        Row(action, "indexKategorie", K::Whole, "Kategorie", "", Between(0, 29)),
+        Row(action, "einwNichtAufteilen", K::Code, "nicht aufteilen", "", kSwitch),
+        Row(action, "desc", K::Text, "Bezeichnung", "", AnyText()),
+        Row(action, "alternativgruppe", K::Whole, "Alternativgruppe", "", plat::AtLeast(0)),
+        Row(factors, "gamma_g_unguenstig", K::Number, "gamma_G ungünstig", "", Between(1.0, 2.0)),
+        Row(factors, "gamma_g_guenstig", K::Number, "gamma_G günstig", "", Between(0.0, 1.0)),
+        Row(factors, "gamma_q_unguenstig", K::Number, "gamma_Q ungünstig", "", Between(1.0, 2.0)),
+        Row(factors, "gamma_q_guenstig", K::Number, "gamma_Q günstig", "", Between(0.0, 1.0)),
+        Row(factors, "gamma_a", K::Number, "gamma_A", "", Between(1.0, 2.0)),
+        Row(factors, "gamma_g_sup", K::Number, "gamma_G,sup", "", Between(1.0, 2.0)),
+        Row(factors, "gamma_g_inf", K::Number, "gamma_G,inf", "", Between(0.0, 1.0)),
+        Row(psi, "psi0", K::Number, "psi0", "", Between(0.0, 1.0)),
+        Row(psi, "psi1", K::Number, "psi1", "", Between(0.0, 1.0)),
+        Row(psi, "psi2", K::Number, "psi2", "", Between(0.0, 1.0)),
+        Row(psi, "name", K::Text, "Bezeichnung", "", AnyText()),
+        Row(load, "art", K::Code, "Lastart", "", Codes({0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11})),
+        Row(load, "feld", K::Whole, "Feld", "", Between(0, kMaxSupports)),
+        Row(load, "einwirkung", K::Whole, "Einwirkung", "", plat::AtLeast(0)),
+        Row(load, "la", K::Number, "Lastanfang la", "m", Between(-kMaxSpan, kMaxSpan)),
+        Row(load, "q1", K::Number, "Lastwert q1", "", Between(-kMaxLoad, kMaxLoad)),
+        Row(load, "q2", K::Number, "Lastwert q2", "", Between(-kMaxLoad, kMaxLoad)),
+        Row(load, "Text", K::Text, "Bezeichnung", "", AnyText()),
+        Row("input/loecher/loch", "art", K::Code, "Lochart", "", Codes({0, 1})),
+        Row("input/loecher/loch", "auflager", K::Whole, "Bezugsauflager", "", Between(0, kMaxSupports - 1)),
+        Row("input/loecher/loch", "xa", K::Number, "Abstand vom Auflager", "m", Between(-kMaxSpan, kMaxSpan)),
+        Row("input/loecher/loch", "z", K::Number, "Höhenlage", "cm", Between(-kMaxSection, kMaxSection)),
+        Row("input/loecher/loch", "b", K::Number, "Lochbreite", "cm", Above(0.0, kMaxSection)),
+        Row("input/loecher/loch", "h", K::Number, "Lochhöhe", "cm", Above(0.0, kMaxSection)),
+        Row("input/loecher/loch", "d1o", K::Number, "Randabstand oben", "cm", Between(0.0, kMaxSection)),
+        Row("input/loecher/loch", "d2u", K::Number, "Randabstand unten", "cm", Between(0.0, kMaxSection)),
+        Row("input/loecher/loch", "As1uMin", K::Number, "As1u,min", "cm²", Between(0.0, 1000.0)),
+        Row("input/loecher/loch", "As2uMin", K::Number, "As2u,min", "cm²", Between(0.0, 1000.0)),
+        Row("input/loecher/loch", "As1oMin", K::Number, "As1o,min", "cm²", Between(0.0, 1000.0)),
+        Row("input/loecher/loch", "As2oMin", K::Number, "As2o,min", "cm²", Between(0.0, 1000.0)),
+        Row("input/loecher/loch", "iModus", K::Code, "Bemessungsart", "", kSwitch),
+        Row("input/bewehrungsangaben/bewe", "l", K::Number, "Länge", "m", Between(0.0, kMaxSpan * kMaxSpans)),
+        Row("input/bewehrungsangaben/bewe", "d1", K::Number, "Randabstand d1", "cm", Between(0.0, kMaxSection)),
+        Row("input/bewehrungsangaben/bewe", "d2", K::Number, "Randabstand d2", "cm", Between(0.0, kMaxSection)),
+        Row("input/bewehrungsangaben/bewe", "as1", K::Number, "Bewehrung as1", "cm²", Between(0.0, 1000.0)),
+        Row("input/bewehrungsangaben/bewe", "as2", K::Number, "Bewehrung as2", "cm²", Between(0.0, 1000.0)),
+        Row("input/bewehrungsangaben/bewe", "theta", K::Number, "Druckstrebenneigung", "°", Between(0.0, 90.0)),
+        Row("input/bewehrungsangaben/bewe", "indexTheta", K::Whole, "Art der Druckstrebenneigung", "", Between(0, 10)),
+        Row("input/bewehrungsangaben/bewe", "bereiche", K::Whole, "Bereiche", "", Between(0, 100)),
+        Row("input/biegebemessung", "umlagerung", K::Code, "Momentenumlagerung", "", kSwitch),
+        Row("input/biegebemessung", "umlagerungsArt", K::Code, "Duktilität der Umlagerung", "", kSwitch),
+        Row("input/biegebemessung", "umlagerungEingeben", K::Code, "Umlagerung eingeben", "", kSwitch),
+        Row("input/biegebemessung", "maxUmlagerungFaktor", K::Number, "Momentenumlagerung", "%", Between(0, 30)),
+        Row("input/biegebemessung", "mindestStuetzmoment", K::Code, "Mindeststützmoment", "", kSwitch),
+        Row("input/biegebemessung", "druckzonenBegrenzung", K::Code, "Druckzonenbegrenzung", "", kSwitch),
+        Row("input/schubbemessung", "veraenderlicheHoehe", K::Code, "veränderliche Höhe", "", kSwitch),
+        Row("input/schubbemessung", "auflagernaheEinzellasten", K::Code, "auflagernahe Einzellasten", "", kSwitch),
+        Row("input/schubbemessung", "feldbewehrungStaffeln", K::Code, "Feldbewehrung staffeln", "", kSwitch),
+        Row("input/schubbemessung", "iFugenRauhigkeit", K::Code, "Fugenrauigkeit", "", Codes({0, 1, 2, 3})),
+        Row("input/schubbemessung", "FugenBreite", K::Number, "Fugenbreite", "cm", Between(0.0, kMaxSection)),
+        Row("input/schubbemessung", "FugenWinkel", K::Number, "Fugenneigung", "°", Between(-90.0, 90.0)),
+        Row("input/schubbemessung", "FugenZug", K::Code, "Zug senkrecht zur Fuge", "", kSwitch),
+        Row("input/verformungen", "zustandI", K::Code, "Zustand I", "", Codes({0, 1, 2})),
+        Row("input/verformungen", "zustandII", K::Code, "Zustand II", "", Codes({0, 1, 2})),
+        Row("input/verformungen", "phi", K::Number, "Kriechzahl", "", Between(0.0, 6.0)),
+        Row("input/verformungen", "eps", K::Number, "Schwinddehnung", "", Between(0.0, 0.001)),
+        Row("input/verformungen", "lastkomb", K::Code, "Lastkombination", "", kSwitch),
+        Row("input/rissenachweis", "last", K::Code, "Rissbreite aus Last", "", kSwitch),
+        Row("input/rissenachweis", "zwang", K::Code, "Rissbreite aus Zwang", "", Codes({0, 1, 2})),
+        // A code read by its integer part: 0, 1, 2 for 0.2, 0.3, 0.4 mm, 3 keeps the width.
+        Row("input/rissenachweis", "rissWeite", K::Number, "Rissbreite", "", Below(0.0, 4.0)),
+        Row("input/rissenachweis", "stabdurchmesserGeschaetzt", K::Whole, "Stabdurchmesser", "mm", Between(6, 40)),
+        Row("input/rissenachweis", "stabbuendel", K::Code, "Stabbündel", "", kSwitch),
+        Row("input/rissenachweis", "fcteff", K::Number, "wirksame Zugfestigkeit fct,eff", "MN/m²", Between(0.5, 10.0)),
+        Row("input/rissenachweis", "kcSteg", K::Code, "kc Steg", "", kSwitch),
+        Row("input/rissenachweis", "kcObergurt", K::Code, "kc Obergurt", "", kSwitch),
+        Row("input/rissenachweis", "kcUntergurt", K::Code, "kc Untergurt", "", kSwitch),
+        Row("input/rissenachweis", "StegHydratation", K::Code, "Hydratation Steg", "", kSwitch),
+        Row("input/rissenachweis", "ObergurtHydratation", K::Code, "Hydratation Obergurt", "", kSwitch),
+        Row("input/rissenachweis", "UntergurtHydratation", K::Code, "Hydratation Untergurt", "", kSwitch),
+        Row("input/spannungsNachweis", "druckspannung", K::Code, "Betondruckspannungen", "", kSwitch),
+        Row("input/spannungsNachweis", "zugspannung", K::Code, "Stahlspannungen", "", kSwitch),
+        Row("input/spannungsNachweis", "kombinationsArt", K::Code, "Kombination", "", Codes({-1, 0, 1, 2})),
+        Row("input/spannungsNachweis", "faktorDruckspannungenSelten", K::Number, "Faktor Druckspannungen selten", "",
+            Above(0.0, 1.0)),
+        Row("input/spannungsNachweis", "faktorDruckspannungenQuasiStaendig", K::Number,
+            "Faktor Druckspannungen quasi-ständig", "", Above(0.0, 1.0)),
+        Row("input/spannungsNachweis", "faktorZugspannungen", K::Number, "Faktor Zugspannungen", "", Above(0.0, 1.0)),
+    };
+    r.insert(r.end(), more.begin(), more.end());
+    for (const char *key : {"protSyst", "protLast", "protKomb", "protQuer", "protMate", "protStuetzMomente",
+                            "protMomentenNullPunkte", "protAuflExtr", "protAuflEinw", "protAuflDesign", "protErfAs",
+                            "protFlanschSchub", "protFugenSchub", "protVerformung", "protRisseNachweis",
+                            "protSpannungsNachweis", "protBrandNachweis", "CalcBewehrung", "protErmuedung"})
+        r.push_back(Row("input/ausg", key, K::Code, key, "", Codes({0, 1, 2})));
+    // A division of the span into n parts; a negative n leaves the points out of that list. The design points of
+    // a span are bounded by the system set-up.
+    for (const char *key : {"protSchnittgr", "protBiege", "protSchub"})
+        r.push_back(Row("input/ausg", key, K::Whole, key, "", Between(-100, 100)));
+    for (const char *key :
+         {"plotSyst", "plotQuer", "plotMy", "plotQz", "plotwz", "plotBiege", "plotSchub", "plotFlanschSchub", "plotMx"})
+        r.push_back(Row("input/plot", key, K::Code, key, "", kSwitch));
+    const std::vector<InputRow> rest = {
+        Row("input/brand", "brandKlasse", K::Code, "Feuerwiderstandsklasse", "", Codes({0, 1, 2, 3, 4})),
+        Row("input/brand", "brandSeiten", K::Code, "beflammte Seiten", "", Codes({0, 1, 2, 3, 4})),
+        Row("input/brand", "indexPutz", K::Code, "Putzart", "", Codes({0, 1, 2, 3, 4})),
+        Row("input/brand", "dPutz", K::Number, "Putzdicke", "cm", Between(0.0, 10.0)),
+        Row("input/brand", "putzname", K::Text, "Putz", "", AnyText()),
+        Row("input/ermuedungsnachweis/einw", "einw", K::Whole, "Einwirkung", "", Between(1, kMaxActions)),
+        Row("input/ermuedungsnachweis", "t0", K::Whole, "Betonalter bei Belastung t0", "d", Between(1, 36500)),
+        Row("input/ermuedungsnachweis", "dGs", K::Number, "Spannungsschwingbreite", "MN/m²", Between(0.0, 1000.0)),
+        Row("input/expositionsKlassen", "X0", K::Code, "X0", "", kSwitch),
+        Row("input/expositionsKlassen", "XC", K::Code, "XC", "", Codes({0, 1, 2, 3, 4})),
+        Row("input/expositionsKlassen", "XD", K::Code, "XD", "", Codes({0, 1, 2, 3})),
+        Row("input/expositionsKlassen", "XS", K::Code, "XS", "", Codes({0, 1, 2, 3})),
+        Row("input/expositionsKlassen", "XF", K::Code, "XF", "", Codes({0, 1, 2, 3, 4})),
+        Row("input/expositionsKlassen", "XA", K::Code, "XA", "", Codes({0, 1, 2, 3})),
+        Row("input/expositionsKlassen", "XM", K::Code, "XM", "", Codes({0, 1, 2, 3})),
+        Row("input/expositionsKlassen", "W", K::Code, "W", "", Codes({0, 1, 2, 3, 4})),
+        Row("input/rfData/settingsrfData", "bSeparateFile", K::Code, "eigene Datei", "", kSwitch),
+        Row("input/rfData/Biegebewehrung_oben_vorhanden", "dataLength", K::Whole, "Anzahl der Punkte", "",
+            Between(0, 10000)),
+        Row("input/rfData/Biegebewehrung_unten_vorhanden", "dataLength", K::Whole, "Anzahl der Punkte", "",
+            Between(0, 10000)),
+    };
+    r.insert(r.end(), rest.begin(), rest.end());
+    for (const char *key :
+         {"X0_String", "XC_String", "XD_String", "XS_String", "XF_String", "XA_String", "XM_String", "W_String",
+          "klasse1_String", "klasse2_String", "klasse3_String", "klasse4_String", "klasse5_String"})
+        r.push_back(Row("input/expositionsKlassen", key, K::Text, key, "", AnyText()));
+    for (const char *key : {"klasse1", "klasse2", "klasse3", "klasse4", "klasse5"})
+        r.push_back(Row("input/expositionsKlassen", key, K::Whole, key, "", Between(0, 100)));
+    for (const char *key : {"var", "steu", "syst", "quer", "last"})
+        r.push_back(Row("input/annotations", key, K::Text, "Anmerkung", "", AnyText()));
+    return r;
+}
+
+std::vector<plat::InputPlace> Places() {
+    std::vector<plat::InputPlace> p = {
+        {"info", "Info", "", -1},
+        {"input", "Eingabe", "", -1},
+        {"input/steu", "Steuerung", "", -1},
+        {"input/mate", "Material", "", -1},
+        {"input/mate/beton", "Material", "Beton", -1},
+        {"input/mate/stahl_biegebewehrung", "Material", "Biegebewehrung", -1},
+        {"input/mate/stahl_schubbewehrung", "Material", "Schubbewehrung", -1},
+        {"input/system", "System", "", -1},
+        {"input/system/field", "System", "Feld", 2, -1}, // field element k + 1 holds span k
+        {"input/system/field/support", "System", "Auflager", 2},
+        {"input/querschnitte", "Querschnitte", "", -1},
+        {"input/querschnitte/quer", "Querschnitte", "Querschnitt", 2},
+        {"input/lastUeberlagerung", "Lastüberlagerung", "", -1},
+        {"input/lastUeberlagerung/einwirkungen/einwirkung", "Lastüberlagerung", "Einwirkung", 3},
+        {"input/lastUeberlagerung/sicherheitsbeiwerte", "Lastüberlagerung", "Sicherheitsbeiwerte", -1},
+        {"input/lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte", "Lastüberlagerung", "Kombinationsbeiwerte",
+         3},
+        {"input/lasten", "Lasten", "", -1},
+        {"input/lasten/last", "Lasten", "Last", 2},
+        {"input/loecher", "Löcher", "", -1},
+        {"input/loecher/loch", "Löcher", "Loch", 2},
+        {"input/bewehrungsangaben", "Bewehrungsangaben", "", -1},
+        {"input/bewehrungsangaben/bewe", "Bewehrungsangaben", "Bereich", 2},
+        {"input/biegebemessung", "Biegebemessung", "", -1},
+        {"input/schubbemessung", "Schubbemessung", "", -1},
+        {"input/verformungen", "Verformungen", "", -1},
+        {"input/rissenachweis", "Rissenachweis", "", -1},
+        {"input/spannungsNachweis", "Spannungsnachweis", "", -1},
+        {"input/ausg", "Ausgabe", "", -1},
+        {"input/plot", "Plot", "", -1},
+        {"input/brand", "Brandschutz", "", -1},
+        {"input/ermuedungsnachweis", "Ermüdungsnachweis", "", -1},
+        {"input/ermuedungsnachweis/einw", "Ermüdungsnachweis", "Einwirkung", 2},
+        {"input/expositionsKlassen", "Expositionsklassen", "", -1},
+        {"input/rfData", "vorhandene Bewehrung", "", -1},
+        {"input/annotations", "Anmerkungen", "", -1},
+    };
+    return p;
+}
+
+// Section values by type (value0 .. value11 in cm; the vertical position may be negative).
+std::vector<ConditionalRow> MakeConditionalRows() {
+    const char *quer = "input/querschnitte/quer";
+    const auto positive = Above(0.0, kMaxSection);
+    const auto notNegative = Between(0.0, kMaxSection);
+    const auto position = Between(-kMaxSection, kMaxSection);
+    struct Value {
+        int type;
+        int index;
+        const char *word;
+        plat::InputValues values;
+        const char *unit = "cm";
+    };
+    const std::vector<Value> values = {
+        {0, 0, "Breite b", positive},
+        {0, 1, "Höhe h", positive},
+        {0, 2, "Balken oder Platte", Below(0.0, 2.0), ""},
+        {0, 3, "Höhenlage", position},
+        {1, 0, "Stegbreite bw", positive},
+        {1, 1, "Höhe h", positive},
+        // 0 or less: the effective width is computed.
+        {1, 2, "Plattenbreite b", Between(-kMaxSection, kMaxSection)},
+        {1, 3, "Plattendicke hf", positive},
+        {1, 4, "Voutenhöhe", notNegative},
+        {1, 5, "Lage der Platte", Below(0.0, 2.0), ""},
+        {1, 6, "Plattenseiten", Below(0.0, 2.0), ""},
+        {1, 7, "Höhenlage", position},
+        {2, 0, "Breite b0", positive},
+        {2, 1, "Höhe h0", positive},
+        {2, 2, "Konsolbreite links", notNegative},
+        {2, 3, "Konsolhöhe links", notNegative},
+        {2, 4, "Konsolbreite rechts", notNegative},
+        {2, 5, "Konsolhöhe rechts", notNegative},
+        {2, 6, "Höhenlage", position},
+        {3, 0, "Obergurtbreite", notNegative},
+        {3, 1, "Obergurthöhe", notNegative},
+        {3, 2, "Obergurtschräge", notNegative},
+        {3, 3, "Stegbreite", positive},
+        {3, 4, "Steghöhe", notNegative},
+        {3, 5, "Untergurtbreite", notNegative},
+        {3, 6, "Untergurthöhe", notNegative},
+        {3, 7, "Untergurtschräge", notNegative},
+        {3, 8, "Höhenlage", position},
+        {4, 0, "Breite oben links", notNegative},
+        {4, 1, "Breite oben rechts", notNegative},
+        {4, 2, "Breite unten links", notNegative},
+        {4, 3, "Breite unten rechts", notNegative},
+        {4, 4, "Höhe h", positive},
+        {4, 5, "Höhenlage", position},
+    };
+    std::vector<ConditionalRow> rows;
+    for (int type = 0; type <= 4; ++type)
+        for (int k = 0; k < 12; ++k) {
+            const auto v = std::find_if(values.begin(), values.end(),
+                                        [&](const Value &x) { return x.type == type && x.index == k; });
+            const std::string attr = "value" + std::to_string(k);
+            // Values a type does not use are read all the same.
+            InputRow row = v != values.end() ? InputRow(quer, attr, K::Number, v->word, v->unit, v->values)
+                                             : InputRow(quer, attr, K::Number, attr, "cm", position);
+            rows.push_back({row, "type", {type}});
+        }
+    const char *support = "input/system/field/support";
+    // cmy: a rotational spring in kNm/rad, -1 fixed, 0 free, or a degree of fixity in percent given negated;
+    // with cmy_type 1 the degree of fixity as it stands; with cmy_type 2 the columns decide.
+    rows.push_back(
+        {InputRow(support, "cmy", K::Number, "Einspannung cmy", "", Between(-100.0, 1e10)), "cmy_type", {0}});
+    rows.push_back({InputRow(support, "cmy", K::Number, "Einspanngrad", "%", Between(-100.0, 100.0)), "cmy_type", {1}});
+    rows.push_back(
+        {InputRow(support, "cmy", K::Number, "Einspannung cmy", "", Between(-100.0, 1e10)), "cmy_type", {2}});
+    // Line loads: -1000 or -1 to the end of the span, -2000 or 0 to the last support.
+    const char *load = "input/lasten/last";
+    const auto lineLength = plat::Also(Between(0.0, kMaxSpan * kMaxSpans), {-1, -1000, -2000});
+    rows.push_back({InputRow(load, "ll", K::Number, "Lastlänge ll", "m", lineLength), "art", {0, 1, 4, 6, 7}});
+    rows.push_back({InputRow(load, "ll", K::Number, "Lastlänge ll", "m", Between(-kMaxSpan, kMaxSpan)),
+                    "art",
+                    {2, 3, 5, 9, 10, 11}});
+    for (const char *key : {"a", "b", "c"}) {
+        const auto part = plat::Also(Between(0.0, kMaxSpan * kMaxSpans), {-1000, -2000});
+        rows.push_back(
+            {InputRow(load, key, K::Number, (std::string("Teillänge ") + key).c_str(), "m", part), "art", {2, 3}});
+        rows.push_back({InputRow(load, key, K::Number, key, "m", Between(-kMaxSpan * kMaxSpans, kMaxSpan * kMaxSpans)),
+                        "art",
+                        {0, 1, 4, 5, 6, 7, 9, 10, 11}});
+    }
+    // Settlements in cm.
+    rows.push_back({InputRow(load, "q1", K::Number, "Lastwert q1", "cm", Between(-100.0, 100.0)), "art", {5}});
+    // Group indices the class rules cover: new format 0 permanent, 1 variable, 3 accidental, 5 permanent; old
+    // format 0 permanent, 1 to 5 variable, 13 and above accidental.
+    const char *action = "input/lastUeberlagerung/einwirkungen/einwirkung";
+    rows.push_back({InputRow(action, "indexGruppeHHHH", K::Code, "Gruppe", "", Codes({0, 1, 3, 5})), "@version", {1}});
+    rows.push_back({InputRow(action, "indexGruppeHHHH", K::Whole, "Gruppe", "",
+                             plat::Also(Between(0, 5), {13, 14, 15, 16, 17, 18, 19, 20})),
+                    "@version",
+                    {0}});
+    rows.push_back({InputRow(action, "indexKategorie", K::Whole, "Kategorie", "", Between(0, 30)), "@version", {0}});
+    return rows;
+}
+
+// The analysis divides by the span length: at least 1 mm.
+const InputRow kSpanLength("input/system/field", "length", K::Number, "Stützweite", "m", Between(0.001, kMaxSpan));
+
+// --- reading the document inside the rules (the rows have passed: numbers are numbers) ---
+
+double Number(int element, const char *key) {
+    return DD_GETDOUBLE(element, key);
+}
+
+int Whole(int element, const char *key) {
+    return ID_GETINT(element, key);
+}
+
+bool Has(int element, const char *key) {
+    return ID_GETTYPE(element, key) != 0;
+}
+
+std::string Shown(double v, const char *unit = "") {
+    const std::string text = plat::NumberText(v);
+    return *unit ? text + " " + unit : text;
+}
+
+// The value of the condition attribute; "@key" is an attribute of the element's nearest ancestor that has it
+// (the format version of the actions), 1 for any version above 0.
+int ConditionValue(int element, const std::string &attr) {
+    if (attr.empty() || attr[0] != '@')
+        return Whole(element, attr.c_str());
+    const char *key = attr.c_str() + 1;
+    for (int e = ZIREV_GetParentElement(element); e > 0; e = ZIREV_GetParentElement(e))
+        if (Has(e, key))
+            return Whole(e, key) > 0 ? 1 : 0;
+    return 0;
+}
+
+// The beam as the document gives it: spans (the fields from the second on) and supports.
+struct Beam {
+    std::vector<int> fields;
+    std::vector<double> starts, lengths; // per span 1..n, index span - 1
+    int supports = 0;
+    double length = 0.0;
+    int Spans() const { return supports - 1; }
+};
+
+Beam BeamOf(int root) {
+    Beam b;
+    b.fields = plat::ElementsAt(root, "input/system/field");
+    // The reader takes the first support of a field; a field without one adds none.
+    for (const int f : b.fields)
+        b.supports += ZIREV_FindFirstChild(f, "support") > 0 ? 1 : 0;
+    for (size_t i = 1; i < b.fields.size(); ++i) {
+        b.starts.push_back(b.length);
+        b.lengths.push_back(Number(b.fields[i], "length"));
+        b.length += b.lengths.back();
+    }
+    return b;
+}
+
+using Fault = std::optional<InputFault>;
+
+Fault WithMessage(InputFault f, const char *message) {
+    f.message = message;
+    return f;
+}
+
+// A span length: required for every field from the second on; the field is named by its span.
+bool Applies(const ConditionalRow &c, int element) {
+    const int v = ConditionValue(element, c.whenAttr);
+    return std::find(c.whenValues.begin(), c.whenValues.end(), v) != c.whenValues.end();
+}
+
+// Values that read as 0 when absent, where 0 is no valid value: the span lengths and the section dimensions that
+// must be positive.
+Fault Absent(const InputTable &t, int root) {
+    const std::string range = plat::RangeText(kSpanLength.values, kSpanLength.kind, kSpanLength.unit);
+    const std::vector<int> fields = plat::ElementsAt(root, "input/system/field");
+    for (size_t i = 1; i < fields.size(); ++i)
+        if (!Has(fields[i], "length"))
+            return WithMessage(t.FaultAt(root, fields[i], kSpanLength.word, "", "fehlt", range), "unzulässiges System");
+    for (const ConditionalRow &c : ConditionalRows()) {
+        if (!(c.row.values.lowOpen && c.row.values.low == 0.0))
+            continue;
+        for (const int e : plat::ElementsAt(root, c.row.path))
+            if (Applies(c, e) && !Has(e, c.row.attr.c_str()))
+                return t.FaultAt(root, e, c.row.word, "", "fehlt",
+                                 plat::RangeText(c.row.values, c.row.kind, c.row.unit));
+    }
+    return std::nullopt;
+}
+
+// The whole table: the rows, the span lengths from the second field on (the first field element carries only the
+// left end support), and the rows that hold under a condition.
+std::vector<InputRow> AllRows() {
+    std::vector<InputRow> rows = Rows();
+    InputRow span = kSpanLength;
+    span.message = "unzulässiges System";
+    span.when = [](int field) { return ZIREV_FindFirstChild(ZIREV_GetParentElement(field), "field") != field; };
+    rows.push_back(span);
+    for (const ConditionalRow &c : ConditionalRows()) {
+        InputRow row = c.row;
+        row.when = [&c](int element) { return Applies(c, element); };
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+Fault SystemSize(const InputTable &t, int root) {
+    const int system = plat::ElementsAt(root, "input/system").empty() ? 0 : plat::ElementsAt(root, "input/system")[0];
+    if (system <= 0)
+        return std::nullopt;
+    const Beam b = BeamOf(root);
+    const std::string count = std::to_string(b.Spans());
+    if (b.Spans() < 1)
+        return WithMessage(t.FaultAt(root, system, "Anzahl der Felder", count, "ist nicht vorgesehen",
+                                     "1 bis " + std::to_string(kMaxSpans)),
+                           "unzulässiges System");
+    if (b.Spans() > kMaxSpans)
+        return WithMessage(t.FaultAt(root, system, "Anzahl der Felder", count, "ist nicht vorgesehen",
+                                     "1 bis " + std::to_string(kMaxSpans)),
+                           "zuviele Felder");
+    if (b.supports > kMaxSupports)
+        return WithMessage(t.FaultAt(root, system, "Anzahl der Auflager", std::to_string(b.supports),
+                                     "ist nicht vorgesehen", "höchstens " + std::to_string(kMaxSupports)),
+                           "zuviele Knoten");
+    return std::nullopt;
+}
+
+// A support is narrower than each span beside it.
+Fault SupportWidths(const InputTable &t, int root) {
+    const Beam b = BeamOf(root);
+    std::vector<int> supports;
+    for (const int f : b.fields)
+        if (const int s = ZIREV_FindFirstChild(f, "support"); s > 0)
+            supports.push_back(s);
+    for (int k = 1; k <= static_cast<int>(supports.size()); ++k) {
+        const double width = Number(supports[static_cast<size_t>(k - 1)], "breite");
+        for (const int j : {k - 1, k}) {
+            if (j < 1 || j > static_cast<int>(b.lengths.size()))
+                continue;
+            const double span = b.lengths[static_cast<size_t>(j - 1)];
+            if (width / 100.0 >= span)
+                return WithMessage(t.FaultAt(root, supports[static_cast<size_t>(k - 1)], "Auflagerbreite",
+                                             Shown(width, "cm"), "ist nicht vorgesehen",
+                                             "kleiner als die Stützweite von Feld " + std::to_string(j) + ", " +
+                                                 Shown(span * 100.0, "cm")),
+                                   "Auflagerbreite zu groß");
+        }
+    }
+    return std::nullopt;
+}
+
+// Depth of a section [cm] by its type.
+double SectionDepth(int element) {
+    switch (Whole(element, "type")) {
+    case 3:
+        return Number(element, "value1") + Number(element, "value4") + Number(element, "value6");
+    case 4:
+        return Number(element, "value4");
+    default:
+        return Number(element, "value1");
+    }
+}
+
+double GreatestDepth(int root) {
+    double depth = 0.0;
+    for (const int q : plat::ElementsAt(root, "input/querschnitte/quer"))
+        depth = std::max(depth, SectionDepth(q));
+    return depth;
+}
+
+Fault Sections(const InputTable &t, int root) {
+    const Beam b = BeamOf(root);
+    for (const int q : plat::ElementsAt(root, "input/querschnitte/quer")) {
+        const double x = Number(q, "x");
+        if (x >= b.length - kTolerance)
+            return t.FaultAt(root, q, "Anfang", Shown(x, "m"), "liegt nicht auf dem Träger",
+                             "0 bis unter " + Shown(b.length, "m"));
+        const double depth = SectionDepth(q);
+        if (!(depth > 0.0))
+            return t.FaultAt(root, q, "Querschnittshöhe", Shown(depth, "cm"), "ist nicht vorgesehen",
+                             "größer als 0 cm");
+        const int type = Whole(q, "type");
+        const double flange = Number(q, "value3") + Number(q, "value4");
+        if (type == 1 && flange >= Number(q, "value1"))
+            return t.FaultAt(root, q, "Plattendicke + Voutenhöhe", Shown(flange, "cm"), "ist nicht vorgesehen",
+                             "kleiner als die Höhe " + Shown(Number(q, "value1"), "cm"));
+    }
+    return std::nullopt;
+}
+
+// The class of each declared action by its number.
+struct Declared {
+    int element = 0;
+    int cls = 0;
+};
+
+std::map<int, Declared> Actions(int root) {
+    std::map<int, Declared> actions;
+    const auto lu = plat::ElementsAt(root, "input/lastUeberlagerung");
+    const int version = lu.empty() ? 0 : Whole(lu[0], "version");
+    for (const int e : plat::ElementsAt(root, "input/lastUeberlagerung/einwirkungen/einwirkung")) {
+        int kat = Whole(e, "indexKategorie");
+        const int cls = ActionClass(version, Whole(e, "indexGruppeHHHH"), Whole(e, "einwNichtAufteilen"), kat);
+        actions.emplace(Whole(e, "einw"), Declared{e, cls});
+    }
+    return actions;
+}
+
+Fault ActionDeclarations(const InputTable &t, int root) {
+    std::set<int> seen;
+    const auto elements = plat::ElementsAt(root, "input/lastUeberlagerung/einwirkungen/einwirkung");
+    if (elements.size() > 17) // the module holds 17 declared actions besides the ones it adds itself
+        return WithMessage(t.FaultAt(root, elements[17], "Anzahl der Einwirkungen", std::to_string(elements.size()),
+                                     "ist nicht vorgesehen", "höchstens 17"),
+                           "zuviele Einwirkungen");
+    for (const int e : elements) {
+        const int a = Whole(e, "einw");
+        if (a > kMaxActions)
+            return WithMessage(t.FaultAt(root, e, "Einwirkungsnummer", std::to_string(a), "ist nicht vorgesehen",
+                                         "1 bis " + std::to_string(kMaxActions)),
+                               "Einwirkungs-Nr. zu hoch");
+        const int group = Whole(e, "alternativgruppe");
+        if (group > 2)
+            return WithMessage(
+                t.FaultAt(root, e, "Alternativgruppe", std::to_string(group), "ist nicht vorgesehen", "0 bis 2"),
+                "zuviele Alternativgruppen werden vorgegeben");
+    }
+    const auto actions = Actions(root);
+    for (const int e : elements) {
+        const int a = Whole(e, "einw");
+        if (!seen.insert(a).second)
+            return t.FaultAt(root, e, "Einwirkungsnummer", std::to_string(a), "ist schon vergeben",
+                             "jede Nummer einmal");
+        // Actions above 14 are accidental by their number: a permanent or variable one would lose its factors.
+        const int cls = actions.at(a).cls;
+        if (a > kHighestNonAccidental && cls != 4)
+            return t.FaultAt(root, e, "Einwirkungsnummer", std::to_string(a),
+                             std::string("gilt als außergewöhnlich, die Einwirkung ist aber ") +
+                                 (cls == 1 ? "ständig" : "veränderlich"),
+                             "1 bis " + std::to_string(kHighestNonAccidental));
+    }
+    return std::nullopt;
+}
+
+// A load lies where it says: its span (a settlement: its support) exists, it starts inside that span and ends on
+// the beam (a line load may run on into the next spans), and its action is declared.
+Fault LoadPlaces(const InputTable &t, int root) {
+    const Beam b = BeamOf(root);
+    if (b.Spans() < 1)
+        return std::nullopt;
+    const auto actions = Actions(root);
+    const auto loads = plat::ElementsAt(root, "input/lasten/last");
+    // Without any declared action and without any load that names one, the loads are sorted by span alone.
+    const bool simple =
+        actions.empty() && std::all_of(loads.begin(), loads.end(), [](int e) { return Whole(e, "einwirkung") == 0; });
+    for (const int e : loads) {
+        const int art = Whole(e, "art");
+        if (art == 11)
+            continue;
+        const int feld = Whole(e, "feld");
+        if (art == 5) {
+            if (feld < 1 || feld > b.supports)
+                return t.FaultAt(root, e, "Auflager", std::to_string(feld), "ist nicht vorhanden",
+                                 "1 bis " + std::to_string(b.supports));
+        } else {
+            if (feld < 1 || feld > b.Spans())
+                return t.FaultAt(root, e, "Feld", std::to_string(feld), "ist nicht vorhanden",
+                                 "1 bis " + std::to_string(b.Spans()));
+            const double span = b.lengths[static_cast<size_t>(feld - 1)];
+            const double la = Number(e, "la");
+            if (la < -kTolerance || la > span + kTolerance)
+                return t.FaultAt(root, e, "Lastanfang la", Shown(la, "m"),
+                                 "liegt nicht im Feld " + std::to_string(feld), "0 bis " + Shown(span, "m"));
+            const bool line = art == 0 || art == 1 || art == 4 || art == 6 || art == 7;
+            const double ll = Number(e, "ll");
+            const bool marker = ll == -1.0 || ll == -1000.0 || ll == -2000.0;
+            const double end = b.starts[static_cast<size_t>(feld - 1)] + la + ll;
+            if (line && !marker && end > b.length + kTolerance)
+                return t.FaultAt(root, e, "Lastende la + ll", Shown(la + ll, "m"), "liegt nicht auf dem Träger",
+                                 "höchstens " + Shown(b.length - b.starts[static_cast<size_t>(feld - 1)], "m"));
+            if (art == 2 || art == 3) {
+                double parts = 0.0;
+                for (const char *key : {"a", "b", "c"})
+                    parts += std::max(Number(e, key), 0.0);
+                const double reach = b.starts[static_cast<size_t>(feld - 1)] + la + parts;
+                if (reach > b.length + kTolerance)
+                    return t.FaultAt(root, e, "Lastende la + a + b + c", Shown(la + parts, "m"),
+                                     "liegt nicht auf dem Träger",
+                                     "höchstens " + Shown(b.length - b.starts[static_cast<size_t>(feld - 1)], "m"));
+            }
+        }
+        if (simple)
+            continue;
+        const int a = Whole(e, "einwirkung");
+        if (a > kHighestLoadAction)
+            return WithMessage(t.FaultAt(root, e, "Einwirkung", std::to_string(a), "ist nicht vorgesehen",
+                                         "1 bis " + std::to_string(kHighestLoadAction)),
+                               "Einwirkungs-Nr. zu hoch");
+        const auto declared = actions.find(a);
+        if (declared == actions.end()) {
+            std::vector<double> numbers;
+            for (const auto &entry : actions)
+                numbers.push_back(entry.first);
+            return t.FaultAt(root, e, "Einwirkung", std::to_string(a), "ist nicht deklariert",
+                             numbers.empty() ? "keine Einwirkung deklariert"
+                                             : plat::RangeText(Codes(numbers), K::Code, ""));
+        }
+        if (a == 1 && declared->second.cls != 1)
+            return WithMessage(t.FaultAt(root, e, "Einwirkung", "1", "ist nicht ständig", "ständige Einwirkung"),
+                               "Einwirkungsnr. 1 nur für g-Einwirkungen");
+    }
+    // The actions of the fatigue check are declared ones.
+    for (const int e : plat::ElementsAt(root, "input/ermuedungsnachweis/einw"))
+        if (!actions.empty() && !actions.count(Whole(e, "einw")))
+            return t.FaultAt(root, e, "Einwirkung", std::to_string(Whole(e, "einw")), "ist nicht deklariert",
+                             "eine Einwirkung der Lastüberlagerung");
+    return std::nullopt;
+}
+
+// Covers lie inside the section, openings at an existing support.
+Fault Covers(const InputTable &t, int root) {
+    const double depth = GreatestDepth(root);
+    for (const int e : plat::ElementsAt(root, "input/bewehrungsangaben/bewe")) {
+        const double d = Number(e, "d1") + Number(e, "d2");
+        if (depth > 0.0 && d >= depth)
+            return t.FaultAt(root, e, "Randabstände d1 + d2", Shown(d, "cm"), "ist nicht vorgesehen",
+                             "kleiner als die Querschnittshöhe " + Shown(depth, "cm"));
+    }
+    const Beam b = BeamOf(root);
+    for (const int e : plat::ElementsAt(root, "input/loecher/loch")) {
+        const double d = Number(e, "d1o") + Number(e, "d2u") + Number(e, "h");
+        if (depth > 0.0 && d >= depth)
+            return t.FaultAt(root, e, "Lochhöhe + Randabstände", Shown(d, "cm"), "ist nicht vorgesehen",
+                             "kleiner als die Querschnittshöhe " + Shown(depth, "cm"));
+        const int s = Whole(e, "auflager");
+        if (s > b.supports - 1)
+            return t.FaultAt(root, e, "Bezugsauflager", std::to_string(s), "ist nicht vorhanden",
+                             "0 bis " + std::to_string(std::max(b.supports - 1, 0)));
+    }
+    return std::nullopt;
+}
+
+// The code variant of the info chapter (0 EN 1992-1-1 -> 2, 12 SIA 262 -> 3, 29 -> 4, 30 -> 5, else 1).
+int CodeVariant(int root) {
+    const auto info = plat::ElementsAt(root, "info");
+    if (info.empty())
+        return 1;
+    switch (Whole(info[0], "norm")) {
+    case 0:
+        return 2;
+    case 12:
+        return 3;
+    case 29:
+        return 4;
+    case 30:
+        return 5;
+    default:
+        return 1;
+    }
+}
+
+// The property element of a material with that short name, or 0.
+int PropertyElement(int root, const char *material, const char *shortName) {
+    for (const int e : plat::ElementsAt(root, std::string("input/mate/") + material + "/Objekt/Eigenschaft")) {
+        std::string name = TrimRight(SD_GETSTRING(e, "Kurzname", 32));
+        if (name == shortName)
+            return e;
+    }
+    return 0;
+}
+
+// Strengths the design codes tabulate [MN/m²]: concrete C12/15 .. C100/115 (DIN 1045-1, Table 9; SIA 262,
+// Table 3) or .. C90/105 (EN 1992-1-1, Table 3.1); reinforcing steel BSt 500 (DIN 1045-1, Table 11), 400 .. 600
+// (EN 1992-1-1, 3.2.2 (3)), 400 .. 700 for the other variants.
+Fault MaterialAndCode(const InputTable &t, int root) {
+    const int variant = CodeVariant(root);
+    const double fckMax = variant == 2 ? 90.0 : 100.0;
+    const double fykMin = variant == 1 ? 500.0 : 400.0;
+    const double fykMax = variant == 1 ? 500.0 : (variant == 2 ? 600.0 : 700.0);
+    const auto range = [](double lo, double hi) {
+        return lo == hi ? Shown(lo, "MN/m²") : plat::NumberText(lo) + " bis " + Shown(hi, "MN/m²");
+    };
+    const std::string code = variant == 2 ? "DIN EN 1992-1-1" : (variant == 3 ? "SIA 262" : "der gewählten Norm");
+    if (const int e = PropertyElement(root, "beton", "fck"); e > 0 && Has(e, "Wert01")) {
+        const double fck = Number(e, "Wert01");
+        if (fck > fckMax)
+            return t.FaultAt(root, e, "Druckfestigkeit fck", Shown(fck, "MN/m²"),
+                             "ist nach " + code + " nicht vorgesehen", range(12.0, fckMax));
+    }
+    for (const char *steel : {"stahl_biegebewehrung", "stahl_schubbewehrung"})
+        if (const int e = PropertyElement(root, steel, "fyk"); e > 0 && Has(e, "Wert01")) {
+            const double fyk = Number(e, "Wert01");
+            if (fyk < fykMin || fyk > fykMax)
+                return t.FaultAt(root, e, "Streckgrenze fyk", Shown(fyk, "MN/m²"),
+                                 "ist nach " + (variant == 1 ? std::string("DIN 1045-1") : code) + " nicht vorgesehen",
+                                 range(fykMin, fykMax));
+        }
+    return std::nullopt;
+}
+
+// Largest redistribution in percent: high ductility delta >= 0.7 (DIN 1045-1, 8.3 (3); EN 1992-1-1, 5.5 (4));
+// normal ductility delta >= 0.85 (DIN 1045-1, 8.3 (3)) or 0.8 (EN 1992-1-1, 5.5 (4)).
+Fault Redistribution(const InputTable &t, int root) {
+    const auto bb = plat::ElementsAt(root, "input/biegebemessung");
+    if (bb.empty())
+        return std::nullopt;
+    const int e = bb[0];
+    if (Whole(e, "umlagerung") == 0 || Whole(e, "umlagerungEingeben") % 2 == 0)
+        return std::nullopt;
+    const int limit = Whole(e, "umlagerungsArt") == 0 ? 30 : (CodeVariant(root) == 2 ? 20 : 15);
+    const double f = Number(e, "maxUmlagerungFaktor");
+    if (f > limit)
+        return t.FaultAt(root, e, "Momentenumlagerung", Shown(f, "%"), "ist nicht vorgesehen",
+                         "0 bis " + std::to_string(limit) + " %");
+    return std::nullopt;
+}
+
+} // namespace
+
+int ActionClass(int version, int grp, int ns, int &kat) {
+    int c = 2;
+    if (version > 0) {
+        kat += 1;
+        if (grp == 0)
+            c = 1;
+        if (grp == 1)
+            c = 2;
+        if (ns % 2 != 0)
+            c = 3;
+        if (grp == 3)
+            c = 4;
+        if (grp == 5)
+            c = 1;
+        if (c == 1 || c == 4)
+            kat = 0;
+    } else {
+        if (grp == 0)
+            c = 1;
+        if (grp > 0 && grp <= 5)
+            c = 2;
+        if (grp >= 13)
+            c = 4;
+        if (ns % 2 != 0)
+            c = 3;
+    }
+    return c;
+}
+
+const std::vector<ConditionalRow> &ConditionalRows() {
+    static const std::vector<ConditionalRow> rows = MakeConditionalRows();
+    return rows;
+}
+
+const InputRow &SpanLengthRow() {
+    return kSpanLength;
+}
+
+const InputTable &InputDeclaration() {
+    static const InputTable table(Places(), AllRows(),
+                                  {Absent, SystemSize, SupportWidths, Sections, ActionDeclarations, LoadPlaces, Covers,
+                                   MaterialAndCode, Redistribution});
+    return table;
+}
+
+std::optional<InputFault> InputFaultOf(int root) {
+    std::optional<InputFault> fault = InputDeclaration().Check(root);
+    // The root's own attributes have no chapter of the input.
+    if (fault && fault->handle == root)
+        fault->chapter = "Dokument";
+    return fault;
+}
+
+void CHECKINPUT(int root) {
+    std::optional<InputFault> fault = InputFaultOf(root);
+    if (!fault)
+        return;
+    // A text from the document (shown in quotes) is UTF-8; the module's texts, units included, are Windows-1252.
+    if (!fault->value.empty() && fault->value.front() == '"')
+        fault->value = plat::Utf8ToCp1252Lossy(fault->value);
+    MELDSTOP(plat::FormatInputFault(*fault));
+}
+
+} // namespace quarn

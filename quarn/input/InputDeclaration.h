@@ -1,0 +1,34 @@
+#pragma once
+// What quarnDINr accepts from its document: one row per attribute the module reads, the rows that hold only for
+// some elements (a section type, a kind of fixity, a load kind), and the rules that tie fields together. CHECKINPUT
+// walks the document against all of them before anything is read into the blocks.
+#include "platform/InputRanges.h"
+
+#include <string>
+#include <vector>
+
+namespace quarn {
+
+// A row that holds only where another attribute of the same element has one of the given values.
+struct ConditionalRow {
+    plat::InputRow row;
+    std::string whenAttr;
+    std::vector<int> whenValues;
+};
+
+// The rows and the places of the whole document (paths from the root element).
+const plat::InputTable &InputDeclaration();
+const std::vector<ConditionalRow> &ConditionalRows();
+// The span lengths (fields from the second on; the first field carries only the left end support).
+const plat::InputRow &SpanLengthRow();
+
+// The first fault of the document below root, or none.
+std::optional<plat::InputFault> InputFaultOf(int root);
+// Stops the run with the first fault's line; returns when the document is valid.
+void CHECKINPUT(int root);
+
+// Class of an action from its group index: 1 permanent, 2 variable divided by span, 3 variable as one, 4
+// accidental; 0 for an index that no rule covers. kat becomes the category as the reader counts it.
+int ActionClass(int version, int grp, int ns, int &kat);
+
+} // namespace quarn
