@@ -482,3 +482,24 @@ TEST(C1Stab, GelenkDichtNebenDemAuflager) {
               "falsche Eingabe im Kapitel Gelenke: Gelenk 2 bei x = 2.0005 m liegt weniger als 1 mm neben einem "
               "anderen Gelenk");
 }
+
+TEST(C1Stab, UebernommenesMzWieDirektEingegeben) {
+    // One span L = 6 m; at a = 2 m a force Py = 10 kN and a moment Mz = 12 kNm, once entered as "art" 3 in
+    // direction y, once taken over from another position. Ay = P (L - a)/L ± M/L = 6.667 ± 2 kN.
+    const double L = 6.0, a = 2.0, P = 10.0, M = 12.0;
+    const std::string direkt = "<last feld=\"1\" richtung=\"2\" art=\"3\" einwirkung=\"1\" qa=\"10.0\" qe=\"12.0\" "
+                               "la=\"2.0\" ll=\"0.0\"/>\n";
+    std::string uebernommen = dokument({L}, "");
+    uebernommen.replace(uebernommen.find("</lasten>"), 9,
+                        "</lasten>\n<lastUebernahme><lu xa=\"2.0\" xl=\"0.0\" aktiv=\"1\">"
+                        "<load lc=\"1\" ltype=\"10\" val1=\"10.0\" val5=\"12.0\"/></lu></lastUebernahme>");
+    double ay[2] = {};
+    int i = 0;
+    for (const std::string &xml : {dokument({L}, direkt), uebernommen}) {
+        Rechnung r(xml);
+        r.fuellen();
+        ay[i++] = r.zadi->CalcKnot(1, 1, 8, 1, 1);
+    }
+    EXPECT_NEAR(std::fabs(ay[0] - P * (L - a) / L), M / L, 1e-3);
+    EXPECT_NEAR(ay[1], ay[0], 1e-6);
+}
