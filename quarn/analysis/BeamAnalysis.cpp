@@ -9,6 +9,7 @@
 #include "quarn/base/Messages.h"
 #include "quarn/base/Stages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -137,11 +138,29 @@ void SUBAND() {
     }
 }
 
+namespace {
+
+// The spring of a rigid support: 1e10, or ten thousand times the stiffest member's transverse or rotational end
+// stiffness (12EI/l³, 4EI/l) where that is more, so that a support stays rigid beside a short, deep member.
+double RigidSpring() {
+    double stiffest = 0.0;
+    for (int m = 1; m <= blk::STEUERUNG.NOM; ++m) {
+        SUSISTAB rec;
+        DNG1(blk::STEUERUNG.IUNG1, m, "R", rec);
+        const Matrix6 B = MELEIN(rec, ReadMemberData(rec));
+        stiffest = std::max({stiffest, std::fabs(B[7][1]), std::fabs(B[8][2])});
+    }
+    return std::max(kRigidSpring, 1.0e4 * stiffest);
+}
+
+} // namespace
+
 void SUAUFL() {
     const auto &sm = blk::SUSIMODELL;
+    const double starr = RigidSpring();
     for (int k = 1; k <= sm.NAUF; ++k) {
         const NG7Auflager in = ReadModelRecord<NG7Auflager>(sm.MAUF + k);
-        auto rigid = [](double c) { return (c < 0.0 || c > kRigidSpring) ? kRigidSpring : c; };
+        auto rigid = [starr](double c) { return (c < 0.0 || c >= kRigidSpring) ? starr : c; };
         const SupportRad out{rigid(in.cx), rigid(in.cz), rigid(in.cphi), std::atan(1.0) * in.alpha / 45.0};
         WriteModelRecord(sm.MAUF + k, out);
     }
