@@ -402,6 +402,17 @@ int C1Stab::FillZadiX() {
             m.SetLastEinzel(last.einwirkung, 1, x, mx1, -qz1, -qy1, "MLS");
             break;
         case 5: {
+            // A displacement imposed on a support, in cm: the solver moves the support's foot, so a support that
+            // does not hold the beam in that direction would lose it without a word.
+            const size_t s = static_cast<size_t>(std::clamp(last.feld, 1, std::max(in.m_nAuflager, 1)));
+            const bool gehalten = last.richtung == 1   ? in.cz[s] != 0.0
+                                  : last.richtung == 2 ? in.cy[s] != 0.0
+                                                       : in.cy[s] != 0.0 || in.cz[s] != 0.0;
+            if (!gehalten)
+                m_pKEST->ThrowError(plat::Format("falsche Eingabe im Kapitel Last: Last %d, Auflager %d hält den "
+                                                 "Träger in dieser Richtung nicht, eine Verschiebung ist dort nicht "
+                                                 "möglich",
+                                                 {l, last.feld}));
             // The node at the support, loaded in the load case of the span that starts there.
             const double xs = m_xKnotExt.at(static_cast<size_t>(std::clamp(last.feld, 1, 40)));
             const int knot = m.GetiKnotVonX(1, xs, 0.001);

@@ -503,3 +503,34 @@ TEST(C1Stab, UebernommenesMzWieDirektEingegeben) {
     EXPECT_NEAR(std::fabs(ay[0] - P * (L - a) / L), M / L, 1e-3);
     EXPECT_NEAR(ay[1], ay[0], 1e-6);
 }
+
+TEST(C1Stab, ZwangsverformungAmAuflager) {
+    // A load of "art" 5 imposes a displacement in cm on a support. Spans a = 5.4 and b = 4.2 m, EI = 33000 MPa ·
+    // 0.3 · 0.6³/12 m⁴ = 178200 kNm²; support B moved down by 1 cm: M_B = 3 EI w (1/a + 1/b) / (a + b) with w = 1 cm
+    // on a rigid support. On a spring c the foot moves: the beam holds B with k = 3 EI (a + b) / (a² b²), the node
+    // follows by w = c / (c + k) cm; for c = k half of it.
+    const double a = 5.4, b = 4.2, EI = 33000e3 * 0.3 * 0.6 * 0.6 * 0.6 / 12;
+    const double k = 3 * EI * (a + b) / (a * a * b * b);
+    const auto mB = [&](double w) { return 3 * EI * 0.01 * w * (1 / a + 1 / b) / (a + b); };
+    const std::string last = "<last feld=\"2\" richtung=\"1\" art=\"5\" einwirkung=\"1\" qa=\"1.0\"/>\n";
+    struct Fall {
+        std::string czB;
+        double w;
+    };
+    for (const Fall &f : {Fall{"-1.0", 1.0}, Fall{std::to_string(k), 0.5}}) {
+        std::string xml = dokument({a, b}, last);
+        const size_t zweites = xml.find("cz=\"-1.0\"", xml.find("cz=\"-1.0\"") + 1);
+        xml.replace(zweites, 9, "cz=\"" + f.czB + "\"");
+        Rechnung r(xml);
+        ASSERT_EQ(Fehlertext([&] { r.fuellen(); }), "<kein Fehler>") << f.czB;
+        EXPECT_NEAR(MomentBei(*r.zadi, 1, a), mB(f.w), 5e-3 * mB(f.w)) << f.czB;
+    }
+    // At the free end of a cantilever nothing holds the beam: the displacement cannot be imposed there.
+    std::string frei = dokument({a, b}, "<last feld=\"3\" richtung=\"1\" art=\"5\" einwirkung=\"1\" qa=\"1.0\"/>\n");
+    const size_t letztes = frei.rfind("cz=\"-1.0\" cy=\"-1.0\"");
+    frei.replace(letztes, 19, "cz=\"0.0\" cy=\"0.0\"");
+    Rechnung r(frei);
+    EXPECT_EQ(Fehlertext([&] { r.fuellen(); }),
+              "falsche Eingabe im Kapitel Last: Last 1, Auflager 3 hält den Träger in "
+              "dieser Richtung nicht, eine Verschiebung ist dort nicht möglich");
+}
