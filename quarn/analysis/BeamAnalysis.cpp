@@ -470,10 +470,13 @@ void SUNELA(std::span<std::array<float, 3>> V, int &n) {
 void ARRAY(int m, int lc, int k, int kind, float /*N*/, float V, float M, float w, float R, float MS) {
     const auto &st = blk::STEUERUNG;
     auto &sw = blk::SCHNITTWERTE;
+    // The free end of a cantilever carries no moment: its rounding-off is cleared there. At a node without vertical
+    // support inside the beam the moment passes through.
+    const auto freiesEnde = [&st](int node) { return st.IAUFART(node) == 0 && (node == 1 || node == st.NFELD + 1); };
     if (kind == 1) {
         const int last = st.IQGLEICH == 1 ? 2 : sw.NPKT(m);
         if (k == 1) {
-            const float moment = st.IAUFART(m) == 0 ? 0.0f : M;
+            const float moment = freiesEnde(m) ? 0.0f : M;
             if (lc <= 42) {
                 sw.MLFA(m, lc) = moment;
                 sw.QLFA(m, lc) = V;
@@ -481,7 +484,7 @@ void ARRAY(int m, int lc, int k, int kind, float /*N*/, float V, float M, float 
                 sw.MLFA2(m, lc - 42) = moment;
             }
         } else if (k == last) {
-            const float moment = st.IAUFART(m + 1) == 0 ? 0.0f : M;
+            const float moment = freiesEnde(m + 1) ? 0.0f : M;
             if (lc <= 42) {
                 sw.MLFE(m, lc) = moment;
                 sw.QLFE(m, lc) = V;

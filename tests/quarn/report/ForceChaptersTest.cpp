@@ -272,6 +272,11 @@ TEST(ForceChaptersSupports, AuflagerOhneVertikaleLagerungHatKeineZeile) {
         xml.replace(xml.find("<lasten>"), xml.find("</lasten>") + 9 - xml.find("<lasten>"), lasten + "</lasten>");
         ChapterRun run(xml);
         ASSERT_EQ(run.Analyse(), 0);
+        // At C, 4 m into the span of 8 m: M = M_B / 2 + g · 4 · 4 / 2 = 100 kNm, and no reaction.
+        const auto &sw = blk::SCHNITTWERTE;
+        EXPECT_NEAR(sw.MLFE(2, 1), 100.0, 0.05);
+        EXPECT_NEAR(sw.MLFA(3, 1), 100.0, 0.05);
+        EXPECT_NEAR(sw.ALF(3, 1), 0.0, 0.05);
         run.StartReport();
         AUFLAUSG();
         MBAUSG();
