@@ -16,7 +16,9 @@ struct KeineLast {
 
 // Visits the loads of load case Lf in list order, index by index and per index in the order trapezoid,
 // temperature, settlement, point load, moment, so every sum adds its terms in one fixed order. A trapezoid comes
-// clipped to the span (a, e, q1, q2); a stretch of no length, or one lying beyond the span, carries no load.
+// clipped to the span (a, e, q1, q2); a stretch of no length, or one lying beyond the span, carries no load. Nor
+// does a sliver below a billionth of the span: it is the rounding of a load that ends on a support, and measured from
+// the span's end its width would vanish.
 template <class Trapez, class Einzel, class Moment, class Temp = KeineLast, class Sts = KeineLast>
 void ForEachLast(const C1Feld &feld, int Lf, Trapez trapez, Einzel einzel, Moment moment, Temp temp = {},
                  Sts sts = {}) {
@@ -28,7 +30,7 @@ void ForEachLast(const C1Feld &feld, int Lf, Trapez trapez, Einzel einzel, Momen
         double a = 0, b = 0, q1 = 0, q2 = 0;
         if (feld.GetTrapezLast(i, lf, a, b, q1, q2, text, iArt) && lf == Lf) {
             const double e = std::min(a + b, feld.Laenge);
-            if (e - a > 0)
+            if (e - a > 1e-9 * feld.Laenge)
                 trapez(a, e, q1, q2);
         }
         double Ke = 0;

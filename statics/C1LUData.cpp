@@ -230,6 +230,11 @@ void C1LUData::AusgabeRTF() {
         RUV_7_Absc(0, " ");
     }
 
+    for (const std::string &w : Warnungen(vorhanden))
+        RUV_7_Absc(0, T(w.c_str()).c_str());
+}
+
+std::vector<std::string> C1LUData::Warnungen(const bool vorhanden[2][6]) const {
     const bool punkt[6] = {m_bPxFunzt, m_bPyFunzt, m_bPzFunzt, m_bMxFunzt, m_bMyFunzt, m_bMzFunzt};
     const bool linie[6] = {m_bPxLFunzt, m_bPyLFunzt, m_bPzLFunzt, m_bMxLFunzt, m_bMyLFunzt, m_bMzLFunzt};
     static const char *const punktWarnung[6] = {
@@ -248,10 +253,28 @@ void C1LUData::AusgabeRTF() {
         "Achtung: My (Linienmoment) kann vom Programm NICHT verarbeitet werden",
         "Achtung: Mz (Linienmoment) kann vom Programm NICHT verarbeitet werden",
     };
+    std::vector<std::string> w;
     for (int k = 0; k < 6; ++k)
         if (!punkt[k] && vorhanden[0][k])
-            RUV_7_Absc(0, T(punktWarnung[k]).c_str());
+            w.emplace_back(punktWarnung[k]);
     for (int k = 0; k < 6; ++k)
         if (!linie[k] && vorhanden[1][k])
-            RUV_7_Absc(0, T(linienWarnung[k]).c_str());
+            w.emplace_back(linienWarnung[k]);
+    return w;
+}
+
+std::vector<std::string> C1LUData::Warnungen() const {
+    bool vorhanden[2][6] = {};
+    for (int lu = ErstesLu(m_hDokument); lu > 0; lu = ZIREV_FindNextChild(lu, "lu")) {
+        if (ZIREV_GetInt(lu, "aktiv") == 0)
+            continue;
+        for (int load = ZIREV_FindFirstChild(lu, "load"); load > 0; load = ZIREV_FindNextChild(load, "load")) {
+            const int ltype = ZIREV_GetInt(load, "ltype");
+            static const char *const namen[6] = {"val0", "val1", "val2", "val3", "val4", "val5"};
+            for (int k = 0; k < 6; ++k)
+                if (std::fabs(ZIREV_GetDouble(load, namen[k])) > 0.001)
+                    vorhanden[ltype == 10 ? 0 : 1][k] = true;
+        }
+    }
+    return Warnungen(vorhanden);
 }

@@ -41,6 +41,9 @@ public:
     void LiesXML();
     // Writes the report chapter "Lastübernahmen" from the document.
     void AusgabeRTF();
+    // The report's warnings (untranslated) for the components that active loads of the document carry above
+    // 0.001 and that the program does not process, concentrated ones first.
+    std::vector<std::string> Warnungen() const;
 
     int m_hDokument;
     bool m_bGelesen = false;
@@ -49,4 +52,8 @@ public:
     bool m_bPxLFunzt = false, m_bPyLFunzt = false, m_bPzLFunzt = false;
     bool m_bMxLFunzt = false, m_bMyLFunzt = false, m_bMzLFunzt = false;
     std::vector<LoadDef> m_LoadDefs;
+
+private:
+    // The warnings for the components seen, [0] concentrated, [1] line.
+    std::vector<std::string> Warnungen(const bool vorhanden[2][6]) const;
 };

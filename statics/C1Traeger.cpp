@@ -355,159 +355,111 @@ double C1Traeger::CalcEinspanngradFromCM(bool atStart, double cM, double grad) {
 int C1Traeger::CalcLastfall(int Lf) {
     if (m_bAlleEingespannt)
         return CalcLastfallEingespannt(Lf);
-
-    const bool fixA = Aufl1_Einspanngrad > 0.1 || Aufl1_cM > 0.1;
-    const bool fixE = Aufln_Einspanngrad > 0.1 || Aufln_cM > 0.1;
-    const int shift = fixA ? 1 : 0;
-    const bool extended = fixA || fixE;
-    if (!extended && nFeld <= 0)
+    const int nf = nFeld;
+    if (nf <= 0)
         return 1;
 
-    // An elastic fixity is modelled by a fictitious span with a hinged far end; the real beam comes back from
-    // this copy however the calculation ends.
-    C1Traeger kept;
-    if (extended)
-        kept = *this;
-    auto restore = [&]() {
-        if (!extended)
-            return;
-        m_Felder = kept.m_Felder;
-        m_l = kept.m_l;
-        m_xAnf = kept.m_xAnf;
-        m_xEnd = kept.m_xEnd;
-        TL = kept.TL;
-        nFeld = kept.nFeld;
-        Aufl_1 = kept.Aufl_1;
-        Aufl_n = kept.Aufl_n;
-    };
+    // An elastic end restraint acts as a span of length 3EI/c with a hinged far end: in the equation of the end
+    // support it adds twice that length (reduced to span 1's stiffness) to the diagonal. A stiff spring thus tends
+    // to a clamped end and a soft one to a hinged end, without a span of vanishing or huge length.
+    const bool fixA = Aufl1_Einspanngrad > 0.1 || Aufl1_cM > 0.1;
+    const bool fixE = Aufln_Einspanngrad > 0.1 || Aufln_cM > 0.1;
+    const double iy1 = m_Felder.at(1).GetIy();
+    const double restraintA = fixA ? std::max(CalcEinspanngradFromCM(true, Aufl1_cM, Aufl1_Einspanngrad), 0.0) : 0.0;
+    const double restraintE = fixE ? std::max(CalcEinspanngradFromCM(false, Aufln_cM, Aufln_Einspanngrad), 0.0) * iy1 /
+                                         m_Felder.at(Idx(nf)).GetIy()
+                                   : 0.0;
+    const int aufl1 = fixA ? 1 : Aufl_1;
+    const int aufln = fixE ? 1 : Aufl_n;
 
-    std::vector<double> M;
-    bool converged = false;
-    try {
-        if (extended) {
-            const int n = nFeld;
-            const double LA = fixA ? CalcEinspanngradFromCM(true, Aufl1_cM, Aufl1_Einspanngrad) : 0.0;
-            const double LE = fixE ? CalcEinspanngradFromCM(false, Aufln_cM, Aufln_Einspanngrad) : 0.0;
-            const double iyLast = m_Felder.at(Idx(n)).GetIy();
-            SetnFeld(n + (fixA ? 1 : 0) + (fixE ? 1 : 0));
-            if (fixE) {
-                Aufl_n = 0;
-                C1Feld fict;
-                fict.SetAuflAnf(1, 0.0);
-                fict.SetAuflEnd(1, 0.0);
-                fict.SetIy(iyLast);
-                fict.SetLaenge(LE);
-                m_Felder.at(Idx(nFeld)) = fict;
-            }
-            for (int i = n; i >= 1; --i)
-                m_Felder.at(Idx(i + shift)) = m_Felder.at(Idx(i));
-            if (fixA) {
-                Aufl_1 = 0;
-                C1Feld fict;
-                fict.SetAuflAnf(1, 0.0);
-                fict.SetAuflEnd(1, 0.0);
-                fict.SetIy(m_Felder.at(2).GetIy());
-                fict.SetLaenge(LA);
-                m_Felder.at(1) = fict;
-            }
-            CalcLaengen();
-        }
+    std::vector<double> M(Idx(nf) + 2, 0.0);
+    const double MkA = aufl1 == -1 ? m_Felder.at(1).Kragmoment(Lf, 1) : 0.0;
+    const double MkE = aufln == -1 ? m_Felder.at(Idx(nf)).Kragmoment(Lf, 2) : 0.0;
 
-        const int nf = nFeld;
-        M.assign(Idx(nf) + 2, 0.0);
-        const double MkA = Aufl_1 == -1 ? m_Felder.at(1).Kragmoment(Lf, 1) : 0.0;
-        const double MkE = Aufl_n == -1 ? m_Felder.at(Idx(nf)).Kragmoment(Lf, 2) : 0.0;
-
-        int i0 = 2;
-        if (Aufl_1 == -1) {
-            M[1] = 0.0;
-            M[2] = MkA;
-            i0 = 3;
-        } else if (Aufl_1 == 1) {
-            i0 = 1;
-        } else {
-            M[1] = 0.0;
-        }
-        int i1 = nf;
-        if (Aufl_n == -1) {
-            M[Idx(nf + 1)] = 0.0;
-            M[Idx(nf)] = MkE;
-            i1 = nf - 1;
-        } else if (Aufl_n == 1) {
-            i1 = nf + 1;
-        } else {
-            M[Idx(nf + 1)] = 0.0;
-        }
-
-        // Load terms; a span at a free end contributes none, and the last one is not evaluated at all.
-        std::vector<double> L(Idx(nf) + 2, 0.0), R(Idx(nf) + 2, 0.0), lr(Idx(nf) + 2, 0.0);
-        for (int i = 1; i <= nf; ++i) {
-            if (i == nf && Aufl_n == -1)
-                continue;
-            int wantL = 1;
-            int wantR = 1;
-            if (nf == 1) {
-                wantL = Aufl_1;
-                wantR = Aufl_n;
-            } else if (i == 1) {
-                wantL = Aufl_1;
-            } else if (i == nf) {
-                wantR = Aufl_n;
-            }
-            m_Felder.at(Idx(i)).Lastglieder(Lf, wantL, wantR, &L[Idx(i)], &R[Idx(i)]);
-        }
-
-        // Reduced lengths.
-        const double iy1 = m_Felder.at(1).GetIy();
-        for (int i = 1; i <= nf; ++i)
-            lr[Idx(i)] = m_l.at(Idx(i)) * iy1 / m_Felder.at(Idx(i)).GetIy();
-
-        std::vector<double> r(Idx(nf) + 2, 0.0), D(Idx(nf) + 2, 0.0);
-        for (int k = i0; k <= i1; ++k) {
-            if (k == 1) {
-                r[1] = L[1] * m_l.at(1);
-                D[1] = 2 * m_l.at(1);
-            } else {
-                r[Idx(k)] = R[Idx(k - 1)] * lr[Idx(k - 1)] + L[Idx(k)] * lr[Idx(k)];
-                D[Idx(k)] = 2 * (lr[Idx(k - 1)] + lr[Idx(k)]);
-            }
-        }
-
-        // Gauss-Seidel sweeps; only the last unknown of a sweep is tested for convergence. The first sweep starts
-        // from zero and may leave that unknown at exactly zero while the others still move, so the test compares
-        // two sweeps.
-        if (i0 > i1) {
-            converged = true;
-        } else {
-            for (int sweep = 1; sweep <= 9999 && !converged; ++sweep) {
-                const double previous = M[Idx(i1)];
-                for (int k = i0; k <= i1; ++k) {
-                    if (k == 1)
-                        M[1] = (-r[1] - m_l.at(1) * M[2]) / D[1];
-                    else if (k < nf + 1)
-                        M[Idx(k)] =
-                            (-r[Idx(k)] - lr[Idx(k - 1)] * M[Idx(k - 1)] - lr[Idx(k)] * M[Idx(k + 1)]) / D[Idx(k)];
-                    else
-                        M[Idx(k)] = (-r[Idx(k)] - lr[Idx(nf)] * M[Idx(nf)]) / D[Idx(k)];
-                }
-                converged = sweep > 1 && is_near_rel(previous, M[Idx(i1)], 1e-9) != 0;
-            }
-        }
-    } catch (...) {
-        restore();
-        throw;
+    int i0 = 2;
+    if (aufl1 == -1) {
+        M[2] = MkA;
+        i0 = 3;
+    } else if (aufl1 == 1) {
+        i0 = 1;
     }
-    restore();
+    int i1 = nf;
+    if (aufln == -1) {
+        M[Idx(nf + 1)] = 0.0;
+        M[Idx(nf)] = MkE;
+        i1 = nf - 1;
+    } else if (aufln == 1) {
+        i1 = nf + 1;
+    }
 
-    // Old support moments of this load case must not pass for a result.
-    if (!converged)
-        throw C1Exception("C1Traeger::CalcLastfall, keine Konvergenz der Stützmomente im Lastfall " +
-                          std::to_string(Lf));
+    // Load terms; a span at a free end contributes none, and the last one is not evaluated at all.
+    std::vector<double> L(Idx(nf) + 2, 0.0), R(Idx(nf) + 2, 0.0), lr(Idx(nf) + 2, 0.0);
+    for (int i = 1; i <= nf; ++i) {
+        if (i == nf && aufln == -1)
+            continue;
+        int wantL = 1;
+        int wantR = 1;
+        if (nf == 1) {
+            wantL = aufl1;
+            wantR = aufln;
+        } else if (i == 1) {
+            wantL = aufl1;
+        } else if (i == nf) {
+            wantR = aufln;
+        }
+        m_Felder.at(Idx(i)).Lastglieder(Lf, wantL, wantR, &L[Idx(i)], &R[Idx(i)]);
+    }
 
-    for (int i = 1; i <= nFeld; ++i) {
+    // Reduced lengths.
+    for (int i = 1; i <= nf; ++i)
+        lr[Idx(i)] = m_l.at(Idx(i)) * iy1 / m_Felder.at(Idx(i)).GetIy();
+
+    // Equation k: lr[k-1] M[k-1] + D[k] M[k] + lr[k] M[k+1] = -r[k]. The system is tridiagonal and diagonally
+    // dominant for every ratio of span lengths, so it is solved directly; moments fixed beforehand (the cantilever
+    // moments) go to the right-hand side.
+    if (i0 <= i1) {
+        const size_t n = Idx(i1 - i0) + 1;
+        std::vector<double> c(n, 0.0), d(n, 0.0);
+        double vorher = 0.0; // normalised upper term of the previous row
+        double dvorher = 0.0;
+        for (int k = i0; k <= i1; ++k) {
+            const size_t j = Idx(k - i0);
+            const double links = k > 1 ? lr[Idx(k - 1)] : 0.0;
+            const double rechts = k <= nf ? lr[Idx(k)] : 0.0;
+            double diag = 2 * (links + rechts);
+            double rhs = -(R[Idx(k - 1)] * links + L[Idx(k)] * rechts);
+            if (k == 1)
+                diag += 2 * restraintA;
+            if (k == nf + 1)
+                diag += 2 * restraintE;
+            if (k == i0)
+                rhs -= links * M[Idx(k - 1)];
+            if (k == i1 && k <= nf)
+                rhs -= rechts * M[Idx(k + 1)];
+            if (k > i0) {
+                diag -= links * vorher;
+                rhs -= links * dvorher;
+            }
+            c[j] = k < i1 ? rechts / diag : 0.0;
+            d[j] = rhs / diag;
+            vorher = c[j];
+            dvorher = d[j];
+        }
+        for (int k = i1; k >= i0; --k) {
+            const size_t j = Idx(k - i0);
+            M[Idx(k)] = d[j] - (k < i1 ? c[j] * M[Idx(k + 1)] : 0.0);
+        }
+    }
+
+    // A load value, position or stiffness that is not finite must not come back as a support moment.
+    for (int i = 1; i <= nf + 1; ++i)
+        if (!std::isfinite(M[Idx(i)]))
+            throw C1Exception("C1Traeger::CalcLastfall, kein endliches Stützmoment im Lastfall " + std::to_string(Lf));
+
+    for (int i = 1; i <= nf; ++i) {
         C1Feld &f = m_Felder.at(Idx(i));
-        f.SetMB(Lf, 1, M.at(Idx(i + shift)));
-        f.SetMB(Lf, 2, M.at(Idx(i + shift + 1)));
+        f.SetMB(Lf, 1, M.at(Idx(i)));
+        f.SetMB(Lf, 2, M.at(Idx(i + 1)));
     }
     return 1;
 }

@@ -51,9 +51,10 @@ public:
     int GetLastAnteil(int i, double a, double b, double *p, double *q) const;
     // Cuts the beam loads into the spans; *maxLf receives the highest load case. Returns 1.
     virtual int LastenAufFelder(int *maxLf);
-    // Length of the fictitious span that models an elastic fixity (degree in %, or spring cM in kNm/rad).
+    // Length of the span with a hinged far end that an elastic fixity stands for: 3EI/cM for a spring cM in kNm/rad,
+    // else (1 - g) l / g for a degree g in %.
     double CalcEinspanngradFromCM(bool atStart, double cM, double grad);
-    // Support moments of one load case, stored in the spans. Returns 1; throws when the iteration fails.
+    // Support moments of one load case, stored in the spans. Returns 1; throws when a support moment is not finite.
     int CalcLastfall(int Lf);
     // Every span clamped at both ends (cantilever ends excepted). Returns 1.
     int CalcLastfallEingespannt(int Lf);

@@ -477,10 +477,10 @@ int C1StabInput::LiesLasten() {
 
     if (!m_pLUData)
         return m_nLasten;
-    // Components the beam model can place. A taken-over Mz would be dropped without notice, so it stays off
-    // and the report of the taken-over loads warns about it.
+    // Components the beam model can place: a point moment Mz acts about z like one entered with "richtung" 2.
+    // The report of the taken-over loads warns about the others.
     C1LUData &lu = *m_pLUData;
-    lu.m_bPyFunzt = lu.m_bPzFunzt = lu.m_bMxFunzt = lu.m_bMyFunzt = true;
+    lu.m_bPyFunzt = lu.m_bPzFunzt = lu.m_bMxFunzt = lu.m_bMyFunzt = lu.m_bMzFunzt = true;
     lu.m_bPyLFunzt = lu.m_bPzLFunzt = lu.m_bMxLFunzt = true;
     const int n = lu.GetAnzahl();
     for (int i = 0; i < n; ++i) {
@@ -500,7 +500,7 @@ int C1StabInput::LiesLasten() {
                 if (std::fabs(val[c]) > 0.01)
                     AddLast(0, 1, def->lc, kRichtung[c], def->xa, def->xl, val[c], val[c], def->desc);
         } else {
-            constexpr int kArt[6] = {0, 2, 2, 3, 3, 0};
+            constexpr int kArt[6] = {0, 2, 2, 3, 3, 3};
             constexpr int kRichtung[6] = {0, 2, 1, 3, 1, 2};
             for (int c = 1; c <= 5; ++c)
                 if (std::fabs(val[c]) > 0.01)

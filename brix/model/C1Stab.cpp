@@ -8,6 +8,7 @@
 #include "brix/base/Diagnose.h"
 #include "brix/base/DokLesen.h"
 #include "brix/model/C1ZadiXX.h"
+#include "platform/Format.h"
 #include "statics/C1Exception.h"
 #include "statics/C1Traeger.h"
 #include "statics/NumericHelpers.h"
@@ -206,16 +207,25 @@ int C1Stab::FillZadiX() {
         m.m_StufeKombArt[0] = 3 + in.indexDubi;
     }
 
-    // Points: supports, then hinges (a hinge at a support makes it kind 3).
+    // Points: supports, then hinges (a hinge at a support makes it kind 3). A member shorter than 1 mm is none to
+    // the solver: a hinge that close to a support stands at the support, and two hinges that close are an error.
     m_Punkte.clear();
     const int n = in.m_nAuflager;
     const int nGelenke = in.m_nGelenke;
+    const auto beieinander = [](double a, double b) { return is_equal_rel(a, b) || std::fabs(a - b) < 0.001; };
     for (int k = 1; k <= n; ++k)
         m_Punkte.emplace(in.m_xAuflager[static_cast<size_t>(k)], std::make_pair(k, 1));
     for (int j = 1; j <= nGelenke; ++j) {
         const double xh = in.m_xGelenk[static_cast<size_t>(j)];
         auto it = std::find_if(m_Punkte.begin(), m_Punkte.end(),
-                               [xh](const auto &p) { return p.second.second == 1 && is_equal_rel(p.first, xh); });
+                               [&](const auto &p) { return p.second.second == 1 && beieinander(p.first, xh); });
+        const auto anderes = std::find_if(m_Punkte.begin(), m_Punkte.end(), [&](const auto &p) {
+            return p.second.second != 1 && std::fabs(p.first - xh) < 0.001;
+        });
+        if (it == m_Punkte.end() && anderes != m_Punkte.end())
+            m_pKEST->ThrowError(plat::Format("falsche Eingabe im Kapitel Gelenke: Gelenk %d bei x = %.4lf m liegt "
+                                             "weniger als 1 mm neben einem anderen Gelenk",
+                                             {j, xh}));
         if (it != m_Punkte.end()) {
             const double x = it->first;
             const int s = it->second.first;
@@ -393,6 +403,17 @@ int C1Stab::FillZadiX() {
             m.SetLastEinzel(last.einwirkung, 1, x, mx1, -qz1, -qy1, "MLS");
             break;
         case 5: {
+            // A displacement imposed on a support, in cm: the solver moves the support's foot, so a support that
+            // does not hold the beam in that direction would lose it without a word.
+            const size_t s = static_cast<size_t>(std::clamp(last.feld, 1, std::max(in.m_nAuflager, 1)));
+            const bool gehalten = last.richtung == 1   ? in.cz[s] != 0.0
+                                  : last.richtung == 2 ? in.cy[s] != 0.0
+                                                       : in.cy[s] != 0.0 || in.cz[s] != 0.0;
+            if (!gehalten)
+                m_pKEST->ThrowError(plat::Format("falsche Eingabe im Kapitel Last: Last %d, Auflager %d hält den "
+                                                 "Träger in dieser Richtung nicht, eine Verschiebung ist dort nicht "
+                                                 "möglich",
+                                                 {l, last.feld}));
             // The node at the support, loaded in the load case of the span that starts there.
             const double xs = m_xKnotExt.at(static_cast<size_t>(std::clamp(last.feld, 1, 40)));
             const int knot = m.GetiKnotVonX(1, xs, 0.001);

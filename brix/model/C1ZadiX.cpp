@@ -204,14 +204,19 @@ int C1ZadiX::SetQuerschnitte2Zadi(int iStabzug, int) {
             pos.push_back(xa + stab.L);
         }
         std::sort(pos.begin(), pos.end());
+        // Parts shorter than 1 mm join their neighbour, so the parts cover the member whatever its length.
+        const double ende = xa + stab.L;
+        std::vector<double> grenzen{xa};
+        for (double p : pos)
+            if (p - grenzen.back() > 0.001 && ende - p > 0.001)
+                grenzen.push_back(p);
+        grenzen.push_back(ende);
 
         std::vector<int> qq;
         std::vector<double> ll;
-        for (size_t j = 0; j + 1 < pos.size(); ++j) {
-            const double p = pos[j];
-            const double q = pos[j + 1];
-            if (q - p <= 0.001)
-                continue;
+        for (size_t j = 0; j + 1 < grenzen.size(); ++j) {
+            const double p = grenzen[j];
+            const double q = grenzen[j + 1];
             C1Quer q1;
             C1Quer q2;
             C1Quer q3;

@@ -1,6 +1,7 @@
 #include "brix/report/DesignChecks.h"
 
 #include "brix/base/C1StabInput.h"
+#include "statics/C1LUData.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 
@@ -96,4 +97,19 @@ void TellHostAboutChecks(const C1StabInput &input, const ErgebnisQuelle &ergebni
         plat::MessageBox("Warnung: " + FailedCheckLine(f), "", plat::MB_ICONWARNING);
     if (FireCheckMissing(input))
         plat::MessageBox("Hinweis: " + FireCheckNote(), "", plat::MB_ICONINFORMATION);
+    for (const std::string &w : UnprocessedTakenOverLoads(input))
+        plat::MessageBox("Warnung: " + w, "", plat::MB_ICONWARNING);
+}
+
+std::vector<std::string> UnprocessedTakenOverLoads(const C1StabInput &input) {
+    std::vector<std::string> texte;
+    const C1LUData *lu = input.GetLUData();
+    if (!lu)
+        return texte;
+    for (std::string w : lu->Warnungen()) {
+        if (w.rfind("Achtung: ", 0) == 0)
+            w.erase(0, 9);
+        texte.push_back("Lastübernahme: " + w);
+    }
+    return texte;
 }

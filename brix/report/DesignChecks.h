@@ -51,6 +51,11 @@ bool FireCheckMissing(const C1StabInput &input);
 // What the report and the host are told then.
 std::string FireCheckNote();
 
+// One line per component of the loads taken over from other positions that the program cannot process
+// ("Lastübernahme: Px kann vom Programm NICHT verarbeitet werden"); none without such loads.
+std::vector<std::string> UnprocessedTakenOverLoads(const C1StabInput &input);
+
 // Tells the host at the end of a run: a warning for each failed check kind of the chain, then the note on the fire
-// check, each in a message box of its own.
+// check, then a warning for each component of the taken-over loads left unprocessed, each in a message box of its
+// own.
 void TellHostAboutChecks(const C1StabInput &input, const ErgebnisQuelle &ergebnis, int iStabzug);

@@ -325,6 +325,8 @@ int C1StabAusgabe::KurzInfo() {
         if (!status.empty())
             message += zeile(plat::Format("%s: %s", {ChapterTitle(chapter), status}));
     }
+    for (const std::string &w : UnprocessedTakenOverLoads(*pInput))
+        message += zeile(w);
 
     const int hDoc = pKEST->GetDoc();
     const int hRoot = hDoc ? ZIREV_GetRootElement(hDoc) : 0;

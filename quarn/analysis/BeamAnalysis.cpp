@@ -9,6 +9,7 @@
 #include "quarn/base/Messages.h"
 #include "quarn/base/Stages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -137,11 +138,29 @@ void SUBAND() {
     }
 }
 
+namespace {
+
+// The spring of a rigid support: 1e10, or ten thousand times the stiffest member's transverse or rotational end
+// stiffness (12EI/l³, 4EI/l) where that is more, so that a support stays rigid beside a short, deep member.
+double RigidSpring() {
+    double stiffest = 0.0;
+    for (int m = 1; m <= blk::STEUERUNG.NOM; ++m) {
+        SUSISTAB rec;
+        DNG1(blk::STEUERUNG.IUNG1, m, "R", rec);
+        const Matrix6 B = MELEIN(rec, ReadMemberData(rec));
+        stiffest = std::max({stiffest, std::fabs(B[7][1]), std::fabs(B[8][2])});
+    }
+    return std::max(kRigidSpring, 1.0e4 * stiffest);
+}
+
+} // namespace
+
 void SUAUFL() {
     const auto &sm = blk::SUSIMODELL;
+    const double starr = RigidSpring();
     for (int k = 1; k <= sm.NAUF; ++k) {
         const NG7Auflager in = ReadModelRecord<NG7Auflager>(sm.MAUF + k);
-        auto rigid = [](double c) { return (c < 0.0 || c > kRigidSpring) ? kRigidSpring : c; };
+        auto rigid = [starr](double c) { return (c < 0.0 || c >= kRigidSpring) ? starr : c; };
         const SupportRad out{rigid(in.cx), rigid(in.cz), rigid(in.cphi), std::atan(1.0) * in.alpha / 45.0};
         WriteModelRecord(sm.MAUF + k, out);
     }
@@ -451,10 +470,13 @@ void SUNELA(std::span<std::array<float, 3>> V, int &n) {
 void ARRAY(int m, int lc, int k, int kind, float /*N*/, float V, float M, float w, float R, float MS) {
     const auto &st = blk::STEUERUNG;
     auto &sw = blk::SCHNITTWERTE;
+    // The free end of a cantilever carries no moment: its rounding-off is cleared there. At a node without vertical
+    // support inside the beam the moment passes through.
+    const auto freiesEnde = [&st](int node) { return st.IAUFART(node) == 0 && (node == 1 || node == st.NFELD + 1); };
     if (kind == 1) {
         const int last = st.IQGLEICH == 1 ? 2 : sw.NPKT(m);
         if (k == 1) {
-            const float moment = st.IAUFART(m) == 0 ? 0.0f : M;
+            const float moment = freiesEnde(m) ? 0.0f : M;
             if (lc <= 42) {
                 sw.MLFA(m, lc) = moment;
                 sw.QLFA(m, lc) = V;
@@ -462,7 +484,7 @@ void ARRAY(int m, int lc, int k, int kind, float /*N*/, float V, float M, float 
                 sw.MLFA2(m, lc - 42) = moment;
             }
         } else if (k == last) {
-            const float moment = st.IAUFART(m + 1) == 0 ? 0.0f : M;
+            const float moment = freiesEnde(m + 1) ? 0.0f : M;
             if (lc <= 42) {
                 sw.MLFE(m, lc) = moment;
                 sw.QLFE(m, lc) = V;

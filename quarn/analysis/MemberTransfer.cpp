@@ -102,21 +102,25 @@ Column MemberLoadEffect(const SUSISTAB &rec, int n, double x0, double x1, double
 
 void MEGLOE(Matrix6 &B) {
     const size_t n = B.size();
+    // The rows hold displacements and forces, whose units differ by the member's stiffness: a pivot is measured
+    // against its own row, so that the test does not depend on the size of the section.
     std::array<double, 6> largest{};
     for (size_t c = 0; c < 6; ++c)
         for (size_t r = 0; r < 6; ++r)
-            largest[c] = std::max(largest[c], std::fabs(B[c][r]));
+            largest[r] = std::max(largest[r], std::fabs(B[c][r]));
     for (size_t c = 0; c < 6; ++c) {
         size_t p = c;
         for (size_t r = c + 1; r < 6; ++r)
             if (std::fabs(B[c][r]) > std::fabs(B[c][p]))
                 p = r;
         const double pivot = B[c][p];
-        if (!(std::fabs(pivot) >= 1e-12 * largest[c]) || pivot == 0.0)
+        if (!(std::fabs(pivot) >= 1e-12 * largest[p]) || pivot == 0.0)
             MELDSTOP1(18, "unzulässiges System: das System ist verschieblich");
-        if (p != c)
+        if (p != c) {
             for (Column &z : B)
                 std::swap(z[c], z[p]);
+            std::swap(largest[c], largest[p]);
+        }
         for (size_t j = c; j < n; ++j)
             B[j][c] /= pivot;
         for (size_t r = 0; r < 6; ++r) {

@@ -266,6 +266,10 @@ void ReadSupport(int support, AUFLAGERSATZ &a) {
         a.CZART = 2;
     if (a.CZART == 0)
         a.ART = 0;
+    // The type "no vertical support" frees the support whatever its spring says; a support that held the beam
+    // but carried no support type would have its moments dropped and no reaction listed.
+    if (a.ART == 0)
+        a.CZART = 0;
 
     a.CMYART = 0;
     if (CIRCA(a.CMY, 0.0f))

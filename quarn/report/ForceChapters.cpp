@@ -76,20 +76,18 @@ int ListNode(const std::array<int, kListLength + 1> &list, int entry) {
     return entry >= 1 && entry <= kListLength ? list.at(static_cast<size_t>(entry)) : 0;
 }
 
-// Spans that are not cantilevers.
+// Supports shown by the reaction tables: the nodes with a vertical support, wherever along the beam.
+int SupportCount() {
+    const auto list = SupportList();
+    return static_cast<int>(std::count_if(list.begin() + 1, list.end(), [](int node) { return node > 0; }));
+}
+
+// Spans between listed supports (a single cantilever counts as one).
 int InnerSpans() {
     const int n = Spans();
     if (n == 1 && KRAGARM(1))
         return 1;
-    return n - (KRAGARM(1) ? 1 : 0) - (n > 1 && KRAGARM(n) ? 1 : 0);
-}
-
-// Supports shown by the reaction tables.
-int SupportCount() {
-    const int n = Spans();
-    if (n == 1 && KRAGARM(1))
-        return 1;
-    return n + 1 - (!HasSupport(1) || !HasSupport(2) ? 1 : 0) - (KRAGARM(n) ? 1 : 0);
+    return SupportCount() - 1;
 }
 
 char RowLetter(int r) {
@@ -144,8 +142,8 @@ void SupportMomentRows(const std::array<int, kListLength + 1> &list, int first, 
     }
 }
 
-// Restraint moments of nodes first..first+6, split by the column shares where columns restrain the node.
-void RestraintRows(int first, bool twoRows) {
+// Restraint moments of list entries first..first+6, split by the column shares where columns restrain the node.
+void RestraintRows(const std::array<int, kListLength + 1> &list, int first, bool twoRows) {
     const auto &st = blk::STEUERUNG;
     const auto &in = blk::EINGABE;
     for (int r = 1; r <= 20; ++r) {
@@ -153,11 +151,12 @@ void RestraintRows(int first, bool twoRows) {
             continue;
         const std::string name = RowName(r).substr(0, 5);
         Args top(name), bottom(name);
-        for (int s = first; s < first + kColumns; ++s) {
+        for (int c = 0; c < kColumns; ++c) {
+            const int s = ListNode(list, first + c);
             const float m = NodeValue(blk::SCHNITTWERTE.EINW_AUFM, s, r);
-            const bool columns = s <= 21 && s <= in.NAUFL && in.AUFL(s).CMYART == 4;
-            top.emplace_back(s > Spans() + 1 ? 0.0f : (columns ? st.FAKOBEN(s) * m : m));
-            bottom.emplace_back(s > Spans() + 1 ? 0.0f : (columns ? st.FAKUNTEN(s) * m : 0.0f));
+            const bool columns = s >= 1 && s <= 21 && s <= in.NAUFL && in.AUFL(s).CMYART == 4;
+            top.emplace_back(columns ? st.FAKOBEN(s) * m : m);
+            bottom.emplace_back(columns ? st.FAKUNTEN(s) * m : 0.0f);
         }
         Line(5, top);
         if (twoRows)
@@ -362,10 +361,9 @@ int MBAUSG() {
     Line(1);
     Line(2);
     Line(3);
-    const int firstNode = HasSupport(1) ? 1 : 2;
-    RestraintRows(firstNode, columns);
+    RestraintRows(list, 1, columns);
     RTF_ENDTABLE();
-    FurtherBlocks(c, [&](int first) { RestraintRows(firstNode + first - 1, columns); });
+    FurtherBlocks(c, [&](int first) { RestraintRows(list, first, columns); });
     return 0;
 }
 

@@ -15,8 +15,8 @@
 namespace {
 
 // Tolerances relative to max(1, |expected|), each as tight as the method allows:
-// - support moments and shears come from an iteration that stops once the last unknown changes by less than 1e-9
-//   relative between two sweeps; they meet the closed forms within a few 1e-10;
+// - support moments and shears come from the direct solution of the three-moment equations; they meet the closed
+//   forms within rounding;
 // - with every span clamped the fixed-end moments multiply by 0.3333333 in place of 1/3 (1e-7 relative);
 // - lengths of fictitious spans and the ordinates of cut loads are exact.
 constexpr double kIteration = 1e-7;
@@ -324,21 +324,75 @@ TEST(C1Traeger, FixityBelowThresholdIsIgnoredAndTheRealBeamComesBack) {
     EXPECT_EQ(t.Aufl_n, 0);
     EXPECT_LT(SupportMoment(t, 1, 1), 0.0);
     EXPECT_LT(SupportMoment(t, 1, 3), 0.0);
+}
 
-    // Full fixity makes a fictitious span of no length: the calculation stops, the beam is whole again.
-    C1Traeger full = Beam({6.0, 4.0});
-    full.m_Lasten.AddTrapezLast(1, 0, 0.0, 0.0, q, q);
-    full.Aufl1_Einspanngrad = 100.0;
-    try {
-        full.Calc();
-        FAIL();
-    } catch (C1Exception e) {
-        EXPECT_EQ(e.m_Text, "C1Feld::Lastglieder,  Feldlänge <= 0");
+TEST(C1Traeger, EndRestraintFromFreeToRigid) {
+    // One span of 6 m under q with an elastic restraint c at one end: M = -(qL^2/8) / (1 + 3EI/(cL)); a degree of
+    // fixity g stands for c = 3EI g / ((1 - g) L), so M = -(qL^2/8) g. Rigid and very stiff springs give the clamped
+    // -qL^2/8, very soft ones tend to the hinged 0; both ends restrained alike: -(qL^2/12) / (1 + 2EI/(cL)).
+    const double L = 6.0;
+    const double qL2 = q * L * L;
+    const auto spring = [&](double c) { return -qL2 / 8 / (1 + 3 * EI / (c * L)); };
+    struct Case {
+        double cM, grad, M;
+    };
+    const Case cases[] = {
+        {1.0, 0.0, spring(1.0)},   {3 * EI / L, 0.0, -qL2 / 16}, {1e9, 0.0, spring(1e9)},
+        {1e10, 0.0, spring(1e10)}, {1e15, 0.0, -qL2 / 8},        {1e300, 0.0, -qL2 / 8},
+        {0.0, 1.0, -qL2 / 800},    {0.0, 50.0, -qL2 / 16},       {0.0, 99.99, -qL2 / 8 * 0.9999},
+        {0.0, 100.0, -qL2 / 8},
+    };
+    for (const Case &c : cases) {
+        for (bool atStart : {true, false}) {
+            C1Traeger t = Beam({L});
+            t.m_Lasten.AddTrapezLast(1, 0, 0.0, 0.0, q, q);
+            (atStart ? t.Aufl1_cM : t.Aufln_cM) = c.cM;
+            (atStart ? t.Aufl1_Einspanngrad : t.Aufln_Einspanngrad) = c.grad;
+            ASSERT_EQ(t.Calc(), 1) << c.cM << " " << c.grad;
+            EXPECT_REL(SupportMoment(t, 1, atStart ? 1 : 2), c.M, kIteration)
+                << c.cM << " " << c.grad << " " << atStart;
+            EXPECT_EQ(SupportMoment(t, 1, atStart ? 2 : 1), 0.0);
+            EXPECT_EQ(t.GetnFeld(), 1);
+            EXPECT_EQ(t.GetFeldLaenge(1), L);
+        }
+        C1Traeger both = Beam({L});
+        both.m_Lasten.AddTrapezLast(1, 0, 0.0, 0.0, q, q);
+        both.Aufl1_cM = both.Aufln_cM = c.cM;
+        both.Aufl1_Einspanngrad = both.Aufln_Einspanngrad = c.grad;
+        both.Calc();
+        const double cEff = c.cM > 0.1 ? c.cM : 3 * EI * c.grad / std::fmax(100.0 - c.grad, 1e-300) / L;
+        EXPECT_REL(SupportMoment(both, 1, 1), -qL2 / 12 / (1 + 2 * EI / (cEff * L)), kIteration) << c.cM << c.grad;
+        EXPECT_REL(SupportMoment(both, 1, 2), SupportMoment(both, 1, 1), kIteration);
     }
-    EXPECT_EQ(full.GetnFeld(), 2);
-    EXPECT_EQ(full.TL, 10.0);
-    EXPECT_EQ(full.GetFeld(1).GetLaenge(), 6.0);
-    EXPECT_EQ(full.Aufl_1, 0);
+}
+
+TEST(C1Traeger, AnyRatioOfSpanLengths) {
+    // Uniform q on every span, hinged ends. Two spans a, b: M2 = -q (a^3 + b^3) / (8 (a + b)); three spans a, b, a:
+    // M2 = M3 = -q (a^3 + b^3) / (4 (2a + 3b)). The loads are given per span and end one rounding step beyond it, as
+    // lengths read back from single precision do.
+    const auto zwei = [](double a, double b) { return -q * (a * a * a + b * b * b) / (8 * (a + b)); };
+    const auto drei = [](double a, double b) { return -q * (a * a * a + b * b * b) / (4 * (2 * a + 3 * b)); };
+    struct Case {
+        std::vector<double> lengths;
+        std::vector<double> M;
+    };
+    const Case cases[] = {
+        {{0.05, 5.0}, {0, zwei(0.05, 5.0), 0}},
+        {{5.0, 0.05}, {0, zwei(5.0, 0.05), 0}},
+        {{0.001, 20.0}, {0, zwei(0.001, 20.0), 0}},
+        {{20.0, 0.001}, {0, zwei(20.0, 0.001), 0}},
+        {{5.0, 0.05, 5.0}, {0, drei(5.0, 0.05), drei(5.0, 0.05), 0}},
+        {{0.05, 5.0, 0.05}, {0, drei(0.05, 5.0), drei(0.05, 5.0), 0}},
+    };
+    for (const Case &c : cases) {
+        C1Traeger t = Beam(c.lengths);
+        for (size_t i = 0; i < c.lengths.size(); ++i)
+            t.m_Lasten.AddTrapezLast(1, static_cast<int>(i) + 1, 0.0, std::nextafter(c.lengths[i], 1e9), q, q);
+        ASSERT_EQ(t.Calc(), 1) << c.lengths[0] << " " << c.lengths[1];
+        for (int k = 1; k <= t.nFeld + 1; ++k)
+            EXPECT_REL(SupportMoment(t, 1, k), c.M[static_cast<size_t>(k - 1)], kIteration)
+                << c.lengths[0] << " " << c.lengths[1] << ", support " << k;
+    }
 }
 
 TEST(C1Traeger, LoadCaseThatDoesNotConvergeIsAnError) {

@@ -138,19 +138,20 @@ TEST_F(BeispielTest, KragarmMitGelenkUndUebernommenenLasten) {
     EXPECT_DOUBLE_EQ(in.m_xGelenk[1], 7.5);
     EXPECT_EQ(in.m_GelenkText[1], "Gerbergelenk");
 
-    // Five loads of the document, three taken over, one for the fire action.
+    // Five loads of the document, four taken over (the column's Mz a point moment about z), one for the fire action.
     EXPECT_EQ(in.m_nLastenDokument, 5);
-    ASSERT_EQ(in.m_nLasten, 9);
+    ASSERT_EQ(in.m_nLasten, 10);
     struct Last {
         int feld, richtung, einwirkung, art;
         double a, l, q1, q2;
     };
     const Last erwartet[] = {
-        {1, 1, 1, 1, 1.0, 4.0, 8.0, 12.0}, {2, 1, 2, 2, 2.5, 0.0, 40.0, 0.0}, {2, 1, 2, 3, 2.5, 0.0, 15.0, 0.0},
-        {2, 3, 2, 3, 1.0, 0.0, 3.0, 0.0},  {3, 2, 2, 5, 0.0, 0.0, 7.5, 0.0},  {1, 2, 2, 1, 3.0, 2.0, 1.5, 1.5},
-        {1, 1, 2, 1, 3.0, 2.0, 2.5, 2.5},  {1, 1, 1, 2, 3.0, 2.0, 30.0, 0.0}, {1, 1, 3, 1, 0.0, 0.01, 0.01, 0.0},
+        {1, 1, 1, 1, 1.0, 4.0, 8.0, 12.0},  {2, 1, 2, 2, 2.5, 0.0, 40.0, 0.0}, {2, 1, 2, 3, 2.5, 0.0, 15.0, 0.0},
+        {2, 3, 2, 3, 1.0, 0.0, 3.0, 0.0},   {3, 2, 2, 5, 0.0, 0.0, 7.5, 0.0},  {1, 2, 2, 1, 3.0, 2.0, 1.5, 1.5},
+        {1, 1, 2, 1, 3.0, 2.0, 2.5, 2.5},   {1, 1, 1, 2, 3.0, 2.0, 30.0, 0.0}, {1, 2, 1, 3, 3.0, 2.0, 4.0, 0.0},
+        {1, 1, 3, 1, 0.0, 0.01, 0.01, 0.0},
     };
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
         const C1StabInput::Last &l = in.m_Lasten[i + 1];
         const Last &e = erwartet[i];
         EXPECT_EQ(l.feld, e.feld) << i;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace brixtest;
 
 namespace {
@@ -240,17 +242,19 @@ TEST_F(LastKapitelTest, UebernommeneEinzellastenOhneLastkapitel) {
 <load lc="1" ltype="10" val0="0.005" val1="0.009" val2="-0.009"/></lu>)"));
     const C1StabInput &in = *lauf->input;
     EXPECT_EQ(in.m_nLastenDokument, 0);
-    // Px is no load of a beam; Mz is not placed by the model and stays with the report's warning.
-    ASSERT_EQ(in.m_nLasten, 4);
+    // Px is no load of a beam and stays with the report's warning; Mz is a point moment about z, as entered with
+    // "richtung" 2.
+    ASSERT_EQ(in.m_nLasten, 5);
     Vergleiche(in.m_Lasten[1], {1, 2, 1, 2, 2.0, 0.0, 2.0, 0.0});
     Vergleiche(in.m_Lasten[2], {1, 1, 1, 2, 2.0, 0.0, 3.0, 0.0});
     Vergleiche(in.m_Lasten[3], {1, 3, 1, 3, 2.0, 0.0, 4.0, 0.0});
     Vergleiche(in.m_Lasten[4], {1, 1, 1, 3, 2.0, 0.0, 5.0, 0.0});
+    Vergleiche(in.m_Lasten[5], {1, 2, 1, 3, 2.0, 0.0, 6.0, 0.0});
     const C1LUData *lu = in.GetLUData();
     ASSERT_NE(lu, nullptr);
     EXPECT_FALSE(lu->m_bPxFunzt);
-    EXPECT_FALSE(lu->m_bMzFunzt);
-    EXPECT_TRUE(lu->m_bPyFunzt && lu->m_bPzFunzt && lu->m_bMxFunzt && lu->m_bMyFunzt);
+    EXPECT_TRUE(lu->m_bPyFunzt && lu->m_bPzFunzt && lu->m_bMxFunzt && lu->m_bMyFunzt && lu->m_bMzFunzt);
+    EXPECT_EQ(lu->Warnungen(), std::vector<std::string>{"Achtung: Px kann vom Programm NICHT verarbeitet werden"});
     EXPECT_TRUE(lu->m_bPyLFunzt && lu->m_bPzLFunzt && lu->m_bMxLFunzt);
     EXPECT_FALSE(lu->m_bPxLFunzt || lu->m_bMyLFunzt || lu->m_bMzLFunzt);
 }
@@ -268,31 +272,36 @@ TEST_F(LastKapitelTest, UebernommeneKomponentenZaehlenErstUeberEinemHundertstel)
     EXPECT_FALSE(in.m_bRichtung2);
 }
 
-TEST_F(LastKapitelTest, UebernommenesMzWirdImBerichtGewarnt) {
+TEST_F(LastKapitelTest, NurUnverarbeiteteKomponentenWerdenImBerichtGewarnt) {
     auto lauf = LiesLasten(Uebernahme(R"(<lu xa="2.0" xl="0.0" position="P" auflager="A" progModul="brixb1" aktiv="1">
-<load lc="1" ltype="10" val1="2.0" val2="3.0" val3="4.0" val4="5.0" val5="6.0"/></lu>)"),
+<load lc="1" ltype="10" val0="1.0" val1="2.0" val2="3.0" val3="4.0" val4="5.0" val5="6.0"/>
+<load lc="1" ltype="13" val4="2.0"/></lu>)"),
                            "bericht.xml");
     C1LUData *lu = lauf->input->GetLUData();
     ASSERT_NE(lu, nullptr);
-    // Mz is placed by no load of the model: it is no load here and the report says so; the others are loads.
-    ASSERT_EQ(lauf->input->m_nLasten, 4);
+    // Py to Mz of the point load are loads; Px and the line moment My are none, and the report says so.
+    ASSERT_EQ(lauf->input->m_nLasten, 5);
     ASSERT_EQ(RUV_41_InitEx("\"libBrix.so\" \"bericht.xml\""), 1);
     ASSERT_EQ(RUV_1_Open("", 0, 0, 1, "nohead\0", -1), 1);
     lu->AusgabeRTF();
     EXPECT_EQ(RUV_2_Close(0), 1);
     const std::string rtf = LiesDatei("bericht.rtf");
-    EXPECT_NE(rtf.find("Achtung: Mz kann vom Programm NICHT verarbeitet werden"), std::string::npos) << rtf;
-    for (const char *k : {"Py", "Pz", "Mx", "My"})
+    EXPECT_NE(rtf.find("Achtung: Px kann vom Programm NICHT verarbeitet werden"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("Achtung: My (Linienmoment) kann vom Programm NICHT verarbeitet werden"), std::string::npos);
+    for (const char *k : {"Py", "Pz", "Mx", "My", "Mz"})
         EXPECT_EQ(rtf.find(std::string("Achtung: ") + k + " kann"), std::string::npos) << k;
+    EXPECT_EQ(lu->Warnungen(),
+              (std::vector<std::string>{"Achtung: Px kann vom Programm NICHT verarbeitet werden",
+                                        "Achtung: My (Linienmoment) kann vom Programm NICHT verarbeitet werden"}));
 }
 
 TEST_F(LastKapitelTest, AndereUebernahmetypenBehaltenIhreWerte) {
     auto lauf = LiesLasten(Uebernahme(R"(<lu xa="0.5" xl="2.0" aktiv="1">
 <load lc="3" ltype="0" val0="9.0" val5="1.5"/></lu>)"));
     const C1StabInput &in = *lauf->input;
-    // Only components 1 to 5 become loads; the fifth places nothing.
+    // Only components 1 to 5 become loads; the fifth is a point moment about z.
     ASSERT_EQ(in.m_nLasten, 1);
-    Vergleiche(in.m_Lasten[1], {1, 2, 3, 0, 0.5, 2.0, 1.5, 0.0});
+    Vergleiche(in.m_Lasten[1], {1, 2, 3, 3, 0.5, 2.0, 1.5, 0.0});
 }
 
 // ---- actions ----

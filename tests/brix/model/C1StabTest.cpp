@@ -10,6 +10,7 @@
 #include "brix/model/C1ZadiXX.h"
 #include "brix/solver/dbm.h"
 #include "statics/C1Exception.h"
+#include "statics/C1Traeger.h"
 #include "tests/brix/base/Testumgebung.h"
 #include "tests/brix/model/StabRechnung.h"
 
@@ -365,4 +366,183 @@ TEST(C1Stab, EinFeldmaximumWennMomentUndDurchbiegungZusammenfallen) {
             EXPECT_NEAR(o.x, 2.5, 5.0 / 250);
         }
     EXPECT_EQ(anzahl, 1);
+}
+
+namespace {
+
+// Moment My of load case lf at the chain abscissa x (the member that holds x, its own abscissa).
+double MomentBei(C1ZadiXX &m, int lf, double x) {
+    int stab = 0;
+    double xl = 0.0;
+    m.Stabzug2Stab(1, x, stab, xl);
+    return m.CalcStab(stab, lf, xl, 11, 1, 1);
+}
+
+// Support moment of load case lf at support k (1..n + 1) of a girder.
+double GirderMoment(const C1Traeger &t, int lf, int k) {
+    return k <= t.nFeld ? t.GetFeld(k).GetMB(lf, 1) : t.GetFeld(t.nFeld).GetMB(lf, 2);
+}
+
+// Two spans a, b under g on both, start clamped: 2a MA + a MB = -g a^3/4, a MA + 2(a + b) MB = -g (a^3 + b^3)/4.
+struct Eingespannt {
+    double mA, mB;
+};
+Eingespannt ZweiFelderEingespannt(double g, double a, double b) {
+    const double la = g * a * a * a / 4, lb = g * (a * a * a + b * b * b) / 4;
+    const double mB = (-lb + la / 2) / (2 * (a + b) - a / 2);
+    return {(-la - a * mB) / (2 * a), mB};
+}
+
+} // namespace
+
+TEST(C1Stab, EinspannfederVonWeichBisStarr) {
+    // Spans 5.4 and 4.2 m under g = 20 kN/m, a rotational spring at support A: a stiff spring is the clamped end
+    // of the three-moment equation, a soft one the hinged end (M_B = -g (a^3 + b^3) / (8 (a + b))). The girder
+    // and the frame solver both give it.
+    const double g = 20.0, a = 5.4, b = 4.2;
+    const Eingespannt fest = ZweiFelderEingespannt(g, a, b);
+    const double gelenkig = -g * (a * a * a + b * b * b) / (8 * (a + b));
+    struct Fall {
+        const char *cmy;
+        double mA, mB;
+    };
+    const Fall faelle[] = {
+        {"1.0", 0.0, gelenkig},        {"1.0e+09", fest.mA, fest.mB}, {"1.0e+10", fest.mA, fest.mB},
+        {"1.0e+12", fest.mA, fest.mB}, {"1.0e+20", fest.mA, fest.mB}, {"-1.0", fest.mA, fest.mB},
+        {"-100.0", fest.mA, fest.mB},
+    };
+    for (const Fall &f : faelle) {
+        Rechnung r(dokument({a, b}, gleichlast(1, 1, g) + gleichlast(2, 1, g), "", "", "norm=\"EC2\"",
+                            std::string("cmy=\"") + f.cmy + "\""));
+        ASSERT_EQ(Fehlertext([&] { r.fuellen(); }), "<kein Fehler>") << f.cmy;
+        const C1Traeger &t = *r.stab->m_pTraegerY;
+        // A spring of 1e9 kNm/rad leaves 6EI/c = 1e-3 m beside 2a = 10.8 m: within 2e-4 of the clamp.
+        EXPECT_NEAR(GirderMoment(t, 1, 1), f.mA, 2e-4 * std::fabs(fest.mA) + 1e-3) << f.cmy;
+        EXPECT_NEAR(GirderMoment(t, 1, 2), f.mB, 2e-4 * std::fabs(fest.mB)) << f.cmy;
+        EXPECT_NEAR(MomentBei(*r.zadi, 1, 0.0), f.mA, 2e-3 * std::fabs(fest.mA) + 0.01) << f.cmy;
+        EXPECT_NEAR(MomentBei(*r.zadi, 1, a), f.mB, 2e-3 * std::fabs(fest.mB) + 0.01) << f.cmy;
+    }
+}
+
+TEST(C1Stab, KurzesFeldNebenLangem) {
+    // Uniform g = 20 kN/m on every span, rigid supports 2 cm wide: two spans a, b give
+    // M_B = -g (a^3 + b^3) / (8 (a + b)), three spans a, b, a give M_B = M_C = -g (a^3 + b^3) / (4 (2a + 3b)).
+    const double g = 20.0;
+    struct Fall {
+        std::vector<double> felder;
+        std::vector<double> mStuetze; // support moments at supports 2 .. n
+    };
+    const auto zwei = [g](double a, double b) { return -g * (a * a * a + b * b * b) / (8 * (a + b)); };
+    const auto drei = [g](double a, double b) { return -g * (a * a * a + b * b * b) / (4 * (2 * a + 3 * b)); };
+    const Fall faelle[] = {
+        {{0.05, 5.0}, {zwei(0.05, 5.0)}},
+        {{5.0, 0.05}, {zwei(5.0, 0.05)}},
+        {{5.0, 0.05, 5.0}, {drei(5.0, 0.05), drei(5.0, 0.05)}},
+    };
+    for (const Fall &f : faelle) {
+        std::string lasten;
+        for (size_t i = 0; i < f.felder.size(); ++i)
+            lasten += gleichlast(static_cast<int>(i) + 1, 1, g, f.felder[i]);
+        std::string xml = dokument(f.felder, lasten);
+        for (size_t p = xml.find("breite=\"24.0\""); p != std::string::npos; p = xml.find("breite=\"24.0\"", p))
+            xml.replace(p, 13, "breite=\"2.0\"");
+        Rechnung r(xml);
+        ASSERT_EQ(Fehlertext([&] { r.fuellen(); }), "<kein Fehler>") << f.felder[0] << " " << f.felder[1];
+        double x = 0.0;
+        for (size_t k = 0; k < f.mStuetze.size(); ++k) {
+            x += f.felder[k];
+            EXPECT_NEAR(GirderMoment(*r.stab->m_pTraegerY, 1, static_cast<int>(k) + 2), f.mStuetze[k],
+                        1e-6 * std::fabs(f.mStuetze[k]))
+                << f.felder[0] << " " << f.felder[1] << ", support " << k + 2;
+            // The frame solver takes the shear deformation of the short span into account: within 0.5 %.
+            EXPECT_NEAR(MomentBei(*r.zadi, 1, x), f.mStuetze[k], 5e-3 * std::fabs(f.mStuetze[k]) + 0.01)
+                << f.felder[0] << " " << f.felder[1] << ", support " << k + 2;
+        }
+    }
+}
+
+TEST(C1Stab, GelenkDichtNebenDemAuflager) {
+    // Spans a = 5.4 and b = 4.2 m under g = 20 kN/m, a hinge d beside support B. Right of B the part from the hinge
+    // to C is a simple beam of b - d that hangs on a cantilever of d: M_B = -(g d^2/2 + g (b - d) d/2), the
+    // simple beam's midspan moment g (b - d)^2/8. Left of B the same with a and b exchanged.
+    const double g = 20.0, a = 5.4, b = 4.2;
+    for (double d : {0.01, 0.05, 0.5}) {
+        for (int seite : {-1, 1}) {
+            const double frei = seite > 0 ? b - d : a - d; // the simple beam
+            const double mB = -(g * d * d / 2 + g * frei * d / 2);
+            const double mitte = seite > 0 ? a + d + frei / 2 : frei / 2;
+            const std::string gelenk = "<gelenk node=\"1\" offset=\"" + std::to_string(seite * d) + "\" desc=\"G\"/>";
+            Rechnung r(dokument({a, b}, gleichlast(1, 1, g) + gleichlast(2, 1, g), gelenk));
+            ASSERT_EQ(Fehlertext([&] { r.fuellen(); }), "<kein Fehler>") << d << " " << seite;
+            EXPECT_NEAR(MomentBei(*r.zadi, 1, a), mB, 2e-3 * std::fabs(mB) + 0.01) << d << " " << seite;
+            EXPECT_NEAR(MomentBei(*r.zadi, 1, mitte), g * frei * frei / 8, 2e-3 * g * frei * frei / 8)
+                << d << " " << seite;
+            EXPECT_NEAR(MomentBei(*r.zadi, 1, a + seite * d), 0.0, 0.01) << d << " " << seite;
+        }
+    }
+
+    // Closer to a support than a member may be long (1 mm), a hinge stands at the support: at support A it
+    // releases nothing, the beam is the two-span beam.
+    Rechnung r(dokument({a, b}, gleichlast(1, 1, g) + gleichlast(2, 1, g), "<gelenk node=\"0\" offset=\"0.0005\"/>"));
+    ASSERT_EQ(Fehlertext([&] { r.fuellen(); }), "<kein Fehler>");
+    const double mB = -g * (a * a * a + b * b * b) / (8 * (a + b));
+    EXPECT_NEAR(MomentBei(*r.zadi, 1, a), mB, 2e-3 * std::fabs(mB));
+    // Two hinges closer than that cannot both be modelled: the run stops and names the hinge.
+    Rechnung doppelt(dokument({a, b}, gleichlast(1, 1, g),
+                              "<gelenk node=\"0\" offset=\"2.0\"/><gelenk node=\"0\" offset=\"2.0005\"/>"));
+    EXPECT_EQ(Fehlertext([&] { doppelt.fuellen(); }),
+              "falsche Eingabe im Kapitel Gelenke: Gelenk 2 bei x = 2.0005 m liegt weniger als 1 mm neben einem "
+              "anderen Gelenk");
+}
+
+TEST(C1Stab, UebernommenesMzWieDirektEingegeben) {
+    // One span L = 6 m; at a = 2 m a force Py = 10 kN and a moment Mz = 12 kNm, once entered as "art" 3 in
+    // direction y, once taken over from another position. Ay = P (L - a)/L ± M/L = 6.667 ± 2 kN.
+    const double L = 6.0, a = 2.0, P = 10.0, M = 12.0;
+    const std::string direkt = "<last feld=\"1\" richtung=\"2\" art=\"3\" einwirkung=\"1\" qa=\"10.0\" qe=\"12.0\" "
+                               "la=\"2.0\" ll=\"0.0\"/>\n";
+    std::string uebernommen = dokument({L}, "");
+    uebernommen.replace(uebernommen.find("</lasten>"), 9,
+                        "</lasten>\n<lastUebernahme><lu xa=\"2.0\" xl=\"0.0\" aktiv=\"1\">"
+                        "<load lc=\"1\" ltype=\"10\" val1=\"10.0\" val5=\"12.0\"/></lu></lastUebernahme>");
+    double ay[2] = {};
+    int i = 0;
+    for (const std::string &xml : {dokument({L}, direkt), uebernommen}) {
+        Rechnung r(xml);
+        r.fuellen();
+        ay[i++] = r.zadi->CalcKnot(1, 1, 8, 1, 1);
+    }
+    EXPECT_NEAR(std::fabs(ay[0] - P * (L - a) / L), M / L, 1e-3);
+    EXPECT_NEAR(ay[1], ay[0], 1e-6);
+}
+
+TEST(C1Stab, ZwangsverformungAmAuflager) {
+    // A load of "art" 5 imposes a displacement in cm on a support. Spans a = 5.4 and b = 4.2 m, EI = 33000 MPa ·
+    // 0.3 · 0.6³/12 m⁴ = 178200 kNm²; support B moved down by 1 cm: M_B = 3 EI w (1/a + 1/b) / (a + b) with w = 1 cm
+    // on a rigid support. On a spring c the foot moves: the beam holds B with k = 3 EI (a + b) / (a² b²), the node
+    // follows by w = c / (c + k) cm; for c = k half of it.
+    const double a = 5.4, b = 4.2, EI = 33000e3 * 0.3 * 0.6 * 0.6 * 0.6 / 12;
+    const double k = 3 * EI * (a + b) / (a * a * b * b);
+    const auto mB = [&](double w) { return 3 * EI * 0.01 * w * (1 / a + 1 / b) / (a + b); };
+    const std::string last = "<last feld=\"2\" richtung=\"1\" art=\"5\" einwirkung=\"1\" qa=\"1.0\"/>\n";
+    struct Fall {
+        std::string czB;
+        double w;
+    };
+    for (const Fall &f : {Fall{"-1.0", 1.0}, Fall{std::to_string(k), 0.5}}) {
+        std::string xml = dokument({a, b}, last);
+        const size_t zweites = xml.find("cz=\"-1.0\"", xml.find("cz=\"-1.0\"") + 1);
+        xml.replace(zweites, 9, "cz=\"" + f.czB + "\"");
+        Rechnung r(xml);
+        ASSERT_EQ(Fehlertext([&] { r.fuellen(); }), "<kein Fehler>") << f.czB;
+        EXPECT_NEAR(MomentBei(*r.zadi, 1, a), mB(f.w), 5e-3 * mB(f.w)) << f.czB;
+    }
+    // At the free end of a cantilever nothing holds the beam: the displacement cannot be imposed there.
+    std::string frei = dokument({a, b}, "<last feld=\"3\" richtung=\"1\" art=\"5\" einwirkung=\"1\" qa=\"1.0\"/>\n");
+    const size_t letztes = frei.rfind("cz=\"-1.0\" cy=\"-1.0\"");
+    frei.replace(letztes, 19, "cz=\"0.0\" cy=\"0.0\"");
+    Rechnung r(frei);
+    EXPECT_EQ(Fehlertext([&] { r.fuellen(); }),
+              "falsche Eingabe im Kapitel Last: Last 1, Auflager 3 hält den Träger in "
+              "dieser Richtung nicht, eine Verschiebung ist dort nicht möglich");
 }

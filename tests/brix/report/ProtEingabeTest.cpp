@@ -135,7 +135,8 @@ TEST_F(ProtEingabeTest, LoadRowsByTypeActionAndDirection) {
     EXPECT_EQ(z[3], (Zeile{"2", "", "Gleichlast", "[kN/m]", "z-Richtung", "2.00", "", "5 q", "1.500", "7.500", ""}));
     EXPECT_EQ(z[4], (Zeile{"1", "", "Einzellast", "[kN]", "z-Richtung", "50.00", "", "4 a", "2.500", "", ""}));
     EXPECT_EQ(z[5], (Zeile{"1", "", "Moment", "[kNm]", "Torsion", "4.00", "", "2 q", "2.500", "", ""}));
-    EXPECT_EQ(z[6], (Zeile{"2", "", "Zwangsverf.", "[kN]", "z-Richtung", "7.00", "", "1 g", "", "", ""}));
+    // A displacement imposed on a support, in cm.
+    EXPECT_EQ(z[6], (Zeile{"2", "", "Zwangsverf.", "[cm]", "z-Richtung", "7.00", "", "1 g", "", "", ""}));
     // No beam spacing: no line about it.
     EXPECT_EQ(brixtest::Absaetze(), (Zeile{"2 Belastung                     la - Lastanfang,  ll - Lastlänge"}));
 }

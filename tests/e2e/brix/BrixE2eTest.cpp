@@ -1377,3 +1377,41 @@ TEST_F(BrixE2eTest, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
         EXPECT_FALSE(fs::exists(rtf));
     }
 }
+
+// A point load taken over from another position acts like the same load entered directly: Py 8 kN and Mz 6 kNm at
+// 2.0 m of span 1 give the same "Mz extremal". A component the beam cannot carry (Px) is said on stderr and in the
+// summary, as well as in the report.
+TEST_F(BrixE2eTest, UebernommeneLastenWieDirektEingegeben) {
+    const std::string beispiel = Lies(kBeispiele / "zweifeldtraeger.xml");
+    const auto lauf = [&](const std::string &alt, const std::string &neu) {
+        std::string text = beispiel;
+        const size_t pos = text.find(alt);
+        EXPECT_NE(pos, std::string::npos) << alt;
+        text.replace(pos, alt.size(), neu);
+        const fs::path doc = m_ordner / "uebernahme.xml";
+        std::ofstream(doc, std::ios::binary) << text;
+        return Lauf(doc);
+    };
+    const auto mz = [](const std::string &ausgabe) {
+        const size_t von = ausgabe.find("Mz extremal");
+        return von == std::string::npos ? std::string() : ausgabe.substr(von, ausgabe.find(';', von) - von);
+    };
+    const Ergebnis direkt =
+        lauf("<lasten>", "<lasten>\n      <last feld=\"1\" richtung=\"2\" art=\"3\" einwirkung=\"1\" qa=\"8.0\" "
+                         "qe=\"6.0\" la=\"2.0\" ll=\"0.0\" Text=\"P\" lastfallEG=\"0\" />");
+    const Ergebnis uebernommen =
+        lauf("<lastUebernahme />", "<lastUebernahme>\n      <lu xa=\"2.0\" xl=\"0.0\" position=\"Pos. 2\" "
+                                   "auflager=\"A\" progModul=\"brixb1\" aktiv=\"1\">\n        <load lc=\"1\" "
+                                   "ltype=\"10\" val0=\"3.0\" val1=\"8.0\" val5=\"6.0\" desc=\"P\" />\n      </lu>\n"
+                                   "    </lastUebernahme>");
+    ASSERT_EQ(direkt.status, 0) << direkt.ausgabe;
+    ASSERT_EQ(uebernommen.status, 0) << uebernommen.ausgabe;
+    EXPECT_NE(mz(direkt.ausgabe), "Mz extremal = 0.00 kNm") << direkt.ausgabe;
+    EXPECT_EQ(mz(uebernommen.ausgabe), mz(direkt.ausgabe)) << uebernommen.ausgabe;
+    const std::string px = plat::Cp1252ToUtf8("Lastübernahme: Px kann vom Programm NICHT verarbeitet werden");
+    EXPECT_EQ(ZeilenMit(uebernommen.ausgabe, "Warnung: "), std::vector<std::string>{"Warnung: " + px});
+    const std::vector<std::string> results = ZeilenMit(uebernommen.ausgabe, "results: ");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_NE(results[0].find(px), std::string::npos) << results[0];
+    EXPECT_TRUE(ZeilenMit(direkt.ausgabe, "Warnung: ").empty()) << direkt.ausgabe;
+}

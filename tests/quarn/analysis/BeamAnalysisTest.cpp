@@ -319,6 +319,25 @@ TEST(BeamAnalysis, SoftVerticalSpringsAreNoMechanism) {
     }
 }
 
+TEST(BeamAnalysis, ShortSpanBetweenLongOnesWithAnySection) {
+    // Spans a = 5, b = 0.05, a = 5 m on rigid supports 2 cm wide under q = 10: M_B = M_C = -q (a³ + b³) / (4 (2a + 3b))
+    // (three-moment equation). The stiffness of the section must not decide whether the system is stable, nor
+    // the moments: the same for 30/60 and for the largest section, 1000/1000 cm.
+    const double q = 10.0, a = 5.0, b = 0.05;
+    const double mB = -q * (a * a * a + b * b * b) / (4 * (2 * a + 3 * b));
+    const std::string narrow = "art=\"1\" breite=\"2\" cz=\"-1\"";
+    for (const double size : {60.0, 1000.0}) {
+        SCOPED_TRACE(size);
+        AnalysisRun run(Field(0.0, narrow) + Field(a, narrow) + Field(b, narrow) + Field(a, narrow), "",
+                        Rectangle(size == 60.0 ? 30.0 : size, size));
+        ASSERT_EQ(run.Solve({{{1, 1, 0.0, a, q, q}}, {{1, 1, 0.0, b, q, q}}, {{1, 1, 0.0, a, q, q}}}), 0)
+            << (run.Boxes().empty() ? "" : run.Boxes().back());
+        EXPECT_REL(SW().MLFE(1, 1), mB, 1e-3);
+        EXPECT_REL(SW().MLFA(3, 1), mB, 1e-3);
+        EXPECT_REL(SW().ALF(1, 1), q * a / 2 + mB / a, 1e-3);
+    }
+}
+
 TEST(AnalysisInput, TooManySubElements) {
     // 42 design points on one span: 41 sub-elements, one more than a member takes.
     AnalysisRun run(Beam({8.4}));

@@ -250,3 +250,39 @@ TEST_F(ForceChapters, MarkenUndSpaltenDerBemessungsschnittgroessen) {
     EXPECT_TRUE(Contains(rows, "Feld|Ort||KZ|min.Ve|LK|max.Ve|LK|min.Me|LK|max.Me|LK|min.Mu|max.Mu|mind.M"))
         << Joined(rows);
 }
+
+TEST(ForceChaptersSupports, AuflagerOhneVertikaleLagerungHatKeineZeile) {
+    // Three spans of 4 m under g = 20 kN/m with support C free: spans of 4 and 8 m between A, B and D.
+    // M_B = -g (4³ + 8³) / (8 · 12) = -120 kNm, A = g·4/2 + M_B/4 = 10, D = g·8/2 + M_B/8 = 65, B = 240 - 75 = 165 kN.
+    // C is free by a spring below the threshold or by the support type "no vertical support" (art -1).
+    for (const char *frei : {R"(art="1" breite="24.0" cz="0.001")", R"(art="-1" breite="24.0" cz="-1.0")"}) {
+        SCOPED_TRACE(frei);
+        std::string xml = Example("zweifeldtraeger.xml");
+        std::string system = "<system>\n";
+        for (int s = 0; s <= 3; ++s)
+            system += "<field length=\"" + std::string(s == 0 ? "0.0" : "4.0") + "\"><support " +
+                      (s == 2 ? std::string(frei) : std::string(R"(art="1" breite="24.0" cz="-1.0")")) +
+                      " cmy=\"0.0\" cz_type=\"0\" cmy_type=\"0\"/></field>\n";
+        xml.replace(xml.find("<system>"), xml.find("</system>") + 9 - xml.find("<system>"), system + "</system>");
+        std::string lasten = "<lasten>\n";
+        for (int f = 1; f <= 3; ++f)
+            for (const char *einw : {"1\" q1=\"20.0\" q2=\"20.0", "2\" q1=\"10.0\" q2=\"10.0"})
+                lasten += "<last art=\"0\" feld=\"" + std::to_string(f) + "\" einwirkung=\"" + einw +
+                          "\" la=\"0.0\" ll=\"4.0\" a=\"0.0\" b=\"0.0\" c=\"0.0\" Text=\"q\"/>\n";
+        xml.replace(xml.find("<lasten>"), xml.find("</lasten>") + 9 - xml.find("<lasten>"), lasten + "</lasten>");
+        ChapterRun run(xml);
+        ASSERT_EQ(run.Analyse(), 0);
+        // At C, 4 m into the span of 8 m: M = M_B / 2 + g · 4 · 4 / 2 = 100 kNm, and no reaction.
+        const auto &sw = blk::SCHNITTWERTE;
+        EXPECT_NEAR(sw.MLFE(2, 1), 100.0, 0.05);
+        EXPECT_NEAR(sw.MLFA(3, 1), 100.0, 0.05);
+        EXPECT_NEAR(sw.ALF(3, 1), 0.0, 0.05);
+        run.StartReport();
+        AUFLAUSG();
+        MBAUSG();
+        const auto rows = Rows(run.Take());
+        EXPECT_TRUE(Contains(rows, "A|B|D||||")) << Joined(rows);
+        EXPECT_TRUE(Contains(rows, "1 G|10.00|165.00|65.00||||")) << Joined(rows);
+        EXPECT_TRUE(Contains(rows, "1 G|0.00|-120.00|0.00|0.00|0.00|0.00|0.00")) << Joined(rows);
+    }
+}
