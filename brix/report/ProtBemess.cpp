@@ -51,6 +51,23 @@ bool SchubOrt(const ErgebnisOrt &o) {
            (o.AuflMitte || o.AuflSchubRand || o.EinzelLastL || o.EinzelLastR || o.QuerSprungL || o.QuerSprungR);
 }
 
+// The places of the bending table: supports and their faces, point loads, section changes and the largest span
+// moments on the member.
+bool BiegeOrt(const ErgebnisOrt &o) {
+    return o.aufStab && (o.AuflMitte || o.AuflRand || o.EinzelLastL || o.EinzelLastR || o.QuerSprungL ||
+                         o.QuerSprungR || o.MaxFeldM);
+}
+
+// The values a bending row shows: the post-run record of the place where there is one, else the design's moments.
+NachlaufSatz BiegeSatz(const ErgebnisOrt &o, const std::vector<NachlaufSatz> &nachlauf) {
+    NachlaufSatz s;
+    s.My = o.Bewe.My;
+    s.Mz = o.Bewe.Mz;
+    const auto satz =
+        std::find_if(nachlauf.begin(), nachlauf.end(), [&o](const NachlaufSatz &n) { return GleicherOrt(n.x, o.x); });
+    return satz != nachlauf.end() ? *satz : s;
+}
+
 std::string Fussnote(const ErgebnisOrt &o, DesignChapter chapter) {
     const std::string status = PointStatusText(o, chapter);
     std::string text = o.Fussnote == " " ? std::string() : o.Fussnote;
@@ -112,18 +129,10 @@ int C1StabAusgabe::ProtBemess() {
     double xZuletzt = -999.9;
     int feldZuletzt = 0;
     for (const ErgebnisOrt &o : orte) {
-        const bool gelistet =
-            o.AuflMitte || o.AuflRand || o.EinzelLastL || o.EinzelLastR || o.QuerSprungL || o.QuerSprungR || o.MaxFeldM;
-        if (!gelistet || !o.aufStab || !(o.x > xZuletzt + 0.001))
+        if (!BiegeOrt(o) || !(o.x > xZuletzt + 0.001))
             continue;
         const std::string label = FeldLabel(o.feld, feldZuletzt);
-        NachlaufSatz s;
-        s.My = o.Bewe.My;
-        s.Mz = o.Bewe.Mz;
-        const auto satz = std::find_if(nachlauf.begin(), nachlauf.end(),
-                                       [&o](const NachlaufSatz &n) { return GleicherOrt(n.x, o.x); });
-        if (satz != nachlauf.end())
-            s = *satz;
+        const NachlaufSatz s = BiegeSatz(o, nachlauf);
         rtf.SetFussnote(4, 5, Fussnote(o, DesignChapter::Bending));
         rtf.SchreibeZeile(
             4, {label, o.xFeld, s.My, s.Mz, s.AsErf, s.AsT, s.AsMont, s.AsMin, s.AsGes, EscapeForReport(s.text)});
@@ -279,10 +288,23 @@ int C1StabAusgabe::KurzInfo() {
     if (!in.m_ErsatzQuerName.empty())
         name = in.m_ErsatzQuerName;
 
-    // My, Qz, Mz, Qy, As, asw: at each point the envelope value of larger magnitude; along the beam the value of
-    // largest magnitude, a later one of equal magnitude replacing the earlier.
-    std::array<double, 6> extrem{};
+    // My, Qz, Mz, Qy, As, asw, each with the place it stands at in the report: the forces at each point the envelope
+    // value of larger magnitude, As ges of the bending table's rows, asw of the shear table's rows; along the beam
+    // the value of largest magnitude, a later one of equal magnitude replacing the earlier.
+    struct Extrem {
+        double wert = 0.0;
+        const ErgebnisOrt *ort = nullptr;
+        void Nimm(double w, const ErgebnisOrt &o) {
+            if (std::fabs(w) >= std::fabs(wert)) {
+                wert = w;
+                ort = &o;
+            }
+        }
+    };
+    std::array<Extrem, 6> extrem{};
     const std::vector<ErgebnisOrt> orte = pErgebnis->Orte(iStabzug);
+    const std::vector<NachlaufSatz> nachlauf = pErgebnis->Nachlauf();
+    double xBiege = -999.9, xSchub = -999.9;
     for (const ErgebnisOrt &o : orte) {
         if (!o.aufStab)
             continue;
@@ -291,15 +313,18 @@ int C1StabAusgabe::KurzInfo() {
             mn = OhneStartwert(mn);
             return std::fabs(mx) > std::fabs(mn) ? mx : mn;
         };
-        const std::array<double, 6> werte = {groesser(o.ZustandEMax.My, o.ZustandEMin.My),
-                                             groesser(o.ZustandEMax.Qz, o.ZustandEMin.Qz),
-                                             groesser(o.ZustandEMax.Mz, o.ZustandEMin.Mz),
-                                             groesser(o.ZustandEMax.Qy, o.ZustandEMin.Qy),
-                                             o.Bewe.AsGes,
-                                             o.Bewe.aswz > o.Bewe.aswy ? o.Bewe.aswz : o.Bewe.aswy};
-        for (size_t i = 0; i < werte.size(); ++i)
-            if (std::fabs(werte[i]) >= std::fabs(extrem[i]))
-                extrem[i] = werte[i];
+        extrem[0].Nimm(groesser(o.ZustandEMax.My, o.ZustandEMin.My), o);
+        extrem[1].Nimm(groesser(o.ZustandEMax.Qz, o.ZustandEMin.Qz), o);
+        extrem[2].Nimm(groesser(o.ZustandEMax.Mz, o.ZustandEMin.Mz), o);
+        extrem[3].Nimm(groesser(o.ZustandEMax.Qy, o.ZustandEMin.Qy), o);
+        if (BiegeOrt(o) && o.x > xBiege + 0.001) {
+            extrem[4].Nimm(BiegeSatz(o, nachlauf).AsGes, o);
+            xBiege = o.x;
+        }
+        if (SchubOrt(o) && o.x > xSchub + 0.001) {
+            extrem[5].Nimm(o.Bewe.aswz > o.Bewe.aswy ? o.Bewe.aswz : o.Bewe.aswy, o);
+            xSchub = o.x;
+        }
     }
 
     auto text = [this](const std::string &key) {
@@ -315,10 +340,15 @@ int C1StabAusgabe::KurzInfo() {
     const std::array<const char *, 6> keys = {"My extremal    =%10.2lf kNm  ", "Mz extremal    =%10.2lf kNm  ",
                                               "Qz extremal    =%10.2lf kN   ", "Qy extremal    =%10.2lf kN   ",
                                               "As max         =%10.2lf cm²  ", "asw max        =%10.2lf cm²/m"};
-    // My, Mz, Qz, Qy, As, asw in the message's order.
-    const std::array<double, 6> folge = {extrem[0], extrem[2], extrem[1], extrem[3], extrem[4], extrem[5]};
-    for (size_t i = 0; i < keys.size(); ++i)
-        message += zeile(plat::Format(text(keys[i]), {folge[i]}));
+    // My, Mz, Qz, Qy, As, asw in the message's order, each followed by its place.
+    const std::array<Extrem, 6> folge = {extrem[0], extrem[2], extrem[1], extrem[3], extrem[4], extrem[5]};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        std::string z = zeile(plat::Format(text(keys[i]), {folge[i].wert}));
+        z.pop_back();
+        if (folge[i].ort && folge[i].wert != 0.0)
+            z += plat::Format(" (Feld %d, x = %.2lf m)", {folge[i].ort->feld, folge[i].ort->xFeld});
+        message += z + "\n";
+    }
     // The first status of each design chapter: a failed check before a note.
     for (DesignChapter chapter : {DesignChapter::Bending, DesignChapter::Shear}) {
         const std::string status = FirstStatusText(orte, chapter);

@@ -1,5 +1,6 @@
 #include "quarn/base/Blocks.h"
 
+#include "quarn/base/FailedChecks.h"
 #include "quarn/base/ReportWriter.h"
 
 #include <memory>
@@ -44,6 +45,7 @@ template <class T> void Fresh(T &block) {
 }
 
 void ResetAllBlocks() {
+    ClearFailedChecks();
     Fresh(blk::KESTMODUL);
     Fresh(blk::KESTFLAGS);
     Fresh(blk::SYSTGEOM);

@@ -132,6 +132,7 @@ struct NACHWEISE {
     Array1<BEWESATZ, 20> BEWE;
     Array1<LOCHSATZ, 50> LOCH;
     float FMAXZUSTANDI = 0.0f, FMAXZUSTANDII = 0.0f; // largest deflection of all spans, states I and II, mm
+    int32_t FMAXFELDI = 0, FMAXFELDII = 0;           // their spans, 0 before the check
     bool operator==(const NACHWEISE &) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include "quarn/design/ReinforcementSummary.h"
 #include "quarn/design/SupportMoments.h"
 #include "quarn/base/Blocks.h"
+#include "quarn/base/FailedChecks.h"
 #include "quarn/input/Annotations.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/HostEnvironment.h"
@@ -30,6 +31,7 @@ constexpr int kExportUnit = 31;
 
 constexpr int kHead = 301; // block 301: chapter head and table, 20 lines
 constexpr int kSiaHead = 300;
+constexpr int kEnHead = 298;
 
 std::string Fmt(const char *format, double v) {
     char buf[64];
@@ -110,9 +112,11 @@ struct RunState {
 void ChapterHead(const RunState &, int code) {
     const auto &st = blk::STEUERUNG;
     const auto &qm = blk::QUERMATE;
-    if (code == 5) {
-        DesignLoadBlock(kSiaHead, 1);
-        DesignLine(300, {});
+    // The heading names the code of the design: SIA 262, DIN EN 1992-1-1 or DIN 1045-1.
+    if (code == 5 || blk::LASTSTEU.NORMVAR == 2) {
+        const int head = code == 5 ? kSiaHead : kEnHead;
+        DesignLoadBlock(head, 1);
+        DesignLine(head, {});
         DesignLoadBlock(kHead, 20);
     } else {
         DesignLine(301, {});
@@ -321,6 +325,11 @@ int TRAVMBEM() {
             std::snprintf(spanBuf, sizeof spanBuf, "%2d", s);
             const std::string spanText = spanBuf;
 
+            // Every point whose design the library refused is a failed check of its own place.
+            for (const int status : {ss, sh})
+                if (status > 0)
+                    NoteFailedCheck("Biegebemessung: " + TrimRight(run.statusText(std::min(status, 3))),
+                                    SpanPlace(s, x));
             if (ss > 0 && !run.saggingFailed) {
                 kurz(1) = run.statusText(ss);
                 run.saggingFailed = true;

@@ -9,6 +9,7 @@
 #include "quarn/design/SectionParts.h"
 #include "quarn/design/SupportMoments.h"
 #include "quarn/base/Blocks.h"
+#include "quarn/base/FailedChecks.h"
 #include "quarn/base/Localisation.h"
 #include "quarn/base/Stages.h"
 #include "quarn/base/TransferFile.h"
@@ -157,6 +158,18 @@ LimitingDiameter LimitForMoment(const DesignPointRecord &rec, float m) {
     return out;
 }
 
+// A limiting diameter below the chosen bar diameter: the cell in bold with a footnote, and the failed check noted
+// with the place.
+void MarkLimitBelowChosen(int id, const LimitingDiameter &limit, const std::string &where) {
+    const int chosen = blk::NACHWEISE.STABDURCHMESSERGESCHAETZT;
+    if (blk::NACHWEISE.RISSLAST == 0 || chosen <= 0 || limit.limDs >= chosen)
+        return;
+    const char *kind = "Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser";
+    DesignFieldColour(id, 4, 6);
+    DesignFootnote(4, std::string(" ") + kind);
+    NoteFailedCheck(kind, where, plat::Format("lim ds = %d mm < ds = %d mm", {limit.limDs, chosen}));
+}
+
 } // namespace
 
 LimitingDiameter ERMITTLE_MIN_DS(int span, int point, int p) {
@@ -293,6 +306,7 @@ int TRAVRISS() {
         // A support without a design point has nothing to show.
         if (!any)
             continue;
+        MarkLimitBelowChosen(kBlock + 8, best, SupportPlace(AUFLNAME(k)));
         DesignLine(kBlock + 8, {std::string(1, AUFLNAME(k)), best.mSd, best.sigmaS, best.limDs, AreaText(largest.web),
                                 AreaText(largest.top), AreaText(largest.bottom)});
     }
@@ -302,6 +316,7 @@ int TRAVRISS() {
                 continue;
             const LimitingDiameter c = ERMITTLE_MIN_DS(i, q, 1);
             const RestraintAreas a = ERMITTLE_MIN_AS(i, q, 1);
+            MarkLimitBelowChosen(kBlock + 9, c, SpanPlace(i, sw.XPKT(i, q)));
             DesignLine(kBlock + 9, {i, c.mSd, c.sigmaS, c.limDs, AreaText(a.web), AreaText(a.top), AreaText(a.bottom)});
         }
     DesignEndTable();

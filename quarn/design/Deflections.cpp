@@ -2,11 +2,13 @@
 
 #include "platform/Format.h"
 #include "quarn/analysis/CombinationValues.h"
+#include "quarn/analysis/Helpers.h"
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SectionParts.h"
 #include "quarn/base/Blocks.h"
+#include "quarn/base/FailedChecks.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/Stages.h"
 #include "quarn/input/Annotations.h"
@@ -431,6 +433,24 @@ std::string RatioText(bool computed, float l, float f) {
     return plat::Format("%-8lld", {ratio}).substr(0, 8);
 }
 
+// The final deflection in state II under the quasi-permanent combinations against l/250 (DIN 1045-1, 11.3.1 (8);
+// EN 1992-1-1, 7.4.1 (4)), a cantilever with the reference length 2.5 lk (EN 1992-1-1, 7.4.2, Table 7.4N, K = 0.4):
+// over it the cell is bold with a footnote and the failed check is noted with the span.
+void MarkDeflectionOverLimit(int span, float l, float fII, float xII, bool table) {
+    if (blk::NACHWEISE.ZUSTANDII <= 0 || blk::NACHWEISE.LASTKOMB != 0)
+        return;
+    const float limit = (KRAGARM(span) ? 2.5f * l : l) / 250.0f;
+    if (std::fabs(fII) <= limit)
+        return;
+    const char *kind = "Durchbiegung im Zustand II über l/250";
+    if (table) {
+        DesignFieldColour(kTableBlock + 6, 5, 6);
+        DesignFootnote(5, std::string(" ") + kind);
+    }
+    NoteFailedCheck(kind, SpanPlace(span, xII),
+                    plat::Format("%.2f mm > %.2f mm", {std::fabs(fII) * 1000.0f, limit * 1000.0f}));
+}
+
 void WriteHead() {
     const auto &nw = blk::NACHWEISE;
     const auto &st = blk::STEUERUNG;
@@ -568,6 +588,7 @@ int TRAVDUBI() {
     const bool stateI = nw.ZUSTANDI > 0, stateII = nw.ZUSTANDII > 0;
     nw.FMAXZUSTANDI = 0.0f;
     nw.FMAXZUSTANDII = 0.0f;
+    nw.FMAXFELDI = nw.FMAXFELDII = 0;
     for (int i = 1; i <= st.NFELD; ++i) {
         const float l = SpanLength(i);
         float best = -99999.9f, fI = 0.0f, x = 0.0f;
@@ -589,12 +610,21 @@ int TRAVDUBI() {
         const float df = std::fabs(fII - fIIg);
         // f_II lies at its unit load, in general not where f_I lies: its own position.
         const std::string xII = stateII ? plat::Format("%6.3f", {UnitLoadPosition(i)}) : std::string("   -  ");
+        if (stateII && p > 0)
+            MarkDeflectionOverLimit(i, l, fII, UnitLoadPosition(i), table);
         if (table)
             DesignLine(kTableBlock + 6,
                        {i, x, DeflectionText(stateI, fI), xII, DeflectionText(stateII, fII), RatioText(stateII, l, fII),
                         DeflectionText(stateII, fIIg), DeflectionText(stateII, df), RatioText(stateII, l, df)});
-        nw.FMAXZUSTANDI = std::max(std::fabs(nw.FMAXZUSTANDI), stateI ? std::fabs(fI) * 1000.0f : 0.0f);
-        nw.FMAXZUSTANDII = std::max(std::fabs(nw.FMAXZUSTANDII), std::fabs(fII) * 1000.0f);
+        // The largest of the spans with its span, for the short summary.
+        if (const float f = stateI ? std::fabs(fI) * 1000.0f : 0.0f; f > std::fabs(nw.FMAXZUSTANDI)) {
+            nw.FMAXZUSTANDI = f;
+            nw.FMAXFELDI = i;
+        }
+        if (const float f = std::fabs(fII) * 1000.0f; f > std::fabs(nw.FMAXZUSTANDII)) {
+            nw.FMAXZUSTANDII = f;
+            nw.FMAXFELDII = i;
+        }
     }
     if (table)
         DesignEndTable();

@@ -5,6 +5,7 @@
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SupportMoments.h"
 #include "quarn/base/Blocks.h"
+#include "quarn/base/FailedChecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -293,7 +294,16 @@ int ERMUEDUNG() {
         DesignLine(kBending + 5, {});
     }
     auto label = [](int s, int m) { return std::string(1, AUFLNAME(s)) + (m == 2 ? "l" : "r"); };
-    auto bendingRow = [&](int id, const plat::FormatArg &place, const BendingFatigue &r) {
+    // A point whose check still fails after raising: a footnote on the row and the failed check noted.
+    auto failed = [&](bool fails, const char *kind, const std::string &where) {
+        if (!fails)
+            return;
+        if (report)
+            DesignFootnote(9, std::string(" ") + kind);
+        NoteFailedCheck(kind, where);
+    };
+    auto bendingRow = [&](int id, const plat::FormatArg &place, const BendingFatigue &r, const std::string &where) {
+        failed(r.steel != 0 || r.concrete != 0, "Ermüdungsnachweis Biegung nicht erfüllt", where);
         if (!report)
             return;
         if (r.raised == 1)
@@ -314,7 +324,8 @@ int ERMUEDUNG() {
             const BendingFatigue r = ERMUEDUNG_NACHWEISB(span, p);
             raised = raised || r.raised == 1;
             const std::string place = label(s, m);
-            bendingRow(r.concrete == 0 ? kBending + 6 : kBending + 8, std::string_view(place), r);
+            bendingRow(r.concrete == 0 ? kBending + 6 : kBending + 8, std::string_view(place), r,
+                       SupportPlace(AUFLNAME(s)));
         }
     }
     for (int i = 1; i <= st.NFELD; ++i) {
@@ -323,7 +334,7 @@ int ERMUEDUNG() {
                 continue;
             const BendingFatigue r = ERMUEDUNG_NACHWEISB(i, j);
             raised = raised || r.raised == 1;
-            bendingRow(r.concrete == 0 ? kBending + 7 : kBending + 9, i, r);
+            bendingRow(r.concrete == 0 ? kBending + 7 : kBending + 9, i, r, SpanPlace(i, blk::SCHNITTWERTE.XPKT(i, j)));
         }
     }
     if (report) {
@@ -346,6 +357,8 @@ int ERMUEDUNG() {
             GETSTUETZSTELLEN(s, m == 2 ? 6 : 5, faceSpan, face);
             const ShearFatigue r = ERMUEDUNG_NACHWEISQ(span, axis, faceSpan == span ? face : 0);
             raised = raised || r.raised == 1;
+            failed(r.steel != 0 || r.concrete != 0, "Ermüdungsnachweis Querkraft nicht erfüllt",
+                   SupportPlace(AUFLNAME(s)));
             if (!report)
                 continue;
             const int id = r.steel == 0 ? kShear + 6 : kShear + 8;

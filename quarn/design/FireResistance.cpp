@@ -5,10 +5,14 @@
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SupportMoments.h"
 #include "quarn/base/Blocks.h"
+#include "quarn/base/FailedChecks.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/UserText.h"
 
+#include "platform/Format.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -18,6 +22,7 @@ namespace {
 
 constexpr int kBlock = 2201; // line n is 2200 + n
 constexpr float kStep = 0.1f;
+constexpr float kMaxCritT = 700.0f;
 
 int Line(int n) {
     return kBlock - 1 + n;
@@ -102,10 +107,22 @@ float TemperatureReduction(float u, float &critT) {
     return (critT - 500.0f) * 0.01f;
 }
 
-// One step up of the side's reinforcement; false when the total passes 8 % of the gross area.
+// One step up of the side's reinforcement; false, with the side left as it was, when the step would pass what the
+// side can hold (FireSteelLimit) or the total would pass 8 % of the gross area.
 bool Raise(DesignPointRecord &rec, int side) {
-    SideAs(rec, side) += kStep;
-    return rec.asOben + rec.asUnten <= 0.08f * rec.ac;
+    const float raised = SideAs(rec, side) + kStep;
+    const float other = side == 1 ? rec.asOben : rec.asUnten;
+    if (raised > FireSteelLimit(rec, side) || raised + other > 0.08f * rec.ac)
+        return false;
+    SideAs(rec, side) = raised;
+    return true;
+}
+
+// Raising helps only while the critical temperature is below its upper bound.
+bool RaiseHelps(const Demand &d, DesignPointRecord &rec, int side) {
+    float critT = 0.0f;
+    TemperatureReduction(Utilisation(d, rec, side), critT);
+    return d.moment && critT < kMaxCritT;
 }
 
 float ConcreteUtilisation(int span, int point, const DesignPointRecord &rec, int side, float &mFi) {
@@ -122,13 +139,53 @@ float ConcreteUtilisation(int span, int point, const DesignPointRecord &rec, int
     return f * mu;
 }
 
+// The fire checks of a point that steel could not satisfy: each noted once with the point (the axis distance
+// with the required and the provided value of its worse side), and marked on the point's row when it has one.
+void NoteFireFailures(int span, const DesignPointRecord &rec, const std::array<int, 6> &r, const float (&uMin)[2],
+                      bool row) {
+    const std::string where = SpanPlace(span, rec.x);
+    auto mark = [&](int field, const char *kind, const std::string &detail) {
+        if (row) {
+            DesignFieldColour(Line(17), field, 6);
+            DesignFootnote(field, std::string(" ") + kind);
+        }
+        NoteFailedCheck(kind, where, detail);
+    };
+    if (std::max(r[0], r[1]) == 2)
+        mark(6, "Brandschutz: Mindestquerschnittsabmessungen nicht eingehalten", {});
+    if (std::max(r[2], r[3]) == 2) {
+        // The side that fails; of two failing sides the one that needs more.
+        const int g = r[2] == 2 && (r[3] < 2 || uMin[0] >= uMin[1]) ? 0 : 1;
+        const float provided = g == 0 ? rec.d1 : rec.d2;
+        mark(5, "Brandschutz: Mindestachsabstand nicht eingehalten",
+             plat::Format("%s: erf. u = %.2f cm, vorh. u = %.2f cm", {g == 0 ? "unten" : "oben", uMin[g], provided}));
+    }
+    if (std::max(r[4], r[5]) == 2)
+        mark(10, "Brandschutz: Betondruckzone nicht eingehalten", {});
+}
+
 } // namespace
 
 float CALCCRITT(float &u) {
     u = std::min(std::fabs(u), 1.0f);
+    // The tabulated axis distances may be reduced by the critical temperature only up to 700 °C (EN 1992-1-2,
+    // 5.2 (7); DIN 4102-22): steel that cool keeps its strength, hotter steel keeps a few per cent of it.
     if (u <= 0.1f)
-        return 1200.0f - 5000.0f * u;
+        return kMaxCritT;
     return 700.0f - 355.55557f * (u - 0.1f);
+}
+
+float FireSteelLimit(const DesignPointRecord &rec, int side) {
+    const float asMax = 0.04f * rec.ac;
+    const float c = side == 1 ? rec.d1 : rec.d2;
+    const float b = WebWidth(rec);
+    if (c <= 0.0f || b <= 0.0f)
+        return 0.0f;
+    const float ds = 2.0f * c / 3.0f;
+    const float pitch = ds + std::max(ds, 2.0f);
+    const int bars = b > 2.0f * c ? static_cast<int>(std::floor((b - 2.0f * c) / pitch)) + 1 : 1;
+    const float layer = static_cast<float>(bars) * 3.14159265f * ds * ds / 4.0f;
+    return std::min(asMax, layer);
 }
 
 float CALCERSATZDICKE_INFOLGEPUTZ() {
@@ -262,6 +319,25 @@ float CALCBRANDM(int span, int point, int side) {
     return m;
 }
 
+namespace {
+
+// Runs a check on the side's steel as the design gave it and, where that fails, on raised steel as long as raising
+// lowers the utilisation and the side can hold more. A check that steel cannot satisfy leaves the side as the
+// design gave it, with the values of that steel in the out values. Status 0, 1 or 2.
+template <class Met> int CheckWithRaise(const Demand &demand, DesignPointRecord &rec, int side, Met met) {
+    if (met())
+        return 0;
+    const float start = SideAs(rec, side);
+    while (RaiseHelps(demand, rec, side) && Raise(rec, side))
+        if (met())
+            return 1;
+    SideAs(rec, side) = start;
+    met();
+    return 2;
+}
+
+} // namespace
+
 int IBRANDCHECKQUERSCHNITT(int span, int point, int side, DesignPointRecord &rec, float &bMin, float &hMin, float &tMin,
                            float &dMin) {
     float bT = 0.0f, tT = 0.0f, dT = 0.0f, hT = 0.0f, aT = 0.0f;
@@ -269,40 +345,27 @@ int IBRANDCHECKQUERSCHNITT(int span, int point, int side, DesignPointRecord &rec
     CALCBRANDMINDESTQUERSCHNITT(rec, bT, tT, dT, hT, aT);
     const Demand demand = SideDemand(span, point, side, rec);
     const float *q = rec.querWerte;
-    for (int k = 1;; ++k) {
-        if (k > 1 && !Raise(rec, side))
-            return 2;
+    return CheckWithRaise(demand, rec, side, [&] {
         float critT = 0.0f;
         const float delta = TemperatureReduction(Utilisation(demand, rec, side), critT);
         bMin = std::max(bT - dp - delta, 8.0f);
         hMin = std::max(hT - dp - delta, 8.0f);
         tMin = std::max(tT - dp - delta, 8.0f);
         dMin = std::max(dT - dp - delta, 8.0f);
-        bool met = false;
         switch (rec.querArt) {
         case 1:
         case 5:
-            met = bMin <= q[0] && hMin <= q[1];
-            break;
+            return bMin <= q[0] && hMin <= q[1];
         case 2:
-            met = dMin <= q[1];
-            break;
+            return dMin <= q[1];
         case 3:
-            met = dMin <= std::min(q[4], q[6]);
-            break;
+            return dMin <= std::min(q[4], q[6]);
         case 4:
-            met = dMin <= std::min(q[1], q[6]) && tMin <= q[3];
-            break;
+            return dMin <= std::min(q[1], q[6]) && tMin <= q[3];
         default:
-            break;
+            return false;
         }
-        if (met)
-            return k > 1 ? 1 : 0;
-        // Without a fire moment the steel cannot change the critical temperature: raising would only fill the
-        // record up to 8 % of the gross area.
-        if (!demand.moment)
-            return 2;
-    }
+    });
 }
 
 int IBRANDCHECKABSTAND(int span, int point, int side, DesignPointRecord &rec, float &mFi, float &critT, float &uMin) {
@@ -313,18 +376,16 @@ int IBRANDCHECKABSTAND(int span, int point, int side, DesignPointRecord &rec, fl
     const float c = side == 1 ? rec.d1 : rec.d2;
     const Demand demand = SideDemand(span, point, side, rec);
     mFi = demand.mFi;
-    for (int k = 1;; ++k) {
-        if (k > 1 && !Raise(rec, side))
-            return 2;
+    // The tabulated axis distance protects steel in tension under fire; a side without a fire moment needs only the
+    // lower bound.
+    const int status = CheckWithRaise(demand, rec, side, [&] {
         const float delta = TemperatureReduction(Utilisation(demand, rec, side), critT);
-        uMin = std::max(u0 - delta - dp, uLow);
-        if (uMin < c) {
-            uMin = std::max(uMin, 0.0f);
-            return k > 1 ? 1 : 0;
-        }
-        if (!demand.moment)
-            return 2;
-    }
+        uMin = demand.moment ? std::max(u0 - delta - dp, uLow) : uLow;
+        return uMin < c;
+    });
+    if (status < 2)
+        uMin = std::max(uMin, 0.0f);
+    return status;
 }
 
 int IBRANDCHECKDRUCKZONE(int span, int point, int side, DesignPointRecord &rec, float &mFi, float &value,
@@ -348,8 +409,15 @@ int TRAVBRAND() {
     const bool report = DesignReportOn();
     if (report) {
         DesignLoadBlock(kBlock, 30);
-        DesignLine(Line(1), {});
-        DesignLine(Line(1 + FireClass()), {});
+        // A position to DIN EN 1992-1-2 names its code and its class R 30 … R 180; the tables are the same.
+        if (blk::LASTSTEU.NORMVAR == 2) {
+            constexpr int classLine[5] = {11, 12, 13, 14, 18};
+            DesignLine(Line(9), {});
+            DesignLine(Line(classLine[FireClass() - 1]), {});
+        } else {
+            DesignLine(Line(1), {});
+            DesignLine(Line(1 + FireClass()), {});
+        }
         DesignLine(Line(7), {eb.BRANDSEITEN});
         if (eb.INDEXPUTZ > 0 && eb.DPUTZ > 0.0f)
             DesignLine(Line(8), {eb.DPUTZ, ProtectUserText(eb.PUTZNAME.Trimmed())});
@@ -375,7 +443,8 @@ int TRAVBRAND() {
             const int r4 = IBRANDCHECKABSTAND(i, q, 2, rec, mFi[1], critT[1], uMin[1]);
             const int r5 = IBRANDCHECKDRUCKZONE(i, q, 1, rec, mZone[0], ue[0], ueMax[0]);
             const int r6 = IBRANDCHECKDRUCKZONE(i, q, 2, rec, mZone[1], ue[1], ueMax[1]);
-            raised = raised || std::max({r1, r2, r3, r4}) > 0;
+            // A check that failed keeps no raise.
+            raised = raised || r1 == 1 || r2 == 1 || r3 == 1 || r4 == 1;
             sectionFailed = sectionFailed || std::max(r1, r2) == 2;
             axisFailed = axisFailed || std::max(r3, r4) == 2;
             zoneFailed = zoneFailed || std::max(r5, r6) == 2;
@@ -398,7 +467,9 @@ int TRAVBRAND() {
             else
                 zone = std::max(ue[0], ue[1]);
 
-            if (report && rec.kenn[1] == '1') {
+            const bool listed = report && rec.kenn[1] == '1';
+            NoteFireFailures(i, rec, {r1, r2, r3, r4, r5, r6}, uMin, listed);
+            if (listed) {
                 ++rows;
                 char spanText[16] = "  ";
                 if (rows == 1)

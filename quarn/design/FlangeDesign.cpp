@@ -1,10 +1,13 @@
 #include "quarn/design/FlangeDesign.h"
 
+#include "platform/Format.h"
+
 #include "quarn/analysis/SectionValues.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/ShearDesign.h"
 #include "quarn/base/Blocks.h"
+#include "quarn/base/FailedChecks.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/HostEnvironment.h"
 #include "quarn/base/Messages.h"
@@ -261,7 +264,8 @@ int TRAVFLAN() {
     for (int m = 1; m <= sw.NFLANSCH; ++m) {
         if (!passed(sw.FLANSCH(m))) {
             blk::SUSIAUSTAUSCH.KURZTEXT(4) = "Flanschschubbemessung unzulässig";
-            break;
+            NoteFailedCheck("Flanschschubbemessung unzulässig",
+                            plat::Format("x = %.2f m bis %.2f m", {sw.FLANSCH(m).xa, sw.FLANSCH(m).xe}));
         }
     }
     if (st.PROTFLANSCHSCHUB == 1 && DesignReportOn()) {

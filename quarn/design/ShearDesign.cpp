@@ -6,6 +6,7 @@
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SupportMoments.h"
 #include "quarn/base/Blocks.h"
+#include "quarn/base/FailedChecks.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/HostEnvironment.h"
 #include "quarn/base/Messages.h"
@@ -434,6 +435,8 @@ int TRAVQBEM() {
                 message = Message(13);
             if (!message.empty() && chosen.sectionStatus == 1)
                 message = Message(16);
+            if (!message.empty())
+                NoteFailedCheck("Schubbemessung: " + TrimRight(message), SpanPlace(i, x));
             if (!message.empty() && !firstMessage) {
                 blk::SUSIAUSTAUSCH.KURZTEXT(3) = TrimRight(message);
                 firstMessage = true;

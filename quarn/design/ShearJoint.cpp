@@ -5,6 +5,7 @@
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SupportMoments.h"
 #include "quarn/base/Blocks.h"
+#include "quarn/base/FailedChecks.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/Messages.h"
 
@@ -117,6 +118,8 @@ int TRAVSCHUBFUGE() {
                     const float denominator = (1.2f * r.mu * std::sin(alpha) + std::cos(alpha)) * fyd;
                     row.as = denominator > 0.0f ? (row.vEd - row.vRdj) * 10.0f / denominator : 0.0f;
                 }
+                if (row.inadmissible)
+                    NoteFailedCheck("Schubfugennachweis unzulässig", SpanPlace(i, x));
                 if (row.inadmissible && !firstInadmissible) {
                     blk::SUSIAUSTAUSCH.KURZTEXT(5) = "Schubfugennachweis unzulässig";
                     firstInadmissible = true;

@@ -8,6 +8,7 @@
 #include "quarn/design/SectionParts.h"
 #include "quarn/design/SupportMoments.h"
 #include "quarn/base/Blocks.h"
+#include "quarn/base/FailedChecks.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/Stages.h"
 #include "quarn/base/TransferFile.h"
@@ -55,8 +56,23 @@ std::string StressText(float v) {
 
 const std::string kIrrelevant = "irrelevant"; // ten characters fill the text field
 
-// The rare row (line 5 or 7) and the quasi-permanent row (line 6 or 8) of a support label or a span number.
-void WriteRows(const plat::FormatArg &place, int rareLine, const RowMaxima &rare, const RowMaxima &quasi) {
+// A stress over its limit: the cell in bold with a footnote, and the failed check noted with the place, when the
+// stress is examined.
+void MarkExceeded(int id, int field, bool examined, float value, float limit, const char *kind,
+                  const std::string &where) {
+    if (std::fabs(value) <= std::fabs(limit))
+        return;
+    DesignFieldColour(id, field, 6);
+    if (!examined)
+        return;
+    DesignFootnote(field, std::string(" ") + kind);
+    NoteFailedCheck(kind, where, plat::Format("%.2f > %.2f MN/m²", {std::fabs(value), std::fabs(limit)}));
+}
+
+// The rare row (line 5 or 7) and the quasi-permanent row (line 6 or 8) of a support label or a span number; where
+// names the place in the list of failed checks.
+void WriteRows(const plat::FormatArg &place, const std::string &where, int rareLine, const RowMaxima &rare,
+               const RowMaxima &quasi) {
     const auto &nw = blk::NACHWEISE;
     const auto &mat = blk::QUERMATE;
     const float limCRare = mat.FCK * nw.FAKTORDRUCKSELTEN;
@@ -65,17 +81,16 @@ void WriteRows(const plat::FormatArg &place, int rareLine, const RowMaxima &rare
     const bool concrete = nw.DRUCKSPANNUNG != 0, steel = nw.ZUGSPANNUNG != 0;
     const int id = kBlock + rareLine - 1;
     if (nw.KOMBINATIONSART == 1 || nw.KOMBINATIONSART == 3) {
-        if (std::fabs(rare.sigmaC) > std::fabs(limCRare))
-            DesignFieldColour(id, 3, 6);
-        if (std::fabs(rare.sigmaS) > std::fabs(limS))
-            DesignFieldColour(id, 5, 6);
+        MarkExceeded(id, 3, concrete, rare.sigmaC, limCRare, "Betondruckspannung (selten) über dem zulässigen Wert",
+                     where);
+        MarkExceeded(id, 5, steel, rare.sigmaS, limS, "Stahlspannung (selten) über dem zulässigen Wert", where);
         DesignLine(id, {place, rare.m, concrete ? StressText(rare.sigmaC) : kIrrelevant,
                         concrete ? StressText(limCRare) : kIrrelevant, steel ? StressText(rare.sigmaS) : kIrrelevant,
                         steel ? StressText(limS) : kIrrelevant});
     }
     if (nw.KOMBINATIONSART == 2 || nw.KOMBINATIONSART == 3) {
-        if (std::fabs(quasi.sigmaC) > std::fabs(limCQuasi))
-            DesignFieldColour(id + 1, 3, 6);
+        MarkExceeded(id + 1, 3, concrete, quasi.sigmaC, limCQuasi,
+                     "Betondruckspannung (quasi-ständig) über dem zulässigen Wert", where);
         DesignLine(id + 1, {place, quasi.m, concrete ? StressText(quasi.sigmaC) : kIrrelevant,
                             concrete ? StressText(limCQuasi) : kIrrelevant, kIrrelevant, kIrrelevant});
     }
@@ -158,7 +173,7 @@ int TRAVSPAN() {
             rare.Take(ERMITTLE_SPANNUNGEN(span, point, 1, nw.PHI));
             quasi.Take(ERMITTLE_SPANNUNGEN(span, point, 2, nw.PHI));
         }
-        WriteRows(std::string(1, AUFLNAME(k)), 5, rare, quasi);
+        WriteRows(std::string(1, AUFLNAME(k)), SupportPlace(AUFLNAME(k)), 5, rare, quasi);
     }
     for (int i = 1; i <= n; ++i) {
         RowMaxima rare, quasi;
@@ -167,7 +182,7 @@ int TRAVSPAN() {
                 continue;
             rare.Take(ERMITTLE_SPANNUNGEN(i, q, 1, nw.PHI));
             quasi.Take(ERMITTLE_SPANNUNGEN(i, q, 2, nw.PHI));
-            WriteRows(i, 7, rare, quasi);
+            WriteRows(i, SpanPlace(i, sw.XPKT(i, q)), 7, rare, quasi);
         }
     }
     DesignEndTable();

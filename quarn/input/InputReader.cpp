@@ -777,7 +777,7 @@ void AddFireAction(int highestAction) {
     rec.FELD = 1;
     rec.ART = 5;
     rec.Q(2, 1) = 0.001f;
-    rec.LA = 0.01f;
+    rec.LA = 0.0f;
     rec.EINWG = 0;
     rec.EINWQ = static_cast<int16_t>(b);
 }

@@ -54,7 +54,9 @@ std::string SpringText(float c, bool percent) {
     return Padded(text, 10);
 }
 
-// Dimensions of a T-section record in report order; b0 is the web, bm the flange.
+// Dimensions of a T-section record in report order: b0 and h0 the flange, bm the web width, h the total depth.
+// The record holds the part at the top first: flange (b0, h0) then web (bm, its height) for a flange on top, web
+// then flange for a flange at the bottom; the haunch hs in slot 9.
 struct TeeValues {
     float b0 = 0, h0 = 0, bm = 0, h = 0, hs = 0, ex = 0;
     bool flangeBottom = false;
@@ -63,16 +65,11 @@ struct TeeValues {
 TeeValues Tee(const QUERSATZ &r) {
     TeeValues t;
     t.flangeBottom = !(r.I(13) < 2); // the record holds the flange position as an integer
-    if (t.flangeBottom) {
-        t.b0 = r.R(5);
-        t.bm = r.R(7);
-        t.h = r.R(8);
-    } else {
-        t.b0 = r.R(7);
-        t.bm = r.R(5);
-        t.h = r.R(6);
-    }
-    t.h0 = r.R(8) + r.R(6) + r.R(9);
+    const int flange = t.flangeBottom ? 7 : 5, web = t.flangeBottom ? 5 : 7;
+    t.b0 = r.R(flange);
+    t.h0 = r.R(flange + 1);
+    t.bm = r.R(web);
+    t.h = r.R(6) + r.R(8) + r.R(9);
     t.hs = r.R(9);
     t.ex = r.R(10);
     return t;

@@ -1,9 +1,12 @@
 #include "quarn/report/RunResults.h"
 
+#include "platform/Format.h"
+
 #include "quarn/analysis/Extremes.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/DocumentWrappers.h"
 #include "quarn/base/ExportValues.h"
+#include "quarn/base/FailedChecks.h"
 #include "quarn/base/Localisation.h"
 #include "quarn/base/TransferFile.h"
 #include "quarn/base/Utilities.h"
@@ -20,33 +23,57 @@ namespace {
 
 constexpr int kMessageLength = 2048;
 
-// Extremes over the design-point records; a quantity that no record reached stays 0.
+// One extreme of the summary and the design point where it stands (span 0: none).
+struct Extreme {
+    float value = 0.0f;
+    int span = 0;
+    float x = 0.0f;
+    void Take(float v, bool better, int f, float xp) {
+        if (span == 0 || better) {
+            value = v;
+            span = f;
+            x = xp;
+        }
+    }
+};
+
+// Extremes over the design-point records; a quantity that no record reached stays 0. The design moments are those
+// of the bending table's rows (the points it lists), so the summary names moments the report prints; the support
+// axis in between holds a moment rounded over the support width that no table shows.
 struct SummaryValues {
-    float mMax = 0, mMin = 0, vMax = 0, vMin = 0, asBottom = 0, asTop = 0, asw = 0;
+    Extreme mMax, mMin, vMax, vMin, asBottom, asTop, asw;
 };
 
 SummaryValues ReadExtremes() {
     const auto &st = blk::STEUERUNG;
-    constexpr float kLow = -std::numeric_limits<float>::max();
-    constexpr float kHigh = std::numeric_limits<float>::max();
-    float mMax = kLow, mMin = kHigh, vMax = kLow, vMin = kHigh, bottom = kLow, top = kLow, asw = kLow;
-    bool any = false;
-    for (int f = 1; f <= std::clamp(st.NFELD, 0, 20); ++f) {
-        for (int p = 1; p <= std::clamp<int>(blk::SCHNITTWERTE.NPKT(f), 0, 50); ++p) {
-            const DesignPointRecord r = ReadTransferRecord(st.IPKT1(f) + p - 1);
-            any = true;
-            mMax = std::max(mMax, r.mEdMax);
-            mMin = std::min(mMin, r.mEdMin);
-            vMax = std::max(vMax, r.vMax);
-            vMin = std::min(vMin, r.vMin);
-            bottom = std::max({bottom, r.asUnten, r.asResUnten});
-            top = std::max({top, r.asOben, r.asResOben});
-            asw = std::max(asw, r.asw);
+    struct Point {
+        int span;
+        DesignPointRecord r;
+    };
+    std::vector<Point> points;
+    for (int f = 1; f <= std::clamp(st.NFELD, 0, 20); ++f)
+        for (int p = 1; p <= std::clamp<int>(blk::SCHNITTWERTE.NPKT(f), 0, 50); ++p)
+            points.push_back({f, ReadTransferRecord(st.IPKT1(f) + p - 1)});
+    const bool anyListed = std::any_of(points.begin(), points.end(), [](const Point &p) { return p.r.kenn[1] == '1'; });
+    SummaryValues v;
+    for (const auto &[f, r] : points) {
+        if (!anyListed || r.kenn[1] == '1') {
+            v.mMax.Take(r.mEdMax, r.mEdMax > v.mMax.value, f, r.x);
+            v.mMin.Take(r.mEdMin, r.mEdMin < v.mMin.value, f, r.x);
         }
+        v.vMax.Take(r.vMax, r.vMax > v.vMax.value, f, r.x);
+        v.vMin.Take(r.vMin, r.vMin < v.vMin.value, f, r.x);
+        const float bottom = std::max(r.asUnten, r.asResUnten), top = std::max(r.asOben, r.asResOben);
+        v.asBottom.Take(bottom, bottom > v.asBottom.value, f, r.x);
+        v.asTop.Take(top, top > v.asTop.value, f, r.x);
+        v.asw.Take(r.asw, r.asw > v.asw.value, f, r.x);
     }
-    if (!any)
-        return {};
-    return {mMax, mMin, vMax, vMin, bottom, top, asw};
+    return v;
+}
+
+// " (Feld 2, x = 3.40 m)" of an extreme that a design point reached; nothing for a value that prints as 0.
+std::string Where(const Extreme &e) {
+    return e.span > 0 && std::fabs(e.value) >= 0.005f ? " (" + SpanPlace(e.span, e.x) + ")" : std::string();
 }
 
 std::string Label(std::string_view key) {
@@ -57,29 +84,25 @@ std::string Message(int k) {
     return std::string(blk::SUSIAUSTAUSCH.KURZTEXT(k).View().substr(0, 48));
 }
 
-// The largest deflections in states I and II of all spans, mm, as the deflection check keeps them.
-void LargestDeflections(float &stateI, float &stateII) {
-    stateI = blk::NACHWEISE.FMAXZUSTANDI;
-    stateII = blk::NACHWEISE.FMAXZUSTANDII;
-}
-
 } // namespace
 
 std::string ShortSummaryText() {
     const SummaryValues v = ReadExtremes();
     const bool chosen = blk::STEUERUNG.CALCBEWEHRUNG == 1;
-    float fI = 0, fII = 0;
-    LargestDeflections(fI, fII);
+    const auto &nw = blk::NACHWEISE;
+    const Extreme &v1 = std::fabs(v.vMin.value) > std::fabs(v.vMax.value) ? v.vMin : v.vMax;
+    const auto spanOf = [](int span) { return span > 0 ? plat::Format(" (Feld %d)", {span}) : std::string(); };
     const std::vector<std::string> lines = {
-        Label("max Bemessungsmoment") + FixedPoint(v.mMax, 10, 2) + " kNm",
-        Label("min Bemessungsmoment") + FixedPoint(v.mMin, 10, 2) + " kNm",
-        Label("max Bemessungsquerkraft") + FixedPoint(std::max(std::fabs(v.vMin), std::fabs(v.vMax)), 10, 2) + " kN",
+        Label("max Bemessungsmoment") + FixedPoint(v.mMax.value, 10, 2) + " kNm" + Where(v.mMax),
+        Label("min Bemessungsmoment") + FixedPoint(v.mMin.value, 10, 2) + " kNm" + Where(v.mMin),
+        Label("max Bemessungsquerkraft") + FixedPoint(std::fabs(v1.value), 10, 2) + " kN" + Where(v1),
         Label(chosen ? "gew. max Biegebewehrung unten" : "erf. max Biegebewehrung unten") +
-            FixedPoint(v.asBottom, 10, 2) + " cm², " + Message(1),
-        Label(chosen ? "gew. max Biegebewehrung oben" : "erf. max Biegebewehrung oben") + FixedPoint(v.asTop, 10, 2) +
-            " cm², " + Message(2),
-        Label("erf. Schubbewehrung") + FixedPoint(v.asw, 10, 2) + " cm²/m, " + Message(3),
-        Label("Verformungen im Zustand I, II") + FixedPoint(fI, 7, 2) + " mm, " + FixedPoint(fII, 7, 2) + " mm",
+            FixedPoint(v.asBottom.value, 10, 2) + " cm²" + Where(v.asBottom) + ", " + Message(1),
+        Label(chosen ? "gew. max Biegebewehrung oben" : "erf. max Biegebewehrung oben") +
+            FixedPoint(v.asTop.value, 10, 2) + " cm²" + Where(v.asTop) + ", " + Message(2),
+        Label("erf. Schubbewehrung") + FixedPoint(v.asw.value, 10, 2) + " cm²/m" + Where(v.asw) + ", " + Message(3),
+        Label("Verformungen im Zustand I, II") + FixedPoint(nw.FMAXZUSTANDI, 7, 2) + " mm" + spanOf(nw.FMAXFELDI) +
+            ", " + FixedPoint(nw.FMAXZUSTANDII, 7, 2) + " mm" + spanOf(nw.FMAXFELDII),
     };
     std::string text;
     for (const std::string &line : lines)
@@ -87,6 +110,8 @@ std::string ShortSummaryText() {
     for (int k = 4; k <= 10; ++k)
         if (!blk::SUSIAUSTAUSCH.KURZTEXT(k).IsBlank())
             text += "\n" + blk::SUSIAUSTAUSCH.KURZTEXT(k).Trimmed();
+    for (const FailedCheck &c : FailedChecks())
+        text += "\n" + FailedCheckLine(c);
     return TrimRight(text.substr(0, kMessageLength));
 }
 

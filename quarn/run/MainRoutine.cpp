@@ -13,6 +13,7 @@
 #include "quarn/base/TransferFile.h"
 #include "quarn/base/Utilities.h"
 #include "quarn/base/WorkFiles.h"
+#include "quarn/report/FailedChecksChapter.h"
 #include "quarn/report/PlotBinding.h"
 #include "quarn/base/ReportBinding.h"
 #include "quarn/base/ReportWriter.h"
@@ -162,10 +163,12 @@ void DesignChecks(int mode) {
 }
 
 void Finish() {
+    WriteFailedChecksChapter();
     HZ_WIN();
     KURZINFO();
     LUDATRAV();
     RTF_CLOSE(0);
+    WarnHostOfFailedChecks();
     CLOSEDAT();
     ILU_CLOSE();
     for (const char *name : {"PAVKO_GammaPsi.txt", "PAVKO_KombRegeln.txt", "RFDataXX.tmp.rtf"})

@@ -461,14 +461,17 @@ TEST_F(ProtBemessTest, SummaryOfTheGoverningValues) {
     ErgebnisFake e;
     e.querschnitt = "  Rechteck 30/60";
     ErgebnisOrt a = MyOrt(0.0, 0.0);
+    a.AuflMitte = true;
     a.ZustandEMax.Qz = 33.75;
     a.ZustandEMin.Qz = 25.0;
     a.Bewe.AsGes = 4.5;
     a.Bewe.aswz = 2.0;
     a.Bewe.aswy = 3.0;
     ErgebnisOrt feld = MyOrt(3.0, 80.0);
+    feld.MaxFeldM = true;
     feld.Bewe.AsGes = 6.25; // the largest
     ErgebnisOrt stuetze = MyOrt(6.0, 0.0);
+    stuetze.AuflMitte = true;
     stuetze.ZustandEMax.My = -brixtest::kStartwert; // never reached: counts as 0
     stuetze.ZustandEMin.My = -120.0;
     stuetze.ZustandEMax.Qz = 50.0;
@@ -477,15 +480,48 @@ TEST_F(ProtBemessTest, SummaryOfTheGoverningValues) {
     ErgebnisOrt neben = MyOrt(7.0, 500.0);
     neben.aufStab = false; // on no member: not counted
     e.orte = {a, feld, stuetze, neben};
+    // As ges as the bending table prints it: from the post-run records of its rows.
+    for (const ErgebnisOrt &o : e.orte) {
+        NachlaufSatz n;
+        n.x = o.x;
+        n.AsGes = o.Bewe.AsGes;
+        e.nachlauf.push_back(n);
+    }
     b.ausgabe.pErgebnis = &e;
     EXPECT_EQ(b.ausgabe.KurzInfo(), 1);
     EXPECT_EQ(Nachricht(b.lauf.dokument.Handle()), "Querschnitt    =      Rechteck 30/60\n"
-                                                   "My extremal    =   -120.00 kNm\n"
+                                                   "My extremal    =   -120.00 kNm (Feld 1, x = 6.00 m)\n"
                                                    "Mz extremal    =      0.00 kNm\n"
-                                                   "Qz extremal    =    -50.00 kN\n"
+                                                   "Qz extremal    =    -50.00 kN (Feld 1, x = 6.00 m)\n"
                                                    "Qy extremal    =      0.00 kN\n"
-                                                   "As max         =      6.25 cm²\n"
-                                                   "asw max        =      3.00 cm²/m\n");
+                                                   "As max         =      6.25 cm² (Feld 1, x = 3.00 m)\n"
+                                                   "asw max        =      3.00 cm²/m (Feld 1, x = 0.00 m)\n");
+}
+
+// As max is the largest As ges of the bending table's rows, the post-run record's where a row has one; a point the
+// table does not list (beside a hinge) or a design value the post-run replaced does not count.
+TEST_F(ProtBemessTest, SummaryAsMaxIsThatOfTheBendingTable) {
+    BerichtModell b(Zweifeld(6.0));
+    ErgebnisFake e;
+    ErgebnisOrt stuetze = Ort(0.0, 1, 0.0);
+    stuetze.AuflMitte = true;
+    stuetze.Bewe.AsGes = 3.10;
+    ErgebnisOrt gelenk = Ort(2.0, 1, 2.0); // not listed
+    gelenk.Bewe.AsGes = 4.98;
+    ErgebnisOrt feld = Ort(3.0, 1, 3.0);
+    feld.MaxFeldM = true;
+    feld.Bewe.AsGes = 5.20; // the post-run record says 4.40
+    e.orte = {stuetze, gelenk, feld};
+    for (const auto &[x, as] : {std::pair{0.0, 3.10}, std::pair{2.0, 4.98}, std::pair{3.0, 4.40}}) {
+        NachlaufSatz n;
+        n.x = x;
+        n.AsGes = as;
+        e.nachlauf.push_back(n);
+    }
+    b.ausgabe.pErgebnis = &e;
+    b.ausgabe.KurzInfo();
+    const std::string m = Nachricht(b.lauf.dokument.Handle());
+    EXPECT_NE(m.find("As max         =      4.40 cm² (Feld 1, x = 3.00 m)\n"), std::string::npos) << m;
 }
 
 TEST_F(ProtBemessTest, SummaryNamesTheFirstStatusOfEachChapter) {
@@ -521,7 +557,8 @@ TEST_F(ProtBemessTest, SummaryLaterEqualMagnitudeWins) {
     e.orte = {MyOrt(1.0, 50.0), MyOrt(2.0, -50.0)};
     b.ausgabe.pErgebnis = &e;
     b.ausgabe.KurzInfo();
-    EXPECT_NE(Nachricht(b.lauf.dokument.Handle()).find("My extremal    =    -50.00 kNm\n"), std::string::npos);
+    EXPECT_NE(Nachricht(b.lauf.dokument.Handle()).find("My extremal    =    -50.00 kNm (Feld 1, x = 2.00 m)\n"),
+              std::string::npos);
 }
 
 TEST_F(ProtBemessTest, SummaryWithoutPointsIntoTheExistingElementAndThroughADocumentSave) {

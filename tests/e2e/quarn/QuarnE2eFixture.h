@@ -84,6 +84,24 @@ protected:
         return output.substr(0, at + key.size()) + " …" + (end == std::string::npos ? "" : output.substr(end));
     }
 
+    // The "Warnung: …" lines of a run's output, in order, without the prefix; and the output without them.
+    static std::vector<std::string> Warnings(const std::string &output) {
+        std::vector<std::string> lines;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("Warnung: ", 0) == 0)
+                lines.push_back(line.substr(9));
+        return lines;
+    }
+    static std::string WithoutWarnings(const std::string &output) {
+        std::string rest;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("Warnung: ", 0) != 0)
+                rest += line + "\n";
+        return rest;
+    }
+
     // Names of the root's children.
     static std::vector<std::string> RootChildren(const fs::path &file) {
         std::vector<std::string> names;

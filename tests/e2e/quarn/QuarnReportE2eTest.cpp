@@ -5,6 +5,7 @@
 #include "PlotGallery.h"
 #include "QuarnE2eFixture.h"
 #include "RtfCheck.h"
+#include "platform/Cp1252.h"
 
 #include <array>
 #include <cmath>
@@ -103,8 +104,8 @@ std::vector<Example> Examples() {
           u8"Auflagerkräfte",
           u8"Auflagermomente",
           u8"Torsionsauflagermomente",
-          u8"Tragfähigkeit",
-          u8"Statisch konstruktiver Brandschutz nach DIN 4102-22",
+          u8"Tragfähigkeit (DIN EN 1992-1-1)",
+          u8"Statisch konstruktiver Brandschutz nach DIN EN 1992-1-2, Tabellenverfahren",
           u8"Schubbemessung",
           u8"Ermüdungsnachweis",
           u8"Biegebewehrungslinie [cm²]",
@@ -115,7 +116,8 @@ std::vector<Example> Examples() {
           u8"Verformungsverlauf [mm]",
           u8"Beschränkung der Rissbreite",
           u8"Nachweis der Spannungen",
-          u8"Momentennullpunkte"}},
+          u8"Momentennullpunkte",
+          u8"Nicht eingehaltene Nachweise"}},
         {"plattenbalken.xml",
          {u8"Bauvorhaben: Wohnhaus, Unterzug über EG",
           u8"System und Belastungen [kN]",
@@ -144,14 +146,8 @@ std::vector<Example> Examples() {
           u8"Beschränkung der Rissbreite",
           u8"Nachweis der Spannungen",
           u8"Momentennullpunkte"}},
-        {"zweifeldtraeger_alternativgruppen.xml",
-         {u8"Bauvorhaben: Wohn- und Geschäftshaus, Decke über EG", u8"System und Belastungen [kN]",
-          u8"Felder und Auflager", u8"Expositionsklassen", u8"Querschnitt", u8"Materialien",
-          u8"Querschnittsverlauf [cm]", u8"Belastung", u8"Kombinationsregeln", u8"Schnittgrößen", u8"Stützmomente",
-          u8"Schnittgrößen an signifikanten Stellen", u8"Momentenverlauf [kNm]", u8"Querkraftverlauf [kN]",
-          u8"Auflagerkräfte", u8"Tragfähigkeit (DIN 1045-1)", u8"Schubbemessung", u8"Biegebewehrungslinie [cm²]",
-          u8"Schubbewehrungslinie [cm²/m]", u8"Gebrauchsfähigkeit", u8"Durchbiegungen", u8"Verformungsverlauf [mm]",
-          u8"Beschränkung der Rissbreite", u8"Nachweis der Spannungen", u8"Momentennullpunkte"}},
+        // The two-span beam's chapters under its own title, and its failed check at the end (filled in below).
+        {"zweifeldtraeger_alternativgruppen.xml", {u8"Bauvorhaben: Wohn- und Geschäftshaus, Decke über EG"}},
         {"plattenbalken_loecher.xml",
          {u8"Ingenieurbüro Beispiel, Tragwerksplanung",
           u8"Bauvorhaben: Parkhaus, Unterzug Achse B",
@@ -182,7 +178,8 @@ std::vector<Example> Examples() {
           u8"Beschränkung der Rissbreite",
           u8"Nachweis der Spannungen",
           u8"Bemessung der Aussparungen",
-          u8"Momentennullpunkte"}},
+          u8"Momentennullpunkte",
+          u8"Nicht eingehaltene Nachweise"}},
     };
     std::vector<Example> list;
     for (const Row &r : rows) {
@@ -191,6 +188,13 @@ std::vector<Example> Examples() {
             e.titles.push_back(U8(t));
         list.push_back(e);
     }
+    for (Example &e : list)
+        if (e.titles.size() == 1) {
+            const std::string title = e.titles[0];
+            e.titles = list.front().titles;
+            e.titles[0] = title;
+            e.titles.push_back("Nicht eingehaltene Nachweise");
+        }
     return list;
 }
 
@@ -378,7 +382,7 @@ TEST_F(QuarnReportE2e, JedesBeispielGibtEinenVollstaendigenBericht) {
         const fs::path doc = Copy(kExamples / e.file);
         const Outcome o = Run(doc);
         EXPECT_EQ(o.status, 0) << e.file << ": " << o.output;
-        EXPECT_EQ(Shortened(o.output), ClosingLines(doc, true)) << e.file;
+        EXPECT_EQ(Shortened(WithoutWarnings(o.output)), ClosingLines(doc, true)) << e.file;
         const fs::path rtf = fs::path(doc).replace_extension(".rtf");
         ASSERT_TRUE(fs::exists(rtf)) << e.file;
         EXPECT_EQ(rtfcheck::BalanceError(Read(rtf)), "") << e.file;
@@ -507,4 +511,145 @@ TEST_F(QuarnReportE2e, ZweifeldtraegerNachHandrechnung) {
     // The support row of span 1 at B: min.Me of the governing combination.
     const std::string b = words(row("        5.400", U8(u8"Schnittgrößen an signifikanten Stellen")));
     EXPECT_NE(b.find(" -126.6 "), std::string::npos) << b;
+}
+
+namespace {
+
+// The short summary of a saved document and the visible text of its report, UTF-8.
+std::string ResultMessage(const fs::path &doc) {
+    const int d = ZIREV_OpenDoc(doc.c_str());
+    const int result = d > 0 ? ZIREV_FindFirstChild(ZIREV_GetRootElement(d), "result") : 0;
+    const char *m = result > 0 ? ZIREV_GetString(result, "message") : nullptr;
+    const std::string text = m ? plat::Cp1252ToUtf8(m) : std::string();
+    if (d > 0)
+        ZIREV_CloseDoc(d);
+    return text;
+}
+
+std::string ReportText(const fs::path &doc) {
+    return plat::Cp1252ToUtf8(rtfcheck::PlainText(Read(fs::path(doc).replace_extension(".rtf"))));
+}
+
+} // namespace
+
+// A check that is not satisfied is said in four places: its row carries a footnote with the check, the closing
+// chapter "Nicht eingehaltene Nachweise" has a line per check kind with its first place and the number of places,
+// the short summary repeats that line, and kest warns with it on stderr; the run ends with 0. The three-span beam
+// at B: rare steel stress 471.54 > 0.8 fyk = 400, concrete stresses 18.75 > 0.6 fck = 18 and 16.99 > 0.45 fck =
+// 13.5, limiting diameter 13 < 16 mm (at D 11 mm as well); the alternative groups at B: lim ds 15 < 16 mm.
+TEST_F(QuarnReportE2e, NichtEingehalteneNachweiseAnVierStellen) {
+    const struct {
+        const char *file;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"dreifeldtraeger_kragarm.xml",
+         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser: zuerst Stütze B (lim ds = 13 mm < "
+             u8"ds = 16 mm), an 2 Stellen"),
+          U8(u8"Betondruckspannung (selten) über dem zulässigen Wert: Stütze B (18.75 > 18.00 MN/m²), an 1 Stelle"),
+          U8(u8"Stahlspannung (selten) über dem zulässigen Wert: Stütze B (471.54 > 400.00 MN/m²), an 1 Stelle"),
+          U8(u8"Betondruckspannung (quasi-ständig) über dem zulässigen Wert: Stütze B (16.99 > 13.50 MN/m²), an 1 "
+             u8"Stelle")}},
+        {"zweifeldtraeger_alternativgruppen.xml",
+         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser: Stütze B (lim ds = 15 mm < ds = 16 "
+             u8"mm), an 1 Stelle")}},
+        {"zweifeldtraeger.xml", {}},
+    };
+    for (const auto &c : cases) {
+        const fs::path doc = Copy(kExamples / c.file);
+        const Outcome o = Run(doc);
+        EXPECT_EQ(o.status, 0) << c.file;
+        EXPECT_EQ(Warnings(o.output), c.lines) << c.file;
+        const std::string message = ResultMessage(doc);
+        const std::string text = ReportText(doc);
+        EXPECT_EQ(text.find("Nicht eingehaltene Nachweise") != std::string::npos, !c.lines.empty()) << c.file;
+        for (const std::string &line : c.lines) {
+            EXPECT_NE(message.find("\n" + line), std::string::npos) << c.file << ": " << line << "\n" << message;
+            EXPECT_NE(text.find(line), std::string::npos) << c.file << ": " << line;
+            // A row carries the kind as its footnote.
+            const std::string kind = line.substr(0, line.find(": "));
+            EXPECT_NE(text.find("[^ " + kind + "]"), std::string::npos) << c.file << ": " << kind;
+        }
+    }
+}
+
+namespace {
+
+// The two-span example made a single span of 5 m with a web b/50 cm, the bottom steel at 2.0 cm from the edge,
+// and the fire check of class k (0 F 30-A … 4 F 180-A) switched on or off.
+std::string FireBeam(const std::string &example, float b, int fireClass, bool fire) {
+    std::string xml = example;
+    auto replace = [&xml](const std::string &from, const std::string &to) {
+        const size_t at = xml.find(from);
+        if (at != std::string::npos)
+            xml.replace(at, from.size(), to);
+    };
+    const size_t second = xml.find("<field length=\"4.2\">");
+    xml.erase(second, xml.find("</field>", second) + 8 - second);
+    replace("<field length=\"5.4\">", "<field length=\"5.0\">");
+    replace("value0=\"30.0\" value1=\"60.0\"", "value0=\"" + std::to_string(b) + "\" value1=\"50.0\"");
+    for (const char *load : {"<last art=\"0\" feld=\"2\"", "<last art=\"0\" feld=\"2\"", "<last art=\"10\""}) {
+        const size_t at = xml.find(load);
+        xml.erase(at, xml.find("/>", at) + 2 - at);
+    }
+    replace("ll=\"5.4\"", "ll=\"5.0\"");
+    replace("ll=\"5.4\"", "ll=\"5.0\"");
+    replace("<bewe l=\"9.6\" d1=\"5.0\"", "<bewe l=\"5.0\" d1=\"2.0\"");
+    replace("protBrandNachweis=\"0\"", fire ? "protBrandNachweis=\"1\"" : "protBrandNachweis=\"0\"");
+    replace("<brand brandKlasse=\"1\"", "<brand brandKlasse=\"" + std::to_string(fireClass) + "\"");
+    return xml;
+}
+
+// The number after a label of the summary.
+double SummaryValue(const std::string &message, const std::string &label) {
+    std::smatch m;
+    return std::regex_search(message, m, std::regex(label + " +(-?[0-9.]+)")) ? std::stod(m[1]) : NAN;
+}
+
+} // namespace
+
+// Steel cannot make up for too small a section or axis distance: the critical temperature counts up to 700 °C
+// only, so F 120-A on a 20 cm web (u0 = 6.5 cm) needs at least 6.5 − 2.0 = 4.5 cm, and 2.0 cm fails; a web of 10 cm
+// at F 90-A is below the smallest width (15 − 2.0 = 13 cm). Both are said in the four places, and the bottom steel
+// of the summary is the design's, the same as without the fire check, within As,max = 0.04 Ac.
+TEST_F(QuarnReportE2e, BrandschutzVersagtOhneStahlAnzuhaeufen) {
+    const std::string example = Read(kExamples / "zweifeldtraeger.xml");
+    const struct {
+        float b;
+        int fireClass;
+        std::string kind, chapterLine;
+    } cases[] = {
+        {20.0f, 3, "Brandschutz: Mindestachsabstand nicht eingehalten",
+         "Der Nachweis des Mindestachstandes wird nicht eingehalten"},
+        {10.0f, 2, "Brandschutz: Mindestquerschnittsabmessungen nicht eingehalten",
+         "Der Nachweis der Mindestquerschnittsabmessungen wird nicht eingehalten"},
+    };
+    for (const auto &c : cases) {
+        const std::string name = "brand" + std::to_string(static_cast<int>(c.b));
+        const fs::path without = m_folder / (name + "_ohne.xml"), with = m_folder / (name + ".xml");
+        std::ofstream(without, std::ios::binary) << FireBeam(example, c.b, c.fireClass, false);
+        std::ofstream(with, std::ios::binary) << FireBeam(example, c.b, c.fireClass, true);
+        ASSERT_EQ(Run(without).status, 0) << name;
+        const Outcome o = Run(with);
+        EXPECT_EQ(o.status, 0) << name;
+        const std::vector<std::string> warnings = Warnings(o.output);
+        const auto said = std::find_if(warnings.begin(), warnings.end(),
+                                       [&](const std::string &w) { return w.rfind(c.kind, 0) == 0; });
+        ASSERT_NE(said, warnings.end()) << name << "\n" << o.output;
+        const std::string text = ReportText(with);
+        EXPECT_NE(text.find(c.chapterLine), std::string::npos) << name;
+        EXPECT_EQ(text.find("Alle Brandnachweise werden eingehalten"), std::string::npos) << name;
+        EXPECT_NE(text.find("Nicht eingehaltene Nachweise"), std::string::npos) << name;
+        EXPECT_NE(text.find("[^ " + c.kind + "]"), std::string::npos) << name;
+        const std::string message = ResultMessage(with);
+        EXPECT_NE(message.find(*said), std::string::npos) << name << "\n" << message;
+        const double bottom = SummaryValue(message, "Biegebewehrung unten");
+        EXPECT_NEAR(bottom, SummaryValue(ResultMessage(without), "Biegebewehrung unten"), 0.005) << name;
+        EXPECT_LE(bottom, 0.04 * c.b * 50.0) << name;
+        if (c.b == 20.0f) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(*said, m, std::regex(R"(erf\. u = ([0-9.]+) cm, vorh\. u = 2\.00 cm)")))
+                << *said;
+            EXPECT_GE(std::stod(m[1]), 4.5) << *said;
+        }
+    }
 }

@@ -201,6 +201,22 @@ TEST_F(BendingDesign, SiaTitelUndCode5) {
     EXPECT_EQ(blocks[2], std::make_pair(301, 20));
 }
 
+// The heading names the code the position is designed to: DIN 1045-1 (1), DIN EN 1992-1-1 (2), SIA 262 (3).
+TEST_F(BendingDesign, UeberschriftNachNorm) {
+    OnePoint(100.0f, 0.0f);
+    Fake();
+    const struct { int variant, heading; } cases[] = {{1, 301}, {2, 298}, {3, 300}};
+    for (const auto &c : cases) {
+        lines.clear();
+        blk::LASTSTEU.NORMVAR = c.variant;
+        TRAVMBEM();
+        const std::vector<int> ids = Ids();
+        ASSERT_GE(ids.size(), 2u);
+        EXPECT_EQ(ids[0], c.heading) << c.variant;
+        EXPECT_EQ(ids[1], 302) << c.variant;
+    }
+}
+
 TEST_F(BendingDesign, BereicheReichenBisZumEnde) {
     OnePoint(100.0f, 0.0f);
     Fake();

@@ -13,6 +13,7 @@
 #include "quarn/base/DesignLibrary.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/base/Blocks.h"
+#include "quarn/base/FailedChecks.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/Stages.h"
 
@@ -92,8 +93,8 @@ TEST_F(Cracks, StrainRatioAtThePartsCentroid) {
     const std::array<float, 8> rect{30, 60, 0, 0, 0, 0, 0, 0};
     EXPECT_NEAR(DEHNUNGSCHWERACHSE_DIN1045_1(1, 0.5f, rect, 100.0f, 3, 1), 0.0f, 1e-6);
     // Central restraint: 1.0 without asking the library.
-    Petroxg().CalcQUER_FLAECHEN = [](int, const double *, double *, double *, double *, double *, double *,
-                                           double *, double *) {
+    Petroxg().CalcQUER_FLAECHEN = [](int, const double *, double *, double *, double *, double *, double *, double *,
+                                     double *) {
         ++g_calls;
         return 0;
     };
@@ -317,6 +318,34 @@ TEST_F(CrackChapter, InteriorSupportShowsTheSmallerMomentOfEqualDiametersAndSpan
     ASSERT_EQ(span.size(), 1u);
     EXPECT_EQ(span[0].values[0], "1");
     EXPECT_EQ(span[0].values[1], "80.0000");
+}
+
+// A limiting diameter below the chosen bar diameter is a failed check, noted with its first place and both
+// diameters and marked on its row; the same diameter is no failure.
+TEST_F(CrackChapter, LimitingDiameterBelowTheChosenOneIsSaid) {
+    blk::NACHWEISE.STABDURCHMESSERGESCHAETZT = 1;
+    TRAVRISS();
+    const int limB = std::stoi(Lines(399).at(0).values[3]), limSpan = std::stoi(Lines(400).at(0).values[3]);
+    const int chosen = std::max(limB, limSpan);
+    EXPECT_TRUE(FailedChecks().empty());
+
+    ClearFailedChecks();
+    lines.clear();
+    blk::NACHWEISE.STABDURCHMESSERGESCHAETZT = chosen;
+    TRAVRISS();
+    EXPECT_TRUE(FailedChecks().empty()) << "lim ds equal to ds passes";
+    EXPECT_EQ(Lines(399).at(0).footnote, "");
+
+    ClearFailedChecks();
+    lines.clear();
+    blk::NACHWEISE.STABDURCHMESSERGESCHAETZT = chosen + 1;
+    TRAVRISS();
+    ASSERT_EQ(FailedChecks().size(), 1u);
+    const FailedCheck &c = FailedChecks()[0];
+    EXPECT_EQ(c.place, "Stütze B");
+    EXPECT_EQ(c.detail, "lim ds = " + std::to_string(limB) + " mm < ds = " + std::to_string(chosen + 1) + " mm");
+    EXPECT_EQ(c.count, 1 + (limSpan <= chosen ? 1 : 0));
+    EXPECT_EQ(Lines(399).at(0).footnote, " Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser");
 }
 
 TEST_F(CrackChapter, EndSupportsWithARotationalSpringGetRowsAndNothingRunsWhenSwitchedOff) {

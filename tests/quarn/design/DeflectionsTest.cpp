@@ -11,6 +11,7 @@
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/Deflections.h"
 #include "quarn/base/Blocks.h"
+#include "quarn/base/FailedChecks.h"
 #include "quarn/base/Stages.h"
 
 #include <gtest/gtest.h>
@@ -282,6 +283,34 @@ TEST_F(DeflectionChapter, RowTextsAndMaxima) {
                                                         "    2.29", "    0.00", " -      "}));
     EXPECT_NEAR(blk::NACHWEISE.FMAXZUSTANDI, 4.0495f, 1e-4);
     EXPECT_NEAR(blk::NACHWEISE.FMAXZUSTANDII, 2.2886f, 2e-3);
+}
+
+// f_II under the quasi-permanent loads against l/250 = 20.00 mm of the 5 m span: 2.29 mm passes; a constant 30 kNm
+// cracks the strip, f_II = κ L²/8 = 9.591e-3 · 25/8 = 29.97 mm, which is noted with the span, marked on the row and
+// kept with its span for the summary. Under the rare combinations the limit does not apply.
+TEST_F(DeflectionChapter, DeflectionOverL250IsSaid) {
+    TRAVDUBI();
+    EXPECT_TRUE(FailedChecks().empty());
+    EXPECT_EQ(blk::NACHWEISE.FMAXFELDII, 1);
+
+    Moments([](float, int) { return 30.0f; }, [](float) { return 30.0f; });
+    for (const int lastkomb : {0, 1}) {
+        ClearFailedChecks();
+        lines.clear();
+        blk::NACHWEISE.LASTKOMB = lastkomb;
+        blk::KOMBTAB.ART(1) = lastkomb == 1 ? 3 : 5;
+        TRAVDUBI();
+        ASSERT_EQ(Lines(379).size(), 1u);
+        EXPECT_EQ(Lines(379)[0].values[4], "   29.97");
+        if (lastkomb == 1) {
+            EXPECT_TRUE(FailedChecks().empty());
+            continue;
+        }
+        ASSERT_EQ(FailedChecks().size(), 1u);
+        EXPECT_EQ(FailedCheckLine(FailedChecks()[0]),
+                  "Durchbiegung im Zustand II über l/250: Feld 1, x = 2.50 m (29.97 mm > 20.00 mm), an 1 Stelle");
+        EXPECT_EQ(Lines(379)[0].footnote, " Durchbiegung im Zustand II über l/250");
+    }
 }
 
 TEST_F(DeflectionChapter, SwitchesDecideWhatIsComputedAndWritten) {

@@ -9,10 +9,12 @@
 
 #include "quarn/design/Fatigue.h"
 #include "quarn/base/Blocks.h"
+#include "quarn/base/FailedChecks.h"
 #include "quarn/base/FileUnits.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace quarn;
@@ -57,6 +59,15 @@ protected:
         r.asw = asw;
         r.theta = theta;
         WriteTransferRecord(blk::STEUERUNG.IPKT1(1), r);
+    }
+    // A span of 5 m with its two supports and the point of its extreme moment at 2.5 m.
+    void SpanWithSupports() {
+        Beam({{5.0f, {{0.0f, '2'}, {2.5f}, {5.0f, '2'}}}});
+        blk::EXTREMWERTE.PKTART(1, 2)(6) = '1';
+        auto &st = blk::STEUERUNG;
+        st.IPKTAUF3(1) = 1;
+        st.IPKTAUF2(1) = 3;
+        WriteRecords();
     }
     // A gross area of 0 stops every raise at once: the values of the first pass stay.
     void NoRaising() {
@@ -191,12 +202,7 @@ TEST_F(FatigueCheck, ErmuedungskombinationenUndListe) {
 }
 
 TEST_F(FatigueCheck, KapitelMitListeUndMethode) {
-    Beam({{5.0f, {{0.0f, '2'}, {2.5f}, {5.0f, '2'}}}});
-    blk::EXTREMWERTE.PKTART(1, 2)(6) = '1';
-    auto &st = blk::STEUERUNG;
-    st.IPKTAUF3(1) = 1;
-    st.IPKTAUF2(1) = 3;
-    WriteRecords();
+    SpanWithSupports();
     blk::EXPOBRAND.NEINWERM = 3;
     blk::EXPOBRAND.EINWERM(1) = 1;
     blk::EXPOBRAND.EINWERM(2) = 2;
@@ -210,6 +216,30 @@ TEST_F(FatigueCheck, KapitelMitListeUndMethode) {
     EXPECT_TRUE(Lines(827).empty());
     EXPECT_EQ(Lines(828).size(), 1u); // the span point
     EXPECT_EQ(Lines(847).size() + Lines(849).size(), 2u);
+}
+
+// A point that still fails when it may not be raised (the first pass by hand: ratio 0.836 > 0.826) is a failed
+// check: its row carries the footnote and the check is noted with the span point.
+TEST_F(FatigueCheck, NichtErfuelltWirdGesagt) {
+    SpanWithSupports();
+    const auto &st = blk::STEUERUNG;
+    for (int k = 1; k <= 3; ++k) {
+        DesignPointRecord r = Record(1, k);
+        r.asUnten = 10.0f;
+        r.asw = 50.0f; // the links pass
+        WriteTransferRecord(st.IPKT1(1) + k - 1, r);
+    }
+    NoRaising();
+    ERMUEDUNG();
+    const auto rows = Lines(830); // span row, "nein"
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].footnote, " Ermüdungsnachweis Biegung nicht erfüllt");
+    std::vector<std::string> said;
+    for (const FailedCheck &c : FailedChecks())
+        said.push_back(FailedCheckLine(c));
+    EXPECT_NE(
+        std::find(said.begin(), said.end(), "Ermüdungsnachweis Biegung nicht erfüllt: Feld 1, x = 2.50 m, an 1 Stelle"),
+        said.end());
 }
 
 TEST_F(FatigueCheck, Methodenzeile) {

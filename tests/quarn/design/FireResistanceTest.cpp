@@ -1,17 +1,19 @@
 // Fire resistance by the tables of DIN 4102-22: critical temperature, tabulated axis distances and dimensions,
 // plaster, compression-zone limits, the raising of the reinforcement and the chapter.
 //
-// Oracles: crit.T = 1200 − 5000 u (u ≤ 0.1), else 700 − 355.56 (u − 0.1) °C; reductions 1 cm per 100 K above
-// 500 °C; u0 interpolated linearly in the web width (F 90-A determinate, b 30: 4.0 − 0.5 · 5/15 = 3.833 cm).
-// Tolerances 0.01 (cm, °C to 0.1).
+// Oracles: crit.T = 700 − 355.56 (u − 0.1) °C, at most 700 °C (the range of the tabulated reduction); reductions
+// 1 cm per 100 K above 500 °C, so at most 2.0 cm; u0 interpolated linearly in the web width (F 90-A determinate,
+// b 30: 4.0 − 0.5 · 5/15 = 3.833 cm). Tolerances 0.01 (cm, °C to 0.1).
 #include "DesignFixture.h"
 
 #include "quarn/design/FireResistance.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/base/Blocks.h"
+#include "quarn/base/FailedChecks.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace quarn;
@@ -20,13 +22,14 @@ using namespace designtest;
 namespace {
 
 int g_designCalls = 0;
+float g_required = 3.0f;
 
-// A fire design that requires 3.0 cm² on the tensioned side.
+// A fire design that requires g_required (3.0 cm²) on the tensioned side.
 int FakeFireDesign(const PXG_BiegeIn *in, PXG_BiegeOut *out) {
     ++g_designCalls;
     std::memset(out, 0, sizeof *out);
-    out->As_u = in->Med > 0.0f ? 3.0f : 0.0f;
-    out->As_o = in->Med < 0.0f ? 3.0f : 0.0f;
+    out->As_u = in->Med > 0.0f ? g_required : 0.0f;
+    out->As_o = in->Med < 0.0f ? g_required : 0.0f;
     return 0;
 }
 
@@ -34,6 +37,7 @@ class Fire : public DesignFixture {
 protected:
     Fire() {
         g_designCalls = 0;
+        g_required = 3.0f;
         auto &eb = blk::EXPOBRAND;
         eb.BRANDKLASSE = 3;
         eb.BRANDSEITEN = 3;
@@ -67,8 +71,8 @@ protected:
 TEST_F(Fire, KritischeTemperatur) {
     const struct {
         float u, critT, clamped;
-    } cases[] = {{0.05f, 950.0f, 0.05f},     {0.1f, 700.0f, 0.1f},  {0.3f, 628.9f, 0.3f},
-                 {0.6625f, 500.0f, 0.6625f}, {-0.3f, 628.9f, 0.3f}, {1.5f, 380.0f, 1.0f}};
+    } cases[] = {{0.05f, 700.0f, 0.05f}, {0.0f, 700.0f, 0.0f}, {0.1f, 700.0f, 0.1f},      {0.3f, 628.9f, 0.3f},
+                 {-0.3f, 628.9f, 0.3f},  {1.5f, 380.0f, 1.0f}, {0.6625f, 500.0f, 0.6625f}};
     for (const auto &c : cases) {
         float u = c.u;
         EXPECT_NEAR(CALCCRITT(u), c.critT, 0.05f) << c.u;
@@ -185,11 +189,16 @@ TEST_F(Fire, OhneBrandmomentKeineErhoehung) {
     mMin = -50.0f;                   // only hogging: side 1 has no fire moment
     DesignPointRecord r = Point(2.0f, 3.0f, 25.0f);
     const DesignPointRecord before = r;
-    // b_min = 40 − 7.0 = 33 cm > 25 cm: not met, and steel cannot help without a fire moment.
+    // b_min = 40 − 2.0 = 38 cm > 25 cm: not met, and steel cannot help without a fire moment.
     float b, h, t, d;
     EXPECT_EQ(IBRANDCHECKQUERSCHNITT(1, 1, 1, r, b, h, t, d), 2);
     EXPECT_EQ(r, before);
-    EXPECT_FLOAT_EQ(b, 33.0f);
+    EXPECT_FLOAT_EQ(b, 38.0f);
+    // Without tension under fire the side needs only the lower bound of the axis distance (1.0 cm).
+    float mFi, critT, uMin;
+    EXPECT_EQ(IBRANDCHECKABSTAND(1, 1, 1, r, mFi, critT, uMin), 0);
+    EXPECT_FLOAT_EQ(uMin, 1.0f);
+    EXPECT_EQ(r, before);
 }
 
 TEST_F(Fire, WenigBewehrungVollAusgenutzt) {
@@ -205,7 +214,86 @@ TEST_F(Fire, AchtProzentErreicht) {
     DesignPointRecord r = Point(0.08f * 1800.0f, 1.0f); // already at 8 %, axis distance 1 cm never suffices
     float mFi, critT, uMin;
     EXPECT_EQ(IBRANDCHECKABSTAND(1, 1, 1, r, mFi, critT, uMin), 2);
-    EXPECT_NEAR(r.asUnten, 144.1f, 0.001f);
+    EXPECT_FLOAT_EQ(r.asUnten, 144.0f); // no step above the limit stays
+}
+
+// As,max = 0.04 Ac, and one layer across the web at the axis distance c: ds = 2c/3, pitch ds + max(ds, 2 cm),
+// n = ⌊(b − 2c) / pitch⌋ + 1 bars.
+TEST_F(Fire, HoechstensSovielStahlWieInDenStegPasst) {
+    Beam({{6.0f, {{3.0f}}}});
+    const struct {
+        float b, h, c, expected;
+    } cases[] = {
+        {20.0f, 50.0f, 2.0f, 5 * 3.14159f * 1.3333f * 1.3333f / 4}, // 5 bars of 13.3 mm: 6.98 cm²
+        {30.0f, 60.0f, 5.0f, 4 * 3.14159f * 3.3333f * 3.3333f / 4}, // 4 bars of 33.3 mm: 34.91 cm²
+        {60.0f, 20.0f, 4.0f, 0.04f * 1200.0f},                      // 10 bars would hold 55.85: As,max 48
+        {10.0f, 50.0f, 6.0f, 3.14159f * 4.0f * 4.0f / 4},           // narrower than 2c: one bar
+    };
+    for (const auto &c : cases) {
+        DesignPointRecord r;
+        r.querArt = 1;
+        r.querWerte[0] = c.b;
+        r.querWerte[1] = c.h;
+        r.ac = c.b * c.h;
+        r.d1 = r.d2 = c.c;
+        EXPECT_NEAR(FireSteelLimit(r, 1), c.expected, 0.01f) << c.b << " " << c.c;
+        EXPECT_NEAR(FireSteelLimit(r, 2), c.expected, 0.01f) << c.b << " " << c.c;
+    }
+}
+
+// Single span 5 m, web 20/50, F 120-A, three sides, axis distance 2.0 cm, 6.03 cm² from the design. u0 = 6.5 cm
+// (determinate, b = 20); the critical temperature reduces it by at most 2.0 cm, so no steel lets 2.0 cm pass.
+// With a small requirement (0.5 cm², u = 0.083) the reduction is the full 2.0 cm: required 4.50 cm. With 3.0 cm²
+// (u = 0.4975, crit.T = 558.7 °C) the required distance is 6.5 − 0.587 = 5.91 cm; raising up to the 6.98 cm²
+// that fit the web does not help, and the design's 6.03 cm² stay.
+TEST_F(Fire, StegMitZuWenigAchsabstandVersagtTrotzStahl) {
+    blk::EXPOBRAND.BRANDKLASSE = 4;
+    mMax = 60.0f;
+    const struct { float required, uMin, critT; } cases[] = {{0.5f, 4.50f, 700.0f}, {3.0f, 5.913f, 558.7f}};
+    const DesignPointRecord design = [this] {
+        DesignPointRecord r = Point(6.03f, 2.0f, 20.0f);
+        r.querWerte[1] = 50.0f;
+        r.ac = 1000.0f;
+        return r;
+    }();
+    for (const auto &c : cases) {
+        g_required = c.required;
+        DesignPointRecord r = design;
+        float mFi, critT, uMin;
+        EXPECT_EQ(IBRANDCHECKABSTAND(1, 1, 1, r, mFi, critT, uMin), 2) << c.required;
+        EXPECT_NEAR(uMin, c.uMin, 0.01f) << c.required;
+        EXPECT_NEAR(critT, c.critT, 0.1f) << c.required;
+        EXPECT_FLOAT_EQ(r.asUnten, 6.03f) << c.required;
+        float b, h, t, d;
+        EXPECT_EQ(IBRANDCHECKQUERSCHNITT(1, 1, 1, r, b, h, t, d), 0) << c.required; // b_min ≤ 16 cm
+    }
+}
+
+// The same web through the chapter: the failure stands in the chapter, on the row and in the list of failed
+// checks with the required axis distance; the record keeps the design's steel, so the summary does too.
+TEST_F(Fire, VersagenWirdGesagtUndNichtsErhoeht) {
+    blk::EXPOBRAND.BRANDKLASSE = 4;
+    mMax = 60.0f;
+    g_required = 0.5f;
+    Beam({{5.0f, {{2.5f}}}});
+    WriteRecords(20.0f, 50.0f, 2.0f, 1000.0f);
+    DesignPointRecord r = Record(1, 1);
+    r.asUnten = 6.03f;
+    WriteTransferRecord(blk::STEUERUNG.IPKT1(1), r);
+    TRAVBRAND();
+    EXPECT_FLOAT_EQ(Record(1, 1).asUnten, 6.03f);
+    const std::vector<int> ids = Ids();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 2223), ids.end());
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), 2221), ids.end()) << "nothing was raised";
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), 2225), ids.end());
+    const auto rows = Lines(2217);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].values[4], "4.5000");
+    EXPECT_EQ(rows[0].footnote, " Brandschutz: Mindestachsabstand nicht eingehalten");
+    ASSERT_EQ(FailedChecks().size(), 1u);
+    EXPECT_EQ(FailedCheckLine(FailedChecks()[0]),
+              "Brandschutz: Mindestachsabstand nicht eingehalten: Feld 1, x = 2.50 m (unten: erf. u = 4.50 cm, "
+              "vorh. u = 2.00 cm), an 1 Stelle");
 }
 
 TEST_F(Fire, KapitelUndSaetze) {
@@ -228,6 +316,24 @@ TEST_F(Fire, KapitelUndSaetze) {
     const std::vector<int> ids = Ids();
     EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 6), (std::vector<int>{2201, 2204, 2207, 2210, 2215, 2216}));
     EXPECT_EQ(std::vector<int>(ids.end() - 3, ids.end()), (std::vector<int>{2220, 2221, 2225}));
+}
+
+// A position to DIN EN 1992-1-2 heads the chapter with its code and class: R 30 … R 180.
+TEST_F(Fire, UeberschriftNachNorm) {
+    const struct {
+        int variant, cls;
+        std::vector<int> head;
+    } cases[] = {{1, 3, {2201, 2204}}, {2, 3, {2209, 2213}}, {2, 5, {2209, 2218}}, {2, 1, {2209, 2211}}};
+    Point(10.0f, 5.0f);
+    for (const auto &c : cases) {
+        lines.clear();
+        blk::LASTSTEU.NORMVAR = c.variant;
+        blk::EXPOBRAND.BRANDKLASSE = c.cls;
+        TRAVBRAND();
+        const std::vector<int> ids = Ids();
+        ASSERT_GE(ids.size(), 2u);
+        EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 2), c.head) << c.variant << " " << c.cls;
+    }
 }
 
 TEST_F(Fire, AusgeschaltetLaesstSaetzeUnveraendert) {

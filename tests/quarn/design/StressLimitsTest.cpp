@@ -7,6 +7,7 @@
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/StressLimits.h"
 #include "quarn/base/Blocks.h"
+#include "quarn/base/FailedChecks.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/Stages.h"
 
@@ -112,6 +113,30 @@ TEST_F(Stresses, ChapterRowsMarksAndTexts) {
     EXPECT_NE(std::find(s_colours.begin(), s_colours.end(), std::pair<int, int>{416, 36}), s_colours.end());
 }
 
+// An exceeded limit of a stress that is examined is a failed check: a footnote on the cell and a note with the
+// place and both values. 14.60 > 0.45 · 30 = 13.50 under quasi-permanent loads; with 0.6 fyk = 300 the rare steel
+// stress 312.98 fails as well, and a concrete stress that is not examined is marked but not noted.
+TEST_F(Stresses, ExceededLimitsAreNotedWhenExamined) {
+    TRAVSPAN();
+    ASSERT_EQ(FailedChecks().size(), 1u);
+    EXPECT_EQ(
+        FailedCheckLine(FailedChecks()[0]),
+        "Betondruckspannung (quasi-ständig) über dem zulässigen Wert: Stütze B (14.60 > 13.50 MN/m²), an 1 Stelle");
+    EXPECT_EQ(Lines(416)[0].footnote, " Betondruckspannung (quasi-ständig) über dem zulässigen Wert");
+    EXPECT_EQ(Lines(415)[0].footnote, "");
+
+    ClearFailedChecks();
+    lines.clear();
+    blk::NACHWEISE.FAKTORZUG = 0.6f;
+    blk::NACHWEISE.DRUCKSPANNUNG = 0;
+    TRAVSPAN();
+    ASSERT_EQ(FailedChecks().size(), 1u);
+    EXPECT_EQ(FailedCheckLine(FailedChecks()[0]),
+              "Stahlspannung (selten) über dem zulässigen Wert: Stütze B (312.98 > 300.00 MN/m²), an 1 Stelle");
+    EXPECT_EQ(Lines(415)[0].footnote, " Stahlspannung (selten) über dem zulässigen Wert");
+    EXPECT_EQ(Lines(416)[0].footnote, "");
+}
+
 TEST_F(Stresses, SpanRowsCarryTheExtremesUpToTheirPoint) {
     blk::EXTREMWERTE.PKTART(1, 2)(6) = '1';
     blk::EXTREMWERTE.PKTART(1, 3)(6) = '1';
@@ -134,7 +159,8 @@ TEST_F(Stresses, SwitchesSelectRowsAndTexts) {
         size_t rareRows, quasiRows;
         const char *sigmaC;
     };
-    for (const Case c : {Case{2, 1, 1, 0, 1, " -14.60  "}, Case{1, 0, 0, 1, 0, "irrelevant"}, Case{0, 1, 1, 0, 0, ""}}) {
+    for (const Case c :
+         {Case{2, 1, 1, 0, 1, " -14.60  "}, Case{1, 0, 0, 1, 0, "irrelevant"}, Case{0, 1, 1, 0, 0, ""}}) {
         SCOPED_TRACE(c.art);
         lines.clear();
         blk::NACHWEISE.KOMBINATIONSART = c.art;

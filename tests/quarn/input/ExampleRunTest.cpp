@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace quarn;
 using namespace quarntest;
 
@@ -62,4 +66,25 @@ TEST(ExampleRun, BisZurUebergabedatei) {
     EXPECT_EQ(blk::QUERMATE.NQTEIL, 1);
     EXPECT_EQ(blk::QUERMATE.NQTEIL2, 7);
     EXPECT_NEAR(blk::QUERMATE.QXA(4), 5.4f - 0.121f, 1e-5);
+}
+
+// The fire action's token load adds no design points: the two-span example has the same points in span 1 with the
+// fire check on as without it.
+TEST(ExampleRun, BrandschutzLastOhneEigeneBemessungsstellen) {
+    std::vector<float> xs[2];
+    for (const int fire : {0, 1}) {
+        std::string xml = ExampleXml();
+        const std::string off = "protBrandNachweis=\"0\"";
+        ASSERT_NE(xml.find(off), std::string::npos);
+        xml.replace(xml.find(off), off.size(), "protBrandNachweis=\"" + std::to_string(fire) + "\"");
+        InputRun run(xml);
+        ASSERT_EQ(run.System(), 0);
+        ASSERT_EQ(TRAVLAST(), 0);
+        ASSERT_EQ(ERMITTLELASTKOMBINATIONEN(), 0);
+        SORTX();
+        for (int p = 1; p <= blk::SCHNITTWERTE.NPKT(1); ++p)
+            xs[fire].push_back(blk::SCHNITTWERTE.XPKT(1, p));
+        std::sort(xs[fire].begin(), xs[fire].end());
+    }
+    EXPECT_EQ(xs[1], xs[0]);
 }

@@ -367,7 +367,7 @@ TEST(InputReader, BrandschutzEinwirkungUeberDerHoechsten) {
     EXPECT_EQ(in.LAST(2).FELD, 1);
     EXPECT_EQ(in.LAST(2).ART, 5);
     EXPECT_FLOAT_EQ(in.LAST(2).Q(2, 1), 0.001f);
-    EXPECT_FLOAT_EQ(in.LAST(2).LA, 0.01f);
+    EXPECT_FLOAT_EQ(in.LAST(2).LA, 0.0f); // on the first support: it adds no design points to the span
     EXPECT_EQ(in.LAST(2).EINWQ, 5);
     EXPECT_EQ(in.LAST(2).EINWG, 0);
     EXPECT_EQ(in.NLASTEIN, 1);

@@ -180,7 +180,7 @@ TEST_F(InputChapters, MehrereQuerschnitteNachArtUndSteifigkeitsverlauf) {
     const auto cells = Cells(text);
     EXPECT_ROW(cells, "Balken", "1", "0.0", "30.0", "60.0");
     EXPECT_ROW(cells, "Platte", "2", "0.0", "30.0", "60.0");
-    EXPECT_ROW(cells, "Platte oben", "3", "0.0", "30.0", "60.0", "100.0", "15.0", "0.0");
+    EXPECT_ROW(cells, "Platte oben", "3", "0.0", "100.0", "15.0", "30.0", "60.0", "0.0");
     EXPECT_ROW(cells, "ex = 5.0 cm links");
     EXPECT_ROW(cells, "4", "0.0", "30.0", "30.0", "30.0", "30.0", "60.0");
     // The trapezoid's widths are halves left and right of the axis: 60/60, A = 3600, Iy = 60·60³/12.
@@ -245,25 +245,20 @@ TEST_F(InputChapters, AussparungenNachProtSyst) {
     EXPECT_EQ(run.Take(), "TEND\n");
 }
 
-TEST_F(InputChapters, EinPlattenbalkenMitFlanschUnten) {
-    // Flange 100/15 at the bottom of a web 30/45: b0 = slot 5 (web), bm = slot 7, h = slot 8, h0 = 45 + 15 + hs.
-    QUERSATZ tee;
-    tee.SetI(3, 2);
-    tee.SetR(5, 30.0f);
-    tee.SetR(6, 45.0f);
-    tee.SetR(7, 100.0f);
-    tee.SetR(8, 15.0f);
-    tee.SetR(9, 5.0f);
-    tee.SetI(13, 2);
-    WriteQuerRecord(1, tee);
-    AUSGQUER();
-    auto cells = Cells(run.Take());
-    EXPECT_ROW(cells, "Plattenbalken - unten", "30.0", "65.0", "100.0", "15.0", "5.0", "0.0");
-    tee.SetI(13, 1); // on top: b0 = slot 7, bm = slot 5, h = slot 6
-    WriteQuerRecord(1, tee);
-    AUSGQUER();
-    cells = Cells(run.Take());
-    EXPECT_ROW(cells, "Plattenbalken - oben", "100.0", "65.0", "30.0", "45.0", "5.0", "0.0");
+// The input's web 30 × 65 (hs 5) with a flange 100 × 15 on top or at the bottom: the table shows the flange under
+// b0 and h0, the web width under bm and the total depth under h, in either position, as the sketch does.
+TEST_F(InputChapters, EinPlattenbalkenUnterDenRichtigenKoepfen) {
+    const struct {
+        float position;
+        const char *row;
+    } cases[] = {{0.0f, "Plattenbalken - oben"}, {1.0f, "Plattenbalken - unten"}};
+    for (const auto &c : cases) {
+        const std::array<float, 12> p = {30.0f, 65.0f, 100.0f, 15.0f, 5.0f, c.position, 0.0f, 0.0f};
+        WriteQuerRecord(1, QuerRecordFromInput(1, 0.0f, 6.0f, p));
+        AUSGQUER();
+        const auto cells = Cells(run.Take());
+        EXPECT_ROW(cells, c.row, "100.0", "15.0", "30.0", "65.0", "5.0", "0.0");
+    }
     blk::STEUERUNG.PROTQUER = 2; // only 1 lists the sections
     AUSGQUER();
     EXPECT_EQ(run.Take(), "");

@@ -5,6 +5,7 @@
 
 #include "quarn/base/Blocks.h"
 #include "quarn/base/DocumentWrappers.h"
+#include "quarn/base/FailedChecks.h"
 #include "quarn/base/TransferFile.h"
 #include "quarn/base/Utilities.h"
 #include "quarn/report/DeveloperDump.h"
@@ -82,43 +83,69 @@ protected:
 
 } // namespace
 
+// Every value with the place the report prints it at. The design moments are those of the bending table's rows
+// (points listed there): the support axis at 5.40 m holds −137.55, rounded over the support width, which no table
+// prints, so the summary names −120.19 at the face in span 2.
 TEST_F(RunResults, KurzinfoSiebenZeilen) {
     DesignPointRecord a, b, c;
+    a.x = 2.0f;
+    a.kenn[1] = '1';
     a.mEdMax = 125.5f;
     a.mEdMin = -10.0f;
     a.vMax = 180.0f;
     a.vMin = -20.0f;
     a.asUnten = 8.40f;
+    b.x = 5.4f;       // not listed
     b.vMin = -220.5f; // the larger magnitude, sign lost
     b.mEdMin = -137.55f;
     b.asOben = 6.1f;
     b.asw = 4.2f;
+    c.x = 0.12f;
+    c.kenn[1] = '1';
+    c.mEdMin = -120.19f;
     c.asResUnten = 9.05f; // resulting over required at another point
     Points({a, b, c});
-    // The largest deflections as the deflection check leaves them, mm.
+    // The largest deflections as the deflection check leaves them, mm, with their spans.
     blk::NACHWEISE.FMAXZUSTANDI = 3.456f;
     blk::NACHWEISE.FMAXZUSTANDII = 12.5f;
+    blk::NACHWEISE.FMAXFELDI = 1;
+    blk::NACHWEISE.FMAXFELDII = 2;
     std::vector<std::string> lines = Lines(ShortSummaryText());
     ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[0], "max Bemessungsmoment                125.50 kNm");
-    EXPECT_EQ(lines[1], "min Bemessungsmoment               -137.55 kNm");
-    EXPECT_EQ(lines[2], "max Bemessungsquerkraft             220.50 kN");
-    EXPECT_EQ(lines[3], "erf. max Biegebewehrung unten         9.05 cm²,");
-    EXPECT_EQ(lines[4], "erf. max Biegebewehrung oben          6.10 cm²,");
-    EXPECT_EQ(lines[5], "erf. Schubbewehrung                   4.20 cm²/m,");
-    EXPECT_EQ(lines[6], "Verformungen im Zustand I, II      3.46 mm,   12.50 mm");
+    EXPECT_EQ(lines[0], "max Bemessungsmoment                125.50 kNm (Feld 1, x = 2.00 m)");
+    EXPECT_EQ(lines[1], "min Bemessungsmoment               -120.19 kNm (Feld 2, x = 0.12 m)");
+    EXPECT_EQ(lines[2], "max Bemessungsquerkraft             220.50 kN (Feld 1, x = 5.40 m)");
+    EXPECT_EQ(lines[3], "erf. max Biegebewehrung unten         9.05 cm² (Feld 2, x = 0.12 m),");
+    EXPECT_EQ(lines[4], "erf. max Biegebewehrung oben          6.10 cm² (Feld 1, x = 5.40 m),");
+    EXPECT_EQ(lines[5], "erf. Schubbewehrung                   4.20 cm²/m (Feld 1, x = 5.40 m),");
+    EXPECT_EQ(lines[6], "Verformungen im Zustand I, II      3.46 mm (Feld 1),   12.50 mm (Feld 2)");
 
     auto &kt = blk::SUSIAUSTAUSCH.KURZTEXT;
     kt(1) = "Höchsbewehrung überschritten";
     kt(4) = "Flanschschubbemessung unzulässig";
     kt(5) = "Schubfugennachweis unzulässig";
     blk::STEUERUNG.CALCBEWEHRUNG = 1;
+    NoteFailedCheck("Stahlspannung (selten) über dem zulässigen Wert", "Stütze B", "471.54 > 400.00 MN/m²");
+    NoteFailedCheck("Stahlspannung (selten) über dem zulässigen Wert", "Stütze D");
     lines = Lines(ShortSummaryText());
-    ASSERT_EQ(lines.size(), 9u);
-    EXPECT_EQ(lines[3], "gew. max Biegebewehrung unten         9.05 cm², Höchsbewehrung überschritten");
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[3],
+              "gew. max Biegebewehrung unten         9.05 cm² (Feld 2, x = 0.12 m), Höchsbewehrung überschritten");
     EXPECT_EQ(lines[4].substr(0, 28), "gew. max Biegebewehrung oben");
     EXPECT_EQ(lines[7], "Flanschschubbemessung unzulässig");
     EXPECT_EQ(lines[8], "Schubfugennachweis unzulässig");
+    EXPECT_EQ(lines[9],
+              "Stahlspannung (selten) über dem zulässigen Wert: zuerst Stütze B (471.54 > 400.00 MN/m²), an 2 "
+              "Stellen");
+}
+
+// Without any point listed in the bending table the moments come from every point.
+TEST_F(RunResults, KurzinfoOhneGelisteteStellen) {
+    DesignPointRecord a, b, c;
+    b.x = 5.4f;
+    b.mEdMin = -137.55f;
+    Points({a, b, c});
+    EXPECT_EQ(Lines(ShortSummaryText())[1], "min Bemessungsmoment               -137.55 kNm (Feld 1, x = 5.40 m)");
 }
 
 TEST_F(RunResults, KurzinfoOhneDatensaetzeNullen) {
