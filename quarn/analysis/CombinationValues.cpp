@@ -6,6 +6,7 @@
 #include "quarn/base/Blocks.h"
 #include "quarn/base/Messages.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cmath>
@@ -307,6 +308,32 @@ int IFINDNEXTSCHNITTGRKOMB(int64_t v, int i, int n, int flag, int highestKind, f
     }
     k = found;
     return 0;
+}
+
+std::optional<float> ExtremeOfCombination(int k, bool largest, const std::function<float(int lf)> &value) {
+    if (k < 1 || k > 1000)
+        return std::nullopt;
+    const auto &kt = blk::KOMBTAB;
+    const int entries = kt.ANZ(k);
+    if (entries < 0 || entries > 42)
+        return std::nullopt;
+    std::bitset<65> used;
+    for (int m = 1; m <= entries; ++m) {
+        const int lf = kt.LF(m, k);
+        if (lf < 1 || lf > 64 || used[static_cast<size_t>(lf)])
+            return std::nullopt;
+        used.set(static_cast<size_t>(lf));
+    }
+    // Each term as the pattern's sum forms it; rounded addition never falls when a term grows, so the sum of the
+    // larger terms is the largest of the patterns' sums.
+    float sum = 0.0f;
+    for (int m = 1; m <= entries; ++m) {
+        const float v = value(kt.LF(m, k));
+        const float up = kt.GA_O(m, k) * v * kt.KSI(m, k);
+        const float down = kt.GA_U(m, k) * v * kt.KSI(m, k);
+        sum += largest ? std::max(up, down) : std::min(up, down);
+    }
+    return sum;
 }
 
 float KOMBMG(int i, int n) {
