@@ -30,6 +30,17 @@ public:
     CombinationSumsKept &operator=(const CombinationSumsKept &) = delete;
 };
 
+// While one lives, the sign variants (IFINDNEXTSCHNITTGRKOMB) keep the load-case values of moment, shear and
+// torsion at the design point last asked, so the variants of one point compute each value once. Live one per point
+// whose variants are walked; nothing is kept with the result caches off.
+class VariantValuesKept {
+public:
+    VariantValuesKept();
+    ~VariantValuesKept();
+    VariantValuesKept(const VariantValuesKept &) = delete;
+    VariantValuesKept &operator=(const VariantValuesKept &) = delete;
+};
+
 // Moment just left / right of support s and the support force under combination k.
 float KOMBMBL(int s, std::string_view text, int k);
 float KOMBMBR(int s, std::string_view text, int k);

@@ -1,6 +1,7 @@
 #include "quarn/design/Fatigue.h"
 
 #include "quarn/analysis/Helpers.h"
+#include "quarn/analysis/CombinationValues.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SupportMoments.h"
@@ -119,6 +120,7 @@ int ERMUEDUNG_SCHNITTGR(int span, int point, float &mMax, float &mMin, float &vM
         mMin = vMin = 99999.0f;
         any = false;
     }
+    const VariantValuesKept kept;
     for (int n = 1;; ++n) {
         float m = 0.0f, v = 0.0f, t = 0.0f;
         int k = 0;
