@@ -289,10 +289,10 @@ TEST_F(SpanValues, ExtremesOfACombinationWithoutTheWalk) {
         kt.GA_O(m, 1) = m % 3 == 0 ? 1.0f : 1.35f + 0.015f * m;
         kt.GA_U(m, 1) = m % 3 == 0 ? 1.2f : (m % 2 ? 0.0f : 1.0f);
         kt.KSI(m, 1) = m % 4 == 0 ? 0.7f : 1.0f;
-        sw.MLFA(1, m) = 3.1f * static_cast<float>(m % 5) - 5.3f;
-        sw.MLFE(1, m) = -1.7f * static_cast<float>(m % 4) + 2.2f;
+        sw.MLFA(1, m) = (m % 2 ? 1.0f : -1.0f) * (2.0f + 0.7f * static_cast<float>(m));
+        sw.MLFE(1, m) = (m % 3 ? 1.0f : -1.0f) * (1.0f + 0.3f * static_cast<float>(m));
         sw.QLFA(1, m) = 7.3f - 1.9f * static_cast<float>(m);
-        Point(1.0f + 0.8f * static_cast<float>(m), m % 2 ? 3.0f : -2.0f, m);
+        Point(1.0f + 0.8f * static_cast<float>(m), m % 2 ? 3.0f : -3.0f, m);
     }
     float mMax = -1e30f, mMin = 1e30f, vMax = -1e30f, vMin = 1e30f;
     std::array<uint8_t, 9> pattern{};
