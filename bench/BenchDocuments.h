@@ -52,13 +52,49 @@ inline std::string BrixBeam(bool wind, int spans = 39, bool fullReport = false) 
            "<steu norm=\"EC2\" nachweis=\"1\"/>\n" +
            std::string(fullReport ? kFullReport : "<ausg protSyst=\"1\"/>\n") +
            "<trag einzelLast=\"1\" umlagerungY=\"1\" uFaktor=\"15\" mindestM=\"1\" indexDubi=\"2\" nur1achsig=\"" +
-           (wind ? "0" : "1") + "\"/>\n" + system +
-           "<gelenke/>\n" + lasten + "<quer art=\"1\" b=\"30.0\" d=\"60.0\"/>\n" +
+           (wind ? "0" : "1") + "\"/>\n" + system + "<gelenke/>\n" + lasten +
+           "<quer art=\"1\" b=\"30.0\" d=\"60.0\"/>\n" +
            "<mate><beton><Objekt Name=\"C30/37\"/></beton><stahl_biegebewehrung><Objekt Name=\"B500B\"/>"
            "</stahl_biegebewehrung><stahl_schubbewehrung><Objekt Name=\"B500B\"/></stahl_schubbewehrung></mate>\n"
            "<bewehrungsangaben><bewe l=\"187.2\" d1=\"5.0\" d2=\"5.0\" dl=\"5.0\" dr=\"5.0\"/></bewehrungsangaben>\n"
            "<lastUeberlagerung version=\"1\"><einwirkungen>" +
            einw + "</einwirkungen></lastUeberlagerung>\n</input></position>\n";
+}
+
+// One very short span (0.05 m) under many loads in many actions: vertical, horizontal and torsion loads, lines
+// and points at distinct places, of one permanent and actions - 1 variable actions, round robin.
+inline std::string BrixManyLoads(int loads = 298, int actions = 24) {
+    std::ostringstream s;
+    s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<position version=\"2.0\"><input>\n"
+      << "<steu norm=\"EC2\" nachweis=\"1\"/>\n"
+      << kFullReport
+      << "<trag einzelLast=\"1\" umlagerungY=\"0\" uFaktor=\"15\" mindestM=\"1\" indexDubi=\"2\" nur1achsig=\"0\"/>\n"
+      << "<system>\n";
+    for (const char *l : {"0.0", "0.05"})
+        s << "<field length=\"" << l << "\"><support cz=\"-1.0\" cy=\"-1.0\" cmx=\"-1.0\" breite=\"0.0\"/></field>\n";
+    s << "</system>\n<gelenke/>\n<lasten>\n";
+    for (int i = 0; i < loads; ++i) {
+        const int e = i % actions + 1;
+        const int richtung = i % 3 + 1;
+        const double a = 0.05 * (i + 0.5) / loads;
+        if (i % 2 == 0)
+            s << "<last feld=\"1\" richtung=\"" << richtung << "\" art=\"1\" einwirkung=\"" << e << "\" qa=\""
+              << 5.0 + i % 7 << "\" qe=\"" << 5.0 + i % 7 << "\" la=\"" << a / 2 << "\" ll=\"" << a / 2 << "\"/>\n";
+        else
+            s << "<last feld=\"1\" richtung=\"" << richtung << "\" art=\"3\" einwirkung=\"" << e << "\" qa=\""
+              << 2.0 + i % 5 << "\" qe=\"0.0\" la=\"" << a << "\" ll=\"0.0\"/>\n";
+    }
+    s << "</lasten>\n<quer art=\"1\" b=\"30.0\" d=\"60.0\"/>\n"
+      << "<mate><beton><Objekt Name=\"C30/37\"/></beton><stahl_biegebewehrung><Objekt Name=\"B500B\"/>"
+         "</stahl_biegebewehrung><stahl_schubbewehrung><Objekt Name=\"B500B\"/></stahl_schubbewehrung></mate>\n"
+      << "<bewehrungsangaben><bewe l=\"0.05\" d1=\"5.0\" d2=\"5.0\" dl=\"5.0\" dr=\"5.0\"/></bewehrungsangaben>\n"
+      << "<lastUeberlagerung version=\"1\"><einwirkungen>";
+    for (int e = 1; e <= actions; ++e)
+        s << "<einwirkung einw=\"" << e << "\" indexKLED=\"" << (e == 1 ? 0 : 1) << "\" indexKategorie=\""
+          << (e == 1 ? 0 : (e - 2) % 5) << "\" desc=\"E" << e << "\" alternativgruppe=\"0\" indexGruppeHHHH=\""
+          << (e == 1 ? 0 : 1) << "\" einwNichtAufteilen=\"" << (e == 1 ? 0 : 1) << "\"/>\n";
+    s << "</einwirkungen></lastUeberlagerung>\n</input></position>\n";
+    return s.str();
 }
 
 // The same steel for bending and for shear reinforcement.
@@ -139,8 +175,8 @@ inline const char kRest[] =
     "klasse1=\"0\" klasse2=\"0\" klasse3=\"0\" klasse4=\"0\" klasse5=\"0\" klasse1_String=\"\" klasse2_String=\"\" "
     "klasse3_String=\"\" klasse4_String=\"\" klasse5_String=\"\" />\n";
 
-inline std::string QuarnBeam(int spans = 20) {
-    std::ostringstream s;
+// A quarnDINr document up to its actions: spans of 6 m on rigid supports, a rectangle 30 cm wide.
+inline void QuarnBeamStart(std::ostringstream &s, int spans, const char *depth) {
     s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<position version=\"2016.011\" progname=\"OLVA\" "
          "modulename=\"Z7\">\n<input freeText=\"Bench\" nPage=\"1\">\n<steu fertigteil=\"0\" />\n"
       << kMaterials << "<system>\n";
@@ -148,8 +184,13 @@ inline std::string QuarnBeam(int spans = 20) {
     s << "<field length=\"0.0\">" << support << "</field>\n";
     for (int i = 1; i <= spans; ++i)
         s << "<field length=\"6.0\">" << support << "</field>\n";
-    s << "</system>\n<querschnitte><quer type=\"0\" x=\"0.0\" l=\"-2000.0\" value0=\"30.0\" value1=\"60.0\"/>"
-         "</querschnitte>\n<lastUeberlagerung version=\"1\">\n<einwirkungen>\n";
+    s << "</system>\n<querschnitte><quer type=\"0\" x=\"0.0\" l=\"-2000.0\" value0=\"30.0\" value1=\"" << depth
+      << "\"/></querschnitte>\n<lastUeberlagerung version=\"1\">\n<einwirkungen>\n";
+}
+
+inline std::string QuarnBeam(int spans = 20) {
+    std::ostringstream s;
+    QuarnBeamStart(s, spans, "60.0");
     auto action = [&s](int e, int group, int undivided, int alternative) {
         s << "<einwirkung einw=\"" << e << "\" indexKategorie=\"0\" indexGruppeHHHH=\"" << group
           << "\" einwNichtAufteilen=\"" << undivided << "\" desc=\"E" << e << "\" alternativgruppe=\"" << alternative
@@ -177,6 +218,37 @@ inline std::string QuarnBeam(int spans = 20) {
     for (int e = 15; e <= 17; ++e)
         load(10, std::min(e - 10, spans), e, 50.0, 3.0, 0.0);
     s << "</lasten>\n" << kRest << "</input>\n</position>\n";
+    return s.str();
+}
+
+// Three spans of 6 m with fatigue checked under torsion: action 1 permanent, actions 2 … actions variable and
+// divided over the spans, each with a line load and a line torsion on every span; fatigue for action 2.
+inline std::string QuarnFatigueTorsion(int actions = 6) {
+    std::ostringstream s;
+    QuarnBeamStart(s, 3, "70.0");
+    for (int e = 1; e <= actions; ++e)
+        s << "<einwirkung einw=\"" << e << "\" indexKategorie=\"" << (e == 1 ? 0 : (e - 2) % 3)
+          << "\" indexGruppeHHHH=\"" << (e == 1 ? 0 : 1) << "\" einwNichtAufteilen=\"0\" desc=\"E" << e
+          << "\" alternativgruppe=\"0\" />\n";
+    s << "</einwirkungen>\n" << kFactors << "</lastUeberlagerung>\n<lasten>\n";
+    for (int e = 1; e <= actions; ++e)
+        for (int i = 1; i <= 3; ++i) {
+            const double q = e == 1 ? 18.0 : 4.0 + e;
+            s << "<last art=\"0\" feld=\"" << i << "\" einwirkung=\"" << e << "\" q1=\"" << q << "\" q2=\"" << q
+              << "\" la=\"0.0\" ll=\"6.0\" a=\"0.0\" b=\"0.0\" c=\"0.0\" Text=\"L\" />\n";
+            s << "<last art=\"6\" feld=\"" << i << "\" einwirkung=\"" << e << "\" q1=\"" << (e % 2 ? 1.5 : -1.0)
+              << "\" q2=\"" << (e % 2 ? 1.5 : -1.0)
+              << "\" la=\"0.0\" ll=\"6.0\" a=\"0.0\" b=\"0.0\" c=\"0.0\" Text=\"T\" />\n";
+        }
+    std::string rest = kRest;
+    const auto put = [&rest](const std::string &from, const std::string &to) {
+        rest.replace(rest.find(from), from.size(), to);
+    };
+    put("protErmuedung=\"0\"", "protErmuedung=\"1\"");
+    put("plotMx=\"0\"", "plotMx=\"1\"");
+    put("<ermuedungsnachweis t0=\"28\" dGs=\"0.0\" />",
+        "<ermuedungsnachweis t0=\"28\" dGs=\"70.0\"><einw einw=\"2\" /></ermuedungsnachweis>");
+    s << "</lasten>\n" << rest << "</input>\n</position>\n";
     return s.str();
 }
 

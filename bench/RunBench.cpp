@@ -4,8 +4,9 @@
 // text the module shows (Brix: "calc" from "Berechnung starten" to "Ausgabe erzeugen", "report" from there to its
 // end; quarnDINr: "analysis" from "Berechnung", "design" from "Bemessung", "report" from "Ausgabe abschließen" to the
 // end; its "input" holds the report's input chapters), and "save". The pictures are drawn inside the report stages.
-// Targets (Release, one core): Brix 39 spans < 0.30 s, biaxial < 0.8 s; quarnDINr 20 spans < 0.25 s; the Brix
-// run grows by at most 2.5x from 20 to 39 spans.
+// Targets (Release, one core): Brix 39 spans < 0.20 s, biaxial < 0.8 s, 5 spans no slower than 10; quarnDINr 20
+// spans < 0.25 s; the Brix run grows by at most 2.0x from 20 to 39 spans. Unusual positions: Brix one 0.05 m span
+// with 298 loads in 24 actions < 2 s; quarnDINr fatigue with torsion, 6 actions < 1 s.
 #include "bench/BenchDocuments.h"
 #include "host/EnvironmentAnswers.h"
 #include "host/ModuleLibrary.h"
@@ -145,11 +146,21 @@ void BM_QuarnRun(benchmark::State &state) {
     WholeRun(state, kest::ModuleKind::Quarn, bench::QuarnBeam(static_cast<int>(state.range(0))));
 }
 
+void BM_BrixManyLoads(benchmark::State &state) {
+    WholeRun(state, kest::ModuleKind::Brix, bench::BrixManyLoads());
+}
+void BM_QuarnFatigueTorsion(benchmark::State &state) {
+    WholeRun(state, kest::ModuleKind::Quarn, bench::QuarnFatigueTorsion(static_cast<int>(state.range(0))));
+}
+
 } // namespace
 
 // The scaling series: 5, 10, 20 and 39 spans (quarnDINr holds at most 20).
 BENCHMARK(BM_BrixRun)->Arg(5)->Arg(10)->Arg(20)->Arg(39)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_BrixRunBiaxial)->Arg(39)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_QuarnRun)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+BENCHMARK(BM_BrixManyLoads)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_QuarnFatigueTorsion)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 BENCHMARK_MAIN();

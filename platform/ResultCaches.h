@@ -8,4 +8,10 @@ namespace plat {
 bool ResultCachesEnabled();
 void SetResultCachesEnabled(bool enabled);
 
+// Whether a design walks only the load states (factor patterns) that can govern instead of every one. On unless
+// KEST_ALL_STATES is set (to anything but "0"): a run that walks every state can then be compared with one that
+// does not. Read once per process; tests may set the answer for the process.
+bool GoverningStatesOnly();
+void SetGoverningStatesOnly(bool enabled);
+
 } // namespace plat

@@ -9,6 +9,7 @@
 #include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiXX.h"
 #include "platform/Format.h"
+#include "platform/ResultCaches.h"
 #include "statics/C1Exception.h"
 #include "statics/C1Traeger.h"
 #include "statics/NumericHelpers.h"
@@ -289,6 +290,13 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     auswahl.extreme = {8, 9, 10};
     auswahl.eckenGebrauch.clear();
     auswahl.extremeGebrauch.clear();
+    // The second pass adds each designed state's stirrups to its state lines: the states that have lines are
+    // designed as well, so the lines get the points the walk over every state gives them.
+    if (m_iDurchlauf == 2 && plat::GoverningStatesOnly())
+        auswahl.auchDiese = [&m](int k, const std::string &s) {
+            const int art = k <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art : 0;
+            return (art == 1 || art == 2) && m.FindeZustandsL(1, k, 1, s) != nullptr;
+        };
     // The first pass's stirrups are read by nobody but the developer listings: the second pass designs every
     // location afresh after the redistribution.
     const bool schubBemessen = m_iDurchlauf > 1 || g_TestDatei || g_DumpDatei;

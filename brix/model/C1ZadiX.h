@@ -251,6 +251,8 @@ public:
         std::vector<int> extreme = {7, 8, 9, 10, 11, 12};
         std::vector<int> eckenGebrauch;
         std::vector<int> extremeGebrauch = {1, 2, 3};
+        // Set: up to m_nExaktGrenze only the states that can govern, and those of the states for which it holds.
+        std::function<bool(int iKomb, const std::string &state)> auchDiese;
     };
     // State text of sub-combination j (1 … 2^Anz): entry i unfavourable when bit (Anz − i) of j − 1 is 0.
     static std::string ZustandsText(const Kombination &k, int64_t j);
@@ -260,14 +262,18 @@ public:
                           double w[12]);
     // Number of sub-combinations that yield a state; saturates at the int64 range.
     int64_t GetAnzSchnittgrKomb();
-    // The states in the running order of NextSchnittgrKomb: all of them up to m_nExaktGrenze, above it per
-    // combination only those that can govern what the consumer reads (zonotope vertices and single extremes).
+    // The states in the running order of NextSchnittgrKomb: all of them up to m_nExaktGrenze (or those that can
+    // govern and those auswahl.auchDiese asks for), above it per combination only those that can govern what the
+    // consumer reads (zonotope vertices and single extremes).
     std::vector<Lastzustand> GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2,
                                                    const ZustandsAuswahl &auswahl);
     // The same into liste, whose memory is used again (a caller asking at every point keeps one).
     void GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,
                                std::vector<Lastzustand> &liste);
     int64_t m_nExaktGrenze = 1024;
+    // Merges into the governing states of liste (running order) the further states auchDiese asks for.
+    void MitAuchDiesen(int iStab, double x, int aux1, int aux2,
+                       const std::function<bool(int, const std::string &)> &auchDiese, std::vector<Lastzustand> &liste);
 
     // A governing state at one member point (state array).
     struct ZustandX {

@@ -181,7 +181,8 @@ std::vector<C1ZadiX::Lastzustand> C1ZadiX::GetSchnittgrKombListe(int iStab, doub
 
 void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,
                                     std::vector<Lastzustand> &liste) {
-    if (GetAnzSchnittgrKomb() <= m_nExaktGrenze) {
+    const bool exakt = GetAnzSchnittgrKomb() <= m_nExaktGrenze;
+    if (exakt && !auswahl.auchDiese) {
         // The states are written over the list's entries, which keeps their texts' memory.
         size_t anz = 0;
         Lastzustand z;
@@ -308,6 +309,41 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             }
         }
     }
+    if (exakt)
+        MitAuchDiesen(iStab, x, aux1, aux2, auswahl.auchDiese, liste);
+}
+
+void C1ZadiX::MitAuchDiesen(int iStab, double x, int aux1, int aux2,
+                            const std::function<bool(int, const std::string &)> &auchDiese,
+                            std::vector<Lastzustand> &liste) {
+    // Every state in the running order: the governing ones (liste, in that order already) and those asked for.
+    std::vector<Lastzustand> alle;
+    alle.reserve(liste.size());
+    size_t p = 0;
+    for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
+        const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
+        if (k.Art == 0)
+            continue;
+        for (int stufe = 0; stufe < (istGebrauch(k.Art) ? m_nStufen : 1) && stufe < 5; ++stufe) {
+            if (istGebrauch(k.Art) && m_StufeKombArt.at(static_cast<size_t>(stufe)) != k.Art)
+                continue;
+            for (int64_t j = 1; j <= zweiHoch(k.Anz); ++j) {
+                std::string s = ZustandsText(k, j);
+                if (p < liste.size() && liste[p].iKomb == e && liste[p].iStufe == stufe && liste[p].state == s) {
+                    alle.push_back(std::move(liste[p++]));
+                } else if (auchDiese(e, s)) {
+                    Lastzustand z;
+                    z.iKomb = e;
+                    z.iStufe = stufe;
+                    m_iStufe = stufe;
+                    CalcXKomb(e, s, "Stab", iStab, x, aux1, aux2, z.w.data());
+                    z.state = std::move(s);
+                    alle.push_back(std::move(z));
+                }
+            }
+        }
+    }
+    liste = std::move(alle);
 }
 
 int C1ZadiX::CalcZustandsArray(int iStab, double x, int aux1, int aux2, const OrtErgebnis &) {

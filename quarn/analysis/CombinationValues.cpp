@@ -1,11 +1,13 @@
 #include "quarn/analysis/CombinationValues.h"
 
 #include "platform/ResultCaches.h"
+#include "quarn/analysis/GirderInterface.h"
 #include "quarn/analysis/SpanValues.h"
 #include "quarn/analysis/SupportTorsion.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/Messages.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cmath>
@@ -201,7 +203,36 @@ float Extreme(int kind, int mode, FixedText<64> &text, int &k, const std::functi
     return best;
 }
 
+// The load-case values at one design point while a VariantValuesKept lives.
+struct PointValues {
+    int scopes = 0;
+    int i = 0, n = 0;
+    std::array<std::bitset<65>, 3> known;
+    std::array<std::array<float, 65>, 3> values{};
+
+    void Reset(int span, int point) {
+        i = span;
+        n = point;
+        for (auto &k : known)
+            k.reset();
+    }
+};
+
+PointValues &Points() {
+    static PointValues points;
+    return points;
+}
+
 } // namespace
+
+VariantValuesKept::VariantValuesKept() {
+    if (Points().scopes++ == 0)
+        Points().Reset(0, 0);
+}
+
+VariantValuesKept::~VariantValuesKept() {
+    --Points().scopes;
+}
 
 CombinationSumsKept::CombinationSumsKept() {
     ++Kept().scopes;
@@ -298,15 +329,69 @@ int IFINDNEXTSCHNITTGRKOMB(int64_t v, int i, int n, int flag, int highestKind, f
         if (lf >= 1 && lf <= 64)
             text(lf) = pattern[static_cast<size_t>(p - 1)] ? '1' : '0';
     }
-    M = KOMBMX(i, n, text.View(), found);
-    T = KOMBMTX(i, n, text.View(), found);
-    V = KOMBQX(i, n, text.View(), found);
+    PointValues &kept = Points();
+    if (kept.scopes > 0 && plat::ResultCachesEnabled()) {
+        if (kept.i != i || kept.n != n)
+            kept.Reset(i, n);
+        const auto &sw = blk::SCHNITTWERTE;
+        const float l = SpanLength(i), x = sw.XPKT(i, n);
+        // Value c (0 moment, 1 torsion, 2 shear) of load case lf, computed once per point.
+        const auto value = [&](int c, int lf) {
+            const auto compute = [&] {
+                return c == 0   ? FELDMX(i, lf, sw.MLFA(i, lf), sw.MLFE(i, lf), l, x)
+                       : c == 1 ? DTR_CALCQXFELD(lf, i, x)
+                                : FELDQX(i, lf, sw.QLFA(i, lf), sw.QLFE(i, lf), l, x);
+            };
+            if (lf < 1 || lf > 64)
+                return compute();
+            auto &known = kept.known[static_cast<size_t>(c)];
+            float &v = kept.values[static_cast<size_t>(c)][static_cast<size_t>(lf)];
+            if (!known[static_cast<size_t>(lf)]) {
+                v = compute();
+                known.set(static_cast<size_t>(lf));
+            }
+            return v;
+        };
+        M = BySelection(found, text.View(), [&](int lf) { return value(0, lf); });
+        T = BySelection(found, text.View(), [&](int lf) { return value(1, lf); });
+        V = BySelection(found, text.View(), [&](int lf) { return value(2, lf); });
+    } else {
+        M = KOMBMX(i, n, text.View(), found);
+        T = KOMBMTX(i, n, text.View(), found);
+        V = KOMBQX(i, n, text.View(), found);
+    }
     if (flag == 1) {
         const float a = blk::SCHNITTWERTE.MMAXU(i, n), b = blk::SCHNITTWERTE.MMINU(i, n);
         M = std::fabs(b) > std::fabs(a) ? b : a;
     }
     k = found;
     return 0;
+}
+
+std::optional<float> ExtremeOfCombination(int k, bool largest, const std::function<float(int lf)> &value) {
+    if (k < 1 || k > 1000)
+        return std::nullopt;
+    const auto &kt = blk::KOMBTAB;
+    const int entries = kt.ANZ(k);
+    if (entries < 0 || entries > 42)
+        return std::nullopt;
+    std::bitset<65> used;
+    for (int m = 1; m <= entries; ++m) {
+        const int lf = kt.LF(m, k);
+        if (lf < 1 || lf > 64 || used[static_cast<size_t>(lf)])
+            return std::nullopt;
+        used.set(static_cast<size_t>(lf));
+    }
+    // Each term as the pattern's sum forms it; rounded addition never falls when a term grows, so the sum of the
+    // larger terms is the largest of the patterns' sums.
+    float sum = 0.0f;
+    for (int m = 1; m <= entries; ++m) {
+        const float v = value(kt.LF(m, k));
+        const float up = kt.GA_O(m, k) * v * kt.KSI(m, k);
+        const float down = kt.GA_U(m, k) * v * kt.KSI(m, k);
+        sum += largest ? std::max(up, down) : std::min(up, down);
+    }
+    return sum;
 }
 
 float KOMBMG(int i, int n) {

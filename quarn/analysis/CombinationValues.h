@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -29,6 +30,17 @@ public:
     CombinationSumsKept &operator=(const CombinationSumsKept &) = delete;
 };
 
+// While one lives, the sign variants (IFINDNEXTSCHNITTGRKOMB) keep the load-case values of moment, shear and
+// torsion at the design point last asked, so the variants of one point compute each value once. Live one per point
+// whose variants are walked; nothing is kept with the result caches off.
+class VariantValuesKept {
+public:
+    VariantValuesKept();
+    ~VariantValuesKept();
+    VariantValuesKept(const VariantValuesKept &) = delete;
+    VariantValuesKept &operator=(const VariantValuesKept &) = delete;
+};
+
 // Moment just left / right of support s and the support force under combination k.
 float KOMBMBL(int s, std::string_view text, int k);
 float KOMBMBR(int s, std::string_view text, int k);
@@ -50,6 +62,10 @@ void FINDE_KOMB_I1(int m, int64_t j, std::span<uint8_t> pattern);
 // pair. Result 0, or 1 with M, V, T 0 when there is no such variant. Counts are 64-bit (up to 42 entries).
 int IFINDNEXTSCHNITTGRKOMB(int64_t v, int i, int n, int flag, int highestKind, float &M, float &V, float &zero,
                            float &T, int &k, FixedText<64> &text);
+// The largest (largest true) or smallest sum of combination k over its factor patterns, without walking the 2^n
+// patterns: each entry takes the factor whose term is the larger (smaller), as a pattern text can choose it only
+// when the entries' load cases are distinct and lie in 1 … 64; otherwise, or with no combination k, nullopt.
+std::optional<float> ExtremeOfCombination(int k, bool largest, const std::function<float(int lf)> &value);
 // γG,sup times the moment of the permanent load cases at design point n of span i.
 float KOMBMG(int i, int n);
 // Axis length of span i.

@@ -2,6 +2,7 @@
 
 #include "quarn/analysis/CombinationValues.h"
 #include "quarn/analysis/SectionValues.h"
+#include "quarn/analysis/SpanValues.h"
 #include "quarn/analysis/SupportTorsion.h"
 #include "quarn/analysis/SupportMoment.h"
 #include "quarn/base/Blocks.h"
@@ -51,6 +52,18 @@ DesignSeams Defaults() {
         const int r = IFINDNEXTSCHNITTGRKOMB(n, span, point, redistribution, maxKind, m, v, zero, t, k, selection);
         text = selection.Str();
         return r;
+    };
+    s.variantExtremes = [](int span, int point, int k, float &mMax, float &mMin, float &vMax, float &vMin) {
+        const auto &sw = blk::SCHNITTWERTE;
+        const float l = SpanLength(span), x = sw.XPKT(span, point);
+        const auto moment = [&](int lf) { return FELDMX(span, lf, sw.MLFA(span, lf), sw.MLFE(span, lf), l, x); };
+        const auto shear = [&](int lf) { return FELDQX(span, lf, sw.QLFA(span, lf), sw.QLFE(span, lf), l, x); };
+        const auto a = ExtremeOfCombination(k, true, moment), b = ExtremeOfCombination(k, false, moment);
+        const auto c = ExtremeOfCombination(k, true, shear), d = ExtremeOfCombination(k, false, shear);
+        if (!a || !b || !c || !d)
+            return false;
+        mMax = *a, mMin = *b, vMax = *c, vMin = *d;
+        return true;
     };
     s.shearEnvelope = [](int span, float x, int kind, int mode, std::string &text, int &k) {
         FixedText<64> selection(text);

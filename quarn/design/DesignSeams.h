@@ -36,6 +36,9 @@ struct DesignSeams {
     std::function<int(int n, int span, int point, int redistribution, int maxKind, float &m, float &v, float &t, int &k,
                       std::string &text)>
         nextVariant;
+    // The extremes of M and V at the point over every sign variant of combination k, without walking them; false
+    // when the variants must be walked. Empty: walk them.
+    std::function<bool(int span, int point, int k, float &mMax, float &mMin, float &vMax, float &vMin)> variantExtremes;
     // The largest (mode 1) or smallest (mode 2) shear force at abscissa x of the span over the combinations of
     // that kind: V, with the combination and its variant text.
     std::function<float(int span, float x, int kind, int mode, std::string &text, int &k)> shearEnvelope;

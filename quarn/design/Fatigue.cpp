@@ -1,11 +1,13 @@
 #include "quarn/design/Fatigue.h"
 
 #include "quarn/analysis/Helpers.h"
+#include "quarn/analysis/CombinationValues.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SupportMoments.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/FailedChecks.h"
+#include "platform/ResultCaches.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +97,31 @@ int ERMUEDUNG_SCHNITTGR(int span, int point, float &mMax, float &mMin, float &vM
     vMin = 99999.0f;
     blk::LASTSTEU.IUMLAG = 0;
     bool any = false;
+    // M and V are sums over the load cases: per fatigue combination their extremes need no walk over its 2^n
+    // sign variants.
+    if (Seams().variantExtremes && plat::GoverningStatesOnly()) {
+        bool walk = false;
+        for (int c = 1; c <= blk::EINWIRKUNG.NKOMB && !walk; ++c) {
+            if (blk::KOMBTAB.ART(c) > 4 || ISTLASTKOMB4ERMUEDUNG(c) != 1)
+                continue;
+            float a = 0.0f, b = 0.0f, e = 0.0f, f = 0.0f;
+            walk = !Seams().variantExtremes(span, point, c, a, b, e, f);
+            any = true;
+            mMax = std::max(mMax, a);
+            mMin = std::min(mMin, b);
+            vMax = std::max(vMax, e);
+            vMin = std::min(vMin, f);
+        }
+        if (!walk) {
+            if (!any)
+                mMax = mMin = vMax = vMin = 0.0f;
+            return 0;
+        }
+        mMax = vMax = -99999.0f;
+        mMin = vMin = 99999.0f;
+        any = false;
+    }
+    const VariantValuesKept kept;
     for (int n = 1;; ++n) {
         float m = 0.0f, v = 0.0f, t = 0.0f;
         int k = 0;

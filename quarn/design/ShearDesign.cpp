@@ -2,6 +2,7 @@
 
 #include "quarn/analysis/Helpers.h"
 #include "quarn/analysis/SectionValues.h"
+#include "quarn/analysis/CombinationValues.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SupportMoments.h"
@@ -253,7 +254,8 @@ int TRAVQBEM() {
             const float thetaOption = mode == 1 ? -1.0f : mode == 2 ? angle : 0.0f;
             blk::LASTSTEU.IUMLAG = 0;
 
-            // 7. Variants.
+            // 7. Variants; their load-case values at the point are formed once.
+            const VariantValuesKept kept;
             std::vector<Variant> designed;
             // Combination and selection text live across the passes: the pass that finds no further variant
             // evaluates the last one found again (its values are not counted).

@@ -23,7 +23,8 @@ inline int RunKest(const std::vector<std::string> &args, const std::filesystem::
                    unsigned limitSeconds = 0) {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        for (const char *name : {"KESTUSER", "KEST_TRACE", "BRIX_TEST_FAULT", "QUARN_TEST_FAULT", "KEST_NO_CACHE"})
+        for (const char *name :
+             {"KESTUSER", "KEST_TRACE", "BRIX_TEST_FAULT", "QUARN_TEST_FAULT", "KEST_NO_CACHE", "KEST_ALL_STATES"})
             ::unsetenv(name);
         ::setenv("KEST_MODULE_DIR", KEST_MODULE_DIR, 1);
         for (const auto &[name, value] : env) {

@@ -1,6 +1,9 @@
-// The result caches of both modules (node results per load case, load-case values per point) change nothing: every
-// example is calculated with them and without them (KEST_NO_CACHE=1), and the saved documents and the reports are
-// compared byte for byte. The run without caches computes every value where it is asked, as the modules did before.
+// Shortcuts that must change nothing, each with the switch that turns it off: the result caches of both modules
+// (node results per load case, load-case values per point; KEST_NO_CACHE=1 computes every value where it is
+// asked) and the walks over the governing load states only (KEST_ALL_STATES=1 walks every factor pattern). Every
+// example and the small benchmark documents are calculated with and without, and the saved documents and the
+// reports are compared byte for byte.
+#include "bench/BenchDocuments.h"
 #include "tests/e2e/KestChild.h"
 #include <gtest/gtest.h>
 
@@ -27,31 +30,39 @@ std::string Read(const fs::path &file) {
     return s.str();
 }
 
-// kest MODULE DOC in the document's folder; KEST_NO_CACHE only when asked. Returns the exit status.
-int Kest(const std::string &module, const fs::path &doc, bool withoutCaches) {
+// kest MODULE DOC in the document's folder, with the switch set when asked. Returns the exit status.
+int Kest(const std::string &module, const fs::path &doc, const char *switchOff) {
     e2e::Environment env = {{"TMPDIR", doc.parent_path().string()}};
-    if (withoutCaches)
-        env.emplace_back("KEST_NO_CACHE", "1");
+    if (switchOff)
+        env.emplace_back(switchOff, "1");
     return e2e::RunKest({module, doc.string()}, doc.parent_path() / "kest.log", env);
 }
 
 struct Example {
     std::string module; // "brix" or "quarn"
-    fs::path file;
+    std::string name;   // file name
+    std::string text;   // the document
+    const char *switchOff = nullptr;
 };
 
 // Shown in the test list and in failures.
 void PrintTo(const Example &e, std::ostream *os) {
-    *os << e.module << " " << e.file.filename().string();
+    *os << e.module << " " << e.name << " " << e.switchOff;
 }
 
 std::vector<Example> Examples() {
     std::vector<Example> list;
-    for (const auto &[folder, module] : {std::pair{"brix", "brix"}, std::pair{"quarn", "quarn"}})
-        for (const auto &e : fs::directory_iterator(fs::path(KEST_EXAMPLES) / folder))
-            if (e.path().extension() == ".xml")
-                list.push_back({module, e.path()});
-    std::sort(list.begin(), list.end(), [](const Example &a, const Example &b) { return a.file < b.file; });
+    for (const char *off : {"KEST_NO_CACHE", "KEST_ALL_STATES"}) {
+        std::vector<Example> some;
+        for (const auto &[folder, module] : {std::pair{"brix", "brix"}, std::pair{"quarn", "quarn"}})
+            for (const auto &e : fs::directory_iterator(fs::path(KEST_EXAMPLES) / folder))
+                if (e.path().extension() == ".xml")
+                    some.push_back({module, e.path().filename().string(), Read(e.path()), off});
+        std::sort(some.begin(), some.end(), [](const Example &a, const Example &b) { return a.name < b.name; });
+        list.insert(list.end(), some.begin(), some.end());
+    }
+    // Fewer than 1,024 states per point: the Brix post-run designs the governing ones and those with state lines.
+    list.push_back({"brix", "balken5.xml", bench::BrixBeam(false, 5, true), "KEST_ALL_STATES"});
     return list;
 }
 
@@ -70,16 +81,16 @@ protected:
     fs::path m_folder;
 };
 
-TEST_P(CacheE2e, SameDocumentAndReportWithAndWithoutCaches) {
+TEST_P(CacheE2e, SameDocumentAndReportWithAndWithoutShortcut) {
     const Example &e = GetParam();
     fs::path saved[2], report[2];
     int status[2] = {};
     for (int without = 0; without < 2; ++without) {
         const fs::path folder = m_folder / (without ? "ohne" : "mit");
         fs::create_directories(folder);
-        saved[without] = folder / e.file.filename();
-        fs::copy_file(e.file, saved[without]);
-        status[without] = Kest(e.module, saved[without], without == 1);
+        saved[without] = folder / e.name;
+        std::ofstream(saved[without], std::ios::binary) << e.text;
+        status[without] = Kest(e.module, saved[without], without == 1 ? e.switchOff : nullptr);
         report[without] = fs::path(saved[without]).replace_extension(".rtf");
     }
     EXPECT_EQ(status[0], status[1]);
@@ -99,7 +110,8 @@ TEST_P(CacheE2e, SameDocumentAndReportWithAndWithoutCaches) {
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, CacheE2e, ::testing::ValuesIn(Examples()),
                          [](const ::testing::TestParamInfo<Example> &info) {
-                             std::string name = info.param.module + "_" + info.param.file.stem().string();
+                             std::string name = std::string(info.param.switchOff) + "_" + info.param.module + "_" +
+                                                fs::path(info.param.name).stem().string();
                              std::replace_if(
                                  name.begin(), name.end(),
                                  [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');

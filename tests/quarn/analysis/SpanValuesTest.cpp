@@ -6,6 +6,7 @@
 //   L = 24997/125000 (mirrored from the right end), R = 49253/125000; fixed-end moments −(2L − R)/3 = −0.001976,
 //   −(2R − L)/3 = −0.196024, right end fixed only −R/2 = −0.197012 kNm (tolerance 2e-6 in single precision inputs);
 // - combination of 10 and −4 kNm, factors 1.35/1.0 (ψ 1) and 1.5/0 (ψ 0.7): "max" 13.5, "min" 5.8.
+// - extremes of a combination without the walk: the same, and 10 kNm with factors 0.9/1.1: 11 and 9.
 #include "platform/ResultCaches.h"
 #include "quarn/analysis/CombinationValues.h"
 #include "quarn/analysis/SpanExtremes.h"
@@ -14,8 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace quarn;
 
@@ -246,4 +251,75 @@ TEST_F(SpanValues, FullSpanTakesNoFurtherPoint) {
     EXPECT_NEAR(sw.MFELDMAX(1), 187.5f, 1e-2);
     EXPECT_NEAR(sw.XFELDMAX(1), 5.0f, 1e-3);
     EXPECT_EQ(blk::EXTREMWERTE.PKTART(1, 50).View(), "1100010000");
+}
+
+// The extremes of one combination over its 2^n factor patterns, without walking them, by hand and against the
+// walk itself: the same float, bit for bit, for the moment and the shear at a point.
+TEST_F(SpanValues, ExtremesOfACombinationWithoutTheWalk) {
+    auto &sw = blk::SCHNITTWERTE;
+    sw.NPKT(1) = 1;
+    sw.XPKT(1, 1) = 3.0f;
+    auto &kt = blk::KOMBTAB;
+    blk::EINWIRKUNG.NKOMB = 1;
+    kt.ART(1) = 4;
+    const auto moment = [](int lf) { return blk::SCHNITTWERTE.MLFA(1, lf); };
+    struct Case {
+        std::vector<std::array<float, 4>> entries; // load case value, upper and lower factor, ψ
+        float largest, smallest;
+    } cases[] = {
+        {{{10.0f, 1.35f, 1.0f, 1.0f}, {-4.0f, 1.5f, 0.0f, 0.7f}}, 13.5f, 5.8f},
+        {{{10.0f, 0.9f, 1.1f, 1.0f}}, 11.0f, 9.0f}, // the lower factor is the larger one
+        {{}, 0.0f, 0.0f},
+    };
+    for (const Case &c : cases) {
+        kt.ANZ(1) = static_cast<int>(c.entries.size());
+        for (int m = 1; m <= kt.ANZ(1); ++m) {
+            const auto &e = c.entries[static_cast<size_t>(m - 1)];
+            kt.LF(m, 1) = m, kt.GA_O(m, 1) = e[1], kt.GA_U(m, 1) = e[2], kt.KSI(m, 1) = e[3];
+            sw.MLFA(1, m) = sw.MLFE(1, m) = e[0];
+        }
+        EXPECT_NEAR(ExtremeOfCombination(1, true, moment).value(), c.largest, 1e-5);
+        EXPECT_NEAR(ExtremeOfCombination(1, false, moment).value(), c.smallest, 1e-5);
+    }
+
+    // Nine load cases of mixed sign and factors, shares of a point load beside end moments: every pattern walked.
+    kt.ANZ(1) = 9;
+    for (int m = 1; m <= 9; ++m) {
+        kt.LF(m, 1) = m;
+        kt.GA_O(m, 1) = m % 3 == 0 ? 1.0f : 1.35f + 0.015f * m;
+        kt.GA_U(m, 1) = m % 3 == 0 ? 1.2f : (m % 2 ? 0.0f : 1.0f);
+        kt.KSI(m, 1) = m % 4 == 0 ? 0.7f : 1.0f;
+        sw.MLFA(1, m) = (m % 2 ? 1.0f : -1.0f) * (2.0f + 0.7f * static_cast<float>(m));
+        sw.MLFE(1, m) = (m % 3 ? 1.0f : -1.0f) * (1.0f + 0.3f * static_cast<float>(m));
+        sw.QLFA(1, m) = 7.3f - 1.9f * static_cast<float>(m);
+        Point(1.0f + 0.8f * static_cast<float>(m), m % 2 ? 3.0f : -3.0f, m);
+    }
+    float mMax = -1e30f, mMin = 1e30f, vMax = -1e30f, vMin = 1e30f;
+    std::array<uint8_t, 9> pattern{};
+    for (int64_t j = 1; j <= 512; ++j) {
+        FINDE_KOMB_I1(9, j, pattern);
+        std::string text(64, '0');
+        for (int m = 1; m <= 9; ++m)
+            text[static_cast<size_t>(m - 1)] = pattern[static_cast<size_t>(m - 1)] ? '1' : '0';
+        mMax = std::max(mMax, KOMBMX(1, 1, text, 1));
+        mMin = std::min(mMin, KOMBMX(1, 1, text, 1));
+        vMax = std::max(vMax, KOMBQX(1, 1, text, 1));
+        vMin = std::min(vMin, KOMBQX(1, 1, text, 1));
+    }
+    const float l = SpanLength(1);
+    const auto m = [&](int lf) { return FELDMX(1, lf, sw.MLFA(1, lf), sw.MLFE(1, lf), l, 3.0f); };
+    const auto v = [&](int lf) { return FELDQX(1, lf, sw.QLFA(1, lf), sw.QLFE(1, lf), l, 3.0f); };
+    EXPECT_EQ(ExtremeOfCombination(1, true, m), mMax);
+    EXPECT_EQ(ExtremeOfCombination(1, false, m), mMin);
+    EXPECT_EQ(ExtremeOfCombination(1, true, v), vMax);
+    EXPECT_EQ(ExtremeOfCombination(1, false, v), vMin);
+    EXPECT_LT(mMin, 0.0f);
+    EXPECT_GT(mMax, 0.0f);
+
+    // Patterns that cannot choose per entry: a load case twice, one outside 1 … 64, no combination.
+    kt.LF(2, 1) = 1;
+    EXPECT_FALSE(ExtremeOfCombination(1, true, m).has_value());
+    kt.LF(2, 1) = 65;
+    EXPECT_FALSE(ExtremeOfCombination(1, true, m).has_value());
+    EXPECT_FALSE(ExtremeOfCombination(0, true, m).has_value());
 }

@@ -41,6 +41,8 @@ protected:
         blk::EINWIRKUNG.LFEINW(3) = 2;
         blk::EINWIRKUNG.KATEGORIE(2) = 1;
         blk::STEUERUNG.PSI1(1) = 0.5f;
+        // The variants come from the walk below.
+        Seams().variantExtremes = nullptr;
         Seams().nextVariant = [this](int n, int, int, int, int, float &m, float &v, float &t, int &k, std::string &) {
             t = 0.0f;
             if (n > 2)
