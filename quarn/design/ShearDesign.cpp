@@ -215,7 +215,7 @@ int TRAVQBEM() {
     const double exactCapacity = 3.0 * variants + 6.0;
     const bool envelope = exactCapacity > kExactLimit;
     const int capacity = envelope ? 4 : static_cast<int>(exactCapacity);
-    // DIN 1045-1, 10.4.1: shear and torsion are designed for the largest shear with its torsion and for the largest
+    // DIN 1045-1, 10.4: shear and torsion are designed for the largest shear with its torsion and for the largest
     // torsion with its shear. The envelopes of the shear force give the first pairs; with torsion loads those of the
     // torsion moment give the others.
     const bool torsion = blk::KOMBREGEL.ITORSION != 0;
