@@ -56,6 +56,7 @@ int C1Traeger::Reset() {
     Aufl1_Einspanngrad = 0.0;
     Aufln_Einspanngrad = 0.0;
     m_bAlleEingespannt = false;
+    m_bTorsionsstab = false;
     Aufl1_cM = 0.0;
     Aufln_cM = 0.0;
     m_E = 0.0;
@@ -353,7 +354,7 @@ double C1Traeger::CalcEinspanngradFromCM(bool atStart, double cM, double grad) {
 }
 
 int C1Traeger::CalcLastfall(int Lf) {
-    if (m_bAlleEingespannt)
+    if (m_bAlleEingespannt || m_bTorsionsstab)
         return CalcLastfallEingespannt(Lf);
     const int nf = nFeld;
     if (nf <= 0)
@@ -473,7 +474,7 @@ int C1Traeger::CalcLastfallEingespannt(int Lf) {
             MB = f.Kragmoment(Lf, 1);
         } else if (i == nFeld && Aufl_n == -1) {
             MA = f.Kragmoment(Lf, 2);
-        } else {
+        } else if (!m_bTorsionsstab) {
             f.EinspM(Lf, 1, 1, &MA, &MB);
         }
         f.SetMB(Lf, 1, MA);

@@ -56,7 +56,8 @@ public:
     double CalcEinspanngradFromCM(bool atStart, double cM, double grad);
     // Support moments of one load case, stored in the spans. Returns 1; throws when a support moment is not finite.
     int CalcLastfall(int Lf);
-    // Every span clamped at both ends (cantilever ends excepted). Returns 1.
+    // Every span clamped at both ends (cantilever ends excepted); with m_bTorsionsstab every span hinged at both
+    // ends instead. Returns 1.
     int CalcLastfallEingespannt(int Lf);
     // Spreads the loads and computes support moments and end shears of every load case; 0 without spans.
     int Calc();
@@ -71,6 +72,9 @@ public:
     double Aufl1_Einspanngrad = 0.0; // [%]
     double Aufln_Einspanngrad = 0.0;
     bool m_bAlleEingespannt = false;
+    // Every span a bar of constant stiffness held against twisting at both ends: a torque line load's end
+    // reactions are those of a simple span (T·b/l and T·a/l for a torque T at a), its shear line the torque line.
+    bool m_bTorsionsstab = false;
     double Aufl1_cM = 0.0; // rotational spring [kNm/rad]
     double Aufln_cM = 0.0;
     double m_E = 0.0;           // [kN/cm2]

@@ -78,7 +78,7 @@ const SpanDeflectionLine *DeflectionLineOf(int i) {
     return &*Lines()[static_cast<size_t>(i)];
 }
 
-std::vector<DeflectionEnvelopePoint> DeflectionEnvelopeBetween(int i) {
+std::vector<DeflectionEnvelopePoint> DeflectionEnvelopeBetween(int i, const DeflectionReferenceLine &reference) {
     const SpanDeflectionLine *line = DeflectionLineOf(i);
     if (!line)
         return {};
@@ -94,7 +94,11 @@ std::vector<DeflectionEnvelopePoint> DeflectionEnvelopeBetween(int i) {
     out.reserve(line->between.size());
     for (const DeflectionSubPoint &p : line->between) {
         DeflectionEnvelopePoint e{p.x, 0.0f, 0.0f};
-        if (!DeflectionExtremes(p.w, e.max, e.min))
+        CaseDeflections w = p.w;
+        if (reference)
+            for (int lf = 1; lf <= 42; ++lf)
+                w[static_cast<size_t>(lf)] -= reference(lf, p.x);
+        if (!DeflectionExtremes(w, e.max, e.min))
             return {};
         out.push_back(e);
     }

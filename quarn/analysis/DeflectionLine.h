@@ -7,6 +7,7 @@
 #include "quarn/analysis/MemberTransfer.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace quarn {
@@ -43,9 +44,13 @@ struct DeflectionEnvelopePoint {
     float x = 0.0f; // m from the span's left node
     float max = 0.0f, min = 0.0f;
 };
-// The envelope over the deflection combinations at the points between the output points of span i, ascending; empty
-// when no line was kept for the span, when the kept line does not fit the span's design points (own points 1..K at
-// the output points) or when there is no deflection combination.
-std::vector<DeflectionEnvelopePoint> DeflectionEnvelopeBetween(int i);
+// The deflection (m) of load case lf's reference line at the span's local abscissa x; deflections are taken
+// relative to it.
+using DeflectionReferenceLine = std::function<float(int lf, float x)>;
+// The envelope over the deflection combinations at the points between the output points of span i, ascending, each
+// load case relative to its reference line when one is given; empty when no line was kept for the span, when the
+// kept line does not fit the span's design points (own points 1..K at the output points) or when there is no
+// deflection combination.
+std::vector<DeflectionEnvelopePoint> DeflectionEnvelopeBetween(int i, const DeflectionReferenceLine &reference = {});
 
 } // namespace quarn

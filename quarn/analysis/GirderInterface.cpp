@@ -68,7 +68,7 @@ int Traeger_SetIy(int i, float iy) {
 }
 
 // The modulus is stored as given. The girder documents kN/cm² while the torsion set-up passes Ecm in MN/m²; with
-// every span clamped the modulus does not enter the results.
+// every span standing alone the modulus does not enter the results.
 int Traeger_SetEModul(float e) {
     return OnGirder([e](C1Traeger &g) { g.m_E = e; });
 }
@@ -91,6 +91,10 @@ int Traeger_SetEinspannungN_CM(float c) {
 
 int Traeger_SetAlleLagerEingespannt(int flag) {
     return OnGirder([flag](C1Traeger &g) { g.m_bAlleEingespannt = flag != 0; });
+}
+
+int Traeger_SetTorsionsstab(int flag) {
+    return OnGirder([flag](C1Traeger &g) { g.m_bTorsionsstab = flag != 0; });
 }
 
 int Traeger_SetLast(int kind, int i, float a, float len, float w1, float w2, int lf) {
@@ -195,6 +199,9 @@ int ITR_SETEINSPANNUNGN_CM(const float &c) {
 }
 int ITR_SETALLELAGEREINGESPANNT(const int &flag) {
     return Traeger_SetAlleLagerEingespannt(flag);
+}
+int ITR_SETTORSIONSSTAB(const int &flag) {
+    return Traeger_SetTorsionsstab(flag);
 }
 int ITR_SETLAST(const int &kind, const int &i, const float &a, const float &len, const float &w1, const float &w2,
                 const int &lf) {

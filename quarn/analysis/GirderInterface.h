@@ -17,6 +17,8 @@ int Traeger_SetAufl_r(int i, int flag);
 int Traeger_SetEinspannung1_CM(float c);
 int Traeger_SetEinspannungN_CM(float c);
 int Traeger_SetAlleLagerEingespannt(int flag);
+// flag not 0: every span a torsion bar held against twisting at both ends (simple-span end reactions).
+int Traeger_SetTorsionsstab(int flag);
 // kind 0 axial force, 1 trapezoidal line load, 2 point load, 3 concentrated moment, 4 temperature, 5 settlement
 // of support i. Returns 0 and adds nothing when both values are at most 0.0001 in magnitude.
 int Traeger_SetLast(int kind, int i, float a, float len, float w1, float w2, int lf);
@@ -45,6 +47,7 @@ int ITR_SETAUFL_R(const int &i, const int &flag);
 int ITR_SETEINSPANNUNG1_CM(const float &c);
 int ITR_SETEINSPANNUNGN_CM(const float &c);
 int ITR_SETALLELAGEREINGESPANNT(const int &flag);
+int ITR_SETTORSIONSSTAB(const int &flag);
 int ITR_SETLAST(const int &kind, const int &i, const float &a, const float &len, const float &w1, const float &w2,
                 const int &lf);
 int ITR_CALC();

@@ -73,7 +73,9 @@ void SetTorsionGirder(const LoadCaseOf &loadCaseOf) {
         ITR_SETAUFL_L(i, GirderSupport(i));
         ITR_SETAUFL_R(i, GirderSupport(i + 1));
     }
-    ITR_SETALLELAGEREINGESPANNT(1);
+    // Each span twists between its supports as a bar of constant GIt held at both ends: a torque T at a takes
+    // T·b/l and T·a/l to the supports, whatever its place in the span.
+    ITR_SETTORSIONSSTAB(1);
 
     const auto &in = blk::EINGABE;
     for (int l = 1; l <= in.NLAST; ++l) {

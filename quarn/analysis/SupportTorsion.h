@@ -1,7 +1,8 @@
 #pragma once
-// Torsion of the beam by the clamped-girder analogy: the torsion loads act as transverse loads on an auxiliary
-// girder whose spans are all clamped at both ends; its shear line is the torsion-moment line and its reactions are
-// the torsion moments at the supports, where the beam is held against twisting.
+// Torsion of the beam by an analogy: the torsion loads act as transverse loads on an auxiliary girder whose spans
+// each stand alone between their supports, as a bar of constant GIt held against twisting at both ends does (a
+// cantilever carries its load to its one support); its shear line is the torsion-moment line and its reactions are
+// the torsion moments at the supports.
 #include "quarn/base/FixedStorage.h"
 
 #include <functional>

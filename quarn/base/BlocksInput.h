@@ -20,6 +20,9 @@ struct QUERMATE {
     FixedText<1> BETONKAT;
     float FCK = 0.0f, FCTM = 0.0f, TAU = 0.0f, EPSILON_C1U = 0.0f, ECM = 0.0f;
     float GAMMA_CG = 0.0f, GAMMA_CA = 0.0f, GAMMA_CGU = 0.0f, GAMMA_CAU = 0.0f;
+    // γc of concrete cast in place (fundamental, accidental): a precast part's own factors replace GAMMA_CG and
+    // GAMMA_CA, while its joint's topping keeps these.
+    float GAMMA_CG_ORTBETON = 0.0f, GAMMA_CA_ORTBETON = 0.0f;
     float ALPHA_T = 0.0f;
     float GAMMA = 0.0f; // kN/m³
     float RHO = 0.0f;   // kg/m³

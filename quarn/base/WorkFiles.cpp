@@ -63,8 +63,8 @@ int INIT_WERTE() {
     qm.TAU = 0.28f;
     qm.EPSILON_C1U = 3.5f;
     qm.ECM = 29000.0f;
-    qm.GAMMA_CG = 1.5f;
-    qm.GAMMA_CA = 1.3f;
+    qm.GAMMA_CG = qm.GAMMA_CG_ORTBETON = 1.5f;
+    qm.GAMMA_CA = qm.GAMMA_CA_ORTBETON = 1.3f;
     qm.STAHLNAME = "BSt 500S";
     qm.STAHLNAME_S = "BSt 500S";
     qm.FYK = qm.FYK_S = 500.0f;

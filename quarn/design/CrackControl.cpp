@@ -144,15 +144,17 @@ LimitingDiameter LimitForMoment(const DesignPointRecord &rec, float m) {
     }
     sigma = std::clamp(sigma, 1.0f, std::max(fyd, 1.0f));
     out.sigmaS = sigma;
-    // DIN 1045-1, 11.2.3 (Table 20, (131) and (133)): ds* from the table, raised for a small tension zone of width
-    // b at the tension edge (the flange at a hogging support of a T-beam), at least by fct,eff / fct,0.
+    // DIN 1045-1, 11.2.3 (Table 20, (133)); EN 1992-1-1 NA(DE), (7.7.1DE): ds* from the table, times
+    // σs·As / (4(h − d)·b·fct,0) for the tension zone of width b at the tension edge (the flange at a hogging support
+    // of a T-beam), at least times fct,eff / fct,0 with fct,0 = 3.0 MN/m²; both ways, so a concrete of low tensile
+    // strength lowers the limit.
     float dsStar = 0.0f;
     ZWANG_TABELLE_LIM_DS_DIN1045_1(1, nw.RISSKLASSE, sigma, dsStar);
     const float b = CompressionWidth(rec, -out.mSd);
-    const float f = std::max(EffectiveTensileStrength() / 3.0f,
-                             sigma * asReq * 1e-4f / (4.0f * (rec.h - d) * 0.01f * b * 0.01f * 3.0f));
-    if (f > 1.0f)
-        dsStar *= f;
+    constexpr float fct0 = 3.0f;
+    const float f = std::max(EffectiveTensileStrength() / fct0,
+                             sigma * asReq * 1e-4f / (4.0f * (rec.h - d) * 0.01f * b * 0.01f * fct0));
+    dsStar *= f;
     // A vanishing tension zone raises the limit without bound; the report's field holds three digits.
     out.limDs = static_cast<int>(std::isfinite(dsStar) ? std::clamp(dsStar, 0.0f, 999.0f) : 999.0f);
     return out;

@@ -2,6 +2,7 @@
 
 #include "platform/Format.h"
 #include "quarn/analysis/CombinationValues.h"
+#include "quarn/analysis/DeflectionReference.h"
 #include "quarn/analysis/Helpers.h"
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/DesignSeams.h"
@@ -73,31 +74,36 @@ std::string PatternFor(std::string pattern, int c, int s, int p) {
     return pattern;
 }
 
-// A span end without a vertical support is free: the span is a cantilever.
-bool FreeEnd(int support) {
-    return blk::STEUERUNG.CZ(support) <= 0.0f;
-}
-
-// The unit load of span s on its own statically determinate system: on the simple span at mid-span, on a
-// cantilever at the free end with the support clamped. Its deflection by the unit-load method is then the one
-// relative to the chord between the span's supports, or to the tangent at the cantilever's support; movements
-// and rotations of the supports do not enter.
+// The unit load of span s on a statically determinate system: on the simple span at mid-span; on a cantilever at
+// the free end, with the adjacent span simply supported beyond the cantilever's support (or the support clamped
+// where there is no adjacent span). Its deflection by the unit-load method is then the one relative to the chord
+// between the span's supports, or to the extension of the adjacent span's chord: movements of the supports do not
+// enter, the rotation of a cantilever's support from the adjacent span's bending does.
 struct UnitLoad {
-    float a = 0.0f; // local abscissa of the load, m
-    int kind = 0;   // 0 simple span, 1 free left end, 2 free right end
+    float a = 0.0f;   // local abscissa of the load, m
+    int kind = 0;     // 0 simple span, 1 free left end, 2 free right end
+    int adjacent = 0; // the adjacent span carrying the cantilever's support moment, or 0
 };
 
 UnitLoad UnitLoadOf(int s) {
     const auto &st = blk::STEUERUNG;
     const float l = SpanLength(s);
-    const bool freeL = FreeEnd(st.IAUFL_L(s)), freeR = FreeEnd(st.IAUFL_R(s));
+    const bool freeL = FreeSupport(st.IAUFL_L(s)), freeR = FreeSupport(st.IAUFL_R(s));
+    // The adjacent span j, when it rests on its far support.
+    const auto resting = [&](int j, bool right) {
+        if (j < 1 || j > std::min(st.NFELD, 20) || SpanLength(j) <= 0.0f)
+            return 0;
+        return FreeSupport(right ? st.IAUFL_R(j) : st.IAUFL_L(j)) ? 0 : j;
+    };
     if (freeL && !freeR)
-        return {0.0f, 1};
+        return {0.0f, 1, resting(s + 1, true)};
     if (freeR && !freeL)
-        return {l, 2};
-    return {0.5f * l, 0};
+        return {l, 2, resting(s - 1, false)};
+    return {0.5f * l, 0, 0};
 }
 
+// The unit load's moment in span s itself (lever arm from the free end), or in the adjacent span of length
+// lAdjacent: from the cantilever's support moment −l to 0 at the adjacent span's far support.
 float UnitMoment(const UnitLoad &u, float l, float x) {
     switch (u.kind) {
     case 1:
@@ -107,6 +113,12 @@ float UnitMoment(const UnitLoad &u, float l, float x) {
     default:
         return l > 0.0f ? (x <= u.a ? x * (l - u.a) / l : u.a * (l - x) / l) : 0.0f;
     }
+}
+
+float AdjacentUnitMoment(const UnitLoad &u, float lCantilever, float lAdjacent, float x) {
+    if (lAdjacent <= 0.0f)
+        return 0.0f;
+    return u.kind == 1 ? -lCantilever * (lAdjacent - x) / lAdjacent : -lCantilever * x / lAdjacent;
 }
 
 } // namespace
@@ -349,45 +361,31 @@ void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
         Curvature kg;
         std::string line;
     };
-    const int points = sw.NPKT(s);
-    std::vector<PointSection> sections;
-    std::vector<Permanent> permanent(static_cast<size_t>(std::max(points, 0)));
-    for (int j = 1; j <= points; ++j)
-        sections.emplace_back(RecordOf(s, j));
-    const auto curvature = [&](int j, float m, float e, float ph, std::string *line) {
+    // The spans the unit load bends: span s, and the adjacent span of a cantilever.
+    struct Part {
+        int span = 0;
+        std::vector<PointSection> sections;
+        std::vector<Permanent> permanent;
+    };
+    std::vector<Part> parts;
+    for (const int span : {s, unit.adjacent}) {
+        if (span < 1)
+            continue;
+        Part &part = parts.emplace_back();
+        part.span = span;
+        const int points = sw.NPKT(span);
+        part.permanent.resize(static_cast<size_t>(std::max(points, 0)));
+        for (int j = 1; j <= points; ++j)
+            part.sections.emplace_back(RecordOf(span, j));
+    }
+    const auto curvature = [&](Part &part, int j, float m, float e, float ph, std::string *line) {
         if (std::fabs(m) <= 1e-4f)
             return Curvature{};
-        return CurvatureAt(sections[static_cast<size_t>(j - 1)], m, std::fabs(e), ph, line);
+        return CurvatureAt(part.sections[static_cast<size_t>(j - 1)], m, std::fabs(e), ph, line);
     };
     std::vector<Entry> entries;
     for (int c = first; c <= last; ++c) {
         const std::string text = PatternFor(pattern, c, s, p);
-        // Only span s carries moments of its unit load on its own determinate system.
-        entries.clear();
-        for (int j = 1; j <= points; ++j) {
-            const int q = blk::QUERMATE.IPERM(s, j);
-            const float x = sw.XPKT(s, q);
-            const float m = Analysis().kombMx(s, q, text, c);
-            std::string line;
-            const Curvature k = curvature(j, m, eps, phi, listing ? &line : nullptr);
-            if (!line.empty())
-                Listing(line);
-            Permanent &g = permanent[static_cast<size_t>(j - 1)];
-            if (!g.known) {
-                const float mg = Analysis().kombMg(s, q) / gammaG;
-                g.kg = curvature(j, mg, 0.0f, 0.0f, listing ? &g.line : nullptr);
-                g.known = true;
-            }
-            if (!g.line.empty())
-                Listing(g.line);
-            const Curvature &kg = g.kg;
-            const float mBar = UnitMoment(unit, l, x);
-            entries.push_back({x, mBar, k.total, kg.total});
-            if (listing)
-                Listing(plat::Format("%3d %3d %8.3f %8.2f %10.3f %8.4f %10.5f %10.5f %10.5f %10.5f",
-                                     {s, q, x, k.as, m, mBar, k.load * 1000.0f, k.shrinkage * 1000.0f,
-                                      k.total * 1000.0f, kg.total * 1000.0f}));
-        }
         // Exact integral of the product of two linear functions over each piece (unit-load method); a piece
         // that holds the unit load is split there, the curvature taken linear across it.
         double fc = 0.0, fgc = 0.0;
@@ -396,16 +394,46 @@ void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
             fc += d / 6.0 * ((2.0 * a.kappa + b.kappa) * a.mBar + (2.0 * b.kappa + a.kappa) * b.mBar);
             fgc += d / 6.0 * ((2.0 * a.kappaG + b.kappaG) * a.mBar + (2.0 * b.kappaG + a.kappaG) * b.mBar);
         };
-        for (size_t n = 1; n < entries.size(); ++n) {
-            const Entry &a = entries[n - 1], &b = entries[n];
-            if (a.x < unit.a && unit.a < b.x) {
-                const float t = (unit.a - a.x) / (b.x - a.x);
-                const Entry mid{unit.a, UnitMoment(unit, l, unit.a), a.kappa + t * (b.kappa - a.kappa),
-                                a.kappaG + t * (b.kappaG - a.kappaG)};
-                piece(a, mid);
-                piece(mid, b);
-            } else {
-                piece(a, b);
+        for (Part &part : parts) {
+            const int span = part.span;
+            const bool own = span == s;
+            const float lSpan = SpanLength(span);
+            entries.clear();
+            for (int j = 1; j <= sw.NPKT(span); ++j) {
+                const int q = blk::QUERMATE.IPERM(span, j);
+                const float x = sw.XPKT(span, q);
+                const float m = Analysis().kombMx(span, q, text, c);
+                std::string line;
+                const Curvature k = curvature(part, j, m, eps, phi, listing ? &line : nullptr);
+                if (!line.empty())
+                    Listing(line);
+                Permanent &g = part.permanent[static_cast<size_t>(j - 1)];
+                if (!g.known) {
+                    const float mg = Analysis().kombMg(span, q) / gammaG;
+                    g.kg = curvature(part, j, mg, 0.0f, 0.0f, listing ? &g.line : nullptr);
+                    g.known = true;
+                }
+                if (!g.line.empty())
+                    Listing(g.line);
+                const Curvature &kg = g.kg;
+                const float mBar = own ? UnitMoment(unit, l, x) : AdjacentUnitMoment(unit, l, lSpan, x);
+                entries.push_back({x, mBar, k.total, kg.total});
+                if (listing)
+                    Listing(plat::Format("%3d %3d %8.3f %8.2f %10.3f %8.4f %10.5f %10.5f %10.5f %10.5f",
+                                         {span, q, x, k.as, m, mBar, k.load * 1000.0f, k.shrinkage * 1000.0f,
+                                          k.total * 1000.0f, kg.total * 1000.0f}));
+            }
+            for (size_t n = 1; n < entries.size(); ++n) {
+                const Entry &a = entries[n - 1], &b = entries[n];
+                if (own && a.x < unit.a && unit.a < b.x) {
+                    const float t = (unit.a - a.x) / (b.x - a.x);
+                    const Entry mid{unit.a, UnitMoment(unit, l, unit.a), a.kappa + t * (b.kappa - a.kappa),
+                                    a.kappaG + t * (b.kappaG - a.kappaG)};
+                    piece(a, mid);
+                    piece(mid, b);
+                } else {
+                    piece(a, b);
+                }
             }
         }
         if (listing)
@@ -475,16 +503,14 @@ void WriteTableHead() {
     DesignLine(kTableBlock + 5, {});
 }
 
-// The state-I deflection of span i relative to its supports: to the chord between its two support axes, a
-// cantilever to the tangent at its support; the extreme of either sign over the deflection combinations, with its
-// abscissa.
+// The state-I deflection of span i relative to its supports (DeflectionReference); the extreme of either sign over
+// the deflection combinations, with its abscissa.
 struct SpanDeflection {
     bool set = false;
     float value = 0.0f, x = 0.0f;
 };
 
 SpanDeflection RelativeDeflection(int i) {
-    const auto &st = blk::STEUERUNG;
     const auto &sw = blk::SCHNITTWERTE;
     const auto &ex = blk::EXTREMWERTE;
     SpanDeflection best;
@@ -494,53 +520,7 @@ SpanDeflection RelativeDeflection(int i) {
     if (first == 0 || n < 1)
         return best;
     const int kind = blk::KOMBTAB.ART(first);
-    int qL = 1, qR = 1;
-    for (int q = 2; q <= n; ++q) {
-        if (sw.XPKT(i, q) < sw.XPKT(i, qL))
-            qL = q;
-        if (sw.XPKT(i, q) > sw.XPKT(i, qR))
-            qR = q;
-    }
-    const float xL = sw.XPKT(i, qL), xR = sw.XPKT(i, qR);
-    const bool freeL = FreeEnd(st.IAUFL_L(i)), freeR = FreeEnd(st.IAUFL_R(i));
-    // A cantilever's slope at its support: the derivative there of the polynomial through the support point and
-    // the (up to) three nearest points of the cantilever, exact for the cubic line of a tip load.
-    const bool cantilever = freeL != freeR;
-    const int qS = freeL ? qR : qL;
-    const float xS = sw.XPKT(i, qS);
-    std::vector<int> nodes{qS};
-    std::vector<double> slope;
-    if (cantilever) {
-        std::vector<int> order;
-        for (int q = 1; q <= n; ++q)
-            if (ex.PKTART(i, q).View()[5] < '1' || q == qS)
-                order.push_back(q);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return std::fabs(sw.XPKT(i, a) - xS) < std::fabs(sw.XPKT(i, b) - xS); });
-        for (const int q : order) {
-            if (nodes.size() >= 4)
-                break;
-            const bool repeated = std::any_of(nodes.begin(), nodes.end(),
-                                              [&](int o) { return std::fabs(sw.XPKT(i, o) - sw.XPKT(i, q)) < 1e-4f; });
-            if (!repeated)
-                nodes.push_back(q);
-        }
-        const size_t m = nodes.size();
-        slope.assign(m, 0.0);
-        for (size_t j = 0; j < m; ++j) {
-            const double xj = sw.XPKT(i, nodes[j]);
-            if (j == 0) {
-                for (size_t k = 1; k < m; ++k)
-                    slope[0] += 1.0 / (xS - sw.XPKT(i, nodes[k]));
-                continue;
-            }
-            double w = 1.0 / (xj - xS);
-            for (size_t k = 1; k < m; ++k)
-                if (k != j)
-                    w *= (xS - sw.XPKT(i, nodes[k])) / (xj - sw.XPKT(i, nodes[k]));
-            slope[j] = w;
-        }
-    }
+    const DeflectionReference reference(i);
     for (int q = 1; q <= n; ++q) {
         // Points of an extreme span moment lie between the division points and carry no deflection.
         if (ex.PKTART(i, q).View()[5] >= '1')
@@ -549,17 +529,7 @@ SpanDeflection RelativeDeflection(int i) {
         const auto relative = [&](int lf) {
             if (lf < 1 || lf > 42)
                 return 0.0f;
-            const float wL = ex.WLF(i, qL, lf), wR = ex.WLF(i, qR, lf);
-            float reference = 0.0f;
-            if (cantilever) {
-                // The tangent at the support: its displacement and its rotation times the distance.
-                double theta = 0.0;
-                for (size_t j = 0; j < nodes.size(); ++j)
-                    theta += slope[j] * ex.WLF(i, nodes[j], lf);
-                reference = ex.WLF(i, qS, lf) + static_cast<float>(theta * (x - xS));
-            } else if (!freeL && !freeR)
-                reference = xR > xL ? wL + (wR - wL) * (x - xL) / (xR - xL) : wL;
-            return ex.WLF(i, q, lf) - reference;
+            return ex.WLF(i, q, lf) - reference.At(lf, x);
         };
         for (const int mode : {1, 2}) {
             FixedText<64> text;

@@ -71,6 +71,12 @@ DesignSeams Defaults() {
         text = selection.Str();
         return v;
     };
+    s.torsionEnvelope = [](int span, float x, int kind, int mode, std::string &text, int &k) {
+        FixedText<64> selection(text);
+        const float t = MTX_LFK(span, x, kind, mode, selection, k);
+        text = selection.Str();
+        return t;
+    };
     s.momentEnvelope = [](int span, float x, int kind, int mode) {
         FixedText<64> selection;
         int k = 0;

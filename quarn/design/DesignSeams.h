@@ -42,6 +42,8 @@ struct DesignSeams {
     // The largest (mode 1) or smallest (mode 2) shear force at abscissa x of the span over the combinations of
     // that kind: V, with the combination and its variant text.
     std::function<float(int span, float x, int kind, int mode, std::string &text, int &k)> shearEnvelope;
+    // The same for the torsion moment (MTX_LFK).
+    std::function<float(int span, float x, int kind, int mode, std::string &text, int &k)> torsionEnvelope;
     // The same for the design moment (MX_LFK).
     std::function<float(int span, float x, int kind, int mode)> momentEnvelope;
     // True when the beam has a flanged section (type 1 or 2 with shape code 2, 3, 5 or 6 in its record).

@@ -86,6 +86,42 @@ std::string Message(int n) {
     return Padded(TrimRight(LoadModuleString(Line(n), 72)), 72);
 }
 
+// The message of a designed variant: the failed check, or the inadmissible section where a check failed.
+std::string RowMessage(const Variant &var) {
+    std::string message;
+    if (var.status == 2 || var.status == 5 || var.status == 6)
+        message = Message(var.status == 2 ? 12 : var.status == 5 ? 14 : 15);
+    else if (var.status == 4)
+        message = Message(13);
+    if (!message.empty() && var.sectionStatus == 1)
+        message = Message(16);
+    return message;
+}
+
+// One row of the shear table for a designed variant at x of span i; the span number only on the span's first row.
+// Without a message the field `governing` (8 links, 9 torsion steel) is set bold.
+void WriteRow(int i, float x, const Variant &var, const std::string &message, int governing, int &lastPrintedSpan) {
+    char thetaText[16];
+    if (var.theta < 0.01f)
+        std::snprintf(thetaText, sizeof thetaText, " -  ");
+    else
+        std::snprintf(thetaText, sizeof thetaText, "%4.1f", var.theta);
+    char spanText[16] = "  ";
+    if (lastPrintedSpan != i)
+        std::snprintf(spanText, sizeof spanText, "%2d", i);
+    lastPrintedSpan = i;
+    if (message.empty()) {
+        DesignFieldColour(Line(9), governing, 6);
+        DesignLine(Line(9), {std::string_view(spanText), x, var.v, var.t, var.k, var.vrdct, var.vrdmax, var.asw,
+                             var.asl, var.vers, var.smaxl, std::string_view(thetaText)});
+    } else {
+        DesignFootnote(8, message);
+        const std::string siehe = TrimRight(LoadModuleString(Line(17), 72)).substr(0, 6);
+        DesignLine(Line(10), {std::string_view(spanText), x, var.v, var.t, var.k, var.vrdct, var.vrdmax,
+                              Padded(siehe, 6), var.asl, var.vers, var.smaxl, std::string_view(thetaText)});
+    }
+}
+
 } // namespace
 
 float MinimumLinkRatio(float fck) {
@@ -181,6 +217,11 @@ int TRAVQBEM() {
     const double exactCapacity = 3.0 * variants + 6.0;
     const bool envelope = exactCapacity > kExactLimit;
     const int capacity = envelope ? 4 : static_cast<int>(exactCapacity);
+    // DIN 1045-1, 10.4: shear and torsion are designed for the largest shear with its torsion and for the largest
+    // torsion with its shear. The envelopes of the shear force give the first pairs; with torsion loads those of the
+    // torsion moment give the others.
+    const bool torsion = blk::KOMBREGEL.ITORSION != 0;
+    const int envelopePasses = torsion ? 8 : 4;
 
     // 2. Minimum link ratio and the shear method.
     const float rhoMin = MinimumLinkRatioOfCode(blk::LASTSTEU.NORMVAR, qm.FCK, qm.FYK_S);
@@ -274,11 +315,15 @@ int TRAVQBEM() {
                             break;
                     }
                 } else {
-                    const int kind = slot <= 2 ? 1 : 2, extreme = slot % 2 == 1 ? 1 : 2;
-                    v = Seams().shearEnvelope(i, x, kind, extreme, text, k);
+                    const int pass = (slot - 1) % 4 + 1;
+                    const int kind = pass <= 2 ? 1 : 2, extreme = pass % 2 == 1 ? 1 : 2;
+                    if (slot <= 4)
+                        v = Seams().shearEnvelope(i, x, kind, extreme, text, k);
+                    else
+                        Seams().torsionEnvelope(i, x, kind, extreme, text, k);
                     m = Seams().combinationMoment(i, q, text, k);
                     t = Seams().combinationTorsion(i, q, text, k);
-                    last = slot == 4;
+                    last = slot == envelopePasses;
                 }
                 float gc = 0.0f, gs = 0.0f;
                 int kk = k;
@@ -423,20 +468,15 @@ int TRAVQBEM() {
             if (designed.empty())
                 designed.push_back(Variant{});
             const Variant &chosen = designed[g];
+            // The longitudinal torsion steel may be governed by another pair (the largest torsion with its shear):
+            // that variant is shown too, with its combination.
+            size_t gl = g;
+            for (size_t m = 0; m < designed.size(); ++m)
+                if (designed[m].asl > designed[gl].asl && !CIRCA(designed[m].asl, chosen.asl))
+                    gl = m;
 
-            // 9. Report row and record.
-            char thetaText[16];
-            if (chosen.theta < 0.01f)
-                std::snprintf(thetaText, sizeof thetaText, " -  ");
-            else
-                std::snprintf(thetaText, sizeof thetaText, "%4.1f", chosen.theta);
-            std::string message;
-            if (chosen.status == 2 || chosen.status == 5 || chosen.status == 6)
-                message = Message(chosen.status == 2 ? 12 : chosen.status == 5 ? 14 : 15);
-            else if (chosen.status == 4)
-                message = Message(13);
-            if (!message.empty() && chosen.sectionStatus == 1)
-                message = Message(16);
+            // 9. Report rows and record.
+            const std::string message = RowMessage(chosen);
             if (!message.empty())
                 NoteFailedCheck("Schubbemessung: " + TrimRight(message), SpanPlace(i, x));
             if (!message.empty() && !firstMessage) {
@@ -445,22 +485,9 @@ int TRAVQBEM() {
             }
             const bool printed = label(3) == '1' || (label(6) >= '1' && blk::KOMBREGEL.ITORSION != 0);
             if (report && printed) {
-                char spanText[16] = "  ";
-                if (lastPrintedSpan != i)
-                    std::snprintf(spanText, sizeof spanText, "%2d", i);
-                lastPrintedSpan = i;
-                if (message.empty()) {
-                    DesignFieldColour(Line(9), 8, 6);
-                    DesignLine(Line(9), {std::string_view(spanText), x, chosen.v, chosen.t, chosen.k, chosen.vrdct,
-                                         chosen.vrdmax, chosen.asw, chosen.asl, chosen.vers, chosen.smaxl,
-                                         std::string_view(thetaText)});
-                } else {
-                    DesignFootnote(8, message);
-                    const std::string siehe = TrimRight(LoadModuleString(Line(17), 72)).substr(0, 6);
-                    DesignLine(Line(10), {std::string_view(spanText), x, chosen.v, chosen.t, chosen.k, chosen.vrdct,
-                                          chosen.vrdmax, Padded(siehe, 6), chosen.asl, chosen.vers, chosen.smaxl,
-                                          std::string_view(thetaText)});
-                }
+                WriteRow(i, x, chosen, message, 8, lastPrintedSpan);
+                if (gl != g)
+                    WriteRow(i, x, designed[gl], RowMessage(designed[gl]), 9, lastPrintedSpan);
             }
             rec.vEd = chosen.v;
             rec.aswMin = chosen.aswMin;

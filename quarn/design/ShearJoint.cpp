@@ -97,6 +97,9 @@ int TRAVSCHUBFUGE() {
                 ERMITTLE_GAMMA(k, 2, gc, gs);
                 const float fyd = gsu > 0.0f ? qm.FYK_S / gsu : 0.0f;
                 const float fctd = gcu > 0.0f ? 0.7f * qm.FCTM / gcu : 0.0f;
+                // DIN 1045-1, 10.3.6: the strut of the joint lies in the concrete cast in place, with its own γc
+                // also on a precast part.
+                gc = blk::KOMBTAB.ART(k) == 2 ? qm.GAMMA_CA_ORTBETON : qm.GAMMA_CG_ORTBETON;
                 float fcd = 0.0f;
                 BEME_FCD(code, qm.FCK, gc, 0, fcd);
                 const float z = m < 0.0f ? std::min(0.9f * dTop, dTop - rec.d2 - 3.0f) * 0.01f

@@ -171,6 +171,8 @@ void ReadConcrete(int mate) {
             haveCaf = true;
         }
     });
+    qm.GAMMA_CG_ORTBETON = qm.GAMMA_CG;
+    qm.GAMMA_CA_ORTBETON = qm.GAMMA_CA;
     // Precast parts take their own factors; without them the normal ones stay.
     if (blk::LASTSTEU.FERTIGTEIL == 1) {
         if (haveCgf)

@@ -2,7 +2,8 @@
 // The points of the deflection diagram (plot kind 5): per span in ascending abscissa the design points with the
 // envelope of the deflections over the deflection combinations, and, for the picture, the points of the span's
 // deflection line between them, so the diagram shows the elastic line rather than a polyline through the design
-// points.
+// points. The deflections are those the deflection table measures: relative to the chord of the span's supports (a
+// cantilever to the extension of the adjacent span's chord), without the supports' movements.
 #include <vector>
 
 namespace quarn {

@@ -1,9 +1,11 @@
-// Support torsion by the clamped-girder analogy and the girder interface. Every span of the auxiliary girder is
-// clamped at both ends, so each span carries its own torsion load to its two supports. Hand values (exact up to
-// the fixed-end factor 0.3333333 for 1/3 of the statics library; tolerance 1e-4 in single precision):
+// Support torsion by the girder analogy and the girder interface. Each span of the auxiliary girder twists as a bar
+// of constant GIt held against twisting at both ends, so each span carries its own torsion load to its two supports
+// as a simple span carries a transverse load. Hand values (tolerance 1e-4 in single precision):
 // - uniform m over a span l: m·l/2 at each of its supports;
-// - uniform q over the first c of a clamped span l: far reaction q·c³(2l − c)/(2l³);
-// - a torque T at a (b = l − a): T·b²(3a + b)/l³ at the start, T·a²(a + 3b)/l³ at the end.
+// - uniform q over the first c of a span l: far reaction q·c²/(2l);
+// - a torque T at a (b = l − a): T·b/l at the start, T·a/l at the end (twist compatibility: the two parts of the
+//   bar twist by the same angle, T_A·a = T_B·b);
+// - a torque on a cantilever: all of it at the cantilever's support.
 #include "quarn/analysis/GirderInterface.h"
 #include "quarn/analysis/SupportTorsion.h"
 #include "quarn/base/Blocks.h"
@@ -77,6 +79,24 @@ protected:
     }
 
     static float T(int s, int row) { return blk::SCHNITTWERTE.TAUFEINW(s, row); }
+
+    // One ultimate combination of load cases 1, 2, … with their upper and lower factors and ψ.
+    struct Entry {
+        float upper, lower, psi;
+    };
+    static void Combination(const std::vector<Entry> &entries) {
+        auto &kt = blk::KOMBTAB;
+        blk::EINWIRKUNG.NKOMB = 1;
+        kt.ART(1) = 1;
+        kt.ANZ(1) = static_cast<int>(entries.size());
+        for (int m = 1; m <= kt.ANZ(1); ++m) {
+            const Entry &e = entries[static_cast<size_t>(m - 1)];
+            kt.LF(m, 1) = m;
+            kt.GA_O(m, 1) = e.upper;
+            kt.GA_U(m, 1) = e.lower;
+            kt.KSI(m, 1) = e.psi;
+        }
+    }
 };
 
 } // namespace
@@ -97,26 +117,75 @@ TEST_F(SupportTorsion, UniformTorsionOnAnInteriorSpanGoesToItsTwoSupports) {
 
 TEST_F(SupportTorsion, ALoadCrossingASupportIsSplitBetweenTheSpans) {
     // q = 3 over 2..7 m on spans of 4 and 6 m: span 2 carries 0..3 m of it; its far support gets
-    // q·c³(2l − c)/(2l³) = 3·27·9/432 = 1.6875; all supports together carry 3·5 = 15.
+    // q·c²/(2l) = 3·9/12 = 2.25; all supports together carry 3·5 = 15.
     Spans({4.0f, 6.0f});
     Load(1, 1, 2.0f, 5.0f, 3.0f, 0.0f, 1);
     Solve("G");
-    EXPECT_NEAR(T(3, 1), 1.6875f, kTol);
+    EXPECT_NEAR(T(3, 1), 2.25f, kTol);
     EXPECT_NEAR(T(1, 1) + T(2, 1) + T(3, 1), 15.0f, kTol);
 }
 
-TEST_F(SupportTorsion, ConcentratedTorqueSplitsAsClampedEndReactions) {
-    // T = 12 at a = 2 of a 6 m span (b = 4): 12·16·10/216 and 12·4·14/216.
-    Spans({6.0f, 5.0f});
-    Load(1, 5, 2.0f, 0.0f, 12.0f, 0.0f, 2);
-    Solve("GQ");
-    EXPECT_NEAR(T(1, 2), 12.0f * 16 * 10 / 216, kTol);
-    EXPECT_NEAR(T(2, 2), 12.0f * 4 * 14 / 216, kTol);
-    EXPECT_NEAR(T(3, 2), 0.0f, kTol);
+TEST_F(SupportTorsion, ConcentratedTorqueSplitsAsATorsionBar) {
+    // T at a in a span l (b = l − a): T·b/l and T·a/l, never the fixed-end shears T·b²(l + 2a)/l³ (12 kNm at 1.8 m
+    // of 4.6 m: 7.30 / 4.70 kNm, where fixed-end shears give 7.93 / 4.07).
+    const struct {
+        float l, a, t;
+    } cases[] = {{4.6f, 1.8f, 12.0f}, {6.0f, 2.0f, 12.0f}, {5.0f, 4.5f, -8.0f}, {5.0f, 2.5f, 10.0f}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.a);
+        ResetAllBlocks();
+        Spans({c.l, 5.0f});
+        Load(1, 5, c.a, 0.0f, c.t, 0.0f, 2);
+        Solve("GQ");
+        EXPECT_NEAR(T(1, 2), c.t * (c.l - c.a) / c.l, kTol);
+        EXPECT_NEAR(T(2, 2), c.t * c.a / c.l, kTol);
+        EXPECT_NEAR(T(3, 2), 0.0f, kTol);
+    }
+    EXPECT_NEAR(T(1, 2), 5.0f, kTol); // the last case by hand: 10 · 2.5 / 5
     // A variable action enters row 19 when positive; rows 18 and 20 stay 0 (action 1 has no load).
-    EXPECT_NEAR(T(1, 19), 12.0f * 16 * 10 / 216, kTol);
+    EXPECT_NEAR(T(1, 19), 5.0f, kTol);
     EXPECT_NEAR(T(1, 18), 0.0f, kTol);
     EXPECT_NEAR(T(1, 20), 0.0f, kTol);
+}
+
+TEST_F(SupportTorsion, TorsionLineOfAPointTorqueAndOfATrapezoid) {
+    // 12 kNm at 1.8 m of 4.6 m (load case 2, factor 1): the torsion moment is 12·2.8/4.6 = 7.30 left of the torque
+    // and −12·1.8/4.6 = −4.70 right of it. A trapezoid 0 → 6 kNm/m over a 6 m span: 6 and 12 kNm at its supports
+    // (1/3 and 2/3 of the 18 kNm resultant; the girder takes the ordinates in single precision, 0.01 kNm), where
+    // fixed-end shears would give 5.4 / 12.6.
+    Spans({4.6f, 6.0f});
+    Load(1, 5, 1.8f, 0.0f, 12.0f, 0.0f, 2);
+    Load(2, 2, 0.0f, 6.0f, 0.0f, 6.0f, 1);
+    Solve("GQ");
+    Combination({{1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}});
+    auto &sw = blk::SCHNITTWERTE;
+    const struct {
+        int span;
+        float x, expected;
+        float tolerance;
+    } cases[] = {{1, 1.0f, 12.0f * 2.8f / 4.6f, 1e-4f},
+                 {1, 3.0f, -12.0f * 1.8f / 4.6f, 1e-4f},
+                 {2, 0.0f, 6.0f, 0.01f},
+                 {2, 6.0f, -12.0f, 0.01f}};
+    for (const auto &c : cases) {
+        sw.XPKT(c.span, 1) = c.x;
+        EXPECT_NEAR(KOMBMTX(c.span, 1, "11", 1), c.expected, c.tolerance) << c.span << " " << c.x;
+    }
+    sw.XPKT(1, 1) = 1.0f;
+    EXPECT_NEAR(KOMBMTX(1, 1, "11", 1), 7.30f, 0.005f); // 7.30 / 4.70 kNm
+    EXPECT_NEAR(T(2, 1), 6.0f, 0.01f);
+    EXPECT_NEAR(T(3, 1), 12.0f, 0.01f);
+}
+
+TEST_F(SupportTorsion, ATorqueOnACantileverGoesWhollyToItsSupport) {
+    // Spans of 4 m and a cantilever of 2 m (support 3 free): 5 kNm at 1.5 m of the cantilever all to support 2.
+    Spans({4.0f, 2.0f});
+    blk::EINGABE.AUFL(3).CZART = 0;
+    Load(2, 5, 1.5f, 0.0f, 5.0f, 0.0f, 1);
+    Solve("G");
+    EXPECT_NEAR(T(1, 1), 0.0f, kTol);
+    EXPECT_NEAR(T(2, 1), 5.0f, kTol);
+    EXPECT_NEAR(T(3, 1), 0.0f, kTol);
 }
 
 TEST_F(SupportTorsion, SignsOfVariableActionsAndTotals) {
@@ -144,18 +213,7 @@ TEST_F(SupportTorsion, CombinedTorsionAtAPointAndItsExtremes) {
     Load(1, 1, 0.0f, 6.0f, 2.0f, 0.0f, 1);
     Load(1, 1, 0.0f, 6.0f, 1.0f, 0.0f, 2);
     Solve("GQ");
-    auto &kt = blk::KOMBTAB;
-    blk::EINWIRKUNG.NKOMB = 1;
-    kt.ART(1) = 1;
-    kt.ANZ(1) = 2;
-    kt.LF(1, 1) = 1;
-    kt.GA_O(1, 1) = 1.35f;
-    kt.GA_U(1, 1) = 1.0f;
-    kt.KSI(1, 1) = 1.0f;
-    kt.LF(2, 1) = 2;
-    kt.GA_O(2, 1) = 1.5f;
-    kt.GA_U(2, 1) = 0.0f;
-    kt.KSI(2, 1) = 1.0f;
+    Combination({{1.35f, 1.0f, 1.0f}, {1.5f, 0.0f, 1.0f}});
     struct Case {
         float x;
         int mode;
@@ -185,14 +243,7 @@ TEST_F(SupportTorsion, EachSideOfASupportReadsItsOwnSpan) {
     Spans({4.0f, 5.0f, 4.0f});
     Load(2, 1, 0.0f, 5.0f, 3.0f, 0.0f, 1);
     Solve("G");
-    auto &kt = blk::KOMBTAB;
-    blk::EINWIRKUNG.NKOMB = 1;
-    kt.ART(1) = 1;
-    kt.ANZ(1) = 1;
-    kt.LF(1, 1) = 1;
-    kt.GA_O(1, 1) = 1.35f;
-    kt.GA_U(1, 1) = 1.0f;
-    kt.KSI(1, 1) = 1.0f;
+    Combination({{1.35f, 1.0f, 1.0f}});
     auto &sw = blk::SCHNITTWERTE;
     const struct {
         int span;

@@ -137,7 +137,10 @@ TEST_F(Cracks, LimitingDiameterFromTheCrackedSteelStress) {
     //   φ 2.5: αe = 24.73, ξ = 0.4178, z = 47.34 cm, σs = 211.24 MN/m².
     // T-beam 100/15/30/45 under −100 kNm, top steel 10 cm²: the compression zone in the 30 cm web gives the same
     // 198.56; the tension zone is the 100 cm flange: F = 0.331, so the limit is ds* (the web's 30 cm gave 1.103).
-    // fct,eff 3.2: F at least fct,eff / fct,0 = 1.067.
+    // fct,eff 3.2: F at least fct,eff / fct,0 = 1.067. fct,eff 2.0 (DIN 1045-1 (133), EN 1992-1-1 NA(DE) (7.7.1DE)):
+    // ds = ds*·max(σs·As/(4(h − d)·b·fct,0); fct,eff/fct,0) lowers the limit as well: the T-beam's flange gives
+    // max(0.331; 0.667) = 0.667, the rectangle keeps 1.103. By hand at 198.56 MN/m² (wk 0.3, Table 20 between 160 and
+    // 200 MN/m²): ds* = 42 − 15·38.56/40 = 27.54 mm, so 27.54·0.667 = 18.4 → 18 mm (27 when the factor only raised).
     blk::QUERMATE.ECM = 28300.0f;
     struct Case {
         const char *name;
@@ -150,6 +153,8 @@ TEST_F(Cracks, LimitingDiameterFromTheCrackedSteelStress) {
         {"rectangle with creep", 1, {30, 60}, 100.0f, 2.5f, 3.0f, 211.24f, 211.24f / 198.56f * 1.1033f},
         {"T-beam hogging", 2, {100, 15, 30, 45}, -100.0f, 0.0f, 3.0f, 198.56f, 1.0f},
         {"T-beam hogging, fct,eff 3.2", 2, {100, 15, 30, 45}, -100.0f, 0.0f, 3.2f, 198.56f, 3.2f / 3.0f},
+        {"T-beam hogging, fct,eff 2.0", 2, {100, 15, 30, 45}, -100.0f, 0.0f, 2.0f, 198.56f, 2.0f / 3.0f},
+        {"rectangle, fct,eff 2.0", 1, {30, 60}, 100.0f, 0.0f, 2.0f, 198.56f, 1.1033f},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,6 +169,10 @@ TEST_F(Cracks, LimitingDiameterFromTheCrackedSteelStress) {
         float sigma = c.sigma, table = 0.0f;
         ZWANG_TABELLE_LIM_DS_DIN1045_1(1, 3, sigma, table);
         EXPECT_EQ(ld.limDs, static_cast<int>(table * c.factor + 1e-3f)) << table;
+        if (c.fctEff == 2.0f && c.kind == 2) {
+            EXPECT_NEAR(table, 27.54f, 0.01f);
+            EXPECT_EQ(ld.limDs, 18);
+        }
         EXPECT_EQ(g_seen.back(), 500.0f); // the design runs with fyk
     }
     // Without tension steel the stress comes from the design's strain, at most fyd = 500/1.15.

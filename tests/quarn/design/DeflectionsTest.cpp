@@ -12,6 +12,7 @@
 #include "quarn/design/Deflections.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/FailedChecks.h"
+#include "quarn/base/FileUnits.h"
 #include "quarn/base/Stages.h"
 
 #include <gtest/gtest.h>
@@ -198,10 +199,12 @@ TEST_F(Deflections, StateIIRelativeToTheChordOfItsSupports) {
     EXPECT_NEAR(f, sag, 1e-3 * sag);
 }
 
-TEST_F(Deflections, StateIIOfACantileverRelativeToItsSupportsTangent) {
-    // A cantilever of a = 2.5 m to the right of support 2 under a tip load P = 4 kN: M = -P·(a - x), below Mcr,
-    // no top steel, so EI = Ecm·I_c = 3e7 · 66667e-8. Relative to the tangent at its support the tip deflects
-    // P·a³/(3EI) = 1.0417 mm, whatever the rotation or the settlement of that support.
+TEST_F(Deflections, StateIIOfACantileverRelativeToTheAdjacentSpansChord) {
+    // A cantilever of a = 2.5 m to the right of support 2 of a 5 m span, tip load P = 4 kN: M = -P·(a - x) on the
+    // cantilever, -10·x/5 in span 1; below Mcr, no top steel, so EI = Ecm·I_c = 3e7 · 66667e-8. Relative to the
+    // extension of span 1's chord the tip deflects P·a³/(3EI) = 1.0417 mm from the cantilever's own bending plus
+    // the support's rotation P·a·L/(3EI) times a = 2.0833 mm: 3.125 mm. A settlement of either support does not
+    // enter (it bends nothing).
     std::vector<designtest::Point> pts, tip;
     for (int k = 0; k <= 10; ++k)
         pts.push_back({0.5f * static_cast<float>(k)});
@@ -224,9 +227,15 @@ TEST_F(Deflections, StateIIOfACantileverRelativeToItsSupportsTangent) {
     };
     float f = 0.0f, fg = 0.0f;
     BERECHNE_DUBII(2, 11, 0.0f, 0.0f, f, fg);
-    const double ei = 3.0e7 * 66666.7e-8, tipDeflection = 4.0 * std::pow(2.5, 3) / (3.0 * ei);
-    EXPECT_NEAR(tipDeflection, 1.0417e-3, 1e-6);
-    EXPECT_NEAR(f, tipDeflection, 1e-3 * tipDeflection);
+    const double ei = 3.0e7 * 66666.7e-8;
+    const double own = 4.0 * std::pow(2.5, 3) / (3.0 * ei), rotation = 4.0 * 2.5 * 5.0 / (3.0 * ei) * 2.5;
+    EXPECT_NEAR(own, 1.0417e-3, 1e-6);
+    EXPECT_NEAR(own + rotation, 3.125e-3, 1e-6);
+    EXPECT_NEAR(f, own + rotation, 1e-3 * (own + rotation));
+    // A cantilever beyond a span free at its far end has no chord to extend: the tangent at its support.
+    blk::STEUERUNG.CZ(1) = 0.0f;
+    BERECHNE_DUBII(2, 11, 0.0f, 0.0f, f, fg);
+    EXPECT_NEAR(f, own, 1e-3 * own);
 }
 
 TEST_F(Deflections, StiffnessFactorLimitsItsArguments) {
@@ -386,6 +395,110 @@ TEST_F(DeflectionChapter, StateIRelativeToTheSupportsWithEitherSign) {
         // f_II at its own position: mid-span, or the cantilever's free end.
         EXPECT_EQ(rows[0].values[3], c.freeLeft ? " 0.000" : " 2.500") << c.name;
     }
+}
+
+// A span of 4.0 m and a cantilever of 2.5 m, 30/60 (I = 0.0054 m⁴), Ecm 28300: EI = 152820 kNm². Load case 1:
+// g = 20 kN/m on both, load case 2: q = 10 kN/m on the cantilever, quasi-permanent with ψ2 = 0.3. By hand, with
+// the support moment M_B = −p_c·c²/2 and the rotation of support B θ_B = (−p_s·L³/24 − M_B·L/3)/EI, the tip moves
+// relative to the extension of the span's chord by θ_B·c + p_c·c⁴/(8EI): load case 1 172.656/EI, load case 2
+// 152.995/EI, together 218.555/EI = 1.4302 mm; relative to the support's tangent it would be 0.735 mm.
+class CantileverDeflection : public DeflectionChapter {
+protected:
+    static constexpr float kL = 4.0f, kC = 2.5f, kStiffness = 152820.0f;
+
+    CantileverDeflection() {
+        std::vector<designtest::Point> span, tip;
+        for (int k = 0; k <= 32; ++k)
+            span.push_back({0.125f * static_cast<float>(k)});
+        for (int k = 0; k <= 20; ++k)
+            tip.push_back({0.125f * static_cast<float>(k)});
+        CloseAllUnits();
+        Beam({{kL, span}, {kC, tip}});
+        blk::STEUERUNG.CZ(3) = 0.0f;
+        WriteRecords(30.0f, 60.0f, 5.0f, 1800.0f, 2);
+        // Uncracked throughout, the concrete section alone: EI = Ecm·I_c.
+        blk::QUERMATE.ECM = 28300.0f;
+        blk::QUERMATE.FCTM = 100.0f;
+        for (int i = 1; i <= 2; ++i)
+            for (int j = 1; j <= blk::SCHNITTWERTE.NPKT(i); ++j) {
+                const int r = blk::STEUERUNG.IPKT1(i) + j - 1;
+                DesignPointRecord rec = ReadTransferRecord(r);
+                rec.asUnten = rec.asOben = 5.0f;
+                rec.asResUnten = rec.asResOben = 0.0f;
+                WriteTransferRecord(r, rec);
+            }
+        auto &kt = blk::KOMBTAB;
+        kt.ANZ(1) = 2;
+        kt.LF(2, 1) = 2;
+        kt.GA_O(2, 1) = 1.0f;
+        kt.GA_U(2, 1) = 0.0f;
+        kt.KSI(2, 1) = 0.3f;
+        auto &a = Analysis();
+        a.kombMx = [](int i, int p, std::string_view, int) { return Moment(i, blk::SCHNITTWERTE.XPKT(i, p), 23.0f); };
+        a.kombMg = [](int i, int p) { return 1.35f * Moment(i, blk::SCHNITTWERTE.XPKT(i, p), 20.0f); };
+    }
+    // Moment with g = 20 on the span and p on the cantilever.
+    static float Moment(int span, float x, float p) {
+        const float mB = -p * kC * kC / 2.0f;
+        return span == 1 ? 20.0f * x * (kL - x) / 2.0f + mB * x / kL : -p * (kC - x) * (kC - x) / 2.0f;
+    }
+    // Deflection (m, downwards) with p_s on the span, p_c on the cantilever and a settlement sB of support B.
+    static float W(int span, float x, float ps, float pc, float sB) {
+        const float mB = -pc * kC * kC / 2.0f;
+        if (span == 1)
+            return (ps * x * (kL * kL * kL - 2.0f * kL * x * x + x * x * x) / 24.0f +
+                    mB * x * (kL * kL - x * x) / (6.0f * kL)) /
+                       kStiffness +
+                   sB * x / kL;
+        const float thetaB = (-ps * kL * kL * kL / 24.0f - mB * kL / 3.0f) / kStiffness;
+        return thetaB * x + pc * x * x * (6.0f * kC * kC - 4.0f * kC * x + x * x) / (24.0f * kStiffness) +
+               sB * (1.0f + x / kL);
+    }
+    void SetDeflections(float sB) {
+        for (int i = 1; i <= 2; ++i)
+            for (int q = 1; q <= blk::SCHNITTWERTE.NPKT(i); ++q) {
+                const float x = blk::SCHNITTWERTE.XPKT(i, q);
+                blk::EXTREMWERTE.WLF(i, q, 1) = W(i, x, 20.0f, 20.0f, sB);
+                blk::EXTREMWERTE.WLF(i, q, 2) = W(i, x, 0.0f, 10.0f, 0.0f);
+                blk::SCHNITTWERTE.WMAXP(i, q) = W(i, x, 20.0f, 23.0f, sB);
+            }
+    }
+};
+
+TEST_F(CantileverDeflection, TipRelativeToTheExtensionOfTheSpansChord) {
+    EXPECT_NEAR((172.656f + 0.3f * 152.995f) / kStiffness, 1.4302e-3f, 1e-6f);
+    // A settled support B moves the cantilever as a rigid body: no change.
+    for (const float settlement : {0.0f, 0.005f}) {
+        lines.clear();
+        SetDeflections(settlement);
+        TRAVDUBI();
+        const auto rows = Lines(379);
+        ASSERT_EQ(rows.size(), 2u);
+        // f_I at the tip, f_II at the unit load at the tip: 1.43 mm both.
+        EXPECT_EQ(rows[1].values[1], "2.5000") << settlement;
+        EXPECT_EQ(rows[1].values[2], "    1.43") << settlement;
+        EXPECT_EQ(rows[1].values[3], " 2.500") << settlement;
+        EXPECT_EQ(rows[1].values[4], "    1.43") << settlement;
+    }
+    EXPECT_NEAR(blk::NACHWEISE.FMAXZUSTANDI, 1.4302f, 0.002f);
+    EXPECT_NEAR(blk::NACHWEISE.FMAXZUSTANDII, 1.4302f, 0.005f);
+}
+
+TEST_F(CantileverDeflection, ATipLiftedByTheSpansLoadKeepsItsSign) {
+    // g on the span only (no load on the cantilever): θ_B = −20·4³/(24 EI) lifts the tip by 53.333·2.5/EI =
+    // 0.8725 mm.
+    for (int i = 1; i <= 2; ++i)
+        for (int q = 1; q <= blk::SCHNITTWERTE.NPKT(i); ++q) {
+            const float x = blk::SCHNITTWERTE.XPKT(i, q);
+            blk::EXTREMWERTE.WLF(i, q, 1) = W(i, x, 20.0f, 0.0f, 0.0f);
+            blk::EXTREMWERTE.WLF(i, q, 2) = 0.0f;
+        }
+    blk::NACHWEISE.ZUSTANDII = 0;
+    TRAVDUBI();
+    const auto rows = Lines(379);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].values[1], "2.5000");
+    EXPECT_EQ(rows[1].values[2], "   -0.87");
 }
 
 } // namespace

@@ -45,8 +45,8 @@ DesignFixture::DesignFixture() {
     qm.FCK = 30.0f;
     qm.FCTM = 2.9f;
     qm.EPSILON_C1U = 3.5f;
-    qm.GAMMA_CG = 1.5f;
-    qm.GAMMA_CA = 1.3f;
+    qm.GAMMA_CG = qm.GAMMA_CG_ORTBETON = 1.5f;
+    qm.GAMMA_CA = qm.GAMMA_CA_ORTBETON = 1.3f;
     qm.STAHLNAME = "BSt 500";
     qm.STAHLNAME_S = "BSt 500";
     qm.FYK = qm.FYK_S = 500.0f;

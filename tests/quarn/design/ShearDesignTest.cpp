@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -201,6 +202,97 @@ TEST_F(Shear, HuellkurvenOberhalbDerGrenze) {
     FieldPoint();
     TRAVQBEM();
     EXPECT_EQ(asked, 0);
+}
+
+// Shear and torsion, DIN 1045-1, 10.4: each point is designed for the largest shear with its torsion and for the
+// largest torsion with its shear. A torque of 4.0 kNm at the point from a variable action (γQ 1.5, ψ0 0.7): as
+// accompanying action 0.7 · 1.5 · 4.0 = 4.20 kNm with V 300 kN (combination 1), as leading action 1.5 · 4.0 =
+// 6.00 kNm with V 150 kN (combination 2); with the torque's action in an alternative group whose other member
+// governs the shear, combination 1 holds no torsion at all. The library stand-in gives Asl = 0.46 · T (so 1.93 and
+// 2.76 cm²) and asw = V / 100 + T / 10.
+TEST_F(Shear, TorsionMitIhrerQuerkraftUndQuerkraftMitIhrerTorsion) {
+    const struct {
+        const char *what;
+        bool envelope;
+        float tShear;    // torsion of the shear-governing combination 1
+        float vTorsion;  // shear of the torsion-governing combination 2
+        size_t rows;     // printed rows: combination 1, then 2 where it governs the torsion steel
+        float aslRecord; // Asl,max halved into the record
+    } cases[] = {
+        {"exact, accompanying torque", false, 4.2f, 150.0f, 2, 2.76f},
+        {"envelopes, accompanying torque", true, 4.2f, 150.0f, 2, 2.76f},
+        {"exact, alternative group", false, 0.0f, 150.0f, 2, 2.76f},
+        {"envelopes, alternative group", true, 0.0f, 150.0f, 2, 2.76f},
+        {"torsion pair governs the links too", true, 4.2f, 290.0f, 1, 2.76f},
+        {"exact, torsion pair governs the links too", false, 0.0f, 290.0f, 1, 2.76f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        g_inputs.clear();
+        lines.clear();
+        CloseAllUnits();
+        blk::KOMBREGEL.ITORSION = 1;
+        blk::EINWIRKUNG.NKOMB = 2;
+        blk::KOMBTAB.ART(2) = 1;
+        blk::KOMBTAB.ANZ(1) = blk::KOMBTAB.ANZ(2) = c.envelope ? 12 : 1;
+        FieldPoint(10.0f);
+        const auto torsionOf = [c](int k) { return k == 2 ? 6.0f : c.tShear; };
+        const auto shearOf = [c](int k) { return k == 2 ? c.vTorsion : 300.0f; };
+        Seams().combinationTorsion = [torsionOf](int, int, std::string_view, int k) { return torsionOf(k); };
+        shearAt = [shearOf](int, int k) { return shearOf(k); };
+        Seams().nextVariant = [&](int n, int, int, int, int, float &m, float &v, float &t, int &k, std::string &text) {
+            m = 0.0f;
+            text = std::string(64, '1');
+            if (n > 2)
+                return 1;
+            k = n;
+            v = shearOf(k);
+            t = torsionOf(k);
+            return 0;
+        };
+        Seams().shearEnvelope = [&](int, float, int, int, std::string &text, int &k) {
+            text = std::string(64, '1');
+            k = 1;
+            return shearOf(k);
+        };
+        Seams().torsionEnvelope = [&](int, float, int, int, std::string &text, int &k) {
+            text = std::string(64, '1');
+            k = 2;
+            return torsionOf(k);
+        };
+        Petroxg().SchubCalc = [](const PXG_SchubIn *in, PXG_SchubOut *out) {
+            std::memset(out, 0, sizeof *out);
+            g_inputs.push_back(*in);
+            out->asw = static_cast<float>(in->Ved / 100.0 + in->Ted / 10.0);
+            out->Asl_torsion = static_cast<float>(0.46 * in->Ted);
+            out->theta = 30.0f;
+            return 1;
+        };
+        TRAVQBEM();
+        // Both pairs reach the library.
+        EXPECT_EQ(g_inputs.size(), c.envelope ? 8u : 3u);
+        EXPECT_TRUE(std::any_of(g_inputs.begin(), g_inputs.end(), [](const SchubCalcDaten &in) {
+            return std::fabs(in.Ted - 6.0f) < 1e-4f && std::fabs(in.Ved) < 299.0f;
+        }));
+        const auto rows = Lines(339);
+        ASSERT_EQ(rows.size(), c.rows);
+        const DesignPointRecord r = Record(1, 1);
+        EXPECT_NEAR(r.asUnten, 10.0f + c.aslRecord / 2.0f, 0.01f);
+        // The governing torsion is printed with its shear, its combination and its steel.
+        const auto &torsionRow = rows.back().values;
+        EXPECT_EQ(std::stof(torsionRow[2]), c.vTorsion);
+        EXPECT_NEAR(std::stof(torsionRow[3]), 6.0f, 1e-4f);
+        EXPECT_EQ(torsionRow[4], "2");
+        EXPECT_NEAR(std::stof(torsionRow[8]), 2.76f, 1e-3f);
+        if (c.rows == 2) {
+            EXPECT_EQ(std::stof(rows[0].values[2]), 300.0f);
+            EXPECT_NEAR(std::stof(rows[0].values[3]), c.tShear, 1e-3f);
+            EXPECT_EQ(rows[0].values[4], "1");
+            EXPECT_NEAR(std::stof(rows[0].values[8]), 0.46f * c.tShear, 1e-3f);
+            EXPECT_EQ(rows[1].values[0], "  "); // the span number stands on its first row only
+        }
+    }
+    blk::KOMBREGEL.ITORSION = 0;
 }
 
 TEST_F(Shear, EndloseVariantenStoppen) {

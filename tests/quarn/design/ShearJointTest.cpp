@@ -60,6 +60,29 @@ TEST_F(Joint, RaueFugeVonHand) {
     EXPECT_EQ(Ids()[1], 524); // "rau"
 }
 
+TEST_F(Joint, DruckstrebeMitGammaDesOrtbetons) {
+    // A precast part (γc 1.35, accidental 1.2) with its topping cast in place (γc 1.5 / 1.3): vRdj,max takes
+    // fcd = 0.85 · 30 / 1.5 = 17.0 (1275 kN/m), not 0.85 · 30 / 1.35 = 18.89 (1416.7 kN/m); in an accidental
+    // combination 0.85 · 30 / 1.3 = 19.62 (1471.2 kN/m).
+    blk::LASTSTEU.FERTIGTEIL = 1;
+    blk::QUERMATE.GAMMA_CG = 1.35f;
+    blk::QUERMATE.GAMMA_CA = 1.2f;
+    const struct {
+        int kind;
+        float vRdjMax;
+    } cases[] = {{1, 1275.0f}, {2, 1471.2f}};
+    for (const auto &c : cases) {
+        lines.clear();
+        CloseAllUnits();
+        OnePoint();
+        blk::KOMBTAB.ART(1) = c.kind;
+        TRAVSCHUBFUGE();
+        const auto rows = Lines(529);
+        ASSERT_EQ(rows.size(), 1u) << c.kind;
+        EXPECT_NEAR(std::stof(rows[0].values[7]), c.vRdjMax, 0.5f) << c.kind;
+    }
+}
+
 TEST_F(Joint, UeberVRdjMaxUnzulaessigUndTrotzdemBewehrt) {
     OnePoint(700.0f); // vEd = 1489 kN/m > 1275
     TRAVSCHUBFUGE();

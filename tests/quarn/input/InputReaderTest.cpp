@@ -465,6 +465,9 @@ TEST(InputReader, FertigteilNimmtEigeneBeiwerteNurWennGegeben) {
     ASSERT_EQ(run.Read(), 1);
     EXPECT_FLOAT_EQ(blk::QUERMATE.GAMMA_CG, 1.35f);
     EXPECT_FLOAT_EQ(blk::QUERMATE.GAMMA_CA, 1.3f); // default kept
+    // The concrete cast in place keeps its own factors.
+    EXPECT_FLOAT_EQ(blk::QUERMATE.GAMMA_CG_ORTBETON, 1.5f);
+    EXPECT_FLOAT_EQ(blk::QUERMATE.GAMMA_CA_ORTBETON, 1.3f);
     EXPECT_EQ(blk::QUERMATE.BETONNAME.Trimmed(), "C35/45");
 }
 

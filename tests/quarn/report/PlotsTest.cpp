@@ -153,9 +153,7 @@ int KeptPoints(const PointValue &value1) {
 class Plots : public ::testing::Test {
 protected:
     explicit Plots(const std::string &xml = TwoSpans()) : run(xml) {}
-    ~Plots() override {
-        IPT_CLOSE();
-    }
+    ~Plots() override { IPT_CLOSE(); }
     void Analysed() {
         ASSERT_EQ(run.Analyse(), 0);
         WriteTransferFile(HBEMESS, BEWE);
@@ -429,8 +427,7 @@ TEST_F(Plots, VerformungOhneStellenExtremerFeldmomente) {
 // the envelope is the elastic line w(x) = q·x·(L³ − 2·L·x² + x³) / (24·EI), EI of the rectangle 30/60 with the
 // run's modulus; at the quarter points w = 57/6144·qL⁴/EI, at mid-span 5/384·qL⁴/EI.
 class PlotsEinfeld : public Plots {
-protected:
-    PlotsEinfeld() : Plots(Xml()) {}
+public:
     static std::string Xml() {
         std::string xml = TwoSpans();
         const size_t field = xml.find("<field length=\"4.2\">");
@@ -445,6 +442,9 @@ protected:
         xml.replace(xml.find(bewe), bewe.size(), "<bewe l=\"5.4\"");
         return xml;
     }
+
+protected:
+    PlotsEinfeld() : Plots(Xml()) {}
 };
 
 TEST_F(PlotsEinfeld, VerformungslinieZwischenDenBemessungsstellen) {
@@ -492,6 +492,42 @@ TEST_F(PlotsEinfeld, VerformungslinieZwischenDenBemessungsstellen) {
     const PlotPicture picture = LastPlot("einfeldtraeger_verformung");
     ExpectReadable(picture, "wz");
     EXPECT_TRUE(picture.Has(zlinie_label(5.0 / 384.0 * qL4))) << Boxes(picture);
+}
+
+// The single span on a spring at B (20000 kN/m, reaction qL/2 = 54 kN: it settles 2.7 mm). The diagram draws what
+// the deflection table measures, relative to the chord of the supports: the same elastic line as on rigid supports,
+// 0 at both supports, where the absolute line would stand 2.7 mm lower at B.
+class PlotsEinfeldFeder : public Plots {
+protected:
+    PlotsEinfeldFeder() : Plots(Xml()) {}
+    static std::string Xml() {
+        std::string xml = PlotsEinfeld::Xml();
+        const size_t b = xml.find("cz=\"-1.0\"", xml.find("<field length=\"5.4\">"));
+        xml.replace(b, 9, "cz=\"20000.0\"");
+        return xml;
+    }
+};
+
+TEST_F(PlotsEinfeldFeder, VerformungRelativZuDenAuflagern) {
+    Analysed();
+    const double q = 20.0, L = 5.4, EI = blk::STEUERUNG.EMOD * 1000.0 * 0.3 * 0.6 * 0.6 * 0.6 / 12.0;
+    const auto w = [&](double x) { return 1000.0 * q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI); };
+    const double qL4 = 1000.0 * q * L * L * L * L / EI;
+    // The analysis does see the spring: the absolute deflection at B is R/cz.
+    const auto &sw = blk::SCHNITTWERTE;
+    int atB = 0;
+    for (int p = 1; p <= sw.NPKT(1); ++p)
+        if (std::fabs(sw.XPKT(1, p) - L) < 1e-4)
+            atB = p;
+    ASSERT_GT(atB, 0);
+    EXPECT_NEAR(sw.WMAXP(1, atB) * 1000.0, 54.0 / 20000.0 * 1000.0, 0.01);
+    for (const bool withLine : {false, true}) {
+        const std::vector<DeflectionDiagramPoint> points = DeflectionDiagramPoints(withLine);
+        ASSERT_FALSE(points.empty());
+        for (const DeflectionDiagramPoint &p : points)
+            EXPECT_NEAR(p.upper, w(p.x), 0.01 * w(p.x) + 1e-6 * qL4) << "x = " << p.x << " line " << withLine;
+        EXPECT_NEAR(points.back().upper, 0.0, 1e-6 * qL4);
+    }
 }
 
 TEST_F(Plots, OhneAuflagerLeereKurven) {
