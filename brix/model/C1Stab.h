@@ -56,6 +56,9 @@ public:
     void GetFeldNrUndX(int iStab, double x, int &iFeld, double &xFeld) const;
     // Whether a member point lies within 0.01 m of a point load.
     bool IstBeiEinzelLast(int iStab, double x) const;
+    // Number of the point load within 0.01 m of member-local x of member iStab (of chain abscissa xg), 0 none.
+    int EinzelLastBei(int iStab, double x) const;
+    int EinzelLastBeiX(double xg) const;
     int DumpOrte(std::FILE *f) const;
 
     // Both continuous girders from the solver database, solved per load case; the sign of the span moments.
@@ -66,6 +69,8 @@ public:
     // The post-run designs a location again only when the corrected My or Mz differs from the state's by more
     // than 0.1 kNm; a change of exactly 0.1 keeps the design.
     static bool MomentsChanged(double My, double Mz, double resMy, double resMz);
+    // Whether chain abscissa x lies on a cantilever of the y girder (a free end at the beam's start or end).
+    bool ImKragarm(double x) const;
     // Whether a state's shear reinforcement asw (with the shear force Q and torsion Mx of its shear state) takes
     // over from the governing one (aswMax, QMax, MxMax): when larger, or when equal (is_equal_rel) with a larger
     // |Q| or a larger |Mx|; a later state with the same values does not.

@@ -247,7 +247,9 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     bool unten = EMax.My > kZug, oben = EMin.My < -kZug;
     bool links = EMax.Mz > kZug, rechts = EMin.Mz < -kZug;
     if (!(unten || oben || links || rechts)) {
-        unten = Z.My >= 0.0;
+        // No face in tension here (a free end, a hinge): the face the span is in tension on, the top of a
+        // cantilever.
+        unten = Z.My >= 0.0 && !ImKragarm(L.x);
         oben = !unten;
         links = Z.Mz >= 0.0;
         rechts = !links;
@@ -374,6 +376,14 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         m_arrNachlauf.push_back(rec);
 }
 
+bool C1Stab::ImKragarm(double x) const {
+    const C1Traeger *G = m_pTraegerY.get();
+    if (!G || G->GetnFeld() < 1)
+        return false;
+    const int n = G->GetnFeld();
+    return (G->Aufl_1 == -1 && x <= G->GetXEnd(1)) || (G->Aufl_n == -1 && x >= G->GetXAnf(n));
+}
+
 bool C1Stab::MomentsChanged(double My, double Mz, double resMy, double resMz) {
     return std::fabs(resMy - My) > 0.1 || std::fabs(resMz - Mz) > 0.1;
 }
@@ -396,7 +406,7 @@ void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, do
         static const char *kKlein[4] = {"pro Ecke %4.1lf cm²", "Gesamtquerschnitt %4.1lf cm²",
                                         "oben, unten jeweils %4.1lf cm²", "links, rechts jeweils %4.1lf cm²"};
         if (m_bNur1achsig) {
-            rec.Text = Text("unten %4.1lf, oben %4.1lf cm²", {AsT / 2 + Asu, AsT / 2 + Aso});
+            rec.Text = Text("unten:%4.1lf cm², oben:%4.1lf cm²", {AsT / 2 + Asu, AsT / 2 + Aso});
             rec.AsUnten = AsT / 2 + Asu;
             rec.AsOben = AsT / 2 + Aso;
         } else if (f >= 1 && f <= 4)

@@ -359,7 +359,7 @@ TEST(Nachlauf, Verlegetext) {
     s.m_bNur1achsig = true;
     C1Stab::bemeNachlaufDef klein;
     s.Verlegetext(30.0, 20.0, 1, 2.0, 8.0, 5.0, 3.0, klein);
-    EXPECT_EQ(klein.Text, "unten  6.0, oben  4.0 cm²");
+    EXPECT_EQ(klein.Text, "unten: 6.0 cm², oben: 4.0 cm²") << "one format for every section";
     C1Stab::bemeNachlaufDef gross;
     s.Verlegetext(70.0, 40.0, 1, 10.0, 8.0, 5.0, 3.0, gross);
     // nb = 2, nh = 1, n = 6, a = 10/(n + 4) = 1: bottom with both corners (nb + 2)·a + 5 = 9, top 7, sides 2·1·a:
@@ -441,14 +441,15 @@ TEST(Nachlauf, MindestbewehrungNachAnhang) {
     // As,min = 0.26·fctm/fyk·bt·d = 0.26·2.9/500·30·55 = 2.488 cm² (≥ 0.0013·30·55 = 2.145); German annex 2.109.
     // Minimum links where the concrete carries the shear (V ≈ 62 kN < VRd,c), with the document's concrete fck 20
     // (the record default): ρw,min·bw = 0.08·√20/500·30·100 = 2.147 cm²/m (EN 1992-1-1, 9.2.2 (5)), German annex
-    // 0.16·fctm/fyk·bw = 0.16·0.30·20^⅔/500·3000 = 2.122.
+    // 0.16·fctm/fyk·bw with the material's own fctm 2.9 (as the bending minimum): 0.16·2.9/500·3000 = 2.784,
+    // not 0.16·0.30·20^⅔/500·3000 = 2.122 from fck.
     const struct {
         const char *norm;
         double asMin, aswMin;
     } faelle[] = {{"EC2", 2.488, 2.147},
                   {"EC2 NA (F)", 2.488, 2.147},
                   {"EC2 NA (GB)", 2.488, 2.147},
-                  {"EC2 NA (DE)", 2.109, 2.122}};
+                  {"EC2 NA (DE)", 2.109, 2.784}};
     for (const auto &f : faelle) {
         Nachlauf r(zweiFelder("norm=\"" + std::string(f.norm) + "\""));
         r.fuellen();

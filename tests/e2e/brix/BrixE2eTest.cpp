@@ -1058,7 +1058,7 @@ TEST_F(BrixE2eTest, NichtEingehalteneNachweiseWerdenGemeldet) {
     const std::string hoechst = "Biegebemessung: H\xC3\xB6"
                                 "chstbewehrung \xC3\xBC"
                                 "berschritten";
-    const std::string strebe = "Schubbemessung: Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten";
+    const std::string strebe = "Schubbemessung: Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten";
     struct Fall {
         const char *querschnitt;
         std::vector<std::string> warnungen; // kinds, UTF-8 as kest prints
@@ -1078,7 +1078,7 @@ TEST_F(BrixE2eTest, NichtEingehalteneNachweiseWerdenGemeldet) {
         // 10/25: both.
         {"b=\"10.0\" d=\"25.0\"",
          {hoechst, strebe},
-         {"H\\'f6chstbewehrung \\'fcberschritten", "Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten"},
+         {"H\\'f6chstbewehrung \\'fcberschritten", "Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten"},
          {"Biegebemessung: Höchstbewehrung überschritten", strebe},
          {}},
         // 5/50: the concrete strut alone fails. Its largest resistance, at θ = 45° (EN 1992-1-1, 6.2.3 (3), NA(DE)
@@ -1086,7 +1086,7 @@ TEST_F(BrixE2eTest, NichtEingehalteneNachweiseWerdenGemeldet) {
         // VEd = 136.81 kN at the middle support, which it must carry unreduced (6.2.2 (6)).
         {"b=\"5.0\" d=\"50.0\"",
          {strebe},
-         {"Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten"},
+         {"Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten"},
          {strebe},
          {"129.09", "-136.81"}},
     };
