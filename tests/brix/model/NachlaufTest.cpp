@@ -436,6 +436,24 @@ TEST(Nachlauf, MindestbewehrungAufJederGezogenenSeite) {
     EXPECT_GE(sz.AsGes - sz.AsT, 2.0 * asMin - 1e-9) << sz.Text;
 }
 
+TEST(Nachlauf, MindestbewehrungAmFreienKragarmendeOben) {
+    // Span 4 m and a cantilever of 2 m: at its free end no face is in tension, but the cantilever hogs over its
+    // length: the minimum steel As,min = 2.9·18000/(0.9·55·500) = 2.109 cm² lies on top, none at the bottom.
+    const double asMin = 2.9 * 18000.0 / (0.9 * 55.0 * 500.0);
+    Nachlauf r(dokument({4.0, 2.0}, gleichlast(1, 1, 10.0) + gleichlast(2, 1, 10.0), "", "", "norm=\"EC2 NA (DE)\""));
+    r.lauf.input->cy[3] = r.lauf.input->cz[3] = r.lauf.input->cmx[3] = 0.0;
+    r.fuellen();
+    bool gefunden = false;
+    for (const C1Stab::bemeNachlaufDef &n : r.stab->m_arrNachlauf) {
+        if (n.x < 5.99)
+            continue;
+        gefunden = true;
+        EXPECT_NEAR(n.AsOben, asMin, 1e-6) << n.x << " " << n.Text;
+        EXPECT_NEAR(n.AsUnten, 0.0, 1e-9) << n.x << " " << n.Text;
+    }
+    EXPECT_TRUE(gefunden);
+}
+
 TEST(Nachlauf, MindestbewehrungNachAnhang) {
     // EN 1992-1-1, 9.2.1.1 (1) with the recommended values, the French and the UK annex:
     // As,min = 0.26·fctm/fyk·bt·d = 0.26·2.9/500·30·55 = 2.488 cm² (≥ 0.0013·30·55 = 2.145); German annex 2.109.
