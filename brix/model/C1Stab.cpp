@@ -86,6 +86,7 @@ int C1Stab::Calc(C1StabInput *input) {
     Bemessung(0);
     messe(m_Zeiten[2]);
     Umlagerung();
+    UmlagerungsOrte();
     messe(m_Zeiten[3]);
     m_iDurchlauf = 2;
     Bemessung(0);

@@ -31,6 +31,8 @@ public:
         double MMy = 0.0, MMz = 0.0;
         double AsBiege = 0.0, asmin = 0.0, AsMin = 0.0, AsT = 0.0, AsGes = 0.0, AsOben = 0.0, AsUnten = 0.0;
         std::string Text;
+        // One-axis design with steel on both faces: the moment of the face that My does not name, 0 none.
+        double MyGegen = 0.0;
     };
 
     // The environment, the model and the base design object belong to the caller.
@@ -121,6 +123,12 @@ private:
                       const C1Quer *quer = nullptr);
     // Designs the location again with its corrected moments.
     void ErneuteBemessung(Ort &L, int iAuflagerTyp);
+    // Design points at the span maxima of the combinations that give the extreme support moments, with the
+    // support moments redistributed: the span moment those combinations need is designed where it peaks.
+    void UmlagerungsOrte();
+    // One-axis design: the span face designed for a redistributed span moment M of combination iKomb when it
+    // needs more steel than the face has; returns the moment the face is designed for.
+    double FeldseiteBemessen(Ort &L, int iAuflagerTyp, double M, int iKomb, const std::string &state);
     // A report text: the translation when it keeps the template's conversions, filled by the checked formatter.
     std::string Text(const std::string &vorlage, std::initializer_list<plat::FormatArg> werte) const;
     bool NimmtTeil(int iDir) const;

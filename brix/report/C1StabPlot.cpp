@@ -548,8 +548,9 @@ void C1StabPlot::ZustandsKurven(std::array<ZustandsLinie, 19> &linien, int bRtf,
         size_t linie;
         int art;
         bool gilt;
-    } folge[] = {{1, 1, z}, {2, 2, y},     {3, 0, true},   {4, 3, z},      {5, 4, y},      {8, 5, z},
-                 {7, 6, y}, {9, 11, bewehrung}, {10, 12, bewehrung}, {13, 15, bewehrung}, {11, 13, bewehrung}, {12, 14, bewehrung}};
+    } folge[] = {{1, 1, z},           {2, 2, y},           {3, 0, true},        {4, 3, z},
+                 {5, 4, y},           {8, 5, z},           {7, 6, y},           {9, 11, bewehrung},
+                 {10, 12, bewehrung}, {13, 15, bewehrung}, {11, 13, bewehrung}, {12, 14, bewehrung}};
     for (const auto &f : folge)
         if (f.gilt)
             PlotZxRtf(bRtf, hParent, linien[f.linie], f.art, "", 160.0, 50.0, 0, 0);

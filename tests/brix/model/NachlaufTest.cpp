@@ -175,6 +175,55 @@ TEST(Nachlauf, EingeschraenkteUmlagerungDecktDasUmgelagerteFeldmoment) {
     EXPECT_TRUE(gefunden);
 }
 
+TEST(Nachlauf, EingeschraenkteUmlagerungHebtJedesFeldNebenDerUmgelagertenStuetze) {
+    // Three spans of 5.5 m, g = 20, q = 25 kN/m, δ = 0.8, restricted. q on spans 1 + 2 gives the support moments
+    // (three-moment equation, w = 1.35·20 + 1.5·25 = 64.5 and 27 kN/m): 4·MB + MC = −L²/4·(64.5 + 64.5),
+    // MB + 4·MC = −L²/4·(64.5 + 27): MB = −214.02, MC = −119.49 kNm; redistributed −171.21 and −95.59 kNm. In
+    // equilibrium with them span 2 has VB = wL/2 + (MC − MB)/L = 191.12 kN and its maximum
+    // MB + VB²/(2w) = 111.96 kNm; elastic envelope (q on span 2 only): 105.5 kNm. Likewise span 1 under the same
+    // combination: A = wL/2 + MB/L = 146.25 kN, max A²/(2w) = 165.81 kNm.
+    constexpr double l = 5.5;
+    const double wq = 64.5, wg = 27.0;
+    const double MB = (4.0 * (-l * l / 4 * (wq + wq)) - (-l * l / 4 * (wq + wg))) / 15.0;
+    const double MC = (-l * l / 4 * (wq + wg) - MB) / 4.0;
+    const double VB = wq * l / 2 + 0.8 * (MC - MB) / l;
+    const double feld2 = 0.8 * MB + VB * VB / (2 * wq);
+    EXPECT_NEAR(feld2, 111.95, 0.02);
+    const std::string xml = dokument({l, l, l},
+                                     gleichlast(1, 1, 20.0) + gleichlast(2, 1, 20.0) + gleichlast(3, 1, 20.0) +
+                                         gleichlast(1, 2, 25.0) + gleichlast(2, 2, 25.0) + gleichlast(3, 2, 25.0),
+                                     "", "", "norm=\"EC2 NA (DE)\"");
+    Nachlauf e(xml, true, true, 20);
+    e.fuellen();
+    double max2 = 0.0, stuetzeB = 0.0;
+    for (const C1Stab::bemeNachlaufDef &n : e.stab->m_arrNachlauf) {
+        if (n.x > l && n.x < 2 * l)
+            max2 = std::max(max2, n.My);
+        if (std::fabs(n.x - l) < 0.002)
+            stuetzeB = std::min(stuetzeB, n.My);
+    }
+    EXPECT_NEAR(stuetzeB, 0.8 * MB, 0.01 * 171.0) << "the redistributed support moment";
+    EXPECT_NEAR(max2, feld2, 0.01 * feld2) << "span 2 in equilibrium with the redistributed support moments";
+}
+
+TEST(Nachlauf, DieZeileNenntDasMomentIhrerBewehrung) {
+    // Two spans of 5 m, g = 20, q = 30 kN/m, at x = 3.5 in span 1. Largest moment (q on span 1, w = 72 kN/m):
+    // MB = −(27·25/8 + 45·25/16) = −154.69, A = 180 − 30.94 = 149.06 kN, M = 149.06·3.5 − 36·3.5² = 80.72 kNm.
+    // Smallest (g alone with γ = 1.0, q on span 2): MB = −(20·25/8 + 45·25/16) = −132.81, A = 50 − 26.56 =
+    // 23.44 kN, M = 23.44·3.5 − 10·3.5² = −40.47 kNm. The bottom steel is the larger: the row names its +80.72
+    // and the top's −40.47 beside it.
+    const std::string xml = dokument(
+        {L, L}, gleichlast(1, 1, 20.0) + gleichlast(2, 1, 20.0) + gleichlast(1, 2, 30.0) + gleichlast(2, 2, 30.0), "",
+        "", "norm=\"EC2 NA (DE)\"");
+    Nachlauf r(xml);
+    r.fuellen();
+    const auto satz = std::find_if(r.stab->m_arrNachlauf.begin(), r.stab->m_arrNachlauf.end(),
+                                   [](const C1Stab::bemeNachlaufDef &n) { return std::fabs(n.x - 3.5) < 1e-6; });
+    ASSERT_NE(satz, r.stab->m_arrNachlauf.end());
+    EXPECT_NEAR(satz->My, 80.72, 0.01 * 80.72) << satz->Text;
+    EXPECT_NEAR(satz->MyGegen, -40.47, 0.01 * 40.47) << satz->Text;
+}
+
 TEST(Nachlauf, ZulaessigeUmlagerungNachBezogenemMoment) {
     // uFaktor 0, ductility class 0: μ = |M|·0.001/(b·h²·fck/γ) = 0.265 gives δ = 0.85 + (0.265 − 0.23)·15/7 = 0.925.
     Nachlauf r(zweiFelder(), true, false, 0);

@@ -293,7 +293,9 @@ TEST(SchubCalc, MinimumLinksTakeTheGivenTensileStrength) {
         double aswMin;
     };
     const Case cases[] = {
-        {kDin, 2.6f, 2.08},          {kGermany, 2.6f, 2.08}, {kDin, 0.0f, 2.05},
+        {kDin, 2.6f, 2.08},
+        {kGermany, 2.6f, 2.08},
+        {kDin, 0.0f, 2.05},
         {kRecommended, 2.6f, 2.00}, // 0.08·√25/500·25·100
     };
     for (const Case &c : cases) {
