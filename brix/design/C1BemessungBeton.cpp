@@ -572,6 +572,7 @@ int C1BemessungBeton::CalcSchub(const ShearAction &action, ShearResult &result, 
     result.t12 = out.asw_torsion;
     result.t13 = out.TRdmax;
     result.t14 = ec2 ? out.theta : action.s17;
+    result.theta = out.theta;
     // The strut utilisation under shear and torsion, for every code: the report shows it beside TRd,max.
     result.t15 = out.utilisation;
     result.libStatus = out.status;

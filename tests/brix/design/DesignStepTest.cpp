@@ -163,13 +163,14 @@ TEST(DesignStepTest, NurGrundkombinationFreierQuerschnitt) {
     EXPECT_EQ(b.sMeldSchub, "Platte ,keine Schubbewehrung nötig,");
 }
 
-// Shear y overwrites AsT and SchubT13, takes the smaller positive spacing values and the larger shift.
+// Shear y keeps the torsion steel of z (one truss, the box of the section's depth), overwrites SchubT13 with the
+// larger utilisation's, takes the smaller positive spacing values and the larger shift.
 TEST(DesignStepTest, SchubYUeberschreibtUndVerbindet) {
     Stufe st;
     OrtErgebnis e = Punkt(2.5, Kraefte(200.0, 40.0, 150.0, 30.0));
     st.Routine(e);
     const OrtBewehrung &b = e.Bewe;
-    EXPECT_FLOAT_EQ(static_cast<float>(b.AsT), 0.3f);       // y: 30 / 100 (z had 1.5)
+    EXPECT_FLOAT_EQ(static_cast<float>(b.AsT), 1.5f);       // z's (y had 30 / 100)
     EXPECT_FLOAT_EQ(static_cast<float>(b.SchubT13), 30.0f); // y: V (z had 150)
     EXPECT_FLOAT_EQ(static_cast<float>(b.smaxl), 28.5f);    // min_positiv(29.7, 28.5)
     EXPECT_FLOAT_EQ(static_cast<float>(b.SchubT8), 20.0f);  // min_positiv(0, 20): 0 means none

@@ -974,8 +974,8 @@ TEST_F(BrixE2eTest, KragarmmomentUndTorsionNachHandrechnung) {
         EXPECT_TRUE(gefunden);
     }
     // Span L = 6 m, g = 10 kN/m, P = 50 kN and T = 20 kNm at midspan, both ends held against torsion:
-    // My = 1.35gL²/8 + 1.5PL/4 = 173.25 kNm at L/2, listed 0.01 m beside the load: V·0.01 = 0.38 kNm;
-    // Mx = ±1.5T/2 = ±15 kNm.
+    // My = 1.35gL²/8 + 1.5PL/4 = 173.25 kNm at L/2, designed and listed at the load itself (the rows 0.01 m
+    // beside it lie V·0.01 = 0.38 kNm lower); Mx = ±1.5T/2 = ±15 kNm.
     const fs::path doc = Kopie(kBeispiele / "einfeldtraeger_torsion.xml");
     ASSERT_EQ(Lauf(doc).status, 0);
     float myMax = 0.0f, mxMax = 0.0f, mxMin = 0.0f;
@@ -985,7 +985,10 @@ TEST_F(BrixE2eTest, KragarmmomentUndTorsionNachHandrechnung) {
         mxMax = std::max(mxMax, groesst);
         mxMin = std::min(mxMin, kleinst);
     }
-    EXPECT_NEAR(myMax, 173.25, 0.4);
+    EXPECT_NEAR(myMax, 173.25, 0.01);
+    fs::path rtf = doc;
+    rtf.replace_extension(".rtf");
+    EXPECT_NE(Lies(rtf).find("173.25"), std::string::npos) << "the bending table prints the peak";
     EXPECT_NEAR(mxMax, 15.0, 0.01);
     EXPECT_NEAR(mxMin, -15.0, 0.01);
 }
