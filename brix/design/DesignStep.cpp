@@ -189,8 +189,11 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         for (int k = 0; k < 2; ++k) {
             const OrtZustand &z = *zustand[k];
             ShearAction a;
-            a.s0 = auflager ? V0 : (richtung == 1 ? z.Qz : z.Qy);
-            a.s1 = s1;
+            // In the support zone the links carry the shear at the governing section and the strut the row's own
+            // shear, at least that one: the row's utilisation belongs to the shear it prints.
+            const double eigene = richtung == 1 ? z.Qz : z.Qy;
+            a.s0 = auflager ? V0 : eigene;
+            a.s1 = auflager ? eigene : s1;
             a.s3 = z.Mx;
             a.s5 = z.N;
             a.s6 = richtung == 1 ? z.My : z.Mz;

@@ -302,17 +302,17 @@ TEST(DesignStepTest, Auflagerbereich) {
         const char *text;
         double x;
         bool zone;
-        float ved, ved2; // z direction: s0 and s1
+        float ved, ved2; // z direction: s0 and s1 (in the zone the set's own shear, which the strut checks)
         float vedY;
     };
     const Fall faelle[] = {
-        {"x at xL", 0.6, true, 100.0f - 6.0f, 120.0f, 50.0f - 3.0f},
-        {"x before xL", 0.2, true, 100.0f - 6.0f, 120.0f, 50.0f - 3.0f},
-        {"x beyond xR", 4.8, true, 100.0f - 44.0f, 120.0f, 50.0f - 22.0f},
+        {"x at xL", 0.6, true, 100.0f - 6.0f, 150.0f, 50.0f - 3.0f},
+        {"x before xL", 0.2, true, 100.0f - 6.0f, 150.0f, 50.0f - 3.0f},
+        {"x beyond xR", 4.8, true, 100.0f - 44.0f, 150.0f, 50.0f - 22.0f},
         {"x between", 2.5, false, 150.0f, 120.0f, 30.0f},
         {"span 2: its own support value", 7.0, false, 150.0f, -130.0f, 30.0f},
         // xR − xL ≤ 0.002 and x at xL, within 0.001 of xR: the value at xR wins.
-        {"short member: xR", 12.501, true, 100.0f - 125.015f, 0.0f, 50.0f - 62.5075f},
+        {"short member: xR", 12.501, true, 100.0f - 125.015f, 150.0f, 50.0f - 62.5075f},
         // Strictly between two close sections is outside the zone: the set's own forces.
         {"short member, strictly between", 12.5012, false, 150.0f, 0.0f, 30.0f},
     };

@@ -225,32 +225,36 @@ TEST(Nachlauf, DieZeileNenntDasMomentIhrerBewehrung) {
 }
 
 TEST(Nachlauf, EinDruckstrebenwinkelUnterTorsion) {
-    // 5 m span, g = 20 kN/m and a line torsion of 12 kNm/m, both permanent: one ultimate combination. The box of
-    // the 30/60 section: tef = max(A/u, 2·d1) = max(1800/180, 10) = 10 cm, Ak = 20·50 = 1000 cm², uk = 140 cm,
-    // fyd = 434.78 N/mm². With the links' angle θ (cot θ) at every shear row: AsT = TEd·uk·cot θ/(2·Ak·fyd)
-    // (EN 1992-1-1, 6.3.2 (3)), TRd,max = 2·ν·fcd·Ak·tef·sin θ·cos θ with ν = 0.6·(1 − fck/250), fcd = fck/1.5
-    // (6.3.2 (4)), and the utilisation TEd/TRd,max + VEd/VRd,max of that one combination at the supports.
+    // 5 m span, g = 20 kN/m and a line torsion of 12 kNm/m, both permanent: one ultimate combination; German
+    // annex, where the links' angle θ follows from the wall's combined shear. The box of the 30/60 section:
+    // tef = max(A/u, 2·d1) = max(1800/180, 10) = 10 cm, Ak = 20·50 = 1000 cm², uk = 140 cm, fyd = 434.78 N/mm².
+    // With the links' angle (cot θ) at every shear row: AsT = TEd·uk·cot θ/(2·Ak·fyd) (EN 1992-1-1, 6.3.2 (3)),
+    // TRd,max = 2·ν·fcd·Ak·tef·sin θ·cos θ with ν = 0.7·0.75 = 0.525, fcd = 0.85·fck/1.5 (German annex,
+    // 6.3.2 (4)), and the utilisation √((TEd/TRd,max)² + (VEd/VRd,max)²) of that one combination, with the shear
+    // the row prints: at the support its own, at d from the face the lower one there.
     const std::string xml =
-        dokument({L}, gleichlast(1, 1, 20.0) + "<last feld=\"1\" richtung=\"3\" art=\"1\" einwirkung=\"1\" "
-                                               "qa=\"12.0\" qe=\"12.0\" la=\"0.0\" ll=\"-1.0\"/>\n");
+        dokument({L},
+                 gleichlast(1, 1, 20.0) + "<last feld=\"1\" richtung=\"3\" art=\"1\" einwirkung=\"1\" "
+                                          "qa=\"12.0\" qe=\"12.0\" la=\"0.0\" ll=\"-1.0\"/>\n",
+                 "", "", "norm=\"EC2 NA (DE)\"");
     Nachlauf r(xml);
     r.fuellen();
     int geprueft = 0;
     for (const Ort &o : r.orte()) {
         const OrtBewehrung &b = o.Erg.Bewe;
-        if (!o.AuflMitte || !(b.SchubT13 > 0.0))
+        if (!(o.AuflMitte || o.AuflSchubRand) || !(b.SchubT13 > 0.0))
             continue;
         ++geprueft;
         const double T = std::fabs(b.SchnittgrSchubZ.Mx);
         const double cot = 1.0 / std::tan(b.SchubT14Z * M_PI / 180.0);
         const double fyd = 500.0 / 1.15;
         EXPECT_NEAR(b.AsT, T * 140.0 * cot * 1e3 / (2.0 * 1000.0 * fyd), 0.005 * b.AsT) << o.x;
-        const double fck = r.lauf.input->m_Beton.fck;
-        const double tRd = 2.0 * 0.6 * (1.0 - fck / 250.0) * fck / 1.5 * 1000.0 * 10.0 * cot / (1.0 + cot * cot) * 1e-3;
+        const double fcd = 0.85 * r.lauf.input->m_Beton.fck / 1.5;
+        const double tRd = 2.0 * 0.525 * fcd * 1000.0 * 10.0 * cot / (1.0 + cot * cot) * 1e-3;
         EXPECT_NEAR(b.SchubT13, tRd, 0.005 * tRd) << o.x;
-        EXPECT_NEAR(b.SchubAusnutzung, T / tRd + std::fabs(b.SchnittgrSchubZ.Qz) / b.VRdmaxZ, 0.01) << o.x;
+        EXPECT_NEAR(b.SchubAusnutzung, std::hypot(T / tRd, std::fabs(b.SchnittgrSchubZ.Qz) / b.VRdmaxZ), 0.01) << o.x;
     }
-    EXPECT_EQ(geprueft, 2);
+    EXPECT_EQ(geprueft, 4) << "the supports and the shear sections at d from their faces";
 }
 
 TEST(Nachlauf, ZulaessigeUmlagerungNachBezogenemMoment) {
