@@ -163,16 +163,21 @@ void C1Stab::PlatziereOrte() {
         m.SetOrtX(1, x, 0);
         m.SetOrtEinzelLastR(1, x + 0.01, 0);
     }
-    // The start and end of a partial line load, where the shear bends.
+    // The start and end of a partial line load, where the shear bends; an end at a support or span end has its
+    // points there already.
     const C1StabInput &in = *m_pInput;
     for (int l = 1; l <= std::min(in.m_nLasten, C1StabInput::kMaxLasten); ++l) {
         const C1StabInput::Last &last = in.m_Lasten.at(static_cast<size_t>(l));
         if (last.art != 1 || !(last.l > 0.0) || last.feld < 0 || last.feld > m_nKNotExt)
             continue;
         const double xa = m_xKnotExt.at(static_cast<size_t>(last.feld)) + last.a;
-        for (double x : {xa, xa + last.l})
-            if (EinzelLastBeiX(x) == 0)
+        for (double x : {xa, xa + last.l}) {
+            bool anKnoten = false;
+            for (int k = 1; k <= m_nKNotExt && !anKnoten; ++k)
+                anKnoten = std::fabs(x - m_xKnotExt.at(static_cast<size_t>(k))) <= 0.01;
+            if (!anKnoten && EinzelLastBeiX(x) == 0)
                 m.SetOrtX(1, x, 0);
+        }
     }
     for (int i = 1; i <= m.m_iStabMax; ++i) {
         const C1ZadiX::Stab &stab = m.GetStabRec(i);
