@@ -529,6 +529,7 @@ int C1BemessungBeton::CalcSchub(const ShearAction &action, ShearResult &result, 
     in.tau_cd = F(m_Beton.Trd);
     in.rhow_min = q.p6 ? 0.0001f : F(action.s8);
     in.fck = F(m_Beton.fck);
+    in.fctm = F(m_Beton.fctm);
     in.fywk = F(m_Schub.fyk);
     in.gamma_c = F(aussergewoehnlich ? m_Beton.gamma_ca : m_Beton.gamma_cg);
     in.gamma_s = F(aussergewoehnlich ? m_Schub.gamma_sa : m_Schub.gamma_sg);
@@ -571,6 +572,7 @@ int C1BemessungBeton::CalcSchub(const ShearAction &action, ShearResult &result, 
     result.t12 = out.asw_torsion;
     result.t13 = out.TRdmax;
     result.t14 = ec2 ? out.theta : action.s17;
+    result.theta = out.theta;
     // The strut utilisation under shear and torsion, for every code: the report shows it beside TRd,max.
     result.t15 = out.utilisation;
     result.libStatus = out.status;

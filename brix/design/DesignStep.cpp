@@ -4,6 +4,7 @@
 #include "statics/NumericHelpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -182,29 +183,40 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         return V0;
     };
     // Shear in one direction for both sets; the set with the larger stirrups governs.
-    auto schub = [&](ShearResult(&ergebnis)[2], int richtung, const BendingResult(&biege)[2]) {
+    auto schub = [&](ShearResult(&ergebnis)[2], int richtung, const BendingResult(&biege)[2], double theta) {
         const double V0 = auflager ? randquerkraft(richtung) : 0.0;
         const double s1 = m_model.CalcXKombAuflagerbereich(iStabzug, erg.x, iKomb, kombStr, richtung);
         for (int k = 0; k < 2; ++k) {
             const OrtZustand &z = *zustand[k];
             ShearAction a;
-            a.s0 = auflager ? V0 : (richtung == 1 ? z.Qz : z.Qy);
-            a.s1 = s1;
+            // In the support zone the links carry the shear at the governing section and the strut the row's own
+            // shear, at least that one: the row's utilisation belongs to the shear it prints.
+            const double eigene = richtung == 1 ? z.Qz : z.Qy;
+            a.s0 = auflager ? V0 : eigene;
+            a.s1 = auflager ? eigene : s1;
             a.s3 = z.Mx;
             a.s5 = z.N;
             a.s6 = richtung == 1 ? z.My : z.Mz;
             a.situation = kSituation[k];
             a.axis = richtung;
-            a.s17 = m_model.GetSchubParameter();
+            a.s17 = theta != 0.0 ? theta : m_model.GetSchubParameter();
             bem->GetSchubInputFromBiegung(biege[k], masque[k], a);
             bem->CalcSchub(a, ergebnis[k]);
         }
         return Massgebend(ergebnis[0].t3, ergebnis[1].t3);
     };
 
+    // Under torsion shear in z and in y are one truss: one strut angle for links, longitudinal torsion steel and
+    // TRd,max (EN 1992-1-1, 6.3.2 (2), (3); DIN 1045-1, 10.4.2). The design in z chooses it from the wall's
+    // combined shear; the design in y takes it.
+    const bool torsion = std::fabs(erg.ZustandT.Mx) > 0.01 || std::fabs(erg.ZustandA.Mx) > 0.01;
+    const bool einFachwerk = torsion && erg.bSchubZ && erg.bSchubY && m_model.GetSchubParameter() == 0.0;
+    double thetaZ = 0.0;
+
     if (erg.bSchubZ) {
         ShearResult sr[2];
-        const int g = schub(sr, 1, biegeY);
+        const int g = schub(sr, 1, biegeY, 0.0);
+        thetaZ = sr[g].theta;
         const ShearResult &r = sr[g];
         b.iSituation = g;
         b.aswz = std::max(r.t3, r.t4);
@@ -243,11 +255,13 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
 
     if (erg.bSchubY) {
         ShearResult sr[2];
-        const int g = schub(sr, 2, biegeZ);
+        const int g = schub(sr, 2, biegeZ, einFachwerk ? thetaZ : 0.0);
         const ShearResult &r = sr[g];
         b.iSituation = g;
         b.aswy = std::max(r.t3, r.t4);
-        b.AsT = r.t5;
+        // The torsion steel comes from the box of the design in z (its bars at d1, d2), whose angle y takes.
+        if (!erg.bSchubZ)
+            b.AsT = r.t5;
         if (r.t15 >= b.SchubAusnutzung || !erg.bSchubZ) {
             b.SchubT13 = r.t13;
             b.SchubAusnutzung = r.t15;

@@ -75,4 +75,5 @@ struct ShearResult {
     int status = 0;
     int t18 = 0;
     std::string message;
+    double theta = 0.0; // strut angle the design used, degrees
 };

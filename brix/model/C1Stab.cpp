@@ -88,6 +88,7 @@ int C1Stab::Calc(C1StabInput *input) {
     Bemessung(0);
     messe(m_Zeiten[2]);
     Umlagerung();
+    UmlagerungsOrte();
     messe(m_Zeiten[3]);
     m_iDurchlauf = 2;
     Bemessung(0);
@@ -130,9 +131,11 @@ void C1Stab::PlatziereOrte() {
                     std::string state;
                     return m.ZustandsExtrema(typ, erg, i, 1, 1, &x, &wert, &komb, &state) != 0;
                 };
+                // An extreme under a point load lies at the load itself: the peak is designed there, beside
+                // the two points that carry the shear on either side.
                 const auto setze = [&](double x) {
-                    if (!IstBeiEinzelLast(i, x))
-                        m.SetOrtMaxFeldM(j, xa + x, i);
+                    const int k = EinzelLastBei(i, x);
+                    m.SetOrtMaxFeldM(j, k > 0 ? m.GetEinzelRec(k).x : xa + x, i);
                 };
                 double x1max = 0.0;
                 double x1min = 0.0;
@@ -159,7 +162,24 @@ void C1Stab::PlatziereOrte() {
     for (int k = 1; k <= m.m_nEinzel; ++k) {
         const double x = m.GetEinzelRec(k).x;
         m.SetOrtEinzelLastL(1, x - 0.01, 0);
+        m.SetOrtX(1, x, 0);
         m.SetOrtEinzelLastR(1, x + 0.01, 0);
+    }
+    // The start and end of a partial line load, where the shear bends; an end at a support or span end has its
+    // points there already.
+    const C1StabInput &in = *m_pInput;
+    for (int l = 1; l <= std::min(in.m_nLasten, C1StabInput::kMaxLasten); ++l) {
+        const C1StabInput::Last &last = in.m_Lasten.at(static_cast<size_t>(l));
+        if (last.art != 1 || !(last.l > 0.0) || last.feld < 0 || last.feld > m_nKNotExt)
+            continue;
+        const double xa = m_xKnotExt.at(static_cast<size_t>(last.feld)) + last.a;
+        for (double x : {xa, xa + last.l}) {
+            bool anKnoten = false;
+            for (int k = 1; k <= m_nKNotExt && !anKnoten; ++k)
+                anKnoten = std::fabs(x - m_xKnotExt.at(static_cast<size_t>(k))) <= 0.01;
+            if (!anKnoten && EinzelLastBeiX(x) == 0)
+                m.SetOrtX(1, x, 0);
+        }
     }
     for (int i = 1; i <= m.m_iStabMax; ++i) {
         const C1ZadiX::Stab &stab = m.GetStabRec(i);
@@ -499,11 +519,18 @@ void C1Stab::GetFeldNrUndX(int iStab, double x, int &iFeld, double &xFeld) const
 }
 
 bool C1Stab::IstBeiEinzelLast(int iStab, double x) const {
-    const double xg = m_pZadi->GetStabzugRec(1).xa.at(static_cast<size_t>(iStab)) + x;
+    return EinzelLastBei(iStab, x) > 0;
+}
+
+int C1Stab::EinzelLastBei(int iStab, double x) const {
+    return EinzelLastBeiX(m_pZadi->GetStabzugRec(1).xa.at(static_cast<size_t>(iStab)) + x);
+}
+
+int C1Stab::EinzelLastBeiX(double xg) const {
     for (int k = 1; k <= m_pZadi->m_nEinzel; ++k)
         if (std::fabs(xg - m_pZadi->GetEinzelRec(k).x) <= 0.01)
-            return true;
-    return false;
+            return k;
+    return 0;
 }
 
 int C1Stab::DumpOrte(std::FILE *f) const {

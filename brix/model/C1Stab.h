@@ -31,6 +31,8 @@ public:
         double MMy = 0.0, MMz = 0.0;
         double AsBiege = 0.0, asmin = 0.0, AsMin = 0.0, AsT = 0.0, AsGes = 0.0, AsOben = 0.0, AsUnten = 0.0;
         std::string Text;
+        // One-axis design with steel on both faces: the moment of the face that My does not name, 0 none.
+        double MyGegen = 0.0;
     };
 
     // The environment, the model and the base design object belong to the caller.
@@ -56,6 +58,9 @@ public:
     void GetFeldNrUndX(int iStab, double x, int &iFeld, double &xFeld) const;
     // Whether a member point lies within 0.01 m of a point load.
     bool IstBeiEinzelLast(int iStab, double x) const;
+    // Number of the point load within 0.01 m of member-local x of member iStab (of chain abscissa xg), 0 none.
+    int EinzelLastBei(int iStab, double x) const;
+    int EinzelLastBeiX(double xg) const;
     int DumpOrte(std::FILE *f) const;
 
     // Both continuous girders from the solver database, solved per load case; the sign of the span moments.
@@ -66,6 +71,8 @@ public:
     // The post-run designs a location again only when the corrected My or Mz differs from the state's by more
     // than 0.1 kNm; a change of exactly 0.1 keeps the design.
     static bool MomentsChanged(double My, double Mz, double resMy, double resMz);
+    // Whether chain abscissa x lies on a cantilever of the y girder (a free end at the beam's start or end).
+    bool ImKragarm(double x) const;
     // Whether a state's shear reinforcement asw (with the shear force Q and torsion Mx of its shear state) takes
     // over from the governing one (aswMax, QMax, MxMax): when larger, or when equal (is_equal_rel) with a larger
     // |Q| or a larger |Mx|; a later state with the same values does not.
@@ -116,6 +123,12 @@ private:
                       const C1Quer *quer = nullptr);
     // Designs the location again with its corrected moments.
     void ErneuteBemessung(Ort &L, int iAuflagerTyp);
+    // Design points at the span maxima of the combinations that give the extreme support moments, with the
+    // support moments redistributed: the span moment those combinations need is designed where it peaks.
+    void UmlagerungsOrte();
+    // One-axis design: the span face designed for a redistributed span moment M of combination iKomb when it
+    // needs more steel than the face has; returns the moment the face is designed for.
+    double FeldseiteBemessen(Ort &L, int iAuflagerTyp, double M, int iKomb, const std::string &state);
     // A report text: the translation when it keeps the template's conversions, filled by the checked formatter.
     std::string Text(const std::string &vorlage, std::initializer_list<plat::FormatArg> werte) const;
     bool NimmtTeil(int iDir) const;

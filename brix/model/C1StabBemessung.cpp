@@ -154,6 +154,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
 
     // Restricted redistribution keeps the span's elastic moment, but never below the span moment of the
     // combinations whose support moments were reduced: equilibrium of the redistributed state needs it.
+    int stuetzKomb = 0;
+    std::string stuetzState;
     const auto stuetzKombMoment = [&](int dir, bool F) {
         const C1Traeger *G = dir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
         if (!in.uEingeschraenkt || !G)
@@ -171,7 +173,11 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
                 std::string st;
                 m.CalcXZ(F ? 2 : 1, 0, "STAB", iStab0, x0, dir == 1 ? 11 : 12, 1, 1, &komb, &st);
                 const double MU = UmlagerungsMoment(dir, L, komb, st);
-                res = F ? std::max(res, MU) : std::min(res, MU);
+                if (F ? MU > res : MU < res) {
+                    res = MU;
+                    stuetzKomb = komb;
+                    stuetzState = st;
+                }
             }
             break;
         }
@@ -207,6 +213,36 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         // Every concrete code designs for the moment it prints.
         if (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7 || m_pInput->Bemetyp == 21)
             ErneuteBemessung(L, t);
+    }
+
+    // One-axis design: the face of the span moments takes its steel from the envelope, whatever state governs
+    // T. Redistributed support moments stay in equilibrium with the loads (EN 1992-1-1, 5.5 (1)P): the span
+    // moment of the combination that redistributes (restricted), or of the span's extreme combination, is
+    // designed there too.
+    const bool F = m_bFeldPositivY;
+    const double sF = F ? 1.0 : -1.0;
+    const OrtZustand &EMaxY = L.Erg.ZustandEMax;
+    const OrtZustand &EMinY = L.Erg.ZustandEMin;
+    double MFeld = sF * std::max(0.0, sF * (F ? EMaxY.My : EMinY.My));
+    if (sF * T.My > 0.0)
+        MFeld = sF * std::max(sF * MFeld, sF * T.My);
+    if (m_bNur1achsig && sF * T.My <= 0.0 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7)) {
+        int komb = 0;
+        std::string st;
+        double MU = 0.0;
+        if (in.uEingeschraenkt) {
+            stuetzKombMoment(1, F);
+            if (stuetzKomb > 0) {
+                komb = stuetzKomb;
+                st = stuetzState;
+                MU = UmlagerungsMoment(1, L, komb, st);
+            }
+        } else {
+            MU = F ? rec.MuyMax : rec.MuyMin;
+            m.CalcXZ(F ? 1 : 2, 0, "STAB", iStab, xs, 11, 1, 1, &komb, &st);
+        }
+        if (komb > 0 && sF * MU > sF * MFeld + 0.1)
+            MFeld = FeldseiteBemessen(L, t, MU, komb, st);
     }
 
     // Minimum reinforcement.
@@ -248,7 +284,9 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     bool unten = EMax.My > kZug, oben = EMin.My < -kZug;
     bool links = EMax.Mz > kZug, rechts = EMin.Mz < -kZug;
     if (!(unten || oben || links || rechts)) {
-        unten = Z.My >= 0.0;
+        // No face in tension here (a free end, a hinge): the face the span is in tension on, the top of a
+        // cantilever.
+        unten = Z.My >= 0.0 && !ImKragarm(L.x);
         oben = !unten;
         links = Z.Mz >= 0.0;
         rechts = !links;
@@ -374,12 +412,31 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     rec.x = L.x;
     rec.My = T.My;
     rec.Mz = T.Mz;
+    if (m_bNur1achsig) {
+        // The row names the moment of the face with the larger steel, the other face's moment beside it.
+        const double MGegen = sF * T.My < 0.0 ? T.My : (F ? EMinY.My : EMaxY.My);
+        const double AsFeld = F ? Asu : Aso;
+        const double AsGegen = F ? Aso : Asu;
+        const bool feldGilt = AsFeld >= AsGegen && std::fabs(MFeld) > 0.01;
+        rec.My = feldGilt ? MFeld : MGegen;
+        const double andere = feldGilt ? MGegen : MFeld;
+        if (std::fabs(andere) > 0.01 && (feldGilt ? AsGegen : AsFeld) > 0.005)
+            rec.MyGegen = andere;
+    }
     rec.AsBiege = As1;
     rec.asmin = asmin;
     rec.AsT = AsT;
     rec.AsGes = AsT + AsB;
     if (m_iDurchlauf > 1)
         m_arrNachlauf.push_back(rec);
+}
+
+bool C1Stab::ImKragarm(double x) const {
+    const C1Traeger *G = m_pTraegerY.get();
+    if (!G || G->GetnFeld() < 1)
+        return false;
+    const int n = G->GetnFeld();
+    return (G->Aufl_1 == -1 && x <= G->GetXEnd(1)) || (G->Aufl_n == -1 && x >= G->GetXAnf(n));
 }
 
 bool C1Stab::MomentsChanged(double My, double Mz, double resMy, double resMz) {
@@ -404,7 +461,7 @@ void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, do
         static const char *kKlein[4] = {"pro Ecke %4.1lf cm²", "Gesamtquerschnitt %4.1lf cm²",
                                         "oben, unten jeweils %4.1lf cm²", "links, rechts jeweils %4.1lf cm²"};
         if (m_bNur1achsig) {
-            rec.Text = Text("unten %4.1lf, oben %4.1lf cm²", {AsT / 2 + Asu, AsT / 2 + Aso});
+            rec.Text = Text("unten:%4.1lf cm², oben:%4.1lf cm²", {AsT / 2 + Asu, AsT / 2 + Aso});
             rec.AsUnten = AsT / 2 + Asu;
             rec.AsOben = AsT / 2 + Aso;
         } else if (f >= 1 && f <= 4)
@@ -452,6 +509,23 @@ void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, do
             rec.AsUnten = nh * a + unten;
         }
     }
+}
+
+double C1Stab::FeldseiteBemessen(Ort &L, int t, double M, int iKomb, const std::string &state) {
+    OrtErgebnis e = L.Erg;
+    e.bSchubZ = e.bSchubY = 0;
+    e.ZustandT.My = M;
+    e.ZustandT.KombNr = iKomb;
+    e.ZustandT.KombStr = state;
+    DesignRoutine(e, t, iKomb, state, L.x);
+    OrtBewehrung &b = L.Erg.Bewe;
+    if (M >= 0.0)
+        b.Asu = std::max(b.Asu, e.Bewe.Asu);
+    else
+        b.Aso = std::max(b.Aso, e.Bewe.Aso);
+    b.AsBiegeY = b.Aso + b.Asu;
+    b.AsGes = b.AsBiegeY + b.AsBiegeZ;
+    return M;
 }
 
 void C1Stab::ErneuteBemessung(Ort &L, int t) {

@@ -250,3 +250,55 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
     }
     return summe;
 }
+
+void C1Stab::UmlagerungsOrte() {
+    const C1StabInput &in = *m_pInput;
+    if (!m_bUmgelagert || !in.umlagerungY || !in.IstBelastetZ() || !m_pTraegerY)
+        return;
+    C1ZadiXX &m = *m_pZadi;
+    const C1Traeger &G = *m_pTraegerY;
+    const bool F = m_bFeldPositivY;
+    const double sF = F ? 1.0 : -1.0;
+    for (int s = 1; s <= G.GetnFeld(); ++s) {
+        const double xa = G.GetXAnf(s), xe = G.GetXEnd(s);
+        if (!(xe - xa > 0.02))
+            continue;
+        for (double xs0 : {xa + 0.001, xe - 0.001}) {
+            int iStab0 = 0;
+            double x0 = 0.0;
+            if (!m.Stabzug2Stab(1, xs0, iStab0, x0))
+                continue;
+            int komb = 0;
+            std::string st;
+            m.CalcXZ(F ? 2 : 1, 0, "STAB", iStab0, x0, 11, 1, 1, &komb, &st);
+            if (komb < 1)
+                continue;
+            Ort o;
+            const auto moment = [&](double x) {
+                o.x = x;
+                return sF * UmlagerungsMoment(1, o, komb, st);
+            };
+            // The span moment of one combination has one peak: a coarse search, then golden sections.
+            constexpr int kSchritte = 50;
+            const double h = (xe - xa) / kSchritte;
+            double xBest = xa, best = 0.0;
+            for (int i = 1; i < kSchritte; ++i)
+                if (const double M = moment(xa + i * h); M > best) {
+                    best = M;
+                    xBest = xa + i * h;
+                }
+            if (!(best > 0.01))
+                continue;
+            double a = xBest - h, b = xBest + h;
+            constexpr double kGold = 0.6180339887498949;
+            for (int i = 0; i < 40 && b - a > 1e-5; ++i) {
+                const double c = b - kGold * (b - a), d = a + kGold * (b - a);
+                if (moment(c) >= moment(d))
+                    b = d;
+                else
+                    a = c;
+            }
+            m.SetOrtMaxFeldM(1, 0.5 * (a + b), 0);
+        }
+    }
+}

@@ -533,16 +533,24 @@ int32_t C1StabPlot::KombinationsElement(const char *gruppe, const std::string &g
     return h;
 }
 
-void C1StabPlot::ZustandsKurven(std::array<ZustandsLinie, 19> &linien, int bRtf, int32_t hParent) {
+void C1StabPlot::ZustandsKurven(std::array<ZustandsLinie, 19> &linien, int bRtf, int32_t hParent, int iKomb) {
     const bool z = m_pInput->HatBiegungZ();
     const bool y = m_pInput->HatBiegungY();
+    // Reinforcement belongs to the ultimate and accidental combinations: a serviceability combination's page
+    // shows only its own forces and deflections.
+    const C1ZadiX *m = Modell();
+    const int art = m && iKomb >= 1 && iKomb <= m->m_Komb.mKombAnz && iKomb < 1500
+                        ? m->m_Komb.m_Kombination.at(static_cast<size_t>(iKomb)).Art
+                        : 0;
+    const bool bewehrung = art == 1 || art == 2;
     // Line of the model's state-line record, curve kind, drawn when.
     const struct {
         size_t linie;
         int art;
         bool gilt;
-    } folge[] = {{1, 1, z}, {2, 2, y},     {3, 0, true},   {4, 3, z},      {5, 4, y},      {8, 5, z},
-                 {7, 6, y}, {9, 11, true}, {10, 12, true}, {13, 15, true}, {11, 13, true}, {12, 14, true}};
+    } folge[] = {{1, 1, z},           {2, 2, y},           {3, 0, true},        {4, 3, z},
+                 {5, 4, y},           {8, 5, z},           {7, 6, y},           {9, 11, bewehrung},
+                 {10, 12, bewehrung}, {13, 15, bewehrung}, {11, 13, bewehrung}, {12, 14, bewehrung}};
     for (const auto &f : folge)
         if (f.gilt)
             PlotZxRtf(bRtf, hParent, linien[f.linie], f.art, "", 160.0, 50.0, 0, 0);
@@ -577,7 +585,7 @@ int C1StabPlot::XmlKombinationen() {
             hParent = KombinationsElement(
                 "relevant", m_pKEST->LOC_TranslateFile("Brix4", "Zustandslinien infolge maßgebende Kombination", true),
                 kombTitel(k, zustand));
-        ZustandsKurven(daten.linie, s.plotZustandRelevant, hParent);
+        ZustandsKurven(daten.linie, s.plotZustandRelevant, hParent, k);
     }
 
     if (s.plotZustandAlleRTF) {
@@ -594,7 +602,7 @@ int C1StabPlot::XmlKombinationen() {
                                           m_pKEST->LOC_TranslateFile("Brix4", "Zustandslinien kombinationsweise", true),
                                           kombTitel(key.k1, key.text))
                     : 0;
-            ZustandsKurven(eintrag.linie, s.plotZustandAlleRTF, hParent);
+            ZustandsKurven(eintrag.linie, s.plotZustandAlleRTF, hParent, key.k1);
         }
     }
     return 1;

@@ -71,8 +71,8 @@ private:
     // The child of a combination under root/"result"/gruppe (found or added, its title set), replaced when a
     // child of that title exists; 0 without a document or host channel.
     int32_t KombinationsElement(const char *gruppe, const std::string &gruppenTitel, const std::string &titel) const;
-    // The diagrams and curves of one combination's state lines.
-    void ZustandsKurven(std::array<ZustandsLinie, 19> &linien, int bRtf, int32_t hParent);
+    // The curves of one combination iKomb; its reinforcement only for an ultimate or accidental combination.
+    void ZustandsKurven(std::array<ZustandsLinie, 19> &linien, int bRtf, int32_t hParent, int iKomb);
     // Places the picture into the report (from its file in mode 1, else by its handle) and gives the handle back.
     void Platziere(int32_t handle, const std::string &datei, double breite, double hoehe, int modus);
 };

@@ -23,9 +23,14 @@ std::string PointStatusText(const ErgebnisOrt &o, DesignChapter chapter) {
 std::string StatusText(int status, const std::string &text) {
     if (status <= 0)
         return {};
+    // The library's sentences stand inside a line of the report: no closing full stop or comma, and a sentence
+    // after a comma goes on in lower case.
     std::string t = text;
-    const size_t ende = t.find_last_not_of(' ');
+    const size_t ende = t.find_last_not_of(" .,");
     t.erase(ende == std::string::npos ? 0 : ende + 1);
+    for (const char *artikel : {", Der ", ", Die ", ", Das "})
+        for (size_t p = t.find(artikel); p != std::string::npos; p = t.find(artikel, p + 2))
+            t[p + 2] = static_cast<char>(t[p + 2] - 'A' + 'a');
     if (t.empty())
         t = plat::Format("Bemessung nicht möglich (Status %d)", {status});
     return t;

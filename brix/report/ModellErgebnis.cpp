@@ -30,6 +30,7 @@ ModellErgebnis::ModellErgebnis(C1ZadiX &modell, const C1Stab *stab) : m_pModell(
         n.AsMin = r.AsMin;
         n.AsGes = r.AsGes;
         n.text = r.Text;
+        n.MyGegen = r.MyGegen;
         n.MUy = r.MyU;
         n.MUz = r.MzU;
         n.MuyMax = r.MuyMax;

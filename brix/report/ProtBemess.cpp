@@ -134,6 +134,9 @@ int C1StabAusgabe::ProtBemess() {
         const std::string label = FeldLabel(o.feld, feldZuletzt);
         const NachlaufSatz s = BiegeSatz(o, nachlauf);
         rtf.SetFussnote(4, 5, Fussnote(o, DesignChapter::Bending));
+        // Both faces carry steel from two moments: My names the larger steel's, the note the other's.
+        if (std::fabs(s.MyGegen) > 0.01)
+            rtf.SetFussnote(4, 3, plat::Format(" Bewehrung der Gegenseite für My = %.2lf kNm", {s.MyGegen}));
         rtf.SchreibeZeile(
             4, {label, o.xFeld, s.My, s.Mz, s.AsErf, s.AsT, s.AsMont, s.AsMin, s.AsGes, EscapeForReport(s.text)});
         xZuletzt = o.x;

@@ -23,9 +23,13 @@ double Extrem(double mx, double mn) {
     return std::fabs(mx) > std::fabs(mn) ? mx : mn;
 }
 
-// A reaction cell: the value, or a centred dash where there is none.
-std::string Zelle(double v) {
-    return std::fabs(v) > 0.001 ? plat::Format("%10.2lf", {v}) : "\\qc - ";
+// A reaction cell: the value, or a centred dash where there is none. A value below the printed rounding, or a
+// force below the solver's precision beside the row's largest force (1e-4 of it), prints as 0.00 without a
+// sign.
+std::string Zelle(double v, double grenze = 0.0) {
+    if (!(std::fabs(v) > 0.001))
+        return "\\qc - ";
+    return plat::Format("%10.2lf", {std::fabs(v) < std::max(0.005, grenze) ? 0.0 : v});
 }
 
 } // namespace
@@ -108,6 +112,7 @@ int C1StabAusgabe::ProtAufl() {
                     }
                 }
                 std::string zellen[6];
+                const double rauschen = 1e-4 * std::max(std::fabs(w[0]), std::fabs(w[1]));
                 if (jeMeter) {
                     zellen[0] = Zelle(w[0] / e);
                     zellen[1] = Zelle(w[1] / e);
@@ -117,7 +122,7 @@ int C1StabAusgabe::ProtAufl() {
                     zellen[5] = "\\qc - ";
                 } else {
                     for (int c = 0; c < 5; ++c)
-                        zellen[c] = Zelle(w[c]);
+                        zellen[c] = Zelle(w[c], c < 2 ? rauschen : 0.0);
                     // Each row: its own reaction Az on the support's width times the section's width.
                     const double pressung = w[1] > 0.0 && b > 0.0 && breite > 0.0 ? w[1] * 10.0 / (breite * b) : 0.0;
                     zellen[5] = Zelle(pressung);

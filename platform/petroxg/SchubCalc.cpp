@@ -40,6 +40,7 @@ pxg::ShearCase readRecord(const PXG_SchubIn &in) {
     c.alpha = in.alpha;
     c.theta = in.theta;
     c.density = in.rho_light;
+    c.fctm = in.fctm;
     return c;
 }
 

@@ -86,6 +86,7 @@ bool readMaterial(Design &x) {
     x.m.gammaS = c.gammaS;
     x.m.lightweight = c.art == 'L' || c.art == 'l';
     x.m.density = c.density > 0.0 ? c.density : 1000.0;
+    x.m.fctmGiven = c.fctm > 0.0 ? c.fctm : 0.0;
     x.fcd = shearFcd(x.m);
     x.nu = strutEfficiency(x.m);
     x.nuT = torsionStrutEfficiency(x.m);

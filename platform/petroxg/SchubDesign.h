@@ -40,6 +40,7 @@ struct ShearCase {
     double alpha = 0.0;   // link angle, degrees (0: 90)
     double theta = 0.0;   // 0 chosen, −1 simplified, > 0 given (degrees)
     double density = 0.0; // lightweight concrete, kg/m³ (≤ 0: 1000)
+    double fctm = 0.0;    // N/mm² (≤ 0: from fck)
 };
 
 // Statuses of the shear design.

@@ -90,6 +90,9 @@ double shearFcd(const ShearMaterial &m) {
 }
 
 double fctm(const ShearMaterial &m) {
+    // The material's own value where it gives one: one fctm for the whole design.
+    if (m.fctmGiven > 0.0)
+        return m.fctmGiven;
     // fctm = 0.30·fck^(2/3) up to C50/60, 2.12·ln(1 + fcm/10) above (EN 1992-1-1, Table 3.1; DIN 1045-1,
     // Table 9); flctm = fctm·η1 (EN 1992-1-1, 11.3.2 (1)).
     const double f = m.fck <= 50.0 ? 0.30 * std::pow(m.fck, 2.0 / 3.0) : 2.12 * std::log(1.0 + (m.fck + 8.0) / 10.0);

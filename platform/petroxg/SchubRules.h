@@ -25,6 +25,7 @@ struct ShearMaterial {
     double fywk = 0.0;
     bool lightweight = false;
     double density = 1000.0; // kg/m³, lightweight concrete only
+    double fctmGiven = 0.0;  // N/mm², the material record's fctm; 0: from fck
 };
 
 // True for the German rules: the German annex of EN 1992-1-1 and DIN 1045-1.

@@ -178,7 +178,7 @@ typedef struct PXG_SchubIn {
     int32_t opt220;   // 220: unused
     float alpha;      // 224: link angle, degrees (0: 90)
     float theta;      // 228: strut angle: 0 chosen, -1 simplified, > 0 given (degrees)
-    float res232;     // 232: unused
+    float fctm;       // 232: mean tensile strength of the concrete, N/mm² (<= 0: from fck)
     float rho_light;  // 236: density of lightweight concrete, kg/m³ (<= 0: 1000)
 } PXG_SchubIn;
 
@@ -395,7 +395,7 @@ PXG_CHECK_OFFSET(PXG_SchubIn, opt216, 216);
 PXG_CHECK_OFFSET(PXG_SchubIn, opt220, 220);
 PXG_CHECK_OFFSET(PXG_SchubIn, alpha, 224);
 PXG_CHECK_OFFSET(PXG_SchubIn, theta, 228);
-PXG_CHECK_OFFSET(PXG_SchubIn, res232, 232);
+PXG_CHECK_OFFSET(PXG_SchubIn, fctm, 232);
 PXG_CHECK_OFFSET(PXG_SchubIn, rho_light, 236);
 
 PXG_CHECK_OFFSET(PXG_SchubOut, VRdc, 0);

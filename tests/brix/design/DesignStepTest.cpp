@@ -163,13 +163,14 @@ TEST(DesignStepTest, NurGrundkombinationFreierQuerschnitt) {
     EXPECT_EQ(b.sMeldSchub, "Platte ,keine Schubbewehrung nötig,");
 }
 
-// Shear y overwrites AsT and SchubT13, takes the smaller positive spacing values and the larger shift.
+// Shear y keeps the torsion steel of z (one truss, the box of the section's depth), overwrites SchubT13 with the
+// larger utilisation's, takes the smaller positive spacing values and the larger shift.
 TEST(DesignStepTest, SchubYUeberschreibtUndVerbindet) {
     Stufe st;
     OrtErgebnis e = Punkt(2.5, Kraefte(200.0, 40.0, 150.0, 30.0));
     st.Routine(e);
     const OrtBewehrung &b = e.Bewe;
-    EXPECT_FLOAT_EQ(static_cast<float>(b.AsT), 0.3f);       // y: 30 / 100 (z had 1.5)
+    EXPECT_FLOAT_EQ(static_cast<float>(b.AsT), 1.5f);       // z's (y had 30 / 100)
     EXPECT_FLOAT_EQ(static_cast<float>(b.SchubT13), 30.0f); // y: V (z had 150)
     EXPECT_FLOAT_EQ(static_cast<float>(b.smaxl), 28.5f);    // min_positiv(29.7, 28.5)
     EXPECT_FLOAT_EQ(static_cast<float>(b.SchubT8), 20.0f);  // min_positiv(0, 20): 0 means none
@@ -301,17 +302,17 @@ TEST(DesignStepTest, Auflagerbereich) {
         const char *text;
         double x;
         bool zone;
-        float ved, ved2; // z direction: s0 and s1
+        float ved, ved2; // z direction: s0 and s1 (in the zone the set's own shear, which the strut checks)
         float vedY;
     };
     const Fall faelle[] = {
-        {"x at xL", 0.6, true, 100.0f - 6.0f, 120.0f, 50.0f - 3.0f},
-        {"x before xL", 0.2, true, 100.0f - 6.0f, 120.0f, 50.0f - 3.0f},
-        {"x beyond xR", 4.8, true, 100.0f - 44.0f, 120.0f, 50.0f - 22.0f},
+        {"x at xL", 0.6, true, 100.0f - 6.0f, 150.0f, 50.0f - 3.0f},
+        {"x before xL", 0.2, true, 100.0f - 6.0f, 150.0f, 50.0f - 3.0f},
+        {"x beyond xR", 4.8, true, 100.0f - 44.0f, 150.0f, 50.0f - 22.0f},
         {"x between", 2.5, false, 150.0f, 120.0f, 30.0f},
         {"span 2: its own support value", 7.0, false, 150.0f, -130.0f, 30.0f},
         // xR − xL ≤ 0.002 and x at xL, within 0.001 of xR: the value at xR wins.
-        {"short member: xR", 12.501, true, 100.0f - 125.015f, 0.0f, 50.0f - 62.5075f},
+        {"short member: xR", 12.501, true, 100.0f - 125.015f, 150.0f, 50.0f - 62.5075f},
         // Strictly between two close sections is outside the zone: the set's own forces.
         {"short member, strictly between", 12.5012, false, 150.0f, 0.0f, 30.0f},
     };

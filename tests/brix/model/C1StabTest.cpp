@@ -128,19 +128,39 @@ TEST(C1Stab, SchubschnittNurInDerNahenHaelfte) {
 }
 
 TEST(C1Stab, EinzellastOrte) {
-    Rechnung r(dokument({5.0}, gleichlast(1, 1, 10.0) +
-                                   "<last feld=\"1\" richtung=\"1\" art=\"3\" einwirkung=\"1\" qa=\"20.0\" "
-                                   "la=\"2.0\"/>\n"));
+    // Span L = 6 m, g = 10 kN/m (permanent), P = 50 kN (variable) at a = 3 m, a partial load of 5 kN/m (variable)
+    // from 0.5 m to 1.5 m. The peak lies under the load: My = 1.35·gL²/8 + 1.5·(PL/4 + q·c·(L−x̄)·a/L − …) with
+    // the partial load's part at x = 3: A = 5·1·(6 − 1)/6 = 4.1667 kN, M = 4.1667·3 − 5·1·(3 − 1) = 2.5 kNm.
+    // The points 0.01 m on either side carry the two shears and lie V·0.01 below it.
+    Rechnung r(dokument({6.0}, gleichlast(1, 1, 10.0) +
+                                   "<last feld=\"1\" richtung=\"1\" art=\"3\" einwirkung=\"2\" qa=\"50.0\" "
+                                   "la=\"3.0\"/>\n"
+                                   "<last feld=\"1\" richtung=\"1\" art=\"1\" einwirkung=\"2\" qa=\"5.0\" "
+                                   "qe=\"5.0\" la=\"0.5\" ll=\"1.0\"/>\n"));
     r.fuellen();
-    EXPECT_TRUE(r.ortBei(1.99, &Ort::EinzelLastL));
-    EXPECT_TRUE(r.ortBei(2.01, &Ort::EinzelLastR));
-    EXPECT_FALSE(r.ortBei(2.0)) << "no tenth point within 0.01 of the load";
-    EXPECT_TRUE(r.ortBei(2.5));
-    EXPECT_TRUE(r.stab->IstBeiEinzelLast(1, 2.01));
-    EXPECT_FALSE(r.stab->IstBeiEinzelLast(1, 2.011));
-    // The moment maximum sits under the point load: no MaxFeldM there.
-    for (const Ort &o : r.orte())
-        EXPECT_FALSE(o.MaxFeldM && std::fabs(o.x - 2.0) <= 0.01) << o.x;
+    EXPECT_TRUE(r.ortBei(2.99, &Ort::EinzelLastL));
+    EXPECT_TRUE(r.ortBei(3.01, &Ort::EinzelLastR));
+    EXPECT_TRUE(r.ortBei(3.0, &Ort::MaxFeldM)) << "the span maximum at the load itself";
+    EXPECT_TRUE(r.ortBei(3.6));
+    EXPECT_TRUE(r.ortBei(0.5)) << "start of the partial load";
+    EXPECT_TRUE(r.ortBei(1.5)) << "end of the partial load";
+    EXPECT_TRUE(r.stab->IstBeiEinzelLast(1, 3.01));
+    EXPECT_FALSE(r.stab->IstBeiEinzelLast(1, 3.011));
+    const double peak = 1.35 * 10.0 * 36.0 / 8 + 1.5 * (50.0 * 6.0 / 4 + 2.5);
+    int anzahl = 0;
+    for (const Ort &o : r.orte()) {
+        if (std::fabs(o.x - 3.0) > 0.011)
+            continue;
+        ++anzahl;
+        if (o.MaxFeldM) {
+            EXPECT_NEAR(o.x, 3.0, 1e-9);
+            EXPECT_NEAR(o.Erg.ZustandT.My, peak, 0.01) << "designed for the peak";
+            EXPECT_NEAR(o.Erg.Bewe.SchnittgrBiege.My, peak, 0.01);
+        } else {
+            EXPECT_LT(o.Erg.ZustandT.My, peak - 0.3) << o.x;
+        }
+    }
+    EXPECT_EQ(anzahl, 3) << "no tenth point within 0.01 of the load besides the load's own";
 }
 
 TEST(C1Stab, KragarmOhneFeldmaximum) {

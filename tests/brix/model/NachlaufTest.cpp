@@ -175,6 +175,88 @@ TEST(Nachlauf, EingeschraenkteUmlagerungDecktDasUmgelagerteFeldmoment) {
     EXPECT_TRUE(gefunden);
 }
 
+TEST(Nachlauf, EingeschraenkteUmlagerungHebtJedesFeldNebenDerUmgelagertenStuetze) {
+    // Three spans of 5.5 m, g = 20, q = 25 kN/m, δ = 0.8, restricted. q on spans 1 + 2 gives the support moments
+    // (three-moment equation, w = 1.35·20 + 1.5·25 = 64.5 and 27 kN/m): 4·MB + MC = −L²/4·(64.5 + 64.5),
+    // MB + 4·MC = −L²/4·(64.5 + 27): MB = −214.02, MC = −119.49 kNm; redistributed −171.21 and −95.59 kNm. In
+    // equilibrium with them span 2 has VB = wL/2 + (MC − MB)/L = 191.12 kN and its maximum
+    // MB + VB²/(2w) = 111.96 kNm; elastic envelope (q on span 2 only): 105.5 kNm. Likewise span 1 under the same
+    // combination: A = wL/2 + MB/L = 146.25 kN, max A²/(2w) = 165.81 kNm.
+    constexpr double l = 5.5;
+    const double wq = 64.5, wg = 27.0;
+    const double MB = (4.0 * (-l * l / 4 * (wq + wq)) - (-l * l / 4 * (wq + wg))) / 15.0;
+    const double MC = (-l * l / 4 * (wq + wg) - MB) / 4.0;
+    const double VB = wq * l / 2 + 0.8 * (MC - MB) / l;
+    const double feld2 = 0.8 * MB + VB * VB / (2 * wq);
+    EXPECT_NEAR(feld2, 111.95, 0.02);
+    const std::string xml = dokument({l, l, l},
+                                     gleichlast(1, 1, 20.0) + gleichlast(2, 1, 20.0) + gleichlast(3, 1, 20.0) +
+                                         gleichlast(1, 2, 25.0) + gleichlast(2, 2, 25.0) + gleichlast(3, 2, 25.0),
+                                     "", "", "norm=\"EC2 NA (DE)\"");
+    Nachlauf e(xml, true, true, 20);
+    e.fuellen();
+    double max2 = 0.0, stuetzeB = 0.0;
+    for (const C1Stab::bemeNachlaufDef &n : e.stab->m_arrNachlauf) {
+        if (n.x > l && n.x < 2 * l)
+            max2 = std::max(max2, n.My);
+        if (std::fabs(n.x - l) < 0.002)
+            stuetzeB = std::min(stuetzeB, n.My);
+    }
+    EXPECT_NEAR(stuetzeB, 0.8 * MB, 0.01 * 171.0) << "the redistributed support moment";
+    EXPECT_NEAR(max2, feld2, 0.01 * feld2) << "span 2 in equilibrium with the redistributed support moments";
+}
+
+TEST(Nachlauf, DieZeileNenntDasMomentIhrerBewehrung) {
+    // Two spans of 5 m, g = 20, q = 30 kN/m, at x = 3.5 in span 1. Largest moment (q on span 1, w = 72 kN/m):
+    // MB = −(27·25/8 + 45·25/16) = −154.69, A = 180 − 30.94 = 149.06 kN, M = 149.06·3.5 − 36·3.5² = 80.72 kNm.
+    // Smallest (g alone with γ = 1.0, q on span 2): MB = −(20·25/8 + 45·25/16) = −132.81, A = 50 − 26.56 =
+    // 23.44 kN, M = 23.44·3.5 − 10·3.5² = −40.47 kNm. The bottom steel is the larger: the row names its +80.72
+    // and the top's −40.47 beside it.
+    const std::string xml = dokument(
+        {L, L}, gleichlast(1, 1, 20.0) + gleichlast(2, 1, 20.0) + gleichlast(1, 2, 30.0) + gleichlast(2, 2, 30.0), "",
+        "", "norm=\"EC2 NA (DE)\"");
+    Nachlauf r(xml);
+    r.fuellen();
+    const auto satz = std::find_if(r.stab->m_arrNachlauf.begin(), r.stab->m_arrNachlauf.end(),
+                                   [](const C1Stab::bemeNachlaufDef &n) { return std::fabs(n.x - 3.5) < 1e-6; });
+    ASSERT_NE(satz, r.stab->m_arrNachlauf.end());
+    EXPECT_NEAR(satz->My, 80.72, 0.01 * 80.72) << satz->Text;
+    EXPECT_NEAR(satz->MyGegen, -40.47, 0.01 * 40.47) << satz->Text;
+}
+
+TEST(Nachlauf, EinDruckstrebenwinkelUnterTorsion) {
+    // 5 m span, g = 20 kN/m and a line torsion of 12 kNm/m, both permanent: one ultimate combination; German
+    // annex, where the links' angle θ follows from the wall's combined shear. The box of the 30/60 section:
+    // tef = max(A/u, 2·d1) = max(1800/180, 10) = 10 cm, Ak = 20·50 = 1000 cm², uk = 140 cm, fyd = 434.78 N/mm².
+    // With the links' angle (cot θ) at every shear row: AsT = TEd·uk·cot θ/(2·Ak·fyd) (EN 1992-1-1, 6.3.2 (3)),
+    // TRd,max = 2·ν·fcd·Ak·tef·sin θ·cos θ with ν = 0.7·0.75 = 0.525, fcd = 0.85·fck/1.5 (German annex,
+    // 6.3.2 (4)), and the utilisation √((TEd/TRd,max)² + (VEd/VRd,max)²) of that one combination, with the shear
+    // the row prints: at the support its own, at d from the face the lower one there.
+    const std::string xml =
+        dokument({L},
+                 gleichlast(1, 1, 20.0) + "<last feld=\"1\" richtung=\"3\" art=\"1\" einwirkung=\"1\" "
+                                          "qa=\"12.0\" qe=\"12.0\" la=\"0.0\" ll=\"-1.0\"/>\n",
+                 "", "", "norm=\"EC2 NA (DE)\"");
+    Nachlauf r(xml);
+    r.fuellen();
+    int geprueft = 0;
+    for (const Ort &o : r.orte()) {
+        const OrtBewehrung &b = o.Erg.Bewe;
+        if (!(o.AuflMitte || o.AuflSchubRand) || !(b.SchubT13 > 0.0))
+            continue;
+        ++geprueft;
+        const double T = std::fabs(b.SchnittgrSchubZ.Mx);
+        const double cot = 1.0 / std::tan(b.SchubT14Z * M_PI / 180.0);
+        const double fyd = 500.0 / 1.15;
+        EXPECT_NEAR(b.AsT, T * 140.0 * cot * 1e3 / (2.0 * 1000.0 * fyd), 0.005 * b.AsT) << o.x;
+        const double fcd = 0.85 * r.lauf.input->m_Beton.fck / 1.5;
+        const double tRd = 2.0 * 0.525 * fcd * 1000.0 * 10.0 * cot / (1.0 + cot * cot) * 1e-3;
+        EXPECT_NEAR(b.SchubT13, tRd, 0.005 * tRd) << o.x;
+        EXPECT_NEAR(b.SchubAusnutzung, std::hypot(T / tRd, std::fabs(b.SchnittgrSchubZ.Qz) / b.VRdmaxZ), 0.01) << o.x;
+    }
+    EXPECT_EQ(geprueft, 4) << "the supports and the shear sections at d from their faces";
+}
+
 TEST(Nachlauf, ZulaessigeUmlagerungNachBezogenemMoment) {
     // uFaktor 0, ductility class 0: μ = |M|·0.001/(b·h²·fck/γ) = 0.265 gives δ = 0.85 + (0.265 − 0.23)·15/7 = 0.925.
     Nachlauf r(zweiFelder(), true, false, 0);
@@ -359,7 +441,7 @@ TEST(Nachlauf, Verlegetext) {
     s.m_bNur1achsig = true;
     C1Stab::bemeNachlaufDef klein;
     s.Verlegetext(30.0, 20.0, 1, 2.0, 8.0, 5.0, 3.0, klein);
-    EXPECT_EQ(klein.Text, "unten  6.0, oben  4.0 cm²");
+    EXPECT_EQ(klein.Text, "unten: 6.0 cm², oben: 4.0 cm²") << "one format for every section";
     C1Stab::bemeNachlaufDef gross;
     s.Verlegetext(70.0, 40.0, 1, 10.0, 8.0, 5.0, 3.0, gross);
     // nb = 2, nh = 1, n = 6, a = 10/(n + 4) = 1: bottom with both corners (nb + 2)·a + 5 = 9, top 7, sides 2·1·a:
@@ -436,19 +518,38 @@ TEST(Nachlauf, MindestbewehrungAufJederGezogenenSeite) {
     EXPECT_GE(sz.AsGes - sz.AsT, 2.0 * asMin - 1e-9) << sz.Text;
 }
 
+TEST(Nachlauf, MindestbewehrungAmFreienKragarmendeOben) {
+    // Span 4 m and a cantilever of 2 m: at its free end no face is in tension, but the cantilever hogs over its
+    // length: the minimum steel As,min = 2.9·18000/(0.9·55·500) = 2.109 cm² lies on top, none at the bottom.
+    const double asMin = 2.9 * 18000.0 / (0.9 * 55.0 * 500.0);
+    Nachlauf r(dokument({4.0, 2.0}, gleichlast(1, 1, 10.0) + gleichlast(2, 1, 10.0), "", "", "norm=\"EC2 NA (DE)\""));
+    r.lauf.input->cy[3] = r.lauf.input->cz[3] = r.lauf.input->cmx[3] = 0.0;
+    r.fuellen();
+    bool gefunden = false;
+    for (const C1Stab::bemeNachlaufDef &n : r.stab->m_arrNachlauf) {
+        if (n.x < 5.99)
+            continue;
+        gefunden = true;
+        EXPECT_NEAR(n.AsOben, asMin, 1e-6) << n.x << " " << n.Text;
+        EXPECT_NEAR(n.AsUnten, 0.0, 1e-9) << n.x << " " << n.Text;
+    }
+    EXPECT_TRUE(gefunden);
+}
+
 TEST(Nachlauf, MindestbewehrungNachAnhang) {
     // EN 1992-1-1, 9.2.1.1 (1) with the recommended values, the French and the UK annex:
     // As,min = 0.26·fctm/fyk·bt·d = 0.26·2.9/500·30·55 = 2.488 cm² (≥ 0.0013·30·55 = 2.145); German annex 2.109.
     // Minimum links where the concrete carries the shear (V ≈ 62 kN < VRd,c), with the document's concrete fck 20
     // (the record default): ρw,min·bw = 0.08·√20/500·30·100 = 2.147 cm²/m (EN 1992-1-1, 9.2.2 (5)), German annex
-    // 0.16·fctm/fyk·bw = 0.16·0.30·20^⅔/500·3000 = 2.122.
+    // 0.16·fctm/fyk·bw with the material's own fctm 2.9 (as the bending minimum): 0.16·2.9/500·3000 = 2.784,
+    // not 0.16·0.30·20^⅔/500·3000 = 2.122 from fck.
     const struct {
         const char *norm;
         double asMin, aswMin;
     } faelle[] = {{"EC2", 2.488, 2.147},
                   {"EC2 NA (F)", 2.488, 2.147},
                   {"EC2 NA (GB)", 2.488, 2.147},
-                  {"EC2 NA (DE)", 2.109, 2.122}};
+                  {"EC2 NA (DE)", 2.109, 2.784}};
     for (const auto &f : faelle) {
         Nachlauf r(zweiFelder("norm=\"" + std::string(f.norm) + "\""));
         r.fuellen();

@@ -486,6 +486,30 @@ TEST_F(C1StabPlotTest, EveryCombinationIntoTheReportOnly) {
     EXPECT_EQ(Gruppe(k.Dok(), "Kombinationen"), 0);
 }
 
+TEST_F(C1StabPlotTest, ReinforcementOnlyOnPagesOfUltimateCombinations) {
+    // Each combination's page shows that combination's values: reinforcement exists only for the ultimate and
+    // accidental ones, so a serviceability page has no reinforcement curve.
+    KombinationsLauf k(0, 1, 0);
+    const auto a = brixtest::Absaetze();
+    const C1Komb &komb = k.r.zadi->m_Komb;
+    int nr = 0, mitBewehrung = 0, ohne = 0;
+    for (const std::string &p : a) {
+        if (p.rfind("3 Kombination: ", 0) == 0) {
+            nr = std::atoi(p.c_str() + 15);
+            continue;
+        }
+        if (nr < 1 || p.find("bewehrung") == std::string::npos)
+            continue;
+        const int art = komb.m_Kombination.at(static_cast<size_t>(nr)).Art;
+        EXPECT_TRUE(art == 1 || art == 2) << nr << ": " << p;
+        ++mitBewehrung;
+    }
+    for (int i = 1; i <= komb.mKombAnz; ++i)
+        ohne += komb.m_Kombination.at(static_cast<size_t>(i)).Art > 2 ? 1 : 0;
+    EXPECT_GT(mitBewehrung, 0) << "ultimate pages keep their reinforcement";
+    EXPECT_GT(ohne, 0) << "the example has serviceability combinations";
+}
+
 TEST_F(C1StabPlotTest, CombinationElementsOnlyForTheSwitchOne) {
     {
         KombinationsLauf k(0, 0, 2);

@@ -2,6 +2,7 @@
 // the design points carry closed-form values or the records a case needs.
 #include "BerichtModell.h"
 #include "ErgebnisFake.h"
+#include "brix/report/DesignChecks.h"
 #include "platform/zirev/zirev.h"
 
 #include <gtest/gtest.h>
@@ -242,10 +243,10 @@ TEST_F(ProtBemessTest, StatusTextsOfTheDesignLibraryInTheRowsAndOnceUnderTheHead
     EXPECT_EQ(biege[3][4], MitFussnote("0.00", "Bemessung nicht möglich (Status 4)")) << "never a bare zero";
     // Shear rows: on "as w,z"; the slab's note as well.
     const std::vector<Zeile> schub(z.begin() + 15, z.end());
-    const std::string strebe = "Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten";
+    const std::string strebe = "Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten";
     EXPECT_EQ(schub[0][9], MitFussnote("0.00", strebe));
     EXPECT_EQ(schub[1][9], MitFussnote("0.00", strebe));
-    EXPECT_EQ(schub[2][9], MitFussnote("0.00", "Platte ,keine Schubbewehrung nötig,"));
+    EXPECT_EQ(schub[2][9], MitFussnote("0.00", "Platte ,keine Schubbewehrung nötig"));
     // Once under the heading: each failed check kind with its first point and the number of points; the note and
     // the point on no member do not count.
     const auto a = brixtest::Absaetze();
@@ -535,7 +536,7 @@ TEST_F(ProtBemessTest, SummaryNamesTheFirstStatusOfEachChapter) {
     const std::string m = Nachricht(b.lauf.dokument.Handle());
     const std::string ende = "asw max        =      0.00 cm²/m\n"
                              "Biegebemessung: Höchstbewehrung überschritten\n"
-                             "Schubbemessung: Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten\n";
+                             "Schubbemessung: Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten\n";
     ASSERT_GE(m.size(), ende.size());
     EXPECT_EQ(m.substr(m.size() - ende.size()), ende);
 
@@ -548,7 +549,7 @@ TEST_F(ProtBemessTest, SummaryNamesTheFirstStatusOfEachChapter) {
     b.ausgabe.KurzInfo();
     const std::string n = Nachricht(b.lauf.dokument.Handle());
     EXPECT_EQ(n.substr(n.find("asw max")),
-              "asw max        =      0.00 cm²/m\nSchubbemessung: Platte ,keine Schubbewehrung nötig,\n");
+              "asw max        =      0.00 cm²/m\nSchubbemessung: Platte ,keine Schubbewehrung nötig\n");
 }
 
 TEST_F(ProtBemessTest, SummaryLaterEqualMagnitudeWins) {
@@ -587,3 +588,25 @@ TEST_F(ProtBemessTest, SummaryWithoutPointsIntoTheExistingElementAndThroughADocu
 }
 
 } // namespace
+
+// A status sentence of the library stands inside a report line: no closing full stop, no capital after a comma.
+TEST(StatusTexte, StehenImSatz) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"Der Nachweis der Betondruckstrebe ist nicht eingehalten. ",
+         "Der Nachweis der Betondruckstrebe ist nicht eingehalten"},
+        {"Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten",
+         "Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten"},
+        {"Höchstbewehrung überschritten      ", "Höchstbewehrung überschritten"},
+        {" . ", "Bemessung nicht möglich (Status 2)"},
+    };
+    for (const auto &[roh, soll] : faelle)
+        EXPECT_EQ(StatusText(2, roh), soll) << roh;
+    FailedCheck f;
+    f.chapter = DesignChapter::Shear;
+    f.text = StatusText(2, "Der Nachweis der Betondruckstrebe ist nicht eingehalten. ");
+    f.feld = 1;
+    f.xFeld = 0.25;
+    f.count = 3;
+    EXPECT_EQ(FailedCheckLine(f), "Schubbemessung: Der Nachweis der Betondruckstrebe ist nicht eingehalten, zuerst in "
+                                  "Feld 1 bei x = 0.25 m, an 3 Bemessungsstellen");
+}

@@ -286,6 +286,23 @@ TEST_F(ProtErgebnisseTest, UnusedFirstActionStillLettersTheSupport) {
     EXPECT_EQ(z[2][0] + "|" + z[2][1], "\\qc B|Einwirkung  2");
 }
 
+TEST_F(ProtErgebnisseTest, ReactionBelowTheRoundingPrintsZeroWithoutSign) {
+    // A pure z action: the solver leaves Ay = −0.006 kN beside Az = 100 kN (6e-5 of it, below its precision of
+    // 1e-4): printed 0.00. −0.004 rounds to zero anywhere; a real −0.25 or −0.02 kN stays.
+    const struct {
+        double ay, az;
+        const char *zelle;
+    } faelle[] = {{-0.006, 100.0, "0.00"}, {-0.004, 1.0, "0.00"}, {-0.25, 42.83, "-0.25"}, {-0.02, 1.0, "-0.02"}};
+    for (const auto &fall : faelle) {
+        ErgebnisFake f = ZweifeldErgebnis();
+        f.Setze(1, 1, 8, fall.ay);
+        f.Setze(1, 1, 9, fall.az);
+        const auto z = Auflagerzeilen("E", kQuer, f);
+        ASSERT_GE(z.size(), 2u);
+        EXPECT_EQ(z[1][2], fall.zelle) << fall.ay;
+    }
+}
+
 TEST_F(ProtErgebnisseTest, NoReactionGivesDashes) {
     ErgebnisFake f = ZweifeldErgebnis();
     f.werte.clear();

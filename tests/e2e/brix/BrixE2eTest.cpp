@@ -994,8 +994,8 @@ TEST_F(BrixE2eTest, KragarmmomentUndTorsionNachHandrechnung) {
         EXPECT_TRUE(gefunden);
     }
     // Span L = 6 m, g = 10 kN/m, P = 50 kN and T = 20 kNm at midspan, both ends held against torsion:
-    // My = 1.35gL²/8 + 1.5PL/4 = 173.25 kNm at L/2, listed 0.01 m beside the load: V·0.01 = 0.38 kNm;
-    // Mx = ±1.5T/2 = ±15 kNm.
+    // My = 1.35gL²/8 + 1.5PL/4 = 173.25 kNm at L/2, designed and listed at the load itself (the rows 0.01 m
+    // beside it lie V·0.01 = 0.38 kNm lower); Mx = ±1.5T/2 = ±15 kNm.
     const fs::path doc = Kopie(kBeispiele / "einfeldtraeger_torsion.xml");
     ASSERT_EQ(Lauf(doc).status, 0);
     float myMax = 0.0f, mxMax = 0.0f, mxMin = 0.0f;
@@ -1005,7 +1005,10 @@ TEST_F(BrixE2eTest, KragarmmomentUndTorsionNachHandrechnung) {
         mxMax = std::max(mxMax, groesst);
         mxMin = std::min(mxMin, kleinst);
     }
-    EXPECT_NEAR(myMax, 173.25, 0.4);
+    EXPECT_NEAR(myMax, 173.25, 0.01);
+    fs::path rtf = doc;
+    rtf.replace_extension(".rtf");
+    EXPECT_NE(Lies(rtf).find("173.25"), std::string::npos) << "the bending table prints the peak";
     EXPECT_NEAR(mxMax, 15.0, 0.01);
     EXPECT_NEAR(mxMin, -15.0, 0.01);
 }
@@ -1078,7 +1081,7 @@ TEST_F(BrixE2eTest, NichtEingehalteneNachweiseWerdenGemeldet) {
     const std::string hoechst = "Biegebemessung: H\xC3\xB6"
                                 "chstbewehrung \xC3\xBC"
                                 "berschritten";
-    const std::string strebe = "Schubbemessung: Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten";
+    const std::string strebe = "Schubbemessung: Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten";
     struct Fall {
         const char *querschnitt;
         std::vector<std::string> warnungen; // kinds, UTF-8 as kest prints
@@ -1098,7 +1101,7 @@ TEST_F(BrixE2eTest, NichtEingehalteneNachweiseWerdenGemeldet) {
         // 10/25: both.
         {"b=\"10.0\" d=\"25.0\"",
          {hoechst, strebe},
-         {"H\\'f6chstbewehrung \\'fcberschritten", "Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten"},
+         {"H\\'f6chstbewehrung \\'fcberschritten", "Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten"},
          {"Biegebemessung: Höchstbewehrung überschritten", strebe},
          {}},
         // 5/50: the concrete strut alone fails. Its largest resistance, at θ = 45° (EN 1992-1-1, 6.2.3 (3), NA(DE)
@@ -1106,7 +1109,7 @@ TEST_F(BrixE2eTest, NichtEingehalteneNachweiseWerdenGemeldet) {
         // VEd = 136.81 kN at the middle support, which it must carry unreduced (6.2.2 (6)).
         {"b=\"5.0\" d=\"50.0\"",
          {strebe},
-         {"Balken, Der Nachweis der Betondruckstrebe ist nicht eingehalten"},
+         {"Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten"},
          {strebe},
          {"129.09", "-136.81"}},
     };

@@ -283,6 +283,35 @@ TEST(SchubCalc, MinimumLinksByCode) {
     }
 }
 
+// The material's own fctm serves the minimum links as it serves the minimum bending steel: C25/30 with
+// fctm 2.6 N/mm², bw 25 cm, B500: 0.16·2.6/500·25·100 = 2.08 cm²/m (DIN 1045-1, Table 29: 2.075); from fck
+// 0.30·25^(2/3) = 2.565 it would be 2.05. The recommended rule takes √fck and no fctm.
+TEST(SchubCalc, MinimumLinksTakeTheGivenTensileStrength) {
+    struct Case {
+        Code code;
+        float fctm;
+        double aswMin;
+    };
+    const Case cases[] = {
+        {kDin, 2.6f, 2.08},
+        {kGermany, 2.6f, 2.08},
+        {kDin, 0.0f, 2.05},
+        {kRecommended, 2.6f, 2.00}, // 0.08·√25/500·25·100
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code.name);
+        PXG_SchubIn in = reference(c.code);
+        in.fck = 25.0f;
+        in.quer[0] = 25.0f;
+        in.fctm = c.fctm;
+        EXPECT_NEAR(run(in).asw_min, c.aswMin, kSteel) << c.fctm;
+    }
+    PXG_SchubIn slab = reference(kDin, kSlab);
+    slab.Ved = 300.0f;
+    slab.fctm = 2.6f;
+    EXPECT_NEAR(run(slab).asw_min, 0.6 * 0.16 * 2.6 / 500.0 * 3000.0, kSteel);
+}
+
 TEST(SchubCalc, GermanSlabsNeedSixTenthsOfTheMinimum) {
     PXG_SchubIn in = reference(kDin, kSlab);
     in.Ved = 300.0f;
