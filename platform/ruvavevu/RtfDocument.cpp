@@ -97,6 +97,53 @@ StyleMetrics MetricsOf(int style) {
     }
 }
 
+// A value in a cell is never parted over two lines: blanks inside a part between commas that holds a digit
+// ("2.5 cm\xb2", "e2= 12.0 cm") do not break (runs of them are one blank), so a long cell breaks after a comma or
+// inside plain words only. Blanks that end a control word stay.
+std::string ValuesUnbroken(std::string_view text) {
+    std::vector<bool> value(text.size(), false);
+    for (size_t from = 0; from <= text.size();) {
+        size_t to = text.find(',', from);
+        if (to == std::string_view::npos)
+            to = text.size();
+        const bool digits = std::any_of(text.begin() + static_cast<long>(from), text.begin() + static_cast<long>(to),
+                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+        std::fill(value.begin() + static_cast<long>(from), value.begin() + static_cast<long>(to), digits);
+        from = to + 1;
+    }
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\' && i + 1 < text.size() && std::isalpha(static_cast<unsigned char>(text[i + 1]))) {
+            size_t j = i + 1;
+            while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j])))
+                ++j;
+            if (j < text.size() && text[j] == '-')
+                ++j;
+            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+                ++j;
+            if (j < text.size() && text[j] == ' ')
+                ++j;
+            out.append(text.substr(i, j - i));
+            i = j - 1;
+            continue;
+        }
+        if (c == '\\' && i + 1 < text.size()) {
+            out.append(text.substr(i, 2));
+            ++i;
+            continue;
+        }
+        if (c == ' ' && value[i] && i > 0 && text[i - 1] != ',') {
+            while (i + 1 < text.size() && text[i + 1] == ' ')
+                ++i;
+            out += "\\~";
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
 const char *StyleProperties(int style) {
     switch (style) {
     case 1:
@@ -289,7 +336,7 @@ void RtfDocument::Cell(std::string_view text) {
         m_rowHeader = false;
     }
     int groups = 0;
-    std::string cell = ModuleTextToRtf(WithoutSurroundingBlanks(text), TextContext::Cell, groups);
+    std::string cell = ModuleTextToRtf(ValuesUnbroken(WithoutSurroundingBlanks(text)), TextContext::Cell, groups);
     cell.append(static_cast<size_t>(groups), '}');
     m_cells.push_back(std::move(cell));
 }

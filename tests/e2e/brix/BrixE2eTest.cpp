@@ -3,6 +3,7 @@
 #include "platform/Cp1252.h"
 #include "platform/zirev/zirev.h"
 #include "tests/e2e/KestChild.h"
+#include "tests/e2e/ReportPages.h"
 
 #include <gtest/gtest.h>
 
@@ -924,6 +925,8 @@ TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
         }
 
         EXPECT_EQ(GeteilteZahlen(Lies(fs::path(doc).replace_extension(".rtf")), text), std::vector<std::string>{});
+        // Tables go on under their header on every page, no page holds a single row, no value is parted.
+        EXPECT_EQ(reportpages::Faults(Lies(fs::path(doc).replace_extension(".rtf")), text), std::vector<std::string>{});
 
         // Nothing of the templates is left over.
         for (const char *rest : {"#Z", "#V", "@", "\\", "\x01", "{", "}"})
