@@ -170,11 +170,16 @@ inline std::vector<std::string> Faults(const std::string &rtf, const std::string
         if (l > 0 && l < lines.size() && data.count(lines[l]) && (l + 1 >= lines.size() || !data.count(lines[l + 1])))
             faults.push_back(page + "a single row under the header: " + lines[l]);
     }
-    // A value (a part between commas that holds a digit) stands on one line.
+    // A value (a part between commas that holds a digit) stands on one line; blanks are left out of the
+    // comparison, pdftotext sets them by the gaps it sees.
+    auto blankless = [](std::string t) {
+        t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+        return t;
+    };
     std::string joined;
     for (const auto &p : pages)
         for (const std::string &line : p)
-            joined += line + "\n";
+            joined += blankless(line) + "\n";
     std::set<std::string> checked;
     for (const Row &row : Rows(rtf)) {
         for (size_t c = 0; c < row.cells.size(); ++c) {
@@ -186,9 +191,9 @@ inline std::vector<std::string> Faults(const std::string &rtf, const std::string
                 part = Normal(part);
                 if (part.empty() || part.size() > 40 || !checked.insert(part).second ||
                     std::none_of(part.begin(), part.end(),
-                                 [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+                                 [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); }))
                     continue;
-                if (joined.find(part) == std::string::npos)
+                if (joined.find(blankless(part)) == std::string::npos)
                     faults.push_back("set over two lines: " + part);
             }
         }

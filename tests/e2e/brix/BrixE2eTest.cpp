@@ -138,7 +138,7 @@ TEST_F(BrixE2eTest, ZweifeldtraegerLaeuftSauberDurch) {
     EXPECT_NE(bericht.find("KX-Brix"), std::string::npos);
     EXPECT_NE(bericht.find("Durchlauftr\\'e4ger"), std::string::npos);
     EXPECT_NE(bericht.find("Unterzug unter der Decke"), std::string::npos);
-    EXPECT_NE(bericht.find("Bemessung nach EC2 mit Nationalem Anhang."), std::string::npos);
+    EXPECT_NE(bericht.find("Biege- und Schubbemessung nach DIN EN 1992-1-1 mit den empfohlenen Werten."), std::string::npos);
     EXPECT_NE(bericht.find("Ausf\\'fchrungsplan"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_ordner / "vardef.temp.rtf"));
     // The document receives the summary of the governing values.
