@@ -112,6 +112,23 @@ TEST_F(ProtBemessTest, MaterialsSettingsAndRedistribution) {
     EXPECT_EQ(Zeile(a.begin() + 1, a.end()), erwartet);
 }
 
+TEST_F(ProtBemessTest, RangeWithoutDistributionTextHasNoDistributionLine) {
+    std::string xml = Zweifeld(6.0, R"(<trag nur1achsig="0" umlagerungY="0" umlagerungZ="0" mindestM="0"/>)");
+    const std::string form = "sform=\"2 Ecken\"";
+    xml.replace(xml.find(form), form.size(), "sform=\"   \"");
+    BerichtModell b(xml);
+    ErgebnisFake e;
+    b.ausgabe.pErgebnis = &e;
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtBemess();
+    std::vector<Zeile> formen;
+    for (const Zeile &z : brixtest::Zeilen())
+        if (z.front() == "Bewehrungsform:")
+            formen.push_back(z);
+    ASSERT_EQ(formen.size(), 1u);
+    EXPECT_EQ(formen[0][1], "4 \\'7c Ecken");
+}
+
 TEST_F(ProtBemessTest, UniaxialDesignListsNoDistribution) {
     BerichtModell b(Zweifeld(6.0, R"(<trag nur1achsig="1" umlagerungY="0" umlagerungZ="0" mindestM="0"/>)"));
     ErgebnisFake e;
