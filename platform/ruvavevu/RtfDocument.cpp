@@ -99,47 +99,56 @@ StyleMetrics MetricsOf(int style) {
 
 // A value in a cell is never parted over two lines: blanks inside a part between commas that holds a digit
 // ("2.5 cm\xb2", "e2= 12.0 cm") do not break (runs of them are one blank), so a long cell breaks after a comma or
-// inside plain words only. Blanks that end a control word stay.
+// inside plain words only. Only the cell's own text counts: control words and groups (footnotes) stay as they are.
 std::string ValuesUnbroken(std::string_view text) {
+    // Which bytes are the cell's own text: outside groups, control words and control symbols.
+    std::vector<bool> own(text.size(), false);
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\' && i + 1 < text.size()) {
+            size_t j = i + 1;
+            if (std::isalpha(static_cast<unsigned char>(text[j]))) {
+                while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j])))
+                    ++j;
+                if (j < text.size() && text[j] == '-')
+                    ++j;
+                while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+                    ++j;
+                if (j < text.size() && text[j] == ' ')
+                    ++j;
+            } else {
+                j = text[j] == '\'' ? std::min(j + 3, text.size()) : j + 1;
+            }
+            i = j - 1;
+            continue;
+        }
+        if (c == '{' || c == '}') {
+            depth += c == '{' ? 1 : -1;
+            continue;
+        }
+        own[i] = depth == 0;
+    }
     std::vector<bool> value(text.size(), false);
-    for (size_t from = 0; from <= text.size();) {
-        size_t to = text.find(',', from);
-        if (to == std::string_view::npos)
-            to = text.size();
-        const bool digits = std::any_of(text.begin() + static_cast<long>(from), text.begin() + static_cast<long>(to),
-                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    for (size_t from = 0; from < text.size();) {
+        size_t to = from;
+        while (to < text.size() && !(own[to] && text[to] == ','))
+            ++to;
+        bool digits = false;
+        for (size_t k = from; k < to; ++k)
+            digits = digits || (own[k] && std::isdigit(static_cast<unsigned char>(text[k])));
         std::fill(value.begin() + static_cast<long>(from), value.begin() + static_cast<long>(to), digits);
         from = to + 1;
     }
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\\' && i + 1 < text.size() && std::isalpha(static_cast<unsigned char>(text[i + 1]))) {
-            size_t j = i + 1;
-            while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j])))
-                ++j;
-            if (j < text.size() && text[j] == '-')
-                ++j;
-            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
-                ++j;
-            if (j < text.size() && text[j] == ' ')
-                ++j;
-            out.append(text.substr(i, j - i));
-            i = j - 1;
-            continue;
-        }
-        if (c == '\\' && i + 1 < text.size()) {
-            out.append(text.substr(i, 2));
-            ++i;
-            continue;
-        }
-        if (c == ' ' && value[i] && i > 0 && text[i - 1] != ',') {
-            while (i + 1 < text.size() && text[i + 1] == ' ')
+        if (own[i] && text[i] == ' ' && value[i] && i > 0 && text[i - 1] != ',') {
+            while (i + 1 < text.size() && own[i + 1] && text[i + 1] == ' ')
                 ++i;
             out += "\\~";
             continue;
         }
-        out += c;
+        out += text[i];
     }
     return out;
 }

@@ -572,8 +572,8 @@ std::vector<Titel> Abfolge(const fs::path &doc, const Beispiel &b) {
         {"Biegebemessung", false, nullptr, false, an("protBemess")},
         {"Schubbemessung", false, nullptr, false, an("protBemess")},
         {"Biegebewehrung [cm\xC2\xB2]", true, "Biegebemessung", einachsig, an("plotBiege")},
-        {"Schubbewehrung in z-Richtung [cm\xC2\xB2]", true, "Schubbemessungz", false, an("plotSchub")},
-        {"Schubbewehrung in y-Richtung [cm\xC2\xB2]", true, "Schubbemessungy", false, an("plotSchub")},
+        {"Schubbewehrung in z-Richtung [cm\xC2\xB2/m]", true, "Schubbemessungz", false, an("plotSchub")},
+        {"Schubbewehrung in y-Richtung [cm\xC2\xB2/m]", true, "Schubbemessungy", false, an("plotSchub")},
         {"Momentennullpunkte", false, nullptr, false, an("protMNullPkt")},
         {"Zustandslinien infolge ma\xC3\x9F"
          "geblicher Kombination",
