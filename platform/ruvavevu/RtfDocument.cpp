@@ -97,9 +97,9 @@ StyleMetrics MetricsOf(int style) {
     }
 }
 
-// A value in a cell is never parted over two lines: blanks inside a part between commas that holds a digit
-// ("2.5 cm\xb2", "e2= 12.0 cm") do not break (runs of them are one blank), so a long cell breaks after a comma or
-// inside plain words only. Only the cell's own text counts: control words and groups (footnotes) stay as they are.
+// A value in a cell is never parted over two lines: a blank next to a word that holds a digit ("4.4 cm\xb2",
+// "Feld 2", "Loch e2=") does not break (a run of blanks is one), so a cell breaks between plain words or after a
+// comma only. Only the cell's own text counts: control words and groups (footnotes) stay as they are.
 std::string ValuesUnbroken(std::string_view text) {
     // Which bytes are the cell's own text: outside groups, control words and control symbols.
     std::vector<bool> own(text.size(), false);
@@ -129,24 +129,28 @@ std::string ValuesUnbroken(std::string_view text) {
         }
         own[i] = depth == 0;
     }
-    std::vector<bool> value(text.size(), false);
-    for (size_t from = 0; from < text.size();) {
-        size_t to = from;
-        while (to < text.size() && !(own[to] && text[to] == ','))
-            ++to;
-        bool digits = false;
-        for (size_t k = from; k < to; ++k)
-            digits = digits || (own[k] && std::isdigit(static_cast<unsigned char>(text[k])));
-        std::fill(value.begin() + static_cast<long>(from), value.begin() + static_cast<long>(to), digits);
-        from = to + 1;
-    }
+    // Whether the own word that ends before (or begins after) position i holds a digit.
+    auto digitIn = [&](size_t i, int step) {
+        for (long k = static_cast<long>(i); k >= 0 && k < static_cast<long>(text.size()); k += step) {
+            const auto u = static_cast<size_t>(k);
+            if (own[u] && (text[u] == ' ' || text[u] == ','))
+                return false;
+            if (own[u] && std::isdigit(static_cast<unsigned char>(text[u])))
+                return true;
+        }
+        return false;
+    };
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (own[i] && text[i] == ' ' && value[i] && i > 0 && text[i - 1] != ',') {
-            while (i + 1 < text.size() && own[i + 1] && text[i + 1] == ' ')
-                ++i;
-            out += "\\~";
-            continue;
+        if (own[i] && text[i] == ' ' && i > 0) {
+            size_t end = i;
+            while (end + 1 < text.size() && own[end + 1] && text[end + 1] == ' ')
+                ++end;
+            if (digitIn(i - 1, -1) || digitIn(end + 1, 1)) {
+                out += "\\~";
+                i = end;
+                continue;
+            }
         }
         out += text[i];
     }
