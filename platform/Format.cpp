@@ -138,12 +138,26 @@ void AppendConversion(std::string &out, const Conversion &conv, const FormatArg 
             AppendText(out, conv, number);
         }
         break;
-    default: // f F e E g G
-        if (arg.kind() == FormatArg::Kind::Text)
+    default: { // f F e E g G
+        if (arg.kind() == FormatArg::Kind::Text) {
             AppendText(out, conv, arg.text());
-        else
-            AppendPrintf(out, PrintfFormat(conv, "", conv.conversion, kMaxRealPrecision), arg.real());
+            break;
+        }
+        std::string number;
+        AppendPrintf(number, PrintfFormat(conv, "", conv.conversion, kMaxRealPrecision), arg.real());
+        // A value that rounds to zero has no sign ("-0.00" reads as a negative value); the width stays.
+        const size_t minus = number.find('-');
+        if ((conv.conversion == 'f' || conv.conversion == 'F') && minus != std::string::npos &&
+            number.find_first_of("123456789") == std::string::npos) {
+            number.erase(minus, 1);
+            if (conv.flags.find('-') != std::string::npos)
+                number += ' ';
+            else if (conv.width > 0)
+                number.insert(0, 1, ' ');
+        }
+        out += number;
         break;
+    }
     }
 }
 

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Share of its value below which a line's variation does not show: it is drawn as a band.
+constexpr double kNearlyConstant = 0.05;
+
 struct Label {
     int kind = 0;
     double along = 0.0;
@@ -63,9 +66,14 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
                      : orientation == 0 ? 0.3 * axis
                                         : 0.45 * p.LogicalHeight();
     const double m = std::fabs(maximum) > std::fabs(minimum) ? maximum : minimum;
-    // A line drawn alone that keeps one value everywhere is a band of a third of the usual depth: at full depth
-    // it fills the picture like a frame.
-    const bool constant = rangeMax == 0.0 && rangeMin == 0.0 && line.m_n >= 2 && is_equal_rel(line.Zmax, line.Zmin);
+    // A line that keeps its value (it varies by less than a twentieth of it) and sets the diagram's scale is a
+    // band of a third of the usual depth: at full depth it fills the picture like a frame.
+    const double own = std::max(std::fabs(line.Zmax), std::fabs(line.Zmin));
+    const bool oneSign = (line.Zmax > 0.0 && line.Zmin > 0.0) || (line.Zmax < 0.0 && line.Zmin < 0.0);
+    const bool constant =
+        line.m_n >= 2 &&
+        (is_equal_rel(line.Zmax, line.Zmin) || (oneSign && line.Zmax - line.Zmin <= kNearlyConstant * own)) &&
+        std::max(std::fabs(maximum), std::fabs(minimum)) <= (1.0 + kNearlyConstant) * own;
     const double sZ = m != 0.0 ? std::fabs((constant ? u / 3.0 : u) / m) : 0.0;
     const double sX = L != 0.0 ? axis / L : 0.0;
     line.EntferneDubletten();
@@ -99,14 +107,14 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
         kinds.push_back(4);
     std::vector<Label> labels;
     if (constant && !kinds.empty()) {
-        // One label, in the middle of the band.
+        // One label, in the middle of the band, of its largest value.
         const double xm = 0.5 * (line.GetX(0) + line.GetX(n - 1));
         int R = 0;
         for (int i = 1; i < n; ++i)
             if (std::fabs(line.GetX(i) - xm) < std::fabs(line.GetX(R) - xm))
                 R = i;
-        const double z = line.GetZ(R);
-        labels.push_back(Label{z >= 0.0 ? 1 : 2, line.GetX(R) * sX, z * sZ, z});
+        const double z = std::fabs(line.Zmax) >= std::fabs(line.Zmin) ? line.Zmax : line.Zmin;
+        labels.push_back(Label{z >= 0.0 ? 1 : 2, line.GetX(R) * sX, line.GetZ(R) * sZ, z});
         kinds.clear();
     }
     for (int kind : kinds) {

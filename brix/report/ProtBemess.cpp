@@ -104,9 +104,14 @@ int C1StabAusgabe::ProtBemess() {
         rtf.SchreibeZeile(i == 1 ? 4 : 5, {b.d1, b.d2, b.dl, b.dr, b.xe - b.xa}, 180);
     }
     rtf.TableEnd();
+    bool ersteForm = true;
     for (int i = 1; i <= nBewe && !in.nur1achsig; ++i) {
         const C1StabInput::Bewehrung &b = in.m_Bewehrung.at(static_cast<size_t>(i));
-        rtf.SchreibeZeile(i == 1 ? 6 : 7, {EscapeForReport(b.sform), b.xe - b.xa}, 180);
+        // A range without a distribution text has nothing to say here.
+        if (b.sform.find_first_not_of(' ') == std::string::npos)
+            continue;
+        rtf.SchreibeZeile(ersteForm ? 6 : 7, {EscapeForReport(b.sform), b.xe - b.xa}, 180);
+        ersteForm = false;
     }
     rtf.TableEnd();
 

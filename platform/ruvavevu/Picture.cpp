@@ -114,8 +114,8 @@ std::optional<PictureInfo> IdentifyPicture(const std::vector<uint8_t> &bytes) {
     return Jpeg(bytes);
 }
 
-void AppendPictureGroup(std::string &out, const std::vector<uint8_t> &bytes, const PictureInfo &info, double widthCm,
-                        double heightCm, double maxWidthCm) {
+double AppendPictureGroup(std::string &out, const std::vector<uint8_t> &bytes, const PictureInfo &info, double widthCm,
+                          double heightCm, double maxWidthCm) {
     double w = std::isfinite(widthCm) && widthCm > 0.0 ? widthCm : 0.0;
     double h = std::isfinite(heightCm) && heightCm > 0.0 ? heightCm : 0.0;
     const double nw = info.naturalWidthCm > 0.0 ? info.naturalWidthCm : 1.0;
@@ -154,6 +154,7 @@ void AppendPictureGroup(std::string &out, const std::vector<uint8_t> &bytes, con
             *d++ = '\n';
     }
     out += "}";
+    return h;
 }
 
 } // namespace ruv

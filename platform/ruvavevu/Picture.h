@@ -20,8 +20,9 @@ struct PictureInfo {
 std::optional<PictureInfo> IdentifyPicture(const std::vector<uint8_t> &bytes);
 
 // Appends the \pict group at the given size in cm to out. A width or height of 0 (or below) takes the other from
-// the picture's own frame; both 0 take the frame. Pictures wider than maxWidthCm are scaled down to it.
-void AppendPictureGroup(std::string &out, const std::vector<uint8_t> &bytes, const PictureInfo &info, double widthCm,
-                        double heightCm, double maxWidthCm);
+// the picture's own frame; both 0 take the frame. Pictures wider than maxWidthCm are scaled down to it. Returns
+// the height in cm the picture is shown at.
+double AppendPictureGroup(std::string &out, const std::vector<uint8_t> &bytes, const PictureInfo &info, double widthCm,
+                          double heightCm, double maxWidthCm);
 
 } // namespace ruv

@@ -2,6 +2,7 @@
 
 #include "platform/ruvavevu/Picture.h"
 #include "platform/ruvavevu/RtfInclude.h"
+#include "platform/ruvavevu/RtfMeasure.h"
 #include "platform/ruvavevu/RtfText.h"
 
 #include <algorithm>
@@ -25,6 +26,15 @@ constexpr long kMarginTopHeader = 1701;
 constexpr long kHeaderY = 567;
 constexpr long kTextWidthTwips = kPaperWidth - kMarginLeft - kMarginRight;
 constexpr int kMaxColumns = 64;
+// Kept free at the foot of every page: footnotes and the rounding of a reader's line heights.
+constexpr long kPageReserve = 280;
+constexpr long kCellGap = 28;
+// The 1-point paragraph that ends a table where its page ends and carries the page break.
+constexpr char kTableBreak[] = "\\pard\\plain\\s0\\pagebb\\sb0\\sa0\\sl-20\\slmult0\\f1\\fs2 \\par\n";
+constexpr long kTableBreakHeight = 20;
+// Space before a paragraph that follows a table, so that a caption does not stick to the table above it.
+constexpr long kAfterTable = 240;
+constexpr size_t kPardPlain = 11; // strlen("\\pard\\plain")
 
 long Twips(double cm) {
     return std::lround(cm * kTwipsPerCm);
@@ -64,6 +74,87 @@ std::string WithoutSurroundingBlanks(std::string_view text) {
     if (!controls.empty() && !rest.empty())
         controls += ' ';
     return controls + std::string(rest);
+}
+
+// Space before and after, font size in half points and weight of the paragraph styles.
+struct StyleMetrics {
+    long before;
+    long after;
+    int halfPoints;
+    bool bold;
+};
+
+StyleMetrics MetricsOf(int style) {
+    switch (style) {
+    case 1:
+        return {0, 60, 20, true};
+    case 2:
+        return {240, 120, 24, true};
+    case 3:
+        return {160, 60, 20, true};
+    default:
+        return {0, 60, 20, false};
+    }
+}
+
+// A value in a cell is never parted over two lines: a blank next to a word that holds a digit ("4.4 cm\xb2",
+// "Feld 2", "Loch e2=") does not break (a run of blanks is one), so a cell breaks between plain words or after a
+// comma only. Only the cell's own text counts: control words and groups (footnotes) stay as they are.
+std::string ValuesUnbroken(std::string_view text) {
+    // Which bytes are the cell's own text: outside groups, control words and control symbols.
+    std::vector<bool> own(text.size(), false);
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\' && i + 1 < text.size()) {
+            size_t j = i + 1;
+            if (std::isalpha(static_cast<unsigned char>(text[j]))) {
+                while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j])))
+                    ++j;
+                if (j < text.size() && text[j] == '-')
+                    ++j;
+                while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+                    ++j;
+                if (j < text.size() && text[j] == ' ')
+                    ++j;
+            } else {
+                j = text[j] == '\'' ? std::min(j + 3, text.size()) : j + 1;
+            }
+            i = j - 1;
+            continue;
+        }
+        if (c == '{' || c == '}') {
+            depth += c == '{' ? 1 : -1;
+            continue;
+        }
+        own[i] = depth == 0;
+    }
+    // Whether the own word that ends before (or begins after) position i holds a digit.
+    auto digitIn = [&](size_t i, int step) {
+        for (long k = static_cast<long>(i); k >= 0 && k < static_cast<long>(text.size()); k += step) {
+            const auto u = static_cast<size_t>(k);
+            if (own[u] && (text[u] == ' ' || text[u] == ','))
+                return false;
+            if (own[u] && std::isdigit(static_cast<unsigned char>(text[u])))
+                return true;
+        }
+        return false;
+    };
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (own[i] && text[i] == ' ' && i > 0) {
+            size_t end = i;
+            while (end + 1 < text.size() && own[end + 1] && text[end + 1] == ' ')
+                ++end;
+            if (digitIn(i - 1, -1) || digitIn(end + 1, 1)) {
+                out += "\\~";
+                i = end;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 const char *StyleProperties(int style) {
@@ -116,25 +207,121 @@ void RtfDocument::CloseTextGroups() {
 }
 
 void RtfDocument::LeaveTable() {
-    FlushRow();
-    m_tableHasData = false;
+    LayOutTable();
+}
+
+long RtfDocument::Usable() const {
+    return kPaperHeight - (m_showHeader ? kMarginTopHeader : kMarginTopPlain) - kMarginBottom - kPageReserve;
+}
+
+void RtfDocument::BreakBefore(size_t paragraphStart) {
+    const size_t at = paragraphStart + kPardPlain;
+    m_body.insert(at, "\\pagebb");
+    const size_t added = std::strlen("\\pagebb");
+    for (Pending &p : m_pending)
+        if (p.start >= at)
+            p.start += added;
+    if (m_paragraphStart != std::string::npos && m_paragraphStart >= at)
+        m_paragraphStart += added;
+    if (m_paragraphEnd != std::string::npos && m_paragraphEnd >= at)
+        m_paragraphEnd += added;
+}
+
+long RtfDocument::FirstPart(const Pending &p) const {
+    return p.height <= Usable() / 3 ? p.height : p.firstLines;
+}
+
+// Places pending paragraphs [0, end) on the pages: a title goes to the next page when it does not fit there
+// together with the first lines of what follows it; a short paragraph that does not fit begins the next page.
+void RtfDocument::PlacePending(size_t end) {
+    for (size_t i = 0; i < end;) {
+        size_t run = i;
+        long group = 0;
+        while (run < end && m_pending[run].keepNext)
+            group += m_pending[run++].height;
+        if (run < end)
+            group += FirstPart(m_pending[run]);
+        const Pending &p = m_pending[i];
+        if (m_used > 0 && m_used + (run > i ? group : p.height) > Usable() && (run > i || p.height <= Usable() / 3)) {
+            BreakBefore(p.start);
+            m_used = 0;
+        }
+        const size_t last = std::min(std::max(run, i + 1), end);
+        for (; i < last; ++i)
+            m_used += m_pending[i].height;
+        if (m_used > Usable())
+            m_used %= Usable(); // the reader splits it over pages
+    }
+    m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<long>(end));
+}
+
+// Where the run of titles at the end of the pending paragraphs begins; with captioned, the last paragraph (the
+// caption of what follows) belongs to the run.
+size_t RtfDocument::TrailingChain(bool captioned) const {
+    size_t chain = m_pending.size();
+    if (chain > 0 && (captioned || m_pending.back().keepNext)) {
+        --chain;
+        while (chain > 0 && m_pending[chain - 1].keepNext)
+            --chain;
+    }
+    return chain;
+}
+
+// Places the paragraphs written so far before a block whose first part (the part that must not be parted from
+// what stands before it) is firstPart high. Titles, and the caption of a captioned block, go to the next page
+// together with the block when they do not fit with its first part; true when the block itself must begin a page.
+bool RtfDocument::Settle(long firstPart, bool captioned) {
+    const size_t chain = TrailingChain(captioned);
+    PlacePending(chain);
+    long chainHeight = 0;
+    for (const Pending &p : m_pending)
+        chainHeight += p.height;
+    bool breakBlock = false;
+    if (m_used > 0 && m_used + chainHeight + firstPart > Usable()) {
+        if (!m_pending.empty())
+            BreakBefore(m_pending.front().start);
+        else
+            breakBlock = true;
+        m_used = 0;
+    }
+    m_used += chainHeight;
+    m_pending.clear();
+    return breakBlock;
 }
 
 void RtfDocument::Paragraph(int style, std::string_view text) {
     LeaveTable();
+    // What stands before this paragraph is settled, but for the titles over it.
+    PlacePending(TrailingChain(false));
+    const StyleMetrics metrics = MetricsOf(style);
     const TextContext context = style == 5 ? TextContext::Annotation : TextContext::Paragraph;
+    const std::string rtf = ModuleTextToRtf(WithoutTrailingBlanks(text), context, m_textGroups);
+    const long before = m_afterTable ? std::max(metrics.before, kAfterTable) : metrics.before;
+    const long lines = RtfTextHeightTwips(rtf, kTextWidthTwips, metrics.halfPoints, metrics.bold);
     m_paragraphStart = m_body.size();
     m_body += "\\pard\\plain";
     m_body += StyleProperties(style);
+    if (m_afterTable && metrics.before < kAfterTable)
+        m_body += "\\sb" + std::to_string(kAfterTable);
     m_body += ' ';
-    m_body += ModuleTextToRtf(WithoutTrailingBlanks(text), context, m_textGroups);
+    m_body += rtf;
     m_body += "\\par\n";
     m_paragraphEnd = m_body.size();
+    m_afterTable = false;
+    m_pending.push_back({m_paragraphStart, before + lines + metrics.after,
+                         before + std::min(lines, 2 * LineHeightTwips(metrics.halfPoints)) + metrics.after,
+                         style == 2 || style == 3});
 }
 
 void RtfDocument::Write(std::string_view text) {
     LeaveTable();
-    m_body += ModuleTextToRtf(WithoutTrailingBlanks(text), TextContext::Paragraph, m_textGroups);
+    const std::string rtf = ModuleTextToRtf(WithoutTrailingBlanks(text), TextContext::Paragraph, m_textGroups);
+    // Text at the current position adds to the page only with the paragraphs it ends.
+    if (rtf.find("\\par") != std::string::npos) {
+        PlacePending(m_pending.size());
+        m_used = (m_used + RtfTextHeightTwips(rtf, kTextWidthTwips, 20, false)) % Usable();
+    }
+    m_body += rtf;
 }
 
 void RtfDocument::DefineColumns(const std::vector<double> &widthsCm) {
@@ -162,7 +349,7 @@ void RtfDocument::Cell(std::string_view text) {
         m_rowHeader = false;
     }
     int groups = 0;
-    std::string cell = ModuleTextToRtf(WithoutSurroundingBlanks(text), TextContext::Cell, groups);
+    std::string cell = ModuleTextToRtf(ValuesUnbroken(WithoutSurroundingBlanks(text)), TextContext::Cell, groups);
     cell.append(static_cast<size_t>(groups), '}');
     m_cells.push_back(std::move(cell));
 }
@@ -179,42 +366,135 @@ void RtfDocument::FlushRow() {
     if (!m_rowOpen)
         return;
     m_rowOpen = false;
-    std::vector<std::string> cells;
-    cells.swap(m_cells);
-    if (cells.empty())
+    Row row;
+    row.cells.swap(m_cells);
+    if (row.cells.empty())
         return;
     CloseTextGroups();
-    std::vector<double> widths = m_columns;
-    if (widths.empty())
-        widths.assign(cells.size(), kTextWidthCm / static_cast<double>(cells.size()));
-    cells.resize(std::max(cells.size(), widths.size()));
-    const bool header = m_rowHeader;
-    std::string row = "\\trowd\\trgaph28\\trleft-28";
-    // Header rows repeat after a page break, are never split and stay with the row that follows them.
-    if (header && !m_tableHasData)
-        row += "\\trhdr";
-    if (header)
-        row += "\\trkeep";
-    long edge = -28;
-    for (double w : widths) {
+    row.widths = m_columns;
+    if (row.widths.empty())
+        row.widths.assign(row.cells.size(), kTextWidthCm / static_cast<double>(row.cells.size()));
+    row.cells.resize(std::max(row.cells.size(), row.widths.size()));
+    row.header = m_rowHeader;
+    for (size_t i = 0; i < row.cells.size(); ++i) {
+        const long width = i < row.widths.size() ? Twips(row.widths[i]) - 2 * kCellGap : kTextWidthTwips;
+        long h = RtfTextHeightTwips(row.cells[i], width, 20, row.header);
+        // Indices reach below the line.
+        if (row.cells[i].find("\\sub") != std::string::npos || row.cells[i].find("\\super") != std::string::npos)
+            h += 10;
+        row.height = std::max(row.height, h);
+    }
+    if (row.header)
+        row.height += 10; // the rule below
+    m_rows.push_back(std::move(row));
+}
+
+std::string RtfDocument::RowRtf(const Row &row, bool repeatedHeader) const {
+    // No row is split over two pages; header rows stay with the row that follows them.
+    std::string rtf = "\\trowd\\trgaph28\\trleft-28";
+    if (repeatedHeader)
+        rtf += "\\trhdr";
+    rtf += "\\trkeep";
+    long edge = -kCellGap;
+    for (double w : row.widths) {
         edge += Twips(w);
-        if (header)
-            row += "\\clbrdrb\\brdrs\\brdrw10";
-        row += "\\clvertalt\\cellx" + std::to_string(edge);
+        if (row.header)
+            rtf += "\\clbrdrb\\brdrs\\brdrw10";
+        rtf += "\\clvertalt\\cellx" + std::to_string(edge);
     }
-    row += '\n';
-    for (const std::string &cell : cells) {
-        row += "\\pard\\plain\\intbl\\qr\\f1\\fs20";
-        if (header)
-            row += "\\keepn\\b";
-        row += ' ';
-        row += cell;
-        row += "\\cell\n";
+    rtf += '\n';
+    for (const std::string &cell : row.cells) {
+        rtf += "\\pard\\plain\\intbl\\qr\\f1\\fs20";
+        if (row.header)
+            rtf += "\\keepn\\b";
+        rtf += ' ';
+        rtf += cell;
+        rtf += "\\cell\n";
     }
-    row += "\\row\n";
-    m_body += row;
-    if (!header)
-        m_tableHasData = true;
+    rtf += "\\row\n";
+    return rtf;
+}
+
+void RtfDocument::NewPageInTable() {
+    m_body += kTableBreak;
+    m_used = kTableBreakHeight;
+}
+
+// Writes the rows of the table that ended, page by page: where the next row does not fit, the table ends, the
+// page breaks and the table goes on under its header rows again.
+void RtfDocument::LayOutTable() {
+    FlushRow();
+    if (m_rows.empty())
+        return;
+    std::vector<Row> rows;
+    rows.swap(m_rows);
+    CloseTextGroups();
+
+    // Height of the header run that starts at r and the (at most two) data rows after it.
+    auto runWithTwoRows = [&rows](size_t r) {
+        long h = 0;
+        int data = 0;
+        for (; r < rows.size() && data < 2; ++r) {
+            if (!rows[r].header)
+                ++data;
+            else if (data > 0)
+                break;
+            h += rows[r].height;
+        }
+        return h;
+    };
+    long total = 0;
+    for (const Row &row : rows)
+        total += row.height;
+    // A short table stays whole.
+    const size_t dataRows =
+        static_cast<size_t>(std::count_if(rows.begin(), rows.end(), [](const Row &row) { return !row.header; }));
+    const long first = dataRows <= 4 && total <= Usable() ? total : runWithTwoRows(0);
+    if (Settle(first, true))
+        NewPageInTable();
+
+    std::vector<size_t> header; // the header run that stands over the rows being written
+    bool inHeader = false;
+    bool leadingRun = true; // rows of the header run the table (as the reader sees it) begins with
+    int rowsOnPage = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const Row &row = rows[r];
+        long need = row.height;
+        if (row.header && !inHeader) {
+            header.clear();
+            need = runWithTwoRows(r);
+        }
+        const bool lastButOne = !row.header && r + 2 == rows.size() && !rows[r + 1].header;
+        if (lastButOne)
+            need += rows[r + 1].height; // the last two rows stay together
+        inHeader = row.header;
+        if (row.header)
+            header.push_back(r);
+        if (rowsOnPage > 0 && m_used + need > Usable()) {
+            NewPageInTable();
+            rowsOnPage = 0;
+            leadingRun = true;
+            if (!row.header) {
+                for (size_t h : header) {
+                    m_body += RowRtf(rows[h], true);
+                    m_used += rows[h].height;
+                }
+                leadingRun = false;
+            }
+        }
+        if (!row.header)
+            leadingRun = false;
+        std::string rtf = RowRtf(row, row.header && leadingRun);
+        if (lastButOne) {
+            // Readers that break pages themselves keep the last two rows together too.
+            for (size_t at = rtf.find("\\intbl"); at != std::string::npos; at = rtf.find("\\intbl", at + 1))
+                rtf.insert(at + std::strlen("\\intbl"), "\\keepn");
+        }
+        m_body += rtf;
+        m_used += row.height;
+        ++rowsOnPage;
+    }
+    m_afterTable = true;
 }
 
 bool RtfDocument::Picture(const std::vector<uint8_t> &bytes, double widthCm, double heightCm) {
@@ -225,10 +505,17 @@ bool RtfDocument::Picture(const std::vector<uint8_t> &bytes, double widthCm, dou
     CloseTextGroups();
     // A caption written just before its picture stays on the picture's page.
     if (m_paragraphEnd == m_body.size() && m_paragraphStart < m_body.size())
-        m_body.insert(m_paragraphStart + std::strlen("\\pard\\plain"), "\\keepn");
+        m_body.insert(m_paragraphStart + kPardPlain, "\\keepn");
+    const size_t start = m_body.size();
     m_body += "\\pard\\plain\\s0\\ql\\f1\\fs20 ";
-    AppendPictureGroup(m_body, bytes, *info, widthCm, heightCm, kTextWidthCm);
+    const double shownCm = AppendPictureGroup(m_body, bytes, *info, widthCm, heightCm, kTextWidthCm);
     m_body += "\\par\n";
+    // The picture stands on the base line of its paragraph: the font's descent and the space after come below.
+    const long height = Twips(shownCm) + 60 + 60;
+    if (Settle(height, true))
+        BreakBefore(start);
+    m_used += height;
+    m_afterTable = false;
     return true;
 }
 
@@ -264,9 +551,16 @@ bool RtfDocument::Include(std::string_view rtf) {
     const int defaultFont = deff == fontMap.end() ? 1 : deff->second;
     LeaveTable();
     CloseTextGroups();
+    const std::string body = IncludedBody(rtf, fontMap, colorMap, defaultFont);
+    // Paragraphs of another document bring their own spacing: a fifth more than their lines.
+    const long height = RtfTextHeightTwips(body, kTextWidthTwips, 24, false) * 6 / 5;
+    PlacePending(TrailingChain(false));
+    const size_t start = m_body.size();
     m_body += "\\pard\\plain\\f" + std::to_string(defaultFont) + " ";
-    m_body += IncludedBody(rtf, fontMap, colorMap, defaultFont);
+    m_body += body;
     m_body += '\n';
+    m_pending.push_back({start, height, std::min(height, 2 * LineHeightTwips(24)), false});
+    m_afterTable = false;
     return true;
 }
 
@@ -321,7 +615,8 @@ std::string RtfDocument::Prolog() const {
 }
 
 RtfDocument::Pieces RtfDocument::Finish() {
-    FlushRow();
+    LeaveTable();
+    PlacePending(m_pending.size());
     CloseTextGroups();
     return Pieces{Prolog(), m_body, "}\n"};
 }

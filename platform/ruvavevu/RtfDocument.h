@@ -2,6 +2,10 @@
 // One RTF report being written: A4, a page header, paragraph styles 0 to 3 and 5, tables with widths in
 // centimetres, footnotes, pictures and included RTF documents. The body is collected in memory; Render gives the
 // complete document at any time, so a closed report can be continued.
+// The document breaks its pages itself, from the heights its texts, rows and pictures take: a table that runs
+// over a page is ended there and goes on with its header rows again on the next page (readers differ in whether
+// they repeat header rows), no row is split, the last two rows of a table stay together, and titles and captions
+// stay with what follows them.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,7 +38,7 @@ public:
     // defined, the table ends, or anything else is written. Missing cells are written empty; a cell beyond the
     // columns starts the next row.
     void DefineColumns(const std::vector<double> &widthsCm);
-    void StartRow(int frame); // frame 1: header row (bold, ruled, repeated on every page)
+    void StartRow(int frame); // frame 1: header row (bold, ruled, written again on every page of the table)
     void Cell(std::string_view text);
     void EndRow();
     void EndTable();
@@ -56,7 +60,30 @@ public:
     Pieces Finish();
 
 private:
+    struct Row {
+        std::vector<double> widths;
+        std::vector<std::string> cells;
+        bool header = false;
+        long height = 0; // twips
+    };
+    // A paragraph written and not yet placed on a page: it may have to go to the next page with what follows.
+    struct Pending {
+        size_t start = 0; // of its \pard in m_body
+        long height = 0;
+        long firstLines = 0; // its first two lines
+        bool keepNext = false;
+    };
+
     void FlushRow();
+    std::string RowRtf(const Row &row, bool repeatedHeader) const;
+    void LayOutTable();
+    bool Settle(long firstPart, bool captioned);
+    long FirstPart(const Pending &p) const;
+    void PlacePending(size_t end);
+    size_t TrailingChain(bool captioned) const;
+    void BreakBefore(size_t paragraphStart);
+    void NewPageInTable();
+    long Usable() const;
     void CloseTextGroups();
     void LeaveTable();
     std::string Prolog() const;
@@ -78,7 +105,11 @@ private:
     bool m_rowOpen = false;
     bool m_rowHeader = false;
     std::vector<std::string> m_cells;
-    bool m_tableHasData = false; // data rows written since the table (as the reader sees it) began
+    std::vector<Row> m_rows; // of the table being written, laid out when it ends
+
+    std::vector<Pending> m_pending;
+    long m_used = 0;           // twips of the current page taken by placed text
+    bool m_afterTable = false; // the last thing written was a table
 };
 
 } // namespace ruv

@@ -32,8 +32,6 @@ std::string Fixed(double value, int width, int decimals) {
     // A value that rounds to zero has no sign.
     if (text[0] == '-' && text.find_first_of("123456789") == std::string::npos)
         text.erase(0, 1);
-    if (decimals == 0)
-        text += '.';
     // The 0 before the point only where the width leaves room for it.
     if (static_cast<int>(text.size()) > width) {
         const size_t zero = text[0] == '-' ? 1 : 0;

@@ -168,7 +168,8 @@ void LoadPieces(const LASTSATZ &l, const LoadPart &p) {
         if (std::fabs(p.left) >= 0.01f) {
             if (torsion)
                 LASTTEXTTORSION(3, p.left, 0.0f, text);
-            IPT_SETLAST(1, 2, l.FELD, l.LA, 0.0f, p.left, 0.0f, p.variable, p.slot, p.label, text);
+            // A point torque is a moment about the axis: drawn as a curved arrow with its "Mt=" label.
+            IPT_SETLAST(1, torsion ? 3 : 2, l.FELD, l.LA, 0.0f, p.left, 0.0f, p.variable, p.slot, p.label, text);
         }
         break;
     default:

@@ -34,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"%d %s", {1, "G\xE4"}, "1 G\xE4"}, FormatCase{"%5.1f%%", {99.95}, "100.0%"},
         FormatCase{"%x %X %o %u %c", {255, 255, 8, 3, 65}, "ff FF 10 3 A"},
         FormatCase{"%e", {12345.678}, "1.234568e+04"},
+        // A value that rounds to zero is written without a sign, in its width.
+        FormatCase{"%6.2lf|%-6.2f|%.1f|%5.2f", {-0.001, -0.004, -0.04, -0.006}, "  0.00|0.00  |0.0|-0.01"},
         // More conversions than values: the missing ones stay empty, the text around them stays.
         FormatCase{"a=%d b=%5.2lf c=%s #Z 4", {1}, "a=1 b= c= #Z 4"}, FormatCase{"%s%s%s", {}, ""},
         // Values of another kind are converted, never reinterpreted.

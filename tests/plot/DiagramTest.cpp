@@ -256,7 +256,7 @@ TEST_F(DiagramTest, BothSidesOfASupportInTheCurveElement) {
     Beam({0.0, 5.0, 10.0});
     const struct {
         float x, bottom, top;
-    } points[] = {{0.0f, 2.0f, -1.0f}, {2.5f, 5.0f, 0.0f}, {5.0f, 2.0f, -12.75f},
+    } points[] = {{0.0f, 2.0f, -1.0f},   {2.5f, 5.0f, 0.0f}, {5.0f, 2.0f, -12.75f},
                   {5.0f, 2.0f, -21.02f}, {7.5f, 3.0f, 0.0f}, {10.0f, 2.0f, -1.0f}};
     for (const auto &p : points) {
         PlotT_SetZ(1, p.x, p.bottom);
@@ -370,6 +370,30 @@ TEST_F(DiagramTest, ConstantLineIsABandWithItsLabelAndTheSupportsShow) {
     EXPECT_GE(t.corners[1], c.axisY + deepest - 2);
     EXPECT_LE(t.corners[1], c.axisY + deepest + 40);
     EXPECT_GE(BitmapsAfterLastPolygon(d.emf), 3u);
+}
+
+TEST_F(DiagramTest, NearlyConstantLineIsABandToo) {
+    // Shear reinforcement rising from 2.63 to 2.66 cm²/m (1.1 % of its value) is a band like a constant one, with
+    // one label of its largest value; one rising from 2.30 to 2.66 (14 %) is a diagram of full depth with both
+    // ends labelled. Full depth: 0.45 of the picture height, 0.45 * 312.5 = 140.6 device units; the band a third.
+    struct Case {
+        double from, to;
+        int32_t deepest;
+        std::vector<std::string> labels;
+    };
+    for (const Case &k : {Case{2.63, 2.66, 47, {"2.66"}}, Case{2.30, 2.66, 141, {"2.30", "2.66"}}}) {
+        SCOPED_TRACE(k.from);
+        Beam({0.0, 5.0, 10.0});
+        Line(1, 10.0, [&](double x) { return k.from + (k.to - k.from) * x / 10.0; });
+        const Diagram d = Draw("diagram_nearly_constant_line", 1, 0, 1, 0, 3, 0, 1);
+        ExpectReadable(d, "diagram_nearly_constant_line");
+        EXPECT_EQ(d.TextList(), k.labels);
+        const Curve c = CurveOf(d.emf);
+        int32_t deepest = 0;
+        for (size_t i = 1; i < c.pts.size(); i += 2)
+            deepest = std::max(deepest, c.pts[i] - c.axisY);
+        EXPECT_NEAR(deepest, k.deepest, 1);
+    }
 }
 
 TEST_F(DiagramTest, ExtremesBelowAThresholdGetNoLabel) {

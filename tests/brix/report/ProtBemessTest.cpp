@@ -91,7 +91,7 @@ TEST_F(ProtBemessTest, MaterialsSettingsAndRedistribution) {
     b.ausgabe.ProtBemess();
     const auto z = brixtest::Zeilen();
     ASSERT_GE(z.size(), 7u);
-    EXPECT_EQ(z[0], (Zeile{"Beton", ":", "C30/37", "fck", "=", "30.0", "", "MN/m²", "", ""}));
+    EXPECT_EQ(z[0], (Zeile{"Beton", ":", "C30/37", "fck", "=", "30.0", "", "N/mm²", "", ""}));
     EXPECT_EQ(z[1], (Zeile{"Betonstahl", ":", "B500B", "fyk", "=", "500.0", "", "N/mm²", "", "Längseisen"}));
     EXPECT_EQ(z[2], (Zeile{"", "", "B500B", "fyk", "=", "500.0", "", "N/mm²", "", "Bügel"}));
     EXPECT_EQ(z[3], (Zeile{"Randabstand:", "d1", "=",   "5.0", "",   "d2", "=", "4.5",  "", "dl", "=", "3.0", "",
@@ -104,13 +104,30 @@ TEST_F(ProtBemessTest, MaterialsSettingsAndRedistribution) {
     const auto a = brixtest::Absaetze();
     const Zeile erwartet = {"3 Biegebemessung",
                             "0 Mindestbewehrung infolge Duktilität wird berücksichtigt",
-                            "0 eventuell vorgegebene Monatagebewehrung wird berücksichtigt",
+                            "0 eventuell vorgegebene Montagebewehrung wird berücksichtigt",
                             "0 maximaler Abstand der Torsionslängsbewehrung ist einzuhalten",
                             "0 Momentenumlagerung der Momente My um maximal  15 %",
                             "0 Die Momentenumlagerung erfolgt uneingeschränkt --> evtl. Erhöhung der Feldmomente",
                             "0 Mindestbemessungsmomente am Auflagerrand werden berücksichtigt",
                             "3 Schubbemessung"};
     EXPECT_EQ(Zeile(a.begin() + 1, a.end()), erwartet);
+}
+
+TEST_F(ProtBemessTest, RangeWithoutDistributionTextHasNoDistributionLine) {
+    std::string xml = Zweifeld(6.0, R"(<trag nur1achsig="0" umlagerungY="0" umlagerungZ="0" mindestM="0"/>)");
+    const std::string form = "sform=\"2 Ecken\"";
+    xml.replace(xml.find(form), form.size(), "sform=\"   \"");
+    BerichtModell b(xml);
+    ErgebnisFake e;
+    b.ausgabe.pErgebnis = &e;
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtBemess();
+    std::vector<Zeile> formen;
+    for (const Zeile &z : brixtest::Zeilen())
+        if (z.front() == "Bewehrungsform:")
+            formen.push_back(z);
+    ASSERT_EQ(formen.size(), 1u);
+    EXPECT_EQ(formen[0][1], "4 \\'7c Ecken");
 }
 
 TEST_F(ProtBemessTest, UniaxialDesignListsNoDistribution) {

@@ -206,7 +206,7 @@ TEST_F(ProtErgebnisseTest, ReactionsOfTheTwoSpanExample) {
     const ErgebnisFake f = ZweifeldErgebnis();
     const auto z = Auflagerzeilen("EXD", kQuer, f);
     ASSERT_EQ(z.size(), 1u + 3 * 6);
-    EXPECT_EQ(z[0][7], "Pressung [MN/m²]");
+    EXPECT_EQ(z[0][7], "Pressung [N/mm²]");
     EXPECT_EQ(z[1], (Zeile{"\\qc A", "Einwirkung  1", kStrich, "42.83", kStrich, kStrich, kStrich, "0.59"}));
     // each row its own pressure: 23.20·10/720 = 0.32, 66.04 → 0.92, 41.05 → 0.57
     EXPECT_EQ(z[2], (Zeile{"", "Einwirkung  2", kStrich, "23.20", kStrich, kStrich, kStrich, "0.32"}));

@@ -3,6 +3,7 @@
 #include "platform/Cp1252.h"
 #include "platform/zirev/zirev.h"
 #include "tests/e2e/KestChild.h"
+#include "tests/e2e/ReportPages.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,7 @@ TEST_F(BrixE2eTest, ZweifeldtraegerLaeuftSauberDurch) {
     EXPECT_NE(bericht.find("KX-Brix"), std::string::npos);
     EXPECT_NE(bericht.find("Durchlauftr\\'e4ger"), std::string::npos);
     EXPECT_NE(bericht.find("Unterzug unter der Decke"), std::string::npos);
-    EXPECT_NE(bericht.find("Bemessung nach EC2 mit Nationalem Anhang."), std::string::npos);
+    EXPECT_NE(bericht.find("Biege- und Schubbemessung nach DIN EN 1992-1-1 mit den empfohlenen Werten."), std::string::npos);
     EXPECT_NE(bericht.find("Ausf\\'fchrungsplan"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_ordner / "vardef.temp.rtf"));
     // The document receives the summary of the governing values.
@@ -591,8 +592,8 @@ std::vector<Titel> Abfolge(const fs::path &doc, const Beispiel &b) {
         {"Biegebemessung", false, nullptr, false, an("protBemess")},
         {"Schubbemessung", false, nullptr, false, an("protBemess")},
         {"Biegebewehrung [cm\xC2\xB2]", true, "Biegebemessung", einachsig, an("plotBiege")},
-        {"Schubbewehrung in z-Richtung [cm\xC2\xB2]", true, "Schubbemessungz", false, an("plotSchub")},
-        {"Schubbewehrung in y-Richtung [cm\xC2\xB2]", true, "Schubbemessungy", false, an("plotSchub")},
+        {"Schubbewehrung in z-Richtung [cm\xC2\xB2/m]", true, "Schubbemessungz", false, an("plotSchub")},
+        {"Schubbewehrung in y-Richtung [cm\xC2\xB2/m]", true, "Schubbemessungy", false, an("plotSchub")},
         {"Momentennullpunkte", false, nullptr, false, an("protMNullPkt")},
         {"Zustandslinien infolge ma\xC3\x9F"
          "geblicher Kombination",
@@ -944,6 +945,8 @@ TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
         }
 
         EXPECT_EQ(GeteilteZahlen(Lies(fs::path(doc).replace_extension(".rtf")), text), std::vector<std::string>{});
+        // Tables go on under their header on every page, no page holds a single row, no value is parted.
+        EXPECT_EQ(reportpages::Faults(Lies(fs::path(doc).replace_extension(".rtf")), text), std::vector<std::string>{});
 
         // Nothing of the templates is left over.
         for (const char *rest : {"#Z", "#V", "@", "\\", "\x01", "{", "}"})

@@ -6,6 +6,7 @@
 #include "QuarnE2eFixture.h"
 #include "RtfCheck.h"
 #include "platform/Cp1252.h"
+#include "tests/e2e/ReportPages.h"
 
 #include <array>
 #include <cmath>
@@ -146,8 +147,34 @@ std::vector<Example> Examples() {
           u8"Beschränkung der Rissbreite",
           u8"Nachweis der Spannungen",
           u8"Momentennullpunkte"}},
-        // The two-span beam's chapters under its own title, and its failed check at the end (filled in below).
-        {"zweifeldtraeger_alternativgruppen.xml", {u8"Bauvorhaben: Wohn- und Geschäftshaus, Decke über EG"}},
+        // The two-span beam with alternative groups, and its failed check at the end.
+        {"zweifeldtraeger_alternativgruppen.xml",
+         {u8"Bauvorhaben: Wohn- und Geschäftshaus, Decke über EG",
+          u8"System und Belastungen [kN]",
+          u8"Felder und Auflager",
+          u8"Expositionsklassen",
+          u8"Querschnitt",
+          u8"Materialien",
+          u8"Querschnittsverlauf [cm]",
+          u8"Belastung",
+          u8"Kombinationsregeln",
+          u8"Schnittgrößen",
+          u8"Stützmomente",
+          u8"Schnittgrößen an signifikanten Stellen",
+          u8"Momentenverlauf [kNm]",
+          u8"Querkraftverlauf [kN]",
+          u8"Auflagerkräfte",
+          u8"Tragfähigkeit (DIN 1045-1)",
+          u8"Schubbemessung",
+          u8"Biegebewehrungslinie [cm²]",
+          u8"Schubbewehrungslinie [cm²/m]",
+          u8"Gebrauchsfähigkeit",
+          u8"Durchbiegungen",
+          u8"Verformungsverlauf [mm]",
+          u8"Beschränkung der Rissbreite",
+          u8"Nachweis der Spannungen",
+          u8"Momentennullpunkte",
+          u8"Nicht eingehaltene Nachweise"}},
         {"plattenbalken_loecher.xml",
          {u8"Ingenieurbüro Beispiel, Tragwerksplanung",
           u8"Bauvorhaben: Parkhaus, Unterzug Achse B",
@@ -409,6 +436,10 @@ TEST_F(QuarnReportE2e, JedesBeispielGibtEinenVollstaendigenBericht) {
         for (const std::string &leftover : Leftovers(text))
             ADD_FAILURE() << e.file << ": " << leftover;
         EXPECT_EQ(SplitNumbers(Read(fs::path(m_folder / e.file).replace_extension(".rtf")), text),
+                  std::vector<std::string>{})
+            << e.file;
+        // Tables go on under their header on every page, no page holds a single row, no value is parted.
+        EXPECT_EQ(reportpages::Faults(Read(fs::path(m_folder / e.file).replace_extension(".rtf")), text),
                   std::vector<std::string>{})
             << e.file;
 

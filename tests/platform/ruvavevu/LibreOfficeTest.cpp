@@ -120,4 +120,99 @@ TEST(LibreOfficeTest, TableHeaderStaysWithItsFirstRow) {
     EXPECT_LT(broken, static_cast<int>(counts.size()));
 }
 
+// A titled table of one header row and rows data rows after n lines of text, then a closing line, in report
+// "lang<n>_<rows>.rtf". Every tenth row holds a text that wraps in its cell: three lines high.
+void WriteLongTable(const std::string &folder, int n, int rows) {
+    RUV_HostClearEnv();
+    const std::string document = folder + "/lang" + std::to_string(n) + "_" + std::to_string(rows) + ".xml";
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + document + "\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    for (int i = 0; i < n; ++i)
+        RUV_7_Absc(0, ("Zeile " + std::to_string(i)).c_str());
+    RUV_7_Absc(3, "TITEL");
+    const double widths[] = {3.0, 3.0, 2.0};
+    RUV_11_TDef(3, widths);
+    RUV_12_TFrm(1);
+    for (const char *header : {"KOPF", "EINHEIT", "X"})
+        RUV_18_TT(header);
+    for (int i = 0; i < rows; ++i) {
+        RUV_11_TDef(3, widths);
+        RUV_12_TFrm(0);
+        RUV_18_TT(("W" + std::to_string(i)).c_str());
+        RUV_18_TT("1.00");
+        RUV_18_TT(i % 10 == 9 ? "lang lang lang lang lang" : "2.00");
+    }
+    RUV_14_TEnd();
+    RUV_7_Absc(0, "ENDE");
+    ASSERT_EQ(RUV_2_Close(0), 1);
+}
+
+// The lines of a page of pdftotext's layout text, blank lines left out, page header (its first three lines)
+// included.
+std::vector<std::string> PageLines(const std::string &page) {
+    std::vector<std::string> lines;
+    std::istringstream in(page);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.find_first_not_of(' ') != std::string::npos)
+            lines.push_back(line.substr(line.find_first_not_of(' ')));
+    return lines;
+}
+
+// Wherever the pages break, a long table goes on under its header on every page, no page holds a single row of
+// it, its last two rows share a page and its title stays with its first rows.
+TEST(LibreOfficeTest, LongTablesGoOnUnderTheirHeader) {
+    const std::string soffice = FindProgram("soffice"), pdftotext = FindProgram("pdftotext");
+    if (soffice.empty() || pdftotext.empty())
+        GTEST_SKIP() << "LibreOffice (soffice) or pdftotext is not installed";
+    const std::string folder = sample::MakeTempDir();
+    // The rows end around the foot of a page, the table starts around the foot of the first.
+    const std::vector<std::pair<int, int>> cases = {{0, 150}, {0, 100}, {0, 101}, {0, 102}, {0, 103},
+                                                    {0, 104}, {40, 20}, {44, 20}, {45, 20}, {46, 8}};
+    for (const auto &[n, rows] : cases)
+        WriteLongTable(folder, n, rows);
+    const std::string command = "cd '" + folder + "' && timeout 300 '" + soffice +
+                                "' --headless --norestore -env:UserInstallation=file://" + folder +
+                                "/profile --convert-to pdf --outdir '" + folder + "' lang*.rtf >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const auto &[n, rows] : cases) {
+        SCOPED_TRACE(std::to_string(n) + " lines, " + std::to_string(rows) + " rows");
+        const std::string stem = folder + "/lang" + std::to_string(n) + "_" + std::to_string(rows);
+        ASSERT_EQ(std::system(("'" + pdftotext + "' -layout '" + stem + ".pdf' '" + stem + ".txt'").c_str()), 0);
+        const std::string text = rtfcheck::ReadFile(stem + ".txt");
+        std::vector<std::vector<std::string>> pages;
+        for (size_t from = 0; from < text.size();) {
+            const size_t to = std::min(text.find('\f', from), text.size());
+            pages.push_back(PageLines(text.substr(from, to - from)));
+            from = to + 1;
+        }
+        int seen = 0; // rows found so far
+        bool tableStarted = false;
+        for (size_t p = 0; p < pages.size(); ++p) {
+            const std::vector<std::string> &lines = pages[p];
+            int onPage = 0;
+            for (size_t l = 0; l < lines.size(); ++l) {
+                if (lines[l].rfind("KOPF", 0) == 0) {
+                    if (!tableStarted) {
+                        EXPECT_TRUE(l > 0 && lines[l - 1] == "TITEL") << "page " << p + 1;
+                    }
+                    tableStarted = true;
+                }
+                if (lines[l].rfind("W" + std::to_string(seen) + " ", 0) == 0) {
+                    if (onPage == 0) {
+                        // The page's first row stands under the header.
+                        EXPECT_TRUE(l > 0 && lines[l - 1].rfind("KOPF", 0) == 0) << "page " << p + 1;
+                    }
+                    ++seen;
+                    ++onPage;
+                }
+            }
+            EXPECT_NE(onPage, 1) << "a single row on page " << p + 1;
+        }
+        EXPECT_EQ(seen, rows);
+        EXPECT_NE(text.find("ENDE"), std::string::npos);
+    }
+}
+
 } // namespace

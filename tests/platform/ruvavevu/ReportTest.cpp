@@ -2,6 +2,7 @@
 // inclusion, closing and continuing.
 #include "platform/gdi/kestgdi.h"
 #include "platform/ruvavevu/ruvavevu.h"
+#include "platform/ruvavevu/ruvavevu_host.h"
 #include "tests/platform/ruvavevu/RtfCheck.h"
 #include "tests/platform/ruvavevu/SampleReport.h"
 
@@ -421,6 +422,53 @@ TEST(ReportContinue, ModeOneOnAnotherFileContinuesItsContent) {
     const std::string rtf = rtfcheck::ReadFile(other);
     EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
     ExpectInOrder(rtfcheck::PlainText(rtf), {"Vorher\n", "Nachher\n"});
+}
+
+// A table longer than a page: where a page is full the table ends, the next page begins with a page break and the
+// header row again; the rows of a page fill it (an A4 body of 24.7 cm holds about 60 rows of 10 pt), and the last
+// page holds at least two rows.
+TEST(ReportPages, LongTableGoesOnUnderItsHeader) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/lang.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    RUV_7_Absc(3, "TITEL");
+    const double widths[] = {3.0, 3.0};
+    RUV_11_TDef(2, widths);
+    RUV_12_TFrm(1);
+    RUV_18_TT("KOPF");
+    RUV_18_TT("[m]");
+    const int rows = 150;
+    for (int i = 0; i < rows; ++i) {
+        RUV_12_TFrm(0);
+        RUV_18_TT(("W" + std::to_string(i)).c_str());
+        RUV_18_TT("1.00");
+    }
+    RUV_14_TEnd();
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/lang.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    // The pieces of the table: each begins with the header row, all but the first after a page break.
+    std::vector<int> perPage;
+    size_t at = rtf.find("KOPF");
+    while (at != std::string::npos) {
+        const size_t next = rtf.find("KOPF", at + 1);
+        perPage.push_back(
+            static_cast<int>(Count(rtf.substr(at, next == std::string::npos ? std::string::npos : next - at), "W")));
+        if (next != std::string::npos) {
+            const std::string between = rtf.substr(at, next - at);
+            EXPECT_NE(between.find("\\pagebb"), std::string::npos);
+        }
+        at = next;
+    }
+    ASSERT_EQ(perPage.size(), 3u);
+    EXPECT_EQ(perPage[0] + perPage[1] + perPage[2], rows);
+    for (int n : {perPage[0], perPage[1]}) {
+        EXPECT_GE(n, 50);
+        EXPECT_LE(n, 61);
+    }
+    EXPECT_GE(perPage[2], 2);
 }
 
 } // namespace

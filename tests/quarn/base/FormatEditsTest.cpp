@@ -33,8 +33,8 @@ TEST(FormatEdits, EinzelneFelder) {
         {EditF(6, 2), std::numeric_limits<double>::quiet_NaN(), "******"},
         {EditF(6, 2), std::numeric_limits<double>::infinity(), "******"},
         {EditF(6, 2), -std::numeric_limits<double>::infinity(), "******"},
-        {EditF(5, 1), 7, "  7.0"}, // an integer counts as a real
-        {EditF(4, 0), 12.4, " 12."},
+        {EditF(5, 1), 7, "  7.0"},   // an integer counts as a real
+        {EditF(4, 0), 12.4, "  12"}, // a whole number without a point
         {EditF(5, 5), 0.1, "*****"}, // "@FFFF": decimals = width
         {EditF(12, 1), 31939.0f, "     31939.0"},
         {EditI(3), 12345, "***"},

@@ -184,16 +184,17 @@ TEST_F(InputChapters, MehrereQuerschnitteNachArtUndSteifigkeitsverlauf) {
     EXPECT_ROW(cells, "ex = 5.0 cm links");
     EXPECT_ROW(cells, "4", "0.0", "30.0", "30.0", "30.0", "30.0", "60.0");
     // The trapezoid's widths are halves left and right of the axis: 60/60, A = 3600, Iy = 60·60³/12.
-    EXPECT_ROW(cells, "0.000", "2.000", "4", "3600.", "1080000.");
-    EXPECT_ROW(cells, "2.000", "3.400", "1", "1800.", "540000.");
-    EXPECT_ROW(cells, "2.000", "3.400", "2", "1800.", "540000.");
-    EXPECT_ROW(cells, "5.400", "4.200", "3", "2850.", "895411.");
+    // Whole numbers without a point after them.
+    EXPECT_ROW(cells, "0.000", "2.000", "4", "3600", "1080000");
+    EXPECT_ROW(cells, "2.000", "3.400", "1", "1800", "540000");
+    EXPECT_ROW(cells, "2.000", "3.400", "2", "1800", "540000");
+    EXPECT_ROW(cells, "5.400", "4.200", "3", "2850", "895411");
 }
 
 TEST_F(InputChapters, UnlesbarerQuerschnittssatzBeendetDenLauf) {
     blk::EINGABE.NQUER = 3; // the file holds one record only
     EXPECT_THROW(AUSGQUER(), std::runtime_error);
-    EXPECT_EQ(run.Take().find("540000."), std::string::npos);
+    EXPECT_EQ(run.Take().find("540000"), std::string::npos);
 }
 
 TEST_F(InputChapters, MaterialienMitGekuerztenNamenUndFertigteil) {

@@ -592,6 +592,39 @@ TEST_F(PlotsTorsion, TorsionslastMitWertTextImLastbild) {
     ExpectReadable(LastPlot("torsion_system"), "Torsion");
 }
 
+// A point torque of 8 kNm at 2.5 m of span 2 (input kind 9) besides the example's loads.
+class PlotsPunkttorsion : public Plots {
+protected:
+    PlotsPunkttorsion()
+        : Plots(TwoSpans("<lastUebernahme />", "<lastUebernahme />")
+                    .replace(TwoSpans().find("</lasten>"), 0,
+                             "<last art=\"9\" feld=\"2\" einwirkung=\"2\" q1=\"8.0\" q2=\"0.0\" la=\"2.5\" "
+                             "ll=\"0.0\" a=\"0.0\" b=\"0.0\" c=\"0.0\" Text=\"Konsole\" />\n")) {}
+};
+
+TEST_F(PlotsPunkttorsion, PunkttorsionIstEinMomentMitSeinemText) {
+    ASSERT_EQ(run.System(), 0);
+    run.StartReport();
+    PLOTAUSG1(1);
+    const C1LastTr &l = PlotT_Daten()->m_Ansicht[0].m_Lasten;
+    // A moment about the axis (the curved arrow), not a single force, at 5.4 + 2.5 m.
+    ASSERT_EQ(l.CountMomentLast(), 1);
+    int lf = 0, span = 0, obj = 0;
+    double d = 0, m = 0;
+    std::string text;
+    l.GetMomentLast(1, lf, span, d, m, text, obj);
+    EXPECT_EQ(text, "Mt= 8.00");
+    EXPECT_NEAR(m, 8.0, 1e-6);
+    for (int i = 1; i <= l.CountEinzelLast(); ++i) {
+        int art = 0;
+        double c = 0, P = 0;
+        std::string t;
+        l.GetEinzelLast(i, lf, span, c, P, t, art, obj);
+        EXPECT_EQ(t.find("Mt="), std::string::npos) << t;
+    }
+    ExpectReadable(LastPlot("punkttorsion_system"), "Punkttorsion");
+}
+
 // A T-beam (web 30/60 cm, flange 100/15 cm on top, on one side: eccentricity (100 - 30)/2 = 35 cm) instead of the
 // rectangle, and support B restrained to 50 %.
 class PlotsPlattenbalken : public Plots {

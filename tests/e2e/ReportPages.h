@@ -1,0 +1,204 @@
+#pragma once
+// Checks of a report's tables as a reader sees them: the RTF says which rows a table has, the PDF's text (from
+// pdftotext -layout) where they landed. A page never begins with a bare data row (the header stands over the rows
+// of every page), never holds a single row under a header at its top, and no value is set over two lines.
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace reportpages {
+
+// The text of an RTF cell as pdftotext writes it: control words dropped, \'hh as UTF-8 (Latin-1 here), runs of
+// blanks as one.
+inline std::string CellText(const std::string &rtf) {
+    std::string out;
+    for (size_t i = 0; i < rtf.size(); ++i) {
+        const char c = rtf[i];
+        if (c == '{' || c == '}' || c == '\n' || c == '\r')
+            continue;
+        if (c == '\\' && i + 1 < rtf.size()) {
+            const char n = rtf[i + 1];
+            if (n == '\'' && i + 3 < rtf.size()) {
+                const auto b = static_cast<unsigned char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16));
+                if (b < 0x80) {
+                    out += static_cast<char>(b);
+                } else {
+                    out += static_cast<char>(0xC0 | (b >> 6));
+                    out += static_cast<char>(0x80 | (b & 0x3F));
+                }
+                i += 3;
+                continue;
+            }
+            if (!std::isalpha(static_cast<unsigned char>(n))) {
+                if (n == '\\' || n == '{' || n == '}')
+                    out += n;
+                else if (n == '~' && !out.empty() && out.back() != ' ')
+                    out += ' ';
+                ++i;
+                continue;
+            }
+            size_t j = i + 1;
+            while (j < rtf.size() && (std::isalnum(static_cast<unsigned char>(rtf[j])) || rtf[j] == '-'))
+                ++j;
+            if (j < rtf.size() && rtf[j] == ' ')
+                ++j;
+            i = j - 1;
+            continue;
+        }
+        if (c == ' ' && (out.empty() || out.back() == ' '))
+            continue;
+        out += c;
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+// A line with its blanks at either end dropped and inner runs of blanks as one.
+inline std::string Normal(const std::string &line) {
+    std::string out;
+    for (const char c : line) {
+        if (c == ' ' || c == '\t') {
+            if (!out.empty() && out.back() != ' ')
+                out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+struct Row {
+    std::vector<std::string> cells;
+    std::vector<bool> symbol; // the cell sets letters in the symbol font (Greek in the PDF)
+    bool header = false;
+    std::string Line() const {
+        std::string l;
+        for (const std::string &c : cells)
+            if (!c.empty())
+                l += (l.empty() ? "" : " ") + c;
+        return l;
+    }
+};
+
+// The rows of the report's tables, in order.
+inline std::vector<Row> Rows(const std::string &rtf) {
+    std::vector<Row> rows;
+    for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1)) {
+        const size_t end = rtf.find("\\row\n", at);
+        if (end == std::string::npos)
+            break;
+        Row row;
+        const std::string body = rtf.substr(at, end - at);
+        row.header = body.find("\\clbrdrb") != std::string::npos;
+        for (size_t c = body.find("\\intbl"); c != std::string::npos; c = body.find("\\intbl", c + 1)) {
+            const size_t stop = body.find("\\cell\n", c);
+            if (stop == std::string::npos)
+                break;
+            // The cell's paragraph properties end at the first blank.
+            const size_t text = body.find(' ', c);
+            const std::string cell = text < stop ? body.substr(text + 1, stop - text - 1) : "";
+            row.cells.push_back(CellText(cell));
+            row.symbol.push_back(cell.find("\\f2") != std::string::npos);
+            c = stop;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The pages' lines (normal, blank lines left out) without the page header: the lines every page begins with
+// (page numbers aside).
+inline std::vector<std::vector<std::string>> Pages(const std::string &text) {
+    std::vector<std::vector<std::string>> pages;
+    for (size_t from = 0; from < text.size();) {
+        const size_t to = std::min(text.find('\f', from), text.size());
+        std::vector<std::string> lines;
+        std::istringstream in(text.substr(from, to - from));
+        std::string line;
+        while (std::getline(in, line))
+            if (!Normal(line).empty())
+                lines.push_back(Normal(line));
+        if (!lines.empty())
+            pages.push_back(lines);
+        from = to + 1;
+    }
+    auto digitless = [](std::string s) {
+        s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }),
+                s.end());
+        return s;
+    };
+    size_t header = 0;
+    if (pages.size() > 1) {
+        for (bool same = true; same; ++header) {
+            for (const auto &p : pages)
+                same = same && header < p.size() && digitless(p[header]) == digitless(pages[0][header]);
+            if (!same)
+                break;
+        }
+    }
+    for (auto &p : pages)
+        p.erase(p.begin(), p.begin() + static_cast<long>(std::min(header, p.size())));
+    return pages;
+}
+
+// What a reader would object to, one text per fault; empty when the tables read well.
+inline std::vector<std::string> Faults(const std::string &rtf, const std::string &text) {
+    std::vector<std::string> faults;
+    std::set<std::string> data, headers;
+    for (const Row &row : Rows(rtf)) {
+        const std::string line = row.Line();
+        if (line.empty())
+            continue;
+        (row.header ? headers : data).insert(line);
+    }
+    const auto pages = Pages(text);
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const auto &lines = pages[p];
+        const std::string page = "page " + std::to_string(p + 1) + ": ";
+        if (data.count(lines.front()) && !headers.count(lines.front()))
+            faults.push_back(page + "begins with a row without its header: " + lines.front());
+        // Under a header at the top of a page: its header lines, then at least two rows.
+        size_t l = 0;
+        while (l < lines.size() && headers.count(lines[l]))
+            ++l;
+        if (l > 0 && l < lines.size() && data.count(lines[l]) && (l + 1 >= lines.size() || !data.count(lines[l + 1])))
+            faults.push_back(page + "a single row under the header: " + lines[l]);
+    }
+    // A value (a part between commas that holds a digit) stands on one line; blanks are left out of the
+    // comparison, pdftotext sets them by the gaps it sees.
+    auto blankless = [](std::string t) {
+        t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+        return t;
+    };
+    std::string joined;
+    for (const auto &p : pages)
+        for (const std::string &line : p)
+            joined += blankless(line) + "\n";
+    std::set<std::string> checked;
+    for (const Row &row : Rows(rtf)) {
+        for (size_t c = 0; c < row.cells.size(); ++c) {
+            if (row.symbol[c])
+                continue;
+            std::istringstream parts(row.cells[c]);
+            std::string part;
+            while (std::getline(parts, part, ',')) {
+                part = Normal(part);
+                if (part.empty() || part.size() > 40 || !checked.insert(part).second ||
+                    std::none_of(part.begin(), part.end(),
+                                 [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); }))
+                    continue;
+                if (joined.find(blankless(part)) == std::string::npos)
+                    faults.push_back("set over two lines: " + part);
+            }
+        }
+    }
+    return faults;
+}
+
+} // namespace reportpages
