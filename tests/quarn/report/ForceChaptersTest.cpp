@@ -254,8 +254,10 @@ TEST_F(ForceChapters, MarkenUndSpaltenDerBemessungsschnittgroessen) {
 TEST(ForceChaptersSupports, AuflagerOhneVertikaleLagerungHatKeineZeile) {
     // Three spans of 4 m under g = 20 kN/m with support C free: spans of 4 and 8 m between A, B and D.
     // M_B = -g (4³ + 8³) / (8 · 12) = -120 kNm, A = g·4/2 + M_B/4 = 10, D = g·8/2 + M_B/8 = 65, B = 240 - 75 = 165 kN.
-    // C is free by a spring below the threshold or by the support type "no vertical support" (art -1).
+    // C is free by the support type "no vertical support" (art -1). A spring below the smallest the input accepts
+    // (0.1 kN/m) stops at the input instead, where the input check names the support.
     for (const char *frei : {R"(art="1" breite="24.0" cz="0.001")", R"(art="-1" breite="24.0" cz="-1.0")"}) {
+        const bool refused = std::string(frei).find("0.001") != std::string::npos;
         SCOPED_TRACE(frei);
         std::string xml = Example("zweifeldtraeger.xml");
         std::string system = "<system>\n";
@@ -271,6 +273,10 @@ TEST(ForceChaptersSupports, AuflagerOhneVertikaleLagerungHatKeineZeile) {
                           "\" la=\"0.0\" ll=\"4.0\" a=\"0.0\" b=\"0.0\" c=\"0.0\" Text=\"q\"/>\n";
         xml.replace(xml.find("<lasten>"), xml.find("</lasten>") + 9 - xml.find("<lasten>"), lasten + "</lasten>");
         ChapterRun run(xml);
+        if (refused) {
+            EXPECT_NE(run.Analyse(), 0);
+            continue;
+        }
         ASSERT_EQ(run.Analyse(), 0);
         // At C, 4 m into the span of 8 m: M = M_B / 2 + g · 4 · 4 / 2 = 100 kNm, and no reaction.
         const auto &sw = blk::SCHNITTWERTE;
