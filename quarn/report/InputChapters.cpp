@@ -42,7 +42,7 @@ std::string SpringText(float c, bool percent) {
     std::string text;
     if (c < kRigidSpring) {
         char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%#10.0f", static_cast<double>(c));
+        std::snprintf(buffer, sizeof buffer, "%10.0f", static_cast<double>(c));
         text = buffer;
     }
     if (c >= kRigidSpring)

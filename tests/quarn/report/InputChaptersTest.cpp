@@ -70,7 +70,7 @@ TEST_F(InputChapters, AuflagerspaltenNachArtUndFeder) {
     const std::vector<Case> cases = {
         {0, 0.0f, 0.0f, "kein Auflager  ", "     -    ", "     -    "},
         {1, 1.0e10f, 0.0f, "Mauerwerk      ", "starr     ", "     -    "},
-        {2, 5000.0f, -50.0f, "Beton-direkt   ", "     5000.", " 50.0 %   "},
+        {2, 5000.0f, -50.0f, "Beton-direkt   ", "      5000", " 50.0 %   "},
         {3, 1.0e10f, 1.0e10f, "Beton-indirekt ", "starr     ", "starr     "},
         {4, 1.0e10f, 0.0f, std::string(15, ' '), "starr     ", "     -    "}, // rigid kind: no text
     };
@@ -280,7 +280,7 @@ TEST(InputChaptersPercent, EinspanngradAlsFederUndInProzent) {
     AUSGEISP();
     const auto cells = Cells(run.Take());
     char expected[32];
-    std::snprintf(expected, sizeof expected, "%.0f.", static_cast<double>(spring));
+    std::snprintf(expected, sizeof expected, "%.0f", static_cast<double>(spring));
     EXPECT_ROW(cells, "A", "24.00", "", "Beton-direkt", "starr", expected);
     EXPECT_ROW(cells, "A", "50", "0.00", "0.0", "0", "0.00", "0.0", "0");
 }
