@@ -52,8 +52,17 @@ void C1ZadiX::SetZustandsLinien(int iKomb, const std::string &, const OrtErgebni
                               pErg->Span1.AusnGv,
                               pErg->Span1.AusnStabi,
                               pErg->Span1.AusnF};
+    // Links and torsion steel (lines 11 to 13) come from the shear design: a record whose shear was not designed
+    // holds zeros there that are no values, and a zero among the designed points draws a notch to the axis.
+    auto bemessen = [pErg](int i) {
+        return i == 11   ? pErg->bSchubZ != 0
+               : i == 12 ? pErg->bSchubY != 0
+               : i == 13 ? pErg->bSchubZ != 0 || pErg->bSchubY != 0
+                         : true;
+    };
     for (int i = 0; i < 19; ++i)
-        pData->linie[static_cast<size_t>(i)].AddPunkt(pErg->x, werte[i], true, 0.001);
+        if (bemessen(i))
+            pData->linie[static_cast<size_t>(i)].AddPunkt(pErg->x, werte[i], true, 0.001);
 }
 
 bool C1ZadiX::GetZustandsL(int iStabzug, int iKomb, int k3, const std::string &kombStr, ZustandsLData *pData) {
