@@ -156,8 +156,10 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
             alignment = 2;
         previousEnds = alignment == 2;
         const PlotPunkt pt = axisPoint(plot_trunc(l.along), plot_trunc(l.across));
+        // The label stands beyond its point, on the side away from the axis, whatever the kind of extreme: a
+        // valley's label between its point and the axis would sit on the beam line and on its own ordinate.
         PlotPunkt anchor = pt;
-        if (l.kind == 1 || (l.kind == 4 && l.value > 0))
+        if (l.across > 0.0)
             anchor = axisPoint(plot_trunc(l.along), static_cast<double>(plot_trunc(l.across)) + T);
         p.MoveTo(pt.x, pt.y);
         if (orientation > 0) {

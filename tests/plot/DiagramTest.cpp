@@ -130,10 +130,41 @@ void ExpectShapeOfThePlacement(const EmfFile &emf) {
     EXPECT_NEAR(w / h, 160.0 / 50.0, 0.03 * 160.0 / 50.0) << w << " x " << h;
 }
 
-// Every diagram: no two texts overlap, every text inside the bounds, the bounds of the placed shape, and in its
-// PNG the beam line spans the columns of device x 0 to 1000.
+// Texts that a straight line of the picture (the beam line, an ordinate) runs through.
+std::vector<std::string> TextsStruckByLines(const EmfFile &emf, const std::vector<TextBox> &texts) {
+    std::vector<std::string> out;
+    const std::vector<Drawn> d = emf.Play();
+    for (const TextBox &t : texts) {
+        int32_t x0 = t.corners[0], x1 = t.corners[0], y0 = t.corners[1], y1 = t.corners[1];
+        for (int i = 1; i < 4; ++i) {
+            x0 = std::min(x0, t.corners[2 * i]);
+            x1 = std::max(x1, t.corners[2 * i]);
+            y0 = std::min(y0, t.corners[2 * i + 1]);
+            y1 = std::max(y1, t.corners[2 * i + 1]);
+        }
+        bool struck = false;
+        for (size_t i = 1; i < d.size() && !struck; ++i) {
+            if (d[i].type != EMR_LINETO || d[i - 1].type != EMR_MOVETOEX)
+                continue;
+            const double ax = d[i - 1].v[0], ay = d[i - 1].v[1], bx = d[i].v[0], by = d[i].v[1];
+            if (std::hypot(bx - ax, by - ay) <= 2.0)
+                continue; // a point mark that only widens the picture
+            for (int k = 0; k <= 200 && !struck; ++k) {
+                const double x = ax + (bx - ax) * k / 200.0, y = ay + (by - ay) * k / 200.0;
+                struck = x > x0 + 1 && x < x1 - 1 && y > y0 + 1 && y < y1 - 1;
+            }
+        }
+        if (struck)
+            out.push_back(t.text);
+    }
+    return out;
+}
+
+// Every diagram: no two texts overlap, no line runs through a text, every text inside the bounds, the bounds of
+// the placed shape, and in its PNG the beam line spans the columns of device x 0 to 1000.
 void ExpectReadable(const Diagram &d, const std::string &name) {
     EXPECT_EQ(OverlappingTexts(d.texts), std::vector<std::string>{});
+    EXPECT_EQ(TextsStruckByLines(d.emf, d.texts), std::vector<std::string>{});
     EXPECT_EQ(TextsOutside(d.emf, d.texts), std::vector<std::string>{});
     ExpectShapeOfThePlacement(d.emf);
     if (ConvertersAvailable())
@@ -440,6 +471,37 @@ TEST_F(DiagramTest, TwoCloseExtremesBesideASupportLabelAwayFromEachOther) {
     EXPECT_NEAR(std::min(d.texts[1].corners[0], d.texts[1].corners[2]), 512, 4);
     // Each below its own peak (the deeper peak's label lower): neither was pushed up into the curve.
     EXPECT_GT(d.texts[1].corners[1], d.texts[0].corners[1]);
+}
+
+TEST_F(DiagramTest, ValleyLabelsStandBeyondTheirPointsAwayFromTheAxis) {
+    // Reinforcement of one combination: peaks of 4.13 and 5.53 with a valley of 0.80 between them, a valley of
+    // 0.42 before the last peak of 1.62. Labelled at maxima and minima, every label stands on the far side of
+    // its point from the axis: the valleys' labels below them, clear of the beam line and of their ordinates;
+    // mirrored, the same line drawn upwards has every label above its point.
+    const double xs[] = {0, 1, 2, 3, 4, 5, 6, 6.8, 8, 9, 10};
+    const double zs[] = {0, 2, 4.13, 2, 0.8, 5.53, 2, 0.42, 1.62, 0.8, 0};
+    for (const double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(sign);
+        Beam({0.0, 5.0, 10.0});
+        for (size_t i = 0; i < std::size(xs); ++i)
+            PlotT_SetZ(1, static_cast<float>(xs[i]), static_cast<float>(sign * zs[i]));
+        const std::string name = sign > 0 ? "diagram_valleys" : "diagram_valleys_up";
+        const Diagram d = Draw(name, 1, 0, 1, 0, 3, 0, 0);
+        ExpectReadable(d, name);
+        ASSERT_EQ(d.TextList(), (std::vector<std::string>{"4.13", "0.80", "5.53", "0.42", "1.62"}));
+        const Curve c = CurveOf(d.emf);
+        for (size_t k = 0; k < d.texts.size(); ++k) {
+            const TextBox &t = d.texts[k];
+            const int32_t top = std::min(t.corners[1], t.corners[5]), bottom = std::max(t.corners[1], t.corners[5]);
+            // The label's point: the curve's ordinate at the label's value.
+            const double z = std::stod(t.text);
+            const double pointY = c.axisY + sign * z / 5.53 * 140.6;
+            if (sign > 0)
+                EXPECT_GE(top, pointY - 2) << t.text;
+            else
+                EXPECT_LE(bottom, pointY + 2) << t.text;
+        }
+    }
 }
 
 TEST_F(DiagramTest, LabelTextsAndNearbyMaxima) {
