@@ -127,14 +127,27 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
     }
     const double axisAngle = plot_winkel(P1.x, P1.y, P2.x, P2.y);
     bool previousDrew = false;
+    // Far edge of the symbols and their labels drawn so far, across the load baseline towards the loads: a group
+    // starts beyond it, so that its arrows and labels never stand on a label of the group below.
+    int reach = 0;
+    int placed = p.Platziert().LastIndex();
+    auto widenReach = [&](const C1Rect &r) {
+        for (int i = 0; i < 4; ++i) {
+            const double dx = 100.0 * r.X(i) - B1.x, dy = 100.0 * r.Y(i) - B1.y;
+            reach = std::max(reach, plot_trunc(-dx * std::sin(axisAngle) - dy * std::cos(axisAngle)));
+        }
+    };
     auto afterLoad = [&](int level, int objNr, bool entered, double x, double len) {
         top = std::max(top, level);
         p.AddZeichenObj(3, objNr, -1, p.m_LastLastRect);
+        widenReach(p.m_LastLastRect);
+        for (; placed < p.Platziert().LastIndex(); ++placed)
+            widenReach(p.Platziert().At(placed + 1));
         if (entered)
             positions.push_back(Position{level, x, len});
     };
     for (int j = 1; j <= G; ++j) {
-        const int base = top + (previousDrew ? plot_trunc(1.3 * K2) : 0);
+        const int base = previousDrew ? std::max(top + plot_trunc(1.3 * K2), reach + plot_trunc(0.4 * K3)) : top;
         bool drew = false;
         auto inGroup = [&](int Lf) { return groupFlag == 0 || Lf == j; };
         // a. Temperature loads.

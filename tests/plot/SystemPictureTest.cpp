@@ -167,6 +167,64 @@ TEST_F(SystemPicture, Cantilever) {
     EXPECT_TRUE(headLeft);
 }
 
+// The box of a text, widened by a clearance on every side (device units).
+struct Box {
+    int32_t x0, y0, x1, y1;
+};
+Box BoxOf(const TextBox &t, int32_t clearance) {
+    return Box{std::min({t.corners[0], t.corners[2], t.corners[4], t.corners[6]}) - clearance,
+               std::min({t.corners[1], t.corners[3], t.corners[5], t.corners[7]}) - clearance,
+               std::max({t.corners[0], t.corners[2], t.corners[4], t.corners[6]}) + clearance,
+               std::max({t.corners[1], t.corners[3], t.corners[5], t.corners[7]}) + clearance};
+}
+
+// Whether a line or a polygon edge of the picture enters the box.
+bool DrawingEnters(const Picture &p, const Box &b) {
+    auto enters = [&](double ax, double ay, double bx, double by) {
+        for (int k = 0; k <= 100; ++k) {
+            const double x = ax + (bx - ax) * k / 100.0, y = ay + (by - ay) * k / 100.0;
+            if (x > b.x0 && x < b.x1 && y > b.y0 && y < b.y1)
+                return true;
+        }
+        return false;
+    };
+    const std::vector<Drawn> d = p.emf.Play();
+    for (size_t i = 1; i < d.size(); ++i) {
+        if (d[i].type == EMR_LINETO && d[i - 1].type == EMR_MOVETOEX &&
+            enters(d[i - 1].v[0], d[i - 1].v[1], d[i].v[0], d[i].v[1]))
+            return true;
+        if (d[i].type == EMR_POLYGON)
+            for (size_t k = 0; k + 1 < d[i].v.size(); k += 2) {
+                const size_t n = (k + 2) % d[i].v.size();
+                if (enters(d[i].v[k], d[i].v[k + 1], d[i].v[n], d[i].v[n + 1]))
+                    return true;
+            }
+    }
+    return false;
+}
+
+TEST_F(SystemPicture, StackedLoadsKeepTheirLabelsApart) {
+    // A simple span of 6 m with 10 kN/m permanent load (group g) and, at midspan, a variable point load of 50 kN
+    // with a torque of 20 kNm (group q): the point load's arrow and label stand clear above the line load's
+    // label, with a gap of a quarter of the text height at least (the text is 0.8 * 4 mm = 3.2 mm, the picture
+    // 160 mm on 1000 device units: 3.2 / 160 * 1000 = 20 device units, the gap 5).
+    PlotT_Init(1, 4.0f, 0.7f, 0);
+    PlotT_SetAufl(1, 1, "A", 0.0f, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, -1.0f, 0.0f);
+    PlotT_SetAufl(1, 2, "B", 6.0f, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1.0f, 0.0f);
+    PlotT_SetLast(1, 1, 1, 0.0f, 6.0f, 10.0f, 10.0f, 0, 2, "g", "", 0);
+    PlotT_SetLast(1, 2, 1, 3.0f, 0.0f, 50.0f, 0.0f, 1, 3, "q", "", 0);
+    PlotT_SetLast(1, 3, 1, 3.0f, 0.0f, 20.0f, 0.0f, 1, 3, "q", "Mt=20.0", 0);
+    const Picture p = DrawSystem("system_stacked_labels", 1, 160, 0, 0, 3, 1, 1);
+    ExpectReadable(p);
+    const TextBox *line = p.Find("10.0"), *point = p.Find("50.0");
+    ASSERT_TRUE(line && point);
+    // Towards its own band the label keeps the lift it is written with.
+    Box clear = BoxOf(*line, 5);
+    clear.y1 = BoxOf(*line, 0).y1;
+    EXPECT_FALSE(DrawingEnters(p, clear)) << "a symbol runs into the line load's label";
+    EXPECT_GE(clear.y0 - BoxOf(*point, 0).y1, 0) << "point load label on the line load label";
+}
+
 TEST_F(SystemPicture, ThreeSpansWithHingeSpringFixitySettlementAndTemperature) {
     PlotT_Init(1, 4.0f, 0.7f, 0);
     PlotT_SetAufl(1, 1, "A", 0.0f, 1, 3, 1, 0, 0, 0, 0, 0, 0, 0, -1.0f, 75.0f);
