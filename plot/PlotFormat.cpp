@@ -48,6 +48,10 @@ std::string plot_format_mass(double v) {
     return Bounded("%8.2f", v);
 }
 
+std::string plot_format_last(double v) {
+    return Bounded("%20.2f", v);
+}
+
 std::string plot_format_zahl(double v) {
     const double a = std::fabs(v);
     if (a >= 1.0 && a < 10000.0)

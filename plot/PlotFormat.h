@@ -8,6 +8,9 @@
 std::string plot_format_wert(double v, int decimals, int whole);
 // Dimension texts: below 10 two decimals, below 100 one, below 10000 whole, from 10000 two decimals again.
 std::string plot_format_mass(double v);
+// Load values of a system picture: two decimals, as its dimensions in metres have, so that the picture reads with
+// one number of decimals. Trimmed.
+std::string plot_format_last(double v);
 // The label of a dimension line: by |v|, 1 <= |v| < 10000 "%7.2f", >= 10000 "%8.1f", below 1 "%4.2f" when
 // v * 100 is whole within 0.001, else "%5.3f". Trimmed.
 std::string plot_format_zahl(double v);

@@ -37,11 +37,6 @@ int KlasseOf(char letter, int previous) {
     }
 }
 
-std::string AxialLabel(double N) {
-    const char *format = N >= 10000 ? "%7.1f" : N >= 1000 ? "%6.1f" : N >= 100 ? "%5.1f" : N >= 10 ? "%4.1f" : "%3.1f";
-    return plot_trim(plat::Format(format, {std::fabs(N)}));
-}
-
 bool SameGroup(const LastGruppe &a, const LastGruppe &b) {
     if (a.count != b.count)
         return false;
@@ -110,7 +105,7 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
         std::string text;
         m_Lasten.GetStsLast(i, Lf, Feld, v, text);
         klasse = KlasseOf(Text(std::clamp(Lf, 0, 99)).buchstabe, klasse);
-        const std::string label = !plot_trim(text).empty() ? text : "ds=" + plot_format_mass(v) + "cm";
+        const std::string label = !plot_trim(text).empty() ? text : "ds=" + plot_format_last(v) + "cm";
         const int level = p.PlotLast(0, 31, B1.x, B1.y, B2.x, B2.y, L, label, "", 0.0, 0.0, origin(Feld), 0.0, 0,
                                      plot_trunc(1.5 * K2), plot_trunc(1.5 * K1), 0.0, K3, layers, klasse, 1, 0);
         top = std::max(top, level + plot_trunc(1.5 * K2));
@@ -197,7 +192,7 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
             const int side = art < 0 ? -1 : 1;
             const int levelBase = side == -1 ? base + 2 * K3 : base;
             klasse = KlasseOf(Text(std::clamp(Lf, 0, 99)).buchstabe, klasse);
-            std::string label = plot_format_mass(std::fabs(q1)), label2 = plot_format_mass(std::fabs(q2));
+            std::string label = plot_format_last(std::fabs(q1)), label2 = plot_format_last(std::fabs(q2));
             if (!plot_trim(text).empty()) {
                 label = text;
                 label2.clear();
@@ -230,7 +225,7 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
             const int side = art < 0 ? -1 : 1;
             const int levelBase = side == -1 ? base + 2 * K3 : base;
             klasse = KlasseOf(Text(std::clamp(Lf, 0, 99)).buchstabe, klasse);
-            const std::string label = !plot_trim(text).empty() ? text : plot_format_mass(std::fabs(P));
+            const std::string label = !plot_trim(text).empty() ? text : plot_format_last(std::fabs(P));
             const int level = p.PlotLast(++n, kind, B1.x, B1.y, B2.x, B2.y, L, label, "", P, 0.0, x, 0.0, levelBase, K2,
                                          K2, maxP, K3, layers, klasse, side, 1);
             afterLoad(level, obj, dimMode == 1 || dimMode == 3, entered, 0.0);
@@ -248,7 +243,7 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
             if (x > L)
                 continue;
             klasse = KlasseOf(Text(std::clamp(Lf, 0, 99)).buchstabe, klasse);
-            const std::string label = !plot_trim(text).empty() ? text : plot_format_mass(std::fabs(M));
+            const std::string label = !plot_trim(text).empty() ? text : plot_format_last(std::fabs(M));
             const int level = p.PlotLast(++n, 21, B1.x, B1.y, B2.x, B2.y, L, label, "", M, 0.0, x, 0.0, base, K2, K1,
                                          0.0, K3, layers, klasse, 1, 1);
             afterLoad(level, obj, dimMode == 1 || dimMode == 3, x, 0.0);
@@ -348,8 +343,8 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
             std::string text;
             m_Lasten.GetNormalKraft(i, Lf, Feld, a, b, N1, N2, text, obj);
             klasse = KlasseOf(Text(std::clamp(Lf, 0, 99)).buchstabe, klasse);
-            p.PlotNormalKraft(++n, P1.x, P1.y, P2.x, P2.y, L, AxialLabel(N1), N1, a + origin(Feld), 3 * K3, 0.0, K3,
-                              klasse);
+            p.PlotNormalKraft(++n, P1.x, P1.y, P2.x, P2.y, L, plot_format_last(std::fabs(N1)), N1, a + origin(Feld),
+                              3 * K3, 0.0, K3, klasse);
             p.AddZeichenObj(3, obj, -1, p.m_LastLastRect);
         }
     }

@@ -28,7 +28,11 @@ bool zlinie_drawable(const ZustandsLinie *line) {
 }
 
 std::string zlinie_label(double v) {
-    const double a = std::fabs(v);
+    return zlinie_label(v, v);
+}
+
+std::string zlinie_label(double v, double scale) {
+    const double a = std::fabs(scale);
     std::string text;
     if (a >= 1000)
         text = plat::Format("%d", {plot_trunc(v)});
@@ -139,7 +143,8 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
     }
     // Extremes below a twentieth of the diagram's largest value are noise beside the values that matter (a
     // support moment of 0.030 beside 172.9): they get no label.
-    const double threshold = 0.05 * std::max(std::fabs(maximum), std::fabs(minimum));
+    const double largest = std::max(std::fabs(maximum), std::fabs(minimum));
+    const double threshold = 0.05 * largest;
     labels.erase(
         std::remove_if(labels.begin(), labels.end(), [&](const Label &l) { return std::fabs(l.value) < threshold; }),
         labels.end());
@@ -152,7 +157,7 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
         // extremes beside a support): it ends at its ordinate instead, the neighbour starts at its own.
         int alignment = 1;
         if (k + 1 < labels.size() && !previousEnds &&
-            labels[k + 1].along - l.along < 1.2 * p.TextBreite(zlinie_label(shown), fontHeight))
+            labels[k + 1].along - l.along < 1.2 * p.TextBreite(zlinie_label(shown, largest), fontHeight))
             alignment = 2;
         previousEnds = alignment == 2;
         const PlotPunkt pt = axisPoint(plot_trunc(l.along), plot_trunc(l.across));
@@ -167,7 +172,7 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
             plot_lotpunkt(foot, P1.x, P1.y, P2.x, P2.y, pt.x, pt.y);
             p.LineTo(foot.x, foot.y);
         }
-        p.TextUnterWinkel(anchor.x, anchor.y, theta, zlinie_label(shown), fontHeight, 1, alignment, 0, 0, 0);
+        p.TextUnterWinkel(anchor.x, anchor.y, theta, zlinie_label(shown, largest), fontHeight, 1, alignment, 0, 0, 0);
     }
     p.PopFont();
     p.PopPen();

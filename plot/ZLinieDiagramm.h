@@ -19,5 +19,8 @@ int zlinie_plot(ZustandsLinie &line1, C1Plot &engine, int orientation, int T, Pl
                 ZustandsLinie &line2, int fill1, int fill2, int labelKind1, int labelKind2, int magnitude);
 // The text of a diagram label by the magnitude of the value.
 std::string zlinie_label(double value);
+// The text of a label in a picture whose largest value is scale: its decimals are those of the largest value, so
+// that the picture reads with one number of decimals.
+std::string zlinie_label(double value, double scale);
 // A line is drawable when it has points and an extreme of at least 0.01 in magnitude.
 bool zlinie_drawable(const ZustandsLinie *line);

@@ -160,11 +160,13 @@ std::vector<std::string> TextsStruckByLines(const EmfFile &emf, const std::vecto
     return out;
 }
 
-// Every diagram: no two texts overlap, no line runs through a text, every text inside the bounds, the bounds of
-// the placed shape, and in its PNG the beam line spans the columns of device x 0 to 1000.
+// Every diagram: no two texts overlap, no line runs through a text, its labels with one number of decimals, every
+// text inside the bounds, the bounds of the placed shape, and in its PNG the beam line spans the columns of device x 0
+// to 1000.
 void ExpectReadable(const Diagram &d, const std::string &name) {
     EXPECT_EQ(OverlappingTexts(d.texts), std::vector<std::string>{});
     EXPECT_EQ(TextsStruckByLines(d.emf, d.texts), std::vector<std::string>{});
+    EXPECT_LE(DecimalsOf(d.texts).size(), 1u) << "one number of decimals per picture";
     EXPECT_EQ(TextsOutside(d.emf, d.texts), std::vector<std::string>{});
     ExpectShapeOfThePlacement(d.emf);
     if (ConvertersAvailable())
@@ -239,6 +241,27 @@ TEST_F(DiagramTest, TwoSpanShear) {
     const Diagram d = Draw("diagram_shear_two_spans", 1, 0, 1, 0, 3, 0, 1);
     ExpectReadable(d, "diagram_shear_two_spans");
     EXPECT_EQ(d.TextList(), (std::vector<std::string>{"18.75", "31.25", "-31.25", "-18.75"}));
+}
+
+TEST_F(DiagramTest, OneNumberOfDecimalsPerPicture) {
+    // Shear of two spans of 5 m: 86.87 at A, -132.24 left and 114.31 right of B, -56.06 at C. The largest value,
+    // above 100, is written with one decimal; every label of the picture takes that one.
+    Beam({0.0, 5.0, 10.0});
+    Line(
+        1, 10.0, [](double x) { return 86.87 - (86.87 + 132.24) * x / 5.0; }, true, 5.0,
+        [](double x) { return 114.31 - (114.31 + 56.06) * (x - 5.0) / 5.0; });
+    const Diagram d = Draw("diagram_decimals", 1, 0, 1, 0, 3, 0, 1);
+    ExpectReadable(d, "diagram_decimals");
+    EXPECT_EQ(d.TextList(), (std::vector<std::string>{"86.9", "114.3", "-132.2", "-56.1"}));
+    // Of two lines drawn together, the larger one sets the decimals of both.
+    Beam({0.0, 5.0, 10.0});
+    PlotT_SetZ(1, 0.0f, 8.5f);
+    PlotT_SetZ(1, 9.6f, 8.5f);
+    PlotT_SetZ(2, 0.0f, -120.0f);
+    PlotT_SetZ(2, 9.6f, -120.0f);
+    const Diagram two = Draw("diagram_decimals_two_lines", 1, 1, 1, 1, 1, 2, 1);
+    ExpectReadable(two, "diagram_decimals_two_lines");
+    EXPECT_TRUE(two.Find("8.5") && two.Find("-120.0"));
 }
 
 TEST_F(DiagramTest, EnvelopeOfTwoLinesAndItsCurveElement) {

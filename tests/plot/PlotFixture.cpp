@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -79,6 +80,22 @@ std::vector<std::string> TextsOutside(const emftest::EmfFile &emf, const std::ve
                 break;
             }
         }
+    return out;
+}
+
+std::set<size_t> DecimalsOf(const std::vector<TextBox> &boxes) {
+    std::set<size_t> out;
+    for (const TextBox &b : boxes) {
+        const std::string &t = b.text;
+        for (size_t i = 0; i + 1 < t.size(); ++i) {
+            if (t[i] != '.' || i == 0 || !std::isdigit(static_cast<unsigned char>(t[i - 1])))
+                continue;
+            size_t n = 0;
+            while (i + 1 + n < t.size() && std::isdigit(static_cast<unsigned char>(t[i + 1 + n])))
+                ++n;
+            out.insert(n);
+        }
+    }
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "tests/support/PngImage.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ std::vector<TextBox> TextBoxes(const emftest::EmfFile &emf);
 std::vector<std::string> OverlappingTexts(const std::vector<TextBox> &boxes);
 // Texts whose box reaches outside the metafile's bounds.
 std::vector<std::string> TextsOutside(const emftest::EmfFile &emf, const std::vector<TextBox> &boxes);
+// The numbers of decimals of the numbers with a decimal point in the texts (a picture reads as one when this has
+// at most one entry).
+std::set<size_t> DecimalsOf(const std::vector<TextBox> &boxes);
 
 // Expects the dark run of the PNG row at device y to span the columns the bounds give to device x 0 and 1000
 // (3 px slack): the beam line of a picture as a person sees it.

@@ -30,6 +30,17 @@ TEST(PlotFormat, Masses) {
         EXPECT_EQ(plot_format_mass(c.v), c.text) << c.v;
 }
 
+TEST(PlotFormat, LoadValuesWithTheDecimalsOfTheDimensions) {
+    const struct {
+        double v;
+        const char *text;
+    } cases[] = {{4.5, "4.50"}, {20.0, "20.00"}, {250.9, "250.90"}, {1500.0, "1500.00"}, {-3.0, "-3.00"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(plot_format_last(c.v), c.text) << c.v;
+    EXPECT_FALSE(plot_format_last(std::numeric_limits<double>::quiet_NaN()).empty());
+    EXPECT_LT(plot_format_last(1.0e300).size(), 64u);
+}
+
 TEST(PlotFormat, Values) {
     EXPECT_EQ(plot_format_wert(3.0, 2, 1), "3");
     EXPECT_EQ(plot_format_wert(3.004, 2, 0), "3.00");

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 using namespace emftest;
 using namespace plottest;
@@ -34,6 +35,9 @@ protected:
         }
         EXPECT_EQ(OverlappingTexts(distinct), namedCrossings);
         EXPECT_EQ(TextsOutside(p.emf, p.texts), std::vector<std::string>{});
+        // Loads, their texts and the dimensions with one number of decimals: the two of the lengths in metres.
+        const std::set<size_t> decimals = DecimalsOf(p.texts);
+        EXPECT_TRUE(decimals.empty() || decimals == std::set<size_t>{2}) << ::testing::PrintToString(decimals);
     }
     // Filled polygons of four corners (load bands), in device units.
     static std::vector<std::vector<int32_t>> Bands(const Picture &p) {
@@ -79,7 +83,7 @@ TEST_F(SystemPicture, TwoSpanBeam) {
     ExpectReadable(p);
     // Load values stand clear of their band's outline.
     EXPECT_EQ(TextsStruckByBands(p, Bands(p)), std::vector<std::string>{});
-    for (const char *t : {"5.40", "4.20", "9.60", "A", "B", "C", "4.50", "20.0", "10.0", "EG", "g", "q"})
+    for (const char *t : {"5.40", "4.20", "9.60", "A", "B", "C", "4.50", "20.00", "10.00", "EG", "g", "q"})
         EXPECT_TRUE(p.HasText(t)) << t;
     // The beam line: the widest pen, from device x 0 to 1000 (world 9.6 m on 1000 units).
     const std::vector<Drawn> d = p.emf.Play();
@@ -135,9 +139,9 @@ TEST_F(SystemPicture, Cantilever) {
     ExpectReadable(p);
     // The trapezoid drawn from 0 to 2 with the values interpolated there: 5 + 8 / 4 = 7 and 5 + 8 * 3 / 4 = 11.
     EXPECT_TRUE(p.HasText("7.00"));
-    EXPECT_TRUE(p.HasText("11.0"));
-    EXPECT_TRUE(p.HasText("35.0"));
-    EXPECT_TRUE(p.HasText("15.0"));
+    EXPECT_TRUE(p.HasText("11.00"));
+    EXPECT_TRUE(p.HasText("35.00"));
+    EXPECT_TRUE(p.HasText("15.00"));
     // The clamped start: bitmap 103, right edge at the support point, centred on the axis; 2 m on 1000 units.
     const std::vector<Drawn> d = p.emf.Play();
     const Drawn *clamp = nullptr;
@@ -213,10 +217,10 @@ TEST_F(SystemPicture, StackedLoadsKeepTheirLabelsApart) {
     PlotT_SetAufl(1, 2, "B", 6.0f, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1.0f, 0.0f);
     PlotT_SetLast(1, 1, 1, 0.0f, 6.0f, 10.0f, 10.0f, 0, 2, "g", "", 0);
     PlotT_SetLast(1, 2, 1, 3.0f, 0.0f, 50.0f, 0.0f, 1, 3, "q", "", 0);
-    PlotT_SetLast(1, 3, 1, 3.0f, 0.0f, 20.0f, 0.0f, 1, 3, "q", "Mt=20.0", 0);
+    PlotT_SetLast(1, 3, 1, 3.0f, 0.0f, 20.0f, 0.0f, 1, 3, "q", "Mt= 20.00", 0); // as the report writes it
     const Picture p = DrawSystem("system_stacked_labels", 1, 160, 0, 0, 3, 1, 1);
     ExpectReadable(p);
-    const TextBox *line = p.Find("10.0"), *point = p.Find("50.0");
+    const TextBox *line = p.Find("10.00"), *point = p.Find("50.00");
     ASSERT_TRUE(line && point);
     // Towards its own band the label keeps the lift it is written with.
     Box clear = BoxOf(*line, 5);
@@ -278,8 +282,8 @@ TEST_F(SystemPicture, EnlargedPrint) {
     const Picture p = DrawSystem("system_enlarged", 1, 160, 0, 0, -1, 1, 1);
     ExpectReadable(p);
     // Loads, reduced symbols and the beam line; no span dimensions, no support names, no load chains.
-    EXPECT_TRUE(p.HasText("12.0"));
-    EXPECT_TRUE(p.HasText("40.0"));
+    EXPECT_TRUE(p.HasText("12.00"));
+    EXPECT_TRUE(p.HasText("40.00"));
     for (const char *t : {"A", "B", "5.00", "10.00", "2.50"})
         EXPECT_FALSE(p.HasText(t)) << t;
     EXPECT_EQ(SymbolCentres(p, 20).size(), 3u);
@@ -296,8 +300,8 @@ TEST_F(SystemPicture, AxialForcesInView3) {
     // Named crossing: axial forces are drawn after the groups, so group "q", which holds only an axial force,
     // writes its label where group "g" wrote its own (a group label is written also for a group without loads).
     ExpectReadable(p, {"g / q"});
-    EXPECT_TRUE(p.HasText("250.0"));
-    EXPECT_TRUE(p.HasText("1200.0"));
+    EXPECT_TRUE(p.HasText("250.00"));
+    EXPECT_TRUE(p.HasText("1200.00"));
     // View 3: no dimension chains, no support names.
     EXPECT_FALSE(p.HasText("8.00"));
     EXPECT_FALSE(p.HasText("A"));
