@@ -21,6 +21,29 @@ struct Label {
     double value = 0.0;
 };
 
+// Whether the segment (a0, c0)-(a1, c1) runs through the inside of the box [amin, amax] x [cmin, cmax]
+// (Liang-Barsky clipping; touching the edge does not count).
+bool segmentEnters(double a0, double c0, double a1, double c1, double amin, double amax, double cmin, double cmax) {
+    double t0 = 0.0, t1 = 1.0;
+    const double da = a1 - a0, dc = c1 - c0;
+    const double p[4] = {-da, da, -dc, dc}, q[4] = {a0 - amin, amax - a0, c0 - cmin, cmax - c0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] <= 0.0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 >= t1)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool zlinie_drawable(const ZustandsLinie *line) {
@@ -153,26 +176,55 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
     for (size_t k = 0; k < labels.size(); ++k) {
         const Label &l = labels[k];
         const double shown = magnitude == 0 ? std::fabs(l.value) : l.value;
+        const std::string text = zlinie_label(shown, largest);
+        const int width = p.TextBreite(text, fontHeight);
         // A label written from its ordinate to the right would run into a close neighbour on that side (the two
         // extremes beside a support): it ends at its ordinate instead, the neighbour starts at its own.
         int alignment = 1;
-        if (k + 1 < labels.size() && !previousEnds &&
-            labels[k + 1].along - l.along < 1.2 * p.TextBreite(zlinie_label(shown, largest), fontHeight))
+        if (k + 1 < labels.size() && !previousEnds && labels[k + 1].along - l.along < 1.2 * width)
             alignment = 2;
         previousEnds = alignment == 2;
         const PlotPunkt pt = axisPoint(plot_trunc(l.along), plot_trunc(l.across));
         // The label stands beyond its point, on the side away from the axis, whatever the kind of extreme: a
         // valley's label between its point and the axis would sit on the beam line and on its own ordinate.
-        PlotPunkt anchor = pt;
-        if (l.across > 0.0)
-            anchor = axisPoint(plot_trunc(l.along), static_cast<double>(plot_trunc(l.across)) + T);
+        // Where the curve rises steeply beside a valley, the label moves outwards (or, with no neighbour close,
+        // to the other side of its ordinate) until the curve no longer runs through it.
+        const double w = 1.02 * width;
+        const bool free = !previousEnds && alignment == 1 && (k == 0 || l.along - labels[k - 1].along >= 1.2 * w);
+        const double outward = l.across > 0.0 ? 1.0 : -1.0;
+        const double base = plot_trunc(l.across) + (l.across > 0.0 ? T : 0);
+        // The box a little inside the text, so that the point the label belongs to, on its edge, never counts.
+        const double margin = 0.05 * T;
+        auto struck = [&](int align, double c) {
+            const double a0 = align == 1 ? l.along : l.along - w, a1 = a0 + w;
+            for (int i = 0; i + 1 < n; ++i)
+                if (segmentEnters(line.GetX(i) * sX, line.GetZ(i) * sZ, line.GetX(i + 1) * sX, line.GetZ(i + 1) * sZ,
+                                  a0 + margin, a1 - margin, c - fontHeight + margin, c - margin))
+                    return true;
+            return false;
+        };
+        double anchorAcross = base;
+        for (int step = 0; step <= 4; ++step) {
+            const double c = base + outward * step * 0.5 * T;
+            if (!struck(alignment, c)) {
+                anchorAcross = c;
+                break;
+            }
+            if (free && !struck(2, c)) {
+                alignment = 2;
+                previousEnds = true;
+                anchorAcross = c;
+                break;
+            }
+        }
+        const PlotPunkt anchor = axisPoint(plot_trunc(l.along), anchorAcross);
         p.MoveTo(pt.x, pt.y);
         if (orientation > 0) {
             PlotPunkt foot;
             plot_lotpunkt(foot, P1.x, P1.y, P2.x, P2.y, pt.x, pt.y);
             p.LineTo(foot.x, foot.y);
         }
-        p.TextUnterWinkel(anchor.x, anchor.y, theta, zlinie_label(shown, largest), fontHeight, 1, alignment, 0, 0, 0);
+        p.TextUnterWinkel(anchor.x, anchor.y, theta, text, fontHeight, 1, alignment, 0, 0, 0);
     }
     p.PopFont();
     p.PopPen();

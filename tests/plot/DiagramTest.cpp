@@ -130,6 +130,18 @@ void ExpectShapeOfThePlacement(const EmfFile &emf) {
     EXPECT_NEAR(w / h, 160.0 / 50.0, 0.03 * 160.0 / 50.0) << w << " x " << h;
 }
 
+// Whether the segment runs through the inside of the text's box (sampled; a diagram's texts are not turned).
+bool SegmentEntersBox(double ax, double ay, double bx, double by, const TextBox &t) {
+    const int32_t x0 = std::min(t.corners[0], t.corners[4]), x1 = std::max(t.corners[0], t.corners[4]);
+    const int32_t y0 = std::min(t.corners[1], t.corners[5]), y1 = std::max(t.corners[1], t.corners[5]);
+    for (int k = 0; k <= 200; ++k) {
+        const double x = ax + (bx - ax) * k / 200.0, y = ay + (by - ay) * k / 200.0;
+        if (x > x0 + 1 && x < x1 - 1 && y > y0 + 1 && y < y1 - 1)
+            return true;
+    }
+    return false;
+}
+
 // Texts that a straight line of the picture (the beam line, an ordinate) runs through.
 std::vector<std::string> TextsStruckByLines(const EmfFile &emf, const std::vector<TextBox> &texts) {
     std::vector<std::string> out;
@@ -499,8 +511,8 @@ TEST_F(DiagramTest, TwoCloseExtremesBesideASupportLabelAwayFromEachOther) {
 TEST_F(DiagramTest, ValleyLabelsStandBeyondTheirPointsAwayFromTheAxis) {
     // Reinforcement of one combination: peaks of 4.13 and 5.53 with a valley of 0.80 between them, a valley of
     // 0.42 before the last peak of 1.62. Labelled at maxima and minima, every label stands on the far side of
-    // its point from the axis: the valleys' labels below them, clear of the beam line and of their ordinates;
-    // mirrored, the same line drawn upwards has every label above its point.
+    // its point from the axis: the valleys' labels below them, clear of the beam line, of their ordinates and of
+    // the curve rising beside them; mirrored, the same line drawn upwards has every label above its point.
     const double xs[] = {0, 1, 2, 3, 4, 5, 6, 6.8, 8, 9, 10};
     const double zs[] = {0, 2, 4.13, 2, 0.8, 5.53, 2, 0.42, 1.62, 0.8, 0};
     for (const double sign : {1.0, -1.0}) {
@@ -513,6 +525,10 @@ TEST_F(DiagramTest, ValleyLabelsStandBeyondTheirPointsAwayFromTheAxis) {
         ExpectReadable(d, name);
         ASSERT_EQ(d.TextList(), (std::vector<std::string>{"4.13", "0.80", "5.53", "0.42", "1.62"}));
         const Curve c = CurveOf(d.emf);
+        for (const TextBox &t : d.texts)
+            for (size_t i = 0; i + 3 < c.pts.size(); i += 2)
+                EXPECT_FALSE(SegmentEntersBox(c.pts[i], c.pts[i + 1], c.pts[i + 2], c.pts[i + 3], t))
+                    << t.text << " struck by the curve";
         for (size_t k = 0; k < d.texts.size(); ++k) {
             const TextBox &t = d.texts[k];
             const int32_t top = std::min(t.corners[1], t.corners[5]), bottom = std::max(t.corners[1], t.corners[5]);
