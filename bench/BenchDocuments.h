@@ -62,8 +62,10 @@ inline std::string BrixBeam(bool wind, int spans = 39, bool fullReport = false) 
 }
 
 // One very short span (0.05 m) under many loads in many actions: vertical, horizontal and torsion loads, lines
-// and points at distinct places, of one permanent and actions - 1 variable actions, round robin.
-inline std::string BrixManyLoads(int loads = 298, int actions = 24) {
+// and points at distinct places, of one permanent and actions - 1 variable actions, round robin. With groups > 0
+// the variable actions 2 … 1 + groups·perGroup form that many alternative groups of perGroup actions each (3 groups
+// of 4: 896 ultimate combinations of about 15 load cases).
+inline std::string BrixManyLoads(int loads = 298, int actions = 24, int groups = 0, int perGroup = 4) {
     std::ostringstream s;
     s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<position version=\"2.0\"><input>\n"
       << "<steu norm=\"EC2\" nachweis=\"1\"/>\n"
@@ -91,7 +93,8 @@ inline std::string BrixManyLoads(int loads = 298, int actions = 24) {
       << "<lastUeberlagerung version=\"1\"><einwirkungen>";
     for (int e = 1; e <= actions; ++e)
         s << "<einwirkung einw=\"" << e << "\" indexKLED=\"" << (e == 1 ? 0 : 1) << "\" indexKategorie=\""
-          << (e == 1 ? 0 : (e - 2) % 5) << "\" desc=\"E" << e << "\" alternativgruppe=\"0\" indexGruppeHHHH=\""
+          << (e == 1 ? 0 : (e - 2) % 5) << "\" desc=\"E" << e << "\" alternativgruppe=\""
+          << (e >= 2 && e - 2 < groups * perGroup ? (e - 2) / perGroup + 1 : 0) << "\" indexGruppeHHHH=\""
           << (e == 1 ? 0 : 1) << "\" einwNichtAufteilen=\"" << (e == 1 ? 0 : 1) << "\"/>\n";
     s << "</einwirkungen></lastUeberlagerung>\n</input></position>\n";
     return s.str();
