@@ -31,7 +31,7 @@ float Factor(std::string_view text, int lf, int m, int k) {
                            std::to_string(k));
 }
 
-float BySelection(int k, std::string_view text, const std::function<float(int)> &value) {
+template <class F> float BySelection(int k, std::string_view text, const F &value) {
     if (k < 1 || k > 1000) // no combination stored: no value
         return 0.0f;
     const auto &kt = blk::KOMBTAB;
@@ -44,6 +44,8 @@ float BySelection(int k, std::string_view text, const std::function<float(int)> 
 }
 
 bool Is(std::string_view text, std::string_view word) {
+    if (text.empty() || word.empty() || text[0] != word[0])
+        return text.empty() && word.empty();
     size_t n = text.size();
     while (n > 0 && text[n - 1] == ' ')
         --n;
@@ -203,18 +205,30 @@ float Extreme(int kind, int mode, FixedText<64> &text, int &k, const std::functi
     return best;
 }
 
-// The load-case values at one design point while a VariantValuesKept lives.
+// The load-case values at the design points while a VariantValuesKept lives: per point and quantity (0 moment,
+// 1 torsion, 2 shear) each load case's value once. An entry counts for the scope whose number it carries.
 struct PointValues {
+    static constexpr int kSpans = 20, kPoints = 50;
+    struct Quantity {
+        unsigned scope = 0;
+        std::bitset<65> known;
+        std::array<float, 65> values{};
+    };
     int scopes = 0;
-    int i = 0, n = 0;
-    std::array<std::bitset<65>, 3> known;
-    std::array<std::array<float, 65>, 3> values{};
+    unsigned scope = 0;
+    std::vector<std::array<Quantity, 3>> points;
 
-    void Reset(int span, int point) {
-        i = span;
-        n = point;
-        for (auto &k : known)
-            k.reset();
+    Quantity *At(int c, int i, int n) {
+        if (scopes == 0 || i < 1 || i > kSpans || n < 1 || n > kPoints || c < 0 || c > 2)
+            return nullptr;
+        if (points.empty())
+            points.resize(static_cast<size_t>(kSpans * kPoints));
+        Quantity &q = points[static_cast<size_t>((i - 1) * kPoints + n - 1)][static_cast<size_t>(c)];
+        if (q.scope != scope) {
+            q.scope = scope;
+            q.known.reset();
+        }
+        return &q;
     }
 };
 
@@ -223,11 +237,43 @@ PointValues &Points() {
     return points;
 }
 
+float ComputePointValue(int c, int i, int n, int lf) {
+    const auto &sw = blk::SCHNITTWERTE;
+    const float l = SpanLength(i), x = sw.XPKT(i, n);
+    return c == 0   ? FELDMX(i, lf, sw.MLFA(i, lf), sw.MLFE(i, lf), l, x)
+           : c == 1 ? DTR_CALCQXFELD(lf, i, x)
+                    : FELDQX(i, lf, sw.QLFA(i, lf), sw.QLFE(i, lf), l, x);
+}
+
+// Hands sum the load-case values at design point n of span i as a callable of the load case, kept values where
+// a VariantValuesKept lives.
+template <class Sum> float AtPoint(int quantity, int i, int n, const Sum &sum) {
+    PointValues::Quantity *kept = plat::ResultCachesEnabled() ? Points().At(quantity, i, n) : nullptr;
+    return sum([&](int lf) {
+        if (!kept || lf < 1 || lf > 64)
+            return ComputePointValue(quantity, i, n, lf);
+        float &v = kept->values[static_cast<size_t>(lf)];
+        if (!kept->known[static_cast<size_t>(lf)]) {
+            v = ComputePointValue(quantity, i, n, lf);
+            kept->known.set(static_cast<size_t>(lf));
+        }
+        return v;
+    });
+}
+
 } // namespace
+
+float LoadCaseValueAtPoint(int quantity, int i, int n, int lf) {
+    return AtPoint(quantity, i, n, [lf](const auto &value) { return value(lf); });
+}
+
+float CombineAtPoint(int quantity, int i, int n, std::string_view text, int k) {
+    return AtPoint(quantity, i, n, [&](const auto &value) { return BySelection(k, text, value); });
+}
 
 VariantValuesKept::VariantValuesKept() {
     if (Points().scopes++ == 0)
-        Points().Reset(0, 0);
+        ++Points().scope;
 }
 
 VariantValuesKept::~VariantValuesKept() {
@@ -271,15 +317,11 @@ float KOMBAUFZ(int s, std::string_view text, int k) {
 }
 
 float KOMBMX(int i, int n, std::string_view text, int k) {
-    const auto &sw = blk::SCHNITTWERTE;
-    const float l = SpanLength(i), x = sw.XPKT(i, n);
-    return ByTextOrExtreme(k, text, [&](int lf) { return FELDMX(i, lf, sw.MLFA(i, lf), sw.MLFE(i, lf), l, x); });
+    return AtPoint(0, i, n, [&](const auto &value) { return ByTextOrExtreme(k, text, value); });
 }
 
 float KOMBQX(int i, int n, std::string_view text, int k) {
-    const auto &sw = blk::SCHNITTWERTE;
-    const float l = SpanLength(i), x = sw.XPKT(i, n);
-    return ByTextOrExtreme(k, text, [&](int lf) { return FELDQX(i, lf, sw.QLFA(i, lf), sw.QLFE(i, lf), l, x); });
+    return AtPoint(2, i, n, [&](const auto &value) { return ByTextOrExtreme(k, text, value); });
 }
 
 float MX_LFK(int i, float x, int kind, int mode, FixedText<64> &text, int &k) {
@@ -329,37 +371,9 @@ int IFINDNEXTSCHNITTGRKOMB(int64_t v, int i, int n, int flag, int highestKind, f
         if (lf >= 1 && lf <= 64)
             text(lf) = pattern[static_cast<size_t>(p - 1)] ? '1' : '0';
     }
-    PointValues &kept = Points();
-    if (kept.scopes > 0 && plat::ResultCachesEnabled()) {
-        if (kept.i != i || kept.n != n)
-            kept.Reset(i, n);
-        const auto &sw = blk::SCHNITTWERTE;
-        const float l = SpanLength(i), x = sw.XPKT(i, n);
-        // Value c (0 moment, 1 torsion, 2 shear) of load case lf, computed once per point.
-        const auto value = [&](int c, int lf) {
-            const auto compute = [&] {
-                return c == 0   ? FELDMX(i, lf, sw.MLFA(i, lf), sw.MLFE(i, lf), l, x)
-                       : c == 1 ? DTR_CALCQXFELD(lf, i, x)
-                                : FELDQX(i, lf, sw.QLFA(i, lf), sw.QLFE(i, lf), l, x);
-            };
-            if (lf < 1 || lf > 64)
-                return compute();
-            auto &known = kept.known[static_cast<size_t>(c)];
-            float &v = kept.values[static_cast<size_t>(c)][static_cast<size_t>(lf)];
-            if (!known[static_cast<size_t>(lf)]) {
-                v = compute();
-                known.set(static_cast<size_t>(lf));
-            }
-            return v;
-        };
-        M = BySelection(found, text.View(), [&](int lf) { return value(0, lf); });
-        T = BySelection(found, text.View(), [&](int lf) { return value(1, lf); });
-        V = BySelection(found, text.View(), [&](int lf) { return value(2, lf); });
-    } else {
-        M = KOMBMX(i, n, text.View(), found);
-        T = KOMBMTX(i, n, text.View(), found);
-        V = KOMBQX(i, n, text.View(), found);
-    }
+    M = CombineAtPoint(0, i, n, text.View(), found);
+    T = CombineAtPoint(1, i, n, text.View(), found);
+    V = CombineAtPoint(2, i, n, text.View(), found);
     if (flag == 1) {
         const float a = blk::SCHNITTWERTE.MMAXU(i, n), b = blk::SCHNITTWERTE.MMINU(i, n);
         M = std::fabs(b) > std::fabs(a) ? b : a;
