@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
 
@@ -129,6 +130,38 @@ bool webWidth(int kind, const double q[10], double &bw) {
     }
 }
 
+// Height and area of a section outline. A design walks many actions on one section: the last outline's facts
+// serve again while kind and dimensions are the same to the bit.
+struct OutlineFacts {
+    bool built = false;
+    double height = 0.0;
+    double area = 0.0;
+};
+
+OutlineFacts outlineFacts(int kind, const double q[10]) {
+    struct Last {
+        bool set = false;
+        int kind = 0;
+        double q[10] = {};
+        OutlineFacts facts;
+    };
+    thread_local Last last;
+    if (last.set && last.kind == kind && std::memcmp(last.q + 1, q + 1, 9 * sizeof(double)) == 0)
+        return last.facts;
+    Outline outline;
+    OutlineFacts facts;
+    facts.built = outline.build(kind, q);
+    if (facts.built) {
+        facts.height = outline.height();
+        facts.area = outline.values().area;
+    }
+    last.set = true;
+    last.kind = kind;
+    std::memcpy(last.q + 1, q + 1, 9 * sizeof(double));
+    last.facts = facts;
+    return facts;
+}
+
 bool readGeometry(Design &x) {
     const ShearCase &c = x.in;
     Geometry &g = x.g;
@@ -143,13 +176,13 @@ bool readGeometry(Design &x) {
         g.d = g.h = c.q[2];
         g.area = g.bw * g.d;
     } else {
-        Outline outline;
-        if (!outline.build(c.kind, c.q) || !webWidth(c.kind, c.q, g.bw) || !(g.bw > 0.0))
+        const OutlineFacts outline = outlineFacts(c.kind, c.q);
+        if (!outline.built || !webWidth(c.kind, c.q, g.bw) || !(g.bw > 0.0))
             return false;
         if (c.d1 < 0.0 || c.d2 < 0.0)
             return false;
-        g.h = outline.height();
-        g.area = outline.values().area;
+        g.h = outline.height;
+        g.area = outline.area;
         g.d = g.h - (c.mEd >= 0.0 ? c.d1 : c.d2);
         if (!(g.d > 0.0 && g.area > 0.0))
             return false;

@@ -19,26 +19,38 @@ namespace quarn {
 
 namespace {
 
-// The factor of an entry by the selection text. A used position holding neither "1" nor "0" is a caller's fault.
-float Factor(std::string_view text, int lf, int m, int k) {
-    const auto &kt = blk::KOMBTAB;
-    const char c = lf >= 1 && static_cast<size_t>(lf) <= text.size() ? text[static_cast<size_t>(lf - 1)] : ' ';
-    if (c == '1')
-        return kt.GA_O(m, k);
-    if (c == '0')
-        return kt.GA_U(m, k);
+constexpr int kEntries = 42; // entries per combination the table holds
+
+[[noreturn]] void NoFactor(int lf, int k) {
     throw std::logic_error("selection text without a factor for load case " + std::to_string(lf) + " in combination " +
                            std::to_string(k));
+}
+
+// The factor of an entry by the selection text. A used position holding neither "1" nor "0" is a caller's fault.
+inline float Factor(std::string_view text, int lf, float upper, float lower, int k) {
+    const char c = lf >= 1 && static_cast<size_t>(lf) <= text.size() ? text[static_cast<size_t>(lf - 1)] : ' ';
+    if (c == '1')
+        return upper;
+    if (c == '0')
+        return lower;
+    NoFactor(lf, k);
 }
 
 template <class F> float BySelection(int k, std::string_view text, const F &value) {
     if (k < 1 || k > 1000) // no combination stored: no value
         return 0.0f;
     const auto &kt = blk::KOMBTAB;
+    const int entries = kt.ANZ(k);
+    if (entries > kEntries) // beyond the table: its checked access reports it
+        static_cast<void>(kt.LF(kEntries + 1, k));
+    // Entry m of combination k lies at (m − 1) + 42·(k − 1) in each column.
+    const size_t at = static_cast<size_t>(kEntries) * static_cast<size_t>(k - 1);
+    const int32_t *lfs = &kt.LF.data[at];
+    const float *up = &kt.GA_O.data[at], *down = &kt.GA_U.data[at], *psis = &kt.KSI.data[at];
     float sum = 0.0f;
-    for (int m = 1; m <= kt.ANZ(k); ++m) {
-        const int lf = kt.LF(m, k);
-        sum += Factor(text, lf, m, k) * value(lf) * kt.KSI(m, k);
+    for (int m = 0; m < entries; ++m) {
+        const int lf = lfs[m];
+        sum += Factor(text, lf, up[m], down[m], k) * value(lf) * psis[m];
     }
     return sum;
 }
@@ -159,7 +171,6 @@ float Extreme(int kind, int mode, FixedText<64> &text, int &k, const std::functi
             sums->a.clear();
             sums->b.clear();
         }
-        constexpr int kEntries = 42; // entries per combination the table holds
         for (int c = 1; c <= blk::EINWIRKUNG.NKOMB; ++c) {
             if (kt.ART(c) != kind)
                 continue;
@@ -363,9 +374,9 @@ int IFINDNEXTSCHNITTGRKOMB(int64_t v, int i, int n, int flag, int highestKind, f
     }
     if (found == 0)
         return 1;
-    const int m = std::clamp(kt.ANZ(found), 0, 42);
-    std::vector<uint8_t> pattern(static_cast<size_t>(m));
-    FINDE_KOMB_I1(m, v - before, pattern);
+    const int m = std::clamp(kt.ANZ(found), 0, kEntries);
+    std::array<uint8_t, kEntries> pattern{};
+    FINDE_KOMB_I1(m, v - before, std::span<uint8_t>(pattern.data(), static_cast<size_t>(m)));
     for (int p = 1; p <= m; ++p) {
         const int lf = kt.LF(p, found);
         if (lf >= 1 && lf <= 64)

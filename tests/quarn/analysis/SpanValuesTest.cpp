@@ -323,3 +323,73 @@ TEST_F(SpanValues, ExtremesOfACombinationWithoutTheWalk) {
     EXPECT_FALSE(ExtremeOfCombination(1, true, m).has_value());
     EXPECT_FALSE(ExtremeOfCombination(0, true, m).has_value());
 }
+
+// The load-case values kept at the design points while a VariantValuesKept lives: every combination value and sign
+// variant at two points of the span is the same, bit for bit, as formed without them and with the caches off;
+// a value changed after the scope ends is found by the next scope. Hand values at x = 3 m: 10 and −4 kNm give
+// "10" 13.5, "01" 5.8 (see CombinationOfTwoLoadCases).
+TEST_F(SpanValues, KeptPointValuesGiveTheSameCombinations) {
+    auto &sw = blk::SCHNITTWERTE;
+    sw.MLFA(1, 1) = sw.MLFE(1, 1) = 10.0f;
+    sw.MLFA(1, 2) = sw.MLFE(1, 2) = -4.0f;
+    sw.MLFA(1, 3) = -3.1f, sw.MLFE(1, 3) = 2.7f;
+    sw.QLFA(1, 1) = 3.3f, sw.QLFA(1, 2) = -1.7f, sw.QLFA(1, 3) = 0.9f;
+    Trap(0.0f, 10.0f, 2.0f, 2.0f, 3);
+    Point(4.0f, 5.0f, 3);
+    sw.NPKT(1) = 2;
+    sw.XPKT(1, 1) = 3.0f;
+    sw.XPKT(1, 2) = 7.5f;
+    auto &kt = blk::KOMBTAB;
+    blk::EINWIRKUNG.NKOMB = 1;
+    kt.ART(1) = 1;
+    kt.ANZ(1) = 3;
+    kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.35f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
+    kt.LF(2, 1) = 2, kt.GA_O(2, 1) = 1.5f, kt.GA_U(2, 1) = 0.0f, kt.KSI(2, 1) = 0.7f;
+    kt.LF(3, 1) = 3, kt.GA_O(3, 1) = 1.5f, kt.GA_U(3, 1) = 0.0f, kt.KSI(3, 1) = 0.9f;
+    struct Values {
+        std::vector<float> all;
+        bool operator==(const Values &) const = default;
+    };
+    const auto form = [] {
+        Values v;
+        for (int n = 1; n <= 2; ++n) {
+            for (const char *text : {"max", "min", "100", "011", "110"}) {
+                v.all.push_back(KOMBMX(1, n, text, 1));
+                v.all.push_back(KOMBQX(1, n, text, 1));
+            }
+            for (int64_t j = 1;; ++j) {
+                float m = 0.0f, q = 0.0f, zero = 0.0f, t = 0.0f;
+                int k = 0;
+                FixedText<64> text;
+                if (IFINDNEXTSCHNITTGRKOMB(j, 1, n, 0, 2, m, q, zero, t, k, text) == 1)
+                    break;
+                v.all.insert(v.all.end(), {m, q, t});
+            }
+        }
+        return v;
+    };
+    const bool before = plat::ResultCachesEnabled();
+    plat::SetResultCachesEnabled(false);
+    const Values plain = form();
+    plat::SetResultCachesEnabled(true);
+    ASSERT_EQ(plain.all.size(), 2u * (10u + 3u * 8u));
+    {
+        const VariantValuesKept kept;
+        EXPECT_EQ(form(), plain);
+        EXPECT_EQ(form(), plain); // from the kept values
+    }
+    EXPECT_EQ(form(), plain);
+    sw.MLFA(1, 2) = sw.MLFE(1, 2) = -2.0f;
+    {
+        const VariantValuesKept kept;
+        EXPECT_NEAR(KOMBMX(1, 1, "010", 1), 7.9f, 1e-5); // 10 − 1.5 · 2 · 0.7
+        EXPECT_NE(form(), plain);
+    }
+    sw.MLFA(1, 2) = sw.MLFE(1, 2) = -4.0f;
+    {
+        const VariantValuesKept kept;
+        EXPECT_NEAR(KOMBMX(1, 1, "100", 1), 13.5f, 1e-5);
+        EXPECT_NEAR(KOMBMX(1, 1, "010", 1), 5.8f, 1e-5);
+    }
+    plat::SetResultCachesEnabled(before);
+}
