@@ -60,6 +60,20 @@ protected:
         kt.ANZ(1) = 1;
         kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.5f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
     }
+    // Moments 10 and −4 kNm along the whole span (end moments only) as load cases 1 and 2, a design point at 3 m,
+    // and combination 1 (kind 1): load case 1 with 1.35 / 1.0, load case 2 with 1.5 / 0 and ψ 0.7.
+    static void TwoCaseCombination() {
+        auto &sw = blk::SCHNITTWERTE;
+        sw.MLFA(1, 1) = sw.MLFE(1, 1) = 10.0f;
+        sw.MLFA(1, 2) = sw.MLFE(1, 2) = -4.0f;
+        sw.XPKT(1, 1) = 3.0f;
+        auto &kt = blk::KOMBTAB;
+        blk::EINWIRKUNG.NKOMB = 1;
+        kt.ART(1) = 1;
+        kt.ANZ(1) = 2;
+        kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.35f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
+        kt.LF(2, 1) = 2, kt.GA_O(2, 1) = 1.5f, kt.GA_U(2, 1) = 0.0f, kt.KSI(2, 1) = 0.7f;
+    }
     static void Moment(float a, float M, int lf, int node) {
         auto &n = blk::SCHNITTWERTE.NMOM(1);
         blk::FELDLAST.MOMLAST(1, ++n) = {a, M, lf, node};
@@ -128,18 +142,8 @@ TEST_F(SpanValues, FixedEndMoments) {
 }
 
 TEST_F(SpanValues, CombinationOfTwoLoadCases) {
-    // Moments 10 and −4 kNm along the whole span (end moments only).
-    auto &sw = blk::SCHNITTWERTE;
-    sw.MLFA(1, 1) = sw.MLFE(1, 1) = 10.0f;
-    sw.MLFA(1, 2) = sw.MLFE(1, 2) = -4.0f;
-    sw.NPKT(1) = 1;
-    sw.XPKT(1, 1) = 3.0f;
-    auto &kt = blk::KOMBTAB;
-    blk::EINWIRKUNG.NKOMB = 1;
-    kt.ART(1) = 1;
-    kt.ANZ(1) = 2;
-    kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.35f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
-    kt.LF(2, 1) = 2, kt.GA_O(2, 1) = 1.5f, kt.GA_U(2, 1) = 0.0f, kt.KSI(2, 1) = 0.7f;
+    TwoCaseCombination();
+    blk::SCHNITTWERTE.NPKT(1) = 1;
     struct Case {
         std::string text;
         float expected;
@@ -171,12 +175,9 @@ TEST_F(SpanValues, CombinationOfTwoLoadCases) {
 // A = B = 6 (a tie goes to A for the largest, to B for the smallest). The sums kept between calls must give the same
 // results as none kept, and a changed value must never find the sums of the old ones.
 TEST_F(SpanValues, KeptCombinationSumsGiveTheSameExtremes) {
+    TwoCaseCombination();
     auto &kt = blk::KOMBTAB;
     blk::EINWIRKUNG.NKOMB = 2;
-    kt.ART(1) = 1;
-    kt.ANZ(1) = 2;
-    kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.35f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
-    kt.LF(2, 1) = 2, kt.GA_O(2, 1) = 1.5f, kt.GA_U(2, 1) = 0.0f, kt.KSI(2, 1) = 0.7f;
     kt.ART(2) = 2;
     kt.ANZ(2) = 2;
     kt.LF(1, 2) = 1, kt.GA_O(1, 2) = 1.0f, kt.GA_U(1, 2) = 1.0f, kt.KSI(1, 2) = 1.0f;
@@ -329,22 +330,16 @@ TEST_F(SpanValues, ExtremesOfACombinationWithoutTheWalk) {
 // a value changed after the scope ends is found by the next scope. Hand values at x = 3 m: 10 and −4 kNm give
 // "10" 13.5, "01" 5.8 (see CombinationOfTwoLoadCases).
 TEST_F(SpanValues, KeptPointValuesGiveTheSameCombinations) {
+    TwoCaseCombination();
     auto &sw = blk::SCHNITTWERTE;
-    sw.MLFA(1, 1) = sw.MLFE(1, 1) = 10.0f;
-    sw.MLFA(1, 2) = sw.MLFE(1, 2) = -4.0f;
     sw.MLFA(1, 3) = -3.1f, sw.MLFE(1, 3) = 2.7f;
     sw.QLFA(1, 1) = 3.3f, sw.QLFA(1, 2) = -1.7f, sw.QLFA(1, 3) = 0.9f;
     Trap(0.0f, 10.0f, 2.0f, 2.0f, 3);
     Point(4.0f, 5.0f, 3);
     sw.NPKT(1) = 2;
-    sw.XPKT(1, 1) = 3.0f;
     sw.XPKT(1, 2) = 7.5f;
     auto &kt = blk::KOMBTAB;
-    blk::EINWIRKUNG.NKOMB = 1;
-    kt.ART(1) = 1;
     kt.ANZ(1) = 3;
-    kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.35f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
-    kt.LF(2, 1) = 2, kt.GA_O(2, 1) = 1.5f, kt.GA_U(2, 1) = 0.0f, kt.KSI(2, 1) = 0.7f;
     kt.LF(3, 1) = 3, kt.GA_O(3, 1) = 1.5f, kt.GA_U(3, 1) = 0.0f, kt.KSI(3, 1) = 0.9f;
     struct Values {
         std::vector<float> all;
