@@ -60,6 +60,11 @@ protected:
         kt.ANZ(1) = 1;
         kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.5f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
     }
+    // Entry m of combination k: load case lf with its upper and lower factor and ψ.
+    static void Entry(int m, int k, int lf, float up, float down, float psi) {
+        auto &kt = blk::KOMBTAB;
+        kt.LF(m, k) = lf, kt.GA_O(m, k) = up, kt.GA_U(m, k) = down, kt.KSI(m, k) = psi;
+    }
     // Moments 10 and −4 kNm along the whole span (end moments only) as load cases 1 and 2, a design point at 3 m,
     // and combination 1 (kind 1): load case 1 with 1.35 / 1.0, load case 2 with 1.5 / 0 and ψ 0.7.
     static void TwoCaseCombination() {
@@ -71,8 +76,8 @@ protected:
         blk::EINWIRKUNG.NKOMB = 1;
         kt.ART(1) = 1;
         kt.ANZ(1) = 2;
-        kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.35f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
-        kt.LF(2, 1) = 2, kt.GA_O(2, 1) = 1.5f, kt.GA_U(2, 1) = 0.0f, kt.KSI(2, 1) = 0.7f;
+        Entry(1, 1, 1, 1.35f, 1.0f, 1.0f);
+        Entry(2, 1, 2, 1.5f, 0.0f, 0.7f);
     }
     static void Moment(float a, float M, int lf, int node) {
         auto &n = blk::SCHNITTWERTE.NMOM(1);
@@ -180,8 +185,8 @@ TEST_F(SpanValues, KeptCombinationSumsGiveTheSameExtremes) {
     blk::EINWIRKUNG.NKOMB = 2;
     kt.ART(2) = 2;
     kt.ANZ(2) = 2;
-    kt.LF(1, 2) = 1, kt.GA_O(1, 2) = 1.0f, kt.GA_U(1, 2) = 1.0f, kt.KSI(1, 2) = 1.0f;
-    kt.LF(2, 2) = 2, kt.GA_O(2, 2) = 1.0f, kt.GA_U(2, 2) = 1.0f, kt.KSI(2, 2) = 1.0f;
+    Entry(1, 2, 1, 1.0f, 1.0f, 1.0f);
+    Entry(2, 2, 2, 1.0f, 1.0f, 1.0f);
     struct Call {
         int kind, mode;
         float lf1, lf2;
@@ -340,7 +345,7 @@ TEST_F(SpanValues, KeptPointValuesGiveTheSameCombinations) {
     sw.XPKT(1, 2) = 7.5f;
     auto &kt = blk::KOMBTAB;
     kt.ANZ(1) = 3;
-    kt.LF(3, 1) = 3, kt.GA_O(3, 1) = 1.5f, kt.GA_U(3, 1) = 0.0f, kt.KSI(3, 1) = 0.9f;
+    Entry(3, 1, 3, 1.5f, 0.0f, 0.9f);
     struct Values {
         std::vector<float> all;
         bool operator==(const Values &) const = default;
