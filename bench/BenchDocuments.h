@@ -221,20 +221,20 @@ inline std::string QuarnBeam(int spans = 20) {
     return s.str();
 }
 
-// Three spans of 6 m under torsion: action 1 permanent and divided over the spans, actions 2 … actions variable,
-// each with a line load and a line torsion on every span. With fatigue (checked for action 2) the variable actions
-// are divided over the spans too; without it they act undivided, so that the shear design walks every sign variant
-// of its combinations.
-inline std::string QuarnTorsion(int actions, bool fatigue) {
+// Spans of 6 m (three unless said) under torsion: action 1 permanent and divided over the spans, actions 2 … actions
+// variable, each with a line load and a line torsion on every span. With fatigue (checked for action 2) the variable
+// actions are divided over the spans too; without it they act undivided, so that the shear design walks every sign
+// variant of its combinations.
+inline std::string QuarnTorsion(int actions, bool fatigue, int spans = 3) {
     std::ostringstream s;
-    QuarnBeamStart(s, 3, "70.0");
+    QuarnBeamStart(s, spans, "70.0");
     for (int e = 1; e <= actions; ++e)
         s << "<einwirkung einw=\"" << e << "\" indexKategorie=\"" << (e == 1 ? 0 : (e - 2) % 3)
           << "\" indexGruppeHHHH=\"" << (e == 1 ? 0 : 1) << "\" einwNichtAufteilen=\"" << (fatigue || e == 1 ? 0 : 1)
           << "\" desc=\"E" << e << "\" alternativgruppe=\"0\" />\n";
     s << "</einwirkungen>\n" << kFactors << "</lastUeberlagerung>\n<lasten>\n";
     for (int e = 1; e <= actions; ++e)
-        for (int i = 1; i <= 3; ++i) {
+        for (int i = 1; i <= spans; ++i) {
             const double q = e == 1 ? 18.0 : 4.0 + e;
             s << "<last art=\"0\" feld=\"" << i << "\" einwirkung=\"" << e << "\" q1=\"" << q << "\" q2=\"" << q
               << "\" la=\"0.0\" ll=\"6.0\" a=\"0.0\" b=\"0.0\" c=\"0.0\" Text=\"L\" />\n";

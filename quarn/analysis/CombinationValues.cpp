@@ -258,18 +258,143 @@ float ComputePointValue(int c, int i, int n, int lf) {
 
 // Hands sum the load-case values at design point n of span i as a callable of the load case, kept values where
 // a VariantValuesKept lives.
+inline float KeptPointValue(PointValues::Quantity *kept, int quantity, int i, int n, int lf) {
+    if (!kept || lf < 1 || lf > 64)
+        return ComputePointValue(quantity, i, n, lf);
+    float &v = kept->values[static_cast<size_t>(lf)];
+    if (!kept->known[static_cast<size_t>(lf)]) {
+        v = ComputePointValue(quantity, i, n, lf);
+        kept->known.set(static_cast<size_t>(lf));
+    }
+    return v;
+}
+
 template <class Sum> float AtPoint(int quantity, int i, int n, const Sum &sum) {
     PointValues::Quantity *kept = plat::ResultCachesEnabled() ? Points().At(quantity, i, n) : nullptr;
-    return sum([&](int lf) {
-        if (!kept || lf < 1 || lf > 64)
-            return ComputePointValue(quantity, i, n, lf);
-        float &v = kept->values[static_cast<size_t>(lf)];
-        if (!kept->known[static_cast<size_t>(lf)]) {
-            v = ComputePointValue(quantity, i, n, lf);
-            kept->known.set(static_cast<size_t>(lf));
+    return sum([&](int lf) { return KeptPointValue(kept, quantity, i, n, lf); });
+}
+
+// The running sums of moment, torsion and shear of the sign variant last walked, after each entry. The next
+// pattern of the same combination at the same point differs only from some entry on (patterns run with the last
+// entry fastest): the sums up to there serve again, formed by the same additions in the same order.
+struct WalkSums {
+    unsigned scope = 0;
+    int i = 0, n = 0, k = 0, m = -1;
+    std::array<uint8_t, kEntries> pattern{};
+    std::array<std::array<float, kEntries + 1>, 3> after{};
+};
+
+WalkSums &Walk() {
+    static WalkSums walk;
+    return walk;
+}
+
+// Whether every entry of combination k has a load case of its own within 1 … 64, so that its factor is the
+// pattern's (a selection text holds one factor per load case).
+bool OwnCases(int k) {
+    const auto &kt = blk::KOMBTAB;
+    const int entries = kt.ANZ(k);
+    if (entries < 0 || entries > kEntries)
+        return false;
+    std::bitset<65> used;
+    for (int m = 1; m <= entries; ++m) {
+        const int lf = kt.LF(m, k);
+        if (lf < 1 || lf > 64 || used[static_cast<size_t>(lf)])
+            return false;
+        used.set(static_cast<size_t>(lf));
+    }
+    return true;
+}
+
+// The combinations of kind <= highest kind in table order with the number of patterns before each, while a
+// VariantValuesKept lives (the table stays as it is meanwhile).
+struct VariantIndex {
+    unsigned scope = 0;
+    int highestKind = 0;
+    std::vector<int> combinations;
+    std::vector<int64_t> before;
+};
+
+int64_t PatternCount(int c) {
+    return int64_t{1} << std::clamp(blk::KOMBTAB.ANZ(c), 0, kEntries);
+}
+
+// The combination whose patterns hold variant v (from 1) and the patterns of the combinations before it; 0 when
+// there is none.
+int VariantCombination(int64_t v, int highestKind, int64_t &before) {
+    const auto &kt = blk::KOMBTAB;
+    before = 0;
+    if (Points().scopes == 0 || !plat::ResultCachesEnabled()) {
+        for (int c = 1; c <= blk::EINWIRKUNG.NKOMB; ++c) {
+            if (kt.ART(c) > highestKind)
+                continue;
+            const int64_t count = PatternCount(c);
+            if (v > before && v <= before + count)
+                return c;
+            before += count;
         }
-        return v;
-    });
+        return 0;
+    }
+    static VariantIndex index;
+    if (index.scope != Points().scope || index.highestKind != highestKind) {
+        index.scope = Points().scope;
+        index.highestKind = highestKind;
+        index.combinations.clear();
+        index.before.clear();
+        int64_t sum = 0;
+        for (int c = 1; c <= blk::EINWIRKUNG.NKOMB; ++c) {
+            if (kt.ART(c) > highestKind)
+                continue;
+            index.combinations.push_back(c);
+            index.before.push_back(sum);
+            sum += PatternCount(c);
+        }
+        index.before.push_back(sum);
+    }
+    if (v < 1 || index.combinations.empty() || v > index.before.back())
+        return 0;
+    // The last combination whose patterns start before v.
+    const auto it = std::lower_bound(index.before.begin(), index.before.end() - 1, v) - 1;
+    const size_t j = static_cast<size_t>(it - index.before.begin());
+    before = index.before[j];
+    return index.combinations[j];
+}
+
+// Moment, torsion and shear at design point n of span i under pattern `pattern` of combination k, from the kept
+// load-case values; the walk's running sums are taken up to the first entry whose factor changed.
+void WalkedSums(int i, int n, int k, const std::array<uint8_t, kEntries> &pattern, float &M, float &T, float &V) {
+    const auto &kt = blk::KOMBTAB;
+    const int m = kt.ANZ(k);
+    WalkSums &w = Walk();
+    int from = 0;
+    if (w.scope == Points().scope && w.i == i && w.n == n && w.k == k && w.m == m) {
+        while (from < m && w.pattern[static_cast<size_t>(from)] == pattern[static_cast<size_t>(from)])
+            ++from;
+    } else {
+        w.scope = Points().scope;
+        w.i = i;
+        w.n = n;
+        w.k = k;
+        w.m = m;
+        for (auto &a : w.after)
+            a[0] = 0.0f;
+    }
+    const size_t at = static_cast<size_t>(kEntries) * static_cast<size_t>(k - 1);
+    const int32_t *lfs = &kt.LF.data[at];
+    const float *up = &kt.GA_O.data[at], *down = &kt.GA_U.data[at], *psis = &kt.KSI.data[at];
+    for (int c = 0; c < 3; ++c) {
+        PointValues::Quantity *kept = Points().At(c, i, n);
+        auto &after = w.after[static_cast<size_t>(c)];
+        for (int p = from; p < m; ++p) {
+            const float f = pattern[static_cast<size_t>(p)] ? up[p] : down[p];
+            after[static_cast<size_t>(p + 1)] =
+                after[static_cast<size_t>(p)] + f * KeptPointValue(kept, c, i, n, lfs[p]) * psis[p];
+        }
+    }
+    std::copy(pattern.begin(), pattern.begin() + m, w.pattern.begin());
+    M = w.after[0][static_cast<size_t>(m)];
+    T = w.after[1][static_cast<size_t>(m)];
+    V = w.after[2][static_cast<size_t>(m)];
 }
 
 } // namespace
@@ -361,17 +486,7 @@ int IFINDNEXTSCHNITTGRKOMB(int64_t v, int i, int n, int flag, int highestKind, f
     const auto &kt = blk::KOMBTAB;
     M = V = zero = T = 0.0f;
     int64_t before = 0;
-    int found = 0;
-    for (int c = 1; c <= blk::EINWIRKUNG.NKOMB && found == 0; ++c) {
-        if (kt.ART(c) > highestKind)
-            continue;
-        const int m = std::clamp(kt.ANZ(c), 0, 42);
-        const int64_t count = int64_t{1} << m;
-        if (v > before && v <= before + count)
-            found = c;
-        else
-            before += count;
-    }
+    const int found = VariantCombination(v, highestKind, before);
     if (found == 0)
         return 1;
     const int m = std::clamp(kt.ANZ(found), 0, kEntries);
@@ -382,9 +497,13 @@ int IFINDNEXTSCHNITTGRKOMB(int64_t v, int i, int n, int flag, int highestKind, f
         if (lf >= 1 && lf <= 64)
             text(lf) = pattern[static_cast<size_t>(p - 1)] ? '1' : '0';
     }
-    M = CombineAtPoint(0, i, n, text.View(), found);
-    T = CombineAtPoint(1, i, n, text.View(), found);
-    V = CombineAtPoint(2, i, n, text.View(), found);
+    if (plat::ResultCachesEnabled() && Points().scopes > 0 && OwnCases(found)) {
+        WalkedSums(i, n, found, pattern, M, T, V);
+    } else {
+        M = CombineAtPoint(0, i, n, text.View(), found);
+        T = CombineAtPoint(1, i, n, text.View(), found);
+        V = CombineAtPoint(2, i, n, text.View(), found);
+    }
     if (flag == 1) {
         const float a = blk::SCHNITTWERTE.MMAXU(i, n), b = blk::SCHNITTWERTE.MMINU(i, n);
         M = std::fabs(b) > std::fabs(a) ? b : a;

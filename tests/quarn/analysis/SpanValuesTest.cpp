@@ -331,7 +331,8 @@ TEST_F(SpanValues, ExtremesOfACombinationWithoutTheWalk) {
 }
 
 // The load-case values kept at the design points while a VariantValuesKept lives: every combination value and sign
-// variant at two points of the span is the same, bit for bit, as formed without them and with the caches off;
+// variant at two points of the span (the variants' sums carried from pattern to pattern) is the same, bit for bit,
+// as formed without them and with the caches off;
 // a value changed after the scope ends is found by the next scope. Hand values at x = 3 m: 10 and −4 kNm give
 // "10" 13.5, "01" 5.8 (see CombinationOfTwoLoadCases).
 TEST_F(SpanValues, KeptPointValuesGiveTheSameCombinations) {
@@ -346,6 +347,14 @@ TEST_F(SpanValues, KeptPointValuesGiveTheSameCombinations) {
     auto &kt = blk::KOMBTAB;
     kt.ANZ(1) = 3;
     Entry(3, 1, 3, 1.5f, 0.0f, 0.9f);
+    // Combination 2 (kind 2) names load case 2 twice: both entries take the factor its text holds. Combination 3
+    // (kind 3) is beyond the walk.
+    blk::EINWIRKUNG.NKOMB = 3;
+    kt.ART(2) = 2, kt.ANZ(2) = 2;
+    Entry(1, 2, 2, 1.3f, 0.2f, 1.0f);
+    Entry(2, 2, 2, 1.1f, 0.4f, 0.5f);
+    kt.ART(3) = 3, kt.ANZ(3) = 1;
+    Entry(1, 3, 1, 1.0f, 1.0f, 1.0f);
     struct Values {
         std::vector<float> all;
         bool operator==(const Values &) const = default;
@@ -372,7 +381,7 @@ TEST_F(SpanValues, KeptPointValuesGiveTheSameCombinations) {
     plat::SetResultCachesEnabled(false);
     const Values plain = form();
     plat::SetResultCachesEnabled(true);
-    ASSERT_EQ(plain.all.size(), 2u * (10u + 3u * 8u));
+    ASSERT_EQ(plain.all.size(), 2u * (10u + 3u * (8u + 4u)));
     {
         const VariantValuesKept kept;
         EXPECT_EQ(form(), plain);
