@@ -224,18 +224,20 @@ inline std::string QuarnBeam(int spans = 20) {
     return s.str();
 }
 
-// Three spans of 6 m with fatigue checked under torsion: action 1 permanent, actions 2 … actions variable and
-// divided over the spans, each with a line load and a line torsion on every span; fatigue for action 2.
-inline std::string QuarnFatigueTorsion(int actions = 6) {
+// Spans of 6 m (three unless said) under torsion: action 1 permanent and divided over the spans, actions 2 … actions
+// variable, each with a line load and a line torsion on every span. With fatigue (checked for action 2) the variable
+// actions are divided over the spans too; without it they act undivided, so that the shear design walks every sign
+// variant of its combinations.
+inline std::string QuarnTorsion(int actions, bool fatigue, int spans = 3) {
     std::ostringstream s;
-    QuarnBeamStart(s, 3, "70.0");
+    QuarnBeamStart(s, spans, "70.0");
     for (int e = 1; e <= actions; ++e)
         s << "<einwirkung einw=\"" << e << "\" indexKategorie=\"" << (e == 1 ? 0 : (e - 2) % 3)
-          << "\" indexGruppeHHHH=\"" << (e == 1 ? 0 : 1) << "\" einwNichtAufteilen=\"0\" desc=\"E" << e
-          << "\" alternativgruppe=\"0\" />\n";
+          << "\" indexGruppeHHHH=\"" << (e == 1 ? 0 : 1) << "\" einwNichtAufteilen=\"" << (fatigue || e == 1 ? 0 : 1)
+          << "\" desc=\"E" << e << "\" alternativgruppe=\"0\" />\n";
     s << "</einwirkungen>\n" << kFactors << "</lastUeberlagerung>\n<lasten>\n";
     for (int e = 1; e <= actions; ++e)
-        for (int i = 1; i <= 3; ++i) {
+        for (int i = 1; i <= spans; ++i) {
             const double q = e == 1 ? 18.0 : 4.0 + e;
             s << "<last art=\"0\" feld=\"" << i << "\" einwirkung=\"" << e << "\" q1=\"" << q << "\" q2=\"" << q
               << "\" la=\"0.0\" ll=\"6.0\" a=\"0.0\" b=\"0.0\" c=\"0.0\" Text=\"L\" />\n";
@@ -247,12 +249,18 @@ inline std::string QuarnFatigueTorsion(int actions = 6) {
     const auto put = [&rest](const std::string &from, const std::string &to) {
         rest.replace(rest.find(from), from.size(), to);
     };
-    put("protErmuedung=\"0\"", "protErmuedung=\"1\"");
     put("plotMx=\"0\"", "plotMx=\"1\"");
-    put("<ermuedungsnachweis t0=\"28\" dGs=\"0.0\" />",
-        "<ermuedungsnachweis t0=\"28\" dGs=\"70.0\"><einw einw=\"2\" /></ermuedungsnachweis>");
+    if (fatigue) {
+        put("protErmuedung=\"0\"", "protErmuedung=\"1\"");
+        put("<ermuedungsnachweis t0=\"28\" dGs=\"0.0\" />",
+            "<ermuedungsnachweis t0=\"28\" dGs=\"70.0\"><einw einw=\"2\" /></ermuedungsnachweis>");
+    }
     s << "</lasten>\n" << rest << "</input>\n</position>\n";
     return s.str();
+}
+
+inline std::string QuarnFatigueTorsion(int actions = 6) {
+    return QuarnTorsion(actions, true);
 }
 
 } // namespace bench

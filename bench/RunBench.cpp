@@ -7,7 +7,8 @@
 // Targets (Release, one core): Brix 39 spans < 0.20 s, biaxial < 0.8 s, 5 spans no slower than 10; quarnDINr 20
 // spans < 0.25 s; the Brix run grows by at most 2.0x from 20 to 39 spans. Unusual positions: Brix one 0.05 m span
 // with 298 loads in 24 actions < 2 s (also with the actions in three alternative groups); quarnDINr fatigue with
-// torsion, 6 actions < 1 s.
+// torsion, 6 actions < 1 s; quarnDINr shear with torsion, 6 actions on 3 and on 15 spans, every sign variant of the
+// ultimate combinations walked < 1 s.
 #include "bench/BenchDocuments.h"
 #include "host/EnvironmentAnswers.h"
 #include "host/ModuleLibrary.h"
@@ -154,6 +155,10 @@ void BM_BrixManyLoads(benchmark::State &state) {
 void BM_QuarnFatigueTorsion(benchmark::State &state) {
     WholeRun(state, kest::ModuleKind::Quarn, bench::QuarnFatigueTorsion(static_cast<int>(state.range(0))));
 }
+void BM_QuarnShearTorsion(benchmark::State &state) {
+    WholeRun(state, kest::ModuleKind::Quarn,
+             bench::QuarnTorsion(static_cast<int>(state.range(0)), false, static_cast<int>(state.range(1))));
+}
 
 } // namespace
 
@@ -164,5 +169,7 @@ BENCHMARK(BM_QuarnRun)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)-
 
 BENCHMARK(BM_BrixManyLoads)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_QuarnFatigueTorsion)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// Actions and spans: 6 actions on 15 spans are the most loads the input holds for them.
+BENCHMARK(BM_QuarnShearTorsion)->Args({4, 3})->Args({6, 3})->Args({6, 15})->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 BENCHMARK_MAIN();

@@ -4,7 +4,9 @@
 #include "platform/petroxg/SchubRules.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
 
@@ -61,6 +63,41 @@ struct Strut {
     double utilisation = 0.0;
 };
 
+// The last arguments of a pure function, bit for bit, with its result: a design walks many actions on one section
+// and material, and the results that depend on these alone serve again.
+template <std::size_t N> struct LastResult {
+    bool set = false;
+    std::array<double, N> args{};
+    double result = 0.0;
+
+    template <class F> double operator()(const std::array<double, N> &a, F f) {
+        if (set && std::memcmp(a.data(), args.data(), sizeof(double) * N) == 0)
+            return result;
+        result = f();
+        args = a;
+        set = true;
+        return result;
+    }
+};
+
+std::array<double, 8> materialKey(const ShearMaterial &m) {
+    return {static_cast<double>(m.code), m.fck,     m.gammaC,   m.gammaS, m.fywk,
+            m.lightweight ? 1.0 : 0.0,   m.density, m.fctmGiven};
+}
+
+double lastShearFcd(const ShearMaterial &m) {
+    thread_local LastResult<8> last;
+    return last(materialKey(m), [&] { return shearFcd(m); });
+}
+
+double lastConcreteShearResistance(const ShearMaterial &m, double bw, double d, double rhoL, double sigmaCp,
+                                   double tauCd) {
+    thread_local LastResult<13> last;
+    const std::array<double, 8> k = materialKey(m);
+    const std::array<double, 13> key = {k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], bw, d, rhoL, sigmaCp, tauCd};
+    return last(key, [&] { return concreteShearResistance(m, bw, d, rhoL, sigmaCp, tauCd); });
+}
+
 bool allFinite(const ShearCase &c) {
     for (double v : {c.vEd,       c.vNah,   c.v2,          c.aNah,     c.nEd,    c.mEd,   c.tEd,    c.zeta,     c.tauCd,
                      c.rhoWMin,   c.fck,    c.fywk,        c.gammaC,   c.gammaS, c.d1,    c.d2,     c.asBottom, c.asTop,
@@ -87,7 +124,7 @@ bool readMaterial(Design &x) {
     x.m.lightweight = c.art == 'L' || c.art == 'l';
     x.m.density = c.density > 0.0 ? c.density : 1000.0;
     x.m.fctmGiven = c.fctm > 0.0 ? c.fctm : 0.0;
-    x.fcd = shearFcd(x.m);
+    x.fcd = lastShearFcd(x.m);
     x.nu = strutEfficiency(x.m);
     x.nuT = torsionStrutEfficiency(x.m);
     return x.fcd > 0.0 && x.nu > 0.0;
@@ -129,6 +166,38 @@ bool webWidth(int kind, const double q[10], double &bw) {
     }
 }
 
+// Height and area of a section outline. A design walks many actions on one section: the last outline's facts
+// serve again while kind and dimensions are the same to the bit.
+struct OutlineFacts {
+    bool built = false;
+    double height = 0.0;
+    double area = 0.0;
+};
+
+OutlineFacts outlineFacts(int kind, const double q[10]) {
+    struct Last {
+        bool set = false;
+        int kind = 0;
+        double q[10] = {};
+        OutlineFacts facts;
+    };
+    thread_local Last last;
+    if (last.set && last.kind == kind && std::memcmp(last.q + 1, q + 1, 9 * sizeof(double)) == 0)
+        return last.facts;
+    Outline outline;
+    OutlineFacts facts;
+    facts.built = outline.build(kind, q);
+    if (facts.built) {
+        facts.height = outline.height();
+        facts.area = outline.values().area;
+    }
+    last.set = true;
+    last.kind = kind;
+    std::memcpy(last.q + 1, q + 1, 9 * sizeof(double));
+    last.facts = facts;
+    return facts;
+}
+
 bool readGeometry(Design &x) {
     const ShearCase &c = x.in;
     Geometry &g = x.g;
@@ -143,13 +212,13 @@ bool readGeometry(Design &x) {
         g.d = g.h = c.q[2];
         g.area = g.bw * g.d;
     } else {
-        Outline outline;
-        if (!outline.build(c.kind, c.q) || !webWidth(c.kind, c.q, g.bw) || !(g.bw > 0.0))
+        const OutlineFacts outline = outlineFacts(c.kind, c.q);
+        if (!outline.built || !webWidth(c.kind, c.q, g.bw) || !(g.bw > 0.0))
             return false;
         if (c.d1 < 0.0 || c.d2 < 0.0)
             return false;
-        g.h = outline.height();
-        g.area = outline.values().area;
+        g.h = outline.height;
+        g.area = outline.area;
         g.d = g.h - (c.mEd >= 0.0 ? c.d1 : c.d2);
         if (!(g.d > 0.0 && g.area > 0.0))
             return false;
@@ -356,7 +425,7 @@ ShearResult designShear(const ShearCase &c) {
     r.z = x.g.z;
     r.bw = x.g.bw;
     r.d = x.g.d;
-    r.vRdc = flange ? 0.0 : concreteShearResistance(x.m, x.g.bw, x.g.d, x.a.rhoL, x.a.sigmaCp, c.tauCd);
+    r.vRdc = flange ? 0.0 : lastConcreteShearResistance(x.m, x.g.bw, x.g.d, x.a.rhoL, x.a.sigmaCp, c.tauCd);
 
     bool clamped = false;
     const double cot = chooseCot(x, clamped);

@@ -30,9 +30,9 @@ public:
     CombinationSumsKept &operator=(const CombinationSumsKept &) = delete;
 };
 
-// While one lives, the sign variants (IFINDNEXTSCHNITTGRKOMB) keep the load-case values of moment, shear and
-// torsion at the design point last asked, so the variants of one point compute each value once. Live one per point
-// whose variants are walked; nothing is kept with the result caches off.
+// While one lives, the load-case values of moment, shear and torsion at the design points (the sign variants of
+// IFINDNEXTSCHNITTGRKOMB, KOMBMX, KOMBQX, KOMBMTX) are computed once per point and load case. The load-case results
+// and loads must stay as they are meanwhile; nothing is kept with the result caches off.
 class VariantValuesKept {
 public:
     VariantValuesKept();
@@ -41,6 +41,10 @@ public:
     VariantValuesKept &operator=(const VariantValuesKept &) = delete;
 };
 
+// The moment (quantity 0), torsion (1) or shear (2) of load case lf at design point n of span i.
+float LoadCaseValueAtPoint(int quantity, int i, int n, int lf);
+// Their sum under combination k with the factors by the selection text (CombineBySelection).
+float CombineAtPoint(int quantity, int i, int n, std::string_view text, int k);
 // Moment just left / right of support s and the support force under combination k.
 float KOMBMBL(int s, std::string_view text, int k);
 float KOMBMBR(int s, std::string_view text, int k);

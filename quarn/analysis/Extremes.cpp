@@ -80,21 +80,18 @@ struct Extreme {
     bool set = false;
     float value = 0.0f;
     int k = 0;
-    bool TakeMax(float v, int comb) {
-        if (set && v < value)
-            return false;
-        set = true;
-        value = v;
-        k = comb;
-        return true;
+    void TakeMax(float v, int comb) {
+        if (!(set && v < value)) // NaN takes it too
+            Take(v, comb);
     }
-    bool TakeMin(float v, int comb) {
-        if (set && v > value)
-            return false;
+    void TakeMin(float v, int comb) {
+        if (!(set && v > value))
+            Take(v, comb);
+    }
+    void Take(float v, int comb) {
         set = true;
         value = v;
         k = comb;
-        return true;
     }
 };
 
@@ -127,11 +124,14 @@ template <class Filter> Result Over(const CaseValues &values, Band band, int k1,
             continue;
         float mx = 0.0f, mn = 0.0f;
         Sums(k, values, band, mx, mn);
-        if (r.max.TakeMax(mx, k))
-            r.tmax = Text(k, values, band, true);
-        if (r.min.TakeMin(mn, k))
-            r.tmin = Text(k, values, band, false);
+        r.max.TakeMax(mx, k);
+        r.min.TakeMin(mn, k);
     }
+    // The texts of the governing combinations, formed once.
+    if (r.max.set)
+        r.tmax = Text(r.max.k, values, band, true);
+    if (r.min.set)
+        r.tmin = Text(r.min.k, values, band, false);
     return r;
 }
 

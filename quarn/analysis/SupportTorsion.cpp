@@ -160,8 +160,7 @@ int CALC_TORSIONAUFLAGERMOMENTE() {
 
 // Both read the torsion girder in span i itself: the global abscissa of a support belongs to two spans.
 float KOMBMTX(int i, int n, std::string_view text, int k) {
-    const float x = blk::SCHNITTWERTE.XPKT(i, n);
-    return CombineBySelection(k, text, [i, x](int lf) { return DTR_CALCQXFELD(lf, i, x); });
+    return CombineAtPoint(1, i, n, text, k);
 }
 
 float MTX_LFK(int i, float x, int kind, int mode, FixedText<64> &text, int &k) {

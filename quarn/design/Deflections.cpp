@@ -556,6 +556,8 @@ int TRAVDUBI() {
     if (table)
         WriteTableHead();
     const bool stateI = nw.ZUSTANDI > 0, stateII = nw.ZUSTANDII > 0;
+    // Every combination's moments at a point are formed from the same load-case values: each once.
+    const VariantValuesKept kept;
     nw.FMAXZUSTANDI = 0.0f;
     nw.FMAXZUSTANDII = 0.0f;
     nw.FMAXFELDI = nw.FMAXFELDII = 0;

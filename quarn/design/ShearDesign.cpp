@@ -238,6 +238,8 @@ int TRAVQBEM() {
         DesignLine(Line(7), {});
     }
 
+    // The load-case values at the points are formed once for all variants.
+    const VariantValuesKept kept;
     SchubCalcDaten in{};
     for (int i = 1; i <= st.NFELD; ++i) {
         const float xl = st.XAUFL(st.IAUFL_L(i));
@@ -295,8 +297,8 @@ int TRAVQBEM() {
             const float thetaOption = mode == 1 ? -1.0f : mode == 2 ? angle : 0.0f;
             blk::LASTSTEU.IUMLAG = 0;
 
-            // 7. Variants; their load-case values at the point are formed once.
-            const VariantValuesKept kept;
+            // 7. Variants. Whether a point load stands between the support axis and its face does not depend on them.
+            const bool loadOnSupport = ICHECKOBEINZELLASTVORSCHUBRAND(i, x, aL, aR, xFaceL, xFaceR) != 0;
             std::vector<Variant> designed;
             // Combination and selection text live across the passes: the pass that finds no further variant
             // evaluates the last one found again (its values are not counted).
@@ -361,7 +363,7 @@ int TRAVQBEM() {
                 float dV = 0.0f, aNah = 0.0f;
                 SUCHE_EINZELLAST(i, q, kk, text, aL, aR, dV, aNah);
                 v = Seams().combinationShear(i, q, text, kk);
-                if (ICHECKOBEINZELLASTVORSCHUBRAND(i, x, aL, aR, xFaceL, xFaceR) == 0) {
+                if (!loadOnSupport) {
                     if (x < xFaceL && faceL > 0)
                         v = std::fabs(Seams().combinationShear(i, faceL, text, kk));
                     else if (x > xFaceR && faceR > 0)

@@ -60,6 +60,25 @@ protected:
         kt.ANZ(1) = 1;
         kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.5f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
     }
+    // Entry m of combination k: load case lf with its upper and lower factor and ψ.
+    static void Entry(int m, int k, int lf, float up, float down, float psi) {
+        auto &kt = blk::KOMBTAB;
+        kt.LF(m, k) = lf, kt.GA_O(m, k) = up, kt.GA_U(m, k) = down, kt.KSI(m, k) = psi;
+    }
+    // Moments 10 and −4 kNm along the whole span (end moments only) as load cases 1 and 2, a design point at 3 m,
+    // and combination 1 (kind 1): load case 1 with 1.35 / 1.0, load case 2 with 1.5 / 0 and ψ 0.7.
+    static void TwoCaseCombination() {
+        auto &sw = blk::SCHNITTWERTE;
+        sw.MLFA(1, 1) = sw.MLFE(1, 1) = 10.0f;
+        sw.MLFA(1, 2) = sw.MLFE(1, 2) = -4.0f;
+        sw.XPKT(1, 1) = 3.0f;
+        auto &kt = blk::KOMBTAB;
+        blk::EINWIRKUNG.NKOMB = 1;
+        kt.ART(1) = 1;
+        kt.ANZ(1) = 2;
+        Entry(1, 1, 1, 1.35f, 1.0f, 1.0f);
+        Entry(2, 1, 2, 1.5f, 0.0f, 0.7f);
+    }
     static void Moment(float a, float M, int lf, int node) {
         auto &n = blk::SCHNITTWERTE.NMOM(1);
         blk::FELDLAST.MOMLAST(1, ++n) = {a, M, lf, node};
@@ -128,18 +147,8 @@ TEST_F(SpanValues, FixedEndMoments) {
 }
 
 TEST_F(SpanValues, CombinationOfTwoLoadCases) {
-    // Moments 10 and −4 kNm along the whole span (end moments only).
-    auto &sw = blk::SCHNITTWERTE;
-    sw.MLFA(1, 1) = sw.MLFE(1, 1) = 10.0f;
-    sw.MLFA(1, 2) = sw.MLFE(1, 2) = -4.0f;
-    sw.NPKT(1) = 1;
-    sw.XPKT(1, 1) = 3.0f;
-    auto &kt = blk::KOMBTAB;
-    blk::EINWIRKUNG.NKOMB = 1;
-    kt.ART(1) = 1;
-    kt.ANZ(1) = 2;
-    kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.35f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
-    kt.LF(2, 1) = 2, kt.GA_O(2, 1) = 1.5f, kt.GA_U(2, 1) = 0.0f, kt.KSI(2, 1) = 0.7f;
+    TwoCaseCombination();
+    blk::SCHNITTWERTE.NPKT(1) = 1;
     struct Case {
         std::string text;
         float expected;
@@ -171,16 +180,13 @@ TEST_F(SpanValues, CombinationOfTwoLoadCases) {
 // A = B = 6 (a tie goes to A for the largest, to B for the smallest). The sums kept between calls must give the same
 // results as none kept, and a changed value must never find the sums of the old ones.
 TEST_F(SpanValues, KeptCombinationSumsGiveTheSameExtremes) {
+    TwoCaseCombination();
     auto &kt = blk::KOMBTAB;
     blk::EINWIRKUNG.NKOMB = 2;
-    kt.ART(1) = 1;
-    kt.ANZ(1) = 2;
-    kt.LF(1, 1) = 1, kt.GA_O(1, 1) = 1.35f, kt.GA_U(1, 1) = 1.0f, kt.KSI(1, 1) = 1.0f;
-    kt.LF(2, 1) = 2, kt.GA_O(2, 1) = 1.5f, kt.GA_U(2, 1) = 0.0f, kt.KSI(2, 1) = 0.7f;
     kt.ART(2) = 2;
     kt.ANZ(2) = 2;
-    kt.LF(1, 2) = 1, kt.GA_O(1, 2) = 1.0f, kt.GA_U(1, 2) = 1.0f, kt.KSI(1, 2) = 1.0f;
-    kt.LF(2, 2) = 2, kt.GA_O(2, 2) = 1.0f, kt.GA_U(2, 2) = 1.0f, kt.KSI(2, 2) = 1.0f;
+    Entry(1, 2, 1, 1.0f, 1.0f, 1.0f);
+    Entry(2, 2, 2, 1.0f, 1.0f, 1.0f);
     struct Call {
         int kind, mode;
         float lf1, lf2;
@@ -322,4 +328,77 @@ TEST_F(SpanValues, ExtremesOfACombinationWithoutTheWalk) {
     kt.LF(2, 1) = 65;
     EXPECT_FALSE(ExtremeOfCombination(1, true, m).has_value());
     EXPECT_FALSE(ExtremeOfCombination(0, true, m).has_value());
+}
+
+// The load-case values kept at the design points while a VariantValuesKept lives: every combination value and sign
+// variant at two points of the span (the variants' sums carried from pattern to pattern) is the same, bit for bit,
+// as formed without them and with the caches off;
+// a value changed after the scope ends is found by the next scope. Hand values at x = 3 m: 10 and −4 kNm give
+// "10" 13.5, "01" 5.8 (see CombinationOfTwoLoadCases).
+TEST_F(SpanValues, KeptPointValuesGiveTheSameCombinations) {
+    TwoCaseCombination();
+    auto &sw = blk::SCHNITTWERTE;
+    sw.MLFA(1, 3) = -3.1f, sw.MLFE(1, 3) = 2.7f;
+    sw.QLFA(1, 1) = 3.3f, sw.QLFA(1, 2) = -1.7f, sw.QLFA(1, 3) = 0.9f;
+    Trap(0.0f, 10.0f, 2.0f, 2.0f, 3);
+    Point(4.0f, 5.0f, 3);
+    sw.NPKT(1) = 2;
+    sw.XPKT(1, 2) = 7.5f;
+    auto &kt = blk::KOMBTAB;
+    kt.ANZ(1) = 3;
+    Entry(3, 1, 3, 1.5f, 0.0f, 0.9f);
+    // Combination 2 (kind 2) names load case 2 twice: both entries take the factor its text holds. Combination 3
+    // (kind 3) is beyond the walk.
+    blk::EINWIRKUNG.NKOMB = 3;
+    kt.ART(2) = 2, kt.ANZ(2) = 2;
+    Entry(1, 2, 2, 1.3f, 0.2f, 1.0f);
+    Entry(2, 2, 2, 1.1f, 0.4f, 0.5f);
+    kt.ART(3) = 3, kt.ANZ(3) = 1;
+    Entry(1, 3, 1, 1.0f, 1.0f, 1.0f);
+    struct Values {
+        std::vector<float> all;
+        bool operator==(const Values &) const = default;
+    };
+    const auto form = [] {
+        Values v;
+        for (int n = 1; n <= 2; ++n) {
+            for (const char *text : {"max", "min", "100", "011", "110"}) {
+                v.all.push_back(KOMBMX(1, n, text, 1));
+                v.all.push_back(KOMBQX(1, n, text, 1));
+            }
+            for (int64_t j = 1;; ++j) {
+                float m = 0.0f, q = 0.0f, zero = 0.0f, t = 0.0f;
+                int k = 0;
+                FixedText<64> text;
+                if (IFINDNEXTSCHNITTGRKOMB(j, 1, n, 0, 2, m, q, zero, t, k, text) == 1)
+                    break;
+                v.all.insert(v.all.end(), {m, q, t});
+            }
+        }
+        return v;
+    };
+    const bool before = plat::ResultCachesEnabled();
+    plat::SetResultCachesEnabled(false);
+    const Values plain = form();
+    plat::SetResultCachesEnabled(true);
+    ASSERT_EQ(plain.all.size(), 2u * (10u + 3u * (8u + 4u)));
+    {
+        const VariantValuesKept kept;
+        EXPECT_EQ(form(), plain);
+        EXPECT_EQ(form(), plain); // from the kept values
+    }
+    EXPECT_EQ(form(), plain);
+    sw.MLFA(1, 2) = sw.MLFE(1, 2) = -2.0f;
+    {
+        const VariantValuesKept kept;
+        EXPECT_NEAR(KOMBMX(1, 1, "010", 1), 7.9f, 1e-5); // 10 − 1.5 · 2 · 0.7
+        EXPECT_NE(form(), plain);
+    }
+    sw.MLFA(1, 2) = sw.MLFE(1, 2) = -4.0f;
+    {
+        const VariantValuesKept kept;
+        EXPECT_NEAR(KOMBMX(1, 1, "100", 1), 13.5f, 1e-5);
+        EXPECT_NEAR(KOMBMX(1, 1, "010", 1), 5.8f, 1e-5);
+    }
+    plat::SetResultCachesEnabled(before);
 }
