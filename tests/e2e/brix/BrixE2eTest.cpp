@@ -138,7 +138,8 @@ TEST_F(BrixE2eTest, ZweifeldtraegerLaeuftSauberDurch) {
     EXPECT_NE(bericht.find("KX-Brix"), std::string::npos);
     EXPECT_NE(bericht.find("Durchlauftr\\'e4ger"), std::string::npos);
     EXPECT_NE(bericht.find("Unterzug unter der Decke"), std::string::npos);
-    EXPECT_NE(bericht.find("Biege- und Schubbemessung nach DIN EN 1992-1-1 mit den empfohlenen Werten."), std::string::npos);
+    EXPECT_NE(bericht.find("Biege- und Schubbemessung nach DIN EN 1992-1-1 mit den empfohlenen Werten."),
+              std::string::npos);
     EXPECT_NE(bericht.find("Ausf\\'fchrungsplan"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_ordner / "vardef.temp.rtf"));
     // The document receives the summary of the governing values.
@@ -1420,4 +1421,95 @@ TEST_F(BrixE2eTest, UebernommeneLastenWieDirektEingegeben) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_NE(results[0].find(px), std::string::npos) << results[0];
     EXPECT_TRUE(ZeilenMit(direkt.ausgabe, "Warnung: ").empty()) << direkt.ausgabe;
+}
+
+namespace {
+
+// The cells of the first row of the table under the heading whose x cell (the second) reads x; empty when there is
+// none. The table runs from the heading's paragraph to the next paragraph outside it.
+std::vector<std::string> TabellenZeile(const std::string &rtf, const std::string &ueberschrift, const std::string &x) {
+    const size_t kopf = rtf.find(ueberschrift);
+    const size_t von = kopf == std::string::npos ? kopf : rtf.find("\\par\n", kopf);
+    if (von == std::string::npos)
+        return {};
+    const std::string tabelle = rtf.substr(von + 5, rtf.find("\\par\n", von + 5) - von - 5);
+    const std::regex zelle(R"(\\fs20(?:\\keepn)?(?:\\b)? (?:\\q[lrc] )?([^\\]*)\\cell)");
+    for (size_t p = 0, ende; (ende = tabelle.find("\\row", p)) != std::string::npos; p = ende + 4) {
+        const std::string text = tabelle.substr(p, ende - p);
+        std::vector<std::string> zeile;
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), zelle); m != std::sregex_iterator(); ++m)
+            zeile.push_back((*m)[1]);
+        if (zeile.size() > 1 && zeile[1] == x)
+            return zeile;
+    }
+    return {};
+}
+
+} // namespace
+
+// Torsion with shear is one truss: one strut angle for links, longitudinal torsion steel and TRd,max at a point,
+// and the utilisation of one combination. Span 5.5 m, supports 24 cm wide, 35/65, d1 = 5 cm, C35/45, B500, all
+// loads permanent: g = 36 kN/m + self-weight 0.35·0.65·25 = 5.69 kN/m and a line torsion of 12 kNm/m, both ends
+// held against torsion. At the shear section x = 0.12 + 0.60 = 0.72 m, in 1.35·G:
+// TEd = 1.35·12·(2.75 − 0.72) = 32.89 kNm, VEd = 1.35·41.69·2.03 = 114.24 kN.
+// German annex (EN 1992-1-1, 6.3.2): tef = A/u = 35·65/200 = 11.375 cm ≥ 2·d1, Ak = 23.625·53.625 = 1266.9 cm²,
+// uk = 154.5 cm; the side wall carries TEd·zi/(2Ak) + VEd·tef/bw = 69.60 + 37.13 = 106.73 kN against
+// VRd,cc = 0.24·35^⅓·tef·zi = 47.89 kN: cot θ = 1.2/(1 − 47.89/106.73) = 2.177 for the whole truss;
+// AsT = TEd·uk·cot θ/(2·Ak·fyd) = 10.04 cm², TRd,max = 2·0.525·19.83·Ak·tef·sin θ cos θ = 113.85 kNm, and the
+// utilisation √((32.89/113.85)² + (114.24/1066.5)²) = √(0.289² + 0.107²) = 0.31 with
+// VRd,max = bw·0.9d·0.75·fcd·sin θ cos θ = 1066.5 kN. The combination 1.0·G (a flatter strut of its own, cot θ
+// = 3.0) is carried by the same truss and needs less: 7.44 cm² at cot θ = 2.177.
+// DIN 1045-1, 10.4.2 with its own wall tef = 2·d1 = 10 cm: Ak = 1375 cm², uk = 160 cm, cot θ = 1.2/(1 − 43.18/98.41)
+// = 2.138, AsT = 9.41 cm², TRd,max = 109.89 kNm, utilisation √(0.299² + 0.106²) = 0.32.
+TEST_F(BrixE2eTest, TorsionEinFachwerkNachHandrechnung) {
+    std::string beispiel = Lies(kBeispiele / "einfeldtraeger_torsion.xml");
+    const auto ersetze = [&beispiel](const std::string &alt, const std::string &neu) {
+        const size_t pos = beispiel.find(alt);
+        ASSERT_NE(pos, std::string::npos) << alt;
+        beispiel.replace(pos, alt.size(), neu);
+    };
+    ersetze("<field length=\"6.0\">", "<field length=\"5.5\">");
+    ersetze("<bewe l=\"6.0\"", "<bewe l=\"5.5\"");
+    ersetze("b=\"30.0\" d=\"60.0\"", "b=\"35.0\" d=\"65.0\"");
+    ersetze("Name=\"C30/37\"", "Name=\"C35/45\"");
+    ersetze("Kurzname=\"fck\" Wert01=\"30.0\"", "Kurzname=\"fck\" Wert01=\"35.0\"");
+    ersetze("Kurzname=\"fctm\" Wert01=\"2.9\"", "Kurzname=\"fctm\" Wert01=\"3.2\"");
+    ersetze("Wert01=\"33000.0\"", "Wert01=\"34000.0\"");
+    const size_t lasten = beispiel.find("<lasten>"), ende = beispiel.find("</lasten>");
+    ASSERT_LT(lasten, ende);
+    beispiel.replace(lasten, ende - lasten,
+                     "<lasten>\n"
+                     "<last feld=\"1\" richtung=\"1\" art=\"1\" einwirkung=\"1\" qa=\"0.0\" qe=\"0.0\" la=\"0.0\" "
+                     "ll=\"0.0\" Text=\"Eigengewicht\" lastfallEG=\"1\" />\n"
+                     "<last feld=\"1\" richtung=\"1\" art=\"1\" einwirkung=\"1\" qa=\"36.0\" qe=\"36.0\" la=\"0.0\" "
+                     "ll=\"5.5\" Text=\"Ausbau\" lastfallEG=\"0\" />\n"
+                     "<last feld=\"1\" richtung=\"3\" art=\"1\" einwirkung=\"1\" qa=\"12.0\" qe=\"12.0\" la=\"0.0\" "
+                     "ll=\"5.5\" Text=\"Torsion\" lastfallEG=\"0\" />\n");
+    struct Fall {
+        const char *norm;
+        const char *AsT, *TRdmax, *ausnutzung;
+    };
+    for (const Fall &f :
+         {Fall{"EC2 NA (DE)", "10.04", "113.85", "0.31"}, Fall{"DIN 1045-I", "9.41", "109.89", "0.32"}}) {
+        SCOPED_TRACE(f.norm);
+        std::string text = beispiel;
+        text.replace(text.find("norm=\"EC2\""), 10, std::string("norm=\"") + f.norm + "\"");
+        const fs::path doc = m_ordner / "torsion.xml";
+        std::ofstream(doc, std::ios::binary) << text;
+        const Ergebnis e = Lauf(doc);
+        ASSERT_EQ(e.status, 0) << e.ausgabe;
+        fs::path rtf = doc;
+        rtf.replace_extension(".rtf");
+        const std::string bericht = Lies(rtf);
+        const std::vector<std::string> schub = TabellenZeile(bericht, "Schubbemessung", "0.72");
+        ASSERT_EQ(schub.size(), 12u);
+        EXPECT_EQ(schub[2], "114.24") << "Qz";
+        EXPECT_EQ(schub[4], "32.89") << "Mx";
+        EXPECT_EQ(schub[11], f.AsT) << "AsT";
+        const std::vector<std::string> torsion = TabellenZeile(bericht, "Druckstreben unter Querkraft", "0.72");
+        ASSERT_EQ(torsion.size(), 5u);
+        EXPECT_EQ(torsion[2], "32.89") << "Mx";
+        EXPECT_EQ(torsion[3], f.TRdmax) << "TRd,max";
+        EXPECT_EQ(torsion[4], f.ausnutzung) << "Ausnutzung";
+    }
 }
