@@ -183,10 +183,17 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         return V0;
     };
     // Shear in one direction, for both sets or only set `nur`: angle and torsion wall per set (0: the design's own).
+    // The shear forces of the combination at the governing section and at the support, per direction, asked once.
+    double V0[3] = {}, s1[3] = {};
+    bool abgefragt[3] = {};
     auto schub = [&](ShearResult(&ergebnis)[2], int richtung, const BendingResult(&biege)[2], const double(&theta)[2],
                      const double(&tef)[2], int nur) {
-        const double V0 = auflager ? randquerkraft(richtung) : 0.0;
-        const double s1 = m_model.CalcXKombAuflagerbereich(iStabzug, erg.x, iKomb, kombStr, richtung);
+        const size_t r = richtung == 1 ? 1 : 2;
+        if (!abgefragt[r]) {
+            V0[r] = auflager ? randquerkraft(richtung) : 0.0;
+            s1[r] = m_model.CalcXKombAuflagerbereich(iStabzug, erg.x, iKomb, kombStr, richtung);
+            abgefragt[r] = true;
+        }
         for (int k = 0; k < 2; ++k) {
             if (nur >= 0 && k != nur)
                 continue;
@@ -195,8 +202,8 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
             // In the support zone the links carry the shear at the governing section and the strut the row's own
             // shear, at least that one: the row's utilisation belongs to the shear it prints.
             const double eigene = richtung == 1 ? z.Qz : z.Qy;
-            a.s0 = auflager ? V0 : eigene;
-            a.s1 = auflager ? eigene : s1;
+            a.s0 = auflager ? V0[r] : eigene;
+            a.s1 = auflager ? eigene : s1[r];
             a.s3 = z.Mx;
             a.s5 = z.N;
             a.s6 = richtung == 1 ? z.My : z.Mz;
@@ -236,7 +243,7 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
             }
     }
 
-    b.Druckstrebenwinkel = 0.0;
+    b.Druckstrebenwinkel = b.DruckstrebenwinkelFlach = 0.0;
 
     if (erg.bSchubZ) {
         const int g = Massgebend(srZ[0].t3, srZ[1].t3);
@@ -252,6 +259,7 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         b.SchubT14Z = r.t14;
         b.SchnittgrSchubZ = *zustand[g];
         b.Druckstrebenwinkel = std::max(srZ[0].theta, srZ[1].theta);
+        b.DruckstrebenwinkelFlach = std::min(srZ[0].theta, srZ[1].theta);
         Meldung(r.status, r.message, b.iMeldSchub, b.sMeldSchub);
         problem = problem || r.status >= 2; // 1 is the success code of the shear design
     }
@@ -290,6 +298,8 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         b.SchubT14Y = r.t14;
         b.SchnittgrSchubY = *zustand[g];
         b.Druckstrebenwinkel = std::max({b.Druckstrebenwinkel, srY[0].theta, srY[1].theta});
+        b.DruckstrebenwinkelFlach =
+            std::min({erg.bSchubZ ? b.DruckstrebenwinkelFlach : srY[0].theta, srY[0].theta, srY[1].theta});
         Meldung(r.status, r.message, b.iMeldSchub, b.sMeldSchub);
         problem = problem || r.status >= 2;
     }

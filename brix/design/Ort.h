@@ -36,6 +36,7 @@ struct OrtBewehrung {
     double SchubT13 = 0.0;           // TRd,max of the shear design, kNm
     double SchubAusnutzung = 0.0;    // utilisation of the strut under shear and torsion (TEd/TRd,max with VEd/VRd,max)
     double Druckstrebenwinkel = 0.0; // strut angle of the truss, degrees: the steepest its designs chose
+    double DruckstrebenwinkelFlach = 0.0; // the flattest its designs chose
     double wert12 = 0.0, wert13 = 0.0;
     double smaxl = 0.0;
     double SchubT8 = 0.0;

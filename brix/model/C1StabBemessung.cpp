@@ -363,12 +363,18 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
                          });
     double theta = 0.0;
     const OrtErgebnis W0 = W;
-    for (const C1ZadiX::Lastzustand &z : m_Zustaende)
-        if (torsion && (art(z.iKomb) == 1 || art(z.iKomb) == 2)) {
-            bemesse(z);
+    std::vector<OrtBewehrung> erste(torsion ? m_Zustaende.size() : 0);
+    for (size_t i = 0; i < erste.size(); ++i)
+        if (art(m_Zustaende[i].iKomb) == 1 || art(m_Zustaende[i].iKomb) == 2) {
+            bemesse(m_Zustaende[i]);
+            erste[i] = W.Bewe;
             theta = std::max(theta, W.Bewe.Druckstrebenwinkel);
         }
     W = W0;
+    // A state whose designs all chose that angle keeps its first design.
+    const auto wieErste = [&](size_t i) {
+        return i < erste.size() && erste[i].Druckstrebenwinkel == theta && erste[i].DruckstrebenwinkelFlach == theta;
+    };
     struct Winkel {
         double &parameter;
         const double alt;
@@ -377,7 +383,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     if (theta > 0.0)
         m.m_dSchubParameter = theta;
     OrtZustand Ta; // force set of the largest utilisation
-    for (const C1ZadiX::Lastzustand &z : m_Zustaende) {
+    for (size_t i = 0; i < m_Zustaende.size(); ++i) {
+        const C1ZadiX::Lastzustand &z = m_Zustaende[i];
         const int k = z.iKomb;
         if (art(k) != 1 && art(k) != 2)
             continue;
@@ -385,7 +392,12 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             setze(z);
             continue;
         }
-        bemesse(z);
+        if (wieErste(i)) {
+            setze(z);
+            W.Bewe = erste[i];
+        } else {
+            bemesse(z);
+        }
         const OrtBewehrung &wb = W.Bewe;
         if (wb.iMeldSchub > 0 && (iMeldSchub == 0 || (iMeldSchub == 1 && wb.iMeldSchub != 1))) {
             iMeldSchub = wb.iMeldSchub;
