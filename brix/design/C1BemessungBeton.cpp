@@ -552,6 +552,7 @@ int C1BemessungBeton::CalcSchub(const ShearAction &action, ShearResult &result, 
     }
     in.alpha = F(m_dSchubOption3);
     in.theta = F(action.s17);
+    in.tef = F(action.tef);
 
     const auto schubCalc = GetPetroxgApi().SchubCalc;
     if (schubCalc == nullptr)
@@ -573,6 +574,7 @@ int C1BemessungBeton::CalcSchub(const ShearAction &action, ShearResult &result, 
     result.t13 = out.TRdmax;
     result.t14 = ec2 ? out.theta : action.s17;
     result.theta = out.theta;
+    result.tef = out.tef;
     // The strut utilisation under shear and torsion, for every code: the report shows it beside TRd,max.
     result.t15 = out.utilisation;
     result.libStatus = out.status;

@@ -182,47 +182,75 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
             V0 = m_model.CalcXKombStabzug(iStabzug, xR, iKomb, kombStr, richtung);
         return V0;
     };
-    // Shear in one direction for both sets; the set with the larger stirrups governs.
-    auto schub = [&](ShearResult(&ergebnis)[2], int richtung, const BendingResult(&biege)[2], double theta) {
-        const double V0 = auflager ? randquerkraft(richtung) : 0.0;
-        const double s1 = m_model.CalcXKombAuflagerbereich(iStabzug, erg.x, iKomb, kombStr, richtung);
+    // Shear in one direction, for both sets or only set `nur`: angle and torsion wall per set (0: the design's own).
+    // The shear forces of the combination at the governing section and at the support, per direction, asked once.
+    double V0[3] = {}, s1[3] = {};
+    bool abgefragt[3] = {};
+    auto schub = [&](ShearResult(&ergebnis)[2], int richtung, const BendingResult(&biege)[2], const double(&theta)[2],
+                     const double(&tef)[2], int nur) {
+        const size_t r = richtung == 1 ? 1 : 2;
+        if (!abgefragt[r]) {
+            V0[r] = auflager ? randquerkraft(richtung) : 0.0;
+            s1[r] = m_model.CalcXKombAuflagerbereich(iStabzug, erg.x, iKomb, kombStr, richtung);
+            abgefragt[r] = true;
+        }
         for (int k = 0; k < 2; ++k) {
+            if (nur >= 0 && k != nur)
+                continue;
             const OrtZustand &z = *zustand[k];
             ShearAction a;
             // In the support zone the links carry the shear at the governing section and the strut the row's own
             // shear, at least that one: the row's utilisation belongs to the shear it prints.
             const double eigene = richtung == 1 ? z.Qz : z.Qy;
-            a.s0 = auflager ? V0 : eigene;
-            a.s1 = auflager ? eigene : s1;
+            a.s0 = auflager ? V0[r] : eigene;
+            a.s1 = auflager ? eigene : s1[r];
             a.s3 = z.Mx;
             a.s5 = z.N;
             a.s6 = richtung == 1 ? z.My : z.Mz;
             a.situation = kSituation[k];
             a.axis = richtung;
-            a.s17 = theta != 0.0 ? theta : m_model.GetSchubParameter();
+            a.s17 = theta[k] != 0.0 ? theta[k] : m_model.GetSchubParameter();
+            a.tef = tef[k];
             bem->GetSchubInputFromBiegung(biege[k], masque[k], a);
             bem->CalcSchub(a, ergebnis[k]);
         }
-        return Massgebend(ergebnis[0].t3, ergebnis[1].t3);
     };
 
-    // Under torsion shear in z and in y are one truss: one strut angle for links, longitudinal torsion steel and
-    // TRd,max (EN 1992-1-1, 6.3.2 (2), (3); DIN 1045-1, 10.4.2). The design in z chooses it from the wall's
-    // combined shear; the design in y takes it.
+    // Under torsion shear in z and in y are one truss: one box and one strut angle for links, longitudinal torsion
+    // steel and TRd,max (EN 1992-1-1, 6.3.2 (2), (3); DIN 1045-1, 10.4.2). The design in y takes the box of the
+    // design in z; each chooses its angle, and the truss takes the steeper one, which both walls admit.
     const bool torsion = std::fabs(erg.ZustandT.Mx) > 0.01 || std::fabs(erg.ZustandA.Mx) > 0.01;
-    const bool einFachwerk = torsion && erg.bSchubZ && erg.bSchubY && m_model.GetSchubParameter() == 0.0;
-    double thetaZ = 0.0;
+    const bool einFachwerk = torsion && erg.bSchubZ && erg.bSchubY;
+    double theta[2] = {0.0, 0.0}, tef[2] = {0.0, 0.0};
+    ShearResult srZ[2], srY[2];
+    int gBiegeZ = 0;
+    if (erg.bSchubZ)
+        schub(srZ, 1, biegeY, theta, tef, -1);
+    if (modus == 0 && erg.bBiegung)
+        gBiegeZ = biegung(biegeZ, 2);
+    if (erg.bSchubY) {
+        if (einFachwerk)
+            for (int k = 0; k < 2; ++k)
+                tef[k] = srZ[k].tef;
+        schub(srY, 2, biegeZ, theta, tef, -1);
+        if (einFachwerk && m_model.GetSchubParameter() == 0.0)
+            for (int k = 0; k < 2; ++k) {
+                theta[k] = std::max(srZ[k].theta, srY[k].theta);
+                if (srZ[k].theta < theta[k])
+                    schub(srZ, 1, biegeY, theta, tef, k);
+                if (srY[k].theta < theta[k])
+                    schub(srY, 2, biegeZ, theta, tef, k);
+            }
+    }
+
+    b.Druckstrebenwinkel = b.DruckstrebenwinkelFlach = 0.0;
 
     if (erg.bSchubZ) {
-        ShearResult sr[2];
-        const int g = schub(sr, 1, biegeY, 0.0);
-        thetaZ = sr[g].theta;
-        const ShearResult &r = sr[g];
+        const int g = Massgebend(srZ[0].t3, srZ[1].t3);
+        const ShearResult &r = srZ[g];
         b.iSituation = g;
         b.aswz = std::max(r.t3, r.t4);
         b.AsT = r.t5;
-        b.SchubT13 = r.t13;
-        b.SchubAusnutzung = r.t15;
         b.smaxl = r.t7;
         b.SchubT8 = r.t8;
         b.Versatz = r.t9;
@@ -230,13 +258,14 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         b.VRdmaxZ = r.t1;
         b.SchubT14Z = r.t14;
         b.SchnittgrSchubZ = *zustand[g];
+        b.Druckstrebenwinkel = std::max(srZ[0].theta, srZ[1].theta);
+        b.DruckstrebenwinkelFlach = std::min(srZ[0].theta, srZ[1].theta);
         Meldung(r.status, r.message, b.iMeldSchub, b.sMeldSchub);
         problem = problem || r.status >= 2; // 1 is the success code of the shear design
     }
 
     if (modus == 0 && erg.bBiegung) {
-        const int g = biegung(biegeZ, 2);
-        const BendingResult &r = biegeZ[g];
+        const BendingResult &r = biegeZ[gBiegeZ];
         if (r.As1 > b.Asl || r.As2 > b.Asr)
             status = 1;
         b.Asr = r.As2;
@@ -246,26 +275,21 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         // A bending about z that needs no reinforcement does not name the governing forces: the set that
         // governed the bending about y stays.
         if (r.As > 0.0) {
-            b.iSituation = g;
-            b.SchnittgrBiege = *zustand[g];
+            b.iSituation = gBiegeZ;
+            b.SchnittgrBiege = *zustand[gBiegeZ];
         }
         Meldung(r.status, r.message, b.iMeldBiege, b.sMeldBiege);
         problem = problem || r.status != 0;
     }
 
     if (erg.bSchubY) {
-        ShearResult sr[2];
-        const int g = schub(sr, 2, biegeZ, einFachwerk ? thetaZ : 0.0);
-        const ShearResult &r = sr[g];
+        const int g = Massgebend(srY[0].t3, srY[1].t3);
+        const ShearResult &r = srY[g];
         b.iSituation = g;
         b.aswy = std::max(r.t3, r.t4);
-        // The torsion steel comes from the box of the design in z (its bars at d1, d2), whose angle y takes.
+        // The torsion steel comes from the box of the design in z (its bars at d1, d2), whose angle y shares.
         if (!erg.bSchubZ)
             b.AsT = r.t5;
-        if (r.t15 >= b.SchubAusnutzung || !erg.bSchubZ) {
-            b.SchubT13 = r.t13;
-            b.SchubAusnutzung = r.t15;
-        }
         b.smaxl = min_positiv(r.t7, b.smaxl);
         b.SchubT8 = min_positiv(r.t8, b.SchubT8);
         b.Versatz = std::max(b.Versatz, r.t9);
@@ -273,8 +297,22 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         b.VRdmaxY = r.t1;
         b.SchubT14Y = r.t14;
         b.SchnittgrSchubY = *zustand[g];
+        b.Druckstrebenwinkel = std::max({b.Druckstrebenwinkel, srY[0].theta, srY[1].theta});
+        b.DruckstrebenwinkelFlach =
+            std::min({erg.bSchubZ ? b.DruckstrebenwinkelFlach : srY[0].theta, srY[0].theta, srY[1].theta});
         Meldung(r.status, r.message, b.iMeldSchub, b.sMeldSchub);
         problem = problem || r.status >= 2;
+    }
+
+    // The strut check of the point is that of one set, the larger utilisation of its two directions (y on a tie):
+    // TRd,max, the utilisation and the force set belong together.
+    for (int k = 0; k < 2 && (erg.bSchubZ || erg.bSchubY); ++k) {
+        const ShearResult &r = !erg.bSchubZ || (erg.bSchubY && srY[k].t15 >= srZ[k].t15) ? srY[k] : srZ[k];
+        if (k == 0 || r.t15 > b.SchubAusnutzung) {
+            b.SchubAusnutzung = r.t15;
+            b.SchubT13 = r.t13;
+            b.SchnittgrTorsion = *zustand[k];
+        }
     }
 
     // Only a problem of this combination keeps its results; a message an earlier combination left does not.

@@ -33,8 +33,10 @@ struct OrtBewehrung {
     double Aso = 0.0, Asu = 0.0, Asl = 0.0, Asr = 0.0;
     double aswz = 0.0, aswy = 0.0;
     double AsT = 0.0;
-    double SchubT13 = 0.0;        // TRd,max of the shear design, kNm
-    double SchubAusnutzung = 0.0; // utilisation of the strut under shear and torsion (TEd/TRd,max with VEd/VRd,max)
+    double SchubT13 = 0.0;           // TRd,max of the shear design, kNm
+    double SchubAusnutzung = 0.0;    // utilisation of the strut under shear and torsion (TEd/TRd,max with VEd/VRd,max)
+    double Druckstrebenwinkel = 0.0; // strut angle of the truss, degrees: the steepest its designs chose
+    double DruckstrebenwinkelFlach = 0.0; // the flattest its designs chose
     double wert12 = 0.0, wert13 = 0.0;
     double smaxl = 0.0;
     double SchubT8 = 0.0;
@@ -47,6 +49,7 @@ struct OrtBewehrung {
     OrtZustand SchnittgrBiege;
     OrtZustand SchnittgrSchubZ;
     OrtZustand SchnittgrSchubY;
+    OrtZustand SchnittgrTorsion; // force set of SchubAusnutzung and SchubT13
 };
 
 // Check result of one partial section.

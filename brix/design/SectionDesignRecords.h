@@ -58,6 +58,7 @@ struct ShearAction {
     double s12 = 0.0, s13 = 0.0, s14 = 0.0, s15 = 0.0;
     int axis = 0; // 2 second axis
     double s17 = 0.0;
+    double tef = 0.0; // wall of the torsion box, cm (0: the code's)
 };
 
 struct ShearResult {
@@ -76,4 +77,5 @@ struct ShearResult {
     int t18 = 0;
     std::string message;
     double theta = 0.0; // strut angle the design used, degrees
+    double tef = 0.0;   // wall of the torsion box the design used, cm (0: no torsion)
 };

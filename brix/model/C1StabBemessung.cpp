@@ -339,22 +339,65 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     // location afresh after the redistribution.
     const bool schubBemessen = m_iDurchlauf > 1 || g_TestDatei || g_DumpDatei;
     m.GetSchnittgrKombListe(iStab, xs, 1, 1, auswahl, m_Zustaende);
-    for (const C1ZadiX::Lastzustand &z : m_Zustaende) {
-        const int k = z.iKomb;
-        const int art =
-            k >= 1 && k < 1500 && k <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art : 0;
-        if (art != 1 && art != 2)
-            continue;
-        OrtZustand &S = art == 1 ? W.ZustandT : W.ZustandA;
+    const auto art = [&m](int k) {
+        return k >= 1 && k < 1500 && k <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art : 0;
+    };
+    const auto setze = [&](const C1ZadiX::Lastzustand &z) {
+        OrtZustand &S = art(z.iKomb) == 1 ? W.ZustandT : W.ZustandA;
         S.Qz = z.w[8];
         S.Qy = z.w[7];
         S.Mx = z.w[9];
         m.m_iStufe = z.iStufe;
-        if (!schubBemessen)
-            continue;
+    };
+    const auto bemesse = [&](const C1ZadiX::Lastzustand &z) {
+        setze(z);
         W.Bewe.iMeldSchub = 0;
         W.Bewe.sMeldSchub.clear();
-        DesignRoutine(W, t, k, z.state, L.x, &q);
+        DesignRoutine(W, t, z.iKomb, z.state, L.x, &q);
+    };
+    // Under torsion the point's links and longitudinal steel are one truss for every state: a first walk finds the
+    // steepest strut angle any state chooses for itself, which every state admits, and the states are designed
+    // with it.
+    const bool torsion = schubBemessen && std::any_of(m_Zustaende.begin(), m_Zustaende.end(), [&](const auto &z) {
+                             return (art(z.iKomb) == 1 || art(z.iKomb) == 2) && std::fabs(z.w[9]) > 0.01;
+                         });
+    double theta = 0.0;
+    const OrtErgebnis W0 = W;
+    std::vector<OrtBewehrung> erste(torsion ? m_Zustaende.size() : 0);
+    for (size_t i = 0; i < erste.size(); ++i)
+        if (art(m_Zustaende[i].iKomb) == 1 || art(m_Zustaende[i].iKomb) == 2) {
+            bemesse(m_Zustaende[i]);
+            erste[i] = W.Bewe;
+            theta = std::max(theta, W.Bewe.Druckstrebenwinkel);
+        }
+    W = W0;
+    // A state whose designs all chose that angle keeps its first design.
+    const auto wieErste = [&](size_t i) {
+        return i < erste.size() && erste[i].Druckstrebenwinkel == theta && erste[i].DruckstrebenwinkelFlach == theta;
+    };
+    struct Winkel {
+        double &parameter;
+        const double alt;
+        ~Winkel() { parameter = alt; }
+    } winkel{m.m_dSchubParameter, m.m_dSchubParameter};
+    if (theta > 0.0)
+        m.m_dSchubParameter = theta;
+    OrtZustand Ta; // force set of the largest utilisation
+    for (size_t i = 0; i < m_Zustaende.size(); ++i) {
+        const C1ZadiX::Lastzustand &z = m_Zustaende[i];
+        const int k = z.iKomb;
+        if (art(k) != 1 && art(k) != 2)
+            continue;
+        if (!schubBemessen) {
+            setze(z);
+            continue;
+        }
+        if (wieErste(i)) {
+            setze(z);
+            W.Bewe = erste[i];
+        } else {
+            bemesse(z);
+        }
         const OrtBewehrung &wb = W.Bewe;
         if (wb.iMeldSchub > 0 && (iMeldSchub == 0 || (iMeldSchub == 1 && wb.iMeldSchub != 1))) {
             iMeldSchub = wb.iMeldSchub;
@@ -374,6 +417,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         if (wb.SchubAusnutzung > maxAusn) {
             maxAusn = wb.SchubAusnutzung;
             tRdMax = wb.SchubT13;
+            Ta = wb.SchnittgrTorsion;
         }
         if (m_iDurchlauf == 2) {
             if (C1ZadiX::ZustandsLData *d = m.FindeZustandsL(1, k, 1, z.state)) {
@@ -389,6 +433,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     b.AsT = maxT;
     b.SchubAusnutzung = maxAusn;
     b.SchubT13 = tRdMax;
+    b.SchnittgrTorsion = Ta;
+    b.Druckstrebenwinkel = theta;
     b.SchnittgrSchubZ = Gz.SchnittgrSchubZ;
     b.SchnittgrSchubY = Gy.SchnittgrSchubY;
     b.smaxl = min_positiv(Gz.smaxl, Gy.smaxl);

@@ -27,6 +27,7 @@ struct BemessungOrt {
     double Asu = 0.0, Aso = 0.0; // bottom and top bending reinforcement
     double TRdmax = 0.0;         // strut resistance in torsion, kNm (0: no torsion designed)
     double AusnutzungVT = 0.0;   // utilisation of the strut under shear and torsion
+    double MxTorsion = 0.0;      // Mx of the force set of that utilisation
 };
 
 // A record of the list the calculation keeps after its design run: the reinforcement at one x.

@@ -110,7 +110,8 @@ std::vector<ErgebnisOrt> ModellErgebnis::Orte(int iStabzug) const {
                   b.Asu,
                   b.Aso,
                   b.SchubT13,
-                  b.SchubAusnutzung};
+                  b.SchubAusnutzung,
+                  b.SchnittgrTorsion.Mx};
         e.Fussnote = o.Erg.Span1.Fussnote;
         e.iMeldBiege = b.iMeldBiege;
         e.iMeldSchub = b.iMeldSchub;

@@ -183,7 +183,7 @@ int C1StabAusgabe::ProtBemess() {
                 rtf.SchreibeZeile(k, {});
             torsion = true;
         }
-        rtf.SchreibeZeile(9, {FeldLabel(o.feld, feldZuletzt), o.xFeld, b.Mx, b.TRdmax, b.AusnutzungVT}, 180);
+        rtf.SchreibeZeile(9, {FeldLabel(o.feld, feldZuletzt), o.xFeld, b.MxTorsion, b.TRdmax, b.AusnutzungVT}, 180);
     }
     if (torsion)
         rtf.TableEnd();

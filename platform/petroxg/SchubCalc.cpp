@@ -41,6 +41,7 @@ pxg::ShearCase readRecord(const PXG_SchubIn &in) {
     c.theta = in.theta;
     c.density = in.rho_light;
     c.fctm = in.fctm;
+    c.tef = in.tef;
     return c;
 }
 
@@ -62,6 +63,7 @@ void writeRecord(const pxg::ShearResult &r, PXG_SchubOut &out) {
     out.TRdmax = static_cast<float>(r.tRdMax);
     out.Asl_torsion = static_cast<float>(r.aslTorsion);
     out.theta = static_cast<float>(r.theta);
+    out.tef = static_cast<float>(r.tef);
     out.utilisation = static_cast<float>(r.utilisation);
     out.status = r.status;
     out.sec_status = r.sectionStatus;

@@ -99,9 +99,10 @@ double lastConcreteShearResistance(const ShearMaterial &m, double bw, double d, 
 }
 
 bool allFinite(const ShearCase &c) {
-    for (double v : {c.vEd,       c.vNah,   c.v2,          c.aNah,     c.nEd,    c.mEd,   c.tEd,    c.zeta,     c.tauCd,
-                     c.rhoWMin,   c.fck,    c.fywk,        c.gammaC,   c.gammaS, c.d1,    c.d2,     c.asBottom, c.asTop,
-                     c.webBottom, c.webTop, c.chordBottom, c.chordTop, c.alpha,  c.theta, c.density})
+    for (double v :
+         {c.vEd,       c.vNah,   c.v2,          c.aNah,     c.nEd,    c.mEd,   c.tEd,     c.zeta,     c.tauCd,
+          c.rhoWMin,   c.fck,    c.fywk,        c.gammaC,   c.gammaS, c.d1,    c.d2,      c.asBottom, c.asTop,
+          c.webBottom, c.webTop, c.chordBottom, c.chordTop, c.alpha,  c.theta, c.density, c.tef})
         if (!std::isfinite(v))
             return false;
     for (int i = 1; i <= 9; ++i)
@@ -265,7 +266,8 @@ bool readActions(Design &x) {
 }
 
 // tef = A/u, at least twice the distance of the longitudinal bars from the edge (EN 1992-1-1, 6.3.2 (1));
-// tef = 2·d1 (DIN 1045-1, 10.4.1 (3)). A wall too thick for a box falls back to A/u.
+// tef = 2·d1 (DIN 1045-1, 10.4.1 (3)). A given wall serves a box shared with the design about the other axis. A
+// wall too thick for a box falls back to A/u.
 void buildTorsionBox(Design &x) {
     if (x.a.t == 0.0)
         return;
@@ -274,6 +276,8 @@ void buildTorsionBox(Design &x) {
     const double aOverU = bw * h / (2.0 * (bw + h));
     const double edge = 2.0 * x.in.d1;
     double tef = x.m.code == ShearCode::Din1045 && edge > 0.0 ? edge : std::max(aOverU, edge);
+    if (x.in.tef > 0.0)
+        tef = x.in.tef;
     if (2.0 * tef >= std::min(bw, h))
         tef = aOverU;
     x.box.tef = tef;
@@ -361,6 +365,7 @@ void designTorsion(const Design &x, double cot, const Strut &strut, ShearResult 
     r.aslTorsion = x.a.t * x.box.uk * cot * 1e3 / (2.0 * x.box.ak * fyd);
     r.tRdMax = strut.tRdMax;
     r.sTorsion = x.box.uk / 8.0;
+    r.tef = x.box.tef;
 }
 
 // Status of the design: a failing strut first, then a slab without links, then a given angle out of range.
@@ -402,7 +407,7 @@ ShearResult invalid() {
 
 bool resultFits(const ShearResult &r) {
     for (double v : {r.vRdc, r.vRdMax, r.vRds, r.asw, r.aswMin, r.z, r.bw, r.d, r.cotTheta, r.sMax, r.sTorsion, r.al,
-                     r.aswTorsionLeg, r.tRdMax, r.aslTorsion, r.theta, r.utilisation})
+                     r.aswTorsionLeg, r.tRdMax, r.aslTorsion, r.theta, r.tef, r.utilisation})
         if (!std::isfinite(v) || std::fabs(v) > kLargest)
             return false;
     return true;

@@ -41,6 +41,7 @@ struct ShearCase {
     double theta = 0.0;   // 0 chosen, −1 simplified, > 0 given (degrees)
     double density = 0.0; // lightweight concrete, kg/m³ (≤ 0: 1000)
     double fctm = 0.0;    // N/mm² (≤ 0: from fck)
+    double tef = 0.0;     // wall thickness of the torsion box, cm (≤ 0: the code's)
 };
 
 // Statuses of the shear design.
@@ -71,6 +72,7 @@ struct ShearResult {
     double tRdMax = 0.0;
     double aslTorsion = 0.0;
     double theta = 0.0; // degrees
+    double tef = 0.0;   // wall thickness of the torsion box, cm (0: no torsion designed)
     double utilisation = 0.0;
     int status = kShearInvalid;
     int sectionStatus = 1;

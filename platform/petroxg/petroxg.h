@@ -158,7 +158,8 @@ typedef struct PXG_SchubIn {
     float fywk;       // 56: yield strength of the links
     float gamma_c;    // 60: partial factor of concrete
     float gamma_s;    // 64: partial factor of the links
-    float res68[6];   // 68: unused
+    float tef;        // 68: wall thickness of the torsion box, cm (<= 0: the code's)
+    float res72[5];   // 72: unused
     int32_t iStaffel; // 92: unused
     int32_t res96;    // 96: unused
     int32_t iBalken;  // 100: 0 beam, 1 slab, 2 flange
@@ -199,7 +200,8 @@ typedef struct PXG_SchubOut {
     float TRdmax;       // 52: torsion strut resistance, kNm
     float Asl_torsion;  // 56: torsion longitudinal reinforcement, cm²
     float theta;        // 60: strut angle, degrees
-    float res64[6];     // 64: 0
+    float tef;          // 64: wall thickness of the torsion box used, cm (0: no torsion designed)
+    float res68[5];     // 68: 0
     float utilisation;  // 88: strut utilisation
     float res92[2];     // 92: 0
     int32_t status;     // 100: status
@@ -375,7 +377,8 @@ PXG_CHECK_OFFSET(PXG_SchubIn, fck, 52);
 PXG_CHECK_OFFSET(PXG_SchubIn, fywk, 56);
 PXG_CHECK_OFFSET(PXG_SchubIn, gamma_c, 60);
 PXG_CHECK_OFFSET(PXG_SchubIn, gamma_s, 64);
-PXG_CHECK_OFFSET(PXG_SchubIn, res68, 68);
+PXG_CHECK_OFFSET(PXG_SchubIn, tef, 68);
+PXG_CHECK_OFFSET(PXG_SchubIn, res72, 72);
 PXG_CHECK_OFFSET(PXG_SchubIn, iStaffel, 92);
 PXG_CHECK_OFFSET(PXG_SchubIn, res96, 96);
 PXG_CHECK_OFFSET(PXG_SchubIn, iBalken, 100);
@@ -414,7 +417,8 @@ PXG_CHECK_OFFSET(PXG_SchubOut, asw_torsion, 48);
 PXG_CHECK_OFFSET(PXG_SchubOut, TRdmax, 52);
 PXG_CHECK_OFFSET(PXG_SchubOut, Asl_torsion, 56);
 PXG_CHECK_OFFSET(PXG_SchubOut, theta, 60);
-PXG_CHECK_OFFSET(PXG_SchubOut, res64, 64);
+PXG_CHECK_OFFSET(PXG_SchubOut, tef, 64);
+PXG_CHECK_OFFSET(PXG_SchubOut, res68, 68);
 PXG_CHECK_OFFSET(PXG_SchubOut, utilisation, 88);
 PXG_CHECK_OFFSET(PXG_SchubOut, res92, 92);
 PXG_CHECK_OFFSET(PXG_SchubOut, status, 100);

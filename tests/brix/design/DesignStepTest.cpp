@@ -177,6 +177,58 @@ TEST(DesignStepTest, SchubYUeberschreibtUndVerbindet) {
     EXPECT_FLOAT_EQ(static_cast<float>(b.Versatz), 15.0f);  // max(15, 3)
 }
 
+// Under torsion z and y are one truss. The fake's angle and wall: z chooses 30°, y 35° (a given angle is kept);
+// the box is 10 cm from the design in z, 7 cm of its own in y. The design in y gets the box of z, the truss the
+// steeper 35°: z is designed again with it, y keeps its own. The utilisation TEd/100 + VEd/1000: of the two sets
+// the accidental one with the larger torsion checks the strut (z: 0.30 + 0.10 = 0.40 against 0.05 + 0.15), though
+// the basic set's larger shear governs the links; TRd,max (the fake's VEd) and the force set come with it.
+TEST(DesignStepTest, EinFachwerkUnterTorsion) {
+    const auto antwort = [](const PXG_SchubIn &in, PXG_SchubOut &o) {
+        const bool y = in.quer[0] == 60.0f;
+        o.asw = std::fabs(in.Ved) / 50.0f;
+        o.theta = in.theta > 0.0f ? in.theta : y ? 35.0f : 30.0f;
+        o.tef = in.tef > 0.0f ? in.tef : y ? 7.0f : 10.0f;
+        o.TRdmax = in.Ved;
+        o.utilisation = std::fabs(in.Ted) / 100.0f + std::fabs(in.Ved) / 1000.0f;
+    };
+    Stufe st;
+    st.fake.p.schubAntwort = antwort;
+    OrtErgebnis e =
+        Punkt(2.5, Kraefte(200.0, 40.0, 150.0, 30.0, 0.0, 5.0), Kraefte(200.0, 40.0, 100.0, 30.0, 0.0, 30.0, 2));
+    st.Routine(e);
+    const auto &aufrufe = st.fake.p.schub;
+    ASSERT_EQ(aufrufe.size(), 6u) << "z, y, then z again for each set";
+    for (size_t i : {2u, 3u}) {
+        EXPECT_FLOAT_EQ(aufrufe[i].quer[0], 60.0f);
+        EXPECT_FLOAT_EQ(aufrufe[i].tef, 10.0f) << "the box of the design in z";
+        EXPECT_FLOAT_EQ(aufrufe[i].theta, 0.0f) << "y chooses its own angle first";
+    }
+    for (size_t i : {4u, 5u}) {
+        EXPECT_FLOAT_EQ(aufrufe[i].quer[0], 30.0f);
+        EXPECT_FLOAT_EQ(aufrufe[i].theta, 35.0f) << "z again at the steeper angle";
+        EXPECT_FLOAT_EQ(aufrufe[i].tef, 10.0f);
+    }
+    const OrtBewehrung &b = e.Bewe;
+    EXPECT_DOUBLE_EQ(b.Druckstrebenwinkel, 35.0);
+    EXPECT_FLOAT_EQ(static_cast<float>(b.aswz), 3.0f) << "links from the basic set";
+    EXPECT_FLOAT_EQ(static_cast<float>(b.SchubAusnutzung), 0.4f);
+    EXPECT_FLOAT_EQ(static_cast<float>(b.SchubT13), 100.0f);
+    ErwarteGleich(b.SchnittgrTorsion, e.ZustandA);
+    EXPECT_EQ(b.SchnittgrTorsion.Mx, 30.0);
+
+    // An angle the beam model gives serves both directions as it stands.
+    Stufe gegeben;
+    gegeben.fake.p.schubAntwort = antwort;
+    gegeben.modell.schubParameter = 25.0;
+    OrtErgebnis g = Punkt(2.5, Kraefte(200.0, 40.0, 150.0, 30.0, 0.0, 5.0));
+    gegeben.Routine(g);
+    ASSERT_EQ(gegeben.fake.p.schub.size(), 4u);
+    for (const PXG_SchubIn &in : gegeben.fake.p.schub)
+        EXPECT_FLOAT_EQ(in.theta, 25.0f);
+    EXPECT_FLOAT_EQ(gegeben.fake.p.schub[2].tef, 10.0f);
+    EXPECT_DOUBLE_EQ(g.Bewe.Druckstrebenwinkel, 25.0);
+}
+
 TEST(DesignStepTest, MinPositiv) {
     EXPECT_EQ(min_positiv(0.005, 3.0), 3.0);
     EXPECT_EQ(min_positiv(2.0, 3.0), 2.0);

@@ -316,12 +316,14 @@ TEST_F(ProtBemessTest, FireChapterSaysThatNoFireCheckIsMade) {
 
 TEST_F(ProtBemessTest, TorsionTableWithStrutResistanceAndInteraction) {
     // The support of the torsion example: TEd 32.39 kNm, TRd,max 75.12 kNm, √((82.13/796.8)² + (32.39/75.12)²)
-    // = 0.44; a point without torsion gets no row.
+    // = 0.44; a point without torsion gets no row. The row's Mx is that of the state of the utilisation, not the
+    // shear table's (the state of the links in y).
     BerichtModell b(Zweifeld(6.0));
     ErgebnisFake e;
     ErgebnisOrt a = Ort(0.0, 1, 0.0);
     a.AuflMitte = true;
-    a.Bewe.Mx = 32.39;
+    a.Bewe.Mx = 21.59;
+    a.Bewe.MxTorsion = 32.39;
     a.Bewe.TRdmax = 75.12;
     a.Bewe.AusnutzungVT = 0.443;
     ErgebnisOrt ohne = Ort(6.0, 1, 6.0);

@@ -138,7 +138,8 @@ TEST_F(BrixE2eTest, ZweifeldtraegerLaeuftSauberDurch) {
     EXPECT_NE(bericht.find("KX-Brix"), std::string::npos);
     EXPECT_NE(bericht.find("Durchlauftr\\'e4ger"), std::string::npos);
     EXPECT_NE(bericht.find("Unterzug unter der Decke"), std::string::npos);
-    EXPECT_NE(bericht.find("Biege- und Schubbemessung nach DIN EN 1992-1-1 mit den empfohlenen Werten."), std::string::npos);
+    EXPECT_NE(bericht.find("Biege- und Schubbemessung nach DIN EN 1992-1-1 mit den empfohlenen Werten."),
+              std::string::npos);
     EXPECT_NE(bericht.find("Ausf\\'fchrungsplan"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_ordner / "vardef.temp.rtf"));
     // The document receives the summary of the governing values.
@@ -1420,4 +1421,130 @@ TEST_F(BrixE2eTest, UebernommeneLastenWieDirektEingegeben) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_NE(results[0].find(px), std::string::npos) << results[0];
     EXPECT_TRUE(ZeilenMit(direkt.ausgabe, "Warnung: ").empty()) << direkt.ausgabe;
+}
+
+namespace {
+
+// The cells of the first row of the table under the heading whose x cell (the second) reads x; empty when there is
+// none. The table runs from the heading's paragraph to the next paragraph outside it.
+std::vector<std::string> TabellenZeile(const std::string &rtf, const std::string &ueberschrift, const std::string &x) {
+    const size_t kopf = rtf.find(ueberschrift);
+    const size_t von = kopf == std::string::npos ? kopf : rtf.find("\\par\n", kopf);
+    if (von == std::string::npos)
+        return {};
+    const std::string tabelle = rtf.substr(von + 5, rtf.find("\\par\n", von + 5) - von - 5);
+    const std::regex zelle(R"(\\fs20(?:\\keepn)?(?:\\b)? (?:\\q[lrc] )?([^\\]*)\\cell)");
+    for (size_t p = 0, ende; (ende = tabelle.find("\\row", p)) != std::string::npos; p = ende + 4) {
+        const std::string text = tabelle.substr(p, ende - p);
+        std::vector<std::string> zeile;
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), zelle); m != std::sregex_iterator(); ++m)
+            zeile.push_back((*m)[1]);
+        if (zeile.size() > 1 && zeile[1] == x)
+            return zeile;
+    }
+    return {};
+}
+
+} // namespace
+
+// Torsion with shear is one truss: one box and one strut angle for links, longitudinal torsion steel and TRd,max at a
+// point, for both directions and every combination, and the utilisation and its Mx of one combination. Span 5.5 m,
+// supports 24 cm wide, 35/65, d1 = 5 cm, C35/45 (fcd 19.83), B500 (fyd 434.78): g = 36 kN/m + self-weight
+// 0.35·0.65·25 = 5.69 kN/m and a line torsion of 12 kNm/m, all permanent, both ends held against torsion. At the
+// shear section x = 0.12 + 0.60 = 0.72 m, in 1.35·G: TEd = 1.35·12·2.03 = 32.89 kNm, VEd = 1.35·41.69·2.03 =
+// 114.24 kN. Each combination's strut angle follows from the wall shear TEd·zi/(2Ak) + VEd·tef/bw against
+// VRd,cc = 0.24·35^⅓·tef·zi (German rules); the truss takes the steepest of them (1.0·G alone would choose a flatter
+// one), then AsT = TEd·uk·cot θ/(2Ak·fyd), TRd,max = 2·0.525·fcd·Ak·tef·sin θ cos θ,
+// utilisation √((TEd/TRd,max)² + (VEd/VRd,max)²) with VRd,max = bw·0.9d·0.75·fcd·sin θ cos θ.
+// - German annex: tef = A/u = 2275/200 = 11.375 cm ≥ 2·d1, Ak = 1266.9 cm², uk = 154.5 cm; wall 69.60 + 37.13 =
+//   106.73 kN against 47.89 kN: cot θ = 2.177, AsT 10.04 cm², TRd,max 113.85 kNm, √(0.289² + 0.107²) = 0.31.
+// - DIN 1045-1 (10.4.1 (3)) with its own wall tef = 2·d1 = 10 cm: Ak = 1375 cm², uk = 160 cm, cot θ = 2.138,
+//   AsT 9.41 cm², TRd,max 109.89 kNm, utilisation 0.32.
+// - The same with a lateral load of 40 kN/m (VEd,y = 109.62 kN), dl = dr = 4 cm: the design in y keeps the box
+//   of the design in z; its wall (zi = 35 − tef, bw = 65) asks the steeper angle: German annex cot θ = 2.081, AsT
+//   9.60, TRd,max 117.17, utilisation 0.30; DIN 1045-1 cot θ = 2.068, AsT 9.10, TRd,max 112.22, utilisation 0.31.
+// - German annex with the torsion variable (action 2) and a variable load of 150 kN/m (action 3), ψ0 = 0.7: the
+//   largest shear 571.00 kN (with TEd = 1.05·12·2.03 = 25.58 kNm) sets cot θ = 1.500: TRd,max 138.53 kNm; its
+//   utilisation √((25.58/138.53)² + (571.00/1297.6)²) = 0.48 exceeds that of the largest torsion
+//   (TEd = 36.54 kNm, VEd = 433.97 kN, 0.43): the row names Mx = 25.58 beside it; AsT = 7.68 cm² for 36.54 kNm.
+// Printed values carry two decimals: each is checked to half a unit of the last digit and 0.2 %.
+TEST_F(BrixE2eTest, TorsionEinFachwerkNachHandrechnung) {
+    std::string beispiel = Lies(kBeispiele / "einfeldtraeger_torsion.xml");
+    const auto ersetze = [](std::string &text, const std::string &alt, const std::string &neu) {
+        const size_t pos = text.find(alt);
+        EXPECT_NE(pos, std::string::npos) << alt;
+        if (pos != std::string::npos)
+            text.replace(pos, alt.size(), neu);
+    };
+    ersetze(beispiel, "<field length=\"6.0\">", "<field length=\"5.5\">");
+    ersetze(beispiel, "<bewe l=\"6.0\"", "<bewe l=\"5.5\"");
+    ersetze(beispiel, "b=\"30.0\" d=\"60.0\"", "b=\"35.0\" d=\"65.0\"");
+    ersetze(beispiel, "Name=\"C30/37\"", "Name=\"C35/45\"");
+    ersetze(beispiel, "Kurzname=\"fck\" Wert01=\"30.0\"", "Kurzname=\"fck\" Wert01=\"35.0\"");
+    ersetze(beispiel, "Kurzname=\"fctm\" Wert01=\"2.9\"", "Kurzname=\"fctm\" Wert01=\"3.2\"");
+    ersetze(beispiel, "Wert01=\"33000.0\"", "Wert01=\"34000.0\"");
+    const size_t lasten = beispiel.find("<lasten>"), ende = beispiel.find("</lasten>");
+    ASSERT_LT(lasten, ende);
+    beispiel.replace(lasten, ende - lasten,
+                     "<lasten>\n"
+                     "<last feld=\"1\" richtung=\"1\" art=\"1\" einwirkung=\"1\" qa=\"0.0\" qe=\"0.0\" la=\"0.0\" "
+                     "ll=\"0.0\" Text=\"Eigengewicht\" lastfallEG=\"1\" />\n"
+                     "<last feld=\"1\" richtung=\"1\" art=\"1\" einwirkung=\"1\" qa=\"36.0\" qe=\"36.0\" la=\"0.0\" "
+                     "ll=\"5.5\" Text=\"Ausbau\" lastfallEG=\"0\" />\n"
+                     "<last feld=\"1\" richtung=\"3\" art=\"1\" einwirkung=\"1\" qa=\"12.0\" qe=\"12.0\" la=\"0.0\" "
+                     "ll=\"5.5\" Text=\"Torsion\" lastfallEG=\"0\" />\n");
+    const std::string seitenlast = "<last feld=\"1\" richtung=\"2\" art=\"1\" einwirkung=\"1\" qa=\"40.0\" "
+                                   "qe=\"40.0\" la=\"0.0\" ll=\"5.5\" Text=\"Seitenlast\" lastfallEG=\"0\" />\n";
+    const std::string nutzlast = "<last feld=\"1\" richtung=\"1\" art=\"1\" einwirkung=\"3\" qa=\"150.0\" "
+                                 "qe=\"150.0\" la=\"0.0\" ll=\"5.5\" Text=\"Nutzlast\" lastfallEG=\"0\" />\n";
+    const std::string einwirkung2 = "<einwirkung einw=\"2\" ";
+    const std::string einwirkung3 = "<einwirkung einw=\"3\" indexKLED=\"1\" indexKategorie=\"0\" desc=\"Nutzlast\" "
+                                    "alternativgruppe=\"0\" indexGruppeHHHH=\"1\" einwNichtAufteilen=\"0\" />\n";
+    enum Variante { Nur, Seitlich, Veraenderlich };
+    struct Fall {
+        const char *norm;
+        Variante variante;
+        double AsT, TRdmax, ausnutzung, Mx, MxSchub;
+    };
+    const Fall faelle[] = {
+        {"EC2 NA (DE)", Nur, 10.04, 113.85, 0.308, 32.89, 32.89},
+        {"DIN 1045-I", Nur, 9.41, 109.89, 0.317, 32.89, 32.89},
+        {"EC2 NA (DE)", Seitlich, 9.60, 117.17, 0.299, 32.89, 32.89},
+        {"DIN 1045-I", Seitlich, 9.10, 112.22, 0.311, 32.89, 32.89},
+        {"EC2 NA (DE)", Veraenderlich, 7.68, 138.53, 0.477, 25.58, 36.54},
+    };
+    const auto wert = [](const std::string &zelle) { return std::strtod(zelle.c_str(), nullptr); };
+    const auto genau = [](double hand) { return 0.005 + 0.002 * std::fabs(hand); };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::string(f.norm) + " " + std::to_string(f.variante));
+        std::string text = beispiel;
+        ersetze(text, "norm=\"EC2\"", std::string("norm=\"") + f.norm + "\"");
+        if (f.variante == Seitlich) {
+            ersetze(text, "</lasten>", seitenlast + "</lasten>");
+            ersetze(text, "dl=\"0.0\" dr=\"0.0\"", "dl=\"4.0\" dr=\"4.0\"");
+        } else if (f.variante == Veraenderlich) {
+            ersetze(text, "</lasten>", nutzlast + "</lasten>");
+            ersetze(text, "richtung=\"3\" art=\"1\" einwirkung=\"1\"", "richtung=\"3\" art=\"1\" einwirkung=\"2\"");
+            ersetze(text, einwirkung2, einwirkung3 + einwirkung2);
+        }
+        const fs::path doc = m_ordner / "torsion.xml";
+        std::ofstream(doc, std::ios::binary) << text;
+        const Ergebnis e = Lauf(doc);
+        ASSERT_EQ(e.status, 0) << e.ausgabe;
+        EXPECT_TRUE(ZeilenMit(e.ausgabe, "Warnung: ").empty()) << e.ausgabe;
+        fs::path rtf = doc;
+        rtf.replace_extension(".rtf");
+        const std::string bericht = Lies(rtf);
+        const std::vector<std::string> schub = TabellenZeile(bericht, "Schubbemessung", "0.72");
+        EXPECT_EQ(schub.size(), 12u) << "a shear row at 0.72 without footnote marks";
+        if (schub.size() == 12u) {
+            EXPECT_NEAR(wert(schub[4]), f.MxSchub, genau(f.MxSchub)) << "Mx of the shear row";
+            EXPECT_NEAR(wert(schub[11]), f.AsT, genau(f.AsT)) << "AsT";
+        }
+        const std::vector<std::string> torsion = TabellenZeile(bericht, "Druckstreben unter Querkraft", "0.72");
+        ASSERT_EQ(torsion.size(), 5u);
+        EXPECT_NEAR(wert(torsion[2]), f.Mx, genau(f.Mx)) << "Mx of the strut check";
+        EXPECT_NEAR(wert(torsion[3]), f.TRdmax, genau(f.TRdmax)) << "TRd,max";
+        EXPECT_NEAR(wert(torsion[4]), f.ausnutzung, genau(f.ausnutzung)) << "Ausnutzung";
+    }
 }

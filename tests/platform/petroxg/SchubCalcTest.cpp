@@ -391,6 +391,44 @@ TEST(SchubCalc, GermanStrutAngleFromTheShearOfTheTorsionWall) {
     }
 }
 
+TEST(SchubCalc, WallOfTheTorsionBoxByCodeOrGiven) {
+    // 35/65, C35/45 (fcd 19.83), TEd 32.89 kNm at 45°; TRd,max = 2·0.525·fcd·Ak·tef·0.5, Asl = TEd·uk/(2·Ak·fyd):
+    //   German annex: tef = max(A/u, 2·d1) = max(2275/200, 10) = 11.375, Ak = 23.625·53.625 = 1266.9, uk = 154.5:
+    //   TRd,max 150.05 kNm, Asl 4.61 cm²;
+    //   DIN 1045-1 (10.4.1 (3)): tef = 2·d1 = 10, Ak = 25·55 = 1375, uk = 160: TRd,max 143.17 kNm, Asl 4.40 cm².
+    // Without a bar distance the wall is A/u; a given wall (the box of the design about the other axis) replaces
+    // the code's; one too thick for a box falls back to A/u.
+    struct Case {
+        Code code;
+        float d1, tef;
+        double tefUsed, tRdMax, asl;
+    };
+    const Case cases[] = {
+        {kGermany, 5.0f, 0.0f, 11.375, 150.05, 4.61}, {kDin, 5.0f, 0.0f, 10.0, 143.17, 4.40},
+        {kDin, 0.0f, 0.0f, 11.375, 150.05, 4.61},     {kDin, 0.0f, 10.0f, 10.0, 143.17, 4.40},
+        {kGermany, 5.0f, 10.0f, 10.0, 143.17, 4.40},  {kDin, 5.0f, 17.5f, 11.375, 150.05, 4.61},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.code.name) + " d1 " + std::to_string(c.d1) + " tef " + std::to_string(c.tef));
+        PXG_SchubIn in = reference(c.code);
+        in.fck = 35.0f;
+        in.quer[0] = 35.0f;
+        in.quer[1] = 65.0f;
+        in.d1 = c.d1;
+        in.tef = c.tef;
+        in.Ted = 32.89f;
+        in.theta = 45.0f;
+        const PXG_SchubOut out = run(in);
+        EXPECT_EQ(out.status, 1);
+        EXPECT_NEAR(out.tef, c.tefUsed, 1e-5);
+        EXPECT_NEAR(out.TRdmax, c.tRdMax, kForce);
+        EXPECT_NEAR(out.Asl_torsion, c.asl, kSteel);
+    }
+    PXG_SchubIn in = reference(kDin);
+    in.Ved = 100.0f;
+    EXPECT_EQ(run(in).tef, 0.0f) << "no torsion, no box";
+}
+
 TEST(SchubCalc, SmallTorsionBesideSmallShearNeedsOnlyTheMinimum) {
     // German rules: TEd = 1 ≤ VEd·bw/4.5 = 40·0.3/4.5 = 2.67 kNm and 40·(1 + 4.5·1/(40·0.3)) = 55 ≤ VRd,ct 82.2:
     // no shear links by calculation (torsion links still). Recommended values: TRd,c = 0.7·2.896/1.5·10·2000·1e-3
@@ -602,7 +640,7 @@ TEST(SchubCalc, UnreadFieldsStayZero) {
     in.Ved = 300.0f;
     in.Ted = 10.0f;
     const PXG_SchubOut out = run(in);
-    for (float v : out.res64)
+    for (float v : out.res68)
         EXPECT_EQ(v, 0.0f);
     for (float v : out.res92)
         EXPECT_EQ(v, 0.0f);
