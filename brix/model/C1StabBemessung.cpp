@@ -229,10 +229,10 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             ErneuteBemessung(L, t);
     }
 
-    // One-axis design: the face of the span moments takes its steel from the envelope, whatever state governs
-    // T. Redistributed support moments stay in equilibrium with the loads (EN 1992-1-1, 5.5 (1)P): the span
-    // moment of the combination that redistributes (restricted), or of the span's extreme combination, is
-    // designed there too.
+    // Design about each axis apart (every design but the free polygon, whether or not z is designed too): the
+    // face of the span moments takes its steel from the envelope, whatever state governs T. Redistributed support
+    // moments stay in equilibrium with the loads (EN 1992-1-1, 5.5 (1)P): the span moment of the combination that
+    // redistributes (restricted), or of the span's extreme combination, is designed there too.
     const bool F = m_bFeldPositivY;
     const double sF = F ? 1.0 : -1.0;
     const OrtZustand &EMaxY = L.Erg.ZustandEMax;
@@ -240,7 +240,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     double MFeld = sF * std::max(0.0, sF * (F ? EMaxY.My : EMinY.My));
     if (sF * T.My > 0.0)
         MFeld = sF * std::max(sF * MFeld, sF * T.My);
-    if (m_bNur1achsig && sF * T.My <= 0.0 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7)) {
+    if (!polygon && sF * T.My <= 0.0 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7 || m_pInput->Bemetyp == 21)) {
         int komb = 0;
         std::string st;
         double MU = 0.0;
@@ -446,7 +446,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     rec.x = L.x;
     rec.My = T.My;
     rec.Mz = T.Mz;
-    if (m_bNur1achsig) {
+    if (!polygon) {
         // The row names the moment of the face with the larger steel, the other face's moment beside it.
         const double MGegen = sF * T.My < 0.0 ? T.My : (F ? EMinY.My : EMaxY.My);
         const double AsFeld = F ? Asu : Aso;

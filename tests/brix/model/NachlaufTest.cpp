@@ -202,22 +202,44 @@ TEST(Nachlauf, EingeschraenkteUmlagerungHebtJedesFeldNebenDerUmgelagertenStuetze
     // equilibrium with them span 2 has VB = wL/2 + (MC − MB)/L = 191.12 kN and its maximum
     // MB + VB²/(2w) = 111.96 kNm; elastic envelope (q on span 2 only): 105.5 kNm. Likewise span 1 under the same
     // combination: A = wL/2 + MB/L = 146.25 kN, max A²/(2w) = 165.81 kNm.
+    // Unrestricted: the combinations of the span maxima (q on spans 1 + 3, q on span 2) give MB = MC =
+    // −L²/4·91.5/5 = −138.40 kNm, a ratio of 0.647 to −214.02, so δ = 0.8 holds; q on span 2 alone then peaks at
+    // 0.8·(−138.40) + wL²/8 = 133.18 kNm. Every code designs the span for it.
     const DreiFelder f;
     const double l = f.l, wq = f.wq, MB = f.MB, MC = f.MC, VB = f.VB;
     const double feld2 = 0.8 * MB + VB * VB / (2 * wq);
     EXPECT_NEAR(feld2, 111.95, 0.02);
     EXPECT_NEAR(0.8 * MC, -95.59, 0.005);
-    Nachlauf e(DreiFelder::xml(), true, true, 20);
-    e.fuellen();
-    double max2 = 0.0, stuetzeB = 0.0;
-    for (const C1Stab::bemeNachlaufDef &n : e.stab->m_arrNachlauf) {
-        if (n.x > l && n.x < 2 * l)
-            max2 = std::max(max2, n.My);
-        if (std::fabs(n.x - l) < 0.002)
-            stuetzeB = std::min(stuetzeB, n.My);
+    const double frei2 = 0.8 * (-l * l / 4 * (f.wq + f.wg) / 5.0) + wq * l * l / 8;
+    EXPECT_NEAR(frei2, 133.18, 0.005);
+    // SIA 262 designs about each axis apart whether or not the beam is designed about y only.
+    const struct {
+        const char *norm;
+        bool nur1achsig;
+    } faelle[] = {{"EC2 NA (DE)", true}, {"DIN 1045-I", true}, {"SIA 262:2003", true}, {"SIA 262:2003", false}};
+    for (const auto &fall : faelle) {
+        for (const bool eingeschraenkt : {true, false}) {
+            SCOPED_TRACE(testing::Message() << fall.norm << (fall.nur1achsig ? "" : ", both axes")
+                                            << (eingeschraenkt ? ", restricted" : ", unrestricted"));
+            std::string xml = DreiFelder::xml();
+            xml.replace(xml.find("EC2 NA (DE)"), 11, fall.norm);
+            Nachlauf e(xml, true, eingeschraenkt, 20);
+            e.lauf.input->nur1achsig = fall.nur1achsig;
+            e.fuellen();
+            double max2 = 0.0, stuetzeB = 0.0;
+            for (const C1Stab::bemeNachlaufDef &n : e.stab->m_arrNachlauf) {
+                if (n.x > l && n.x < 2 * l)
+                    max2 = std::max(max2, n.My);
+                if (std::fabs(n.x - l) < 0.002)
+                    stuetzeB = std::min(stuetzeB, n.My);
+            }
+            if (eingeschraenkt) {
+                EXPECT_NEAR(stuetzeB, 0.8 * MB, 0.01 * 171.0) << "the redistributed support moment";
+            }
+            const double soll = eingeschraenkt ? feld2 : frei2;
+            EXPECT_NEAR(max2, soll, 0.01 * soll) << "span 2 in equilibrium with the redistributed support moments";
+        }
     }
-    EXPECT_NEAR(stuetzeB, 0.8 * MB, 0.01 * 171.0) << "the redistributed support moment";
-    EXPECT_NEAR(max2, feld2, 0.01 * feld2) << "span 2 in equilibrium with the redistributed support moments";
 }
 
 TEST(Nachlauf, DieZeileNenntDasMomentIhrerBewehrung) {
