@@ -153,8 +153,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     rec.MMz = MindestMoment(2, L, T.KombNr, T.KombStr);
 
     // Restricted redistribution keeps the span's elastic moment, but never below the span moment of the
-    // combinations whose support moments were reduced: equilibrium of the redistributed state needs it.
-    // The combinations of the extreme support moments at both ends of the location's span.
+    // combinations whose support moments were reduced: equilibrium of the redistributed state needs it. Those are
+    // the combinations of the extreme support moments at both ends of the location's span.
     const auto stuetzKombinationen = [&](int dir, bool F) {
         std::vector<std::pair<int, std::string>> kombs;
         const C1Traeger *G = dir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
