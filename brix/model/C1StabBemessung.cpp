@@ -199,12 +199,14 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     const auto regel = [&](double M, double MU, bool F, int dir, double &umg) {
         double res = M;
         if (std::fabs(MU) > 0.01) {
-            const bool halten = in.uEingeschraenkt && (F ? M >= 0.0 : M <= 0.0);
-            if (halten)
-                res = polygon ? M : F ? std::max(M, stuetzKombMoment(dir, F)) : std::min(M, stuetzKombMoment(dir, F));
-            else
+            if (in.uEingeschraenkt && (F ? M >= 0.0 : M <= 0.0)) {
+                const double MS = stuetzKombMoment(dir, F);
+                umg = F ? std::max(M, MS) : std::min(M, MS);
+                res = polygon ? M : umg;
+            } else {
                 res = F ? std::max(M, MU) : std::min(M, MU);
-            umg = res;
+                umg = res;
+            }
         }
         return res;
     };
