@@ -698,6 +698,9 @@ TEST(Nachlauf, ZweiachsigeUmlagerungBemisstDenZustandDerUmlagerndenKombination) 
             EXPECT_NEAR(satz->My, f.My, 0.01 * f.My);
             EXPECT_NEAR(satz->Mz, f.Mz, std::max(0.01, 0.01 * f.Mz));
             EXPECT_GT(satz->AsBiege, f.AsMin);
+            if (f.eingeschraenkt) {
+                EXPECT_NEAR(satz->MyU, my12(xl), 0.01 * my12(xl)) << "My umgelagert: the larger of the two peaks";
+            }
             if (f.As > 0.0) {
                 EXPECT_NEAR(satz->AsBiege, f.As, 0.01 * f.As);
             }
