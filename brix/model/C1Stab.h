@@ -126,9 +126,12 @@ private:
     // Design points at the span maxima of the combinations that give the extreme support moments, with the
     // support moments redistributed: the span moment those combinations need is designed where it peaks.
     void UmlagerungsOrte();
-    // One-axis design: the span face designed for a redistributed span moment M of combination iKomb when it
-    // needs more steel than the face has; returns the moment the face is designed for.
+    // Design about each axis apart: the span face designed for a redistributed span moment M of combination iKomb
+    // when it needs more steel than the face has; returns the moment the face is designed for.
     double FeldseiteBemessen(Ort &L, int iAuflagerTyp, double M, int iKomb, const std::string &state);
+    // Biaxial design: the whole state of combination iKomb, its moments redistributed, designed at the location;
+    // when it needs more steel, the location takes its steel and it becomes the location's state.
+    void ZustandBemessen(Ort &L, int iAuflagerTyp, int iKomb, const std::string &state);
     // A report text: the translation when it keeps the template's conversions, filled by the checked formatter.
     std::string Text(const std::string &vorlage, std::initializer_list<plat::FormatArg> werte) const;
     bool NimmtTeil(int iDir) const;

@@ -153,15 +153,12 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     rec.MMz = MindestMoment(2, L, T.KombNr, T.KombStr);
 
     // Restricted redistribution keeps the span's elastic moment, but never below the span moment of the
-    // combinations whose support moments were reduced: equilibrium of the redistributed state needs it.
-    int stuetzKomb = 0;
-    std::string stuetzState;
-    const auto stuetzKombMoment = [&](int dir, bool F) {
+    // combinations whose support moments were reduced: equilibrium of the redistributed state needs it. Those are
+    // the combinations of the extreme support moments at both ends of the location's span.
+    const auto stuetzKombinationen = [&](int dir, bool F) {
+        std::vector<std::pair<int, std::string>> kombs;
         const C1Traeger *G = dir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
-        if (!in.uEingeschraenkt || !G)
-            return 0.0;
-        double res = 0.0;
-        for (int s = 1; s <= G->GetnFeld(); ++s) {
+        for (int s = 1; G && s <= G->GetnFeld(); ++s) {
             if (!(G->GetXAnf(s) <= L.x && L.x <= G->GetXEnd(s)))
                 continue;
             for (double xs0 : {G->GetXAnf(s) + 0.001, G->GetXEnd(s) - 0.001}) {
@@ -172,25 +169,44 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
                 int komb = 0;
                 std::string st;
                 m.CalcXZ(F ? 2 : 1, 0, "STAB", iStab0, x0, dir == 1 ? 11 : 12, 1, 1, &komb, &st);
-                const double MU = UmlagerungsMoment(dir, L, komb, st);
-                if (F ? MU > res : MU < res) {
-                    res = MU;
-                    stuetzKomb = komb;
-                    stuetzState = st;
-                }
+                kombs.emplace_back(komb, st);
             }
             break;
         }
+        return kombs;
+    };
+    int stuetzKomb = 0;
+    std::string stuetzState;
+    const auto stuetzKombMoment = [&](int dir, bool F) {
+        if (!in.uEingeschraenkt)
+            return 0.0;
+        double res = 0.0;
+        for (const auto &[komb, st] : stuetzKombinationen(dir, F)) {
+            const double MU = UmlagerungsMoment(dir, L, komb, st);
+            if (F ? MU > res : MU < res) {
+                res = MU;
+                stuetzKomb = komb;
+                stuetzState = st;
+            }
+        }
         return res;
     };
+    // The biaxial design takes the span moments of other combinations as states of their own (below), never mixed
+    // into the governing state's Mz and N.
+    const C1BemessungBeton *beton = m.GetBemessung();
+    const bool polygon =
+        !m_bNur1achsig && beton && beton->GetBiegeModus() == 1 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7);
     const auto regel = [&](double M, double MU, bool F, int dir, double &umg) {
         double res = M;
         if (std::fabs(MU) > 0.01) {
-            if (F)
-                res = M >= 0.0 && in.uEingeschraenkt ? std::max(M, stuetzKombMoment(dir, F)) : std::max(M, MU);
-            else
-                res = M <= 0.0 && in.uEingeschraenkt ? std::min(M, stuetzKombMoment(dir, F)) : std::min(M, MU);
-            umg = res;
+            if (in.uEingeschraenkt && (F ? M >= 0.0 : M <= 0.0)) {
+                const double MS = stuetzKombMoment(dir, F);
+                umg = F ? std::max(M, MS) : std::min(M, MS);
+                res = polygon ? M : umg;
+            } else {
+                res = F ? std::max(M, MU) : std::min(M, MU);
+                umg = res;
+            }
         }
         return res;
     };
@@ -215,10 +231,10 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             ErneuteBemessung(L, t);
     }
 
-    // One-axis design: the face of the span moments takes its steel from the envelope, whatever state governs
-    // T. Redistributed support moments stay in equilibrium with the loads (EN 1992-1-1, 5.5 (1)P): the span
-    // moment of the combination that redistributes (restricted), or of the span's extreme combination, is
-    // designed there too.
+    // Design about each axis apart (every design but the free polygon, whether or not z is designed too): the
+    // face of the span moments takes its steel from the envelope, whatever state governs T. Redistributed support
+    // moments stay in equilibrium with the loads (EN 1992-1-1, 5.5 (1)P): the span moment of the combination that
+    // redistributes (restricted), or of the span's extreme combination, is designed there too.
     const bool F = m_bFeldPositivY;
     const double sF = F ? 1.0 : -1.0;
     const OrtZustand &EMaxY = L.Erg.ZustandEMax;
@@ -226,7 +242,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     double MFeld = sF * std::max(0.0, sF * (F ? EMaxY.My : EMinY.My));
     if (sF * T.My > 0.0)
         MFeld = sF * std::max(sF * MFeld, sF * T.My);
-    if (m_bNur1achsig && sF * T.My <= 0.0 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7)) {
+    if (!polygon && sF * T.My <= 0.0 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7 || m_pInput->Bemetyp == 21)) {
         int komb = 0;
         std::string st;
         double MU = 0.0;
@@ -243,6 +259,26 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         }
         if (komb > 0 && sF * MU > sF * MFeld + 0.1)
             MFeld = FeldseiteBemessen(L, t, MU, komb, st);
+    }
+    if (polygon) {
+        // Biaxial design: each combination that redistributes (restricted: those of the reduced support moments;
+        // else the span's extreme) is designed with its own redistributed My and Mz and its N.
+        for (int dir : {1, 2}) {
+            if (!NimmtTeil(dir))
+                continue;
+            const bool Fd = dir == 1 ? m_bFeldPositivY : m_bFeldPositivZ;
+            std::vector<std::pair<int, std::string>> kombs;
+            if (in.uEingeschraenkt)
+                kombs = stuetzKombinationen(dir, Fd);
+            else {
+                kombs.emplace_back(0, std::string());
+                m.CalcXZ(Fd ? 1 : 2, 0, "STAB", iStab, xs, dir == 1 ? 11 : 12, 1, 1, &kombs.back().first,
+                         &kombs.back().second);
+            }
+            for (const auto &[komb, st] : kombs)
+                if (komb > 0 && (Fd ? 1.0 : -1.0) * UmlagerungsMoment(dir, L, komb, st) > 0.01)
+                    ZustandBemessen(L, t, komb, st);
+        }
     }
 
     // Minimum reinforcement.
@@ -459,7 +495,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     rec.x = L.x;
     rec.My = T.My;
     rec.Mz = T.Mz;
-    if (m_bNur1achsig) {
+    if (!polygon) {
         // The row names the moment of the face with the larger steel, the other face's moment beside it.
         const double MGegen = sF * T.My < 0.0 ? T.My : (F ? EMinY.My : EMaxY.My);
         const double AsFeld = F ? Asu : Aso;
@@ -573,6 +609,48 @@ double C1Stab::FeldseiteBemessen(Ort &L, int t, double M, int iKomb, const std::
     b.AsBiegeY = b.Aso + b.Asu;
     b.AsGes = b.AsBiegeY + b.AsBiegeZ;
     return M;
+}
+
+void C1Stab::ZustandBemessen(Ort &L, int t, int iKomb, const std::string &state) {
+    int iStab = 0;
+    double xs = 0.0;
+    if (!m_pZadi->Stabzug2Stab(1, L.x, iStab, xs))
+        return;
+    double w[12] = {};
+    m_pZadi->CalcXKomb(iKomb, state, "STAB", iStab, xs, 1, 1, w);
+    OrtErgebnis e = L.Erg;
+    e.bSchubZ = e.bSchubY = 0;
+    OrtZustand &z = e.ZustandT;
+    z = OrtZustand();
+    z.N = w[6];
+    z.Qy = w[7];
+    z.Qz = w[8];
+    z.Mx = w[9];
+    const double MUy = UmlagerungsMoment(1, L, iKomb, state);
+    const double MUz = UmlagerungsMoment(2, L, iKomb, state);
+    z.My = NimmtTeil(1) && std::fabs(MUy) > 0.01 ? MUy : w[10];
+    z.Mz = NimmtTeil(2) && std::fabs(MUz) > 0.01 ? MUz : w[11];
+    z.KombNr = iKomb;
+    z.KombStr = state;
+    e.ZustandA = OrtZustand();
+    DesignRoutine(e, t, iKomb, state, L.x);
+    OrtBewehrung &b = L.Erg.Bewe;
+    if (!(e.Bewe.AsGes > b.AsGes + 0.005))
+        return;
+    b.AsGes = e.Bewe.AsGes;
+    b.AsBiegeY = std::max(b.AsBiegeY, e.Bewe.AsBiegeY);
+    b.AsBiegeZ = std::max(b.AsBiegeZ, e.Bewe.AsBiegeZ);
+    b.Asu = std::max(b.Asu, e.Bewe.Asu);
+    b.Aso = std::max(b.Aso, e.Bewe.Aso);
+    b.Asl = std::max(b.Asl, e.Bewe.Asl);
+    b.Asr = std::max(b.Asr, e.Bewe.Asr);
+    b.iSituation = 0;
+    b.SchnittgrBiege = z;
+    if (e.Bewe.iMeldBiege > b.iMeldBiege) {
+        b.iMeldBiege = e.Bewe.iMeldBiege;
+        b.sMeldBiege = e.Bewe.sMeldBiege;
+    }
+    L.Erg.ZustandT = z;
 }
 
 void C1Stab::ErneuteBemessung(Ort &L, int t) {

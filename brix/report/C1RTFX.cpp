@@ -418,7 +418,9 @@ std::string C1RTFX::Fussnote(int zeile, const std::string &zelle, int spalte) {
         s.nFett = 0;
     }
     if (!s.sFussnote.empty()) {
-        r += "{\\ftnbj\\cs16\\super\\chftn{\\footnote{\\cs16\\super\\chftn}\\fs20 " + s.sFussnote + "}}";
+        // The mark follows the value directly: a blank between would let it wrap under the value.
+        r = OhneEndLeerraum(r) + "{\\ftnbj\\cs16\\super\\chftn{\\footnote{\\cs16\\super\\chftn}\\fs20 " + s.sFussnote +
+            "}}";
         s.sFussnote.clear();
     }
     return r;

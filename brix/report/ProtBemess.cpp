@@ -138,10 +138,14 @@ int C1StabAusgabe::ProtBemess() {
             continue;
         const std::string label = FeldLabel(o.feld, feldZuletzt);
         const NachlaufSatz s = BiegeSatz(o, nachlauf);
-        rtf.SetFussnote(4, 5, Fussnote(o, DesignChapter::Bending));
-        // Both faces carry steel from two moments: My names the larger steel's, the note the other's.
-        if (std::fabs(s.MyGegen) > 0.01)
-            rtf.SetFussnote(4, 3, plat::Format(" Bewehrung der Gegenseite für My = %.2lf kNm", {s.MyGegen}));
+        // Both faces carry steel from two moments: My names the larger steel's, the note at As erf the other's (the
+        // narrow My column holds no mark beside a value like "-126.51").
+        std::string note = Fussnote(o, DesignChapter::Bending);
+        if (std::fabs(s.MyGegen) > 0.01) {
+            const std::string gegen = plat::Format("Bewehrung der Gegenseite für My = %.2lf kNm", {s.MyGegen});
+            note = note.empty() ? " " + gegen : note + "; " + gegen;
+        }
+        rtf.SetFussnote(4, 5, note);
         rtf.SchreibeZeile(
             4, {label, o.xFeld, s.My, s.Mz, s.AsErf, s.AsT, s.AsMont, s.AsMin, s.AsGes, EscapeForReport(s.text)});
         xZuletzt = o.x;

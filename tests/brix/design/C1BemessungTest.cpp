@@ -162,7 +162,7 @@ TEST(C1BemessungTest, MeldungenAusDerStringtabelle) {
     EXPECT_EQ(C1Bemessung::GetMeldung("DIN1045_1Biege", 50), "Konvergenzprobleme bei der Biegebemessung");
     EXPECT_EQ(C1Bemessung::GetMeldung("DIN1045_1Masque", 1), "zuwenig Eckpunkte                               ");
     EXPECT_EQ(C1Bemessung::GetMeldung("EC2Masque", 3), "Querschnitt ist überbemessen (mue=maxmue)       ");
-    EXPECT_EQ(C1Bemessung::GetMeldung("EC2Schub", 1), "Platte ,keine Schubbewehrung nötig,");
+    EXPECT_EQ(C1Bemessung::GetMeldung("EC2Schub", 1), "Platte, keine Schubbewehrung nötig,");
     EXPECT_EQ(C1Bemessung::GetMeldung("DIN1045_1Schub", 99), "unzulässiger Querschnitt");
     for (int status : {1, 3, 51})
         EXPECT_EQ(C1Bemessung::GetMeldung("SCBetonMasque", status), "") << status;

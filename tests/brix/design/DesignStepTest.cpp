@@ -160,7 +160,7 @@ TEST(DesignStepTest, NurGrundkombinationFreierQuerschnitt) {
     EXPECT_EQ(b.iMeldBiege, 0);
     // The shear design's success code 1 is stored with its text, as every status above 0.
     EXPECT_EQ(b.iMeldSchub, 1);
-    EXPECT_EQ(b.sMeldSchub, "Platte ,keine Schubbewehrung nötig,");
+    EXPECT_EQ(b.sMeldSchub, "Platte, keine Schubbewehrung nötig,");
 }
 
 // Shear y keeps the torsion steel of z (one truss, the box of the section's depth), overwrites SchubT13 with the

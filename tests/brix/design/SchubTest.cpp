@@ -177,9 +177,9 @@ TEST(SchubTest, StatusUndMeldung) {
         const char *meldung;
     };
     const Fall faelle[] = {
-        {1, 0, 0, 1, "Platte ,keine Schubbewehrung nötig,"},
-        {7, 0, 0, 1, "Platte ,keine Schubbewehrung nötig,"},
-        {21, 0, 0, 1, "Platte ,keine Schubbewehrung nötig,"},
+        {1, 0, 0, 1, "Platte, keine Schubbewehrung nötig,"},
+        {7, 0, 0, 1, "Platte, keine Schubbewehrung nötig,"},
+        {21, 0, 0, 1, "Platte, keine Schubbewehrung nötig,"},
         {1, 2, 0, 2, "Der Nachweis der Betondruckstrebe ist nicht eingehalten. "},
         {7, 4, 0, 4, "Druckstrebenneigung ist nicht eingehalten. "},
         {1, 5, 0, 5, "Platte, Nachweis der Betondruckstrebe ist jedoch nicht eingehalten  "},

@@ -175,6 +175,26 @@ TEST(Nachlauf, EingeschraenkteUmlagerungDecktDasUmgelagerteFeldmoment) {
     EXPECT_TRUE(gefunden);
 }
 
+namespace {
+
+// Three spans of 5.5 m, g = 20, q = 25 kN/m (w = 1.35·20 + 1.5·25 = 64.5 and 27 kN/m) and further loads. q on spans
+// 1 + 2 gives (three-moment equation) 4·MB + MC = −L²/4·(64.5 + 64.5), MB + 4·MC = −L²/4·(64.5 + 27): MB = −214.02,
+// MC = −119.49 kNm; with δ = 0.8 span 2 has VB = wL/2 + δ·(MC − MB)/L = 191.12 kN from the support B.
+struct DreiFelder {
+    static constexpr double l = 5.5, wq = 64.5, wg = 27.0;
+    const double MB = (4.0 * (-l * l / 4 * (wq + wq)) - (-l * l / 4 * (wq + wg))) / 15.0;
+    const double MC = (-l * l / 4 * (wq + wg) - MB) / 4.0;
+    const double VB = wq * l / 2 + 0.8 * (MC - MB) / l;
+    static std::string xml(const std::string &weitere = "") {
+        return dokument({l, l, l},
+                        gleichlast(1, 1, 20.0) + gleichlast(2, 1, 20.0) + gleichlast(3, 1, 20.0) +
+                            gleichlast(1, 2, 25.0) + gleichlast(2, 2, 25.0) + gleichlast(3, 2, 25.0) + weitere,
+                        "", "", "norm=\"EC2 NA (DE)\"");
+    }
+};
+
+} // namespace
+
 TEST(Nachlauf, EingeschraenkteUmlagerungHebtJedesFeldNebenDerUmgelagertenStuetze) {
     // Three spans of 5.5 m, g = 20, q = 25 kN/m, δ = 0.8, restricted. q on spans 1 + 2 gives the support moments
     // (three-moment equation, w = 1.35·20 + 1.5·25 = 64.5 and 27 kN/m): 4·MB + MC = −L²/4·(64.5 + 64.5),
@@ -182,28 +202,44 @@ TEST(Nachlauf, EingeschraenkteUmlagerungHebtJedesFeldNebenDerUmgelagertenStuetze
     // equilibrium with them span 2 has VB = wL/2 + (MC − MB)/L = 191.12 kN and its maximum
     // MB + VB²/(2w) = 111.96 kNm; elastic envelope (q on span 2 only): 105.5 kNm. Likewise span 1 under the same
     // combination: A = wL/2 + MB/L = 146.25 kN, max A²/(2w) = 165.81 kNm.
-    constexpr double l = 5.5;
-    const double wq = 64.5, wg = 27.0;
-    const double MB = (4.0 * (-l * l / 4 * (wq + wq)) - (-l * l / 4 * (wq + wg))) / 15.0;
-    const double MC = (-l * l / 4 * (wq + wg) - MB) / 4.0;
-    const double VB = wq * l / 2 + 0.8 * (MC - MB) / l;
+    // Unrestricted: the combinations of the span maxima (q on spans 1 + 3, q on span 2) give MB = MC =
+    // −L²/4·91.5/5 = −138.40 kNm, a ratio of 0.647 to −214.02, so δ = 0.8 holds; q on span 2 alone then peaks at
+    // 0.8·(−138.40) + wL²/8 = 133.18 kNm. Every code designs the span for it.
+    const DreiFelder f;
+    const double l = f.l, wq = f.wq, MB = f.MB, MC = f.MC, VB = f.VB;
     const double feld2 = 0.8 * MB + VB * VB / (2 * wq);
     EXPECT_NEAR(feld2, 111.95, 0.02);
-    const std::string xml = dokument({l, l, l},
-                                     gleichlast(1, 1, 20.0) + gleichlast(2, 1, 20.0) + gleichlast(3, 1, 20.0) +
-                                         gleichlast(1, 2, 25.0) + gleichlast(2, 2, 25.0) + gleichlast(3, 2, 25.0),
-                                     "", "", "norm=\"EC2 NA (DE)\"");
-    Nachlauf e(xml, true, true, 20);
-    e.fuellen();
-    double max2 = 0.0, stuetzeB = 0.0;
-    for (const C1Stab::bemeNachlaufDef &n : e.stab->m_arrNachlauf) {
-        if (n.x > l && n.x < 2 * l)
-            max2 = std::max(max2, n.My);
-        if (std::fabs(n.x - l) < 0.002)
-            stuetzeB = std::min(stuetzeB, n.My);
+    EXPECT_NEAR(0.8 * MC, -95.59, 0.005);
+    const double frei2 = 0.8 * (-l * l / 4 * (f.wq + f.wg) / 5.0) + wq * l * l / 8;
+    EXPECT_NEAR(frei2, 133.18, 0.005);
+    // SIA 262 designs about each axis apart whether or not the beam is designed about y only.
+    const struct {
+        const char *norm;
+        bool nur1achsig;
+    } faelle[] = {{"EC2 NA (DE)", true}, {"DIN 1045-I", true}, {"SIA 262:2003", true}, {"SIA 262:2003", false}};
+    for (const auto &fall : faelle) {
+        for (const bool eingeschraenkt : {true, false}) {
+            SCOPED_TRACE(testing::Message() << fall.norm << (fall.nur1achsig ? "" : ", both axes")
+                                            << (eingeschraenkt ? ", restricted" : ", unrestricted"));
+            std::string xml = DreiFelder::xml();
+            xml.replace(xml.find("EC2 NA (DE)"), 11, fall.norm);
+            Nachlauf e(xml, true, eingeschraenkt, 20);
+            e.lauf.input->nur1achsig = fall.nur1achsig;
+            e.fuellen();
+            double max2 = 0.0, stuetzeB = 0.0;
+            for (const C1Stab::bemeNachlaufDef &n : e.stab->m_arrNachlauf) {
+                if (n.x > l && n.x < 2 * l)
+                    max2 = std::max(max2, n.My);
+                if (std::fabs(n.x - l) < 0.002)
+                    stuetzeB = std::min(stuetzeB, n.My);
+            }
+            if (eingeschraenkt) {
+                EXPECT_NEAR(stuetzeB, 0.8 * MB, 0.01 * 171.0) << "the redistributed support moment";
+            }
+            const double soll = eingeschraenkt ? feld2 : frei2;
+            EXPECT_NEAR(max2, soll, 0.01 * soll) << "span 2 in equilibrium with the redistributed support moments";
+        }
     }
-    EXPECT_NEAR(stuetzeB, 0.8 * MB, 0.01 * 171.0) << "the redistributed support moment";
-    EXPECT_NEAR(max2, feld2, 0.01 * feld2) << "span 2 in equilibrium with the redistributed support moments";
 }
 
 TEST(Nachlauf, DieZeileNenntDasMomentIhrerBewehrung) {
@@ -593,4 +629,81 @@ TEST(Nachlauf, TraegerAuflagerUndLasten) {
         EXPECT_NEAR(P, 8.0, 1e-9);
     }
     EXPECT_EQ(anzahl, 1);
+}
+
+// The biaxial design of the three spans of 5.5 m above with δ = 0.8 (bars in the four corners, d1 = d2 = dl = dr =
+// 5 cm, fck 20 as the document leaves it). A horizontal load of 40 kN/m on span 1 belongs to the variable action of
+// span 1, so the combinations with q on span 1 carry Mz into span 2: 1.5·40 = 60 kN/m on span 1 of three equal
+// spans gives MBz = −60·L²/15 = −121.0 and MCz = 60·L²/60 = 30.25 kNm, linear across span 2 (a hogging Mz prints
+// positive). Steel of My alone: the two bottom corners carry M = 0.8x·b·fcd·(d − 0.4x), fcd = 0.85·20/1.5,
+// d = 55 cm, b = 30 cm, fyd = 500/1.15; As = 2·0.8x·b·fcd/fyd.
+TEST(Nachlauf, ZweiachsigeUmlagerungBemisstDenZustandDerUmlagerndenKombination) {
+    const DreiFelder drei;
+    const double l = drei.l, wq = drei.wq, wg = drei.wg, MB = drei.MB, VB = drei.VB;
+    // q on spans 1 + 2, redistributed by 0.8; span 2 from B.
+    const auto my12 = [&](double xl) { return 0.8 * MB + VB * xl - wq * xl * xl / 2; };
+    const auto mz12 = [&](double xl) { return -(-121.0 + (30.25 + 121.0) * xl / l); };
+    const double xl = VB / wq; // its peak, 111.95 kNm at x = 8.463; q on spans 2 + 3 peaks at the mirror x = 8.037
+    EXPECT_NEAR(my12(xl), 111.95, 0.005);
+    EXPECT_NEAR(mz12(xl), 39.51, 0.005);
+    EXPECT_NEAR(my12(l - xl), 106.09, 0.005);
+    EXPECT_NEAR(mz12(l - xl), 51.24, 0.005);
+    // Unrestricted: the span maxima's combinations give MB = MC = −L²/4·91.5/5 = −138.40 (q on spans 1 + 3 and q on
+    // span 2 alike), a ratio of 0.647 to −214.02, so δ = 0.8 holds; q on span 2 alone at x = 8.037:
+    // 0.8·(−138.40) + w·xl·(L − xl)/2 = 131.71 kNm without Mz.
+    const double mg2 = 0.8 * (-l * l / 4 * (wq + wg) / 5.0) + wq * (l - xl) * xl / 2;
+    EXPECT_NEAR(mg2, 131.71, 0.005);
+    const auto stahl = [](double M) {
+        const double fcd = 0.85 * 20.0 / 1.5, b = 0.30, d = 0.55, fyd = 500.0 / 1.15;
+        const double p = 0.8 * b * fcd * d, a = 0.32 * b * fcd;
+        const double x = (p - std::sqrt(p * p - 4 * a * M * 1e-3)) / (2 * a);
+        return 2.0 * 0.8 * x * b * fcd / fyd * 1e4;
+    };
+    EXPECT_NEAR(stahl(my12(xl)), 9.94, 0.005);
+    EXPECT_NEAR(stahl(mg2), 11.83, 0.005);
+
+    const struct {
+        bool eingeschraenkt;
+        double x, My, Mz, AsMin; // AsMin: the steel is above this
+        double As;               // hand value of the steel, 0 when My and Mz act together
+    } faelle[] = {
+        // Restricted, the peak of q on spans 1 + 2: its My with its own Mz; the elastic governing state (q on span
+        // 2 alone) has no Mz.
+        {true, l + xl, my12(xl), mz12(xl), stahl(my12(xl)) + 0.5, 0.0},
+        // Restricted at the mirror point: q on spans 1 + 2 with its Mz needs more steel than q on spans 2 + 3
+        // (111.95 kNm alone); the printed My is that combination's own, not the other one's.
+        {true, 2 * l - xl, my12(l - xl), mz12(l - xl), stahl(my12(xl)), 0.0},
+        // Unrestricted: the span maximum's combination (q on span 2) governs over the elastic state with Mz.
+        {false, 2 * l - xl, mg2, 0.0, 0.0, stahl(mg2)},
+    };
+    for (const bool eingeschraenkt : {true, false}) {
+        std::string xml =
+            DreiFelder::xml(R"(<last feld="1" richtung="2" art="1" einwirkung="2" qa="40.0" la="0.0" ll="-1.0"/>)"
+                            "\n");
+        xml.replace(xml.find("d2=\"5.0\""), 8, "d2=\"5.0\" dl=\"5.0\" dr=\"5.0\"");
+        Nachlauf e(xml, true, eingeschraenkt, 20);
+        e.lauf.input->nur1achsig = false;
+        e.fuellen();
+        for (const auto &f : faelle) {
+            if (f.eingeschraenkt != eingeschraenkt)
+                continue;
+            SCOPED_TRACE(testing::Message() << "eingeschraenkt " << eingeschraenkt << ", x = " << f.x);
+            const auto satz =
+                std::min_element(e.stab->m_arrNachlauf.begin(), e.stab->m_arrNachlauf.end(),
+                                 [&f](const C1Stab::bemeNachlaufDef &u, const C1Stab::bemeNachlaufDef &v) {
+                                     return std::fabs(u.x - f.x) < std::fabs(v.x - f.x);
+                                 });
+            ASSERT_NE(satz, e.stab->m_arrNachlauf.end());
+            ASSERT_NEAR(satz->x, f.x, 0.002);
+            EXPECT_NEAR(satz->My, f.My, 0.01 * f.My);
+            EXPECT_NEAR(satz->Mz, f.Mz, std::max(0.01, 0.01 * f.Mz));
+            EXPECT_GT(satz->AsBiege, f.AsMin);
+            if (f.eingeschraenkt) {
+                EXPECT_NEAR(satz->MyU, my12(xl), 0.01 * my12(xl)) << "My umgelagert: the larger of the two peaks";
+            }
+            if (f.As > 0.0) {
+                EXPECT_NEAR(satz->AsBiege, f.As, 0.01 * f.As);
+            }
+        }
+    }
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <utility>
 
 using brixtest::BerichtModell;
@@ -182,6 +183,7 @@ TEST_F(ProtBemessTest, BendingAndShearRowsByFlagAndRecord) {
     n.AsMin = 3.1;
     n.AsGes = 4.62;
     n.text = "pro Ecke 1.2 cm²";
+    n.MyGegen = -7.79;
     e.nachlauf = {n};
     b.ausgabe.pErgebnis = &e;
     ReportRecorder::Aufrufe().clear();
@@ -191,9 +193,12 @@ TEST_F(ProtBemessTest, BendingAndShearRowsByFlagAndRecord) {
     ASSERT_EQ(z.size(), 7u + 2 + 4 + 2 + 4);
     const std::vector<Zeile> biege(z.begin() + 9, z.begin() + 13);
     EXPECT_EQ(biege[0], (Zeile{"1", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "", ""}));
-    // The footnote's text follows its mark after a blank.
-    const std::string fussnote = "{\\ftnbj\\cs16\\super\\chftn{\\footnote{\\cs16\\super\\chftn}\\fs20  Hinweis}}";
-    EXPECT_EQ(biege[1], (Zeile{"", "2.25", "84.38", "0.50", "4.12 " + fussnote, "0.50", "2.26", "3.10", "4.62", "",
+    // The mark follows its value without a blank (a blank lets a two-digit mark wrap under the value in the
+    // narrow column); the footnote's text follows its mark after a blank. The other face's moment joins the note
+    // at As erf: the 13 mm of My hold no mark beside "-126.51".
+    const std::string fussnote = "{\\ftnbj\\cs16\\super\\chftn{\\footnote{\\cs16\\super\\chftn}\\fs20  "
+                                 "Hinweis; Bewehrung der Gegenseite für My = -7.79 kNm}}";
+    EXPECT_EQ(biege[1], (Zeile{"", "2.25", "84.38", "0.50", "4.12" + fussnote, "0.50", "2.26", "3.10", "4.62", "",
                                "pro Ecke 1.2 cm²"}));
     EXPECT_EQ(biege[2], (Zeile{"", "6.00", "-150.25", "3.50", "0.00", "0.00", "0.00", "0.00", "0.00", "", ""}));
     EXPECT_EQ(biege[3][0], "2");
@@ -209,7 +214,7 @@ TEST_F(ProtBemessTest, BendingAndShearRowsByFlagAndRecord) {
 
 // The footnote a row's cell carries for the text.
 std::string MitFussnote(const std::string &zelle, const std::string &text) {
-    return zelle + " {\\ftnbj\\cs16\\super\\chftn{\\footnote{\\cs16\\super\\chftn}\\fs20  " + text + "}}";
+    return zelle + "{\\ftnbj\\cs16\\super\\chftn{\\footnote{\\cs16\\super\\chftn}\\fs20  " + text + "}}";
 }
 
 // Points of two spans with the library's statuses as the design step stores them: the texts with their trailing
@@ -234,7 +239,7 @@ ErgebnisFake MitMeldungen() {
     f2.EinzelLastL = true;
     f2.iMeldBiege = 4; // the free polygon found no strain plane: no text of its own
     f2.iMeldSchub = 1;
-    f2.sMeldSchub = "Platte ,keine Schubbewehrung nötig,";
+    f2.sMeldSchub = "Platte, keine Schubbewehrung nötig,";
     ErgebnisOrt neben = Ort(13.0, 2, 7.0);
     neben.aufStab = false;
     neben.AuflMitte = true;
@@ -244,12 +249,57 @@ ErgebnisFake MitMeldungen() {
     return e;
 }
 
-TEST_F(ProtBemessTest, StatusTextsOfTheDesignLibraryInTheRowsAndOnceUnderTheHeading) {
-    BerichtModell b(Zweifeld(6.0));
-    const ErgebnisFake e = MitMeldungen();
+// The design chapter of the stand-in results, its report calls recorded afresh.
+void DesignChapterOf(BerichtModell &b, const ErgebnisFake &e) {
     b.ausgabe.pErgebnis = &e;
     ReportRecorder::Aufrufe().clear();
     b.ausgabe.ProtBemess();
+}
+
+// A column that carries footnote marks holds its widest value and a two-digit mark on one line. Arial at 10 pt:
+// a digit is 0.556 em, the point 0.278 em, so "99.99" (As erf.) is 25.02 pt and "99.99" of as w,z as well; a
+// superscript mark is set at about 2/3 of the size, two digits 2·0.556·6.67 = 7.42 pt; each cell keeps 28 twips
+// (1.4 pt) on both sides: 25.02 + 7.42 + 2.8 = 35.24 pt = 1.243 cm. The columns together keep their width.
+TEST_F(ProtBemessTest, ColumnsWithFootnoteMarksHoldTwoDigitMarks) {
+    BerichtModell b(Zweifeld(6.0));
+    const ErgebnisFake e = MitMeldungen();
+    DesignChapterOf(b, e);
+    // The column widths (cm) of the row and the column of each mark.
+    std::vector<double> breiten;
+    size_t spalte = 0;
+    std::vector<std::pair<std::vector<double>, size_t>> marken;
+    for (const std::string &a : ReportRecorder::Aufrufe()) {
+        if (a.rfind("TDEF ", 0) == 0) {
+            std::istringstream s(a.substr(5));
+            size_t n = 0;
+            s >> n;
+            breiten.assign(n, 0.0);
+            for (double &w : breiten)
+                s >> w;
+            spalte = 0;
+        } else if (a.rfind("TT ", 0) == 0) {
+            if (a.find("\\ftnbj") != std::string::npos)
+                marken.emplace_back(breiten, spalte);
+            ++spalte;
+        }
+    }
+    const double mindest = (25.02 + 2 * 0.556 * 10.0 * 2.0 / 3.0 + 2.8) / 72.0 * 2.54;
+    EXPECT_NEAR(mindest, 1.243, 0.001);
+    ASSERT_EQ(marken.size(), 6u) << "three bending rows (As erf.), three shear rows (as w,z)";
+    for (const auto &[w, k] : marken) {
+        ASSERT_LT(k, w.size());
+        EXPECT_GE(w[k], mindest) << "column " << k + 1 << " of " << w.size();
+        double summe = 0.0;
+        for (double x : w)
+            summe += x;
+        EXPECT_NEAR(summe, 16.0, 1e-9) << "the table's width";
+    }
+}
+
+TEST_F(ProtBemessTest, StatusTextsOfTheDesignLibraryInTheRowsAndOnceUnderTheHeading) {
+    BerichtModell b(Zweifeld(6.0));
+    const ErgebnisFake e = MitMeldungen();
+    DesignChapterOf(b, e);
     const auto z = brixtest::Zeilen();
     ASSERT_EQ(z.size(), 7u + 2 + 4 + 2 + 3);
     // Bending rows: the footnote stands on "As erf." of the rows whose design reported a status.
@@ -263,7 +313,7 @@ TEST_F(ProtBemessTest, StatusTextsOfTheDesignLibraryInTheRowsAndOnceUnderTheHead
     const std::string strebe = "Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten";
     EXPECT_EQ(schub[0][9], MitFussnote("0.00", strebe));
     EXPECT_EQ(schub[1][9], MitFussnote("0.00", strebe));
-    EXPECT_EQ(schub[2][9], MitFussnote("0.00", "Platte ,keine Schubbewehrung nötig"));
+    EXPECT_EQ(schub[2][9], MitFussnote("0.00", "Platte, keine Schubbewehrung nötig"));
     // Once under the heading: each failed check kind with its first point and the number of points; the note and
     // the point on no member do not count.
     const auto a = brixtest::Absaetze();
@@ -568,7 +618,7 @@ TEST_F(ProtBemessTest, SummaryNamesTheFirstStatusOfEachChapter) {
     b.ausgabe.KurzInfo();
     const std::string n = Nachricht(b.lauf.dokument.Handle());
     EXPECT_EQ(n.substr(n.find("asw max")),
-              "asw max        =      0.00 cm²/m\nSchubbemessung: Platte ,keine Schubbewehrung nötig\n");
+              "asw max        =      0.00 cm²/m\nSchubbemessung: Platte, keine Schubbewehrung nötig\n");
 }
 
 TEST_F(ProtBemessTest, SummaryLaterEqualMagnitudeWins) {

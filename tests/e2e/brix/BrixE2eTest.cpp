@@ -1150,6 +1150,13 @@ TEST_F(BrixE2eTest, NichtEingehalteneNachweiseWerdenGemeldet) {
         EXPECT_NE(bericht.find("Nicht eingehaltene Nachweise"), std::string::npos);
         for (const std::string &t : f.fussnoten)
             EXPECT_TRUE(HatFussnote(bericht, t)) << t;
+        // A mark follows its value with no blank (nor a fixed one) between: the value and a two-digit mark stay on
+        // one line of the cell.
+        for (size_t p = bericht.find("{\\ftnbj"); p != std::string::npos; p = bericht.find("{\\ftnbj", p + 1)) {
+            ASSERT_GE(p, 2u);
+            EXPECT_NE(bericht[p - 1], ' ') << bericht.substr(p - 20, 40);
+            EXPECT_NE(bericht.substr(p - 2, 2), "\\~") << bericht.substr(p - 20, 40);
+        }
         for (const std::string &t : f.werte)
             EXPECT_NE(bericht.find(t), std::string::npos) << t;
         const std::string kurz = Kurzinfo(doc);
