@@ -41,6 +41,7 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
         m_bAufsteigend = false;
     if (i >= m_n)
         m_n = i + 1;
+    m_bExtremaAktuell = false;
     m_X.at(Idx(i)) = x;
     m_Z.at(Idx(i)) = Z;
     if (Z >= Zmax) {
@@ -110,13 +111,29 @@ double ZustandsLinie::GetZVonX(double x) {
         return m_Z[0];
     if (x > m_xMax)
         return m_Z[Idx(m_n - 1)];
-    for (int i = 0; i + 1 < m_n; ++i) {
-        const double x0 = m_X[Idx(i)];
-        const double x1 = m_X[Idx(i + 1)];
-        if (x0 <= x && x <= x1) {
-            if (x0 == x1)
-                return m_Z[Idx(i)];
-            return m_Z[Idx(i)] + (m_Z[Idx(i + 1)] - m_Z[Idx(i)]) * (x - x0) / (x1 - x0);
+    if (m_bAufsteigend) {
+        // In ascending x the first stretch that reaches x is the only one that can hold it.
+        const auto ende = m_X.begin() + m_n;
+        const auto it = std::partition_point(m_X.begin() + 1, ende, [&](double X) { return X < x; });
+        if (it != ende) {
+            const double x1 = *it;
+            const double x0 = *(it - 1);
+            const size_t i = static_cast<size_t>(it - m_X.begin()) - 1;
+            if (x0 <= x && x <= x1) {
+                if (x0 == x1)
+                    return m_Z[i];
+                return m_Z[i] + (m_Z[i + 1] - m_Z[i]) * (x - x0) / (x1 - x0);
+            }
+        }
+    } else {
+        for (int i = 0; i + 1 < m_n; ++i) {
+            const double x0 = m_X[Idx(i)];
+            const double x1 = m_X[Idx(i + 1)];
+            if (x0 <= x && x <= x1) {
+                if (x0 == x1)
+                    return m_Z[Idx(i)];
+                return m_Z[Idx(i)] + (m_Z[Idx(i + 1)] - m_Z[Idx(i)]) * (x - x0) / (x1 - x0);
+            }
         }
     }
     if (m_n < 2)
@@ -158,6 +175,7 @@ void ZustandsLinie::FindExtremes() {
             iZmin = i;
         }
     }
+    m_bExtremaAktuell = true;
 }
 
 int ZustandsLinie::Sort() {
@@ -168,6 +186,7 @@ int ZustandsLinie::Sort() {
             p[Idx(i)] = Punkt{m_X[Idx(i)], m_Z[Idx(i)]};
         std::stable_sort(p.begin(), p.end(), [](const Punkt &a, const Punkt &b) { return ComparePunkt(a, b) < 0; });
         m_bAufsteigend = true;
+        m_bExtremaAktuell = false;
         for (int i = 0; i < m_n; ++i) {
             m_X[Idx(i)] = p[Idx(i)].x;
             m_Z[Idx(i)] = p[Idx(i)].Z;
@@ -175,7 +194,9 @@ int ZustandsLinie::Sort() {
                 m_bAufsteigend = false; // a NaN sorts nowhere
         }
     }
-    FindExtremes();
+    // Unchanged points keep the extremes found last.
+    if (!m_bExtremaAktuell)
+        FindExtremes();
     return 1;
 }
 
@@ -188,6 +209,7 @@ void ZustandsLinie::RemoveMarked(const std::vector<bool> &marked) {
         m_X.push_back(0.0);
         m_Z.push_back(0.0);
         --m_n;
+        m_bExtremaAktuell = false;
     }
 }
 
@@ -195,8 +217,7 @@ int ZustandsLinie::EntferneDubletten() {
     Sort();
     std::vector<bool> marked(Idx(m_n), false);
     for (int i = 1; i < m_n; ++i)
-        marked[Idx(i)] =
-            SamePosition(m_X[Idx(i - 1)], m_X[Idx(i)]) && is_near_rel(m_Z[Idx(i - 1)], m_Z[Idx(i)], 0.001);
+        marked[Idx(i)] = SamePosition(m_X[Idx(i - 1)], m_X[Idx(i)]) && is_near_rel(m_Z[Idx(i - 1)], m_Z[Idx(i)], 0.001);
     RemoveMarked(marked);
 
     // A zero point that only opens or closes a jump at either end goes as well.

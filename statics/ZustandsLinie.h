@@ -63,6 +63,8 @@ private:
     void ErweitereBereich(double x);
     // Whether the points are in ascending x (FindX then searches by halving).
     bool m_bAufsteigend = true;
+    // Whether the extremes are those FindExtremes finds for the points as they stand.
+    bool m_bExtremaAktuell = false;
     double m_xVon = std::numeric_limits<double>::infinity();
     double m_xBis = -std::numeric_limits<double>::infinity();
     // Removes the marked points, shifting later points down; the arrays keep their capacity.
