@@ -39,6 +39,7 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
     // The points stay in ascending x while each one lies between its neighbours (a NaN never does).
     if (i > m_n || (i > 0 && !(m_X[Idx(i - 1)] <= x)) || (i + 1 < m_n && !(x <= m_X[Idx(i + 1)])))
         m_bAufsteigend = false;
+    OrdnePunkt(i, x);
     if (i >= m_n)
         m_n = i + 1;
     m_bExtremaAktuell = false;
@@ -83,10 +84,49 @@ int ZustandsLinie::FindX(double x, double tol) const {
             return -1;
         return static_cast<int>(it - m_X.begin());
     }
+    const double w = 2.0 * tol + 1e-9 * (1.0 + std::fabs(x));
+    if (tol >= 0.0 && std::isfinite(w) && (m_bOrdnungGueltig || OrdneIndizes())) {
+        // The points within a little more than tol of x, in x order: the first index among those within tol.
+        const auto kleiner = [this](int k, double v) { return m_X[Idx(k)] < v; };
+        auto it = std::lower_bound(m_Ordnung.begin(), m_Ordnung.end(), x - w, kleiner);
+        int erster = -1;
+        for (; it != m_Ordnung.end() && m_X[Idx(*it)] <= x + w; ++it)
+            if (m_X[Idx(*it)] - tol <= x && x <= m_X[Idx(*it)] + tol && (erster < 0 || *it < erster))
+                erster = *it;
+        return erster;
+    }
     for (int i = 0; i < m_n; ++i)
         if (m_X[Idx(i)] - tol <= x && x <= m_X[Idx(i)] + tol)
             return i;
     return -1;
+}
+
+bool ZustandsLinie::OrdneIndizes() const {
+    for (int i = 0; i < m_n; ++i)
+        if (std::isnan(m_X[Idx(i)]))
+            return false;
+    m_Ordnung.resize(Idx(m_n));
+    for (int i = 0; i < m_n; ++i)
+        m_Ordnung[Idx(i)] = i;
+    std::stable_sort(m_Ordnung.begin(), m_Ordnung.end(), [this](int a, int b) { return m_X[Idx(a)] < m_X[Idx(b)]; });
+    m_bOrdnungGueltig = true;
+    return true;
+}
+
+void ZustandsLinie::OrdnePunkt(int i, double x) {
+    if (!m_bOrdnungGueltig)
+        return;
+    if (i > m_n || std::isnan(x)) {
+        m_bOrdnungGueltig = false;
+        return;
+    }
+    const auto vor = [this](int k, std::pair<double, int> p) {
+        return m_X[Idx(k)] < p.first || (m_X[Idx(k)] == p.first && k < p.second);
+    };
+    if (i < m_n)
+        m_Ordnung.erase(std::lower_bound(m_Ordnung.begin(), m_Ordnung.end(), std::pair{m_X[Idx(i)], i}, vor));
+    // Placed by the new x: the comparison reads the other points only.
+    m_Ordnung.insert(std::lower_bound(m_Ordnung.begin(), m_Ordnung.end(), std::pair{x, i}, vor), i);
 }
 
 void ZustandsLinie::ErweitereBereich(double x) {
@@ -187,6 +227,7 @@ int ZustandsLinie::Sort() {
         std::stable_sort(p.begin(), p.end(), [](const Punkt &a, const Punkt &b) { return ComparePunkt(a, b) < 0; });
         m_bAufsteigend = true;
         m_bExtremaAktuell = false;
+        m_bOrdnungGueltig = false;
         for (int i = 0; i < m_n; ++i) {
             m_X[Idx(i)] = p[Idx(i)].x;
             m_Z[Idx(i)] = p[Idx(i)].Z;
@@ -210,6 +251,7 @@ void ZustandsLinie::RemoveMarked(const std::vector<bool> &marked) {
         m_Z.push_back(0.0);
         --m_n;
         m_bExtremaAktuell = false;
+        m_bOrdnungGueltig = false;
     }
 }
 
