@@ -256,6 +256,8 @@ public:
     };
     // State text of sub-combination j (1 … 2^Anz): entry i unfavourable when bit (Anz − i) of j − 1 is 0.
     static std::string ZustandsText(const Kombination &k, int64_t j);
+    // The same written into s (80 characters): only the combination's load cases are set.
+    static void ZustandsTextIn(const Kombination &k, int64_t j, std::string &s);
     // Sub-combination n (from 1) over all combinations: 1 when n lies beyond the last, else 0 with *iKomb = 0 when
     // n yields no state; w receives the twelve components of the state at member iStab, member-local x.
     int NextSchnittgrKomb(int64_t n, int iStab, double x, int aux1, int aux2, int *iKomb, std::string *state,
