@@ -262,6 +262,28 @@ TEST(ZustandsLinie, FindXGivesTheFirstPointWithinTol) {
     EXPECT_EQ(z.FindX(1.5, 0.01), -1);
 }
 
+TEST(ZustandsLinie, SortingFindsTheExtremesOfThePointsAsTheyStand) {
+    // Overwriting a point widens the extremes only; sorting finds them again from the points, also when the line
+    // was sorted before and is still in order.
+    ZustandsLinie z = Line({{0.0, 1.0}, {1.0, 5.0}, {2.0, -3.0}});
+    z.Sort();
+    EXPECT_EQ(z.Zmax, 5.0);
+    EXPECT_EQ(z.Zmin, -3.0);
+    z.SetPunkt(1, 1.0, 2.0);
+    z.SetPunkt(2, 2.0, 0.5);
+    EXPECT_EQ(z.Zmax, 5.0) << "not narrowed by the overwrite";
+    z.Sort();
+    EXPECT_EQ(z.Zmax, 2.0);
+    EXPECT_EQ(z.iZmax, 1);
+    EXPECT_EQ(z.Zmin, 0.5);
+    EXPECT_EQ(z.xZmin, 2.0);
+    EXPECT_EQ(z.GetZVonX(1.5), 1.25);
+    z.SetPunkt(0, 0.0, 7.0);
+    EXPECT_EQ(z.GetZVonX(0.5), 4.5);
+    EXPECT_EQ(z.Zmax, 7.0);
+    EXPECT_EQ(z.Zmin, 0.5);
+}
+
 TEST(ZustandsLinie, LongFillingsOutOfOrderFindAndInterpolateAsByWalkingThePoints) {
     // Points added in and out of x order, replaced, overwritten, sorted and thinned in a long random sequence:
     // FindX always gives the first index within tol, GetZVonX the value of the first stretch that holds x (or
@@ -316,6 +338,8 @@ TEST(ZustandsLinie, LongFillingsOutOfOrderFindAndInterpolateAsByWalkingThePoints
         if (z.m_n > 0 && schritt % 7 == 0) {
             const double soll = zVonX(z, probe);
             ASSERT_EQ(z.GetZVonX(probe), soll) << schritt << " " << probe;
+        }
+        if (z.m_n > 0 && schritt % 5 == 0) {
             // The extremes after sorting are those of the points as they stand.
             z.Sort();
             double zmax = z.GetZ(0), zmin = z.GetZ(0);

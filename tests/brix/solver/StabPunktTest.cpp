@@ -597,7 +597,7 @@ TEST(StabPunkt, SinglePointWalksAnswerAsFromTheStartInAnyOrder) {
         for (size_t i = 0; i < a.size(); ++i) {
             EXPECT_EQ(a[i].lf, b[i].lf);
             EXPECT_EQ(std::memcmp(&a[i].x, &b[i].x, sizeof a[i].x), 0) << i;
-            EXPECT_EQ(std::memcmp(a[i].values, b[i].values, sizeof a[i].values), 0) << i;
+            EXPECT_EQ(std::memcmp(a[i].values.data(), b[i].values.data(), sizeof a[i].values), 0) << i;
         }
     };
     // Forces and deformations, all rows and each load case alone: the points in the order above, once after the
@@ -631,15 +631,21 @@ TEST(StabPunkt, SinglePointWalksAnswerAsFromTheStartInAnyOrder) {
         EXPECT_NEAR(p[0].values[4], A * x - q * a * (x - 1.0 - a / 2), 1e-4) << x;
     }
 
-    // Another load on the same member, analysed again: the walks follow the new results.
+    // The same member in a new model under twice the uniform load: the walks follow the new results, although the
+    // member record and the walk's parameters are the same as before.
     const auto vorher = punkte(ZADI_WALK_LINEAR, ZADI_AUSGABE_KRAFT, 2, 1, ZADI_PUNKTE_EINZELN, 2.5);
-    m.stabLast(2, 1, 15, 0.0, 0.0, 1.0, 1.0);
-    ASSERT_EQ(m.run(), 0);
-    const auto nachher = punkte(ZADI_WALK_LINEAR, ZADI_AUSGABE_KRAFT, 2, 1, ZADI_PUNKTE_EINZELN, 2.5);
     ASSERT_EQ(vorher.size(), 1u);
+    EXPECT_NEAR(vorher[0].values[4], 1.0 * 2.5 * 2.5 / 2, 1e-4); // q·x·(L − x)/2
+    Plane m2;
+    simpleBeam(m2, 5.0, {{1, 2.0f}, {2, 3.0f}});
+    m2.lastfall(1);
+    m2.stabLast(1, 1, 15, 1.0, 2.0, q, q);
+    m2.stabLast(1, 1, 9, 4.0, 0.0, 0.0, 0.0, P);
+    m2.lastfall(2);
+    m2.stabLast(2, 1, 15, 0.0, 0.0, 2.0, 2.0);
+    ASSERT_EQ(m2.run(), 0);
+    const auto nachher = punkte(ZADI_WALK_LINEAR, ZADI_AUSGABE_KRAFT, 2, 1, ZADI_PUNKTE_EINZELN, 2.5);
     ASSERT_EQ(nachher.size(), 1u);
-    // Twice the uniform load: M(2.5) = 2·1·2.5·2.5/2.
-    EXPECT_NEAR(vorher[0].values[4], 1.0 * 2.5 * 2.5 / 2, 1e-4);
     EXPECT_NEAR(nachher[0].values[4], 2.0 * 2.5 * 2.5 / 2, 1e-4);
     vergleiche();
 }
