@@ -358,6 +358,18 @@ public:
     // GetDStabzug's interpolation per chain, point and chain length (the design asks it for every state of a
     // point): its return code and depth. Emptied when a section is set.
     std::map<std::tuple<int, double, double>, std::pair<int, double>> m_TiefeStabzug;
+    // The section InterpolierterQuer gave last (the design asks one point for every state in a row), with its
+    // chain, point and chain length; dropped when a section is set.
+    struct QuerGemerkt {
+        bool gueltig = false;
+        int iStabzug = 0;
+        double x = 0.0;
+        double tl = 0.0;
+        int art = 0;
+        int i1 = 0;
+        C1Quer q;
+    };
+    QuerGemerkt m_QuerGemerkt;
     int m_iBemetyp = 0;
     // Working fields of the span data and the member design.
     int m_iFeldArbeit1 = 0;
@@ -454,6 +466,8 @@ protected:
     // object: −1 when x lies in no stretch (q1 untouched), 0 when the neighbours differ in shape (q1 the first),
     // 1 interpolated (i1 the first neighbour's number).
     int InterpolierterQuer(int iStabzug, double x, C1Quer &q1, int &i1);
+    // The interpolation itself, without the memory of the last point.
+    int InterpoliereQuer(int iStabzug, double x, C1Quer &q1, int &i1);
     // The load-case values LastfallWerte gave at the last few member points (member, x, aux1, aux2), valid while
     // the member result cache keeps its generation: the design reads one point for many combinations.
     struct LastfallPunkt {

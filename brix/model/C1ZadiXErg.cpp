@@ -229,7 +229,14 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
                 gelesen.resize(slot + 1, 0);
             }
             if (!gelesen[slot]) {
-                werte[slot] = LastfallWert(stab, iStab, lf, x, iErg, aux1, aux2);
+                if (stab && iErg >= 1 && iErg <= 12) {
+                    // All twelve values of the load case at once: the next searches at this point find them kept.
+                    double w[12];
+                    LastfallWerte(true, iStab, lf, x, aux1, aux2, w);
+                    werte[slot] = w[iErg - 1];
+                } else {
+                    werte[slot] = LastfallWert(stab, iStab, lf, x, iErg, aux1, aux2);
+                }
                 gelesen[slot] = 1;
             }
             double v = werte[slot];
