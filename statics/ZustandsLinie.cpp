@@ -120,6 +120,8 @@ void ZustandsLinie::OrdnePunkt(int i, double x) {
         m_bOrdnungGueltig = false;
         return;
     }
+    if (i < m_n && m_X[Idx(i)] == x)
+        return; // a point replaced at its own x keeps its place
     const auto vor = [this](int k, std::pair<double, int> p) {
         return m_X[Idx(k)] < p.first || (m_X[Idx(k)] == p.first && k < p.second);
     };
