@@ -456,7 +456,7 @@ protected:
     std::array<OrtCursor, MAXSTABZUG> m_OrtCursor{};
     bool NimmtKombination(int selector, int e, const Kombination &k) const;
     double SucheKombination(int mode, int selector, const std::string &typ, int iStab, double x, int iErg, int aux1,
-                            int aux2, int *iKomb, std::string *state);
+                            int aux2, int *iKomb, std::string *state, CalcXZData *alle = nullptr);
     double KorrErg(int iErg, bool stab, double value, int iStab, double x, int aux1, int aux2);
     // One component of one load case through its hook, the no-value bound as 0; stab: a member point (type
     // "STAB"), else a node.
