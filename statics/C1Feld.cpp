@@ -22,30 +22,29 @@ struct KeineLast {
 template <class Trapez, class Einzel, class Moment, class Temp = KeineLast, class Sts = KeineLast>
 void ForEachLast(const C1Feld &feld, int Lf, Trapez trapez, Einzel einzel, Moment moment, Temp temp = {},
                  Sts sts = {}) {
-    const int nMax = feld.GetMaxAnz();
-    for (int i = 0; i <= nMax; ++i) {
-        int lf = 0;
-        int iArt = 1;
-        std::string text;
-        double a = 0, b = 0, q1 = 0, q2 = 0;
-        if (feld.GetTrapezLast(i, lf, a, b, q1, q2, text, iArt) && lf == Lf) {
-            const double e = std::min(a + b, feld.Laenge);
+    // The records are read in place, with the getters' tests: a record with no load (|value| < 1e-6) is none.
+    const auto &tr = feld.TrapezLasten();
+    const auto &te = feld.TempLasten();
+    const auto &st = feld.StsLasten();
+    const auto &ei = feld.EinzelLasten();
+    const auto &mo = feld.MomentLasten();
+    const size_t nMax = static_cast<size_t>(feld.GetMaxAnz());
+    const auto last = [](double v) { return !(std::fabs(v) < 1e-6); };
+    for (size_t i = 0; i < nMax; ++i) {
+        if (i < tr.size() && tr[i].Lf == Lf && (last(tr[i].q1) || last(tr[i].q2))) {
+            const double a = tr[i].a;
+            const double e = std::min(a + tr[i].b, feld.Laenge);
             if (e - a > 1e-9 * feld.Laenge)
-                trapez(a, e, q1, q2);
+                trapez(a, e, tr[i].q1, tr[i].q2);
         }
-        double Ke = 0;
-        if (feld.GetTempLast(i, lf, a, b, Ke, text) && lf == Lf)
-            temp(Ke);
-        int end = 0;
-        double st = 0;
-        if (feld.GetStsLast(i, lf, end, st, text) && lf == Lf)
-            sts(end, st);
-        double c = 0, P = 0;
-        if (feld.GetEinzelLast(i, lf, c, P, text, iArt) && lf == Lf)
-            einzel(c, P);
-        double d = 0, M = 0;
-        if (feld.GetMomentLast(i, lf, d, M, text) && lf == Lf)
-            moment(d, M);
+        if (i < te.size() && te[i].Lf == Lf)
+            temp(te[i].Ke);
+        if (i < st.size() && st[i].Lf == Lf && last(st[i].s))
+            sts(st[i].Feld, st[i].s);
+        if (i < ei.size() && ei[i].Lf == Lf && last(ei[i].P))
+            einzel(ei[i].c, ei[i].P);
+        if (i < mo.size() && mo[i].Lf == Lf && last(mo[i].M))
+            moment(mo[i].d, mo[i].M);
     }
 }
 

@@ -39,6 +39,13 @@ public:
     int CountTempLast() const { return static_cast<int>(m_TempLast.size()); }
     int CountStsLast() const { return static_cast<int>(m_StsLast.size()); }
 
+    // The lists themselves, for walks that read every record without copying its text.
+    const std::vector<C1TrapezLast> &TrapezLasten() const { return m_TrapezLast; }
+    const std::vector<C1EinzelLast> &EinzelLasten() const { return m_EinzelLast; }
+    const std::vector<C1MomentLast> &MomentLasten() const { return m_MomentLast; }
+    const std::vector<C1TempLast> &TempLasten() const { return m_TempLast; }
+    const std::vector<C1StsLast> &StsLasten() const { return m_StsLast; }
+
 protected:
     std::vector<C1NormalKraft> m_NormalKraft;
     std::vector<C1TrapezLast> m_TrapezLast;

@@ -39,8 +39,10 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
     // The points stay in ascending x while each one lies between its neighbours (a NaN never does).
     if (i > m_n || (i > 0 && !(m_X[Idx(i - 1)] <= x)) || (i + 1 < m_n && !(x <= m_X[Idx(i + 1)])))
         m_bAufsteigend = false;
+    OrdnePunkt(i, x);
     if (i >= m_n)
         m_n = i + 1;
+    m_bExtremaAktuell = false;
     m_X.at(Idx(i)) = x;
     m_Z.at(Idx(i)) = Z;
     if (Z >= Zmax) {
@@ -82,10 +84,51 @@ int ZustandsLinie::FindX(double x, double tol) const {
             return -1;
         return static_cast<int>(it - m_X.begin());
     }
+    const double w = 2.0 * tol + 1e-9 * (1.0 + std::fabs(x));
+    if (tol >= 0.0 && std::isfinite(w) && (m_bOrdnungGueltig || OrdneIndizes())) {
+        // The points within a little more than tol of x, in x order: the first index among those within tol.
+        const auto kleiner = [this](int k, double v) { return m_X[Idx(k)] < v; };
+        auto it = std::lower_bound(m_Ordnung.begin(), m_Ordnung.end(), x - w, kleiner);
+        int erster = -1;
+        for (; it != m_Ordnung.end() && m_X[Idx(*it)] <= x + w; ++it)
+            if (m_X[Idx(*it)] - tol <= x && x <= m_X[Idx(*it)] + tol && (erster < 0 || *it < erster))
+                erster = *it;
+        return erster;
+    }
     for (int i = 0; i < m_n; ++i)
         if (m_X[Idx(i)] - tol <= x && x <= m_X[Idx(i)] + tol)
             return i;
     return -1;
+}
+
+bool ZustandsLinie::OrdneIndizes() const {
+    for (int i = 0; i < m_n; ++i)
+        if (std::isnan(m_X[Idx(i)]))
+            return false;
+    m_Ordnung.resize(Idx(m_n));
+    for (int i = 0; i < m_n; ++i)
+        m_Ordnung[Idx(i)] = i;
+    std::stable_sort(m_Ordnung.begin(), m_Ordnung.end(), [this](int a, int b) { return m_X[Idx(a)] < m_X[Idx(b)]; });
+    m_bOrdnungGueltig = true;
+    return true;
+}
+
+void ZustandsLinie::OrdnePunkt(int i, double x) {
+    if (!m_bOrdnungGueltig)
+        return;
+    if (i > m_n || std::isnan(x)) {
+        m_bOrdnungGueltig = false;
+        return;
+    }
+    if (i < m_n && m_X[Idx(i)] == x)
+        return; // a point replaced at its own x keeps its place
+    const auto vor = [this](int k, std::pair<double, int> p) {
+        return m_X[Idx(k)] < p.first || (m_X[Idx(k)] == p.first && k < p.second);
+    };
+    if (i < m_n)
+        m_Ordnung.erase(std::lower_bound(m_Ordnung.begin(), m_Ordnung.end(), std::pair{m_X[Idx(i)], i}, vor));
+    // Placed by the new x: the comparison reads the other points only.
+    m_Ordnung.insert(std::lower_bound(m_Ordnung.begin(), m_Ordnung.end(), std::pair{x, i}, vor), i);
 }
 
 void ZustandsLinie::ErweitereBereich(double x) {
@@ -110,13 +153,29 @@ double ZustandsLinie::GetZVonX(double x) {
         return m_Z[0];
     if (x > m_xMax)
         return m_Z[Idx(m_n - 1)];
-    for (int i = 0; i + 1 < m_n; ++i) {
-        const double x0 = m_X[Idx(i)];
-        const double x1 = m_X[Idx(i + 1)];
-        if (x0 <= x && x <= x1) {
-            if (x0 == x1)
-                return m_Z[Idx(i)];
-            return m_Z[Idx(i)] + (m_Z[Idx(i + 1)] - m_Z[Idx(i)]) * (x - x0) / (x1 - x0);
+    if (m_bAufsteigend) {
+        // In ascending x the first stretch that reaches x is the only one that can hold it.
+        const auto ende = m_X.begin() + m_n;
+        const auto it = std::partition_point(m_X.begin() + 1, ende, [&](double X) { return X < x; });
+        if (it != ende) {
+            const double x1 = *it;
+            const double x0 = *(it - 1);
+            const size_t i = static_cast<size_t>(it - m_X.begin()) - 1;
+            if (x0 <= x && x <= x1) {
+                if (x0 == x1)
+                    return m_Z[i];
+                return m_Z[i] + (m_Z[i + 1] - m_Z[i]) * (x - x0) / (x1 - x0);
+            }
+        }
+    } else {
+        for (int i = 0; i + 1 < m_n; ++i) {
+            const double x0 = m_X[Idx(i)];
+            const double x1 = m_X[Idx(i + 1)];
+            if (x0 <= x && x <= x1) {
+                if (x0 == x1)
+                    return m_Z[Idx(i)];
+                return m_Z[Idx(i)] + (m_Z[Idx(i + 1)] - m_Z[Idx(i)]) * (x - x0) / (x1 - x0);
+            }
         }
     }
     if (m_n < 2)
@@ -158,6 +217,7 @@ void ZustandsLinie::FindExtremes() {
             iZmin = i;
         }
     }
+    m_bExtremaAktuell = true;
 }
 
 int ZustandsLinie::Sort() {
@@ -168,6 +228,8 @@ int ZustandsLinie::Sort() {
             p[Idx(i)] = Punkt{m_X[Idx(i)], m_Z[Idx(i)]};
         std::stable_sort(p.begin(), p.end(), [](const Punkt &a, const Punkt &b) { return ComparePunkt(a, b) < 0; });
         m_bAufsteigend = true;
+        m_bExtremaAktuell = false;
+        m_bOrdnungGueltig = false;
         for (int i = 0; i < m_n; ++i) {
             m_X[Idx(i)] = p[Idx(i)].x;
             m_Z[Idx(i)] = p[Idx(i)].Z;
@@ -175,7 +237,9 @@ int ZustandsLinie::Sort() {
                 m_bAufsteigend = false; // a NaN sorts nowhere
         }
     }
-    FindExtremes();
+    // Unchanged points keep the extremes found last.
+    if (!m_bExtremaAktuell)
+        FindExtremes();
     return 1;
 }
 
@@ -188,6 +252,8 @@ void ZustandsLinie::RemoveMarked(const std::vector<bool> &marked) {
         m_X.push_back(0.0);
         m_Z.push_back(0.0);
         --m_n;
+        m_bExtremaAktuell = false;
+        m_bOrdnungGueltig = false;
     }
 }
 
@@ -195,8 +261,7 @@ int ZustandsLinie::EntferneDubletten() {
     Sort();
     std::vector<bool> marked(Idx(m_n), false);
     for (int i = 1; i < m_n; ++i)
-        marked[Idx(i)] =
-            SamePosition(m_X[Idx(i - 1)], m_X[Idx(i)]) && is_near_rel(m_Z[Idx(i - 1)], m_Z[Idx(i)], 0.001);
+        marked[Idx(i)] = SamePosition(m_X[Idx(i - 1)], m_X[Idx(i)]) && is_near_rel(m_Z[Idx(i - 1)], m_Z[Idx(i)], 0.001);
     RemoveMarked(marked);
 
     // A zero point that only opens or closes a jump at either end goes as well.

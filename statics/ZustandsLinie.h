@@ -63,6 +63,16 @@ private:
     void ErweitereBereich(double x);
     // Whether the points are in ascending x (FindX then searches by halving).
     bool m_bAufsteigend = true;
+    // Whether the extremes are those FindExtremes finds for the points as they stand.
+    bool m_bExtremaAktuell = false;
+    // Indices of the points by ascending (x, index), for FindX on a line out of x order; made on first need and
+    // kept up to date while valid (never with a NaN x).
+    mutable std::vector<int> m_Ordnung;
+    mutable bool m_bOrdnungGueltig = false;
+    // Builds m_Ordnung; false when a point's x is NaN.
+    bool OrdneIndizes() const;
+    // Keeps m_Ordnung for point i moving to x (i == m_n: a new point).
+    void OrdnePunkt(int i, double x);
     double m_xVon = std::numeric_limits<double>::infinity();
     double m_xBis = -std::numeric_limits<double>::infinity();
     // Removes the marked points, shifting later points down; the arrays keep their capacity.

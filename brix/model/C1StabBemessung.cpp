@@ -366,15 +366,29 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     auswahl.extremeGebrauch.clear();
     // The second pass adds each designed state's stirrups to its state lines: the states that have lines are
     // designed as well, so the lines get the points the walk over every state gives them.
+    // The combinations that have lines of chain 1 are marked once per location (the walk below adds no lines),
+    // so that the states of the others are passed over without a look-up.
+    std::vector<char> mitLinien;
     if (m_iDurchlauf == 2 && plat::GoverningStatesOnly())
-        auswahl.auchDiese = [&m](int k, const std::string &s) {
+        auswahl.auchDiese = [&m, &mitLinien](int k, const std::string &s) {
             const int art = k <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art : 0;
-            return (art == 1 || art == 2) && m.FindeZustandsL(1, k, 1, s) != nullptr;
+            if (art != 1 && art != 2)
+                return false;
+            if (mitLinien.empty()) {
+                mitLinien.assign(static_cast<size_t>(m.m_Komb.mKombAnz) + 2, 0);
+                for (const auto &[key, d] : m.m_ZustandsL)
+                    if (key.k0 == 1 && key.k3 == 1 && key.k1 >= 0 && key.k1 <= m.m_Komb.mKombAnz)
+                        mitLinien[static_cast<size_t>(key.k1)] = 1;
+            }
+            return k >= 0 && mitLinien[static_cast<size_t>(k)] && m.FindeZustandsL(1, k, 1, s) != nullptr;
         };
     // The first pass's stirrups are read by nobody but the developer listings: the second pass designs every
-    // location afresh after the redistribution.
+    // location afresh after the redistribution. A pass that designs no stirrups needs no states.
     const bool schubBemessen = m_iDurchlauf > 1 || g_TestDatei || g_DumpDatei;
-    m.GetSchnittgrKombListe(iStab, xs, 1, 1, auswahl, m_Zustaende);
+    if (schubBemessen || !plat::GoverningStatesOnly())
+        m.GetSchnittgrKombListe(iStab, xs, 1, 1, auswahl, m_Zustaende);
+    else
+        m_Zustaende.clear();
     const auto art = [&m](int k) {
         return k >= 1 && k < 1500 && k <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art : 0;
     };

@@ -235,8 +235,10 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
         return 0.0;
     const double xl = L.x - G->GetXAnf(i);
     const C1Feld &F = G->GetFeld(i);
-    Kombination k;
-    m_pZadi->m_Komb.GetKombination(iKomb, k);
+    const Kombination *pk = m_pZadi->m_Komb.GetKombinationPtr(iKomb);
+    if (!pk)
+        return 0.0;
+    const Kombination &k = *pk;
     double summe = 0.0;
     for (int j = 1; j <= k.Anz; ++j) {
         const int lf = k.Lf.at(static_cast<size_t>(j));

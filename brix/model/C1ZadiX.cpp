@@ -170,6 +170,7 @@ int C1ZadiX::SetQuerStabzug(int iStabzug, int Nr, const C1Quer &quer) {
         return 0;
     m_Quer[static_cast<size_t>(iStabzug)][static_cast<size_t>(Nr)] = quer;
     m_TiefeStabzug.clear();
+    m_QuerGemerkt.gueltig = false;
     m_nQuer[static_cast<size_t>(iStabzug)] = std::max(m_nQuer[static_cast<size_t>(iStabzug)], Nr);
     return 1;
 }

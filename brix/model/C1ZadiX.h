@@ -256,6 +256,8 @@ public:
     };
     // State text of sub-combination j (1 … 2^Anz): entry i unfavourable when bit (Anz − i) of j − 1 is 0.
     static std::string ZustandsText(const Kombination &k, int64_t j);
+    // The same written into s (80 characters): only the combination's load cases are set.
+    static void ZustandsTextIn(const Kombination &k, int64_t j, std::string &s);
     // Sub-combination n (from 1) over all combinations: 1 when n lies beyond the last, else 0 with *iKomb = 0 when
     // n yields no state; w receives the twelve components of the state at member iStab, member-local x.
     int NextSchnittgrKomb(int64_t n, int iStab, double x, int aux1, int aux2, int *iKomb, std::string *state,
@@ -356,6 +358,18 @@ public:
     // GetDStabzug's interpolation per chain, point and chain length (the design asks it for every state of a
     // point): its return code and depth. Emptied when a section is set.
     std::map<std::tuple<int, double, double>, std::pair<int, double>> m_TiefeStabzug;
+    // The section InterpolierterQuer gave last (the design asks one point for every state in a row), with its
+    // chain, point and chain length; dropped when a section is set.
+    struct QuerGemerkt {
+        bool gueltig = false;
+        int iStabzug = 0;
+        double x = 0.0;
+        double tl = 0.0;
+        int art = 0;
+        int i1 = 0;
+        C1Quer q;
+    };
+    QuerGemerkt m_QuerGemerkt;
     int m_iBemetyp = 0;
     // Working fields of the span data and the member design.
     int m_iFeldArbeit1 = 0;
@@ -442,7 +456,7 @@ protected:
     std::array<OrtCursor, MAXSTABZUG> m_OrtCursor{};
     bool NimmtKombination(int selector, int e, const Kombination &k) const;
     double SucheKombination(int mode, int selector, const std::string &typ, int iStab, double x, int iErg, int aux1,
-                            int aux2, int *iKomb, std::string *state);
+                            int aux2, int *iKomb, std::string *state, CalcXZData *alle = nullptr);
     double KorrErg(int iErg, bool stab, double value, int iStab, double x, int aux1, int aux2);
     // One component of one load case through its hook, the no-value bound as 0; stab: a member point (type
     // "STAB"), else a node.
@@ -452,6 +466,8 @@ protected:
     // object: −1 when x lies in no stretch (q1 untouched), 0 when the neighbours differ in shape (q1 the first),
     // 1 interpolated (i1 the first neighbour's number).
     int InterpolierterQuer(int iStabzug, double x, C1Quer &q1, int &i1);
+    // The interpolation itself, without the memory of the last point.
+    int InterpoliereQuer(int iStabzug, double x, C1Quer &q1, int &i1);
     // The load-case values LastfallWerte gave at the last few member points (member, x, aux1, aux2), valid while
     // the member result cache keeps its generation: the design reads one point for many combinations.
     struct LastfallPunkt {

@@ -104,13 +104,17 @@ std::vector<Vec3> regionen(const std::vector<Vec3> &u) {
 
 std::string C1ZadiX::ZustandsText(const Kombination &k, int64_t j) {
     std::string s(80, '0');
+    ZustandsTextIn(k, j, s);
+    return s;
+}
+
+void C1ZadiX::ZustandsTextIn(const Kombination &k, int64_t j, std::string &s) {
     const int64_t bits = j - 1;
     for (int i = 1; i <= k.Anz; ++i) {
         const int bit = k.Anz - i;
         const bool eins = bit >= 63 ? true : ((bits >> bit) & 1) == 0;
         s.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) = eins ? '1' : '0';
     }
-    return s;
 }
 
 int C1ZadiX::NextSchnittgrKomb(int64_t n, int iStab, double x, int aux1, int aux2, int *iKomb, std::string *state,
@@ -327,8 +331,10 @@ void C1ZadiX::MitAuchDiesen(int iStab, double x, int aux1, int aux2,
         for (int stufe = 0; stufe < (istGebrauch(k.Art) ? m_nStufen : 1) && stufe < 5; ++stufe) {
             if (istGebrauch(k.Art) && m_StufeKombArt.at(static_cast<size_t>(stufe)) != k.Art)
                 continue;
+            // The state texts are written over one another: only the combination's load cases change.
+            std::string s(80, '0');
             for (int64_t j = 1; j <= zweiHoch(k.Anz); ++j) {
-                std::string s = ZustandsText(k, j);
+                ZustandsTextIn(k, j, s);
                 if (p < liste.size() && liste[p].iKomb == e && liste[p].iStufe == stufe && liste[p].state == s) {
                     alle.push_back(std::move(liste[p++]));
                 } else if (auchDiese(e, s)) {
@@ -337,7 +343,7 @@ void C1ZadiX::MitAuchDiesen(int iStab, double x, int aux1, int aux2,
                     z.iStufe = stufe;
                     m_iStufe = stufe;
                     CalcXKomb(e, s, "Stab", iStab, x, aux1, aux2, z.w.data());
-                    z.state = std::move(s);
+                    z.state = s;
                     alle.push_back(std::move(z));
                 }
             }

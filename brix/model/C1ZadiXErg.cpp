@@ -199,11 +199,42 @@ bool C1ZadiX::NimmtKombination(int selector, int e, const Kombination &k) const 
 }
 
 double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ, int iStab, double x, int iErg,
-                                 int aux1, int aux2, int *iKomb, std::string *state) {
+                                 int aux1, int aux2, int *iKomb, std::string *state, CalcXZData *alle) {
     *iKomb = 0;
     const int anz = m_Komb.mKombAnz;
     if (anz <= 0)
         return 0.0;
+    // alle (three entries): the answers of modes 1, 2 and 3 from the same sums, each as its own search gives it
+    // when it finds a combination (iKomb 0: none found).
+    if (alle) {
+        for (int m = 1; m <= 3; ++m) {
+            alle[m - 1] = CalcXZData();
+            alle[m - 1].wert = m == 1 ? -9999999.0 : (m == 2 ? 9999999.0 : 0.0);
+        }
+    }
+    const auto weitere = [&](int m, double up, double down, int e, const std::string &A, const std::string &B) {
+        CalcXZData &d = alle[m - 1];
+        if (m == 1) {
+            if (up >= d.wert) {
+                d.wert = up;
+                d.iKomb = e;
+                d.state = A;
+            }
+        } else if (m == 2) {
+            if (down <= d.wert) {
+                d.wert = down;
+                d.iKomb = e;
+                d.state = B;
+            }
+        } else if (std::fabs(up) >= std::fabs(d.wert) || std::fabs(down) >= std::fabs(d.wert)) {
+            d.iKomb = e;
+            d.wert = std::fabs(up) > std::fabs(down) ? up : down;
+            if (std::fabs(up) >= std::fabs(down))
+                d.state = A;
+            if (std::fabs(down) >= std::fabs(up))
+                d.state = B;
+        }
+    };
     double best = mode == 1 ? -9999999.0 : (mode == 2 ? 9999999.0 : 0.0);
     const int von = selector < 0 ? -selector : 1;
     const int bis = selector < 0 ? -selector : anz;
@@ -229,7 +260,14 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
                 gelesen.resize(slot + 1, 0);
             }
             if (!gelesen[slot]) {
-                werte[slot] = LastfallWert(stab, iStab, lf, x, iErg, aux1, aux2);
+                if (stab && iErg >= 1 && iErg <= 12) {
+                    // All twelve values of the load case at once: the next searches at this point find them kept.
+                    double w[12];
+                    LastfallWerte(true, iStab, lf, x, aux1, aux2, w);
+                    werte[slot] = w[iErg - 1];
+                } else {
+                    werte[slot] = LastfallWert(stab, iStab, lf, x, iErg, aux1, aux2);
+                }
                 gelesen[slot] = 1;
             }
             double v = werte[slot];
@@ -253,6 +291,10 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
                 B.at(static_cast<size_t>(lf)) = '1';
             }
         }
+        if (alle)
+            for (int m = 1; m <= 3; ++m)
+                if (m != mode)
+                    weitere(m, up, down, e, A, B);
         if (mode == 1) {
             if (up >= best) {
                 best = up;
@@ -276,6 +318,11 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
     }
     if (*iKomb == 0)
         best = 0.0;
+    if (alle) {
+        alle[mode - 1].wert = best;
+        alle[mode - 1].iKomb = *iKomb;
+        alle[mode - 1].state = *state;
+    }
     return best;
 }
 
@@ -292,12 +339,25 @@ double C1ZadiX::CalcXZ(int mode, int selector, const std::string &typ, int iStab
     *iKomb = 0;
     if (m_Komb.mKombAnz <= 0)
         return 0.0;
-    const double best = SucheKombination(mode, selector, typ, iStab, x, iErg, aux1, aux2, iKomb, state);
+    // The search gives the other modes' answers at the same point with it: a maximum is mostly asked with its
+    // minimum. Only modes 1 … 3 have answers of their own.
+    CalcXZData alle[3];
+    const bool drei = mode >= 1 && mode <= 3;
+    const double best =
+        SucheKombination(mode, selector, typ, iStab, x, iErg, aux1, aux2, iKomb, state, drei ? alle : nullptr);
     CalcXZData d;
     d.wert = best;
     d.iKomb = *iKomb;
     d.state = *state;
     m_CalcXZ.emplace(key, d);
+    // A mode without a combination is left to its own search: that answer keeps the caller's state text.
+    if (drei)
+        for (int m = 1; m <= 3; ++m)
+            if (m != mode && alle[m - 1].iKomb != 0) {
+                CalcXZKey k = key;
+                k.mode = m;
+                m_CalcXZ.emplace(std::move(k), std::move(alle[m - 1]));
+            }
     return best;
 }
 

@@ -2,6 +2,8 @@
 // written as solver sections, and the section at a chain abscissa interpolated across a haunch.
 #include "brix/model/C1ZadiX.h"
 
+#include "platform/ResultCaches.h"
+
 #include "brix/design/C1Bemessung.h"
 #include "brix/design/C1BemessungBeton.h"
 #include "brix/base/BetonMate.h"
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 
 namespace {
@@ -119,6 +122,33 @@ int C1ZadiX::SetQuer(int iNr, const C1Quer &quer) {
 
 int C1ZadiX::InterpolierterQuer(int iStabzug, double x, C1Quer &q1, int &i1) {
     PruefeStabzug(iStabzug, "C1ZadiX::GetQuerStabzug, unzul. Parameter iStabzug");
+    QuerGemerkt &g = m_QuerGemerkt;
+    const double tl = GetTL(iStabzug);
+    if (g.gueltig && g.iStabzug == iStabzug && std::memcmp(&g.x, &x, sizeof x) == 0 &&
+        std::memcmp(&g.tl, &tl, sizeof tl) == 0 && plat::ResultCachesEnabled()) {
+        if (g.art < 0)
+            return g.art;
+        q1 = g.q;
+        i1 = g.i1;
+        if (g.art > 0 && !m_pBeme1)
+            throw C1Exception("C1ZadiX::GetQuerStabzug, Material 1 fehlt");
+        return g.art;
+    }
+    g.gueltig = false;
+    const int art = InterpoliereQuer(iStabzug, x, q1, i1);
+    g.gueltig = true;
+    g.iStabzug = iStabzug;
+    g.x = x;
+    g.tl = tl;
+    g.art = art;
+    if (art >= 0) {
+        g.q = q1;
+        g.i1 = i1;
+    }
+    return art;
+}
+
+int C1ZadiX::InterpoliereQuer(int iStabzug, double x, C1Quer &q1, int &i1) {
     const auto &quer = m_Quer[static_cast<size_t>(iStabzug)];
     const int n = m_nQuer[static_cast<size_t>(iStabzug)];
     int a = 0;

@@ -41,6 +41,7 @@ struct KeyComponent {
 
 std::vector<Kapitel> g_kapitel;
 int g_next_block = 1;
+uint64_t g_stand = 0;
 
 // Sort state of the last key list.
 int g_sort_chap = 0;
@@ -165,6 +166,7 @@ int dbm_def(int chap, int iver, int lrec, int mrec, int ndif, const char *name) 
         g_kapitel.resize(size);
     }
     Kapitel &k = g_kapitel[chap - 1];
+    ++g_stand;
     free_records(k);
     int cap = mrec != 0 ? mrec : k.mrec;
     int step = ndif != 0 ? ndif : k.ndif;
@@ -208,6 +210,9 @@ int dbm_put(int chap, int n, const void *buf) {
         slot.data = std::make_unique<unsigned char[]>(k->lrec); // value-initialised: zero-filled
         slot.block = g_next_block++;
         ++k->nrec;
+        ++g_stand;
+    } else if (std::memcmp(slot.data.get(), buf, k->lrec) != 0) {
+        ++g_stand;
     }
     std::memcpy(slot.data.get(), buf, k->lrec);
     return static_cast<int>(s + 1);
@@ -230,6 +235,7 @@ int dbm_del(int chap, int n) {
     if (k == nullptr)
         return 0;
     if (n >= 1 && n <= k->mrec && k->ptr[n - 1].data) {
+        ++g_stand;
         k->ptr[n - 1] = Slot{};
         --k->nrec;
         k->firstFree = std::min(k->firstFree, n - 1);
@@ -240,6 +246,10 @@ int dbm_del(int chap, int n) {
 int dbm_nrec(int chap) {
     Kapitel *k = chapter(chap);
     return k != nullptr ? k->nrec : 0;
+}
+
+uint64_t dbm_stand() {
+    return g_stand;
 }
 
 int dbm_mrec(int chap) {
@@ -256,6 +266,7 @@ int dbm_clear(int chap) {
     Kapitel *k = chapter(chap);
     if (k == nullptr)
         return 0;
+    ++g_stand;
     free_records(*k);
     k->nrec = 0;
     k->nsrt = 0;
@@ -265,6 +276,7 @@ int dbm_clear(int chap) {
 }
 
 int dbm_free() {
+    ++g_stand;
     g_kapitel.clear();
     g_kapitel.shrink_to_fit();
     g_sort_keys.clear();
@@ -311,6 +323,7 @@ int dbm_sort(int chap, const char *order) {
     Kapitel *k = chapter(chap);
     if (k == nullptr || order == nullptr)
         return 0;
+    ++g_stand;
 
     if (std::strncmp(order, "perm", 4) == 0) {
         // Only a current index may move the records: one entry per record, each naming a used slot.
@@ -402,6 +415,7 @@ void set_nrec(int chap, int nrec) {
     Kapitel *k = chapter(chap);
     if (k != nullptr)
         k->nrec = nrec;
+    ++g_stand;
 }
 
 } // namespace dbm_testing

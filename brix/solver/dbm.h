@@ -2,6 +2,7 @@
 // The frame solver's chapter-and-record database: numbered chapters of fixed-length records, addressed by a
 // 1-based record number, with an optional sorted index that gives the records a second, key-ordered numbering.
 // One database per process; nothing here is safe against concurrent use.
+#include <cstdint>
 #include <cstdio>
 
 // Sort-key component type codes (type of the value at a byte offset of a record).
@@ -33,6 +34,9 @@ int dbm_del(int chap, int n);
 
 // Number of records held.
 int dbm_nrec(int chap);
+// Changes with every change of the database (a record written with other bytes, deleted, a chapter defined,
+// emptied, sorted or freed): what was read from it still holds while the number stays.
+uint64_t dbm_stand();
 
 // Number of record slots (capacity).
 int dbm_mrec(int chap);

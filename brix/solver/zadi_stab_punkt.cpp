@@ -4,10 +4,13 @@
 #include "brix/solver/zadi_element.h"
 #include "brix/solver/zadi_matrix.h"
 #include "brix/solver/zadi_messages.h"
+#include "platform/ResultCaches.h"
 #include "platform/mirzel/mirzel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -169,6 +172,29 @@ struct Kandidat {
 // Work lists of one member walk. They are kept between walks, so that a walk allocates nothing once the lists
 // have grown; a callback that starts another walk gets the next set. Plain statics, not thread-local: the solver
 // works on one global database and is single-threaded, and the module library must carry no thread-local data.
+// The state of a walk after one stop.
+struct Halt {
+    double x = 0.0;
+    int teil = -1;
+    int voriger_teil = -1;
+    std::vector<Zeile> zeilen;
+};
+
+// The stops of single-point walks of the linear kind along one member, in order, as far as the walks got. The
+// stops before the requested point do not depend on it, so a walk to a further point of the same member starts
+// at the last stop before that point and adds the same terms in the same order as a walk from the start. Valid
+// while the database, the member record and the walk's parameters stay.
+struct Weg {
+    bool gueltig = false;
+    uint64_t stand = 0;
+    int lf = 0;
+    int punkte = 0;
+    int nz = 0;
+    StabRec stab{};
+    size_t n = 0; // stops held; the entries beyond keep their memory
+    std::vector<Halt> halte;
+};
+
 struct Arbeitslisten {
     std::vector<Zeile> zeilen;
     ZadiStabDaten daten;
@@ -176,6 +202,7 @@ struct Arbeitslisten {
     std::vector<double> werte;
     std::vector<Kandidat> kandidaten;
     std::vector<const LastRec *> imFeld;
+    Weg weg;
 };
 
 class ArbeitslistenLeihe {
@@ -363,6 +390,34 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
     int ergebnis = 0;
     double x = 0.0;
 
+    Weg &weg = listen.weg;
+    const bool merken = einzeln && kind == ZADI_WALK_LINEAR && plat::ResultCachesEnabled();
+    size_t halt_nr = 0; // stops made so far, not counting the requested one
+    if (merken) {
+        if (!(weg.gueltig && weg.stand == dbm_stand() && weg.lf == lf && weg.punkte == punkte && weg.nz == nz &&
+              std::memcmp(&weg.stab, &stab, sizeof stab) == 0)) {
+            weg.gueltig = true;
+            weg.stand = dbm_stand();
+            weg.lf = lf;
+            weg.punkte = punkte;
+            weg.nz = nz;
+            std::memcpy(&weg.stab, &stab, sizeof stab);
+            weg.n = 0;
+        }
+        // The requested point joins no stop up to the one taken (it lies more than kGleich beyond).
+        size_t k = weg.n;
+        while (k > 0 && !(weg.halte[k - 1].x + kGleich < xg))
+            --k;
+        if (k > 0) {
+            const Halt &h = weg.halte[k - 1];
+            x = h.x;
+            teil = h.teil;
+            voriger_teil = h.voriger_teil;
+            std::copy(h.zeilen.begin(), h.zeilen.end(), zeilen.begin());
+            halt_nr = k;
+        }
+    }
+
     while (x < L) {
         // Next stop and its flags.
         const int e = feld_nach(daten, x);
@@ -489,6 +544,18 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
             }
         }
         x = halt;
+        if (merken && (flags & ZADI_HALT_GEFRAGT) == 0) {
+            if (halt_nr == weg.n) {
+                if (weg.n == weg.halte.size())
+                    weg.halte.emplace_back();
+                Halt &h = weg.halte[weg.n++];
+                h.x = x;
+                h.teil = teil;
+                h.voriger_teil = voriger_teil;
+                h.zeilen.assign(zeilen.begin(), zeilen.end());
+            }
+            ++halt_nr;
+        }
 
         const bool prismatisch = teil < 0 || daten.quer.at(teil).nprofile < 2;
         if (!melden(punktmodus, flags, prismatisch))

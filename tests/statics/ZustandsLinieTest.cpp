@@ -1,11 +1,13 @@
 #include "statics/ZustandsLinie.h"
 
 #include "statics/C1Traeger.h"
+#include "statics/NumericHelpers.h"
 
 #include "DumpCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include <string>
@@ -258,6 +260,97 @@ TEST(ZustandsLinie, FindXGivesTheFirstPointWithinTol) {
     EXPECT_EQ(z.FindX(2.0095, 0.001), 6);
     EXPECT_EQ(z.FindX(1.003, 0.01), 2);
     EXPECT_EQ(z.FindX(1.5, 0.01), -1);
+}
+
+TEST(ZustandsLinie, SortingFindsTheExtremesOfThePointsAsTheyStand) {
+    // Overwriting a point widens the extremes only; sorting finds them again from the points, also when the line
+    // was sorted before and is still in order.
+    ZustandsLinie z = Line({{0.0, 1.0}, {1.0, 5.0}, {2.0, -3.0}});
+    z.Sort();
+    EXPECT_EQ(z.Zmax, 5.0);
+    EXPECT_EQ(z.Zmin, -3.0);
+    z.SetPunkt(1, 1.0, 2.0);
+    z.SetPunkt(2, 2.0, 0.5);
+    EXPECT_EQ(z.Zmax, 5.0) << "not narrowed by the overwrite";
+    z.Sort();
+    EXPECT_EQ(z.Zmax, 2.0);
+    EXPECT_EQ(z.iZmax, 1);
+    EXPECT_EQ(z.Zmin, 0.5);
+    EXPECT_EQ(z.xZmin, 2.0);
+    EXPECT_EQ(z.GetZVonX(1.5), 1.25);
+    z.SetPunkt(0, 0.0, 7.0);
+    EXPECT_EQ(z.GetZVonX(0.5), 4.5);
+    EXPECT_EQ(z.Zmax, 7.0);
+    EXPECT_EQ(z.Zmin, 0.5);
+}
+
+TEST(ZustandsLinie, LongFillingsOutOfOrderFindAndInterpolateAsByWalkingThePoints) {
+    // Points added in and out of x order, replaced, overwritten, sorted and thinned in a long random sequence:
+    // FindX always gives the first index within tol, GetZVonX the value of the first stretch that holds x (or
+    // the point before a jump), as a walk over all points finds them.
+    const auto erster = [](const ZustandsLinie &z, double x, double tol) {
+        for (int i = 0; i < z.m_n; ++i)
+            if (z.GetX(i) - tol <= x && x <= z.GetX(i) + tol)
+                return i;
+        return -1;
+    };
+    const auto zVonX = [](ZustandsLinie z, double x) {
+        z.Sort();
+        if (x < z.m_xMin)
+            return z.GetZ(0);
+        if (x > z.m_xMax)
+            return z.GetZ(z.m_n - 1);
+        for (int i = 0; i + 1 < z.m_n; ++i) {
+            const double x0 = z.GetX(i), x1 = z.GetX(i + 1);
+            if (x0 <= x && x <= x1)
+                return x0 == x1 ? z.GetZ(i) : z.GetZ(i) + (z.GetZ(i + 1) - z.GetZ(i)) * (x - x0) / (x1 - x0);
+        }
+        // x between points of the line no longer there: the point before a jump at x, else 0.
+        for (int j = 0; j + 1 < z.m_n; ++j)
+            if (is_equal_rel(z.GetX(j), z.GetX(j + 1)) && is_equal_rel(x, z.GetX(j)))
+                return z.GetZ(j);
+        return 0.0;
+    };
+    unsigned zufall = 12345;
+    const auto wuerfel = [&](int n) {
+        zufall = zufall * 1103515245u + 12345u;
+        return static_cast<int>((zufall >> 8) % static_cast<unsigned>(n));
+    };
+    ZustandsLinie z;
+    for (int schritt = 0; schritt < 3000; ++schritt) {
+        // Positions on a 2.5 mm grid of 0 … 10 m, so that neighbours, jumps and points within tol all occur.
+        const double x = 0.0025 * wuerfel(4001);
+        const double Z = wuerfel(2001) - 1000.0;
+        const int was = wuerfel(100);
+        if (was < 60)
+            z.AddPunkt(x, Z, true, 0.001);
+        else if (was < 85)
+            z.AddPunkt(x, Z, false, 0.001);
+        else if (was < 97 && z.m_n > 0)
+            z.SetPunkt(wuerfel(z.m_n), x, Z);
+        else if (was < 99)
+            z.Sort();
+        else
+            z.EntferneDubletten();
+        const double probe = 0.0025 * wuerfel(4001) - 0.5 + 0.001 * wuerfel(3);
+        for (double tol : {0.0, 0.001, 0.05})
+            ASSERT_EQ(z.FindX(probe, tol), erster(z, probe, tol)) << schritt << " " << probe << " " << tol;
+        if (z.m_n > 0 && schritt % 7 == 0) {
+            const double soll = zVonX(z, probe);
+            ASSERT_EQ(z.GetZVonX(probe), soll) << schritt << " " << probe;
+        }
+        if (z.m_n > 0 && schritt % 5 == 0) {
+            // The extremes after sorting are those of the points as they stand.
+            z.Sort();
+            double zmax = z.GetZ(0), zmin = z.GetZ(0);
+            for (int i = 1; i < z.m_n; ++i) {
+                zmax = std::max(zmax, z.GetZ(i));
+                zmin = std::min(zmin, z.GetZ(i));
+            }
+            EXPECT_EQ(z.Zmax, zmax) << schritt;
+            EXPECT_EQ(z.Zmin, zmin) << schritt;
+        }
+    }
 }
 
 TEST(ZustandsLinie, NextExtremumOnATwoSpanMomentLine) {

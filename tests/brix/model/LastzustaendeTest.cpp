@@ -447,3 +447,44 @@ TEST(Lastzustaende, ZusammenfuehrenDerBewehrung) {
     m.MergeOrt(p, L3, 1, 4, "1");
     EXPECT_EQ(m.m_iKombMaxAusn, 2);
 }
+
+TEST(Lastzustaende, GoverningSearchesInAnyOrderGiveWhatEachGivesAlone) {
+    // One search gives the maximum, the minimum and the extreme at a point; each must be the value, combination
+    // and state text the search for that mode alone gives, whichever mode is asked first. Models of the same beam
+    // share the analysis: the first asks the modes in turn, model m asks mode m only.
+    Balken<C1ZadiX> zuerst(3, 5.0, 20.0, 10.0);
+    Balken<C1ZadiX> allein1(3, 5.0, 20.0, 10.0);
+    Balken<C1ZadiX> allein2(3, 5.0, 20.0, 10.0);
+    Balken<C1ZadiX> allein3(3, 5.0, 20.0, 10.0);
+    Balken<C1ZadiX> *allein[3] = {&allein1, &allein2, &allein3};
+    for (auto *b : {&zuerst, &allein1, &allein2, &allein3})
+        (*b)->CalcTragwerk(2, false, false);
+    for (int selektor : {0, 1})
+        for (int c : {3, 7, 9, 11})
+            for (double x : {0.3, 2.5, 4.99})
+                for (int erster : {1, 2, 3}) {
+                    SCOPED_TRACE(std::to_string(selektor) + " " + std::to_string(c) + " " + std::to_string(x) + " " +
+                                 std::to_string(erster));
+                    // Each point once per first mode: x moved by a tenth of a millimetre per turn.
+                    const double xp = x + 1e-4 * erster;
+                    for (int modus : {erster, erster % 3 + 1, (erster + 1) % 3 + 1}) {
+                        int k1 = 0, k2 = 0;
+                        std::string s1 = "vorher", s2 = "vorher";
+                        const double w1 = zuerst->CalcXZ(modus, selektor, "Stab", 2, xp, c, 1, 1, &k1, &s1);
+                        const double w2 =
+                            (*allein[modus - 1])->CalcXZ(modus, selektor, "Stab", 2, xp, c, 1, 1, &k2, &s2);
+                        EXPECT_EQ(w1, w2) << modus;
+                        EXPECT_EQ(k1, k2) << modus;
+                        EXPECT_EQ(s1, s2) << modus;
+                        EXPECT_NE(k1, 0) << modus;
+                    }
+                }
+    // By hand: the extreme is the larger in magnitude of maximum and minimum.
+    int k = 0;
+    std::string s;
+    const double mx = zuerst->CalcXZ(1, 1, "Stab", 2, 2.5, 11, 1, 1, &k, &s);
+    const double mn = zuerst->CalcXZ(2, 1, "Stab", 2, 2.5, 11, 1, 1, &k, &s);
+    const double ex = zuerst->CalcXZ(3, 1, "Stab", 2, 2.5, 11, 1, 1, &k, &s);
+    EXPECT_GT(mx, mn);
+    EXPECT_EQ(ex, std::fabs(mx) >= std::fabs(mn) ? mx : mn);
+}

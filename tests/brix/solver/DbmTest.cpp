@@ -559,3 +559,33 @@ TEST_F(DbmTest, DumpListsChaptersAndStableBlockNumbers) {
 }
 
 } // namespace
+
+TEST_F(DbmTest, StandChangesWithEveryChangeOfTheContent) {
+    ASSERT_EQ(dbm_def(kChap, 1, 16, 0, 0, "TEST"), kChap);
+    uint64_t stand = dbm_stand();
+    // Each step changes the database, or (false) leaves its content as it was.
+    const auto schritt = [&](const char *was, bool aendert, auto &&tun) {
+        SCOPED_TRACE(was);
+        tun();
+        if (aendert)
+            EXPECT_NE(dbm_stand(), stand);
+        else
+            EXPECT_EQ(dbm_stand(), stand);
+        stand = dbm_stand();
+    };
+    schritt("new record", true, [&] { put_int(kChap, 1, 7); });
+    schritt("same bytes again", false, [&] { put_int(kChap, 1, 7); });
+    schritt("other bytes", true, [&] { put_int(kChap, 1, 8); });
+    schritt("second record", true, [&] { put_int(kChap, 2, 1); });
+    schritt("read", false, [&] { EXPECT_EQ(get_int(kChap, 1), 8); });
+    schritt("sort", true, [&] { dbm_sort(kChap, "i4:0 "); });
+    schritt("sorted write of the same bytes", false, [&] {
+        int rec[4] = {1, 0, 0, 0};
+        dbm_sput(kChap, 1, rec);
+    });
+    schritt("delete", true, [&] { dbm_del(kChap, 2); });
+    schritt("delete of an empty slot", false, [&] { dbm_del(kChap, 2); });
+    schritt("empty the chapter", true, [&] { dbm_clear(kChap); });
+    schritt("define again", true, [&] { dbm_def(kChap, 1, 16, 0, 0, "TEST"); });
+    schritt("free", true, [&] { dbm_free(); });
+}

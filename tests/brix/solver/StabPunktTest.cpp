@@ -3,10 +3,13 @@
 #include "tests/brix/solver/ModelBuilder.h"
 
 #include "brix/solver/zadi_messages.h"
+#include "platform/ResultCaches.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using namespace solvertest;
@@ -571,4 +574,78 @@ TEST(StabPunkt, WalkOverAMissingModelPartEndsQuietly) {
                             }),
               ZADI_RESULT_FATAL);
     EXPECT_EQ(calls, 0);
+}
+
+TEST(StabPunkt, SinglePointWalksAnswerAsFromTheStartInAnyOrder) {
+    // Walks to single points of one member take up where an earlier walk of the member stopped on its way: every
+    // value must be the very double a walk from the start gives, for points in any order, on stops, just beside
+    // them and at the ends, and the values must follow a change of the model.
+    const double q = 6.0;
+    const double P = 10.0;
+    Plane m;
+    simpleBeam(m, 5.0, {{1, 2.0f}, {2, 3.0f}});
+    m.lastfall(1);
+    m.stabLast(1, 1, 15, 1.0, 2.0, q, q);
+    m.stabLast(1, 1, 9, 4.0, 0.0, 0.0, 0.0, P);
+    m.lastfall(2);
+    m.stabLast(2, 1, 15, 0.0, 0.0, 1.0, 1.0);
+    ASSERT_EQ(m.run(), 0);
+    const double xs[] = {2.5,    0.5, 4.5, 1.0, 3.0, 2.0 + 1e-6, 2.0, 1.0 + 1e-10, 3.0 - 1e-10,
+                         4.9999, 0.0, 5.0, 2.5, 4.0, 4.0 + 1e-5, 1.7, 3.3,         0.2};
+    const auto gleich = [](const std::vector<WalkPoint> &a, const std::vector<WalkPoint> &b) {
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].lf, b[i].lf);
+            EXPECT_EQ(std::memcmp(&a[i].x, &b[i].x, sizeof a[i].x), 0) << i;
+            EXPECT_EQ(std::memcmp(a[i].values.data(), b[i].values.data(), sizeof a[i].values), 0) << i;
+        }
+    };
+    // Forces and deformations, all rows and each load case alone: the points in the order above, once after the
+    // other walks and once each from the start.
+    const auto vergleiche = [&] {
+        for (int ausgabe : {ZADI_AUSGABE_KRAFT, ZADI_AUSGABE_VERF_LOKAL})
+            for (int lf : {0, 1, 2}) {
+                SCOPED_TRACE(ausgabe * 10 + lf);
+                std::vector<std::vector<WalkPoint>> mit, ohne;
+                for (double x : xs)
+                    mit.push_back(punkte(ZADI_WALK_LINEAR, ausgabe, lf, 1, ZADI_PUNKTE_EINZELN, x));
+                plat::SetResultCachesEnabled(false);
+                for (double x : xs)
+                    ohne.push_back(punkte(ZADI_WALK_LINEAR, ausgabe, lf, 1, ZADI_PUNKTE_EINZELN, x));
+                plat::SetResultCachesEnabled(true);
+                for (size_t i = 0; i < mit.size(); ++i) {
+                    SCOPED_TRACE(xs[i]);
+                    EXPECT_FALSE(mit[i].empty());
+                    gleich(mit[i], ohne[i]);
+                }
+            }
+    };
+    vergleiche();
+
+    // Hand values of load case 1: A = q·2·3/5 + P·1/5; M(x) = A·x − q·a·(x − 1 − a/2) with a = clamp(x − 1, 0, 2).
+    const double A = q * 2.0 * 3.0 / 5.0 + P / 5.0;
+    for (double x : {0.5, 1.7, 2.5, 3.3}) {
+        const double a = std::clamp(x - 1.0, 0.0, 2.0);
+        const auto p = punkte(ZADI_WALK_LINEAR, ZADI_AUSGABE_KRAFT, 1, 1, ZADI_PUNKTE_EINZELN, x);
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_NEAR(p[0].values[4], A * x - q * a * (x - 1.0 - a / 2), 1e-4) << x;
+    }
+
+    // The same member in a new model under twice the uniform load: the walks follow the new results, although the
+    // member record and the walk's parameters are the same as before.
+    const auto vorher = punkte(ZADI_WALK_LINEAR, ZADI_AUSGABE_KRAFT, 2, 1, ZADI_PUNKTE_EINZELN, 2.5);
+    ASSERT_EQ(vorher.size(), 1u);
+    EXPECT_NEAR(vorher[0].values[4], 1.0 * 2.5 * 2.5 / 2, 1e-4); // q·x·(L − x)/2
+    Plane m2;
+    simpleBeam(m2, 5.0, {{1, 2.0f}, {2, 3.0f}});
+    m2.lastfall(1);
+    m2.stabLast(1, 1, 15, 1.0, 2.0, q, q);
+    m2.stabLast(1, 1, 9, 4.0, 0.0, 0.0, 0.0, P);
+    m2.lastfall(2);
+    m2.stabLast(2, 1, 15, 0.0, 0.0, 2.0, 2.0);
+    ASSERT_EQ(m2.run(), 0);
+    const auto nachher = punkte(ZADI_WALK_LINEAR, ZADI_AUSGABE_KRAFT, 2, 1, ZADI_PUNKTE_EINZELN, 2.5);
+    ASSERT_EQ(nachher.size(), 1u);
+    EXPECT_NEAR(nachher[0].values[4], 2.0 * 2.5 * 2.5 / 2, 1e-4);
+    vergleiche();
 }
