@@ -27,7 +27,7 @@ constexpr long kHeaderY = 567;
 constexpr long kTextWidthTwips = kPaperWidth - kMarginLeft - kMarginRight;
 constexpr int kMaxColumns = 64;
 // Kept free at the foot of every page: footnotes and the rounding of a reader's line heights.
-constexpr long kPageReserve = 280;
+constexpr long kPageReserve = 200;
 constexpr long kCellGap = 28;
 // The 1-point paragraph that ends a table where its page ends and carries the page break.
 constexpr char kTableBreak[] = "\\pard\\plain\\s0\\pagebb\\sb0\\sa0\\sl-20\\slmult0\\f1\\fs2 \\par\n";
@@ -510,8 +510,8 @@ bool RtfDocument::Picture(const std::vector<uint8_t> &bytes, double widthCm, dou
     m_body += "\\pard\\plain\\s0\\ql\\f1\\fs20 ";
     const double shownCm = AppendPictureGroup(m_body, bytes, *info, widthCm, heightCm, kTextWidthCm);
     m_body += "\\par\n";
-    // The picture stands on the base line of its paragraph: the font's descent and the space after come below.
-    const long height = Twips(shownCm) + 60 + 60;
+    // The picture's paragraph (no space before or after) is as tall as the picture.
+    const long height = Twips(shownCm);
     if (Settle(height, true))
         BreakBefore(start);
     m_used += height;

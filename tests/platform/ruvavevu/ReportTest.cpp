@@ -471,4 +471,37 @@ TEST(ReportPages, LongTableGoesOnUnderItsHeader) {
     EXPECT_GE(perPage[2], 2);
 }
 
+// Captioned pictures take on the page what the reader gives them: a 5.5 cm picture its 3118 twips and no more, its
+// bold 10 pt caption a 230-twip line and 60 after. The A4 body under the page header is 14003 twips: four blocks
+// of 3408 twips (13632) share a page, with room to spare for the rounding of a reader.
+TEST(ReportPages, FourCaptionedPicturesShareAPage) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/bilder.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    const int32_t dc = GDI_CreateMetafileDC((folder + "/bild.emf").c_str(), 16500, 5500);
+    ASSERT_NE(dc, 0);
+    GDI_Rectangle(dc, 100, 100, 16400, 5400);
+    const int32_t metafile = GDI_CloseMetafileDC(dc);
+    for (int i = 1; i <= 9; ++i) {
+        RUV_7_Absc(1, ("Bild" + std::to_string(i)).c_str());
+        ASSERT_EQ(RUV_6_Emf(metafile, 16.5, 5.5), 1);
+    }
+    GDI_DeleteMetafile(metafile);
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/bilder.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    EXPECT_EQ(NumberAfter(rtf, "\\pichgoal"), 3118);
+    std::vector<int> breaks;
+    for (int i = 1; i <= 9; ++i) {
+        const size_t caption = rtf.find("Bild" + std::to_string(i) + "\\par");
+        ASSERT_NE(caption, std::string::npos) << i;
+        const size_t start = rtf.rfind("\\pard", caption);
+        if (rtf.substr(start, caption - start).find("\\pagebb") != std::string::npos)
+            breaks.push_back(i);
+    }
+    EXPECT_EQ(breaks, (std::vector<int>{5, 9}));
+}
+
 } // namespace
