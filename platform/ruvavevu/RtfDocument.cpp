@@ -27,7 +27,7 @@ constexpr long kHeaderY = 567;
 constexpr long kTextWidthTwips = kPaperWidth - kMarginLeft - kMarginRight;
 constexpr int kMaxColumns = 64;
 // Kept free at the foot of every page: footnotes and the rounding of a reader's line heights.
-constexpr long kPageReserve = 200;
+constexpr long kPageReserve = 180;
 constexpr long kCellGap = 28;
 // The 1-point paragraph that ends a table where its page ends and carries the page break.
 constexpr char kTableBreak[] = "\\pard\\plain\\s0\\pagebb\\sb0\\sa0\\sl-20\\slmult0\\f1\\fs2 \\par\n";
@@ -214,17 +214,32 @@ long RtfDocument::Usable() const {
     return kPaperHeight - (m_showHeader ? kMarginTopHeader : kMarginTopPlain) - kMarginBottom - kPageReserve;
 }
 
+// Moves the body positions held from the position on by the given number of bytes.
+void RtfDocument::Shift(size_t from, long by) {
+    auto shift = [from, by](size_t &at) {
+        if (at != std::string::npos && at >= from)
+            at = static_cast<size_t>(static_cast<long>(at) + by);
+    };
+    for (Pending &p : m_pending) {
+        shift(p.start);
+        shift(p.end);
+    }
+    shift(m_paragraphStart);
+    shift(m_paragraphEnd);
+}
+
 void RtfDocument::BreakBefore(size_t paragraphStart) {
     const size_t at = paragraphStart + kPardPlain;
     m_body.insert(at, "\\pagebb");
-    const size_t added = std::strlen("\\pagebb");
-    for (Pending &p : m_pending)
-        if (p.start >= at)
-            p.start += added;
-    if (m_paragraphStart != std::string::npos && m_paragraphStart >= at)
-        m_paragraphStart += added;
-    if (m_paragraphEnd != std::string::npos && m_paragraphEnd >= at)
-        m_paragraphEnd += added;
+    Shift(at, static_cast<long>(std::strlen("\\pagebb")));
+}
+
+void RtfDocument::Remove(const Pending &paragraph) {
+    const size_t start = paragraph.start, length = paragraph.end - paragraph.start;
+    if (m_paragraphStart == start)
+        m_paragraphStart = m_paragraphEnd = std::string::npos;
+    m_body.erase(start, length);
+    Shift(start + 1, -static_cast<long>(length));
 }
 
 long RtfDocument::FirstPart(const Pending &p) const {
@@ -243,6 +258,12 @@ void RtfDocument::PlacePending(size_t end) {
             group += FirstPart(m_pending[run]);
         const Pending &p = m_pending[i];
         if (m_used > 0 && m_used + (run > i ? group : p.height) > Usable() && (run > i || p.height <= Usable() / 3)) {
+            if (run == i && p.blank) {
+                // An empty paragraph that no longer fits would begin the next page with a gap: it is left out.
+                Remove(p);
+                ++i;
+                continue;
+            }
             BreakBefore(p.start);
             m_used = 0;
         }
@@ -308,9 +329,10 @@ void RtfDocument::Paragraph(int style, std::string_view text) {
     m_body += "\\par\n";
     m_paragraphEnd = m_body.size();
     m_afterTable = false;
+    const bool blank = rtf.find_first_not_of(" \t") == std::string::npos;
     m_pending.push_back({m_paragraphStart, before + lines + metrics.after,
                          before + std::min(lines, 2 * LineHeightTwips(metrics.halfPoints)) + metrics.after,
-                         style == 2 || style == 3});
+                         style == 2 || style == 3, m_paragraphEnd, blank});
 }
 
 void RtfDocument::Write(std::string_view text) {
@@ -559,7 +581,7 @@ bool RtfDocument::Include(std::string_view rtf) {
     m_body += "\\pard\\plain\\f" + std::to_string(defaultFont) + " ";
     m_body += body;
     m_body += '\n';
-    m_pending.push_back({start, height, std::min(height, 2 * LineHeightTwips(24)), false});
+    m_pending.push_back({start, height, std::min(height, 2 * LineHeightTwips(24)), false, m_body.size(), false});
     m_afterTable = false;
     return true;
 }

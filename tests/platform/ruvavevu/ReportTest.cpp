@@ -504,4 +504,30 @@ TEST(ReportPages, FourCaptionedPicturesShareAPage) {
     EXPECT_EQ(breaks, (std::vector<int>{5, 9}));
 }
 
+// An empty paragraph that no longer fits on a page is left out: the next page begins with text, not with a gap
+// (a reader would carry the empty line over and begin the page with it). 47 lines of 290 twips fill the 13823
+// twips a page keeps for text (14003 less the reserve at its foot), the 48th does not fit.
+TEST(ReportPages, NoPageBeginsWithAnEmptyParagraph) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/leer.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    for (int i = 1; i <= 47; ++i)
+        RUV_7_Absc(0, ("Zeile" + std::to_string(i)).c_str());
+    RUV_7_Absc(0, "   ");
+    RUV_7_Absc(0, "Danach");
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/leer.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    const size_t last = rtf.find("Zeile47\\par\n");
+    const size_t after = rtf.find("Danach");
+    ASSERT_NE(last, std::string::npos);
+    ASSERT_NE(after, std::string::npos);
+    const std::string between = rtf.substr(last, after - last);
+    EXPECT_EQ(Count(between, "\\pard"), 1u) << between;
+    EXPECT_NE(between.find("\\pagebb"), std::string::npos) << between;
+    EXPECT_EQ(rtf.substr(0, last).find("\\pagebb"), std::string::npos);
+}
+
 } // namespace
