@@ -76,6 +76,21 @@ std::string WithoutSurroundingBlanks(std::string_view text) {
     return controls + std::string(rest);
 }
 
+// The dash of an empty value in a right-aligned cell cut from a fixed-column line stands where the numbers of its
+// field have their decimal point: the blanks after it were the digits after the point. Each such digit becomes
+// two non-breaking blanks (a digit is as wide as two blanks), less one for half the point and half the dash.
+std::string DashInItsColumn(std::string_view text, std::string cell) {
+    const size_t digits = text.size() - WithoutTrailingBlanks(text).size();
+    const bool lone =
+        cell == "-" || (cell.size() > 2 && cell[0] == '\\' && cell.find(' ') == cell.size() - 2 && cell.back() == '-');
+    const bool aligned = cell.find("\\ql") != std::string::npos || cell.find("\\qc") != std::string::npos ||
+                         cell.find("\\qj") != std::string::npos;
+    if (lone && !aligned)
+        for (size_t i = 2; i < 2 * digits; ++i)
+            cell += "\\~";
+    return cell;
+}
+
 // Space before and after, font size in half points and weight of the paragraph styles.
 struct StyleMetrics {
     long before;
@@ -371,7 +386,8 @@ void RtfDocument::Cell(std::string_view text) {
         m_rowHeader = false;
     }
     int groups = 0;
-    std::string cell = ModuleTextToRtf(ValuesUnbroken(WithoutSurroundingBlanks(text)), TextContext::Cell, groups);
+    std::string cell = ModuleTextToRtf(ValuesUnbroken(DashInItsColumn(text, WithoutSurroundingBlanks(text))),
+                                       TextContext::Cell, groups);
     cell.append(static_cast<size_t>(groups), '}');
     m_cells.push_back(std::move(cell));
 }

@@ -81,9 +81,30 @@ void AppendColumns(int n, int first, int last, int mode) {
     RTFWRITETABTEXT1(n, first, last, text, static_cast<int>(text.size()), mode);
 }
 
+// The blanks after the dash of an empty value up to the end of its "@" field: they tell the report library where
+// in the number column the dash stands (the numbers of the field have their point there).
+std::string DashPlace(int n, int first, int last) {
+    const std::string text = Columns(first, last);
+    const size_t dash = text.find('-');
+    const TemplateLayout &rec = blk::TEXTZEILEN.LAYOUT(n);
+    for (int j = 1; j <= rec.NFELD; ++j) {
+        const TemplateField &f = rec.FELD(j);
+        if (f.first < first || f.first > last || static_cast<size_t>(f.first - first) > dash)
+            continue;
+        const size_t end = static_cast<size_t>(std::min<int>(f.last, last) - first) + 1;
+        if (end > dash + 1 && text.find_first_not_of(' ', dash + 1) >= end)
+            return std::string(end - dash - 1, ' ');
+    }
+    return {};
+}
+
 void AppendJustified(int n, int first, int last) {
     int length = 0;
-    const std::string piece = RTFJUSTTEXT(Columns(first, last), length);
+    std::string piece = RTFJUSTTEXT(Columns(first, last), length);
+    if (piece == "-") {
+        piece += DashPlace(n, first, last);
+        length = static_cast<int>(piece.size());
+    }
     RTFWRITETABTEXT1(n, first, last, piece, length, 1);
 }
 

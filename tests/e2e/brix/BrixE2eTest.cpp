@@ -138,7 +138,8 @@ TEST_F(BrixE2eTest, ZweifeldtraegerLaeuftSauberDurch) {
     EXPECT_NE(bericht.find("KX-Brix"), std::string::npos);
     EXPECT_NE(bericht.find("Durchlauftr\\'e4ger"), std::string::npos);
     EXPECT_NE(bericht.find("Unterzug unter der Decke"), std::string::npos);
-    EXPECT_NE(bericht.find("Biege- und Schubbemessung nach DIN EN 1992-1-1 mit den empfohlenen Werten."), std::string::npos);
+    EXPECT_NE(bericht.find("Biege- und Schubbemessung nach DIN EN 1992-1-1 mit den empfohlenen Werten."),
+              std::string::npos);
     EXPECT_NE(bericht.find("Ausf\\'fchrungsplan"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_ordner / "vardef.temp.rtf"));
     // The document receives the summary of the governing values.
@@ -171,7 +172,7 @@ TEST_F(BrixE2eTest, FehlendeKapitelInDenBeispielen) {
         const fs::path doc = Kopie(kBeispiele / f.datei);
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 1) << f.datei;
-        EXPECT_EQ(e.ausgabe, kBisEingabe + f.meldung + "\n\n\n") << f.datei;
+        EXPECT_EQ(e.ausgabe, kBisEingabe + f.meldung + "\n") << f.datei;
         EXPECT_EQ(Lies(doc), Lies(kBeispiele / f.datei)) << f.datei;
     }
 }
@@ -201,7 +202,7 @@ TEST_F(BrixE2eTest, FehlerInDenTestdokumenten) {
         const std::string vorher = Fingerabdruck(doc);
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 1) << f.datei;
-        EXPECT_EQ(e.ausgabe, kBisEingabe + f.meldung + "\n\n\n") << f.datei;
+        EXPECT_EQ(e.ausgabe, kBisEingabe + f.meldung + "\n") << f.datei;
         EXPECT_EQ(Fingerabdruck(doc), vorher) << f.datei;
     }
 }
@@ -259,7 +260,7 @@ TEST_F(BrixE2eTest, GelenkeOhneSystemMeldenDasErsteFehlendeKapitel) {
 )";
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 1) << f.meldung;
-        EXPECT_EQ(e.ausgabe, kBisEingabe + f.meldung + "\n\n\n");
+        EXPECT_EQ(e.ausgabe, kBisEingabe + f.meldung + "\n");
     }
 }
 
@@ -267,7 +268,7 @@ TEST_F(BrixE2eTest, ZuAlteReportBibliothekHaeltVorDemProgrammstartAn) {
     const fs::path doc = Kopie(kBeispiele / "zweifeldtraeger.xml");
     const Ergebnis e = Lauf(doc, {"--env", "KX-Version/ruvavevu=V1.9"});
     EXPECT_EQ(e.status, 1);
-    EXPECT_EQ(e.ausgabe, "ruvavevu.dll ist nicht korrekt\n\n\n");
+    EXPECT_EQ(e.ausgabe, "ruvavevu.dll ist nicht korrekt\n");
     EXPECT_EQ(Lies(doc), Lies(kBeispiele / "zweifeldtraeger.xml"));
 
     const Ergebnis neu = Lauf(doc, {"--env", "KX-Version/ruvavevu=V2.0"});
@@ -1211,7 +1212,7 @@ TEST_F(BrixE2eTest, ZweiachsigeBemessungBrauchtSeitlicheRandabstaende) {
                              plat::Cp1252ToUtf8("falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Randabstand "
                                                 "dl 0 cm legt die Eckstäbe der zweiachsigen Bemessung auf den Rand "
                                                 "(größer als 0 cm; sonst trag nur1achsig = 1)") +
-                             "\n\n\n");
+                             "\n");
     EXPECT_EQ(Lies(doc), text);
     EXPECT_FALSE(fs::exists(fs::path(doc).replace_extension(".rtf")));
 
@@ -1377,7 +1378,7 @@ TEST_F(BrixE2eTest, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
         rtf.replace_extension(".rtf");
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 1);
-        EXPECT_EQ(e.ausgabe, kBisEingabe + plat::Cp1252ToUtf8(f.meldung) + "\n\n\n");
+        EXPECT_EQ(e.ausgabe, kBisEingabe + plat::Cp1252ToUtf8(f.meldung) + "\n");
         // Inserted elements are written as the document library writes them, so a save would show as a change.
         EXPECT_EQ(Lies(doc), text);
         EXPECT_FALSE(fs::exists(rtf));

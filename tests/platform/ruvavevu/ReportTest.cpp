@@ -281,6 +281,35 @@ TEST(ReportTables, CellTextLosesTheBlanksAroundIt) {
     ExpectInOrder(rtfcheck::PlainText(rtf), {"5.400|7.25||Beton-direkt|\n"});
 }
 
+// The dash of an empty value keeps its place in a right-aligned number column: it stood where the numbers of its
+// fixed-width field have their decimal point ("   -    " beside "   0.869", "  -  " beside " 0.70"), so it is
+// followed by the width of the digits after the point (two non-breaking blanks a digit, less half the point and
+// half the dash: 6 for three decimals, 2 for two). A dash at the end of its field and a left-aligned one stay as
+// they are.
+TEST(ReportTables, ADashSitsWhereItsNumbersHaveTheirPoint) {
+    const std::string dir = sample::MakeTempDir();
+    const std::string cmd = "\"Brix.so\" \"" + dir + "/R.xml\"";
+    ASSERT_EQ(RUV_41_InitEx(cmd.c_str()), 1);
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, "", 0), 1);
+    const double w[] = {2.0, 2.0, 2.0, 2.0, 2.0};
+    RUV_11_TDef(5, w);
+    RUV_12_TFrm(0);
+    RUV_18_TT("   -    ");
+    RUV_18_TT("  -  ");
+    RUV_18_TT("       -");
+    RUV_18_TT("\\ql    -    ");
+    RUV_18_TT("   0.869");
+    RUV_14_TEnd();
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(dir + "/R.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    const std::string nb = "\\~";
+    EXPECT_NE(rtf.find("\\fs20 -" + nb + nb + nb + nb + nb + nb + "\\cell\n"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\fs20 -" + nb + nb + "\\cell\n"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\fs20 -\\cell\n"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\ql -\\cell\n"), std::string::npos) << rtf;
+}
+
 // A caption written right before its picture is kept on the picture's page; other paragraphs are not tied.
 TEST(ReportPictures, CaptionStaysWithItsPicture) {
     const std::string dir = sample::MakeTempDir();

@@ -46,6 +46,7 @@ const std::map<unsigned, std::string> kLines = {
     {23, "a{|b | c #Z 4 #V13 000 20 20"},
     {24, "x |    | y #Z 5 #V13 000 20 20 20"},
     {25, "a | b fett #Z 6 #V13 000 20 20 S  7C 21"},
+    {26, "@AAAAAAA|@AAAA | @AAAAAAA|  -   #Z 7 #V13 000 20 20 20 20"},
     {30, "Zeile #Z 1 #V 1 000"},
 };
 
@@ -141,6 +142,15 @@ TEST_F(LineWriter, TrennzeichenNachKlammerUndLeereZelle) {
     EXPECT_EQ(Take(), (Calls{"TDEF 2 2 2", "TFRM 0", "TT     a{|b", "TT     c"}));
     Write(5, {});
     EXPECT_EQ(Take(), (Calls{"TDEF 3 2 2 2", "TFRM 0", "TT     x", "TT      ", "TT     y"}));
+}
+
+// The dash of an empty value keeps the blanks after it up to the end of its field (not those after the field): the
+// report library sets it where the numbers of the field have their point. A dash in a template's text and
+// every other cell lose their blanks.
+TEST_F(LineWriter, StrichEinesLeerenWertsBehaeltSeinenPlatzImFeld) {
+    Load(20, 7);
+    Write(7, {"   -    ", "  -  ", "   0.869"});
+    EXPECT_EQ(Take(), (Calls{"TDEF 4 2 2 2 2", "TFRM 0", "TT     -    ", "TT     -  ", "TT     0.869", "TT     -"}));
 }
 
 TEST_F(LineWriter, SegmentInEinerZelle) {
