@@ -74,10 +74,32 @@ std::string ColourWord(int code) {
     return Padded(code == 6 ? std::string("\\b ") : "\\cf" + std::to_string(code) + " ", 6);
 }
 
+// Running text: a number narrower than its field follows the blank before the field without the field's padding
+// ("um maximal 15.0 %"). Fields with a footnote keep their columns, which place the footnote.
+std::string WithoutNumberPadding(int n, int first, std::string text) {
+    const TemplateLayout &rec = blk::TEXTZEILEN.LAYOUT(n);
+    for (int j = 1; j <= rec.NFELD; ++j)
+        if (!blk::RTFSTATUS.FUSSNOTE(j).IsBlank())
+            return text;
+    for (int j = rec.NFELD; j >= 1; --j) {
+        const TemplateField &f = rec.FELD(j);
+        const long at = f.first - first;
+        if ((f.type != 1 && f.type != 2) || at < 1 || at >= static_cast<long>(text.size()) ||
+            text[static_cast<size_t>(at) - 1] != ' ')
+            continue;
+        const size_t start = static_cast<size_t>(at);
+        const size_t end = std::min(text.size(), static_cast<size_t>(f.last - first) + 1);
+        const size_t number = text.find_first_not_of(' ', start);
+        if (number < end)
+            text.erase(start, number - start);
+    }
+    return text;
+}
+
 void AppendColumns(int n, int first, int last, int mode) {
     if (last < first)
         return;
-    const std::string text = Columns(first, last);
+    const std::string text = mode == 0 ? WithoutNumberPadding(n, first, Columns(first, last)) : Columns(first, last);
     RTFWRITETABTEXT1(n, first, last, text, static_cast<int>(text.size()), mode);
 }
 

@@ -94,6 +94,16 @@ TEST_F(LineWriter, AbsatzMitStilUndZeilenvorschub) {
     EXPECT_TRUE(blk::STEUERUNG.AUSGABEZEILE.IsBlank());
 }
 
+// In running text a number narrower than its field stands one blank after the word before it, not after the
+// field's padding as well; a field with a footnote keeps its columns.
+TEST_F(LineWriter, ZahlImFliesstextOhneDoppeltesLeerzeichen) {
+    Load(1, 6);
+    Write(4, {5.0});
+    EXPECT_EQ(Take(), (Calls{"ABSC 0 Wert 5.00 kN"}));
+    Write(4, {-125.5});
+    EXPECT_EQ(Take(), (Calls{"ABSC 0 Wert -125.50 kN"}));
+}
+
 TEST_F(LineWriter, LeereUndFreieZeilen) {
     Load(1, 1);
     blk::STEUERUNG.AUSGABEZEILE = "";
