@@ -559,4 +559,39 @@ TEST(ReportPages, NoPageBeginsWithAnEmptyParagraph) {
     EXPECT_EQ(rtf.substr(0, last).find("\\pagebb"), std::string::npos);
 }
 
+// An included table takes a line a row on the page, not a line a cell: 30 lines of 290 twips, an included table
+// of a heading, 7 rows and an empty line (9 lines of 230, with a fifth more for the spacing of its document: 2484)
+// and 9 more lines fill 13794 of the 13823 twips a page keeps for text; the 10th line after it begins the next
+// page.
+TEST(ReportPages, AnIncludedTableTakesALineARow) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/inc.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    std::string table = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\fs20 Kopf\\par\n";
+    for (int r = 0; r < 7; ++r)
+        table += "\\trowd\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl A\\cell\\pard\\intbl B\\cell\\pard\\intbl "
+                 "C\\cell\\row\n";
+    table += "\\pard\\plain\\fs20 \\par}\n";
+    std::ofstream(folder + "/tabelle.rtf", std::ios::binary) << table;
+    for (int i = 1; i <= 30; ++i)
+        RUV_7_Absc(0, ("Vor" + std::to_string(i)).c_str());
+    ASSERT_EQ(RUV_35_RtfIncEx((folder + "/tabelle.rtf").c_str(), "", 10, 0), 1);
+    for (int i = 1; i <= 12; ++i)
+        RUV_7_Absc(0, ("Nach" + std::to_string(i)).c_str());
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/inc.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    std::vector<int> breaks;
+    for (int i = 1; i <= 12; ++i) {
+        const size_t at = rtf.find("Nach" + std::to_string(i) + "\\par");
+        ASSERT_NE(at, std::string::npos);
+        if (rtf.substr(rtf.rfind("\\pard", at), 20).find("\\pagebb") != std::string::npos)
+            breaks.push_back(i);
+    }
+    EXPECT_EQ(breaks, std::vector<int>{10});
+    EXPECT_EQ(rtf.substr(0, rtf.find("Nach1\\par")).find("\\pagebb"), std::string::npos);
+}
+
 } // namespace
