@@ -292,10 +292,10 @@ void RtfDocument::PlacePending(size_t end) {
 }
 
 // Where the run of titles at the end of the pending paragraphs begins; with captioned, the last paragraph (the
-// caption of what follows) belongs to the run.
+// caption of what follows, unless it is empty) belongs to the run.
 size_t RtfDocument::TrailingChain(bool captioned) const {
     size_t chain = m_pending.size();
-    if (chain > 0 && (captioned || m_pending.back().keepNext)) {
+    if (chain > 0 && ((captioned && !m_pending.back().blank) || m_pending.back().keepNext)) {
         --chain;
         while (chain > 0 && m_pending[chain - 1].keepNext)
             --chain;

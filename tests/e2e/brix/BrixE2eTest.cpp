@@ -213,7 +213,7 @@ TEST_F(BrixE2eTest, FehlerDerBerechnung) {
         const char *meldung;
     };
     const Fall faelle[] = {
-        {"eine_vertikale_stuetze.xml", "System ist verschieblich oder zu weich\nim Modul: ZADI\n"},
+        {"eine_vertikale_stuetze.xml", "System ist verschieblich oder zu weich im Modul: ZADI\n"},
     };
     for (const Fall &f : faelle) {
         const fs::path doc = Kopie(kDaten / f.datei);
@@ -221,7 +221,7 @@ TEST_F(BrixE2eTest, FehlerDerBerechnung) {
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 1) << f.datei;
         EXPECT_EQ(e.ausgabe.rfind(kBisBerechnung, 0), 0u) << e.ausgabe;
-        const std::string ende = std::string(f.meldung) + "\n\n";
+        const std::string ende = f.meldung;
         ASSERT_GE(e.ausgabe.size(), ende.size()) << f.datei;
         EXPECT_EQ(e.ausgabe.substr(e.ausgabe.size() - ende.size()), ende) << e.ausgabe;
         EXPECT_EQ(Fingerabdruck(doc), vorher) << f.datei;

@@ -559,6 +559,38 @@ TEST(ReportPages, NoPageBeginsWithAnEmptyParagraph) {
     EXPECT_EQ(rtf.substr(0, last).find("\\pagebb"), std::string::npos);
 }
 
+// An empty paragraph before a table is no caption of it: where the table goes to the next page, the empty line
+// stays behind (46 lines and the empty one fill 13630 twips, the two rows of 230 do not fit) and the table begins
+// the page.
+TEST(ReportPages, AnEmptyParagraphDoesNotGoWithTheTableAfterIt) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/vor.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    for (int i = 1; i <= 46; ++i)
+        RUV_7_Absc(0, ("Zeile" + std::to_string(i)).c_str());
+    RUV_7_Absc(0, " ");
+    const double widths[] = {3.0, 3.0};
+    RUV_11_TDef(2, widths);
+    RUV_12_TFrm(0);
+    RUV_18_TT("Querschnitt");
+    RUV_18_TT("b");
+    RUV_12_TFrm(0);
+    RUV_18_TT("Balken");
+    RUV_18_TT("30.0");
+    RUV_14_TEnd();
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/vor.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    EXPECT_EQ(Count(rtf, "\\pagebb"), 1u);
+    const size_t table = rtf.find("\\trowd");
+    ASSERT_NE(table, std::string::npos);
+    const size_t pageBreak = rtf.rfind("\\pagebb", table);
+    ASSERT_NE(pageBreak, std::string::npos);
+    EXPECT_EQ(rtf.substr(pageBreak, 11), "\\pagebb\\sb0") << rtf.substr(pageBreak - 40, 120);
+}
+
 // An included table takes a line a row on the page, not a line a cell: 30 lines of 290 twips, an included table
 // of a heading, 7 rows and an empty line (9 lines of 230, with a fifth more for the spacing of its document: 2484)
 // and 9 more lines fill 13794 of the 13823 twips a page keeps for text; the 10th line after it begins the next
