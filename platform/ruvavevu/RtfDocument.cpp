@@ -244,6 +244,14 @@ void RtfDocument::Shift(size_t from, long by) {
 }
 
 void RtfDocument::BreakBefore(size_t paragraphStart) {
+    // An included document begins with a paragraph of its own, which would drop the break: it gets the break of a
+    // paragraph before it.
+    const size_t text = m_body.find_first_not_of(" \r\n", m_body.find(' ', paragraphStart) + 1);
+    if (text != std::string::npos && m_body.compare(text, 5, "\\pard") == 0) {
+        m_body.insert(paragraphStart, kTableBreak);
+        Shift(paragraphStart, static_cast<long>(std::strlen(kTableBreak)));
+        return;
+    }
     const size_t at = paragraphStart + kPardPlain;
     m_body.insert(at, "\\pagebb");
     Shift(at, static_cast<long>(std::strlen("\\pagebb")));

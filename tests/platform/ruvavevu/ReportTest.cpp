@@ -626,4 +626,36 @@ TEST(ReportPages, AnIncludedTableTakesALineARow) {
     EXPECT_EQ(rtf.substr(0, rtf.find("Nach1\\par")).find("\\pagebb"), std::string::npos);
 }
 
+// An included document that no longer fits begins the next page: the break stands in a paragraph of its own
+// before it, where the included document's first paragraph cannot reset it (40 lines of 290 twips and the
+// included 2484 are more than the 13823 a page keeps for text).
+TEST(ReportPages, AnIncludeThatDoesNotFitBeginsTheNextPage) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/inc2.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    std::string table = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard \\plain\\fs20 Kopf\\par\n";
+    for (int r = 0; r < 7; ++r)
+        table += "\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell\\pard\\intbl B\\cell\\row\n";
+    table += "\\pard\\plain\\fs20 \\par}\n";
+    std::ofstream(folder + "/tabelle.rtf", std::ios::binary) << table;
+    for (int i = 1; i <= 40; ++i)
+        RUV_7_Absc(0, ("Vor" + std::to_string(i)).c_str());
+    ASSERT_EQ(RUV_35_RtfIncEx((folder + "/tabelle.rtf").c_str(), "", 10, 0), 1);
+    RUV_7_Absc(0, "Nach");
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/inc2.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    const size_t last = rtf.find("Vor40\\par");
+    const size_t head = rtf.find("Kopf");
+    ASSERT_LT(last, head);
+    // The break's paragraph ends before the included document's first paragraph begins.
+    const std::string between = rtf.substr(last, head - last);
+    const size_t pageBreak = between.find("\\pagebb");
+    ASSERT_NE(pageBreak, std::string::npos) << between;
+    EXPECT_NE(between.find("\\par\n", pageBreak), std::string::npos) << between;
+    EXPECT_LT(between.find("\\par\n", pageBreak), between.rfind("\\pard")) << between;
+}
+
 } // namespace
