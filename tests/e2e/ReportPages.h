@@ -99,8 +99,13 @@ inline std::vector<Row> Rows(const std::string &rtf) {
             break;
         Row row;
         // Text between two rows ends a table, but for the 1-point paragraph that carries a page break inside one.
-        const std::string gap = previousEnd == std::string::npos ? "-" : rtf.substr(previousEnd, at - previousEnd);
-        row.first = gap.find_first_not_of(" \r\n") != std::string::npos && gap.find("\\sl-20") == std::string::npos;
+        std::string gap = previousEnd == std::string::npos ? "-" : rtf.substr(previousEnd, at - previousEnd);
+        const size_t pageBreak = gap.find("\\sl-20");
+        if (pageBreak != std::string::npos) {
+            const size_t from = gap.rfind("\\pard", pageBreak), to = gap.find("\\par\n", pageBreak);
+            gap.erase(from, to == std::string::npos ? std::string::npos : to + 5 - from);
+        }
+        row.first = gap.find_first_not_of(" \r\n") != std::string::npos;
         previousEnd = end + std::strlen("\\row\n");
         const std::string body = rtf.substr(at, end - at);
         row.header = body.find("\\clbrdrb") != std::string::npos;
@@ -177,7 +182,13 @@ inline std::vector<std::string> Faults(const std::string &rtf, const std::string
         size_t l = 0;
         while (l < lines.size() && headers.count(lines[l]))
             ++l;
-        if (l > 0 && l < lines.size() && data.count(lines[l]) && (l + 1 >= lines.size() || !data.count(lines[l + 1])))
+        // The next line is a row, or the first line of a row whose cells wrap.
+        auto rowBegins = [&data](const std::string &line) {
+            const auto next = data.lower_bound(line);
+            return next != data.end() && next->compare(0, line.size(), line) == 0 &&
+                   (next->size() == line.size() || (*next)[line.size()] == ' ');
+        };
+        if (l > 0 && l < lines.size() && data.count(lines[l]) && (l + 1 >= lines.size() || !rowBegins(lines[l + 1])))
             faults.push_back(page + "a single row under the header: " + lines[l]);
     }
     // A value (a part between commas that holds a digit) stands on one line; blanks are left out of the
