@@ -27,7 +27,7 @@ constexpr long kHeaderY = 567;
 constexpr long kTextWidthTwips = kPaperWidth - kMarginLeft - kMarginRight;
 constexpr int kMaxColumns = 64;
 // Kept free at the foot of every page: footnotes and the rounding of a reader's line heights.
-constexpr long kPageReserve = 280;
+constexpr long kPageReserve = 180;
 constexpr long kCellGap = 28;
 // The 1-point paragraph that ends a table where its page ends and carries the page break.
 constexpr char kTableBreak[] = "\\pard\\plain\\s0\\pagebb\\sb0\\sa0\\sl-20\\slmult0\\f1\\fs2 \\par\n";
@@ -74,6 +74,21 @@ std::string WithoutSurroundingBlanks(std::string_view text) {
     if (!controls.empty() && !rest.empty())
         controls += ' ';
     return controls + std::string(rest);
+}
+
+// The dash of an empty value in a right-aligned cell cut from a fixed-column line stands where the numbers of its
+// field have their decimal point: the blanks after it were the digits after the point. Each such digit becomes
+// two non-breaking blanks (a digit is as wide as two blanks), less one for half the point and half the dash.
+std::string DashInItsColumn(std::string_view text, std::string cell) {
+    const size_t digits = text.size() - WithoutTrailingBlanks(text).size();
+    const bool lone =
+        cell == "-" || (cell.size() > 2 && cell[0] == '\\' && cell.find(' ') == cell.size() - 2 && cell.back() == '-');
+    const bool aligned = cell.find("\\ql") != std::string::npos || cell.find("\\qc") != std::string::npos ||
+                         cell.find("\\qj") != std::string::npos;
+    if (lone && !aligned)
+        for (size_t i = 2; i < 2 * digits; ++i)
+            cell += "\\~";
+    return cell;
 }
 
 // Space before and after, font size in half points and weight of the paragraph styles.
@@ -214,17 +229,40 @@ long RtfDocument::Usable() const {
     return kPaperHeight - (m_showHeader ? kMarginTopHeader : kMarginTopPlain) - kMarginBottom - kPageReserve;
 }
 
+// Moves the body positions held from the position on by the given number of bytes.
+void RtfDocument::Shift(size_t from, long by) {
+    auto shift = [from, by](size_t &at) {
+        if (at != std::string::npos && at >= from)
+            at = static_cast<size_t>(static_cast<long>(at) + by);
+    };
+    for (Pending &p : m_pending) {
+        shift(p.start);
+        shift(p.end);
+    }
+    shift(m_paragraphStart);
+    shift(m_paragraphEnd);
+}
+
 void RtfDocument::BreakBefore(size_t paragraphStart) {
+    // An included document begins with a paragraph of its own, which would drop the break: it gets the break of a
+    // paragraph before it.
+    const size_t text = m_body.find_first_not_of(" \r\n", m_body.find(' ', paragraphStart) + 1);
+    if (text != std::string::npos && m_body.compare(text, 5, "\\pard") == 0) {
+        m_body.insert(paragraphStart, kTableBreak);
+        Shift(paragraphStart, static_cast<long>(std::strlen(kTableBreak)));
+        return;
+    }
     const size_t at = paragraphStart + kPardPlain;
     m_body.insert(at, "\\pagebb");
-    const size_t added = std::strlen("\\pagebb");
-    for (Pending &p : m_pending)
-        if (p.start >= at)
-            p.start += added;
-    if (m_paragraphStart != std::string::npos && m_paragraphStart >= at)
-        m_paragraphStart += added;
-    if (m_paragraphEnd != std::string::npos && m_paragraphEnd >= at)
-        m_paragraphEnd += added;
+    Shift(at, static_cast<long>(std::strlen("\\pagebb")));
+}
+
+void RtfDocument::Remove(const Pending &paragraph) {
+    const size_t start = paragraph.start, length = paragraph.end - paragraph.start;
+    if (m_paragraphStart == start)
+        m_paragraphStart = m_paragraphEnd = std::string::npos;
+    m_body.erase(start, length);
+    Shift(start + 1, -static_cast<long>(length));
 }
 
 long RtfDocument::FirstPart(const Pending &p) const {
@@ -243,6 +281,12 @@ void RtfDocument::PlacePending(size_t end) {
             group += FirstPart(m_pending[run]);
         const Pending &p = m_pending[i];
         if (m_used > 0 && m_used + (run > i ? group : p.height) > Usable() && (run > i || p.height <= Usable() / 3)) {
+            if (run == i && p.blank) {
+                // An empty paragraph that no longer fits would begin the next page with a gap: it is left out.
+                Remove(p);
+                ++i;
+                continue;
+            }
             BreakBefore(p.start);
             m_used = 0;
         }
@@ -256,10 +300,10 @@ void RtfDocument::PlacePending(size_t end) {
 }
 
 // Where the run of titles at the end of the pending paragraphs begins; with captioned, the last paragraph (the
-// caption of what follows) belongs to the run.
+// caption of what follows, unless it is empty) belongs to the run.
 size_t RtfDocument::TrailingChain(bool captioned) const {
     size_t chain = m_pending.size();
-    if (chain > 0 && (captioned || m_pending.back().keepNext)) {
+    if (chain > 0 && ((captioned && !m_pending.back().blank) || m_pending.back().keepNext)) {
         --chain;
         while (chain > 0 && m_pending[chain - 1].keepNext)
             --chain;
@@ -308,9 +352,10 @@ void RtfDocument::Paragraph(int style, std::string_view text) {
     m_body += "\\par\n";
     m_paragraphEnd = m_body.size();
     m_afterTable = false;
+    const bool blank = rtf.find_first_not_of(" \t") == std::string::npos;
     m_pending.push_back({m_paragraphStart, before + lines + metrics.after,
                          before + std::min(lines, 2 * LineHeightTwips(metrics.halfPoints)) + metrics.after,
-                         style == 2 || style == 3});
+                         style == 2 || style == 3, m_paragraphEnd, blank});
 }
 
 void RtfDocument::Write(std::string_view text) {
@@ -349,7 +394,8 @@ void RtfDocument::Cell(std::string_view text) {
         m_rowHeader = false;
     }
     int groups = 0;
-    std::string cell = ModuleTextToRtf(ValuesUnbroken(WithoutSurroundingBlanks(text)), TextContext::Cell, groups);
+    std::string cell = ModuleTextToRtf(ValuesUnbroken(DashInItsColumn(text, WithoutSurroundingBlanks(text))),
+                                       TextContext::Cell, groups);
     cell.append(static_cast<size_t>(groups), '}');
     m_cells.push_back(std::move(cell));
 }
@@ -510,8 +556,8 @@ bool RtfDocument::Picture(const std::vector<uint8_t> &bytes, double widthCm, dou
     m_body += "\\pard\\plain\\s0\\ql\\f1\\fs20 ";
     const double shownCm = AppendPictureGroup(m_body, bytes, *info, widthCm, heightCm, kTextWidthCm);
     m_body += "\\par\n";
-    // The picture stands on the base line of its paragraph: the font's descent and the space after come below.
-    const long height = Twips(shownCm) + 60 + 60;
+    // The picture's paragraph (no space before or after) is as tall as the picture.
+    const long height = Twips(shownCm);
     if (Settle(height, true))
         BreakBefore(start);
     m_used += height;
@@ -559,7 +605,7 @@ bool RtfDocument::Include(std::string_view rtf) {
     m_body += "\\pard\\plain\\f" + std::to_string(defaultFont) + " ";
     m_body += body;
     m_body += '\n';
-    m_pending.push_back({start, height, std::min(height, 2 * LineHeightTwips(24)), false});
+    m_pending.push_back({start, height, std::min(height, 2 * LineHeightTwips(24)), false, m_body.size(), false});
     m_afterTable = false;
     return true;
 }

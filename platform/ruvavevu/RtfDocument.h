@@ -72,6 +72,8 @@ private:
         long height = 0;
         long firstLines = 0; // its first two lines
         bool keepNext = false;
+        size_t end = 0;     // after its \par in m_body; with blank, where it can be taken out again
+        bool blank = false; // no text: spacing that a page does not begin with
     };
 
     void FlushRow();
@@ -82,6 +84,8 @@ private:
     void PlacePending(size_t end);
     size_t TrailingChain(bool captioned) const;
     void BreakBefore(size_t paragraphStart);
+    void Remove(const Pending &paragraph);
+    void Shift(size_t from, long by);
     void NewPageInTable();
     long Usable() const;
     void CloseTextGroups();

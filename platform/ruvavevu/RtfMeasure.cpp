@@ -185,9 +185,9 @@ long RtfTextHeightTwips(std::string_view rtf, long widthTwips, int halfPoints, b
         }
         if (s.skip)
             continue;
-        if (word == "par" || word == "line" || word == "row" || word == "cell" || word == "page")
+        if (word == "par" || word == "line" || word == "row" || word == "page")
             lines.Break();
-        else if (word == "tab")
+        else if (word == "tab" || word == "cell") // the cells of a table row stand side by side
             lines.Tab(s.halfPoints);
         else if (word == "fs" && value > 0 && value < 400)
             s.halfPoints = static_cast<int>(value);

@@ -9,7 +9,8 @@ namespace ruv {
 long LineHeightTwips(int halfPoints);
 
 // Height in twips of the text (RTF: control words, \'hh, groups) set within widthTwips, starting at the given
-// font size and weight; \par and \line start new lines, \fs changes the size, destinations are skipped.
+// font size and weight; \par, \line and \row start new lines, the cells of a row stand side by side, \fs changes
+// the size, destinations are skipped.
 long RtfTextHeightTwips(std::string_view rtf, long widthTwips, int halfPoints, bool bold);
 
 } // namespace ruv

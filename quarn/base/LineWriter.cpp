@@ -74,16 +74,59 @@ std::string ColourWord(int code) {
     return Padded(code == 6 ? std::string("\\b ") : "\\cf" + std::to_string(code) + " ", 6);
 }
 
+// Running text: a number narrower than its field follows the blank before the field without the field's padding
+// ("um maximal 15.0 %"). Fields with a footnote keep their columns, which place the footnote.
+std::string WithoutNumberPadding(int n, int first, std::string text) {
+    const TemplateLayout &rec = blk::TEXTZEILEN.LAYOUT(n);
+    for (int j = 1; j <= rec.NFELD; ++j)
+        if (!blk::RTFSTATUS.FUSSNOTE(j).IsBlank())
+            return text;
+    for (int j = rec.NFELD; j >= 1; --j) {
+        const TemplateField &f = rec.FELD(j);
+        const long at = f.first - first;
+        if ((f.type != 1 && f.type != 2) || at < 1 || at >= static_cast<long>(text.size()) ||
+            text[static_cast<size_t>(at) - 1] != ' ')
+            continue;
+        const size_t start = static_cast<size_t>(at);
+        const size_t end = std::min(text.size(), static_cast<size_t>(f.last - first) + 1);
+        const size_t number = text.find_first_not_of(' ', start);
+        if (number < end)
+            text.erase(start, number - start);
+    }
+    return text;
+}
+
 void AppendColumns(int n, int first, int last, int mode) {
     if (last < first)
         return;
-    const std::string text = Columns(first, last);
+    const std::string text = mode == 0 ? WithoutNumberPadding(n, first, Columns(first, last)) : Columns(first, last);
     RTFWRITETABTEXT1(n, first, last, text, static_cast<int>(text.size()), mode);
+}
+
+// The blanks after the dash of an empty value up to the end of its "@" field: they tell the report library where
+// in the number column the dash stands (the numbers of the field have their point there).
+std::string DashPlace(int n, int first, int last) {
+    const std::string text = Columns(first, last);
+    const size_t dash = text.find('-');
+    const TemplateLayout &rec = blk::TEXTZEILEN.LAYOUT(n);
+    for (int j = 1; j <= rec.NFELD; ++j) {
+        const TemplateField &f = rec.FELD(j);
+        if (f.first < first || f.first > last || static_cast<size_t>(f.first - first) > dash)
+            continue;
+        const size_t end = static_cast<size_t>(std::min<int>(f.last, last) - first) + 1;
+        if (end > dash + 1 && text.find_first_not_of(' ', dash + 1) >= end)
+            return std::string(end - dash - 1, ' ');
+    }
+    return {};
 }
 
 void AppendJustified(int n, int first, int last) {
     int length = 0;
-    const std::string piece = RTFJUSTTEXT(Columns(first, last), length);
+    std::string piece = RTFJUSTTEXT(Columns(first, last), length);
+    if (piece == "-") {
+        piece += DashPlace(n, first, last);
+        length = static_cast<int>(piece.size());
+    }
     RTFWRITETABTEXT1(n, first, last, piece, length, 1);
 }
 

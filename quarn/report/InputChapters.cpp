@@ -48,7 +48,7 @@ std::string SpringText(float c, bool percent) {
     if (c >= kRigidSpring)
         text = LineText(12, 10);
     if (c <= 0.001f)
-        text = "     -    "; // no spring: a dash, without the decimal point of a number
+        text = "         -"; // no spring: a dash where whole numbers end
     if (percent && c < -1.01f)
         text = FixedPoint(-c, 5, 1) + " %";
     return Padded(text, 10);

@@ -1,9 +1,11 @@
 #pragma once
 // Checks of a report's tables as a reader sees them: the RTF says which rows a table has, the PDF's text (from
 // pdftotext -layout) where they landed. A page never begins with a bare data row (the header stands over the rows
-// of every page), never holds a single row under a header at its top, and no value is set over two lines.
+// of every page; a table without header rows may begin a page whole), never holds a single row under a header at
+// its top, and no value is set over two lines.
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <set>
 #include <sstream>
 #include <string>
@@ -77,6 +79,7 @@ struct Row {
     std::vector<std::string> cells;
     std::vector<bool> symbol; // the cell sets letters in the symbol font (Greek in the PDF)
     bool header = false;
+    bool first = false; // the table begins with it (a page that begins with it begins the whole table)
     std::string Line() const {
         std::string l;
         for (const std::string &c : cells)
@@ -89,11 +92,21 @@ struct Row {
 // The rows of the report's tables, in order.
 inline std::vector<Row> Rows(const std::string &rtf) {
     std::vector<Row> rows;
+    size_t previousEnd = std::string::npos;
     for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1)) {
         const size_t end = rtf.find("\\row\n", at);
         if (end == std::string::npos)
             break;
         Row row;
+        // Text between two rows ends a table, but for the 1-point paragraph that carries a page break inside one.
+        std::string gap = previousEnd == std::string::npos ? "-" : rtf.substr(previousEnd, at - previousEnd);
+        const size_t pageBreak = gap.find("\\sl-20");
+        if (pageBreak != std::string::npos) {
+            const size_t from = gap.rfind("\\pard", pageBreak), to = gap.find("\\par\n", pageBreak);
+            gap.erase(from, to == std::string::npos ? std::string::npos : to + 5 - from);
+        }
+        row.first = gap.find_first_not_of(" \r\n") != std::string::npos;
+        previousEnd = end + std::strlen("\\row\n");
         const std::string body = rtf.substr(at, end - at);
         row.header = body.find("\\clbrdrb") != std::string::npos;
         for (size_t c = body.find("\\intbl"); c != std::string::npos; c = body.find("\\intbl", c + 1)) {
@@ -150,24 +163,32 @@ inline std::vector<std::vector<std::string>> Pages(const std::string &text) {
 // What a reader would object to, one text per fault; empty when the tables read well.
 inline std::vector<std::string> Faults(const std::string &rtf, const std::string &text) {
     std::vector<std::string> faults;
-    std::set<std::string> data, headers;
+    std::set<std::string> data, headers, firsts;
     for (const Row &row : Rows(rtf)) {
         const std::string line = row.Line();
         if (line.empty())
             continue;
         (row.header ? headers : data).insert(line);
+        if (row.first)
+            firsts.insert(line);
     }
     const auto pages = Pages(text);
     for (size_t p = 0; p < pages.size(); ++p) {
         const auto &lines = pages[p];
         const std::string page = "page " + std::to_string(p + 1) + ": ";
-        if (data.count(lines.front()) && !headers.count(lines.front()))
+        if (data.count(lines.front()) && !headers.count(lines.front()) && !firsts.count(lines.front()))
             faults.push_back(page + "begins with a row without its header: " + lines.front());
         // Under a header at the top of a page: its header lines, then at least two rows.
         size_t l = 0;
         while (l < lines.size() && headers.count(lines[l]))
             ++l;
-        if (l > 0 && l < lines.size() && data.count(lines[l]) && (l + 1 >= lines.size() || !data.count(lines[l + 1])))
+        // The next line is a row, or the first line of a row whose cells wrap.
+        auto rowBegins = [&data](const std::string &line) {
+            const auto next = data.lower_bound(line);
+            return next != data.end() && next->compare(0, line.size(), line) == 0 &&
+                   (next->size() == line.size() || (*next)[line.size()] == ' ');
+        };
+        if (l > 0 && l < lines.size() && data.count(lines[l]) && (l + 1 >= lines.size() || !rowBegins(lines[l + 1])))
             faults.push_back(page + "a single row under the header: " + lines[l]);
     }
     // A value (a part between commas that holds a digit) stands on one line; blanks are left out of the

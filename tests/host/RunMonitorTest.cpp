@@ -60,6 +60,20 @@ TEST(RunMonitor, PrintsInUtf8AndRemembersErrors) {
                           "Brix: System kann nicht berechnet werden\n");
 }
 
+// A message is one line: the line breaks a module ends or parts its message with (an error text and its place,
+// then an empty line) print as blanks, never as empty lines; status texts alike.
+TEST(RunMonitor, EveryMessageIsOneLine) {
+    Captured out;
+    {
+        kest::RunMonitor monitor(out.File(), false);
+        RUV_HostMessageBox("Kapitel Ausg fehlt\n\n", "", 0);
+        RUV_HostMessageBox("Dimensionierung\r\nim Modul: C1Stab\r\n\r\n", "Brix", 0);
+        RUV_HostStatus(0, "Berechnung\n", 0);
+        RUV_HostStatus(0, "\n\n", 0);
+    }
+    EXPECT_EQ(out.Text(), "Kapitel Ausg fehlt\nBrix: Dimensionierung im Modul: C1Stab\nBerechnung\n");
+}
+
 // On a terminal the bar redraws one line (carriage return, erase to the end of the line); a status text or a
 // message box first clears the bar, so every printed line stands alone, and the end of the run clears it too.
 TEST(RunMonitor, OnATerminalTheProgressBarRedrawsOneLine) {

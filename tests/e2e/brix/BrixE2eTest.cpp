@@ -172,7 +172,7 @@ TEST_F(BrixE2eTest, FehlendeKapitelInDenBeispielen) {
         const fs::path doc = Kopie(kBeispiele / f.datei);
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 1) << f.datei;
-        EXPECT_EQ(e.ausgabe, kBisEingabe + f.meldung + "\n\n\n") << f.datei;
+        EXPECT_EQ(e.ausgabe, kBisEingabe + f.meldung + "\n") << f.datei;
         EXPECT_EQ(Lies(doc), Lies(kBeispiele / f.datei)) << f.datei;
     }
 }
@@ -202,7 +202,7 @@ TEST_F(BrixE2eTest, FehlerInDenTestdokumenten) {
         const std::string vorher = Fingerabdruck(doc);
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 1) << f.datei;
-        EXPECT_EQ(e.ausgabe, kBisEingabe + f.meldung + "\n\n\n") << f.datei;
+        EXPECT_EQ(e.ausgabe, kBisEingabe + f.meldung + "\n") << f.datei;
         EXPECT_EQ(Fingerabdruck(doc), vorher) << f.datei;
     }
 }
@@ -213,7 +213,7 @@ TEST_F(BrixE2eTest, FehlerDerBerechnung) {
         const char *meldung;
     };
     const Fall faelle[] = {
-        {"eine_vertikale_stuetze.xml", "System ist verschieblich oder zu weich\nim Modul: ZADI\n"},
+        {"eine_vertikale_stuetze.xml", "System ist verschieblich oder zu weich im Modul: ZADI\n"},
     };
     for (const Fall &f : faelle) {
         const fs::path doc = Kopie(kDaten / f.datei);
@@ -221,7 +221,7 @@ TEST_F(BrixE2eTest, FehlerDerBerechnung) {
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 1) << f.datei;
         EXPECT_EQ(e.ausgabe.rfind(kBisBerechnung, 0), 0u) << e.ausgabe;
-        const std::string ende = std::string(f.meldung) + "\n\n";
+        const std::string ende = f.meldung;
         ASSERT_GE(e.ausgabe.size(), ende.size()) << f.datei;
         EXPECT_EQ(e.ausgabe.substr(e.ausgabe.size() - ende.size()), ende) << e.ausgabe;
         EXPECT_EQ(Fingerabdruck(doc), vorher) << f.datei;
@@ -260,7 +260,7 @@ TEST_F(BrixE2eTest, GelenkeOhneSystemMeldenDasErsteFehlendeKapitel) {
 )";
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 1) << f.meldung;
-        EXPECT_EQ(e.ausgabe, kBisEingabe + f.meldung + "\n\n\n");
+        EXPECT_EQ(e.ausgabe, kBisEingabe + f.meldung + "\n");
     }
 }
 
@@ -268,7 +268,7 @@ TEST_F(BrixE2eTest, ZuAlteReportBibliothekHaeltVorDemProgrammstartAn) {
     const fs::path doc = Kopie(kBeispiele / "zweifeldtraeger.xml");
     const Ergebnis e = Lauf(doc, {"--env", "KX-Version/ruvavevu=V1.9"});
     EXPECT_EQ(e.status, 1);
-    EXPECT_EQ(e.ausgabe, "ruvavevu.dll ist nicht korrekt\n\n\n");
+    EXPECT_EQ(e.ausgabe, "ruvavevu.dll ist nicht korrekt\n");
     EXPECT_EQ(Lies(doc), Lies(kBeispiele / "zweifeldtraeger.xml"));
 
     const Ergebnis neu = Lauf(doc, {"--env", "KX-Version/ruvavevu=V2.0"});
@@ -1219,7 +1219,7 @@ TEST_F(BrixE2eTest, ZweiachsigeBemessungBrauchtSeitlicheRandabstaende) {
                              plat::Cp1252ToUtf8("falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Randabstand "
                                                 "dl 0 cm legt die Eckstäbe der zweiachsigen Bemessung auf den Rand "
                                                 "(größer als 0 cm; sonst trag nur1achsig = 1)") +
-                             "\n\n\n");
+                             "\n");
     EXPECT_EQ(Lies(doc), text);
     EXPECT_FALSE(fs::exists(fs::path(doc).replace_extension(".rtf")));
 
@@ -1385,7 +1385,7 @@ TEST_F(BrixE2eTest, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
         rtf.replace_extension(".rtf");
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 1);
-        EXPECT_EQ(e.ausgabe, kBisEingabe + plat::Cp1252ToUtf8(f.meldung) + "\n\n\n");
+        EXPECT_EQ(e.ausgabe, kBisEingabe + plat::Cp1252ToUtf8(f.meldung) + "\n");
         // Inserted elements are written as the document library writes them, so a save would show as a change.
         EXPECT_EQ(Lies(doc), text);
         EXPECT_FALSE(fs::exists(rtf));

@@ -281,6 +281,35 @@ TEST(ReportTables, CellTextLosesTheBlanksAroundIt) {
     ExpectInOrder(rtfcheck::PlainText(rtf), {"5.400|7.25||Beton-direkt|\n"});
 }
 
+// The dash of an empty value keeps its place in a right-aligned number column: it stood where the numbers of its
+// fixed-width field have their decimal point ("   -    " beside "   0.869", "  -  " beside " 0.70"), so it is
+// followed by the width of the digits after the point (two non-breaking blanks a digit, less half the point and
+// half the dash: 6 for three decimals, 2 for two). A dash at the end of its field and a left-aligned one stay as
+// they are.
+TEST(ReportTables, ADashSitsWhereItsNumbersHaveTheirPoint) {
+    const std::string dir = sample::MakeTempDir();
+    const std::string cmd = "\"Brix.so\" \"" + dir + "/R.xml\"";
+    ASSERT_EQ(RUV_41_InitEx(cmd.c_str()), 1);
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, "", 0), 1);
+    const double w[] = {2.0, 2.0, 2.0, 2.0, 2.0};
+    RUV_11_TDef(5, w);
+    RUV_12_TFrm(0);
+    RUV_18_TT("   -    ");
+    RUV_18_TT("  -  ");
+    RUV_18_TT("       -");
+    RUV_18_TT("\\ql    -    ");
+    RUV_18_TT("   0.869");
+    RUV_14_TEnd();
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(dir + "/R.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    const std::string nb = "\\~";
+    EXPECT_NE(rtf.find("\\fs20 -" + nb + nb + nb + nb + nb + nb + "\\cell\n"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\fs20 -" + nb + nb + "\\cell\n"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\fs20 -\\cell\n"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\ql -\\cell\n"), std::string::npos) << rtf;
+}
+
 // A caption written right before its picture is kept on the picture's page; other paragraphs are not tied.
 TEST(ReportPictures, CaptionStaysWithItsPicture) {
     const std::string dir = sample::MakeTempDir();
@@ -469,6 +498,164 @@ TEST(ReportPages, LongTableGoesOnUnderItsHeader) {
         EXPECT_LE(n, 61);
     }
     EXPECT_GE(perPage[2], 2);
+}
+
+// Captioned pictures take on the page what the reader gives them: a 5.5 cm picture its 3118 twips and no more, its
+// bold 10 pt caption a 230-twip line and 60 after. The A4 body under the page header is 14003 twips: four blocks
+// of 3408 twips (13632) share a page, with room to spare for the rounding of a reader.
+TEST(ReportPages, FourCaptionedPicturesShareAPage) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/bilder.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    const int32_t dc = GDI_CreateMetafileDC((folder + "/bild.emf").c_str(), 16500, 5500);
+    ASSERT_NE(dc, 0);
+    GDI_Rectangle(dc, 100, 100, 16400, 5400);
+    const int32_t metafile = GDI_CloseMetafileDC(dc);
+    for (int i = 1; i <= 9; ++i) {
+        RUV_7_Absc(1, ("Bild" + std::to_string(i)).c_str());
+        ASSERT_EQ(RUV_6_Emf(metafile, 16.5, 5.5), 1);
+    }
+    GDI_DeleteMetafile(metafile);
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/bilder.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    EXPECT_EQ(NumberAfter(rtf, "\\pichgoal"), 3118);
+    std::vector<int> breaks;
+    for (int i = 1; i <= 9; ++i) {
+        const size_t caption = rtf.find("Bild" + std::to_string(i) + "\\par");
+        ASSERT_NE(caption, std::string::npos) << i;
+        const size_t start = rtf.rfind("\\pard", caption);
+        if (rtf.substr(start, caption - start).find("\\pagebb") != std::string::npos)
+            breaks.push_back(i);
+    }
+    EXPECT_EQ(breaks, (std::vector<int>{5, 9}));
+}
+
+// An empty paragraph that no longer fits on a page is left out: the next page begins with text, not with a gap
+// (a reader would carry the empty line over and begin the page with it). 47 lines of 290 twips fill the 13823
+// twips a page keeps for text (14003 less the reserve at its foot), the 48th does not fit.
+TEST(ReportPages, NoPageBeginsWithAnEmptyParagraph) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/leer.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    for (int i = 1; i <= 47; ++i)
+        RUV_7_Absc(0, ("Zeile" + std::to_string(i)).c_str());
+    RUV_7_Absc(0, "   ");
+    RUV_7_Absc(0, "Danach");
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/leer.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    const size_t last = rtf.find("Zeile47\\par\n");
+    const size_t after = rtf.find("Danach");
+    ASSERT_NE(last, std::string::npos);
+    ASSERT_NE(after, std::string::npos);
+    const std::string between = rtf.substr(last, after - last);
+    EXPECT_EQ(Count(between, "\\pard"), 1u) << between;
+    EXPECT_NE(between.find("\\pagebb"), std::string::npos) << between;
+    EXPECT_EQ(rtf.substr(0, last).find("\\pagebb"), std::string::npos);
+}
+
+// An empty paragraph before a table is no caption of it: where the table goes to the next page, the empty line
+// stays behind (46 lines and the empty one fill 13630 twips, the two rows of 230 do not fit) and the table begins
+// the page.
+TEST(ReportPages, AnEmptyParagraphDoesNotGoWithTheTableAfterIt) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/vor.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    for (int i = 1; i <= 46; ++i)
+        RUV_7_Absc(0, ("Zeile" + std::to_string(i)).c_str());
+    RUV_7_Absc(0, " ");
+    const double widths[] = {3.0, 3.0};
+    RUV_11_TDef(2, widths);
+    RUV_12_TFrm(0);
+    RUV_18_TT("Querschnitt");
+    RUV_18_TT("b");
+    RUV_12_TFrm(0);
+    RUV_18_TT("Balken");
+    RUV_18_TT("30.0");
+    RUV_14_TEnd();
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/vor.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    EXPECT_EQ(Count(rtf, "\\pagebb"), 1u);
+    const size_t table = rtf.find("\\trowd");
+    ASSERT_NE(table, std::string::npos);
+    const size_t pageBreak = rtf.rfind("\\pagebb", table);
+    ASSERT_NE(pageBreak, std::string::npos);
+    EXPECT_EQ(rtf.substr(pageBreak, 11), "\\pagebb\\sb0") << rtf.substr(pageBreak - 40, 120);
+}
+
+// An included table takes a line a row on the page, not a line a cell: 30 lines of 290 twips, an included table
+// of a heading, 7 rows and an empty line (9 lines of 230, with a fifth more for the spacing of its document: 2484)
+// and 9 more lines fill 13794 of the 13823 twips a page keeps for text; the 10th line after it begins the next
+// page.
+TEST(ReportPages, AnIncludedTableTakesALineARow) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/inc.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    std::string table = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\fs20 Kopf\\par\n";
+    for (int r = 0; r < 7; ++r)
+        table += "\\trowd\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl A\\cell\\pard\\intbl B\\cell\\pard\\intbl "
+                 "C\\cell\\row\n";
+    table += "\\pard\\plain\\fs20 \\par}\n";
+    std::ofstream(folder + "/tabelle.rtf", std::ios::binary) << table;
+    for (int i = 1; i <= 30; ++i)
+        RUV_7_Absc(0, ("Vor" + std::to_string(i)).c_str());
+    ASSERT_EQ(RUV_35_RtfIncEx((folder + "/tabelle.rtf").c_str(), "", 10, 0), 1);
+    for (int i = 1; i <= 12; ++i)
+        RUV_7_Absc(0, ("Nach" + std::to_string(i)).c_str());
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/inc.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    std::vector<int> breaks;
+    for (int i = 1; i <= 12; ++i) {
+        const size_t at = rtf.find("Nach" + std::to_string(i) + "\\par");
+        ASSERT_NE(at, std::string::npos);
+        if (rtf.substr(rtf.rfind("\\pard", at), 20).find("\\pagebb") != std::string::npos)
+            breaks.push_back(i);
+    }
+    EXPECT_EQ(breaks, std::vector<int>{10});
+    EXPECT_EQ(rtf.substr(0, rtf.find("Nach1\\par")).find("\\pagebb"), std::string::npos);
+}
+
+// An included document that no longer fits begins the next page: the break stands in a paragraph of its own
+// before it, where the included document's first paragraph cannot reset it (40 lines of 290 twips and the
+// included 2484 are more than the 13823 a page keeps for text).
+TEST(ReportPages, AnIncludeThatDoesNotFitBeginsTheNextPage) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/inc2.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    std::string table = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard \\plain\\fs20 Kopf\\par\n";
+    for (int r = 0; r < 7; ++r)
+        table += "\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell\\pard\\intbl B\\cell\\row\n";
+    table += "\\pard\\plain\\fs20 \\par}\n";
+    std::ofstream(folder + "/tabelle.rtf", std::ios::binary) << table;
+    for (int i = 1; i <= 40; ++i)
+        RUV_7_Absc(0, ("Vor" + std::to_string(i)).c_str());
+    ASSERT_EQ(RUV_35_RtfIncEx((folder + "/tabelle.rtf").c_str(), "", 10, 0), 1);
+    RUV_7_Absc(0, "Nach");
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/inc2.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    const size_t last = rtf.find("Vor40\\par");
+    const size_t head = rtf.find("Kopf");
+    ASSERT_LT(last, head);
+    // The break's paragraph ends before the included document's first paragraph begins.
+    const std::string between = rtf.substr(last, head - last);
+    const size_t pageBreak = between.find("\\pagebb");
+    ASSERT_NE(pageBreak, std::string::npos) << between;
+    EXPECT_NE(between.find("\\par\n", pageBreak), std::string::npos) << between;
+    EXPECT_LT(between.find("\\par\n", pageBreak), between.rfind("\\pard")) << between;
 }
 
 } // namespace

@@ -46,6 +46,7 @@ const std::map<unsigned, std::string> kLines = {
     {23, "a{|b | c #Z 4 #V13 000 20 20"},
     {24, "x |    | y #Z 5 #V13 000 20 20 20"},
     {25, "a | b fett #Z 6 #V13 000 20 20 S  7C 21"},
+    {26, "@AAAAAAA|@AAAA | @AAAAAAA|  -   #Z 7 #V13 000 20 20 20 20"},
     {30, "Zeile #Z 1 #V 1 000"},
 };
 
@@ -91,6 +92,16 @@ TEST_F(LineWriter, AbsatzMitStilUndZeilenvorschub) {
     Write(6, {}); // "#Z" without "#V": the text is still written
     EXPECT_EQ(Take(), (Calls{"ABSC 0 ohne V"}));
     EXPECT_TRUE(blk::STEUERUNG.AUSGABEZEILE.IsBlank());
+}
+
+// In running text a number narrower than its field stands one blank after the word before it, not after the
+// field's padding as well; a field with a footnote keeps its columns.
+TEST_F(LineWriter, ZahlImFliesstextOhneDoppeltesLeerzeichen) {
+    Load(1, 6);
+    Write(4, {5.0});
+    EXPECT_EQ(Take(), (Calls{"ABSC 0 Wert 5.00 kN"}));
+    Write(4, {-125.5});
+    EXPECT_EQ(Take(), (Calls{"ABSC 0 Wert -125.50 kN"}));
 }
 
 TEST_F(LineWriter, LeereUndFreieZeilen) {
@@ -141,6 +152,15 @@ TEST_F(LineWriter, TrennzeichenNachKlammerUndLeereZelle) {
     EXPECT_EQ(Take(), (Calls{"TDEF 2 2 2", "TFRM 0", "TT     a{|b", "TT     c"}));
     Write(5, {});
     EXPECT_EQ(Take(), (Calls{"TDEF 3 2 2 2", "TFRM 0", "TT     x", "TT      ", "TT     y"}));
+}
+
+// The dash of an empty value keeps the blanks after it up to the end of its field (not those after the field): the
+// report library sets it where the numbers of the field have their point. A dash in a template's text and
+// every other cell lose their blanks.
+TEST_F(LineWriter, StrichEinesLeerenWertsBehaeltSeinenPlatzImFeld) {
+    Load(20, 7);
+    Write(7, {"   -    ", "  -  ", "   0.869"});
+    EXPECT_EQ(Take(), (Calls{"TDEF 4 2 2 2 2", "TFRM 0", "TT     -    ", "TT     -  ", "TT     0.869", "TT     -"}));
 }
 
 TEST_F(LineWriter, SegmentInEinerZelle) {

@@ -68,11 +68,11 @@ TEST_F(InputChapters, AuflagerspaltenNachArtUndFeder) {
         std::string kindText, czText, cmyText;
     };
     const std::vector<Case> cases = {
-        {0, 0.0f, 0.0f, "kein Auflager  ", "     -    ", "     -    "},
-        {1, 1.0e10f, 0.0f, "Mauerwerk      ", "starr     ", "     -    "},
+        {0, 0.0f, 0.0f, "kein Auflager  ", "         -", "         -"},
+        {1, 1.0e10f, 0.0f, "Mauerwerk      ", "starr     ", "         -"},
         {2, 5000.0f, -50.0f, "Beton-direkt   ", "      5000", " 50.0 %   "},
         {3, 1.0e10f, 1.0e10f, "Beton-indirekt ", "starr     ", "starr     "},
-        {4, 1.0e10f, 0.0f, std::string(15, ' '), "starr     ", "     -    "}, // rigid kind: no text
+        {4, 1.0e10f, 0.0f, std::string(15, ' '), "starr     ", "         -"}, // rigid kind: no text
     };
     for (const Case &c : cases) {
         st.IARTR(1) = c.kind;
