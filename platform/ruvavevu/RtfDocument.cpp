@@ -489,6 +489,15 @@ void RtfDocument::LayOutTable() {
         }
         return h;
     };
+    // A data row whose first cell is empty continues a row whose first cell is not (the second line of a
+    // trapezoid load, the second row of a span): the page does not break between the two.
+    const auto startsBlank = [&rows](size_t r) {
+        return rows[r].cells.empty() || rows[r].cells.front().find_first_not_of(" ") == std::string::npos;
+    };
+    const auto continuedBy = [&rows, &startsBlank](size_t r) {
+        return r > 0 && r < rows.size() && !rows[r].header && !rows[r - 1].header && startsBlank(r) &&
+               !startsBlank(r - 1);
+    };
     long total = 0;
     for (const Row &row : rows)
         total += row.height;
@@ -511,8 +520,8 @@ void RtfDocument::LayOutTable() {
             need = runWithTwoRows(r);
         }
         const bool lastButOne = !row.header && r + 2 == rows.size() && !rows[r + 1].header;
-        if (lastButOne)
-            need += rows[r + 1].height; // the last two rows stay together
+        if (lastButOne || continuedBy(r + 1))
+            need += rows[r + 1].height; // the last two rows stay together, and a row with the line that continues it
         inHeader = row.header;
         if (row.header)
             header.push_back(r);

@@ -500,6 +500,47 @@ TEST(ReportPages, LongTableGoesOnUnderItsHeader) {
     EXPECT_GE(perPage[2], 2);
 }
 
+// A row whose first cell is empty continues the row above it (the second line of a trapezoid load): the page
+// never breaks between the two, so each page holds whole pairs.
+TEST(ReportPages, ARowAndTheLineThatContinuesItShareAPage) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/paare.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    RUV_7_Absc(3, "TITEL");
+    const double widths[] = {1.5, 3.0, 3.0};
+    RUV_11_TDef(3, widths);
+    RUV_12_TFrm(1);
+    RUV_18_TT("KOPF");
+    RUV_18_TT("Lastart");
+    RUV_18_TT("[kN/m]");
+    const int pairs = 75;
+    for (int i = 0; i < pairs; ++i) {
+        RUV_12_TFrm(0);
+        RUV_18_TT(std::to_string(i % 3 + 1).c_str());
+        RUV_18_TT("LIQ");
+        RUV_18_TT("1.00");
+        RUV_12_TFrm(0);
+        RUV_18_TT("");
+        RUV_18_TT("REQ");
+        RUV_18_TT("2.00");
+    }
+    RUV_14_TEnd();
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/paare.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    int pieces = 0;
+    for (size_t at = rtf.find("KOPF"); at != std::string::npos;) {
+        const size_t next = rtf.find("KOPF", at + 1);
+        const std::string piece = rtf.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        EXPECT_EQ(Count(piece, "LIQ"), Count(piece, "REQ")) << "page " << pieces + 1;
+        ++pieces;
+        at = next;
+    }
+    EXPECT_GE(pieces, 3);
+}
+
 // Captioned pictures take on the page what the reader gives them: a 5.5 cm picture its 3118 twips and no more, its
 // bold 10 pt caption a 230-twip line and 60 after. The A4 body under the page header is 14003 twips: four blocks
 // of 3408 twips (13632) share a page, with room to spare for the rounding of a reader.
