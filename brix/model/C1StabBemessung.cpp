@@ -369,10 +369,12 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     // The combinations that have lines of chain 1 are marked once per location (the walk below adds no lines),
     // so that the states of the others are passed over without a look-up.
     std::vector<char> mitLinien;
+    const auto art = [&m](int k) {
+        return k >= 1 && k < 1500 && k <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art : 0;
+    };
     if (m_iDurchlauf == 2 && plat::GoverningStatesOnly())
-        auswahl.auchDiese = [&m, &mitLinien](int k, const std::string &s) {
-            const int art = k <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art : 0;
-            if (art != 1 && art != 2)
+        auswahl.auchDiese = [&m, &mitLinien, &art](int k, const std::string &s) {
+            if (art(k) != 1 && art(k) != 2)
                 return false;
             if (mitLinien.empty()) {
                 mitLinien.assign(static_cast<size_t>(m.m_Komb.mKombAnz) + 2, 0);
@@ -389,9 +391,6 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         m.GetSchnittgrKombListe(iStab, xs, 1, 1, auswahl, m_Zustaende);
     else
         m_Zustaende.clear();
-    const auto art = [&m](int k) {
-        return k >= 1 && k < 1500 && k <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art : 0;
-    };
     const auto setze = [&](const C1ZadiX::Lastzustand &z) {
         OrtZustand &S = art(z.iKomb) == 1 ? W.ZustandT : W.ZustandA;
         S.Qz = z.w[8];
