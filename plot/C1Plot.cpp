@@ -186,21 +186,21 @@ void C1Plot::Push(Stack stack, int index, const char *stackFull, const char *whe
     s.at(static_cast<size_t>(top)) = index;
 }
 
+int C1Plot::Entry(const GdiEintrag &wanted, const char *tableFull, const char *where) {
+    for (int i = 0; i <= m_lastIndex; ++i)
+        if (m_table.at(static_cast<size_t>(i)).IsEqual(wanted))
+            return i;
+    if (m_lastIndex >= MAX_GDI - 1)
+        throw C1Exception(tableFull, where, "debug");
+    GdiEintrag e = wanted;
+    e.object = CreateGDI(e);
+    m_table.at(static_cast<size_t>(++m_lastIndex)) = e;
+    return m_lastIndex;
+}
+
 int32_t C1Plot::Select(const GdiEintrag &wanted, Stack stack, const char *tableFull, const char *stackFull,
                        const char *where) {
-    int found = -1;
-    for (int i = 0; i <= m_lastIndex && found < 0; ++i)
-        if (m_table.at(static_cast<size_t>(i)).IsEqual(wanted))
-            found = i;
-    if (found < 0) {
-        if (m_lastIndex >= MAX_GDI - 1)
-            throw C1Exception(tableFull, where, "debug");
-        found = m_lastIndex + 1;
-        GdiEintrag e = wanted;
-        e.object = CreateGDI(e);
-        m_table.at(static_cast<size_t>(found)) = e;
-        m_lastIndex = found;
-    }
+    const int found = Entry(wanted, tableFull, where);
     Push(stack, found, stackFull, where);
     MakeCurrent(found, stack);
     return m_table.at(static_cast<size_t>(found)).object;
@@ -223,14 +223,19 @@ int32_t C1Plot::SelectBrush(int index, uint32_t colour, int bitmap) {
     return Select(e, Stack::Brush, "nGDIk>=MAX_GDI-1", "iBrushStack>=MAX_GDI", "C1Plot::SelectBrush");
 }
 
-int32_t C1Plot::SelectFont(int height, double angle, int bold, int underline) {
+GdiEintrag C1Plot::FontEntry(int height, double angle, int bold, int underline) const {
     GdiEintrag e;
     e.kind = 3;
     e.fontHeight = Dev(height);
     e.angle = angle;
     e.bold = bold;
     e.underline = static_cast<unsigned char>(underline);
-    return Select(e, Stack::Font, "nGDI>=MAX_GDI-1", "iFontStack>=MAX_GDI", "C1Plot::SelectFont");
+    return e;
+}
+
+int32_t C1Plot::SelectFont(int height, double angle, int bold, int underline) {
+    return Select(FontEntry(height, angle, bold, underline), Stack::Font, "nGDI>=MAX_GDI-1", "iFontStack>=MAX_GDI",
+                  "C1Plot::SelectFont");
 }
 
 int32_t C1Plot::SelectStockBrush(int stockId) {

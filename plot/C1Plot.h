@@ -36,6 +36,11 @@ struct PlotBitmap {
     std::vector<uint8_t> rows;
 };
 
+// A stretch along a beam, in beam units.
+struct PlotStretch {
+    double from = 0.0, to = 0.0;
+};
+
 class C1Plot {
 public:
     C1Plot(int32_t target, double worldW, double worldH, int picW, int picH, double factor, double textSize,
@@ -99,6 +104,11 @@ public:
     int PlotLast(int index, int kind, int x1, int y1, int x2, int y2, double L, std::string label, std::string label2,
                  double v1, double v2, double x, double len, int level, int step, int height, double maximum,
                  int textHeight, LagenListe &layers, int klass, int side, int automatic);
+    // The stretch along the axis, in beam units, that PlotLast gives the symbol of a load and its labels: a load
+    // whose stretch does not overlap another's stands beside it on one level without touching it or its labels.
+    // s is the picture's units per beam unit; the values as PlotLast takes them.
+    PlotStretch LoadStretch(int kind, double s, double x, double len, const std::string &label,
+                            const std::string &label2, double v1, double v2, int height, int textHeight);
     int PlotNormalKraft(int index, int x1, int y1, int x2, int y2, double L, const std::string &label, double N,
                         double x, int length, double scale, int textHeight, int klass);
     void PlotLinienLast(PlotPunkt c1, PlotPunkt c2, PlotPunkt c4, PlotPunkt c3, double v1, double v2,
@@ -153,6 +163,12 @@ private:
     int32_t Pop(Stack stack);
     void MakeCurrent(int index, Stack stack);
     int32_t CreateGDI(const GdiEintrag &e) const;
+    // Index of the table entry equal to the wanted one, created when there is none.
+    int Entry(const GdiEintrag &wanted, const char *tableFull, const char *where);
+    GdiEintrag FontEntry(int height, double angle, int bold, int underline) const;
+    // The width of a text as TextBreite measures it, on the measuring context alone: the picture records nothing,
+    // so a drawing can look ahead at where its labels will go. 0 for an empty text.
+    int QuietWidth(const std::string &text, int height);
     void Widen(int x, int y);
     int Dev(double v) const { return plot_trunc(v * m_scale); }
     int Measure(std::string &text, int alignment, int &w, int &h, bool calcInZero);

@@ -162,6 +162,60 @@ int C1Plot::PlotLast(int index, int kind, int x1, int y1, int x2, int y2, double
     return level == 0 ? 1 : level;
 }
 
+PlotStretch C1Plot::LoadStretch(int kind, double s, double x, double len, const std::string &label,
+                                const std::string &label2, double v1, double v2, int height, int textHeight) {
+    PlotStretch r{x, x + len};
+    if (s <= 0.0)
+        return r;
+    auto take = [&](double from, double to) {
+        r.from = std::min(r.from, from);
+        r.to = std::max(r.to, to);
+    };
+    const double o = plot_trunc(0.01 * m_logW) / s;
+    // Widths as the labels are placed beside a point (TextUnterWinkel measures 2 % wider).
+    const double w = plot_trunc(1.02 * QuietWidth(label, textHeight)) / s;
+    const double w2 = plot_trunc(1.02 * QuietWidth(label2, textHeight)) / s;
+    const double h = height / s;
+    if (kind > 10) {
+        // The reserved stretch of PlotLast; the symbol stands at its start.
+        double xo = x - 0.001 * m_logW / s;
+        double lo = w + 0.004 * m_logW / s;
+        if (kind == 21) {
+            xo -= 0.5 * h;
+            lo += 0.5 * h;
+        } else if (kind == 31) {
+            lo += h;
+        }
+        take(xo, xo + lo);
+        if (kind == 21) {
+            // Arc of diameter h with its heads 0.2 h beyond, the label o right of the arc.
+            take(xo - 0.7 * h, xo + 0.7 * h);
+            take(xo, xo + 0.5 * h + o + w);
+        } else if (kind != 31) {
+            // Arrow head 0.2 h to either side, the label o right of the arrow.
+            take(xo - 0.2 * h, xo + o + w + (kind == 19 ? w2 : 0.0));
+        }
+        return r;
+    }
+    if (kind == 6) {
+        // Arrows along the axis, their tails 2 h before either end, each with the label beside its head.
+        take(x - 2.0 * h, x + len + o + w);
+        take(x + o, x + o + w);
+        return r;
+    }
+    if (kind == 9 || is_equal_rel(v1, v2)) {
+        // One label centred over the stretch.
+        take(x + 0.5 * len - 0.5 * w, x + 0.5 * len + 0.5 * w);
+        return r;
+    }
+    // A value at either end, o inside it; on a band too short for both, the second after the first.
+    take(x + o, x + o + w);
+    take(x + len - o - w2, x + len - o);
+    if (o + w + plot_trunc(0.2 * textHeight) / s > len - o - w2)
+        take(x + o, x + 2.0 * o + w + w2);
+    return r;
+}
+
 void C1Plot::PlotLinienLast(PlotPunkt c1, PlotPunkt c2, PlotPunkt c4, PlotPunkt c3, double v1, double v2,
                             const std::string &label, const std::string &label2, int textHeight, int klass,
                             int pointMode) {
@@ -205,9 +259,35 @@ void C1Plot::PlotLinienLast(PlotPunkt c1, PlotPunkt c2, PlotPunkt c4, PlotPunkt 
             const int near = plot_trunc(0.001 * m_logW);
             const bool continues = m_hasLastLoadEnd && std::abs(c1.x - m_lastLoadEnd.x) <= near &&
                                    std::abs(c1.y - m_lastLoadEnd.y) <= near && is_equal_rel(v1, m_lastLoadEndValue);
-            if (!continues)
-                TextUnterWinkel(c1.x, c1.y, alpha, label, textHeight, 2, 1, 0, o, 0);
-            TextUnterWinkel(c3.x, c3.y, alpha, label2, textHeight, 2, 2, 0, -o, 0);
+            // Each value at its end of the band, clear of the sloping edge: inside the band where it is tall
+            // enough over the text's width, else just beyond the edge there. On a band too short for both the
+            // second value follows the first on its line.
+            const int lift = plot_trunc(0.2 * textHeight);
+            const double length = plot_abstand(c1.x, c1.y, c3.x, c3.y);
+            const double h1 = plot_abstand(c1.x, c1.y, c2.x, c2.y), h2 = plot_abstand(c3.x, c3.y, c4.x, c4.y);
+            const bool up =
+                static_cast<long>(c3.x - c1.x) * (c2.y - c1.y) - static_cast<long>(c3.y - c1.y) * (c2.x - c1.x) < 0;
+            auto across = [&](double from, double to) {
+                auto depth = [&](double u) {
+                    return length > 0.0 ? h1 + (h2 - h1) * std::clamp(u, 0.0, length) / length : h1;
+                };
+                const double low = std::min(depth(from), depth(to)), high = std::max(depth(from), depth(to));
+                return up && low < 1.3 * textHeight ? static_cast<int>(std::ceil(high)) + lift : lift;
+            };
+            const int w1 = continues ? 0 : plot_trunc(1.02 * QuietWidth(label, textHeight));
+            const int w2 = plot_trunc(1.02 * QuietWidth(label2, textHeight));
+            int a1 = across(o, o + w1);
+            if (w1 > 0 && w2 > 0 && o + w1 + lift > length - o - w2) {
+                const int after = 2 * o + w1;
+                a1 = std::max(a1, across(after, after + w2));
+                TextUnterWinkel(c1.x, c1.y, alpha, label, textHeight, 2, 1, 0, o, a1);
+                TextUnterWinkel(c1.x, c1.y, alpha, label2, textHeight, 2, 1, 0, after, a1);
+            } else {
+                if (!continues)
+                    TextUnterWinkel(c1.x, c1.y, alpha, label, textHeight, 2, 1, 0, o, a1);
+                TextUnterWinkel(c3.x, c3.y, alpha, label2, textHeight, 2, 2, 0, -o,
+                                across(length - o - w2, length - o));
+            }
         }
     }
     m_lastLoadEnd = c3;
@@ -230,7 +310,8 @@ void C1Plot::PlotTempLast(PlotPunkt c1, PlotPunkt c2, PlotPunkt c4, PlotPunkt c3
         const int m = plot_trunc(0.002 * m_logW);
         const PlotPunkt A = At(c1.x + m * std::cos(a), c1.y - m * std::sin(a));
         const PlotPunkt B = At(c3.x - m * std::cos(a), c3.y + m * std::sin(a));
-        TextAnLinie(A.x, A.y, B.x, B.y, label, textHeight, 2, 0, 0, 0, 0);
+        // Lifted off the base line, as the values of line loads are.
+        TextAnLinie(A.x, A.y, B.x, B.y, label, textHeight, 2, 0, 0, 0, plot_trunc(0.2 * textHeight));
     }
     if (outlined)
         PopPen();

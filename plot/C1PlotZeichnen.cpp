@@ -135,6 +135,23 @@ int C1Plot::TextBreite(const std::string &text, int height) {
     return r.right - r.left;
 }
 
+int C1Plot::QuietWidth(const std::string &text, int height) {
+    std::string t = plot_trim(text);
+    if (t.empty())
+        return 0;
+    if (!m_draw || m_scale <= 0)
+        return 1000;
+    const int32_t font =
+        m_table.at(static_cast<size_t>(Entry(FontEntry(height, 0.0, 0, 0), "nGDI>=MAX_GDI-1", "C1Plot::SelectFont")))
+            .object;
+    GDI_SelectObject(m_measure, font);
+    PlotBox r{0, 0, 1000, 1000};
+    TextRect(t, r, PLOT_DT_CALCRECT);
+    if (m_curFont)
+        GDI_SelectObject(m_measure, m_curFont);
+    return r.right - r.left;
+}
+
 int C1Plot::TextOut(int x, int y, const std::string &text) {
     const double phi =
         m_fontTop >= 0

@@ -95,13 +95,13 @@ const AuflSlot &TraegerAnsicht::Aufl(int i) const {
     return m_aufl.at(static_cast<size_t>(i));
 }
 
-int TraegerAnsicht::PlotNummer(int number, int x1, int y1, int x2, int y2, int z, int o) {
+int TraegerAnsicht::PlotNummer(int number, int x1, int y1, int x2, int y2, int z, int o, int along) {
     if (!m_pPlot)
         return 1;
     const double theta = plot_winkel(x1, y1, x2, y2);
     const double L = plot_abstand(x1, y1, x2, y2);
     PlotPunkt M, A, B;
-    plot_punkt_entlang(M, x1, y1, x2, y2, plot_trunc(1.08 * L), o);
+    plot_punkt_entlang(M, x1, y1, x2, y2, along >= 0 ? along : plot_trunc(1.08 * L), o);
     m_pPlot->Kreis(M.x, M.y, plot_trunc(1.2 * z), 1, 0, 0);
     plot_punkt_winkel(A, M.x, M.y, theta, plot_trunc(-0.5 * z), plot_trunc(0.5 * z));
     plot_punkt_winkel(B, M.x, M.y, theta, plot_trunc(0.5 * z), plot_trunc(0.5 * z));

@@ -78,8 +78,9 @@ public:
     const Bettung &BettungAt(int j) const { return m_bettung.at(static_cast<size_t>(j)); }
     const Oeffnung &Loch(int j) const { return m_loecher.at(static_cast<size_t>(j)); }
 
-    // Numbered circle beyond P2 on the line P1P2 (drawn with the current engine).
-    int PlotNummer(int number, int x1, int y1, int x2, int y2, int size, int offset);
+    // Numbered circle beyond P2 on the line P1P2 (drawn with the current engine), at 1.08 |P1P2| along it or,
+    // when given, at that distance along.
+    int PlotNummer(int number, int x1, int y1, int x2, int y2, int size, int offset, int along = -1);
 
     // The beam axis with supports, names, beam line, span dimensions and hinges by the support-drawing level;
     // returns the axis points (axis switch 0: the given ones are used).

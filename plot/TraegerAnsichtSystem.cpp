@@ -121,15 +121,18 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
                 G = k;
     }
     const double axisAngle = plot_winkel(P1.x, P1.y, P2.x, P2.y);
-    bool previousDrew = false;
+    bool earlierDrew = false; // a group before this one drew a load
     // Far edge of the symbols and their labels drawn so far, across the load baseline towards the loads: a group
     // starts beyond it, so that its arrows and labels never stand on a label of the group below.
     int reach = 0;
+    // Farthest point of them along the load baseline: the level numbers stand beyond it.
+    int farAlong = 0;
     int placed = p.Platziert().LastIndex();
     auto widenReach = [&](const C1Rect &r) {
         for (int i = 0; i < 4; ++i) {
             const double dx = 100.0 * r.X(i) - B1.x, dy = 100.0 * r.Y(i) - B1.y;
             reach = std::max(reach, plot_trunc(-dx * std::sin(axisAngle) - dy * std::cos(axisAngle)));
+            farAlong = std::max(farAlong, plot_trunc(dx * std::cos(axisAngle) - dy * std::sin(axisAngle)));
         }
     };
     auto afterLoad = [&](int level, int objNr, bool entered, double x, double len) {
@@ -141,10 +144,33 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
         if (entered)
             positions.push_back(Position{level, x, len});
     };
+    // The loads of a group in the order they are drawn, each with the stretch its symbol and labels take.
+    struct Figur {
+        int kind = 1, side = 1;
+        std::string label, label2;
+        double v1 = 0, v2 = 0, x = 0, len = 0;
+        int height = 0;
+        double maximum = 0;
+        double enteredX = 0;  // position in the dimension chains
+        bool entered = false; // takes part in the dimension chains
+        int obj = 0, klasse = 1;
+        PlotStretch stretch;
+    };
+    const double scale = L > 0.0 ? plot_abstand(P1.x, P1.y, P2.x, P2.y) / L : 0.0;
+    // A load with its symbol kind, side, labels, values, stretch, full height and maximum (every load searches its
+    // level in steps of K2); a point load or moment enters the chains by dimension modes 1 and 3 (at the position
+    // given), any other load by 2 and 3.
+    auto add = [&](std::vector<Figur> &figures, int kind, int side, std::string label, std::string label2, double v1,
+                   double v2, double x, double len, int height, double maximum, int obj, bool point, double enteredX) {
+        const PlotStretch stretch = p.LoadStretch(kind, scale, x, len, label, label2, v1, v2, height, K3);
+        const bool entered = point ? dimMode == 1 || dimMode == 3 : dimMode == 2 || dimMode == 3;
+        figures.push_back(Figur{kind, side, std::move(label), std::move(label2), v1, v2, x, len, height, maximum,
+                                enteredX, entered, obj, klasse, stretch});
+    };
     for (int j = 1; j <= G; ++j) {
-        const int base = previousDrew ? std::max(top + plot_trunc(1.3 * K2), reach + plot_trunc(0.4 * K3)) : top;
         bool drew = false;
         auto inGroup = [&](int Lf) { return groupFlag == 0 || Lf == j; };
+        std::vector<Figur> figures;
         // a. Temperature loads.
         for (int i = 1; i <= m_Lasten.CountTempLast(); ++i) {
             int Lf = 0, Feld = 0, obj = 0;
@@ -162,9 +188,7 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
             klasse = KlasseOf(Text(std::clamp(Lf, 0, 99)).buchstabe, klasse);
             const std::string label =
                 !plot_trim(text).empty() ? text : plat::Format("deltaT=%d Grad", {plot_trunc(dT)});
-            const int level = p.PlotLast(++n, 9, B1.x, B1.y, B2.x, B2.y, L, label, "", dT, dT, x, b, base, K2, K1, maxq,
-                                         K3, layers, klasse, 1, 1);
-            afterLoad(level, obj, dimMode == 2 || dimMode == 3, x, b);
+            add(figures, 9, 1, label, "", dT, dT, x, b, K1, maxq, obj, false, x);
         }
         // b. Line loads.
         for (int i = 1; i <= m_Lasten.CountTrapezLast(); ++i) {
@@ -189,8 +213,6 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
             }
             const int mag = std::abs(art);
             const int kind = mag >= 2 && mag <= 6 ? mag : mag == 9 ? 19 : 1;
-            const int side = art < 0 ? -1 : 1;
-            const int levelBase = side == -1 ? base + 2 * K3 : base;
             klasse = KlasseOf(Text(std::clamp(Lf, 0, 99)).buchstabe, klasse);
             std::string label = plot_format_last(std::fabs(q1)), label2 = plot_format_last(std::fabs(q2));
             if (!plot_trim(text).empty()) {
@@ -200,9 +222,7 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
             int height = plot_trunc(0.8 * K1);
             if (kind == 19)
                 height = plot_trunc(1.3 * height);
-            const int level = p.PlotLast(++n, kind, B1.x, B1.y, B2.x, B2.y, L, label, label2, q1, q2, x, b, levelBase,
-                                         K2, height, maxq, K3, layers, klasse, side, 1);
-            afterLoad(level, obj, dimMode == 2 || dimMode == 3, x, b);
+            add(figures, kind, art < 0 ? -1 : 1, label, label2, q1, q2, x, b, height, maxq, obj, false, x);
         }
         // c. Point loads.
         for (int i = 1; i <= m_Lasten.CountEinzelLast(); ++i) {
@@ -221,14 +241,13 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
             if (x > L)
                 continue;
             const int mag = std::abs(art);
-            const int kind = mag >= 2 && mag <= 5 ? 10 + mag : mag == 9 ? 19 : 11;
-            const int side = art < 0 ? -1 : 1;
-            const int levelBase = side == -1 ? base + 2 * K3 : base;
             klasse = KlasseOf(Text(std::clamp(Lf, 0, 99)).buchstabe, klasse);
             const std::string label = !plot_trim(text).empty() ? text : plot_format_last(std::fabs(P));
-            const int level = p.PlotLast(++n, kind, B1.x, B1.y, B2.x, B2.y, L, label, "", P, 0.0, x, 0.0, levelBase, K2,
-                                         K2, maxP, K3, layers, klasse, side, 1);
-            afterLoad(level, obj, dimMode == 1 || dimMode == 3, entered, 0.0);
+            add(figures,
+                mag >= 2 && mag <= 5 ? 10 + mag
+                : mag == 9           ? 19
+                                     : 11,
+                art < 0 ? -1 : 1, label, "", P, 0.0, x, 0.0, K2, maxP, obj, true, entered);
         }
         // d. Moments.
         for (int i = 1; i <= m_Lasten.CountMomentLast(); ++i) {
@@ -244,9 +263,43 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
                 continue;
             klasse = KlasseOf(Text(std::clamp(Lf, 0, 99)).buchstabe, klasse);
             const std::string label = !plot_trim(text).empty() ? text : plot_format_last(std::fabs(M));
-            const int level = p.PlotLast(++n, 21, B1.x, B1.y, B2.x, B2.y, L, label, "", M, 0.0, x, 0.0, base, K2, K1,
-                                         0.0, K3, layers, klasse, 1, 1);
-            afterLoad(level, obj, dimMode == 1 || dimMode == 3, x, 0.0);
+            add(figures, 21, 1, label, "", M, 0.0, x, 0.0, K1, 0.0, obj, true, x);
+        }
+
+        // Rows of the group: a figure goes into the first row where it meets no figure along the beam, so the
+        // figures of a row stand on one level beside each other, and a figure over another stands a row higher,
+        // clear of the values below it. The rows keep the order of drawing.
+        const double touch = 1e-6 * std::max(L, 1.0);
+        std::vector<std::vector<size_t>> rows;
+        for (size_t k = 0; k < figures.size(); ++k) {
+            const PlotStretch &s = figures[k].stretch;
+            auto meets = [&](size_t other) {
+                const PlotStretch &o = figures[other].stretch;
+                return s.from < o.to - touch && o.from < s.to - touch;
+            };
+            size_t r = 0;
+            while (r < rows.size() && std::any_of(rows[r].begin(), rows[r].end(), meets))
+                ++r;
+            if (r == rows.size())
+                rows.emplace_back();
+            rows[r].push_back(k);
+        }
+        for (size_t r = 0; r < rows.size(); ++r) {
+            // The first row of a group stands clear of the group below, every further row beyond the symbols and
+            // labels of the row below it and beyond the level search's strips of that row.
+            int base = top;
+            if (r > 0)
+                base = std::max(top + K2, reach + plot_trunc(0.4 * K3));
+            else if (earlierDrew)
+                base = std::max(top + plot_trunc(1.3 * K2), reach + plot_trunc(0.4 * K3));
+            for (const size_t k : rows[r]) {
+                const Figur &f = figures[k];
+                const int levelBase = f.side == -1 ? base + 2 * K3 : base;
+                const int level =
+                    p.PlotLast(++n, f.kind, B1.x, B1.y, B2.x, B2.y, L, f.label, f.label2, f.v1, f.v2, f.x, f.len,
+                               levelBase, K2, f.height, f.maximum, K3, layers, f.klasse, f.side, 1);
+                afterLoad(level, f.obj, f.entered, f.enteredX, f.len);
+            }
         }
         // e. Group label, left of the beam start above the highest level so far.
         if (groupFlag != 0) {
@@ -254,7 +307,7 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
             plot_punkt_entlang(at, B1.x, B1.y, B2.x, B2.y, plot_trunc(-0.09 * W), plot_trunc(-0.4 * K3 - top));
             p.TextUnterWinkel(at.x, at.y, axisAngle, Text(j).text, plot_trunc(1.2 * K3), 0, 1, 1, 0, 0);
         }
-        previousDrew = drew;
+        earlierDrew = earlierDrew || drew;
     }
 
     // 5. Dimension chains of the load positions, one per level.
@@ -291,6 +344,10 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
             groups[r].one = row;
         }
         const int d = plot_trunc(plot_abstand(P1.x, P1.y, m_LastLabel[0], m_LastLabel[1]));
+        // The numbers stand at 1.08 of the beam length, or clear of the values at the beam's end
+        // when these reach farther.
+        const int numbersAlong =
+            std::max(plot_trunc(1.08 * plot_abstand(B1.x, B1.y, B2.x, B2.y)), farAlong + plot_trunc(1.3 * K3));
         auto basePoint = [&](double s) {
             const double f = L != 0.0 ? s / L : 0.0;
             return PlotPunkt{plot_trunc(B1.x + (B2.x - B1.x) * f), plot_trunc(B1.y + (B2.y - B1.y) * f)};
@@ -299,8 +356,8 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
             const int r = g.one;
             const int offset = plot_trunc(1.5 * r * K3 + m_Reserve[0] + d + 2.0 * K3);
             if (g.count > 0) {
-                PlotNummer(r, B1.x, B1.y, B2.x, B2.y, K3, plot_trunc(-g.key - 0.5 * K3));
-                PlotNummer(r, B1.x, B1.y, B2.x, B2.y, K3, offset);
+                PlotNummer(r, B1.x, B1.y, B2.x, B2.y, K3, plot_trunc(-g.key - 0.5 * K3), numbersAlong);
+                PlotNummer(r, B1.x, B1.y, B2.x, B2.y, K3, offset, numbersAlong);
             }
             if (g.flag == 0)
                 continue;

@@ -138,15 +138,6 @@ float LeftNode(int span) {
     return st.XAUFL(st.IAUFL_L(span));
 }
 
-// One load figure for the picture, as handed over: its kind (1 line, 2 point, 3 moment, 4 temperature,
-// 5 settlement), span, start and length, ordinates, variable part, action (slot 1 self weight, 2 g, 3 q), label.
-struct PlotLoad {
-    int kind = 1, span = 0;
-    float a = 0.0f, l = 0.0f, q1 = 0.0f, q2 = 0.0f;
-    int variable = 0, action = 2;
-    std::string label, text;
-};
-
 // One part of an input load: its values and how it is labelled.
 struct LoadPart {
     float left = 0.0f, right = 0.0f, moment = 0.0f;
@@ -154,13 +145,13 @@ struct LoadPart {
     const char *label = "Einw g";
 };
 
-void LoadPieces(const LASTSATZ &l, const LoadPart &p, std::vector<PlotLoad> &loads) {
+void LoadPieces(const LASTSATZ &l, const LoadPart &p) {
     const bool torsion = l.TORS == 1;
     std::string text(64, ' ');
     auto line = [&](float a, float length, float q1, float q2, int torsionKind) {
         if (torsion)
             LASTTEXTTORSION(torsionKind, q1, q2, text);
-        loads.push_back({1, l.FELD, a, length, q1, q2, p.variable, p.slot, p.label, text});
+        IPT_SETLAST(1, 1, l.FELD, a, length, q1, q2, p.variable, p.slot, p.label, text);
     };
     switch (l.ART) {
     case 1:
@@ -183,7 +174,7 @@ void LoadPieces(const LASTSATZ &l, const LoadPart &p, std::vector<PlotLoad> &loa
             if (torsion)
                 LASTTEXTTORSION(3, p.left, 0.0f, text);
             // A point torque is a moment about the axis: drawn as a curved arrow with its "Mt=" label.
-            loads.push_back({torsion ? 3 : 2, l.FELD, l.LA, 0.0f, p.left, 0.0f, p.variable, p.slot, p.label, text});
+            IPT_SETLAST(1, torsion ? 3 : 2, l.FELD, l.LA, 0.0f, p.left, 0.0f, p.variable, p.slot, p.label, text);
         }
         break;
     default:
@@ -191,64 +182,16 @@ void LoadPieces(const LASTSATZ &l, const LoadPart &p, std::vector<PlotLoad> &loa
     }
 }
 
-// Hands the loads over. The picture stacks the figures of one group in levels one text line apart, so a value
-// over a band would be struck by a figure one level up: loads of one action that overlap along the beam go to
-// groups of their own instead, each drawn above the one before with room for the values over its bands. The
-// action's name stands at its last group. A point load or moment takes its label's room beside it.
-// The groups are filled in the order the picture draws a group's figures.
-void HandOver(const std::vector<PlotLoad> &loads) {
-    const auto &st = blk::STEUERUNG;
-    const float length = st.NFELD >= 1 ? st.XAUFL(st.IAUFL_R(st.NFELD)) - st.XAUFL(st.IAUFL_L(1)) : 0.0f;
-    const float near = 0.001f * length, room = 0.08f * length;
-    struct Stretch {
-        float from, to;
-    };
-    std::vector<int> group(loads.size(), 0);
-    std::array<std::vector<std::vector<Stretch>>, 4> groups; // per action: the stretches of each group
-    std::vector<size_t> order(loads.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    const auto rank = [&](size_t i) { return loads[i].kind == 4 ? 0 : loads[i].kind; };
-    std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return rank(x) < rank(y); });
-    for (const size_t i : order) {
-        const PlotLoad &p = loads[i];
-        if (p.kind == 5 || p.action < 1 || p.action > 3)
-            continue;
-        const float x = (p.span >= 1 && p.span <= st.NFELD ? LeftNode(p.span) : 0.0f) + p.a;
-        const Stretch s = p.kind == 2 || p.kind == 3 ? Stretch{x - near, x + room} : Stretch{x, x + p.l};
-        auto &mine = groups[static_cast<size_t>(p.action)];
-        size_t g = 0;
-        auto overlaps = [&](const Stretch &o) { return s.from < o.to - near && o.from < s.to - near; };
-        while (g < mine.size() && std::any_of(mine[g].begin(), mine[g].end(), overlaps))
-            ++g;
-        if (g == mine.size())
-            mine.emplace_back();
-        mine[g].push_back(s);
-        group[i] = static_cast<int>(g);
-    }
-    std::array<int, 4> first{1, 1, 1, 1}; // slot of each action's first group
-    for (size_t k = 2; k <= 3; ++k)
-        first[k] = first[k - 1] + std::max<int>(1, static_cast<int>(groups[k - 1].size()));
-    for (size_t i = 0; i < loads.size(); ++i) {
-        const PlotLoad &p = loads[i];
-        const auto action = static_cast<size_t>(std::clamp(p.action, 1, 3));
-        const int last = std::max<int>(1, static_cast<int>(groups[action].size())) - 1;
-        const int g = p.kind == 5 ? last : group[i];
-        IPT_SETLAST(1, p.kind, p.span, p.a, p.l, p.q1, p.q2, p.variable, first[action] + g,
-                    g == last ? p.label : std::string(), p.text);
-    }
-}
-
-// The load plot's loads: self-weight pieces, then the loads of the input in input order, settlements last.
+// The load plot's loads: self-weight pieces, then the loads of the input in input order, settlements last. The
+// picture stacks loads of one action that meet along the beam in rows of their own.
 void HandOverLoads() {
     const auto &st = blk::STEUERUNG;
-    std::vector<PlotLoad> loads;
     for (int i = 1; i <= std::min(st.NFELD, 20); ++i)
         for (int j = 1; j <= 60; ++j) {
             if (blk::LASTFALL.TRAPEG(i, j) != 1)
                 continue;
             const TRAPLASTSATZ &t = blk::FELDLAST.TRAPLAST(i, j);
-            loads.push_back({1, i, t.A, t.B - t.A, t.QA, t.QB, 0, 1, "EG", ""});
+            IPT_SETLAST(1, 1, i, t.A, t.B - t.A, t.QA, t.QB, 0, 1, "EG", "");
         }
     const auto &in = blk::EINGABE;
     const int count = std::clamp(in.NLASTEIN, 0, 210);
@@ -257,27 +200,22 @@ void HandOverLoads() {
         const LoadPart g{l.Q(1, 1), l.Q(1, 3), l.Q(1, 2), 0, 2, "Einw g"};
         const LoadPart q{l.Q(2, 1), l.Q(2, 3), l.Q(2, 2), 1, 3, "Einw q"};
         if (l.ART >= 1 && l.ART <= 5) {
-            LoadPieces(l, g, loads);
-            LoadPieces(l, q, loads);
+            LoadPieces(l, g);
+            LoadPieces(l, q);
         }
         if (l.ART == 5) {
-            loads.push_back({3, l.FELD, l.LA, 0.0f, g.moment, 0.0f, g.variable, g.slot, g.label, ""});
-            loads.push_back({3, l.FELD, l.LA, 0.0f, q.moment, 0.0f, q.variable, q.slot, q.label, ""});
+            IPT_SETLAST(1, 3, l.FELD, l.LA, 0.0f, g.moment, 0.0f, g.variable, g.slot, g.label, "");
+            IPT_SETLAST(1, 3, l.FELD, l.LA, 0.0f, q.moment, 0.0f, q.variable, q.slot, q.label, "");
         } else if (l.ART == 6) {
             const float dt = std::max(std::fabs(g.right - g.left), std::fabs(q.right - q.left));
-            loads.push_back({4, l.FELD, l.LA, l.LL, dt, dt, 1, 3, "Einw q", ""});
+            IPT_SETLAST(1, 4, l.FELD, l.LA, l.LL, dt, dt, 1, 3, "Einw q", "");
         }
     }
     for (int k = 1; k <= count; ++k) {
         const LASTSATZ &l = in.LAST(k);
         if (l.ART == 7)
-            loads.push_back({5, l.FELD, 0.0f, 0.0f, l.Q(1, 1), l.Q(1, 1), 1, 3, "Einw q", ""});
+            IPT_SETLAST(1, 5, l.FELD, 0.0f, 0.0f, l.Q(1, 1), l.Q(1, 1), 1, 3, "Einw q", "");
     }
-    // What the picture leaves out takes no group.
-    std::erase_if(loads, [](const PlotLoad &p) {
-        return (std::fabs(p.q1) < 0.001f && std::fabs(p.q2) < 0.001f) || (p.kind == 1 && p.l < 0.01f);
-    });
-    HandOver(loads);
 }
 
 // End of a section piece whose length runs to the end of its span (-1000) or of the beam (-2000 and other lengths

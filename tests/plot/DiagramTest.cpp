@@ -147,13 +147,8 @@ std::vector<std::string> TextsStruckByLines(const EmfFile &emf, const std::vecto
     std::vector<std::string> out;
     const std::vector<Drawn> d = emf.Play();
     for (const TextBox &t : texts) {
-        int32_t x0 = t.corners[0], x1 = t.corners[0], y0 = t.corners[1], y1 = t.corners[1];
-        for (int i = 1; i < 4; ++i) {
-            x0 = std::min(x0, t.corners[2 * i]);
-            x1 = std::max(x1, t.corners[2 * i]);
-            y0 = std::min(y0, t.corners[2 * i + 1]);
-            y1 = std::max(y1, t.corners[2 * i + 1]);
-        }
+        const Box b = Bounds(t);
+        const int32_t x0 = b.left, x1 = b.right, y0 = b.top, y1 = b.bottom;
         bool struck = false;
         for (size_t i = 1; i < d.size() && !struck; ++i) {
             if (d[i].type != EMR_LINETO || d[i - 1].type != EMR_MOVETOEX)

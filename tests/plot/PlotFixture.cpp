@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -60,6 +61,17 @@ std::vector<TextBox> TextBoxes(const emftest::EmfFile &emf) {
     return out;
 }
 
+emftest::Box Bounds(const TextBox &t) {
+    emftest::Box b{t.corners[0], t.corners[1], t.corners[0], t.corners[1]};
+    for (int i = 1; i < 4; ++i) {
+        b.left = std::min(b.left, t.corners[2 * i]);
+        b.right = std::max(b.right, t.corners[2 * i]);
+        b.top = std::min(b.top, t.corners[2 * i + 1]);
+        b.bottom = std::max(b.bottom, t.corners[2 * i + 1]);
+    }
+    return b;
+}
+
 std::vector<std::string> OverlappingTexts(const std::vector<TextBox> &boxes) {
     std::vector<std::string> out;
     for (size_t i = 0; i < boxes.size(); ++i)
@@ -94,6 +106,116 @@ std::set<size_t> DecimalsOf(const std::vector<TextBox> &boxes) {
             while (i + 1 + n < t.size() && std::isdigit(static_cast<unsigned char>(t[i + 1 + n])))
                 ++n;
             out.insert(n);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+struct Segment {
+    double ax, ay, bx, by;
+};
+
+// Points of the ellipse in the box from the start radial to the end radial, counter-clockwise as the picture shows
+// it (the whole ellipse when both radials coincide).
+std::vector<Segment> ArcSegments(double left, double top, double right, double bottom, double sx, double sy, double ex,
+                                 double ey) {
+    const double cx = 0.5 * (left + right), cy = 0.5 * (top + bottom), rx = 0.5 * (right - left),
+                 ry = 0.5 * (bottom - top);
+    const double from = std::atan2(cy - sy, sx - cx);
+    double sweep = std::atan2(cy - ey, ex - cx) - from;
+    while (sweep <= 1e-9)
+        sweep += 2.0 * M_PI;
+    std::vector<Segment> out;
+    const int n = 64;
+    for (int k = 0; k < n; ++k) {
+        const double a = from + sweep * k / n, b = from + sweep * (k + 1) / n;
+        out.push_back({cx + rx * std::cos(a), cy - ry * std::sin(a), cx + rx * std::cos(b), cy - ry * std::sin(b)});
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> LoadLabelClashes(const emftest::EmfFile &emf, const std::vector<TextBox> &texts) {
+    struct Obstacle {
+        Segment s;
+        const char *what;
+    };
+    std::vector<Obstacle> obstacles;
+    double baseline = -1e9;
+    double x = 0, y = 0;
+    for (const emftest::Drawn &d : emf.Play()) {
+        // Lines of a white pen only widen the picture; nobody sees them.
+        const bool visible = (d.pen.color & 0xFFFFFFu) != 0xFFFFFFu;
+        switch (d.type) {
+        case emftest::EMR_MOVETOEX:
+            x = d.v[0];
+            y = d.v[1];
+            break;
+        case emftest::EMR_LINETO:
+            if (visible)
+                obstacles.push_back({{x, y, static_cast<double>(d.v[0]), static_cast<double>(d.v[1])}, "line"});
+            x = d.v[0];
+            y = d.v[1];
+            break;
+        case emftest::EMR_POLYGON: {
+            const size_t n = d.v.size() / 2;
+            for (size_t k = 0; k < n; ++k) {
+                const size_t m = (k + 1) % n;
+                obstacles.push_back({{static_cast<double>(d.v[2 * k]), static_cast<double>(d.v[2 * k + 1]),
+                                      static_cast<double>(d.v[2 * m]), static_cast<double>(d.v[2 * m + 1])},
+                                     "band"});
+                baseline = std::max(baseline, static_cast<double>(d.v[2 * k + 1]));
+            }
+            break;
+        }
+        case emftest::EMR_ARC:
+        case emftest::EMR_ELLIPSE: {
+            const bool arc = d.type == emftest::EMR_ARC;
+            const double l = d.v[0], t = d.v[1], r = d.v[2], b = d.v[3];
+            for (const Segment &s :
+                 ArcSegments(l, t, r, b, arc ? d.v[4] : r, arc ? d.v[5] : t, arc ? d.v[6] : r, arc ? d.v[7] : t))
+                obstacles.push_back({s, "arc"});
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    struct Label {
+        const TextBox *text;
+        int32_t corners[8];
+    };
+    std::vector<Label> labels;
+    for (const TextBox &t : texts) {
+        const emftest::Box b = Bounds(t);
+        const int32_t x0 = b.left, x1 = b.right, y0 = b.top, y1 = b.bottom;
+        const bool number = !t.text.empty() && std::all_of(t.text.begin(), t.text.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        });
+        if (y1 > baseline + 1 || number)
+            continue;
+        labels.push_back({&t, {x0 - 1, y0 - 1, x1 + 1, y0 - 1, x1 + 1, y1 + 1, x0 - 1, y1 + 1}});
+    }
+    std::vector<std::string> out;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const Label &a = labels[i];
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            if (GDI_PolygonsOverlap(a.corners, labels[j].corners))
+                out.push_back(a.text->text + " / " + labels[j].text->text);
+        const double x0 = a.corners[0], y0 = a.corners[1], x1 = a.corners[4], y1 = a.corners[5];
+        for (const Obstacle &o : obstacles) {
+            bool enters = false;
+            for (int k = 0; k <= 200 && !enters; ++k) {
+                const double px = o.s.ax + (o.s.bx - o.s.ax) * k / 200.0, py = o.s.ay + (o.s.by - o.s.ay) * k / 200.0;
+                enters = px > x0 && px < x1 && py > y0 && py < y1;
+            }
+            if (enters) {
+                out.push_back(a.text->text + " / " + o.what);
+                break;
+            }
         }
     }
     return out;

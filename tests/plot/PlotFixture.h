@@ -33,6 +33,8 @@ struct TextBox {
 };
 
 std::vector<TextBox> TextBoxes(const emftest::EmfFile &emf);
+// The axis-parallel box around a text box.
+emftest::Box Bounds(const TextBox &t);
 // Pairs of texts whose boxes overlap, as "a" / "b".
 std::vector<std::string> OverlappingTexts(const std::vector<TextBox> &boxes);
 // Texts whose box reaches outside the metafile's bounds.
@@ -40,6 +42,13 @@ std::vector<std::string> TextsOutside(const emftest::EmfFile &emf, const std::ve
 // The numbers of decimals of the numbers with a decimal point in the texts (a picture reads as one when this has
 // at most one entry).
 std::set<size_t> DecimalsOf(const std::vector<TextBox> &boxes);
+
+// The values and texts of a system picture's loads that something else touches: every text that stands over the
+// lowest band or arrow head (the loads' side of the picture, level numbers left aside), as "text / what": another
+// text ("text / other"), an edge of a band or an arrow head ("text / band"), a line ("text / line") or an arc or
+// circle ("text / arc"). Boxes are taken one device unit larger on every side: a text that only touches a line
+// counts. Empty when every load label stands free.
+std::vector<std::string> LoadLabelClashes(const emftest::EmfFile &emf, const std::vector<TextBox> &texts);
 
 // Expects the dark run of the PNG row at device y to span the columns the bounds give to device x 0 and 1000
 // (3 px slack): the beam line of a picture as a person sees it.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <set>
 
 using namespace emftest;
@@ -229,6 +230,131 @@ TEST_F(SystemPicture, StackedLoadsKeepTheirLabelsApart) {
     EXPECT_GE(clear.y0 - BoxOf(*point, 0).y1, 0) << "point load label on the line load label";
 }
 
+// Loads of one group that meet along the beam stand in rows, each row on one level beside each other and clear of
+// the values below it: no value, arrow or band touches another value, every value is drawn, and each row has its
+// one level number. Loads handed over as the reports do: slot 1 self weight ("EG"), slot 2 permanent ("g"), slot 3
+// variable ("q"); kinds 1 line, 2 point, 3 moment.
+struct StackLoad {
+    int kind, slot;
+    float a, b, v1, v2;
+    const char *text = "";
+};
+struct StackSupport {
+    const char *name;
+    float x;
+    int vertical;
+};
+struct StackCase {
+    const char *name;
+    int view;
+    std::vector<StackSupport> supports;
+    std::vector<StackLoad> loads;
+    std::vector<std::string> values;
+    size_t rows; // level numbers over the loads: one per row of every group
+};
+
+const StackCase kStackCases[] = {
+    // The torsion example with two more permanent loads: 12 over 1-4 m and a trapezoid 5 -> 18 over 2-5 m stand
+    // over the 10 of the whole span, each a row higher (g: 3 rows); the point load and the torque at midspan (q: 2).
+    {"stack_torsion_example",
+     1,
+     {{"A", 0.0f, 1}, {"B", 6.0f, 1}},
+     {{1, 2, 0.0f, 6.0f, 10.0f, 10.0f},
+      {1, 2, 1.0f, 3.0f, 12.0f, 12.0f},
+      {1, 2, 2.0f, 3.0f, 5.0f, 18.0f},
+      {2, 3, 3.0f, 0.0f, 50.0f, 0.0f},
+      {3, 3, 3.0f, 0.0f, 20.0f, 0.0f, "Mt= 20.00"}},
+     {"10.00", "12.00", "5.00", "18.00", "50.00", "Mt= 20.00"},
+     5},
+    // Five loads of one action on 10 m: 12 (1-4 m) and 6 (6-9 m) share the second row over the 10; the trapezoid
+    // 5 -> 18 over 2-8 m meets both and stands in a third, and so does the short trapezoid 25 -> 40 over 0-0.5 m,
+    // whose values, side by side, reach past 1 m.
+    {"stack_one_action",
+     1,
+     {{"A", 0.0f, 1}, {"B", 10.0f, 1}},
+     {{1, 2, 0.0f, 10.0f, 10.0f, 10.0f},
+      {1, 2, 1.0f, 3.0f, 12.0f, 12.0f},
+      {1, 2, 6.0f, 3.0f, 6.0f, 6.0f},
+      {1, 2, 2.0f, 6.0f, 5.0f, 18.0f},
+      {1, 2, 0.0f, 0.5f, 25.0f, 40.0f}},
+     {"10.00", "12.00", "6.00", "5.00", "18.00", "25.00", "40.00"},
+     3},
+    // Point loads and a moment inside a line load: 30 at 3 m and the moment at 7 m over the line load; 45 at 3.2 m
+    // meets the value of 30 and 20 at 7 m meets the moment: a third row (q: 3 rows, g: 1).
+    {"stack_points_in_line_loads",
+     1,
+     {{"A", 0.0f, 1}, {"B", 10.0f, 1}},
+     {{1, 2, 0.0f, 10.0f, 8.0f, 8.0f},
+      {1, 3, 0.0f, 10.0f, 10.0f, 10.0f},
+      {2, 3, 3.0f, 0.0f, 30.0f, 0.0f},
+      {2, 3, 3.2f, 0.0f, 45.0f, 0.0f},
+      {3, 3, 7.0f, 0.0f, 15.0f, 0.0f},
+      {2, 3, 7.0f, 0.0f, 20.0f, 0.0f}},
+     {"8.00", "10.00", "30.00", "45.00", "15.00", "20.00"},
+     4},
+    // A cantilever of 2 m beyond B: at its tip a point load and a torque, over it a trapezoid 0.5 -> 12; each meets
+    // the others and the uniform load (g: 1 row, q: 4). The values at the tip stand clear of the level numbers.
+    {"stack_cantilever",
+     1,
+     {{"A", 0.0f, 1}, {"B", 6.0f, 1}, {"", 8.0f, 0}},
+     {{1, 2, 0.0f, 8.0f, 10.0f, 10.0f},
+      {1, 3, 0.0f, 8.0f, 5.0f, 5.0f},
+      {2, 3, 8.0f, 0.0f, 25.0f, 0.0f},
+      {1, 3, 6.0f, 2.0f, 0.5f, 12.0f},
+      {3, 3, 8.0f, 0.0f, 30.0f, 0.0f, "Mt= 30.00"}},
+     {"10.00", "5.00", "25.00", "0.50", "12.00", "Mt= 30.00"},
+     5},
+    // Self weight and variable loads without permanent ones: the group of the variable loads stands clear of the
+    // self weight although the group between them is empty (EG: 1 row, q: 2).
+    {"stack_group_between_empty",
+     1,
+     {{"A", 0.0f, 1}, {"B", 5.0f, 1}},
+     {{1, 1, 0.0f, 5.0f, 9.0f, 9.0f}, {1, 3, 0.0f, 5.0f, 10.0f, 10.0f}, {2, 3, 2.5f, 0.0f, 40.0f, 0.0f}},
+     {"9.00", "10.00", "40.00"},
+     3},
+    // Loads in y (view 2): a point load over the uniform wind load (q: 2 rows, g: 1).
+    {"stack_view_y",
+     2,
+     {{"A", 0.0f, 1}, {"B", 9.6f, 1}},
+     {{1, 2, 0.0f, 9.6f, 2.0f, 2.0f}, {1, 3, 0.0f, 9.6f, 3.0f, 3.0f}, {2, 3, 4.0f, 0.0f, 8.0f, 0.0f}},
+     {"2.00", "3.00", "8.00"},
+     3},
+};
+
+TEST_F(SystemPicture, LoadsThatMeetStandInRowsClearOfEachOthersValues) {
+    for (const StackCase &c : kStackCases) {
+        SCOPED_TRACE(c.name);
+        PlotT_Init(1, 4.0f, 0.7f, 0);
+        for (size_t i = 0; i < c.supports.size(); ++i) {
+            const StackSupport &s = c.supports[i];
+            PlotT_SetAufl(c.view, static_cast<int>(i + 1), s.name, s.x, s.vertical, 0, i == 0 ? 1 : 0, 0, 0, 0, 0, 0, 0,
+                          0, s.vertical ? -1.0f : 0.0f, 0.0f);
+        }
+        for (const StackLoad &l : c.loads) {
+            const char *label = l.slot == 1 ? "EG" : l.slot == 2 ? "g" : "q";
+            PlotT_SetLast(c.view, l.kind, 1, l.a, l.b, l.v1, l.v2, l.slot == 3 ? 1 : 0, l.slot, label,
+                          l.slot == 1 ? "" : l.text, 0);
+        }
+        const Picture p = DrawSystem(c.name, c.view, 160, 0, 0, 3, 1, 1);
+        ExpectReadable(p);
+        EXPECT_EQ(LoadLabelClashes(p.emf, p.texts), std::vector<std::string>{});
+        for (const std::string &v : c.values)
+            EXPECT_TRUE(p.HasText(v)) << v;
+        // Level numbers: the digits standing right of the beam end over the lowest band.
+        int32_t lowest = std::numeric_limits<int32_t>::min();
+        for (const Drawn &d : p.emf.Play())
+            if (d.type == EMR_POLYGON)
+                for (size_t k = 1; k < d.v.size(); k += 2)
+                    lowest = std::max(lowest, d.v[k]);
+        size_t rows = 0;
+        for (const TextBox &t : p.texts)
+            rows += t.text.find_first_not_of("0123456789") == std::string::npos && t.corners[0] > 1000 &&
+                    t.corners[5] <= lowest;
+        EXPECT_EQ(rows, c.rows);
+        PlotT_Close();
+    }
+}
+
 TEST_F(SystemPicture, ThreeSpansWithHingeSpringFixitySettlementAndTemperature) {
     PlotT_Init(1, 4.0f, 0.7f, 0);
     PlotT_SetAufl(1, 1, "A", 0.0f, 1, 3, 1, 0, 0, 0, 0, 0, 0, 0, -1.0f, 75.0f);
@@ -242,6 +368,7 @@ TEST_F(SystemPicture, ThreeSpansWithHingeSpringFixitySettlementAndTemperature) {
     PlotT_SetLast(1, 2, 3, 2.5f, 0.0f, 50.0f, 0.0f, 1, 3, "q", "Kran", 0);
     const Picture p = DrawSystem("system_three_spans", 1, 160, 0, 0, 3, 1, 1);
     ExpectReadable(p);
+    EXPECT_EQ(LoadLabelClashes(p.emf, p.texts), std::vector<std::string>{});
     for (const char *t : {"CZ=5000", "Einspanngrad=75 %", "ds=-1.50cm", "deltaT=20 Grad", "Kran", "4.00", "5.00",
                           "3.00", "12.00", "6.50", "8.00"})
         EXPECT_TRUE(p.HasText(t)) << t;

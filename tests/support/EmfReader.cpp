@@ -2,6 +2,7 @@
 
 #include "platform/gdi/kestgdi.h"
 
+#include <cctype>
 #include <stdexcept>
 
 namespace emftest {
@@ -244,6 +245,33 @@ std::vector<Drawn> EmfFile::Texts() const {
         if (d.type == EMR_EXTTEXTOUTW)
             out.push_back(std::move(d));
     return out;
+}
+
+std::vector<std::vector<uint8_t>> RtfPictures(const std::string &rtf) {
+    std::vector<std::vector<uint8_t>> pictures;
+    for (size_t at = rtf.find("\\emfblip"); at != std::string::npos; at = rtf.find("\\emfblip", at + 1)) {
+        size_t i = at + 1;
+        while (i < rtf.size() && rtf[i] != ' ' && rtf[i] != '\n' && rtf[i] != '\r') // the control words
+            ++i;
+        std::vector<uint8_t> bytes;
+        int high = -1;
+        for (; i < rtf.size() && rtf[i] != '}'; ++i) {
+            const char c = rtf[i];
+            const int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                          : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
+                                                                      : -1;
+            if (v < 0)
+                continue;
+            if (high < 0) {
+                high = v;
+            } else {
+                bytes.push_back(static_cast<uint8_t>(high * 16 + v));
+                high = -1;
+            }
+        }
+        pictures.push_back(std::move(bytes));
+    }
+    return pictures;
 }
 
 } // namespace emftest

@@ -97,4 +97,7 @@ enum : uint32_t {
     EMR_EXTCREATEPEN = 95,
 };
 
+// The metafiles an RTF report embeds (\emfblip pictures), in report order.
+std::vector<std::vector<uint8_t>> RtfPictures(const std::string &rtf);
+
 } // namespace emftest

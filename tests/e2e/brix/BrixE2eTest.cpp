@@ -4,6 +4,8 @@
 #include "platform/zirev/zirev.h"
 #include "tests/e2e/KestChild.h"
 #include "tests/e2e/ReportPages.h"
+#include "tests/plot/PlotFixture.h"
+#include "tests/support/EmfReader.h"
 
 #include <gtest/gtest.h>
 
@@ -843,6 +845,17 @@ TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
             if (t.an && t.bild) {
                 EXPECT_TRUE(BildNach(bericht, t.text)) << t.text;
             }
+        }
+        // The system pictures come first: no value of a load touches a band, an arrow or another value.
+        const auto bilder = emftest::RtfPictures(bericht);
+        size_t systeme = 0;
+        for (const Titel &t : Abfolge(doc, b))
+            systeme += t.an && t.bild && !t.kurve ? 1 : 0;
+        ASSERT_GE(bilder.size(), systeme);
+        for (size_t k = 0; k < systeme; ++k) {
+            const emftest::EmfFile emf(bilder[k]);
+            EXPECT_EQ(plottest::LoadLabelClashes(emf, plottest::TextBoxes(emf)), std::vector<std::string>{})
+                << "Bild " << k + 1;
         }
     }
 

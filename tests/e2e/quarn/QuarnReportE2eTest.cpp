@@ -221,34 +221,6 @@ std::vector<std::string> Leftovers(const std::string &text) {
     return found;
 }
 
-// The metafiles the report embeds, in report order.
-std::vector<std::vector<uint8_t>> Pictures(const std::string &rtf) {
-    std::vector<std::vector<uint8_t>> pictures;
-    for (size_t at = rtf.find("\\emfblip"); at != std::string::npos; at = rtf.find("\\emfblip", at + 1)) {
-        size_t i = at + 1;
-        while (i < rtf.size() && rtf[i] != ' ' && rtf[i] != '\n' && rtf[i] != '\r') // the control words
-            ++i;
-        std::vector<uint8_t> bytes;
-        int high = -1;
-        for (; i < rtf.size() && rtf[i] != '}'; ++i) {
-            const char c = rtf[i];
-            const int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                          : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
-                                                                      : -1;
-            if (v < 0)
-                continue;
-            if (high < 0) {
-                high = v;
-            } else {
-                bytes.push_back(static_cast<uint8_t>(high * 16 + v));
-                high = -1;
-            }
-        }
-        pictures.push_back(std::move(bytes));
-    }
-    return pictures;
-}
-
 // A curve of the saved document (path of element names below the root): its type and its float32 values.
 std::vector<float> Curve(const fs::path &file, const std::vector<std::string> &path, int *type = nullptr) {
     std::vector<float> values;
@@ -419,11 +391,18 @@ TEST_F(QuarnReportE2e, JedesBeispielGibtEinenVollstaendigenBericht) {
 
         // Every picture legible: no two texts overlap, every text inside its frame.
         const fs::path doc = m_folder / e.file;
-        const auto pictures = Pictures(Read(fs::path(doc).replace_extension(".rtf")));
+        const auto pictures = emftest::RtfPictures(Read(fs::path(doc).replace_extension(".rtf")));
         EXPECT_GE(pictures.size(), 7u) << e.file;
         for (size_t k = 0; k < pictures.size(); ++k) {
             const std::string name = fs::path(e.file).stem().string() + "-" + std::to_string(k + 1);
-            quarntest::ExpectReadable(quarntest::Picture(pictures[k], name), name);
+            const quarntest::PlotPicture picture = quarntest::Picture(pictures[k], name);
+            quarntest::ExpectReadable(picture, name);
+            // The first picture is the system with its loads: no value touches a band, an arrow or a value.
+            if (k == 0) {
+                EXPECT_EQ(plottest::LoadLabelClashes(emftest::EmfFile(picture.bytes), picture.texts),
+                          std::vector<std::string>{})
+                    << name;
+            }
         }
 
         // Governing values: the table's moment extremes are the "My" curve's, the largest shear of the summary

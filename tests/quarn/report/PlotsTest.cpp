@@ -707,10 +707,11 @@ TEST_F(PlotsLoecher, OeffnungenImQuerschnittsbild) {
     EXPECT_DOUBLE_EQ(c.oben, 25.0);
 }
 
-// Load values stand clear of the bands stacked above them: no text box of the load picture is crossed by the upper
-// or lower edge of a band (filled four-corner polygons) over the same stretch. The examples stack loads of one
-// action: the cantilever beam a trapezoid over a uniform load and a torsion band over the self weight, the
-// alternative groups two uniform loads of one action over both spans.
+// Load values stand clear of everything else in the load picture: no value box is entered by an edge of a band or
+// an arrow head, a line or an arc, nor overlaps another value. The examples stack loads of one action: the
+// cantilever beam a trapezoid over a uniform load, a torsion band over the self weight and a point load at the
+// cantilever's tip, the alternative groups two uniform loads of one action over both spans and two point loads at
+// one place.
 class PlotsStapel : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(PlotsStapel, LastwerteFreiVonDenBaendernDarueber) {
@@ -719,29 +720,13 @@ TEST_P(PlotsStapel, LastwerteFreiVonDenBaendernDarueber) {
     run.StartReport();
     PLOTAUSG1(1);
     const PlotPicture p = LastPlot(std::string("stapel_") + GetParam());
-    std::vector<std::string> struck;
-    for (const emftest::Drawn &d : emftest::EmfFile(p.bytes).Play()) {
-        if (d.type != emftest::EMR_POLYGON || d.v.size() != 8)
-            continue;
-        const int32_t bx0 = std::min({d.v[0], d.v[2], d.v[4], d.v[6]}),
-                      bx1 = std::max({d.v[0], d.v[2], d.v[4], d.v[6]});
-        const int32_t by0 = std::min({d.v[1], d.v[3], d.v[5], d.v[7]}),
-                      by1 = std::max({d.v[1], d.v[3], d.v[5], d.v[7]});
-        for (const plottest::TextBox &t : p.texts) {
-            const int32_t x0 = std::min({t.corners[0], t.corners[2], t.corners[4], t.corners[6]});
-            const int32_t x1 = std::max({t.corners[0], t.corners[2], t.corners[4], t.corners[6]});
-            const int32_t y0 = std::min({t.corners[1], t.corners[3], t.corners[5], t.corners[7]});
-            const int32_t y1 = std::max({t.corners[1], t.corners[3], t.corners[5], t.corners[7]});
-            if (x1 > bx0 && x0 < bx1 && ((y0 < by0 && by0 < y1) || (y0 < by1 && by1 < y1)))
-                struck.push_back(t.text);
-        }
-    }
-    EXPECT_EQ(struck, std::vector<std::string>{}) << Boxes(p);
+    EXPECT_EQ(plottest::LoadLabelClashes(emftest::EmfFile(p.bytes), p.texts), std::vector<std::string>{}) << Boxes(p);
     IPT_CLOSE();
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, PlotsStapel,
-                         ::testing::Values("dreifeldtraeger_kragarm.xml", "zweifeldtraeger_alternativgruppen.xml"),
+                         ::testing::Values("dreifeldtraeger_kragarm.xml", "zweifeldtraeger_alternativgruppen.xml",
+                                           "zweifeldtraeger.xml", "plattenbalken.xml", "plattenbalken_loecher.xml"),
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              const std::string name = info.param;
                              return name.substr(0, name.find('.'));
