@@ -1,6 +1,7 @@
 #include "host/RunMonitor.h"
 
 #include "platform/Cp1252.h"
+#include "platform/MessageLine.h"
 #include "platform/ruvavevu/ruvavevu_host.h"
 
 #include <algorithm>
@@ -21,28 +22,6 @@ bool IsTerminal(std::FILE *out, RunMonitor::Terminal terminal) {
     if (terminal != RunMonitor::Terminal::Detect)
         return terminal == RunMonitor::Terminal::Yes;
     return out && ::isatty(::fileno(out)) == 1;
-}
-
-// A text as one terminal line: its lines, without blanks at their ends and without the empty ones, parted by one
-// blank.
-std::string OneLine(const std::string &text) {
-    std::string line, piece;
-    auto flush = [&] {
-        const size_t first = piece.find_first_not_of(" \t");
-        if (first != std::string::npos) {
-            const size_t last = piece.find_last_not_of(" \t");
-            line += (line.empty() ? "" : " ") + piece.substr(first, last - first + 1);
-        }
-        piece.clear();
-    };
-    for (const char c : text) {
-        if (c == '\n' || c == '\r')
-            flush();
-        else
-            piece += c;
-    }
-    flush();
-    return line;
 }
 
 } // namespace
@@ -93,10 +72,8 @@ int RunMonitor::OnMessageBox(void *user, const char *text, const char *caption, 
     auto *self = static_cast<RunMonitor *>(user);
     if (IsErrorBox(flags))
         self->m_errorReported = true;
-    const std::string t = OneLine(plat::Cp1252ToUtf8(text ? text : ""));
-    const std::string c = OneLine(plat::Cp1252ToUtf8(caption ? caption : ""));
     self->ClearBar();
-    std::fprintf(self->m_out, "%s%s%s\n", c.c_str(), c.empty() ? "" : ": ", t.c_str());
+    std::fprintf(self->m_out, "%s\n", plat::MessageLine(text ? text : "", caption ? caption : "").c_str());
     std::fflush(self->m_out);
     return kAnswerOk;
 }
@@ -105,7 +82,7 @@ void RunMonitor::OnStatus(void *user, int kind, const char *text, int percent) {
     auto *self = static_cast<RunMonitor *>(user);
     if (self->m_quiet)
         return;
-    const std::string t = OneLine(plat::Cp1252ToUtf8(text ? text : ""));
+    const std::string t = plat::OneLine(plat::Cp1252ToUtf8(text ? text : ""));
     if (kind == 1) {
         // Progress: redrawn in place on a terminal, nothing elsewhere.
         if (!self->m_terminal)

@@ -2,7 +2,7 @@
 
 #include "platform/ruvavevu/HostEnv.h"
 
-#include "platform/Cp1252.h"
+#include "platform/MessageLine.h"
 
 #include <algorithm>
 #include <cctype>
@@ -74,9 +74,7 @@ int RUV_HostMessageBox(const char *text, const char *caption, unsigned int flags
     }
     if (fn)
         return fn(user, text ? text : "", caption ? caption : "", flags);
-    const std::string t = plat::Cp1252ToUtf8(text ? text : "");
-    const std::string c = plat::Cp1252ToUtf8(caption ? caption : "");
-    std::fprintf(stderr, "%s%s%s\n", c.c_str(), c.empty() ? "" : ": ", t.c_str());
+    std::fprintf(stderr, "%s\n", plat::MessageLine(text ? text : "", caption ? caption : "").c_str());
     return 1;
 }
 

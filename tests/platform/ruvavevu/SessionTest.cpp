@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -146,6 +147,23 @@ TEST(MessageBoxTest, WithoutCallbackTheTextGoesToStderrInUtf8) {
     EXPECT_EQ(RUV_HostMessageBox("Gef\xE4hrdung", "Brix", 0x30), 1);
     EXPECT_EQ(RUV_HostMessageBox("ohne Titel", "", 0), 1);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Brix: Gef\xC3\xA4hrdung\nohne Titel\n");
+}
+
+// Without a callback a message prints as kest prints it: one line, its lines parted by one blank, without the
+// blanks at their ends and without empty lines.
+TEST(MessageBoxTest, WithoutCallbackEveryMessageIsOneLine) {
+    RUV_HostSetMessageBoxCallback(nullptr, nullptr);
+    const std::pair<std::pair<const char *, const char *>, const char *> cases[] = {
+        {{"Kapitel Ausg fehlt\n\n", ""}, "Kapitel Ausg fehlt\n"},
+        {{"Dimensionierung\r\nim Modul: C1Stab\r\n\r\n", "Brix"}, "Brix: Dimensionierung im Modul: C1Stab\n"},
+        {{"  Feld 2  \n   \n  x = 3.00 m ", " Hinweis\n"}, "Hinweis: Feld 2 x = 3.00 m\n"},
+        {{"\n\n", "Brix"}, "Brix: \n"},
+    };
+    for (const auto &[message, printed] : cases) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(RUV_HostMessageBox(message.first, message.second, 0), 1);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), printed) << message.first;
+    }
 }
 
 TEST(UnusedOperations, AnswerZero) {
