@@ -53,12 +53,7 @@ std::string plot_format_last(double v) {
 }
 
 std::string plot_format_zahl(double v) {
-    const double a = std::fabs(v);
-    if (a >= 1.0 && a < 10000.0)
-        return Bounded("%7.2f", v);
-    if (a >= 10000.0)
-        return Bounded("%8.1f", v);
-    if (is_integral(v * 100.0, 0.001))
-        return Bounded("%4.2f", v);
-    return Bounded("%5.3f", v);
+    // Rounded to the centimetre first, so that half of one rounds up as a person reads it (and a rounded negative
+    // zero, plus zero, prints without its sign).
+    return Bounded("%20.2f", std::isfinite(v) && std::fabs(v) < 1e12 ? std::round(v * 100.0) / 100.0 + 0.0 : v);
 }

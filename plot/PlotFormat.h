@@ -11,8 +11,8 @@ std::string plot_format_mass(double v);
 // Load values of a system picture: two decimals, as its dimensions in metres have, so that the picture reads with
 // one number of decimals. Trimmed.
 std::string plot_format_last(double v);
-// The label of a dimension line: by |v|, 1 <= |v| < 10000 "%7.2f", >= 10000 "%8.1f", below 1 "%4.2f" when
-// v * 100 is whole within 0.001, else "%5.3f". Trimmed.
+// The label of a dimension line: two decimals whatever its size, as the load values have, so that a picture reads
+// with one number of decimals. Trimmed.
 std::string plot_format_zahl(double v);
 // Leading and trailing blanks removed.
 std::string plot_trim(const std::string &text);

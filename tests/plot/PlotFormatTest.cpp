@@ -10,12 +10,15 @@
 
 namespace {
 
+// Dimensions read with two decimals whatever their size, so that a picture shows one number of decimals; a half
+// centimetre rounds up.
 TEST(PlotFormat, DimensionLabels) {
     const struct {
         double v;
         const char *text;
-    } cases[] = {{0.25, "0.25"}, {0.125, "0.125"},      {12.5, "12.50"}, {12345.67, "12345.7"}, {-31.25, "-31.25"},
-                 {1.0, "1.00"},  {9999.994, "9999.99"}, {0.05, "0.05"},  {0.0504, "0.050"}};
+    } cases[] = {{0.25, "0.25"},  {0.125, "0.13"},       {12.5, "12.50"}, {12345.67, "12345.67"}, {-31.25, "-31.25"},
+                 {1.0, "1.00"},   {9999.994, "9999.99"}, {0.05, "0.05"},  {0.0504, "0.05"},       {0.875, "0.88"},
+                 {0.004, "0.00"}, {3.875, "3.88"},       {-0.004, "0.00"}};
     for (const auto &c : cases)
         EXPECT_EQ(plot_format_zahl(c.v), c.text) << c.v;
 }

@@ -279,8 +279,9 @@ const StackCase kStackCases[] = {
       {1, 2, 0.0f, 0.5f, 25.0f, 40.0f}},
      {"10.00", "12.00", "6.00", "5.00", "18.00", "25.00", "40.00"},
      3},
-    // Point loads and a moment inside a line load: 30 at 3 m and the moment at 7 m over the line load; 45 at 3.2 m
-    // meets the value of 30 and 20 at 7 m meets the moment: a third row (q: 3 rows, g: 1).
+    // Point loads and a moment inside a line load: 30 at 3 m, the moment at 7 m and 12 at 9.875 m over the line
+    // load; 45 at 3.2 m meets the value of 30 and 20 at 7 m meets the moment: a third row (q: 3 rows, g: 1). The
+    // chain of the second row gives the last 0.125 m with two decimals as every other length: 0.13.
     {"stack_points_in_line_loads",
      1,
      {{"A", 0.0f, 1}, {"B", 10.0f, 1}},
@@ -289,8 +290,9 @@ const StackCase kStackCases[] = {
       {2, 3, 3.0f, 0.0f, 30.0f, 0.0f},
       {2, 3, 3.2f, 0.0f, 45.0f, 0.0f},
       {3, 3, 7.0f, 0.0f, 15.0f, 0.0f},
-      {2, 3, 7.0f, 0.0f, 20.0f, 0.0f}},
-     {"8.00", "10.00", "30.00", "45.00", "15.00", "20.00"},
+      {2, 3, 7.0f, 0.0f, 20.0f, 0.0f},
+      {2, 3, 9.875f, 0.0f, 12.0f, 0.0f}},
+     {"8.00", "10.00", "30.00", "45.00", "15.00", "20.00", "12.00", "2.88", "0.13"},
      4},
     // A cantilever of 2 m beyond B: at its tip a point load and a torque, over it a trapezoid 0.5 -> 12; each meets
     // the others and the uniform load (g: 1 row, q: 4). The values at the tip stand clear of the level numbers.
