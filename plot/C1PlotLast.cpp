@@ -200,7 +200,6 @@ PlotStretch C1Plot::LoadStretch(int kind, double s, double x, double len, const 
     if (kind == 6) {
         // Arrows along the axis, their tails 2 h before either end, each with the label beside its head.
         take(x - 2.0 * h, x + len + o + w);
-        take(x + o, x + o + w);
         return r;
     }
     if (kind == 9 || is_equal_rel(v1, v2)) {
