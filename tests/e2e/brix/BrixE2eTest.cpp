@@ -806,7 +806,21 @@ TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
         {"zweifeldtraeger_brand.xml", "Tragf\xC3\xA4higkeit DIN EN 1992-1-1", "9.60", false},
         // The two-span beam with chapters and diagrams switched off, Mz asked for on a beam bent in z only.
         {"zweifeldtraeger_auswahl.xml", "Tragf\xC3\xA4higkeit DIN EN 1992-1-1", "9.60", false},
+        // The single span with two more permanent loads over the 10 kN/m of the whole span: 12 kN/m over 1-4 m and
+        // a trapezoid 5 -> 18 kN/m over 2-5 m, each over the one before.
+        {"einfeldtraeger_gestapelt.xml", "Tragf\xC3\xA4higkeit DIN EN 1992-1-1", "6.00", false},
     };
+    {
+        std::string gestapelt = Lies(kBeispiele / "einfeldtraeger_torsion.xml");
+        const std::string vor = "<last feld=\"1\" richtung=\"3\"";
+        ASSERT_NE(gestapelt.find(vor), std::string::npos);
+        gestapelt.insert(gestapelt.find(vor),
+                         "<last feld=\"1\" richtung=\"1\" art=\"1\" einwirkung=\"1\" qa=\"12.0\" qe=\"12.0\" "
+                         "la=\"1.0\" ll=\"3.0\" Text=\"Zulage\" lastfallEG=\"0\" />\n      "
+                         "<last feld=\"1\" richtung=\"1\" art=\"2\" einwirkung=\"1\" qa=\"5.0\" qe=\"18.0\" "
+                         "la=\"2.0\" ll=\"3.0\" Text=\"Belag\" lastfallEG=\"0\" />\n      ");
+        std::ofstream(m_ordner / "einfeldtraeger_gestapelt.xml") << gestapelt;
+    }
     {
         std::string auswahl = Lies(kBeispiele / "zweifeldtraeger.xml");
         for (const char *schalter : {"protQuer", "protKomb", "plotMy", "plotwz", "plotSchub", "protMNullPkt"}) {
