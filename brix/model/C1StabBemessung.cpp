@@ -133,6 +133,12 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     double xs = 0.0;
     if (!m.Stabzug2Stab(1, L.x, iStab, xs))
         return;
+    // The designs below ask the support section of this location for every state and both directions.
+    struct AuflagerbereichMerken {
+        C1ZadiXX &m;
+        explicit AuflagerbereichMerken(C1ZadiXX &modell) : m(modell) { m.MerkeAuflagerbereich(true); }
+        ~AuflagerbereichMerken() { m.MerkeAuflagerbereich(false); }
+    } merken(m);
     bemeNachlaufDef rec;
     OrtZustand &T = L.Erg.ZustandT;
 
