@@ -381,14 +381,14 @@ public:
     QuerGemerkt m_QuerGemerkt;
     struct AuflagerbereichGemerkt {
         bool an = false;
-        struct Ort { // place and direction -> support section (stab 0: none)
+        struct Ort { // place -> support section (stab 0: none), one per direction
             bool gueltig = false;
             int iStabzug = 0;
             double x = 0.0;
-            int dir = 0;
             int stab = 0;
             double xStab = 0.0;
-        } ort;
+        };
+        std::array<Ort, 2> ort;
         struct Werte { // support section, combination, state, stage -> values
             bool gueltig = false;
             int stab = 0;

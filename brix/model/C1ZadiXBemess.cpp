@@ -204,7 +204,8 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
         liste.resize(anz);
         return;
     }
-    liste.clear();
+    // As above, the states are written over the list's entries.
+    size_t anz = 0;
 
     // Above the bound: per combination only the states that can govern what the consumer reads.
     for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
@@ -312,17 +313,19 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             std::sort(muster.begin(), muster.end());
             muster.erase(std::unique(muster.begin(), muster.end()), muster.end());
             for (const Muster &v : muster) {
-                Lastzustand z;
+                if (anz == liste.size())
+                    liste.emplace_back();
+                Lastzustand &z = liste[anz++];
                 z.iKomb = e;
                 z.state.assign(80, '0');
                 for (int i = 1; i <= k.Anz; ++i)
                     z.state.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) = bitGesetzt(v, i) ? '0' : '1';
                 z.iStufe = stufe;
                 CalcXKomb(e, z.state, "Stab", iStab, x, aux1, aux2, z.w.data());
-                liste.push_back(std::move(z));
             }
         }
     }
+    liste.resize(anz);
     if (exakt)
         MitAuchDiesen(iStab, x, aux1, aux2, auswahl.auchDiese, liste);
 }

@@ -578,9 +578,10 @@ double C1ZadiX::CalcXKombAuflagerbereich(int iStabzug, double x, int iKomb, cons
     int stab = 0;
     double xStab = 0.0;
     const auto gleich = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    if (g.an && g.ort.gueltig && g.ort.iStabzug == iStabzug && gleich(g.ort.x, x) && g.ort.dir == dir) {
-        stab = g.ort.stab;
-        xStab = g.ort.xStab;
+    AuflagerbereichGemerkt::Ort &o = g.ort[static_cast<size_t>(dir - 1)];
+    if (g.an && o.gueltig && o.iStabzug == iStabzug && gleich(o.x, x)) {
+        stab = o.stab;
+        xStab = o.xStab;
     } else {
         const double links = GetXAnschnitt(iStabzug, iStab, true);
         const double rechts = GetXAnschnitt(iStabzug, iStab, false);
@@ -607,7 +608,7 @@ double C1ZadiX::CalcXKombAuflagerbereich(int iStabzug, double x, int iKomb, cons
             }
         }
         if (g.an)
-            g.ort = {true, iStabzug, x, dir, stab, xStab};
+            o = {true, iStabzug, x, stab, xStab};
     }
     if (stab <= 0)
         return 0.0;
