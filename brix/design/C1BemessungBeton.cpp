@@ -154,6 +154,8 @@ int C1BemessungBeton::UpdateQuer(const C1Quer &q) {
         }
         geaendert = !(q.Quer[k] == m_Quer.Quer[k]); // NaN is never equal
     }
+    if (m_MasqueMerker.an && !(q == m_Quer))
+        m_MasqueMerker.werte.clear();
     m_Quer = q;
     if (geaendert)
         CalcQuerschnittswerte();
@@ -292,7 +294,31 @@ int C1BemessungBeton::CalcBiege(const BendingAction &action, BendingResult &resu
     return result.status;
 }
 
+void C1BemessungBeton::MerkeMasque(bool an) {
+    m_MasqueMerker.an = an;
+    m_MasqueMerker.werte.clear();
+}
+
 int C1BemessungBeton::CalcMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung) {
+    MasqueMerker &merker = m_MasqueMerker;
+    if (!merker.an)
+        return BerechneMasque(action, result, mindestbewehrung);
+    std::array<uint64_t, 9> key{};
+    const double werte[7] = {action.N, action.My, action.Mz, action.w1, action.w2, action.limit, action.epsvBeton};
+    for (size_t i = 0; i < 7; ++i)
+        std::memcpy(&key[i], &werte[i], sizeof(double));
+    std::memcpy(&key[7], &action.epsvStahl, sizeof(double));
+    key[8] = static_cast<uint64_t>(static_cast<uint32_t>(action.situation)) << 1 | (mindestbewehrung ? 1u : 0u);
+    if (const auto it = merker.werte.find(key); it != merker.werte.end()) {
+        result = it->second;
+        return result.status;
+    }
+    const int status = BerechneMasque(action, result, mindestbewehrung);
+    merker.werte.emplace(key, result);
+    return status;
+}
+
+int C1BemessungBeton::BerechneMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung) {
     const bool aussergewoehnlich = action.situation == 2;
     const C1Quer &q = m_Quer;
     const bool din = iNorm == 3, ec2 = iNorm == 6, sia = iNorm == 4 || iNorm == 5;

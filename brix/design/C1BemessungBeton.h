@@ -6,6 +6,10 @@
 #include "brix/base/BetonMate.h"
 #include "brix/base/StahlMate.h"
 
+#include <array>
+#include <cstdint>
+#include <map>
+
 class C1BemessungBeton : public C1Bemessung {
 public:
     C1BemessungBeton() = default;
@@ -45,6 +49,9 @@ public:
     // Biaxial bending of the own section as a free polygon, with retries, cached library answers and the minimum
     // and maximum reinforcement rules (bending mode 1); returns the status.
     int CalcMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung);
+    // While on, CalcMasque keeps its results per action for the own section: the design of one location asks
+    // the same forces for many states. A new section, and switching on or off, forgets them.
+    void MerkeMasque(bool an);
     // Hands the longitudinal reinforcement of the bending design on to the shear design.
     void GetSchubInputFromBiegung(const BendingResult &biege, const PolygonResult &masque, ShearAction &schub) const;
     // Shear and torsion design of the own section; circles and hexagons through an equivalent rectangle. The
@@ -83,6 +90,13 @@ protected:
         C1Quer aus;
         int ergebnis = 0;
     } m_LetzterQuer;
+
+    // CalcMasque's results while MerkeMasque is on: key the action's values bit for bit and the minimum switch.
+    struct MasqueMerker {
+        bool an = false;
+        std::map<std::array<uint64_t, 9>, PolygonResult> werte;
+    } m_MasqueMerker;
+    int BerechneMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung);
 
     bool m_bMauerwerk = false; // never set here; the guards test it
     int iBiegeModus = 0;       // 0 one-axis bending, 1 free polygon

@@ -104,6 +104,8 @@ public:
     std::vector<bemeNachlaufDef> m_arrNachlauf;
     // The post-run's states at the point; kept so that its memory serves every point.
     std::vector<C1ZadiX::Lastzustand> m_Zustaende;
+    // The post-run's first designs of those states under torsion; kept, so that their texts keep their memory.
+    std::vector<OrtBewehrung> m_ErsteBewehrung;
     std::unique_ptr<C1Traeger> m_pTraegerY;
     std::unique_ptr<C1Traeger> m_pTraegerZ;
     ZustandsLinie m_dMByl, m_dMByr, m_dMBzl, m_dMBzr;

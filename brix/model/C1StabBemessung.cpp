@@ -133,6 +133,12 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     double xs = 0.0;
     if (!m.Stabzug2Stab(1, L.x, iStab, xs))
         return;
+    // The designs below ask the support section of this location for every state and both directions.
+    struct AuflagerbereichMerken {
+        C1ZadiXX &m;
+        explicit AuflagerbereichMerken(C1ZadiXX &modell) : m(modell) { m.MerkeAuflagerbereich(true); }
+        ~AuflagerbereichMerken() { m.MerkeAuflagerbereich(false); }
+    } merken(m);
     bemeNachlaufDef rec;
     OrtZustand &T = L.Erg.ZustandT;
 
@@ -412,8 +418,12 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
                          });
     double theta = 0.0;
     const OrtErgebnis W0 = W;
-    std::vector<OrtBewehrung> erste(torsion ? m_Zustaende.size() : 0);
-    for (size_t i = 0; i < erste.size(); ++i)
+    // Only the entries of ultimate and accidental states are written and read.
+    const size_t nErste = torsion ? m_Zustaende.size() : 0;
+    std::vector<OrtBewehrung> &erste = m_ErsteBewehrung;
+    if (erste.size() < nErste)
+        erste.resize(nErste);
+    for (size_t i = 0; i < nErste; ++i)
         if (art(m_Zustaende[i].iKomb) == 1 || art(m_Zustaende[i].iKomb) == 2) {
             bemesse(m_Zustaende[i]);
             erste[i] = W.Bewe;
@@ -422,7 +432,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     W = W0;
     // A state whose designs all chose that angle keeps its first design.
     const auto wieErste = [&](size_t i) {
-        return i < erste.size() && erste[i].Druckstrebenwinkel == theta && erste[i].DruckstrebenwinkelFlach == theta;
+        return i < nErste && erste[i].Druckstrebenwinkel == theta && erste[i].DruckstrebenwinkelFlach == theta;
     };
     struct Winkel {
         double &parameter;

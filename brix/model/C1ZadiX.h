@@ -173,6 +173,10 @@ public:
                             const std::vector<int> *excluded);
     double CalcXKombStabzug(int iStabzug, double x, int iKomb, const std::string &state, int iDir) override;
     double CalcXKombAuflagerbereich(int iStabzug, double x, int iKomb, const std::string &state, int iDir) override;
+    // While on, CalcXKombAuflagerbereich keeps the support section it found for the last place and direction, and
+    // the values of the last state it read there: the shear design of one location asks both directions of every
+    // state in turn. Switching it on or off forgets them; without the result caches nothing is kept.
+    void MerkeAuflagerbereich(bool an);
     // Stress search and unit-stress table of steel and timber design: nothing for the concrete design types.
     double CalcXZBemessung(int mode, int selector, const std::string &typ, int iStab, double x, int aux1, int aux2,
                            double *out1, double *out2);
@@ -368,8 +372,34 @@ public:
         int art = 0;
         int i1 = 0;
         C1Quer q;
+        // The same section with the values the design object set (GetQuerStabzug), and for which object.
+        bool gesetzt = false;
+        const C1Bemessung *beme = nullptr;
+        const C1KEST *kest = nullptr;
+        C1Quer qGesetzt;
     };
     QuerGemerkt m_QuerGemerkt;
+    struct AuflagerbereichGemerkt {
+        bool an = false;
+        struct Ort { // place -> support section (stab 0: none), one per direction
+            bool gueltig = false;
+            int iStabzug = 0;
+            double x = 0.0;
+            int stab = 0;
+            double xStab = 0.0;
+        };
+        std::array<Ort, 2> ort;
+        struct Werte { // support section, combination, state, stage -> values
+            bool gueltig = false;
+            int stab = 0;
+            double xStab = 0.0;
+            int iKomb = 0;
+            int stufe = 0;
+            std::string state;
+            std::array<double, 12> w{};
+        } werte;
+    };
+    AuflagerbereichGemerkt m_AuflagerbereichGemerkt;
     int m_iBemetyp = 0;
     // Working fields of the span data and the member design.
     int m_iFeldArbeit1 = 0;

@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <set>
 
 namespace {
 
@@ -205,7 +204,8 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
         liste.resize(anz);
         return;
     }
-    liste.clear();
+    // As above, the states are written over the list's entries.
+    size_t anz = 0;
 
     // Above the bound: per combination only the states that can govern what the consumer reads.
     for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
@@ -252,12 +252,33 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 return std::fabs(v) <= 1e-9 ? 0.0 : v;
             };
 
-            std::set<std::string> muster;
-            const auto nachRichtung = [&](const std::function<double(int)> &projektion) {
-                std::string s(80, '0');
+            // A pattern as a number: bit (Anz - i) set when entry i is favourable ('0'), so that ascending numbers
+            // are the running order ('1' before '0', entry by entry). Entries of one load case take the choice of
+            // the last of them, as the state text does.
+            using Muster = std::array<uint64_t, 2>; // high word first
+            std::vector<int> letzter(static_cast<size_t>(k.Anz) + 1);
+            for (int i = 1; i <= k.Anz; ++i) {
+                letzter[static_cast<size_t>(i)] = i;
+                for (int j = i + 1; j <= k.Anz; ++j)
+                    if (k.Lf.at(static_cast<size_t>(j)) == k.Lf.at(static_cast<size_t>(i)))
+                        letzter[static_cast<size_t>(i)] = j;
+            }
+            const auto bitGesetzt = [&k](const Muster &v, int i) {
+                const int p = k.Anz - i;
+                return ((v[p < 64 ? 1 : 0] >> (p % 64)) & 1) != 0;
+            };
+            std::vector<Muster> muster;
+            std::vector<char> guenstig(static_cast<size_t>(k.Anz) + 1);
+            const auto nachRichtung = [&](const auto &projektion) {
                 for (int i = 1; i <= k.Anz; ++i)
-                    s.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) = projektion(i) < 0.0 ? '0' : '1';
-                muster.insert(s);
+                    guenstig[static_cast<size_t>(i)] = projektion(i) < 0.0;
+                Muster v{};
+                for (int i = 1; i <= k.Anz; ++i)
+                    if (guenstig[static_cast<size_t>(letzter[static_cast<size_t>(i)])]) {
+                        const int p = k.Anz - i;
+                        v[p < 64 ? 1 : 0] |= uint64_t{1} << (p % 64);
+                    }
+                muster.push_back(v);
             };
             // Extremes of single values.
             for (int c : extreme) {
@@ -289,30 +310,22 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                         return betrag(r) <= 1e-9 ? 0.0 : skalar(w, r);
                     });
 
-            // Running order: '1' before '0', entry by entry.
-            const auto schluessel = [&k](const std::string &s) {
-                std::string t;
-                for (int i = 1; i <= k.Anz; ++i)
-                    t += s.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) == '1' ? 'a' : 'b';
-                return t;
-            };
-            // Each pattern's key once; distinct patterns differ at a load case of the combination, so their keys
-            // differ and the order is the same however it is sorted.
-            std::vector<std::pair<std::string, const std::string *>> sortiert;
-            sortiert.reserve(muster.size());
-            for (const std::string &s : muster)
-                sortiert.emplace_back(schluessel(s), &s);
-            std::sort(sortiert.begin(), sortiert.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-            for (const auto &[schl, s] : sortiert) {
-                Lastzustand z;
+            std::sort(muster.begin(), muster.end());
+            muster.erase(std::unique(muster.begin(), muster.end()), muster.end());
+            for (const Muster &v : muster) {
+                if (anz == liste.size())
+                    liste.emplace_back();
+                Lastzustand &z = liste[anz++];
                 z.iKomb = e;
-                z.state = *s;
+                z.state.assign(80, '0');
+                for (int i = 1; i <= k.Anz; ++i)
+                    z.state.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) = bitGesetzt(v, i) ? '0' : '1';
                 z.iStufe = stufe;
-                CalcXKomb(e, *s, "Stab", iStab, x, aux1, aux2, z.w.data());
-                liste.push_back(std::move(z));
+                CalcXKomb(e, z.state, "Stab", iStab, x, aux1, aux2, z.w.data());
             }
         }
     }
+    liste.resize(anz);
     if (exakt)
         MitAuchDiesen(iStab, x, aux1, aux2, auswahl.auchDiese, liste);
 }
@@ -685,11 +698,25 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         }
     }
 
+    // The states of one location share its section: the bending design answers equal forces once.
+    struct MasqueMerken {
+        C1BemessungBeton *b;
+        explicit MasqueMerken(C1BemessungBeton *bemessung) : b(bemessung) {
+            if (b)
+                b->MerkeMasque(true);
+        }
+        ~MasqueMerken() {
+            if (b)
+                b->MerkeMasque(false);
+        }
+    } merken(GetBemessung());
+    // The working copy is assigned anew for each state: its texts keep their memory.
+    OrtErgebnis L;
     for (const Lastzustand &z : zustaende) {
         if (z.iKomb == 0 || m_Komb.IsNichtBemessenKomb(z.iKomb))
             continue;
         m_iStufe = z.iStufe;
-        OrtErgebnis L = P;
+        L = P;
         const int art = m_Komb.m_Kombination.at(static_cast<size_t>(z.iKomb)).Art;
         const std::string &ks = z.state;
         const int k = z.iKomb;

@@ -563,41 +563,72 @@ double C1ZadiX::CalcXKombStabzug(int iStabzug, double x, int iKomb, const std::s
     return iDir == 1 ? w[8] : w[7];
 }
 
+void C1ZadiX::MerkeAuflagerbereich(bool an) {
+    m_AuflagerbereichGemerkt = AuflagerbereichGemerkt();
+    m_AuflagerbereichGemerkt.an = an && plat::ResultCachesEnabled();
+}
+
 double C1ZadiX::CalcXKombAuflagerbereich(int iStabzug, double x, int iKomb, const std::string &state, int iDir) {
     int iStab = 0;
     double xl = 0.0;
     if (!Stabzug2Stab(iStabzug, x, iStab, xl))
         return 0.0;
-    const double links = GetXAnschnitt(iStabzug, iStab, true);
-    const double rechts = GetXAnschnitt(iStabzug, iStab, false);
-    if (links < x && x < rechts)
-        return 0.0;
-    // The near support of the span that holds x, read on that span's own member at that end.
     const int dir = iDir == 1 ? 1 : 2;
-    const FeldSuche f = SucheFeld(iStabzug, iStab, dir);
-    const Stabzug &zug = m_Stabzug[static_cast<size_t>(iStabzug)];
-    int stabA = 0;
-    int stabE = 0;
-    for (int i = 0; i <= m_iStabMax; ++i) {
-        if (!zug.imStab[static_cast<size_t>(i)])
-            continue;
-        if (m_Stab[static_cast<size_t>(i)].ika == f.kL && stabA == 0)
-            stabA = i;
-        if (m_Stab[static_cast<size_t>(i)].ike == f.kR)
-            stabE = i;
-    }
-    const double xs = stabA ? zug.xa[static_cast<size_t>(stabA)] : 0.0;
-    const double xe = stabE ? zug.xe[static_cast<size_t>(stabE)] : zug.TL;
-    int stab = stabA;
+    AuflagerbereichGemerkt &g = m_AuflagerbereichGemerkt;
+    int stab = 0;
     double xStab = 0.0;
-    if (x - xs >= 0.5 * (xe - xs)) {
-        stab = stabE;
-        xStab = m_Stab[static_cast<size_t>(stabE)].L;
+    const auto gleich = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    AuflagerbereichGemerkt::Ort &o = g.ort[static_cast<size_t>(dir - 1)];
+    if (g.an && o.gueltig && o.iStabzug == iStabzug && gleich(o.x, x)) {
+        stab = o.stab;
+        xStab = o.xStab;
+    } else {
+        const double links = GetXAnschnitt(iStabzug, iStab, true);
+        const double rechts = GetXAnschnitt(iStabzug, iStab, false);
+        if (!(links < x && x < rechts)) {
+            // The near support of the span that holds x, read on that span's own member at that end.
+            const FeldSuche f = SucheFeld(iStabzug, iStab, dir);
+            const Stabzug &zug = m_Stabzug[static_cast<size_t>(iStabzug)];
+            int stabA = 0;
+            int stabE = 0;
+            for (int i = 0; i <= m_iStabMax; ++i) {
+                if (!zug.imStab[static_cast<size_t>(i)])
+                    continue;
+                if (m_Stab[static_cast<size_t>(i)].ika == f.kL && stabA == 0)
+                    stabA = i;
+                if (m_Stab[static_cast<size_t>(i)].ike == f.kR)
+                    stabE = i;
+            }
+            const double xs = stabA ? zug.xa[static_cast<size_t>(stabA)] : 0.0;
+            const double xe = stabE ? zug.xe[static_cast<size_t>(stabE)] : zug.TL;
+            stab = stabA;
+            if (x - xs >= 0.5 * (xe - xs)) {
+                stab = stabE;
+                xStab = m_Stab[static_cast<size_t>(stabE)].L;
+            }
+        }
+        if (g.an)
+            o = {true, iStabzug, x, stab, xStab};
     }
     if (stab <= 0)
         return 0.0;
     double w[12];
-    CalcXKomb(iKomb, state, "Stab", stab, xStab, 1, 1, w);
+    AuflagerbereichGemerkt::Werte &v = g.werte;
+    if (g.an && v.gueltig && v.stab == stab && gleich(v.xStab, xStab) && v.iKomb == iKomb && v.stufe == m_iStufe &&
+        v.state == state) {
+        std::copy(v.w.begin(), v.w.end(), w);
+    } else {
+        CalcXKomb(iKomb, state, "Stab", stab, xStab, 1, 1, w);
+        if (g.an) {
+            v.gueltig = true;
+            v.stab = stab;
+            v.xStab = xStab;
+            v.iKomb = iKomb;
+            v.stufe = m_iStufe;
+            v.state = state; // the text keeps its memory from state to state
+            std::copy(w, w + 12, v.w.begin());
+        }
+    }
     return iDir == 1 ? w[8] : w[7];
 }
 

@@ -135,6 +135,7 @@ int C1ZadiX::InterpolierterQuer(int iStabzug, double x, C1Quer &q1, int &i1) {
         return g.art;
     }
     g.gueltig = false;
+    g.gesetzt = false;
     const int art = InterpoliereQuer(iStabzug, x, q1, i1);
     g.gueltig = true;
     g.iStabzug = iStabzug;
@@ -214,12 +215,30 @@ int C1ZadiX::InterpoliereQuer(int iStabzug, double x, C1Quer &q1, int &i1) {
 
 int C1ZadiX::GetQuerStabzug(int iStabzug, double x, C1Quer &q1, C1Quer &, C1Quer &, int &i1, int &i2, int &i3) {
     i1 = i2 = i3 = 0;
+    // The design asks the section of one place for every state: the values the design object set on it are
+    // kept with the interpolated section.
+    QuerGemerkt &g = m_QuerGemerkt;
+    if (g.gueltig && g.gesetzt && g.art > 0 && m_pBeme1 && g.beme == m_pBeme1 && g.kest == m_pBeme1->GetKEST() &&
+        g.iStabzug == iStabzug && std::memcmp(&g.x, &x, sizeof x) == 0 && plat::ResultCachesEnabled()) {
+        const double tl = GetTL(iStabzug);
+        if (std::memcmp(&g.tl, &tl, sizeof tl) == 0) {
+            q1 = g.qGesetzt;
+            i1 = g.i1;
+            return 1;
+        }
+    }
     const int art = InterpolierterQuer(iStabzug, x, q1, i1);
     if (art < 0)
         return 1;
     if (art == 0)
         return 0;
     m_pBeme1->SetQuer(q1);
+    if (g.gueltig && g.art == art && g.iStabzug == iStabzug && std::memcmp(&g.x, &x, sizeof x) == 0) {
+        g.gesetzt = true;
+        g.beme = m_pBeme1;
+        g.kest = m_pBeme1->GetKEST();
+        g.qGesetzt = q1;
+    }
     return 1;
 }
 

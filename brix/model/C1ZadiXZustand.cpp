@@ -2,16 +2,21 @@
 // 19 lines over the chain abscissa, kept in m_ZustandsL.
 #include "brix/model/C1ZadiX.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
 // Blanks removed at both ends, padded with '0' and cut to 99 characters.
 std::string zustandsText(const std::string &kombStr) {
+    // Built in place: every state of every location asks for its lines.
+    std::string s;
+    s.reserve(99);
     const size_t a = kombStr.find_first_not_of(' ');
-    std::string s = a == std::string::npos ? std::string() : kombStr.substr(a, kombStr.find_last_not_of(' ') - a + 1);
-    s += std::string(99, '0');
-    return s.substr(0, 99);
+    if (a != std::string::npos)
+        s.append(kombStr, a, std::min<size_t>(kombStr.find_last_not_of(' ') - a + 1, 99));
+    s.append(99 - s.size(), '0');
+    return s;
 }
 
 } // namespace

@@ -260,6 +260,49 @@ TEST(FreierQuerschnittTest, ZwischenspeicherUnterscheidetAlleFelder) {
     EXPECT_EQ(fake.p.masque.size(), erwartet);
 }
 
+// While the results are kept (one location's states), every answer equals the one computed afresh: per force,
+// situation and minimum switch, and a new section forgets them.
+TEST(FreierQuerschnittTest, BehalteneErgebnisseWieBerechnete) {
+    FakePetroxg fake;
+    fake.p.masqueAntwort = [](const MasqueAufruf &a, PXG_MasqueOut &o) {
+        o.As = a.in.quer[0] / 10.0f + a.in.My / 100.0f;
+        o.status = a.in.My > 300.0f ? 3 : 0;
+    };
+    auto frisch = Objekt<C1BemessungEC2>();
+    auto behalten = Objekt<C1BemessungEC2>();
+    behalten.MerkeMasque(true);
+    C1Quer breit = Balken();
+    breit.Quer.at(1) = 40.0;
+    const struct {
+        C1Quer q;
+        PolygonAction a;
+        bool mindest;
+    } faelle[] = {
+        {Balken(), Kraefte(0.0, 150.0, 0.0), false},    {Balken(), Kraefte(0.0, 150.0, 0.0), true},
+        {Balken(), Kraefte(0.0, 150.0, 0.0), false},    {breit, Kraefte(0.0, 150.0, 0.0), false},
+        {breit, Kraefte(0.0, 150.0, 0.0), true},        {Balken(), Kraefte(0.0, 150.0, 0.0), false},
+        {Balken(), Kraefte(0.0, 350.0, 0.0), false},    {Balken(), Kraefte(0.0, 350.0, 0.0), false},
+        {Balken(), Kraefte(0.0, 150.0, 0.0, 2), false}, {Balken(), Kraefte(0.0, 150.0, 0.0), false},
+    };
+    int n = 0;
+    for (const auto &f : faelle) {
+        frisch.UpdateQuer(f.q);
+        behalten.UpdateQuer(f.q);
+        PolygonResult r1, r2;
+        const int s1 = frisch.CalcMasque(f.a, r1, f.mindest);
+        const int s2 = behalten.CalcMasque(f.a, r2, f.mindest);
+        EXPECT_EQ(s1, s2) << n;
+        EXPECT_EQ(r1.As, r2.As) << n;
+        EXPECT_EQ(r1.ratio, r2.ratio) << n;
+        EXPECT_EQ(r1.status, r2.status) << n;
+        EXPECT_EQ(r1.message, r2.message) << n;
+        EXPECT_EQ(r1.f2, r2.f2) << n;
+        EXPECT_EQ(r1.f8, r2.f8) << n;
+        ++n;
+    }
+    behalten.MerkeMasque(false);
+}
+
 // Status 4 asks for a larger start of the search: 0.01, 0.11, … in single precision while below the bound 9.0.
 TEST(FreierQuerschnittTest, WiederholungBisZurGrenze) {
     FakePetroxg fake;

@@ -256,6 +256,75 @@ TEST(Lastzustaende, ReduziertGleichExakt) {
     }
 }
 
+// The reduced list keeps the running order of the exact walk ('1' before '0', entry by entry), names each state
+// once, and carries the state's own values; entries that share a load case take the choice of the last of them,
+// as the state text does.
+TEST(Lastzustaende, ReduzierteListeInLaufreihenfolge) {
+    for (const bool doppelt : {false, true}) {
+        Balken<C1ZadiX> b(3, 4.0, 20.0, 10.0, 3);
+        C1ZadiX &m = *b;
+        m.SetEinwirkung(3, 'Q', 1, 2, "w", 0, false, false);
+        m.SetLastStrecke(3, 1, 0.0, -2000.0, 5.0, 5.0, "SLY");
+        m.SetLastStrecke(3, 1, 2.0, 4.0, 1.0, 1.0, "MLX");
+        m.CalcTragwerk(2, false, false);
+        C1Komb &k = m.m_Komb;
+        if (doppelt) {
+            Kombination &c = k.m_Kombination[1];
+            ASSERT_GE(c.Anz, 3);
+            c.Lf[3] = c.Lf[1];
+        }
+        m.m_nExaktGrenze = 0;
+        for (const double x : {0.7, 2.0, 3.9}) {
+            const auto liste = m.GetSchnittgrKombListe(1, x, 1, 1, C1ZadiX::ZustandsAuswahl());
+            ASSERT_FALSE(liste.empty());
+            // Sort key of a state: per entry 'a' for unfavourable, 'b' for favourable, as the text reads it.
+            const auto schluessel = [&k](const C1ZadiX::Lastzustand &z) {
+                const Kombination &c = k.m_Kombination[static_cast<size_t>(z.iKomb)];
+                std::string t;
+                for (int i = 1; i <= c.Anz; ++i)
+                    t += z.state.at(static_cast<size_t>(c.Lf[static_cast<size_t>(i)])) == '1' ? 'a' : 'b';
+                return t;
+            };
+            for (size_t i = 0; i < liste.size(); ++i) {
+                const C1ZadiX::Lastzustand &z = liste[i];
+                // The text is one of the combination's own states: '0' outside its load cases.
+                const Kombination &c = k.m_Kombination[static_cast<size_t>(z.iKomb)];
+                bool eigener = z.state.size() == 80;
+                for (size_t l = 0; l < z.state.size(); ++l) {
+                    bool imKomb = false;
+                    for (int j = 1; j <= c.Anz; ++j)
+                        imKomb = imKomb || static_cast<size_t>(c.Lf[static_cast<size_t>(j)]) == l;
+                    if (!imKomb)
+                        eigener = eigener && z.state[l] == '0';
+                }
+                EXPECT_TRUE(eigener) << z.state;
+                double w[12];
+                m.m_iStufe = z.iStufe;
+                m.CalcXKomb(z.iKomb, z.state, "Stab", 1, x, 1, 1, w);
+                for (int comp = 0; comp < 12; ++comp)
+                    EXPECT_EQ(z.w[static_cast<size_t>(comp)], w[comp]) << x << " " << z.state;
+                if (i == 0)
+                    continue;
+                const C1ZadiX::Lastzustand &v = liste[i - 1];
+                if (v.iKomb != z.iKomb || v.iStufe != z.iStufe) {
+                    EXPECT_TRUE(v.iKomb < z.iKomb || (v.iKomb == z.iKomb && v.iStufe < z.iStufe));
+                    continue;
+                }
+                EXPECT_NE(v.state, z.state) << x;
+                EXPECT_LT(schluessel(v), schluessel(z)) << x << " " << v.state << " " << z.state;
+            }
+            if (doppelt) {
+                // Combination 1 names its first load case twice: its states differ in the other entries only,
+                // and the shared one reads the last entry's choice.
+                int anzahl = 0;
+                for (const auto &z : liste)
+                    anzahl += z.iKomb == 1 ? 1 : 0;
+                EXPECT_LE(anzahl, 1 << (k.m_Kombination[1].Anz - 1)) << x;
+            }
+        }
+    }
+}
+
 TEST(Lastzustaende, ReduziertMitEchterBemessung) {
     Balken<C1ZadiX> exakt(2, 5.0, 20.0, 10.0);
     Balken<C1ZadiX> reduziert(2, 5.0, 20.0, 10.0);
