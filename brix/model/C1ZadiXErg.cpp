@@ -12,10 +12,12 @@
 #include "statics/NumericHelpers.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -204,73 +206,87 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
     const int anz = m_Komb.mKombAnz;
     if (anz <= 0)
         return 0.0;
-    // alle (three entries): the answers of modes 1, 2 and 3 from the same sums, each as its own search gives it
-    // when it finds a combination (iKomb 0: none found).
-    if (alle) {
-        for (int m = 1; m <= 3; ++m) {
-            alle[m - 1] = CalcXZData();
-            alle[m - 1].wert = m == 1 ? -9999999.0 : (m == 2 ? 9999999.0 : 0.0);
-        }
-    }
-    const auto weitere = [&](int m, double up, double down, int e, const std::string &A, const std::string &B) {
-        CalcXZData &d = alle[m - 1];
+    // One winner per mode (1 maximum, 2 minimum, 3 largest magnitude): its combination and value, and the
+    // combination and side (up: A, down: B) its state text comes from. A mode's winner is the last combination
+    // that reaches its extreme, so the texts are written once, for the winners, after the sums.
+    struct Sieger {
+        double wert = 0.0;
+        int iKomb = 0;
+        int textKomb = 0;
+        bool textB = false;
+    };
+    Sieger sieger[3];
+    sieger[0].wert = -9999999.0;
+    sieger[1].wert = 9999999.0;
+    const auto pruefe = [](int m, Sieger &d, double up, double down, int e) {
         if (m == 1) {
             if (up >= d.wert) {
                 d.wert = up;
-                d.iKomb = e;
-                d.state = A;
+                d.iKomb = d.textKomb = e;
+                d.textB = false;
             }
         } else if (m == 2) {
             if (down <= d.wert) {
                 d.wert = down;
-                d.iKomb = e;
-                d.state = B;
+                d.iKomb = d.textKomb = e;
+                d.textB = true;
             }
         } else if (std::fabs(up) >= std::fabs(d.wert) || std::fabs(down) >= std::fabs(d.wert)) {
             d.iKomb = e;
             d.wert = std::fabs(up) > std::fabs(down) ? up : down;
-            if (std::fabs(up) >= std::fabs(down))
-                d.state = A;
-            if (std::fabs(down) >= std::fabs(up))
-                d.state = B;
+            if (std::fabs(up) >= std::fabs(down)) {
+                d.textKomb = e;
+                d.textB = false;
+            }
+            if (std::fabs(down) >= std::fabs(up)) {
+                d.textKomb = e;
+                d.textB = true;
+            }
         }
     };
-    double best = mode == 1 ? -9999999.0 : (mode == 2 ? 9999999.0 : 0.0);
+    // Any mode but 1 and 2 searches the largest magnitude.
+    const int eigen = mode == 1 || mode == 2 ? mode : 3;
     const int von = selector < 0 ? -selector : 1;
     const int bis = selector < 0 ? -selector : anz;
     const bool stab = istStab(typ);
-    // Each load case's value is read once per search, however many combinations hold it.
-    std::vector<double> werte(C1Komb::kLastfaelle, 0.0);
-    std::vector<char> gelesen(C1Komb::kLastfaelle, 0);
-    std::string A;
-    std::string B;
+    const bool zwoelf = stab && iErg >= 1 && iErg <= 12;
+    // Each load case's value is read once per search, however many combinations hold it; the state texts hold
+    // load cases 0 … 79.
+    constexpr size_t kLf = 80;
+    std::array<double, kLf> werte;
+    std::array<bool, kLf> gelesen{};
+    const LastfallPunkt *punkt = zwoelf ? SucheLastfallPunkt(iStab, x, aux1, aux2) : nullptr;
+    const auto wert = [&](int lf) {
+        const size_t slot = static_cast<size_t>(lf);
+        if (slot >= kLf)
+            throw std::out_of_range("C1ZadiX::SucheKombination: Lastfall");
+        if (!gelesen[slot]) {
+            if (punkt && slot < punkt->da.size() && punkt->da[slot]) {
+                werte[slot] = punkt->werte[slot][static_cast<size_t>(iErg - 1)];
+            } else if (zwoelf) {
+                // All twelve values of the load case at once: the next searches at this point find them kept.
+                double w[12];
+                LastfallWerte(true, iStab, lf, x, aux1, aux2, w);
+                werte[slot] = w[iErg - 1];
+                punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+            } else {
+                werte[slot] = LastfallWert(stab, iStab, lf, x, iErg, aux1, aux2);
+            }
+            gelesen[slot] = true;
+        }
+        return werte[slot];
+    };
+    const int nEintraege = static_cast<int>(C1Komb::kLastfaelle) - 1;
     for (int e = von; e <= bis; ++e) {
         const Kombination &k = kombination(m_Komb, e);
         if (!NimmtKombination(selector, e, k))
             continue;
         double up = 0.0;
         double down = 0.0;
-        A.assign(80, '0');
-        B.assign(80, '0');
-        for (int i = 1; i <= k.Anz && i < C1Komb::kLastfaelle; ++i) {
+        const int n = std::min(k.Anz, nEintraege);
+        for (int i = 1; i <= n; ++i) {
             const int lf = k.Lf[static_cast<size_t>(i)];
-            const size_t slot = static_cast<size_t>(lf);
-            if (slot >= werte.size()) {
-                werte.resize(slot + 1, 0.0);
-                gelesen.resize(slot + 1, 0);
-            }
-            if (!gelesen[slot]) {
-                if (stab && iErg >= 1 && iErg <= 12) {
-                    // All twelve values of the load case at once: the next searches at this point find them kept.
-                    double w[12];
-                    LastfallWerte(true, iStab, lf, x, aux1, aux2, w);
-                    werte[slot] = w[iErg - 1];
-                } else {
-                    werte[slot] = LastfallWert(stab, iStab, lf, x, iErg, aux1, aux2);
-                }
-                gelesen[slot] = 1;
-            }
-            double v = werte[slot];
+            double v = wert(lf);
             if (iErg <= 6)
                 v *= FaktorKdef(lf, k);
             const double ksi = k.ksi[static_cast<size_t>(i)];
@@ -279,46 +295,49 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
             if (v > 0.0) {
                 up += v * ksi * o;
                 down += v * ksi * u;
-                A.at(static_cast<size_t>(lf)) = '1';
-                B.at(static_cast<size_t>(lf)) = '0';
             } else if (v < 0.0) {
                 down += v * ksi * o;
                 up += v * ksi * u;
-                A.at(static_cast<size_t>(lf)) = '0';
-                B.at(static_cast<size_t>(lf)) = '1';
-            } else {
-                A.at(static_cast<size_t>(lf)) = '1';
-                B.at(static_cast<size_t>(lf)) = '1';
             }
         }
-        if (alle)
-            for (int m = 1; m <= 3; ++m)
-                if (m != mode)
-                    weitere(m, up, down, e, A, B);
-        if (mode == 1) {
-            if (up >= best) {
-                best = up;
-                *iKomb = e;
-                *state = A;
-            }
-        } else if (mode == 2) {
-            if (down <= best) {
-                best = down;
-                *iKomb = e;
-                *state = B;
-            }
-        } else if (std::fabs(up) >= std::fabs(best) || std::fabs(down) >= std::fabs(best)) {
-            *iKomb = e;
-            best = std::fabs(up) > std::fabs(down) ? up : down;
-            if (std::fabs(up) >= std::fabs(down))
-                *state = A;
-            if (std::fabs(down) >= std::fabs(up))
-                *state = B;
-        }
+        for (int m = 1; m <= 3; ++m)
+            if (m == eigen || alle)
+                pruefe(m, sieger[m - 1], up, down, e);
     }
+    // The state text of combination e, A (up) or B (down): '1' where the entry's value moves the sum that way,
+    // both where it is zero.
+    const auto text = [&](int e, bool b, std::string &s) {
+        const Kombination &k = kombination(m_Komb, e);
+        s.assign(kLf, '0');
+        const int n = std::min(k.Anz, nEintraege);
+        for (int i = 1; i <= n; ++i) {
+            const int lf = k.Lf[static_cast<size_t>(i)];
+            double v = werte[static_cast<size_t>(lf)];
+            if (iErg <= 6)
+                v *= FaktorKdef(lf, k);
+            const char c = v > 0.0 ? (b ? '0' : '1') : (v < 0.0 ? (b ? '1' : '0') : '1');
+            s[static_cast<size_t>(lf)] = c;
+        }
+    };
+    const Sieger &d = sieger[eigen - 1];
+    double best = d.wert;
+    *iKomb = d.iKomb;
+    if (d.textKomb != 0)
+        text(d.textKomb, d.textB, *state);
     if (*iKomb == 0)
         best = 0.0;
     if (alle) {
+        for (int m = 1; m <= 3; ++m) {
+            alle[m - 1] = CalcXZData();
+            alle[m - 1].wert = m == 1 ? -9999999.0 : (m == 2 ? 9999999.0 : 0.0);
+            if (m == mode)
+                continue;
+            const Sieger &w = sieger[m - 1];
+            alle[m - 1].wert = w.wert;
+            alle[m - 1].iKomb = w.iKomb;
+            if (w.textKomb != 0)
+                text(w.textKomb, w.textB, alle[m - 1].state);
+        }
         alle[mode - 1].wert = best;
         alle[mode - 1].iKomb = *iKomb;
         alle[mode - 1].state = *state;
@@ -387,13 +406,23 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
     const bool min = brix::GleichOhneFall(modus, "min");
     double pos[12] = {};
     double neg[12] = {};
+    // The member point's kept load-case values are read in place; a load case not yet kept is read and kept.
+    const LastfallPunkt *punkt = stab ? SucheLastfallPunkt(iStab, x, aux1, aux2) : nullptr;
     for (int i = 1; i <= k.Anz && i < C1Komb::kLastfaelle; ++i) {
         const int lf = k.Lf[static_cast<size_t>(i)];
         const double up = k.ksi[static_cast<size_t>(i)] * k.ga_o[static_cast<size_t>(i)];
         const double down = k.ksi[static_cast<size_t>(i)] * k.ga_u[static_cast<size_t>(i)];
         const double f = FaktorKdef(lf, k);
-        double w[12];
-        LastfallWerte(stab, iStab, lf, x, aux1, aux2, w);
+        double gelesen[12];
+        const double *w = gelesen;
+        const size_t slot = static_cast<size_t>(lf);
+        if (punkt && lf >= 0 && slot < punkt->da.size() && punkt->da[slot]) {
+            w = punkt->werte[slot].data();
+        } else {
+            LastfallWerte(stab, iStab, lf, x, aux1, aux2, gelesen);
+            if (stab)
+                punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+        }
         double v[12];
         for (int c = 0; c < 12; ++c)
             v[c] = c < 6 ? w[c] * f : w[c];
