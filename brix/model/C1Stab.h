@@ -107,6 +107,9 @@ public:
     std::unique_ptr<C1Traeger> m_pTraegerY;
     std::unique_ptr<C1Traeger> m_pTraegerZ;
     ZustandsLinie m_dMByl, m_dMByr, m_dMBzl, m_dMBzr;
+    // Per girder (y, z) and span: the load cases with a load its span moment adds up (C1Feld::MxLastfaelle), built
+    // on first use by UmlagerungsMoment; the girders' rebuild empties them.
+    std::array<std::vector<std::vector<char>>, 2> m_MxLastfaelle;
     bool m_bUmgelagert = false;
     bool m_bFeldPositivY = true;
     bool m_bFeldPositivZ = false;

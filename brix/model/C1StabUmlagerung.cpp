@@ -6,6 +6,7 @@
 #include "brix/base/Diagnose.h"
 #include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiXX.h"
+#include "platform/ResultCaches.h"
 #include "statics/C1Traeger.h"
 #include "statics/NumericHelpers.h"
 
@@ -239,12 +240,22 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
     if (!pk)
         return 0.0;
     const Kombination &k = *pk;
+    // A load case without a load on the span adds the line between its end moments.
+    std::vector<std::vector<char>> &proFeld = m_MxLastfaelle[iDir == 1 ? 0 : 1];
+    if (proFeld.size() <= static_cast<size_t>(i))
+        proFeld.resize(static_cast<size_t>(i) + 1);
+    std::vector<char> &mitLast = proFeld[static_cast<size_t>(i)];
+    const bool merken = plat::ResultCachesEnabled();
+    if (merken && mitLast.empty())
+        mitLast = F.MxLastfaelle(C1Komb::kLastfaelle - 1);
     double summe = 0.0;
     for (int j = 1; j <= k.Anz; ++j) {
         const int lf = k.Lf.at(static_cast<size_t>(j));
         const double MA = F.GetMB(lf, 1) * g;
         const double MB = F.GetMB(lf, 2) * h;
-        const double mm = F.Mx(lf, MA, MB, xl);
+        const bool ohneLast =
+            merken && lf >= 0 && static_cast<size_t>(lf) < mitLast.size() && !mitLast[static_cast<size_t>(lf)];
+        const double mm = ohneLast ? F.MxOhneLast(MA, MB, xl) : F.Mx(lf, MA, MB, xl);
         const double fak = k.ksi.at(static_cast<size_t>(j)) * (state.at(static_cast<size_t>(lf)) == '1'
                                                                    ? k.ga_o.at(static_cast<size_t>(j))
                                                                    : k.ga_u.at(static_cast<size_t>(j)));

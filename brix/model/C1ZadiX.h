@@ -431,6 +431,15 @@ public:
         }
     };
     std::unordered_map<FeldKey, double, FeldKeyHash> m_CalcFeldL;
+    // CalcXKombAuflagerbereich per chain, member (iX) and direction: the members at the start and the end of the
+    // span between supports, and the span's ends on the chain.
+    struct Auflagerbereich {
+        int stabA = 0;
+        int stabE = 0;
+        double xs = 0.0;
+        double xe = 0.0;
+    };
+    std::unordered_map<FeldKey, Auflagerbereich, FeldKeyHash> m_Auflagerbereich;
     std::unordered_map<FeldKey, int, FeldKeyHash> m_CalcFeldTyp;
 
 protected:

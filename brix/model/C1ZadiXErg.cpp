@@ -603,20 +603,33 @@ double C1ZadiX::CalcXKombAuflagerbereich(int iStabzug, double x, int iKomb, cons
         return 0.0;
     // The near support of the span that holds x, read on that span's own member at that end.
     const int dir = iDir == 1 ? 1 : 2;
-    const FeldSuche f = SucheFeld(iStabzug, iStab, dir);
-    const Stabzug &zug = m_Stabzug[static_cast<size_t>(iStabzug)];
-    int stabA = 0;
-    int stabE = 0;
-    for (int i = 0; i <= m_iStabMax; ++i) {
-        if (!zug.imStab[static_cast<size_t>(i)])
-            continue;
-        if (m_Stab[static_cast<size_t>(i)].ika == f.kL && stabA == 0)
-            stabA = i;
-        if (m_Stab[static_cast<size_t>(i)].ike == f.kR)
-            stabE = i;
+    // The span's members and ends follow from the geometry and the supports, which stay once the model is filled.
+    const FeldKey key{iStabzug, iStab, dir};
+    const bool merken = plat::ResultCachesEnabled();
+    const auto gemerkt = merken ? m_Auflagerbereich.find(key) : m_Auflagerbereich.end();
+    Auflagerbereich bereich;
+    if (gemerkt != m_Auflagerbereich.end()) {
+        bereich = gemerkt->second;
+    } else {
+        const FeldSuche f = SucheFeld(iStabzug, iStab, dir);
+        const Stabzug &zug = m_Stabzug[static_cast<size_t>(iStabzug)];
+        for (int i = 0; i <= m_iStabMax; ++i) {
+            if (!zug.imStab[static_cast<size_t>(i)])
+                continue;
+            if (m_Stab[static_cast<size_t>(i)].ika == f.kL && bereich.stabA == 0)
+                bereich.stabA = i;
+            if (m_Stab[static_cast<size_t>(i)].ike == f.kR)
+                bereich.stabE = i;
+        }
+        bereich.xs = bereich.stabA ? zug.xa[static_cast<size_t>(bereich.stabA)] : 0.0;
+        bereich.xe = bereich.stabE ? zug.xe[static_cast<size_t>(bereich.stabE)] : zug.TL;
+        if (merken)
+            m_Auflagerbereich.emplace(key, bereich);
     }
-    const double xs = stabA ? zug.xa[static_cast<size_t>(stabA)] : 0.0;
-    const double xe = stabE ? zug.xe[static_cast<size_t>(stabE)] : zug.TL;
+    const int stabA = bereich.stabA;
+    const int stabE = bereich.stabE;
+    const double xs = bereich.xs;
+    const double xe = bereich.xe;
     int stab = stabA;
     double xStab = 0.0;
     if (x - xs >= 0.5 * (xe - xs)) {
