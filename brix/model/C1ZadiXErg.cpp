@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -22,8 +23,18 @@
 
 namespace {
 
+// "STAB" in any case, as brix::GleichOhneFall compares (without building the second text).
 bool istStab(const std::string &typ) {
-    return brix::GleichOhneFall(typ, "STAB");
+    static constexpr char kStab[] = "STAB";
+    if (typ.size() != 4)
+        return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const unsigned char x = static_cast<unsigned char>(typ[i]);
+        const unsigned char y = static_cast<unsigned char>(kStab[i]);
+        if (x != y && (x >= 0x80 || std::tolower(x) != std::tolower(y)))
+            return false;
+    }
+    return true;
 }
 
 // The record of combination i, an empty one outside 1 … min(count, 1499); read in place, not copied.
@@ -73,8 +84,9 @@ double C1ZadiX::LastfallWert(bool stab, int iStab, int lf, double x, int iErg, i
 
 C1ZadiX::LastfallPunkt *C1ZadiX::SucheLastfallPunkt(int iStab, double x, int aux1, int aux2) {
     const uint64_t generation = m_StabErg.generation();
+    const uint64_t xBits = std::bit_cast<uint64_t>(x);
     for (LastfallPunkt &p : m_LastfallPunkte)
-        if (p.generation == generation && p.iStab == iStab && std::memcmp(&p.x, &x, sizeof x) == 0 && p.aux1 == aux1 &&
+        if (p.generation == generation && p.iStab == iStab && std::bit_cast<uint64_t>(p.x) == xBits && p.aux1 == aux1 &&
             p.aux2 == aux2)
             return &p;
     return nullptr;
@@ -404,6 +416,8 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
     const bool extrem = brix::GleichOhneFall(modus, "extrem");
     const bool max = brix::GleichOhneFall(modus, "max");
     const bool min = brix::GleichOhneFall(modus, "min");
+    // The sums run in locals (out may lie anywhere) and are written at the end.
+    double summe[12] = {};
     double pos[12] = {};
     double neg[12] = {};
     // The member point's kept load-case values are read in place; a load case not yet kept is read and kept.
@@ -424,16 +438,18 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
                 punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
         }
         double v[12];
-        for (int c = 0; c < 12; ++c)
-            v[c] = c < 6 ? w[c] * f : w[c];
+        for (int c = 0; c < 6; ++c)
+            v[c] = w[c] * f;
+        for (int c = 6; c < 12; ++c)
+            v[c] = w[c];
         if (max) {
             for (int c = 0; c < 12; ++c)
                 if (v[c] >= 0.0)
-                    out[c] += v[c] * up;
+                    summe[c] += v[c] * up;
         } else if (min) {
             for (int c = 0; c < 12; ++c)
                 if (v[c] <= 0.0)
-                    out[c] += v[c] * up;
+                    summe[c] += v[c] * up;
         } else if (extrem) {
             for (int c = 0; c < 12; ++c) {
                 if (v[c] >= 0.0)
@@ -447,12 +463,13 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
             const double faktor = s == '1' ? up : down;
             if (s == '1' || s == '0')
                 for (int c = 0; c < 12; ++c)
-                    out[c] += v[c] * faktor;
+                    summe[c] += v[c] * faktor;
         }
     }
     if (extrem)
         for (int c = 0; c < 12; ++c)
-            out[c] = std::fabs(pos[c]) > std::fabs(neg[c]) ? pos[c] : neg[c];
+            summe[c] = std::fabs(pos[c]) > std::fabs(neg[c]) ? pos[c] : neg[c];
+    std::copy(summe, summe + 12, out);
 }
 
 void C1ZadiX::CalcXEinw(int iEinw, const std::string &modus, const std::string &typ, int iStab, double x, int aux1,
