@@ -477,7 +477,7 @@ protected:
     int InterpolierterQuer(int iStabzug, double x, C1Quer &q1, int &i1);
     // The interpolation itself, without the memory of the last point.
     int InterpoliereQuer(int iStabzug, double x, C1Quer &q1, int &i1);
-    // The load-case values LastfallWerte gave at the last few member points (member, x, aux1, aux2), valid while
+    // The load-case values LastfallWerte gave at the last 32 member points (member, x, aux1, aux2), valid while
     // the member result cache keeps its generation: the design reads one point for many combinations.
     struct LastfallPunkt {
         int iStab = 0;
@@ -488,7 +488,7 @@ protected:
         std::vector<std::array<double, 12>> werte; // by load case
         std::vector<unsigned char> da;
     };
-    std::array<LastfallPunkt, 4> m_LastfallPunkte;
+    std::array<LastfallPunkt, 32> m_LastfallPunkte;
     // The load states BemessOrtX designed last: their memory serves the next location.
     std::vector<Lastzustand> m_BemessZustaende;
     // The twelve load-case values of nodes (node, load case, aux1, aux2) for the analysis KnotErgStand counts:

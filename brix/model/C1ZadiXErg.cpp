@@ -85,10 +85,14 @@ double C1ZadiX::LastfallWert(bool stab, int iStab, int lf, double x, int iErg, i
 C1ZadiX::LastfallPunkt *C1ZadiX::SucheLastfallPunkt(int iStab, double x, int aux1, int aux2) {
     const uint64_t generation = m_StabErg.generation();
     const uint64_t xBits = std::bit_cast<uint64_t>(x);
-    for (LastfallPunkt &p : m_LastfallPunkte)
+    // Newest first: a point is mostly asked right after it was kept. Keys are unique, so the order finds the same.
+    const size_t n = m_LastfallPunkte.size();
+    for (size_t k = 1; k <= n; ++k) {
+        LastfallPunkt &p = m_LastfallPunkte[(m_nLastfallPunkt + n - k) % n];
         if (p.generation == generation && p.iStab == iStab && std::bit_cast<uint64_t>(p.x) == xBits && p.aux1 == aux1 &&
             p.aux2 == aux2)
             return &p;
+    }
     return nullptr;
 }
 
