@@ -497,6 +497,19 @@ protected:
         uint64_t stand = UINT64_MAX;
         std::unordered_map<uint64_t, std::array<double, 12>> werte;
     } m_KnotenWerte;
+    // One component of every load case at a node (node, aux1, aux2, component) for the analysis KnotErgStand counts,
+    // by load case: the support reactions add every load case for every action, component and mode.
+    struct LastfallReihe {
+        std::vector<double> wert;      // by load case
+        std::vector<unsigned char> da; // 0 where the read failed: the caller reads that load case itself
+    };
+    struct KnotenKomponente {
+        uint64_t stand = UINT64_MAX;
+        std::unordered_map<uint64_t, LastfallReihe> werte;
+    } m_KnotenKomponente;
+    // CalcKnot(iKnot, lf, iErg, aux1, aux2) for every load case 1 … mLfAnz, kept while the analysis stays; null when
+    // the key does not fit or the caches are off.
+    const LastfallReihe *KnotenLastfaelle(int iKnot, int iErg, int aux1, int aux2);
     size_t m_nLastfallPunkt = 0;
     LastfallPunkt *SucheLastfallPunkt(int iStab, double x, int aux1, int aux2);
     // Support stiffness of a node for span direction 1 (z) or 2 (y); 0 for any other.

@@ -516,6 +516,39 @@ void C1ZadiX::CalcXEinw(int iEinw, const std::string &modus, const std::string &
     }
 }
 
+const C1ZadiX::LastfallReihe *C1ZadiX::KnotenLastfaelle(int iKnot, int iErg, int aux1, int aux2) {
+    if (!plat::ResultCachesEnabled() || iKnot < 0 || iKnot >= 65536 || aux1 < 0 || aux1 >= 65536 || aux2 < 0 ||
+        aux2 >= 65536 || iErg < 0 || iErg >= 65536)
+        return nullptr;
+    if (m_KnotenKomponente.stand != KnotErgStand()) {
+        m_KnotenKomponente.werte.clear();
+        m_KnotenKomponente.stand = KnotErgStand();
+    }
+    const uint64_t schluessel = (static_cast<uint64_t>(iKnot) << 48) | (static_cast<uint64_t>(aux1) << 32) |
+                                (static_cast<uint64_t>(aux2) << 16) | static_cast<uint64_t>(iErg);
+    auto [it, neu] = m_KnotenKomponente.werte.try_emplace(schluessel);
+    if (neu) {
+        LastfallReihe &r = it->second;
+        const size_t n = static_cast<size_t>(std::max(m_Komb.mLfAnz, 0)) + 1;
+        r.wert.assign(n, 0.0);
+        r.da.assign(n, 0);
+        for (int lf = 1; lf <= m_Komb.mLfAnz; ++lf) {
+            try {
+                r.wert[static_cast<size_t>(lf)] = CalcKnot(iKnot, lf, iErg, aux1, aux2);
+                r.da[static_cast<size_t>(lf)] = 1;
+            } catch (...) {
+                // Left to the caller, who reads it only where it is needed.
+            }
+        }
+        // The reads above may have moved the analysis on: what they gave is then not kept.
+        if (m_KnotenKomponente.stand != KnotErgStand()) {
+            m_KnotenKomponente.werte.clear();
+            return nullptr;
+        }
+    }
+    return &it->second;
+}
+
 double C1ZadiX::CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot, int aux1, int aux2, int iErg,
                                  const std::vector<int> *excluded) {
     if (iEinw >= 1) {
@@ -532,6 +565,13 @@ double C1ZadiX::CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot,
         return e && e->Brandlast;
     };
 
+    // The load cases' values at the node, read once for every action, mode and group.
+    const LastfallReihe *gemerkt = KnotenLastfaelle(iKnot, iErg, aux1, aux2);
+    const auto knotWert = [&](int lf) {
+        const size_t i = static_cast<size_t>(lf);
+        return gemerkt && i < gemerkt->da.size() && gemerkt->da[i] ? gemerkt->wert[i]
+                                                                   : CalcKnot(iKnot, lf, iErg, aux1, aux2);
+    };
     // Each exclusion group contributes once: its largest and its smallest action.
     const bool gruppen = m_Komb.HatAusschlussgruppen();
     std::map<int, double> maxG;
@@ -543,7 +583,7 @@ double C1ZadiX::CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot,
             const Einwirkung *e = m_Komb.GetEinwirkungPtr(a);
             if (!e || e->Ausschlussgruppe == 0 || ausgeschlossen(a))
                 continue;
-            const double v = CalcKnot(iKnot, lf, iErg, aux1, aux2);
+            const double v = knotWert(lf);
             auto &s = proEinw[a];
             if (v > 0.0)
                 s.first += v;
@@ -565,7 +605,7 @@ double C1ZadiX::CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot,
         const int a = m_Komb.GetLfEinwirkung(lf);
         if (ausgeschlossen(a) || brand(a))
             continue;
-        double v = CalcKnot(iKnot, lf, iErg, aux1, aux2);
+        double v = knotWert(lf);
         const Einwirkung *e = m_Komb.GetEinwirkungPtr(a);
         const int g = gruppen && e ? e->Ausschlussgruppe : 0;
         if (g != 0) {
