@@ -119,7 +119,7 @@ public:
     virtual int CalcFeldTyp(int iStabzug, double x, int iDir);
     virtual double GetLastfallTeiler(int kind, int iLastfall);
     // Creep factor of the deformations of load case lf in a combination: 1 for the concrete design types.
-    double FaktorKdef(int lf, const Kombination &komb);
+    double FaktorKdef(int, const Kombination &) const { return 1.0; }
 
     // Setters.
     int SetKnot(int iNr, double x, double y, double z, int iLager, int iKosy);
