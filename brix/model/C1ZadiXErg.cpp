@@ -134,10 +134,13 @@ void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, in
         for (int c = 1; c <= 12; ++c)
             w[c - 1] = CalcKnot(iStab, lf, c, aux1, aux2);
     }
-    for (int c = 1; c <= 12; ++c) {
-        const double v = KorrErg(c, stab, w[c - 1], iStab, x, aux1, aux2);
-        w[c - 1] = v >= m_dKeinErgebnis ? 0.0 : v;
-    }
+    const auto korrigiert = [&](double *werte) {
+        for (int c = 1; c <= 12; ++c) {
+            const double v = KorrErg(c, stab, werte[c - 1], iStab, x, aux1, aux2);
+            werte[c - 1] = v >= m_dKeinErgebnis ? 0.0 : v;
+        }
+    };
+    korrigiert(w);
     if (!stab) {
         if (merken)
             std::copy(w, w + 12, m_KnotenWerte.werte[schluessel].begin());
@@ -147,6 +150,7 @@ void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, in
         return;
     // Read after the queries above: the cache may have been emptied on the way only by them, never here.
     punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+    const bool neu = !punkt;
     if (!punkt) {
         punkt = &m_LastfallPunkte[m_nLastfallPunkt];
         m_nLastfallPunkt = (m_nLastfallPunkt + 1) % m_LastfallPunkte.size();
@@ -164,6 +168,28 @@ void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, in
     }
     std::copy(w, w + 12, punkt->werte[i].begin());
     punkt->da[i] = 1;
+    // A new point takes along the other load cases the member cache holds there, as CalcStab would give them: the
+    // searches and the design read every load case of the point.
+    if (!neu || !plat::ResultCachesEnabled())
+        return;
+    const int iX = round_to_int(x * 10000.0);
+    const int bis = std::min(m_Komb.mLfAnz, kMaxLf - 1);
+    if (punkt->da.size() <= static_cast<size_t>(bis)) {
+        punkt->da.resize(static_cast<size_t>(bis) + 1, 0);
+        punkt->werte.resize(static_cast<size_t>(bis) + 1);
+    }
+    for (int l = 1; l <= bis; ++l) {
+        if (punkt->da[static_cast<size_t>(l)])
+            continue;
+        const CalcStabData *d = m_StabErg.find(CalcStabKey{iStab, iX, l, aux2, aux1});
+        if (!d)
+            continue;
+        double v[12];
+        std::copy(d->d, d->d + 12, v);
+        korrigiert(v);
+        std::copy(v, v + 12, punkt->werte[static_cast<size_t>(l)].begin());
+        punkt->da[static_cast<size_t>(l)] = 1;
+    }
 }
 
 int C1ZadiX::CalcTragwerk(int ArtKomb1, bool bCheckStatus, bool bDump) {
