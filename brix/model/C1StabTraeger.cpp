@@ -32,7 +32,7 @@ void C1Stab::CalcTraeger() {
     C1ZadiXX &m = *m_pZadi;
     m_pTraegerY = std::make_unique<C1Traeger>();
     m_pTraegerZ = std::make_unique<C1Traeger>();
-    for (auto &v : m_MxLastfaelle)
+    for (auto &v : m_FeldLastfaelle)
         v.clear();
     C1Traeger *tr[2] = {m_pTraegerY.get(), m_pTraegerZ.get()};
 
