@@ -400,10 +400,12 @@ public:
     };
     struct CalcXZKeyHash {
         size_t operator()(const CalcXZKey &k) const {
-            return static_cast<size_t>(static_cast<unsigned>(k.aux1) + static_cast<unsigned>(k.iX) +
-                                       4u * static_cast<unsigned>(k.iStufe) + 10u * static_cast<unsigned>(k.iErg) +
-                                       100u * static_cast<unsigned>(k.mode) + 1000u * static_cast<unsigned>(k.iStab) +
-                                       2u * static_cast<unsigned>(k.aux2));
+            // Every number mixed in by multiplication: a sum of the fields let the points of neighbouring members
+            // share one value, and the chains grew with the beam.
+            uint64_t h = static_cast<uint32_t>(k.iX);
+            for (const int f : {k.iStab, k.mode, k.selector, k.iErg, k.aux1, k.aux2, k.iStufe})
+                h = (h ^ static_cast<uint32_t>(f)) * 0x9E3779B97F4A7C15ull;
+            return static_cast<size_t>(h ^ (h >> 29));
         }
     };
     struct CalcXZData {

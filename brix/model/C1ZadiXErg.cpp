@@ -221,6 +221,9 @@ int C1ZadiX::CalcTragwerk(int ArtKomb1, bool bCheckStatus, bool bDump) {
     m_StabErg.clear();
     m_CalcXZ.clear();
     m_CalcXKomb.clear();
+    // The searches keep some hundred answers per member: the table grows once, not by rehashing its scattered
+    // entries again and again.
+    m_CalcXZ.reserve(static_cast<size_t>(std::clamp(m_iStabMax + 1, 1, MAXFELD)) * 1024);
     const int r = RunZadi(bDump ? 1 : 0);
     int ergebnis = r == 0 ? 1 : r;
     if (bCheckStatus) {
