@@ -342,6 +342,26 @@ double C1Feld::Mx(int Lf, double MA, double MB, double x) const {
     return m + MA + (MB - MA) * x / l;
 }
 
+double C1Feld::MxOhneLast(double MA, double MB, double x) const {
+    const double l = Laenge;
+    if (l < 1e-4)
+        throw C1Exception("C1Feld::Mx,  Feldlänge <= 0");
+    const double m = 0.0;
+    return m + MA + (MB - MA) * x / l;
+}
+
+std::vector<char> C1Feld::MxLastfaelle(int nLf) const {
+    std::vector<char> mit(static_cast<size_t>(std::max(nLf, 0)) + 1, 0);
+    for (int lf = 0; lf <= nLf; ++lf) {
+        bool hat = false;
+        ForEachLast(
+            *this, lf, [&](double, double, double, double) { hat = true; }, [&](double, double) { hat = true; },
+            [&](double, double) { hat = true; });
+        mit[static_cast<size_t>(lf)] = hat ? 1 : 0;
+    }
+    return mit;
+}
+
 double C1Feld::Qx(int Lf, double QA, double /*QB*/, double x) const {
     const double l = Laenge;
     if (l < 1e-4)

@@ -43,6 +43,11 @@ public:
     int Q0(int Lf, double *A, double *B) const;
     // Bending moment at x [m from the start] with the support moments MA and MB.
     double Mx(int Lf, double MA, double MB, double x) const;
+    // The same for a load case without a load that Mx adds up on the span: the line between the end moments.
+    double MxOhneLast(double MA, double MB, double x) const;
+    // Flags by load case 0 … nLf: 1 where Mx adds up a load of the load case on the span (a trapezoid, point load or
+    // moment), else 0.
+    std::vector<char> MxLastfaelle(int nLf) const;
     // Shear force at x from the end shear at the start QA; a point load exactly at x is not yet included (the value
     // just left of it). QB is accepted for symmetry and not used.
     double Qx(int Lf, double QA, double QB, double x) const;

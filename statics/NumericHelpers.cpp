@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 int is_near_rel(double a, double b, double t) {
     const double lower = (1 - t) * b;
@@ -31,8 +32,11 @@ int is_integral(double x, double tol) {
 int round_to_int(double x) {
     if (std::isnan(x))
         return 0;
-    double whole = 0.0;
-    const double f = std::modf(x, &whole);
+    // The whole part toward zero and the fraction, as modf splits them: below 2^52 through int64 (exact), above
+    // it every double is whole.
+    const double whole0 = std::fabs(x) < 4503599627370496.0 ? static_cast<double>(static_cast<int64_t>(x)) : x;
+    double whole = whole0;
+    const double f = x - whole0;
     if (std::fabs(f) > 0.5)
         whole += (x > 0) ? 1.0 : -1.0;
     if (whole >= static_cast<double>(INT_MAX))

@@ -109,6 +109,15 @@ public:
     std::unique_ptr<C1Traeger> m_pTraegerY;
     std::unique_ptr<C1Traeger> m_pTraegerZ;
     ZustandsLinie m_dMByl, m_dMByr, m_dMBzl, m_dMBzr;
+    // Per girder (y, z) and span, by load case: whether the span moment adds up a load of it (C1Feld::MxLastfaelle)
+    // and its support moments at the start and the end (C1Feld::GetMB); built on first use by UmlagerungsMoment, the
+    // girders' rebuild empties them.
+    struct FeldLastfall {
+        char mitLast = 1;
+        double mbA = 0.0;
+        double mbE = 0.0;
+    };
+    std::array<std::vector<std::vector<FeldLastfall>>, 2> m_FeldLastfaelle;
     bool m_bUmgelagert = false;
     bool m_bFeldPositivY = true;
     bool m_bFeldPositivZ = false;

@@ -32,6 +32,8 @@ void C1Stab::CalcTraeger() {
     C1ZadiXX &m = *m_pZadi;
     m_pTraegerY = std::make_unique<C1Traeger>();
     m_pTraegerZ = std::make_unique<C1Traeger>();
+    for (auto &v : m_FeldLastfaelle)
+        v.clear();
     C1Traeger *tr[2] = {m_pTraegerY.get(), m_pTraegerZ.get()};
 
     // Node table in record order (ascending x).

@@ -6,6 +6,7 @@
 #include "brix/base/Diagnose.h"
 #include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiXX.h"
+#include "platform/ResultCaches.h"
 #include "statics/C1Traeger.h"
 #include "statics/NumericHelpers.h"
 
@@ -239,12 +240,27 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
     if (!pk)
         return 0.0;
     const Kombination &k = *pk;
+    // A load case without a load on the span adds the line between its end moments. The table holds a span of
+    // length (GetMB and Mx refuse any other).
+    std::vector<std::vector<FeldLastfall>> &proFeld = m_FeldLastfaelle[iDir == 1 ? 0 : 1];
+    if (proFeld.size() <= static_cast<size_t>(i))
+        proFeld.resize(static_cast<size_t>(i) + 1);
+    std::vector<FeldLastfall> &tabelle = proFeld[static_cast<size_t>(i)];
+    const bool merken = plat::ResultCachesEnabled() && F.GetLaenge() > 1e-4;
+    if (merken && tabelle.empty()) {
+        const std::vector<char> mit = F.MxLastfaelle(C1Komb::kLastfaelle - 1);
+        tabelle.resize(mit.size());
+        for (size_t lf = 0; lf < mit.size(); ++lf)
+            tabelle[lf] = {mit[lf], F.GetMB(static_cast<int>(lf), 1), F.GetMB(static_cast<int>(lf), 2)};
+    }
     double summe = 0.0;
     for (int j = 1; j <= k.Anz; ++j) {
         const int lf = k.Lf.at(static_cast<size_t>(j));
-        const double MA = F.GetMB(lf, 1) * g;
-        const double MB = F.GetMB(lf, 2) * h;
-        const double mm = F.Mx(lf, MA, MB, xl);
+        const FeldLastfall *t =
+            merken && lf >= 0 && static_cast<size_t>(lf) < tabelle.size() ? &tabelle[static_cast<size_t>(lf)] : nullptr;
+        const double MA = (t ? t->mbA : F.GetMB(lf, 1)) * g;
+        const double MB = (t ? t->mbE : F.GetMB(lf, 2)) * h;
+        const double mm = t && !t->mitLast ? F.MxOhneLast(MA, MB, xl) : F.Mx(lf, MA, MB, xl);
         const double fak = k.ksi.at(static_cast<size_t>(j)) * (state.at(static_cast<size_t>(lf)) == '1'
                                                                    ? k.ga_o.at(static_cast<size_t>(j))
                                                                    : k.ga_u.at(static_cast<size_t>(j)));

@@ -119,7 +119,7 @@ public:
     virtual int CalcFeldTyp(int iStabzug, double x, int iDir);
     virtual double GetLastfallTeiler(int kind, int iLastfall);
     // Creep factor of the deformations of load case lf in a combination: 1 for the concrete design types.
-    double FaktorKdef(int lf, const Kombination &komb);
+    double FaktorKdef(int, const Kombination &) const { return 1.0; }
 
     // Setters.
     int SetKnot(int iNr, double x, double y, double z, int iLager, int iKosy);
@@ -430,10 +430,12 @@ public:
     };
     struct CalcXZKeyHash {
         size_t operator()(const CalcXZKey &k) const {
-            return static_cast<size_t>(static_cast<unsigned>(k.aux1) + static_cast<unsigned>(k.iX) +
-                                       4u * static_cast<unsigned>(k.iStufe) + 10u * static_cast<unsigned>(k.iErg) +
-                                       100u * static_cast<unsigned>(k.mode) + 1000u * static_cast<unsigned>(k.iStab) +
-                                       2u * static_cast<unsigned>(k.aux2));
+            // Every number mixed in by multiplication: a sum of the fields let the points of neighbouring members
+            // share one value, and the chains grew with the beam.
+            uint64_t h = static_cast<uint32_t>(k.iX);
+            for (const int f : {k.iStab, k.mode, k.selector, k.iErg, k.aux1, k.aux2, k.iStufe})
+                h = (h ^ static_cast<uint32_t>(f)) * 0x9E3779B97F4A7C15ull;
+            return static_cast<size_t>(h ^ (h >> 29));
         }
     };
     struct CalcXZData {
@@ -461,6 +463,15 @@ public:
         }
     };
     std::unordered_map<FeldKey, double, FeldKeyHash> m_CalcFeldL;
+    // CalcXKombAuflagerbereich per chain, member (iX) and direction: the members at the start and the end of the
+    // span between supports, and the span's ends on the chain.
+    struct Auflagerbereich {
+        int stabA = 0;
+        int stabE = 0;
+        double xs = 0.0;
+        double xe = 0.0;
+    };
+    std::unordered_map<FeldKey, Auflagerbereich, FeldKeyHash> m_Auflagerbereich;
     std::unordered_map<FeldKey, int, FeldKeyHash> m_CalcFeldTyp;
 
 protected:
@@ -498,7 +509,7 @@ protected:
     int InterpolierterQuer(int iStabzug, double x, C1Quer &q1, int &i1);
     // The interpolation itself, without the memory of the last point.
     int InterpoliereQuer(int iStabzug, double x, C1Quer &q1, int &i1);
-    // The load-case values LastfallWerte gave at the last few member points (member, x, aux1, aux2), valid while
+    // The load-case values LastfallWerte gave at the last 32 member points (member, x, aux1, aux2), valid while
     // the member result cache keeps its generation: the design reads one point for many combinations.
     struct LastfallPunkt {
         int iStab = 0;
@@ -509,7 +520,7 @@ protected:
         std::vector<std::array<double, 12>> werte; // by load case
         std::vector<unsigned char> da;
     };
-    std::array<LastfallPunkt, 4> m_LastfallPunkte;
+    std::array<LastfallPunkt, 32> m_LastfallPunkte;
     // The load states BemessOrtX designed last: their memory serves the next location.
     std::vector<Lastzustand> m_BemessZustaende;
     // The twelve load-case values of nodes (node, load case, aux1, aux2) for the analysis KnotErgStand counts:
@@ -518,6 +529,19 @@ protected:
         uint64_t stand = UINT64_MAX;
         std::unordered_map<uint64_t, std::array<double, 12>> werte;
     } m_KnotenWerte;
+    // One component of every load case at a node (node, aux1, aux2, component) for the analysis KnotErgStand counts,
+    // by load case: the support reactions add every load case for every action, component and mode.
+    struct LastfallReihe {
+        std::vector<double> wert;      // by load case
+        std::vector<unsigned char> da; // 0 where the read failed: the caller reads that load case itself
+    };
+    struct KnotenKomponente {
+        uint64_t stand = UINT64_MAX;
+        std::unordered_map<uint64_t, LastfallReihe> werte;
+    } m_KnotenKomponente;
+    // CalcKnot(iKnot, lf, iErg, aux1, aux2) for every load case 1 … mLfAnz, kept while the analysis stays; null when
+    // the key does not fit or the caches are off.
+    const LastfallReihe *KnotenLastfaelle(int iKnot, int iErg, int aux1, int aux2);
     size_t m_nLastfallPunkt = 0;
     LastfallPunkt *SucheLastfallPunkt(int iStab, double x, int aux1, int aux2);
     // Support stiffness of a node for span direction 1 (z) or 2 (y); 0 for any other.

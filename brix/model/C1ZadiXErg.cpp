@@ -12,16 +12,29 @@
 #include "statics/NumericHelpers.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace {
 
+// "STAB" in any case, as brix::GleichOhneFall compares (without building the second text).
 bool istStab(const std::string &typ) {
-    return brix::GleichOhneFall(typ, "STAB");
+    static constexpr char kStab[] = "STAB";
+    if (typ.size() != 4)
+        return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const unsigned char x = static_cast<unsigned char>(typ[i]);
+        const unsigned char y = static_cast<unsigned char>(kStab[i]);
+        if (x != y && (x >= 0x80 || std::tolower(x) != std::tolower(y)))
+            return false;
+    }
+    return true;
 }
 
 // The record of combination i, an empty one outside 1 … min(count, 1499); read in place, not copied.
@@ -71,10 +84,15 @@ double C1ZadiX::LastfallWert(bool stab, int iStab, int lf, double x, int iErg, i
 
 C1ZadiX::LastfallPunkt *C1ZadiX::SucheLastfallPunkt(int iStab, double x, int aux1, int aux2) {
     const uint64_t generation = m_StabErg.generation();
-    for (LastfallPunkt &p : m_LastfallPunkte)
-        if (p.generation == generation && p.iStab == iStab && std::memcmp(&p.x, &x, sizeof x) == 0 && p.aux1 == aux1 &&
+    const uint64_t xBits = std::bit_cast<uint64_t>(x);
+    // Newest first: a point is mostly asked right after it was kept. Keys are unique, so the order finds the same.
+    const size_t n = m_LastfallPunkte.size();
+    for (size_t k = 1; k <= n; ++k) {
+        LastfallPunkt &p = m_LastfallPunkte[(m_nLastfallPunkt + n - k) % n];
+        if (p.generation == generation && p.iStab == iStab && std::bit_cast<uint64_t>(p.x) == xBits && p.aux1 == aux1 &&
             p.aux2 == aux2)
             return &p;
+    }
     return nullptr;
 }
 
@@ -116,10 +134,13 @@ void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, in
         for (int c = 1; c <= 12; ++c)
             w[c - 1] = CalcKnot(iStab, lf, c, aux1, aux2);
     }
-    for (int c = 1; c <= 12; ++c) {
-        const double v = KorrErg(c, stab, w[c - 1], iStab, x, aux1, aux2);
-        w[c - 1] = v >= m_dKeinErgebnis ? 0.0 : v;
-    }
+    const auto korrigiert = [&](double *werte) {
+        for (int c = 1; c <= 12; ++c) {
+            const double v = KorrErg(c, stab, werte[c - 1], iStab, x, aux1, aux2);
+            werte[c - 1] = v >= m_dKeinErgebnis ? 0.0 : v;
+        }
+    };
+    korrigiert(w);
     if (!stab) {
         if (merken)
             std::copy(w, w + 12, m_KnotenWerte.werte[schluessel].begin());
@@ -129,6 +150,7 @@ void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, in
         return;
     // Read after the queries above: the cache may have been emptied on the way only by them, never here.
     punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+    const bool neu = !punkt;
     if (!punkt) {
         punkt = &m_LastfallPunkte[m_nLastfallPunkt];
         m_nLastfallPunkt = (m_nLastfallPunkt + 1) % m_LastfallPunkte.size();
@@ -146,6 +168,28 @@ void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, in
     }
     std::copy(w, w + 12, punkt->werte[i].begin());
     punkt->da[i] = 1;
+    // A new point takes along the other load cases the member cache holds there, as CalcStab would give them: the
+    // searches and the design read every load case of the point.
+    if (!neu || !plat::ResultCachesEnabled())
+        return;
+    const int iX = round_to_int(x * 10000.0);
+    const int bis = std::min(m_Komb.mLfAnz, kMaxLf - 1);
+    if (punkt->da.size() <= static_cast<size_t>(bis)) {
+        punkt->da.resize(static_cast<size_t>(bis) + 1, 0);
+        punkt->werte.resize(static_cast<size_t>(bis) + 1);
+    }
+    for (int l = 1; l <= bis; ++l) {
+        if (punkt->da[static_cast<size_t>(l)])
+            continue;
+        const CalcStabData *d = m_StabErg.find(CalcStabKey{iStab, iX, l, aux2, aux1});
+        if (!d)
+            continue;
+        double v[12];
+        std::copy(d->d, d->d + 12, v);
+        korrigiert(v);
+        std::copy(v, v + 12, punkt->werte[static_cast<size_t>(l)].begin());
+        punkt->da[static_cast<size_t>(l)] = 1;
+    }
 }
 
 int C1ZadiX::CalcTragwerk(int ArtKomb1, bool bCheckStatus, bool bDump) {
@@ -177,6 +221,9 @@ int C1ZadiX::CalcTragwerk(int ArtKomb1, bool bCheckStatus, bool bDump) {
     m_StabErg.clear();
     m_CalcXZ.clear();
     m_CalcXKomb.clear();
+    // The searches keep some hundred answers per member: the table grows once, not by rehashing its scattered
+    // entries again and again.
+    m_CalcXZ.reserve(static_cast<size_t>(std::clamp(m_iStabMax + 1, 1, MAXFELD)) * 1024);
     const int r = RunZadi(bDump ? 1 : 0);
     int ergebnis = r == 0 ? 1 : r;
     if (bCheckStatus) {
@@ -204,73 +251,87 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
     const int anz = m_Komb.mKombAnz;
     if (anz <= 0)
         return 0.0;
-    // alle (three entries): the answers of modes 1, 2 and 3 from the same sums, each as its own search gives it
-    // when it finds a combination (iKomb 0: none found).
-    if (alle) {
-        for (int m = 1; m <= 3; ++m) {
-            alle[m - 1] = CalcXZData();
-            alle[m - 1].wert = m == 1 ? -9999999.0 : (m == 2 ? 9999999.0 : 0.0);
-        }
-    }
-    const auto weitere = [&](int m, double up, double down, int e, const std::string &A, const std::string &B) {
-        CalcXZData &d = alle[m - 1];
+    // One winner per mode (1 maximum, 2 minimum, 3 largest magnitude): its combination and value, and the
+    // combination and side (up: A, down: B) its state text comes from. A mode's winner is the last combination
+    // that reaches its extreme, so the texts are written once, for the winners, after the sums.
+    struct Sieger {
+        double wert = 0.0;
+        int iKomb = 0;
+        int textKomb = 0;
+        bool textB = false;
+    };
+    Sieger sieger[3];
+    sieger[0].wert = -9999999.0;
+    sieger[1].wert = 9999999.0;
+    const auto pruefe = [](int m, Sieger &d, double up, double down, int e) {
         if (m == 1) {
             if (up >= d.wert) {
                 d.wert = up;
-                d.iKomb = e;
-                d.state = A;
+                d.iKomb = d.textKomb = e;
+                d.textB = false;
             }
         } else if (m == 2) {
             if (down <= d.wert) {
                 d.wert = down;
-                d.iKomb = e;
-                d.state = B;
+                d.iKomb = d.textKomb = e;
+                d.textB = true;
             }
         } else if (std::fabs(up) >= std::fabs(d.wert) || std::fabs(down) >= std::fabs(d.wert)) {
             d.iKomb = e;
             d.wert = std::fabs(up) > std::fabs(down) ? up : down;
-            if (std::fabs(up) >= std::fabs(down))
-                d.state = A;
-            if (std::fabs(down) >= std::fabs(up))
-                d.state = B;
+            if (std::fabs(up) >= std::fabs(down)) {
+                d.textKomb = e;
+                d.textB = false;
+            }
+            if (std::fabs(down) >= std::fabs(up)) {
+                d.textKomb = e;
+                d.textB = true;
+            }
         }
     };
-    double best = mode == 1 ? -9999999.0 : (mode == 2 ? 9999999.0 : 0.0);
+    // Any mode but 1 and 2 searches the largest magnitude.
+    const int eigen = mode == 1 || mode == 2 ? mode : 3;
     const int von = selector < 0 ? -selector : 1;
     const int bis = selector < 0 ? -selector : anz;
     const bool stab = istStab(typ);
-    // Each load case's value is read once per search, however many combinations hold it.
-    std::vector<double> werte(C1Komb::kLastfaelle, 0.0);
-    std::vector<char> gelesen(C1Komb::kLastfaelle, 0);
-    std::string A;
-    std::string B;
+    const bool zwoelf = stab && iErg >= 1 && iErg <= 12;
+    // Each load case's value is read once per search, however many combinations hold it; the state texts hold
+    // load cases 0 … 79.
+    constexpr size_t kLf = 80;
+    std::array<double, kLf> werte;
+    std::array<bool, kLf> gelesen{};
+    const LastfallPunkt *punkt = zwoelf ? SucheLastfallPunkt(iStab, x, aux1, aux2) : nullptr;
+    const auto wert = [&](int lf) {
+        const size_t slot = static_cast<size_t>(lf);
+        if (slot >= kLf)
+            throw std::out_of_range("C1ZadiX::SucheKombination: Lastfall");
+        if (!gelesen[slot]) {
+            if (punkt && slot < punkt->da.size() && punkt->da[slot]) {
+                werte[slot] = punkt->werte[slot][static_cast<size_t>(iErg - 1)];
+            } else if (zwoelf) {
+                // All twelve values of the load case at once: the next searches at this point find them kept.
+                double w[12];
+                LastfallWerte(true, iStab, lf, x, aux1, aux2, w);
+                werte[slot] = w[iErg - 1];
+                punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+            } else {
+                werte[slot] = LastfallWert(stab, iStab, lf, x, iErg, aux1, aux2);
+            }
+            gelesen[slot] = true;
+        }
+        return werte[slot];
+    };
+    const int nEintraege = static_cast<int>(C1Komb::kLastfaelle) - 1;
     for (int e = von; e <= bis; ++e) {
         const Kombination &k = kombination(m_Komb, e);
         if (!NimmtKombination(selector, e, k))
             continue;
         double up = 0.0;
         double down = 0.0;
-        A.assign(80, '0');
-        B.assign(80, '0');
-        for (int i = 1; i <= k.Anz && i < C1Komb::kLastfaelle; ++i) {
+        const int n = std::min(k.Anz, nEintraege);
+        for (int i = 1; i <= n; ++i) {
             const int lf = k.Lf[static_cast<size_t>(i)];
-            const size_t slot = static_cast<size_t>(lf);
-            if (slot >= werte.size()) {
-                werte.resize(slot + 1, 0.0);
-                gelesen.resize(slot + 1, 0);
-            }
-            if (!gelesen[slot]) {
-                if (stab && iErg >= 1 && iErg <= 12) {
-                    // All twelve values of the load case at once: the next searches at this point find them kept.
-                    double w[12];
-                    LastfallWerte(true, iStab, lf, x, aux1, aux2, w);
-                    werte[slot] = w[iErg - 1];
-                } else {
-                    werte[slot] = LastfallWert(stab, iStab, lf, x, iErg, aux1, aux2);
-                }
-                gelesen[slot] = 1;
-            }
-            double v = werte[slot];
+            double v = wert(lf);
             if (iErg <= 6)
                 v *= FaktorKdef(lf, k);
             const double ksi = k.ksi[static_cast<size_t>(i)];
@@ -279,46 +340,49 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
             if (v > 0.0) {
                 up += v * ksi * o;
                 down += v * ksi * u;
-                A.at(static_cast<size_t>(lf)) = '1';
-                B.at(static_cast<size_t>(lf)) = '0';
             } else if (v < 0.0) {
                 down += v * ksi * o;
                 up += v * ksi * u;
-                A.at(static_cast<size_t>(lf)) = '0';
-                B.at(static_cast<size_t>(lf)) = '1';
-            } else {
-                A.at(static_cast<size_t>(lf)) = '1';
-                B.at(static_cast<size_t>(lf)) = '1';
             }
         }
-        if (alle)
-            for (int m = 1; m <= 3; ++m)
-                if (m != mode)
-                    weitere(m, up, down, e, A, B);
-        if (mode == 1) {
-            if (up >= best) {
-                best = up;
-                *iKomb = e;
-                *state = A;
-            }
-        } else if (mode == 2) {
-            if (down <= best) {
-                best = down;
-                *iKomb = e;
-                *state = B;
-            }
-        } else if (std::fabs(up) >= std::fabs(best) || std::fabs(down) >= std::fabs(best)) {
-            *iKomb = e;
-            best = std::fabs(up) > std::fabs(down) ? up : down;
-            if (std::fabs(up) >= std::fabs(down))
-                *state = A;
-            if (std::fabs(down) >= std::fabs(up))
-                *state = B;
-        }
+        for (int m = 1; m <= 3; ++m)
+            if (m == eigen || alle)
+                pruefe(m, sieger[m - 1], up, down, e);
     }
+    // The state text of combination e, A (up) or B (down): '1' where the entry's value moves the sum that way,
+    // both where it is zero.
+    const auto text = [&](int e, bool b, std::string &s) {
+        const Kombination &k = kombination(m_Komb, e);
+        s.assign(kLf, '0');
+        const int n = std::min(k.Anz, nEintraege);
+        for (int i = 1; i <= n; ++i) {
+            const int lf = k.Lf[static_cast<size_t>(i)];
+            double v = werte[static_cast<size_t>(lf)];
+            if (iErg <= 6)
+                v *= FaktorKdef(lf, k);
+            const char c = v > 0.0 ? (b ? '0' : '1') : (v < 0.0 ? (b ? '1' : '0') : '1');
+            s[static_cast<size_t>(lf)] = c;
+        }
+    };
+    const Sieger &d = sieger[eigen - 1];
+    double best = d.wert;
+    *iKomb = d.iKomb;
+    if (d.textKomb != 0)
+        text(d.textKomb, d.textB, *state);
     if (*iKomb == 0)
         best = 0.0;
     if (alle) {
+        for (int m = 1; m <= 3; ++m) {
+            alle[m - 1] = CalcXZData();
+            alle[m - 1].wert = m == 1 ? -9999999.0 : (m == 2 ? 9999999.0 : 0.0);
+            if (m == mode)
+                continue;
+            const Sieger &w = sieger[m - 1];
+            alle[m - 1].wert = w.wert;
+            alle[m - 1].iKomb = w.iKomb;
+            if (w.textKomb != 0)
+                text(w.textKomb, w.textB, alle[m - 1].state);
+        }
         alle[mode - 1].wert = best;
         alle[mode - 1].iKomb = *iKomb;
         alle[mode - 1].state = *state;
@@ -385,26 +449,40 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
     const bool extrem = brix::GleichOhneFall(modus, "extrem");
     const bool max = brix::GleichOhneFall(modus, "max");
     const bool min = brix::GleichOhneFall(modus, "min");
+    // The sums run in locals (out may lie anywhere) and are written at the end.
+    double summe[12] = {};
     double pos[12] = {};
     double neg[12] = {};
+    // The member point's kept load-case values are read in place; a load case not yet kept is read and kept.
+    const LastfallPunkt *punkt = stab ? SucheLastfallPunkt(iStab, x, aux1, aux2) : nullptr;
     for (int i = 1; i <= k.Anz && i < C1Komb::kLastfaelle; ++i) {
         const int lf = k.Lf[static_cast<size_t>(i)];
         const double up = k.ksi[static_cast<size_t>(i)] * k.ga_o[static_cast<size_t>(i)];
         const double down = k.ksi[static_cast<size_t>(i)] * k.ga_u[static_cast<size_t>(i)];
         const double f = FaktorKdef(lf, k);
-        double w[12];
-        LastfallWerte(stab, iStab, lf, x, aux1, aux2, w);
+        double gelesen[12];
+        const double *w = gelesen;
+        const size_t slot = static_cast<size_t>(lf);
+        if (punkt && lf >= 0 && slot < punkt->da.size() && punkt->da[slot]) {
+            w = punkt->werte[slot].data();
+        } else {
+            LastfallWerte(stab, iStab, lf, x, aux1, aux2, gelesen);
+            if (stab)
+                punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+        }
         double v[12];
-        for (int c = 0; c < 12; ++c)
-            v[c] = c < 6 ? w[c] * f : w[c];
+        for (int c = 0; c < 6; ++c)
+            v[c] = w[c] * f;
+        for (int c = 6; c < 12; ++c)
+            v[c] = w[c];
         if (max) {
             for (int c = 0; c < 12; ++c)
                 if (v[c] >= 0.0)
-                    out[c] += v[c] * up;
+                    summe[c] += v[c] * up;
         } else if (min) {
             for (int c = 0; c < 12; ++c)
                 if (v[c] <= 0.0)
-                    out[c] += v[c] * up;
+                    summe[c] += v[c] * up;
         } else if (extrem) {
             for (int c = 0; c < 12; ++c) {
                 if (v[c] >= 0.0)
@@ -418,12 +496,13 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
             const double faktor = s == '1' ? up : down;
             if (s == '1' || s == '0')
                 for (int c = 0; c < 12; ++c)
-                    out[c] += v[c] * faktor;
+                    summe[c] += v[c] * faktor;
         }
     }
     if (extrem)
         for (int c = 0; c < 12; ++c)
-            out[c] = std::fabs(pos[c]) > std::fabs(neg[c]) ? pos[c] : neg[c];
+            summe[c] = std::fabs(pos[c]) > std::fabs(neg[c]) ? pos[c] : neg[c];
+    std::copy(summe, summe + 12, out);
 }
 
 void C1ZadiX::CalcXEinw(int iEinw, const std::string &modus, const std::string &typ, int iStab, double x, int aux1,
@@ -466,6 +545,39 @@ void C1ZadiX::CalcXEinw(int iEinw, const std::string &modus, const std::string &
     }
 }
 
+const C1ZadiX::LastfallReihe *C1ZadiX::KnotenLastfaelle(int iKnot, int iErg, int aux1, int aux2) {
+    if (!plat::ResultCachesEnabled() || iKnot < 0 || iKnot >= 65536 || aux1 < 0 || aux1 >= 65536 || aux2 < 0 ||
+        aux2 >= 65536 || iErg < 0 || iErg >= 65536)
+        return nullptr;
+    if (m_KnotenKomponente.stand != KnotErgStand()) {
+        m_KnotenKomponente.werte.clear();
+        m_KnotenKomponente.stand = KnotErgStand();
+    }
+    const uint64_t schluessel = (static_cast<uint64_t>(iKnot) << 48) | (static_cast<uint64_t>(aux1) << 32) |
+                                (static_cast<uint64_t>(aux2) << 16) | static_cast<uint64_t>(iErg);
+    auto [it, neu] = m_KnotenKomponente.werte.try_emplace(schluessel);
+    if (neu) {
+        LastfallReihe &r = it->second;
+        const size_t n = static_cast<size_t>(std::max(m_Komb.mLfAnz, 0)) + 1;
+        r.wert.assign(n, 0.0);
+        r.da.assign(n, 0);
+        for (int lf = 1; lf <= m_Komb.mLfAnz; ++lf) {
+            try {
+                r.wert[static_cast<size_t>(lf)] = CalcKnot(iKnot, lf, iErg, aux1, aux2);
+                r.da[static_cast<size_t>(lf)] = 1;
+            } catch (...) {
+                // Left to the caller, who reads it only where it is needed.
+            }
+        }
+        // The reads above may have moved the analysis on: what they gave is then not kept.
+        if (m_KnotenKomponente.stand != KnotErgStand()) {
+            m_KnotenKomponente.werte.clear();
+            return nullptr;
+        }
+    }
+    return &it->second;
+}
+
 double C1ZadiX::CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot, int aux1, int aux2, int iErg,
                                  const std::vector<int> *excluded) {
     if (iEinw >= 1) {
@@ -482,6 +594,13 @@ double C1ZadiX::CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot,
         return e && e->Brandlast;
     };
 
+    // The load cases' values at the node, read once for every action, mode and group.
+    const LastfallReihe *gemerkt = KnotenLastfaelle(iKnot, iErg, aux1, aux2);
+    const auto knotWert = [&](int lf) {
+        const size_t i = static_cast<size_t>(lf);
+        return gemerkt && i < gemerkt->da.size() && gemerkt->da[i] ? gemerkt->wert[i]
+                                                                   : CalcKnot(iKnot, lf, iErg, aux1, aux2);
+    };
     // Each exclusion group contributes once: its largest and its smallest action.
     const bool gruppen = m_Komb.HatAusschlussgruppen();
     std::map<int, double> maxG;
@@ -493,7 +612,7 @@ double C1ZadiX::CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot,
             const Einwirkung *e = m_Komb.GetEinwirkungPtr(a);
             if (!e || e->Ausschlussgruppe == 0 || ausgeschlossen(a))
                 continue;
-            const double v = CalcKnot(iKnot, lf, iErg, aux1, aux2);
+            const double v = knotWert(lf);
             auto &s = proEinw[a];
             if (v > 0.0)
                 s.first += v;
@@ -515,7 +634,7 @@ double C1ZadiX::CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot,
         const int a = m_Komb.GetLfEinwirkung(lf);
         if (ausgeschlossen(a) || brand(a))
             continue;
-        double v = CalcKnot(iKnot, lf, iErg, aux1, aux2);
+        double v = knotWert(lf);
         const Einwirkung *e = m_Komb.GetEinwirkungPtr(a);
         const int g = gruppen && e ? e->Ausschlussgruppe : 0;
         if (g != 0) {
@@ -586,25 +705,34 @@ double C1ZadiX::CalcXKombAuflagerbereich(int iStabzug, double x, int iKomb, cons
         const double links = GetXAnschnitt(iStabzug, iStab, true);
         const double rechts = GetXAnschnitt(iStabzug, iStab, false);
         if (!(links < x && x < rechts)) {
-            // The near support of the span that holds x, read on that span's own member at that end.
-            const FeldSuche f = SucheFeld(iStabzug, iStab, dir);
-            const Stabzug &zug = m_Stabzug[static_cast<size_t>(iStabzug)];
-            int stabA = 0;
-            int stabE = 0;
-            for (int i = 0; i <= m_iStabMax; ++i) {
-                if (!zug.imStab[static_cast<size_t>(i)])
-                    continue;
-                if (m_Stab[static_cast<size_t>(i)].ika == f.kL && stabA == 0)
-                    stabA = i;
-                if (m_Stab[static_cast<size_t>(i)].ike == f.kR)
-                    stabE = i;
+            // The near support of the span that holds x, read on that span's own member at that end. The span's
+            // members and ends follow from the geometry and the supports, which stay once the model is filled.
+            const FeldKey key{iStabzug, iStab, dir};
+            const bool merken = plat::ResultCachesEnabled();
+            const auto gemerkt = merken ? m_Auflagerbereich.find(key) : m_Auflagerbereich.end();
+            Auflagerbereich bereich;
+            if (gemerkt != m_Auflagerbereich.end()) {
+                bereich = gemerkt->second;
+            } else {
+                const FeldSuche f = SucheFeld(iStabzug, iStab, dir);
+                const Stabzug &zug = m_Stabzug[static_cast<size_t>(iStabzug)];
+                for (int i = 0; i <= m_iStabMax; ++i) {
+                    if (!zug.imStab[static_cast<size_t>(i)])
+                        continue;
+                    if (m_Stab[static_cast<size_t>(i)].ika == f.kL && bereich.stabA == 0)
+                        bereich.stabA = i;
+                    if (m_Stab[static_cast<size_t>(i)].ike == f.kR)
+                        bereich.stabE = i;
+                }
+                bereich.xs = bereich.stabA ? zug.xa[static_cast<size_t>(bereich.stabA)] : 0.0;
+                bereich.xe = bereich.stabE ? zug.xe[static_cast<size_t>(bereich.stabE)] : zug.TL;
+                if (merken)
+                    m_Auflagerbereich.emplace(key, bereich);
             }
-            const double xs = stabA ? zug.xa[static_cast<size_t>(stabA)] : 0.0;
-            const double xe = stabE ? zug.xe[static_cast<size_t>(stabE)] : zug.TL;
-            stab = stabA;
-            if (x - xs >= 0.5 * (xe - xs)) {
-                stab = stabE;
-                xStab = m_Stab[static_cast<size_t>(stabE)].L;
+            stab = bereich.stabA;
+            if (x - bereich.xs >= 0.5 * (bereich.xe - bereich.xs)) {
+                stab = bereich.stabE;
+                xStab = m_Stab[static_cast<size_t>(bereich.stabE)].L;
             }
         }
         if (g.an)

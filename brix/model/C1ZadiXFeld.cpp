@@ -120,7 +120,3 @@ double C1ZadiX::CalcZulF(int iStabzug, double x, int iDir, double nFeld, double 
     // A divisor of 0 or less sets no limit.
     return n > 0.0 ? f.L / n : 0.0;
 }
-
-double C1ZadiX::FaktorKdef(int, const Kombination &) {
-    return 1.0;
-}

@@ -2,10 +2,12 @@
 
 #include "brix/base/C1StabInput.h"
 #include "brix/solver/dbm.h"
+#include "platform/ResultCaches.h"
 #include "statics/C1Exception.h"
 #include "statics/NumericHelpers.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 const C1StabInput &C1ZadiXX::Input(const char *ort) const {
@@ -52,10 +54,24 @@ double C1ZadiXX::GetAuflagerBreite(int iKnot) {
     if (iKnot < 0 || iKnot >= MAXKNOT)
         return 0.0;
     const double x = m_Knot[static_cast<size_t>(iKnot)].x;
+    const bool merken = plat::ResultCachesEnabled();
+    if (merken && static_cast<size_t>(iKnot) < m_Auflagerbreite.size()) {
+        const Auflagerbreite &a = m_Auflagerbreite[static_cast<size_t>(iKnot)];
+        if (a.in == &in && std::memcmp(&a.x, &x, sizeof x) == 0)
+            return a.breite;
+    }
+    double breite = 0.0;
     for (int k = 1; k <= in.m_nAuflager && k <= C1StabInput::kMaxAuflager; ++k)
-        if (is_equal_rel(in.m_xAuflager[static_cast<size_t>(k)], x))
-            return in.breite[static_cast<size_t>(k)];
-    return 0.0;
+        if (is_equal_rel(in.m_xAuflager[static_cast<size_t>(k)], x)) {
+            breite = in.breite[static_cast<size_t>(k)];
+            break;
+        }
+    if (merken) {
+        if (m_Auflagerbreite.size() <= static_cast<size_t>(iKnot))
+            m_Auflagerbreite.resize(static_cast<size_t>(iKnot) + 1);
+        m_Auflagerbreite[static_cast<size_t>(iKnot)] = {&in, x, breite};
+    }
+    return breite;
 }
 
 double C1ZadiXX::GetXAnschnitt(int iStabzug, int iFeld, bool links) {

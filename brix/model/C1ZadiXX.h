@@ -4,6 +4,7 @@
 #include "brix/model/C1ZadiX.h"
 
 #include <array>
+#include <vector>
 
 class C1StabInput;
 
@@ -34,4 +35,12 @@ public:
 
 private:
     const C1StabInput &Input(const char *ort) const;
+    // GetAuflagerBreite per node: the input and the node's x it was read for, and the width (every design point
+    // asks the supports of its member).
+    struct Auflagerbreite {
+        const C1StabInput *in = nullptr;
+        double x = 0.0;
+        double breite = 0.0;
+    };
+    std::vector<Auflagerbreite> m_Auflagerbreite;
 };

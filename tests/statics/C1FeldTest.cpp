@@ -11,6 +11,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -274,6 +276,37 @@ TEST(C1Feld, LoadOfNoLengthAddsNothing) {
     EXPECT_EQ(B, 0.0);
     EXPECT_EQ(f.Mx(1, 0, 0, 2.0), 0.0);
     EXPECT_EQ(f.Kragmoment(1, 2), 0.0);
+}
+
+TEST(C1Feld, LoadCasesWithoutSpanLoadGiveTheLineBetweenTheEndMoments) {
+    C1Feld f = Span();
+    f.AddTrapezLast(1, 0, l, q, q);
+    f.AddEinzelLast(2, 2.0, P);
+    f.AddMomentLast(3, 1.0, 5.0);
+    f.AddTempLast(4, 0, l, 0.001);      // no span moment of its own
+    f.AddStsLast(5, 2, 1.0);            // nor a settlement
+    f.AddTrapezLast(6, 2.0, 0.0, q, q); // no length
+    f.AddEinzelLast(7, 3.0, 1e-7);      // below the no-load bound
+    f.AddTrapezLast(8, l, 1.0, q, q);   // starts at the span's end
+    const std::vector<char> mit = f.MxLastfaelle(9);
+    const std::vector<char> erwartet = {0, 1, 1, 1, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(mit, erwartet);
+    // Every load case without a flag: Mx gives the same bits as the line between the end moments.
+    for (int lf = 0; lf <= 9; ++lf) {
+        if (mit[static_cast<size_t>(lf)])
+            continue;
+        for (const double x : {0.0, 1.7, l / 2, l})
+            for (const auto &[MA, MB] : {std::pair{-10.0, -20.0}, std::pair{-0.0, 0.0}, std::pair{3.5, -0.0}}) {
+                const double a = f.Mx(lf, MA, MB, x), b = f.MxOhneLast(MA, MB, x);
+                EXPECT_EQ(std::signbit(a), std::signbit(b)) << lf << " " << x;
+                EXPECT_EQ(a, b) << lf << " " << x;
+            }
+    }
+    // Midway between −10 and −20 kNm: −15 kNm.
+    EXPECT_EQ(f.MxOhneLast(-10.0, -20.0, l / 2), -15.0);
+    // A uniform load of its own adds q l² / 8 at midspan.
+    EXPECT_REL(f.Mx(1, -10.0, -20.0, l / 2), q * l * l / 8 - 15.0, kExact);
+    EXPECT_THROW(C1Feld().MxOhneLast(0.0, 0.0, 0.0), C1Exception);
 }
 
 TEST(C1Feld, ZeroLengthIsRejectedWithEachOperationsText) {

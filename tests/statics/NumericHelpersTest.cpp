@@ -40,7 +40,23 @@ TEST(NumericHelpers, WholeNumbersAndRounding) {
         double x;
         int rounded;
     };
-    const Case cases[] = {{2.5, 2}, {2.51, 3}, {-2.5, -2}, {-2.51, -3}, {0.49, 0}, {7.0, 7}, {-0.6, -1}};
+    const Case cases[] = {{2.5, 2},
+                          {2.51, 3},
+                          {-2.5, -2},
+                          {-2.51, -3},
+                          {0.49, 0},
+                          {7.0, 7},
+                          {-0.6, -1},
+                          {-0.0, 0},
+                          {54000.49999999999, 54000},
+                          {1000000000.5, 1000000000},
+                          {-1000000000.5000001, -1000000001},
+                          {2147483646.6, 2147483647},
+                          {-2147483647.6, std::numeric_limits<int>::min()},
+                          {4503599627370495.5, std::numeric_limits<int>::max()},
+                          {9007199254740993.0, std::numeric_limits<int>::max()},
+                          {std::numeric_limits<double>::infinity(), std::numeric_limits<int>::max()},
+                          {-std::numeric_limits<double>::infinity(), std::numeric_limits<int>::min()}};
     for (const Case &c : cases)
         EXPECT_EQ(round_to_int(c.x), c.rounded) << c.x;
     // Beyond the int range nothing overflows.

@@ -204,6 +204,39 @@ TEST(Ergebnisse, GleichstandUndBrandUndLeereKombination) {
     EXPECT_EQ(komb, 0);
 }
 
+TEST(Ergebnisse, AntwortenDerAnderenModiGleichenIhrenEigenenSuchen) {
+    // A search keeps the answers of the other two modes from the same sums: each must be what that mode's own
+    // search gives, value, combination and state text, also where sums tie (the axial force is 0 everywhere).
+    Traeger t(20.0, 10.0, 3);
+    C1ZadiX &m = *t;
+    t.rechnen();
+    for (const double x : {0.3, 1.7, 2.5, L - 0.2})
+        for (const int c : {MY, QZ, 7})
+            for (const int selector : {0, 1})
+                for (const int zuerst : {1, 2, 3}) {
+                    m.m_CalcXZ.clear();
+                    int k0 = 0;
+                    std::string s0 = "vorher";
+                    m.CalcXZ(zuerst, selector, "Stab", 1, x, c, 1, 1, &k0, &s0);
+                    for (int modus = 1; modus <= 3; ++modus) {
+                        int kGemerkt = 0, kEigen = 0;
+                        std::string sGemerkt = "vorher", sEigen = "vorher";
+                        const double gemerkt = m.CalcXZ(modus, selector, "Stab", 1, x, c, 1, 1, &kGemerkt, &sGemerkt);
+                        m.m_CalcXZ.clear();
+                        const double eigen = m.CalcXZ(modus, selector, "Stab", 1, x, c, 1, 1, &kEigen, &sEigen);
+                        m.m_CalcXZ.clear();
+                        m.CalcXZ(zuerst, selector, "Stab", 1, x, c, 1, 1, &k0, &s0);
+                        const std::string fall = "x=" + std::to_string(x) + " c=" + std::to_string(c) +
+                                                 " sel=" + std::to_string(selector) + " " + std::to_string(zuerst) +
+                                                 "->" + std::to_string(modus);
+                        EXPECT_EQ(gemerkt, eigen) << fall;
+                        EXPECT_EQ(kGemerkt, kEigen) << fall;
+                        EXPECT_EQ(sGemerkt, sEigen) << fall;
+                        EXPECT_GT(kEigen, 0) << fall;
+                    }
+                }
+}
+
 TEST(Ergebnisse, BrandkombinationNurMitBrandlast) {
     Traeger t(20.0, 10.0);
     C1ZadiX &m = *t;
