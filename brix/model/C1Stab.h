@@ -121,8 +121,12 @@ private:
     // quer: the section at x when the caller has it already.
     int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state, double x,
                       const C1Quer *quer = nullptr);
-    // Designs the location again with its corrected moments.
-    void ErneuteBemessung(Ort &L, int iAuflagerTyp);
+    // Designs the location again with the corrected moments of its state (My0, Mz0 before the correction); the
+    // steel of the location's other states stays.
+    void ErneuteBemessung(Ort &L, int iAuflagerTyp, double My0, double Mz0);
+    // The faces neu (Asu, Aso, Asl, Asr; all for the free polygon) designed again for every state of the location
+    // with its own redistributed moments; each face takes the larger steel, the state that raises it governs.
+    void UmgelagerteZustaende(Ort &L, int iAuflagerTyp, const bool neu[4], const C1Quer &q, bool polygon);
     // Design points at the span maxima of the combinations that give the extreme support moments, with the
     // support moments redistributed: the span moment those combinations need is designed where it peaks.
     void UmlagerungsOrte();

@@ -224,11 +224,12 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
                      resMz);
 
     if (MomentsChanged(T.My, T.Mz, resMy, resMz)) {
+        const double My0 = T.My, Mz0 = T.Mz;
         T.My = resMy;
         T.Mz = resMz;
         // Every concrete code designs for the moment it prints.
         if (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7 || m_pInput->Bemetyp == 21)
-            ErneuteBemessung(L, t);
+            ErneuteBemessung(L, t, My0, Mz0);
     }
 
     // Design about each axis apart (every design but the free polygon, whether or not z is designed too): the
@@ -242,7 +243,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     double MFeld = sF * std::max(0.0, sF * (F ? EMaxY.My : EMinY.My));
     if (sF * T.My > 0.0)
         MFeld = sF * std::max(sF * MFeld, sF * T.My);
-    if (!polygon && sF * T.My <= 0.0 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7 || m_pInput->Bemetyp == 21)) {
+    if (!polygon && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7 || m_pInput->Bemetyp == 21)) {
         int komb = 0;
         std::string st;
         double MU = 0.0;
@@ -666,33 +667,130 @@ void C1Stab::ZustandBemessen(Ort &L, int t, int iKomb, const std::string &state)
     L.Erg.ZustandT = z;
 }
 
-void C1Stab::ErneuteBemessung(Ort &L, int t) {
+void C1Stab::ErneuteBemessung(Ort &L, int t, double My0, double Mz0) {
+    C1ZadiXX &m = *m_pZadi;
     OrtErgebnis &e = L.Erg;
     const OrtZustand T = e.ZustandT;
     const OrtBewehrung vorher = e.Bewe;
-    // One-axis mode: the re-design sets the tension faces of T; every other face keeps the larger of the pass's
-    // envelope and the re-design.
-    const C1BemessungBeton *beton = m_pZadi->GetBemessung();
-    const bool einachsig = !beton || beton->GetBiegeModus() != 1;
-    DesignRoutine(e, t, T.KombNr, T.KombStr, L.x);
+    const C1BemessungBeton *beton = m.GetBemessung();
+    const bool polygon = beton && beton->GetBiegeModus() == 1 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7);
+    C1Quer q;
+    m.GetQuer(q, 1, L.x, 1);
+    DesignRoutine(e, t, T.KombNr, T.KombStr, L.x, &q);
     e.ZustandT.My = T.My;
     e.ZustandT.Mz = T.Mz;
-    if (!einachsig)
-        return;
+
+    // The location's steel is the envelope of all its states. The corrected state adds to it; only a support
+    // moment the redistribution lowered lets the face it is in tension on fall, and then every other state of
+    // the location is taken with its own redistributed moments there, since the redistribution lowers theirs too.
+    const auto gesenkt = [&](double M0, double M1, bool F, int dir) {
+        const double s = F ? -1.0 : 1.0; // sign of the support moments
+        return NimmtTeil(dir) && s * M0 > 0.0 && s * M1 < s * M0 - 0.1;
+    };
+    const bool senkY = gesenkt(My0, T.My, m_bFeldPositivY, 1);
+    const bool senkZ = gesenkt(Mz0, T.Mz, m_bFeldPositivZ, 2);
+    // Faces Asu, Aso, Asl, Asr; the support face of y is Aso when spans sag (positive span moments), of z likewise.
     OrtBewehrung &b = e.Bewe;
-    const bool unten = T.My >= 0.0;
-    const bool links = T.Mz >= 0.0;
-    if (unten)
-        b.Aso = std::max(b.Aso, vorher.Aso);
-    else
-        b.Asu = std::max(b.Asu, vorher.Asu);
-    if (links)
-        b.Asr = std::max(b.Asr, vorher.Asr);
-    else
-        b.Asl = std::max(b.Asl, vorher.Asl);
+    double OrtBewehrung::*const flaechen[4] = {&OrtBewehrung::Asu, &OrtBewehrung::Aso, &OrtBewehrung::Asl,
+                                               &OrtBewehrung::Asr};
+    bool neu[4] = {false, false, false, false};
+    if (polygon) {
+        for (bool &n : neu)
+            n = senkY || senkZ;
+    } else {
+        neu[m_bFeldPositivY ? 1 : 0] = senkY;
+        neu[m_bFeldPositivZ ? 3 : 2] = senkZ;
+    }
+    for (int f = 0; f < 4; ++f)
+        if (!neu[f])
+            b.*flaechen[f] = std::max(b.*flaechen[f], vorher.*flaechen[f]);
+    if (polygon && !neu[0]) {
+        b.AsGes = std::max(b.AsGes, vorher.AsGes);
+        b.AsBiegeY = b.AsBiegeZ = b.AsGes;
+        return;
+    }
+    if (std::any_of(std::begin(neu), std::end(neu), [](bool n) { return n; }))
+        UmgelagerteZustaende(L, t, neu, q, polygon);
+    if (polygon) {
+        b.AsBiegeY = b.AsBiegeZ = b.AsGes;
+        return;
+    }
     b.AsBiegeY = b.Aso + b.Asu;
     b.AsBiegeZ = b.Asl + b.Asr;
     b.AsGes = b.AsBiegeY + b.AsBiegeZ;
+}
+
+void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], const C1Quer &q, bool polygon) {
+    C1ZadiXX &m = *m_pZadi;
+    int iStab = 0;
+    double xs = 0.0;
+    if (!m.Stabzug2Stab(1, L.x, iStab, xs))
+        return;
+    const auto art = [&m](int k) {
+        return k >= 1 && k < 1500 && k <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art : 0;
+    };
+    const auto regel = [&](double M, double MU, bool F) {
+        if (std::fabs(MU) <= 0.01 || (m_pInput->uEingeschraenkt && (F ? M >= 0.0 : M <= 0.0)))
+            return M;
+        return F ? std::max(M, MU) : std::min(M, MU);
+    };
+    double OrtBewehrung::*const flaechen[4] = {&OrtBewehrung::Asu, &OrtBewehrung::Aso, &OrtBewehrung::Asl,
+                                               &OrtBewehrung::Asr};
+    OrtBewehrung &b = L.Erg.Bewe;
+    std::vector<C1ZadiX::Lastzustand> zustaende;
+    m.GetSchnittgrKombListe(iStab, xs, 1, 1, C1ZadiX::ZustandsAuswahl(), zustaende);
+    for (const C1ZadiX::Lastzustand &z : zustaende) {
+        const int k = z.iKomb;
+        const int a = art(k);
+        if ((a != 1 && a != 2 && a != 6) || m.m_Komb.IsNichtBemessenKomb(k))
+            continue;
+        OrtErgebnis w = L.Erg;
+        w.bBiegung = 1;
+        w.bSchubZ = w.bSchubY = 0;
+        OrtZustand s;
+        s.N = z.w[6];
+        s.Qy = z.w[7];
+        s.Qz = z.w[8];
+        s.Mx = z.w[9];
+        s.My = z.w[10];
+        s.Mz = z.w[11];
+        s.KombNr = k;
+        s.KombStr = z.state;
+        // The accidental situation is never redistributed.
+        if (a != 2) {
+            s.My = regel(s.My, UmlagerungsMoment(1, L, k, z.state), m_bFeldPositivY);
+            s.Mz = regel(s.Mz, UmlagerungsMoment(2, L, k, z.state), m_bFeldPositivZ);
+        }
+        w.ZustandT = a == 2 ? OrtZustand() : s;
+        w.ZustandA = a == 2 ? s : OrtZustand();
+        DesignRoutine(w, t, k, z.state, L.x, &q);
+        bool erhoeht = false;
+        if (polygon) {
+            erhoeht = w.Bewe.AsGes > b.AsGes + 0.005;
+            if (erhoeht) {
+                b.AsGes = w.Bewe.AsGes;
+                for (auto f : flaechen)
+                    b.*f = 0.5 * b.AsGes;
+            }
+        } else {
+            for (int f = 0; f < 4; ++f)
+                if (w.Bewe.*flaechen[f] > b.*flaechen[f] + 0.005) {
+                    b.*flaechen[f] = w.Bewe.*flaechen[f];
+                    erhoeht = erhoeht || neu[f];
+                }
+        }
+        if (!erhoeht)
+            continue;
+        // The state that needs the most steel is the one the location prints.
+        b.iSituation = w.Bewe.iSituation;
+        b.SchnittgrBiege = w.Bewe.SchnittgrBiege;
+        if (w.Bewe.iMeldBiege > b.iMeldBiege) {
+            b.iMeldBiege = w.Bewe.iMeldBiege;
+            b.sMeldBiege = w.Bewe.sMeldBiege;
+        }
+        if (a != 2)
+            L.Erg.ZustandT = s;
+    }
 }
 
 double C1Stab::MindestMoment(int iDir, const Ort &L, int iKomb, const std::string &state) {
