@@ -161,3 +161,33 @@ INSTANTIATE_TEST_SUITE_P(CodesAndModes, NachlaufHuelle,
                              const Umlagerung u = std::get<2>(info.param);
                              return n + (u == keine ? "_ohne" : u == eingeschraenkt ? "_eingeschraenkt" : "_frei");
                          });
+
+// EC2 with the German annex, bending about y, restricted redistribution, x = 2.354 in span 1: the location is
+// governed by the state where W leads (My = 165.6 kNm with the larger Mz); the state where q leads has the larger
+// My and needs the bottom steel. Its steel by the rectangular stress block (fcd = 0.85·20/1.5, fyd = 500/1.15,
+// b = 30 cm, d = 55 cm): M = 0.8x·b·fcd·(d − 0.4x), As = 0.8x·b·fcd/fyd; the parabola-rectangle of the design
+// library lies within 1 % of it. The span side keeps its elastic moment, so this steel stays after the
+// redistribution.
+TEST(NachlaufHuelleHand, DerZustandMitDemGroesstenMyBehaeltSeinenStahl) {
+    UmlagerungsLauf r("EC2 NA (DE)", true, eingeschraenkt);
+    Ort o;
+    ASSERT_TRUE(r.zadi->FindOrt(1, 2.354, 0.0005, o));
+    int iStab = 0;
+    double xs = 0.0;
+    ASSERT_TRUE(r.zadi->Stabzug2Stab(1, o.x, iStab, xs));
+    int k = 0;
+    std::string s;
+    const double M = r.zadi->CalcXZ(1, 1, "STAB", iStab, xs, 11, 1, 1, &k, &s);
+    EXPECT_NEAR(M, 179.60, 0.01);
+    EXPECT_LT(o.Erg.ZustandT.My, M - 10.0) << "another state governs the location";
+    const double fcd = 0.85 * 20.0 / 1.5, b = 0.30, d = 0.55, fyd = 500.0 / 1.15;
+    const double p = 0.8 * b * fcd * d, a = 0.32 * b * fcd;
+    const double x = (p - std::sqrt(p * p - 4 * a * M * 1e-3)) / (2 * a);
+    const double As = 0.8 * x * b * fcd / fyd * 1e4;
+    EXPECT_NEAR(As, 8.31, 0.005);
+    EXPECT_NEAR(o.Erg.Bewe.Asu, As, 0.01 * As);
+    const auto satz = std::find_if(r.stab->m_arrNachlauf.begin(), r.stab->m_arrNachlauf.end(),
+                                   [&o](const C1Stab::bemeNachlaufDef &n) { return n.x == o.x; });
+    ASSERT_NE(satz, r.stab->m_arrNachlauf.end());
+    EXPECT_GE(satz->AsUnten + 1e-9, o.Erg.Bewe.Asu) << satz->Text;
+}
