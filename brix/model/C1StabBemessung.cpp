@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -720,6 +722,47 @@ void C1Stab::ErneuteBemessung(Ort &L, int t, double My0, double Mz0) {
     b.AsGes = b.AsBiegeY + b.AsBiegeZ;
 }
 
+std::vector<size_t> C1Stab::MassgebendeZustaende(const std::vector<OrtZustand> &z, const std::vector<char> &situation,
+                                                 bool polygon) {
+    // States of one situation and one N (to 0.001 kN, the library's own resolution) are compared by their moments.
+    // About each axis apart the steel of both faces grows with the moment of its sign: the largest and the smallest
+    // moment about each axis are all that can govern. The free polygon's steel grows with either moment in the same
+    // quadrant: only the states no other state of that quadrant exceeds in both moments can govern.
+    using Schluessel = std::tuple<char, long long, bool, bool>;
+    std::map<Schluessel, std::vector<size_t>> gruppen;
+    for (size_t i = 0; i < z.size(); ++i) {
+        const long long n = std::llround(z[i].N * 1000.0);
+        gruppen[{situation[i], n, polygon && z[i].My < 0.0, polygon && z[i].Mz < 0.0}].push_back(i);
+    }
+    std::vector<size_t> auswahl;
+    for (auto &[schluessel, g] : gruppen) {
+        if (!polygon) {
+            const auto waehle = [&](auto kleiner) {
+                auswahl.push_back(*std::min_element(g.begin(), g.end(), kleiner));
+            };
+            waehle([&](size_t i, size_t j) { return z[i].My > z[j].My; });
+            waehle([&](size_t i, size_t j) { return z[i].My < z[j].My; });
+            waehle([&](size_t i, size_t j) { return z[i].Mz > z[j].Mz; });
+            waehle([&](size_t i, size_t j) { return z[i].Mz < z[j].Mz; });
+            continue;
+        }
+        std::stable_sort(g.begin(), g.end(), [&](size_t i, size_t j) {
+            const double yi = std::fabs(z[i].My), yj = std::fabs(z[j].My);
+            return yi != yj ? yi > yj : std::fabs(z[i].Mz) > std::fabs(z[j].Mz);
+        });
+        double mz = -1.0;
+        for (const size_t i : g)
+            if (std::fabs(z[i].Mz) > mz) {
+                mz = std::fabs(z[i].Mz);
+                auswahl.push_back(i);
+            }
+    }
+    // In the order of the states, each once.
+    std::sort(auswahl.begin(), auswahl.end());
+    auswahl.erase(std::unique(auswahl.begin(), auswahl.end()), auswahl.end());
+    return auswahl;
+}
+
 void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], const C1Quer &q, bool polygon) {
     C1ZadiXX &m = *m_pZadi;
     int iStab = 0;
@@ -737,33 +780,45 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], const C1Quer
     double OrtBewehrung::*const flaechen[4] = {&OrtBewehrung::Asu, &OrtBewehrung::Aso, &OrtBewehrung::Asl,
                                                &OrtBewehrung::Asr};
     OrtBewehrung &b = L.Erg.Bewe;
-    std::vector<C1ZadiX::Lastzustand> zustaende;
-    m.GetSchnittgrKombListe(iStab, xs, 1, 1, C1ZadiX::ZustandsAuswahl(), zustaende);
+    // The states the design at the location designed; their forces are taken here, at the location.
+    const std::vector<C1ZadiX::Lastzustand> &zustaende = m.BemessteZustaende();
+    std::vector<OrtZustand> zustand;
+    std::vector<char> aussergewoehnlich;
+    UmlagerungsLastfaelle umlY, umlZ;
+    zustand.reserve(zustaende.size());
+    aussergewoehnlich.reserve(zustaende.size());
     for (const C1ZadiX::Lastzustand &z : zustaende) {
         const int k = z.iKomb;
         const int a = art(k);
         if ((a != 1 && a != 2 && a != 6) || m.m_Komb.IsNichtBemessenKomb(k))
             continue;
+        double w[12] = {};
+        m.CalcXKomb(k, z.state, "STAB", iStab, xs, 1, 1, w);
+        OrtZustand &s = zustand.emplace_back();
+        s.N = w[6];
+        s.Qy = w[7];
+        s.Qz = w[8];
+        s.Mx = w[9];
+        s.My = w[10];
+        s.Mz = w[11];
+        s.KombNr = k;
+        s.KombStr = z.state;
+        aussergewoehnlich.push_back(a == 2);
+        // The accidental situation is never redistributed.
+        if (a != 2) {
+            s.My = regel(s.My, UmlagerungsMoment(1, L, k, z.state, umlY), m_bFeldPositivY);
+            s.Mz = regel(s.Mz, UmlagerungsMoment(2, L, k, z.state, umlZ), m_bFeldPositivZ);
+        }
+    }
+    for (const size_t i : MassgebendeZustaende(zustand, aussergewoehnlich, polygon)) {
+        const OrtZustand &s = zustand[i];
+        const bool a = aussergewoehnlich[i];
         OrtErgebnis w = L.Erg;
         w.bBiegung = 1;
         w.bSchubZ = w.bSchubY = 0;
-        OrtZustand s;
-        s.N = z.w[6];
-        s.Qy = z.w[7];
-        s.Qz = z.w[8];
-        s.Mx = z.w[9];
-        s.My = z.w[10];
-        s.Mz = z.w[11];
-        s.KombNr = k;
-        s.KombStr = z.state;
-        // The accidental situation is never redistributed.
-        if (a != 2) {
-            s.My = regel(s.My, UmlagerungsMoment(1, L, k, z.state), m_bFeldPositivY);
-            s.Mz = regel(s.Mz, UmlagerungsMoment(2, L, k, z.state), m_bFeldPositivZ);
-        }
-        w.ZustandT = a == 2 ? OrtZustand() : s;
-        w.ZustandA = a == 2 ? s : OrtZustand();
-        DesignRoutine(w, t, k, z.state, L.x, &q);
+        w.ZustandT = a ? OrtZustand() : s;
+        w.ZustandA = a ? s : OrtZustand();
+        DesignRoutine(w, t, s.KombNr, s.KombStr, L.x, &q);
         bool erhoeht = false;
         if (polygon) {
             erhoeht = w.Bewe.AsGes > b.AsGes + 0.005;
@@ -788,7 +843,7 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], const C1Quer
             b.iMeldBiege = w.Bewe.iMeldBiege;
             b.sMeldBiege = w.Bewe.sMeldBiege;
         }
-        if (a != 2)
+        if (!a)
             L.Erg.ZustandT = s;
     }
 }

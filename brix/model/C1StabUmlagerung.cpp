@@ -9,7 +9,9 @@
 #include "statics/C1Traeger.h"
 #include "statics/NumericHelpers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 bool C1Stab::NimmtTeil(int iDir) const {
@@ -218,23 +220,36 @@ void C1Stab::Umlagerung() {
 }
 
 double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state) {
+    UmlagerungsLastfaelle speicher;
+    return UmlagerungsMoment(iDir, L, iKomb, state, speicher);
+}
+
+double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state,
+                                 UmlagerungsLastfaelle &speicher) {
     if (!m_bUmgelagert || iKomb < 1 || !NimmtTeil(iDir))
         return 0.0;
-    ZustandsLinie &gl = iDir == 1 ? m_dMByl : m_dMBzl;
-    ZustandsLinie &hl = iDir == 1 ? m_dMByr : m_dMBzr;
-    const double g = gl.GetZVonX(L.x);
-    const double h = hl.GetZVonX(L.x);
-    C1Traeger *G = iDir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
-    if (!G)
+    UmlagerungsLastfaelle &u = speicher;
+    if (!(u.x == L.x && u.iDir == iDir)) {
+        u = UmlagerungsLastfaelle();
+        u.x = L.x;
+        u.iDir = iDir;
+        ZustandsLinie &gl = iDir == 1 ? m_dMByl : m_dMBzl;
+        ZustandsLinie &hl = iDir == 1 ? m_dMByr : m_dMBzr;
+        u.g = gl.GetZVonX(L.x);
+        u.h = hl.GetZVonX(L.x);
+        const C1Traeger *G = iDir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
+        int i = 0;
+        for (int s = 1; G && s <= G->GetnFeld() && i == 0; ++s)
+            if (G->GetXAnf(s) <= L.x && L.x <= G->GetXEnd(s))
+                i = s;
+        if (i > 0) {
+            u.xl = L.x - G->GetXAnf(i);
+            u.F = &G->GetFeld(i);
+        }
+    }
+    if (!u.F)
         return 0.0;
-    int i = 0;
-    for (int s = 1; s <= G->GetnFeld() && i == 0; ++s)
-        if (G->GetXAnf(s) <= L.x && L.x <= G->GetXEnd(s))
-            i = s;
-    if (i == 0)
-        return 0.0;
-    const double xl = L.x - G->GetXAnf(i);
-    const C1Feld &F = G->GetFeld(i);
+    const C1Feld &F = *u.F;
     const Kombination *pk = m_pZadi->m_Komb.GetKombinationPtr(iKomb);
     if (!pk)
         return 0.0;
@@ -242,9 +257,12 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
     double summe = 0.0;
     for (int j = 1; j <= k.Anz; ++j) {
         const int lf = k.Lf.at(static_cast<size_t>(j));
-        const double MA = F.GetMB(lf, 1) * g;
-        const double MB = F.GetMB(lf, 2) * h;
-        const double mm = F.Mx(lf, MA, MB, xl);
+        const size_t n = static_cast<size_t>(std::max(lf, 0));
+        if (n >= u.mm.size())
+            u.mm.resize(n + 1, std::numeric_limits<double>::quiet_NaN());
+        if (std::isnan(u.mm[n]))
+            u.mm[n] = F.Mx(lf, F.GetMB(lf, 1) * u.g, F.GetMB(lf, 2) * u.h, u.xl);
+        const double mm = u.mm[n];
         const double fak = k.ksi.at(static_cast<size_t>(j)) * (state.at(static_cast<size_t>(lf)) == '1'
                                                                    ? k.ga_o.at(static_cast<size_t>(j))
                                                                    : k.ga_u.at(static_cast<size_t>(j)));
