@@ -46,6 +46,11 @@ int StabZwischenraeume(double laenge) {
     return static_cast<int>((std::min(laenge, 1.0e6) + 0.01) / 35.0);
 }
 
+// The forces of a state of combination k at a point from its twelve results (components 1 … 12).
+OrtZustand ZustandAusWerten(const double w[12], int k, const std::string &state) {
+    return {.My = w[10], .Qz = w[8], .Mz = w[11], .Qy = w[7], .N = w[6], .Mx = w[9], .KombNr = k, .KombStr = state};
+}
+
 } // namespace
 
 std::string C1Stab::Text(const std::string &vorlage, std::initializer_list<plat::FormatArg> werte) const {
@@ -637,17 +642,11 @@ void C1Stab::ZustandBemessen(Ort &L, int t, int iKomb, const std::string &state)
     OrtErgebnis e = L.Erg;
     e.bSchubZ = e.bSchubY = 0;
     OrtZustand &z = e.ZustandT;
-    z = OrtZustand();
-    z.N = w[6];
-    z.Qy = w[7];
-    z.Qz = w[8];
-    z.Mx = w[9];
+    z = ZustandAusWerten(w, iKomb, state);
     const double MUy = UmlagerungsMoment(1, L, iKomb, state);
     const double MUz = UmlagerungsMoment(2, L, iKomb, state);
     z.My = NimmtTeil(1) && std::fabs(MUy) > 0.01 ? MUy : w[10];
     z.Mz = NimmtTeil(2) && std::fabs(MUz) > 0.01 ? MUz : w[11];
-    z.KombNr = iKomb;
-    z.KombStr = state;
     e.ZustandA = OrtZustand();
     DesignRoutine(e, t, iKomb, state, L.x);
     OrtBewehrung &b = L.Erg.Bewe;
@@ -794,15 +793,7 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], const C1Quer
             continue;
         double w[12] = {};
         m.CalcXKomb(k, z.state, "STAB", iStab, xs, 1, 1, w);
-        OrtZustand &s = zustand.emplace_back();
-        s.N = w[6];
-        s.Qy = w[7];
-        s.Qz = w[8];
-        s.Mx = w[9];
-        s.My = w[10];
-        s.Mz = w[11];
-        s.KombNr = k;
-        s.KombStr = z.state;
+        OrtZustand &s = zustand.emplace_back(ZustandAusWerten(w, k, z.state));
         aussergewoehnlich.push_back(a == 2);
         // The accidental situation is never redistributed.
         if (a != 2) {
