@@ -73,6 +73,10 @@ public:
     // The post-run designs a location again only when the corrected My or Mz differs from the state's by more
     // than 0.1 kNm; a change of exactly 0.1 keeps the design.
     static bool MomentsChanged(double My, double Mz, double resMy, double resMz);
+    // Of states with their forces z (situation 1 accidental), the indices, ascending, of those whose design can need
+    // the most steel on a face: about each axis apart, or as a free polygon.
+    static std::vector<size_t> MassgebendeZustaende(const std::vector<OrtZustand> &z,
+                                                    const std::vector<char> &situation, bool polygon);
     // Whether chain abscissa x lies on a cantilever of the y girder (a free end at the beam's start or end).
     bool ImKragarm(double x) const;
     // Whether a state's shear reinforcement asw (with the shear force Q and torsion Mx of its shear state) takes
@@ -140,10 +144,6 @@ private:
     // The faces neu (Asu, Aso, Asl, Asr; all for the free polygon) designed again for every state of the location
     // with its own redistributed moments; each face takes the larger steel, the state that raises it governs.
     void UmgelagerteZustaende(Ort &L, int iAuflagerTyp, const bool neu[4], const C1Quer &q, bool polygon);
-    // Of states with their forces z (situation 1 accidental), the indices, ascending, of those whose design can need
-    // the most steel on a face: about each axis apart, or as a free polygon.
-    static std::vector<size_t> MassgebendeZustaende(const std::vector<OrtZustand> &z,
-                                                    const std::vector<char> &situation, bool polygon);
     // Design points at the span maxima of the combinations that give the extreme support moments, with the
     // support moments redistributed: the span moment those combinations need is designed where it peaks.
     void UmlagerungsOrte();

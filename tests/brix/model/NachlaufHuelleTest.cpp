@@ -191,3 +191,32 @@ TEST(NachlaufHuelleHand, DerZustandMitDemGroesstenMyBehaeltSeinenStahl) {
     ASSERT_NE(satz, r.stab->m_arrNachlauf.end());
     EXPECT_GE(satz->AsUnten + 1e-9, o.Erg.Bewe.Asu) << satz->Text;
 }
+
+// Which states can need the most steel, from their forces alone (N, My, Mz in kN and kNm; 1 = accidental).
+TEST(NachlaufHuelleAuswahl, NurZustaendeDieStahlBestimmenKoennen) {
+    const auto z = [](double N, double My, double Mz) {
+        OrtZustand s;
+        s.N = N;
+        s.My = My;
+        s.Mz = Mz;
+        return s;
+    };
+    const std::vector<OrtZustand> zustaende = {
+        z(0.0, -100.0, 20.0),  // 0: hogging with a little Mz
+        z(0.0, -90.0, 40.0),   // 1: less My, more Mz
+        z(0.0, -80.0, 10.0),   // 2: exceeded by 0 in both moments
+        z(0.0, 50.0, 5.0),     // 3: sagging
+        z(0.0, -100.0, 20.0),  // 4: the same as 0
+        z(0.0, -95.0, -30.0),  // 5: the other quadrant of Mz
+        z(-200.0, -60.0, 5.0), // 6: its own N
+        z(0.0, -80.0, 10.0),   // 7: as 2, accidental
+        z(0.0, -95.0, 30.0),   // 8: between 0 and 1 in both moments
+    };
+    const std::vector<char> aussergewoehnlich = {0, 0, 0, 0, 0, 0, 0, 1, 0};
+    // Free polygon: the states no other state of their quadrant, N and situation exceeds in both moments.
+    EXPECT_EQ(C1Stab::MassgebendeZustaende(zustaende, aussergewoehnlich, true),
+              (std::vector<size_t>{0, 1, 3, 5, 6, 7, 8}));
+    // About each axis apart: the largest and the smallest My and Mz of each N and situation.
+    EXPECT_EQ(C1Stab::MassgebendeZustaende(zustaende, aussergewoehnlich, false),
+              (std::vector<size_t>{0, 1, 3, 5, 6, 7}));
+}
