@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include <vector>
 
 class C1Bemessung;
+class C1Feld;
 class C1KEST;
 class C1Traeger;
 class C1StabInput;
@@ -71,6 +73,10 @@ public:
     // The post-run designs a location again only when the corrected My or Mz differs from the state's by more
     // than 0.1 kNm; a change of exactly 0.1 keeps the design.
     static bool MomentsChanged(double My, double Mz, double resMy, double resMz);
+    // Of states with their forces z (situation 1 accidental), the indices, ascending, of those whose design can need
+    // the most steel on a face: about each axis apart, or as a free polygon.
+    static std::vector<size_t> MassgebendeZustaende(const std::vector<OrtZustand> &z,
+                                                    const std::vector<char> &situation, bool polygon);
     // Whether chain abscissa x lies on a cantilever of the y girder (a free end at the beam's start or end).
     bool ImKragarm(double x) const;
     // Whether a state's shear reinforcement asw (with the shear force Q and torsion Mx of its shear state) takes
@@ -83,6 +89,18 @@ public:
     // Permissible factors per support (index 1 … n + 1) of the directions taking part.
     void ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz);
     double UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state);
+    // The redistributed moment of each load case at one location and direction, kept while many states of that
+    // location are summed.
+    struct UmlagerungsLastfaelle {
+        double x = std::numeric_limits<double>::quiet_NaN();
+        int iDir = 0;
+        const C1Feld *F = nullptr;
+        int feld = 0;
+        double g = 0.0, h = 0.0, xl = 0.0;
+        std::vector<double> mm; // by load case, NaN until computed
+    };
+    double UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state,
+                             UmlagerungsLastfaelle &speicher);
     // Placement text of the longitudinal reinforcement (cm, cm²): b′ = B − d1 − d2, h′ = D − dl − dr, form code f;
     // fills rec.Text and, for a large one-axis section, rec.AsOben and rec.AsUnten.
     void Verlegetext(double bs, double hs, int f, double AsT, double AsB, double Asu, double Aso,
@@ -132,8 +150,12 @@ private:
     // quer: the section at x when the caller has it already.
     int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state, double x,
                       const C1Quer *quer = nullptr);
-    // Designs the location again with its corrected moments.
-    void ErneuteBemessung(Ort &L, int iAuflagerTyp);
+    // Designs the location again with the corrected moments of its state (My0, Mz0 before the correction); the
+    // steel of the location's other states stays.
+    void ErneuteBemessung(Ort &L, int iAuflagerTyp, double My0, double Mz0);
+    // The faces neu (Asu, Aso, Asl, Asr; all for the free polygon) designed again for every state of the location
+    // with its own redistributed moments; each face takes the larger steel, the state that raises it governs.
+    void UmgelagerteZustaende(Ort &L, int iAuflagerTyp, const bool neu[4], const C1Quer &q, bool polygon);
     // Design points at the span maxima of the combinations that give the extreme support moments, with the
     // support moments redistributed: the span moment those combinations need is designed where it peaks.
     void UmlagerungsOrte();

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -42,6 +44,11 @@ int StabZwischenraeume(double laenge) {
     if (!(laenge >= 0.0))
         return 0;
     return static_cast<int>((std::min(laenge, 1.0e6) + 0.01) / 35.0);
+}
+
+// The forces of a state of combination k at a point from its twelve results (components 1 … 12).
+OrtZustand ZustandAusWerten(const double w[12], int k, const std::string &state) {
+    return {.My = w[10], .Qz = w[8], .Mz = w[11], .Qy = w[7], .N = w[6], .Mx = w[9], .KombNr = k, .KombStr = state};
 }
 
 } // namespace
@@ -230,11 +237,12 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
                      resMz);
 
     if (MomentsChanged(T.My, T.Mz, resMy, resMz)) {
+        const double My0 = T.My, Mz0 = T.Mz;
         T.My = resMy;
         T.Mz = resMz;
         // Every concrete code designs for the moment it prints.
         if (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7 || m_pInput->Bemetyp == 21)
-            ErneuteBemessung(L, t);
+            ErneuteBemessung(L, t, My0, Mz0);
     }
 
     // Design about each axis apart (every design but the free polygon, whether or not z is designed too): the
@@ -248,7 +256,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     double MFeld = sF * std::max(0.0, sF * (F ? EMaxY.My : EMinY.My));
     if (sF * T.My > 0.0)
         MFeld = sF * std::max(sF * MFeld, sF * T.My);
-    if (!polygon && sF * T.My <= 0.0 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7 || m_pInput->Bemetyp == 21)) {
+    if (!polygon && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7 || m_pInput->Bemetyp == 21)) {
         int komb = 0;
         std::string st;
         double MU = 0.0;
@@ -644,17 +652,11 @@ void C1Stab::ZustandBemessen(Ort &L, int t, int iKomb, const std::string &state)
     OrtErgebnis e = L.Erg;
     e.bSchubZ = e.bSchubY = 0;
     OrtZustand &z = e.ZustandT;
-    z = OrtZustand();
-    z.N = w[6];
-    z.Qy = w[7];
-    z.Qz = w[8];
-    z.Mx = w[9];
+    z = ZustandAusWerten(w, iKomb, state);
     const double MUy = UmlagerungsMoment(1, L, iKomb, state);
     const double MUz = UmlagerungsMoment(2, L, iKomb, state);
     z.My = NimmtTeil(1) && std::fabs(MUy) > 0.01 ? MUy : w[10];
     z.Mz = NimmtTeil(2) && std::fabs(MUz) > 0.01 ? MUz : w[11];
-    z.KombNr = iKomb;
-    z.KombStr = state;
     e.ZustandA = OrtZustand();
     DesignRoutine(e, t, iKomb, state, L.x);
     OrtBewehrung &b = L.Erg.Bewe;
@@ -676,33 +678,216 @@ void C1Stab::ZustandBemessen(Ort &L, int t, int iKomb, const std::string &state)
     L.Erg.ZustandT = z;
 }
 
-void C1Stab::ErneuteBemessung(Ort &L, int t) {
+void C1Stab::ErneuteBemessung(Ort &L, int t, double My0, double Mz0) {
+    C1ZadiXX &m = *m_pZadi;
     OrtErgebnis &e = L.Erg;
     const OrtZustand T = e.ZustandT;
     const OrtBewehrung vorher = e.Bewe;
-    // One-axis mode: the re-design sets the tension faces of T; every other face keeps the larger of the pass's
-    // envelope and the re-design.
-    const C1BemessungBeton *beton = m_pZadi->GetBemessung();
-    const bool einachsig = !beton || beton->GetBiegeModus() != 1;
-    DesignRoutine(e, t, T.KombNr, T.KombStr, L.x);
+    const C1BemessungBeton *beton = m.GetBemessung();
+    const bool polygon = beton && beton->GetBiegeModus() == 1 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7);
+    C1Quer q;
+    m.GetQuer(q, 1, L.x, 1);
+    DesignRoutine(e, t, T.KombNr, T.KombStr, L.x, &q);
     e.ZustandT.My = T.My;
     e.ZustandT.Mz = T.Mz;
-    if (!einachsig)
-        return;
+
+    // The location's steel is the envelope of all its states. The corrected state adds to it; only a support
+    // moment the redistribution lowered lets the face it is in tension on fall, and then every other state of
+    // the location is taken with its own redistributed moments there, since the redistribution lowers theirs too.
+    const auto gesenkt = [&](double M0, double M1, bool F, int dir) {
+        const double s = F ? -1.0 : 1.0; // sign of the support moments
+        return NimmtTeil(dir) && s * M0 > 0.0 && s * M1 < s * M0 - 0.1;
+    };
+    const bool senkY = gesenkt(My0, T.My, m_bFeldPositivY, 1);
+    const bool senkZ = gesenkt(Mz0, T.Mz, m_bFeldPositivZ, 2);
+    // Faces Asu, Aso, Asl, Asr; the support face of y is Aso when spans sag (positive span moments), of z likewise.
     OrtBewehrung &b = e.Bewe;
-    const bool unten = T.My >= 0.0;
-    const bool links = T.Mz >= 0.0;
-    if (unten)
-        b.Aso = std::max(b.Aso, vorher.Aso);
-    else
-        b.Asu = std::max(b.Asu, vorher.Asu);
-    if (links)
-        b.Asr = std::max(b.Asr, vorher.Asr);
-    else
-        b.Asl = std::max(b.Asl, vorher.Asl);
+    double OrtBewehrung::*const flaechen[4] = {&OrtBewehrung::Asu, &OrtBewehrung::Aso, &OrtBewehrung::Asl,
+                                               &OrtBewehrung::Asr};
+    bool neu[4] = {false, false, false, false};
+    if (polygon) {
+        for (bool &n : neu)
+            n = senkY || senkZ;
+    } else {
+        neu[m_bFeldPositivY ? 1 : 0] = senkY;
+        neu[m_bFeldPositivZ ? 3 : 2] = senkZ;
+    }
+    for (int f = 0; f < 4; ++f)
+        if (!neu[f])
+            b.*flaechen[f] = std::max(b.*flaechen[f], vorher.*flaechen[f]);
+    if (polygon && !neu[0]) {
+        b.AsGes = std::max(b.AsGes, vorher.AsGes);
+        b.AsBiegeY = b.AsBiegeZ = b.AsGes;
+        return;
+    }
+    if (std::any_of(std::begin(neu), std::end(neu), [](bool n) { return n; }))
+        UmgelagerteZustaende(L, t, neu, q, polygon);
+    if (polygon) {
+        b.AsBiegeY = b.AsBiegeZ = b.AsGes;
+        return;
+    }
     b.AsBiegeY = b.Aso + b.Asu;
     b.AsBiegeZ = b.Asl + b.Asr;
     b.AsGes = b.AsBiegeY + b.AsBiegeZ;
+}
+
+// The states of g on the outline of the convex hull of their (My, Mz), each point once (the first state that has
+// it). Points on an edge stay: they cost a design each but keep the choice free of rounding.
+static std::vector<size_t> HuellZustaende(const std::vector<OrtZustand> &z, std::vector<size_t> g) {
+    std::stable_sort(g.begin(), g.end(),
+                     [&](size_t i, size_t j) { return z[i].My != z[j].My ? z[i].My < z[j].My : z[i].Mz < z[j].Mz; });
+    g.erase(
+        std::unique(g.begin(), g.end(), [&](size_t i, size_t j) { return z[i].My == z[j].My && z[i].Mz == z[j].Mz; }),
+        g.end());
+    if (g.size() < 3)
+        return g;
+    const auto kreuz = [&](size_t o, size_t a, size_t b) {
+        return (z[a].My - z[o].My) * (z[b].Mz - z[o].Mz) - (z[a].Mz - z[o].Mz) * (z[b].My - z[o].My);
+    };
+    // Hull corners (monotone chain, strict turns only).
+    std::vector<size_t> h(2 * g.size());
+    size_t k = 0;
+    for (size_t i = 0; i < g.size(); ++i) {
+        while (k >= 2 && kreuz(h[k - 2], h[k - 1], g[i]) <= 0.0)
+            --k;
+        h[k++] = g[i];
+    }
+    for (size_t i = g.size() - 1, t = k + 1; i-- > 0;) {
+        while (k >= t && kreuz(h[k - 2], h[k - 1], g[i]) <= 0.0)
+            --k;
+        h[k++] = g[i];
+    }
+    h.resize(k - 1);
+    if (h.size() < 3)
+        return g; // all on one line: every point is on the outline
+    // A point is on the outline when it lies on an edge, to a tolerance of the moments' size.
+    double groesse = 0.0;
+    for (const size_t i : g)
+        groesse = std::max({groesse, std::fabs(z[i].My), std::fabs(z[i].Mz)});
+    std::vector<size_t> rand;
+    for (const size_t i : g) {
+        for (size_t e = 0; e < h.size(); ++e) {
+            const size_t a = h[e];
+            const size_t b = h[(e + 1) % h.size()];
+            const double laenge = std::hypot(z[b].My - z[a].My, z[b].Mz - z[a].Mz);
+            if (std::fabs(kreuz(a, b, i)) <= 1e-9 * groesse * std::max(laenge, 1e-12)) {
+                rand.push_back(i);
+                break;
+            }
+        }
+    }
+    return rand;
+}
+
+std::vector<size_t> C1Stab::MassgebendeZustaende(const std::vector<OrtZustand> &z, const std::vector<char> &situation,
+                                                 bool polygon) {
+    // States of one situation and one N (to 0.001 kN, the library's own resolution) are compared by their moments.
+    // About each axis apart the steel of both faces grows with the moment of its sign: the largest and the smallest
+    // moment about each axis are all that can govern. The free polygon's resistance at one N is a convex domain in
+    // (My, Mz), not always about the origin (an unsymmetric section under N): a state inside the convex hull of the
+    // others is resisted by any steel that resists them, so the states on the hull's outline are all that can govern.
+    using Schluessel = std::tuple<char, long long, bool, bool>;
+    std::map<Schluessel, std::vector<size_t>> gruppen;
+    for (size_t i = 0; i < z.size(); ++i) {
+        const long long n = std::llround(z[i].N * 1000.0);
+        gruppen[{situation[i], n, polygon && z[i].My < 0.0, polygon && z[i].Mz < 0.0}].push_back(i);
+    }
+    std::vector<size_t> auswahl;
+    for (auto &[schluessel, g] : gruppen) {
+        if (!polygon) {
+            const auto waehle = [&](auto kleiner) {
+                auswahl.push_back(*std::min_element(g.begin(), g.end(), kleiner));
+            };
+            waehle([&](size_t i, size_t j) { return z[i].My > z[j].My; });
+            waehle([&](size_t i, size_t j) { return z[i].My < z[j].My; });
+            waehle([&](size_t i, size_t j) { return z[i].Mz > z[j].Mz; });
+            waehle([&](size_t i, size_t j) { return z[i].Mz < z[j].Mz; });
+            continue;
+        }
+        for (const size_t i : HuellZustaende(z, g))
+            auswahl.push_back(i);
+    }
+    // In the order of the states, each once.
+    std::sort(auswahl.begin(), auswahl.end());
+    auswahl.erase(std::unique(auswahl.begin(), auswahl.end()), auswahl.end());
+    return auswahl;
+}
+
+void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], const C1Quer &q, bool polygon) {
+    C1ZadiXX &m = *m_pZadi;
+    int iStab = 0;
+    double xs = 0.0;
+    if (!m.Stabzug2Stab(1, L.x, iStab, xs))
+        return;
+    const auto art = [&m](int k) {
+        return k >= 1 && k < 1500 && k <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art : 0;
+    };
+    const auto regel = [&](double M, double MU, bool F) {
+        if (std::fabs(MU) <= 0.01 || (m_pInput->uEingeschraenkt && (F ? M >= 0.0 : M <= 0.0)))
+            return M;
+        return F ? std::max(M, MU) : std::min(M, MU);
+    };
+    double OrtBewehrung::*const flaechen[4] = {&OrtBewehrung::Asu, &OrtBewehrung::Aso, &OrtBewehrung::Asl,
+                                               &OrtBewehrung::Asr};
+    OrtBewehrung &b = L.Erg.Bewe;
+    // The states the design at the location designed; their forces are taken here, at the location.
+    const std::vector<C1ZadiX::Lastzustand> &zustaende = m.BemessteZustaende();
+    std::vector<OrtZustand> zustand;
+    std::vector<char> aussergewoehnlich;
+    UmlagerungsLastfaelle umlY, umlZ;
+    zustand.reserve(zustaende.size());
+    aussergewoehnlich.reserve(zustaende.size());
+    for (const C1ZadiX::Lastzustand &z : zustaende) {
+        const int k = z.iKomb;
+        const int a = art(k);
+        if ((a != 1 && a != 2 && a != 6) || m.m_Komb.IsNichtBemessenKomb(k))
+            continue;
+        double w[12] = {};
+        m.CalcXKomb(k, z.state, "STAB", iStab, xs, 1, 1, w);
+        OrtZustand &s = zustand.emplace_back(ZustandAusWerten(w, k, z.state));
+        aussergewoehnlich.push_back(a == 2);
+        // The accidental situation is never redistributed.
+        if (a != 2) {
+            s.My = regel(s.My, UmlagerungsMoment(1, L, k, z.state, umlY), m_bFeldPositivY);
+            s.Mz = regel(s.Mz, UmlagerungsMoment(2, L, k, z.state, umlZ), m_bFeldPositivZ);
+        }
+    }
+    for (const size_t i : MassgebendeZustaende(zustand, aussergewoehnlich, polygon)) {
+        const OrtZustand &s = zustand[i];
+        const bool a = aussergewoehnlich[i];
+        OrtErgebnis w = L.Erg;
+        w.bBiegung = 1;
+        w.bSchubZ = w.bSchubY = 0;
+        w.ZustandT = a ? OrtZustand() : s;
+        w.ZustandA = a ? s : OrtZustand();
+        DesignRoutine(w, t, s.KombNr, s.KombStr, L.x, &q);
+        bool erhoeht = false;
+        if (polygon) {
+            erhoeht = w.Bewe.AsGes > b.AsGes + 0.005;
+            if (erhoeht) {
+                b.AsGes = w.Bewe.AsGes;
+                for (auto f : flaechen)
+                    b.*f = 0.5 * b.AsGes;
+            }
+        } else {
+            for (int f = 0; f < 4; ++f)
+                if (w.Bewe.*flaechen[f] > b.*flaechen[f] + 0.005) {
+                    b.*flaechen[f] = w.Bewe.*flaechen[f];
+                    erhoeht = erhoeht || neu[f];
+                }
+        }
+        if (!erhoeht)
+            continue;
+        // The state that needs the most steel is the one the location prints.
+        b.iSituation = w.Bewe.iSituation;
+        b.SchnittgrBiege = w.Bewe.SchnittgrBiege;
+        if (w.Bewe.iMeldBiege > b.iMeldBiege) {
+            b.iMeldBiege = w.Bewe.iMeldBiege;
+            b.sMeldBiege = w.Bewe.sMeldBiege;
+        }
+        if (!a)
+            L.Erg.ZustandT = s;
+    }
 }
 
 double C1Stab::MindestMoment(int iDir, const Ort &L, int iKomb, const std::string &state) {

@@ -10,7 +10,9 @@
 #include "statics/C1Traeger.h"
 #include "statics/NumericHelpers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 bool C1Stab::NimmtTeil(int iDir) const {
@@ -219,23 +221,37 @@ void C1Stab::Umlagerung() {
 }
 
 double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state) {
+    UmlagerungsLastfaelle speicher;
+    return UmlagerungsMoment(iDir, L, iKomb, state, speicher);
+}
+
+double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state,
+                                 UmlagerungsLastfaelle &speicher) {
     if (!m_bUmgelagert || iKomb < 1 || !NimmtTeil(iDir))
         return 0.0;
-    ZustandsLinie &gl = iDir == 1 ? m_dMByl : m_dMBzl;
-    ZustandsLinie &hl = iDir == 1 ? m_dMByr : m_dMBzr;
-    const double g = gl.GetZVonX(L.x);
-    const double h = hl.GetZVonX(L.x);
-    C1Traeger *G = iDir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
-    if (!G)
+    UmlagerungsLastfaelle &u = speicher;
+    if (!(u.x == L.x && u.iDir == iDir)) {
+        u = UmlagerungsLastfaelle();
+        u.x = L.x;
+        u.iDir = iDir;
+        ZustandsLinie &gl = iDir == 1 ? m_dMByl : m_dMBzl;
+        ZustandsLinie &hl = iDir == 1 ? m_dMByr : m_dMBzr;
+        u.g = gl.GetZVonX(L.x);
+        u.h = hl.GetZVonX(L.x);
+        const C1Traeger *G = iDir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
+        int i = 0;
+        for (int s = 1; G && s <= G->GetnFeld() && i == 0; ++s)
+            if (G->GetXAnf(s) <= L.x && L.x <= G->GetXEnd(s))
+                i = s;
+        if (i > 0) {
+            u.feld = i;
+            u.xl = L.x - G->GetXAnf(i);
+            u.F = &G->GetFeld(i);
+        }
+    }
+    if (!u.F)
         return 0.0;
-    int i = 0;
-    for (int s = 1; s <= G->GetnFeld() && i == 0; ++s)
-        if (G->GetXAnf(s) <= L.x && L.x <= G->GetXEnd(s))
-            i = s;
-    if (i == 0)
-        return 0.0;
-    const double xl = L.x - G->GetXAnf(i);
-    const C1Feld &F = G->GetFeld(i);
+    const C1Feld &F = *u.F;
     const Kombination *pk = m_pZadi->m_Komb.GetKombinationPtr(iKomb);
     if (!pk)
         return 0.0;
@@ -243,9 +259,9 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
     // A load case without a load on the span adds the line between its end moments. The table holds a span of
     // length (GetMB and Mx refuse any other).
     std::vector<std::vector<FeldLastfall>> &proFeld = m_FeldLastfaelle[iDir == 1 ? 0 : 1];
-    if (proFeld.size() <= static_cast<size_t>(i))
-        proFeld.resize(static_cast<size_t>(i) + 1);
-    std::vector<FeldLastfall> &tabelle = proFeld[static_cast<size_t>(i)];
+    if (proFeld.size() <= static_cast<size_t>(u.feld))
+        proFeld.resize(static_cast<size_t>(u.feld) + 1);
+    std::vector<FeldLastfall> &tabelle = proFeld[static_cast<size_t>(u.feld)];
     const bool merken = plat::ResultCachesEnabled() && F.GetLaenge() > 1e-4;
     if (merken && tabelle.empty()) {
         const std::vector<char> mit = F.MxLastfaelle(C1Komb::kLastfaelle - 1);
@@ -256,11 +272,18 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
     double summe = 0.0;
     for (int j = 1; j <= k.Anz; ++j) {
         const int lf = k.Lf.at(static_cast<size_t>(j));
-        const FeldLastfall *t =
-            merken && lf >= 0 && static_cast<size_t>(lf) < tabelle.size() ? &tabelle[static_cast<size_t>(lf)] : nullptr;
-        const double MA = (t ? t->mbA : F.GetMB(lf, 1)) * g;
-        const double MB = (t ? t->mbE : F.GetMB(lf, 2)) * h;
-        const double mm = t && !t->mitLast ? F.MxOhneLast(MA, MB, xl) : F.Mx(lf, MA, MB, xl);
+        const size_t n = static_cast<size_t>(std::max(lf, 0));
+        if (n >= u.mm.size())
+            u.mm.resize(n + 1, std::numeric_limits<double>::quiet_NaN());
+        if (std::isnan(u.mm[n])) {
+            const FeldLastfall *t = merken && lf >= 0 && static_cast<size_t>(lf) < tabelle.size()
+                                        ? &tabelle[static_cast<size_t>(lf)]
+                                        : nullptr;
+            const double MA = (t ? t->mbA : F.GetMB(lf, 1)) * u.g;
+            const double MB = (t ? t->mbE : F.GetMB(lf, 2)) * u.h;
+            u.mm[n] = t && !t->mitLast ? F.MxOhneLast(MA, MB, u.xl) : F.Mx(lf, MA, MB, u.xl);
+        }
+        const double mm = u.mm[n];
         const double fak = k.ksi.at(static_cast<size_t>(j)) * (state.at(static_cast<size_t>(lf)) == '1'
                                                                    ? k.ga_o.at(static_cast<size_t>(j))
                                                                    : k.ga_u.at(static_cast<size_t>(j)));

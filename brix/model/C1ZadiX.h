@@ -273,6 +273,8 @@ public:
     // consumer reads (zonotope vertices and single extremes).
     std::vector<Lastzustand> GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2,
                                                    const ZustandsAuswahl &auswahl);
+    // The load states the last BemessOrtX designed, in its order.
+    const std::vector<Lastzustand> &BemessteZustaende() const { return m_BemessZustaende; }
     // The same into liste, whose memory is used again (a caller asking at every point keeps one).
     void GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,
                                std::vector<Lastzustand> &liste);

@@ -356,7 +356,8 @@ TEST(Nachlauf, ZweiteBemessungErstUeberZehntel) {
 
     // Through the post-run at the interior support (x = 4.999): the minimum moment MMy = −51.55 replaces a
     // smaller |My|. Just inside 0.1 of it the state keeps its My and its design; just beyond, My becomes MMy and
-    // the location is designed again for it.
+    // the location is designed again for it. The location's own states (−131.12) are taken to need no steel, so
+    // that only the second design gives any.
     Nachlauf r(zweiFelder());
     r.fuellen();
     const Ort *stuetze = r.zadi->GetOrtPtr(1, 4.999);
@@ -367,6 +368,7 @@ TEST(Nachlauf, ZweiteBemessungErstUeberZehntel) {
         Ort o = *stuetze;
         const double MM = r.stab->MindestMoment(1, o, o.Erg.ZustandT.KombNr, o.Erg.ZustandT.KombStr);
         o.Erg.ZustandT.My = MM + dMy;
+        o.Erg.Bewe = OrtBewehrung();
         r.stab->BemessungsNachlauf(o, 0);
         return std::make_pair(MM, r.stab->m_arrNachlauf.back());
     };
@@ -375,9 +377,19 @@ TEST(Nachlauf, ZweiteBemessungErstUeberZehntel) {
     EXPECT_EQ(innen.My, MM1 + (0.1 - 1e-7)) << "no second design";
     const auto [MM2, aussen] = nachlauf(0.1 + 1e-7);
     EXPECT_EQ(aussen.My, MM2) << "designed again for the minimum moment";
-    // The first state was designed for My = −131.12 (the location's own state), the second one again for −51.55.
-    EXPECT_GT(innen.AsBiege, aussen.AsBiege);
-    EXPECT_GT(aussen.AsBiege, 0.0);
+    // Steel of −51.55 kNm: between M/(d·fyd) = 2.156 and M/(0.9·d·fyd) = 2.395 cm² (d = 55 cm).
+    EXPECT_EQ(innen.AsBiege, 0.0);
+    EXPECT_GE(aussen.AsBiege, 2.156);
+    EXPECT_LE(aussen.AsBiege, 2.395);
+
+    // With the location's own steel for −131.12 the second design for the smaller minimum moment keeps it.
+    Ort o = *stuetze;
+    const double vorher = o.Erg.Bewe.Aso;
+    EXPECT_GT(vorher, 5.0);
+    o.Erg.ZustandT.My = MM2 + 1.0;
+    r.stab->BemessungsNachlauf(o, 0);
+    EXPECT_EQ(r.stab->m_arrNachlauf.back().My, MM2);
+    EXPECT_NEAR(o.Erg.Bewe.Aso, vorher, 1e-9);
 }
 
 TEST(Nachlauf, SiaBemisstDasGedruckteMoment) {
@@ -390,7 +402,9 @@ TEST(Nachlauf, SiaBemisstDasGedruckteMoment) {
     Ort o = *stuetze;
     const double MM = r.stab->MindestMoment(1, o, o.Erg.ZustandT.KombNr, o.Erg.ZustandT.KombStr);
     ASSERT_NEAR(MM, -51.55, 0.005);
+    // The location's own states are taken to need no steel: what it gets is the design of the minimum moment.
     o.Erg.ZustandT.My = MM + 1.0;
+    o.Erg.Bewe = OrtBewehrung();
     r.stab->BemessungsNachlauf(o, 0);
     const C1Stab::bemeNachlaufDef &s = r.stab->m_arrNachlauf.back();
     EXPECT_EQ(s.My, MM);
