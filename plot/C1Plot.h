@@ -181,6 +181,9 @@ private:
     // The width of a text as TextBreite measures it, on the measuring context alone: the picture records nothing,
     // so a drawing can look ahead at where its labels will go. 0 for an empty text.
     int QuietWidth(const std::string &text, int height);
+    // As QuietWidth with a font of its own that it deletes again: the engine's table of pens, brushes and fonts
+    // stays as it was, so the picture's objects keep their numbers. 0 when nothing is drawn.
+    int ScratchWidth(const std::string &text, int height);
     void Widen(int x, int y);
     int Dev(double v) const { return plot_trunc(v * m_scale); }
     int Measure(std::string &text, int alignment, int &w, int &h, bool calcInZero);

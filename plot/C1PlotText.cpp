@@ -177,10 +177,7 @@ std::vector<C1Plot::LabelPlace> C1Plot::ChainLabelPlaces(const std::vector<Chain
         const ChainDimension &d = chain[i];
         const std::string label = plot_format_zahl(d.value);
         length[i] = plot_trunc(plot_abstand(d.a.x, d.a.y, d.b.x, d.b.y));
-        // No glyph is wider than the text height: a long stretch is not measured (measuring adds a font).
-        width[i] = static_cast<int>(label.size()) * t;
-        if (width[i] + 2 * (half + gap) > length[i])
-            width[i] = QuietWidth(label, t);
+        width[i] = ScratchWidth(label, t);
         fits[i] = d.value <= 0 || width[i] + 2 * (half + gap) <= length[i];
     }
     auto touches = [&](size_t i, size_t j) {
