@@ -93,7 +93,19 @@ public:
                      int along, int across);
     bool TextUnterWinkel(int x, int y, double angle, std::string text, int height, int mode, int alignment, int bold,
                          int offset, int across);
-    PlotPunkt PlotZahl(int x1, int y1, int x2, int y2, double value, int height, int offset, std::string text);
+    // Where a dimension label stands: over the middle of its stretch; for a stretch shorter than its label beside
+    // the tick at the stretch's start or end, outside the stretch; or lifted clear of the ticks over the middle.
+    enum LabelPlace { LabelMiddle = 0, LabelBeforeStart = 1, LabelAfterEnd = 2, LabelLifted = 3 };
+    struct ChainDimension {
+        PlotPunkt a, b;
+        double value = 0;
+    };
+    // The place of each label of a dimension chain (stretches in order, touching where they follow each other):
+    // a short stretch at the chain's end takes the outside, one between others the room a neighbour leaves beside
+    // its own label, and one without such room is lifted.
+    std::vector<LabelPlace> ChainLabelPlaces(const std::vector<ChainDimension> &chain, int height);
+    PlotPunkt PlotZahl(int x1, int y1, int x2, int y2, double value, int height, int offset, std::string text,
+                       LabelPlace place = LabelMiddle);
     int AddZeichenObj(int kind, int number, int value, const C1Rect &rect);
     // Dimension across the axis P1P2 between A and the point at A's position along the axis and B's across it;
     // side 1 from A, side 2 towards A. (0, 0) when nothing is drawn.
@@ -169,6 +181,9 @@ private:
     // The width of a text as TextBreite measures it, on the measuring context alone: the picture records nothing,
     // so a drawing can look ahead at where its labels will go. 0 for an empty text.
     int QuietWidth(const std::string &text, int height);
+    // As QuietWidth with a font of its own that it deletes again: the engine's table of pens, brushes and fonts
+    // stays as it was, so the picture's objects keep their numbers. 0 when nothing is drawn.
+    int ScratchWidth(const std::string &text, int height);
     void Widen(int x, int y);
     int Dev(double v) const { return plot_trunc(v * m_scale); }
     int Measure(std::string &text, int alignment, int &w, int &h, bool calcInZero);

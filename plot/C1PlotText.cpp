@@ -155,7 +155,60 @@ bool C1Plot::TextUnterWinkel(int x, int y, double a, std::string text, int heigh
     return true;
 }
 
-PlotPunkt C1Plot::PlotZahl(int x1, int y1, int x2, int y2, double v, int t, int s, std::string text) {
+namespace {
+
+// Along-extent of a dimension's end stroke and the gap a label keeps from it.
+int TickHalf(int t) {
+    return plot_trunc(0.6 * t) / 2;
+}
+int LabelGap(int t) {
+    return plot_trunc(0.15 * t);
+}
+
+} // namespace
+
+std::vector<C1Plot::LabelPlace> C1Plot::ChainLabelPlaces(const std::vector<ChainDimension> &chain, int t) {
+    const size_t n = chain.size();
+    std::vector<LabelPlace> out(n, LabelMiddle);
+    std::vector<int> length(n), width(n);
+    std::vector<bool> fits(n), startTaken(n), endTaken(n);
+    const int half = TickHalf(t), gap = LabelGap(t);
+    for (size_t i = 0; i < n; ++i) {
+        const ChainDimension &d = chain[i];
+        const std::string label = plot_format_zahl(d.value);
+        length[i] = plot_trunc(plot_abstand(d.a.x, d.a.y, d.b.x, d.b.y));
+        width[i] = ScratchWidth(label, t);
+        fits[i] = d.value <= 0 || width[i] + 2 * (half + gap) <= length[i];
+    }
+    auto touches = [&](size_t i, size_t j) {
+        return std::abs(chain[i].b.x - chain[j].a.x) <= 1 && std::abs(chain[i].b.y - chain[j].a.y) <= 1;
+    };
+    // Room beside a neighbour's tick: the neighbour's label over its middle leaves (L - w) / 2 on each side.
+    auto room = [&](size_t host, size_t guest) {
+        return fits[host] && (length[host] - width[host]) / 2 >= half + 2 * gap + width[guest];
+    };
+    for (size_t i = 0; i < n; ++i) {
+        if (fits[i])
+            continue;
+        const bool prev = i > 0 && touches(i - 1, i), next = i + 1 < n && touches(i, i + 1);
+        if (!next) {
+            out[i] = LabelAfterEnd;
+        } else if (!prev) {
+            out[i] = LabelBeforeStart;
+        } else if (!startTaken[i + 1] && room(i + 1, i)) {
+            out[i] = LabelAfterEnd;
+            startTaken[i + 1] = true;
+        } else if (!endTaken[i - 1] && room(i - 1, i)) {
+            out[i] = LabelBeforeStart;
+            endTaken[i - 1] = true;
+        } else {
+            out[i] = LabelLifted;
+        }
+    }
+    return out;
+}
+
+PlotPunkt C1Plot::PlotZahl(int x1, int y1, int x2, int y2, double v, int t, int s, std::string text, LabelPlace place) {
     if (v <= 0 && plot_trim(text).empty())
         return PlotPunkt{};
     const double theta = plot_winkel(x1, y1, x2, y2);
@@ -190,7 +243,17 @@ PlotPunkt C1Plot::PlotZahl(int x1, int y1, int x2, int y2, double v, int t, int 
     std::string label = plot_trim(text);
     if (label.empty())
         label = plot_format_zahl(v);
-    TextAnLinie(Q1.x, Q1.y, Q2.x, Q2.y, label, t, 1, 0, 0, 0, 0);
+    // Beside a tick or lifted: one fixed place (mode 0) at the height a label over the middle takes.
+    const int lift = plot_trunc(0.1 * plot_trunc(t * 2288.0 / 2048.0));
+    const int beside = TickHalf(t) + LabelGap(t);
+    if (place == LabelBeforeStart)
+        TextAnLinie(Q1.x, Q1.y, Q2.x, Q2.y, label, t, 0, 2, 0, -plot_trunc(L) - beside, -lift);
+    else if (place == LabelAfterEnd)
+        TextAnLinie(Q1.x, Q1.y, Q2.x, Q2.y, label, t, 0, 1, 0, plot_trunc(L) + beside, -lift);
+    else if (place == LabelLifted)
+        TextAnLinie(Q1.x, Q1.y, Q2.x, Q2.y, label, t, 0, 0, 0, 0, k + LabelGap(t));
+    else
+        TextAnLinie(Q1.x, Q1.y, Q2.x, Q2.y, label, t, 1, 0, 0, 0, 0);
     m_LastZahlRect = m_LastTextRect;
     PopFont();
     PopPen();

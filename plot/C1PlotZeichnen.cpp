@@ -152,6 +152,20 @@ int C1Plot::QuietWidth(const std::string &text, int height) {
     return r.right - r.left;
 }
 
+int C1Plot::ScratchWidth(const std::string &text, int height) {
+    std::string t = plot_trim(text);
+    if (t.empty() || !m_draw || m_scale <= 0)
+        return 0;
+    const int32_t font = CreateGDI(FontEntry(height, 0.0, 0, 0));
+    GDI_SelectObject(m_measure, font);
+    PlotBox r{0, 0, 1000, 1000};
+    TextRect(t, r, PLOT_DT_CALCRECT);
+    if (m_curFont)
+        GDI_SelectObject(m_measure, m_curFont);
+    GDI_DeleteObject(font);
+    return r.right - r.left;
+}
+
 int C1Plot::TextOut(int x, int y, const std::string &text) {
     const double phi =
         m_fontTop >= 0

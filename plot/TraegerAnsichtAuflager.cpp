@@ -275,15 +275,22 @@ int TraegerAnsicht::DrawAuflager(int axisSwitch, int, double upper, double lower
     PlotPunkt last = P1;
     bool anyDimension = false;
     int yl = P1.y;
+    std::vector<C1Plot::ChainDimension> spans;
+    std::vector<int> spanNumbers;
     for (int i = 1; i < n; ++i) {
         const AuflSlot &a = Aufl(i), &b = Aufl(i + 1);
         if (a.vertikal == 0 && a.rotation == 0 && b.vertikal == 0 && b.rotation == 0)
             continue;
-        const PlotPunkt &pa = pts[static_cast<size_t>(i)], &pb = pts[static_cast<size_t>(i + 1)];
-        last = p.PlotZahl(pa.x, pa.y, pb.x, pb.y, std::fabs(b.x - a.x), K, o, "");
+        spans.push_back({pts[static_cast<size_t>(i)], pts[static_cast<size_t>(i + 1)], std::fabs(b.x - a.x)});
+        spanNumbers.push_back(i);
+    }
+    const std::vector<C1Plot::LabelPlace> places = p.ChainLabelPlaces(spans, K);
+    for (size_t j = 0; j < spans.size(); ++j) {
+        const C1Plot::ChainDimension &d = spans[j];
+        last = p.PlotZahl(d.a.x, d.a.y, d.b.x, d.b.y, d.value, K, o, "", places[j]);
         anyDimension = true;
         yl = last.y;
-        p.AddZeichenObj(201, i, -1, p.m_LastZahlRect);
+        p.AddZeichenObj(201, spanNumbers[j], -1, p.m_LastZahlRect);
     }
     if (n > 2) {
         last = p.PlotZahl(P1.x, P1.y, P2.x, P2.y, m_Laenge, K, plot_trunc(1.2 * T + o), "");
@@ -299,7 +306,8 @@ int TraegerAnsicht::DrawAuflager(int axisSwitch, int, double upper, double lower
         p.AddZeichenObj(6, k - 1, -1, C1Rect(h.x, h.y, h.x + s, h.y + s));
         const int ya = k == 1 ? (n >= 2 ? pts[static_cast<size_t>(n - 1)].y : 0) : P1.y;
         const PlotPunkt axisPoint = point(xk);
-        last = p.PlotZahl(P1.x, P1.y, axisPoint.x, axisPoint.y, xk, K, T + yl - ya, "");
+        const std::vector<C1Plot::LabelPlace> hingePlace = p.ChainLabelPlaces({{P1, axisPoint, xk}}, K);
+        last = p.PlotZahl(P1.x, P1.y, axisPoint.x, axisPoint.y, xk, K, T + yl - ya, "", hingePlace.at(0));
         anyDimension = true;
         yl = last.y;
         p.AddZeichenObj(206, k - 1, -1, p.m_LastZahlRect);

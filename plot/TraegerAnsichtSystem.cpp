@@ -362,9 +362,9 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
             if (g.flag == 0)
                 continue;
             double e = 0.0;
+            std::vector<C1Plot::ChainDimension> chain;
             auto dimension = [&](double from, double to) {
-                const PlotPunkt a = basePoint(from), b = basePoint(to);
-                p.PlotZahl(a.x, a.y, b.x, b.y, to - from, K3, offset, "");
+                chain.push_back({basePoint(from), basePoint(to), to - from});
             };
             for (int i = 1; i <= g.count; ++i) {
                 const double pos = g.positions.at(static_cast<size_t>(i)), len = g.values.at(static_cast<size_t>(i));
@@ -376,6 +376,10 @@ int TraegerAnsicht::DrawSystem(int T, PlotPunkt P1, PlotPunkt P2, int viewKind, 
             }
             if (L - e > 0.01)
                 dimension(e, L);
+            const std::vector<C1Plot::LabelPlace> places = p.ChainLabelPlaces(chain, K3);
+            for (size_t i = 0; i < chain.size(); ++i)
+                p.PlotZahl(chain[i].a.x, chain[i].a.y, chain[i].b.x, chain[i].b.y, chain[i].value, K3, offset, "",
+                           places[i]);
         }
     }
 

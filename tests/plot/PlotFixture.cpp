@@ -221,6 +221,66 @@ std::vector<std::string> LoadLabelClashes(const emftest::EmfFile &emf, const std
     return out;
 }
 
+std::vector<std::string> DimensionLabelClashes(const emftest::EmfFile &emf, const std::vector<TextBox> &texts) {
+    struct Obstacle {
+        Segment s;
+        const char *what;
+    };
+    std::vector<Obstacle> obstacles;
+    int32_t widest = 0;
+    double beamY = 0, x = 0, y = 0;
+    for (const emftest::Drawn &d : emf.Play()) {
+        const bool visible = (d.pen.color & 0xFFFFFFu) != 0xFFFFFFu;
+        if (d.type == emftest::EMR_MOVETOEX) {
+            x = d.v[0];
+            y = d.v[1];
+        } else if (d.type == emftest::EMR_LINETO) {
+            if (visible)
+                obstacles.push_back({{x, y, static_cast<double>(d.v[0]), static_cast<double>(d.v[1])}, "line"});
+            // The beam line: the widest pen, drawn along the picture.
+            if (d.pen.width > widest && y == d.v[1] && x != d.v[0]) {
+                widest = d.pen.width;
+                beamY = y;
+            }
+            x = d.v[0];
+            y = d.v[1];
+        } else if (d.type == emftest::EMR_ELLIPSE) {
+            for (const Segment &s : ArcSegments(d.v[0], d.v[1], d.v[2], d.v[3], d.v[2], d.v[1], d.v[2], d.v[1]))
+                obstacles.push_back({s, "dot"});
+        }
+    }
+    std::vector<std::pair<const TextBox *, emftest::Box>> labels;
+    for (const TextBox &t : texts) {
+        const emftest::Box b = Bounds(t);
+        const bool length = t.text.find('.') != std::string::npos &&
+                            std::all_of(t.text.begin(), t.text.end(),
+                                        [](char c) { return c == '.' || std::isdigit(static_cast<unsigned char>(c)); });
+        if (length && b.top > beamY)
+            labels.push_back({&t, {b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}});
+    }
+    std::vector<std::string> out;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const emftest::Box &a = labels[i].second;
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const emftest::Box &b = labels[j].second;
+            if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                out.push_back(labels[i].first->text + " / " + labels[j].first->text);
+        }
+        for (const Obstacle &o : obstacles) {
+            bool enters = false;
+            for (int k = 0; k <= 200 && !enters; ++k) {
+                const double px = o.s.ax + (o.s.bx - o.s.ax) * k / 200.0, py = o.s.ay + (o.s.by - o.s.ay) * k / 200.0;
+                enters = px > a.left && px < a.right && py > a.top && py < a.bottom;
+            }
+            if (enters) {
+                out.push_back(labels[i].first->text + " / " + o.what);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 void ExpectBeamLineSpans(const emftest::EmfFile &emf, const emftest::Image &png, int32_t deviceY) {
     const emftest::DeviceToPixel map =
         emftest::MappingOf(emf.bounds.left, emf.bounds.top, emf.bounds.right, emf.bounds.bottom, png);

@@ -50,6 +50,12 @@ std::set<size_t> DecimalsOf(const std::vector<TextBox> &boxes);
 // counts. Empty when every load label stands free.
 std::vector<std::string> LoadLabelClashes(const emftest::EmfFile &emf, const std::vector<TextBox> &texts);
 
+// The labels of the dimension chains under the beam (texts of digits and one point, wholly below the beam line)
+// that something touches: another such label ("a / b"), or a visible line or dot entering the label's box
+// ("a / line", "a / dot"). The box is the glyph box shrunk by one device unit: the chain line the label stands on
+// runs along its lower edge. Empty when every dimension reads free.
+std::vector<std::string> DimensionLabelClashes(const emftest::EmfFile &emf, const std::vector<TextBox> &texts);
+
 // Expects the dark run of the PNG row at device y to span the columns the bounds give to device x 0 and 1000
 // (3 px slack): the beam line of a picture as a person sees it.
 void ExpectBeamLineSpans(const emftest::EmfFile &emf, const emftest::Image &png, int32_t deviceY);

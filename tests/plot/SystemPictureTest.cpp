@@ -340,6 +340,7 @@ TEST_F(SystemPicture, LoadsThatMeetStandInRowsClearOfEachOthersValues) {
         const Picture p = DrawSystem(c.name, c.view, 160, 0, 0, 3, 1, 1);
         ExpectReadable(p);
         EXPECT_EQ(LoadLabelClashes(p.emf, p.texts), std::vector<std::string>{});
+        EXPECT_EQ(DimensionLabelClashes(p.emf, p.texts), std::vector<std::string>{});
         for (const std::string &v : c.values)
             EXPECT_TRUE(p.HasText(v)) << v;
         // Level numbers: the digits standing right of the beam end over the lowest band.
@@ -353,6 +354,70 @@ TEST_F(SystemPicture, LoadsThatMeetStandInRowsClearOfEachOthersValues) {
             rows += t.text.find_first_not_of("0123456789") == std::string::npos && t.corners[0] > 1000 &&
                     t.corners[5] <= lowest;
         EXPECT_EQ(rows, c.rows);
+        PlotT_Close();
+    }
+}
+
+// Stretches shorter than their own label, in the span chain and in the load chains: every length is written once,
+// no label is crossed by a tick, a dot or a chain line, and none meets another.
+struct ShortStretchCase {
+    const char *name;
+    std::vector<StackSupport> supports;
+    std::vector<StackLoad> loads;
+    std::vector<std::string> lengths; // every dimension label of the picture, in reading order per chain
+};
+
+const ShortStretchCase kShortStretchCases[] = {
+    // A load of 0.125 m between long stretches: 4.00 | 0.13 | 5.88.
+    {"short_load_between",
+     {{"A", 0.0f, 1}, {"B", 10.0f, 1}},
+     {{1, 3, 4.0f, 0.125f, 10.0f, 10.0f}},
+     {"10.00", "4.00", "0.13", "5.88"}},
+    // Short at either end of the load chain: a point load 0.1 m from each support.
+    {"short_load_ends",
+     {{"A", 0.0f, 1}, {"B", 10.0f, 1}},
+     {{2, 3, 0.1f, 0.0f, 20.0f, 0.0f}, {2, 3, 9.9f, 0.0f, 20.0f, 0.0f}},
+     {"10.00", "0.10", "9.80", "0.10"}},
+    // Short spans: a cantilever of 0.3 m at either end, and three spans of 0.15 m in a row between long ones (loads
+    // that meet stand in rows of their own, so a load chain seldom has short stretches side by side).
+    {"short_spans",
+     {{"", 0.0f, 0},
+      {"A", 0.3f, 1},
+      {"B", 5.0f, 1},
+      {"", 5.15f, 1},
+      {"", 5.3f, 1},
+      {"C", 5.45f, 1},
+      {"D", 9.7f, 1},
+      {"", 10.0f, 0}},
+     {{1, 2, 0.0f, 10.0f, 5.0f, 5.0f}},
+     {"0.30", "4.70", "0.15", "0.15", "0.15", "4.25", "0.30", "10.00", "10.00"}},
+};
+
+TEST_F(SystemPicture, ShortStretchesKeepTheirLabelsClearOfTicksAndNeighbours) {
+    for (const ShortStretchCase &c : kShortStretchCases) {
+        SCOPED_TRACE(c.name);
+        PlotT_Init(1, 4.0f, 0.7f, 0);
+        for (size_t i = 0; i < c.supports.size(); ++i) {
+            const StackSupport &s = c.supports[i];
+            PlotT_SetAufl(1, static_cast<int>(i + 1), s.name, s.x, s.vertical, 0, i == 1 ? 1 : 0, 0, 0, 0, 0, 0, 0, 0,
+                          s.vertical ? -1.0f : 0.0f, 0.0f);
+        }
+        for (const StackLoad &l : c.loads)
+            PlotT_SetLast(1, l.kind, 1, l.a, l.b, l.v1, l.v2, l.slot == 3 ? 1 : 0, l.slot, l.slot == 2 ? "g" : "q", "",
+                          0);
+        const Picture p = DrawSystem(c.name, 1, 160, 0, 0, 3, 1, 1);
+        ExpectReadable(p);
+        EXPECT_EQ(DimensionLabelClashes(p.emf, p.texts), std::vector<std::string>{});
+        std::multiset<std::string> want(c.lengths.begin(), c.lengths.end()), got;
+        int32_t beamY = 0;
+        for (const TextBox &t : p.texts)
+            if (t.text == "A" || t.text == "B")
+                beamY = t.corners[1];
+        for (const TextBox &t : p.texts)
+            if (t.corners[1] > beamY && t.text.find('.') != std::string::npos &&
+                t.text.find_first_not_of("0123456789.") == std::string::npos)
+                got.insert(t.text);
+        EXPECT_EQ(got, want);
         PlotT_Close();
     }
 }
@@ -371,6 +436,7 @@ TEST_F(SystemPicture, ThreeSpansWithHingeSpringFixitySettlementAndTemperature) {
     const Picture p = DrawSystem("system_three_spans", 1, 160, 0, 0, 3, 1, 1);
     ExpectReadable(p);
     EXPECT_EQ(LoadLabelClashes(p.emf, p.texts), std::vector<std::string>{});
+    EXPECT_EQ(DimensionLabelClashes(p.emf, p.texts), std::vector<std::string>{});
     for (const char *t : {"CZ=5000", "Einspanngrad=75 %", "ds=-1.50cm", "deltaT=20 Grad", "Kran", "4.00", "5.00",
                           "3.00", "12.00", "6.50", "8.00"})
         EXPECT_TRUE(p.HasText(t)) << t;

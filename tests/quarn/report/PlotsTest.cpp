@@ -731,3 +731,51 @@ INSTANTIATE_TEST_SUITE_P(Beispiele, PlotsStapel,
                              const std::string name = info.param;
                              return name.substr(0, name.find('.'));
                          });
+
+// Loads of the two-span example that leave stretches shorter than their labels in the load chains: the point load
+// 0.1 m from either support, and a line load of 0.125 m in the second span. No dimension label is crossed by a tick,
+// a dot or a chain line, none meets another, and every short length is written.
+struct KurzeStrecke {
+    const char *name;
+    const char *last; // the point load's row as it stands in the example, replaced by this
+    std::vector<std::string> laengen;
+};
+
+class PlotsKurzeStrecken : public ::testing::TestWithParam<KurzeStrecke> {};
+
+TEST_P(PlotsKurzeStrecken, MassketteLiestSichFrei) {
+    const KurzeStrecke &c = GetParam();
+    std::string xml = Example("zweifeldtraeger.xml");
+    const size_t p = xml.find("<last art=\"10\"");
+    xml.replace(p, xml.find('\n', p) - p, c.last);
+    ChapterRun run(xml);
+    ASSERT_EQ(run.System(), 0);
+    run.StartReport();
+    PLOTAUSG1(1);
+    const PlotPicture pic = LastPlot(std::string("kurz_") + c.name);
+    const emftest::EmfFile emf(pic.bytes);
+    EXPECT_EQ(plottest::DimensionLabelClashes(emf, pic.texts), std::vector<std::string>{}) << Boxes(pic);
+    for (const std::string &l : c.laengen)
+        EXPECT_TRUE(pic.Has(l)) << l << Boxes(pic);
+    IPT_CLOSE();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lasten, PlotsKurzeStrecken,
+    ::testing::Values(
+        KurzeStrecke{
+            "anfang",
+            "<last art=\"10\" feld=\"1\" einwirkung=\"2\" q1=\"15.0\" q2=\"0.0\" la=\"0.1\" ll=\"0.0\" a=\"0.0\" "
+            "b=\"0.0\" c=\"0.0\" Text=\"Einzellast Wechsel\" />",
+            {"0.10", "9.50"}},
+        KurzeStrecke{
+            "ende",
+            "<last art=\"10\" feld=\"2\" einwirkung=\"2\" q1=\"15.0\" q2=\"0.0\" la=\"4.1\" ll=\"0.0\" a=\"0.0\" "
+            "b=\"0.0\" c=\"0.0\" Text=\"Einzellast Wechsel\" />",
+            {"9.50", "0.10"}},
+        KurzeStrecke{
+            "zwischen",
+            "<last art=\"0\" feld=\"2\" einwirkung=\"2\" q1=\"12.0\" q2=\"12.0\" la=\"2.0\" ll=\"0.125\" a=\"0.0\" "
+            "b=\"0.0\" c=\"0.0\" Text=\"Kurze Last\" />",
+            {"7.40", "0.13", "2.08"}}),
+    [](const ::testing::TestParamInfo<KurzeStrecke> &info) { return std::string(info.param.name); });
