@@ -172,6 +172,20 @@ std::string ValuesUnbroken(std::string_view text) {
     return out;
 }
 
+// A cell of control words and blanks only ("\\ql ") shows nothing.
+bool ShowsNothing(std::string_view cell) {
+    for (size_t i = 0; i < cell.size(); ++i) {
+        if (cell[i] == '\\' && i + 1 < cell.size() && std::isalpha(static_cast<unsigned char>(cell[i + 1]))) {
+            while (i + 1 < cell.size() && (std::isalnum(static_cast<unsigned char>(cell[i + 1])) || cell[i + 1] == '-'))
+                ++i;
+            continue;
+        }
+        if (cell[i] != ' ' && cell[i] != '{' && cell[i] != '}')
+            return false;
+    }
+    return true;
+}
+
 const char *StyleProperties(int style) {
     switch (style) {
     case 1:
@@ -491,9 +505,7 @@ void RtfDocument::LayOutTable() {
     };
     // A data row whose first cell is empty continues a row whose first cell is not (the second line of a
     // trapezoid load, the second row of a span): the page does not break between the two.
-    const auto startsBlank = [&rows](size_t r) {
-        return rows[r].cells.empty() || rows[r].cells.front().find_first_not_of(" ") == std::string::npos;
-    };
+    const auto startsBlank = [&rows](size_t r) { return rows[r].cells.empty() || ShowsNothing(rows[r].cells.front()); };
     const auto continuedBy = [&rows, &startsBlank](size_t r) {
         return r > 0 && r < rows.size() && !rows[r].header && !rows[r - 1].header && startsBlank(r) &&
                !startsBlank(r - 1);
@@ -525,6 +537,7 @@ void RtfDocument::LayOutTable() {
         inHeader = row.header;
         if (row.header)
             header.push_back(r);
+        bool keyed = false; // the row begins a page inside its group: it carries the group's key
         if (rowsOnPage > 0 && m_used + need > Usable()) {
             NewPageInTable();
             rowsOnPage = 0;
@@ -535,11 +548,26 @@ void RtfDocument::LayOutTable() {
                     m_used += rows[h].height;
                 }
                 leadingRun = false;
+                keyed = startsBlank(r) && !row.cells.empty();
             }
         }
         if (!row.header)
             leadingRun = false;
-        std::string rtf = RowRtf(row, row.header && leadingRun);
+        std::string rtf;
+        if (keyed) {
+            // The rows of a span or a support under one key ("1", "Stütze B") name it in their first row only; on
+            // a new page the first row says again whose rows these are.
+            Row named = row;
+            for (size_t k = r; k-- > 0 && !rows[k].header;) {
+                if (!startsBlank(k)) {
+                    named.cells.front() = rows[k].cells.front();
+                    break;
+                }
+            }
+            rtf = RowRtf(named, false);
+        } else {
+            rtf = RowRtf(row, row.header && leadingRun);
+        }
         if (lastButOne) {
             // Readers that break pages themselves keep the last two rows together too.
             for (size_t at = rtf.find("\\intbl"); at != std::string::npos; at = rtf.find("\\intbl", at + 1))

@@ -541,6 +541,55 @@ TEST(ReportPages, ARowAndTheLineThatContinuesItShareAPage) {
     EXPECT_GE(pieces, 3);
 }
 
+// Rows grouped under a key in their first cell (a span's design points, a support's reactions) run over pages:
+// the first row of each page names its group again, the rows in between stay as they were.
+TEST(ReportPages, AGroupGoingOnOnANewPageNamesItsKeyAgain) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/gruppen.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    const double widths[] = {2.0, 3.0, 3.0};
+    RUV_11_TDef(3, widths);
+    RUV_12_TFrm(1);
+    RUV_18_TT("KOPF");
+    RUV_18_TT("x");
+    RUV_18_TT("M");
+    const int groups = 12, rowsPerGroup = 9;
+    for (int g = 0; g < groups; ++g) {
+        for (int i = 0; i < rowsPerGroup; ++i) {
+            RUV_12_TFrm(0);
+            // An empty first cell comes as nothing or as a left-aligned nothing.
+            RUV_18_TT(i == 0 ? ("GRUPPE" + std::to_string(g) + "X").c_str() : i % 2 ? "" : "\\ql ");
+            RUV_18_TT(("ZEILE" + std::to_string(g * rowsPerGroup + i)).c_str());
+            RUV_18_TT("1.00");
+        }
+    }
+    RUV_14_TEnd();
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/gruppen.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    // The pages as the table's pieces under its header; in each, the group of every row is the last key above it.
+    int pages = 0;
+    for (size_t at = rtf.find("KOPF"); at != std::string::npos; ++pages) {
+        const size_t next = rtf.find("KOPF", at + 1);
+        const std::string page = rtf.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        const size_t firstRow = page.find("ZEILE");
+        ASSERT_NE(firstRow, std::string::npos);
+        const int row = std::stoi(page.substr(firstRow + 5));
+        const std::string key = "GRUPPE" + std::to_string(row / rowsPerGroup) + "X";
+        const size_t keyAt = page.find("GRUPPE");
+        ASSERT_NE(keyAt, std::string::npos) << "page " << pages + 1 << " names no group";
+        EXPECT_LT(keyAt, firstRow) << "page " << pages + 1;
+        EXPECT_EQ(page.substr(keyAt, key.size()), key) << "page " << pages + 1;
+        at = next;
+    }
+    EXPECT_GE(pages, 2);
+    // Each key stands once, and once more at most on each page after the first.
+    EXPECT_GE(Count(rtf, "GRUPPE"), static_cast<size_t>(groups));
+    EXPECT_LE(Count(rtf, "GRUPPE"), static_cast<size_t>(groups + pages - 1));
+}
+
 // Captioned pictures take on the page what the reader gives them: a 5.5 cm picture its 3118 twips and no more, its
 // bold 10 pt caption a 230-twip line and 60 after. The A4 body under the page header is 14003 twips: four blocks
 // of 3408 twips (13632) share a page, with room to spare for the rounding of a reader.
