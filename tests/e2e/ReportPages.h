@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -236,6 +237,29 @@ inline std::vector<std::string> Faults(const std::string &rtf, const std::string
         }
     }
     return faults;
+}
+
+// Slips of a report's text (pdftotext -layout) that a reader stumbles over, one text per slip found.
+inline std::vector<std::string> TextSlips(const std::string &text) {
+    static const struct {
+        const char *what;
+        std::regex pattern;
+    } slips[] = {
+        {"a zero with a sign", std::regex(R"((^|[^0-9.])-0\.0+([^0-9]|$))")},
+        {"a blank inside a ratio", std::regex(R"(l/ +[0-9])")},
+        {"a blank before a comma", std::regex(R"([^ ] +,)")},
+        {"a unit cut after its slash", std::regex(R"(\[[^\]\s]*/(\s|$))")},
+    };
+    std::vector<std::string> found;
+    for (const auto &slip : slips) {
+        std::smatch m;
+        if (std::regex_search(text, m, slip.pattern)) {
+            const size_t at = static_cast<size_t>(m.position(0));
+            const size_t from = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+            found.push_back(std::string(slip.what) + ": " + Normal(text.substr(from, text.find('\n', at) - from)));
+        }
+    }
+    return found;
 }
 
 } // namespace reportpages

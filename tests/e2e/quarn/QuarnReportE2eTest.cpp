@@ -416,6 +416,7 @@ TEST_F(QuarnReportE2e, JedesBeispielGibtEinenVollstaendigenBericht) {
         EXPECT_EQ(reportpages::Faults(Read(fs::path(m_folder / e.file).replace_extension(".rtf")), text),
                   std::vector<std::string>{})
             << e.file;
+        EXPECT_EQ(reportpages::TextSlips(text), std::vector<std::string>{}) << e.file;
 
         // Every picture legible: no two texts overlap, every text inside its frame.
         const fs::path doc = m_folder / e.file;
