@@ -355,6 +355,7 @@ void RtfDocument::Paragraph(int style, std::string_view text) {
     const TextContext context = style == 5 ? TextContext::Annotation : TextContext::Paragraph;
     const std::string rtf = ModuleTextToRtf(WithoutTrailingBlanks(text), context, m_textGroups);
     const long before = m_afterTable ? std::max(metrics.before, kAfterTable) : metrics.before;
+    m_paragraphAfterText = m_afterText && !m_afterTable;
     const long lines = RtfTextHeightTwips(rtf, kTextWidthTwips, metrics.halfPoints, metrics.bold);
     m_paragraphStart = m_body.size();
     m_body += "\\pard\\plain";
@@ -367,6 +368,7 @@ void RtfDocument::Paragraph(int style, std::string_view text) {
     m_paragraphEnd = m_body.size();
     m_afterTable = false;
     const bool blank = rtf.find_first_not_of(" \t") == std::string::npos;
+    m_afterText = !blank && style != 2 && style != 3;
     m_pending.push_back({m_paragraphStart, before + lines + metrics.after,
                          before + std::min(lines, 2 * LineHeightTwips(metrics.halfPoints)) + metrics.after,
                          style == 2 || style == 3, m_paragraphEnd, blank});
@@ -578,6 +580,7 @@ void RtfDocument::LayOutTable() {
         ++rowsOnPage;
     }
     m_afterTable = true;
+    m_afterText = false;
 }
 
 bool RtfDocument::Picture(const std::vector<uint8_t> &bytes, double widthCm, double heightCm) {
@@ -587,8 +590,19 @@ bool RtfDocument::Picture(const std::vector<uint8_t> &bytes, double widthCm, dou
     LeaveTable();
     CloseTextGroups();
     // A caption written just before its picture stays on the picture's page.
-    if (m_paragraphEnd == m_body.size() && m_paragraphStart < m_body.size())
-        m_body.insert(m_paragraphStart + kPardPlain, "\\keepn");
+    if (m_paragraphEnd == m_body.size() && m_paragraphStart < m_body.size()) {
+        // Under running text the caption keeps the space it has under a table: it names the picture, not the
+        // text above it.
+        std::string keep = "\\keepn";
+        if (m_paragraphAfterText && !m_pending.empty() && m_pending.back().start == m_paragraphStart) {
+            keep += "\\sb" + std::to_string(kAfterTable);
+            m_pending.back().height += kAfterTable;
+            m_pending.back().firstLines += kAfterTable;
+        }
+        m_body.insert(m_paragraphStart + kPardPlain, keep);
+        m_paragraphEnd = m_body.size();
+    }
+    m_afterText = false;
     const size_t start = m_body.size();
     m_body += "\\pard\\plain\\s0\\ql\\f1\\fs20 ";
     const double shownCm = AppendPictureGroup(m_body, bytes, *info, widthCm, heightCm, kTextWidthCm);
@@ -644,6 +658,7 @@ bool RtfDocument::Include(std::string_view rtf) {
     m_body += '\n';
     m_pending.push_back({start, height, std::min(height, 2 * LineHeightTwips(24)), false, m_body.size(), false});
     m_afterTable = false;
+    m_afterText = true; // another document's text
     return true;
 }
 

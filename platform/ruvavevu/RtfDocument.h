@@ -112,8 +112,10 @@ private:
     std::vector<Row> m_rows; // of the table being written, laid out when it ends
 
     std::vector<Pending> m_pending;
-    long m_used = 0;           // twips of the current page taken by placed text
-    bool m_afterTable = false; // the last thing written was a table
+    long m_used = 0;                   // twips of the current page taken by placed text
+    bool m_afterTable = false;         // the last thing written was a table
+    bool m_afterText = false;          // the last thing written was a paragraph of text (no title, no empty line)
+    bool m_paragraphAfterText = false; // the last paragraph follows a paragraph of text
 };
 
 } // namespace ruv

@@ -623,6 +623,52 @@ TEST(ReportPages, FourCaptionedPicturesShareAPage) {
     EXPECT_EQ(breaks, (std::vector<int>{5, 9}));
 }
 
+// A picture's caption stands apart from what is above it: under running text and under a table it has the space
+// a table leaves (240 twips), under a title or a picture none of its own.
+TEST(ReportPages, ACaptionHasSpaceAboveUnderTextAndTables) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/abstand.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    const int32_t dc = GDI_CreateMetafileDC((folder + "/bild.emf").c_str(), 16500, 3000);
+    ASSERT_NE(dc, 0);
+    GDI_Rectangle(dc, 100, 100, 16400, 2900);
+    const int32_t metafile = GDI_CloseMetafileDC(dc);
+    RUV_7_Absc(0, "Brandschutznachweis nicht gefuehrt");
+    RUV_7_Absc(1, "UnterText");
+    ASSERT_EQ(RUV_6_Emf(metafile, 16.5, 3.0), 1);
+    RUV_7_Absc(1, "UnterBild");
+    ASSERT_EQ(RUV_6_Emf(metafile, 16.5, 3.0), 1);
+    const double widths[] = {3.0, 3.0};
+    RUV_11_TDef(2, widths);
+    RUV_12_TFrm(0);
+    RUV_18_TT("a");
+    RUV_18_TT("1.00");
+    RUV_14_TEnd();
+    RUV_7_Absc(1, "UnterTabelle");
+    ASSERT_EQ(RUV_6_Emf(metafile, 16.5, 3.0), 1);
+    RUV_7_Absc(3, "Titel");
+    RUV_7_Absc(1, "UnterTitel");
+    ASSERT_EQ(RUV_6_Emf(metafile, 16.5, 3.0), 1);
+    GDI_DeleteMetafile(metafile);
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/abstand.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    const struct {
+        const char *caption;
+        bool spaced;
+    } cases[] = {{"UnterText", true}, {"UnterBild", false}, {"UnterTabelle", true}, {"UnterTitel", false}};
+    for (const auto &c : cases) {
+        const size_t at = rtf.find(std::string(c.caption) + "\\par");
+        ASSERT_NE(at, std::string::npos) << c.caption;
+        const size_t start = rtf.rfind("\\pard", at);
+        const std::string paragraph = rtf.substr(start, at - start);
+        EXPECT_EQ(paragraph.find("\\sb240") != std::string::npos, c.spaced) << paragraph;
+        EXPECT_NE(paragraph.find("\\keepn"), std::string::npos) << paragraph;
+    }
+}
+
 // An empty paragraph that no longer fits on a page is left out: the next page begins with text, not with a gap
 // (a reader would carry the empty line over and begin the page with it). 47 lines of 290 twips fill the 13823
 // twips a page keeps for text (14003 less the reserve at its foot), the 48th does not fit.
