@@ -570,7 +570,8 @@ TEST_F(QuarnReportE2e, NichtEingehalteneNachweiseAnVierStellen) {
         EXPECT_EQ(text.find("Nicht eingehaltene Nachweise") != std::string::npos, !c.lines.empty()) << c.file;
         for (const std::string &line : c.lines) {
             EXPECT_NE(message.find("\n" + line), std::string::npos) << c.file << ": " << line << "\n" << message;
-            EXPECT_NE(text.find(line), std::string::npos) << c.file << ": " << line;
+            // Its own paragraph, from the margin.
+            EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos) << c.file << ": " << line;
             // A row carries the kind as its footnote.
             const std::string kind = line.substr(0, line.find(": "));
             EXPECT_NE(text.find("[^ " + kind + "]"), std::string::npos) << c.file << ": " << kind;
