@@ -29,6 +29,8 @@ constexpr int kMaxColumns = 64;
 // Kept free at the foot of every page: footnotes and the rounding of a reader's line heights.
 constexpr long kPageReserve = 180;
 constexpr long kCellGap = 28;
+// A footnote's line at the foot of a page: 10 points with the space a reader sets between footnotes.
+constexpr long kFootnoteLine = 290;
 // The 1-point paragraph that ends a table where its page ends and carries the page break.
 constexpr char kTableBreak[] = "\\pard\\plain\\s0\\pagebb\\sb0\\sa0\\sl-20\\slmult0\\f1\\fs2 \\par\n";
 constexpr long kTableBreakHeight = 20;
@@ -184,6 +186,31 @@ bool ShowsNothing(std::string_view cell) {
             return false;
     }
     return true;
+}
+
+// Height of the footnotes a cell carries: their texts, set at the foot of the page over its width.
+long FootnotesHeight(const std::string &cell) {
+    long h = 0;
+    for (size_t at = cell.find("{\\footnote"); at != std::string::npos; at = cell.find("{\\footnote", at + 1)) {
+        int depth = 0;
+        size_t end = at;
+        for (; end < cell.size(); ++end) {
+            if (cell[end] == '\\') {
+                ++end;
+                continue;
+            }
+            if (cell[end] == '{')
+                ++depth;
+            else if (cell[end] == '}' && --depth == 0)
+                break;
+        }
+        const size_t from = at + std::strlen("{\\footnote");
+        const long text = RtfTextHeightTwips(std::string_view(cell).substr(from, std::min(end, cell.size()) - from),
+                                             kTextWidthTwips, 20, false);
+        const long line = LineHeightTwips(20);
+        h += std::max(1L, (text + line / 2) / line) * kFootnoteLine;
+    }
+    return h;
 }
 
 const char *StyleProperties(int style) {
@@ -445,6 +472,7 @@ void RtfDocument::FlushRow() {
         if (row.cells[i].find("\\sub") != std::string::npos || row.cells[i].find("\\super") != std::string::npos)
             h += 10;
         row.height = std::max(row.height, h);
+        row.notes += FootnotesHeight(row.cells[i]);
     }
     if (row.header)
         row.height += 10; // the rule below
@@ -501,7 +529,7 @@ void RtfDocument::LayOutTable() {
                 ++data;
             else if (data > 0)
                 break;
-            h += rows[r].height;
+            h += rows[r].height + rows[r].notes;
         }
         return h;
     };
@@ -514,7 +542,7 @@ void RtfDocument::LayOutTable() {
     };
     long total = 0;
     for (const Row &row : rows)
-        total += row.height;
+        total += row.height + row.notes;
     // A short table stays whole.
     const size_t dataRows =
         static_cast<size_t>(std::count_if(rows.begin(), rows.end(), [](const Row &row) { return !row.header; }));
@@ -528,14 +556,16 @@ void RtfDocument::LayOutTable() {
     int rowsOnPage = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
         const Row &row = rows[r];
-        long need = row.height;
+        // A row's footnotes stand at the foot of its page: they take room from the rows as well.
+        long need = row.height + row.notes;
         if (row.header && !inHeader) {
             header.clear();
             need = runWithTwoRows(r);
         }
         const bool lastButOne = !row.header && r + 2 == rows.size() && !rows[r + 1].header;
         if (lastButOne || continuedBy(r + 1))
-            need += rows[r + 1].height; // the last two rows stay together, and a row with the line that continues it
+            need += rows[r + 1].height + rows[r + 1].notes; // the last two rows stay together, and a row with the
+                                                            // line that continues it
         inHeader = row.header;
         if (row.header)
             header.push_back(r);
@@ -576,7 +606,7 @@ void RtfDocument::LayOutTable() {
                 rtf.insert(at + std::strlen("\\intbl"), "\\keepn");
         }
         m_body += rtf;
-        m_used += row.height;
+        m_used += row.height + row.notes;
         ++rowsOnPage;
     }
     m_afterTable = true;

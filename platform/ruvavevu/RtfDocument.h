@@ -65,6 +65,7 @@ private:
         std::vector<std::string> cells;
         bool header = false;
         long height = 0; // twips
+        long notes = 0;  // twips its footnotes take at the foot of the page
     };
     // A paragraph written and not yet placed on a page: it may have to go to the next page with what follows.
     struct Pending {

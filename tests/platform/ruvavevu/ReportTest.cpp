@@ -623,6 +623,42 @@ TEST(ReportPages, FourCaptionedPicturesShareAPage) {
     EXPECT_EQ(breaks, (std::vector<int>{5, 9}));
 }
 
+// A row's footnote stands at the foot of the row's page, a 290-twip line there: a page of rows that each carry one
+// holds about half as many rows (230 twips each) as without, so that a reader does not push rows over the page on
+// its own (they would go on without their header). 13823 twips / 520 = 26 rows.
+TEST(ReportPages, FootnotesOfRowsTakeTheirRoomOnThePage) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/fussnoten.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    const double widths[] = {3.0, 3.0};
+    RUV_11_TDef(2, widths);
+    RUV_12_TFrm(1);
+    RUV_18_TT("KOPF");
+    RUV_18_TT("As");
+    for (int i = 0; i < 80; ++i) {
+        RUV_12_TFrm(0);
+        RUV_18_TT("ZEILE");
+        RUV_18_TT("1.00{\\ftnbj\\cs16\\super\\chftn{\\footnote{\\cs16\\super\\chftn}\\fs20 Bewehrung der Gegenseite}}");
+    }
+    RUV_14_TEnd();
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/fussnoten.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    std::vector<size_t> perPage;
+    for (size_t at = rtf.find("KOPF"); at != std::string::npos;) {
+        const size_t next = rtf.find("KOPF", at + 1);
+        perPage.push_back(Count(rtf.substr(at, next == std::string::npos ? std::string::npos : next - at), "ZEILE"));
+        at = next;
+    }
+    ASSERT_GE(perPage.size(), 3u);
+    for (size_t p = 0; p + 1 < perPage.size(); ++p) {
+        EXPECT_LE(perPage[p], 26u) << "page " << p + 1;
+        EXPECT_GE(perPage[p], 22u) << "page " << p + 1;
+    }
+}
+
 // A picture's caption stands apart from what is above it: under running text and under a table it has the space
 // a table leaves (240 twips), under a title or a picture none of its own.
 TEST(ReportPages, ACaptionHasSpaceAboveUnderTextAndTables) {
