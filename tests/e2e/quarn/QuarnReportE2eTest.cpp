@@ -512,7 +512,8 @@ TEST_F(QuarnReportE2e, ZweifeldtraegerNachHandrechnung) {
     };
     const std::regex blanks(" +");
     const auto words = [&](const std::string &line) { return std::regex_replace(line, blanks, " "); };
-    EXPECT_EQ(words(row("1G", U8(u8"Stützmomente"))), "1G 0.00 -60.30 0.00 0.00 0.00 0.00 0.00");
+    // The three supports of the beam, no columns for supports it does not have.
+    EXPECT_EQ(words(row("1G", U8(u8"Stützmomente"))), "1G 0.00 -60.30 0.00");
     EXPECT_EQ(words(row("1G", U8(u8"Auflagerkräfte"))), "1G 42.83 121.52 27.64");
     // The support row of span 1 at B: min.Me of the governing combination.
     const std::string b = words(row("        5.400", U8(u8"Schnittgrößen an signifikanten Stellen")));
