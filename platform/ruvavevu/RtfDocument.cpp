@@ -115,8 +115,9 @@ StyleMetrics MetricsOf(int style) {
 }
 
 // A value in a cell is never parted over two lines: a blank next to a word that holds a digit ("4.4 cm\xb2",
-// "Feld 2", "Loch e2=") does not break (a run of blanks is one), so a cell breaks between plain words or after a
-// comma only. Only the cell's own text counts: control words and groups (footnotes) stay as they are.
+// "Feld 2", "Loch e2=") or before a single capital letter ("St\xfctze C") does not break (a run of blanks is one),
+// so a cell breaks between plain words or after a comma only. Only the cell's own text counts: control words and groups
+// (footnotes) stay as they are.
 std::string ValuesUnbroken(std::string_view text) {
     // Which bytes are the cell's own text: outside groups, control words and control symbols.
     std::vector<bool> own(text.size(), false);
@@ -157,13 +158,18 @@ std::string ValuesUnbroken(std::string_view text) {
         }
         return false;
     };
+    // Whether the own word that begins at position i is a single capital letter (the "C" of "Stütze C").
+    auto letterAfter = [&](size_t i) {
+        const auto ends = [&](size_t k) { return k >= text.size() || !own[k] || text[k] == ' ' || text[k] == ','; };
+        return i < text.size() && own[i] && std::isupper(static_cast<unsigned char>(text[i])) && ends(i + 1);
+    };
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (own[i] && text[i] == ' ' && i > 0) {
             size_t end = i;
             while (end + 1 < text.size() && own[end + 1] && text[end + 1] == ' ')
                 ++end;
-            if (digitIn(i - 1, -1) || digitIn(end + 1, 1)) {
+            if (digitIn(i - 1, -1) || digitIn(end + 1, 1) || letterAfter(end + 1)) {
                 out += "\\~";
                 i = end;
                 continue;

@@ -310,6 +310,33 @@ TEST(ReportTables, ADashSitsWhereItsNumbersHaveTheirPoint) {
     EXPECT_NE(rtf.find("\\ql -\\cell\n"), std::string::npos) << rtf;
 }
 
+// A support's name and its letter stay on one line like a number and its unit: the blank before a lone capital
+// becomes a non-breaking one; blanks between plain words and after a comma still break.
+TEST(ReportTables, ANameAndItsLetterStayTogether) {
+    const std::string dir = sample::MakeTempDir();
+    const std::string cmd = "\"Brix.so\" \"" + dir + "/R.xml\"";
+    ASSERT_EQ(RUV_41_InitEx(cmd.c_str()), 1);
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, "", 0), 1);
+    const struct {
+        const char *cell, *rtf;
+    } cases[] = {
+        {"Setzung Stuetze C", "Setzung Stuetze\\~C\\cell"},
+        {"Lager B, Feld 2", "Lager\\~B, Feld\\~2\\cell"},
+        {"Eigengewicht und Ausbau", "Eigengewicht und Ausbau\\cell"},
+        {"Schnee Cr", "Schnee Cr\\cell"},
+    };
+    const double w[] = {4.0, 4.0, 4.0, 4.0};
+    RUV_11_TDef(4, w);
+    RUV_12_TFrm(0);
+    for (const auto &c : cases)
+        RUV_18_TT(c.cell);
+    RUV_14_TEnd();
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(dir + "/R.rtf");
+    for (const auto &c : cases)
+        EXPECT_NE(rtf.find(c.rtf), std::string::npos) << c.cell << "\n" << rtf;
+}
+
 // A caption written right before its picture is kept on the picture's page; other paragraphs are not tied.
 TEST(ReportPictures, CaptionStaysWithItsPicture) {
     const std::string dir = sample::MakeTempDir();
