@@ -111,10 +111,14 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
         return q;
     };
     const int n = line.m_n;
+    // A band is drawn at its largest value all along: its small variation would only show as slivers between the
+    // fill and the edge.
+    const double bandValue = std::fabs(line.Zmax) >= std::fabs(line.Zmin) ? line.Zmax : line.Zmin;
+    auto shownZ = [&](int i) { return constant ? bandValue : line.GetZ(i); };
     points.assign(static_cast<size_t>(n) + 2, PlotPunkt{});
     points[0] = axisPoint(plot_trunc(line.GetX(0) * sX), 0);
     for (int i = 0; i < n; ++i)
-        points[static_cast<size_t>(i) + 1] = axisPoint(plot_trunc(line.GetX(i) * sX), plot_trunc(line.GetZ(i) * sZ));
+        points[static_cast<size_t>(i) + 1] = axisPoint(plot_trunc(line.GetX(i) * sX), plot_trunc(shownZ(i) * sZ));
     points[static_cast<size_t>(n) + 1] = axisPoint(plot_trunc(line.GetX(n - 1) * sX), 0);
     last = n + 1;
     if (fill == 0)
@@ -140,8 +144,7 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
         for (int i = 1; i < n; ++i)
             if (std::fabs(line.GetX(i) - xm) < std::fabs(line.GetX(R) - xm))
                 R = i;
-        const double z = std::fabs(line.Zmax) >= std::fabs(line.Zmin) ? line.Zmax : line.Zmin;
-        labels.push_back(Label{z >= 0.0 ? 1 : 2, line.GetX(R) * sX, line.GetZ(R) * sZ, z});
+        labels.push_back(Label{bandValue >= 0.0 ? 1 : 2, line.GetX(R) * sX, bandValue * sZ, bandValue});
         kinds.clear();
     }
     for (int kind : kinds) {
@@ -198,7 +201,7 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
         auto struck = [&](int align, double c) {
             const double a0 = align == 1 ? l.along : l.along - w, a1 = a0 + w;
             for (int i = 0; i + 1 < n; ++i)
-                if (segmentEnters(line.GetX(i) * sX, line.GetZ(i) * sZ, line.GetX(i + 1) * sX, line.GetZ(i + 1) * sZ,
+                if (segmentEnters(line.GetX(i) * sX, shownZ(i) * sZ, line.GetX(i + 1) * sX, shownZ(i + 1) * sZ,
                                   a0 + margin, a1 - margin, c - fontHeight + margin, c - margin))
                     return true;
             return false;

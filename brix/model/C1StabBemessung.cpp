@@ -572,10 +572,10 @@ void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, do
             A = AsT + AsB;
         else if (f == 3 || f == 4)
             A = (AsT + AsB) / 2;
-        static const char *kKlein[4] = {"pro Ecke %4.1lf cm²", "Gesamtquerschnitt %4.1lf cm²",
-                                        "oben, unten jeweils %4.1lf cm²", "links, rechts jeweils %4.1lf cm²"};
+        static const char *kKlein[4] = {"pro Ecke %.1lf cm²", "Gesamtquerschnitt %.1lf cm²",
+                                        "oben, unten jeweils %.1lf cm²", "links, rechts jeweils %.1lf cm²"};
         if (m_bNur1achsig) {
-            rec.Text = Text("unten:%4.1lf cm², oben:%4.1lf cm²", {AsT / 2 + Asu, AsT / 2 + Aso});
+            rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm²", {AsT / 2 + Asu, AsT / 2 + Aso});
             rec.AsUnten = AsT / 2 + Asu;
             rec.AsOben = AsT / 2 + Aso;
         } else if (f >= 1 && f <= 4)
@@ -596,19 +596,19 @@ void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, do
         else if (f == 4)
             A = (nh + 1) * a + AsB / 2;
         if (f == 1 && a > 0.0)
-            rec.Text = Text("pro Ecke %4.1lf cm²+%d* %4.1lf cm²", {A, n, a});
+            rec.Text = Text("pro Ecke %.1lf cm²+%d*%.1lf cm²", {A, n, a});
         else if (f == 1)
-            rec.Text = Text("pro Ecke %4.1lf cm²", {A});
+            rec.Text = Text("pro Ecke %.1lf cm²", {A});
         else if (f == 2)
-            rec.Text = Text("Gesamtquerschnitt %4.1lf cm²", {A});
+            rec.Text = Text("Gesamtquerschnitt %.1lf cm²", {A});
         else if (f == 3 && nh > 0)
-            rec.Text = Text("oben, unten jeweils %4.1lf cm²+2*%d* %4.1lf cm²", {A, nh, a});
+            rec.Text = Text("oben, unten jeweils %.1lf cm²+2*%d*%.1lf cm²", {A, nh, a});
         else if (f == 3)
-            rec.Text = Text("oben, unten jeweils %4.1lf cm²", {A});
+            rec.Text = Text("oben, unten jeweils %.1lf cm²", {A});
         else if (f == 4 && nb > 0)
-            rec.Text = Text("links, rechts jeweils %4.1lf cm²+2*%d* %4.1lf cm²", {A, nb, a});
+            rec.Text = Text("links, rechts jeweils %.1lf cm²+2*%d*%.1lf cm²", {A, nb, a});
         else
-            rec.Text = Text("links, rechts jeweils %4.1lf cm²", {A});
+            rec.Text = Text("links, rechts jeweils %.1lf cm²", {A});
         if (m_bNur1achsig) {
             // Bottom and top take their bars between the corners and, with corner bars (form 1), both corners;
             // otherwise one share each: the faces and the 2·nh side bars hold all of AsT.
@@ -616,9 +616,9 @@ void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, do
             const double unten = jeFlaeche * a + Asu;
             const double oben = jeFlaeche * a + Aso;
             if (nh > 0 && a > 0.01)
-                rec.Text = Text("unten:%4.1lf cm², oben:%4.1lf cm²+2*%d* %4.1lf cm²", {unten, oben, nh, a});
+                rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm²+2*%d*%.1lf cm²", {unten, oben, nh, a});
             else
-                rec.Text = Text("unten:%4.1lf cm², oben:%4.1lf cm²", {unten, oben});
+                rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm²", {unten, oben});
             rec.AsOben = nh * a + oben;
             rec.AsUnten = nh * a + unten;
         }

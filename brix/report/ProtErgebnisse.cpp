@@ -23,12 +23,16 @@ double Extrem(double mx, double mn) {
     return std::fabs(mx) > std::fabs(mn) ? mx : mn;
 }
 
-// A reaction cell: the value, or a centred dash where there is none. A value below the printed rounding, or a
+// Where a reaction has no value: a dash where the numbers of its column have their point (two non-breaking
+// blanks are as wide as the decimals), so that it reads as part of the column, however wide the column is.
+constexpr const char *kKeinWert = "-\\~\\~";
+
+// A reaction cell: the value, or the dash where there is none. A value below the printed rounding, or a
 // force below the solver's precision beside the row's largest force (1e-4 of it), prints as 0.00 without a
 // sign.
 std::string Zelle(double v, double grenze = 0.0) {
     if (!(std::fabs(v) > 0.001))
-        return "\\qc - ";
+        return kKeinWert;
     return plat::Format("%10.2lf", {std::fabs(v) < std::max(0.005, grenze) ? 0.0 : v});
 }
 
@@ -116,10 +120,10 @@ int C1StabAusgabe::ProtAufl() {
                 if (jeMeter) {
                     zellen[0] = Zelle(w[0] / e);
                     zellen[1] = Zelle(w[1] / e);
-                    zellen[2] = "\\qc - ";
+                    zellen[2] = kKeinWert;
                     zellen[3] = Zelle(w[3] / e);
                     zellen[4] = Zelle(w[4] / e);
-                    zellen[5] = "\\qc - ";
+                    zellen[5] = kKeinWert;
                 } else {
                     for (int c = 0; c < 5; ++c)
                         zellen[c] = Zelle(w[c], c < 2 ? rauschen : 0.0);

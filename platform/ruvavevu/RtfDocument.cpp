@@ -29,6 +29,8 @@ constexpr int kMaxColumns = 64;
 // Kept free at the foot of every page: footnotes and the rounding of a reader's line heights.
 constexpr long kPageReserve = 180;
 constexpr long kCellGap = 28;
+// A footnote's line at the foot of a page: 10 points with the space a reader sets between footnotes.
+constexpr long kFootnoteLine = 290;
 // The 1-point paragraph that ends a table where its page ends and carries the page break.
 constexpr char kTableBreak[] = "\\pard\\plain\\s0\\pagebb\\sb0\\sa0\\sl-20\\slmult0\\f1\\fs2 \\par\n";
 constexpr long kTableBreakHeight = 20;
@@ -113,8 +115,9 @@ StyleMetrics MetricsOf(int style) {
 }
 
 // A value in a cell is never parted over two lines: a blank next to a word that holds a digit ("4.4 cm\xb2",
-// "Feld 2", "Loch e2=") does not break (a run of blanks is one), so a cell breaks between plain words or after a
-// comma only. Only the cell's own text counts: control words and groups (footnotes) stay as they are.
+// "Feld 2", "Loch e2=") or before a single capital letter ("St\xfctze C") does not break (a run of blanks is one),
+// so a cell breaks between plain words or after a comma only. Only the cell's own text counts: control words and groups
+// (footnotes) stay as they are.
 std::string ValuesUnbroken(std::string_view text) {
     // Which bytes are the cell's own text: outside groups, control words and control symbols.
     std::vector<bool> own(text.size(), false);
@@ -155,13 +158,18 @@ std::string ValuesUnbroken(std::string_view text) {
         }
         return false;
     };
+    // Whether the own word that begins at position i is a single capital letter (the "C" of "Stütze C").
+    auto letterAfter = [&](size_t i) {
+        const auto ends = [&](size_t k) { return k >= text.size() || !own[k] || text[k] == ' ' || text[k] == ','; };
+        return i < text.size() && own[i] && std::isupper(static_cast<unsigned char>(text[i])) && ends(i + 1);
+    };
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (own[i] && text[i] == ' ' && i > 0) {
             size_t end = i;
             while (end + 1 < text.size() && own[end + 1] && text[end + 1] == ' ')
                 ++end;
-            if (digitIn(i - 1, -1) || digitIn(end + 1, 1)) {
+            if (digitIn(i - 1, -1) || digitIn(end + 1, 1) || letterAfter(end + 1)) {
                 out += "\\~";
                 i = end;
                 continue;
@@ -170,6 +178,45 @@ std::string ValuesUnbroken(std::string_view text) {
         out += text[i];
     }
     return out;
+}
+
+// A cell of control words and blanks only ("\\ql ") shows nothing.
+bool ShowsNothing(std::string_view cell) {
+    for (size_t i = 0; i < cell.size(); ++i) {
+        if (cell[i] == '\\' && i + 1 < cell.size() && std::isalpha(static_cast<unsigned char>(cell[i + 1]))) {
+            while (i + 1 < cell.size() && (std::isalnum(static_cast<unsigned char>(cell[i + 1])) || cell[i + 1] == '-'))
+                ++i;
+            continue;
+        }
+        if (cell[i] != ' ' && cell[i] != '{' && cell[i] != '}')
+            return false;
+    }
+    return true;
+}
+
+// Height of the footnotes a cell carries: their texts, set at the foot of the page over its width.
+long FootnotesHeight(const std::string &cell) {
+    long h = 0;
+    for (size_t at = cell.find("{\\footnote"); at != std::string::npos; at = cell.find("{\\footnote", at + 1)) {
+        int depth = 0;
+        size_t end = at;
+        for (; end < cell.size(); ++end) {
+            if (cell[end] == '\\') {
+                ++end;
+                continue;
+            }
+            if (cell[end] == '{')
+                ++depth;
+            else if (cell[end] == '}' && --depth == 0)
+                break;
+        }
+        const size_t from = at + std::strlen("{\\footnote");
+        const long text = RtfTextHeightTwips(std::string_view(cell).substr(from, std::min(end, cell.size()) - from),
+                                             kTextWidthTwips, 20, false);
+        const long line = LineHeightTwips(20);
+        h += std::max(1L, (text + line / 2) / line) * kFootnoteLine;
+    }
+    return h;
 }
 
 const char *StyleProperties(int style) {
@@ -341,6 +388,7 @@ void RtfDocument::Paragraph(int style, std::string_view text) {
     const TextContext context = style == 5 ? TextContext::Annotation : TextContext::Paragraph;
     const std::string rtf = ModuleTextToRtf(WithoutTrailingBlanks(text), context, m_textGroups);
     const long before = m_afterTable ? std::max(metrics.before, kAfterTable) : metrics.before;
+    m_paragraphAfterText = m_afterText && !m_afterTable;
     const long lines = RtfTextHeightTwips(rtf, kTextWidthTwips, metrics.halfPoints, metrics.bold);
     m_paragraphStart = m_body.size();
     m_body += "\\pard\\plain";
@@ -353,6 +401,7 @@ void RtfDocument::Paragraph(int style, std::string_view text) {
     m_paragraphEnd = m_body.size();
     m_afterTable = false;
     const bool blank = rtf.find_first_not_of(" \t") == std::string::npos;
+    m_afterText = !blank && style != 2 && style != 3;
     m_pending.push_back({m_paragraphStart, before + lines + metrics.after,
                          before + std::min(lines, 2 * LineHeightTwips(metrics.halfPoints)) + metrics.after,
                          style == 2 || style == 3, m_paragraphEnd, blank});
@@ -429,6 +478,7 @@ void RtfDocument::FlushRow() {
         if (row.cells[i].find("\\sub") != std::string::npos || row.cells[i].find("\\super") != std::string::npos)
             h += 10;
         row.height = std::max(row.height, h);
+        row.notes += FootnotesHeight(row.cells[i]);
     }
     if (row.header)
         row.height += 10; // the rule below
@@ -485,22 +535,20 @@ void RtfDocument::LayOutTable() {
                 ++data;
             else if (data > 0)
                 break;
-            h += rows[r].height;
+            h += rows[r].height + rows[r].notes;
         }
         return h;
     };
     // A data row whose first cell is empty continues a row whose first cell is not (the second line of a
     // trapezoid load, the second row of a span): the page does not break between the two.
-    const auto startsBlank = [&rows](size_t r) {
-        return rows[r].cells.empty() || rows[r].cells.front().find_first_not_of(" ") == std::string::npos;
-    };
+    const auto startsBlank = [&rows](size_t r) { return rows[r].cells.empty() || ShowsNothing(rows[r].cells.front()); };
     const auto continuedBy = [&rows, &startsBlank](size_t r) {
         return r > 0 && r < rows.size() && !rows[r].header && !rows[r - 1].header && startsBlank(r) &&
                !startsBlank(r - 1);
     };
     long total = 0;
     for (const Row &row : rows)
-        total += row.height;
+        total += row.height + row.notes;
     // A short table stays whole.
     const size_t dataRows =
         static_cast<size_t>(std::count_if(rows.begin(), rows.end(), [](const Row &row) { return !row.header; }));
@@ -514,17 +562,20 @@ void RtfDocument::LayOutTable() {
     int rowsOnPage = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
         const Row &row = rows[r];
-        long need = row.height;
+        // A row's footnotes stand at the foot of its page: they take room from the rows as well.
+        long need = row.height + row.notes;
         if (row.header && !inHeader) {
             header.clear();
             need = runWithTwoRows(r);
         }
         const bool lastButOne = !row.header && r + 2 == rows.size() && !rows[r + 1].header;
         if (lastButOne || continuedBy(r + 1))
-            need += rows[r + 1].height; // the last two rows stay together, and a row with the line that continues it
+            need += rows[r + 1].height + rows[r + 1].notes; // the last two rows stay together, and a row with the
+                                                            // line that continues it
         inHeader = row.header;
         if (row.header)
             header.push_back(r);
+        bool keyed = false; // the row begins a page inside its group: it carries the group's key
         if (rowsOnPage > 0 && m_used + need > Usable()) {
             NewPageInTable();
             rowsOnPage = 0;
@@ -535,21 +586,37 @@ void RtfDocument::LayOutTable() {
                     m_used += rows[h].height;
                 }
                 leadingRun = false;
+                keyed = startsBlank(r) && !row.cells.empty();
             }
         }
         if (!row.header)
             leadingRun = false;
-        std::string rtf = RowRtf(row, row.header && leadingRun);
+        std::string rtf;
+        if (keyed) {
+            // The rows of a span or a support under one key ("1", "Stütze B") name it in their first row only; on
+            // a new page the first row says again whose rows these are.
+            Row named = row;
+            for (size_t k = r; k-- > 0 && !rows[k].header;) {
+                if (!startsBlank(k)) {
+                    named.cells.front() = rows[k].cells.front();
+                    break;
+                }
+            }
+            rtf = RowRtf(named, false);
+        } else {
+            rtf = RowRtf(row, row.header && leadingRun);
+        }
         if (lastButOne) {
             // Readers that break pages themselves keep the last two rows together too.
             for (size_t at = rtf.find("\\intbl"); at != std::string::npos; at = rtf.find("\\intbl", at + 1))
                 rtf.insert(at + std::strlen("\\intbl"), "\\keepn");
         }
         m_body += rtf;
-        m_used += row.height;
+        m_used += row.height + row.notes;
         ++rowsOnPage;
     }
     m_afterTable = true;
+    m_afterText = false;
 }
 
 bool RtfDocument::Picture(const std::vector<uint8_t> &bytes, double widthCm, double heightCm) {
@@ -559,8 +626,19 @@ bool RtfDocument::Picture(const std::vector<uint8_t> &bytes, double widthCm, dou
     LeaveTable();
     CloseTextGroups();
     // A caption written just before its picture stays on the picture's page.
-    if (m_paragraphEnd == m_body.size() && m_paragraphStart < m_body.size())
-        m_body.insert(m_paragraphStart + kPardPlain, "\\keepn");
+    if (m_paragraphEnd == m_body.size() && m_paragraphStart < m_body.size()) {
+        // Under running text the caption keeps the space it has under a table: it names the picture, not the
+        // text above it.
+        std::string keep = "\\keepn";
+        if (m_paragraphAfterText && !m_pending.empty() && m_pending.back().start == m_paragraphStart) {
+            keep += "\\sb" + std::to_string(kAfterTable);
+            m_pending.back().height += kAfterTable;
+            m_pending.back().firstLines += kAfterTable;
+        }
+        m_body.insert(m_paragraphStart + kPardPlain, keep);
+        m_paragraphEnd = m_body.size();
+    }
+    m_afterText = false;
     const size_t start = m_body.size();
     m_body += "\\pard\\plain\\s0\\ql\\f1\\fs20 ";
     const double shownCm = AppendPictureGroup(m_body, bytes, *info, widthCm, heightCm, kTextWidthCm);
@@ -616,6 +694,7 @@ bool RtfDocument::Include(std::string_view rtf) {
     m_body += '\n';
     m_pending.push_back({start, height, std::min(height, 2 * LineHeightTwips(24)), false, m_body.size(), false});
     m_afterTable = false;
+    m_afterText = true; // another document's text
     return true;
 }
 

@@ -65,6 +65,7 @@ private:
         std::vector<std::string> cells;
         bool header = false;
         long height = 0; // twips
+        long notes = 0;  // twips its footnotes take at the foot of the page
     };
     // A paragraph written and not yet placed on a page: it may have to go to the next page with what follows.
     struct Pending {
@@ -112,8 +113,10 @@ private:
     std::vector<Row> m_rows; // of the table being written, laid out when it ends
 
     std::vector<Pending> m_pending;
-    long m_used = 0;           // twips of the current page taken by placed text
-    bool m_afterTable = false; // the last thing written was a table
+    long m_used = 0;                   // twips of the current page taken by placed text
+    bool m_afterTable = false;         // the last thing written was a table
+    bool m_afterText = false;          // the last thing written was a paragraph of text (no title, no empty line)
+    bool m_paragraphAfterText = false; // the last paragraph follows a paragraph of text
 };
 
 } // namespace ruv

@@ -13,6 +13,7 @@
 #include "quarn/base/HostEnvironment.h"
 #include "quarn/base/TransferFile.h"
 #include "quarn/base/Utilities.h"
+#include "platform/Format.h"
 
 #include <algorithm>
 #include <array>
@@ -34,9 +35,7 @@ constexpr int kSiaHead = 300;
 constexpr int kEnHead = 298;
 
 std::string Fmt(const char *format, double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, format, v);
-    return buf;
+    return plat::Format(format, {v});
 }
 
 // One table row of a point: the template line and its values, kept until the point's rows are written.

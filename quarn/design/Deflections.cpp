@@ -454,11 +454,13 @@ std::string DeflectionText(bool computed, float f) {
     return computed ? plat::Format("%8.2f", {f * 1000.0f}) : std::string("   -    ");
 }
 
+// The ratio fills its whole text field ("= l/@AAAAAAAA", nine characters): a shorter text would be set to the
+// field's right and stand apart from "l/".
 std::string RatioText(bool computed, float l, float f) {
     if (!computed || std::fabs(f) < 1e-5f)
-        return " -      ";
+        return " -       ";
     const long long ratio = static_cast<long long>(l / std::fabs(f));
-    return plat::Format("%-8lld", {ratio}).substr(0, 8);
+    return plat::Format("%-9lld", {ratio}).substr(0, 9);
 }
 
 // The final deflection in state II under the quasi-permanent combinations against l/250 (DIN 1045-1, 11.3.1 (8);

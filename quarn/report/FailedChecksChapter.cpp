@@ -10,7 +10,7 @@ namespace quarn {
 namespace {
 
 constexpr int kBlock = 2301;
-constexpr int kLineField = 159; // the text field of line 2, which right-aligns a shorter text
+constexpr int kLineField = 160; // the text field of line 2 ("@" and 159 "A"), which right-aligns a shorter text
 
 } // namespace
 

@@ -119,6 +119,21 @@ float NodeValue(const Array2<float, 21, 20> &values, int node, int r) {
     return node >= 1 && node <= Spans() + 1 ? values(node, r) : 0.0f;
 }
 
+// A moment of a listed support, blank for a filler entry: no support stands there.
+std::string MomentCell(int node, float value) {
+    return node > 0 ? FixedPoint(value, 9, 2) : std::string(9, ' ');
+}
+
+// Column heads ("MsA", "MA", …) of list entries first..first+6, blank for fillers.
+Args MomentHeads(const std::array<int, kListLength + 1> &list, int first, const std::string &quantity) {
+    Args heads;
+    for (int c = 0; c < kColumns; ++c) {
+        const int node = ListNode(list, first + c);
+        heads.emplace_back(node > 0 ? quantity + std::string(1, AUFLNAME(node)) : std::string());
+    }
+    return heads;
+}
+
 // Support moments of list entries first..first+6 for every action row.
 void SupportMomentRows(const std::array<int, kListLength + 1> &list, int first, bool twoRows) {
     const auto &sw = blk::SCHNITTWERTE;
@@ -129,9 +144,10 @@ void SupportMomentRows(const std::array<int, kListLength + 1> &list, int first, 
         Args left(name), right(name), single(name);
         for (int c = 0; c < kColumns; ++c) {
             const int node = ListNode(list, first + c);
-            left.emplace_back(NodeValue(sw.EINW_MBL, node, r));
-            right.emplace_back(NodeValue(sw.EINW_MBR, node, r));
-            single.emplace_back(c == 0 ? NodeValue(sw.EINW_MBR, node, r) : NodeValue(sw.EINW_MBL, node, r));
+            left.emplace_back(MomentCell(node, NodeValue(sw.EINW_MBL, node, r)));
+            right.emplace_back(MomentCell(node, NodeValue(sw.EINW_MBR, node, r)));
+            single.emplace_back(
+                MomentCell(node, c == 0 ? NodeValue(sw.EINW_MBR, node, r) : NodeValue(sw.EINW_MBL, node, r)));
         }
         if (twoRows) {
             Line(6, left);
@@ -155,8 +171,8 @@ void RestraintRows(const std::array<int, kListLength + 1> &list, int first, bool
             const int s = ListNode(list, first + c);
             const float m = NodeValue(blk::SCHNITTWERTE.EINW_AUFM, s, r);
             const bool columns = s >= 1 && s <= 21 && s <= in.NAUFL && in.AUFL(s).CMYART == 4;
-            top.emplace_back(columns ? st.FAKOBEN(s) * m : m);
-            bottom.emplace_back(columns ? st.FAKUNTEN(s) * m : 0.0f);
+            top.emplace_back(MomentCell(s, columns ? st.FAKOBEN(s) * m : m));
+            bottom.emplace_back(MomentCell(s, columns ? st.FAKUNTEN(s) * m : 0.0f));
         }
         Line(5, top);
         if (twoRows)
@@ -249,7 +265,7 @@ void ReactionBlock(const std::array<int, kListLength + 1> &list, int first, int 
 }
 
 void EnvelopeRows(const std::array<int, kListLength + 1> &list, int first, int m, const Array2<float, 21, 20> &values,
-                  int line, bool blankBeyond, bool numeric = false) {
+                  int line, bool blankBeyond) {
     const auto &st = blk::STEUERUNG;
     const int r0 = st.PROTAUFLEINW != 0 ? 1 : 18;
     const int r1 = st.PROTAUFLEXTR != 0 ? 20 : 17;
@@ -262,8 +278,6 @@ void EnvelopeRows(const std::array<int, kListLength + 1> &list, int first, int m
             const int node = ListNode(list, first + c);
             if (blankBeyond && first + c > m)
                 cells.emplace_back(std::string(8, ' '));
-            else if (numeric)
-                cells.emplace_back(NodeValue(values, node, r));
             else
                 cells.emplace_back(Cell(NodeValue(values, node, r)));
         }
@@ -291,13 +305,14 @@ std::string PointMark(const std::string &mark) {
 }
 
 // The blocks of the supports after the 7th and after the 14th (c inner spans): a paragraph, the header of line
-// 8 or 9, the rows from list entry 8 or 15, the table end.
-void FurtherBlocks(int c, const std::function<void(int first)> &rows) {
+// 8 or 9 with the supports' heads, the rows from list entry 8 or 15, the table end.
+void FurtherBlocks(int c, const std::array<int, kListLength + 1> &list, const std::string &quantity,
+                   const std::function<void(int first)> &rows) {
     for (const auto &[limit, line, first] : {std::array<int, 3>{6, 8, 8}, std::array<int, 3>{13, 9, 15}}) {
         if (c <= limit)
             break;
         RTF_NEWPARAGRAPH(1);
-        Line(line);
+        Line(line, MomentHeads(list, first, quantity));
         rows(first);
         RTF_ENDTABLE();
     }
@@ -349,21 +364,21 @@ int MBAUSG() {
     LIESFORMAT(136, 9);
     Line(1);
     Line(2);
-    Line(3);
+    Line(3, MomentHeads(list, 1, "Ms"));
     SupportMomentRows(list, 1, springs);
     RTF_ENDTABLE();
     // Supports after the 7th and after the 14th in further blocks.
-    FurtherBlocks(c, [&](int first) { SupportMomentRows(list, first, springs); });
+    FurtherBlocks(c, list, "Ms", [&](int first) { SupportMomentRows(list, first, springs); });
 
     if (!springs && !columns)
         return 0;
     LIESFORMAT(151, 9);
     Line(1);
     Line(2);
-    Line(3);
+    Line(3, MomentHeads(list, 1, "Ms"));
     RestraintRows(list, 1, columns);
     RTF_ENDTABLE();
-    FurtherBlocks(c, [&](int first) { RestraintRows(list, first, columns); });
+    FurtherBlocks(c, list, "Ms", [&](int first) { RestraintRows(list, first, columns); });
     return 0;
 }
 
@@ -476,11 +491,11 @@ int AUFLAUSG() {
     LIESFORMAT(233, 12);
     Line(1);
     Line(2);
-    Line(3);
-    // The restraint moments' template edits numbers: the cells go as values, not as texts.
-    EnvelopeRows(list, 1, m, blk::SCHNITTWERTE.EINW_AUFM, 5, false, true);
+    Line(3, MomentHeads(list, 1, "M"));
+    // Columns beyond the last support stay empty.
+    EnvelopeRows(list, 1, m, blk::SCHNITTWERTE.EINW_AUFM, 5, true);
     RTF_ENDTABLE();
-    FurtherBlocks(c, [&](int first) { EnvelopeRows(list, first, m, blk::SCHNITTWERTE.EINW_AUFM, 5, false, true); });
+    FurtherBlocks(c, list, "M", [&](int first) { EnvelopeRows(list, first, m, blk::SCHNITTWERTE.EINW_AUFM, 5, true); });
     return 0;
 }
 

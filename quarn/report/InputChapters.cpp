@@ -10,6 +10,7 @@
 #include "quarn/base/ReportWriter.h"
 #include "quarn/base/TemplateReader.h"
 #include "quarn/base/UserText.h"
+#include "platform/Format.h"
 
 #include <algorithm>
 #include <array>
@@ -216,9 +217,7 @@ std::string Name21(const FixedText<24> &name) {
 } // namespace
 
 std::string FixedPoint(double value, int width, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, value);
-    return buffer;
+    return plat::Format("%" + std::to_string(width) + "." + std::to_string(decimals) + "f", {value});
 }
 
 int AUSGANF() {

@@ -2,10 +2,11 @@
 // Checks of a report's tables as a reader sees them: the RTF says which rows a table has, the PDF's text (from
 // pdftotext -layout) where they landed. A page never begins with a bare data row (the header stands over the rows
 // of every page; a table without header rows may begin a page whole), never holds a single row under a header at
-// its top, and no value is set over two lines.
+// its top, never goes on with the rows of a group without naming it, and no value is set over two lines.
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -79,7 +80,8 @@ struct Row {
     std::vector<std::string> cells;
     std::vector<bool> symbol; // the cell sets letters in the symbol font (Greek in the PDF)
     bool header = false;
-    bool first = false; // the table begins with it (a page that begins with it begins the whole table)
+    bool first = false;   // the table begins with it (a page that begins with it begins the whole table)
+    bool inGroup = false; // its first cell is empty below a row of its table that names a group there
     std::string Line() const {
         std::string l;
         for (const std::string &c : cells)
@@ -93,6 +95,7 @@ struct Row {
 inline std::vector<Row> Rows(const std::string &rtf) {
     std::vector<Row> rows;
     size_t previousEnd = std::string::npos;
+    bool keyed = false; // a data row of the current table names a group in its first cell
     for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1)) {
         const size_t end = rtf.find("\\row\n", at);
         if (end == std::string::npos)
@@ -120,6 +123,11 @@ inline std::vector<Row> Rows(const std::string &rtf) {
             row.symbol.push_back(cell.find("\\f2") != std::string::npos);
             c = stop;
         }
+        if (row.first)
+            keyed = false;
+        const bool blankKey = row.cells.empty() || row.cells.front().empty();
+        row.inGroup = !row.header && blankKey && keyed;
+        keyed = keyed || (!row.header && !blankKey);
         rows.push_back(row);
     }
     return rows;
@@ -163,7 +171,7 @@ inline std::vector<std::vector<std::string>> Pages(const std::string &text) {
 // What a reader would object to, one text per fault; empty when the tables read well.
 inline std::vector<std::string> Faults(const std::string &rtf, const std::string &text) {
     std::vector<std::string> faults;
-    std::set<std::string> data, headers, firsts;
+    std::set<std::string> data, headers, firsts, inGroup, named;
     for (const Row &row : Rows(rtf)) {
         const std::string line = row.Line();
         if (line.empty())
@@ -171,6 +179,7 @@ inline std::vector<std::string> Faults(const std::string &rtf, const std::string
         (row.header ? headers : data).insert(line);
         if (row.first)
             firsts.insert(line);
+        (row.inGroup ? inGroup : named).insert(line);
     }
     const auto pages = Pages(text);
     for (size_t p = 0; p < pages.size(); ++p) {
@@ -190,6 +199,14 @@ inline std::vector<std::string> Faults(const std::string &rtf, const std::string
         };
         if (l > 0 && l < lines.size() && data.count(lines[l]) && (l + 1 >= lines.size() || !rowBegins(lines[l + 1])))
             faults.push_back(page + "a single row under the header: " + lines[l]);
+        // The page's first row (under the header lines) says which span or support its rows belong to.
+        for (size_t k = 0; k < std::min<size_t>(lines.size(), 4); ++k) {
+            if (!data.count(lines[k]) && !rowBegins(lines[k]))
+                continue;
+            if (inGroup.count(lines[k]) && !named.count(lines[k]))
+                faults.push_back(page + "a group goes on without its name: " + lines[k]);
+            break;
+        }
     }
     // A value (a part between commas that holds a digit) stands on one line; blanks are left out of the
     // comparison, pdftotext sets them by the gaps it sees.
@@ -220,6 +237,29 @@ inline std::vector<std::string> Faults(const std::string &rtf, const std::string
         }
     }
     return faults;
+}
+
+// Slips of a report's text (pdftotext -layout) that a reader stumbles over, one text per slip found.
+inline std::vector<std::string> TextSlips(const std::string &text) {
+    static const struct {
+        const char *what;
+        std::regex pattern;
+    } slips[] = {
+        {"a zero with a sign", std::regex(R"((^|[^0-9.])-0\.0+([^0-9]|$))")},
+        {"a blank inside a ratio", std::regex(R"(l/ +[0-9])")},
+        {"a blank before a comma", std::regex(R"([^ ] +,)")},
+        {"a unit cut after its slash", std::regex(R"(\[[^\]\s]*/(\s|$))")},
+    };
+    std::vector<std::string> found;
+    for (const auto &slip : slips) {
+        std::smatch m;
+        if (std::regex_search(text, m, slip.pattern)) {
+            const size_t at = static_cast<size_t>(m.position(0));
+            const size_t from = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+            found.push_back(std::string(slip.what) + ": " + Normal(text.substr(from, text.find('\n', at) - from)));
+        }
+    }
+    return found;
 }
 
 } // namespace reportpages

@@ -450,10 +450,18 @@ TEST_F(DiagramTest, NearlyConstantLineIsABandToo) {
         ExpectReadable(d, "diagram_nearly_constant_line");
         EXPECT_EQ(d.TextList(), k.labels);
         const Curve c = CurveOf(d.emf);
-        int32_t deepest = 0;
-        for (size_t i = 1; i < c.pts.size(); i += 2)
+        int32_t deepest = 0, shallowest = INT32_MAX;
+        for (size_t i = 1; i < c.pts.size(); i += 2) {
             deepest = std::max(deepest, c.pts[i] - c.axisY);
+            if (c.pts[i] != c.axisY)
+                shallowest = std::min(shallowest, c.pts[i] - c.axisY);
+        }
         EXPECT_NEAR(deepest, k.deepest, 1);
+        // The band's edge runs straight at its largest value: no sliver between the fill and the edge.
+        if (k.labels.size() == 1)
+            EXPECT_EQ(shallowest, deepest);
+        else
+            EXPECT_LT(shallowest, deepest);
     }
 }
 

@@ -468,18 +468,18 @@ TEST(Nachlauf, Verlegetext) {
     // Small below 35 cm in both directions; large: nb = trunc((b′ + 0.01)/35), nh alike, n = 2·(nb + nh),
     // a = AsT/(n + 4) for f = 1, else AsT/(n + 2).
     const Fall faelle[] = {
-        {34.99, 20.0, 1, 0.0, 8.0, "pro Ecke  2.0 cm²"},
-        {34.99, 20.0, 2, 1.0, 8.0, "Gesamtquerschnitt  9.0 cm²"},
-        {34.99, 20.0, 3, 2.0, 8.0, "oben, unten jeweils  5.0 cm²"},
-        {34.99, 20.0, 4, 2.0, 8.0, "links, rechts jeweils  5.0 cm²"},
+        {34.99, 20.0, 1, 0.0, 8.0, "pro Ecke 2.0 cm²"},
+        {34.99, 20.0, 2, 1.0, 8.0, "Gesamtquerschnitt 9.0 cm²"},
+        {34.99, 20.0, 3, 2.0, 8.0, "oben, unten jeweils 5.0 cm²"},
+        {34.99, 20.0, 4, 2.0, 8.0, "links, rechts jeweils 5.0 cm²"},
         {34.99, 20.0, 7, 2.0, 8.0, ""},
-        {35.0, 20.0, 1, 4.0, 8.0, "pro Ecke  2.7 cm²+2*  0.7 cm²"},
-        {70.0, 40.0, 1, 10.0, 8.0, "pro Ecke  3.0 cm²+6*  1.0 cm²"},
-        {70.0, 40.0, 1, 0.0, 8.0, "pro Ecke  2.0 cm²"},
-        {70.0, 20.0, 3, 4.0, 8.0, "oben, unten jeweils  6.0 cm²"},
-        {70.0, 40.0, 3, 8.0, 8.0, "oben, unten jeweils  7.0 cm²+2*1*  1.0 cm²"},
-        {20.0, 70.0, 4, 8.0, 8.0, "links, rechts jeweils  8.0 cm²"},
-        {70.0, 20.0, 4, 6.0, 8.0, "links, rechts jeweils  5.0 cm²+2*2*  1.0 cm²"},
+        {35.0, 20.0, 1, 4.0, 8.0, "pro Ecke 2.7 cm²+2*0.7 cm²"},
+        {70.0, 40.0, 1, 10.0, 8.0, "pro Ecke 3.0 cm²+6*1.0 cm²"},
+        {70.0, 40.0, 1, 0.0, 8.0, "pro Ecke 2.0 cm²"},
+        {70.0, 20.0, 3, 4.0, 8.0, "oben, unten jeweils 6.0 cm²"},
+        {70.0, 40.0, 3, 8.0, 8.0, "oben, unten jeweils 7.0 cm²+2*1*1.0 cm²"},
+        {20.0, 70.0, 4, 8.0, 8.0, "links, rechts jeweils 8.0 cm²"},
+        {70.0, 20.0, 4, 6.0, 8.0, "links, rechts jeweils 5.0 cm²+2*2*1.0 cm²"},
     };
     for (const Fall &f : faelle) {
         C1Stab::bemeNachlaufDef rec;
@@ -492,11 +492,15 @@ TEST(Nachlauf, Verlegetext) {
     C1Stab::bemeNachlaufDef klein;
     s.Verlegetext(30.0, 20.0, 1, 2.0, 8.0, 5.0, 3.0, klein);
     EXPECT_EQ(klein.Text, "unten: 6.0 cm², oben: 4.0 cm²") << "one format for every section";
+    // A two-digit area follows its word with one blank like any other, the bars' count and area stand together.
+    C1Stab::bemeNachlaufDef zweistellig;
+    s.Verlegetext(30.0, 20.0, 1, 2.0, 8.0, 11.0, 3.0, zweistellig);
+    EXPECT_EQ(zweistellig.Text, "unten: 12.0 cm², oben: 4.0 cm²");
     C1Stab::bemeNachlaufDef gross;
     s.Verlegetext(70.0, 40.0, 1, 10.0, 8.0, 5.0, 3.0, gross);
     // nb = 2, nh = 1, n = 6, a = 10/(n + 4) = 1: bottom with both corners (nb + 2)·a + 5 = 9, top 7, sides 2·1·a:
     // 9 + 7 + 2 = 18 = AsT + Asu + Aso.
-    EXPECT_EQ(gross.Text, "unten: 9.0 cm², oben: 7.0 cm²+2*1*  1.0 cm²");
+    EXPECT_EQ(gross.Text, "unten: 9.0 cm², oben: 7.0 cm²+2*1*1.0 cm²");
     EXPECT_DOUBLE_EQ(gross.AsOben, 1.0 + 7.0);
     EXPECT_DOUBLE_EQ(gross.AsUnten, 1.0 + 9.0);
 }

@@ -50,7 +50,7 @@ TEST_F(ProtEingabeTest, SectionRowHasNameLengthAndSectionValues) {
     EXPECT_EQ(b.ausgabe.ProtQuer(), 1);
     const auto z = brixtest::Zeilen();
     ASSERT_EQ(z.size(), 2u);
-    EXPECT_EQ(z[0], (Zeile{"Name", "l  [m]", "A", "Iy"}));
+    EXPECT_EQ(z[0], (Zeile{"Name", "l [m]", "A [cm\xb2]", "Iy [cm\\super 4\\nosupersub ]"}));
     // The model adds the reinforcement distances to the section's name; the blanks around it are gone.
     EXPECT_EQ(z[1], (Zeile{"Rechteck 30/50,  d1/d2 =0.0/0.0", "9.00", "1500.00", "312500.00"}));
     EXPECT_EQ(ReportRecorder::Aufrufe().front(), "ABSC 2 Querschnitt");

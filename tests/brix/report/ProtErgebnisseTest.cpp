@@ -198,7 +198,7 @@ std::vector<Zeile> Auflagerzeilen(const std::string &ausg, const std::string &qu
 }
 
 const char *const kQuer = R"(<quer art="1" b="30.0" d="60.0"/>)";
-const std::string kStrich = "\\qc -";
+const std::string kStrich = "-\\~\\~";
 
 TEST_F(ProtErgebnisseTest, ReactionsOfTheTwoSpanExample) {
     // A = 42.83, B = 121.52, C = 27.64 kN under g; B maximal 121.52 + 60.76 = 182.29 kN; pressure at B

@@ -59,12 +59,12 @@ TEST_F(ProtSystTest, SupportsShowRigidFreeAndSpringValues) {
 </system>)"));
     ReportRecorder::Aufrufe().clear();
     b.ausgabe.ProtSyst();
-    const Aufrufe erwartet = {"Nr", "x[m]", "\\qc cz", "\\qc cMy", "\\qc cy", "\\qc cMz", "\\qc cMx", "\\qc Breite",
-                              // support 1: rigid in z and y, no width
-                              "1", "0.00", "\\ql  fest", "\\ql   -", "\\ql  fest", "\\ql   -", "\\ql   -", "\\ql",
+    const Aufrufe erwartet = {"Nr", "x [m]", "\\qc cz", "\\qc cMy", "\\qc cy", "\\qc cMz", "\\qc cMx", "\\qc Breite",
+                              // support 1: rigid in z and y, no width; the values centred under their heads
+                              "1", "0.00", "\\qc  fest", "\\qc   -", "\\qc  fest", "\\qc   -", "\\qc   -", "\\qc",
                               // support 2: springs, a width of 0.3 printed as 0.30 and two blanks before cm
-                              "2", "5.00", "\\ql  fest", "\\ql   -", "\\ql     2500.0 kN/m", "\\ql  fest",
-                              "\\ql       12.5 kNm/rad", "\\ql  0.30  cm"};
+                              "2", "5.00", "\\qc  fest", "\\qc   -", "\\qc     2500.0 kN/m", "\\qc  fest",
+                              "\\qc       12.5 kNm/rad", "\\qc  0.30  cm"};
     EXPECT_EQ(Zellen(), erwartet);
     EXPECT_EQ(ReportRecorder::Aufrufe()[0], "ABSC 2 Auflagerbedingungen");
     EXPECT_EQ(ReportRecorder::Aufrufe()[1], "TDEF 8 0.5 1.5 2.3 2.3 2.3 2.3 2.3 2.5");

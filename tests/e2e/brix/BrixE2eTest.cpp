@@ -975,6 +975,7 @@ TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
         EXPECT_EQ(GeteilteZahlen(Lies(fs::path(doc).replace_extension(".rtf")), text), std::vector<std::string>{});
         // Tables go on under their header on every page, no page holds a single row, no value is parted.
         EXPECT_EQ(reportpages::Faults(Lies(fs::path(doc).replace_extension(".rtf")), text), std::vector<std::string>{});
+        EXPECT_EQ(reportpages::TextSlips(text), std::vector<std::string>{});
 
         // Nothing of the templates is left over.
         for (const char *rest : {"#Z", "#V", "@", "\\", "\x01", "{", "}"})

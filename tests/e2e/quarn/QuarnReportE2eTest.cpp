@@ -65,7 +65,7 @@ std::vector<Example> Examples() {
           u8"Expositionsklassen",
           u8"Querschnitt",
           u8"Materialien",
-          u8"Querschnittsverlauf [cm]",
+          u8"Querschnittsverlauf: Querschnitte [cm], Längen [m]",
           u8"Belastung",
           u8"Kombinationsregeln",
           u8"Schnittgrößen",
@@ -92,7 +92,7 @@ std::vector<Example> Examples() {
           u8"Expositionsklassen",
           u8"Querschnitt",
           u8"Materialien",
-          u8"Querschnittsverlauf [cm]",
+          u8"Querschnittsverlauf: Querschnitte [cm], Längen [m]",
           u8"Belastung",
           u8"Kombinationsregeln",
           u8"Schnittgrößen",
@@ -126,7 +126,7 @@ std::vector<Example> Examples() {
           u8"Expositionsklassen",
           u8"Querschnitt",
           u8"Materialien",
-          u8"Querschnittsverlauf [cm]",
+          u8"Querschnittsverlauf: Querschnitte [cm], Längen [m]",
           u8"Belastung",
           u8"Kombinationsregeln",
           u8"Schnittgrößen",
@@ -156,7 +156,7 @@ std::vector<Example> Examples() {
           u8"Felder und Auflager",
           u8"Querschnitte",
           u8"Materialien",
-          u8"Querschnittsverlauf [cm]",
+          u8"Querschnittsverlauf: Querschnitte [cm], Längen [m]",
           u8"Aussparungen",
           u8"Belastung",
           u8"Kombinationsregeln",
@@ -388,6 +388,7 @@ TEST_F(QuarnReportE2e, JedesBeispielGibtEinenVollstaendigenBericht) {
         EXPECT_EQ(reportpages::Faults(Read(fs::path(m_folder / e.file).replace_extension(".rtf")), text),
                   std::vector<std::string>{})
             << e.file;
+        EXPECT_EQ(reportpages::TextSlips(text), std::vector<std::string>{}) << e.file;
 
         // Every picture legible: no two texts overlap, every text inside its frame.
         const fs::path doc = m_folder / e.file;
@@ -490,7 +491,8 @@ TEST_F(QuarnReportE2e, ZweifeldtraegerNachHandrechnung) {
     };
     const std::regex blanks(" +");
     const auto words = [&](const std::string &line) { return std::regex_replace(line, blanks, " "); };
-    EXPECT_EQ(words(row("1G", U8(u8"Stützmomente"))), "1G 0.00 -60.30 0.00 0.00 0.00 0.00 0.00");
+    // The three supports of the beam, no columns for supports it does not have.
+    EXPECT_EQ(words(row("1G", U8(u8"Stützmomente"))), "1G 0.00 -60.30 0.00");
     EXPECT_EQ(words(row("1G", U8(u8"Auflagerkräfte"))), "1G 42.83 121.52 27.64");
     // The support row of span 1 at B: min.Me of the governing combination.
     const std::string b = words(row("        5.400", U8(u8"Schnittgrößen an signifikanten Stellen")));
@@ -548,7 +550,8 @@ TEST_F(QuarnReportE2e, NichtEingehalteneNachweiseAnVierStellen) {
         EXPECT_EQ(text.find("Nicht eingehaltene Nachweise") != std::string::npos, !c.lines.empty()) << c.file;
         for (const std::string &line : c.lines) {
             EXPECT_NE(message.find("\n" + line), std::string::npos) << c.file << ": " << line << "\n" << message;
-            EXPECT_NE(text.find(line), std::string::npos) << c.file << ": " << line;
+            // Its own paragraph, from the margin.
+            EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos) << c.file << ": " << line;
             // A row carries the kind as its footnote.
             const std::string kind = line.substr(0, line.find(": "));
             EXPECT_NE(text.find("[^ " + kind + "]"), std::string::npos) << c.file << ": " << kind;

@@ -310,6 +310,33 @@ TEST(ReportTables, ADashSitsWhereItsNumbersHaveTheirPoint) {
     EXPECT_NE(rtf.find("\\ql -\\cell\n"), std::string::npos) << rtf;
 }
 
+// A support's name and its letter stay on one line like a number and its unit: the blank before a lone capital
+// becomes a non-breaking one; blanks between plain words and after a comma still break.
+TEST(ReportTables, ANameAndItsLetterStayTogether) {
+    const std::string dir = sample::MakeTempDir();
+    const std::string cmd = "\"Brix.so\" \"" + dir + "/R.xml\"";
+    ASSERT_EQ(RUV_41_InitEx(cmd.c_str()), 1);
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, "", 0), 1);
+    const struct {
+        const char *cell, *rtf;
+    } cases[] = {
+        {"Setzung Stuetze C", "Setzung Stuetze\\~C\\cell"},
+        {"Lager B, Feld 2", "Lager\\~B, Feld\\~2\\cell"},
+        {"Eigengewicht und Ausbau", "Eigengewicht und Ausbau\\cell"},
+        {"Schnee Cr", "Schnee Cr\\cell"},
+    };
+    const double w[] = {4.0, 4.0, 4.0, 4.0};
+    RUV_11_TDef(4, w);
+    RUV_12_TFrm(0);
+    for (const auto &c : cases)
+        RUV_18_TT(c.cell);
+    RUV_14_TEnd();
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(dir + "/R.rtf");
+    for (const auto &c : cases)
+        EXPECT_NE(rtf.find(c.rtf), std::string::npos) << c.cell << "\n" << rtf;
+}
+
 // A caption written right before its picture is kept on the picture's page; other paragraphs are not tied.
 TEST(ReportPictures, CaptionStaysWithItsPicture) {
     const std::string dir = sample::MakeTempDir();
@@ -541,6 +568,55 @@ TEST(ReportPages, ARowAndTheLineThatContinuesItShareAPage) {
     EXPECT_GE(pieces, 3);
 }
 
+// Rows grouped under a key in their first cell (a span's design points, a support's reactions) run over pages:
+// the first row of each page names its group again, the rows in between stay as they were.
+TEST(ReportPages, AGroupGoingOnOnANewPageNamesItsKeyAgain) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/gruppen.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    const double widths[] = {2.0, 3.0, 3.0};
+    RUV_11_TDef(3, widths);
+    RUV_12_TFrm(1);
+    RUV_18_TT("KOPF");
+    RUV_18_TT("x");
+    RUV_18_TT("M");
+    const int groups = 12, rowsPerGroup = 9;
+    for (int g = 0; g < groups; ++g) {
+        for (int i = 0; i < rowsPerGroup; ++i) {
+            RUV_12_TFrm(0);
+            // An empty first cell comes as nothing or as a left-aligned nothing.
+            RUV_18_TT(i == 0 ? ("GRUPPE" + std::to_string(g) + "X").c_str() : i % 2 ? "" : "\\ql ");
+            RUV_18_TT(("ZEILE" + std::to_string(g * rowsPerGroup + i)).c_str());
+            RUV_18_TT("1.00");
+        }
+    }
+    RUV_14_TEnd();
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/gruppen.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    // The pages as the table's pieces under its header; in each, the group of every row is the last key above it.
+    int pages = 0;
+    for (size_t at = rtf.find("KOPF"); at != std::string::npos; ++pages) {
+        const size_t next = rtf.find("KOPF", at + 1);
+        const std::string page = rtf.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        const size_t firstRow = page.find("ZEILE");
+        ASSERT_NE(firstRow, std::string::npos);
+        const int row = std::stoi(page.substr(firstRow + 5));
+        const std::string key = "GRUPPE" + std::to_string(row / rowsPerGroup) + "X";
+        const size_t keyAt = page.find("GRUPPE");
+        ASSERT_NE(keyAt, std::string::npos) << "page " << pages + 1 << " names no group";
+        EXPECT_LT(keyAt, firstRow) << "page " << pages + 1;
+        EXPECT_EQ(page.substr(keyAt, key.size()), key) << "page " << pages + 1;
+        at = next;
+    }
+    EXPECT_GE(pages, 2);
+    // Each key stands once, and once more at most on each page after the first.
+    EXPECT_GE(Count(rtf, "GRUPPE"), static_cast<size_t>(groups));
+    EXPECT_LE(Count(rtf, "GRUPPE"), static_cast<size_t>(groups + pages - 1));
+}
+
 // Captioned pictures take on the page what the reader gives them: a 5.5 cm picture its 3118 twips and no more, its
 // bold 10 pt caption a 230-twip line and 60 after. The A4 body under the page header is 14003 twips: four blocks
 // of 3408 twips (13632) share a page, with room to spare for the rounding of a reader.
@@ -572,6 +648,88 @@ TEST(ReportPages, FourCaptionedPicturesShareAPage) {
             breaks.push_back(i);
     }
     EXPECT_EQ(breaks, (std::vector<int>{5, 9}));
+}
+
+// A row's footnote stands at the foot of the row's page, a 290-twip line there: a page of rows that each carry one
+// holds about half as many rows (230 twips each) as without, so that a reader does not push rows over the page on
+// its own (they would go on without their header). 13823 twips / 520 = 26 rows.
+TEST(ReportPages, FootnotesOfRowsTakeTheirRoomOnThePage) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/fussnoten.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    const double widths[] = {3.0, 3.0};
+    RUV_11_TDef(2, widths);
+    RUV_12_TFrm(1);
+    RUV_18_TT("KOPF");
+    RUV_18_TT("As");
+    for (int i = 0; i < 80; ++i) {
+        RUV_12_TFrm(0);
+        RUV_18_TT("ZEILE");
+        RUV_18_TT("1.00{\\ftnbj\\cs16\\super\\chftn{\\footnote{\\cs16\\super\\chftn}\\fs20 Bewehrung der Gegenseite}}");
+    }
+    RUV_14_TEnd();
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/fussnoten.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    std::vector<size_t> perPage;
+    for (size_t at = rtf.find("KOPF"); at != std::string::npos;) {
+        const size_t next = rtf.find("KOPF", at + 1);
+        perPage.push_back(Count(rtf.substr(at, next == std::string::npos ? std::string::npos : next - at), "ZEILE"));
+        at = next;
+    }
+    ASSERT_GE(perPage.size(), 3u);
+    for (size_t p = 0; p + 1 < perPage.size(); ++p) {
+        EXPECT_LE(perPage[p], 26u) << "page " << p + 1;
+        EXPECT_GE(perPage[p], 22u) << "page " << p + 1;
+    }
+}
+
+// A picture's caption stands apart from what is above it: under running text and under a table it has the space
+// a table leaves (240 twips), under a title or a picture none of its own.
+TEST(ReportPages, ACaptionHasSpaceAboveUnderTextAndTables) {
+    RUV_HostClearEnv();
+    const std::string folder = sample::MakeTempDir();
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/abstand.xml\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    const int32_t dc = GDI_CreateMetafileDC((folder + "/bild.emf").c_str(), 16500, 3000);
+    ASSERT_NE(dc, 0);
+    GDI_Rectangle(dc, 100, 100, 16400, 2900);
+    const int32_t metafile = GDI_CloseMetafileDC(dc);
+    RUV_7_Absc(0, "Brandschutznachweis nicht gefuehrt");
+    RUV_7_Absc(1, "UnterText");
+    ASSERT_EQ(RUV_6_Emf(metafile, 16.5, 3.0), 1);
+    RUV_7_Absc(1, "UnterBild");
+    ASSERT_EQ(RUV_6_Emf(metafile, 16.5, 3.0), 1);
+    const double widths[] = {3.0, 3.0};
+    RUV_11_TDef(2, widths);
+    RUV_12_TFrm(0);
+    RUV_18_TT("a");
+    RUV_18_TT("1.00");
+    RUV_14_TEnd();
+    RUV_7_Absc(1, "UnterTabelle");
+    ASSERT_EQ(RUV_6_Emf(metafile, 16.5, 3.0), 1);
+    RUV_7_Absc(3, "Titel");
+    RUV_7_Absc(1, "UnterTitel");
+    ASSERT_EQ(RUV_6_Emf(metafile, 16.5, 3.0), 1);
+    GDI_DeleteMetafile(metafile);
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(folder + "/abstand.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    const struct {
+        const char *caption;
+        bool spaced;
+    } cases[] = {{"UnterText", true}, {"UnterBild", false}, {"UnterTabelle", true}, {"UnterTitel", false}};
+    for (const auto &c : cases) {
+        const size_t at = rtf.find(std::string(c.caption) + "\\par");
+        ASSERT_NE(at, std::string::npos) << c.caption;
+        const size_t start = rtf.rfind("\\pard", at);
+        const std::string paragraph = rtf.substr(start, at - start);
+        EXPECT_EQ(paragraph.find("\\sb240") != std::string::npos, c.spaced) << paragraph;
+        EXPECT_NE(paragraph.find("\\keepn"), std::string::npos) << paragraph;
+    }
 }
 
 // An empty paragraph that no longer fits on a page is left out: the next page begins with text, not with a gap

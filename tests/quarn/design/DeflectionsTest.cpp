@@ -286,10 +286,10 @@ TEST_F(DeflectionChapter, RowTextsAndMaxima) {
     const auto rows = Lines(379);
     ASSERT_EQ(rows.size(), 1u);
     // f_I −4.05 mm at 2.5 m; f_II = f_II,g = 2.289 mm (same moments): L/f_II = 2184.7 truncated and left-aligned,
-    // the last ratio " -      ".
+    // the last ratio " -       ".
     // f_II has its own position, its unit load's at mid-span.
-    EXPECT_EQ(rows[0].values, (std::vector<std::string>{"1", "2.5000", "   -4.05", " 2.500", "    2.29", "2184    ",
-                                                        "    2.29", "    0.00", " -      "}));
+    EXPECT_EQ(rows[0].values, (std::vector<std::string>{"1", "2.5000", "   -4.05", " 2.500", "    2.29", "2184     ",
+                                                        "    2.29", "    0.00", " -       "}));
     EXPECT_NEAR(blk::NACHWEISE.FMAXZUSTANDI, 4.0495f, 1e-4);
     EXPECT_NEAR(blk::NACHWEISE.FMAXZUSTANDII, 2.2886f, 2e-3);
 }
@@ -330,7 +330,7 @@ TEST_F(DeflectionChapter, SwitchesDecideWhatIsComputedAndWritten) {
     TRAVDUBI();
     EXPECT_EQ(Lines(381).size(), 1u); // "selten"
     EXPECT_EQ(Lines(379)[0].values, (std::vector<std::string>{"1", "2.5000", "   -4.05", "   -  ", "   -    ",
-                                                              " -      ", "   -    ", "   -    ", " -      "}));
+                                                              " -       ", "   -    ", "   -    ", " -       "}));
     EXPECT_EQ(blk::NACHWEISE.FMAXZUSTANDII, 0.0f);
 
     // No table, state II on: computed, only the head (crack control on) is written.

@@ -53,9 +53,10 @@ TEST_F(ForceChapters, StuetzmomenteJeEinwirkung) {
     EXPECT_NE(text.find("Schnittgrößen"), std::string::npos);
     EXPECT_NE(text.find("Stützmomente"), std::string::npos);
     const auto rows = Rows(text);
-    // Column 1 is the moment right of A (0 at a hinged end), column 2 the moment left of B; no springs: no
-    // restraint-moment table.
-    EXPECT_TRUE(Contains(rows, "1 G|0.00|-60.30|0.00|0.00|0.00|0.00|0.00")) << Joined(rows);
+    // Column 1 is the moment right of A (0 at a hinged end), column 2 the moment left of B; the beam's three
+    // supports have their columns, the others of the block stay empty; no springs: no restraint-moment table.
+    EXPECT_TRUE(Contains(rows, "Einwirkung|MsA|MsB|MsC||||")) << Joined(rows);
+    EXPECT_TRUE(Contains(rows, "1 G|0.00|-60.30|0.00||||")) << Joined(rows);
     EXPECT_EQ(text.find("Einspannmomente"), std::string::npos);
 }
 
@@ -210,15 +211,16 @@ TEST(ForceChaptersSupports, EinspannungDurchStuetzenNachAnteilen) {
     const std::string text = run.Take();
     ASSERT_NE(text.find("Einspannmomente"), std::string::npos);
     const auto split = Rows(text);
-    EXPECT_TRUE(Contains(split, "1 G oben|-12.00|0.00|-10.00|0.00|")) << Joined(split);
-    EXPECT_TRUE(Contains(split, "1 G unten|-18.00|0.00|0.00|0.00|")) << Joined(split);
+    EXPECT_TRUE(Contains(split, "1 G oben|-12.00|0.00|-10.00||||")) << Joined(split);
+    EXPECT_TRUE(Contains(split, "1 G unten|-18.00|0.00|0.00||||")) << Joined(split);
 }
 
 TEST(ForceChaptersSupports, AuflagermomenteAlsZahlen) {
     ChapterRun run(ManySpans(2, 1));
     ASSERT_EQ(run.Analyse(), 0);
     run.StartReport();
-    // A restrained end support: the chapter of the restraint moments edits the values as numbers.
+    // A restrained end support: the chapter of the restraint moments writes the values of the three supports under
+    // their heads; the columns beyond them stay empty.
     auto &sw = blk::SCHNITTWERTE;
     blk::EINGABE.AUFL(1).CMYART = 1;
     sw.EINW_AUFM(1, 1) = -30.0f;
@@ -228,7 +230,8 @@ TEST(ForceChaptersSupports, AuflagermomenteAlsZahlen) {
     ASSERT_NE(text.find("Auflagermomente"), std::string::npos);
     EXPECT_EQ(text.find("****"), std::string::npos) << text;
     const auto rows = Rows(text);
-    EXPECT_TRUE(Contains(rows, "|-30.00|0.00|-10.25|")) << Joined(rows);
+    EXPECT_TRUE(Contains(rows, "Einwirkung|MA|MB|MC||||")) << Joined(rows);
+    EXPECT_TRUE(Contains(rows, "|-30.00|0.00|-10.25||||")) << Joined(rows);
 }
 
 TEST_F(ForceChapters, MarkenUndSpaltenDerBemessungsschnittgroessen) {
@@ -289,6 +292,8 @@ TEST(ForceChaptersSupports, AuflagerOhneVertikaleLagerungHatKeineZeile) {
         const auto rows = Rows(run.Take());
         EXPECT_TRUE(Contains(rows, "A|B|D||||")) << Joined(rows);
         EXPECT_TRUE(Contains(rows, "1 G|10.00|165.00|65.00||||")) << Joined(rows);
-        EXPECT_TRUE(Contains(rows, "1 G|0.00|-120.00|0.00|0.00|0.00|0.00|0.00")) << Joined(rows);
+        // The support moments' heads name the supports as the reactions do.
+        EXPECT_TRUE(Contains(rows, "Einwirkung|MsA|MsB|MsD||||")) << Joined(rows);
+        EXPECT_TRUE(Contains(rows, "1 G|0.00|-120.00|0.00||||")) << Joined(rows);
     }
 }

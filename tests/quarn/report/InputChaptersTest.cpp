@@ -284,3 +284,18 @@ TEST(InputChaptersPercent, EinspanngradAlsFederUndInProzent) {
     EXPECT_ROW(cells, "A", "24.00", "", "Beton-direkt", "starr", expected);
     EXPECT_ROW(cells, "A", "50", "0.00", "0.0", "0", "0.00", "0.0", "0");
 }
+
+// A value that rounds to zero is written without a sign (a support reaction of -0.004 kN is no pull); the field
+// keeps its width, other values keep theirs.
+TEST(FixedPointCells, ZeroHasNoSign) {
+    const struct {
+        double value;
+        int width, decimals;
+        const char *text;
+    } cases[] = {
+        {-0.004, 8, 2, "    0.00"}, {-0.0, 8, 2, "    0.00"},   {-0.006, 8, 2, "   -0.01"},
+        {-0.04, 6, 1, "   0.0"},    {12.346, 8, 2, "   12.35"}, {-12.344, 8, 2, "  -12.34"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(quarn::FixedPoint(c.value, c.width, c.decimals), c.text) << c.value;
+}

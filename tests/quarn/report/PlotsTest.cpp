@@ -260,7 +260,7 @@ TEST_F(Plots, SystemQuerschnitteUndErgebnislinienImBericht) {
         const char *gallery;
     } plots[] = {
         {1, "System und Belastungen [kN]", "zweifeldtraeger_system"},
-        {2, "Querschnittsverlauf [cm]", "zweifeldtraeger_querschnitte"},
+        {2, "Querschnittsverlauf: Querschnitte [cm], L\xe4ngen [m]", "zweifeldtraeger_querschnitte"},
         {3, "Momentenverlauf [kNm]", "zweifeldtraeger_momente"},
         {4, "Querkraftverlauf [kN]", "zweifeldtraeger_querkraefte"},
         {9, "Torsions-Momentenverlauf [kNm]", "zweifeldtraeger_torsion"},
