@@ -184,6 +184,8 @@ private:
     // As QuietWidth with a font of its own that it deletes again: the engine's table of pens, brushes and fonts
     // stays as it was, so the picture's objects keep their numbers. 0 when nothing is drawn.
     int ScratchWidth(const std::string &text, int height);
+    // Width of text in font on the measuring context; the current font is selected again afterwards.
+    int MeasureWithFont(std::string &text, int32_t font);
     void Widen(int x, int y);
     int Dev(double v) const { return plot_trunc(v * m_scale); }
     int Measure(std::string &text, int alignment, int &w, int &h, bool calcInZero);

@@ -144,9 +144,13 @@ int C1Plot::QuietWidth(const std::string &text, int height) {
     const int32_t font =
         m_table.at(static_cast<size_t>(Entry(FontEntry(height, 0.0, 0, 0), "nGDI>=MAX_GDI-1", "C1Plot::SelectFont")))
             .object;
+    return MeasureWithFont(t, font);
+}
+
+int C1Plot::MeasureWithFont(std::string &text, int32_t font) {
     GDI_SelectObject(m_measure, font);
     PlotBox r{0, 0, 1000, 1000};
-    TextRect(t, r, PLOT_DT_CALCRECT);
+    TextRect(text, r, PLOT_DT_CALCRECT);
     if (m_curFont)
         GDI_SelectObject(m_measure, m_curFont);
     return r.right - r.left;
@@ -157,13 +161,9 @@ int C1Plot::ScratchWidth(const std::string &text, int height) {
     if (t.empty() || !m_draw || m_scale <= 0)
         return 0;
     const int32_t font = CreateGDI(FontEntry(height, 0.0, 0, 0));
-    GDI_SelectObject(m_measure, font);
-    PlotBox r{0, 0, 1000, 1000};
-    TextRect(t, r, PLOT_DT_CALCRECT);
-    if (m_curFont)
-        GDI_SelectObject(m_measure, m_curFont);
+    const int width = MeasureWithFont(t, font);
     GDI_DeleteObject(font);
-    return r.right - r.left;
+    return width;
 }
 
 int C1Plot::TextOut(int x, int y, const std::string &text) {
