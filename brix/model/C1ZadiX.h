@@ -8,6 +8,7 @@
 #include "brix/design/Ort.h"
 #include "brix/model/C1Komb.h"
 #include "brix/model/C1Zadi.h"
+#include "brix/model/PunktErgebnisTabelle.h"
 #include "statics/C1Quer.h"
 #include "statics/ZustandsLinie.h"
 
@@ -450,21 +451,6 @@ public:
 
     C1Komb m_Komb;
 
-    struct CalcXZKey {
-        int mode = 0, selector = 0, iStab = 0, iX = 0, iErg = 0, aux1 = 0, aux2 = 0, iStufe = 0;
-        std::string typ;
-        bool operator==(const CalcXZKey &) const = default;
-    };
-    struct CalcXZKeyHash {
-        size_t operator()(const CalcXZKey &k) const {
-            // Every number mixed in by multiplication: a sum of the fields let the points of neighbouring members
-            // share one value, and the chains grew with the beam.
-            uint64_t h = static_cast<uint32_t>(k.iX);
-            for (const int f : {k.iStab, k.mode, k.selector, k.iErg, k.aux1, k.aux2, k.iStufe})
-                h = (h ^ static_cast<uint32_t>(f)) * 0x9E3779B97F4A7C15ull;
-            return static_cast<size_t>(h ^ (h >> 29));
-        }
-    };
     struct CalcXZData {
         double wert = 0.0;
         double d[3] = {};
@@ -472,9 +458,11 @@ public:
         std::string state;
     };
     // Point results of the governing-combination search; emptied by every analysis run.
-    std::unordered_map<CalcXZKey, CalcXZData, CalcXZKeyHash> m_CalcXZ;
+    PunktErgebnisTabelle m_CalcXZ;
+    // The other modes' answers of the last search, kept so that their texts keep their memory.
+    CalcXZData m_CalcXZAlle[3];
     // Combination results: emptied and counted with the others, filled by no operation of this system.
-    std::unordered_map<CalcXZKey, CalcXZData, CalcXZKeyHash> m_CalcXKomb;
+    PunktErgebnisTabelle m_CalcXKomb;
 
     // Span-data caches, never emptied: geometry and supports stay once the model is filled.
     struct FeldKey {

@@ -386,8 +386,11 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
         best = 0.0;
     if (alle) {
         for (int m = 1; m <= 3; ++m) {
-            alle[m - 1] = CalcXZData();
+            // Reset field by field: the text keeps its memory for the next search.
             alle[m - 1].wert = m == 1 ? -9999999.0 : (m == 2 ? 9999999.0 : 0.0);
+            std::fill(std::begin(alle[m - 1].d), std::end(alle[m - 1].d), 0.0);
+            alle[m - 1].iKomb = 0;
+            alle[m - 1].state.clear();
             if (m == mode)
                 continue;
             const Sieger &w = sieger[m - 1];
@@ -407,33 +410,29 @@ double C1ZadiX::CalcXZ(int mode, int selector, const std::string &typ, int iStab
                        int aux2, int *iKomb, std::string *state) {
     if (static_cast<unsigned>(iStab) > 1000u)
         throw C1Exception("C1ZadiX::CalcXZ, unzul. Parameter iStab");
-    const CalcXZKey key{mode, selector, iStab, round_to_int(x * 10000.0), iErg, aux1, aux2, m_iStufe, typ};
-    if (const auto it = m_CalcXZ.find(key); it != m_CalcXZ.end()) {
-        *iKomb = it->second.iKomb;
-        *state = it->second.state;
-        return it->second.wert;
+    const PunktErgebnisTabelle::Schluessel key{mode, selector, iStab,    round_to_int(x * 10000.0), iErg,
+                                               aux1, aux2,     m_iStufe, m_CalcXZ.Text(typ)};
+    if (const PunktErgebnisTabelle::Eintrag *e = m_CalcXZ.Finde(key)) {
+        *iKomb = e->iKomb;
+        *state = m_CalcXZ.Text(e->state);
+        return e->wert;
     }
     *iKomb = 0;
     if (m_Komb.mKombAnz <= 0)
         return 0.0;
     // The search gives the other modes' answers at the same point with it: a maximum is mostly asked with its
     // minimum. Only modes 1 … 3 have answers of their own.
-    CalcXZData alle[3];
     const bool drei = mode >= 1 && mode <= 3;
     const double best =
-        SucheKombination(mode, selector, typ, iStab, x, iErg, aux1, aux2, iKomb, state, drei ? alle : nullptr);
-    CalcXZData d;
-    d.wert = best;
-    d.iKomb = *iKomb;
-    d.state = *state;
-    m_CalcXZ.emplace(key, d);
+        SucheKombination(mode, selector, typ, iStab, x, iErg, aux1, aux2, iKomb, state, drei ? m_CalcXZAlle : nullptr);
+    m_CalcXZ.Merke(key, best, *iKomb, *state);
     // A mode without a combination is left to its own search: that answer keeps the caller's state text.
     if (drei)
         for (int m = 1; m <= 3; ++m)
-            if (m != mode && alle[m - 1].iKomb != 0) {
-                CalcXZKey k = key;
+            if (m != mode && m_CalcXZAlle[m - 1].iKomb != 0) {
+                PunktErgebnisTabelle::Schluessel k = key;
                 k.mode = m;
-                m_CalcXZ.emplace(std::move(k), std::move(alle[m - 1]));
+                m_CalcXZ.Merke(k, m_CalcXZAlle[m - 1].wert, m_CalcXZAlle[m - 1].iKomb, m_CalcXZAlle[m - 1].state);
             }
     return best;
 }
