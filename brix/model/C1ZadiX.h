@@ -203,6 +203,8 @@ public:
     int GetAnzOrt(int iStabzug);
     // mode "Begin", "Next", "Prev", "End" (any case); one cursor per chain of this model.
     int GetOrt(int iStabzug, const std::string &mode, Ort &out);
+    // The same walk without a copy: the stored location, null at the end; valid until the next location is set.
+    const Ort *GetOrtPtr(int iStabzug, const std::string &mode);
     int FindOrt(int iStabzug, double x, double dTol, Ort &out);
     // The stored location at x (same key), null when none: the design writes its results through it.
     Ort *GetOrtPtr(int iStabzug, double x);

@@ -76,6 +76,14 @@ int C1ZadiX::GetAnzOrt(int iStabzug) {
 }
 
 int C1ZadiX::GetOrt(int iStabzug, const std::string &mode, Ort &out) {
+    const Ort *o = GetOrtPtr(iStabzug, mode);
+    if (!o)
+        return 0;
+    out = *o;
+    return 1;
+}
+
+const Ort *C1ZadiX::GetOrtPtr(int iStabzug, const std::string &mode) {
     PruefeStabzug(iStabzug, "C1ZadiX::GetOrt, unzul. Parameter iStabzug");
     const auto &orte = m_Orte[static_cast<size_t>(iStabzug)];
     OrtCursor &cursor = m_OrtCursor[static_cast<size_t>(iStabzug)];
@@ -97,11 +105,10 @@ int C1ZadiX::GetOrt(int iStabzug, const std::string &mode, Ort &out) {
         }
     }
     if (it == orte.end())
-        return 0;
-    out = it->second;
+        return nullptr;
     cursor.key = it->first;
     cursor.gesetzt = true;
-    return 1;
+    return &it->second;
 }
 
 int C1ZadiX::FindOrt(int iStabzug, double x, double dTol, Ort &out) {

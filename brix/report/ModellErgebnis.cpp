@@ -77,8 +77,8 @@ std::vector<ErgebnisOrt> ModellErgebnis::Orte(int iStabzug) const {
     C1ZadiX &m = *m_pModell;
     const C1ZadiX::Stabzug &zug = m.GetStabzugRec(iStabzug);
     std::vector<ErgebnisOrt> orte;
-    Ort o;
-    for (int ok = m.GetOrt(iStabzug, "Begin", o); ok; ok = m.GetOrt(iStabzug, "Next", o)) {
+    for (const Ort *ort = m.GetOrtPtr(iStabzug, "Begin"); ort; ort = m.GetOrtPtr(iStabzug, "Next")) {
+        const Ort &o = *ort;
         ErgebnisOrt e;
         e.x = o.x;
         e.AuflMitte = o.AuflMitte;
