@@ -527,7 +527,7 @@ double C1Zadi::CalcStab(int iStab, int iLF, double x, int iKomp, int aux1, int a
 void MemberResultCache::clear() {
     m_Points.clear();
     for (Block &b : m_Blocks) {
-        b.values.clear();
+        b.used = 0;
         b.present.clear();
     }
     m_nBlocks = 0;
@@ -542,7 +542,7 @@ const CalcStabData *MemberResultCache::Find(const Point &p, int lf) const {
         if (i >= p.count)
             return nullptr;
         const Block &b = m_Blocks[p.block];
-        return b.present[p.first + i] ? &b.values[p.first + i] : nullptr;
+        return b.present[p.first + i] ? b.values.get() + p.first + i : nullptr;
     }
     for (const auto &[nr, werte] : p.others)
         if (nr == lf)
@@ -554,24 +554,20 @@ void MemberResultCache::Grow(Point &p, size_t count) {
     if (count <= p.count)
         return;
     // A new stretch after the last one in use; the old stretch stays unused (a point grows at most a few times).
-    if (m_nBlocks == 0 || m_Blocks[m_nBlocks - 1].values.size() + count > kBlock) {
-        if (m_nBlocks == m_Blocks.size()) {
-            Block &neu = m_Blocks.emplace_back();
-            neu.values.reserve(kBlock);
-            neu.present.reserve(kBlock);
-        }
+    if (m_nBlocks == 0 || m_Blocks[m_nBlocks - 1].used + count > kBlock) {
+        if (m_nBlocks == m_Blocks.size())
+            m_Blocks.emplace_back().present.reserve(kBlock);
         ++m_nBlocks;
     }
     Block &b = m_Blocks[m_nBlocks - 1];
-    const size_t first = b.values.size();
-    b.values.resize(first + count);
+    const size_t first = b.used;
+    b.used = first + count;
     b.present.resize(first + count, 0);
     if (p.count > 0) {
         const Block &alt = m_Blocks[p.block];
-        for (size_t i = 0; i < p.count; ++i) {
-            b.values[first + i] = alt.values[p.first + i];
-            b.present[first + i] = alt.present[p.first + i];
-        }
+        for (size_t i = 0; i < p.count; ++i)
+            if ((b.present[first + i] = alt.present[p.first + i]) != 0)
+                std::construct_at(b.values.get() + first + i, alt.values.get()[p.first + i]);
     }
     p.block = m_nBlocks - 1;
     p.first = first;
@@ -587,8 +583,7 @@ const CalcStabData &MemberResultCache::Add(Point &p, int lf, const CalcStabData 
         Grow(p, i + 1);
         Block &b = m_Blocks[p.block];
         b.present[p.first + i] = 1;
-        b.values[p.first + i] = data;
-        return b.values[p.first + i];
+        return *std::construct_at(b.values.get() + p.first + i, data);
     }
     p.others.emplace_back(lf, data);
     return p.others.back().second;

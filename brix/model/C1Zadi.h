@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -87,8 +88,14 @@ private:
     // short list of the point.
     static constexpr int kDirect = 4096;
     static constexpr size_t kBlock = kDirect;
+    // The values of a block are raw memory: a slot is written when its entry is stored and read only where
+    // present says so, so a new stretch costs no clearing of its twelve values per load case.
+    struct RawFree {
+        void operator()(CalcStabData *p) const { std::allocator<CalcStabData>().deallocate(p, kBlock); }
+    };
     struct Block {
-        std::vector<CalcStabData> values;
+        std::unique_ptr<CalcStabData, RawFree> values{std::allocator<CalcStabData>().allocate(kBlock)};
+        size_t used = 0; // slots handed to points
         std::vector<unsigned char> present;
     };
     struct Point {
