@@ -1,9 +1,11 @@
 #pragma once
-// Answers of the governing-combination search at points, kept for one analysis run: a flat table with open
-// addressing. A search is asked some ten thousand times per run from all over the beam, so each look-up must cost
-// one or two cache lines: the slots hold a tag and an index, the entries are small and trivially copyable, and
-// the texts of a key (the result type) and of an answer (the state text) are held once each in a text store and
-// named by their number there.
+// Answers of the governing-combination search at points, kept for one analysis run. A search is asked some ten
+// thousand times per run from all over the beam, mostly several times in a row at one point (other modes,
+// components and selectors). So the answers are grouped by point: a flat table with open addressing finds the
+// point (the point asked last without a look-up), and the point's answers are a short list through an array in
+// the order they came, newest first, so that a point's answers share cache lines. Entries are small and trivially
+// copyable; the texts of a key (the result type) and of an answer (the state text) are held once each in a text
+// store and named by their number there.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -24,6 +26,7 @@ public:
         Schluessel key;
         int iKomb = 0;
         uint32_t state = 0;
+        uint32_t naechster = 0; // 1 + the index of the point's next older answer, 0 at the end
         double wert = 0.0;
     };
 
@@ -42,13 +45,28 @@ public:
     void reserve(size_t n);
 
 private:
-    static uint64_t Streuwert(const Schluessel &k);
+    struct Punkt {
+        int iStab = 0, iX = 0, aux1 = 0, aux2 = 0, iStufe = 0;
+        uint32_t typ = 0;
+        uint32_t erster = 0; // 1 + the index of the point's newest answer
+        bool Gleich(const Schluessel &k) const {
+            return iX == k.iX && iStab == k.iStab && aux1 == k.aux1 && aux2 == k.aux2 && iStufe == k.iStufe &&
+                   typ == k.typ;
+        }
+    };
+    static uint64_t Streuwert(int iStab, int iX, int aux1, int aux2, int iStufe, uint32_t typ);
+    static uint64_t Streuwert(const Schluessel &k) { return Streuwert(k.iStab, k.iX, k.aux1, k.aux2, k.iStufe, k.typ); }
+    // 1 + the index of the key's point, 0 when it has none.
+    uint32_t SuchePunkt(const Schluessel &key) const;
+    const Eintrag *SucheIn(const Punkt &p, const Schluessel &key) const;
     void Platz(size_t slots);
-    void Einsetzen(uint64_t h, uint32_t index);
+    void Einsetzen(uint64_t h, uint32_t punkt);
 
-    // Per slot: the upper half of the key's hash and 1 + the entry's index; 0 is an empty slot.
+    // Per slot: the upper half of the point's hash and 1 + the point's index; 0 is an empty slot.
     std::vector<uint64_t> m_Slots;
+    std::vector<Punkt> m_Punkte;
     std::vector<Eintrag> m_Eintraege;
+    mutable uint32_t m_LetzterPunkt = 0; // 1 + the index of the point found last
     // Texts never move once stored, so the index may name them by view.
     std::deque<std::string> m_Texte;
     std::unordered_map<std::string_view, uint32_t> m_TextNummer;

@@ -81,8 +81,8 @@ TEST(PunktErgebnisTabelle, TexteEinmalGehalten) {
     EXPECT_EQ(t.Text(std::string_view("0101")), a);
 }
 
-// Keys drawn from small ranges, so that many repeat and neighbours crowd the slots; every answer is compared with
-// an ordered map that keeps the first answer per key.
+// Keys drawn from small ranges, so that many repeat and neighbours crowd the slots, and mostly at the point of the
+// key before; every answer is compared with an ordered map that keeps the first answer per key.
 TEST(PunktErgebnisTabelle, WieEineGeordneteTabelleBeimWachsenUndLeeren) {
     for (const size_t reserviert : {size_t{0}, size_t{40}, size_t{4096}}) {
         PunktErgebnisTabelle t;
@@ -92,10 +92,15 @@ TEST(PunktErgebnisTabelle, WieEineGeordneteTabelleBeimWachsenUndLeeren) {
         const auto zahl = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
         for (int runde = 0; runde < 2; ++runde) {
             const uint32_t typen[] = {t.Text("Stab"), t.Text("STAB")};
+            Schluessel vorher{1, 0, 0, 0, 11, 1, 1, 0, typen[0]};
             for (int i = 0; i < 30000; ++i) {
-                const Schluessel k{zahl(1, 3),       zahl(-2, 1), zahl(0, 9), zahl(0, 54000) / 1000 * 1000,
-                                   zahl(11, 12),     1,           zahl(1, 2), zahl(-1, 1),
-                                   typen[zahl(0, 1)]};
+                Schluessel k{zahl(1, 3), zahl(-2, 1), zahl(0, 9),       zahl(0, 54000) / 1000 * 1000, zahl(11, 12), 1,
+                             zahl(1, 2), zahl(-1, 1), typen[zahl(0, 1)]};
+                // Mostly the point of the last key again, as the searches ask: another mode, selector or component.
+                if (zahl(0, 9) < 7)
+                    k = {k.mode,      k.selector,  vorher.iStab,  vorher.iX, k.iErg,
+                         vorher.aux1, vorher.aux2, vorher.iStufe, vorher.typ};
+                vorher = k;
                 const auto it = soll.find(tupel(k));
                 const PunktErgebnisTabelle::Eintrag *e = t.Finde(k);
                 if (it == soll.end()) {
