@@ -14,6 +14,8 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,9 +32,27 @@ int UeberschriftZeile(int bemetyp, int laendercode) {
 }
 
 // A post-run record belongs to the row of the same design location: the locations' key, x in 0.1 mm.
-bool GleicherOrt(double x1, double x2) {
-    return round_to_int(x1 * 10000.0) == round_to_int(x2 * 10000.0);
+int OrtSchluessel(double x) {
+    return round_to_int(x * 10000.0);
 }
+
+// The post-run records by location key, found without a walk over the list for each row; the first record of a
+// key stands for it.
+class NachlaufNachOrt {
+public:
+    explicit NachlaufNachOrt(std::vector<NachlaufSatz> saetze) : m_Saetze(std::move(saetze)) {
+        for (size_t i = 0; i < m_Saetze.size(); ++i)
+            m_Index.emplace(OrtSchluessel(m_Saetze[i].x), i);
+    }
+    const NachlaufSatz *Finde(double x) const {
+        const auto it = m_Index.find(OrtSchluessel(x));
+        return it != m_Index.end() ? &m_Saetze[it->second] : nullptr;
+    }
+
+private:
+    std::vector<NachlaufSatz> m_Saetze;
+    std::unordered_map<int, size_t> m_Index;
+};
 
 // The span label of a row: the number on a span's first row only.
 std::string FeldLabel(int feld, int &letztesFeld) {
@@ -59,13 +79,13 @@ bool BiegeOrt(const ErgebnisOrt &o) {
 }
 
 // The values a bending row shows: the post-run record of the place where there is one, else the design's moments.
-NachlaufSatz BiegeSatz(const ErgebnisOrt &o, const std::vector<NachlaufSatz> &nachlauf) {
+NachlaufSatz BiegeSatz(const ErgebnisOrt &o, const NachlaufNachOrt &nachlauf) {
+    if (const NachlaufSatz *satz = nachlauf.Finde(o.x))
+        return *satz;
     NachlaufSatz s;
     s.My = o.Bewe.My;
     s.Mz = o.Bewe.Mz;
-    const auto satz =
-        std::find_if(nachlauf.begin(), nachlauf.end(), [&o](const NachlaufSatz &n) { return GleicherOrt(n.x, o.x); });
-    return satz != nachlauf.end() ? *satz : s;
+    return s;
 }
 
 std::string Fussnote(const ErgebnisOrt &o, DesignChapter chapter) {
@@ -130,7 +150,7 @@ int C1StabAusgabe::ProtBemess() {
     rtf.SchreibeZeile(2, {});
     rtf.SchreibeZeile(3, {});
 
-    const std::vector<NachlaufSatz> nachlauf = pErgebnis->Nachlauf();
+    const NachlaufNachOrt nachlauf(pErgebnis->Nachlauf());
     double xZuletzt = -999.9;
     int feldZuletzt = 0;
     for (const ErgebnisOrt &o : orte) {
@@ -315,7 +335,7 @@ int C1StabAusgabe::KurzInfo() {
     };
     std::array<Extrem, 6> extrem{};
     const std::vector<ErgebnisOrt> orte = pErgebnis->Orte(iStabzug);
-    const std::vector<NachlaufSatz> nachlauf = pErgebnis->Nachlauf();
+    const NachlaufNachOrt nachlauf(pErgebnis->Nachlauf());
     double xBiege = -999.9, xSchub = -999.9;
     for (const ErgebnisOrt &o : orte) {
         if (!o.aufStab)

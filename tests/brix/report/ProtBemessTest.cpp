@@ -406,7 +406,12 @@ TEST_F(ProtBemessTest, EachRowShowsTheRecordOfItsOwnLocation) {
     feld.x = 2.001;
     feld.My = -171.42;
     feld.AsErf = 6.34;
-    e.nachlauf = {kragarm, feld};
+    // A later record of the same location key stands behind the first one.
+    NachlaufSatz spaeter = feld;
+    spaeter.x = 2.00101;
+    spaeter.My = -999.0;
+    spaeter.AsErf = 99.0;
+    e.nachlauf = {feld, kragarm, spaeter};
     b.ausgabe.pErgebnis = &e;
     ReportRecorder::Aufrufe().clear();
     b.ausgabe.ProtBemess();
