@@ -559,6 +559,12 @@ protected:
         uint64_t stand = UINT64_MAX;
         std::unordered_map<uint64_t, LastfallReihe> werte;
     } m_KnotenKomponente;
+    // The twelve sums of one action at a node (action, mode, node, aux1, aux2) for the analysis KnotErgStand counts:
+    // the report asks them once per component.
+    struct EinwirkungKnoten {
+        uint64_t stand = UINT64_MAX;
+        std::map<std::tuple<int, std::string, int, int, int>, std::array<double, 12>> werte;
+    } m_EinwirkungKnoten;
     // CalcKnot(iKnot, lf, iErg, aux1, aux2) for every load case 1 … mLfAnz, kept while the analysis stays; null when
     // the key does not fit or the caches are off.
     const LastfallReihe *KnotenLastfaelle(int iKnot, int iErg, int aux1, int aux2);

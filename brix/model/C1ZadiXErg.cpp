@@ -655,9 +655,25 @@ const C1ZadiX::LastfallReihe *C1ZadiX::KnotenLastfaelle(int iKnot, int iErg, int
 double C1ZadiX::CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot, int aux1, int aux2, int iErg,
                                  const std::vector<int> *excluded) {
     if (iEinw >= 1) {
-        double w[12] = {};
-        CalcXEinw(iEinw, modus, "KNOT", iKnot, 0.0, aux1, aux2, w);
-        return iErg >= 1 && iErg <= 12 ? w[iErg - 1] : 0.0;
+        const auto komponente = [iErg](const double *w) { return iErg >= 1 && iErg <= 12 ? w[iErg - 1] : 0.0; };
+        if (!plat::ResultCachesEnabled()) {
+            double w[12] = {};
+            CalcXEinw(iEinw, modus, "KNOT", iKnot, 0.0, aux1, aux2, w);
+            return komponente(w);
+        }
+        if (m_EinwirkungKnoten.stand != KnotErgStand()) {
+            m_EinwirkungKnoten.werte.clear();
+            m_EinwirkungKnoten.stand = KnotErgStand();
+        }
+        auto schluessel = std::make_tuple(iEinw, modus, iKnot, aux1, aux2);
+        if (const auto it = m_EinwirkungKnoten.werte.find(schluessel); it != m_EinwirkungKnoten.werte.end())
+            return komponente(it->second.data());
+        std::array<double, 12> w{};
+        CalcXEinw(iEinw, modus, "KNOT", iKnot, 0.0, aux1, aux2, w.data());
+        // The reads may have moved the analysis on: what they gave is then not kept.
+        if (m_EinwirkungKnoten.stand == KnotErgStand())
+            m_EinwirkungKnoten.werte.emplace(std::move(schluessel), w);
+        return komponente(w.data());
     }
     const auto ausgeschlossen = [excluded](int a) {
         return excluded && a >= 0 && static_cast<size_t>(a) < excluded->size() &&

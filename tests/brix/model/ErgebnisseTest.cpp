@@ -205,6 +205,41 @@ TEST(Ergebnisse, GleichstandUndBrandUndLeereKombination) {
     EXPECT_EQ(komb, 0);
 }
 
+TEST(Ergebnisse, StuetzkraefteJeEinwirkungGemerktWieGerechnet) {
+    // The report asks each component of one action's support sums in turn: every answer equals the first
+    // reading, and a new analysis gives new sums. Hand values: permanent g counts in both sums (3/8 and 10/8 gL);
+    // q span by span gives 7/16 and -1/16 qL at an end support, 5/8 qL per span at the middle one.
+    Traeger t(20.0, 10.0);
+    C1ZadiX &m = *t;
+    t.rechnen();
+    struct Fall {
+        int einw;
+        const char *modus;
+        int knot;
+        double rz;
+    };
+    const Fall faelle[] = {
+        {1, "max", 1, 3 * 20.0 * L / 8},     {1, "min", 2, 1.25 * 20.0 * L}, {2, "max", 1, 7 * 10.0 * L / 16},
+        {2, "min", 1, -10.0 * L / 16},       {2, "max", 2, 1.25 * 10.0 * L}, {2, "min", 3, -10.0 * L / 16},
+        {2, "extrem", 3, 7 * 10.0 * L / 16},
+    };
+    for (const Fall &f : faelle) {
+        double erste[12];
+        for (int c = 1; c <= 12; ++c)
+            erste[c - 1] = m.CalcAuflagerEinw(f.einw, f.modus, f.knot, 1, 1, c, nullptr);
+        EXPECT_REL(erste[8], f.rz) << f.einw << f.modus << f.knot;
+        for (int c = 12; c >= 1; --c)
+            EXPECT_EQ(m.CalcAuflagerEinw(f.einw, f.modus, f.knot, 1, 1, c, nullptr), erste[c - 1])
+                << f.einw << f.modus << f.knot << " c=" << c;
+        EXPECT_EQ(m.CalcAuflagerEinw(f.einw, f.modus, f.knot, 1, 1, 13, nullptr), 0.0);
+    }
+    // Twice the permanent load: the next analysis doubles the permanent sums.
+    m.SetLastStrecke(1, 1, 0.0, -2000.0, 20.0, 20.0, "SLZ");
+    t.rechnen();
+    EXPECT_REL(m.CalcAuflagerEinw(1, "min", 2, 1, 1, 9, nullptr), 2.5 * 20.0 * L);
+    EXPECT_REL(m.CalcAuflagerEinw(2, "max", 2, 1, 1, 9, nullptr), 1.25 * 10.0 * L);
+}
+
 TEST(Ergebnisse, AntwortenDerAnderenModiGleichenIhrenEigenenSuchen) {
     // A search keeps the answers of the other two modes from the same sums: each must be what that mode's own
     // search gives, value, combination and state text, also where sums tie (the axial force is 0 everywhere).
