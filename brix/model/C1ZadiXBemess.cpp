@@ -55,15 +55,21 @@ double betrag(const Vec3 &a) {
 }
 
 // Directions w, one inside each region of the arrangement of the planes w·u = 0 (u unit vectors, no two parallel):
-// every vertex of the zonotope spanned by the u is the maximiser of one such w.
-std::vector<Vec3> regionen(const std::vector<Vec3> &u) {
+// every vertex of the zonotope spanned by the u is the maximiser of one such w. The lists w and winkel (work) keep
+// their memory from call to call.
+void regionen(const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<double> &winkel) {
     constexpr double kNull = 1e-9;
-    std::vector<Vec3> w;
+    w.clear();
     const size_t m = u.size();
-    if (m == 0)
-        return {Vec3{1.0, 0.0, 0.0}};
-    if (m == 1)
-        return {u[0], Vec3{-u[0][0], -u[0][1], -u[0][2]}};
+    if (m == 0) {
+        w.push_back(Vec3{1.0, 0.0, 0.0});
+        return;
+    }
+    if (m == 1) {
+        w.push_back(u[0]);
+        w.push_back(Vec3{-u[0][0], -u[0][1], -u[0][2]});
+        return;
+    }
     for (size_t a = 0; a < m; ++a) {
         for (size_t b = a + 1; b < m; ++b) {
             Vec3 d = kreuz(u[a], u[b]);
@@ -75,7 +81,7 @@ std::vector<Vec3> regionen(const std::vector<Vec3> &u) {
             // The generators in the plane of a and b (perpendicular to d), with an orthonormal frame of the plane.
             const Vec3 e1 = u[a];
             const Vec3 e2 = kreuz(d, e1);
-            std::vector<double> winkel;
+            winkel.clear();
             for (size_t k = 0; k < m; ++k) {
                 if (std::fabs(skalar(d, u[k])) > kNull)
                     continue;
@@ -100,7 +106,6 @@ std::vector<Vec3> regionen(const std::vector<Vec3> &u) {
             }
         }
     }
-    return w;
 }
 
 } // namespace
@@ -231,11 +236,18 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     std::vector<std::array<double, 12>> g;
     std::vector<std::array<double, 12>> norm;
     std::vector<int> letzter;
+    std::vector<int> stufen;
+    std::vector<std::array<uint64_t, 2>> muster;
+    std::vector<char> guenstig;
+    std::vector<Vec3> u;
+    std::vector<Vec3> roh;
+    std::vector<Vec3> richtungen;
+    std::vector<double> winkel;
     for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
         const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
         if (k.Art == 0)
             continue;
-        std::vector<int> stufen;
+        stufen.clear();
         if (istGebrauch(k.Art)) {
             for (int i = 0; i < m_nStufen && i < 5; ++i)
                 if (m_StufeKombArt.at(static_cast<size_t>(i)) == k.Art)
@@ -320,8 +332,8 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 const int p = k.Anz - i;
                 return ((v[p < 64 ? 1 : 0] >> (p % 64)) & 1) != 0;
             };
-            std::vector<Muster> muster;
-            std::vector<char> guenstig(static_cast<size_t>(k.Anz) + 1);
+            muster.clear();
+            guenstig.assign(static_cast<size_t>(k.Anz) + 1, 0);
             const auto nachRichtung = [&](const auto &projektion) {
                 for (int i = 1; i <= k.Anz; ++i)
                     guenstig[static_cast<size_t>(i)] = projektion(i) < 0.0;
@@ -339,8 +351,8 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 nachRichtung([&](int i) { return -normiert(i, c - 1); });
             }
             // Vertices in the space of the values read together.
-            std::vector<Vec3> u;
-            std::vector<Vec3> roh(static_cast<size_t>(k.Anz) + 1);
+            u.clear();
+            roh.assign(static_cast<size_t>(k.Anz) + 1, Vec3{});
             for (int i = 1; i <= k.Anz; ++i) {
                 Vec3 r{};
                 for (size_t a = 0; a < ecken.size() && a < 3; ++a)
@@ -356,12 +368,14 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 if (!parallel)
                     u.push_back(e);
             }
-            if (!ecken.empty())
-                for (const Vec3 &w : regionen(u))
+            if (!ecken.empty()) {
+                regionen(u, richtungen, winkel);
+                for (const Vec3 &w : richtungen)
                     nachRichtung([&](int i) {
                         const Vec3 &r = roh[static_cast<size_t>(i)];
                         return betrag(r) <= 1e-9 ? 0.0 : skalar(w, r);
                     });
+            }
 
             std::sort(muster.begin(), muster.end());
             muster.erase(std::unique(muster.begin(), muster.end()), muster.end());
@@ -769,6 +783,18 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
     std::map<std::array<uint64_t, 4>, Flaechen> entworfen;
     const bool nurBiegung = P.bBiegung && !P.bSchubZ && !P.bSchubY;
     const bool wiederholen = nurBiegung && plat::ResultCachesEnabled();
+    // Whether a combination is designed, asked once per combination: the states of one share it.
+    std::vector<signed char> nichtBemessen;
+    const auto ohneBemessung = [&](int iKomb) {
+        if (iKomb < 0 || iKomb > C1Komb::kKombinationen)
+            return m_Komb.IsNichtBemessenKomb(iKomb);
+        if (nichtBemessen.size() <= static_cast<size_t>(iKomb))
+            nichtBemessen.resize(static_cast<size_t>(iKomb) + 1, -1);
+        signed char &b = nichtBemessen[static_cast<size_t>(iKomb)];
+        if (b < 0)
+            b = m_Komb.IsNichtBemessenKomb(iKomb) ? 1 : 0;
+        return b == 1;
+    };
     // The ultimate states whose bending can govern, when only those are designed.
     std::vector<char> biegen;
     if (m_BiegeAuswahl && nurBiegung && iModus == 1) {
@@ -777,7 +803,7 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         std::vector<size_t> nr;
         for (size_t i = 0; i < zustaende.size(); ++i) {
             const Lastzustand &z = zustaende[i];
-            if (z.iKomb == 0 || m_Komb.IsNichtBemessenKomb(z.iKomb))
+            if (z.iKomb == 0 || ohneBemessung(z.iKomb))
                 continue;
             const int art = m_Komb.m_Kombination.at(static_cast<size_t>(z.iKomb)).Art;
             if (art != 1 && art != 2 && art != 6)
@@ -795,27 +821,42 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         for (const size_t j : m_BiegeAuswahl(kraefte, aussergewoehnlich))
             biegen[nr.at(j)] = 1;
     }
-    // The working copy is assigned anew for each state: its texts keep their memory.
+    // The working copy of the location for one state. A state that is not designed changes in P only the fields
+    // the walk keeps over every state, and in L only those and the faces of its lines: L is made equal to P again
+    // by those fields. A design changes both at will: the next state copies the whole location. The texts keep
+    // their memory from state to state.
     OrtErgebnis L;
-    // Whether a combination is designed, asked once per combination: the states of one share it.
-    std::vector<signed char> nichtBemessen;
-    const auto ohneBemessung = [&](int iKomb) {
-        if (iKomb < 0 || iKomb > C1Komb::kKombinationen)
-            return m_Komb.IsNichtBemessenKomb(iKomb);
-        if (nichtBemessen.size() <= static_cast<size_t>(iKomb))
-            nichtBemessen.resize(static_cast<size_t>(iKomb) + 1, -1);
-        signed char &b = nichtBemessen[static_cast<size_t>(iKomb)];
-        if (b < 0)
-            b = m_Komb.IsNichtBemessenKomb(iKomb) ? 1 : 0;
-        return b == 1;
+    bool wieP = false;
+    // An ultimate state writes the states and the extreme deformations of L whole, so they need not be copied.
+    const auto wieDerOrt = [&](bool tragend) {
+        if (!wieP) {
+            L = P;
+            wieP = true;
+            return;
+        }
+        if (!tragend) {
+            L.ZustandT = P.ZustandT;
+            L.ZustandA = P.ZustandA;
+            L.ZustandG = P.ZustandG;
+            L.VerformungMax = P.VerformungMax;
+            L.VerformungMin = P.VerformungMin;
+        }
+        L.ZustandEMax = P.ZustandEMax;
+        L.ZustandEMin = P.ZustandEMin;
+        L.Verformung = P.Verformung;
+        L.Bewe.Asu = P.Bewe.Asu;
+        L.Bewe.Aso = P.Bewe.Aso;
     };
+    // Forces of the state, and an empty record, kept so that their texts keep their memory.
+    OrtZustand zs;
+    const OrtZustand leer;
     for (size_t iz = 0; iz < zustaende.size(); ++iz) {
         const Lastzustand &z = zustaende[iz];
         if (z.iKomb == 0 || ohneBemessung(z.iKomb))
             continue;
         m_iStufe = z.iStufe;
-        L = P;
         const int art = m_Komb.m_Kombination.at(static_cast<size_t>(z.iKomb)).Art;
+        wieDerOrt(art == 1 || art == 6 || art == 2);
         const std::string &ks = z.state;
         const int k = z.iKomb;
         const double B1 = KorrBemessWert1(z.w[0], k, ks, 0);
@@ -829,7 +870,6 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         const double B9 = KorrBemessWert9(z.w[11], k, ks, 0);
         m_bBemessFlag = GetBemessFlag(k, ks);
 
-        OrtZustand zs;
         zs.My = B8;
         zs.Qz = B6;
         zs.Mz = B9;
@@ -840,8 +880,8 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         zs.KombStr = ks;
         if (art == 1 || art == 6 || art == 2) {
             (art == 2 ? L.ZustandA : L.ZustandT) = zs;
-            (art == 2 ? L.ZustandT : L.ZustandA) = OrtZustand();
-            L.ZustandG = OrtZustand();
+            (art == 2 ? L.ZustandT : L.ZustandA) = leer;
+            L.ZustandG = leer;
             L.VerformungMax = L.VerformungMin = OrtVerformung();
         } else {
             L.ZustandG.My = B8;
@@ -873,6 +913,7 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             r = 0;
         } else {
             int nBem = 0;
+            wieP = false;
             const int rb = BemessQuer(iStabzug, L, iPar, iAuflagerTyp, k, ks, anteile, w1, w2, w3, w4, w5, nBem);
             AddZustandsL(iStabzug, k, m_iBerechnungsart, ks, &L, B1, B2, B3, true);
             // Only a design that took place names the state.
