@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -430,11 +431,61 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         S.Mx = z.w[9];
         m.m_iStufe = z.iStufe;
     };
+    // The designs of the walks below, by number. Many states of a location repeat the inputs of another's shear
+    // design: each set of inputs is designed once. The rest of what the design reads is the location's and stays
+    // through both walks; of the design block it reads only the fields SchubEingaben names, and writes the others.
+    const bool gleicheEinmal = plat::ResultCachesEnabled();
+    double xL = 0.0, xR = 0.0;
+    const bool auflager = gleicheEinmal && (W.bSchubZ || W.bSchubY) && m.IsXImAuflagerbereich(1, W.x, xL, xR);
+    DesignStep schritt(m);
+    std::vector<OrtBewehrung> &schubEntwuerfe = m_SchubEntwuerfe;
+    std::vector<SchubSchluessel> &schluessel = m_SchubSchluessel;
+    std::vector<uint32_t> &plaetze = m_SchubPlaetze; // open addressing: number of the design + 1, 0 when free
+    size_t nEntwuerfe = 0;
+    if (gleicheEinmal) {
+        size_t n = 16;
+        while (n < 4 * m_Zustaende.size())
+            n *= 2;
+        plaetze.assign(n, 0);
+    }
+    const auto uebernimm = [&W](const OrtBewehrung &e) {
+        W.Bewe.smaxl = e.smaxl;
+        W.Bewe.SchubT8 = e.SchubT8;
+        W.Bewe.Versatz = e.Versatz;
+    };
     const auto bemesse = [&](const C1ZadiX::Lastzustand &z) {
         setze(z);
         W.Bewe.iMeldSchub = 0;
         W.Bewe.sMeldSchub.clear();
+        uint32_t *platz = nullptr;
+        if (gleicheEinmal) {
+            double anders[2] = {};
+            for (int r = 1; r <= 2; ++r)
+                if (r == 1 ? W.bSchubZ : W.bSchubY)
+                    anders[r - 1] = schritt.SchubAndererStelle(1, W.x, auflager, xL, xR, z.iKomb, z.state, r);
+            const SchubSchluessel k = SchubEingaben(W, anders, m.m_dSchubParameter, m.m_iStufe);
+            for (size_t h = SchubSchluesselHash()(k);; ++h) {
+                platz = &plaetze[h & (plaetze.size() - 1)];
+                if (*platz == 0)
+                    break;
+                if (schluessel[*platz - 1] == k) {
+                    uebernimm(schubEntwuerfe[*platz - 1]);
+                    return static_cast<size_t>(*platz - 1);
+                }
+            }
+            if (schluessel.size() > nEntwuerfe)
+                schluessel[nEntwuerfe] = k;
+            else
+                schluessel.push_back(k);
+        }
         DesignRoutine(W, t, z.iKomb, z.state, L.x, &q);
+        if (schubEntwuerfe.size() > nEntwuerfe)
+            schubEntwuerfe[nEntwuerfe] = W.Bewe;
+        else
+            schubEntwuerfe.push_back(W.Bewe);
+        if (platz)
+            *platz = static_cast<uint32_t>(nEntwuerfe + 1);
+        return nEntwuerfe++;
     };
     // Under torsion the point's links and longitudinal steel are one truss for every state: a first walk finds the
     // steepest strut angle any state chooses for itself, which every state admits, and the states are designed
@@ -446,19 +497,19 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     const OrtErgebnis W0 = W;
     // Only the entries of ultimate and accidental states are written and read.
     const size_t nErste = torsion ? m_Zustaende.size() : 0;
-    std::vector<OrtBewehrung> &erste = m_ErsteBewehrung;
+    std::vector<size_t> &erste = m_ErsteBewehrung;
     if (erste.size() < nErste)
         erste.resize(nErste);
     for (size_t i = 0; i < nErste; ++i)
         if (art(m_Zustaende[i].iKomb) == 1 || art(m_Zustaende[i].iKomb) == 2) {
-            bemesse(m_Zustaende[i]);
-            erste[i] = W.Bewe;
-            theta = std::max(theta, W.Bewe.Druckstrebenwinkel);
+            erste[i] = bemesse(m_Zustaende[i]);
+            theta = std::max(theta, schubEntwuerfe[erste[i]].Druckstrebenwinkel);
         }
     W = W0;
     // A state whose designs all chose that angle keeps its first design.
     const auto wieErste = [&](size_t i) {
-        return i < nErste && erste[i].Druckstrebenwinkel == theta && erste[i].DruckstrebenwinkelFlach == theta;
+        return i < nErste && schubEntwuerfe[erste[i]].Druckstrebenwinkel == theta &&
+               schubEntwuerfe[erste[i]].DruckstrebenwinkelFlach == theta;
     };
     struct Winkel {
         double &parameter;
@@ -477,13 +528,15 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             setze(z);
             continue;
         }
+        size_t nr = 0;
         if (wieErste(i)) {
             setze(z);
-            W.Bewe = erste[i];
+            nr = erste[i];
+            uebernimm(schubEntwuerfe[nr]);
         } else {
-            bemesse(z);
+            nr = bemesse(z);
         }
-        const OrtBewehrung &wb = W.Bewe;
+        const OrtBewehrung &wb = schubEntwuerfe[nr];
         if (wb.iMeldSchub > 0 && (iMeldSchub == 0 || (iMeldSchub == 1 && wb.iMeldSchub != 1))) {
             iMeldSchub = wb.iMeldSchub;
             sMeldSchub = wb.sMeldSchub;
@@ -566,6 +619,29 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     rec.AsGes = AsT + AsB;
     if (m_iDurchlauf > 1)
         m_arrNachlauf.push_back(rec);
+}
+
+C1Stab::SchubSchluessel C1Stab::SchubEingaben(const OrtErgebnis &W, const double anders[2], double parameter,
+                                              int stufe) {
+    const OrtZustand &T = W.ZustandT, &A = W.ZustandA;
+    const OrtBewehrung &b = W.Bewe;
+    const double werte[] = {T.My, T.Qz, T.Mz, T.Qy,    T.N,       A.My,      A.Qz,      A.Mz,      A.Qy,
+                            A.N,  T.Mx, A.Mx, b.smaxl, b.SchubT8, b.Versatz, anders[0], anders[1], parameter};
+    static_assert(std::tuple_size_v<SchubSchluessel> == std::size(werte) + 1);
+    SchubSchluessel s{};
+    for (size_t i = 0; i < std::size(werte); ++i)
+        std::memcpy(&s[i], &werte[i], sizeof(double));
+    s.back() = static_cast<uint64_t>(static_cast<uint32_t>(stufe));
+    return s;
+}
+
+size_t C1Stab::SchubSchluesselHash::operator()(const SchubSchluessel &s) const {
+    uint64_t h = 0x9e3779b97f4a7c15ull;
+    for (const uint64_t w : s) {
+        h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 0xbf58476d1ce4e5b9ull;
+    }
+    return static_cast<size_t>(h ^ (h >> 31));
 }
 
 bool C1Stab::ImKragarm(double x) const {
