@@ -178,10 +178,8 @@ public:
 
 private:
     void PlatziereOrte();
-    // The design routine of the design type on one result part, with the section at x; 0 for other types.
-    // quer: the section at x when the caller has it already.
-    int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state, double x,
-                      const C1Quer *quer = nullptr);
+    // The design routine of the design type on one result part at erg.x; 0 for other types.
+    int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state);
     // Designs the location again with the corrected moments of its state (My0, Mz0 before the correction); the
     // steel of the location's other states stays. Where a minimum support moment can apply, the states of the
     // location take the ones of their own combinations, even when the state itself did not change.
@@ -189,7 +187,7 @@ private:
     // The faces neu (Asu, Aso, Asl, Asr; all for the free polygon) designed again for every state of the location
     // with its own redistributed moments and the minimum support moments of its own combination; each face takes
     // the larger steel, the state that raises it governs. With no face neu, the states that take a minimum moment.
-    void UmgelagerteZustaende(Ort &L, int iAuflagerTyp, const bool neu[4], const C1Quer &q, bool polygon);
+    void UmgelagerteZustaende(Ort &L, int iAuflagerTyp, const bool neu[4], bool polygon);
     // Design points at the span maxima of the combinations that give the extreme support moments, with the
     // support moments redistributed: the span moment those combinations need is designed where it peaks.
     void UmlagerungsOrte();

@@ -64,23 +64,19 @@ std::string C1Stab::Text(const std::string &vorlage, std::initializer_list<plat:
     return plat::Format(t, werte);
 }
 
-int C1Stab::DesignRoutine(OrtErgebnis &erg, int t, int iKomb, const std::string &state, double x, const C1Quer *quer) {
-    C1ZadiXX &m = *m_pZadi;
-    DesignStep schritt(m);
-    C1Quer q;
-    if (quer)
-        q = *quer;
-    else
-        m.GetQuer(q, 1, x, 1);
+int C1Stab::DesignRoutine(OrtErgebnis &erg, int t, int iKomb, const std::string &state) {
+    // The routines fetch the section at erg.x themselves.
+    DesignStep schritt(*m_pZadi);
     int status = 0;
     switch (m_pInput->Bemetyp) {
     case 1:
-        return schritt.BemessungEC2(1, erg, 1, t, iKomb, state, &q, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, status);
+        return schritt.BemessungEC2(1, erg, 1, t, iKomb, state, nullptr, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, status);
     case 7:
-        return schritt.BemessungDIN1045_1(1, erg, 1, t, iKomb, state, &q, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
+        return schritt.BemessungDIN1045_1(1, erg, 1, t, iKomb, state, nullptr, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
                                           status);
     case 21:
-        return schritt.BemessungSCBeton(1, erg, 1, t, iKomb, state, &q, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, status);
+        return schritt.BemessungSCBeton(1, erg, 1, t, iKomb, state, nullptr, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
+                                        status);
     default:
         return 0;
     }
@@ -478,7 +474,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             else
                 schluessel.push_back(k);
         }
-        DesignRoutine(W, t, z.iKomb, z.state, L.x, &q);
+        DesignRoutine(W, t, z.iKomb, z.state);
         if (schubEntwuerfe.size() > nEntwuerfe)
             schubEntwuerfe[nEntwuerfe] = W.Bewe;
         else
@@ -730,7 +726,7 @@ double C1Stab::FeldseiteBemessen(Ort &L, int t, double M, int iKomb, const std::
     e.ZustandT.My = M;
     e.ZustandT.KombNr = iKomb;
     e.ZustandT.KombStr = state;
-    DesignRoutine(e, t, iKomb, state, L.x);
+    DesignRoutine(e, t, iKomb, state);
     OrtBewehrung &b = L.Erg.Bewe;
     if (M >= 0.0)
         b.Asu = std::max(b.Asu, e.Bewe.Asu);
@@ -757,7 +753,7 @@ void C1Stab::ZustandBemessen(Ort &L, int t, int iKomb, const std::string &state)
     z.My = MitMindestMoment(NimmtTeil(1) && std::fabs(MUy) > 0.01 ? MUy : w[10], MindestMoment(1, L, iKomb, state));
     z.Mz = MitMindestMoment(NimmtTeil(2) && std::fabs(MUz) > 0.01 ? MUz : w[11], MindestMoment(2, L, iKomb, state));
     e.ZustandA = OrtZustand();
-    DesignRoutine(e, t, iKomb, state, L.x);
+    DesignRoutine(e, t, iKomb, state);
     OrtBewehrung &b = L.Erg.Bewe;
     if (!(e.Bewe.AsGes > b.AsGes + 0.005))
         return;
@@ -784,10 +780,8 @@ void C1Stab::ErneuteBemessung(Ort &L, int t, double My0, double Mz0) {
     const OrtBewehrung vorher = e.Bewe;
     const C1BemessungBeton *beton = m.GetBemessung();
     const bool polygon = beton && beton->GetBiegeModus() == 1 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7);
-    C1Quer q;
-    m.GetQuer(q, 1, L.x, 1);
     if (MomentsChanged(My0, Mz0, T.My, T.Mz)) {
-        DesignRoutine(e, t, T.KombNr, T.KombStr, L.x, &q);
+        DesignRoutine(e, t, T.KombNr, T.KombStr);
         e.ZustandT.My = T.My;
         e.ZustandT.Mz = T.Mz;
     }
@@ -825,7 +819,7 @@ void C1Stab::ErneuteBemessung(Ort &L, int t, double My0, double Mz0) {
             return;
     }
     if (mindest || std::any_of(std::begin(neu), std::end(neu), [](bool n) { return n; }))
-        UmgelagerteZustaende(L, t, neu, q, polygon);
+        UmgelagerteZustaende(L, t, neu, polygon);
     if (polygon) {
         b.AsBiegeY = b.AsBiegeZ = b.AsGes;
         return;
@@ -917,7 +911,7 @@ std::vector<size_t> C1Stab::MassgebendeZustaende(const std::vector<OrtZustand> &
     return auswahl;
 }
 
-void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], const C1Quer &q, bool polygon) {
+void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon) {
     C1ZadiXX &m = *m_pZadi;
     int iStab = 0;
     double xs = 0.0;
@@ -1034,7 +1028,7 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], const C1Quer
         w.bSchubZ = w.bSchubY = 0;
         w.ZustandT = a ? OrtZustand() : s;
         w.ZustandA = a ? s : OrtZustand();
-        DesignRoutine(w, t, s.KombNr, s.KombStr, L.x, &q);
+        DesignRoutine(w, t, s.KombNr, s.KombStr);
         bool erhoeht = false;
         if (polygon) {
             erhoeht = w.Bewe.AsGes > b.AsGes + 0.005;
