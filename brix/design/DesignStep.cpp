@@ -100,6 +100,18 @@ int DesignStep::BemessungSCBeton(int iStabzug, OrtErgebnis &erg, int, int, int i
     return Bemessung(21, false, iStabzug, erg, iKomb, kombStr, status);
 }
 
+double DesignStep::SchubAndererStelle(int iStabzug, double x, bool auflager, double xL, double xR, int iKomb,
+                                      const std::string &kombStr, int richtung) {
+    if (!auflager)
+        return m_model.CalcXKombAuflagerbereich(iStabzug, x, iKomb, kombStr, richtung);
+    // At or beyond both sections (a short member) the one at the end counts.
+    if (x >= xR - 0.001)
+        return m_model.CalcXKombStabzug(iStabzug, xR, iKomb, kombStr, richtung);
+    if (x <= xL + 0.001)
+        return m_model.CalcXKombStabzug(iStabzug, xL, iKomb, kombStr, richtung);
+    return 0.0;
+}
+
 int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, OrtErgebnis &erg, int iKomb,
                           const std::string &kombStr, int &status) {
     status = 0;
@@ -174,24 +186,15 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
     // Support zone: inside it the shear force is taken at the governing design section near the member end.
     double xL = 0.0, xR = 0.0;
     const bool auflager = (erg.bSchubZ || erg.bSchubY) && m_model.IsXImAuflagerbereich(iStabzug, erg.x, xL, xR);
-    auto randquerkraft = [&](int richtung) {
-        double V0 = 0.0;
-        if (erg.x <= xL + 0.001)
-            V0 = m_model.CalcXKombStabzug(iStabzug, xL, iKomb, kombStr, richtung);
-        if (erg.x >= xR - 0.001)
-            V0 = m_model.CalcXKombStabzug(iStabzug, xR, iKomb, kombStr, richtung);
-        return V0;
-    };
     // Shear in one direction, for both sets or only set `nur`: angle and torsion wall per set (0: the design's own).
-    // The shear forces of the combination at the governing section and at the support, per direction, asked once.
-    double V0[3] = {}, s1[3] = {};
+    // The shear force of the combination at the governing section or at the support, per direction, asked once.
+    double anders[3] = {};
     bool abgefragt[3] = {};
     auto schub = [&](ShearResult(&ergebnis)[2], int richtung, const BendingResult(&biege)[2], const double(&theta)[2],
                      const double(&tef)[2], int nur) {
         const size_t r = richtung == 1 ? 1 : 2;
         if (!abgefragt[r]) {
-            V0[r] = auflager ? randquerkraft(richtung) : 0.0;
-            s1[r] = m_model.CalcXKombAuflagerbereich(iStabzug, erg.x, iKomb, kombStr, richtung);
+            anders[r] = SchubAndererStelle(iStabzug, erg.x, auflager, xL, xR, iKomb, kombStr, richtung);
             abgefragt[r] = true;
         }
         for (int k = 0; k < 2; ++k) {
@@ -202,8 +205,8 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
             // In the support zone the links carry the shear at the governing section and the strut the row's own
             // shear, at least that one: the row's utilisation belongs to the shear it prints.
             const double eigene = richtung == 1 ? z.Qz : z.Qy;
-            a.s0 = auflager ? V0[r] : eigene;
-            a.s1 = auflager ? eigene : s1[r];
+            a.s0 = auflager ? anders[r] : eigene;
+            a.s1 = auflager ? eigene : anders[r];
             a.s3 = z.Mx;
             a.s5 = z.N;
             a.s6 = richtung == 1 ? z.My : z.Mz;

@@ -32,6 +32,12 @@ public:
                          const std::string &kombStr, C1Quer *quer, int iTeil, int iMate, int iQuerNr, double aN,
                          double aQy, double aQz, double aMx, double aMy, double aMz, int &status);
 
+    // The shear of the state, direction 1 (z) or 2 (y), that the shear design reads beside the point's own: in a
+    // support zone (auflager, its governing sections xL and xR from IsXImAuflagerbereich) the shear at the
+    // governing section the point lies at or beyond, 0 between them; elsewhere the shear at the support axis.
+    double SchubAndererStelle(int iStabzug, double x, bool auflager, double xL, double xR, int iKomb,
+                              const std::string &kombStr, int richtung);
+
 private:
     // The routine common to the three codes: bemetyp the design type it serves, freierQuerschnitt false for a
     // code that never designs the free polygon.

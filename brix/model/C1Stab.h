@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -84,6 +85,15 @@ public:
     // over from the governing one (aswMax, QMax, MxMax): when larger, or when equal (is_equal_rel) with a larger
     // |Q| or a larger |Mx|; a later state with the same values does not.
     static bool ShearStateGoverns(double asw, double Q, double Mx, double aswMax, double QMax, double MxMax);
+    // What a shear design of the post-run reads that differs between the states of one location, bit for bit: both
+    // force sets of W, the fields of W's design block the design in y alone carries on (smaxl, SchubT8, Versatz),
+    // the state's shear at the other place the design reads for z and y (anders, 0 for a direction not designed),
+    // the shear parameter and the load level.
+    using SchubSchluessel = std::array<uint64_t, 19>;
+    static SchubSchluessel SchubEingaben(const OrtErgebnis &W, const double anders[2], double parameter, int stufe);
+    struct SchubSchluesselHash {
+        size_t operator()(const SchubSchluessel &s) const;
+    };
     // Minimum support moment for direction 1 (about y) or 2 (about z); 0 when none applies.
     double MindestMoment(int iDir, const Ort &L, int iKomb, const std::string &state);
     // Whether a minimum support moment can apply at the location (switched on, a support, a loaded direction).
@@ -129,8 +139,13 @@ public:
     std::vector<bemeNachlaufDef> m_arrNachlauf;
     // The post-run's states at the point; kept so that its memory serves every point.
     std::vector<C1ZadiX::Lastzustand> m_Zustaende;
-    // The post-run's first designs of those states under torsion; kept, so that their texts keep their memory.
-    std::vector<OrtBewehrung> m_ErsteBewehrung;
+    // The post-run's shear designs of one location, kept so that their texts keep their memory; the inputs of
+    // each, and a table of them by hash (number + 1, 0 free).
+    std::vector<OrtBewehrung> m_SchubEntwuerfe;
+    std::vector<SchubSchluessel> m_SchubSchluessel;
+    std::vector<uint32_t> m_SchubPlaetze;
+    // The number of the first design of each state under torsion.
+    std::vector<size_t> m_ErsteBewehrung;
     std::unique_ptr<C1Traeger> m_pTraegerY;
     std::unique_ptr<C1Traeger> m_pTraegerZ;
     ZustandsLinie m_dMByl, m_dMByr, m_dMBzl, m_dMBzr;
@@ -163,10 +178,8 @@ public:
 
 private:
     void PlatziereOrte();
-    // The design routine of the design type on one result part, with the section at x; 0 for other types.
-    // quer: the section at x when the caller has it already.
-    int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state, double x,
-                      const C1Quer *quer = nullptr);
+    // The design routine of the design type on one result part at erg.x; 0 for other types.
+    int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state);
     // Designs the location again with the corrected moments of its state (My0, Mz0 before the correction); the
     // steel of the location's other states stays. Where a minimum support moment can apply, the states of the
     // location take the ones of their own combinations, even when the state itself did not change.
@@ -174,7 +187,7 @@ private:
     // The faces neu (Asu, Aso, Asl, Asr; all for the free polygon) designed again for every state of the location
     // with its own redistributed moments and the minimum support moments of its own combination; each face takes
     // the larger steel, the state that raises it governs. With no face neu, the states that take a minimum moment.
-    void UmgelagerteZustaende(Ort &L, int iAuflagerTyp, const bool neu[4], const C1Quer &q, bool polygon);
+    void UmgelagerteZustaende(Ort &L, int iAuflagerTyp, const bool neu[4], bool polygon);
     // Design points at the span maxima of the combinations that give the extreme support moments, with the
     // support moments redistributed: the span moment those combinations need is designed where it peaks.
     void UmlagerungsOrte();

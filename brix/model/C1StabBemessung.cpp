@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -63,23 +64,19 @@ std::string C1Stab::Text(const std::string &vorlage, std::initializer_list<plat:
     return plat::Format(t, werte);
 }
 
-int C1Stab::DesignRoutine(OrtErgebnis &erg, int t, int iKomb, const std::string &state, double x, const C1Quer *quer) {
-    C1ZadiXX &m = *m_pZadi;
-    DesignStep schritt(m);
-    C1Quer q;
-    if (quer)
-        q = *quer;
-    else
-        m.GetQuer(q, 1, x, 1);
+int C1Stab::DesignRoutine(OrtErgebnis &erg, int t, int iKomb, const std::string &state) {
+    // The routines fetch the section at erg.x themselves.
+    DesignStep schritt(*m_pZadi);
     int status = 0;
     switch (m_pInput->Bemetyp) {
     case 1:
-        return schritt.BemessungEC2(1, erg, 1, t, iKomb, state, &q, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, status);
+        return schritt.BemessungEC2(1, erg, 1, t, iKomb, state, nullptr, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, status);
     case 7:
-        return schritt.BemessungDIN1045_1(1, erg, 1, t, iKomb, state, &q, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
+        return schritt.BemessungDIN1045_1(1, erg, 1, t, iKomb, state, nullptr, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
                                           status);
     case 21:
-        return schritt.BemessungSCBeton(1, erg, 1, t, iKomb, state, &q, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, status);
+        return schritt.BemessungSCBeton(1, erg, 1, t, iKomb, state, nullptr, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
+                                        status);
     default:
         return 0;
     }
@@ -430,11 +427,61 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         S.Mx = z.w[9];
         m.m_iStufe = z.iStufe;
     };
+    // The designs of the walks below, by number. Many states of a location repeat the inputs of another's shear
+    // design: each set of inputs is designed once. The rest of what the design reads is the location's and stays
+    // through both walks; of the design block it reads only the fields SchubEingaben names, and writes the others.
+    const bool gleicheEinmal = plat::ResultCachesEnabled();
+    double xL = 0.0, xR = 0.0;
+    const bool auflager = gleicheEinmal && (W.bSchubZ || W.bSchubY) && m.IsXImAuflagerbereich(1, W.x, xL, xR);
+    DesignStep schritt(m);
+    std::vector<OrtBewehrung> &schubEntwuerfe = m_SchubEntwuerfe;
+    std::vector<SchubSchluessel> &schluessel = m_SchubSchluessel;
+    std::vector<uint32_t> &plaetze = m_SchubPlaetze; // open addressing: number of the design + 1, 0 when free
+    size_t nEntwuerfe = 0;
+    if (gleicheEinmal) {
+        size_t n = 16;
+        while (n < 4 * m_Zustaende.size())
+            n *= 2;
+        plaetze.assign(n, 0);
+    }
+    const auto uebernimm = [&W](const OrtBewehrung &e) {
+        W.Bewe.smaxl = e.smaxl;
+        W.Bewe.SchubT8 = e.SchubT8;
+        W.Bewe.Versatz = e.Versatz;
+    };
     const auto bemesse = [&](const C1ZadiX::Lastzustand &z) {
         setze(z);
         W.Bewe.iMeldSchub = 0;
         W.Bewe.sMeldSchub.clear();
-        DesignRoutine(W, t, z.iKomb, z.state, L.x, &q);
+        uint32_t *platz = nullptr;
+        if (gleicheEinmal) {
+            double anders[2] = {};
+            for (int r = 1; r <= 2; ++r)
+                if (r == 1 ? W.bSchubZ : W.bSchubY)
+                    anders[r - 1] = schritt.SchubAndererStelle(1, W.x, auflager, xL, xR, z.iKomb, z.state, r);
+            const SchubSchluessel k = SchubEingaben(W, anders, m.m_dSchubParameter, m.m_iStufe);
+            for (size_t h = SchubSchluesselHash()(k);; ++h) {
+                platz = &plaetze[h & (plaetze.size() - 1)];
+                if (*platz == 0)
+                    break;
+                if (schluessel[*platz - 1] == k) {
+                    uebernimm(schubEntwuerfe[*platz - 1]);
+                    return static_cast<size_t>(*platz - 1);
+                }
+            }
+            if (schluessel.size() > nEntwuerfe)
+                schluessel[nEntwuerfe] = k;
+            else
+                schluessel.push_back(k);
+        }
+        DesignRoutine(W, t, z.iKomb, z.state);
+        if (schubEntwuerfe.size() > nEntwuerfe)
+            schubEntwuerfe[nEntwuerfe] = W.Bewe;
+        else
+            schubEntwuerfe.push_back(W.Bewe);
+        if (platz)
+            *platz = static_cast<uint32_t>(nEntwuerfe + 1);
+        return nEntwuerfe++;
     };
     // Under torsion the point's links and longitudinal steel are one truss for every state: a first walk finds the
     // steepest strut angle any state chooses for itself, which every state admits, and the states are designed
@@ -446,19 +493,19 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     const OrtErgebnis W0 = W;
     // Only the entries of ultimate and accidental states are written and read.
     const size_t nErste = torsion ? m_Zustaende.size() : 0;
-    std::vector<OrtBewehrung> &erste = m_ErsteBewehrung;
+    std::vector<size_t> &erste = m_ErsteBewehrung;
     if (erste.size() < nErste)
         erste.resize(nErste);
     for (size_t i = 0; i < nErste; ++i)
         if (art(m_Zustaende[i].iKomb) == 1 || art(m_Zustaende[i].iKomb) == 2) {
-            bemesse(m_Zustaende[i]);
-            erste[i] = W.Bewe;
-            theta = std::max(theta, W.Bewe.Druckstrebenwinkel);
+            erste[i] = bemesse(m_Zustaende[i]);
+            theta = std::max(theta, schubEntwuerfe[erste[i]].Druckstrebenwinkel);
         }
     W = W0;
     // A state whose designs all chose that angle keeps its first design.
     const auto wieErste = [&](size_t i) {
-        return i < nErste && erste[i].Druckstrebenwinkel == theta && erste[i].DruckstrebenwinkelFlach == theta;
+        return i < nErste && schubEntwuerfe[erste[i]].Druckstrebenwinkel == theta &&
+               schubEntwuerfe[erste[i]].DruckstrebenwinkelFlach == theta;
     };
     struct Winkel {
         double &parameter;
@@ -477,13 +524,15 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             setze(z);
             continue;
         }
+        size_t nr = 0;
         if (wieErste(i)) {
             setze(z);
-            W.Bewe = erste[i];
+            nr = erste[i];
+            uebernimm(schubEntwuerfe[nr]);
         } else {
-            bemesse(z);
+            nr = bemesse(z);
         }
-        const OrtBewehrung &wb = W.Bewe;
+        const OrtBewehrung &wb = schubEntwuerfe[nr];
         if (wb.iMeldSchub > 0 && (iMeldSchub == 0 || (iMeldSchub == 1 && wb.iMeldSchub != 1))) {
             iMeldSchub = wb.iMeldSchub;
             sMeldSchub = wb.sMeldSchub;
@@ -566,6 +615,29 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     rec.AsGes = AsT + AsB;
     if (m_iDurchlauf > 1)
         m_arrNachlauf.push_back(rec);
+}
+
+C1Stab::SchubSchluessel C1Stab::SchubEingaben(const OrtErgebnis &W, const double anders[2], double parameter,
+                                              int stufe) {
+    const OrtZustand &T = W.ZustandT, &A = W.ZustandA;
+    const OrtBewehrung &b = W.Bewe;
+    const double werte[] = {T.My, T.Qz, T.Mz, T.Qy,    T.N,       A.My,      A.Qz,      A.Mz,      A.Qy,
+                            A.N,  T.Mx, A.Mx, b.smaxl, b.SchubT8, b.Versatz, anders[0], anders[1], parameter};
+    static_assert(std::tuple_size_v<SchubSchluessel> == std::size(werte) + 1);
+    SchubSchluessel s{};
+    for (size_t i = 0; i < std::size(werte); ++i)
+        std::memcpy(&s[i], &werte[i], sizeof(double));
+    s.back() = static_cast<uint64_t>(static_cast<uint32_t>(stufe));
+    return s;
+}
+
+size_t C1Stab::SchubSchluesselHash::operator()(const SchubSchluessel &s) const {
+    uint64_t h = 0x9e3779b97f4a7c15ull;
+    for (const uint64_t w : s) {
+        h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 0xbf58476d1ce4e5b9ull;
+    }
+    return static_cast<size_t>(h ^ (h >> 31));
 }
 
 bool C1Stab::ImKragarm(double x) const {
@@ -654,7 +726,7 @@ double C1Stab::FeldseiteBemessen(Ort &L, int t, double M, int iKomb, const std::
     e.ZustandT.My = M;
     e.ZustandT.KombNr = iKomb;
     e.ZustandT.KombStr = state;
-    DesignRoutine(e, t, iKomb, state, L.x);
+    DesignRoutine(e, t, iKomb, state);
     OrtBewehrung &b = L.Erg.Bewe;
     if (M >= 0.0)
         b.Asu = std::max(b.Asu, e.Bewe.Asu);
@@ -681,7 +753,7 @@ void C1Stab::ZustandBemessen(Ort &L, int t, int iKomb, const std::string &state)
     z.My = MitMindestMoment(NimmtTeil(1) && std::fabs(MUy) > 0.01 ? MUy : w[10], MindestMoment(1, L, iKomb, state));
     z.Mz = MitMindestMoment(NimmtTeil(2) && std::fabs(MUz) > 0.01 ? MUz : w[11], MindestMoment(2, L, iKomb, state));
     e.ZustandA = OrtZustand();
-    DesignRoutine(e, t, iKomb, state, L.x);
+    DesignRoutine(e, t, iKomb, state);
     OrtBewehrung &b = L.Erg.Bewe;
     if (!(e.Bewe.AsGes > b.AsGes + 0.005))
         return;
@@ -708,10 +780,8 @@ void C1Stab::ErneuteBemessung(Ort &L, int t, double My0, double Mz0) {
     const OrtBewehrung vorher = e.Bewe;
     const C1BemessungBeton *beton = m.GetBemessung();
     const bool polygon = beton && beton->GetBiegeModus() == 1 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7);
-    C1Quer q;
-    m.GetQuer(q, 1, L.x, 1);
     if (MomentsChanged(My0, Mz0, T.My, T.Mz)) {
-        DesignRoutine(e, t, T.KombNr, T.KombStr, L.x, &q);
+        DesignRoutine(e, t, T.KombNr, T.KombStr);
         e.ZustandT.My = T.My;
         e.ZustandT.Mz = T.Mz;
     }
@@ -749,7 +819,7 @@ void C1Stab::ErneuteBemessung(Ort &L, int t, double My0, double Mz0) {
             return;
     }
     if (mindest || std::any_of(std::begin(neu), std::end(neu), [](bool n) { return n; }))
-        UmgelagerteZustaende(L, t, neu, q, polygon);
+        UmgelagerteZustaende(L, t, neu, polygon);
     if (polygon) {
         b.AsBiegeY = b.AsBiegeZ = b.AsGes;
         return;
@@ -841,7 +911,7 @@ std::vector<size_t> C1Stab::MassgebendeZustaende(const std::vector<OrtZustand> &
     return auswahl;
 }
 
-void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], const C1Quer &q, bool polygon) {
+void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon) {
     C1ZadiXX &m = *m_pZadi;
     int iStab = 0;
     double xs = 0.0;
@@ -958,7 +1028,7 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], const C1Quer
         w.bSchubZ = w.bSchubY = 0;
         w.ZustandT = a ? OrtZustand() : s;
         w.ZustandA = a ? s : OrtZustand();
-        DesignRoutine(w, t, s.KombNr, s.KombStr, L.x, &q);
+        DesignRoutine(w, t, s.KombNr, s.KombStr);
         bool erhoeht = false;
         if (polygon) {
             erhoeht = w.Bewe.AsGes > b.AsGes + 0.005;

@@ -390,6 +390,17 @@ TEST(DesignStepTest, Auflagerbereich) {
         } else {
             EXPECT_TRUE(st.modell.abfragen.empty());
         }
+        // The shear of the combination beside the set's own that the design reads, as the post-run asks for it
+        // to tell designs apart: s0 in the zone, s1 elsewhere, per direction.
+        double xL = 0.0, xR = 0.0;
+        const bool zone = st.modell.IsXImAuflagerbereich(0, f.x, xL, xR);
+        EXPECT_EQ(zone, f.zone);
+        for (int r = 1; r <= 2; ++r) {
+            const PXG_SchubIn &in = st.fake.p.schub[r == 1 ? 0 : 2];
+            EXPECT_FLOAT_EQ(static_cast<float>(st.step.SchubAndererStelle(0, f.x, zone, xL, xR, 3, "K3", r)),
+                            zone ? in.Ved : in.Ved2)
+                << "direction " << r;
+        }
     }
 }
 

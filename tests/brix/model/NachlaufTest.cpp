@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -724,4 +725,54 @@ TEST(Nachlauf, ZweiachsigeUmlagerungBemisstDenZustandDerUmlagerndenKombination) 
             }
         }
     }
+}
+
+TEST(Nachlauf, SchubEingabenUnterscheidenJedesFeld) {
+    // Each input a shear design of the post-run reads and that varies between the states of one location: a
+    // change of any one of them, by the smallest step, gives another key; the same inputs give the same key.
+    OrtErgebnis W;
+    W.ZustandT = {.My = 10.0, .Qz = 20.0, .Mz = 3.0, .Qy = 4.0, .N = -5.0, .Mx = 6.0, .KombNr = 2, .KombStr = "10"};
+    W.ZustandA = {.My = 7.0, .Qz = 8.0, .Mz = 9.0, .Qy = 1.5, .N = 2.5, .Mx = 3.5, .KombNr = 3, .KombStr = "01"};
+    W.Bewe.smaxl = 30.0;
+    W.Bewe.SchubT8 = 25.0;
+    W.Bewe.Versatz = 0.4;
+    const double anders[2] = {18.0, 2.0};
+    const auto schluessel = [](const OrtErgebnis &w, const double(&a)[2], double p, int stufe) {
+        return C1Stab::SchubEingaben(w, a, p, stufe);
+    };
+    const C1Stab::SchubSchluessel basis = schluessel(W, anders, 45.0, 0);
+    EXPECT_EQ(basis, schluessel(W, anders, 45.0, 0));
+    const auto naechste = [](double &v) { v = std::nextafter(v, 1e300); };
+    const std::function<void(OrtErgebnis &, double(&)[2], double &, int &)> aenderungen[] = {
+        [&](OrtErgebnis &w, auto &, auto &, auto &) { naechste(w.ZustandT.My); },
+        [&](OrtErgebnis &w, auto &, auto &, auto &) { naechste(w.ZustandT.Qz); },
+        [&](OrtErgebnis &w, auto &, auto &, auto &) { naechste(w.ZustandT.Mz); },
+        [&](OrtErgebnis &w, auto &, auto &, auto &) { naechste(w.ZustandT.Qy); },
+        [&](OrtErgebnis &w, auto &, auto &, auto &) { naechste(w.ZustandT.N); },
+        [&](OrtErgebnis &w, auto &, auto &, auto &) { naechste(w.ZustandT.Mx); },
+        [&](OrtErgebnis &w, auto &, auto &, auto &) { naechste(w.ZustandA.My); },
+        [&](OrtErgebnis &w, auto &, auto &, auto &) { naechste(w.ZustandA.Qz); },
+        [&](OrtErgebnis &w, auto &, auto &, auto &) { naechste(w.ZustandA.Mz); },
+        [&](OrtErgebnis &w, auto &, auto &, auto &) { naechste(w.ZustandA.Qy); },
+        [&](OrtErgebnis &w, auto &, auto &, auto &) { naechste(w.ZustandA.N); },
+        [&](OrtErgebnis &w, auto &, auto &, auto &) { naechste(w.ZustandA.Mx); },
+        [&](OrtErgebnis &w, auto &, auto &, auto &) { naechste(w.Bewe.smaxl); },
+        [&](OrtErgebnis &w, auto &, auto &, auto &) { naechste(w.Bewe.SchubT8); },
+        [&](OrtErgebnis &w, auto &, auto &, auto &) { naechste(w.Bewe.Versatz); },
+        [&](OrtErgebnis &, auto &a, auto &, auto &) { naechste(a[0]); },
+        [&](OrtErgebnis &, auto &a, auto &, auto &) { naechste(a[1]); },
+        [&](OrtErgebnis &, auto &, auto &p, auto &) { naechste(p); },
+        [&](OrtErgebnis &, auto &, auto &, auto &s) { s = 1; },
+    };
+    for (size_t i = 0; i < std::size(aenderungen); ++i) {
+        OrtErgebnis w = W;
+        double a[2] = {anders[0], anders[1]};
+        double p = 45.0;
+        int stufe = 0;
+        aenderungen[i](w, a, p, stufe);
+        EXPECT_NE(schluessel(w, a, p, stufe), basis) << "change " << i;
+    }
+    // Bit for bit: −0 is not 0.
+    const double null[2] = {0.0, 0.0}, minusNull[2] = {0.0, -0.0};
+    EXPECT_NE(schluessel(W, null, 45.0, 0), schluessel(W, minusNull, 45.0, 0));
 }
