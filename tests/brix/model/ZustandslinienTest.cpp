@@ -142,7 +142,7 @@ TEST(Zustandslinien, LinksOfEveryUltimateCombinationAtEveryLocation) {
         if (art != 1 && art != 2)
             continue;
         ++linien;
-        const ZustandsLinie &l = daten->linie[11];
+        const ZustandsLinie l = daten->Linie(11);
         ASSERT_GE(l.m_n, 10) << key.k1;
         int leftOfB = 0, rightOfB = 0;
         for (int i = 0; i < l.m_n; ++i) {
@@ -256,7 +256,7 @@ TEST(Zustandslinien, EntriesInTheOrderOfCombinationThenStateText) {
         EXPECT_EQ(liste[i]->first.k0, k0) << i;
         EXPECT_EQ(liste[i]->first.k1, k1) << i;
         EXPECT_EQ(liste[i]->first.text, text + std::string(99 - text.size(), '0')) << i;
-        EXPECT_EQ(liste[i]->second.get(), m.FindeZustandsL(k0, k1, 1, text)) << i;
+        EXPECT_EQ(liste[i]->second, m.FindeZustandsL(k0, k1, 1, text)) << i;
     }
 }
 
@@ -275,7 +275,7 @@ TEST(Zustandslinien, ThousandsOfStatesAreFoundAsTheTableGrows) {
     };
     const auto gespeichert = [&m](int k1, const std::string &s) {
         const auto it = m.ZustandsL().find(C1ZadiX::MakeZustandsLKey(1, k1, 1, s));
-        return it == m.ZustandsL().end() ? nullptr : it->second.get();
+        return it == m.ZustandsL().end() ? nullptr : it->second;
     };
     m.AddZustandsL(1, 1, 1, "01x1", &e, 0.0, 0.0, 0.0, true);
     for (int n = 0; n < 3000; ++n) {
@@ -295,4 +295,36 @@ TEST(Zustandslinien, ThousandsOfStatesAreFoundAsTheTableGrows) {
     }
     EXPECT_EQ(m.FindeZustandsL(1, 1, 1, " 01x1 "), gespeichert(1, "01x1"));
     EXPECT_EQ(m.FindeZustandsL(1, 1, 1, "01x"), nullptr);
+}
+
+TEST(Zustandslinien, EveryPlaceOfTheTextCounts) {
+    // Texts of 99 load cases with one '1', or one other character, at each place: 198 entries of one combination,
+    // each found as itself and as no other; the same text under another combination or chain is not found.
+    Kombinationen k;
+    C1ZadiX &m = *k;
+    OrtErgebnis e = ergebnis(1.0, 10.0);
+    const auto text = [](size_t p, char c) {
+        std::string s(99, '0');
+        s[p] = c;
+        return s;
+    };
+    for (size_t p = 0; p < 99; ++p)
+        for (char c : {'1', '2'})
+            m.AddZustandsL(1, 1, 1, text(p, c), &e, 0.0, 0.0, 0.0, true);
+    ASSERT_EQ(m.ZustandsL().size(), 198u);
+    std::unordered_set<const void *> gefunden;
+    for (size_t p = 0; p < 99; ++p)
+        for (char c : {'1', '2'}) {
+            const ZustandsLSatz *d = m.FindeZustandsL(1, 1, 1, text(p, c));
+            ASSERT_NE(d, nullptr) << p << c;
+            EXPECT_EQ(d, m.ZustandsL().at(C1ZadiX::MakeZustandsLKey(1, 1, 1, text(p, c)))) << p << c;
+            gefunden.insert(d);
+            EXPECT_EQ(m.FindeZustandsL(1, 2, 1, text(p, c)), nullptr) << p << c;
+            EXPECT_EQ(m.FindeZustandsL(2, 1, 1, text(p, c)), nullptr) << p << c;
+            EXPECT_EQ(m.FindeZustandsL(1, 1, 2, text(p, c)), nullptr) << p << c;
+        }
+    EXPECT_EQ(gefunden.size(), 198u);
+    EXPECT_EQ(m.FindeZustandsL(1, 1, 1, std::string(99, '0')), nullptr);
+    EXPECT_EQ(m.FindeZustandsL(1, 1, 1, text(40, '1') + "1"), m.FindeZustandsL(1, 1, 1, text(40, '1')))
+        << "the 100th character is cut off";
 }
