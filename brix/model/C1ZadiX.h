@@ -608,4 +608,26 @@ private:
     void ZustandsLIndexEin(const ZustandsLKey &key, ZustandsLSatz *daten);
     static ZustandsLPlatz *ZustandsLIndexPlatz(std::vector<ZustandsLPlatz> &tabelle, int k0, int k3,
                                                const uint64_t bits[2]);
+    // The entries one walk over the states found, in its order: the walk at the next location asks for mostly the
+    // same entries in the same order and finds them here one after another, without a probe into the index. A
+    // walk begins again where the combination number falls. AddZustandsL keeps one, the other look-ups another.
+    struct ZustandsLFolge {
+        struct Eintrag {
+            uint64_t bits[2] = {0, 0};
+            int k0 = 0;
+            int k1 = 0;
+            int k3 = 0;
+            ZustandsLSatz *daten = nullptr;
+        };
+        std::vector<Eintrag> vorige;
+        std::vector<Eintrag> jetzt;
+        size_t pos = 0; // where the next look-up is expected in vorige
+        int letzteKomb = 0;
+    };
+    ZustandsLFolge m_ZustandsLFolgeAdd;
+    ZustandsLFolge m_ZustandsLFolgeFinde;
+    ZustandsLSatz *FindeZustandsL(ZustandsLFolge &folge, int iStabzug, int iKomb, int k3, std::string_view kombStr);
+    // The entry a look-up of the walk did not find and that was made for it.
+    void ZustandsLFolgeDazu(ZustandsLFolge &folge, int iStabzug, int iKomb, int k3, std::string_view kombStr,
+                            ZustandsLSatz *daten);
 };

@@ -156,12 +156,13 @@ bool C1ZadiX::GetZustandsL(int iStabzug, int iKomb, int k3, std::string_view kom
 
 void C1ZadiX::AddZustandsL(int iStabzug, int iKomb, int k3, std::string_view kombStr, const OrtErgebnis *pErg, double u,
                            double wy, double wz, bool bSpeichern) {
-    ZustandsLSatz *d = FindeZustandsL(iStabzug, iKomb, k3, kombStr);
+    ZustandsLSatz *d = FindeZustandsL(m_ZustandsLFolgeAdd, iStabzug, iKomb, k3, kombStr);
     // Lines that are not kept need not be made.
     if (!d && bSpeichern) {
         d = NeuerZustandsLSatz();
         const auto it = m_ZustandsL.emplace(MakeZustandsLKey(iStabzug, iKomb, k3, kombStr), d).first;
         ZustandsLIndexDazu(it->first, d);
+        ZustandsLFolgeDazu(m_ZustandsLFolgeAdd, iStabzug, iKomb, k3, kombStr, d);
     }
     // A combination that is none, or of no kind, keeps its entry without points.
     double werte[19];
@@ -177,18 +178,60 @@ constexpr int kKombIndex = 1 << 16;
 } // namespace
 
 ZustandsLSatz *C1ZadiX::FindeZustandsL(int iStabzug, int iKomb, int k3, std::string_view kombStr) {
+    return FindeZustandsL(m_ZustandsLFolgeFinde, iStabzug, iKomb, k3, kombStr);
+}
+
+namespace {
+// How far a look-up searches ahead in the last walk: states the last location had and this one has not.
+constexpr size_t kVoraus = 8;
+// A walk whose combination number never falls starts again after this many look-ups.
+constexpr size_t kFolgeMax = size_t{1} << 16;
+} // namespace
+
+ZustandsLSatz *C1ZadiX::FindeZustandsL(ZustandsLFolge &f, int iStabzug, int iKomb, int k3, std::string_view kombStr) {
     uint64_t bits[2];
-    if (iKomb >= 0 && iKomb < kKombIndex && alsBits(kernFrage(kombStr), bits)) {
-        if (m_nZustandsLIndex != m_ZustandsL.size())
-            ZustandsLIndexNeu();
-        if (static_cast<size_t>(iKomb) >= m_ZustandsLIndex.size())
-            return nullptr;
+    if (!(iKomb >= 0 && iKomb < kKombIndex && alsBits(kernFrage(kombStr), bits))) {
+        const auto it = m_ZustandsL.find(ZustandsLFrage{iStabzug, iKomb, kombStr, k3});
+        return it == m_ZustandsL.end() ? nullptr : it->second;
+    }
+    if (m_nZustandsLIndex != m_ZustandsL.size())
+        ZustandsLIndexNeu();
+    if (iKomb < f.letzteKomb || f.jetzt.size() >= kFolgeMax) {
+        f.vorige.swap(f.jetzt);
+        f.jetzt.clear();
+        f.pos = 0;
+    }
+    f.letzteKomb = iKomb;
+    ZustandsLSatz *d = nullptr;
+    for (size_t q = f.pos; q < f.vorige.size() && q < f.pos + kVoraus; ++q) {
+        const ZustandsLFolge::Eintrag &e = f.vorige[q];
+        if (e.bits[0] == bits[0] && e.bits[1] == bits[1] && e.k0 == iStabzug && e.k1 == iKomb && e.k3 == k3) {
+            d = e.daten;
+            f.pos = q + 1;
+            // The entries the walk asks for next, on their way while this one is designed: the next one's points
+            // (the set itself was asked for a step ago), the one after it's set.
+            if (f.pos < f.vorige.size())
+                f.vorige[f.pos].daten->VorladenPunkte();
+            if (f.pos + 1 < f.vorige.size())
+                f.vorige[f.pos + 1].daten->VorladenSatz();
+            break;
+        }
+    }
+    if (!d && static_cast<size_t>(iKomb) < m_ZustandsLIndex.size()) {
         const ZustandsLPlatz *p =
             ZustandsLIndexPlatz(m_ZustandsLIndex[static_cast<size_t>(iKomb)].plaetze, iStabzug, k3, bits);
-        return p ? p->daten : nullptr;
+        d = p ? p->daten : nullptr;
     }
-    const auto it = m_ZustandsL.find(ZustandsLFrage{iStabzug, iKomb, kombStr, k3});
-    return it == m_ZustandsL.end() ? nullptr : it->second;
+    if (d)
+        f.jetzt.push_back({{bits[0], bits[1]}, iStabzug, iKomb, k3, d});
+    return d;
+}
+
+void C1ZadiX::ZustandsLFolgeDazu(ZustandsLFolge &f, int iStabzug, int iKomb, int k3, std::string_view kombStr,
+                                 ZustandsLSatz *daten) {
+    uint64_t bits[2];
+    if (iKomb >= 0 && iKomb < kKombIndex && iKomb == f.letzteKomb && alsBits(kernFrage(kombStr), bits))
+        f.jetzt.push_back({{bits[0], bits[1]}, iStabzug, iKomb, k3, daten});
 }
 
 C1ZadiX::ZustandsLPlatz *C1ZadiX::ZustandsLIndexPlatz(std::vector<ZustandsLPlatz> &tabelle, int k0, int k3,

@@ -104,6 +104,22 @@ void ZustandsLSatz::SetPunkt(size_t j, int i, double x, double Z) {
     m_pGetrennt->linie[j].SetPunkt(i, x, Z);
 }
 
+void ZustandsLSatz::VorladenSatz() const {
+    for (size_t b = 0; b < sizeof *this; b += 64)
+        __builtin_prefetch(reinterpret_cast<const char *>(this) + b);
+}
+
+void ZustandsLSatz::VorladenPunkte() const {
+    if (m_pGetrennt || m_N.m_n <= 0)
+        return;
+    // A line keeps few points: the first of each array is the one a location mostly replaces.
+    const int i = m_N.m_n - 1;
+    __builtin_prefetch(m_N.m_X.data() + i);
+    __builtin_prefetch(m_N.m_Z.data() + i);
+    __builtin_prefetch(m_Werte.data() + Idx(i) * kSpalten);
+    __builtin_prefetch(m_Werte.data() + Idx(i) * kSpalten + kSpalten - 1);
+}
+
 ZustandsLinie ZustandsLSatz::Linie(size_t j) const {
     if (j >= kLinien)
         return {};

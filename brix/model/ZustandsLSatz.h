@@ -34,6 +34,10 @@ public:
     void AddPunkt(size_t j, double x, double Z, bool replace, double tol);
     void SetPunkt(size_t j, int i, double x, double Z);
 
+    // Asks the memory for what the next AddOrt reads: the set itself, or (once it is near) its points.
+    void VorladenSatz() const;
+    void VorladenPunkte() const;
+
     // Line j as a line of its own.
     ZustandsLinie Linie(size_t j) const;
     ZustandsLData Daten() const;
