@@ -554,11 +554,11 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             Ta = wb.SchnittgrTorsion;
         }
         if (m_iDurchlauf == 2) {
-            if (C1ZadiX::ZustandsLData *d = m.FindeZustandsL(1, k, 1, z.state)) {
+            if (ZustandsLSatz *d = m.FindeZustandsL(1, k, 1, z.state)) {
                 // The locations 1 mm either side of a support are two points of the line.
-                d->linie[11].AddPunkt(L.x, wb.aswz, true, 0.001);
-                d->linie[12].AddPunkt(L.x, wb.aswy, true, 0.001);
-                d->linie[13].AddPunkt(L.x, wb.AsT, true, 0.001);
+                d->AddPunkt(11, L.x, wb.aswz, true, 0.001);
+                d->AddPunkt(12, L.x, wb.aswy, true, 0.001);
+                d->AddPunkt(13, L.x, wb.AsT, true, 0.001);
             }
         }
     }

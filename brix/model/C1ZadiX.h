@@ -9,6 +9,7 @@
 #include "brix/model/C1Komb.h"
 #include "brix/model/C1Zadi.h"
 #include "brix/model/PunktErgebnisTabelle.h"
+#include "brix/model/ZustandsLSatz.h"
 #include "statics/C1Quer.h"
 #include "statics/ZustandsLinie.h"
 
@@ -241,23 +242,19 @@ public:
         bool operator()(const ZustandsLKey &a, const ZustandsLFrage &b) const;
         bool operator()(const ZustandsLFrage &a, const ZustandsLKey &b) const { return (*this)(b, a); }
     };
-    // 0 N, 1 My, 2 Mz, 3 Mx, 4 Qz, 5 Qy, 6 u, 7 wy, 8 wz (mm), 9 Asu, 10 Aso, 11 aswz, 12 aswy, 13 AsT, 14 … 18
-    // utilisations.
-    struct ZustandsLData {
-        std::array<ZustandsLinie, 19> linie;
-    };
+    // The 19 lines of one state (ZustandsLSatz.h).
+    using ZustandsLData = ::ZustandsLData;
     static ZustandsLKey MakeZustandsLKey(int iStabzug, int iKomb, int k3, std::string_view kombStr);
     void SetZustandsLinien(int iKomb, std::string_view kombStr, const OrtErgebnis *pErg, ZustandsLData *pData, double u,
                            double wy, double wz);
     bool GetZustandsL(int iStabzug, int iKomb, int k3, std::string_view kombStr, ZustandsLData *pData);
     // The stored lines themselves, null when none: changed in place as GetZustandsL, change, SetZustandsL would.
-    ZustandsLData *FindeZustandsL(int iStabzug, int iKomb, int k3, std::string_view kombStr);
+    ZustandsLSatz *FindeZustandsL(int iStabzug, int iKomb, int k3, std::string_view kombStr);
     void AddZustandsL(int iStabzug, int iKomb, int k3, std::string_view kombStr, const OrtErgebnis *pErg, double u,
                       double wy, double wz, bool bSpeichern);
     void SetZustandsL(int iStabzug, int iKomb, int k3, std::string_view kombStr, const ZustandsLData *pData, bool bNeu);
     // The lines live apart from the table, so that a look-up walks small nodes only.
-    using ZustandsLMap =
-        std::unordered_map<ZustandsLKey, std::unique_ptr<ZustandsLData>, ZustandsLKeyHash, ZustandsLKeyGleich>;
+    using ZustandsLMap = std::unordered_map<ZustandsLKey, ZustandsLSatz *, ZustandsLKeyHash, ZustandsLKeyGleich>;
     // The stored entries; their lines may be changed in place, entries come through AddZustandsL and SetZustandsL.
     const ZustandsLMap &ZustandsL() const { return m_ZustandsL; }
     // The entries in a fixed order for the report: combination number, state text, chain, variant.
@@ -581,21 +578,52 @@ private:
     std::array<int, MAXFELD> m_FeldVonStab{};
 
     ZustandsLMap m_ZustandsL;
+    // The sets the map points to, in blocks that never move.
+    std::vector<std::unique_ptr<ZustandsLSatz[]>> m_ZustandsLSaetze;
+    size_t m_nZustandsLSaetze = 0;
+    ZustandsLSatz *NeuerZustandsLSatz();
     // A flat copy of the keys of m_ZustandsL whose state text holds '0' and '1' only (every text a design makes),
-    // the text as bits: one probe answers a look-up without visiting the map's scattered nodes. AddZustandsL and
-    // SetZustandsL keep it; it is made again when the map holds another number of entries than it was kept for.
+    // the text as bits, one small table per combination number: the states of one combination, which a walk asks
+    // for one after another, lie together, and one probe answers a look-up without visiting the map's scattered
+    // nodes. AddZustandsL and SetZustandsL keep it; it is made again when the map holds another number of entries
+    // than it was kept for.
     struct ZustandsLPlatz {
         uint64_t bits[2] = {0, 0};
         int k0 = 0;
-        int k1 = 0;
         int k3 = 0;
-        ZustandsLData *daten = nullptr; // null: a free place
+        ZustandsLSatz *daten = nullptr; // null: a free place
     };
-    std::vector<ZustandsLPlatz> m_ZustandsLIndex;
-    size_t m_nZustandsLIndex = 0;   // entries of m_ZustandsL the index stands for
-    size_t m_nZustandsLPlaetze = 0; // places in use
+    struct ZustandsLTabelle {
+        std::vector<ZustandsLPlatz> plaetze;
+        size_t belegt = 0;
+    };
+    std::vector<ZustandsLTabelle> m_ZustandsLIndex;
+    size_t m_nZustandsLIndex = 0; // entries of m_ZustandsL the index stands for
     void ZustandsLIndexNeu();
-    void ZustandsLIndexDazu(const ZustandsLKey &key, ZustandsLData *daten);
-    void ZustandsLIndexEin(const ZustandsLKey &key, ZustandsLData *daten);
-    ZustandsLPlatz *ZustandsLIndexPlatz(int k0, int k1, int k3, const uint64_t bits[2]);
+    void ZustandsLIndexDazu(const ZustandsLKey &key, ZustandsLSatz *daten);
+    void ZustandsLIndexEin(const ZustandsLKey &key, ZustandsLSatz *daten);
+    static ZustandsLPlatz *ZustandsLIndexPlatz(std::vector<ZustandsLPlatz> &tabelle, int k0, int k3,
+                                               const uint64_t bits[2]);
+    // The entries one walk over the states found, in its order: the walk at the next location asks for mostly the
+    // same entries in the same order and finds them here one after another, without a probe into the index. A
+    // walk begins again where the combination number falls. AddZustandsL keeps one, the other look-ups another.
+    struct ZustandsLFolge {
+        struct Eintrag {
+            uint64_t bits[2] = {0, 0};
+            int k0 = 0;
+            int k1 = 0;
+            int k3 = 0;
+            ZustandsLSatz *daten = nullptr;
+        };
+        std::vector<Eintrag> vorige;
+        std::vector<Eintrag> jetzt;
+        size_t pos = 0; // where the next look-up is expected in vorige
+        int letzteKomb = 0;
+    };
+    ZustandsLFolge m_ZustandsLFolgeAdd;
+    ZustandsLFolge m_ZustandsLFolgeFinde;
+    ZustandsLSatz *FindeZustandsL(ZustandsLFolge &folge, int iStabzug, int iKomb, int k3, std::string_view kombStr);
+    // The entry a look-up of the walk did not find and that was made for it.
+    void ZustandsLFolgeDazu(ZustandsLFolge &folge, int iStabzug, int iKomb, int k3, std::string_view kombStr,
+                            ZustandsLSatz *daten);
 };

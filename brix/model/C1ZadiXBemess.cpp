@@ -966,20 +966,19 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
 }
 
 void C1ZadiX::OffeneFlaechenBemessen(int iStabzug, int iKomb, const std::string &state) {
-    ZustandsLData *d = FindeZustandsL(iStabzug, iKomb, m_iBerechnungsart, state);
+    ZustandsLSatz *d = FindeZustandsL(iStabzug, iKomb, m_iBerechnungsart, state);
     if (!d || iKomb < 1 || iKomb > m_Komb.mKombAnz)
         return;
     const int art = m_Komb.m_Kombination.at(static_cast<size_t>(iKomb)).Art;
     if (art != 1 && art != 2 && art != 6)
         return;
-    ZustandsLinie &unten = d->linie[9];
-    ZustandsLinie &oben = d->linie[10];
-    for (int i = 0; i < std::min(unten.m_n, oben.m_n); ++i) {
-        const bool offenU = std::isnan(unten.GetZ(i)), offenO = std::isnan(oben.GetZ(i));
+    constexpr size_t unten = 9, oben = 10;
+    for (int i = 0; i < std::min(d->Punkte(unten), d->Punkte(oben)); ++i) {
+        const bool offenU = std::isnan(d->GetZ(unten, i)), offenO = std::isnan(d->GetZ(oben, i));
         if (!offenU && !offenO)
             continue;
         // The point's abscissa is that of the location that wrote it last.
-        const double x = unten.GetX(i);
+        const double x = d->GetX(unten, i);
         int iStab = 0;
         double xs = 0.0;
         if (!Stabzug2Stab(iStabzug, x, iStab, xs))
@@ -1006,8 +1005,8 @@ void C1ZadiX::OffeneFlaechenBemessen(int iStabzug, int iKomb, const std::string 
         int nBem = 0;
         BemessQuer(iStabzug, e, 1, 0, iKomb, state, anteile, w1, w2, w3, w4, w5, nBem);
         if (offenU)
-            unten.SetPunkt(i, x, e.Bewe.Asu);
+            d->SetPunkt(unten, i, x, e.Bewe.Asu);
         if (offenO)
-            oben.SetPunkt(i, x, e.Bewe.Aso);
+            d->SetPunkt(oben, i, x, e.Bewe.Aso);
     }
 }

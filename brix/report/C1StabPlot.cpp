@@ -603,7 +603,7 @@ int C1StabPlot::XmlKombinationen() {
         // By combination number, then state text: the order an engineer looks combinations up in.
         for (auto *e : m->ZustandsLGeordnet()) {
             const C1ZadiX::ZustandsLKey &key = e->first;
-            C1ZadiX::ZustandsLData &eintrag = *e->second;
+            C1ZadiX::ZustandsLData eintrag = e->second->Daten();
             if (s.plotZustandAlleRTF == 1)
                 Report().absc(3, berichtText(key.k1, key.text).c_str());
             const int32_t hParent =

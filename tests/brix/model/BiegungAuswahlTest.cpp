@@ -85,11 +85,11 @@ TEST_P(BiegungAuswahl, StahlWieBeiJedemZustand) {
     EXPECT_EQ(fehler, 0);
     // The governing state's lines hold a value at every point.
     C1ZadiX &m = *auswahl.zadi;
-    C1ZadiX::ZustandsLData *d = m.FindeZustandsL(1, m.m_iKombMaxAusn, 1, m.m_KombStrMaxAusn);
+    const ZustandsLSatz *d = m.FindeZustandsL(1, m.m_iKombMaxAusn, 1, m.m_KombStrMaxAusn);
     ASSERT_NE(d, nullptr);
-    EXPECT_FALSE(offen(d->linie[9]));
-    EXPECT_FALSE(offen(d->linie[10]));
-    EXPECT_GT(d->linie[9].m_n, 1);
+    EXPECT_FALSE(offen(d->Linie(9)));
+    EXPECT_FALSE(offen(d->Linie(10)));
+    EXPECT_GT(d->Punkte(9), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dokumente, BiegungAuswahl, testing::ValuesIn(Faelle()),
@@ -102,7 +102,7 @@ TEST(BiegungAuswahlHuelle, InnereZustaendeBrauchenNichtMehrStahl) {
     C1ZadiX &m = *r.zadi;
     int offeneZustaende = 0;
     for (const auto &[key, d] : m.ZustandsL())
-        offeneZustaende += offen(d->linie[9]) ? 1 : 0;
+        offeneZustaende += offen(d->Linie(9)) ? 1 : 0;
     EXPECT_GT(offeneZustaende, 100);
 
     C1BemessungBeton *bem = m.GetBemessung();

@@ -142,7 +142,7 @@ TEST(Zustandslinien, LinksOfEveryUltimateCombinationAtEveryLocation) {
         if (art != 1 && art != 2)
             continue;
         ++linien;
-        const ZustandsLinie &l = daten->linie[11];
+        const ZustandsLinie l = daten->Linie(11);
         ASSERT_GE(l.m_n, 10) << key.k1;
         int leftOfB = 0, rightOfB = 0;
         for (int i = 0; i < l.m_n; ++i) {
@@ -256,7 +256,7 @@ TEST(Zustandslinien, EntriesInTheOrderOfCombinationThenStateText) {
         EXPECT_EQ(liste[i]->first.k0, k0) << i;
         EXPECT_EQ(liste[i]->first.k1, k1) << i;
         EXPECT_EQ(liste[i]->first.text, text + std::string(99 - text.size(), '0')) << i;
-        EXPECT_EQ(liste[i]->second.get(), m.FindeZustandsL(k0, k1, 1, text)) << i;
+        EXPECT_EQ(liste[i]->second, m.FindeZustandsL(k0, k1, 1, text)) << i;
     }
 }
 
@@ -275,7 +275,7 @@ TEST(Zustandslinien, ThousandsOfStatesAreFoundAsTheTableGrows) {
     };
     const auto gespeichert = [&m](int k1, const std::string &s) {
         const auto it = m.ZustandsL().find(C1ZadiX::MakeZustandsLKey(1, k1, 1, s));
-        return it == m.ZustandsL().end() ? nullptr : it->second.get();
+        return it == m.ZustandsL().end() ? nullptr : it->second;
     };
     m.AddZustandsL(1, 1, 1, "01x1", &e, 0.0, 0.0, 0.0, true);
     for (int n = 0; n < 3000; ++n) {
@@ -295,4 +295,94 @@ TEST(Zustandslinien, ThousandsOfStatesAreFoundAsTheTableGrows) {
     }
     EXPECT_EQ(m.FindeZustandsL(1, 1, 1, " 01x1 "), gespeichert(1, "01x1"));
     EXPECT_EQ(m.FindeZustandsL(1, 1, 1, "01x"), nullptr);
+}
+
+TEST(Zustandslinien, EveryPlaceOfTheTextCounts) {
+    // Texts of 99 load cases with one '1', or one other character, at each place: 198 entries of one combination,
+    // each found as itself and as no other; the same text under another combination or chain is not found.
+    Kombinationen k;
+    C1ZadiX &m = *k;
+    OrtErgebnis e = ergebnis(1.0, 10.0);
+    const auto text = [](size_t p, char c) {
+        std::string s(99, '0');
+        s[p] = c;
+        return s;
+    };
+    for (size_t p = 0; p < 99; ++p)
+        for (char c : {'1', '2'})
+            m.AddZustandsL(1, 1, 1, text(p, c), &e, 0.0, 0.0, 0.0, true);
+    ASSERT_EQ(m.ZustandsL().size(), 198u);
+    std::unordered_set<const void *> gefunden;
+    for (size_t p = 0; p < 99; ++p)
+        for (char c : {'1', '2'}) {
+            const ZustandsLSatz *d = m.FindeZustandsL(1, 1, 1, text(p, c));
+            ASSERT_NE(d, nullptr) << p << c;
+            EXPECT_EQ(d, m.ZustandsL().at(C1ZadiX::MakeZustandsLKey(1, 1, 1, text(p, c)))) << p << c;
+            gefunden.insert(d);
+            EXPECT_EQ(m.FindeZustandsL(1, 2, 1, text(p, c)), nullptr) << p << c;
+            EXPECT_EQ(m.FindeZustandsL(2, 1, 1, text(p, c)), nullptr) << p << c;
+            EXPECT_EQ(m.FindeZustandsL(1, 1, 2, text(p, c)), nullptr) << p << c;
+        }
+    EXPECT_EQ(gefunden.size(), 198u);
+    EXPECT_EQ(m.FindeZustandsL(1, 1, 1, std::string(99, '0')), nullptr);
+    EXPECT_EQ(m.FindeZustandsL(1, 1, 1, text(40, '1') + "1"), m.FindeZustandsL(1, 1, 1, text(40, '1')))
+        << "the 100th character is cut off";
+}
+
+TEST(Zustandslinien, WalksThatChangeFromLocationToLocationFindTheirOwnEntries) {
+    // Walks over the states of 6 combinations, location by location, as a design asks for them: each location drops
+    // some states the last one had, takes up others, and asks for the same text under another chain or variant.
+    // Every look-up gives the entry the map holds for the key, or none; every AddZustandsL writes its point into
+    // that entry and makes no other.
+    Kombinationen k;
+    C1ZadiX &m = *k;
+    C1Komb &komb = m.m_Komb;
+    for (int i = 1; i <= 6; ++i)
+        komb.m_Kombination[static_cast<size_t>(i)].Art = 1;
+    komb.mKombAnz = 6;
+    const auto text = [](int n) {
+        std::string s(80, '0');
+        for (int b = 0; b < 7; ++b)
+            s[static_cast<size_t>(11 * b % 80)] = n >> b & 1 ? '1' : '0';
+        return s;
+    };
+    struct Frage {
+        int k0, k1, k3, n;
+    };
+    const auto walk = [&](int ort) {
+        std::vector<Frage> w;
+        for (int k1 = 1; k1 <= 6; ++k1)
+            for (int n = 0; n < 40; ++n) {
+                const int h = (n * 7 + k1 * 3 + ort * 5) % 11;
+                if (h < 3)
+                    continue; // dropped here
+                if (h == 4)
+                    w.push_back({2, k1, 1, n}); // another chain
+                if (h == 5)
+                    w.push_back({1, k1, 2, n}); // another variant
+                w.push_back({1, k1, 1, n});
+            }
+        return w;
+    };
+    const auto imMap = [&m, &text](const Frage &f) -> const ZustandsLSatz * {
+        const auto it = m.ZustandsL().find(C1ZadiX::MakeZustandsLKey(f.k0, f.k1, f.k3, text(f.n)));
+        return it == m.ZustandsL().end() ? nullptr : it->second;
+    };
+    for (int ort = 0; ort < 12; ++ort) {
+        const double x = 0.5 * ort;
+        for (const Frage &f : walk(ort)) {
+            OrtErgebnis e = ergebnis(x, 1000.0 * f.k0 + 100.0 * f.k3 + f.n + 0.001 * f.k1);
+            m.AddZustandsL(f.k0, f.k1, f.k3, text(f.n), &e, 0.0, 0.0, 0.0, true);
+            const ZustandsLSatz *d = imMap(f);
+            ASSERT_NE(d, nullptr);
+            ASSERT_EQ(d->GetZ(1, d->Punkte(1) - 1), e.ZustandT.My) << ort << " " << f.k1 << " " << f.n;
+            ASSERT_EQ(d->GetX(1, d->Punkte(1) - 1), x);
+        }
+        for (const Frage &f : walk(ort + 1))
+            ASSERT_EQ(m.FindeZustandsL(f.k0, f.k1, f.k3, text(f.n)), imMap(f)) << ort << " " << f.k1 << " " << f.n;
+    }
+    // Every entry holds the points of the locations that asked for it, each with its own value.
+    for (const auto &[key, d] : m.ZustandsL())
+        for (int i = 0; i < d->Punkte(1); ++i)
+            EXPECT_NEAR(std::fmod(d->GetZ(1, i), 1.0), 0.001 * key.k1, 1e-7) << key.k1;
 }

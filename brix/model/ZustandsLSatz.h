@@ -1,0 +1,87 @@
+#pragma once
+// The 19 state lines of one state as the model keeps them while the design fills them.
+//
+// A design location writes one point into each line, at the location's x: every line but the links and the
+// torsion steel (11 … 13) gets each point, so these 16 lines have the same abscissae point for point. One line
+// (N, line 0) keeps the abscissae and finds the place of a new point; the other 15 keep their values point by point
+// in one row per point, and the extremes each line has seen. Each line reads exactly as if it had been filled on
+// its own. A change that would give the 16 lines different abscissae keeps all 19 lines apart from then on.
+#include "statics/ZustandsLinie.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+// 0 N, 1 My, 2 Mz, 3 Mx, 4 Qz, 5 Qy, 6 u, 7 wy, 8 wz (mm), 9 Asu, 10 Aso, 11 aswz, 12 aswy, 13 AsT, 14 … 18
+// utilisations.
+struct ZustandsLData {
+    std::array<ZustandsLinie, 19> linie;
+};
+
+class ZustandsLSatz {
+public:
+    static constexpr size_t kLinien = 19;
+
+    ZustandsLSatz() = default;
+    // The lines as given, kept apart.
+    explicit ZustandsLSatz(const ZustandsLData &d);
+
+    // One location's point of every line: AddPunkt(x, werte[i], true, 0.001) on each line i, on lines 11 … 13
+    // only where mit[i] is set (the others take every point).
+    void AddOrt(double x, const double werte[kLinien], const bool mit[kLinien]);
+    // ZustandsLinie::AddPunkt and SetPunkt on line j.
+    void AddPunkt(size_t j, double x, double Z, bool replace, double tol);
+    void SetPunkt(size_t j, int i, double x, double Z);
+
+    // Asks the memory for what the next AddOrt reads: the set itself, or (once it is near) its points.
+    void VorladenSatz() const;
+    void VorladenPunkte() const;
+
+    // Line j as a line of its own.
+    ZustandsLinie Linie(size_t j) const;
+    ZustandsLData Daten() const;
+    // Points of line j and point i of it (ZustandsLinie::m_n, GetX, GetZ).
+    int Punkte(size_t j) const;
+    double GetX(size_t j, int i) const;
+    double GetZ(size_t j, int i) const;
+
+private:
+    // The 15 lines besides N that share its abscissae, as columns of a row: 1 … 10 and 14 … 18.
+    static constexpr size_t kSpalten = 15;
+    // The column of line j, kSpalten for N and for lines 11 … 13.
+    static size_t Spalte(size_t j);
+    // Widens the extremes of column c by point i (x, Z) as ZustandsLinie::SetPunkt does.
+    void Extreme(size_t c, int i, double x, double Z);
+    // Keeps all 19 lines apart from now on.
+    void Trenne();
+
+    // Set once the lines are kept apart; then nothing else below holds.
+    std::unique_ptr<ZustandsLData> m_pGetrennt;
+    // Line N with the shared abscissae.
+    ZustandsLinie m_N;
+    // kSpalten values per point of m_N.
+    std::vector<double> m_Werte;
+    // Extremes of each column as ZustandsLinie keeps them: the largest and smallest value ever set, with the x and
+    // the index of the last point that reached it.
+    template <class T> static constexpr std::array<T, kSpalten> Alle(T v) {
+        std::array<T, kSpalten> a{};
+        a.fill(v);
+        return a;
+    }
+    // (the values of a new ZustandsLinie)
+    std::array<double, kSpalten> m_Zmax = Alle(-999999.0);
+    std::array<double, kSpalten> m_Zmin = Alle(999999.0);
+    std::array<double, kSpalten> m_xZmax = Alle(-999999.9);
+    std::array<double, kSpalten> m_xZmin = Alle(999999.9);
+    std::array<int, kSpalten> m_iZmax = Alle(-1);
+    std::array<int, kSpalten> m_iZmin = Alle(-1);
+    // Lines 11 … 13.
+    std::array<ZustandsLinie, 3> m_Schub;
+
+public:
+    ZustandsLSatz(const ZustandsLSatz &o);
+    ZustandsLSatz &operator=(const ZustandsLSatz &o);
+    ZustandsLSatz(ZustandsLSatz &&) noexcept = default;
+    ZustandsLSatz &operator=(ZustandsLSatz &&) noexcept = default;
+};
