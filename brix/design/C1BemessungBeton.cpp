@@ -156,7 +156,18 @@ int C1BemessungBeton::SetQuer(C1Quer &q) {
     return ergebnis;
 }
 
+int C1BemessungBeton::UpdateQuer(const C1Quer &q, uint64_t stand) {
+    if (stand != 0 && stand == m_QuerStand)
+        return 1;
+    UpdateQuer(q);
+    // Equal after the update (no NaN anywhere): the same section again would change nothing.
+    if (stand != 0 && m_Quer == q)
+        m_QuerStand = stand;
+    return 1;
+}
+
 int C1BemessungBeton::UpdateQuer(const C1Quer &q) {
+    m_QuerStand = 0;
     bool geaendert = q.iQuer != m_Quer.iQuer;
     for (int i = 0; i < m_nPar && !geaendert; ++i) {
         const size_t k = static_cast<size_t>(i);
@@ -177,6 +188,7 @@ int C1BemessungBeton::UpdateQuer(const C1Quer &q) {
 }
 
 int C1BemessungBeton::CalcQuerschnittswerte() {
+    m_QuerStand = 0;
     C1Quer &q = m_Quer;
     const bool zweiteAchse = q.ProfAchse == 2;
     const double d1 = zweiteAchse ? q.dl : q.d1;

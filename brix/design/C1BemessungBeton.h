@@ -41,6 +41,9 @@ public:
     // Makes q the own section; its values are recomputed only when the shape code or a dimension slot changed
     // (a NaN slot always counts as changed). Returns 1.
     int UpdateQuer(const C1Quer &q);
+    // The same for a section a model keeps under the stamp stand (0: none): while the own section is still the
+    // one the last call made of the same stamp, nothing is compared or copied.
+    int UpdateQuer(const C1Quer &q, uint64_t stand);
     // Area and second moment of area from the library, the other values of rectangles, T-beams, hexagons and
     // circles from closed formulas, lower bounds for degenerate values, self-weight and the description text.
     int CalcQuerschnittswerte();
@@ -91,6 +94,8 @@ protected:
         C1Quer aus;
         int ergebnis = 0;
     } m_LetzterQuer;
+    // Stamp of the kept section the own section equals; 0 once anything else wrote the own section.
+    uint64_t m_QuerStand = 0;
 
     // CalcMasque's results while MerkeMasque is on: key the action's values bit for bit and the minimum switch;
     // CalcSchub's likewise, keyed by every value of its action.

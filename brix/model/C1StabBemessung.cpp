@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -66,20 +67,23 @@ std::string C1Stab::Text(const std::string &vorlage, std::initializer_list<plat:
 int C1Stab::DesignRoutine(OrtErgebnis &erg, int t, int iKomb, const std::string &state, double x, const C1Quer *quer) {
     C1ZadiXX &m = *m_pZadi;
     DesignStep schritt(m);
-    C1Quer q;
-    if (quer)
-        q = *quer;
-    else
-        m.GetQuer(q, 1, x, 1);
+    // The section given is handed on as it is; only without one the point's own is fetched.
+    std::optional<C1Quer> eigener;
+    if (!quer) {
+        eigener.emplace();
+        m.GetQuer(*eigener, 1, x, 1);
+        quer = &*eigener;
+    }
     int status = 0;
     switch (m_pInput->Bemetyp) {
     case 1:
-        return schritt.BemessungEC2(1, erg, 1, t, iKomb, state, &q, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, status);
+        return schritt.BemessungEC2(1, erg, 1, t, iKomb, state, quer, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, status);
     case 7:
-        return schritt.BemessungDIN1045_1(1, erg, 1, t, iKomb, state, &q, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
+        return schritt.BemessungDIN1045_1(1, erg, 1, t, iKomb, state, quer, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
                                           status);
     case 21:
-        return schritt.BemessungSCBeton(1, erg, 1, t, iKomb, state, &q, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, status);
+        return schritt.BemessungSCBeton(1, erg, 1, t, iKomb, state, quer, 1, 1, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
+                                        status);
     default:
         return 0;
     }
