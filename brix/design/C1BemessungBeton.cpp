@@ -13,14 +13,15 @@
 namespace {
 
 // The kept result for key, else the one berechne writes into result, then kept. Returns the status.
-template <class Merker, class Key, class Result, class Berechne>
-int Gemerkt(Merker &merker, const Key &key, Result &result, Berechne berechne) {
-    if (const auto it = merker.find(key); it != merker.end()) {
-        result = it->second;
+template <class Merker, class Result, class Berechne>
+int Gemerkt(Merker &merker, const typename Merker::Schluessel &key, Result &result, Berechne berechne) {
+    const uint64_t hash = Merker::Hash(key);
+    if (const Result *gemerkt = merker.Finde(key, hash)) {
+        result = *gemerkt;
         return result.status;
     }
     const int status = berechne();
-    merker.emplace(key, result);
+    merker.Lege(key, hash, result);
     return status;
 }
 
@@ -178,8 +179,8 @@ int C1BemessungBeton::UpdateQuer(const C1Quer &q) {
         geaendert = !(q.Quer[k] == m_Quer.Quer[k]); // NaN is never equal
     }
     if (m_MasqueMerker.an && !(q == m_Quer)) {
-        m_MasqueMerker.werte.clear();
-        m_MasqueMerker.schub.clear();
+        m_MasqueMerker.werte.leeren();
+        m_MasqueMerker.schub.leeren();
     }
     m_Quer = q;
     if (geaendert)
@@ -322,8 +323,8 @@ int C1BemessungBeton::CalcBiege(const BendingAction &action, BendingResult &resu
 
 void C1BemessungBeton::MerkeMasque(bool an) {
     m_MasqueMerker.an = an;
-    m_MasqueMerker.werte.clear();
-    m_MasqueMerker.schub.clear();
+    m_MasqueMerker.werte.leeren();
+    m_MasqueMerker.schub.leeren();
 }
 
 int C1BemessungBeton::CalcMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung) {
