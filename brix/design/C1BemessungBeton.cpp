@@ -179,8 +179,8 @@ int C1BemessungBeton::UpdateQuer(const C1Quer &q) {
         geaendert = !(q.Quer[k] == m_Quer.Quer[k]); // NaN is never equal
     }
     if (m_MasqueMerker.an && !(q == m_Quer)) {
-        m_MasqueMerker.werte.leeren();
-        m_MasqueMerker.schub.leeren();
+        m_MasqueMerker.werte.clear();
+        m_MasqueMerker.schub.clear();
     }
     m_Quer = q;
     if (geaendert)
@@ -323,8 +323,8 @@ int C1BemessungBeton::CalcBiege(const BendingAction &action, BendingResult &resu
 
 void C1BemessungBeton::MerkeMasque(bool an) {
     m_MasqueMerker.an = an;
-    m_MasqueMerker.werte.leeren();
-    m_MasqueMerker.schub.leeren();
+    m_MasqueMerker.werte.clear();
+    m_MasqueMerker.schub.clear();
 }
 
 int C1BemessungBeton::CalcMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung) {
@@ -399,10 +399,14 @@ int C1BemessungBeton::BerechneMasque(const PolygonAction &action, PolygonResult 
         static_assert(sizeof rest == sizeof key.eingabe);
         std::memcpy(key.eingabe.data(), &rest, sizeof rest);
     }
+    static_assert(sizeof key == sizeof(uint64_t) * kMasqueWorte);
+    decltype(m_Cache)::Schluessel worte;
+    std::memcpy(worte.data(), &key, sizeof key);
+    const uint64_t hash = decltype(m_Cache)::Hash(worte);
 
     MasqueCacheWert wert;
-    if (const auto treffer = m_Cache.find(key); treffer != m_Cache.end()) {
-        wert = treffer->second;
+    if (const MasqueCacheWert *treffer = m_Cache.Finde(worte, hash)) {
+        wert = *treffer;
     } else {
         if (std::fabs(in.N) + std::fabs(in.My) + std::fabs(in.Mz) <= 0.0001f) {
             wert.m2 = 99.0;
@@ -425,7 +429,7 @@ int C1BemessungBeton::BerechneMasque(const PolygonAction &action, PolygonResult 
             }
             wert = {out.As, out.rho, out.m2, out.m3, out.m4, out.m5, out.m6, out.m7, out.status, out.m8};
         }
-        m_Cache.emplace(key, wert);
+        m_Cache.Lege(worte, hash, wert);
     }
 
     double As = wert.As;

@@ -37,7 +37,7 @@ public:
         return r ^ (r >> 29);
     }
 
-    // The value kept under key (hash: Hash(key)), null when none; valid until the next Lege or leeren.
+    // The value kept under key (hash: Hash(key)), null when none; valid until the next Lege or clear.
     const Wert *Finde(const Schluessel &key, uint64_t hash) const {
         if (m_Plaetze.empty())
             return nullptr;
@@ -62,7 +62,7 @@ public:
         Setze(hash, static_cast<uint32_t>(m_Eintraege.size()));
     }
 
-    void leeren() {
+    void clear() {
         for (const size_t i : m_Belegt)
             m_Plaetze[i] = Platz{};
         m_Belegt.clear();
@@ -70,6 +70,7 @@ public:
     }
 
     size_t size() const { return m_Eintraege.size(); }
+    bool empty() const { return m_Eintraege.empty(); }
 
 private:
     struct Platz {

@@ -57,7 +57,7 @@ template <size_t N> void JederSchluesselBitGenau() {
         EXPECT_EQ(merker.Finde(zwei, WorteMerker<N, Wert>::Hash(zwei)), nullptr);
     }
     // Emptied: nothing is found, and what comes next is found again.
-    merker.leeren();
+    merker.clear();
     EXPECT_EQ(merker.size(), 0u);
     for (const K &k : gelegt)
         ASSERT_EQ(merker.Finde(k, WorteMerker<N, Wert>::Hash(k)), nullptr);
