@@ -2,12 +2,12 @@
 // Design object, base kind: the design type, the section the library calls work on, the environment that
 // translates texts, and the result cache of the free-polygon design. The driver keeps a plain one for design
 // types without a design of their own; the concrete codes derive from C1BemessungBeton.
+#include "brix/design/WorteMerker.h"
 #include "statics/C1Quer.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <string>
 
 class C1KEST;
@@ -61,9 +61,10 @@ public:
     struct MasqueCacheKey {
         std::array<int32_t, 10> ganzzahlen{};
         std::array<uint32_t, 74> eingabe{}; // the filled input record word by word, forces and strengths cleared
-        auto operator<=>(const MasqueCacheKey &) const = default;
     };
-    std::map<MasqueCacheKey, MasqueCacheWert> m_Cache;
+    // Held word by word in a flat hashed table.
+    static constexpr size_t kMasqueWorte = sizeof(MasqueCacheKey) / sizeof(uint64_t);
+    WorteMerker<kMasqueWorte, MasqueCacheWert> m_Cache;
 
 protected:
     C1KEST *m_pKEST = nullptr; // borrowed

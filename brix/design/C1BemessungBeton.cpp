@@ -13,14 +13,15 @@
 namespace {
 
 // The kept result for key, else the one berechne writes into result, then kept. Returns the status.
-template <class Merker, class Key, class Result, class Berechne>
-int Gemerkt(Merker &merker, const Key &key, Result &result, Berechne berechne) {
-    if (const auto it = merker.find(key); it != merker.end()) {
-        result = it->second;
+template <class Merker, class Result, class Berechne>
+int Gemerkt(Merker &merker, const typename Merker::Schluessel &key, Result &result, Berechne berechne) {
+    const uint64_t hash = Merker::Hash(key);
+    if (const Result *gemerkt = merker.Finde(key, hash)) {
+        result = *gemerkt;
         return result.status;
     }
     const int status = berechne();
-    merker.emplace(key, result);
+    merker.Lege(key, hash, result);
     return status;
 }
 
@@ -156,7 +157,18 @@ int C1BemessungBeton::SetQuer(C1Quer &q) {
     return ergebnis;
 }
 
+int C1BemessungBeton::UpdateQuer(const C1Quer &q, uint64_t stand) {
+    if (stand != 0 && stand == m_QuerStand)
+        return 1;
+    UpdateQuer(q);
+    // Equal after the update (no NaN anywhere): the same section again would change nothing.
+    if (stand != 0 && m_Quer == q)
+        m_QuerStand = stand;
+    return 1;
+}
+
 int C1BemessungBeton::UpdateQuer(const C1Quer &q) {
+    m_QuerStand = 0;
     bool geaendert = q.iQuer != m_Quer.iQuer;
     for (int i = 0; i < m_nPar && !geaendert; ++i) {
         const size_t k = static_cast<size_t>(i);
@@ -177,6 +189,7 @@ int C1BemessungBeton::UpdateQuer(const C1Quer &q) {
 }
 
 int C1BemessungBeton::CalcQuerschnittswerte() {
+    m_QuerStand = 0;
     C1Quer &q = m_Quer;
     const bool zweiteAchse = q.ProfAchse == 2;
     const double d1 = zweiteAchse ? q.dl : q.d1;
@@ -386,10 +399,14 @@ int C1BemessungBeton::BerechneMasque(const PolygonAction &action, PolygonResult 
         static_assert(sizeof rest == sizeof key.eingabe);
         std::memcpy(key.eingabe.data(), &rest, sizeof rest);
     }
+    static_assert(sizeof key == sizeof(uint64_t) * kMasqueWorte);
+    decltype(m_Cache)::Schluessel worte;
+    std::memcpy(worte.data(), &key, sizeof key);
+    const uint64_t hash = decltype(m_Cache)::Hash(worte);
 
     MasqueCacheWert wert;
-    if (const auto treffer = m_Cache.find(key); treffer != m_Cache.end()) {
-        wert = treffer->second;
+    if (const MasqueCacheWert *treffer = m_Cache.Finde(worte, hash)) {
+        wert = *treffer;
     } else {
         if (std::fabs(in.N) + std::fabs(in.My) + std::fabs(in.Mz) <= 0.0001f) {
             wert.m2 = 99.0;
@@ -412,7 +429,7 @@ int C1BemessungBeton::BerechneMasque(const PolygonAction &action, PolygonResult 
             }
             wert = {out.As, out.rho, out.m2, out.m3, out.m4, out.m5, out.m6, out.m7, out.status, out.m8};
         }
-        m_Cache.emplace(key, wert);
+        m_Cache.Lege(worte, hash, wert);
     }
 
     double As = wert.As;

@@ -3,13 +3,13 @@
 // mode, and the operations that design the own section through the concrete-design library.
 #include "brix/design/C1Bemessung.h"
 #include "brix/design/SectionDesignRecords.h"
+#include "brix/design/WorteMerker.h"
 #include "brix/base/BetonMate.h"
 #include "brix/base/StahlMate.h"
 #include "platform/ResultCaches.h"
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 
 class C1BemessungBeton : public C1Bemessung {
 public:
@@ -41,6 +41,9 @@ public:
     // Makes q the own section; its values are recomputed only when the shape code or a dimension slot changed
     // (a NaN slot always counts as changed). Returns 1.
     int UpdateQuer(const C1Quer &q);
+    // The same for a section a model keeps under the stamp stand (0: none): while the own section is still the
+    // one the last call made of the same stamp, nothing is compared or copied.
+    int UpdateQuer(const C1Quer &q, uint64_t stand);
     // Area and second moment of area from the library, the other values of rectangles, T-beams, hexagons and
     // circles from closed formulas, lower bounds for degenerate values, self-weight and the description text.
     int CalcQuerschnittswerte();
@@ -91,21 +94,15 @@ protected:
         C1Quer aus;
         int ergebnis = 0;
     } m_LetzterQuer;
+    // Stamp of the kept section the own section equals; 0 once anything else wrote the own section.
+    uint64_t m_QuerStand = 0;
 
     // CalcMasque's results while MerkeMasque is on: key the action's values bit for bit and the minimum switch;
     // CalcSchub's likewise, keyed by every value of its action.
-    struct WorteHash {
-        template <size_t N> size_t operator()(const std::array<uint64_t, N> &w) const {
-            uint64_t h = 0x9e3779b97f4a7c15ull;
-            for (const uint64_t x : w)
-                h = (h ^ x) * 0xff51afd7ed558ccdull ^ (h >> 29);
-            return static_cast<size_t>(h ^ (h >> 32));
-        }
-    };
     struct MasqueMerker {
         bool an = false;
-        std::unordered_map<std::array<uint64_t, 9>, PolygonResult, WorteHash> werte;
-        std::unordered_map<std::array<uint64_t, 20>, ShearResult, WorteHash> schub;
+        WorteMerker<9, PolygonResult> werte;
+        WorteMerker<20, ShearResult> schub;
     } m_MasqueMerker;
     int BerechneSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque);
     int BerechneMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung);

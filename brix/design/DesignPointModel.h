@@ -2,6 +2,7 @@
 // What the design step at a design point asks of the beam model; the beam model implements it.
 #include "statics/C1Quer.h"
 
+#include <cstdint>
 #include <string>
 
 class C1BemessungBeton;
@@ -15,6 +16,12 @@ public:
                                int &i3) = 0;
     // The same with the first two partial sections only.
     virtual int GetQuerStabzugX(int iStabzug, double x, C1Quer &q1, C1Quer &q2, int &i1, int &i2) = 0;
+    // The first partial section GetQuerStabzugX would give, read in place where the model keeps it (valid until
+    // the next call into the model), with its number and a stamp that no other kept section ever carries; null
+    // where the model keeps none for x (then GetQuerStabzugX answers).
+    virtual const C1Quer *GemerkterQuer(int /*iStabzug*/, double /*x*/, int & /*i1*/, uint64_t & /*stand*/) {
+        return nullptr;
+    }
     // Positions of the governing design sections near both ends of the member holding x (m); true when x lies at
     // or beyond one of them. False, outputs untouched, when no member holds x.
     virtual bool IsXImAuflagerbereich(int iStabzug, double x, double &xLinks, double &xRechts) = 0;

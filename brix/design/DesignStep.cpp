@@ -84,19 +84,21 @@ int DesignStep::BemessQuer(int iStabzug, OrtErgebnis &erg, int iPar, int iAuflag
     return ergebnis;
 }
 
-int DesignStep::BemessungEC2(int iStabzug, OrtErgebnis &erg, int, int, int iKomb, const std::string &kombStr, C1Quer *,
-                             int, int, int, double, double, double, double, double, double, int &status) {
+int DesignStep::BemessungEC2(int iStabzug, OrtErgebnis &erg, int, int, int iKomb, const std::string &kombStr,
+                             const C1Quer *, int, int, int, double, double, double, double, double, double,
+                             int &status) {
     return Bemessung(1, true, iStabzug, erg, iKomb, kombStr, status);
 }
 
 int DesignStep::BemessungDIN1045_1(int iStabzug, OrtErgebnis &erg, int, int, int iKomb, const std::string &kombStr,
-                                   C1Quer *, int, int, int, double, double, double, double, double, double,
+                                   const C1Quer *, int, int, int, double, double, double, double, double, double,
                                    int &status) {
     return Bemessung(7, true, iStabzug, erg, iKomb, kombStr, status);
 }
 
 int DesignStep::BemessungSCBeton(int iStabzug, OrtErgebnis &erg, int, int, int iKomb, const std::string &kombStr,
-                                 C1Quer *, int, int, int, double, double, double, double, double, double, int &status) {
+                                 const C1Quer *, int, int, int, double, double, double, double, double, double,
+                                 int &status) {
     return Bemessung(21, false, iStabzug, erg, iKomb, kombStr, status);
 }
 
@@ -119,12 +121,21 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
     if (m_model.GetSystemBemetyp() != bemetyp || bem == nullptr)
         return 0;
 
-    // The section at the point; without one nothing is designed.
-    C1Quer q1, q2;
-    int i1 = 0, i2 = 0;
-    if (m_model.GetQuerStabzugX(iStabzug, erg.x, q1, q2, i1, i2) == 0 || i1 == 0)
-        return 0;
-    bem->UpdateQuer(q1);
+    // The section at the point; without one nothing is designed. The states of one point share the section the
+    // model keeps there: it is read in place and made the design object's own only when it changed.
+    int i1 = 0;
+    uint64_t stand = 0;
+    if (const C1Quer *gemerkt = m_model.GemerkterQuer(iStabzug, erg.x, i1, stand)) {
+        if (i1 == 0)
+            return 0;
+        bem->UpdateQuer(*gemerkt, stand);
+    } else {
+        C1Quer q1, q2;
+        int i2 = 0;
+        if (m_model.GetQuerStabzugX(iStabzug, erg.x, q1, q2, i1, i2) == 0 || i1 == 0)
+            return 0;
+        bem->UpdateQuer(q1);
+    }
     const int modus = freierQuerschnitt ? bem->GetBiegeModus() : 0;
 
     OrtBewehrung &b = erg.Bewe;

@@ -23,13 +23,13 @@ public:
 
     // The routines of the design types 1, 7 and 21; they fetch the section at the point themselves and return 0.
     int BemessungEC2(int iStabzug, OrtErgebnis &erg, int iPar, int iAuflagerTyp, int iKomb, const std::string &kombStr,
-                     C1Quer *quer, int iTeil, int iMate, int iQuerNr, double aN, double aQy, double aQz, double aMx,
-                     double aMy, double aMz, int &status);
+                     const C1Quer *quer, int iTeil, int iMate, int iQuerNr, double aN, double aQy, double aQz,
+                     double aMx, double aMy, double aMz, int &status);
     int BemessungDIN1045_1(int iStabzug, OrtErgebnis &erg, int iPar, int iAuflagerTyp, int iKomb,
-                           const std::string &kombStr, C1Quer *quer, int iTeil, int iMate, int iQuerNr, double aN,
+                           const std::string &kombStr, const C1Quer *quer, int iTeil, int iMate, int iQuerNr, double aN,
                            double aQy, double aQz, double aMx, double aMy, double aMz, int &status);
     int BemessungSCBeton(int iStabzug, OrtErgebnis &erg, int iPar, int iAuflagerTyp, int iKomb,
-                         const std::string &kombStr, C1Quer *quer, int iTeil, int iMate, int iQuerNr, double aN,
+                         const std::string &kombStr, const C1Quer *quer, int iTeil, int iMate, int iQuerNr, double aN,
                          double aQy, double aQz, double aMx, double aMy, double aMz, int &status);
 
     // The shear of the state, direction 1 (z) or 2 (y), that the shear design reads beside the point's own: in a

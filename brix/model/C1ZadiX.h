@@ -348,6 +348,7 @@ public:
     bool IsXImAuflagerbereich(int iStabzug, double x, double &xl, double &xr) override;
     int GetQuerStabzug(int iStabzug, double x, C1Quer &q1, C1Quer &q2, C1Quer &q3, int &i1, int &i2, int &i3) override;
     int GetQuerStabzugX(int iStabzug, double x, C1Quer &q1, C1Quer &q2, int &i1, int &i2) override;
+    const C1Quer *GemerkterQuer(int iStabzug, double x, int &i1, uint64_t &stand) override;
     // What the design step reads besides the sections and the shear.
     int GetSystemBemetyp() const override { return m_iBemetyp; }
     C1BemessungBeton *GetBemessung() const override;
@@ -375,6 +376,7 @@ public:
     std::string m_KombStrMaxAusn;
     double m_dSchubParameter = 0.0;
     C1Bemessung *m_pBeme1 = nullptr;
+    C1BemessungBeton *m_pBetonBeme1 = nullptr; // m_pBeme1 when it is a concrete design object
     C1Bemessung *m_pBeme2 = nullptr;
     C1Bemessung *m_pBeme3 = nullptr;
     double m_dMaxAusn = 0.0;
@@ -404,8 +406,11 @@ public:
         const C1Bemessung *beme = nullptr;
         const C1KEST *kest = nullptr;
         C1Quer qGesetzt;
+        uint64_t stand = 0; // new with every qGesetzt
     };
     QuerGemerkt m_QuerGemerkt;
+    // True when the kept section with the design object's values answers chain iStabzug at x.
+    bool QuerGesetztGemerkt(int iStabzug, double x);
     struct AuflagerbereichGemerkt {
         bool an = false;
         struct Ort { // place -> support section (stab 0: none), one per direction

@@ -12,6 +12,7 @@
 #include "statics/NumericHelpers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -47,9 +48,10 @@ int C1ZadiX::SetMate(int iNr, C1Bemessung *pBeme) {
         throw C1Exception("C1ZadiX::SetMate,  Parameter iNr<0");
     if (!pBeme)
         throw C1Exception("C1ZadiX::SetMate,  Parameter Beme=null");
-    if (iNr == 1)
+    if (iNr == 1) {
         m_pBeme1 = pBeme;
-    else if (iNr == 2)
+        m_pBetonBeme1 = dynamic_cast<C1BemessungBeton *>(pBeme);
+    } else if (iNr == 2)
         m_pBeme2 = pBeme;
     else if (iNr == 3)
         m_pBeme3 = pBeme;
@@ -213,19 +215,24 @@ int C1ZadiX::InterpoliereQuer(int iStabzug, double x, C1Quer &q1, int &i1) {
     return 1;
 }
 
+bool C1ZadiX::QuerGesetztGemerkt(int iStabzug, double x) {
+    const QuerGemerkt &g = m_QuerGemerkt;
+    if (!(g.gueltig && g.gesetzt && g.art > 0 && m_pBeme1 && g.beme == m_pBeme1 && g.kest == m_pBeme1->GetKEST() &&
+          g.iStabzug == iStabzug && std::memcmp(&g.x, &x, sizeof x) == 0 && plat::ResultCachesEnabled()))
+        return false;
+    const double tl = GetTL(iStabzug);
+    return std::memcmp(&g.tl, &tl, sizeof tl) == 0;
+}
+
 int C1ZadiX::GetQuerStabzug(int iStabzug, double x, C1Quer &q1, C1Quer &, C1Quer &, int &i1, int &i2, int &i3) {
     i1 = i2 = i3 = 0;
     // The design asks the section of one place for every state: the values the design object set on it are
     // kept with the interpolated section.
     QuerGemerkt &g = m_QuerGemerkt;
-    if (g.gueltig && g.gesetzt && g.art > 0 && m_pBeme1 && g.beme == m_pBeme1 && g.kest == m_pBeme1->GetKEST() &&
-        g.iStabzug == iStabzug && std::memcmp(&g.x, &x, sizeof x) == 0 && plat::ResultCachesEnabled()) {
-        const double tl = GetTL(iStabzug);
-        if (std::memcmp(&g.tl, &tl, sizeof tl) == 0) {
-            q1 = g.qGesetzt;
-            i1 = g.i1;
-            return 1;
-        }
+    if (QuerGesetztGemerkt(iStabzug, x)) {
+        q1 = g.qGesetzt;
+        i1 = g.i1;
+        return 1;
     }
     const int art = InterpolierterQuer(iStabzug, x, q1, i1);
     if (art < 0)
@@ -234,12 +241,23 @@ int C1ZadiX::GetQuerStabzug(int iStabzug, double x, C1Quer &q1, C1Quer &, C1Quer
         return 0;
     m_pBeme1->SetQuer(q1);
     if (g.gueltig && g.art == art && g.iStabzug == iStabzug && std::memcmp(&g.x, &x, sizeof x) == 0) {
+        // Stamps count over every model, so that a design object never takes one model's section for another's.
+        static std::atomic<uint64_t> staende{0};
         g.gesetzt = true;
         g.beme = m_pBeme1;
         g.kest = m_pBeme1->GetKEST();
         g.qGesetzt = q1;
+        g.stand = ++staende;
     }
     return 1;
+}
+
+const C1Quer *C1ZadiX::GemerkterQuer(int iStabzug, double x, int &i1, uint64_t &stand) {
+    if (!QuerGesetztGemerkt(iStabzug, x))
+        return nullptr;
+    i1 = m_QuerGemerkt.i1;
+    stand = m_QuerGemerkt.stand;
+    return &m_QuerGemerkt.qGesetzt;
 }
 
 double C1ZadiX::GetDStabzug(int iStabzug, double x, int iQuerNr) {
@@ -268,5 +286,5 @@ double C1ZadiX::GetDStabzug(int iStabzug, double x, int iQuerNr) {
 }
 
 C1BemessungBeton *C1ZadiX::GetBemessung() const {
-    return dynamic_cast<C1BemessungBeton *>(m_pBeme1);
+    return m_pBetonBeme1;
 }

@@ -381,6 +381,8 @@ TEST(DesignStepTest, Auflagerbereich) {
         EXPECT_FLOAT_EQ(st.fake.p.schub[1].Ved, f.zone ? f.ved : 0.0f);
         EXPECT_FLOAT_EQ(st.fake.p.schub[0].Ved2, f.ved2);
         EXPECT_FLOAT_EQ(st.fake.p.schub[2].Ved, f.vedY);
+        // The value at the support axis is asked only where the design takes it: outside the zone.
+        EXPECT_EQ(st.modell.auflagerAbfragen, f.zone ? 0 : 2);
         // Zone queries: direction 1 for z, 2 for y, at the combination's number.
         if (f.zone) {
             ASSERT_GE(st.modell.abfragen.size(), 2u);
@@ -402,6 +404,50 @@ TEST(DesignStepTest, Auflagerbereich) {
                 << "direction " << r;
         }
     }
+}
+
+// Sections the model keeps under a stamp: each design works on the section at its own point, also when the
+// points alternate, a stamp comes back after another section, or a kept section changes under a new stamp.
+TEST(DesignStepTest, GemerkteQuerschnitteFolgenDemOrt) {
+    struct Schritt {
+        double x;
+        uint64_t stand60; // stamp of the stretch 0–5 m (30/60); 0: handed out by copy
+        float tiefe;      // depth the library must see
+    };
+    const Schritt schritte[] = {{2.0, 1, 60.0f}, {2.0, 1, 60.0f}, {7.0, 1, 80.0f}, {2.0, 1, 60.0f},
+                                {7.0, 1, 80.0f}, {7.0, 1, 80.0f}, {2.0, 0, 60.0f}, {7.0, 0, 80.0f},
+                                {2.0, 1, 60.0f}, {2.0, 3, 50.0f}, {2.0, 3, 50.0f}, {7.0, 3, 80.0f}};
+    Stufe st;
+    C1Quer tief = Balken();
+    tief.Quer.at(2) = 80.0;
+    st.bem->SetQuer(tief);
+    st.modell.abschnitte = {{0.0, 5.0, st.modell.abschnitte[0].quer, 1, 1}, {5.0, 10.0, tief, 2, 2}};
+    const C1Quer flach60 = st.modell.abschnitte[0].quer;
+    C1Quer flach50 = Balken();
+    flach50.Quer.at(2) = 50.0;
+    st.bem->SetQuer(flach50);
+    for (size_t i = 0; i < std::size(schritte); ++i) {
+        const Schritt &s = schritte[i];
+        SCOPED_TRACE(i);
+        // Stamp 3 is the stretch's section changed in the model (kept anew).
+        st.modell.abschnitte[0].quer = s.stand60 == 3 ? flach50 : flach60;
+        st.modell.abschnitte[0].stand = s.stand60;
+        OrtErgebnis e = Punkt(s.x, Kraefte(200.0, 40.0, 150.0, 30.0));
+        st.bem->m_Cache.clear(); // every design asks the library
+        const size_t vorher = st.fake.p.masque.size();
+        st.Routine(e);
+        ASSERT_GT(st.fake.p.masque.size(), vorher);
+        EXPECT_FLOAT_EQ(st.fake.p.masque.back().in.quer[1], s.tiefe);
+        EXPECT_EQ(st.bem->m_Quer.Quer.at(2), s.tiefe);
+        EXPECT_NEAR(st.bem->m_Quer.A, 30.0 * s.tiefe, 1e-6);
+    }
+    // A kept stretch without a section number: nothing is designed.
+    st.modell.abschnitte[1].nr = 0;
+    const size_t vorher = st.fake.p.masque.size();
+    OrtErgebnis e = Punkt(7.0, Kraefte(200.0, 40.0, 150.0, 30.0));
+    st.Routine(e);
+    EXPECT_EQ(st.fake.p.masque.size(), vorher);
+    EXPECT_EQ(e.Bewe.AsGes, 0.0);
 }
 
 TEST(DesignStepTest, VerteilerAnteileUndStatus) {

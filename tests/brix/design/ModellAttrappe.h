@@ -1,10 +1,11 @@
 #pragma once
 // A stand-in for the beam model at a design point: sections by stretch of the chain, members with their support
 // zones, shear forces per combination, position and direction, and the run's design object. It records the
-// shear-force queries it answers.
+// shear-force queries it answers. A stretch with a stamp is one the model keeps: GemerkterQuer hands it out.
 #include "brix/design/C1BemessungBeton.h"
 #include "brix/design/DesignPointModel.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -15,7 +16,8 @@ public:
     struct Abschnitt {
         double xa, xe; // m
         C1Quer quer;
-        int nr; // section number, 0 = none
+        int nr;             // section number, 0 = none
+        uint64_t stand = 0; // above 0: the model keeps the section under this stamp (GemerkterQuer)
     };
     struct Stab {
         double xa, xe;       // member on the chain, m
@@ -39,6 +41,7 @@ public:
     bool teil[3] = {true, true, true};
     double schubParameter = 0.0;
     std::vector<Abfrage> abfragen;
+    int auflagerAbfragen = 0; // CalcXKombAuflagerbereich's
 
     int GetQuerStabzug(int, double x, C1Quer &q1, C1Quer &, C1Quer &, int &i1, int &, int &) override {
         for (const Abschnitt &a : abschnitte)
@@ -48,6 +51,17 @@ public:
                 return 1;
             }
         return 0;
+    }
+    const C1Quer *GemerkterQuer(int, double x, int &i1, uint64_t &stand) override {
+        for (const Abschnitt &a : abschnitte)
+            if (x >= a.xa && x <= a.xe) {
+                if (a.stand == 0)
+                    return nullptr;
+                i1 = a.nr;
+                stand = a.stand;
+                return &a.quer;
+            }
+        return nullptr;
     }
     int GetQuerStabzugX(int iStabzug, double x, C1Quer &q1, C1Quer &q2, int &i1, int &i2) override {
         C1Quer q3;
@@ -68,6 +82,7 @@ public:
     }
     // The combination's shear force at the near support of the member holding x.
     double CalcXKombAuflagerbereich(int, double x, int, const std::string &, int richtung) override {
+        ++auflagerAbfragen;
         const Stab *s = StabBei(x);
         return s == nullptr ? 0.0 : s->vAuflager[richtung == 1 ? 0 : 1];
     }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 using namespace brixtest;
 
@@ -232,6 +233,79 @@ TEST(QuerschnittswerteTest, UpdateQuerRechnetNurBeiAenderung) {
     ec2.UpdateQuer(nan);
     ec2.UpdateQuer(nan);
     EXPECT_EQ(fake.p.quer.size(), 5u);
+}
+
+// A section handed over under a model's stamp ends as the same section handed over plainly, whatever wrote the
+// own section in between; a stamp of 0 and a section with a NaN slot are never taken on trust.
+TEST(QuerschnittswerteTest, UpdateQuerMitStempelWieOhne) {
+    C1Quer a = Rechteck(30.0, 60.0);
+    Ec2().SetQuer(a);
+    a.A = 7.0; // a stored value the computation would replace
+    C1Quer b = Rechteck(30.0, 45.0);
+    Ec2().SetQuer(b);
+    C1Quer a4 = a; // the same dimensions: taken over without computing
+    a4.d1 = 4.0;
+    C1Quer nan = a;
+    nan.Quer.at(5) = std::numeric_limits<double>::quiet_NaN();
+    enum Art { Stempel, Ohne, Rechnen, Setzen };
+    struct Schritt {
+        Art art;
+        const C1Quer *q;
+        uint64_t stand;
+    };
+    const Schritt folge[] = {
+        {Stempel, &a, 1},   {Stempel, &a, 1},   {Ohne, &b, 0},    {Stempel, &a, 1}, // another section in between
+        {Rechnen, &a, 0},   {Stempel, &a, 1},                                       // the own section recomputed
+        {Setzen, &b, 0},    {Stempel, &a, 1},   {Stempel, &b, 2}, {Stempel, &a, 1}, {Stempel, &a, 0}, {Stempel, &a, 0},
+        {Stempel, &nan, 4}, {Stempel, &nan, 4}, {Stempel, &a, 1}, {Stempel, &a, 1}, {Ohne, &a4, 0},   {Stempel, &a, 1}};
+    FakePetroxg fake;
+    std::vector<size_t> aufrufe[2];
+    std::vector<C1Quer> eigene[2];
+    for (int mitStempel = 0; mitStempel < 2; ++mitStempel) {
+        C1BemessungEC2 ec2 = Ec2();
+        fake.p.quer.clear();
+        for (const Schritt &s : folge) {
+            C1Quer q = *s.q;
+            switch (s.art) {
+            case Stempel:
+                if (mitStempel)
+                    ec2.UpdateQuer(q, s.stand);
+                else
+                    ec2.UpdateQuer(q);
+                break;
+            case Ohne:
+                ec2.UpdateQuer(q);
+                break;
+            case Rechnen:
+                ec2.CalcQuer();
+                break;
+            case Setzen:
+                ec2.SetQuer(q);
+                break;
+            }
+            aufrufe[mitStempel].push_back(fake.p.quer.size());
+            eigene[mitStempel].push_back(ec2.m_Quer);
+        }
+    }
+    EXPECT_EQ(aufrufe[1], aufrufe[0]);
+    for (size_t i = 0; i < std::size(folge); ++i) {
+        SCOPED_TRACE(i);
+        const C1Quer &mit = eigene[1][i], &ohne = eigene[0][i];
+        EXPECT_EQ(mit.Name, ohne.Name);
+        EXPECT_EQ(mit.d1, ohne.d1);
+        EXPECT_EQ(std::memcmp(&mit.A, &ohne.A, sizeof mit.A), 0);
+        EXPECT_EQ(std::memcmp(mit.Quer.data(), ohne.Quer.data(), sizeof(double) * mit.Quer.size()), 0);
+    }
+    // The hand values: a section whose dimensions the own one has already keeps its stored area; after another
+    // section, or on CalcQuer, the area is computed: 30 · 60 and 30 · 45.
+    EXPECT_NEAR(eigene[1][0].A, 1800.0, 1e-6);
+    EXPECT_EQ(eigene[1][1].A, 7.0);
+    EXPECT_NEAR(eigene[1][2].A, 1350.0, 1e-6);
+    EXPECT_NEAR(eigene[1][3].A, 1800.0, 1e-6);
+    EXPECT_NEAR(eigene[1][4].A, 1800.0, 1e-6);
+    for (size_t i : {5u, 6u, 7u})
+        EXPECT_EQ(eigene[1][i].A, 7.0) << i;
+    EXPECT_NEAR(eigene[1][8].A, 1350.0, 1e-6);
 }
 
 // The own section survives SetQuer field for field; the caller's section gets values and name.

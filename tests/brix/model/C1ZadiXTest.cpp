@@ -4,12 +4,14 @@
 #include "brix/design/C1BemessungDIN1045_1.h"
 #include "brix/design/C1BemessungSCBeton.h"
 #include "brix/solver/dbm.h"
+#include "platform/ResultCaches.h"
 #include "statics/C1Exception.h"
 #include "tests/brix/base/Testumgebung.h"
 #include "tests/brix/model/ModellBalken.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -230,6 +232,59 @@ TEST(C1ZadiX, VouteInterpoliertUndRechnetNeu) {
               "C1ZadiX::GetQuerStabzug, unzul. Parameter iStabzug");
     EXPECT_EQ(Fehlertext([&] { b->GetQuer(q1, 1, 5.0, 4); }), "C1ZadiX::GetQuer, unzul. Parameter iQuerNr");
     EXPECT_EQ(Fehlertext([&] { b->GetQuer(q1, -1, 5.0, 1); }), "C1ZadiX::GetQuer, unzul. Parameter iStabzug");
+}
+
+// The section the design reads in place is the one GetQuerStabzug gives at that point; its stamp stays while the
+// point and the section stay, and never comes back for another point or a section set anew.
+TEST(C1ZadiX, GemerkterQuerWieGetQuerStabzug) {
+    struct Caches {
+        const bool vorher = plat::ResultCachesEnabled();
+        Caches() { plat::SetResultCachesEnabled(true); }
+        ~Caches() { plat::SetResultCachesEnabled(vorher); }
+    } caches;
+    ModellBalken b({0.0, 10.0}, {LAGER_GELENKIG, LAGER_ROLLE});
+    b->SetQuerStabzug(1, 1, rechteck(b.beme, 30.0, 40.0, 0.0, 4.0));
+    b->SetQuerStabzug(1, 2, rechteck(b.beme, 30.0, 60.0, 6.0, 10.0));
+    struct Schritt {
+        double x;
+        bool neuGesetzt;    // the sections are set again before the step
+        bool gleicherStand; // the same stamp as the step before
+    };
+    const Schritt schritte[] = {{1.0, false, false}, {1.0, false, true},  {5.0, false, false}, {5.0, false, true},
+                                {8.0, false, false}, {1.0, false, false}, {1.0, true, false},  {1.0, false, true}};
+    std::vector<uint64_t> staende;
+    for (size_t i = 0; i < std::size(schritte); ++i) {
+        const Schritt &s = schritte[i];
+        SCOPED_TRACE(i);
+        if (s.neuGesetzt) {
+            b->SetQuerStabzug(1, 2, rechteck(b.beme, 30.0, 60.0, 6.0, 10.0));
+            int i1 = 0;
+            uint64_t stand = 0;
+            EXPECT_EQ(b->GemerkterQuer(1, s.x, i1, stand), nullptr) << "nothing kept after a section is set";
+        }
+        C1Quer q1, q2, q3;
+        int i1 = -1, i2 = -1, i3 = -1;
+        ASSERT_EQ(b->GetQuerStabzug(1, s.x, q1, q2, q3, i1, i2, i3), 1);
+        int j1 = -1;
+        uint64_t stand = 0;
+        const C1Quer *gemerkt = b->GemerkterQuer(1, s.x, j1, stand);
+        ASSERT_NE(gemerkt, nullptr);
+        EXPECT_EQ(*gemerkt, q1);
+        EXPECT_EQ(j1, i1);
+        EXPECT_NE(stand, 0u);
+        if (s.gleicherStand)
+            EXPECT_EQ(stand, staende.back());
+        else
+            EXPECT_EQ(std::count(staende.begin(), staende.end(), stand), 0);
+        staende.push_back(stand);
+        // Another point is not answered from what this one kept.
+        EXPECT_EQ(b->GemerkterQuer(1, s.x + 0.5, j1, stand), nullptr);
+    }
+    // Without the result caches nothing is kept.
+    plat::SetResultCachesEnabled(false);
+    int j1 = 0;
+    uint64_t stand = 0;
+    EXPECT_EQ(b->GemerkterQuer(1, 1.0, j1, stand), nullptr);
 }
 
 TEST(C1ZadiX, AbschnittOhneBemessungsobjekt) {
