@@ -250,6 +250,31 @@ bool zadi_feld_muster(const double F[144]) {
     return true;
 }
 
+namespace {
+
+// Two doubles side by side, each lane worked as the scalar operation works it.
+typedef double Paar __attribute__((vector_size(16)));
+
+// s = in · F over the entries of the field pattern, in the order of the full product (T: one row or two).
+template <class T> void feld_produkt(const double F[144], const T in[12], T s[12]) {
+    const T null{};
+    const auto t = [in, F](int k, int j) { return in[k] * F[12 * k + j]; };
+    s[0] = (null + t(0, 0)) + t(6, 0);
+    s[1] = (((null + t(1, 1)) + t(5, 1)) + t(7, 1)) + t(11, 1);
+    s[2] = (((null + t(2, 2)) + t(4, 2)) + t(8, 2)) + t(10, 2);
+    s[3] = (null + t(3, 3)) + t(9, 3);
+    s[4] = ((null + t(4, 4)) + t(8, 4)) + t(10, 4);
+    s[5] = ((null + t(5, 5)) + t(7, 5)) + t(11, 5);
+    s[6] = null + t(6, 6);
+    s[7] = null + t(7, 7);
+    s[8] = null + t(8, 8);
+    s[9] = null + t(9, 9);
+    s[10] = ((null + t(4, 10)) + t(8, 10)) + t(10, 10);
+    s[11] = ((null + t(5, 11)) + t(7, 11)) + t(11, 11);
+}
+
+} // namespace
+
 void zadi_feld_mal(const double F[144], double s[12]) {
     double in[12];
     std::memcpy(in, s, sizeof in);
@@ -261,19 +286,27 @@ void zadi_feld_mal(const double F[144], double s[12]) {
         zadi_matmul_rechts(F, s, 1);
         return;
     }
-    const auto t = [&in, F](int k, int j) { return in[k] * F[12 * k + j]; };
-    s[0] = (0.0 + t(0, 0)) + t(6, 0);
-    s[1] = (((0.0 + t(1, 1)) + t(5, 1)) + t(7, 1)) + t(11, 1);
-    s[2] = (((0.0 + t(2, 2)) + t(4, 2)) + t(8, 2)) + t(10, 2);
-    s[3] = (0.0 + t(3, 3)) + t(9, 3);
-    s[4] = ((0.0 + t(4, 4)) + t(8, 4)) + t(10, 4);
-    s[5] = ((0.0 + t(5, 5)) + t(7, 5)) + t(11, 5);
-    s[6] = 0.0 + t(6, 6);
-    s[7] = 0.0 + t(7, 7);
-    s[8] = 0.0 + t(8, 8);
-    s[9] = 0.0 + t(9, 9);
-    s[10] = ((0.0 + t(4, 10)) + t(8, 10)) + t(10, 10);
-    s[11] = ((0.0 + t(5, 11)) + t(7, 11)) + t(11, 11);
+    feld_produkt(F, in, s);
+}
+
+void zadi_feld_mal_paar(const double F[144], double a[12], double b[12]) {
+    Paar in[12];
+    Paar probe = {0.0, 0.0};
+    for (int k = 0; k < 12; ++k) {
+        in[k] = Paar{a[k], b[k]};
+        probe += in[k] * 0.0;
+    }
+    if (!(probe[0] == 0.0 && probe[1] == 0.0)) {
+        zadi_feld_mal(F, a);
+        zadi_feld_mal(F, b);
+        return;
+    }
+    Paar s[12];
+    feld_produkt(F, in, s);
+    for (int j = 0; j < 12; ++j) {
+        a[j] = s[j][0];
+        b[j] = s[j][1];
+    }
 }
 
 void zadi_feder_matrix(double F[144], const double flex[6]) {
@@ -703,10 +736,13 @@ int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, cons
                 return ZADI_ELEM_FEHLER;
             zadi_feldmatrix(F, feld.divisor, feld.l, feld.rot, feld.flex, feld.reihe_y, feld.reihe_z);
             // The unit states and every load column through the same matrix: its zeros are looked at once.
-            if (zadi_feld_muster(F))
-                for (int v = 0; v < nv; ++v)
+            if (zadi_feld_muster(F)) {
+                int v = 0;
+                for (; v + 1 < nv; v += 2)
+                    zadi_feld_mal_paar(F, work + 12 * v, work + 12 * (v + 1));
+                if (v < nv)
                     zadi_feld_mal(F, work + 12 * v);
-            else
+            } else
                 zadi_matmul_rechts(F, work, nv);
         }
 

@@ -497,10 +497,13 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
         if (zadi_feld_begehbar(l) && !zweite_ordnung) {
             zadi_feldmatrix(F, 1.0, feld.l, feld.rot, feld.flex, feld.reihe_y, feld.reihe_z);
             // Every load case's row goes through the same matrix: its zeros are looked at once.
-            if (zadi_feld_muster(F))
-                for (Zeile &z : zeilen)
-                    zadi_feld_mal(F, z.z);
-            else
+            if (zadi_feld_muster(F)) {
+                size_t r = 0;
+                for (; r + 1 < zeilen.size(); r += 2)
+                    zadi_feld_mal_paar(F, zeilen[r].z, zeilen[r + 1].z);
+                if (r < zeilen.size())
+                    zadi_feld_mal(F, zeilen[r].z);
+            } else
                 for (Zeile &z : zeilen)
                     zadi_matmul_rechts(F, z.z, 1);
         }

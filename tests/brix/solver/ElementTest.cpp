@@ -1032,6 +1032,24 @@ TEST(ZadiLasten, FieldMatrixRowsAreTheFullProductBitForBit) {
             EXPECT_EQ(std::memcmp(&soll[j], &ist[j], sizeof(double)), 0)
                 << c.what << ", column " << j << ": " << soll[j] << " against " << ist[j];
     }
+    // Two rows at once: every pairing of the rows above, a non-finite one beside a finite one included.
+    for (const Case &c : cases)
+        for (const Case &d : cases) {
+            double sollA[12], sollB[12], a[12], b[12];
+            std::copy(c.row, c.row + 12, sollA);
+            std::copy(d.row, d.row + 12, sollB);
+            std::copy(c.row, c.row + 12, a);
+            std::copy(d.row, d.row + 12, b);
+            zadi_matmul_rechts(F, sollA, 1);
+            zadi_matmul_rechts(F, sollB, 1);
+            zadi_feld_mal_paar(F, a, b);
+            for (int j = 0; j < 12; ++j) {
+                EXPECT_EQ(std::memcmp(&sollA[j], &a[j], sizeof(double)), 0)
+                    << c.what << " beside " << d.what << ", first row, column " << j;
+                EXPECT_EQ(std::memcmp(&sollB[j], &b[j], sizeof(double)), 0)
+                    << c.what << " beside " << d.what << ", second row, column " << j;
+            }
+        }
 
     // A value off the pattern (a rotated member's matrix) is not the field pattern.
     double G[144];
