@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -1050,6 +1051,26 @@ TEST(ZadiLasten, FieldMatrixRowsAreTheFullProductBitForBit) {
                     << c.what << " beside " << d.what << ", second row, column " << j;
             }
         }
+
+    // A list of rows: seven rows go four, two and one at a time; each start puts the rows with ∞ or NaN elsewhere.
+    const size_t nFaelle = std::size(cases);
+    for (size_t start = 0; start < nFaelle; ++start) {
+        double soll[7][12], ist[7][12];
+        double *zeilen[7];
+        for (size_t r = 0; r < 7; ++r) {
+            const Case &c = cases[(start + r) % nFaelle];
+            std::copy(c.row, c.row + 12, soll[r]);
+            std::copy(c.row, c.row + 12, ist[r]);
+            zadi_matmul_rechts(F, soll[r], 1);
+            zeilen[r] = ist[r];
+        }
+        zadi_feld_mal_zeilen(F, zeilen, 7);
+        for (size_t r = 0; r < 7; ++r)
+            for (int j = 0; j < 12; ++j)
+                EXPECT_EQ(std::memcmp(&soll[r][j], &ist[r][j], sizeof(double)), 0)
+                    << "start " << start << ", row " << r << " (" << cases[(start + r) % nFaelle].what << "), column "
+                    << j;
+    }
 
     // A value off the pattern (a rotated member's matrix) is not the field pattern.
     double G[144];
