@@ -541,6 +541,20 @@ protected:
         uint64_t generation = UINT64_MAX;
         std::vector<std::array<double, 12>> werte; // by load case
         std::vector<unsigned char> da;
+        // The sums CalcXKomb gave here (combination, mode or state text), dropped with every change above: a
+        // location's design, its post-run and the redistribution ask many states again.
+        // Texts of up to 80 characters (every state text) are kept.
+        struct Summen {
+            int iKomb = 0;
+            size_t laenge = 0;
+            std::array<char, 80> modus{};
+            std::array<double, 12> w{};
+        };
+        mutable std::vector<uint64_t> summenSchluessel; // hash of combination and text, by entry of summen
+        mutable std::vector<Summen> summen;
+        static uint64_t SummenSchluessel(int iKomb, const std::string &modus);
+        const Summen *GemerkteSummen(uint64_t schluessel, int iKomb, const std::string &modus) const;
+        void SummenMerken(uint64_t schluessel, int iKomb, const std::string &modus, const double w[12]) const;
     };
     std::array<LastfallPunkt, 32> m_LastfallPunkte;
     // The load states BemessOrtX designed last: their memory serves the next location.

@@ -262,25 +262,35 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                                    : auswahl.ecken.empty() && auswahl.extreme.empty())
                 continue;
             const std::array<bool, 12> &benutzt = istGebrauch(k.Art) ? gelesenGebrauch : gelesenTrag;
+            // The components read, in order.
+            std::array<size_t, 12> komp{};
+            size_t nKomp = 0;
+            for (size_t c = 0; c < 12; ++c)
+                if (benutzt[c])
+                    komp[nKomp++] = c;
             // Generators: how far entry i moves the point from favourable to unfavourable.
             g.assign(static_cast<size_t>(k.Anz) + 1, {});
+            // The values the point keeps are read in place.
+            const LastfallPunkt *punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
             for (int i = 1; i <= k.Anz; ++i) {
                 const int lf = k.Lf.at(static_cast<size_t>(i));
                 double gelesen[12];
                 const double *v = gelesen;
-                // The values the point keeps are read in place.
-                const LastfallPunkt *punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
                 if (punkt && lf >= 0 && static_cast<size_t>(lf) < punkt->da.size() &&
-                    punkt->da[static_cast<size_t>(lf)])
+                    punkt->da[static_cast<size_t>(lf)]) {
                     v = punkt->werte[static_cast<size_t>(lf)].data();
-                else
+                } else {
                     LastfallWerte(true, iStab, lf, x, aux1, aux2, gelesen);
+                    punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+                }
                 const double f = FaktorKdef(lf, k);
                 const double d = k.ksi.at(static_cast<size_t>(i)) *
                                  (k.ga_o.at(static_cast<size_t>(i)) - k.ga_u.at(static_cast<size_t>(i)));
-                for (int c = 0; c < 12; ++c)
-                    if (benutzt[static_cast<size_t>(c)])
-                        g[static_cast<size_t>(i)][static_cast<size_t>(c)] = d * (c < 6 ? v[c] * f : v[c]);
+                std::array<double, 12> &gi = g[static_cast<size_t>(i)];
+                for (size_t a = 0; a < nKomp; ++a) {
+                    const size_t c = komp[a];
+                    gi[c] = d * (c < 6 ? v[c] * f : v[c]);
+                }
             }
             const bool gebrauch = istGebrauch(k.Art);
             const std::vector<int> &ecken = gebrauch ? auswahl.eckenGebrauch : auswahl.ecken;
@@ -288,19 +298,19 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
 
             // Values that are 0 for every entry (1e-9 of the largest) are dropped; the rest are scaled.
             std::array<double, 12> skala{};
-            for (int c = 0; c < 12; ++c)
-                for (int i = 1; i <= k.Anz && benutzt[static_cast<size_t>(c)]; ++i)
-                    skala[static_cast<size_t>(c)] = std::max(
-                        skala[static_cast<size_t>(c)], std::fabs(g[static_cast<size_t>(i)][static_cast<size_t>(c)]));
+            for (size_t a = 0; a < nKomp; ++a) {
+                const size_t c = komp[a];
+                for (int i = 1; i <= k.Anz; ++i)
+                    skala[c] = std::max(skala[c], std::fabs(g[static_cast<size_t>(i)][c]));
+            }
             // Each value once: the directions below read them again and again.
             norm.assign(static_cast<size_t>(k.Anz) + 1, {});
             for (int i = 1; i <= k.Anz; ++i)
-                for (int c = 0; c < 12; ++c) {
-                    if (!benutzt[static_cast<size_t>(c)])
-                        continue;
-                    const double s = skala[static_cast<size_t>(c)];
-                    const double v = s <= 0.0 ? 0.0 : g[static_cast<size_t>(i)][static_cast<size_t>(c)] / s;
-                    norm[static_cast<size_t>(i)][static_cast<size_t>(c)] = std::fabs(v) <= 1e-9 ? 0.0 : v;
+                for (size_t a = 0; a < nKomp; ++a) {
+                    const size_t c = komp[a];
+                    const double s = skala[c];
+                    const double v = s <= 0.0 ? 0.0 : g[static_cast<size_t>(i)][c] / s;
+                    norm[static_cast<size_t>(i)][c] = std::fabs(v) <= 1e-9 ? 0.0 : v;
                 }
             const auto normiert = [&norm](int i, int c) {
                 return norm[static_cast<size_t>(i)][static_cast<size_t>(c)];

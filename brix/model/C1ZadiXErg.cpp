@@ -2,6 +2,7 @@
 // kind with its load-case state text, characteristic values of an action, support reactions and the extremes of a
 // component along a member.
 #include "brix/model/C1ZadiX.h"
+#include "brix/model/C1ZadiXX.h"
 
 #include "platform/ResultCaches.h"
 
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <map>
 #include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -80,6 +82,13 @@ double C1ZadiX::KorrErg(int iErg, bool stab, double value, int iStab, double x, 
 }
 
 void C1ZadiX::KorrErgZeile(bool stab, double w[12], int iStab, double x, int aux1, int aux2) {
+    // The model itself and the module's model keep the values as they are: only "no result" becomes 0.
+    const std::type_info &art = typeid(*this);
+    if (art == typeid(C1ZadiXX) || art == typeid(C1ZadiX)) {
+        for (int c = 0; c < 12; ++c)
+            w[c] = w[c] >= m_dKeinErgebnis ? 0.0 : w[c];
+        return;
+    }
     // The cases of KorrErg written out: every point's every load case passes here.
     w[0] = KorrErgWert1(w[0], iStab, x, aux1, aux2);
     w[1] = KorrErgWert2(w[1], iStab, x, aux1, aux2);
@@ -182,6 +191,8 @@ void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, in
     }
     std::copy(w, w + 12, punkt->werte[i].begin());
     punkt->da[i] = 1;
+    punkt->summen.clear();
+    punkt->summenSchluessel.clear();
     // A new point takes along the other load cases the member cache holds there, as CalcStab would give them: the
     // searches and the design read every load case of the point.
     if (!neu || !plat::ResultCachesEnabled())
@@ -334,33 +345,39 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
         }
         return werte[slot];
     };
+    // The values the point keeps are taken at once (the same the reads below would give).
+    if (punkt && iErg >= 1 && iErg <= 12) {
+        const size_t n = std::min(kLf, punkt->da.size());
+        for (size_t slot = 0; slot < n; ++slot)
+            if (punkt->da[slot]) {
+                werte[slot] = punkt->werte[slot][static_cast<size_t>(iErg - 1)];
+                gelesen[slot] = true;
+            }
+    }
     const int nEintraege = static_cast<int>(C1Komb::kLastfaelle) - 1;
     for (int e = von; e <= bis; ++e) {
         const Kombination &k = kombination(m_Komb, e);
         if (!NimmtKombination(selector, e, k))
             continue;
-        double up = 0.0;
-        double down = 0.0;
+        // Up and down side by side; an entry whose value is 0 (or NaN) adds nothing to either.
+        Paar summe = {0.0, 0.0};
         const int n = std::min(k.Anz, nEintraege);
         for (int i = 1; i <= n; ++i) {
             const int lf = k.Lf[static_cast<size_t>(i)];
-            double v = wert(lf);
+            const size_t slot = static_cast<size_t>(lf);
+            double v = slot < kLf && gelesen[slot] ? werte[slot] : wert(lf);
             if (iErg <= 6)
                 v *= FaktorKdef(lf, k);
-            const double ksi = k.ksi[static_cast<size_t>(i)];
+            if (!(v > 0.0 || v < 0.0))
+                continue;
+            const double t = v * k.ksi[static_cast<size_t>(i)];
             const double o = k.ga_o[static_cast<size_t>(i)];
             const double u = k.ga_u[static_cast<size_t>(i)];
-            if (v > 0.0) {
-                up += v * ksi * o;
-                down += v * ksi * u;
-            } else if (v < 0.0) {
-                down += v * ksi * o;
-                up += v * ksi * u;
-            }
+            summe += t * (v > 0.0 ? Paar{o, u} : Paar{u, o});
         }
         for (int m = 1; m <= 3; ++m)
             if (m == eigen || alle)
-                pruefe(m, sieger[m - 1], up, down, e);
+                pruefe(m, sieger[m - 1], summe[0], summe[1], e);
     }
     // The state text of combination e, A (up) or B (down): '1' where the entry's value moves the sum that way,
     // both where it is zero.
@@ -449,6 +466,47 @@ double C1ZadiX::CalcXZ(int mode, int selector, int, const std::string &typ, int 
     return w[iErg - 1];
 }
 
+uint64_t C1ZadiX::LastfallPunkt::SummenSchluessel(int iKomb, const std::string &modus) {
+    // FNV-1a over the combination and the text, eight characters at a time.
+    constexpr uint64_t kPrim = 0x100000001b3ull;
+    uint64_t h = (0xcbf29ce484222325ull ^ static_cast<uint64_t>(static_cast<uint32_t>(iKomb))) * kPrim;
+    const size_t n = modus.size();
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t wort;
+        std::memcpy(&wort, modus.data() + i, sizeof wort);
+        h = (h ^ wort) * kPrim;
+    }
+    for (; i < n; ++i)
+        h = (h ^ static_cast<unsigned char>(modus[i])) * kPrim;
+    return h ^ n;
+}
+
+const C1ZadiX::LastfallPunkt::Summen *C1ZadiX::LastfallPunkt::GemerkteSummen(uint64_t schluessel, int iKomb,
+                                                                             const std::string &modus) const {
+    for (size_t e = 0; e < summenSchluessel.size(); ++e) {
+        if (summenSchluessel[e] != schluessel)
+            continue;
+        const Summen &s = summen[e];
+        if (s.iKomb == iKomb && s.laenge == modus.size() && std::memcmp(s.modus.data(), modus.data(), s.laenge) == 0)
+            return &s;
+    }
+    return nullptr;
+}
+
+void C1ZadiX::LastfallPunkt::SummenMerken(uint64_t schluessel, int iKomb, const std::string &modus,
+                                          const double w[12]) const {
+    Summen s;
+    if (modus.size() > s.modus.size())
+        return;
+    s.iKomb = iKomb;
+    s.laenge = modus.size();
+    std::copy(modus.begin(), modus.end(), s.modus.begin());
+    std::copy(w, w + 12, s.w.begin());
+    summen.push_back(s);
+    summenSchluessel.push_back(schluessel);
+}
+
 bool C1ZadiX::SummiereGemerkt(const Kombination &k, const LastfallPunkt &punkt, int art, const std::string &modus,
                               double out[12]) const {
     // One loop per kind, so that the sums stay in registers. Each entry adds what the general loop of CalcXKomb
@@ -527,8 +585,20 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
     double neg[12] = {};
     // The member point's kept load-case values are read in place; a load case not yet kept is read and kept.
     const LastfallPunkt *punkt = stab ? SucheLastfallPunkt(iStab, x, aux1, aux2) : nullptr;
-    if (punkt && SummiereGemerkt(k, *punkt, max ? 1 : min ? 2 : extrem ? 3 : 0, modus, out))
-        return;
+    if (punkt) {
+        const bool merken = plat::ResultCachesEnabled();
+        const uint64_t schluessel = merken ? LastfallPunkt::SummenSchluessel(iKomb, modus) : 0;
+        if (merken)
+            if (const LastfallPunkt::Summen *s = punkt->GemerkteSummen(schluessel, iKomb, modus)) {
+                std::copy(s->w.begin(), s->w.end(), out);
+                return;
+            }
+        if (SummiereGemerkt(k, *punkt, max ? 1 : min ? 2 : extrem ? 3 : 0, modus, out)) {
+            if (merken)
+                punkt->SummenMerken(schluessel, iKomb, modus, out);
+            return;
+        }
+    }
     for (int i = 1; i <= k.Anz && i < C1Komb::kLastfaelle; ++i) {
         const int lf = k.Lf[static_cast<size_t>(i)];
         const double up = k.ksi[static_cast<size_t>(i)] * k.ga_o[static_cast<size_t>(i)];

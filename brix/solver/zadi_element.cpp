@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -250,6 +251,36 @@ bool zadi_feld_muster(const double F[144]) {
     return true;
 }
 
+namespace {
+
+// Two doubles side by side, each lane worked as the scalar operation works it.
+typedef double Paar __attribute__((vector_size(16)));
+
+// Index of F(k, j) in the row-by-row layout.
+constexpr int e(int k, int j) {
+    return 12 * k + j;
+}
+
+// s = in · F over the entries of the field pattern, in the order of the full product (T: one row or several).
+template <class T>
+inline __attribute__((always_inline)) void feld_produkt(const double F[144], const T in[12], T s[12]) {
+    const T null{};
+    s[0] = (null + in[0] * F[e(0, 0)]) + in[6] * F[e(6, 0)];
+    s[1] = (((null + in[1] * F[e(1, 1)]) + in[5] * F[e(5, 1)]) + in[7] * F[e(7, 1)]) + in[11] * F[e(11, 1)];
+    s[2] = (((null + in[2] * F[e(2, 2)]) + in[4] * F[e(4, 2)]) + in[8] * F[e(8, 2)]) + in[10] * F[e(10, 2)];
+    s[3] = (null + in[3] * F[e(3, 3)]) + in[9] * F[e(9, 3)];
+    s[4] = ((null + in[4] * F[e(4, 4)]) + in[8] * F[e(8, 4)]) + in[10] * F[e(10, 4)];
+    s[5] = ((null + in[5] * F[e(5, 5)]) + in[7] * F[e(7, 5)]) + in[11] * F[e(11, 5)];
+    s[6] = null + in[6] * F[e(6, 6)];
+    s[7] = null + in[7] * F[e(7, 7)];
+    s[8] = null + in[8] * F[e(8, 8)];
+    s[9] = null + in[9] * F[e(9, 9)];
+    s[10] = ((null + in[4] * F[e(4, 10)]) + in[8] * F[e(8, 10)]) + in[10] * F[e(10, 10)];
+    s[11] = ((null + in[5] * F[e(5, 11)]) + in[7] * F[e(7, 11)]) + in[11] * F[e(11, 11)];
+}
+
+} // namespace
+
 void zadi_feld_mal(const double F[144], double s[12]) {
     double in[12];
     std::memcpy(in, s, sizeof in);
@@ -261,19 +292,66 @@ void zadi_feld_mal(const double F[144], double s[12]) {
         zadi_matmul_rechts(F, s, 1);
         return;
     }
-    const auto t = [&in, F](int k, int j) { return in[k] * F[12 * k + j]; };
-    s[0] = (0.0 + t(0, 0)) + t(6, 0);
-    s[1] = (((0.0 + t(1, 1)) + t(5, 1)) + t(7, 1)) + t(11, 1);
-    s[2] = (((0.0 + t(2, 2)) + t(4, 2)) + t(8, 2)) + t(10, 2);
-    s[3] = (0.0 + t(3, 3)) + t(9, 3);
-    s[4] = ((0.0 + t(4, 4)) + t(8, 4)) + t(10, 4);
-    s[5] = ((0.0 + t(5, 5)) + t(7, 5)) + t(11, 5);
-    s[6] = 0.0 + t(6, 6);
-    s[7] = 0.0 + t(7, 7);
-    s[8] = 0.0 + t(8, 8);
-    s[9] = 0.0 + t(9, 9);
-    s[10] = ((0.0 + t(4, 10)) + t(8, 10)) + t(10, 10);
-    s[11] = ((0.0 + t(5, 11)) + t(7, 11)) + t(11, 11);
+    feld_produkt(F, in, s);
+}
+
+void zadi_feld_mal_paar(const double F[144], double a[12], double b[12]) {
+    Paar in[12];
+    Paar probe = {0.0, 0.0};
+    for (int k = 0; k < 12; ++k) {
+        in[k] = Paar{a[k], b[k]};
+        probe += in[k] * 0.0;
+    }
+    if (!(probe[0] == 0.0 && probe[1] == 0.0)) {
+        zadi_feld_mal(F, a);
+        zadi_feld_mal(F, b);
+        return;
+    }
+    Paar s[12];
+    feld_produkt(F, in, s);
+    for (int j = 0; j < 12; ++j) {
+        a[j] = s[j][0];
+        b[j] = s[j][1];
+    }
+}
+
+namespace {
+
+// Four doubles side by side, each lane worked as the scalar operation works it (no fused multiply-add).
+typedef double Vier __attribute__((vector_size(32)));
+
+__attribute__((target("avx"))) bool feld_mal_vier_avx(const double F[144], double *const r[4]) {
+    Vier in[12];
+    Vier probe = {0.0, 0.0, 0.0, 0.0};
+    for (int k = 0; k < 12; ++k) {
+        in[k] = Vier{r[0][k], r[1][k], r[2][k], r[3][k]};
+        probe += in[k] * 0.0;
+    }
+    if (!(probe[0] == 0.0 && probe[1] == 0.0 && probe[2] == 0.0 && probe[3] == 0.0))
+        return false;
+    Vier s[12];
+    feld_produkt(F, in, s);
+    for (int j = 0; j < 12; ++j)
+        for (int z = 0; z < 4; ++z)
+            r[z][j] = s[j][z];
+    return true;
+}
+
+} // namespace
+
+void zadi_feld_mal_zeilen(const double F[144], double *const *zeilen, int anzahl) {
+    static const bool avx = __builtin_cpu_supports("avx");
+    int i = 0;
+    if (avx)
+        for (; i + 3 < anzahl; i += 4)
+            if (!feld_mal_vier_avx(F, zeilen + i)) {
+                zadi_feld_mal_paar(F, zeilen[i], zeilen[i + 1]);
+                zadi_feld_mal_paar(F, zeilen[i + 2], zeilen[i + 3]);
+            }
+    for (; i + 1 < anzahl; i += 2)
+        zadi_feld_mal_paar(F, zeilen[i], zeilen[i + 1]);
+    if (i < anzahl)
+        zadi_feld_mal(F, zeilen[i]);
 }
 
 void zadi_feder_matrix(double F[144], const double flex[6]) {
@@ -648,6 +726,9 @@ int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, cons
     // Unit start states: forces in vectors 0 … 5, displacements in vectors 12 … 17.
     const int nv = ZADI_WORK_VEKTOREN + m;
     std::fill(work, work + 12 * nv, 0.0);
+    std::vector<double *> spalten(static_cast<size_t>(nv));
+    for (int v = 0; v < nv; ++v)
+        spalten[static_cast<size_t>(v)] = work + 12 * v;
     for (int i = 0; i < 6; ++i) {
         work[12 * (ZADI_WORK_KRAFT_A + i) + 6 + i] = 1.0;
         work[12 * (ZADI_WORK_STEIF + i) + i] = 1.0;
@@ -704,8 +785,7 @@ int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, cons
             zadi_feldmatrix(F, feld.divisor, feld.l, feld.rot, feld.flex, feld.reihe_y, feld.reihe_z);
             // The unit states and every load column through the same matrix: its zeros are looked at once.
             if (zadi_feld_muster(F))
-                for (int v = 0; v < nv; ++v)
-                    zadi_feld_mal(F, work + 12 * v);
+                zadi_feld_mal_zeilen(F, spalten.data(), nv);
             else
                 zadi_matmul_rechts(F, work, nv);
         }

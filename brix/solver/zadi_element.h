@@ -123,6 +123,10 @@ bool zadi_feld_muster(const double F[144]);
 // so is never −0, which changes nothing as long as the row holds finite values only (∞ · 0 is NaN); a row that
 // does not is multiplied in full.
 void zadi_feld_mal(const double F[144], double s[12]);
+// zadi_feld_mal on two rows at once, each bit for bit as alone.
+void zadi_feld_mal_paar(const double F[144], double a[12], double b[12]);
+// zadi_feld_mal on every row of the list, several at once where the processor can.
+void zadi_feld_mal_zeilen(const double F[144], double *const *zeilen, int anzahl);
 
 // Turns a walked work matrix with m load columns into the stiffness matrix (vectors 12 … 23) and the fixed-end
 // forces (vectors 24 …), both in member axes: the end forces acting on the member are K·(uA, uB) + F0.

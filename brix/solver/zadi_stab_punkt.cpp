@@ -203,6 +203,7 @@ struct Arbeitslisten {
     std::vector<double> werte;
     std::vector<Kandidat> kandidaten;
     std::vector<const LastRec *> imFeld;
+    std::vector<double *> zeiger; // the rows' values, for the field steps
     Weg weg;
 };
 
@@ -372,6 +373,10 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
     const double xg = std::clamp(std::isfinite(xq) ? xq : 0.0, 0.0, L);
     bool gefragt_erledigt = false;
 
+    std::vector<double *> &zeiger = listen.zeiger;
+    zeiger.resize(static_cast<size_t>(nz));
+    for (int r = 0; r < nz; ++r)
+        zeiger[static_cast<size_t>(r)] = zeilen[static_cast<size_t>(r)].z;
     std::vector<int> &lfs = listen.lfs;
     lfs.resize(static_cast<size_t>(nz));
     for (int r = 0; r < nz; ++r)
@@ -498,8 +503,7 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
             zadi_feldmatrix(F, 1.0, feld.l, feld.rot, feld.flex, feld.reihe_y, feld.reihe_z);
             // Every load case's row goes through the same matrix: its zeros are looked at once.
             if (zadi_feld_muster(F))
-                for (Zeile &z : zeilen)
-                    zadi_feld_mal(F, z.z);
+                zadi_feld_mal_zeilen(F, zeiger.data(), nz);
             else
                 for (Zeile &z : zeilen)
                     zadi_matmul_rechts(F, z.z, 1);

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 using namespace modeltest;
@@ -368,6 +369,75 @@ TEST(Ergebnisse, ZwischenspeicherBisZurNaechstenBerechnung) {
     EXPECT_NE(zeilen.find("ClearMaps: Anzahl Elemente map m_CalcXZ    = " + std::to_string(xz) + "\n"),
               std::string::npos);
     EXPECT_NE(zeilen.find("ClearMaps: Anzahl Elemente map m_CalcXKomb = 0\n"), std::string::npos);
+}
+
+TEST(Ergebnisse, GemerkteSummenJeZustandstext) {
+    // A point keeps the sums it gave per combination and text: texts that differ in one load case, the same mode
+    // in other letters and a repeated text must each give the bits a model that never summed there gives.
+    const double g = 20.0, q = 10.0;
+    const std::string modi[] = {text({1, 2, 3, 4}), text({1, 2, 3}), text({1, 2, 4}), text({2, 3, 4}), text({}),
+                                text({1}),          "max",           "MAX",           "min",           "extrem",
+                                text({1, 2, 3})};
+    struct Ort {
+        int stab;
+        double x;
+    };
+    for (const Ort o : {Ort{1, L}, Ort{2, 1.3}}) {
+        Traeger t(g, q, 3);
+        t.rechnen();
+        for (int runde = 0; runde < 2; ++runde)
+            for (size_t n = 0; n < std::size(modi); ++n) {
+                const std::string &modus = modi[runde == 0 ? n : std::size(modi) - 1 - n];
+                Traeger frisch(g, q, 3);
+                frisch.rechnen();
+                double soll[12], ist[12];
+                frisch->CalcXKomb(1, modus, "Stab", o.stab, o.x, 1, 1, soll);
+                t->CalcXKomb(1, modus, "Stab", o.stab, o.x, 1, 1, ist);
+                for (int c = 0; c < 12; ++c)
+                    EXPECT_EQ(std::memcmp(&soll[c], &ist[c], sizeof(double)), 0)
+                        << "Stab " << o.stab << " x " << o.x << " Runde " << runde << " " << modus.substr(0, 6)
+                        << " Komponente " << c + 1;
+            }
+    }
+    // Hand values at the first interior support, one after the other at the same point: g with q on spans 1 and
+    // 2 (−0.1·gL² − 7/60·qL²), then with q on span 3 alone (+1/60·qL²).
+    Traeger t(g, q, 3);
+    t.rechnen();
+    double w[12];
+    t->CalcXKomb(1, text({1, 2, 3}), "Stab", 1, L, 1, 1, w);
+    EXPECT_REL(w[MY - 1], -1.35 * g * L * L * 0.1 - 1.5 * q * L * L * (7.0 / 60.0));
+    t->CalcXKomb(1, text({1, 4}), "Stab", 1, L, 1, 1, w);
+    EXPECT_REL(w[MY - 1], -1.35 * g * L * L * 0.1 + 1.5 * q * L * L / 60.0);
+    t->CalcXKomb(1, text({1, 2, 3}), "Stab", 1, L, 1, 1, w);
+    EXPECT_REL(w[MY - 1], -1.35 * g * L * L * 0.1 - 1.5 * q * L * L * (7.0 / 60.0));
+}
+
+namespace {
+
+// A model whose hook doubles every member moment My of a load case.
+class MyDoppelt : public C1ZadiX {
+public:
+    double KorrErgWert8(double value, int, double, int, int) override { return 2.0 * value; }
+};
+
+} // namespace
+
+TEST(Ergebnisse, HakenEinerAbleitungWirkenAufJedenLastfall) {
+    // Two spans under g alone: support moment −1.35·gL²/8 = −84.375 kNm, doubled by the hook: in the combination
+    // sums and in the governing search alike.
+    const double g = 20.0;
+    ModellBalkenT<MyDoppelt> b({0.0, L, 2 * L}, {LAGER_ROLLE, LAGER_ROLLE, LAGER_ROLLE});
+    b->SetGele(LAGER_ROLLE, -1, -1, -1, -1, 0, -1);
+    b.querschnitt();
+    b->SetEinwirkung(1, 'G', 0, 1, "g", 0, false, false);
+    b->SetLastStrecke(1, 1, 0.0, -2000.0, g, g, "SLZ");
+    b->CalcTragwerk(2, false, false);
+    double w[12];
+    b->CalcXKomb(1, text({1}), "Stab", 1, L, 1, 1, w);
+    EXPECT_REL(w[MY - 1], -2.0 * 1.35 * g * L * L / 8);
+    int komb = 0;
+    std::string state;
+    EXPECT_REL(b->CalcXZ(2, 1, "Stab", 1, L, MY, 1, 1, &komb, &state), -2.0 * 1.35 * g * L * L / 8);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -1031,6 +1032,44 @@ TEST(ZadiLasten, FieldMatrixRowsAreTheFullProductBitForBit) {
         for (int j = 0; j < 12; ++j)
             EXPECT_EQ(std::memcmp(&soll[j], &ist[j], sizeof(double)), 0)
                 << c.what << ", column " << j << ": " << soll[j] << " against " << ist[j];
+    }
+    // Two rows at once: every pairing of the rows above, a non-finite one beside a finite one included.
+    for (const Case &c : cases)
+        for (const Case &d : cases) {
+            double sollA[12], sollB[12], a[12], b[12];
+            std::copy(c.row, c.row + 12, sollA);
+            std::copy(d.row, d.row + 12, sollB);
+            std::copy(c.row, c.row + 12, a);
+            std::copy(d.row, d.row + 12, b);
+            zadi_matmul_rechts(F, sollA, 1);
+            zadi_matmul_rechts(F, sollB, 1);
+            zadi_feld_mal_paar(F, a, b);
+            for (int j = 0; j < 12; ++j) {
+                EXPECT_EQ(std::memcmp(&sollA[j], &a[j], sizeof(double)), 0)
+                    << c.what << " beside " << d.what << ", first row, column " << j;
+                EXPECT_EQ(std::memcmp(&sollB[j], &b[j], sizeof(double)), 0)
+                    << c.what << " beside " << d.what << ", second row, column " << j;
+            }
+        }
+
+    // A list of rows: seven rows go four, two and one at a time; each start puts the rows with ∞ or NaN elsewhere.
+    const size_t nFaelle = std::size(cases);
+    for (size_t start = 0; start < nFaelle; ++start) {
+        double soll[7][12], ist[7][12];
+        double *zeilen[7];
+        for (size_t r = 0; r < 7; ++r) {
+            const Case &c = cases[(start + r) % nFaelle];
+            std::copy(c.row, c.row + 12, soll[r]);
+            std::copy(c.row, c.row + 12, ist[r]);
+            zadi_matmul_rechts(F, soll[r], 1);
+            zeilen[r] = ist[r];
+        }
+        zadi_feld_mal_zeilen(F, zeilen, 7);
+        for (size_t r = 0; r < 7; ++r)
+            for (int j = 0; j < 12; ++j)
+                EXPECT_EQ(std::memcmp(&soll[r][j], &ist[r][j], sizeof(double)), 0)
+                    << "start " << start << ", row " << r << " (" << cases[(start + r) % nFaelle].what << "), column "
+                    << j;
     }
 
     // A value off the pattern (a rotated member's matrix) is not the field pattern.
