@@ -552,6 +552,8 @@ protected:
         };
         mutable std::vector<uint64_t> summenSchluessel; // hash of combination and text, by entry of summen
         mutable std::vector<Summen> summen;
+        // Open addressing over summenSchluessel once a point keeps many sums: 1 + the entry's index, 0 empty.
+        mutable std::vector<uint32_t> summenPlatz;
         static uint64_t SummenSchluessel(int iKomb, const std::string &modus);
         const Summen *GemerkteSummen(uint64_t schluessel, int iKomb, const std::string &modus) const;
         void SummenMerken(uint64_t schluessel, int iKomb, const std::string &modus, const double w[12]) const;

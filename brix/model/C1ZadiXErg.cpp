@@ -193,6 +193,7 @@ void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, in
     punkt->da[i] = 1;
     punkt->summen.clear();
     punkt->summenSchluessel.clear();
+    punkt->summenPlatz.clear();
     // A new point takes along the other load cases the member cache holds there, as CalcStab would give them: the
     // searches and the design read every load case of the point.
     if (!neu || !plat::ResultCachesEnabled())
@@ -484,13 +485,22 @@ uint64_t C1ZadiX::LastfallPunkt::SummenSchluessel(int iKomb, const std::string &
 
 const C1ZadiX::LastfallPunkt::Summen *C1ZadiX::LastfallPunkt::GemerkteSummen(uint64_t schluessel, int iKomb,
                                                                              const std::string &modus) const {
-    for (size_t e = 0; e < summenSchluessel.size(); ++e) {
-        if (summenSchluessel[e] != schluessel)
-            continue;
-        const Summen &s = summen[e];
-        if (s.iKomb == iKomb && s.laenge == modus.size() && std::memcmp(s.modus.data(), modus.data(), s.laenge) == 0)
-            return &s;
+    const auto gleich = [&](const Summen &s) {
+        return s.iKomb == iKomb && s.laenge == modus.size() && std::memcmp(s.modus.data(), modus.data(), s.laenge) == 0;
+    };
+    if (!summenPlatz.empty()) {
+        const size_t maske = summenPlatz.size() - 1;
+        for (size_t i = static_cast<size_t>(schluessel) & maske;; i = (i + 1) & maske) {
+            const uint32_t e = summenPlatz[i];
+            if (e == 0)
+                return nullptr;
+            if (summenSchluessel[e - 1] == schluessel && gleich(summen[e - 1]))
+                return &summen[e - 1];
+        }
     }
+    for (size_t e = 0; e < summenSchluessel.size(); ++e)
+        if (summenSchluessel[e] == schluessel && gleich(summen[e]))
+            return &summen[e];
     return nullptr;
 }
 
@@ -505,6 +515,24 @@ void C1ZadiX::LastfallPunkt::SummenMerken(uint64_t schluessel, int iKomb, const 
     std::copy(w, w + 12, s.w.begin());
     summen.push_back(s);
     summenSchluessel.push_back(schluessel);
+    // A few sums are searched in a row; many (a state per combination pattern) through the slots, at most half full.
+    const size_t n = summen.size();
+    if (n <= 16)
+        return;
+    const auto einsetzen = [this](size_t e) {
+        const size_t maske = summenPlatz.size() - 1;
+        size_t i = static_cast<size_t>(summenSchluessel[e]) & maske;
+        while (summenPlatz[i] != 0)
+            i = (i + 1) & maske;
+        summenPlatz[i] = static_cast<uint32_t>(e + 1);
+    };
+    if (2 * n > summenPlatz.size()) {
+        summenPlatz.assign(std::bit_ceil(4 * n), 0);
+        for (size_t e = 0; e < n; ++e)
+            einsetzen(e);
+    } else {
+        einsetzen(n - 1);
+    }
 }
 
 bool C1ZadiX::SummiereGemerkt(const Kombination &k, const LastfallPunkt &punkt, int art, const std::string &modus,

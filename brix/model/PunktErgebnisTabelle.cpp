@@ -1,6 +1,7 @@
 #include "brix/model/PunktErgebnisTabelle.h"
 
 #include <algorithm>
+#include <bit>
 
 uint64_t PunktErgebnisTabelle::Streuwert(int iStab, int iX, int aux1, int aux2, int iStufe, uint32_t typ) {
     // Every field mixed in by multiplication, so that neighbouring points and members spread over the table.
@@ -41,7 +42,34 @@ uint32_t PunktErgebnisTabelle::SuchePunkt(const Schluessel &key) const {
     }
 }
 
-const PunktErgebnisTabelle::Eintrag *PunktErgebnisTabelle::SucheIn(const Punkt &p, const Schluessel &key) const {
+uint64_t PunktErgebnisTabelle::AntwortStreuwert(uint32_t punkt, const Schluessel &k) {
+    uint64_t h = punkt;
+    for (const uint32_t f :
+         {static_cast<uint32_t>(k.mode), static_cast<uint32_t>(k.selector), static_cast<uint32_t>(k.iErg)})
+        h = (h ^ f) * 0x9E3779B97F4A7C15ull;
+    h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 33);
+}
+
+void PunktErgebnisTabelle::AntwortEinsetzen(uint64_t h, uint32_t eintrag) {
+    InSlots(m_AntwortSlots, h, eintrag);
+}
+
+const PunktErgebnisTabelle::Eintrag *PunktErgebnisTabelle::SucheIn(uint32_t punkt, const Schluessel &key) const {
+    const Punkt &p = m_Punkte[punkt - 1];
+    if (p.anzahl > 8 && !m_AntwortSlots.empty()) {
+        const uint64_t h = AntwortStreuwert(punkt, key);
+        const uint64_t tag = h >> 32;
+        const size_t maske = m_AntwortSlots.size() - 1;
+        for (size_t i = static_cast<size_t>(h) & maske;; i = (i + 1) & maske) {
+            const uint64_t s = m_AntwortSlots[i];
+            if (s == 0)
+                return nullptr;
+            const Eintrag &e = m_Eintraege[static_cast<uint32_t>(s) - 1];
+            if (s >> 32 == tag && e.key == key)
+                return &e;
+        }
+    }
     for (uint32_t i = p.erster; i != 0;) {
         const Eintrag &e = m_Eintraege[i - 1];
         if (e.key == key)
@@ -53,15 +81,19 @@ const PunktErgebnisTabelle::Eintrag *PunktErgebnisTabelle::SucheIn(const Punkt &
 
 const PunktErgebnisTabelle::Eintrag *PunktErgebnisTabelle::Finde(const Schluessel &key) const {
     const uint32_t p = SuchePunkt(key);
-    return p != 0 ? SucheIn(m_Punkte[p - 1], key) : nullptr;
+    return p != 0 ? SucheIn(p, key) : nullptr;
+}
+
+void PunktErgebnisTabelle::InSlots(std::vector<uint64_t> &slots, uint64_t h, uint32_t nummer) {
+    const size_t maske = slots.size() - 1;
+    size_t i = static_cast<size_t>(h) & maske;
+    while (slots[i] != 0)
+        i = (i + 1) & maske;
+    slots[i] = (h >> 32 << 32) | nummer;
 }
 
 void PunktErgebnisTabelle::Einsetzen(uint64_t h, uint32_t punkt) {
-    const size_t maske = m_Slots.size() - 1;
-    size_t i = static_cast<size_t>(h) & maske;
-    while (m_Slots[i] != 0)
-        i = (i + 1) & maske;
-    m_Slots[i] = (h >> 32 << 32) | punkt;
+    InSlots(m_Slots, h, punkt);
 }
 
 void PunktErgebnisTabelle::Platz(size_t slots) {
@@ -82,16 +114,28 @@ void PunktErgebnisTabelle::Merke(const Schluessel &key, double wert, int iKomb, 
         p = static_cast<uint32_t>(m_Punkte.size());
         Einsetzen(Streuwert(key), p);
         m_LetzterPunkt = p;
-    } else if (SucheIn(m_Punkte[p - 1], key)) {
+    } else if (SucheIn(p, key)) {
         return;
     }
     Punkt &punkt = m_Punkte[p - 1];
     m_Eintraege.push_back({key, iKomb, Text(state), punkt.erster, wert});
     punkt.erster = static_cast<uint32_t>(m_Eintraege.size());
+    ++punkt.anzahl;
+    // Every answer goes into the answers' table too, at most half full.
+    if (2 * m_Eintraege.size() > m_AntwortSlots.size()) {
+        m_AntwortSlots.assign(std::bit_ceil(std::max<size_t>(64, 4 * m_Eintraege.size())), 0);
+        for (size_t i = 0; i < m_Eintraege.size(); ++i) {
+            const Schluessel &k = m_Eintraege[i].key;
+            AntwortEinsetzen(AntwortStreuwert(SuchePunkt(k), k), static_cast<uint32_t>(i + 1));
+        }
+    } else {
+        AntwortEinsetzen(AntwortStreuwert(p, key), static_cast<uint32_t>(m_Eintraege.size()));
+    }
 }
 
 void PunktErgebnisTabelle::clear() {
     std::fill(m_Slots.begin(), m_Slots.end(), 0);
+    std::fill(m_AntwortSlots.begin(), m_AntwortSlots.end(), 0);
     m_Punkte.clear();
     m_Eintraege.clear();
     m_LetzterPunkt = 0;

@@ -3,9 +3,10 @@
 // thousand times per run from all over the beam, mostly several times in a row at one point (other modes,
 // components and selectors). So the answers are grouped by point: a flat table with open addressing finds the
 // point (the point asked last without a look-up), and the point's answers are a short list through an array in
-// the order they came, newest first, so that a point's answers share cache lines. Entries are small and trivially
-// copyable; the texts of a key (the result type) and of an answer (the state text) are held once each in a text
-// store and named by their number there.
+// the order they came, newest first, so that a point's answers share cache lines. A point with many answers (a
+// selector per combination) finds them through a second flat table keyed on the point and the answer's own fields.
+// Entries are small and trivially copyable; the texts of a key (the result type) and of an answer (the state text) are
+// held once each in a text store and named by their number there.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -49,6 +50,7 @@ private:
         int iStab = 0, iX = 0, aux1 = 0, aux2 = 0, iStufe = 0;
         uint32_t typ = 0;
         uint32_t erster = 0; // 1 + the index of the point's newest answer
+        uint32_t anzahl = 0; // answers kept at the point
         bool Gleich(const Schluessel &k) const {
             return iX == k.iX && iStab == k.iStab && aux1 == k.aux1 && aux2 == k.aux2 && iStufe == k.iStufe &&
                    typ == k.typ;
@@ -58,7 +60,11 @@ private:
     static uint64_t Streuwert(const Schluessel &k) { return Streuwert(k.iStab, k.iX, k.aux1, k.aux2, k.iStufe, k.typ); }
     // 1 + the index of the key's point, 0 when it has none.
     uint32_t SuchePunkt(const Schluessel &key) const;
-    const Eintrag *SucheIn(const Punkt &p, const Schluessel &key) const;
+    const Eintrag *SucheIn(uint32_t punkt, const Schluessel &key) const;
+    static uint64_t AntwortStreuwert(uint32_t punkt, const Schluessel &k);
+    void AntwortEinsetzen(uint64_t h, uint32_t eintrag);
+    // Puts 1 + an index under the hash's slot (linear probing; the upper half of the hash kept as a tag).
+    static void InSlots(std::vector<uint64_t> &slots, uint64_t h, uint32_t nummer);
     void Platz(size_t slots);
     void Einsetzen(uint64_t h, uint32_t punkt);
 
@@ -66,6 +72,8 @@ private:
     std::vector<uint64_t> m_Slots;
     std::vector<Punkt> m_Punkte;
     std::vector<Eintrag> m_Eintraege;
+    // Per slot: the upper half of the answer's hash (point, mode, selector, component) and 1 + its index.
+    std::vector<uint64_t> m_AntwortSlots;
     mutable uint32_t m_LetzterPunkt = 0; // 1 + the index of the point found last
     // Texts never move once stored, so the index may name them by view.
     std::deque<std::string> m_Texte;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -410,6 +411,39 @@ TEST(Ergebnisse, GemerkteSummenJeZustandstext) {
     EXPECT_REL(w[MY - 1], -1.35 * g * L * L * 0.1 + 1.5 * q * L * L / 60.0);
     t->CalcXKomb(1, text({1, 2, 3}), "Stab", 1, L, 1, 1, w);
     EXPECT_REL(w[MY - 1], -1.35 * g * L * L * 0.1 - 1.5 * q * L * L * (7.0 / 60.0));
+}
+
+TEST(Ergebnisse, VieleGemerkteSummenAnEinemPunkt) {
+    // Every subset of the four load cases and the four modes at one point: past a few texts the point finds its
+    // sums through a table, and each answer must still be the one a model that never summed there gives.
+    const double g = 20.0, q = 10.0;
+    std::vector<std::string> modi = {"max", "min", "extrem", "MAX"};
+    for (int maske = 0; maske < 16; ++maske) {
+        std::string s = text({});
+        for (int i = 0; i < 4; ++i)
+            if (maske & (1 << i))
+                s[static_cast<size_t>(i + 1)] = '1';
+        modi.push_back(s);
+    }
+    // Each answer from a model of its own, before the model under test: the analysis data belong to one model at a
+    // time.
+    std::vector<std::array<double, 12>> soll(modi.size());
+    for (size_t n = 0; n < modi.size(); ++n) {
+        Traeger einmal(g, q, 3);
+        einmal.rechnen();
+        einmal->CalcXKomb(1, modi[n], "Stab", 1, L, 1, 1, soll[n].data());
+    }
+    Traeger t(g, q, 3);
+    t.rechnen();
+    for (int runde = 0; runde < 3; ++runde)
+        for (size_t i = 0; i < modi.size(); ++i) {
+            const size_t n = runde == 1 ? modi.size() - 1 - i : i;
+            double ist[12];
+            t->CalcXKomb(1, modi[n], "Stab", 1, L, 1, 1, ist);
+            for (int c = 0; c < 12; ++c)
+                EXPECT_EQ(std::memcmp(&soll[n][c], &ist[c], sizeof(double)), 0)
+                    << "Runde " << runde << " " << modi[n].substr(0, 6) << " Komponente " << c + 1;
+        }
 }
 
 namespace {

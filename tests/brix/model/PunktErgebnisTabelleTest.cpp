@@ -84,7 +84,9 @@ TEST(PunktErgebnisTabelle, TexteEinmalGehalten) {
 // Keys drawn from small ranges, so that many repeat and neighbours crowd the slots, and mostly at the point of the
 // key before; every answer is compared with an ordered map that keeps the first answer per key.
 TEST(PunktErgebnisTabelle, WieEineGeordneteTabelleBeimWachsenUndLeeren) {
-    for (const size_t reserviert : {size_t{0}, size_t{40}, size_t{4096}}) {
+    // A few selectors per point, or one per combination (a point then keeps thousands of answers).
+    for (const auto &[reserviert, selektorVon] : {std::pair{size_t{0}, -2}, std::pair{size_t{40}, -2},
+                                                  std::pair{size_t{4096}, -2}, std::pair{size_t{0}, -400}}) {
         PunktErgebnisTabelle t;
         t.reserve(reserviert);
         std::map<decltype(tupel(Schluessel{})), std::tuple<double, int, std::string>> soll;
@@ -94,8 +96,9 @@ TEST(PunktErgebnisTabelle, WieEineGeordneteTabelleBeimWachsenUndLeeren) {
             const uint32_t typen[] = {t.Text("Stab"), t.Text("STAB")};
             Schluessel vorher{1, 0, 0, 0, 11, 1, 1, 0, typen[0]};
             for (int i = 0; i < 30000; ++i) {
-                Schluessel k{zahl(1, 3), zahl(-2, 1), zahl(0, 9),       zahl(0, 54000) / 1000 * 1000, zahl(11, 12), 1,
-                             zahl(1, 2), zahl(-1, 1), typen[zahl(0, 1)]};
+                Schluessel k{
+                    zahl(1, 3), zahl(selektorVon, 1), zahl(0, 9),       zahl(0, 54000) / 1000 * 1000, zahl(11, 12), 1,
+                    zahl(1, 2), zahl(-1, 1),          typen[zahl(0, 1)]};
                 // Mostly the point of the last key again, as the searches ask: another mode, selector or component.
                 if (zahl(0, 9) < 7)
                     k = {k.mode,      k.selector,  vorher.iStab,  vorher.iX, k.iErg,
