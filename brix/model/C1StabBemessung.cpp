@@ -163,8 +163,11 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     bemeNachlaufDef rec;
     OrtZustand &T = L.Erg.ZustandT;
 
-    // Redistributed moments for the extreme combinations of My and Mz.
+    // Redistributed moments for the extreme combinations of My and Mz. Before the redistribution, and about an
+    // axis that takes no part in it, each is 0 whatever the combination: it is not searched.
     const auto extrem = [&](int modus, int c, int dir) {
+        if (!m_bUmgelagert || !NimmtTeil(dir))
+            return 0.0;
         int komb = 0;
         std::string s;
         m.CalcXZ(modus, 0, "STAB", iStab, xs, c, 1, 1, &komb, &s);
@@ -585,8 +588,9 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         b.sMeldSchub = sMeldSchub;
     }
 
-    // Placement text by the region's form code.
-    Verlegetext(B - q.d1 - q.d2, D - q.dl - q.dr, R ? R->form : 0, maxT, AsB, Asu, Aso, rec);
+    // Placement text by the region's form code; only the second pass keeps the record that holds it.
+    if (m_iDurchlauf > 1)
+        Verlegetext(B - q.d1 - q.d2, D - q.dl - q.dr, R ? R->form : 0, maxT, AsB, Asu, Aso, rec);
     const double AsT = maxT;
 
     b.AsGes = AsT + AsB;
@@ -632,12 +636,18 @@ C1Stab::SchubSchluessel C1Stab::SchubEingaben(const OrtErgebnis &W, const double
 }
 
 size_t C1Stab::SchubSchluesselHash::operator()(const SchubSchluessel &s) const {
-    uint64_t h = 0x9e3779b97f4a7c15ull;
+    // Each word times an odd factor of its own, summed: the products do not wait for one another. The last
+    // steps bring the high bits down to the low ones that pick the slot.
+    uint64_t h = 0;
+    uint64_t faktor = 0x9e3779b97f4a7c15ull;
     for (const uint64_t w : s) {
-        h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-        h *= 0xbf58476d1ce4e5b9ull;
+        h += (w ^ (w >> 32)) * faktor;
+        faktor += 0x632be59bd9b4e01aull; // stays odd
     }
-    return static_cast<size_t>(h ^ (h >> 31));
+    h ^= h >> 32;
+    h *= 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 29;
+    return static_cast<size_t>(h);
 }
 
 bool C1Stab::ImKragarm(double x) const {

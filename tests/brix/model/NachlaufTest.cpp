@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -764,14 +765,22 @@ TEST(Nachlauf, SchubEingabenUnterscheidenJedesFeld) {
         [&](OrtErgebnis &, auto &, auto &p, auto &) { naechste(p); },
         [&](OrtErgebnis &, auto &, auto &, auto &s) { s = 1; },
     };
+    // The hash tells each of these keys from the first one, and their low bits (which pick the slot of the
+    // location's table) scatter: keys that differ in one last bit do not crowd into a few slots.
+    const C1Stab::SchubSchluesselHash hash;
+    std::set<size_t> plaetze = {hash(basis) & 63};
     for (size_t i = 0; i < std::size(aenderungen); ++i) {
         OrtErgebnis w = W;
         double a[2] = {anders[0], anders[1]};
         double p = 45.0;
         int stufe = 0;
         aenderungen[i](w, a, p, stufe);
-        EXPECT_NE(schluessel(w, a, p, stufe), basis) << "change " << i;
+        const C1Stab::SchubSchluessel k = schluessel(w, a, p, stufe);
+        EXPECT_NE(k, basis) << "change " << i;
+        EXPECT_NE(hash(k), hash(basis)) << "change " << i;
+        plaetze.insert(hash(k) & 63);
     }
+    EXPECT_GE(plaetze.size(), 12u) << "20 keys in 64 slots";
     // Bit for bit: −0 is not 0.
     const double null[2] = {0.0, 0.0}, minusNull[2] = {0.0, -0.0};
     EXPECT_NE(schluessel(W, null, 45.0, 0), schluessel(W, minusNull, 45.0, 0));
