@@ -938,13 +938,25 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
     double OrtBewehrung::*const flaechen[4] = {&OrtBewehrung::Asu, &OrtBewehrung::Aso, &OrtBewehrung::Asl,
                                                &OrtBewehrung::Asr};
     OrtBewehrung &b = L.Erg.Bewe;
-    // The minimum support moments (y, z) of a combination; they depend on the combination alone.
-    std::map<int, std::pair<double, double>> mindestMomente;
+    // The minimum support moments (y, z) of a combination; they depend on the combination alone. Whether a
+    // combination is designed, likewise: each is asked once per location.
+    const size_t nKomb = static_cast<size_t>(std::max(m.m_Komb.mKombAnz, 0)) + 1;
+    std::vector<std::pair<double, double>> mindestMomente(nKomb);
+    std::vector<signed char> mindestBekannt(nKomb, 0), nichtBemessen(nKomb, -1);
     const auto mindestMoment = [&](int k, const std::string &state) {
-        const auto [it, neuK] = mindestMomente.try_emplace(k);
-        if (neuK)
-            it->second = {MindestMoment(1, L, k, state), MindestMoment(2, L, k, state)};
-        return it->second;
+        const size_t i = static_cast<size_t>(k);
+        if (!mindestBekannt[i]) {
+            mindestMomente[i] = {MindestMoment(1, L, k, state), MindestMoment(2, L, k, state)};
+            mindestBekannt[i] = 1;
+        }
+        return mindestMomente[i];
+    };
+    // Only for a combination of a kind, which lies in 1 … mKombAnz.
+    const auto ohneBemessung = [&](int k) {
+        signed char &n = nichtBemessen[static_cast<size_t>(k)];
+        if (n < 0)
+            n = m.m_Komb.IsNichtBemessenKomb(k) ? 1 : 0;
+        return n == 1;
     };
     // The states the design at the location designed; their forces are taken here, at the location.
     const std::vector<C1ZadiX::Lastzustand> &zustaende = m.BemessteZustaende();
@@ -979,7 +991,7 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
     };
     for (const C1ZadiX::Lastzustand &z : zustaende) {
         const int a = art(z.iKomb);
-        if ((a != 1 && a != 2 && a != 6) || m.m_Komb.IsNichtBemessenKomb(z.iKomb))
+        if ((a != 1 && a != 2 && a != 6) || ohneBemessung(z.iKomb))
             continue;
         nimm(z.iKomb, z.state);
     }
@@ -1002,7 +1014,7 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
     // of the extreme My, Mz and N at the location stand for them.
     for (int k = 1; k <= m.m_Komb.mKombAnz && k < 1500; ++k) {
         const int a = art(k);
-        if ((a != 1 && a != 6) || m.m_Komb.IsNichtBemessenKomb(k))
+        if ((a != 1 && a != 6) || ohneBemessung(k))
             continue;
         bool mitMM = true;
         for (const int c : {11, 12, 7})
