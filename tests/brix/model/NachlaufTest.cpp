@@ -724,6 +724,13 @@ TEST(Nachlauf, ZweiachsigeUmlagerungBemisstDenZustandDerUmlagerndenKombination) 
             if (f.As > 0.0) {
                 EXPECT_NEAR(satz->AsBiege, f.As, 0.01 * f.As);
             }
+            if (!f.eingeschraenkt) {
+                // The record's redistributed moment of the largest My's combination is that combination's own
+                // (q on span 2); z takes no part in the redistribution, so its moments are none.
+                EXPECT_NEAR(satz->MuyMax, mg2, 0.01 * mg2);
+                EXPECT_EQ(satz->MuzMax, 0.0);
+                EXPECT_EQ(satz->MuzMin, 0.0);
+            }
         }
     }
 }
