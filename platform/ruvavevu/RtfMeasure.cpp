@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ruv {
@@ -98,6 +99,19 @@ private:
     bool m_started = false;
 };
 
+// The parameter of a control word: an optional minus and digits. Long ones go through stol, which refuses what
+// does not fit.
+long Parameter(std::string_view number) {
+    const bool minus = number.front() == '-';
+    const std::string_view digits = number.substr(minus ? 1 : 0);
+    if (digits.size() > 15)
+        return std::stol(std::string(number));
+    long v = 0;
+    for (const char c : digits)
+        v = v * 10 + (c - '0');
+    return minus ? -v : v;
+}
+
 struct State {
     int halfPoints;
     bool bold;
@@ -162,15 +176,15 @@ long RtfTextHeightTwips(std::string_view rtf, long widthTwips, int halfPoints, b
         size_t j = i + 1;
         while (j < rtf.size() && Letter(rtf[j]))
             ++j;
-        const std::string word(rtf.substr(i + 1, j - i - 1));
+        const std::string_view word = rtf.substr(i + 1, j - i - 1);
         size_t k = j;
         if (k < rtf.size() && rtf[k] == '-')
             ++k;
         while (k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k])))
             ++k;
-        const std::string number(rtf.substr(j, k - j));
+        const std::string_view number = rtf.substr(j, k - j);
         const bool hasNumber = !number.empty() && number != "-";
-        const long value = hasNumber ? std::stol(number) : 1;
+        const long value = hasNumber ? Parameter(number) : 1;
         if (k < rtf.size() && rtf[k] == ' ')
             ++k;
         i = k;
