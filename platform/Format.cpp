@@ -23,10 +23,18 @@ struct Conversion {
     char conversion = 0;
 };
 
+bool IsFlag(char c) {
+    return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0';
+}
+
+bool IsLengthModifier(char c) {
+    return c == 'h' || c == 'l' || c == 'L' || c == 'q' || c == 'j' || c == 'z' || c == 't';
+}
+
 // Parses the conversion that starts at format[pos] == '%'. On success end is the index after it.
 bool ParseConversion(std::string_view format, size_t pos, Conversion &conv, size_t &end) {
     size_t i = pos + 1;
-    while (i < format.size() && std::strchr("-+ #0", format[i]) && format[i] != '\0')
+    while (i < format.size() && IsFlag(format[i]))
         conv.flags += format[i++];
     auto readNumber = [&](int &out) {
         if (i >= format.size() || format[i] < '0' || format[i] > '9')
@@ -45,7 +53,7 @@ bool ParseConversion(std::string_view format, size_t pos, Conversion &conv, size
         readNumber(conv.precision);
     }
     // Length modifiers say nothing here: the value's own kind decides.
-    while (i < format.size() && std::strchr("hlLqjzt", format[i]) && format[i] != '\0')
+    while (i < format.size() && IsLengthModifier(format[i]))
         ++i;
     if (i >= format.size())
         return false;
@@ -252,8 +260,11 @@ std::string FormatTemplate(std::string_view format, std::span<const FormatArg> a
         if (c == '\0')
             break;
         if (c != '%') {
-            out += c;
-            ++i;
+            size_t j = i + 1;
+            while (j < format.size() && format[j] != '%' && format[j] != '\0')
+                ++j;
+            out.append(format.substr(i, j - i));
+            i = j;
             continue;
         }
         Conversion conv;
