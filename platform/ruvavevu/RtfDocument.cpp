@@ -263,11 +263,16 @@ bool PlainCell(std::string_view text, std::string &cell) {
         return k < rest.size() && rest[k] >= 'A' && rest[k] <= 'Z' &&
                (k + 1 >= rest.size() || rest[k + 1] == ' ' || rest[k + 1] == ',');
     };
+    cell.reserve(cell.size() + rest.size() + 8);
     for (size_t k = 0; k < rest.size(); ++k) {
         if (rest[k] != ' ') {
             const auto u = static_cast<unsigned char>(rest[k]);
             if (u < 0x80) {
-                cell += rest[k];
+                size_t end = k + 1; // the run of characters that stand as they are
+                while (end < rest.size() && rest[end] != ' ' && static_cast<unsigned char>(rest[end]) < 0x80)
+                    ++end;
+                cell.append(rest.substr(k, end - k));
+                k = end - 1;
             } else {
                 static const char hex[] = "0123456789abcdef";
                 cell += "\\'";

@@ -702,6 +702,36 @@ TEST(ReportPages, LongTableGoesOnUnderItsHeader) {
     EXPECT_GE(perPage[2], 2);
 }
 
+// A font size set inside a group ends with the group, however deep the groups nest: a cell whose big letter
+// stands in twenty groups takes the pages that the same cell with one group takes, and the line after the
+// groups is set in the cell's own size (were it set in the big one, the pages would break sooner).
+TEST(ReportPages, FontSizesEndWithTheirGroupsAtAnyDepth) {
+    const auto pageBreaks = [](int depth, const std::string &after) {
+        const std::string folder = sample::MakeTempDir();
+        EXPECT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/R.xml\"").c_str()), 1);
+        EXPECT_EQ(RUV_1_Open("", 0, 0, 1, "", 0), 1);
+        const std::string cell = std::string(static_cast<size_t>(depth), '{') + "\\fs48 X" +
+                                 std::string(static_cast<size_t>(depth), '}') + after;
+        const double widths[] = {3.0, 3.0};
+        RUV_11_TDef(2, widths);
+        for (int i = 0; i < 120; ++i) {
+            RUV_12_TFrm(0);
+            RUV_18_TT(("W" + std::to_string(i)).c_str());
+            RUV_18_TT(cell.c_str());
+        }
+        RUV_14_TEnd();
+        EXPECT_EQ(RUV_2_Close(0), 1);
+        const std::string rtf = rtfcheck::ReadFile(folder + "/R.rtf");
+        EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+        return Count(rtf, "\\pagebb");
+    };
+    const size_t shallow = pageBreaks(1, "\\line y\\line y");
+    EXPECT_GE(shallow, 2u);
+    EXPECT_EQ(pageBreaks(20, "\\line y\\line y"), shallow);
+    EXPECT_EQ(pageBreaks(40, "\\line y\\line y"), shallow);
+    EXPECT_GT(pageBreaks(1, "\\line {\\fs48 y}\\line {\\fs48 y}"), shallow);
+}
+
 // A row whose first cell is empty continues the row above it (the second line of a trapezoid load): the page
 // never breaks between the two, so each page holds whole pairs.
 TEST(ReportPages, ARowAndTheLineThatContinuesItShareAPage) {
