@@ -26,8 +26,9 @@ namespace {
 
 constexpr const char *kVardefDatei = "vardef.temp.rtf";
 
+// White space as isspace gives it in the "C" locale (the program never sets another).
 bool IstLeerraum(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 std::string OhneEndLeerraum(std::string s) {

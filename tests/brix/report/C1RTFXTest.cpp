@@ -97,8 +97,11 @@ TEST_F(C1RTFXTest, CellsLoseTheBlanksAroundTheirText) {
         const char *text;
         Aufrufe zellen;
     } faelle[] = {
-        {"  x  | y  |  z   #Z1", {"TT x", "TT \\ql  y", "TT z"}},          {"a|   |b #Z1", {"TT a", "TT \\ql", "TT b"}},
-        {"\tx\t|\ty\t|z\t #Z1", {"TT x", "TT \\ql \ty", "TT z"}},          {"|| #Z1", {"TT ", "TT \\ql", "TT "}},
+        {"  x  | y  |  z   #Z1", {"TT x", "TT \\ql  y", "TT z"}},
+        {"a|   |b #Z1", {"TT a", "TT \\ql", "TT b"}},
+        {"\tx\t|\ty\t|z\t #Z1", {"TT x", "TT \\ql \ty", "TT z"}},
+        {"|| #Z1", {"TT ", "TT \\ql", "TT "}},
+        {"\r\nx\v|\fy\r|\x01z\xA0 #Z1", {"TT x", "TT \\ql \fy", "TT \x01z\xA0"}},
         {"1.5|Lager B |-0.25 #Z1", {"TT 1.5", "TT \\ql Lager B", "TT -0.25"}},
     };
     for (const auto &f : faelle) {
