@@ -1,6 +1,7 @@
 #include "platform/Format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -22,10 +23,18 @@ struct Conversion {
     char conversion = 0;
 };
 
+bool IsFlag(char c) {
+    return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0';
+}
+
+bool IsLengthModifier(char c) {
+    return c == 'h' || c == 'l' || c == 'L' || c == 'q' || c == 'j' || c == 'z' || c == 't';
+}
+
 // Parses the conversion that starts at format[pos] == '%'. On success end is the index after it.
 bool ParseConversion(std::string_view format, size_t pos, Conversion &conv, size_t &end) {
     size_t i = pos + 1;
-    while (i < format.size() && std::strchr("-+ #0", format[i]) && format[i] != '\0')
+    while (i < format.size() && IsFlag(format[i]))
         conv.flags += format[i++];
     auto readNumber = [&](int &out) {
         if (i >= format.size() || format[i] < '0' || format[i] > '9')
@@ -44,7 +53,7 @@ bool ParseConversion(std::string_view format, size_t pos, Conversion &conv, size
         readNumber(conv.precision);
     }
     // Length modifiers say nothing here: the value's own kind decides.
-    while (i < format.size() && std::strchr("hlLqjzt", format[i]) && format[i] != '\0')
+    while (i < format.size() && IsLengthModifier(format[i]))
         ++i;
     if (i >= format.size())
         return false;
@@ -82,6 +91,49 @@ template <class T> void AppendPrintf(std::string &out, const std::string &format
     out.append(big.data(), static_cast<size_t>(n));
 }
 
+// Only blanks pad the field (no flags but '-'): then a number's digits from to_chars, padded here, are the
+// digits printf writes.
+bool PlainField(const Conversion &conv) {
+    return conv.flags.find_first_not_of('-') == std::string::npos;
+}
+
+void AppendPadded(std::string &out, const Conversion &conv, const char *first, const char *last) {
+    const auto n = static_cast<size_t>(last - first);
+    const size_t width = conv.width > 0 ? static_cast<size_t>(std::min(conv.width, kMaxWidth)) : 0;
+    const size_t pad = width > n ? width - n : 0;
+    const bool left = !conv.flags.empty();
+    if (!left)
+        out.append(pad, ' ');
+    out.append(first, n);
+    if (left)
+        out.append(pad, ' ');
+}
+
+// %d of an integer in a plain field with no precision; false when printf must write it.
+bool AppendInteger(std::string &out, const Conversion &conv, long long value) {
+    if (!PlainField(conv) || conv.precision >= 0)
+        return false;
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    if (written.ec != std::errc())
+        return false;
+    AppendPadded(out, conv, digits, written.ptr);
+    return true;
+}
+
+// %f of a finite real in a plain field: the correctly rounded fixed digits, padded as printf pads them.
+bool AppendFixed(std::string &number, const Conversion &conv, double value) {
+    if (!std::isfinite(value))
+        return false;
+    const int precision = conv.precision >= 0 ? std::min(conv.precision, kMaxRealPrecision) : 6;
+    char digits[400];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
+    if (written.ec != std::errc())
+        return false;
+    AppendPadded(number, conv, digits, written.ptr);
+    return true;
+}
+
 // A text in a field: width and precision as %s gives them, with the text's own bytes (no NUL needed).
 void AppendText(std::string &out, const Conversion &conv, std::string_view text) {
     if (conv.precision >= 0 && static_cast<size_t>(conv.precision) < text.size())
@@ -102,7 +154,7 @@ void AppendConversion(std::string &out, const Conversion &conv, const FormatArg 
     case 'i':
         if (arg.kind() == FormatArg::Kind::Text)
             AppendText(out, conv, arg.text());
-        else
+        else if (!AppendInteger(out, conv, arg.integer()))
             AppendPrintf(out, PrintfFormat(conv, "ll", 'd', kMaxWidth), arg.integer());
         break;
     case 'u':
@@ -144,7 +196,9 @@ void AppendConversion(std::string &out, const Conversion &conv, const FormatArg 
             break;
         }
         std::string number;
-        AppendPrintf(number, PrintfFormat(conv, "", conv.conversion, kMaxRealPrecision), arg.real());
+        const bool fixed = (conv.conversion == 'f' || conv.conversion == 'F') && PlainField(conv);
+        if (!fixed || !AppendFixed(number, conv, arg.real()))
+            AppendPrintf(number, PrintfFormat(conv, "", conv.conversion, kMaxRealPrecision), arg.real());
         // A value that rounds to zero has no sign ("-0.00" reads as a negative value); the width stays.
         const size_t minus = number.find('-');
         if ((conv.conversion == 'f' || conv.conversion == 'F') && minus != std::string::npos &&
@@ -206,8 +260,11 @@ std::string FormatTemplate(std::string_view format, std::span<const FormatArg> a
         if (c == '\0')
             break;
         if (c != '%') {
-            out += c;
-            ++i;
+            size_t j = i + 1;
+            while (j < format.size() && format[j] != '%' && format[j] != '\0')
+                ++j;
+            out.append(format.substr(i, j - i));
+            i = j;
             continue;
         }
         Conversion conv;

@@ -26,13 +26,26 @@ namespace {
 
 constexpr const char *kVardefDatei = "vardef.temp.rtf";
 
+// White space as isspace gives it in the "C" locale (the program never sets another).
 bool IstLeerraum(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 std::string OhneEndLeerraum(std::string s) {
     while (!s.empty() && IstLeerraum(s.back()))
         s.pop_back();
+    return s;
+}
+
+std::string_view OhneEndLeerraumIn(std::string_view s) {
+    while (!s.empty() && IstLeerraum(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string_view OhneAnfLeerraum(std::string_view s) {
+    while (!s.empty() && IstLeerraum(s.front()))
+        s.remove_prefix(1);
     return s;
 }
 
@@ -448,7 +461,8 @@ int C1RTFX::TableEnd() {
 }
 
 int C1RTFX::Zeile(int) {
-    m_sText = OhneEndLeerraum(m_sText);
+    while (!m_sText.empty() && IstLeerraum(m_sText.back()))
+        m_sText.pop_back();
     if (m_sText.empty())
         return 0;
     const size_t posZ = m_sText.find("#Z");
@@ -459,19 +473,20 @@ int C1RTFX::Zeile(int) {
         return 1;
     }
     SZeilen &layout = m_aZeilen[static_cast<size_t>(nr)];
-    const std::string text = OhneEndLeerraum(posZ != std::string::npos ? m_sText.substr(0, posZ) : m_sText);
+    const std::string_view text = OhneEndLeerraumIn(std::string_view(m_sText).substr(0, posZ));
 
     if (layout.nArt == 1) {
-        Report().absc(layout.nStyle, text.c_str());
+        Report().absc(layout.nStyle, std::string(text).c_str());
     } else if (layout.nArt == 11 || layout.nArt == 13) {
         const auto &spalten = layout.aSpalten;
         std::vector<double> breiten;
+        breiten.reserve(spalten.size());
         int nAusgeben = 0;
         for (const SSpalten &s : spalten) {
             breiten.push_back(std::abs(s.nBreite) / 10.0);
             nAusgeben += s.bAusgeben ? 1 : 0;
         }
-        if (spalten.size() >= 2 && text.find('|') == std::string::npos) {
+        if (spalten.size() >= 2 && text.find('|') == std::string_view::npos) {
             plat::MessageBox(
                 plat::Format("Liesformat: iAnf=%d, iZeile=%d : zuwenig Tabellenspaltenlängen definiert", {m_iAnf, nr}),
                 "", plat::MB_OK);
@@ -481,23 +496,33 @@ int C1RTFX::Zeile(int) {
         Report().tfrm(layout.nStyle);
         size_t pos = 0;
         bool rest = false; // a column found no further separator: the rest belongs to the last column
+        std::string zelle;
         for (size_t c = 0; c < spalten.size(); ++c) {
-            std::string zelle;
+            std::string_view roh;
             if (c + 1 == spalten.size()) {
-                zelle = pos <= text.size() ? text.substr(pos) : std::string();
+                roh = pos <= text.size() ? text.substr(pos) : std::string_view();
             } else if (!rest) {
                 const size_t trenner = text.find('|', pos);
-                if (trenner == std::string::npos) {
+                if (trenner == std::string_view::npos) {
                     rest = true;
                 } else {
-                    zelle = text.substr(pos, trenner - pos);
+                    roh = text.substr(pos, trenner - pos);
                     pos = trenner + 1;
                 }
             }
-            zelle = Fussnote(nr, zelle, static_cast<int>(c));
-            if (spalten[c].nBreite < -5)
-                zelle = "\\ql " + zelle;
-            zelle = OhneRandLeerraum(zelle);
+            const bool links = spalten[c].nBreite < -5;
+            if (spalten[c].nFett > 0 || !spalten[c].sFussnote.empty()) {
+                zelle = Fussnote(nr, std::string(roh), static_cast<int>(c));
+                if (links)
+                    zelle = "\\ql " + zelle;
+                zelle = OhneRandLeerraum(zelle);
+            } else {
+                // No mark to add: the cell is the column's text without the blanks around it.
+                zelle.assign(links ? "\\ql " : "");
+                zelle += links ? roh : OhneAnfLeerraum(roh);
+                while (!zelle.empty() && IstLeerraum(zelle.back()))
+                    zelle.pop_back();
+            }
             if (spalten[c].bAusgeben)
                 Report().tt(zelle.c_str());
         }
@@ -542,7 +567,13 @@ std::string C1RTFX::Vorlage(int k, size_t maxLen) const {
 }
 
 int C1RTFX::SchreibeZeile(int k, std::initializer_list<plat::FormatArg> werte, size_t maxLen) {
-    m_sText = plat::FormatTemplate(Vorlage(k, maxLen), std::span<const plat::FormatArg>(werte.begin(), werte.size()));
+    const std::span<const plat::FormatArg> args(werte.begin(), werte.size());
+    // A line whose text before "#Z" needs no cut is its own template.
+    const std::string *zeile = k >= 0 && k <= kMaxZeilen ? &m_Zeilen[static_cast<size_t>(k)] : nullptr;
+    if (zeile && std::min(zeile->find("#Z"), zeile->size()) <= maxLen)
+        m_sText = plat::FormatTemplate(*zeile, args);
+    else
+        m_sText = plat::FormatTemplate(Vorlage(k, maxLen), args);
     return Zeile(1);
 }
 

@@ -1,7 +1,10 @@
 #include "platform/ruvavevu/Picture.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace ruv {
 
@@ -144,13 +147,24 @@ double AppendPictureGroup(std::string &out, const std::vector<uint8_t> &bytes, c
     // Two hex digits a byte, a line break after every 64 bytes; written in place, the report is large.
     const size_t at = out.size();
     out.resize(at + 2 * count + count / 64);
-    static const char hex[] = "0123456789abcdef";
+    // The two digits of every byte value, looked up whole.
+    static const std::array<char, 512> digits = [] {
+        const char hex[] = "0123456789abcdef";
+        std::array<char, 512> t{};
+        for (size_t b = 0; b < 256; ++b) {
+            t[2 * b] = hex[b >> 4];
+            t[2 * b + 1] = hex[b & 0x0F];
+        }
+        return t;
+    }();
     char *d = out.data() + at;
-    for (size_t i = 0; i < count; ++i) {
-        const uint8_t b = bytes[first + i];
-        *d++ = hex[b >> 4];
-        *d++ = hex[b & 0x0F];
-        if ((i + 1) % 64 == 0)
+    const uint8_t *src = bytes.data() + first;
+    for (size_t done = 0; done < count;) {
+        const size_t line = std::min<size_t>(64, count - done);
+        for (size_t i = 0; i < line; ++i, d += 2)
+            std::memcpy(d, &digits[2 * size_t{src[done + i]}], 2);
+        done += line;
+        if (line == 64)
             *d++ = '\n';
     }
     out += "}";

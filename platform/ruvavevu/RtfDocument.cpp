@@ -4,8 +4,10 @@
 #include "platform/ruvavevu/RtfInclude.h"
 #include "platform/ruvavevu/RtfMeasure.h"
 #include "platform/ruvavevu/RtfText.h"
+#include "platform/ruvavevu/RtfTokenizer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -203,6 +205,89 @@ std::string ValuesUnbroken(std::string_view text) {
         out += text[i];
     }
     return out;
+}
+
+// The cell of a text that holds no RTF of its own but leading control words ("\\ql ", "\\b ") and otherwise only
+// printable characters without backslashes and braces, built in one pass: the same text as the general conversion
+// (surrounding blanks dropped, a lone dash in its column, values kept unbroken, runs of blanks as one, bytes above
+// 127 as \\'hh). False when the text needs the general conversion.
+bool PlainCell(std::string_view text, std::string &cell) {
+    const std::string_view trimmed = WithoutTrailingBlanks(text);
+    cell.clear();
+    bool aligned = false;
+    size_t i = 0;
+    for (;;) {
+        while (i < trimmed.size() && (trimmed[i] == ' ' || trimmed[i] == '\t'))
+            ++i;
+        if (i + 1 >= trimmed.size() || trimmed[i] != '\\' || !IsLetter(trimmed[i + 1]))
+            break;
+        size_t j = i + 1;
+        while (j < trimmed.size() && IsLetter(trimmed[j]))
+            ++j;
+        const std::string_view word = trimmed.substr(i + 1, j - i - 1);
+        if (j < trimmed.size() && trimmed[j] == '-')
+            return false;
+        while (j < trimmed.size() && IsDigit(trimmed[j]))
+            ++j;
+        // Words the conversion drops or adds to.
+        if (word == "r" || word == "n" || word == "bin" || word == "footnote" || word == "pard")
+            return false;
+        aligned = aligned || word.starts_with("ql") || word.starts_with("qc") || word.starts_with("qj");
+        cell.append(trimmed.substr(i, j - i));
+        cell += ' ';
+        i = j;
+    }
+    const std::string_view rest = trimmed.substr(i);
+    if (rest == "-") {
+        cell += '-';
+        if (!aligned)
+            for (size_t k = 2; k < 2 * (text.size() - trimmed.size()); ++k)
+                cell += "\\~";
+        return true;
+    }
+    for (const char c : rest)
+        if ((c >= 0 && c < 0x20) || c == 0x7f || c == '\\' || c == '{' || c == '}')
+            return false;
+    // Whether the word that holds position k, read from k on in the direction of step, holds a digit.
+    const auto digitIn = [&](size_t k, int step) {
+        for (auto p = static_cast<long>(k); p >= 0 && p < static_cast<long>(rest.size()); p += step) {
+            const char c = rest[static_cast<size_t>(p)];
+            if (c == ' ' || c == ',')
+                return false;
+            if (c >= '0' && c <= '9')
+                return true;
+        }
+        return false;
+    };
+    const auto capitalAlone = [&](size_t k) {
+        return k < rest.size() && rest[k] >= 'A' && rest[k] <= 'Z' &&
+               (k + 1 >= rest.size() || rest[k + 1] == ' ' || rest[k + 1] == ',');
+    };
+    cell.reserve(cell.size() + rest.size() + 8);
+    for (size_t k = 0; k < rest.size(); ++k) {
+        if (rest[k] != ' ') {
+            const auto u = static_cast<unsigned char>(rest[k]);
+            if (u < 0x80) {
+                size_t end = k + 1; // the run of characters that stand as they are
+                while (end < rest.size() && rest[end] != ' ' && static_cast<unsigned char>(rest[end]) < 0x80)
+                    ++end;
+                cell.append(rest.substr(k, end - k));
+                k = end - 1;
+            } else {
+                static const char hex[] = "0123456789abcdef";
+                cell += "\\'";
+                cell += hex[u >> 4];
+                cell += hex[u & 0x0F];
+            }
+            continue;
+        }
+        size_t end = k;
+        while (end + 1 < rest.size() && rest[end + 1] == ' ')
+            ++end;
+        cell += digitIn(k - 1, -1) || digitIn(end + 1, 1) || capitalAlone(end + 1) ? "\\~" : " ";
+        k = end;
+    }
+    return true;
 }
 
 // A cell of control words and blanks only ("\\ql ") shows nothing.
@@ -487,10 +572,13 @@ void RtfDocument::Cell(std::string_view text) {
         m_rowOpen = true;
         m_rowHeader = false;
     }
-    int groups = 0;
-    std::string cell = SingleBlanks(ModuleTextToRtf(
-        ValuesUnbroken(DashInItsColumn(text, WithoutSurroundingBlanks(text))), TextContext::Cell, groups));
-    cell.append(static_cast<size_t>(groups), '}');
+    std::string cell;
+    if (!PlainCell(text, cell)) {
+        int groups = 0;
+        cell = SingleBlanks(ModuleTextToRtf(ValuesUnbroken(DashInItsColumn(text, WithoutSurroundingBlanks(text))),
+                                            TextContext::Cell, groups));
+        cell.append(static_cast<size_t>(groups), '}');
+    }
     m_cells.push_back(std::move(cell));
 }
 
@@ -530,9 +618,9 @@ void RtfDocument::FlushRow() {
     m_rows.push_back(std::move(row));
 }
 
-std::string RtfDocument::RowRtf(const Row &row, bool repeatedHeader) const {
+void RtfDocument::AppendRowRtf(std::string &rtf, const Row &row, bool repeatedHeader) const {
     // No row is split over two pages; header rows stay with the row that follows them.
-    std::string rtf = "\\trowd\\trgaph28\\trleft-28";
+    rtf += "\\trowd\\trgaph28\\trleft-28";
     if (repeatedHeader)
         rtf += "\\trhdr";
     rtf += "\\trkeep";
@@ -541,7 +629,10 @@ std::string RtfDocument::RowRtf(const Row &row, bool repeatedHeader) const {
         edge += Twips(w);
         if (row.header)
             rtf += "\\clbrdrb\\brdrs\\brdrw10";
-        rtf += "\\clvertalt\\cellx" + std::to_string(edge);
+        rtf += "\\clvertalt\\cellx";
+        char number[24];
+        const auto written = std::to_chars(number, number + sizeof number, edge);
+        rtf.append(number, written.ptr);
     }
     rtf += '\n';
     for (const std::string &cell : row.cells) {
@@ -553,7 +644,6 @@ std::string RtfDocument::RowRtf(const Row &row, bool repeatedHeader) const {
         rtf += "\\cell\n";
     }
     rtf += "\\row\n";
-    return rtf;
 }
 
 void RtfDocument::NewPageInTable() {
@@ -627,7 +717,7 @@ void RtfDocument::LayOutTable() {
             leadingRun = true;
             if (!row.header) {
                 for (size_t h : header) {
-                    m_body += RowRtf(rows[h], true);
+                    AppendRowRtf(m_body, rows[h], true);
                     m_used += rows[h].height;
                 }
                 leadingRun = false;
@@ -636,7 +726,9 @@ void RtfDocument::LayOutTable() {
         }
         if (!row.header)
             leadingRun = false;
-        std::string rtf;
+        // Readers that break pages themselves keep the last two rows together too: those rows are built apart.
+        std::string apart;
+        std::string &rtf = lastButOne ? apart : m_body;
         if (keyed) {
             // The rows of a span or a support under one key ("1", "Stütze B") name it in their first row only; on
             // a new page the first row says again whose rows these are.
@@ -647,16 +739,15 @@ void RtfDocument::LayOutTable() {
                     break;
                 }
             }
-            rtf = RowRtf(named, false);
+            AppendRowRtf(rtf, named, false);
         } else {
-            rtf = RowRtf(row, row.header && leadingRun);
+            AppendRowRtf(rtf, row, row.header && leadingRun);
         }
         if (lastButOne) {
-            // Readers that break pages themselves keep the last two rows together too.
-            for (size_t at = rtf.find("\\intbl"); at != std::string::npos; at = rtf.find("\\intbl", at + 1))
-                rtf.insert(at + std::strlen("\\intbl"), "\\keepn");
+            for (size_t at = apart.find("\\intbl"); at != std::string::npos; at = apart.find("\\intbl", at + 1))
+                apart.insert(at + std::strlen("\\intbl"), "\\keepn");
+            m_body += apart;
         }
-        m_body += rtf;
         m_used += row.height + row.notes;
         ++rowsOnPage;
     }

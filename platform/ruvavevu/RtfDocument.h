@@ -79,7 +79,7 @@ private:
     };
 
     void FlushRow();
-    std::string RowRtf(const Row &row, bool repeatedHeader) const;
+    void AppendRowRtf(std::string &rtf, const Row &row, bool repeatedHeader) const;
     void LayOutTable();
     bool Settle(long firstPart, bool captioned);
     long FirstPart(const Pending &p) const;

@@ -3,8 +3,10 @@
 #include "platform/gdi/FontMetrics.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ruv {
@@ -31,10 +33,12 @@ class LineSetter {
 public:
     LineSetter(long width, long emptyLine) : m_width(std::max(width, 1L)), m_lastHeight(emptyLine) {}
 
-    void Char(unsigned char c, int halfPoints, bool bold) {
+    // lineHeight is LineHeightTwips(halfPoints).
+    void Char(unsigned char c, int halfPoints, bool bold, long lineHeight) {
         const long advance = (bold ? kestgdi::kAdvanceBold[c] : kestgdi::kAdvanceRegular[c]) * halfPoints * 10L /
                              kestgdi::kFontUnitsPerEm;
-        Tall(halfPoints);
+        m_tallest = std::max(m_tallest, lineHeight);
+        m_started = true;
         if (c == ' ') {
             EndWord();
             m_line += advance;
@@ -98,10 +102,50 @@ private:
     bool m_started = false;
 };
 
+// The parameter of a control word: an optional minus and digits. Long ones go through stol, which refuses what
+// does not fit.
+long Parameter(std::string_view number) {
+    const bool minus = number.front() == '-';
+    const std::string_view digits = number.substr(minus ? 1 : 0);
+    if (digits.size() > 15)
+        return std::stol(std::string(number));
+    long v = 0;
+    for (const char c : digits)
+        v = v * 10 + (c - '0');
+    return minus ? -v : v;
+}
+
 struct State {
     int halfPoints;
     bool bold;
-    bool skip; // inside a destination or a picture
+    bool skip;       // inside a destination or a picture
+    long lineHeight; // LineHeightTwips(halfPoints)
+};
+
+// The states of the open groups; the first few without an allocation.
+class StateStack {
+public:
+    explicit StateStack(const State &first) { m_fixed[0] = first; }
+    State &back() { return m_size <= kFixed ? m_fixed[m_size - 1] : m_more.back(); }
+    void push(const State &s) {
+        if (m_size < kFixed)
+            m_fixed[m_size] = s;
+        else
+            m_more.push_back(s);
+        ++m_size;
+    }
+    void pop() {
+        if (m_size > kFixed)
+            m_more.pop_back();
+        --m_size;
+    }
+    size_t size() const { return m_size; }
+
+private:
+    static constexpr size_t kFixed = 16;
+    std::array<State, kFixed> m_fixed{};
+    std::vector<State> m_more;
+    size_t m_size = 1;
 };
 
 } // namespace
@@ -113,13 +157,13 @@ long LineHeightTwips(int halfPoints) {
 
 long RtfTextHeightTwips(std::string_view rtf, long widthTwips, int halfPoints, bool bold) {
     LineSetter lines(widthTwips, LineHeightTwips(halfPoints));
-    std::vector<State> stack{{halfPoints, bold, false}};
+    StateStack stack({halfPoints, bold, false, LineHeightTwips(halfPoints)});
     size_t i = 0;
     while (i < rtf.size()) {
         State &s = stack.back();
         const char c = rtf[i];
         if (c == '{') {
-            stack.push_back(s);
+            stack.push(s);
             ++i;
             if (i + 1 < rtf.size() && rtf[i] == '\\' && rtf[i + 1] == '*')
                 stack.back().skip = true;
@@ -127,7 +171,7 @@ long RtfTextHeightTwips(std::string_view rtf, long widthTwips, int halfPoints, b
         }
         if (c == '}') {
             if (stack.size() > 1)
-                stack.pop_back();
+                stack.pop();
             ++i;
             continue;
         }
@@ -137,7 +181,7 @@ long RtfTextHeightTwips(std::string_view rtf, long widthTwips, int halfPoints, b
         }
         if (c != '\\') {
             if (!s.skip)
-                lines.Char(static_cast<unsigned char>(c), s.halfPoints, s.bold);
+                lines.Char(static_cast<unsigned char>(c), s.halfPoints, s.bold, s.lineHeight);
             ++i;
             continue;
         }
@@ -147,30 +191,30 @@ long RtfTextHeightTwips(std::string_view rtf, long widthTwips, int halfPoints, b
         if (n == '\'' && i + 3 < rtf.size() && HexValue(rtf[i + 2]) >= 0 && HexValue(rtf[i + 3]) >= 0) {
             if (!s.skip)
                 lines.Char(static_cast<unsigned char>(HexValue(rtf[i + 2]) * 16 + HexValue(rtf[i + 3])), s.halfPoints,
-                           s.bold);
+                           s.bold, s.lineHeight);
             i += 4;
             continue;
         }
         if (!Letter(n)) {
             if (!s.skip && (n == '\\' || n == '{' || n == '}'))
-                lines.Char(static_cast<unsigned char>(n), s.halfPoints, s.bold);
+                lines.Char(static_cast<unsigned char>(n), s.halfPoints, s.bold, s.lineHeight);
             else if (!s.skip && n == '~')
-                lines.Char('x', s.halfPoints, s.bold); // a blank that does not break
+                lines.Char('x', s.halfPoints, s.bold, s.lineHeight); // a blank that does not break
             i += 2;
             continue;
         }
         size_t j = i + 1;
         while (j < rtf.size() && Letter(rtf[j]))
             ++j;
-        const std::string word(rtf.substr(i + 1, j - i - 1));
+        const std::string_view word = rtf.substr(i + 1, j - i - 1);
         size_t k = j;
         if (k < rtf.size() && rtf[k] == '-')
             ++k;
         while (k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k])))
             ++k;
-        const std::string number(rtf.substr(j, k - j));
+        const std::string_view number = rtf.substr(j, k - j);
         const bool hasNumber = !number.empty() && number != "-";
-        const long value = hasNumber ? std::stol(number) : 1;
+        const long value = hasNumber ? Parameter(number) : 1;
         if (k < rtf.size() && rtf[k] == ' ')
             ++k;
         i = k;
@@ -189,12 +233,14 @@ long RtfTextHeightTwips(std::string_view rtf, long widthTwips, int halfPoints, b
             lines.Break();
         else if (word == "tab" || word == "cell") // the cells of a table row stand side by side
             lines.Tab(s.halfPoints);
-        else if (word == "fs" && value > 0 && value < 400)
+        else if (word == "fs" && value > 0 && value < 400) {
             s.halfPoints = static_cast<int>(value);
-        else if (word == "b")
+            s.lineHeight = LineHeightTwips(s.halfPoints);
+        } else if (word == "b") {
             s.bold = value != 0;
-        else if (word == "plain") {
+        } else if (word == "plain") {
             s.halfPoints = 24;
+            s.lineHeight = LineHeightTwips(s.halfPoints);
             s.bold = false;
         }
     }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,51 @@ TEST(FormatLimits, HugeWidthIsCutAndBufferIsNeverOverrun) {
     EXPECT_STREQ(buf, "1234567");
     EXPECT_EQ(plat::FormatTemplate(buf, 0, "%d", args), 0u);
     EXPECT_EQ(plat::Format("%s=%d", {"n", 3}), "n=3");
+}
+
+// Fixed reals and integers in plain fields are written without printf: every digit, the rounding of ties and
+// the padding must stay the C library's.
+TEST(FormatNumbers, FixedAndIntegerFieldsAsTheCLibraryWritesThem) {
+    const std::vector<double> values{
+        0.0,      -0.0,  0.5,    1.5,       2.5,        -2.5,        0.125,      0.375, -0.625,
+        1.005,    2.675, 1e-7,   -1e-7,     123456.789, -98765.4321, 1e15 + 0.3, 1e22,  -1.7976931348623157e308,
+        4.9e-324, 0.045, 99.995, 9.9999999, 7.25,       1.0 / 3.0,   -2.0 / 3.0};
+    const std::vector<std::string> formats{"%f",     "%.0f",  "%.1f",  "%.2lf",  "%.3f",  "%8.2lf", "%-8.2f",
+                                           "%12.4F", "%.17f", "%3.5f", "%-1.0f", "%.60f", "%20f"};
+    std::mt19937_64 random(89);
+    std::vector<double> all = values;
+    for (int i = 0; i < 400; ++i) {
+        const double mantissa = std::uniform_real_distribution<double>(-1.0, 1.0)(random);
+        all.push_back(std::ldexp(mantissa, std::uniform_int_distribution<int>(-30, 60)(random)));
+        // Values on a grid of halves and quarters of the printed digit: the ties of the rounding.
+        all.push_back(static_cast<double>(std::uniform_int_distribution<int>(-100000, 100000)(random)) / 8000.0);
+    }
+    for (const std::string &f : formats) {
+        for (const double v : all) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, f.c_str(), v);
+            std::string want = expected;
+            // The formatter writes a value that rounds to zero without its sign.
+            if (want.find('-') != std::string::npos && want.find_first_of("123456789") == std::string::npos)
+                continue;
+            EXPECT_EQ(plat::FormatTemplate(f, std::vector<plat::FormatArg>{v}), want) << f << " " << v;
+        }
+    }
+    const std::vector<long long> integers{
+        0, 7, -7, 42, -1000000, 2147483647, -2147483648LL, 9223372036854775807LL, -9223372036854775807LL - 1};
+    for (const std::string f : {"%d", "%5d", "%-5d", "%2i", "%25d", "%-25d"}) {
+        for (const long long v : integers) {
+            std::string lf = f;
+            lf.insert(lf.size() - 1, "ll");
+            char expected[64];
+            std::snprintf(expected, sizeof expected, lf.c_str(), v);
+            EXPECT_EQ(plat::FormatTemplate(f, std::vector<plat::FormatArg>{v}), expected) << f << " " << v;
+        }
+    }
+    // Fields with other flags and precisions keep printf's meaning.
+    EXPECT_EQ(plat::Format("%+.2f|%08.3f|% d|%05d|%.3d|%+d", {2.5, -1.25, 7, -42, 5, 3}),
+              "+2.50|-001.250| 7|-0042|005|+3");
+    EXPECT_EQ(plat::Format("%6.2f|%-6.1f|%f", {1.0 / 0.0, 1.0 / 0.0, std::nan("")}), "   inf|inf   |nan");
 }
 
 } // namespace

@@ -89,6 +89,28 @@ TEST_F(C1RTFXTest, WidthGroupsReadSignsAndLeftAlignment) {
     EXPECT_EQ(aufrufe, (Aufrufe{"TDEF 3 2 0.9 3", "TFRM 0", "TT x", "TT \\ql y", "TT z"}));
 }
 
+// A cell is its column's text without the blanks around it; a left-aligned column keeps the blanks between its
+// mark and the text (the report library drops them) and loses those after it, a blank one down to the mark.
+TEST_F(C1RTFXTest, CellsLoseTheBlanksAroundTheirText) {
+    const std::vector<std::string> zeilen = {"a|b|c #Z1 #V11 000 20- 9 30"};
+    const struct {
+        const char *text;
+        Aufrufe zellen;
+    } faelle[] = {
+        {"  x  | y  |  z   #Z1", {"TT x", "TT \\ql  y", "TT z"}},
+        {"a|   |b #Z1", {"TT a", "TT \\ql", "TT b"}},
+        {"\tx\t|\ty\t|z\t #Z1", {"TT x", "TT \\ql \ty", "TT z"}},
+        {"|| #Z1", {"TT ", "TT \\ql", "TT "}},
+        {"\r\nx\v|\fy\r|\x01z\xA0 #Z1", {"TT x", "TT \\ql \fy", "TT \x01z\xA0"}},
+        {"1.5|Lager B |-0.25 #Z1", {"TT 1.5", "TT \\ql Lager B", "TT -0.25"}},
+    };
+    for (const auto &f : faelle) {
+        Aufrufe erwartet{"TDEF 3 2 0.9 3", "TFRM 0"};
+        erwartet.insert(erwartet.end(), f.zellen.begin(), f.zellen.end());
+        EXPECT_EQ(Schreibe(zeilen, f.text), erwartet) << f.text;
+    }
+}
+
 TEST_F(C1RTFXTest, RowsFillColumnsAsTheSeparatorsAllow) {
     const std::vector<std::string> vier = {"k|l|m|n #Z1 #V11 000 10 10 10 10"};
     EXPECT_EQ(Schreibe(vier, "a|b #Z1"), (Aufrufe{"TDEF 4 1 1 1 1", "TFRM 0", "TT a", "TT ", "TT ", "TT b"}));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -373,6 +374,144 @@ TEST(ReportText, ARunOfBlanksShowsAsOne) {
     EXPECT_NE(rtf.find("\\ql 1\\~G \\tab links\\cell"), std::string::npos) << rtf;
 }
 
+// The cells of the table rows in the RTF, in order: the text between a row cell's "\fs20 " and its "\cell".
+std::vector<std::string> CellsOf(const std::string &rtf) {
+    std::vector<std::string> cells;
+    std::istringstream in(rtf);
+    std::string line;
+    const std::string start = "\\pard\\plain\\intbl", font = "\\fs20 ", end = "\\cell";
+    while (std::getline(in, line)) {
+        if (line.compare(0, start.size(), start) != 0 || line.size() < end.size() ||
+            line.compare(line.size() - end.size(), end.size(), end) != 0)
+            continue;
+        const size_t at = line.find(font) + font.size();
+        cells.push_back(line.substr(at, line.size() - end.size() - at));
+    }
+    return cells;
+}
+
+// Cell texts of plain characters (most numbers and words of a report) and those with RTF of their own take two
+// ways through the cell conversion. An empty group after the leading control words sends a text the long way and
+// changes nothing else, so each text, written both ways, must give the same cell: blanks around and inside it,
+// digits and single capitals beside blanks, commas, leading control words with and without parameters, letters
+// above 127.
+TEST(ReportTables, PlainCellsAreConvertedLikeAnyOther) {
+    const std::vector<std::string> prefixes{"", "\\ql ", "\\b  \\ql ", "\\fs16 ", "\\b\\i ", "  \\qc "};
+    std::vector<std::string> bodies{"5.400",
+                                    "  -12.75  ",
+                                    "Lager B, Feld 2",
+                                    "Setzung Stuetze C",
+                                    "Schnee Cr",
+                                    "1 G  links",
+                                    "4.4 cm\xB2",
+                                    "A",
+                                    "a  b   c",
+                                    "Feld  2 ,  3",
+                                    "x1 ,B",
+                                    "St\xFCtze  C",
+                                    "Au\xDF"
+                                    "ergew. Kombination",
+                                    "- 3",
+                                    "--",
+                                    "2 - 3",
+                                    "B ,C",
+                                    ",",
+                                    "K  L  M",
+                                    "12   ",
+                                    "@I  x",
+                                    "  ",
+                                    "",
+                                    "%d %%"};
+    std::mt19937 random(87);
+    const std::string alphabet = " 19aZB,.-\xE4";
+    for (int n = 0; n < 300; ++n) {
+        std::string body;
+        const int length = std::uniform_int_distribution<int>(1, 12)(random);
+        for (int k = 0; k < length; ++k)
+            body += alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(random)];
+        bodies.push_back(body);
+    }
+    std::vector<std::pair<std::string, std::string>> pairs; // the plain way, the long way
+    for (const std::string &prefix : prefixes) {
+        for (const std::string &body : bodies) {
+            size_t lead = 0;
+            while (lead < body.size() && body[lead] == ' ')
+                ++lead;
+            const std::string trimmed = body.substr(lead);
+            if (trimmed.find_first_not_of(' ') == std::string::npos ||
+                trimmed.substr(0, trimmed.find_last_not_of(' ') + 1) == "-")
+                continue; // a blank cell and a lone dash are checked by hand values
+            pairs.emplace_back(prefix + body, prefix + "{}" + trimmed);
+        }
+    }
+    const std::string dir = sample::MakeTempDir();
+    const std::string cmd = "\"Brix.so\" \"" + dir + "/R.xml\"";
+    ASSERT_EQ(RUV_41_InitEx(cmd.c_str()), 1);
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, "", 0), 1);
+    const double w[] = {1.0, 6.0, 6.0};
+    RUV_11_TDef(3, w);
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        RUV_12_TFrm(0);
+        RUV_18_TT(std::to_string(k + 1).c_str());
+        RUV_18_TT(pairs[k].first.c_str());
+        RUV_18_TT(pairs[k].second.c_str());
+    }
+    RUV_14_TEnd();
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::string rtf = rtfcheck::ReadFile(dir + "/R.rtf");
+    EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+    const std::vector<std::string> cells = CellsOf(rtf);
+    ASSERT_EQ(cells.size(), 3 * pairs.size());
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        std::string longWay = cells[3 * k + 2];
+        const size_t group = longWay.find("{}");
+        ASSERT_NE(group, std::string::npos) << longWay;
+        longWay.erase(group, 2);
+        EXPECT_EQ(cells[3 * k + 1], longWay) << "\"" << pairs[k].first << "\"";
+    }
+    // Hand values of the plain way.
+    EXPECT_EQ(cells[1], "5.400");
+    EXPECT_EQ(cells[3 * 2 + 1], "Lager\\~B, Feld\\~2");
+    EXPECT_EQ(cells[3 * 12 + 1], "Au\\'dfergew. Kombination");
+}
+
+// A lone dash and a cell of control words alone, the plain way: the dash is followed by the width of its column's
+// digits unless the cell is aligned; control words keep their blank.
+TEST(ReportTables, ALoneDashAndBareControlWords) {
+    const struct {
+        const char *cell, *rtf;
+    } cases[] = {
+        {"  -   ", "-\\~\\~\\~\\~"},
+        {"-", "-"},
+        {"-\t", "-"},
+        {"- \t", "-\\~\\~"},
+        {"\\b  -   ", "\\b -\\~\\~\\~\\~"},
+        {"\\qc -  ", "\\qc -"},
+        {"\\b\\qj -  ", "\\b \\qj -"},
+        {"\\ql", "\\ql "},
+        {"\\b \\fs16  ", "\\b \\fs16 "},
+        {"    ", ""},
+        {"\\fs16 -- ", "\\fs16 --"},
+    };
+    const std::string dir = sample::MakeTempDir();
+    const std::string cmd = "\"Brix.so\" \"" + dir + "/R.xml\"";
+    ASSERT_EQ(RUV_41_InitEx(cmd.c_str()), 1);
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, "", 0), 1);
+    const double w[] = {2.0, 2.0};
+    RUV_11_TDef(2, w);
+    for (const auto &c : cases) {
+        RUV_12_TFrm(0);
+        RUV_18_TT("x");
+        RUV_18_TT(c.cell);
+    }
+    RUV_14_TEnd();
+    ASSERT_EQ(RUV_2_Close(0), 1);
+    const std::vector<std::string> cells = CellsOf(rtfcheck::ReadFile(dir + "/R.rtf"));
+    ASSERT_EQ(cells.size(), 2 * std::size(cases));
+    for (size_t k = 0; k < std::size(cases); ++k)
+        EXPECT_EQ(cells[2 * k + 1], cases[k].rtf) << "\"" << cases[k].cell << "\"";
+}
+
 // A caption written right before its picture is kept on the picture's page; other paragraphs are not tied.
 TEST(ReportPictures, CaptionStaysWithItsPicture) {
     const std::string dir = sample::MakeTempDir();
@@ -561,6 +700,36 @@ TEST(ReportPages, LongTableGoesOnUnderItsHeader) {
         EXPECT_LE(n, 61);
     }
     EXPECT_GE(perPage[2], 2);
+}
+
+// A font size set inside a group ends with the group, however deep the groups nest: a cell whose big letter
+// stands in twenty groups takes the pages that the same cell with one group takes, and the line after the
+// groups is set in the cell's own size (were it set in the big one, the pages would break sooner).
+TEST(ReportPages, FontSizesEndWithTheirGroupsAtAnyDepth) {
+    const auto pageBreaks = [](int depth, const std::string &after) {
+        const std::string folder = sample::MakeTempDir();
+        EXPECT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + folder + "/R.xml\"").c_str()), 1);
+        EXPECT_EQ(RUV_1_Open("", 0, 0, 1, "", 0), 1);
+        const std::string cell = std::string(static_cast<size_t>(depth), '{') + "\\fs48 X" +
+                                 std::string(static_cast<size_t>(depth), '}') + after;
+        const double widths[] = {3.0, 3.0};
+        RUV_11_TDef(2, widths);
+        for (int i = 0; i < 120; ++i) {
+            RUV_12_TFrm(0);
+            RUV_18_TT(("W" + std::to_string(i)).c_str());
+            RUV_18_TT(cell.c_str());
+        }
+        RUV_14_TEnd();
+        EXPECT_EQ(RUV_2_Close(0), 1);
+        const std::string rtf = rtfcheck::ReadFile(folder + "/R.rtf");
+        EXPECT_EQ(rtfcheck::BalanceError(rtf), "");
+        return Count(rtf, "\\pagebb");
+    };
+    const size_t shallow = pageBreaks(1, "\\line y\\line y");
+    EXPECT_GE(shallow, 2u);
+    EXPECT_EQ(pageBreaks(20, "\\line y\\line y"), shallow);
+    EXPECT_EQ(pageBreaks(40, "\\line y\\line y"), shallow);
+    EXPECT_GT(pageBreaks(1, "\\line {\\fs48 y}\\line {\\fs48 y}"), shallow);
 }
 
 // A row whose first cell is empty continues the row above it (the second line of a trapezoid load): the page
