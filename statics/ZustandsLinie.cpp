@@ -27,7 +27,13 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
     if (i >= m_nMax) {
         m_nMax += (i - m_nMax) / 10 * 10 + 10; // grow in steps of 10 until i fits
     }
-    // The arrays hold what has been stored: a design keeps thousands of lines of a few points each.
+    // The arrays hold what has been stored: a design keeps thousands of lines of a few points each. They grow by
+    // doubling from a first eight points, the two arrays alike.
+    if (Idx(i) >= m_X.capacity() || Idx(i) >= m_Z.capacity()) {
+        const size_t neu = std::max({Idx(i) + 1, 2 * m_X.capacity(), size_t{8}});
+        m_X.reserve(neu);
+        m_Z.reserve(neu);
+    }
     if (Idx(i) >= m_X.size()) {
         m_X.resize(Idx(i) + 1, 0.0);
         m_Z.resize(Idx(i) + 1, 0.0);
