@@ -637,23 +637,19 @@ private:
             int k1 = 0;
             int k3 = 0;
             uint32_t laenge = 0;            // of the text as asked
-            size_t text = 0;                // where that text lies in the walk's texte
+            size_t text = 0;                // where that text lies in texte
             ZustandsLSatz *daten = nullptr; // null: the map held no entry while it held stand entries
             size_t stand = 0;
         };
         struct Gang {
             std::vector<Eintrag> eintraege;
-            std::string texte;
             size_t pos = 0; // where the next look-up is expected
-            void Leeren() {
-                eintraege.clear();
-                texte.clear();
-                pos = 0;
-            }
         };
         Gang jetzt;
         std::array<Gang, 2> vorige; // the last walk and the one before it
-        size_t zuletzt = 0;         // the one of them that answered last
+        // The texts as asked, each once for the look-ups that found it where expected: they share it.
+        std::string texte;
+        size_t zuletzt = 0; // the one of vorige that answered last
         int letzteKomb = 0;
         bool letzteOhne = false; // the last look-up found nothing and its answer is the last of jetzt
     };

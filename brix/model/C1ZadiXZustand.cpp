@@ -217,6 +217,8 @@ namespace {
 constexpr size_t kVoraus = 8;
 // A walk whose combination number never falls starts again after this many look-ups.
 constexpr size_t kFolgeMax = size_t{1} << 16;
+// Bytes of texts kept for the walks.
+constexpr size_t kTexteMax = size_t{1} << 24;
 } // namespace
 
 ZustandsLSatz *C1ZadiX::FindeZustandsL(ZustandsLFolge &f, int iStabzug, int iKomb, int k3, std::string_view kombStr) {
@@ -231,8 +233,14 @@ ZustandsLSatz *C1ZadiX::FindeZustandsL(ZustandsLFolge &f, int iStabzug, int iKom
         // The walk before last gives its memory to the new one.
         std::swap(f.vorige[1], f.vorige[0]);
         std::swap(f.vorige[0], f.jetzt);
-        f.jetzt.Leeren();
+        f.jetzt.eintraege.clear();
         f.vorige[0].pos = f.vorige[1].pos = 0;
+        // Texts that were not found where expected pile up: past a bound, the walks begin afresh.
+        if (f.texte.size() > kTexteMax) {
+            f.texte.clear();
+            f.vorige[0].eintraege.clear();
+            f.vorige[1].eintraege.clear();
+        }
     }
     f.letzteKomb = iKomb;
     const size_t stand = m_ZustandsL.size();
@@ -247,7 +255,7 @@ ZustandsLSatz *C1ZadiX::FindeZustandsL(ZustandsLFolge &f, int iStabzug, int iKom
             continue;
         const ZustandsLFolge::Eintrag &e = g.eintraege[g.pos];
         if (e.k1 == iKomb && e.k0 == iStabzug && e.k3 == k3 && e.laenge == kombStr.size() && gilt(e) &&
-            std::memcmp(g.texte.data() + e.text, kombStr.data(), kombStr.size()) == 0) {
+            (kombStr.empty() || std::memcmp(f.texte.data() + e.text, kombStr.data(), kombStr.size()) == 0)) {
             gefunden = &e;
             ++g.pos;
             f.zuletzt ^= w;
@@ -255,6 +263,8 @@ ZustandsLSatz *C1ZadiX::FindeZustandsL(ZustandsLFolge &f, int iStabzug, int iKom
     }
     uint64_t bits[2];
     ZustandsLSatz *d = nullptr;
+    // A text found where expected is kept once.
+    size_t text = gefunden ? gefunden->text : f.texte.size();
     if (gefunden) {
         bits[0] = gefunden->bits[0];
         bits[1] = gefunden->bits[1];
@@ -290,15 +300,16 @@ ZustandsLSatz *C1ZadiX::FindeZustandsL(ZustandsLFolge &f, int iStabzug, int iKom
         // The entries the walk asks for next, on their way while this one is designed: the next one's points (the
         // set itself was asked for a step ago), the one after it's set.
         const ZustandsLFolge::Gang &g = f.vorige[f.zuletzt];
+        __builtin_prefetch(g.eintraege.data() + std::min(g.pos + 4, g.eintraege.size() - 1));
         if (g.pos < g.eintraege.size() && g.eintraege[g.pos].daten)
             g.eintraege[g.pos].daten->VorladenPunkte();
         if (g.pos + 1 < g.eintraege.size() && g.eintraege[g.pos + 1].daten)
             g.eintraege[g.pos + 1].daten->VorladenSatz();
     }
-    ZustandsLFolge::Gang &j = f.jetzt;
-    j.eintraege.push_back(
-        {{bits[0], bits[1]}, iStabzug, iKomb, k3, static_cast<uint32_t>(kombStr.size()), j.texte.size(), d, stand});
-    j.texte.append(kombStr);
+    if (text == f.texte.size())
+        f.texte.append(kombStr);
+    f.jetzt.eintraege.push_back(
+        {{bits[0], bits[1]}, iStabzug, iKomb, k3, static_cast<uint32_t>(kombStr.size()), text, d, stand});
     f.letzteOhne = d == nullptr;
     return d;
 }
