@@ -501,18 +501,19 @@ TEST(Zustandslinien, TheNextLocationAsksTheSameTextUnderAnotherKey) {
 }
 
 TEST(Zustandslinien, AnAnswerOfNothingHoldsUntilTheEntryIsMade) {
-    // A walk asks for a state that has no entry yet, at two locations; the entry is made in between (through
-    // AddZustandsL or SetZustandsL): the second location finds it. Another state the walk asks for stays absent.
+    // Walks over the states of combinations 1 and 2, location by location, ask for a state that has no entry yet;
+    // the entry is made between two locations (through AddZustandsL or SetZustandsL): the walks after it find it.
+    // Another state the walks ask for stays absent.
     for (const bool perSet : {false, true}) {
         Kombinationen k;
         C1ZadiX &m = *k;
         OrtErgebnis e = ergebnis(1.0, 10.0);
         m.AddZustandsL(1, 1, 1, "1", &e, 0.0, 0.0, 0.0, true);
-        const std::vector<std::string> walk = {"1", "01", "001", "11"};
-        for (const std::string &s : walk)
-            EXPECT_EQ(m.FindeZustandsL(1, 1, 1, s) != nullptr, s == "1") << s;
-        for (const std::string &s : walk)
-            EXPECT_EQ(m.FindeZustandsL(1, 1, 1, s) != nullptr, s == "1") << s;
+        m.AddZustandsL(1, 2, 1, "1", &e, 0.0, 0.0, 0.0, true);
+        const std::vector<std::pair<int, std::string>> walk = {{1, "1"}, {1, "01"}, {1, "001"}, {1, "11"}, {2, "1"}};
+        for (int ort = 0; ort < 3; ++ort)
+            for (const auto &[k1, s] : walk)
+                EXPECT_EQ(m.FindeZustandsL(1, k1, 1, s) != nullptr, s == "1") << ort << " " << k1 << " " << s;
         if (perSet) {
             C1ZadiX::ZustandsLData d;
             d.linie[1].AddPunkt(1.0, 5.0, true, 0.001);
@@ -522,9 +523,9 @@ TEST(Zustandslinien, AnAnswerOfNothingHoldsUntilTheEntryIsMade) {
         }
         const ZustandsLSatz *neu = m.ZustandsL().at(C1ZadiX::MakeZustandsLKey(1, 1, 1, "001"));
         for (int ort = 0; ort < 3; ++ort)
-            for (const std::string &s : walk) {
-                const ZustandsLSatz *d = m.FindeZustandsL(1, 1, 1, s);
-                EXPECT_EQ(d != nullptr, s == "1" || s == "001") << ort << " " << s;
+            for (const auto &[k1, s] : walk) {
+                const ZustandsLSatz *d = m.FindeZustandsL(1, k1, 1, s);
+                EXPECT_EQ(d != nullptr, s == "1" || s == "001") << ort << " " << k1 << " " << s;
                 if (s == "001") {
                     EXPECT_EQ(d, neu) << ort;
                 }
