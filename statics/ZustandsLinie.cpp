@@ -27,15 +27,25 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
     if (i >= m_nMax) {
         m_nMax += (i - m_nMax) / 10 * 10 + 10; // grow in steps of 10 until i fits
     }
-    // The arrays hold what has been stored: a design keeps thousands of lines of a few points each.
-    if (Idx(i) >= m_X.size()) {
-        m_X.resize(Idx(i) + 1, 0.0);
-        m_Z.resize(Idx(i) + 1, 0.0);
+    // The arrays hold what has been stored: a design keeps thousands of lines of a few points each. They grow by
+    // doubling from a first eight points, the two arrays alike.
+    if (Idx(i) >= m_X.capacity() || Idx(i) >= m_Z.capacity()) {
+        const size_t neu = std::max({Idx(i) + 1, 2 * m_X.capacity(), size_t{8}});
+        m_X.reserve(neu);
+        m_Z.reserve(neu);
+    }
+    // Mostly the point after the last.
+    for (std::vector<double> *v : {&m_X, &m_Z}) {
+        if (Idx(i) == v->size())
+            v->push_back(0.0);
+        else if (Idx(i) > v->size())
+            v->resize(Idx(i) + 1, 0.0);
     }
     // Points skipped over become points of the line with the values their slots hold.
     for (int k = m_n; k < i; ++k)
         ErweitereBereich(m_X[Idx(k)]);
-    ErweitereBereich(x);
+    m_xVon = std::min(m_xVon, x);
+    m_xBis = std::max(m_xBis, x);
     // The points stay in ascending x while each one lies between its neighbours (a NaN never does).
     if (i > m_n || (i > 0 && !(m_X[Idx(i - 1)] <= x)) || (i + 1 < m_n && !(x <= m_X[Idx(i + 1)])))
         m_bAufsteigend = false;
@@ -44,8 +54,8 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
         m_n = i + 1;
     m_iZuletzt = i;
     m_bExtremaAktuell = false;
-    m_X.at(Idx(i)) = x;
-    m_Z.at(Idx(i)) = Z;
+    m_X[Idx(i)] = x;
+    m_Z[Idx(i)] = Z;
     if (Z >= Zmax) {
         Zmax = Z;
         xZmax = x;

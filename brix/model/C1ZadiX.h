@@ -625,26 +625,37 @@ private:
     void ZustandsLIndexEin(const ZustandsLKey &key, ZustandsLSatz *daten);
     static ZustandsLPlatz *ZustandsLIndexPlatz(std::vector<ZustandsLPlatz> &tabelle, int k0, int k3,
                                                const uint64_t bits[2]);
-    // The entries one walk over the states found, in its order: the walk at the next location asks for mostly the
-    // same entries in the same order and finds them here one after another, without a probe into the index. A
-    // walk begins again where the combination number falls. AddZustandsL keeps one, the other look-ups another.
+    // The answers of the last walks over the states, in their order: the walk at the next location asks for mostly
+    // the same keys in the same order and finds each as the next answer of the walk before, or of the one before
+    // that (a post-run asks in turn for every state and for the kept ones), by the text exactly as it was asked,
+    // without cutting it or a probe into the index. A walk begins again where the combination number falls.
+    // AddZustandsL keeps one, the other look-ups another.
     struct ZustandsLFolge {
         struct Eintrag {
             uint64_t bits[2] = {0, 0};
             int k0 = 0;
             int k1 = 0;
             int k3 = 0;
-            ZustandsLSatz *daten = nullptr;
+            uint32_t laenge = 0;            // of the text as asked
+            size_t text = 0;                // where that text lies in texte
+            ZustandsLSatz *daten = nullptr; // null: the map held no entry while it held stand entries
+            size_t stand = 0;
         };
-        std::vector<Eintrag> vorige;
-        std::vector<Eintrag> jetzt;
-        size_t pos = 0; // where the next look-up is expected in vorige
+        struct Gang {
+            std::vector<Eintrag> eintraege;
+            size_t pos = 0; // where the next look-up is expected
+        };
+        Gang jetzt;
+        std::array<Gang, 2> vorige; // the last walk and the one before it
+        // The texts as asked, each once for the look-ups that found it where expected: they share it.
+        std::string texte;
+        size_t zuletzt = 0; // the one of vorige that answered last
         int letzteKomb = 0;
+        bool letzteOhne = false; // the last look-up found nothing and its answer is the last of jetzt
     };
     ZustandsLFolge m_ZustandsLFolgeAdd;
     ZustandsLFolge m_ZustandsLFolgeFinde;
     ZustandsLSatz *FindeZustandsL(ZustandsLFolge &folge, int iStabzug, int iKomb, int k3, std::string_view kombStr);
-    // The entry a look-up of the walk did not find and that was made for it.
-    void ZustandsLFolgeDazu(ZustandsLFolge &folge, int iStabzug, int iKomb, int k3, std::string_view kombStr,
-                            ZustandsLSatz *daten);
+    // The answer of the last look-up of the walk, when it found nothing: the entry made for it.
+    static void ZustandsLFolgeDazu(ZustandsLFolge &folge, ZustandsLSatz *daten);
 };

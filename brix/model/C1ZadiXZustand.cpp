@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -15,30 +16,62 @@ namespace {
 
 constexpr size_t kTextLaenge = 99;
 
+// Eight characters from p as one word, character k in byte k.
+uint64_t wort(const char *p) {
+    static_assert(std::endian::native == std::endian::little, "bytes in text order");
+    uint64_t v = 0;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+constexpr uint64_t alle(char c) {
+    return 0x0101010101010101ull * static_cast<unsigned char>(c);
+}
+
+// The first place of s that holds another character than c; s.size() when none. Eight characters at a time.
+size_t ersterAusser(std::string_view s, char c) {
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8)
+        if (const uint64_t v = wort(s.data() + i) ^ alle(c))
+            return i + static_cast<size_t>(std::countr_zero(v)) / 8;
+    while (i < s.size() && s[i] == c)
+        ++i;
+    return i;
+}
+
+// One past the last place of s that holds another character than c; 0 when none.
+size_t endeAusser(std::string_view s, char c) {
+    size_t n = s.size();
+    for (; n >= 8; n -= 8)
+        if (const uint64_t v = wort(s.data() + n - 8) ^ alle(c))
+            return n - 8 + static_cast<size_t>(63 - std::countl_zero(v)) / 8 + 1;
+    while (n > 0 && s[n - 1] == c)
+        --n;
+    return n;
+}
+
 // The part of a stored state text that tells it from others: the text without its '0' padding.
 std::string_view kernText(std::string_view s) {
-    const size_t e = s.find_last_not_of('0');
-    return e == std::string_view::npos ? std::string_view{} : s.substr(0, e + 1);
+    const size_t e = endeAusser(s, '0');
+    return e == 0 ? std::string_view{} : s.substr(0, e);
 }
 
 // The same part of a state text as asked for: blanks at both ends off, cut to the stored length, '0' at the end off.
 std::string_view kernFrage(std::string_view s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos)
+    const size_t a = ersterAusser(s, ' ');
+    if (a == s.size())
         return {};
-    return kernText(s.substr(a, std::min(s.find_last_not_of(' ') - a + 1, kTextLaenge)));
+    return kernText(s.substr(a, std::min(endeAusser(s, ' ') - a, kTextLaenge)));
 }
 
 // The text as bits (character i is bit i), false when it holds anything but '0' and '1'.
 bool alsBits(std::string_view kern, uint64_t bits[2]) {
     bits[0] = bits[1] = 0;
     size_t i = 0;
-    static_assert(std::endian::native == std::endian::little, "bytes in text order");
     // Eight characters at a time: each byte '0' or '1', its low bit moved to bit k of the byte's place k.
     for (; i + 8 <= kern.size(); i += 8) {
-        uint64_t v = 0;
-        std::memcpy(&v, kern.data() + i, sizeof v);
-        if ((v & 0xFEFEFEFEFEFEFEFEull) != 0x3030303030303030ull)
+        const uint64_t v = wort(kern.data() + i);
+        if ((v & 0xFEFEFEFEFEFEFEFEull) != alle('0'))
             return false;
         bits[i / 64] |= (((v & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56) << (i % 64);
     }
@@ -122,13 +155,11 @@ bool ZustandsWerte(int art, const OrtErgebnis &e, double u, double wy, double wz
                           e.Span1.AusnF};
     // Links and torsion steel (lines 11 to 13) come from the shear design: a record whose shear was not designed
     // holds zeros there that are no values, and a zero among the designed points draws a notch to the axis.
-    for (int i = 0; i < 19; ++i) {
-        werte[i] = w[i];
-        mit[i] = i == 11   ? e.bSchubZ != 0
-                 : i == 12 ? e.bSchubY != 0
-                 : i == 13 ? e.bSchubZ != 0 || e.bSchubY != 0
-                           : true;
-    }
+    std::copy(std::begin(w), std::end(w), werte);
+    std::fill(mit, mit + 19, true);
+    mit[11] = e.bSchubZ != 0;
+    mit[12] = e.bSchubY != 0;
+    mit[13] = e.bSchubZ != 0 || e.bSchubY != 0;
     return true;
 }
 
@@ -162,7 +193,7 @@ void C1ZadiX::AddZustandsL(int iStabzug, int iKomb, int k3, std::string_view kom
         d = NeuerZustandsLSatz();
         const auto it = m_ZustandsL.emplace(MakeZustandsLKey(iStabzug, iKomb, k3, kombStr), d).first;
         ZustandsLIndexDazu(it->first, d);
-        ZustandsLFolgeDazu(m_ZustandsLFolgeAdd, iStabzug, iKomb, k3, kombStr, d);
+        ZustandsLFolgeDazu(m_ZustandsLFolgeAdd, d);
     }
     // A combination that is none, or of no kind, keeps its entry without points.
     double werte[19];
@@ -186,52 +217,107 @@ namespace {
 constexpr size_t kVoraus = 8;
 // A walk whose combination number never falls starts again after this many look-ups.
 constexpr size_t kFolgeMax = size_t{1} << 16;
+// Bytes of texts kept for the walks.
+constexpr size_t kTexteMax = size_t{1} << 24;
 } // namespace
 
 ZustandsLSatz *C1ZadiX::FindeZustandsL(ZustandsLFolge &f, int iStabzug, int iKomb, int k3, std::string_view kombStr) {
-    uint64_t bits[2];
-    if (!(iKomb >= 0 && iKomb < kKombIndex && alsBits(kernFrage(kombStr), bits))) {
+    f.letzteOhne = false;
+    if (iKomb < 0 || iKomb >= kKombIndex || kombStr.size() > UINT32_MAX) {
         const auto it = m_ZustandsL.find(ZustandsLFrage{iStabzug, iKomb, kombStr, k3});
         return it == m_ZustandsL.end() ? nullptr : it->second;
     }
     if (m_nZustandsLIndex != m_ZustandsL.size())
         ZustandsLIndexNeu();
-    if (iKomb < f.letzteKomb || f.jetzt.size() >= kFolgeMax) {
-        f.vorige.swap(f.jetzt);
-        f.jetzt.clear();
-        f.pos = 0;
-    }
-    f.letzteKomb = iKomb;
-    ZustandsLSatz *d = nullptr;
-    for (size_t q = f.pos; q < f.vorige.size() && q < f.pos + kVoraus; ++q) {
-        const ZustandsLFolge::Eintrag &e = f.vorige[q];
-        if (e.bits[0] == bits[0] && e.bits[1] == bits[1] && e.k0 == iStabzug && e.k1 == iKomb && e.k3 == k3) {
-            d = e.daten;
-            f.pos = q + 1;
-            // The entries the walk asks for next, on their way while this one is designed: the next one's points
-            // (the set itself was asked for a step ago), the one after it's set.
-            if (f.pos < f.vorige.size())
-                f.vorige[f.pos].daten->VorladenPunkte();
-            if (f.pos + 1 < f.vorige.size())
-                f.vorige[f.pos + 1].daten->VorladenSatz();
-            break;
+    if (iKomb < f.letzteKomb || f.jetzt.eintraege.size() >= kFolgeMax) {
+        // The walk before last gives its memory to the new one.
+        std::swap(f.vorige[1], f.vorige[0]);
+        std::swap(f.vorige[0], f.jetzt);
+        f.jetzt.eintraege.clear();
+        f.vorige[0].pos = f.vorige[1].pos = 0;
+        // Texts that were not found where expected pile up: past a bound, the walks begin afresh.
+        if (f.texte.size() > kTexteMax) {
+            f.texte.clear();
+            f.vorige[0].eintraege.clear();
+            f.vorige[1].eintraege.clear();
         }
     }
-    if (!d && static_cast<size_t>(iKomb) < m_ZustandsLIndex.size()) {
-        const ZustandsLPlatz *p =
-            ZustandsLIndexPlatz(m_ZustandsLIndex[static_cast<size_t>(iKomb)].plaetze, iStabzug, k3, bits);
-        d = p ? p->daten : nullptr;
+    f.letzteKomb = iKomb;
+    const size_t stand = m_ZustandsL.size();
+    // An answer of nothing holds while the map has gained no entry since.
+    const auto gilt = [stand](const ZustandsLFolge::Eintrag &e) { return e.daten || e.stand == stand; };
+    const ZustandsLFolge::Eintrag *gefunden = nullptr;
+    // The answer expected next, in the walk that answered last, then in the other: the same key asked by the same
+    // text.
+    for (size_t w = 0; w < 2 && !gefunden; ++w) {
+        ZustandsLFolge::Gang &g = f.vorige[f.zuletzt ^ w];
+        if (g.pos >= g.eintraege.size())
+            continue;
+        const ZustandsLFolge::Eintrag &e = g.eintraege[g.pos];
+        if (e.k1 == iKomb && e.k0 == iStabzug && e.k3 == k3 && e.laenge == kombStr.size() && gilt(e) &&
+            (kombStr.empty() || std::memcmp(f.texte.data() + e.text, kombStr.data(), kombStr.size()) == 0)) {
+            gefunden = &e;
+            ++g.pos;
+            f.zuletzt ^= w;
+        }
     }
-    if (d)
-        f.jetzt.push_back({{bits[0], bits[1]}, iStabzug, iKomb, k3, d});
+    uint64_t bits[2];
+    ZustandsLSatz *d = nullptr;
+    // A text found where expected is kept once.
+    size_t text = gefunden ? gefunden->text : f.texte.size();
+    if (gefunden) {
+        bits[0] = gefunden->bits[0];
+        bits[1] = gefunden->bits[1];
+        d = gefunden->daten;
+    } else {
+        if (!alsBits(kernFrage(kombStr), bits)) {
+            const auto it = m_ZustandsL.find(ZustandsLFrage{iStabzug, iKomb, kombStr, k3});
+            return it == m_ZustandsL.end() ? nullptr : it->second;
+        }
+        // States the last location had and this one has not: a few answers ahead, by the key itself.
+        for (size_t w = 0; w < 2 && !gefunden; ++w) {
+            ZustandsLFolge::Gang &g = f.vorige[f.zuletzt ^ w];
+            for (size_t q = g.pos; q < g.eintraege.size() && q < g.pos + kVoraus; ++q) {
+                const ZustandsLFolge::Eintrag &e = g.eintraege[q];
+                if (e.bits[0] == bits[0] && e.bits[1] == bits[1] && e.k0 == iStabzug && e.k1 == iKomb && e.k3 == k3 &&
+                    gilt(e)) {
+                    gefunden = &e;
+                    g.pos = q + 1;
+                    f.zuletzt ^= w;
+                    break;
+                }
+            }
+        }
+        if (gefunden)
+            d = gefunden->daten;
+        else if (static_cast<size_t>(iKomb) < m_ZustandsLIndex.size()) {
+            const ZustandsLPlatz *p =
+                ZustandsLIndexPlatz(m_ZustandsLIndex[static_cast<size_t>(iKomb)].plaetze, iStabzug, k3, bits);
+            d = p ? p->daten : nullptr;
+        }
+    }
+    if (gefunden) {
+        // The entries the walk asks for next, on their way while this one is designed: the next one's points (the
+        // set itself was asked for a step ago), the one after it's set.
+        const ZustandsLFolge::Gang &g = f.vorige[f.zuletzt];
+        __builtin_prefetch(g.eintraege.data() + std::min(g.pos + 4, g.eintraege.size() - 1));
+        if (g.pos < g.eintraege.size() && g.eintraege[g.pos].daten)
+            g.eintraege[g.pos].daten->VorladenPunkte();
+        if (g.pos + 1 < g.eintraege.size() && g.eintraege[g.pos + 1].daten)
+            g.eintraege[g.pos + 1].daten->VorladenSatz();
+    }
+    if (text == f.texte.size())
+        f.texte.append(kombStr);
+    f.jetzt.eintraege.push_back(
+        {{bits[0], bits[1]}, iStabzug, iKomb, k3, static_cast<uint32_t>(kombStr.size()), text, d, stand});
+    f.letzteOhne = d == nullptr;
     return d;
 }
 
-void C1ZadiX::ZustandsLFolgeDazu(ZustandsLFolge &f, int iStabzug, int iKomb, int k3, std::string_view kombStr,
-                                 ZustandsLSatz *daten) {
-    uint64_t bits[2];
-    if (iKomb >= 0 && iKomb < kKombIndex && iKomb == f.letzteKomb && alsBits(kernFrage(kombStr), bits))
-        f.jetzt.push_back({{bits[0], bits[1]}, iStabzug, iKomb, k3, daten});
+void C1ZadiX::ZustandsLFolgeDazu(ZustandsLFolge &f, ZustandsLSatz *daten) {
+    if (f.letzteOhne && !f.jetzt.eintraege.empty())
+        f.jetzt.eintraege.back().daten = daten;
+    f.letzteOhne = false;
 }
 
 C1ZadiX::ZustandsLPlatz *C1ZadiX::ZustandsLIndexPlatz(std::vector<ZustandsLPlatz> &tabelle, int k0, int k3,

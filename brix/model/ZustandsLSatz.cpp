@@ -1,5 +1,7 @@
 #include "brix/model/ZustandsLSatz.h"
 
+#include <algorithm>
+
 namespace {
 size_t Idx(int i) {
     return static_cast<size_t>(i);
@@ -59,8 +61,11 @@ void ZustandsLSatz::AddOrt(double x, const double werte[kLinien], const bool mit
         i = m_N.m_n;
     if (!m_N.SetPunkt(i, x, werte[0]))
         return;
-    if (m_Werte.size() < (Idx(i) + 1) * kSpalten)
+    if (m_Werte.size() < (Idx(i) + 1) * kSpalten) {
+        // Rows grow as the points of line N do.
+        m_Werte.reserve(std::max(m_N.m_X.capacity(), Idx(i) + 1) * kSpalten);
         m_Werte.resize((Idx(i) + 1) * kSpalten, 0.0);
+    }
     double *zeile = m_Werte.data() + Idx(i) * kSpalten;
     for (size_t c = 0; c < kSpalten; ++c) {
         zeile[c] = werte[c < 10 ? c + 1 : c + 4];

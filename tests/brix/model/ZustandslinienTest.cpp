@@ -386,3 +386,149 @@ TEST(Zustandslinien, WalksThatChangeFromLocationToLocationFindTheirOwnEntries) {
         for (int i = 0; i < d->Punkte(1); ++i)
             EXPECT_NEAR(std::fmod(d->GetZ(1, i), 1.0), 0.001 * key.k1, 1e-7) << key.k1;
 }
+
+TEST(Zustandslinien, BlanksAndZerosAtTheEndsOfEveryLength) {
+    // A text of 1 to 20 load cases with 0 to 17 blanks before it, 0 to 17 after it and 0 to 17 '0' at its end: each
+    // finds the entry of the bare text, by its key and by its hash; with a blank or a '1' put inside it, it finds
+    // none.
+    for (size_t n = 1; n <= 20; ++n) {
+        Kombinationen k;
+        C1ZadiX &m = *k;
+        OrtErgebnis e = ergebnis(1.0, 10.0);
+        std::string text(n, '0');
+        for (size_t i = 0; i < n; i += 3)
+            text[i] = '1';
+        text[n - 1] = '1';
+        m.AddZustandsL(1, 1, 1, text, &e, 0.0, 0.0, 0.0, true);
+        const ZustandsLSatz *d = m.FindeZustandsL(1, 1, 1, text);
+        ASSERT_NE(d, nullptr) << text;
+        const C1ZadiX::ZustandsLKey key = C1ZadiX::MakeZustandsLKey(1, 1, 1, text);
+        for (size_t vor = 0; vor < 18; ++vor)
+            for (size_t nach = 0; nach < 18; ++nach)
+                for (const size_t nullen : {0, 1, 2, 7, 8, 9, 16, 17}) {
+                    const std::string frage =
+                        std::string(vor, ' ') + text + std::string(nullen, '0') + std::string(nach, ' ');
+                    const std::string fall = "'" + frage + "'";
+                    EXPECT_EQ(m.FindeZustandsL(1, 1, 1, frage), d) << fall;
+                    EXPECT_EQ(C1ZadiX::ZustandsLKeyHash{}(C1ZadiX::ZustandsLFrage{1, 1, frage, 1}),
+                              C1ZadiX::ZustandsLKeyHash{}(key))
+                        << fall;
+                    EXPECT_TRUE(C1ZadiX::ZustandsLKeyGleich{}(key, C1ZadiX::ZustandsLFrage{1, 1, frage, 1})) << fall;
+                    std::string anders = frage;
+                    if (n >= 2) {
+                        anders.insert(vor + n - 1, " ");
+                        EXPECT_EQ(m.FindeZustandsL(1, 1, 1, anders), nullptr) << "'" << anders << "'";
+                    }
+                    anders = frage;
+                    if (nullen > 0)
+                        anders[vor + n + nullen / 2] = '1';
+                    else
+                        anders.insert(vor + n, "1");
+                    EXPECT_EQ(m.FindeZustandsL(1, 1, 1, anders), nullptr) << "'" << anders << "'";
+                }
+    }
+}
+
+TEST(Zustandslinien, TheNextLocationAsksTheSameTextUnderAnotherKey) {
+    // Location 1 asks for the state 1/1/1 "0111" and two others; location 2 asks at the same place of its walk
+    // for a key that differs in one field, or in its text, then for the two others: each look-up gives the entry
+    // of its own key, or none. The texts "011" and "0111" are two states.
+    struct Frage {
+        int k0, k1, k3;
+        std::string text;
+    };
+    const Frage gespeichert[] = {{1, 1, 1, "0111"}, {2, 1, 1, "0111"}, {1, 1, 2, "0111"},
+                                 {1, 2, 1, "0111"}, {1, 1, 1, "0110"}, {1, 1, 1, "011"},
+                                 {1, 1, 1, "1111"}, {1, 3, 1, "01"},   {1, 3, 1, "11"}};
+    const Frage fragen[] = {{2, 1, 1, "0111"}, {1, 1, 2, "0111"}, {1, 2, 1, "0111"}, {1, 1, 1, "0110"},
+                            {1, 1, 1, "011"},  {1, 1, 1, "1111"}, {1, 1, 1, "0101"}, {3, 1, 1, "0111"},
+                            {1, 1, 3, "0111"}, {1, 1, 1, "0111"}, {1, 1, 1, " 0111"}};
+    for (const bool ueberAdd : {false, true})
+        for (const Frage &f : fragen) {
+            Kombinationen k;
+            C1ZadiX &m = *k;
+            C1Komb &komb = m.m_Komb;
+            for (int i = 1; i <= 3; ++i)
+                komb.m_Kombination[static_cast<size_t>(i)].Art = 1;
+            komb.mKombAnz = 3;
+            for (const Frage &g : gespeichert) {
+                OrtErgebnis e = ergebnis(0.0, 0.0);
+                m.AddZustandsL(g.k0, g.k1, g.k3, g.text, &e, 0.0, 0.0, 0.0, true);
+            }
+            const auto imMap = [&m](const Frage &g) -> ZustandsLSatz * {
+                const auto it = m.ZustandsL().find(C1ZadiX::MakeZustandsLKey(g.k0, g.k1, g.k3, g.text));
+                return it == m.ZustandsL().end() ? nullptr : it->second;
+            };
+            const std::vector<std::vector<Frage>> orte = {
+                {{1, 1, 1, "0111"}, {1, 3, 1, "01"}, {1, 3, 1, "11"}},
+                {{1, 1, 1, "0111"}, {1, 3, 1, "01"}, {1, 3, 1, "11"}},
+                {f, {1, 3, 1, "01"}, {1, 3, 1, "11"}},
+                {{1, 1, 1, "0111"}, {1, 3, 1, "01"}, {1, 3, 1, "11"}},
+            };
+            const size_t vorher = m.ZustandsL().size();
+            for (size_t ort = 0; ort < orte.size(); ++ort)
+                for (const Frage &g : orte[ort]) {
+                    const std::string fall = std::to_string(ort) + " " + std::to_string(g.k0) + " " +
+                                             std::to_string(g.k1) + " " + std::to_string(g.k3) + " '" + g.text + "'";
+                    if (!ueberAdd) {
+                        EXPECT_EQ(m.FindeZustandsL(g.k0, g.k1, g.k3, g.text), imMap(g)) << fall;
+                        continue;
+                    }
+                    // Through AddZustandsL: the point goes into the entry of its own key, made when there is none.
+                    OrtErgebnis e = ergebnis(1.0 + static_cast<double>(ort), 7.0);
+                    m.AddZustandsL(g.k0, g.k1, g.k3, g.text, &e, 0.0, 0.0, 0.0, true);
+                    const ZustandsLSatz *d = imMap(g);
+                    ASSERT_NE(d, nullptr) << fall;
+                    EXPECT_EQ(d->GetX(1, d->Punkte(1) - 1), 1.0 + static_cast<double>(ort)) << fall;
+                }
+            if (ueberAdd) {
+                // Every entry holds one point per location that asked for it, and the new one only its own.
+                const bool bekannt = std::any_of(std::begin(gespeichert), std::end(gespeichert), [&f](const Frage &g) {
+                    return C1ZadiX::MakeZustandsLKey(g.k0, g.k1, g.k3, g.text) ==
+                           C1ZadiX::MakeZustandsLKey(f.k0, f.k1, f.k3, f.text);
+                });
+                EXPECT_EQ(m.ZustandsL().size(), vorher + (bekannt ? 0u : 1u));
+                for (const Frage &g : gespeichert) {
+                    int n = 0;
+                    for (const auto &ort : orte)
+                        for (const Frage &h : ort)
+                            n += C1ZadiX::MakeZustandsLKey(h.k0, h.k1, h.k3, h.text) ==
+                                 C1ZadiX::MakeZustandsLKey(g.k0, g.k1, g.k3, g.text);
+                    EXPECT_EQ(imMap(g)->Punkte(1), 1 + n) << g.k0 << g.k1 << g.k3 << g.text;
+                }
+            }
+        }
+}
+
+TEST(Zustandslinien, AnAnswerOfNothingHoldsUntilTheEntryIsMade) {
+    // Walks over the states of combinations 1 and 2, location by location, ask for a state that has no entry yet;
+    // the entry is made between two locations (through AddZustandsL or SetZustandsL): the walks after it find it.
+    // Another state the walks ask for stays absent.
+    for (const bool perSet : {false, true}) {
+        Kombinationen k;
+        C1ZadiX &m = *k;
+        OrtErgebnis e = ergebnis(1.0, 10.0);
+        m.AddZustandsL(1, 1, 1, "1", &e, 0.0, 0.0, 0.0, true);
+        m.AddZustandsL(1, 2, 1, "1", &e, 0.0, 0.0, 0.0, true);
+        const std::vector<std::pair<int, std::string>> walk = {{1, "1"}, {1, "01"}, {1, "001"}, {1, "11"}, {2, "1"}};
+        for (int ort = 0; ort < 3; ++ort)
+            for (const auto &[k1, s] : walk)
+                EXPECT_EQ(m.FindeZustandsL(1, k1, 1, s) != nullptr, s == "1") << ort << " " << k1 << " " << s;
+        if (perSet) {
+            C1ZadiX::ZustandsLData d;
+            d.linie[1].AddPunkt(1.0, 5.0, true, 0.001);
+            m.SetZustandsL(1, 1, 1, "001", &d, true);
+        } else {
+            m.AddZustandsL(1, 1, 1, "001", &e, 0.0, 0.0, 0.0, true);
+        }
+        const ZustandsLSatz *neu = m.ZustandsL().at(C1ZadiX::MakeZustandsLKey(1, 1, 1, "001"));
+        for (int ort = 0; ort < 3; ++ort)
+            for (const auto &[k1, s] : walk) {
+                const ZustandsLSatz *d = m.FindeZustandsL(1, k1, 1, s);
+                EXPECT_EQ(d != nullptr, s == "1" || s == "001") << ort << " " << k1 << " " << s;
+                if (s == "001") {
+                    EXPECT_EQ(d, neu) << ort;
+                }
+            }
+    }
+}
