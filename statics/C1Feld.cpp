@@ -342,12 +342,8 @@ double C1Feld::Mx(int Lf, double MA, double MB, double x) const {
     return m + MA + (MB - MA) * x / l;
 }
 
-double C1Feld::MxOhneLast(double MA, double MB, double x) const {
-    const double l = Laenge;
-    if (l < 1e-4)
-        throw C1Exception("C1Feld::Mx,  Feldlänge <= 0");
-    const double m = 0.0;
-    return m + MA + (MB - MA) * x / l;
+void C1Feld::LaengeFehlt() {
+    throw C1Exception("C1Feld::Mx,  Feldlänge <= 0");
 }
 
 std::vector<char> C1Feld::MxLastfaelle(int nLf) const {

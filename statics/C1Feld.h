@@ -43,8 +43,15 @@ public:
     int Q0(int Lf, double *A, double *B) const;
     // Bending moment at x [m from the start] with the support moments MA and MB.
     double Mx(int Lf, double MA, double MB, double x) const;
-    // The same for a load case without a load that Mx adds up on the span: the line between the end moments.
-    double MxOhneLast(double MA, double MB, double x) const;
+    // The same for a load case without a load that Mx adds up on the span: the line between the end moments. Inline:
+    // the redistribution sums it for every load case at many places of a span.
+    double MxOhneLast(double MA, double MB, double x) const {
+        const double l = Laenge;
+        if (l < 1e-4)
+            LaengeFehlt();
+        const double m = 0.0;
+        return m + MA + (MB - MA) * x / l;
+    }
     // Flags by load case 0 … nLf: 1 where Mx adds up a load of the load case on the span (a trapezoid, point load or
     // moment), else 0.
     std::vector<char> MxLastfaelle(int nLf) const;
@@ -55,6 +62,9 @@ public:
     double Nx(int Lf, double x) const;
 
     void Dump(std::FILE *file) const;
+
+    // Throws for a span without length (Mx and MxOhneLast refuse it).
+    [[noreturn]] static void LaengeFehlt();
 
     std::vector<C1Stuetzkraft> m_MB; // support moment per load case [kNm]
     std::vector<C1Stuetzkraft> m_Q0; // end shear per load case [kN]

@@ -115,6 +115,14 @@ public:
         int feld = 0;
         double g = 0.0, h = 0.0, xl = 0.0;
         std::vector<double> mm; // by load case, NaN until computed
+        // The combination and state text asked last and, once asked again, its entries (load case, ξ·γ of its side):
+        // kept from point to point while the combinations stay.
+        int kombNr = 0;
+        const Kombination *komb = nullptr;
+        std::array<char, 80> kombText{};
+        size_t kombLaenge = 0;
+        std::vector<std::pair<int, double>> faktoren;
+        size_t mmBis = 0; // room mm needs for the entries
     };
     double UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state,
                              UmlagerungsLastfaelle &speicher);

@@ -231,11 +231,11 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
         return 0.0;
     UmlagerungsLastfaelle &u = speicher;
     if (!(u.x == L.x && u.iDir == iDir)) {
-        // A new point: every value goes, the list's memory stays.
-        std::vector<double> mm = std::move(u.mm);
-        mm.clear();
-        u = UmlagerungsLastfaelle();
-        u.mm = std::move(mm);
+        // A new point: every value of the point goes; the list's memory and the combination's entries stay.
+        u.mm.clear();
+        u.F = nullptr;
+        u.feld = 0;
+        u.xl = 0.0;
         u.x = L.x;
         u.iDir = iDir;
         ZustandsLinie &gl = iDir == 1 ? m_dMByl : m_dMBzl;
@@ -270,29 +270,63 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
         for (size_t lf = 0; lf < mit.size(); ++lf)
             tabelle[lf] = {mit[lf], F.GetMB(static_cast<int>(lf), 1), F.GetMB(static_cast<int>(lf), 2)};
     }
-    double summe = 0.0;
-    // Room for every load case a state text names, at once.
-    if (u.mm.size() < static_cast<size_t>(C1Komb::kLastfaelle))
-        u.mm.resize(static_cast<size_t>(C1Komb::kLastfaelle), std::numeric_limits<double>::quiet_NaN());
-    for (int j = 1; j <= k.Anz; ++j) {
+    // The load case of entry j and its factor for the state text ('1' unfavourable).
+    const auto eintrag = [&k, &state](int j) {
         const int lf = k.Lf.at(static_cast<size_t>(j));
-        const size_t n = static_cast<size_t>(std::max(lf, 0));
-        if (n >= u.mm.size())
-            u.mm.resize(n + 1, std::numeric_limits<double>::quiet_NaN());
-        if (std::isnan(u.mm[n])) {
-            const FeldLastfall *t = merken && lf >= 0 && static_cast<size_t>(lf) < tabelle.size()
-                                        ? &tabelle[static_cast<size_t>(lf)]
-                                        : nullptr;
-            const double MA = (t ? t->mbA : F.GetMB(lf, 1)) * u.g;
-            const double MB = (t ? t->mbE : F.GetMB(lf, 2)) * u.h;
-            u.mm[n] = t && !t->mitLast ? F.MxOhneLast(MA, MB, u.xl) : F.Mx(lf, MA, MB, u.xl);
-        }
-        const double mm = u.mm[n];
         const double fak = k.ksi.at(static_cast<size_t>(j)) * (state.at(static_cast<size_t>(lf)) == '1'
                                                                    ? k.ga_o.at(static_cast<size_t>(j))
                                                                    : k.ga_u.at(static_cast<size_t>(j)));
-        summe += fak * mm;
+        return std::pair<int, double>(lf, fak);
+    };
+    // The redistributed moment of a load case at the point, computed once.
+    const FeldLastfall *tab = merken ? tabelle.data() : nullptr;
+    const size_t nTab = merken ? tabelle.size() : 0;
+    const auto moment = [&](int lf) {
+        double &m = u.mm[static_cast<size_t>(lf)];
+        if (std::isnan(m)) {
+            const FeldLastfall *t = static_cast<size_t>(lf) < nTab ? tab + lf : nullptr;
+            const double MA = (t ? t->mbA : F.GetMB(lf, 1)) * u.g;
+            const double MB = (t ? t->mbE : F.GetMB(lf, 2)) * u.h;
+            m = t && !t->mitLast ? F.MxOhneLast(MA, MB, u.xl) : F.Mx(lf, MA, MB, u.xl);
+        }
+        return m;
+    };
+    // Room for every load case a state text names, at once.
+    if (u.mm.size() < static_cast<size_t>(C1Komb::kLastfaelle))
+        u.mm.resize(static_cast<size_t>(C1Komb::kLastfaelle), std::numeric_limits<double>::quiet_NaN());
+    double summe = 0.0;
+    const bool wieder = u.kombNr == iKomb && u.komb == pk && u.kombLaenge == state.size() &&
+                        std::equal(state.begin(), state.end(), u.kombText.begin());
+    if (!wieder) {
+        // A combination and state text asked the first time: summed as they come, and remembered.
+        u.kombNr = 0;
+        u.faktoren.clear();
+        if (state.size() <= u.kombText.size()) {
+            u.kombNr = iKomb;
+            u.komb = pk;
+            u.kombLaenge = state.size();
+            std::copy(state.begin(), state.end(), u.kombText.begin());
+        }
+        for (int j = 1; j <= k.Anz; ++j) {
+            const auto [lf, fak] = eintrag(j);
+            if (static_cast<size_t>(lf) >= u.mm.size())
+                u.mm.resize(static_cast<size_t>(lf) + 1, std::numeric_limits<double>::quiet_NaN());
+            summe += fak * moment(lf);
+        }
+        return summe;
     }
+    // Asked again (a span searched place by place): the entries are set up once.
+    if (u.faktoren.empty()) {
+        u.mmBis = u.mm.size();
+        for (int j = 1; j <= k.Anz; ++j) {
+            u.faktoren.push_back(eintrag(j));
+            u.mmBis = std::max(u.mmBis, static_cast<size_t>(u.faktoren.back().first) + 1);
+        }
+    }
+    if (u.mm.size() < u.mmBis)
+        u.mm.resize(u.mmBis, std::numeric_limits<double>::quiet_NaN());
+    for (const auto &[lf, fak] : u.faktoren)
+        summe += fak * moment(lf);
     return summe;
 }
 

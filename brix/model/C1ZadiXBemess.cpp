@@ -241,6 +241,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     std::vector<char> guenstig;
     std::vector<Vec3> u;
     std::vector<Vec3> roh;
+    std::vector<char> kurz;
     std::vector<Vec3> richtungen;
     std::vector<double> winkel;
     for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
@@ -344,15 +345,27 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             };
             muster.clear();
             guenstig.assign(static_cast<size_t>(k.Anz) + 1, 0);
+            // Mostly each load case has one entry: its bit is then its own choice, set in one pass.
+            bool eigene = true;
+            for (int i = 1; i <= k.Anz; ++i)
+                eigene = eigene && letzter[static_cast<size_t>(i)] == i;
             const auto nachRichtung = [&](const auto &projektion) {
-                for (int i = 1; i <= k.Anz; ++i)
-                    guenstig[static_cast<size_t>(i)] = projektion(i) < 0.0;
                 Muster v{};
-                for (int i = 1; i <= k.Anz; ++i)
-                    if (guenstig[static_cast<size_t>(letzter[static_cast<size_t>(i)])]) {
-                        const int p = k.Anz - i;
-                        v[p < 64 ? 1 : 0] |= uint64_t{1} << (p % 64);
-                    }
+                const auto setze = [&v, &k](int i) {
+                    const int p = k.Anz - i;
+                    v[p < 64 ? 1 : 0] |= uint64_t{1} << (p % 64);
+                };
+                if (eigene) {
+                    for (int i = 1; i <= k.Anz; ++i)
+                        if (projektion(i) < 0.0)
+                            setze(i);
+                } else {
+                    for (int i = 1; i <= k.Anz; ++i)
+                        guenstig[static_cast<size_t>(i)] = projektion(i) < 0.0;
+                    for (int i = 1; i <= k.Anz; ++i)
+                        if (guenstig[static_cast<size_t>(letzter[static_cast<size_t>(i)])])
+                            setze(i);
+                }
                 muster.push_back(v);
             };
             // Extremes of single values.
@@ -363,12 +376,15 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             // Vertices in the space of the values read together.
             u.clear();
             roh.assign(static_cast<size_t>(k.Anz) + 1, Vec3{});
+            // Entries whose values all but vanish lie in every plane: no direction moves them.
+            kurz.assign(static_cast<size_t>(k.Anz) + 1, 0);
             for (int i = 1; i <= k.Anz; ++i) {
                 Vec3 r{};
                 for (size_t a = 0; a < ecken.size() && a < 3; ++a)
                     r[a] = normiert(i, ecken[a] - 1);
                 roh[static_cast<size_t>(i)] = r;
                 const double l = betrag(r);
+                kurz[static_cast<size_t>(i)] = l <= 1e-9;
                 if (l <= 1e-9)
                     continue;
                 const Vec3 e = {r[0] / l, r[1] / l, r[2] / l};
@@ -382,8 +398,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 regionen(u, richtungen, winkel);
                 for (const Vec3 &w : richtungen)
                     nachRichtung([&](int i) {
-                        const Vec3 &r = roh[static_cast<size_t>(i)];
-                        return betrag(r) <= 1e-9 ? 0.0 : skalar(w, r);
+                        return kurz[static_cast<size_t>(i)] ? 0.0 : skalar(w, roh[static_cast<size_t>(i)]);
                     });
             }
 

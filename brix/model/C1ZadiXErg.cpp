@@ -50,6 +50,60 @@ const Kombination &kombination(C1Komb &komb, int i) {
     return leer;
 }
 
+// The sums of a combination for a state text from a point's kept load-case values, entry by entry; false when a
+// load case is not kept. V holds some of the twelve sums side by side, each lane worked as the scalar loop works it
+// (no fused multiply-add): the first six values carry the load case's creep factor.
+struct TextSummen {
+    const C1ZadiX &modell;
+    const Kombination &k;
+    int n;
+    const double *werte;
+    const unsigned char *da;
+    size_t nLf;
+    const std::string &modus;
+};
+
+template <typename V> [[gnu::always_inline]] inline bool textSummen(const TextSummen &t, double summe[12]) {
+    constexpr int kBreite = sizeof(V) / sizeof(double);
+    constexpr int kTeile = 12 / kBreite;
+    V teile[kTeile] = {};
+    const Kombination &k = t.k;
+    for (int i = 1; i <= t.n; ++i) {
+        const int lf = k.Lf[static_cast<size_t>(i)];
+        if (!(lf >= 0 && static_cast<size_t>(lf) < t.nLf && t.da[static_cast<size_t>(lf)]))
+            return false;
+        // A state text: '1' unfavourable, '0' favourable; an index outside the text ends the run.
+        const char s = t.modus.at(static_cast<size_t>(lf));
+        if (s != '1' && s != '0')
+            continue;
+        const double faktor = k.ksi[static_cast<size_t>(i)] *
+                              (s == '1' ? k.ga_o[static_cast<size_t>(i)] : k.ga_u[static_cast<size_t>(i)]);
+        const double f = t.modell.FaktorKdef(lf, k);
+        V fk;
+        V ff[kTeile];
+        for (int j = 0; j < kBreite; ++j) {
+            fk[j] = faktor;
+            for (int p = 0; p < kTeile; ++p)
+                ff[p][j] = p * kBreite + j < 6 ? f : 1.0;
+        }
+        const double *w = t.werte + 12 * static_cast<size_t>(lf);
+        for (int p = 0; p < kTeile; ++p) {
+            V a;
+            std::memcpy(&a, w + kBreite * p, sizeof a);
+            teile[p] += (a * ff[p]) * fk;
+        }
+    }
+    static_assert(sizeof teile == 12 * sizeof(double));
+    std::memcpy(summe, teile, sizeof teile);
+    return true;
+}
+
+// Four sums side by side where the processor has AVX.
+typedef double Vier __attribute__((vector_size(32)));
+__attribute__((target("avx"))) bool textSummenVier(const TextSummen &t, double summe[12]) {
+    return textSummen<Vier>(t, summe);
+}
+
 bool istStaendig(char c) {
     return c == 'G' || c == 'g';
 }
@@ -395,11 +449,29 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
             s[static_cast<size_t>(lf)] = c;
         }
     };
+    // Modes with the same winner and side share their text: it is written once and copied.
+    struct Geschrieben {
+        int e = 0;
+        bool b = false;
+        const std::string *s = nullptr;
+    };
+    std::array<Geschrieben, 3> geschrieben;
+    size_t nGeschrieben = 0;
+    const auto textEinmal = [&](int e, bool b, std::string &s) {
+        for (size_t i = 0; i < nGeschrieben; ++i)
+            if (geschrieben[i].e == e && geschrieben[i].b == b) {
+                s = *geschrieben[i].s;
+                return;
+            }
+        text(e, b, s);
+        if (nGeschrieben < geschrieben.size())
+            geschrieben[nGeschrieben++] = {e, b, &s};
+    };
     const Sieger &d = sieger[eigen - 1];
     double best = d.wert;
     *iKomb = d.iKomb;
     if (d.textKomb != 0)
-        text(d.textKomb, d.textB, *state);
+        textEinmal(d.textKomb, d.textB, *state);
     if (*iKomb == 0)
         best = 0.0;
     if (alle) {
@@ -415,7 +487,7 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
             alle[m - 1].wert = w.wert;
             alle[m - 1].iKomb = w.iKomb;
             if (w.textKomb != 0)
-                text(w.textKomb, w.textB, alle[m - 1].state);
+                textEinmal(w.textKomb, w.textB, alle[m - 1].state);
         }
         alle[mode - 1].wert = best;
         alle[mode - 1].iKomb = *iKomb;
@@ -567,29 +639,10 @@ bool C1ZadiX::SummiereGemerkt(const Kombination &k, const LastfallPunkt &punkt, 
         for (int c = 0; c < 12; ++c)
             summe[c] = art == 1 ? pos[c] : art == 2 ? neg[c] : std::fabs(pos[c]) > std::fabs(neg[c]) ? pos[c] : neg[c];
     } else {
-        Paar paare[6] = {};
-        static_assert(sizeof paare == sizeof summe);
-        for (int i = 1; i <= n; ++i) {
-            const int lf = k.Lf[static_cast<size_t>(i)];
-            if (!gemerkt(lf))
-                return false;
-            // A state text: '1' unfavourable, '0' favourable; an index outside the text ends the run.
-            const char s = modus.at(static_cast<size_t>(lf));
-            if (s != '1' && s != '0')
-                continue;
-            const double faktor = k.ksi[static_cast<size_t>(i)] *
-                                  (s == '1' ? k.ga_o[static_cast<size_t>(i)] : k.ga_u[static_cast<size_t>(i)]);
-            const Paar fk = {faktor, faktor};
-            const double f = FaktorKdef(lf, k);
-            const Paar ff = {f, f};
-            const double *w = werte + 12 * static_cast<size_t>(lf);
-            for (int p = 0; p < 6; ++p) {
-                Paar a;
-                std::memcpy(&a, w + 2 * p, sizeof a);
-                paare[p] += p < 3 ? (a * ff) * fk : a * fk;
-            }
-        }
-        std::memcpy(summe, paare, sizeof summe);
+        static const bool avx = __builtin_cpu_supports("avx");
+        const TextSummen eingabe{*this, k, n, werte, punkt.da.data(), nLf, modus};
+        if (!(avx ? textSummenVier(eingabe, summe) : textSummen<Paar>(eingabe, summe)))
+            return false;
     }
     std::copy(summe, summe + 12, out);
     return true;

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -154,6 +156,42 @@ TEST(Nachlauf, Umlagerung) {
             EXPECT_NEAR(n.My, rA * n.x - w * n.x * n.x / 2, 0.05) << n.x;
         }
     }
+}
+
+TEST(Nachlauf, UmlagerungsMomentMitSpeicherWieEinzeln) {
+    // One store over a run of asks (a span searched place by place, states at one place): every answer is the one a
+    // fresh store gives, bit for bit, whichever of place, combination and state text changed since the last ask.
+    Nachlauf r(zweiFelder(), true, false, 15);
+    r.fuellen();
+    ASSERT_TRUE(r.stab->m_bUmgelagert);
+    ASSERT_GE(r.zadi->m_Komb.mKombAnz, 2);
+    struct Frage {
+        double x;
+        int komb;
+        std::string state;
+    };
+    const std::string voll = zustand({1, 2, 3}), feld1 = zustand({1, 2}), feld2 = zustand({1, 3});
+    const std::vector<Frage> fragen = {
+        {4.999, 1, voll}, {4.999, 1, voll}, {4.999, 1, feld1}, {4.999, 1, feld1}, {4.999, 1, voll},
+        {2.0, 1, voll},   {2.5, 1, voll},   {2.5, 1, feld1},   {2.5, 1, feld1},   {2.5, 1, feld2},
+        {2.5, 2, feld2},  {2.5, 2, feld2},  {3.0, 2, feld2},   {3.0, 1, feld2},   {3.0, 1, feld2},
+        {7.5, 1, feld2},  {7.5, 1, feld1},  {7.5, 1, feld1},   {7.6, 1, feld1},   {4.999, 1, voll},
+    };
+    C1Stab::UmlagerungsLastfaelle speicher;
+    for (size_t i = 0; i < fragen.size(); ++i) {
+        const Frage &f = fragen[i];
+        Ort o;
+        o.x = f.x;
+        const double einzeln = r.stab->UmlagerungsMoment(1, o, f.komb, f.state);
+        const double gemerkt = r.stab->UmlagerungsMoment(1, o, f.komb, f.state, speicher);
+        EXPECT_EQ(std::bit_cast<uint64_t>(gemerkt), std::bit_cast<uint64_t>(einzeln)) << "ask " << i;
+    }
+    // The first ask's value by hand: M0(x) + 0.85·(x/L)·(−wL²/8), w = 1.35·g + 1.5·q.
+    Ort o;
+    o.x = 4.999;
+    const double w = 1.35 * g + 1.5 * q;
+    EXPECT_NEAR(r.stab->UmlagerungsMoment(1, o, 1, voll, speicher),
+                w * o.x * (L - o.x) / 2 + 0.85 * (o.x / L) * (-w * L * L / 8), 1e-6);
 }
 
 TEST(Nachlauf, EingeschraenkteUmlagerungDecktDasUmgelagerteFeldmoment) {
