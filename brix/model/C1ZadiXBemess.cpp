@@ -195,20 +195,33 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                                     std::vector<Lastzustand> &liste) {
     const bool exakt = GetAnzSchnittgrKomb() <= m_nExaktGrenze;
     if (exakt && !auswahl.auchDiese) {
-        // The states are written over the list's entries, which keeps their texts' memory.
+        // The states of NextSchnittgrKomb for n = 1, 2, … in one walk over the combinations: a serviceability
+        // combination runs through every stage, and a stage of another kind yields no state. The states are written
+        // over the list's entries, which keeps their texts' memory.
+        if (static_cast<unsigned>(iStab) > 1000u)
+            throw C1Exception("C1ZadiX::NextSchnittgrKomb, unzul. Parameter iStab");
         size_t anz = 0;
-        Lastzustand z;
-        for (int64_t n = 1;; ++n) {
-            if (NextSchnittgrKomb(n, iStab, x, aux1, aux2, &z.iKomb, &z.state, z.w.data()))
-                break;
-            if (z.iKomb == 0)
+        for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
+            const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
+            if (k.Art == 0)
                 continue;
-            z.iStufe = m_iStufe;
-            if (anz < liste.size())
-                liste[anz] = z;
-            else
-                liste.push_back(z);
-            ++anz;
+            const int64_t m = zweiHoch(k.Anz);
+            const bool gebrauch = istGebrauch(k.Art);
+            for (int stufe = 0; stufe < (gebrauch ? m_nStufen : 1); ++stufe) {
+                m_iStufe = stufe;
+                if (gebrauch && m_StufeKombArt.at(static_cast<size_t>(stufe)) != k.Art)
+                    continue;
+                for (int64_t j = 1; j <= m; ++j) {
+                    if (anz == liste.size())
+                        liste.emplace_back();
+                    Lastzustand &z = liste[anz++];
+                    z.iKomb = e;
+                    z.state.assign(80, '0');
+                    ZustandsTextIn(k, j, z.state);
+                    z.iStufe = stufe;
+                    CalcXKomb(e, z.state, "Stab", iStab, x, aux1, aux2, z.w.data());
+                }
+            }
         }
         liste.resize(anz);
         return;

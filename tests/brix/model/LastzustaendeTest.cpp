@@ -119,6 +119,89 @@ TEST(Lastzustaende, AchtZustaendeInIhrerReihenfolge) {
     EXPECT_EQ(w[10], v[10]);
 }
 
+// Up to the exact bound the list is the walk of NextSchnittgrKomb for n = 1, 2, …, element by element: the same
+// combinations, texts, stages and values, the numbers that yield no state passed over, and the stage the walk
+// leaves behind. Kinds 1 and 2, a combination switched off, two serviceability kinds of which each stage takes one,
+// and entries that share a load case.
+TEST(Lastzustaende, ExakteListeIstDieEinzelneAbfrage) {
+    Balken<C1ZadiX> b(2, 5.0, 20.0, 10.0);
+    C1ZadiX &m = *b;
+    m.CalcTragwerk(2, false, false);
+    C1Komb &k = m.m_Komb;
+    const Kombination basis = k.m_Kombination[1];
+    ASSERT_EQ(basis.Art, 1);
+    ASSERT_EQ(basis.Anz, 3);
+    const int arten[] = {1, 0, 3, 4, 2, 4};
+    for (size_t i = 0; i < std::size(arten); ++i) {
+        Kombination &c = k.m_Kombination[i + 1];
+        c = basis;
+        c.Art = arten[i];
+        // Different partial factors per combination, so that a state of the wrong combination would show.
+        for (int j = 1; j <= c.Anz; ++j)
+            c.ga_o[static_cast<size_t>(j)] = 1.0 + 0.1 * static_cast<double>(i + 1) + 0.01 * j;
+    }
+    // The last combination names its first load case twice, and has a fourth entry.
+    Kombination &d = k.m_Kombination[6];
+    d.Anz = 4;
+    d.Lf[4] = d.Lf[1];
+    d.ksi[4] = 0.7;
+    d.ga_o[4] = 1.5;
+    d.ga_u[4] = 0.0;
+    k.mKombAnz = 6;
+    m.m_nStufen = 2;
+    m.m_StufeKombArt = {4, 3, 0, 0, 0};
+    // Kinds 1 and 2: 8 each; kind 3 in stage 1: 8; kind 4 in stage 0: 8 and 16.
+    ASSERT_EQ(m.GetAnzSchnittgrKomb(), 48);
+    for (const double x : {0.0, 2.0, 7.5}) {
+        int iStab = 0;
+        double xs = 0.0;
+        ASSERT_TRUE(m.Stabzug2Stab(1, x, iStab, xs));
+        std::vector<C1ZadiX::Lastzustand> einzeln;
+        for (int64_t n = 1;; ++n) {
+            C1ZadiX::Lastzustand z;
+            if (m.NextSchnittgrKomb(n, iStab, xs, 1, 1, &z.iKomb, &z.state, z.w.data()))
+                break;
+            if (z.iKomb == 0)
+                continue;
+            z.iStufe = m.m_iStufe;
+            einzeln.push_back(z);
+        }
+        const int stufeDanach = m.m_iStufe;
+        ASSERT_EQ(einzeln.size(), 48u);
+        // A list that holds other states already: its entries are written over, the rest dropped.
+        std::vector<C1ZadiX::Lastzustand> liste(60);
+        for (C1ZadiX::Lastzustand &z : liste) {
+            z.iKomb = 99;
+            z.state = std::string(120, 'x');
+            z.iStufe = 7;
+            z.w.fill(-1.0);
+        }
+        m.m_iStufe = -5;
+        m.GetSchnittgrKombListe(iStab, xs, 1, 1, C1ZadiX::ZustandsAuswahl(), liste);
+        EXPECT_EQ(m.m_iStufe, stufeDanach);
+        ASSERT_EQ(liste.size(), einzeln.size());
+        for (size_t i = 0; i < liste.size(); ++i) {
+            EXPECT_EQ(liste[i].iKomb, einzeln[i].iKomb) << i;
+            EXPECT_EQ(liste[i].state, einzeln[i].state) << i;
+            EXPECT_EQ(liste[i].iStufe, einzeln[i].iStufe) << i;
+            for (size_t c = 0; c < 12; ++c)
+                EXPECT_EQ(liste[i].w[c], einzeln[i].w[c]) << i << " " << c;
+        }
+        // By hand: the order of the combinations, each serviceability state with its stage.
+        std::string folge;
+        for (const C1ZadiX::Lastzustand &z : liste)
+            if (folge.empty() || folge.back() != static_cast<char>('0' + z.iKomb))
+                folge += static_cast<char>('0' + z.iKomb);
+        EXPECT_EQ(folge, "13456");
+        EXPECT_EQ(liste[8].iStufe, 1);
+        EXPECT_EQ(liste[16].iStufe, 0);
+        EXPECT_EQ(liste[47].iStufe, 0);
+    }
+    std::vector<C1ZadiX::Lastzustand> liste;
+    EXPECT_EQ(Fehlertext([&] { m.GetSchnittgrKombListe(1001, 2.0, 1, 1, C1ZadiX::ZustandsAuswahl(), liste); }),
+              "C1ZadiX::NextSchnittgrKomb, unzul. Parameter iStab");
+}
+
 TEST(Lastzustaende, StufenUndZaehlung) {
     Balken<C1ZadiX> b(2, 5.0, 20.0, 10.0);
     C1ZadiX &m = *b;
