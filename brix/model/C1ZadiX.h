@@ -561,6 +561,9 @@ protected:
     std::array<LastfallPunkt, 32> m_LastfallPunkte;
     // The load states BemessOrtX designed last: their memory serves the next location.
     std::vector<Lastzustand> m_BemessZustaende;
+    // The forces BemessOrtX offers m_BiegeAuswahl: only N, My and Mz are written, so the entries keep their memory
+    // from location to location.
+    std::vector<OrtZustand> m_BiegeKraefte;
     // The twelve load-case values of nodes (node, load case, aux1, aux2) for the analysis KnotErgStand counts:
     // the report asks every support for every action and component.
     struct KnotenWerte {

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -803,7 +803,16 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
     struct Flaechen {
         double Asu, Aso;
     };
-    std::map<std::array<uint64_t, 4>, Flaechen> entworfen;
+    // Keyed by the situation and the bits of N, My and Mz.
+    struct Streuung {
+        size_t operator()(const std::array<uint64_t, 4> &s) const {
+            uint64_t h = 0x9e3779b97f4a7c15ull;
+            for (const uint64_t v : s)
+                h = (h ^ v ^ (v >> 29)) * 0xbf58476d1ce4e5b9ull;
+            return static_cast<size_t>(h ^ (h >> 32));
+        }
+    };
+    std::unordered_map<std::array<uint64_t, 4>, Flaechen, Streuung> entworfen;
     const bool nurBiegung = P.bBiegung && !P.bSchubZ && !P.bSchubY;
     const bool wiederholen = nurBiegung && plat::ResultCachesEnabled();
     // Whether a combination is designed, asked once per combination: the states of one share it.
@@ -821,7 +830,8 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
     // The ultimate states whose bending can govern, when only those are designed.
     std::vector<char> biegen;
     if (m_BiegeAuswahl && nurBiegung && iModus == 1) {
-        std::vector<OrtZustand> kraefte;
+        std::vector<OrtZustand> &kraefte = m_BiegeKraefte;
+        size_t nKraefte = 0;
         std::vector<char> aussergewoehnlich;
         std::vector<size_t> nr;
         for (size_t i = 0; i < zustaende.size(); ++i) {
@@ -831,13 +841,16 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             const int art = m_Komb.m_Kombination.at(static_cast<size_t>(z.iKomb)).Art;
             if (art != 1 && art != 2 && art != 6)
                 continue;
-            OrtZustand &f = kraefte.emplace_back();
+            if (nKraefte == kraefte.size())
+                kraefte.emplace_back();
+            OrtZustand &f = kraefte[nKraefte++];
             f.N = KorrBemessWert4(z.w[6], z.iKomb, z.state, 0);
             f.My = KorrBemessWert8(z.w[10], z.iKomb, z.state, 0);
             f.Mz = KorrBemessWert9(z.w[11], z.iKomb, z.state, 0);
             aussergewoehnlich.push_back(art == 2 ? 1 : 0);
             nr.push_back(i);
         }
+        kraefte.resize(nKraefte);
         biegen.assign(zustaende.size(), 1);
         for (const size_t i : nr)
             biegen[i] = 0;

@@ -2,6 +2,7 @@
 // checked against the exact walk: a convex (or quasi-convex) quantity of the forces takes its maximum over all
 // 2^Anz states at a vertex of the zonotope the states span, and each single extreme is a vertex along its axis.
 #include "brix/base/Diagnose.h"
+#include "platform/ResultCaches.h"
 #include "statics/C1Exception.h"
 #include "tests/brix/base/Testumgebung.h"
 #include "tests/brix/model/ModellBalken.h"
@@ -561,6 +562,71 @@ TEST(Lastzustaende, EineAbgelehnteBemessungBehaeltIhreMeldung) {
     EXPECT_EQ(p.Bewe.iMeldBiege, 99);
     EXPECT_EQ(p.Bewe.iMeldSchub, 6);
     EXPECT_EQ(p.Bewe.Asu, 0.0) << "a state that does not govern adds no reinforcement";
+}
+
+// Bending alone: a state whose situation, N, My and Mz an earlier state of the location had, bit for bit, takes that
+// design; a state that differs in any one of them (0 against -0 as well) is designed. The forces come from a table by
+// the state's pattern, the same for an ultimate and an accidental combination.
+TEST(Lastzustaende, GleicheBiegekraefteEinmalBemessen) {
+    struct Kraefte : Aufzeichnung<> {
+        // Per pattern in the running order (bit 3 - i set: entry i favourable): N, My, Mz.
+        std::array<std::array<double, 3>, 8> tabelle = {{{1, 10, 2},
+                                                         {1, 10, 2}, // as 0
+                                                         {1, 10, 3}, // Mz
+                                                         {1, 11, 2}, // My
+                                                         {2, 10, 2}, // N
+                                                         {1, 10, 0.0},
+                                                         {1, 10, -0.0}, // the sign of zero
+                                                         {1, 11, 2}}};  // as 3
+        size_t muster(int iKomb, const std::string &s) const {
+            const Kombination &c = m_Komb.m_Kombination[static_cast<size_t>(iKomb)];
+            size_t n = 0;
+            for (int i = 1; i <= 3; ++i)
+                if (s.at(static_cast<size_t>(c.Lf[static_cast<size_t>(i)])) == '0')
+                    n |= size_t{1} << (3 - i);
+            return n;
+        }
+        double KorrBemessWert4(double, int i, const std::string &s, int) override { return tabelle[muster(i, s)][0]; }
+        double KorrBemessWert8(double, int i, const std::string &s, int) override { return tabelle[muster(i, s)][1]; }
+        double KorrBemessWert9(double, int i, const std::string &s, int) override { return tabelle[muster(i, s)][2]; }
+        int BemessQuer(int iStabzug, OrtErgebnis &erg, int iPar, int iAuflagerTyp, int iKomb,
+                       const std::string &kombStr, const std::array<std::array<double, 3>, 6> &anteile, double w1,
+                       double w2, double w3, double w4, double w5, int &status) override {
+            const int r = Aufzeichnung<>::BemessQuer(iStabzug, erg, iPar, iAuflagerTyp, iKomb, kombStr, anteile, w1, w2,
+                                                     w3, w4, w5, status);
+            erg.Bewe.SchnittgrBiege.KombNr = iKomb;
+            erg.Bewe.SchnittgrBiege.KombStr = kombStr;
+            return r;
+        }
+    };
+    ASSERT_TRUE(plat::ResultCachesEnabled());
+    Balken<Kraefte> b(2, 5.0, 20.0, 10.0);
+    Kraefte &m = *b;
+    m.CalcTragwerk(2, false, false);
+    C1Komb &k = m.m_Komb;
+    ASSERT_EQ(k.m_Kombination[1].Anz, 3);
+    k.m_Kombination[2] = k.m_Kombination[1];
+    k.m_Kombination[2].Art = 2;
+    k.mKombAnz = 2;
+    OrtErgebnis e;
+    e.x = 2.0;
+    e.bBiegung = 1;
+    e.bSchubZ = e.bSchubY = 0;
+    int bem = 0;
+    m.BemessOrtX(1, 1, 1, 1, &e, 1, 0, &bem);
+    std::string bemessen;
+    for (const auto &a : m.aufrufe)
+        bemessen += std::to_string(a.komb) + ":" + std::to_string(m.muster(a.komb, a.state)) + " ";
+    EXPECT_EQ(bemessen, "1:0 1:2 1:3 1:4 1:5 1:6 2:0 2:2 2:3 2:4 2:5 2:6 ");
+    // Every state has its lines, the repeated ones with the faces of the design they share.
+    for (int komb : {1, 2})
+        for (const size_t n : {size_t{1}, size_t{7}}) {
+            std::string s(80, '0');
+            const Kombination &c = k.m_Kombination[static_cast<size_t>(komb)];
+            for (int i = 1; i <= 3; ++i)
+                s.at(static_cast<size_t>(c.Lf[static_cast<size_t>(i)])) = (n >> (3 - i) & 1) != 0 ? '0' : '1';
+            EXPECT_NE(m.FindeZustandsL(1, komb, m.m_iBerechnungsart, s), nullptr) << komb << " " << n;
+        }
 }
 
 TEST(Lastzustaende, ZusammenfuehrenDerBewehrung) {
