@@ -298,6 +298,8 @@ public:
     void GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,
                                std::vector<Lastzustand> &liste);
     int64_t m_nExaktGrenze = 1024;
+    // Every state in the running order of NextSchnittgrKomb, in one walk over the combinations.
+    void AlleZustaende(int iStab, double x, int aux1, int aux2, std::vector<Lastzustand> &liste);
     // Merges into the governing states of liste (running order) the further states auchDiese asks for.
     void MitAuchDiesen(int iStab, double x, int aux1, int aux2,
                        const std::function<bool(int, const std::string &)> &auchDiese, std::vector<Lastzustand> &liste);

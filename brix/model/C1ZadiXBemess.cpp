@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <unordered_map>
+#include <map>
 
 namespace {
 
@@ -195,35 +195,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                                     std::vector<Lastzustand> &liste) {
     const bool exakt = GetAnzSchnittgrKomb() <= m_nExaktGrenze;
     if (exakt && !auswahl.auchDiese) {
-        // The states of NextSchnittgrKomb for n = 1, 2, … in one walk over the combinations: a serviceability
-        // combination runs through every stage, and a stage of another kind yields no state. The states are written
-        // over the list's entries, which keeps their texts' memory.
-        if (static_cast<unsigned>(iStab) > 1000u)
-            throw C1Exception("C1ZadiX::NextSchnittgrKomb, unzul. Parameter iStab");
-        size_t anz = 0;
-        for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
-            const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
-            if (k.Art == 0)
-                continue;
-            const int64_t m = zweiHoch(k.Anz);
-            const bool gebrauch = istGebrauch(k.Art);
-            for (int stufe = 0; stufe < (gebrauch ? m_nStufen : 1); ++stufe) {
-                m_iStufe = stufe;
-                if (gebrauch && m_StufeKombArt.at(static_cast<size_t>(stufe)) != k.Art)
-                    continue;
-                for (int64_t j = 1; j <= m; ++j) {
-                    if (anz == liste.size())
-                        liste.emplace_back();
-                    Lastzustand &z = liste[anz++];
-                    z.iKomb = e;
-                    z.state.assign(80, '0');
-                    ZustandsTextIn(k, j, z.state);
-                    z.iStufe = stufe;
-                    CalcXKomb(e, z.state, "Stab", iStab, x, aux1, aux2, z.w.data());
-                }
-            }
-        }
-        liste.resize(anz);
+        AlleZustaende(iStab, x, aux1, aux2, liste);
         return;
     }
     // As above, the states are written over the list's entries.
@@ -803,16 +775,16 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
     struct Flaechen {
         double Asu, Aso;
     };
-    // Keyed by the situation and the bits of N, My and Mz.
-    struct Streuung {
-        size_t operator()(const std::array<uint64_t, 4> &s) const {
-            uint64_t h = 0x9e3779b97f4a7c15ull;
-            for (const uint64_t v : s)
-                h = (h ^ v ^ (v >> 29)) * 0xbf58476d1ce4e5b9ull;
-            return static_cast<size_t>(h ^ (h >> 32));
+    // Keyed by the situation and the bits of N, My and Mz, word by word.
+    struct Vorher {
+        bool operator()(const std::array<uint64_t, 4> &a, const std::array<uint64_t, 4> &b) const {
+            for (size_t i = 0; i < 4; ++i)
+                if (a[i] != b[i])
+                    return a[i] < b[i];
+            return false;
         }
     };
-    std::unordered_map<std::array<uint64_t, 4>, Flaechen, Streuung> entworfen;
+    std::map<std::array<uint64_t, 4>, Flaechen, Vorher> entworfen;
     const bool nurBiegung = P.bBiegung && !P.bSchubZ && !P.bSchubY;
     const bool wiederholen = nurBiegung && plat::ResultCachesEnabled();
     // Whether a combination is designed, asked once per combination: the states of one share it.
