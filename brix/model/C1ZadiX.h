@@ -298,6 +298,8 @@ public:
     void GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,
                                std::vector<Lastzustand> &liste);
     int64_t m_nExaktGrenze = 1024;
+    // Every state in the running order of NextSchnittgrKomb, in one walk over the combinations.
+    void AlleZustaende(int iStab, double x, int aux1, int aux2, std::vector<Lastzustand> &liste);
     // Merges into the governing states of liste (running order) the further states auchDiese asks for.
     void MitAuchDiesen(int iStab, double x, int aux1, int aux2,
                        const std::function<bool(int, const std::string &)> &auchDiese, std::vector<Lastzustand> &liste);
@@ -561,6 +563,9 @@ protected:
     std::array<LastfallPunkt, 32> m_LastfallPunkte;
     // The load states BemessOrtX designed last: their memory serves the next location.
     std::vector<Lastzustand> m_BemessZustaende;
+    // The forces BemessOrtX offers m_BiegeAuswahl: only N, My and Mz are written, so the entries keep their memory
+    // from location to location.
+    std::vector<OrtZustand> m_BiegeKraefte;
     // The twelve load-case values of nodes (node, load case, aux1, aux2) for the analysis KnotErgStand counts:
     // the report asks every support for every action and component.
     struct KnotenWerte {

@@ -195,22 +195,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                                     std::vector<Lastzustand> &liste) {
     const bool exakt = GetAnzSchnittgrKomb() <= m_nExaktGrenze;
     if (exakt && !auswahl.auchDiese) {
-        // The states are written over the list's entries, which keeps their texts' memory.
-        size_t anz = 0;
-        Lastzustand z;
-        for (int64_t n = 1;; ++n) {
-            if (NextSchnittgrKomb(n, iStab, x, aux1, aux2, &z.iKomb, &z.state, z.w.data()))
-                break;
-            if (z.iKomb == 0)
-                continue;
-            z.iStufe = m_iStufe;
-            if (anz < liste.size())
-                liste[anz] = z;
-            else
-                liste.push_back(z);
-            ++anz;
-        }
-        liste.resize(anz);
+        AlleZustaende(iStab, x, aux1, aux2, liste);
         return;
     }
     // As above, the states are written over the list's entries.
@@ -805,7 +790,16 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
     struct Flaechen {
         double Asu, Aso;
     };
-    std::map<std::array<uint64_t, 4>, Flaechen> entworfen;
+    // Keyed by the situation and the bits of N, My and Mz, word by word.
+    struct Vorher {
+        bool operator()(const std::array<uint64_t, 4> &a, const std::array<uint64_t, 4> &b) const {
+            for (size_t i = 0; i < 4; ++i)
+                if (a[i] != b[i])
+                    return a[i] < b[i];
+            return false;
+        }
+    };
+    std::map<std::array<uint64_t, 4>, Flaechen, Vorher> entworfen;
     const bool nurBiegung = P.bBiegung && !P.bSchubZ && !P.bSchubY;
     const bool wiederholen = nurBiegung && plat::ResultCachesEnabled();
     // Whether a combination is designed, asked once per combination: the states of one share it.
@@ -823,7 +817,8 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
     // The ultimate states whose bending can govern, when only those are designed.
     std::vector<char> biegen;
     if (m_BiegeAuswahl && nurBiegung && iModus == 1) {
-        std::vector<OrtZustand> kraefte;
+        std::vector<OrtZustand> &kraefte = m_BiegeKraefte;
+        size_t nKraefte = 0;
         std::vector<char> aussergewoehnlich;
         std::vector<size_t> nr;
         for (size_t i = 0; i < zustaende.size(); ++i) {
@@ -833,13 +828,16 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             const int art = m_Komb.m_Kombination.at(static_cast<size_t>(z.iKomb)).Art;
             if (art != 1 && art != 2 && art != 6)
                 continue;
-            OrtZustand &f = kraefte.emplace_back();
+            if (nKraefte == kraefte.size())
+                kraefte.emplace_back();
+            OrtZustand &f = kraefte[nKraefte++];
             f.N = KorrBemessWert4(z.w[6], z.iKomb, z.state, 0);
             f.My = KorrBemessWert8(z.w[10], z.iKomb, z.state, 0);
             f.Mz = KorrBemessWert9(z.w[11], z.iKomb, z.state, 0);
             aussergewoehnlich.push_back(art == 2 ? 1 : 0);
             nr.push_back(i);
         }
+        kraefte.resize(nKraefte);
         biegen.assign(zustaende.size(), 1);
         for (const size_t i : nr)
             biegen[i] = 0;

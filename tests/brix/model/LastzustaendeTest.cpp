@@ -2,6 +2,7 @@
 // checked against the exact walk: a convex (or quasi-convex) quantity of the forces takes its maximum over all
 // 2^Anz states at a vertex of the zonotope the states span, and each single extreme is a vertex along its axis.
 #include "brix/base/Diagnose.h"
+#include "platform/ResultCaches.h"
 #include "statics/C1Exception.h"
 #include "tests/brix/base/Testumgebung.h"
 #include "tests/brix/model/ModellBalken.h"
@@ -117,6 +118,89 @@ TEST(Lastzustaende, AchtZustaendeInIhrerReihenfolge) {
     double v[12];
     m.CalcXKomb(1, s, "Stab", 1, 2.0, 1, 1, v);
     EXPECT_EQ(w[10], v[10]);
+}
+
+// Up to the exact bound the list is the walk of NextSchnittgrKomb for n = 1, 2, …, element by element: the same
+// combinations, texts, stages and values, the numbers that yield no state passed over, and the stage the walk
+// leaves behind. Kinds 1 and 2, a combination switched off, two serviceability kinds of which each stage takes one,
+// and entries that share a load case.
+TEST(Lastzustaende, ExakteListeIstDieEinzelneAbfrage) {
+    Balken<C1ZadiX> b(2, 5.0, 20.0, 10.0);
+    C1ZadiX &m = *b;
+    m.CalcTragwerk(2, false, false);
+    C1Komb &k = m.m_Komb;
+    const Kombination basis = k.m_Kombination[1];
+    ASSERT_EQ(basis.Art, 1);
+    ASSERT_EQ(basis.Anz, 3);
+    const int arten[] = {1, 0, 3, 4, 2, 4};
+    for (size_t i = 0; i < std::size(arten); ++i) {
+        Kombination &c = k.m_Kombination[i + 1];
+        c = basis;
+        c.Art = arten[i];
+        // Different partial factors per combination, so that a state of the wrong combination would show.
+        for (int j = 1; j <= c.Anz; ++j)
+            c.ga_o[static_cast<size_t>(j)] = 1.0 + 0.1 * static_cast<double>(i + 1) + 0.01 * j;
+    }
+    // The last combination names its first load case twice, and has a fourth entry.
+    Kombination &d = k.m_Kombination[6];
+    d.Anz = 4;
+    d.Lf[4] = d.Lf[1];
+    d.ksi[4] = 0.7;
+    d.ga_o[4] = 1.5;
+    d.ga_u[4] = 0.0;
+    k.mKombAnz = 6;
+    m.m_nStufen = 2;
+    m.m_StufeKombArt = {4, 3, 0, 0, 0};
+    // Kinds 1 and 2: 8 each; kind 3 in stage 1: 8; kind 4 in stage 0: 8 and 16.
+    ASSERT_EQ(m.GetAnzSchnittgrKomb(), 48);
+    for (const double x : {0.0, 2.0, 7.5}) {
+        int iStab = 0;
+        double xs = 0.0;
+        ASSERT_TRUE(m.Stabzug2Stab(1, x, iStab, xs));
+        std::vector<C1ZadiX::Lastzustand> einzeln;
+        for (int64_t n = 1;; ++n) {
+            C1ZadiX::Lastzustand z;
+            if (m.NextSchnittgrKomb(n, iStab, xs, 1, 1, &z.iKomb, &z.state, z.w.data()))
+                break;
+            if (z.iKomb == 0)
+                continue;
+            z.iStufe = m.m_iStufe;
+            einzeln.push_back(z);
+        }
+        const int stufeDanach = m.m_iStufe;
+        ASSERT_EQ(einzeln.size(), 48u);
+        // A list that holds other states already: its entries are written over, the rest dropped.
+        std::vector<C1ZadiX::Lastzustand> liste(60);
+        for (C1ZadiX::Lastzustand &z : liste) {
+            z.iKomb = 99;
+            z.state = std::string(120, 'x');
+            z.iStufe = 7;
+            z.w.fill(-1.0);
+        }
+        m.m_iStufe = -5;
+        m.GetSchnittgrKombListe(iStab, xs, 1, 1, C1ZadiX::ZustandsAuswahl(), liste);
+        EXPECT_EQ(m.m_iStufe, stufeDanach);
+        ASSERT_EQ(liste.size(), einzeln.size());
+        for (size_t i = 0; i < liste.size(); ++i) {
+            EXPECT_EQ(liste[i].iKomb, einzeln[i].iKomb) << i;
+            EXPECT_EQ(liste[i].state, einzeln[i].state) << i;
+            EXPECT_EQ(liste[i].iStufe, einzeln[i].iStufe) << i;
+            for (size_t c = 0; c < 12; ++c)
+                EXPECT_EQ(liste[i].w[c], einzeln[i].w[c]) << i << " " << c;
+        }
+        // By hand: the order of the combinations, each serviceability state with its stage.
+        std::string folge;
+        for (const C1ZadiX::Lastzustand &z : liste)
+            if (folge.empty() || folge.back() != static_cast<char>('0' + z.iKomb))
+                folge += static_cast<char>('0' + z.iKomb);
+        EXPECT_EQ(folge, "13456");
+        EXPECT_EQ(liste[8].iStufe, 1);
+        EXPECT_EQ(liste[16].iStufe, 0);
+        EXPECT_EQ(liste[47].iStufe, 0);
+    }
+    std::vector<C1ZadiX::Lastzustand> liste;
+    EXPECT_EQ(Fehlertext([&] { m.GetSchnittgrKombListe(1001, 2.0, 1, 1, C1ZadiX::ZustandsAuswahl(), liste); }),
+              "C1ZadiX::NextSchnittgrKomb, unzul. Parameter iStab");
 }
 
 TEST(Lastzustaende, StufenUndZaehlung) {
@@ -478,6 +562,71 @@ TEST(Lastzustaende, EineAbgelehnteBemessungBehaeltIhreMeldung) {
     EXPECT_EQ(p.Bewe.iMeldBiege, 99);
     EXPECT_EQ(p.Bewe.iMeldSchub, 6);
     EXPECT_EQ(p.Bewe.Asu, 0.0) << "a state that does not govern adds no reinforcement";
+}
+
+// Bending alone: a state whose situation, N, My and Mz an earlier state of the location had, bit for bit, takes that
+// design; a state that differs in any one of them (0 against -0 as well) is designed. The forces come from a table by
+// the state's pattern, the same for an ultimate and an accidental combination.
+TEST(Lastzustaende, GleicheBiegekraefteEinmalBemessen) {
+    struct Kraefte : Aufzeichnung<> {
+        // Per pattern in the running order (bit 3 - i set: entry i favourable): N, My, Mz.
+        std::array<std::array<double, 3>, 8> tabelle = {{{1, 10, 2},
+                                                         {1, 10, 2}, // as 0
+                                                         {1, 10, 3}, // Mz
+                                                         {1, 11, 2}, // My
+                                                         {2, 10, 2}, // N
+                                                         {1, 10, 0.0},
+                                                         {1, 10, -0.0}, // the sign of zero
+                                                         {1, 11, 2}}};  // as 3
+        size_t muster(int iKomb, const std::string &s) const {
+            const Kombination &c = m_Komb.m_Kombination[static_cast<size_t>(iKomb)];
+            size_t n = 0;
+            for (int i = 1; i <= 3; ++i)
+                if (s.at(static_cast<size_t>(c.Lf[static_cast<size_t>(i)])) == '0')
+                    n |= size_t{1} << (3 - i);
+            return n;
+        }
+        double KorrBemessWert4(double, int i, const std::string &s, int) override { return tabelle[muster(i, s)][0]; }
+        double KorrBemessWert8(double, int i, const std::string &s, int) override { return tabelle[muster(i, s)][1]; }
+        double KorrBemessWert9(double, int i, const std::string &s, int) override { return tabelle[muster(i, s)][2]; }
+        int BemessQuer(int iStabzug, OrtErgebnis &erg, int iPar, int iAuflagerTyp, int iKomb,
+                       const std::string &kombStr, const std::array<std::array<double, 3>, 6> &anteile, double w1,
+                       double w2, double w3, double w4, double w5, int &status) override {
+            const int r = Aufzeichnung<>::BemessQuer(iStabzug, erg, iPar, iAuflagerTyp, iKomb, kombStr, anteile, w1, w2,
+                                                     w3, w4, w5, status);
+            erg.Bewe.SchnittgrBiege.KombNr = iKomb;
+            erg.Bewe.SchnittgrBiege.KombStr = kombStr;
+            return r;
+        }
+    };
+    ASSERT_TRUE(plat::ResultCachesEnabled());
+    Balken<Kraefte> b(2, 5.0, 20.0, 10.0);
+    Kraefte &m = *b;
+    m.CalcTragwerk(2, false, false);
+    C1Komb &k = m.m_Komb;
+    ASSERT_EQ(k.m_Kombination[1].Anz, 3);
+    k.m_Kombination[2] = k.m_Kombination[1];
+    k.m_Kombination[2].Art = 2;
+    k.mKombAnz = 2;
+    OrtErgebnis e;
+    e.x = 2.0;
+    e.bBiegung = 1;
+    e.bSchubZ = e.bSchubY = 0;
+    int bem = 0;
+    m.BemessOrtX(1, 1, 1, 1, &e, 1, 0, &bem);
+    std::string bemessen;
+    for (const auto &a : m.aufrufe)
+        bemessen += std::to_string(a.komb) + ":" + std::to_string(m.muster(a.komb, a.state)) + " ";
+    EXPECT_EQ(bemessen, "1:0 1:2 1:3 1:4 1:5 1:6 2:0 2:2 2:3 2:4 2:5 2:6 ");
+    // Every state has its lines, the repeated ones with the faces of the design they share.
+    for (int komb : {1, 2})
+        for (const size_t n : {size_t{1}, size_t{7}}) {
+            std::string s(80, '0');
+            const Kombination &c = k.m_Kombination[static_cast<size_t>(komb)];
+            for (int i = 1; i <= 3; ++i)
+                s.at(static_cast<size_t>(c.Lf[static_cast<size_t>(i)])) = (n >> (3 - i) & 1) != 0 ? '0' : '1';
+            EXPECT_NE(m.FindeZustandsL(1, komb, m.m_iBerechnungsart, s), nullptr) << komb << " " << n;
+        }
 }
 
 TEST(Lastzustaende, ZusammenfuehrenDerBewehrung) {
