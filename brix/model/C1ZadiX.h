@@ -552,6 +552,7 @@ protected:
             std::array<char, 80> modus{};
             std::array<double, 12> w{};
         };
+        static constexpr size_t kMerkGrenze = 64;
         mutable std::vector<uint64_t> summenSchluessel; // hash of combination and text, by entry of summen
         mutable std::vector<Summen> summen;
         // Open addressing over summenSchluessel once a point keeps many sums: 1 + the entry's index, 0 empty.

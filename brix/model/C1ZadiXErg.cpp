@@ -579,7 +579,9 @@ const C1ZadiX::LastfallPunkt::Summen *C1ZadiX::LastfallPunkt::GemerkteSummen(uin
 void C1ZadiX::LastfallPunkt::SummenMerken(uint64_t schluessel, int iKomb, const std::string &modus,
                                           const double w[12]) const {
     Summen s;
-    if (modus.size() > s.modus.size())
+    // A walk over thousands of states writes each sum once and asks few again: past kMerkGrenze sums a point keeps
+    // no more, since writing them costs more memory traffic than summing the few asked again.
+    if (modus.size() > s.modus.size() || summen.size() >= kMerkGrenze)
         return;
     s.iKomb = iKomb;
     s.laenge = modus.size();

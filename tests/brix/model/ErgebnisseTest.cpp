@@ -415,20 +415,32 @@ TEST(Ergebnisse, GemerkteSummenJeZustandstext) {
 
 TEST(Ergebnisse, VieleGemerkteSummenAnEinemPunkt) {
     // Every subset of the four load cases and the four modes at one point: past a few texts the point finds its
-    // sums through a table, and each answer must still be the one a model that never summed there gives.
+    // sums through a table, past kMerkGrenze it keeps no more, and each answer must still be the one a model that
+    // never summed there gives. Marks at places no load case has make further texts with the sums of their subset.
     const double g = 20.0, q = 10.0;
     std::vector<std::string> modi = {"max", "min", "extrem", "MAX"};
-    for (int maske = 0; maske < 16; ++maske) {
-        std::string s = text({});
-        for (int i = 0; i < 4; ++i)
-            if (maske & (1 << i))
-                s[static_cast<size_t>(i + 1)] = '1';
-        modi.push_back(s);
-    }
+    std::vector<size_t> basis = {0, 1, 2, 3};
+    for (int marken = 0; marken < 8; ++marken)
+        for (int maske = 0; maske < 16; ++maske) {
+            std::string s = text({});
+            for (int i = 0; i < 4; ++i)
+                if (maske & (1 << i))
+                    s[static_cast<size_t>(i + 1)] = '1';
+            for (int i = 0; i < 3; ++i)
+                if (marken & (1 << i))
+                    s[static_cast<size_t>(40 + i)] = '1';
+            modi.push_back(s);
+            basis.push_back(4 + static_cast<size_t>(maske));
+        }
+    ASSERT_GT(modi.size(), 128u); // well past what a point keeps
     // Each answer from a model of its own, before the model under test: the analysis data belong to one model at a
     // time.
     std::vector<std::array<double, 12>> soll(modi.size());
     for (size_t n = 0; n < modi.size(); ++n) {
+        if (basis[n] != n) {
+            soll[n] = soll[basis[n]];
+            continue;
+        }
         Traeger einmal(g, q, 3);
         einmal.rechnen();
         einmal->CalcXKomb(1, modi[n], "Stab", 1, L, 1, 1, soll[n].data());
