@@ -387,8 +387,12 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                     });
             }
 
-            std::sort(muster.begin(), muster.end());
-            muster.erase(std::unique(muster.begin(), muster.end()), muster.end());
+            // The order of std::array's comparison (high word, then low word), without its three-way compare.
+            std::sort(muster.begin(), muster.end(),
+                      [](const Muster &a, const Muster &b) { return a[0] < b[0] || (a[0] == b[0] && a[1] < b[1]); });
+            muster.erase(std::unique(muster.begin(), muster.end(),
+                                     [](const Muster &a, const Muster &b) { return a[0] == b[0] && a[1] == b[1]; }),
+                         muster.end());
             for (const Muster &v : muster) {
                 if (anz == liste.size())
                     liste.emplace_back();
