@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -534,17 +535,20 @@ int C1BemessungBeton::BerechneSchub(const ShearAction &action, ShearResult &resu
     const bool zweiteAchse = action.axis == 2;
     const bool din = iNorm == 3, ec2 = iNorm == 6;
 
-    // The section designed: the own one, or for a circle or a hexagon the rectangle of the compression zone.
-    C1Quer q = m_Quer;
-    double d1 = zweiteAchse ? q.dl : q.d1;
-    double d2 = zweiteAchse ? q.dr : q.d2;
+    // The section designed: the own one, or for a circle or a hexagon the rectangle of the compression zone (a
+    // copy only then: the design runs for every state of a location).
+    const C1Quer &eigener = m_Quer;
+    std::optional<C1Quer> ersatz;
+    const C1Quer *quer = &eigener;
+    double d1 = zweiteAchse ? eigener.dl : eigener.d1;
+    double d2 = zweiteAchse ? eigener.dr : eigener.d2;
     int platte = action.plate;
-    if ((din || ec2) && IstRechteck(q.iQuer) && q.Quer.size() > 3 && q.Quer[3] == 1.0)
+    if ((din || ec2) && IstRechteck(eigener.iQuer) && eigener.Quer.size() > 3 && eigener.Quer[3] == 1.0)
         platte = 1;
 
-    if (q.iQuer == 6 || q.iQuer == 7) {
-        const double Q1 = q.Quer.size() > 1 ? q.Quer[1] : 0.0;
-        const double R = q.iQuer == 7 ? 0.5 * Q1 : 0.5 * 1.73 * Q1;
+    if (eigener.iQuer == 6 || eigener.iQuer == 7) {
+        const double Q1 = eigener.Quer.size() > 1 ? eigener.Quer[1] : 0.0;
+        const double R = eigener.iQuer == 7 ? 0.5 * Q1 : 0.5 * 1.73 * Q1;
         double h1 = R - d1;
         PolygonResult pr;
         if (masque != nullptr) {
@@ -573,15 +577,18 @@ int C1BemessungBeton::BerechneSchub(const ShearAction &action, ShearResult &resu
             result.message = Uebersetzt("unzulässiger Ersatzquerschnitt");
             return 99;
         }
-        q.iQuer = 1;
-        std::fill(q.Quer.begin(), q.Quer.end(), 0.0);
-        if (q.Quer.size() < 3)
-            q.Quer.resize(3, 0.0);
-        q.Quer[1] = b;
-        q.Quer[2] = d;
+        C1Quer &rechteck = ersatz.emplace(eigener);
+        rechteck.iQuer = 1;
+        std::fill(rechteck.Quer.begin(), rechteck.Quer.end(), 0.0);
+        if (rechteck.Quer.size() < 3)
+            rechteck.Quer.resize(3, 0.0);
+        rechteck.Quer[1] = b;
+        rechteck.Quer[2] = d;
+        quer = &rechteck;
         d1 = d2 = 0.0;
     }
 
+    const C1Quer &q = *quer;
     PXG_SchubIn in{};
     in.iNorm = iNorm;
     in.iLand = m_iLaenderCode;
