@@ -13,16 +13,21 @@
 
 namespace {
 
-// The kept result for key, else the one berechne writes into result, then kept. Returns the status.
+// The kept result for key, else the one berechne writes into result, then kept. Returns the status. The call
+// site `stelle` tries the key it had last first.
 template <class Merker, class Result, class Berechne>
-int Gemerkt(Merker &merker, const typename Merker::Schluessel &key, Result &result, Berechne berechne) {
+int Gemerkt(Merker &merker, size_t stelle, const typename Merker::Schluessel &key, Result &result, Berechne berechne) {
+    if (const Result *gemerkt = merker.FindeWieZuletzt(stelle, key)) {
+        result = *gemerkt;
+        return result.status;
+    }
     const uint64_t hash = Merker::Hash(key);
-    if (const Result *gemerkt = merker.Finde(key, hash)) {
+    if (const Result *gemerkt = merker.Finde(stelle, key, hash)) {
         result = *gemerkt;
         return result.status;
     }
     const int status = berechne();
-    merker.Lege(key, hash, result);
+    merker.Lege(stelle, key, hash, result);
     return status;
 }
 
@@ -338,7 +343,8 @@ int C1BemessungBeton::CalcMasque(const PolygonAction &action, PolygonResult &res
         std::memcpy(&key[i], &werte[i], sizeof(double));
     std::memcpy(&key[7], &action.epsvStahl, sizeof(double));
     key[8] = static_cast<uint64_t>(static_cast<uint32_t>(action.situation)) << 1 | (mindestbewehrung ? 1u : 0u);
-    return Gemerkt(merker.werte, key, result, [&] { return BerechneMasque(action, result, mindestbewehrung); });
+    const size_t stelle = action.situation == 2 ? 1 : 0;
+    return Gemerkt(merker.werte, stelle, key, result, [&] { return BerechneMasque(action, result, mindestbewehrung); });
 }
 
 int C1BemessungBeton::BerechneMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung) {
@@ -525,7 +531,8 @@ int C1BemessungBeton::CalcSchub(const ShearAction &action, ShearResult &result, 
     key[17] = static_cast<uint64_t>(static_cast<uint32_t>(action.situation));
     key[18] = static_cast<uint64_t>(static_cast<uint32_t>(action.plate));
     key[19] = static_cast<uint64_t>(static_cast<uint32_t>(action.axis));
-    return Gemerkt(merker.schub, key, result, [&] { return BerechneSchub(action, result, nullptr); });
+    const size_t stelle = (action.axis == 2 ? 2 : 0) + (action.situation == 2 ? 1 : 0);
+    return Gemerkt(merker.schub, stelle, key, result, [&] { return BerechneSchub(action, result, nullptr); });
 }
 
 int C1BemessungBeton::BerechneSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque) {
