@@ -84,28 +84,10 @@ MasquePlane MasqueModel::planeAt(double s) const {
     return plane;
 }
 
-void MasqueModel::stressMoments(double eps1, double eps2, double t[3]) const {
-    const MasqueMaterial &m = m_material;
-    const double mid = 0.5 * (eps1 + eps2);
-    if (mid >= 0.0) {
-        t[0] = t[1] = t[2] = 0.0;
-        return;
-    }
-    if (mid <= -m.epsC2) {
-        t[0] = -m.fcd;
-        t[1] = -m.fcd / 2.0;
-        t[2] = -m.fcd / 3.0;
-        return;
-    }
-    // Parabola branch: sigma = -fcd (1 - u^n) with u = 1 + eps / eps_c2 running linearly from u1 to u2.
-    const double u1 = std::clamp(1.0 + eps1 / m.epsC2, 0.0, 1.0);
-    const double u2 = std::clamp(1.0 + eps2 / m.epsC2, 0.0, 1.0);
+void MasqueModel::parabolaMoments(double u1, double u2, double j[3]) const {
     const double du = u2 - u1;
-    double j[3];
-    if (m_parabolaSquare) {
-        for (int k = 0; k < 3; ++k)
-            j[k] = u1 * u1 / (k + 1) + 2.0 * u1 * du / (k + 2) + du * du / (k + 3);
-    } else if (std::abs(du) >= 0.05) {
+    const MasqueMaterial &m = m_material;
+    if (std::abs(du) >= 0.05) {
         const double n = m.n;
         auto f = [&](double u, int k) {
             const double p1 = std::pow(u, n + 1.0) / (n + 1.0);
@@ -133,6 +115,33 @@ void MasqueModel::stressMoments(double eps1, double eps2, double t[3]) const {
             j[1] += value * x;
             j[2] += value * x * x;
         }
+    }
+}
+
+// Inline: the boundary integrals call it for every piece of every edge.
+inline void MasqueModel::stressMoments(double eps1, double eps2, double t[3]) const {
+    const MasqueMaterial &m = m_material;
+    const double mid = 0.5 * (eps1 + eps2);
+    if (mid >= 0.0) {
+        t[0] = t[1] = t[2] = 0.0;
+        return;
+    }
+    if (mid <= -m.epsC2) {
+        t[0] = -m.fcd;
+        t[1] = -m.fcd / 2.0;
+        t[2] = -m.fcd / 3.0;
+        return;
+    }
+    // Parabola branch: sigma = -fcd (1 - u^n) with u = 1 + eps / eps_c2 running linearly from u1 to u2.
+    const double u1 = std::clamp(1.0 + eps1 / m.epsC2, 0.0, 1.0);
+    const double u2 = std::clamp(1.0 + eps2 / m.epsC2, 0.0, 1.0);
+    const double du = u2 - u1;
+    double j[3];
+    if (m_parabolaSquare) {
+        for (int k = 0; k < 3; ++k)
+            j[k] = u1 * u1 / (k + 1) + 2.0 * u1 * du / (k + 2) + du * du / (k + 3);
+    } else {
+        parabolaMoments(u1, u2, j);
     }
     for (int k = 0; k < 3; ++k)
         t[k] = -m.fcd * (1.0 / (k + 1) - j[k]);
