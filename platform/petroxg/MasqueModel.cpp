@@ -157,15 +157,18 @@ MasqueForces MasqueModel::concreteForces(const MasquePlane &plane) const {
     double sumN = 0.0;
     double sumMeta = 0.0;
     double sumMxi = 0.0;
+    // Each corner's strain once: an edge ends where the next begins.
+    const double epsFirst = count > 0 ? plane.strainAt(m_eta[0]) : 0.0;
+    double epsB = epsFirst;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t k = i + 1 == count ? 0 : i + 1;
         const double etaA = m_eta[i];
         const double etaB = m_eta[k];
+        const double epsA = epsB;
+        epsB = k == 0 ? epsFirst : plane.strainAt(etaB);
         const double dEta = etaB - etaA;
         if (dEta == 0.0)
             continue;
-        const double epsA = plane.strainAt(etaA);
-        const double epsB = plane.strainAt(etaB);
         if (epsA >= 0.0 && epsB >= 0.0)
             continue;
         const double xiA = m_xi[i];
