@@ -15,10 +15,18 @@ namespace {
 
 constexpr size_t kTextLaenge = 99;
 
-// The part of a stored state text that tells it from others: the text without its '0' padding.
+// The part of a stored state text that tells it from others: the text without its '0' padding. The padding is
+// most of a stored text: it is passed eight characters at a time.
 std::string_view kernText(std::string_view s) {
-    const size_t e = s.find_last_not_of('0');
-    return e == std::string_view::npos ? std::string_view{} : s.substr(0, e + 1);
+    size_t e = s.size();
+    for (uint64_t v = 0; e >= 8; e -= 8) {
+        std::memcpy(&v, s.data() + e - 8, sizeof v);
+        if (v != 0x3030303030303030ull)
+            break;
+    }
+    while (e > 0 && s[e - 1] == '0')
+        --e;
+    return e == 0 ? std::string_view{} : s.substr(0, e);
 }
 
 // The same part of a state text as asked for: blanks at both ends off, cut to the stored length, '0' at the end off.
