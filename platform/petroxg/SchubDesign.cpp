@@ -188,9 +188,13 @@ OutlineFacts outlineFacts(int kind, const double q[10]) {
         int older = 0; // the entry a new outline replaces
     };
     thread_local LastTwo last;
-    for (const Last &e : last.entry)
-        if (e.set && e.kind == kind && std::memcmp(e.q + 1, q + 1, 9 * sizeof(double)) == 0)
-            return e.facts;
+    const auto gleich = [&](const Last &e) {
+        return e.set && e.kind == kind && std::memcmp(e.q + 1, q + 1, 9 * sizeof(double)) == 0;
+    };
+    if (gleich(last.entry[0]))
+        return last.entry[0].facts;
+    if (gleich(last.entry[1]))
+        return last.entry[1].facts;
     Outline outline;
     OutlineFacts facts;
     facts.built = outline.build(kind, q);
