@@ -9,19 +9,25 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
-// The kept result for key, else the one berechne writes into result, then kept. Returns the status.
+// The kept result for key, else the one berechne writes into result, then kept. Returns the status. The call
+// site `stelle` tries the key it had last first.
 template <class Merker, class Result, class Berechne>
-int Gemerkt(Merker &merker, const typename Merker::Schluessel &key, Result &result, Berechne berechne) {
+int Gemerkt(Merker &merker, size_t stelle, const typename Merker::Schluessel &key, Result &result, Berechne berechne) {
+    if (const Result *gemerkt = merker.FindeWieZuletzt(stelle, key)) {
+        result = *gemerkt;
+        return result.status;
+    }
     const uint64_t hash = Merker::Hash(key);
-    if (const Result *gemerkt = merker.Finde(key, hash)) {
+    if (const Result *gemerkt = merker.Finde(stelle, key, hash)) {
         result = *gemerkt;
         return result.status;
     }
     const int status = berechne();
-    merker.Lege(key, hash, result);
+    merker.Lege(stelle, key, hash, result);
     return status;
 }
 
@@ -337,7 +343,8 @@ int C1BemessungBeton::CalcMasque(const PolygonAction &action, PolygonResult &res
         std::memcpy(&key[i], &werte[i], sizeof(double));
     std::memcpy(&key[7], &action.epsvStahl, sizeof(double));
     key[8] = static_cast<uint64_t>(static_cast<uint32_t>(action.situation)) << 1 | (mindestbewehrung ? 1u : 0u);
-    return Gemerkt(merker.werte, key, result, [&] { return BerechneMasque(action, result, mindestbewehrung); });
+    const size_t stelle = action.situation == 2 ? 1 : 0;
+    return Gemerkt(merker.werte, stelle, key, result, [&] { return BerechneMasque(action, result, mindestbewehrung); });
 }
 
 int C1BemessungBeton::BerechneMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung) {
@@ -524,7 +531,8 @@ int C1BemessungBeton::CalcSchub(const ShearAction &action, ShearResult &result, 
     key[17] = static_cast<uint64_t>(static_cast<uint32_t>(action.situation));
     key[18] = static_cast<uint64_t>(static_cast<uint32_t>(action.plate));
     key[19] = static_cast<uint64_t>(static_cast<uint32_t>(action.axis));
-    return Gemerkt(merker.schub, key, result, [&] { return BerechneSchub(action, result, nullptr); });
+    const size_t stelle = (action.axis == 2 ? 2 : 0) + (action.situation == 2 ? 1 : 0);
+    return Gemerkt(merker.schub, stelle, key, result, [&] { return BerechneSchub(action, result, nullptr); });
 }
 
 int C1BemessungBeton::BerechneSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque) {
@@ -534,17 +542,20 @@ int C1BemessungBeton::BerechneSchub(const ShearAction &action, ShearResult &resu
     const bool zweiteAchse = action.axis == 2;
     const bool din = iNorm == 3, ec2 = iNorm == 6;
 
-    // The section designed: the own one, or for a circle or a hexagon the rectangle of the compression zone.
-    C1Quer q = m_Quer;
-    double d1 = zweiteAchse ? q.dl : q.d1;
-    double d2 = zweiteAchse ? q.dr : q.d2;
+    // The section designed: the own one, or for a circle or a hexagon the rectangle of the compression zone (a
+    // copy only then: the design runs for every state of a location).
+    const C1Quer &eigener = m_Quer;
+    std::optional<C1Quer> ersatz;
+    const C1Quer *quer = &eigener;
+    double d1 = zweiteAchse ? eigener.dl : eigener.d1;
+    double d2 = zweiteAchse ? eigener.dr : eigener.d2;
     int platte = action.plate;
-    if ((din || ec2) && IstRechteck(q.iQuer) && q.Quer.size() > 3 && q.Quer[3] == 1.0)
+    if ((din || ec2) && IstRechteck(eigener.iQuer) && eigener.Quer.size() > 3 && eigener.Quer[3] == 1.0)
         platte = 1;
 
-    if (q.iQuer == 6 || q.iQuer == 7) {
-        const double Q1 = q.Quer.size() > 1 ? q.Quer[1] : 0.0;
-        const double R = q.iQuer == 7 ? 0.5 * Q1 : 0.5 * 1.73 * Q1;
+    if (eigener.iQuer == 6 || eigener.iQuer == 7) {
+        const double Q1 = eigener.Quer.size() > 1 ? eigener.Quer[1] : 0.0;
+        const double R = eigener.iQuer == 7 ? 0.5 * Q1 : 0.5 * 1.73 * Q1;
         double h1 = R - d1;
         PolygonResult pr;
         if (masque != nullptr) {
@@ -573,15 +584,18 @@ int C1BemessungBeton::BerechneSchub(const ShearAction &action, ShearResult &resu
             result.message = Uebersetzt("unzulässiger Ersatzquerschnitt");
             return 99;
         }
-        q.iQuer = 1;
-        std::fill(q.Quer.begin(), q.Quer.end(), 0.0);
-        if (q.Quer.size() < 3)
-            q.Quer.resize(3, 0.0);
-        q.Quer[1] = b;
-        q.Quer[2] = d;
+        C1Quer &rechteck = ersatz.emplace(eigener);
+        rechteck.iQuer = 1;
+        std::fill(rechteck.Quer.begin(), rechteck.Quer.end(), 0.0);
+        if (rechteck.Quer.size() < 3)
+            rechteck.Quer.resize(3, 0.0);
+        rechteck.Quer[1] = b;
+        rechteck.Quer[2] = d;
+        quer = &rechteck;
         d1 = d2 = 0.0;
     }
 
+    const C1Quer &q = *quer;
     PXG_SchubIn in{};
     in.iNorm = iNorm;
     in.iLand = m_iLaenderCode;

@@ -98,11 +98,12 @@ protected:
     uint64_t m_QuerStand = 0;
 
     // CalcMasque's results while MerkeMasque is on: key the action's values bit for bit and the minimum switch;
-    // CalcSchub's likewise, keyed by every value of its action.
+    // CalcSchub's likewise, keyed by every value of its action. The states of a location often repeat the action
+    // of the state before: each situation (and for shear each axis) tries its last entry first.
     struct MasqueMerker {
         bool an = false;
-        WorteMerker<9, PolygonResult> werte;
-        WorteMerker<20, ShearResult> schub;
+        WorteMerker<9, PolygonResult, 2> werte;
+        WorteMerker<20, ShearResult, 4> schub;
     } m_MasqueMerker;
     int BerechneSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque);
     int BerechneMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung);

@@ -1,7 +1,8 @@
 #pragma once
 // Values kept under a key of N 64-bit words, compared bit for bit. The slots (open addressing, a power of two of
 // them) hold each entry's hash and place, so that a look-up reads one compact slot run and one entry; the entries
-// stay in the order they came. Emptying keeps the memory for the next round.
+// stay in the order they came. Emptying keeps the memory for the next round. A caller may name up to `Stellen` call
+// sites whose next key is often their last one: the entry each found or laid last is tried first, without a hash.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -9,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-template <size_t N, class Wert> class WorteMerker {
+template <size_t N, class Wert, size_t Stellen = 0> class WorteMerker {
 public:
     using Schluessel = std::array<uint64_t, N>;
 
@@ -39,19 +40,8 @@ public:
 
     // The value kept under key (hash: Hash(key)), null when none; valid until the next Lege or clear.
     const Wert *Finde(const Schluessel &key, uint64_t hash) const {
-        if (m_Plaetze.empty())
-            return nullptr;
-        const size_t maske = m_Plaetze.size() - 1;
-        for (size_t i = hash & maske;; i = (i + 1) & maske) {
-            const Platz &p = m_Plaetze[i];
-            if (p.nummer == 0)
-                return nullptr;
-            if (p.hash == hash) {
-                const auto &e = m_Eintraege[p.nummer - 1];
-                if (e.first == key)
-                    return &e.second;
-            }
-        }
+        const uint32_t nummer = FindeNummer(key, hash);
+        return nummer == 0 ? nullptr : &m_Eintraege[nummer - 1].second;
     }
 
     // Keeps value under key, which Finde did not find.
@@ -62,17 +52,54 @@ public:
         Setze(hash, static_cast<uint32_t>(m_Eintraege.size()));
     }
 
+    // The value kept under key when key is the last one call site `stelle` found or laid; null otherwise.
+    const Wert *FindeWieZuletzt(size_t stelle, const Schluessel &key) const {
+        const uint32_t nummer = m_Zuletzt.at(stelle);
+        if (nummer == 0)
+            return nullptr;
+        const auto &e = m_Eintraege[nummer - 1];
+        return e.first == key ? &e.second : nullptr;
+    }
+
+    // Finde and Lege for call site `stelle`, which then remembers the entry.
+    const Wert *Finde(size_t stelle, const Schluessel &key, uint64_t hash) {
+        const uint32_t nummer = FindeNummer(key, hash);
+        if (nummer == 0)
+            return nullptr;
+        m_Zuletzt.at(stelle) = nummer;
+        return &m_Eintraege[nummer - 1].second;
+    }
+    void Lege(size_t stelle, const Schluessel &key, uint64_t hash, const Wert &wert) {
+        Lege(key, hash, wert);
+        m_Zuletzt.at(stelle) = static_cast<uint32_t>(m_Eintraege.size());
+    }
+
     void clear() {
         for (const size_t i : m_Belegt)
             m_Plaetze[i] = Platz{};
         m_Belegt.clear();
         m_Eintraege.clear();
+        m_Zuletzt.fill(0);
     }
 
     size_t size() const { return m_Eintraege.size(); }
     bool empty() const { return m_Eintraege.empty(); }
 
 private:
+    // The entry number + 1 of key, 0 when none.
+    uint32_t FindeNummer(const Schluessel &key, uint64_t hash) const {
+        if (m_Plaetze.empty())
+            return 0;
+        const size_t maske = m_Plaetze.size() - 1;
+        for (size_t i = hash & maske;; i = (i + 1) & maske) {
+            const Platz &p = m_Plaetze[i];
+            if (p.nummer == 0)
+                return 0;
+            if (p.hash == hash && m_Eintraege[p.nummer - 1].first == key)
+                return p.nummer;
+        }
+    }
+
     struct Platz {
         uint64_t hash = 0;
         uint32_t nummer = 0; // entry + 1; 0 free
@@ -98,5 +125,7 @@ private:
 
     std::vector<Platz> m_Plaetze;
     std::vector<size_t> m_Belegt;
-    std::vector<std::pair<Schluessel, Wert>> m_Eintraege;
+    using Eintrag = std::pair<Schluessel, Wert>;
+    std::vector<Eintrag> m_Eintraege;
+    std::array<uint32_t, Stellen> m_Zuletzt{}; // per call site the entry number + 1 found or laid last, 0 none
 };

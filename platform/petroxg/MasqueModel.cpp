@@ -84,28 +84,10 @@ MasquePlane MasqueModel::planeAt(double s) const {
     return plane;
 }
 
-void MasqueModel::stressMoments(double eps1, double eps2, double t[3]) const {
-    const MasqueMaterial &m = m_material;
-    const double mid = 0.5 * (eps1 + eps2);
-    if (mid >= 0.0) {
-        t[0] = t[1] = t[2] = 0.0;
-        return;
-    }
-    if (mid <= -m.epsC2) {
-        t[0] = -m.fcd;
-        t[1] = -m.fcd / 2.0;
-        t[2] = -m.fcd / 3.0;
-        return;
-    }
-    // Parabola branch: sigma = -fcd (1 - u^n) with u = 1 + eps / eps_c2 running linearly from u1 to u2.
-    const double u1 = std::clamp(1.0 + eps1 / m.epsC2, 0.0, 1.0);
-    const double u2 = std::clamp(1.0 + eps2 / m.epsC2, 0.0, 1.0);
+void MasqueModel::parabolaMoments(double u1, double u2, double j[3]) const {
     const double du = u2 - u1;
-    double j[3];
-    if (m_parabolaSquare) {
-        for (int k = 0; k < 3; ++k)
-            j[k] = u1 * u1 / (k + 1) + 2.0 * u1 * du / (k + 2) + du * du / (k + 3);
-    } else if (std::abs(du) >= 0.05) {
+    const MasqueMaterial &m = m_material;
+    if (std::abs(du) >= 0.05) {
         const double n = m.n;
         auto f = [&](double u, int k) {
             const double p1 = std::pow(u, n + 1.0) / (n + 1.0);
@@ -134,6 +116,33 @@ void MasqueModel::stressMoments(double eps1, double eps2, double t[3]) const {
             j[2] += value * x * x;
         }
     }
+}
+
+// Inline: the boundary integrals call it for every piece of every edge.
+inline void MasqueModel::stressMoments(double eps1, double eps2, double t[3]) const {
+    const MasqueMaterial &m = m_material;
+    const double mid = 0.5 * (eps1 + eps2);
+    if (mid >= 0.0) {
+        t[0] = t[1] = t[2] = 0.0;
+        return;
+    }
+    if (mid <= -m.epsC2) {
+        t[0] = -m.fcd;
+        t[1] = -m.fcd / 2.0;
+        t[2] = -m.fcd / 3.0;
+        return;
+    }
+    // Parabola branch: sigma = -fcd (1 - u^n) with u = 1 + eps / eps_c2 running linearly from u1 to u2.
+    const double u1 = std::clamp(1.0 + eps1 / m.epsC2, 0.0, 1.0);
+    const double u2 = std::clamp(1.0 + eps2 / m.epsC2, 0.0, 1.0);
+    const double du = u2 - u1;
+    double j[3];
+    if (m_parabolaSquare) {
+        for (int k = 0; k < 3; ++k)
+            j[k] = u1 * u1 / (k + 1) + 2.0 * u1 * du / (k + 2) + du * du / (k + 3);
+    } else {
+        parabolaMoments(u1, u2, j);
+    }
     for (int k = 0; k < 3; ++k)
         t[k] = -m.fcd * (1.0 / (k + 1) - j[k]);
 }
@@ -148,15 +157,18 @@ MasqueForces MasqueModel::concreteForces(const MasquePlane &plane) const {
     double sumN = 0.0;
     double sumMeta = 0.0;
     double sumMxi = 0.0;
+    // Each corner's strain once: an edge ends where the next begins.
+    const double epsFirst = count > 0 ? plane.strainAt(m_eta[0]) : 0.0;
+    double epsB = epsFirst;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t k = i + 1 == count ? 0 : i + 1;
         const double etaA = m_eta[i];
         const double etaB = m_eta[k];
+        const double epsA = epsB;
+        epsB = k == 0 ? epsFirst : plane.strainAt(etaB);
         const double dEta = etaB - etaA;
         if (dEta == 0.0)
             continue;
-        const double epsA = plane.strainAt(etaA);
-        const double epsB = plane.strainAt(etaB);
         if (epsA >= 0.0 && epsB >= 0.0)
             continue;
         const double xiA = m_xi[i];

@@ -73,6 +73,8 @@ private:
     MasqueForces steelForces(const MasquePlane &plane) const;
     // Integrals over t in [0, 1] of t^k * sigma_c(eps1 + t * (eps2 - eps1)), k = 0, 1, 2, within one branch.
     void stressMoments(double eps1, double eps2, double t[3]) const;
+    // Their parabola parts for an exponent other than 2, u1 and u2 the parabola's variable at eps1 and eps2.
+    void parabolaMoments(double u1, double u2, double j[3]) const;
     double steelStress(double eps) const;
 
     MasqueSection m_section;

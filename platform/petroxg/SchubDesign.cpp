@@ -167,8 +167,9 @@ bool webWidth(int kind, const double q[10], double &bw) {
     }
 }
 
-// Height and area of a section outline. A design walks many actions on one section: the last outline's facts
-// serve again while kind and dimensions are the same to the bit.
+// Height and area of a section outline. A design walks many actions on one section, in turn about its first and
+// its second axis (a rectangle then with width and depth exchanged): the facts of the last two outlines serve
+// again while kind and dimensions are the same to the bit.
 struct OutlineFacts {
     bool built = false;
     double height = 0.0;
@@ -182,9 +183,18 @@ OutlineFacts outlineFacts(int kind, const double q[10]) {
         double q[10] = {};
         OutlineFacts facts;
     };
-    thread_local Last last;
-    if (last.set && last.kind == kind && std::memcmp(last.q + 1, q + 1, 9 * sizeof(double)) == 0)
-        return last.facts;
+    struct LastTwo {
+        Last entry[2];
+        int older = 0; // the entry a new outline replaces
+    };
+    thread_local LastTwo last;
+    const auto gleich = [&](const Last &e) {
+        return e.set && e.kind == kind && std::memcmp(e.q + 1, q + 1, 9 * sizeof(double)) == 0;
+    };
+    if (gleich(last.entry[0]))
+        return last.entry[0].facts;
+    if (gleich(last.entry[1]))
+        return last.entry[1].facts;
     Outline outline;
     OutlineFacts facts;
     facts.built = outline.build(kind, q);
@@ -192,10 +202,12 @@ OutlineFacts outlineFacts(int kind, const double q[10]) {
         facts.height = outline.height();
         facts.area = outline.values().area;
     }
-    last.set = true;
-    last.kind = kind;
-    std::memcpy(last.q + 1, q + 1, 9 * sizeof(double));
-    last.facts = facts;
+    Last &e = last.entry[last.older];
+    last.older = 1 - last.older;
+    e.set = true;
+    e.kind = kind;
+    std::memcpy(e.q + 1, q + 1, 9 * sizeof(double));
+    e.facts = facts;
     return facts;
 }
 

@@ -428,3 +428,54 @@ TEST(SchubTest, BehalteneErgebnisseWieBerechnete) {
     EXPECT_EQ(fake.p.schub.size(), 5 * faelle.size());
     behalten->MerkeMasque(false);
 }
+
+// The states of a location often repeat the action of the one before, in each axis and situation: such a repeat
+// asks the library nothing, and a new section asks it again, though the action is the one of the last call.
+TEST(SchubTest, WiederholteAktionJeAchseUndSituation) {
+    FakePetroxg fake;
+    fake.p.schubAntwort = [](const PXG_SchubIn &in, PXG_SchubOut &o) {
+        o.asw = in.Ved * 0.01f + in.quer[0] + (in.gamma_c > 1.4f ? 0.5f : 0.0f); // section, situation and force
+        o.status = 0;
+    };
+    auto frisch = Objekt(1);
+    auto behalten = Objekt(1);
+    behalten->MerkeMasque(true);
+    std::vector<ShearAction> folge;
+    for (const int achse : {1, 2})
+        for (const int situation : {1, 2}) {
+            ShearAction a = Aktion();
+            a.axis = achse;
+            a.situation = situation;
+            folge.push_back(a);
+        }
+    C1Quer breit = Balken();
+    breit.Quer.at(1) = 40.0;
+    size_t erwartet = 0;
+    for (int runde = 0; runde < 4; ++runde) {
+        // Rounds 0 and 1 on the beam (the second asks nothing), 2 on the wider one, 3 on the beam again.
+        const C1Quer q = runde == 2 ? breit : Balken();
+        frisch->UpdateQuer(q);
+        behalten->UpdateQuer(q);
+        for (int wieder = 0; wieder < 3; ++wieder)
+            for (size_t i = 0; i < folge.size(); ++i) {
+                ShearResult r1, r2;
+                frisch->CalcSchub(folge[i], r1);
+                behalten->CalcSchub(folge[i], r2);
+                EXPECT_EQ(r1.t3, r2.t3) << runde << " " << i;
+                EXPECT_EQ(r1.status, r2.status);
+                EXPECT_EQ(r1.message, r2.message);
+            }
+        erwartet += 3 * folge.size() + (runde == 1 ? 0 : folge.size());
+        EXPECT_EQ(fake.p.schub.size(), erwartet) << runde;
+    }
+    // Hand values: 150 kN · 0.01 + width, + 0.5 in the basic situation (γc 1.5).
+    ShearResult r;
+    ShearAction a = Aktion();
+    a.situation = 1;
+    behalten->CalcSchub(a, r);
+    EXPECT_FLOAT_EQ(static_cast<float>(r.t3), 1.5f + 30.0f + 0.5f);
+    behalten->UpdateQuer(breit);
+    behalten->CalcSchub(a, r);
+    EXPECT_FLOAT_EQ(static_cast<float>(r.t3), 1.5f + 40.0f + 0.5f);
+    behalten->MerkeMasque(false);
+}

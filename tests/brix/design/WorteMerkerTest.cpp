@@ -90,3 +90,53 @@ TEST(WorteMerker, HashStreutEinzelneBits) {
         hoechstens = std::max(hoechstens, t);
     EXPECT_LE(hoechstens, 6); // 1280 keys in 4096 slots
 }
+
+// Each call site's last entry answers only its own key, bit for bit, stays valid while the table grows and is
+// forgotten when the table is emptied.
+TEST(WorteMerker, JedeStelleKenntNurIhrenLetztenSchluessel) {
+    using Merker = WorteMerker<20, Wert, 3>;
+    Merker merker;
+    const auto k = [](size_t wort, int bit, uint64_t nummer) { return Schluessel<20>(wort, bit, nummer); };
+    const auto lege = [&](size_t stelle, const Merker::Schluessel &key, int nummer) {
+        merker.Lege(stelle, key, Merker::Hash(key), Wert{nummer, "W" + std::to_string(nummer)});
+    };
+    EXPECT_EQ(merker.FindeWieZuletzt(0, k(0, 0, 0)), nullptr); // nothing yet
+
+    lege(0, k(0, 0, 0), 1);
+    lege(1, k(3, 7, 0), 2);
+    ASSERT_NE(merker.FindeWieZuletzt(0, k(0, 0, 0)), nullptr);
+    EXPECT_EQ(merker.FindeWieZuletzt(0, k(0, 0, 0))->nummer, 1);
+    EXPECT_EQ(merker.FindeWieZuletzt(1, k(3, 7, 0))->nummer, 2);
+    EXPECT_EQ(merker.FindeWieZuletzt(1, k(0, 0, 0)), nullptr); // another site's key
+    EXPECT_EQ(merker.FindeWieZuletzt(2, k(0, 0, 0)), nullptr); // a site that had none
+    // A key one bit away, in any word, is another key.
+    for (size_t w = 0; w < 20; ++w)
+        for (const int b : {0, 31, 63}) {
+            Merker::Schluessel nah = k(0, 0, 0);
+            nah[w] ^= uint64_t{1} << b;
+            EXPECT_EQ(merker.FindeWieZuletzt(0, nah), nullptr) << w << " " << b;
+        }
+
+    // A key found through the hash becomes the site's last; a key not found changes nothing.
+    const Merker::Schluessel erster = k(0, 0, 0);
+    ASSERT_NE(merker.Finde(2, erster, Merker::Hash(erster)), nullptr);
+    EXPECT_EQ(merker.FindeWieZuletzt(2, erster)->nummer, 1);
+    const Merker::Schluessel fremd = k(5, 5, 5);
+    EXPECT_EQ(merker.Finde(2, fremd, Merker::Hash(fremd)), nullptr);
+    EXPECT_EQ(merker.FindeWieZuletzt(2, erster)->nummer, 1);
+
+    // Growth moves the slots, not the entries: site 0 still finds its value after a thousand more.
+    for (int i = 0; i < 1000; ++i)
+        lege(1, k(static_cast<size_t>(i) % 20, i % 64, static_cast<uint64_t>(i) + 10), 100 + i);
+    EXPECT_EQ(merker.FindeWieZuletzt(0, erster)->nummer, 1);
+    EXPECT_EQ(merker.FindeWieZuletzt(0, erster)->text, "W1");
+    EXPECT_EQ(merker.FindeWieZuletzt(1, k(999 % 20, 999 % 64, 1009))->nummer, 1099);
+
+    // Emptied: no site answers, not even once the entry's place holds a new key, nor its own key laid elsewhere.
+    merker.clear();
+    for (size_t stelle = 0; stelle < 3; ++stelle)
+        EXPECT_EQ(merker.FindeWieZuletzt(stelle, erster), nullptr);
+    lege(1, erster, 7);
+    EXPECT_EQ(merker.FindeWieZuletzt(0, erster), nullptr);
+    EXPECT_EQ(merker.FindeWieZuletzt(1, erster)->nummer, 7);
+}

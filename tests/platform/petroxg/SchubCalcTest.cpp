@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -784,6 +785,39 @@ TEST(SchubCalc, WebWidthOfEachKind) {
         EXPECT_EQ(out.sec_status, 0);
         EXPECT_NEAR(out.bw, c.bw, 1e-6);
         EXPECT_NEAR(out.d, 55.0, 1e-5); // every section is 60 deep
+    }
+}
+
+TEST(SchubCalc, SectionsInTurnGiveWhatEachGivesAlone) {
+    // A member walks its sections in turn (a rectangle about both axes, a T-beam, a depth one float step
+    // deeper): every record must equal the one a fresh thread computes for that section alone, to the bit.
+    struct Case {
+        int kind;
+        float q[9];
+        double d; // cm: depth − 5
+    };
+    const Case cases[] = {
+        {1, {30, 60}, 55.0},
+        {1, {60, 30}, 25.0},
+        {2, {100, 15, 30, 45}, 55.0},
+        {1, {30, std::nextafter(60.0f, 100.0f)}, static_cast<double>(std::nextafter(60.0f, 100.0f)) - 5.0},
+    };
+    auto record = [](const Case &c) {
+        PXG_SchubIn in = reference(kRecommended);
+        in.typ = c.kind;
+        std::memcpy(in.quer, c.q, sizeof in.quer);
+        in.Ved = 150.0f;
+        in.Ned = -200.0f; // σcp reads the area
+        return in;
+    };
+    PXG_SchubOut alone[std::size(cases)];
+    for (size_t i = 0; i < std::size(cases); ++i)
+        std::thread([&] { alone[i] = run(record(cases[i])); }).join();
+    for (const size_t i : {0, 1, 0, 2, 1, 3, 0, 3, 2, 2, 1}) {
+        SCOPED_TRACE(i);
+        const PXG_SchubOut out = run(record(cases[i]));
+        EXPECT_EQ(std::memcmp(&out, &alone[i], sizeof out), 0);
+        EXPECT_EQ(out.d, static_cast<float>(cases[i].d));
     }
 }
 
