@@ -91,20 +91,21 @@ template <class T> void AppendPrintf(std::string &out, const std::string &format
     out.append(big.data(), static_cast<size_t>(n));
 }
 
-// Only blanks pad the field (no flags but '-'): then a number's digits from to_chars, padded here, are the
+// Only blanks pad the field (no flags but '-'): then a number's digits from to_chars, padded as a text, are the
 // digits printf writes.
 bool PlainField(const Conversion &conv) {
     return conv.flags.find_first_not_of('-') == std::string::npos;
 }
 
-void AppendPadded(std::string &out, const Conversion &conv, const char *first, const char *last) {
-    const auto n = static_cast<size_t>(last - first);
+// text in a field of the conversion's width: blanks before it, or after it with the flag '-'.
+void AppendPadded(std::string &out, const Conversion &conv, std::string_view text) {
+    const size_t n = text.size();
     const size_t width = conv.width > 0 ? static_cast<size_t>(std::min(conv.width, kMaxWidth)) : 0;
     const size_t pad = width > n ? width - n : 0;
-    const bool left = !conv.flags.empty();
+    const bool left = conv.flags.find('-') != std::string::npos;
     if (!left)
         out.append(pad, ' ');
-    out.append(first, n);
+    out.append(text);
     if (left)
         out.append(pad, ' ');
 }
@@ -117,7 +118,7 @@ bool AppendInteger(std::string &out, const Conversion &conv, long long value) {
     const auto written = std::to_chars(digits, digits + sizeof digits, value);
     if (written.ec != std::errc())
         return false;
-    AppendPadded(out, conv, digits, written.ptr);
+    AppendPadded(out, conv, std::string_view(digits, static_cast<size_t>(written.ptr - digits)));
     return true;
 }
 
@@ -130,7 +131,7 @@ bool AppendFixed(std::string &number, const Conversion &conv, double value) {
     const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
     if (written.ec != std::errc())
         return false;
-    AppendPadded(number, conv, digits, written.ptr);
+    AppendPadded(number, conv, std::string_view(digits, static_cast<size_t>(written.ptr - digits)));
     return true;
 }
 
@@ -138,14 +139,7 @@ bool AppendFixed(std::string &number, const Conversion &conv, double value) {
 void AppendText(std::string &out, const Conversion &conv, std::string_view text) {
     if (conv.precision >= 0 && static_cast<size_t>(conv.precision) < text.size())
         text = text.substr(0, static_cast<size_t>(conv.precision));
-    const size_t width = conv.width > 0 ? static_cast<size_t>(std::min(conv.width, kMaxWidth)) : 0;
-    const size_t pad = width > text.size() ? width - text.size() : 0;
-    const bool left = conv.flags.find('-') != std::string::npos;
-    if (!left)
-        out.append(pad, ' ');
-    out.append(text);
-    if (left)
-        out.append(pad, ' ');
+    AppendPadded(out, conv, text);
 }
 
 void AppendConversion(std::string &out, const Conversion &conv, const FormatArg &arg) {

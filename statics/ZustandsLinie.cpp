@@ -44,8 +44,7 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
     // Points skipped over become points of the line with the values their slots hold.
     for (int k = m_n; k < i; ++k)
         ErweitereBereich(m_X[Idx(k)]);
-    m_xVon = std::min(m_xVon, x);
-    m_xBis = std::max(m_xBis, x);
+    ErweitereBereich(x);
     // The points stay in ascending x while each one lies between its neighbours (a NaN never does).
     if (i > m_n || (i > 0 && !(m_X[Idx(i - 1)] <= x)) || (i + 1 < m_n && !(x <= m_X[Idx(i + 1)])))
         m_bAufsteigend = false;
@@ -166,11 +165,6 @@ void ZustandsLinie::OrdnePunkt(int i, double x) {
         m_Ordnung.erase(std::lower_bound(m_Ordnung.begin(), m_Ordnung.end(), std::pair{m_X[Idx(i)], i}, vor));
     // Placed by the new x: the comparison reads the other points only.
     m_Ordnung.insert(std::lower_bound(m_Ordnung.begin(), m_Ordnung.end(), std::pair{x, i}, vor), i);
-}
-
-void ZustandsLinie::ErweitereBereich(double x) {
-    m_xVon = std::min(m_xVon, x);
-    m_xBis = std::max(m_xBis, x);
 }
 
 double ZustandsLinie::GetX(int i) const {

@@ -1,5 +1,6 @@
 #pragma once
 // State line: the course of one quantity along a member as points (x, Z), with its extremes. A value type.
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -60,7 +61,10 @@ public:
 private:
     void FindExtremes();
     // Widens the range that holds every point's x (the search range of FindX; a NaN x leaves it).
-    void ErweitereBereich(double x);
+    void ErweitereBereich(double x) {
+        m_xVon = std::min(m_xVon, x);
+        m_xBis = std::max(m_xBis, x);
+    }
     // Whether the points are in ascending x (FindX then searches by halving).
     bool m_bAufsteigend = true;
     // Whether the extremes are those FindExtremes finds for the points as they stand.

@@ -24,6 +24,13 @@ struct Kombinationen : ModellBalken {
         k.m_Kombination[2].Art = 3;
         k.mKombAnz = 2;
     }
+    // Combinations 1 … n, every one of kind 1.
+    explicit Kombinationen(int n) : Kombinationen() {
+        C1Komb &k = modell->m_Komb;
+        for (int i = 1; i <= n; ++i)
+            k.m_Kombination[static_cast<size_t>(i)].Art = 1;
+        k.mKombAnz = n;
+    }
 };
 
 OrtErgebnis ergebnis(double x, double my) {
@@ -334,12 +341,8 @@ TEST(Zustandslinien, WalksThatChangeFromLocationToLocationFindTheirOwnEntries) {
     // some states the last one had, takes up others, and asks for the same text under another chain or variant.
     // Every look-up gives the entry the map holds for the key, or none; every AddZustandsL writes its point into
     // that entry and makes no other.
-    Kombinationen k;
+    Kombinationen k(6);
     C1ZadiX &m = *k;
-    C1Komb &komb = m.m_Komb;
-    for (int i = 1; i <= 6; ++i)
-        komb.m_Kombination[static_cast<size_t>(i)].Art = 1;
-    komb.mKombAnz = 6;
     const auto text = [](int n) {
         std::string s(80, '0');
         for (int b = 0; b < 7; ++b)
@@ -445,12 +448,8 @@ TEST(Zustandslinien, TheNextLocationAsksTheSameTextUnderAnotherKey) {
                             {1, 1, 3, "0111"}, {1, 1, 1, "0111"}, {1, 1, 1, " 0111"}};
     for (const bool ueberAdd : {false, true})
         for (const Frage &f : fragen) {
-            Kombinationen k;
+            Kombinationen k(3);
             C1ZadiX &m = *k;
-            C1Komb &komb = m.m_Komb;
-            for (int i = 1; i <= 3; ++i)
-                komb.m_Kombination[static_cast<size_t>(i)].Art = 1;
-            komb.mKombAnz = 3;
             for (const Frage &g : gespeichert) {
                 OrtErgebnis e = ergebnis(0.0, 0.0);
                 m.AddZustandsL(g.k0, g.k1, g.k3, g.text, &e, 0.0, 0.0, 0.0, true);
