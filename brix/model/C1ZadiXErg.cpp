@@ -439,15 +439,22 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
     const auto text = [&](int e, bool b, std::string &s) {
         const Kombination &k = kombination(m_Komb, e);
         s.assign(kLf, '0');
+        char *t = s.data();
         const int n = std::min(k.Anz, nEintraege);
-        for (int i = 1; i <= n; ++i) {
-            const int lf = k.Lf[static_cast<size_t>(i)];
-            double v = werte[static_cast<size_t>(lf)];
-            if (iErg <= 6)
-                v *= FaktorKdef(lf, k);
-            const char c = v > 0.0 ? (b ? '0' : '1') : (v < 0.0 ? (b ? '1' : '0') : '1');
-            s[static_cast<size_t>(lf)] = c;
-        }
+        // '0' only where the value moves the sum the other way: A (up) below zero, B (down) above.
+        const auto schreibe = [&](auto gegen) {
+            for (int i = 1; i <= n; ++i) {
+                const int lf = k.Lf[static_cast<size_t>(i)];
+                double v = werte[static_cast<size_t>(lf)];
+                if (iErg <= 6)
+                    v *= FaktorKdef(lf, k);
+                t[lf] = static_cast<char>('1' - (gegen(v) ? 1 : 0));
+            }
+        };
+        if (b)
+            schreibe([](double v) { return v > 0.0; });
+        else
+            schreibe([](double v) { return v < 0.0; });
     };
     // Modes with the same winner and side share their text: it is written once and copied.
     struct Geschrieben {

@@ -93,6 +93,34 @@ TEST(Ergebnisse, MassgebendeKombinationenDesZweifeldtraegers) {
     EXPECT_REL(nurQ->CalcXZ(1, 1, "Stab", 1, x0, MY, 1, 1, &komb, &state), 49.0 / 512 * 1.5 * q * L * L);
 }
 
+TEST(Ergebnisse, ZustandstextJeSeiteUndVorzeichen) {
+    // The state text of the governing combination: '1' where the load case moves the sum the searched way (up for
+    // the maximum, down for the minimum), '1' on both sides where its value is 0, '0' elsewhere. In span 1 at
+    // x = 2 m, g and q on span 1 give a positive moment, q on span 2 a negative one; the axial force is 0 for all.
+    const double g = 20.0, q = 10.0;
+    Traeger t(g, q);
+    t.rechnen();
+    C1ZadiX &m = *t;
+    struct Fall {
+        int modus, c;
+        double x;
+        std::string text;
+    };
+    const Fall faelle[] = {
+        {1, MY, 2.0, text({1, 2})},  {2, MY, 2.0, text({3})},      {3, MY, 2.0, text({1, 2})},
+        {2, MY, L, text({1, 2, 3})}, {1, 7, 2.0, text({1, 2, 3})}, {2, 7, 2.0, text({1, 2, 3})},
+        {1, QZ, 0.5, text({1, 2})},  {2, QZ, 0.5, text({3})},      {2, QZ, 1.5 * L, text({1, 2, 3})},
+    };
+    for (const Fall &f : faelle) {
+        int komb = 0;
+        std::string state = "vorher";
+        m.m_CalcXZ.clear();
+        m.CalcXZ(f.modus, 1, "Stab", 1, f.x, f.c, 1, 1, &komb, &state);
+        EXPECT_GT(komb, 0) << f.modus << " c=" << f.c << " x=" << f.x;
+        EXPECT_EQ(state, f.text) << f.modus << " c=" << f.c << " x=" << f.x;
+    }
+}
+
 TEST(Ergebnisse, KombinationEinwirkungUndAuflager) {
     const double g = 20.0, q = 10.0;
     Traeger t(g, q);
