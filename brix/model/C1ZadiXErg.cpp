@@ -400,14 +400,15 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
         }
         return werte[slot];
     };
-    // The values the point keeps are taken at once (the same the reads below would give).
+    // The values the point keeps are taken at once (the same the reads below would give). Every slot is copied
+    // without looking: a slot the point does not keep stays unread and is read in its turn.
     if (punkt && iErg >= 1 && iErg <= 12) {
         const size_t n = std::min(kLf, punkt->da.size());
-        for (size_t slot = 0; slot < n; ++slot)
-            if (punkt->da[slot]) {
-                werte[slot] = punkt->werte[slot][static_cast<size_t>(iErg - 1)];
-                gelesen[slot] = true;
-            }
+        const size_t c = static_cast<size_t>(iErg - 1);
+        for (size_t slot = 0; slot < n; ++slot) {
+            werte[slot] = punkt->werte[slot][c];
+            gelesen[slot] = punkt->da[slot] != 0;
+        }
     }
     const int nEintraege = static_cast<int>(C1Komb::kLastfaelle) - 1;
     for (int e = von; e <= bis; ++e) {

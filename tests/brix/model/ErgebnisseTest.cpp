@@ -7,14 +7,18 @@
 // Supports are penalty springs and member points sit 0.1 mm inside, which moves a support moment by V·0.0001:
 // 2e-4 relative.
 #include "brix/base/Diagnose.h"
+#include "platform/ResultCaches.h"
 #include "statics/C1Exception.h"
 #include "tests/brix/base/Testumgebung.h"
 #include "tests/brix/model/ModellBalken.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -119,6 +123,53 @@ TEST(Ergebnisse, ZustandstextJeSeiteUndVorzeichen) {
         EXPECT_GT(komb, 0) << f.modus << " c=" << f.c << " x=" << f.x;
         EXPECT_EQ(state, f.text) << f.modus << " c=" << f.c << " x=" << f.x;
     }
+}
+
+TEST(Ergebnisse, SucheAnEinemPunktMitEinemTeilDerLastfaelle) {
+    // A point can keep only some load cases (without the caches it keeps exactly those read so far): a search there
+    // reads the others in its turn and answers what it answers at a fresh point, bit for bit. Combination 1 is cut
+    // to the entry of its highest load case and searched alone first.
+    for (const bool merken : {false, true}) {
+        plat::SetResultCachesEnabled(merken);
+        for (const int c : {MY, QZ})
+            for (const int modus : {1, 2, 3}) {
+                Traeger vorher(20.0, 10.0, 3), frisch(20.0, 10.0, 3);
+                vorher.rechnen();
+                frisch.rechnen();
+                for (Traeger *t : {&vorher, &frisch}) {
+                    Kombination &k = (*t)->m_Komb.m_Kombination[1];
+                    ASSERT_GE(k.Anz, 2);
+                    // The entry of the highest load case first: the point keeps it, and a gap below.
+                    const size_t j = static_cast<size_t>(std::max_element(k.Lf.begin() + 1, k.Lf.begin() + 1 + k.Anz) -
+                                                         k.Lf.begin());
+                    std::swap(k.Lf[1], k.Lf[j]);
+                    std::swap(k.ksi[1], k.ksi[j]);
+                    std::swap(k.ga_o[1], k.ga_o[j]);
+                    std::swap(k.ga_u[1], k.ga_u[j]);
+                    k.Anz = 1;
+                }
+                const double x = c == MY ? 2.0 : 0.5;
+                const std::string fall =
+                    "merken=" + std::to_string(merken) + " c=" + std::to_string(c) + " modus=" + std::to_string(modus);
+                int k = 0;
+                std::string s;
+                vorher->CalcXZ(1, -1, "Stab", 1, x, c, 1, 1, &k, &s);
+                EXPECT_EQ(k, 1) << fall;
+                int kV = 0, kF = 0;
+                std::string sV, sF;
+                const double wV = vorher->CalcXZ(modus, 0, "Stab", 1, x, c, 1, 1, &kV, &sV);
+                const double wF = frisch->CalcXZ(modus, 0, "Stab", 1, x, c, 1, 1, &kF, &sF);
+                EXPECT_EQ(std::bit_cast<uint64_t>(wV), std::bit_cast<uint64_t>(wF)) << fall;
+                EXPECT_EQ(kV, kF) << fall;
+                EXPECT_EQ(sV, sF) << fall;
+                EXPECT_GT(kF, 0) << fall;
+                if (modus !=
+                    2) { // the cut combination's least sum is 0: its one variable entry counts 0 when favourable
+                    EXPECT_GT(std::fabs(wF), 1.0) << fall;
+                }
+            }
+    }
+    plat::SetResultCachesEnabled(true);
 }
 
 TEST(Ergebnisse, KombinationEinwirkungUndAuflager) {
