@@ -19,6 +19,16 @@
 
 namespace {
 
+// The six forces of a set, its name left as it is.
+void Kraefte(OrtZustand &z, double N, double Qy, double Qz, double Mx, double My, double Mz) {
+    z.N = N;
+    z.Qy = Qy;
+    z.Qz = Qz;
+    z.Mx = Mx;
+    z.My = My;
+    z.Mz = Mz;
+}
+
 constexpr int64_t kSaettigung = std::numeric_limits<int64_t>::max();
 
 // 2^n, saturated.
@@ -897,18 +907,40 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         const double B9 = KorrBemessWert9(z.w[11], k, ks, 0);
         m_bBemessFlag = GetBemessFlag(k, ks);
 
-        zs.My = B8;
-        zs.Qz = B6;
-        zs.Mz = B9;
-        zs.Qy = B5;
-        zs.N = B4;
-        zs.Mx = B7;
-        zs.KombNr = k;
-        zs.KombStr = ks;
+        std::array<uint64_t, 4> schluessel{};
+        const bool tragend = wiederholen && (art == 1 || art == 6 || art == 2);
+        if (tragend) {
+            schluessel[0] = art == 2 ? 1 : 0;
+            std::memcpy(&schluessel[1], &B4, sizeof B4);
+            std::memcpy(&schluessel[2], &B8, sizeof B8);
+            std::memcpy(&schluessel[3], &B9, sizeof B9);
+        }
+        const auto gleich = tragend ? entworfen.find(schluessel) : entworfen.end();
+        const bool offen = gleich == entworfen.end() && !biegen.empty() && !biegen[iz];
+        const bool entwerfen = gleich == entworfen.end() && !offen;
+
         if (art == 1 || art == 6 || art == 2) {
-            (art == 2 ? L.ZustandA : L.ZustandT) = zs;
-            (art == 2 ? L.ZustandT : L.ZustandA) = leer;
-            L.ZustandG = leer;
+            OrtZustand &s = art == 2 ? L.ZustandA : L.ZustandT;
+            OrtZustand &anderer = art == 2 ? L.ZustandT : L.ZustandA;
+            if (entwerfen) {
+                zs.My = B8;
+                zs.Qz = B6;
+                zs.Mz = B9;
+                zs.Qy = B5;
+                zs.N = B4;
+                zs.Mx = B7;
+                zs.KombNr = k;
+                zs.KombStr = ks;
+                s = zs;
+                anderer = leer;
+                L.ZustandG = leer;
+            } else {
+                // A state that is not designed gives its lines forces alone: the names are read by designs only,
+                // and the next design writes its states whole.
+                Kraefte(s, B4, B5, B6, B7, B8, B9);
+                Kraefte(anderer, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+                Kraefte(L.ZustandG, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+            }
             L.VerformungMax = L.VerformungMin = OrtVerformung();
         } else {
             L.ZustandG.My = B8;
@@ -922,17 +954,7 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             L.VerformungMax.dz = L.VerformungMin.dz = B3;
         }
 
-        std::array<uint64_t, 4> schluessel{};
-        const bool tragend = wiederholen && (art == 1 || art == 6 || art == 2);
-        if (tragend) {
-            schluessel[0] = art == 2 ? 1 : 0;
-            std::memcpy(&schluessel[1], &B4, sizeof B4);
-            std::memcpy(&schluessel[2], &B8, sizeof B8);
-            std::memcpy(&schluessel[3], &B9, sizeof B9);
-        }
-        const auto gleich = tragend ? entworfen.find(schluessel) : entworfen.end();
-        const bool offen = gleich == entworfen.end() && !biegen.empty() && !biegen[iz];
-        if (gleich != entworfen.end() || offen) {
+        if (!entwerfen) {
             L.Bewe.Asu = offen ? std::numeric_limits<double>::quiet_NaN() : gleich->second.Asu;
             L.Bewe.Aso = offen ? std::numeric_limits<double>::quiet_NaN() : gleich->second.Aso;
             AddZustandsL(iStabzug, k, m_iBerechnungsart, ks, &L, B1, B2, B3, true);
