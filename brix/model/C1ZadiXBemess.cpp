@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -27,6 +27,10 @@ void Kraefte(OrtZustand &z, double N, double Qy, double Qz, double Mx, double My
     z.Mx = Mx;
     z.My = My;
     z.Mz = Mz;
+}
+
+void Kraefte(OrtZustand &z, const OrtZustand &von) {
+    Kraefte(z, von.N, von.Qy, von.Qz, von.Mx, von.My, von.Mz);
 }
 
 constexpr int64_t kSaettigung = std::numeric_limits<int64_t>::max();
@@ -804,16 +808,16 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
     struct Flaechen {
         double Asu, Aso;
     };
-    // Keyed by the situation and the bits of N, My and Mz, word by word.
-    struct Vorher {
-        bool operator()(const std::array<uint64_t, 4> &a, const std::array<uint64_t, 4> &b) const {
-            for (size_t i = 0; i < 4; ++i)
-                if (a[i] != b[i])
-                    return a[i] < b[i];
-            return false;
+    // Keyed by the situation and the bits of N, My and Mz.
+    struct Streuung {
+        size_t operator()(const std::array<uint64_t, 4> &a) const {
+            uint64_t h = a[0];
+            for (size_t i = 1; i < 4; ++i)
+                h = (h ^ a[i]) * 0x9E3779B97F4A7C15ull;
+            return static_cast<size_t>(h ^ (h >> 29));
         }
     };
-    std::map<std::array<uint64_t, 4>, Flaechen, Vorher> entworfen;
+    std::unordered_map<std::array<uint64_t, 4>, Flaechen, Streuung> entworfen;
     const bool nurBiegung = P.bBiegung && !P.bSchubZ && !P.bSchubY;
     const bool wiederholen = nurBiegung && plat::ResultCachesEnabled();
     // Whether a combination is designed, asked once per combination: the states of one share it.
@@ -878,8 +882,9 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             L.VerformungMax = P.VerformungMax;
             L.VerformungMin = P.VerformungMin;
         }
-        L.ZustandEMax = P.ZustandEMax;
-        L.ZustandEMin = P.ZustandEMin;
+        // The walk changes only the forces of the extremes, never their names.
+        Kraefte(L.ZustandEMax, P.ZustandEMax);
+        Kraefte(L.ZustandEMin, P.ZustandEMin);
         L.Verformung = P.Verformung;
         L.Bewe.Asu = P.Bewe.Asu;
         L.Bewe.Aso = P.Bewe.Aso;
