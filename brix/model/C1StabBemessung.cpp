@@ -840,50 +840,72 @@ void C1Stab::ErneuteBemessung(Ort &L, int t, double My0, double Mz0) {
 }
 
 // The states of g on the outline of the convex hull of their (My, Mz), each point once (the first state that has
-// it). Points on an edge stay: they cost a design each but keep the choice free of rounding.
-static std::vector<size_t> HuellZustaende(const std::vector<OrtZustand> &z, std::vector<size_t> g) {
-    std::stable_sort(g.begin(), g.end(),
-                     [&](size_t i, size_t j) { return z[i].My != z[j].My ? z[i].My < z[j].My : z[i].Mz < z[j].Mz; });
-    g.erase(
-        std::unique(g.begin(), g.end(), [&](size_t i, size_t j) { return z[i].My == z[j].My && z[i].Mz == z[j].Mz; }),
-        g.end());
-    if (g.size() < 3)
-        return g;
-    const auto kreuz = [&](size_t o, size_t a, size_t b) {
-        return (z[a].My - z[o].My) * (z[b].Mz - z[o].Mz) - (z[a].Mz - z[o].Mz) * (z[b].My - z[o].My);
+// it). Points on an edge stay: they cost a design each but keep the choice free of rounding. g is in ascending
+// order; the points are sorted by My, Mz and then by state, which is the order of a stable sort by the moments.
+static std::vector<size_t> HuellZustaende(const std::vector<OrtZustand> &z, const std::vector<size_t> &g) {
+    struct Punkt {
+        double My, Mz;
+        size_t i;
     };
-    // Hull corners (monotone chain, strict turns only).
-    std::vector<size_t> h(2 * g.size());
+    std::vector<Punkt> p;
+    p.reserve(g.size());
+    for (const size_t i : g)
+        p.push_back({z[i].My, z[i].Mz, i});
+    std::sort(p.begin(), p.end(), [](const Punkt &a, const Punkt &b) {
+        if (a.My != b.My)
+            return a.My < b.My;
+        if (a.Mz != b.Mz)
+            return a.Mz < b.Mz;
+        return a.i < b.i;
+    });
+    p.erase(
+        std::unique(p.begin(), p.end(), [](const Punkt &a, const Punkt &b) { return a.My == b.My && a.Mz == b.Mz; }),
+        p.end());
+    const auto alle = [&p] {
+        std::vector<size_t> r(p.size());
+        for (size_t n = 0; n < p.size(); ++n)
+            r[n] = p[n].i;
+        return r;
+    };
+    if (p.size() < 3)
+        return alle();
+    const auto kreuz = [&p](size_t o, size_t a, size_t b) {
+        return (p[a].My - p[o].My) * (p[b].Mz - p[o].Mz) - (p[a].Mz - p[o].Mz) * (p[b].My - p[o].My);
+    };
+    // Hull corners (monotone chain, strict turns only), as places in p.
+    std::vector<size_t> h(2 * p.size());
     size_t k = 0;
-    for (size_t i = 0; i < g.size(); ++i) {
-        while (k >= 2 && kreuz(h[k - 2], h[k - 1], g[i]) <= 0.0)
+    for (size_t i = 0; i < p.size(); ++i) {
+        while (k >= 2 && kreuz(h[k - 2], h[k - 1], i) <= 0.0)
             --k;
-        h[k++] = g[i];
+        h[k++] = i;
     }
-    for (size_t i = g.size() - 1, t = k + 1; i-- > 0;) {
-        while (k >= t && kreuz(h[k - 2], h[k - 1], g[i]) <= 0.0)
+    for (size_t i = p.size() - 1, t = k + 1; i-- > 0;) {
+        while (k >= t && kreuz(h[k - 2], h[k - 1], i) <= 0.0)
             --k;
-        h[k++] = g[i];
+        h[k++] = i;
     }
     h.resize(k - 1);
     if (h.size() < 3)
-        return g; // all on one line: every point is on the outline
-    // A point is on the outline when it lies on an edge, to a tolerance of the moments' size.
+        return alle(); // all on one line: every point is on the outline
+    // A point is on the outline when it lies on an edge, to a tolerance of the moments' size; each edge's
+    // tolerance is the same for every point.
     double groesse = 0.0;
-    for (const size_t i : g)
-        groesse = std::max({groesse, std::fabs(z[i].My), std::fabs(z[i].Mz)});
+    for (const Punkt &q : p)
+        groesse = std::max({groesse, std::fabs(q.My), std::fabs(q.Mz)});
+    std::vector<double> toleranz(h.size());
+    for (size_t e = 0; e < h.size(); ++e) {
+        const Punkt &a = p[h[e]], &b = p[h[(e + 1) % h.size()]];
+        const double laenge = std::hypot(b.My - a.My, b.Mz - a.Mz);
+        toleranz[e] = 1e-9 * groesse * std::max(laenge, 1e-12);
+    }
     std::vector<size_t> rand;
-    for (const size_t i : g) {
-        for (size_t e = 0; e < h.size(); ++e) {
-            const size_t a = h[e];
-            const size_t b = h[(e + 1) % h.size()];
-            const double laenge = std::hypot(z[b].My - z[a].My, z[b].Mz - z[a].Mz);
-            if (std::fabs(kreuz(a, b, i)) <= 1e-9 * groesse * std::max(laenge, 1e-12)) {
-                rand.push_back(i);
+    for (size_t i = 0; i < p.size(); ++i)
+        for (size_t e = 0; e < h.size(); ++e)
+            if (std::fabs(kreuz(h[e], h[(e + 1) % h.size()], i)) <= toleranz[e]) {
+                rand.push_back(p[i].i);
                 break;
             }
-        }
-    }
     return rand;
 }
 

@@ -15,9 +15,23 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <map>
+#include <unordered_map>
 
 namespace {
+
+// The six forces of a set, its name left as it is.
+void Kraefte(OrtZustand &z, double N, double Qy, double Qz, double Mx, double My, double Mz) {
+    z.N = N;
+    z.Qy = Qy;
+    z.Qz = Qz;
+    z.Mx = Mx;
+    z.My = My;
+    z.Mz = Mz;
+}
+
+void Kraefte(OrtZustand &z, const OrtZustand &von) {
+    Kraefte(z, von.N, von.Qy, von.Qz, von.Mx, von.My, von.Mz);
+}
 
 constexpr int64_t kSaettigung = std::numeric_limits<int64_t>::max();
 
@@ -794,16 +808,16 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
     struct Flaechen {
         double Asu, Aso;
     };
-    // Keyed by the situation and the bits of N, My and Mz, word by word.
-    struct Vorher {
-        bool operator()(const std::array<uint64_t, 4> &a, const std::array<uint64_t, 4> &b) const {
-            for (size_t i = 0; i < 4; ++i)
-                if (a[i] != b[i])
-                    return a[i] < b[i];
-            return false;
+    // Keyed by the situation and the bits of N, My and Mz.
+    struct Streuung {
+        size_t operator()(const std::array<uint64_t, 4> &a) const {
+            uint64_t h = a[0];
+            for (size_t i = 1; i < 4; ++i)
+                h = (h ^ a[i]) * 0x9E3779B97F4A7C15ull;
+            return static_cast<size_t>(h ^ (h >> 29));
         }
     };
-    std::map<std::array<uint64_t, 4>, Flaechen, Vorher> entworfen;
+    std::unordered_map<std::array<uint64_t, 4>, Flaechen, Streuung> entworfen;
     const bool nurBiegung = P.bBiegung && !P.bSchubZ && !P.bSchubY;
     const bool wiederholen = nurBiegung && plat::ResultCachesEnabled();
     // Whether a combination is designed, asked once per combination: the states of one share it.
@@ -868,8 +882,9 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             L.VerformungMax = P.VerformungMax;
             L.VerformungMin = P.VerformungMin;
         }
-        L.ZustandEMax = P.ZustandEMax;
-        L.ZustandEMin = P.ZustandEMin;
+        // The walk changes only the forces of the extremes, never their names.
+        Kraefte(L.ZustandEMax, P.ZustandEMax);
+        Kraefte(L.ZustandEMin, P.ZustandEMin);
         L.Verformung = P.Verformung;
         L.Bewe.Asu = P.Bewe.Asu;
         L.Bewe.Aso = P.Bewe.Aso;
@@ -897,18 +912,40 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         const double B9 = KorrBemessWert9(z.w[11], k, ks, 0);
         m_bBemessFlag = GetBemessFlag(k, ks);
 
-        zs.My = B8;
-        zs.Qz = B6;
-        zs.Mz = B9;
-        zs.Qy = B5;
-        zs.N = B4;
-        zs.Mx = B7;
-        zs.KombNr = k;
-        zs.KombStr = ks;
+        std::array<uint64_t, 4> schluessel{};
+        const bool tragend = wiederholen && (art == 1 || art == 6 || art == 2);
+        if (tragend) {
+            schluessel[0] = art == 2 ? 1 : 0;
+            std::memcpy(&schluessel[1], &B4, sizeof B4);
+            std::memcpy(&schluessel[2], &B8, sizeof B8);
+            std::memcpy(&schluessel[3], &B9, sizeof B9);
+        }
+        const auto gleich = tragend ? entworfen.find(schluessel) : entworfen.end();
+        const bool offen = gleich == entworfen.end() && !biegen.empty() && !biegen[iz];
+        const bool entwerfen = gleich == entworfen.end() && !offen;
+
         if (art == 1 || art == 6 || art == 2) {
-            (art == 2 ? L.ZustandA : L.ZustandT) = zs;
-            (art == 2 ? L.ZustandT : L.ZustandA) = leer;
-            L.ZustandG = leer;
+            OrtZustand &s = art == 2 ? L.ZustandA : L.ZustandT;
+            OrtZustand &anderer = art == 2 ? L.ZustandT : L.ZustandA;
+            if (entwerfen) {
+                zs.My = B8;
+                zs.Qz = B6;
+                zs.Mz = B9;
+                zs.Qy = B5;
+                zs.N = B4;
+                zs.Mx = B7;
+                zs.KombNr = k;
+                zs.KombStr = ks;
+                s = zs;
+                anderer = leer;
+                L.ZustandG = leer;
+            } else {
+                // A state that is not designed gives its lines forces alone: the names are read by designs only,
+                // and the next design writes its states whole.
+                Kraefte(s, B4, B5, B6, B7, B8, B9);
+                Kraefte(anderer, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+                Kraefte(L.ZustandG, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+            }
             L.VerformungMax = L.VerformungMin = OrtVerformung();
         } else {
             L.ZustandG.My = B8;
@@ -922,17 +959,7 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             L.VerformungMax.dz = L.VerformungMin.dz = B3;
         }
 
-        std::array<uint64_t, 4> schluessel{};
-        const bool tragend = wiederholen && (art == 1 || art == 6 || art == 2);
-        if (tragend) {
-            schluessel[0] = art == 2 ? 1 : 0;
-            std::memcpy(&schluessel[1], &B4, sizeof B4);
-            std::memcpy(&schluessel[2], &B8, sizeof B8);
-            std::memcpy(&schluessel[3], &B9, sizeof B9);
-        }
-        const auto gleich = tragend ? entworfen.find(schluessel) : entworfen.end();
-        const bool offen = gleich == entworfen.end() && !biegen.empty() && !biegen[iz];
-        if (gleich != entworfen.end() || offen) {
+        if (!entwerfen) {
             L.Bewe.Asu = offen ? std::numeric_limits<double>::quiet_NaN() : gleich->second.Asu;
             L.Bewe.Aso = offen ? std::numeric_limits<double>::quiet_NaN() : gleich->second.Aso;
             AddZustandsL(iStabzug, k, m_iBerechnungsart, ks, &L, B1, B2, B3, true);

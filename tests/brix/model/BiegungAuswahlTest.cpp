@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,38 @@ TEST_P(BiegungAuswahl, StahlWieBeiJedemZustand) {
     EXPECT_FALSE(offen(d->Linie(9)));
     EXPECT_FALSE(offen(d->Linie(10)));
     EXPECT_GT(d->Punkte(9), 1);
+}
+
+// Every state's lines hold the points the run over every state gives them: the forces, deformations, stirrups and
+// checks bit for bit, the faces where they are not left open: those to a millionth, or the case's tolerance, since the
+// library answers forces within a thousandth with the answer of whichever was asked first.
+TEST_P(BiegungAuswahl, LinienJedesZustandsWieBeiJedemZustand) {
+    Durchlauf auswahl(GetParam().xml, false);
+    Durchlauf jeder(GetParam().xml, true);
+    const auto &a = auswahl.zadi->ZustandsL(), &j = jeder.zadi->ZustandsL();
+    ASSERT_EQ(a.size(), j.size());
+    int fehler = 0, punkte = 0;
+    for (const auto &[key, dj] : j) {
+        const auto it = a.find(key);
+        ASSERT_NE(it, a.end()) << key.k1 << " " << key.text;
+        const ZustandsLSatz &da = *it->second;
+        for (size_t l = 0; l < 19; ++l) {
+            ASSERT_EQ(da.Punkte(l), dj->Punkte(l)) << key.k1 << " " << key.text << " line " << l;
+            const bool flaeche = l == 9 || l == 10;
+            for (int i = 0; i < dj->Punkte(l); ++i) {
+                ++punkte;
+                const double za = da.GetZ(l, i), zj = dj->GetZ(l, i);
+                const bool gleich = flaeche ? std::isnan(za) || std::fabs(za - zj) <=
+                                                                    std::max(GetParam().toleranz, 1e-6 * std::fabs(zj))
+                                            : std::memcmp(&za, &zj, sizeof za) == 0;
+                if ((!gleich || da.GetX(l, i) != dj->GetX(l, i)) && ++fehler <= 8)
+                    ADD_FAILURE() << "combination " << key.k1 << " " << key.text << ", line " << l
+                                  << ", x = " << dj->GetX(l, i) << ": " << za << " where every state gives " << zj;
+            }
+        }
+    }
+    EXPECT_EQ(fehler, 0);
+    EXPECT_GT(punkte, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dokumente, BiegungAuswahl, testing::ValuesIn(Faelle()),

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -252,6 +254,90 @@ TEST(NachlaufHuelleAuswahl, NurZustaendeDieStahlBestimmenKoennen) {
     // About each axis apart: the largest and the smallest My and Mz of each N and situation.
     EXPECT_EQ(C1Stab::MassgebendeZustaende(zustaende, aussergewoehnlich, false),
               (std::vector<size_t>{0, 1, 3, 5, 6, 7}));
+}
+
+namespace {
+
+// The outline choice computed the plain way: indices stably sorted by (My, Mz), the first of equal points kept, the
+// monotone chain's corners, then every point tested against every edge with that edge's length.
+std::vector<size_t> UmrissEinfach(const std::vector<OrtZustand> &z, const std::vector<char> &situation) {
+    std::map<std::tuple<char, long long, bool, bool>, std::vector<size_t>> gruppen;
+    for (size_t i = 0; i < z.size(); ++i)
+        gruppen[{situation[i], std::llround(z[i].N * 1000.0), z[i].My < 0.0, z[i].Mz < 0.0}].push_back(i);
+    std::vector<size_t> auswahl;
+    for (auto &[schluessel, g] : gruppen) {
+        std::stable_sort(g.begin(), g.end(), [&](size_t i, size_t j) {
+            return z[i].My != z[j].My ? z[i].My < z[j].My : z[i].Mz < z[j].Mz;
+        });
+        g.erase(std::unique(g.begin(), g.end(),
+                            [&](size_t i, size_t j) { return z[i].My == z[j].My && z[i].Mz == z[j].Mz; }),
+                g.end());
+        const auto kreuz = [&](size_t o, size_t a, size_t b) {
+            return (z[a].My - z[o].My) * (z[b].Mz - z[o].Mz) - (z[a].Mz - z[o].Mz) * (z[b].My - z[o].My);
+        };
+        if (g.size() < 3) {
+            auswahl.insert(auswahl.end(), g.begin(), g.end());
+            continue;
+        }
+        std::vector<size_t> h(2 * g.size());
+        size_t k = 0;
+        for (size_t i = 0; i < g.size(); ++i) {
+            while (k >= 2 && kreuz(h[k - 2], h[k - 1], g[i]) <= 0.0)
+                --k;
+            h[k++] = g[i];
+        }
+        for (size_t i = g.size() - 1, t = k + 1; i-- > 0;) {
+            while (k >= t && kreuz(h[k - 2], h[k - 1], g[i]) <= 0.0)
+                --k;
+            h[k++] = g[i];
+        }
+        h.resize(k - 1);
+        if (h.size() < 3) {
+            auswahl.insert(auswahl.end(), g.begin(), g.end());
+            continue;
+        }
+        double groesse = 0.0;
+        for (const size_t i : g)
+            groesse = std::max({groesse, std::fabs(z[i].My), std::fabs(z[i].Mz)});
+        for (const size_t i : g)
+            for (size_t e = 0; e < h.size(); ++e) {
+                const size_t a = h[e], b = h[(e + 1) % h.size()];
+                const double laenge = std::hypot(z[b].My - z[a].My, z[b].Mz - z[a].Mz);
+                if (std::fabs(kreuz(a, b, i)) <= 1e-9 * groesse * std::max(laenge, 1e-12)) {
+                    auswahl.push_back(i);
+                    break;
+                }
+            }
+    }
+    std::sort(auswahl.begin(), auswahl.end());
+    auswahl.erase(std::unique(auswahl.begin(), auswahl.end()), auswahl.end());
+    return auswahl;
+}
+
+} // namespace
+
+// Sets with many equal points, equal My with other Mz, signed zeros, points on edges and three values of N: the
+// choice is the plain computation's, state for state.
+TEST(NachlaufHuelleAuswahl, UmrissWieDieEinfacheRechnung) {
+    std::mt19937 zufall(89);
+    for (const int raster : {1, 2, 3, 7}) {
+        for (const size_t n : {3u, 40u, 400u, 3000u}) {
+            SCOPED_TRACE(testing::Message() << "grid " << raster << ", " << n << " states");
+            std::uniform_int_distribution<int> wert(-raster, raster), nWahl(0, 2), sit(0, 4);
+            std::vector<OrtZustand> z(n);
+            std::vector<char> aussergewoehnlich(n);
+            for (size_t i = 0; i < n; ++i) {
+                z[i].N = nWahl(zufall) * -50.0;
+                // Values on a grid repeat; -0.0 stands beside 0.0; a tenth of the points lie on a common line.
+                z[i].My = wert(zufall) * 12.5;
+                z[i].Mz = wert(zufall) == 0 ? -0.0 : wert(zufall) * 3.0;
+                if (i % 10 == 0)
+                    z[i].Mz = 0.5 * z[i].My + 1.0;
+                aussergewoehnlich[i] = sit(zufall) == 0 ? 1 : 0;
+            }
+            EXPECT_EQ(C1Stab::MassgebendeZustaende(z, aussergewoehnlich, true), UmrissEinfach(z, aussergewoehnlich));
+        }
+    }
 }
 
 // The positions of kurzesFeld without the lateral load, EC2 NA (DE), about y, minimum moment on: 12 m + 4 m with
