@@ -624,9 +624,13 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
 C1Stab::SchubSchluessel C1Stab::SchubEingaben(const OrtErgebnis &W, const double anders[2], double parameter,
                                               int stufe) {
     const OrtZustand &T = W.ZustandT, &A = W.ZustandA;
+    // A design in z writes these before the design in y reads them: then they are no input.
     const OrtBewehrung &b = W.Bewe;
-    const double werte[] = {T.My, T.Qz, T.Mz, T.Qy,    T.N,       A.My,      A.Qz,      A.Mz,      A.Qy,
-                            A.N,  T.Mx, A.Mx, b.smaxl, b.SchubT8, b.Versatz, anders[0], anders[1], parameter};
+    const bool getragen = !W.bSchubZ;
+    const double smaxl = getragen ? b.smaxl : 0.0, t8 = getragen ? b.SchubT8 : 0.0,
+                 versatz = getragen ? b.Versatz : 0.0;
+    const double werte[] = {T.My, T.Qz, T.Mz, T.Qy,  T.N, A.My,    A.Qz,      A.Mz,      A.Qy,
+                            A.N,  T.Mx, A.Mx, smaxl, t8,  versatz, anders[0], anders[1], parameter};
     static_assert(std::tuple_size_v<SchubSchluessel> == std::size(werte) + 1);
     SchubSchluessel s{};
     for (size_t i = 0; i < std::size(werte); ++i)
