@@ -872,17 +872,24 @@ static std::vector<size_t> HuellZustaende(const std::vector<OrtZustand> &z, std:
     h.resize(k - 1);
     if (h.size() < 3)
         return g; // all on one line: every point is on the outline
-    // A point is on the outline when it lies on an edge, to a tolerance of the moments' size.
+    // A point is on the outline when it lies on an edge, to a tolerance of the moments' size. Each edge's bound
+    // once: every point is tested against the edges.
     double groesse = 0.0;
     for (const size_t i : g)
         groesse = std::max({groesse, std::fabs(z[i].My), std::fabs(z[i].Mz)});
+    std::vector<double> schranke(h.size());
+    for (size_t e = 0; e < h.size(); ++e) {
+        const size_t a = h[e];
+        const size_t b = h[(e + 1) % h.size()];
+        const double laenge = std::hypot(z[b].My - z[a].My, z[b].Mz - z[a].Mz);
+        schranke[e] = 1e-9 * groesse * std::max(laenge, 1e-12);
+    }
     std::vector<size_t> rand;
     for (const size_t i : g) {
         for (size_t e = 0; e < h.size(); ++e) {
             const size_t a = h[e];
             const size_t b = h[(e + 1) % h.size()];
-            const double laenge = std::hypot(z[b].My - z[a].My, z[b].Mz - z[a].Mz);
-            if (std::fabs(kreuz(a, b, i)) <= 1e-9 * groesse * std::max(laenge, 1e-12)) {
+            if (std::fabs(kreuz(a, b, i)) <= schranke[e]) {
                 rand.push_back(i);
                 break;
             }
@@ -898,11 +905,22 @@ std::vector<size_t> C1Stab::MassgebendeZustaende(const std::vector<OrtZustand> &
     // moment about each axis are all that can govern. The free polygon's resistance at one N is a convex domain in
     // (My, Mz), not always about the origin (an unsymmetric section under N): a state inside the convex hull of the
     // others is resisted by any steel that resists them, so the states on the hull's outline are all that can govern.
+    // The states mostly follow one another in one group: the group of the last state is tried before the index.
+    // The choice is sorted at the end, so the groups' order does not matter.
     using Schluessel = std::tuple<char, long long, bool, bool>;
-    std::map<Schluessel, std::vector<size_t>> gruppen;
+    std::vector<std::pair<Schluessel, std::vector<size_t>>> gruppen;
+    std::map<Schluessel, size_t> index;
+    size_t letzte = 0;
     for (size_t i = 0; i < z.size(); ++i) {
-        const long long n = std::llround(z[i].N * 1000.0);
-        gruppen[{situation[i], n, polygon && z[i].My < 0.0, polygon && z[i].Mz < 0.0}].push_back(i);
+        const Schluessel k{situation[i], std::llround(z[i].N * 1000.0), polygon && z[i].My < 0.0,
+                           polygon && z[i].Mz < 0.0};
+        if (gruppen.empty() || gruppen[letzte].first != k) {
+            const auto [it, neu] = index.try_emplace(k, gruppen.size());
+            if (neu)
+                gruppen.emplace_back(k, std::vector<size_t>());
+            letzte = it->second;
+        }
+        gruppen[letzte].second.push_back(i);
     }
     std::vector<size_t> auswahl;
     for (auto &[schluessel, g] : gruppen) {

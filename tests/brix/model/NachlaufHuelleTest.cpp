@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -252,6 +253,67 @@ TEST(NachlaufHuelleAuswahl, NurZustaendeDieStahlBestimmenKoennen) {
     // About each axis apart: the largest and the smallest My and Mz of each N and situation.
     EXPECT_EQ(C1Stab::MassgebendeZustaende(zustaende, aussergewoehnlich, false),
               (std::vector<size_t>{0, 1, 3, 5, 6, 7}));
+}
+
+// States of several N and both situations, in any order, are chosen as each group alone would be: the choice
+// never mixes groups, whatever order the states come in (blocks, in turn, backwards).
+TEST(NachlaufHuelleAuswahl, GruppenInJederReihenfolgeWieJedeAllein) {
+    struct Gruppe {
+        double N;
+        char situation;
+    };
+    const Gruppe gruppen[] = {{0.0, 0}, {-200.0, 0}, {0.0, 1}, {150.0, 0}};
+    // 24 states per group on a coarse grid: repeated points, points on edges and inside.
+    uint32_t zufall = 12345;
+    const auto naechste = [&zufall] {
+        zufall = zufall * 1103515245u + 12345u;
+        return static_cast<double>((zufall >> 16) % 9) * 10.0 - 40.0;
+    };
+    std::vector<std::vector<OrtZustand>> jeGruppe(std::size(gruppen));
+    for (size_t g = 0; g < std::size(gruppen); ++g)
+        for (int i = 0; i < 24; ++i) {
+            OrtZustand s;
+            s.N = gruppen[g].N;
+            s.My = naechste();
+            s.Mz = naechste();
+            jeGruppe[g].push_back(s);
+        }
+    // Orders as (group, number in the group).
+    std::vector<std::vector<std::pair<size_t, size_t>>> reihenfolgen(3);
+    for (size_t g = 0; g < std::size(gruppen); ++g)
+        for (size_t i = 0; i < 24; ++i)
+            reihenfolgen[0].emplace_back(g, i);
+    for (size_t i = 0; i < 24; ++i)
+        for (size_t g = 0; g < std::size(gruppen); ++g)
+            reihenfolgen[1].emplace_back(g, i);
+    reihenfolgen[2].assign(reihenfolgen[1].rbegin(), reihenfolgen[1].rend());
+    for (const bool polygon : {true, false})
+        for (const auto &folge : reihenfolgen) {
+            std::vector<OrtZustand> alle;
+            std::vector<char> situation;
+            for (const auto &[g, i] : folge) {
+                alle.push_back(jeGruppe[g][i]);
+                situation.push_back(gruppen[g].situation);
+            }
+            std::vector<size_t> erwartet;
+            for (size_t g = 0; g < std::size(gruppen); ++g) {
+                // The group alone, in the order its states have in this one.
+                std::vector<OrtZustand> allein;
+                std::vector<size_t> wo;
+                for (size_t p = 0; p < folge.size(); ++p)
+                    if (folge[p].first == g) {
+                        allein.push_back(alle[p]);
+                        wo.push_back(p);
+                    }
+                const std::vector<char> sit(allein.size(), gruppen[g].situation);
+                const std::vector<size_t> gewaehlt = C1Stab::MassgebendeZustaende(allein, sit, polygon);
+                EXPECT_GE(gewaehlt.size(), polygon ? 3u : 2u);
+                for (const size_t i : gewaehlt)
+                    erwartet.push_back(wo[i]);
+            }
+            std::sort(erwartet.begin(), erwartet.end());
+            EXPECT_EQ(C1Stab::MassgebendeZustaende(alle, situation, polygon), erwartet) << polygon;
+        }
 }
 
 // The positions of kurzesFeld without the lateral load, EC2 NA (DE), about y, minimum moment on: 12 m + 4 m with
