@@ -993,7 +993,7 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
         const int a = art(k);
         if (nurMindest) {
             const auto [MMy, MMz] = a == 2 ? std::pair{0.0, 0.0} : mindestMoment(k, state);
-            if (std::fabs(MMy) <= 0.01 && std::fabs(MMz) <= 0.01)
+            if (!HatMindestMoment(MMy, MMz))
                 return;
         }
         double w[12] = {};
@@ -1038,15 +1038,20 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
         const int a = art(k);
         if ((a != 1 && a != 6) || ohneBemessung(k))
             continue;
-        bool mitMM = true;
+        // The minimum moments depend on the combination alone: where they are known to be 0, no state of it is
+        // taken, and once a search finds that, the others are not asked.
+        const auto &[MMy0, MMz0] = mindestMomente[static_cast<size_t>(k)];
+        bool mitMM = !mindestBekannt[static_cast<size_t>(k)] || HatMindestMoment(MMy0, MMz0);
         for (const int c : {11, 12, 7})
             for (const int modus : {1, 2}) {
+                if (!mitMM)
+                    break;
                 int kk = 0;
                 std::string state;
                 m.CalcXZ(modus, -k, "STAB", iStab, xs, c, 1, 1, &kk, &state);
                 if (kk == k && mitMM) {
                     const auto [MMy, MMz] = mindestMoment(k, state);
-                    mitMM = std::fabs(MMy) > 0.01 || std::fabs(MMz) > 0.01;
+                    mitMM = HatMindestMoment(MMy, MMz);
                     if (mitMM)
                         genommen(k, state);
                 }

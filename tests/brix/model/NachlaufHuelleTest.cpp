@@ -316,6 +316,26 @@ TEST(NachlaufHuelleAuswahl, GruppenInJederReihenfolgeWieJedeAllein) {
         }
 }
 
+// A combination has a minimum moment when either of its two exceeds 0.01 kNm; without one, no moment of its states
+// changes (so its states need not be searched for it), with one, a smaller moment takes it.
+TEST(NachlaufMindestMomentHand, OhneMindestmomentBleibtJedesMoment) {
+    const struct {
+        double MMy, MMz;
+        bool hat;
+    } faelle[] = {{0.0, 0.0, false},    {0.01, 0.0, false},  {0.0, -0.01, false},
+                  {0.01, -0.01, false}, {0.0101, 0.0, true}, {0.0, -0.0101, true},
+                  {-51.12, 0.0, true},  {0.0, 37.33, true},  {-0.005, 20.0, true}};
+    for (const auto &f : faelle) {
+        EXPECT_EQ(C1Stab::HatMindestMoment(f.MMy, f.MMz), f.hat) << f.MMy << " " << f.MMz;
+        bool geaendert = false;
+        for (const double M : {0.0, 0.004, -0.004, 0.02, -30.0, 60.0}) {
+            geaendert = geaendert || C1Stab::MitMindestMoment(M, f.MMy) != M;
+            geaendert = geaendert || C1Stab::MitMindestMoment(M, f.MMz) != M;
+        }
+        EXPECT_EQ(geaendert, f.hat) << f.MMy << " " << f.MMz;
+    }
+}
+
 // The positions of kurzesFeld without the lateral load, EC2 NA (DE), about y, minimum moment on: 12 m + 4 m with
 // the support moments redistributed by 15 % (restricted and unrestricted), and 16 m + 4 m without redistribution. At
 // the face of the interior support in span 2 (supports 24 cm wide) the minimum moment (EN 1992-1-1/NA, 5.3.2.2) is
