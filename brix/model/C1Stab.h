@@ -102,6 +102,8 @@ public:
     static double MitMindestMoment(double M, double MM) {
         return std::fabs(MM) > 0.01 && std::fabs(MM) > std::fabs(M) ? MM : M;
     }
+    // Whether a combination's minimum support moments (y, z) can replace a moment of its states.
+    static bool HatMindestMoment(double MMy, double MMz) { return std::fabs(MMy) > 0.01 || std::fabs(MMz) > 0.01; }
     void Umlagerung();
     // Permissible factors per support (index 1 … n + 1) of the directions taking part.
     void ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz);

@@ -624,9 +624,13 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
 C1Stab::SchubSchluessel C1Stab::SchubEingaben(const OrtErgebnis &W, const double anders[2], double parameter,
                                               int stufe) {
     const OrtZustand &T = W.ZustandT, &A = W.ZustandA;
+    // A design in z writes these before the design in y reads them: then they are no input.
     const OrtBewehrung &b = W.Bewe;
-    const double werte[] = {T.My, T.Qz, T.Mz, T.Qy,    T.N,       A.My,      A.Qz,      A.Mz,      A.Qy,
-                            A.N,  T.Mx, A.Mx, b.smaxl, b.SchubT8, b.Versatz, anders[0], anders[1], parameter};
+    const bool getragen = !W.bSchubZ;
+    const double smaxl = getragen ? b.smaxl : 0.0, t8 = getragen ? b.SchubT8 : 0.0,
+                 versatz = getragen ? b.Versatz : 0.0;
+    const double werte[] = {T.My, T.Qz, T.Mz, T.Qy,  T.N, A.My,    A.Qz,      A.Mz,      A.Qy,
+                            A.N,  T.Mx, A.Mx, smaxl, t8,  versatz, anders[0], anders[1], parameter};
     static_assert(std::tuple_size_v<SchubSchluessel> == std::size(werte) + 1);
     SchubSchluessel s{};
     for (size_t i = 0; i < std::size(werte); ++i)
@@ -916,11 +920,22 @@ std::vector<size_t> C1Stab::MassgebendeZustaende(const std::vector<OrtZustand> &
     // moment about each axis are all that can govern. The free polygon's resistance at one N is a convex domain in
     // (My, Mz), not always about the origin (an unsymmetric section under N): a state inside the convex hull of the
     // others is resisted by any steel that resists them, so the states on the hull's outline are all that can govern.
+    // The states mostly follow one another in one group: the group of the last state is tried before the index.
+    // The choice is sorted at the end, so the groups' order does not matter.
     using Schluessel = std::tuple<char, long long, bool, bool>;
-    std::map<Schluessel, std::vector<size_t>> gruppen;
+    std::vector<std::pair<Schluessel, std::vector<size_t>>> gruppen;
+    std::map<Schluessel, size_t> index;
+    size_t letzte = 0;
     for (size_t i = 0; i < z.size(); ++i) {
-        const long long n = std::llround(z[i].N * 1000.0);
-        gruppen[{situation[i], n, polygon && z[i].My < 0.0, polygon && z[i].Mz < 0.0}].push_back(i);
+        const Schluessel k{situation[i], std::llround(z[i].N * 1000.0), polygon && z[i].My < 0.0,
+                           polygon && z[i].Mz < 0.0};
+        if (gruppen.empty() || gruppen[letzte].first != k) {
+            const auto [it, neu] = index.try_emplace(k, gruppen.size());
+            if (neu)
+                gruppen.emplace_back(k, std::vector<size_t>());
+            letzte = it->second;
+        }
+        gruppen[letzte].second.push_back(i);
     }
     std::vector<size_t> auswahl;
     for (auto &[schluessel, g] : gruppen) {
@@ -993,7 +1008,7 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
         const int a = art(k);
         if (nurMindest) {
             const auto [MMy, MMz] = a == 2 ? std::pair{0.0, 0.0} : mindestMoment(k, state);
-            if (std::fabs(MMy) <= 0.01 && std::fabs(MMz) <= 0.01)
+            if (!HatMindestMoment(MMy, MMz))
                 return;
         }
         double w[12] = {};
@@ -1038,15 +1053,20 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
         const int a = art(k);
         if ((a != 1 && a != 6) || ohneBemessung(k))
             continue;
-        bool mitMM = true;
+        // The minimum moments depend on the combination alone: where they are known to be 0, no state of it is
+        // taken, and once a search finds that, the others are not asked.
+        const auto &[MMy0, MMz0] = mindestMomente[static_cast<size_t>(k)];
+        bool mitMM = !mindestBekannt[static_cast<size_t>(k)] || HatMindestMoment(MMy0, MMz0);
         for (const int c : {11, 12, 7})
             for (const int modus : {1, 2}) {
+                if (!mitMM)
+                    break;
                 int kk = 0;
                 std::string state;
                 m.CalcXZ(modus, -k, "STAB", iStab, xs, c, 1, 1, &kk, &state);
                 if (kk == k && mitMM) {
                     const auto [MMy, MMz] = mindestMoment(k, state);
-                    mitMM = std::fabs(MMy) > 0.01 || std::fabs(MMz) > 0.01;
+                    mitMM = HatMindestMoment(MMy, MMz);
                     if (mitMM)
                         genommen(k, state);
                 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 C1ZadiX::C1ZadiX() {
@@ -451,13 +452,28 @@ bool C1ZadiX::IsAuflager(int iKnot) {
 }
 
 bool C1ZadiX::IsXImAuflagerbereich(int iStabzug, double x, double &xl, double &xr) {
+    // The shear design of a location asks this for every state: while kept, the answer for the last place is given
+    // again. The members and governing sections stay once the model is filled.
+    AuflagerbereichGemerkt::Bereich &b = m_AuflagerbereichGemerkt.bereich;
+    const bool merken = m_AuflagerbereichGemerkt.an;
+    if (merken && b.gueltig && b.iStabzug == iStabzug && std::memcmp(&b.x, &x, sizeof x) == 0) {
+        if (!b.aufStab)
+            return false;
+        xl = b.xl;
+        xr = b.xr;
+        return b.drin;
+    }
     int iStab = 0;
     double xs = 0.0;
-    if (!Stabzug2Stab(iStabzug, x, iStab, xs))
-        return false;
-    xl = GetXAnschnitt(iStabzug, iStab, true);
-    xr = GetXAnschnitt(iStabzug, iStab, false);
-    return !(xl < x && x < xr);
+    const bool aufStab = Stabzug2Stab(iStabzug, x, iStab, xs);
+    if (aufStab) {
+        xl = GetXAnschnitt(iStabzug, iStab, true);
+        xr = GetXAnschnitt(iStabzug, iStab, false);
+    }
+    const bool drin = aufStab && !(xl < x && x < xr);
+    if (merken)
+        b = {true, iStabzug, x, aufStab, drin, aufStab ? xl : 0.0, aufStab ? xr : 0.0};
+    return drin;
 }
 
 int C1ZadiX::GetQuerStabzugX(int iStabzug, double x, C1Quer &q1, C1Quer &q2, int &i1, int &i2) {

@@ -179,7 +179,8 @@ public:
     double CalcXKombAuflagerbereich(int iStabzug, double x, int iKomb, const std::string &state, int iDir) override;
     // While on, CalcXKombAuflagerbereich keeps the support section it found for the last place and direction, and
     // the values of the last state it read there: the shear design of one location asks both directions of every
-    // state in turn. Switching it on or off forgets them; without the result caches nothing is kept.
+    // state in turn. IsXImAuflagerbereich keeps its answer for the last place likewise. Switching it on or off
+    // forgets them; without the result caches nothing is kept.
     void MerkeAuflagerbereich(bool an);
     // Stress search and unit-stress table of steel and timber design: nothing for the concrete design types.
     double CalcXZBemessung(int mode, int selector, const std::string &typ, int iStab, double x, int aux1, int aux2,
@@ -423,6 +424,15 @@ public:
             double xStab = 0.0;
         };
         std::array<Ort, 2> ort;
+        struct Bereich { // place -> whether it lies in a support zone and that zone's governing sections
+            bool gueltig = false;
+            int iStabzug = 0;
+            double x = 0.0;
+            bool aufStab = false; // the place lies on a member of the chain
+            bool drin = false;
+            double xl = 0.0;
+            double xr = 0.0;
+        } bereich;
         struct Werte { // support section, combination, state, stage -> values
             bool gueltig = false;
             int stab = 0;

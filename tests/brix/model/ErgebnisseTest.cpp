@@ -597,6 +597,34 @@ TEST(Ergebnisse, QuerkraftImAuflagerbereich) {
     EXPECT_EQ(b->CalcXKombStabzug(1, 16.0, 1, s, 1), 0.0);
 }
 
+TEST(Ergebnisse, AuflagerbereichGemerktNurFuerDenselbenOrt) {
+    // Governing sections 0.5 m inside each member end of three 5 m spans; 16 m lies beyond the chain. Asked in
+    // turn, with the answers kept and without, each place gives its own: the hand table.
+    ModellBalkenT<Anschnitt> b({0.0, L, 2 * L, 3 * L}, {LAGER_GELENKIG, LAGER_ROLLE, LAGER_ROLLE, LAGER_ROLLE});
+    b.querschnitt();
+    b->SetEinwirkung(1, 'G', 0, 1, "g", 0, false, false);
+    b->SetLastStrecke(1, 1, 0.0, -2000.0, 20.0, 20.0, "SLZ");
+    b->CalcTragwerk(2, false, false);
+    struct Fall {
+        double x;
+        bool drin;
+        double xl, xr; // -1: left as they were
+    };
+    const Fall faelle[] = {{9.8, true, 5.5, 9.5},  {9.8, true, 5.5, 9.5},    {7.0, false, 5.5, 9.5},
+                           {0.2, true, 0.5, 4.5},  {16.0, false, -1, -1},    {16.0, false, -1, -1},
+                           {7.0, false, 5.5, 9.5}, {14.6, true, 10.5, 14.5}, {5.2, true, 5.5, 9.5}};
+    for (const bool merken : {false, true}) {
+        b->MerkeAuflagerbereich(merken);
+        for (const Fall &f : faelle) {
+            double xl = -1.0, xr = -1.0;
+            EXPECT_EQ(b->IsXImAuflagerbereich(1, f.x, xl, xr), f.drin) << f.x << (merken ? " kept" : "");
+            EXPECT_NEAR(xl, f.xl, 1e-9) << f.x;
+            EXPECT_NEAR(xr, f.xr, 1e-9) << f.x;
+        }
+        b->MerkeAuflagerbereich(false);
+    }
+}
+
 TEST(Ergebnisse, MinPositiv) {
     EXPECT_EQ(min_positiv(0.005, 3.0), 3.0);
     EXPECT_EQ(min_positiv(2.0, 3.0), 2.0);

@@ -4,6 +4,7 @@
 // - minimum support moment 0.65·(1.35g + 1.5q)·(−L′²/12), L′ = L − 0.005·(24 + 24) = 4.76 m: −51.55 kNm;
 // - redistributed moment with δ = 0.85: M0(x) + δ·(x/L)·M_B of the state (M0 the simple-beam moment).
 #include "brix/base/C1StabInput.h"
+#include "platform/ResultCaches.h"
 #include "statics/C1Traeger.h"
 #include "tests/brix/model/StabRechnung.h"
 
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -782,6 +784,7 @@ TEST(Nachlauf, SchubEingabenUnterscheidenJedesFeld) {
     W.Bewe.smaxl = 30.0;
     W.Bewe.SchubT8 = 25.0;
     W.Bewe.Versatz = 0.4;
+    W.bSchubZ = 0; // a design in y alone, which reads every field below
     const double anders[2] = {18.0, 2.0};
     const auto schluessel = [](const OrtErgebnis &w, const double(&a)[2], double p, int stufe) {
         return C1Stab::SchubEingaben(w, a, p, stufe);
@@ -829,4 +832,81 @@ TEST(Nachlauf, SchubEingabenUnterscheidenJedesFeld) {
     // Bit for bit: −0 is not 0.
     const double null[2] = {0.0, 0.0}, minusNull[2] = {0.0, -0.0};
     EXPECT_NE(schluessel(W, null, 45.0, 0), schluessel(W, minusNull, 45.0, 0));
+}
+
+TEST(Nachlauf, SchubEingabenOhneWasDieBemessungInZSelbstSchreibt) {
+    // The design in y alone carries smaxl, SchubT8 and Versatz of W's design block on: they are inputs. With a
+    // design in z, it writes them before the design in y reads them: they are no input, the rest still are.
+    OrtErgebnis W;
+    W.ZustandT = {.My = 10.0, .Qz = 20.0, .Mz = 3.0, .Qy = 4.0, .N = -5.0, .Mx = 6.0, .KombNr = 2, .KombStr = "10"};
+    W.Bewe.smaxl = 30.0;
+    W.Bewe.SchubT8 = 25.0;
+    W.Bewe.Versatz = 0.4;
+    const double anders[2] = {18.0, 2.0};
+    const auto anders3 = [](OrtErgebnis w) {
+        w.Bewe.smaxl = 12.0;
+        w.Bewe.SchubT8 = 0.0;
+        w.Bewe.Versatz = -1.0;
+        return w;
+    };
+    struct Fall {
+        int z, y;
+        bool eingabe;
+    };
+    for (const Fall f : {Fall{0, 1, true}, Fall{0, 0, true}, Fall{1, 1, false}, Fall{1, 0, false}}) {
+        W.bSchubZ = f.z;
+        W.bSchubY = f.y;
+        const C1Stab::SchubSchluessel k = C1Stab::SchubEingaben(W, anders, 45.0, 0);
+        EXPECT_EQ(k != C1Stab::SchubEingaben(anders3(W), anders, 45.0, 0), f.eingabe) << f.z << f.y;
+        OrtErgebnis w = W;
+        w.ZustandT.Qz = 21.0;
+        EXPECT_NE(k, C1Stab::SchubEingaben(w, anders, 45.0, 0)) << f.z << f.y;
+    }
+}
+
+TEST(Nachlauf, SchubUndTorsionMitGemerktenEntwuerfenWieOhne) {
+    // Two spans under g and q in z, a lateral wind load in y and a line torsion on span 1: every location's shear
+    // and torsion steel, governing force sets, messages and records are the same, bit for bit, whether equal
+    // inputs are designed once or every state is designed.
+    const auto lauf = [](bool merken) {
+        plat::SetResultCachesEnabled(merken);
+        std::string xml = seitlicheLast({L, L}, 2, 6.0, "EC2 NA (DE)");
+        xml.replace(xml.find("<last "), 0,
+                    "<last feld=\"1\" richtung=\"3\" art=\"1\" einwirkung=\"2\" qa=\"8.0\" qe=\"8.0\" la=\"0.0\" "
+                    "ll=\"-1.0\"/>\n");
+        auto r = std::make_unique<Nachlauf>(xml, true);
+        r->fuellen();
+        plat::SetResultCachesEnabled(true);
+        return r;
+    };
+    const auto mit = lauf(true);
+    const auto ohne = lauf(false);
+    const std::vector<Ort> a = mit->orte(), b = ohne->orte();
+    ASSERT_EQ(a.size(), b.size());
+    const auto gleich = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
+    const auto zustandGleich = [&](const OrtZustand &u, const OrtZustand &v) {
+        return gleich(u.Qz, v.Qz) && gleich(u.Qy, v.Qy) && gleich(u.Mx, v.Mx) && u.KombNr == v.KombNr &&
+               u.KombStr == v.KombStr;
+    };
+    int mitTorsion = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const OrtBewehrung &u = a[i].Erg.Bewe, &v = b[i].Erg.Bewe;
+        mitTorsion += u.AsT > 0.0;
+        for (double OrtBewehrung::*f :
+             {&OrtBewehrung::aswz, &OrtBewehrung::aswy, &OrtBewehrung::AsT, &OrtBewehrung::SchubAusnutzung,
+              &OrtBewehrung::SchubT13, &OrtBewehrung::smaxl, &OrtBewehrung::SchubT8, &OrtBewehrung::Versatz,
+              &OrtBewehrung::VRdmaxZ, &OrtBewehrung::VRdmaxY, &OrtBewehrung::Druckstrebenwinkel, &OrtBewehrung::AsGes})
+            EXPECT_TRUE(gleich(u.*f, v.*f)) << a[i].x;
+        EXPECT_TRUE(zustandGleich(u.SchnittgrSchubZ, v.SchnittgrSchubZ)) << a[i].x;
+        EXPECT_TRUE(zustandGleich(u.SchnittgrSchubY, v.SchnittgrSchubY)) << a[i].x;
+        EXPECT_TRUE(zustandGleich(u.SchnittgrTorsion, v.SchnittgrTorsion)) << a[i].x;
+        EXPECT_EQ(u.iMeldSchub, v.iMeldSchub) << a[i].x;
+        EXPECT_EQ(u.sMeldSchub, v.sMeldSchub) << a[i].x;
+    }
+    EXPECT_GT(mitTorsion, 0);
+    ASSERT_EQ(mit->stab->m_arrNachlauf.size(), ohne->stab->m_arrNachlauf.size());
+    for (size_t i = 0; i < mit->stab->m_arrNachlauf.size(); ++i) {
+        const C1Stab::bemeNachlaufDef &u = mit->stab->m_arrNachlauf[i], &v = ohne->stab->m_arrNachlauf[i];
+        EXPECT_TRUE(gleich(u.AsT, v.AsT) && gleich(u.AsGes, v.AsGes) && u.Text == v.Text) << u.x;
+    }
 }
