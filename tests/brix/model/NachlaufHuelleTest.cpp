@@ -12,9 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <random>
-#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -338,157 +338,159 @@ TEST(NachlaufHuelleAuswahl, UmrissWieDieEinfacheRechnung) {
             }
             EXPECT_EQ(C1Stab::MassgebendeZustaende(z, aussergewoehnlich, true), UmrissEinfach(z, aussergewoehnlich));
         }
-        // States of several N and both situations, in any order, are chosen as each group alone would be: the choice
-        // never mixes groups, whatever order the states come in (blocks, in turn, backwards).
-        TEST(NachlaufHuelleAuswahl, GruppenInJederReihenfolgeWieJedeAllein) {
-            struct Gruppe {
-                double N;
-                char situation;
-            };
-            const Gruppe gruppen[] = {{0.0, 0}, {-200.0, 0}, {0.0, 1}, {150.0, 0}};
-            // 24 states per group on a coarse grid: repeated points, points on edges and inside.
-            uint32_t zufall = 12345;
-            const auto naechste = [&zufall] {
-                zufall = zufall * 1103515245u + 12345u;
-                return static_cast<double>((zufall >> 16) % 9) * 10.0 - 40.0;
-            };
-            std::vector<std::vector<OrtZustand>> jeGruppe(std::size(gruppen));
-            for (size_t g = 0; g < std::size(gruppen); ++g)
-                for (int i = 0; i < 24; ++i) {
-                    OrtZustand s;
-                    s.N = gruppen[g].N;
-                    s.My = naechste();
-                    s.Mz = naechste();
-                    jeGruppe[g].push_back(s);
-                }
-            // Orders as (group, number in the group).
-            std::vector<std::vector<std::pair<size_t, size_t>>> reihenfolgen(3);
-            for (size_t g = 0; g < std::size(gruppen); ++g)
-                for (size_t i = 0; i < 24; ++i)
-                    reihenfolgen[0].emplace_back(g, i);
-            for (size_t i = 0; i < 24; ++i)
-                for (size_t g = 0; g < std::size(gruppen); ++g)
-                    reihenfolgen[1].emplace_back(g, i);
-            reihenfolgen[2].assign(reihenfolgen[1].rbegin(), reihenfolgen[1].rend());
-            for (const bool polygon : {true, false})
-                for (const auto &folge : reihenfolgen) {
-                    std::vector<OrtZustand> alle;
-                    std::vector<char> situation;
-                    for (const auto &[g, i] : folge) {
-                        alle.push_back(jeGruppe[g][i]);
-                        situation.push_back(gruppen[g].situation);
-                    }
-                    std::vector<size_t> erwartet;
-                    for (size_t g = 0; g < std::size(gruppen); ++g) {
-                        // The group alone, in the order its states have in this one.
-                        std::vector<OrtZustand> allein;
-                        std::vector<size_t> wo;
-                        for (size_t p = 0; p < folge.size(); ++p)
-                            if (folge[p].first == g) {
-                                allein.push_back(alle[p]);
-                                wo.push_back(p);
-                            }
-                        const std::vector<char> sit(allein.size(), gruppen[g].situation);
-                        const std::vector<size_t> gewaehlt = C1Stab::MassgebendeZustaende(allein, sit, polygon);
-                        EXPECT_GE(gewaehlt.size(), polygon ? 3u : 2u);
-                        for (const size_t i : gewaehlt)
-                            erwartet.push_back(wo[i]);
-                    }
-                    std::sort(erwartet.begin(), erwartet.end());
-                    EXPECT_EQ(C1Stab::MassgebendeZustaende(alle, situation, polygon), erwartet) << polygon;
-                }
-        }
+    }
+}
 
-        // A combination has a minimum moment when either of its two exceeds 0.01 kNm; without one, no moment of its
-        // states changes (so its states need not be searched for it), with one, a smaller moment takes it.
-        TEST(NachlaufMindestMomentHand, OhneMindestmomentBleibtJedesMoment) {
-            const struct {
-                double MMy, MMz;
-                bool hat;
-            } faelle[] = {{0.0, 0.0, false},    {0.01, 0.0, false},  {0.0, -0.01, false},
-                          {0.01, -0.01, false}, {0.0101, 0.0, true}, {0.0, -0.0101, true},
-                          {-51.12, 0.0, true},  {0.0, 37.33, true},  {-0.005, 20.0, true}};
-            for (const auto &f : faelle) {
-                EXPECT_EQ(C1Stab::HatMindestMoment(f.MMy, f.MMz), f.hat) << f.MMy << " " << f.MMz;
-                bool geaendert = false;
-                for (const double M : {0.0, 0.004, -0.004, 0.02, -30.0, 60.0}) {
-                    geaendert = geaendert || C1Stab::MitMindestMoment(M, f.MMy) != M;
-                    geaendert = geaendert || C1Stab::MitMindestMoment(M, f.MMz) != M;
-                }
-                EXPECT_EQ(geaendert, f.hat) << f.MMy << " " << f.MMz;
+// States of several N and both situations, in any order, are chosen as each group alone would be: the choice
+// never mixes groups, whatever order the states come in (blocks, in turn, backwards).
+TEST(NachlaufHuelleAuswahl, GruppenInJederReihenfolgeWieJedeAllein) {
+    struct Gruppe {
+        double N;
+        char situation;
+    };
+    const Gruppe gruppen[] = {{0.0, 0}, {-200.0, 0}, {0.0, 1}, {150.0, 0}};
+    // 24 states per group on a coarse grid: repeated points, points on edges and inside.
+    uint32_t zufall = 12345;
+    const auto naechste = [&zufall] {
+        zufall = zufall * 1103515245u + 12345u;
+        return static_cast<double>((zufall >> 16) % 9) * 10.0 - 40.0;
+    };
+    std::vector<std::vector<OrtZustand>> jeGruppe(std::size(gruppen));
+    for (size_t g = 0; g < std::size(gruppen); ++g)
+        for (int i = 0; i < 24; ++i) {
+            OrtZustand s;
+            s.N = gruppen[g].N;
+            s.My = naechste();
+            s.Mz = naechste();
+            jeGruppe[g].push_back(s);
+        }
+    // Orders as (group, number in the group).
+    std::vector<std::vector<std::pair<size_t, size_t>>> reihenfolgen(3);
+    for (size_t g = 0; g < std::size(gruppen); ++g)
+        for (size_t i = 0; i < 24; ++i)
+            reihenfolgen[0].emplace_back(g, i);
+    for (size_t i = 0; i < 24; ++i)
+        for (size_t g = 0; g < std::size(gruppen); ++g)
+            reihenfolgen[1].emplace_back(g, i);
+    reihenfolgen[2].assign(reihenfolgen[1].rbegin(), reihenfolgen[1].rend());
+    for (const bool polygon : {true, false})
+        for (const auto &folge : reihenfolgen) {
+            std::vector<OrtZustand> alle;
+            std::vector<char> situation;
+            for (const auto &[g, i] : folge) {
+                alle.push_back(jeGruppe[g][i]);
+                situation.push_back(gruppen[g].situation);
             }
-        }
-
-        // The positions of kurzesFeld without the lateral load, EC2 NA (DE), about y, minimum moment on: 12 m + 4 m
-        // with the support moments redistributed by 15 % (restricted and unrestricted), and 16 m + 4 m without
-        // redistribution. At the face of the interior support in span 2 (supports 24 cm wide) the minimum moment (EN
-        // 1992-1-1/NA, 5.3.2.2) is 0.65·w·L′²/12 with L′ = 4 − 0.24 = 3.76 m: w = 1.35·5 + 1.5·40 = 66.75 kN/m where q2
-        // leads gives −51.12 kNm, w = 1.35·5 + 0.7·1.5·40 = 48.75 kN/m where q1 leads (the largest support moment)
-        // −37.33 kNm. Every state's own moment there is smaller (redistributed −42.1 kNm at most; elastic −33.6 kNm at
-        // most on 16 m + 4 m), so the state where q2 leads needs the most top steel, by its minimum moment: rectangular
-        // stress block (EN 1992-1-1, 3.1.7 (3); fcd = 0.85·20/1.5, fyd = 500/1.15, b = 30 cm, d = 55 cm) 2.19 cm²,
-        // where −42.1 kNm needs 1.81.
-        TEST(NachlaufMindestMomentHand, JederZustandMitSeinemMindestmoment) {
-            const double Ls = 4.0 - 0.24;
-            const double MMq2 = -0.65 * (1.35 * 5.0 + 1.5 * 40.0) * Ls * Ls / 12.0;
-            const double MMq1 = -0.65 * (1.35 * 5.0 + 0.7 * 1.5 * 40.0) * Ls * Ls / 12.0;
-            EXPECT_NEAR(MMq2, -51.12, 0.005);
-            EXPECT_NEAR(MMq1, -37.33, 0.005);
-            const double fcd = 0.85 * 20.0 / 1.5, b = 0.30, d = 0.55, fyd = 500.0 / 1.15;
-            const double p = 0.8 * b * fcd * d, a = 0.32 * b * fcd;
-            const double x = (p - std::sqrt(p * p + 4 * a * MMq2 * 1e-3)) / (2 * a);
-            const double As = 0.8 * x * b * fcd / fyd * 1e4;
-            EXPECT_NEAR(As, 2.19, 0.005);
-
-            const struct {
-                double l1, q1;
-                Umlagerung umlagerung;
-            } faelle[] = {{12.0, 2.0, eingeschraenkt}, {12.0, 2.0, frei}, {16.0, 0.7, keine}};
-            for (const auto &f : faelle) {
-                SCOPED_TRACE(testing::Message() << "l1 = " << f.l1 << ", redistribution " << f.umlagerung);
-                Rechnung r(kurzesFeld("EC2 NA (DE)", false, f.l1, f.q1));
-                C1StabInput &in = *r.lauf.input;
-                in.umlagerungY = f.umlagerung != keine;
-                in.umlagerungZ = false;
-                in.uEingeschraenkt = f.umlagerung == eingeschraenkt;
-                in.uFaktor = 15;
-                in.mindestM = true;
-                in.m_Beton.fctm = 2.9;
-                in.m_StahlBiege.fyk = 500.0;
-                in.nur1achsig = true;
-                r.fuellen();
-                Ort o;
-                ASSERT_TRUE(r.zadi->FindOrt(1, f.l1 + 0.12, 0.0005, o));
-                ASSERT_TRUE(o.AuflRand);
-                int iStab = 0;
-                double xs = 0.0;
-                ASSERT_TRUE(r.zadi->Stabzug2Stab(1, o.x, iStab, xs));
-                // The combination of the largest support moment has the smaller minimum moment; the other the larger.
-                int kT = 0;
-                std::string sT;
-                r.zadi->CalcXZ(2, 1, "STAB", iStab, xs, 11, 1, 1, &kT, &sT);
-                EXPECT_NEAR(r.stab->MindestMoment(1, o, kT, sT), MMq1, 0.01);
-                // Each combination's most hogging state, with its moment as the post-run takes it.
-                double MMmax = 0.0, eigenMax = 0.0;
-                for (int k = 1; k <= r.zadi->m_Komb.mKombAnz; ++k) {
-                    if (r.zadi->m_Komb.m_Kombination.at(static_cast<size_t>(k)).Art != 1)
-                        continue;
-                    int kk = 0;
-                    std::string s;
-                    const double M = r.zadi->CalcXZ(2, -k, "STAB", iStab, xs, 11, 1, 1, &kk, &s);
-                    const double MU = r.stab->UmlagerungsMoment(1, o, kk, s);
-                    MMmax = std::min(MMmax, r.stab->MindestMoment(1, o, k, s));
-                    eigenMax = std::min(eigenMax, std::fabs(MU) > 0.01 ? std::max(M, MU) : M);
-                }
-                EXPECT_NEAR(MMmax, MMq2, 0.01);
-                EXPECT_GT(eigenMax, MMq2 + 5.0) << "no state's own moment reaches the minimum moment";
-                EXPECT_NEAR(o.Erg.Bewe.Aso, As, 0.01 * As);
-                // The location prints the moment its steel is designed for, and that minimum moment.
-                EXPECT_NEAR(o.Erg.ZustandT.My, MMq2, 0.01);
-                const auto satz = std::find_if(r.stab->m_arrNachlauf.begin(), r.stab->m_arrNachlauf.end(),
-                                               [&o](const C1Stab::bemeNachlaufDef &n) { return n.x == o.x; });
-                ASSERT_NE(satz, r.stab->m_arrNachlauf.end());
-                EXPECT_NEAR(satz->My, MMq2, 0.01);
-                EXPECT_NEAR(satz->MMy, MMq2, 0.01);
+            std::vector<size_t> erwartet;
+            for (size_t g = 0; g < std::size(gruppen); ++g) {
+                // The group alone, in the order its states have in this one.
+                std::vector<OrtZustand> allein;
+                std::vector<size_t> wo;
+                for (size_t p = 0; p < folge.size(); ++p)
+                    if (folge[p].first == g) {
+                        allein.push_back(alle[p]);
+                        wo.push_back(p);
+                    }
+                const std::vector<char> sit(allein.size(), gruppen[g].situation);
+                const std::vector<size_t> gewaehlt = C1Stab::MassgebendeZustaende(allein, sit, polygon);
+                EXPECT_GE(gewaehlt.size(), polygon ? 3u : 2u);
+                for (const size_t i : gewaehlt)
+                    erwartet.push_back(wo[i]);
             }
+            std::sort(erwartet.begin(), erwartet.end());
+            EXPECT_EQ(C1Stab::MassgebendeZustaende(alle, situation, polygon), erwartet) << polygon;
         }
+}
+
+// A combination has a minimum moment when either of its two exceeds 0.01 kNm; without one, no moment of its states
+// changes (so its states need not be searched for it), with one, a smaller moment takes it.
+TEST(NachlaufMindestMomentHand, OhneMindestmomentBleibtJedesMoment) {
+    const struct {
+        double MMy, MMz;
+        bool hat;
+    } faelle[] = {{0.0, 0.0, false},    {0.01, 0.0, false},  {0.0, -0.01, false},
+                  {0.01, -0.01, false}, {0.0101, 0.0, true}, {0.0, -0.0101, true},
+                  {-51.12, 0.0, true},  {0.0, 37.33, true},  {-0.005, 20.0, true}};
+    for (const auto &f : faelle) {
+        EXPECT_EQ(C1Stab::HatMindestMoment(f.MMy, f.MMz), f.hat) << f.MMy << " " << f.MMz;
+        bool geaendert = false;
+        for (const double M : {0.0, 0.004, -0.004, 0.02, -30.0, 60.0}) {
+            geaendert = geaendert || C1Stab::MitMindestMoment(M, f.MMy) != M;
+            geaendert = geaendert || C1Stab::MitMindestMoment(M, f.MMz) != M;
+        }
+        EXPECT_EQ(geaendert, f.hat) << f.MMy << " " << f.MMz;
+    }
+}
+
+// The positions of kurzesFeld without the lateral load, EC2 NA (DE), about y, minimum moment on: 12 m + 4 m with
+// the support moments redistributed by 15 % (restricted and unrestricted), and 16 m + 4 m without redistribution. At
+// the face of the interior support in span 2 (supports 24 cm wide) the minimum moment (EN 1992-1-1/NA, 5.3.2.2) is
+// 0.65·w·L′²/12 with L′ = 4 − 0.24 = 3.76 m: w = 1.35·5 + 1.5·40 = 66.75 kN/m where q2 leads gives −51.12 kNm,
+// w = 1.35·5 + 0.7·1.5·40 = 48.75 kN/m where q1 leads (the largest support moment) −37.33 kNm. Every state's own
+// moment there is smaller (redistributed −42.1 kNm at most; elastic −33.6 kNm at most on 16 m + 4 m), so the state
+// where q2 leads needs the most top steel, by its minimum moment: rectangular stress block (EN 1992-1-1, 3.1.7 (3);
+// fcd = 0.85·20/1.5, fyd = 500/1.15, b = 30 cm, d = 55 cm) 2.19 cm², where −42.1 kNm needs 1.81.
+TEST(NachlaufMindestMomentHand, JederZustandMitSeinemMindestmoment) {
+    const double Ls = 4.0 - 0.24;
+    const double MMq2 = -0.65 * (1.35 * 5.0 + 1.5 * 40.0) * Ls * Ls / 12.0;
+    const double MMq1 = -0.65 * (1.35 * 5.0 + 0.7 * 1.5 * 40.0) * Ls * Ls / 12.0;
+    EXPECT_NEAR(MMq2, -51.12, 0.005);
+    EXPECT_NEAR(MMq1, -37.33, 0.005);
+    const double fcd = 0.85 * 20.0 / 1.5, b = 0.30, d = 0.55, fyd = 500.0 / 1.15;
+    const double p = 0.8 * b * fcd * d, a = 0.32 * b * fcd;
+    const double x = (p - std::sqrt(p * p + 4 * a * MMq2 * 1e-3)) / (2 * a);
+    const double As = 0.8 * x * b * fcd / fyd * 1e4;
+    EXPECT_NEAR(As, 2.19, 0.005);
+
+    const struct {
+        double l1, q1;
+        Umlagerung umlagerung;
+    } faelle[] = {{12.0, 2.0, eingeschraenkt}, {12.0, 2.0, frei}, {16.0, 0.7, keine}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(testing::Message() << "l1 = " << f.l1 << ", redistribution " << f.umlagerung);
+        Rechnung r(kurzesFeld("EC2 NA (DE)", false, f.l1, f.q1));
+        C1StabInput &in = *r.lauf.input;
+        in.umlagerungY = f.umlagerung != keine;
+        in.umlagerungZ = false;
+        in.uEingeschraenkt = f.umlagerung == eingeschraenkt;
+        in.uFaktor = 15;
+        in.mindestM = true;
+        in.m_Beton.fctm = 2.9;
+        in.m_StahlBiege.fyk = 500.0;
+        in.nur1achsig = true;
+        r.fuellen();
+        Ort o;
+        ASSERT_TRUE(r.zadi->FindOrt(1, f.l1 + 0.12, 0.0005, o));
+        ASSERT_TRUE(o.AuflRand);
+        int iStab = 0;
+        double xs = 0.0;
+        ASSERT_TRUE(r.zadi->Stabzug2Stab(1, o.x, iStab, xs));
+        // The combination of the largest support moment has the smaller minimum moment; the other the larger.
+        int kT = 0;
+        std::string sT;
+        r.zadi->CalcXZ(2, 1, "STAB", iStab, xs, 11, 1, 1, &kT, &sT);
+        EXPECT_NEAR(r.stab->MindestMoment(1, o, kT, sT), MMq1, 0.01);
+        // Each combination's most hogging state, with its moment as the post-run takes it.
+        double MMmax = 0.0, eigenMax = 0.0;
+        for (int k = 1; k <= r.zadi->m_Komb.mKombAnz; ++k) {
+            if (r.zadi->m_Komb.m_Kombination.at(static_cast<size_t>(k)).Art != 1)
+                continue;
+            int kk = 0;
+            std::string s;
+            const double M = r.zadi->CalcXZ(2, -k, "STAB", iStab, xs, 11, 1, 1, &kk, &s);
+            const double MU = r.stab->UmlagerungsMoment(1, o, kk, s);
+            MMmax = std::min(MMmax, r.stab->MindestMoment(1, o, k, s));
+            eigenMax = std::min(eigenMax, std::fabs(MU) > 0.01 ? std::max(M, MU) : M);
+        }
+        EXPECT_NEAR(MMmax, MMq2, 0.01);
+        EXPECT_GT(eigenMax, MMq2 + 5.0) << "no state's own moment reaches the minimum moment";
+        EXPECT_NEAR(o.Erg.Bewe.Aso, As, 0.01 * As);
+        // The location prints the moment its steel is designed for, and that minimum moment.
+        EXPECT_NEAR(o.Erg.ZustandT.My, MMq2, 0.01);
+        const auto satz = std::find_if(r.stab->m_arrNachlauf.begin(), r.stab->m_arrNachlauf.end(),
+                                       [&o](const C1Stab::bemeNachlaufDef &n) { return n.x == o.x; });
+        ASSERT_NE(satz, r.stab->m_arrNachlauf.end());
+        EXPECT_NEAR(satz->My, MMq2, 0.01);
+        EXPECT_NEAR(satz->MMy, MMq2, 0.01);
+    }
+}
