@@ -54,6 +54,18 @@ double betrag(const Vec3 &a) {
     return std::sqrt(skalar(a, a));
 }
 
+// std::remainder(g, 2π), bit for bit: up to |g| = 2π the nearest number of turns is 0 or ±1, and g ∓ 2π is then
+// exact (Sterbenz: π <= |g| <= 2π).
+double restZweiPi(double g) {
+    constexpr double kTurn = 2 * M_PI;
+    const double b = std::fabs(g);
+    if (b <= M_PI)
+        return g;
+    if (b <= kTurn)
+        return g > 0.0 ? g - kTurn : g + kTurn;
+    return std::remainder(g, kTurn);
+}
+
 // Directions w, one inside each region of the arrangement of the planes w·u = 0 (u unit vectors, no two parallel):
 // every vertex of the zonotope spanned by the u is the maximiser of one such w. The lists w and winkel (work) keep
 // their memory from call to call.
@@ -88,7 +100,7 @@ void regionen(const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<doub
                 // Boundaries of the 2-D regions: the directions perpendicular to u_k in the plane.
                 const double phi = std::atan2(skalar(u[k], e2), skalar(u[k], e1));
                 for (double g : {phi + M_PI / 2, phi - M_PI / 2})
-                    winkel.push_back(std::remainder(g, 2 * M_PI));
+                    winkel.push_back(restZweiPi(g));
             }
             std::sort(winkel.begin(), winkel.end());
             const double eps = 1e-4;
@@ -106,6 +118,129 @@ void regionen(const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<doub
             }
         }
     }
+}
+
+// The work lists of the patterns of one combination, their memory kept from one to the next.
+struct MusterArbeit {
+    std::vector<std::array<double, 12>> norm;
+    std::vector<int> letzter;
+    std::vector<char> guenstig;
+    std::vector<Vec3> u;
+    std::vector<Vec3> roh;
+    std::vector<char> kurz;
+    std::vector<Vec3> richtungen;
+    std::vector<double> winkel;
+};
+
+using Muster = std::array<uint64_t, 2>; // high word first
+
+// The patterns of combination k that can govern what the consumer reads (components komp[0 … nKomp) of the
+// generators g, the single extremes and the vertices in the space of ecken), ascending and each once. A pattern
+// as a number: bit (Anz - i) set when entry i is favourable ('0'), so that ascending numbers are the running
+// order ('1' before '0', entry by entry). Entries of one load case take the choice of the last of them, as the
+// state text does. richtungenZu(u, w, winkel) gives the directions of the arrangement of u.
+template <class RichtungenZu>
+void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std::vector<int> &extreme,
+                  const std::array<size_t, 12> &komp, size_t nKomp, const std::vector<std::array<double, 12>> &g,
+                  std::vector<Muster> &muster, MusterArbeit &a, RichtungenZu &&richtungenZu) {
+    // Values that are 0 for every entry (1e-9 of the largest) are dropped; the rest are scaled.
+    std::array<double, 12> skala{};
+    for (size_t p = 0; p < nKomp; ++p) {
+        const size_t c = komp[p];
+        for (int i = 1; i <= k.Anz; ++i)
+            skala[c] = std::max(skala[c], std::fabs(g[static_cast<size_t>(i)][c]));
+    }
+    // Each value once: the directions below read them again and again.
+    std::vector<std::array<double, 12>> &norm = a.norm;
+    norm.assign(static_cast<size_t>(k.Anz) + 1, {});
+    for (int i = 1; i <= k.Anz; ++i)
+        for (size_t p = 0; p < nKomp; ++p) {
+            const size_t c = komp[p];
+            const double s = skala[c];
+            const double v = s <= 0.0 ? 0.0 : g[static_cast<size_t>(i)][c] / s;
+            norm[static_cast<size_t>(i)][c] = std::fabs(v) <= 1e-9 ? 0.0 : v;
+        }
+    const auto normiert = [&norm](int i, int c) { return norm[static_cast<size_t>(i)][static_cast<size_t>(c)]; };
+
+    std::vector<int> &letzter = a.letzter;
+    letzter.assign(static_cast<size_t>(k.Anz) + 1, 0);
+    std::array<int, C1Komb::kLastfaelle> zuletzt;
+    zuletzt.fill(0);
+    for (int i = k.Anz; i >= 1; --i) {
+        const int lf = k.Lf.at(static_cast<size_t>(i));
+        if (lf >= 0 && lf < C1Komb::kLastfaelle) {
+            // The last entry of the load case, found from the back.
+            int &z = zuletzt[static_cast<size_t>(lf)];
+            if (z == 0)
+                z = i;
+            letzter[static_cast<size_t>(i)] = z;
+            continue;
+        }
+        letzter[static_cast<size_t>(i)] = i;
+        for (int j = i + 1; j <= k.Anz; ++j)
+            if (k.Lf.at(static_cast<size_t>(j)) == lf)
+                letzter[static_cast<size_t>(i)] = j;
+    }
+    muster.clear();
+    a.guenstig.assign(static_cast<size_t>(k.Anz) + 1, 0);
+    // Mostly each load case has one entry: its bit is then its own choice, set in one pass.
+    bool eigene = true;
+    for (int i = 1; i <= k.Anz; ++i)
+        eigene = eigene && letzter[static_cast<size_t>(i)] == i;
+    // The order of std::array's comparison (high word, then low word), without its three-way compare.
+    const auto vor = [](const Muster &x, const Muster &y) { return x[0] < y[0] || (x[0] == y[0] && x[1] < y[1]); };
+    const auto nachRichtung = [&](const auto &projektion) {
+        Muster v{};
+        const auto setze = [&v, &k](int i) {
+            const int p = k.Anz - i;
+            v[p < 64 ? 1 : 0] |= uint64_t{1} << (p % 64);
+        };
+        if (eigene) {
+            for (int i = 1; i <= k.Anz; ++i)
+                if (projektion(i) < 0.0)
+                    setze(i);
+        } else {
+            for (int i = 1; i <= k.Anz; ++i)
+                a.guenstig[static_cast<size_t>(i)] = projektion(i) < 0.0;
+            for (int i = 1; i <= k.Anz; ++i)
+                if (a.guenstig[static_cast<size_t>(letzter[static_cast<size_t>(i)])])
+                    setze(i);
+        }
+        // Kept ascending and each once; most directions give a pattern met before.
+        const auto stelle = std::lower_bound(muster.begin(), muster.end(), v, vor);
+        if (stelle == muster.end() || (*stelle)[0] != v[0] || (*stelle)[1] != v[1])
+            muster.insert(stelle, v);
+    };
+    // Extremes of single values.
+    for (int c : extreme) {
+        nachRichtung([&](int i) { return normiert(i, c - 1); });
+        nachRichtung([&](int i) { return -normiert(i, c - 1); });
+    }
+    // Vertices in the space of the values read together.
+    a.u.clear();
+    a.roh.assign(static_cast<size_t>(k.Anz) + 1, Vec3{});
+    // Entries whose values all but vanish lie in every plane: no direction moves them.
+    a.kurz.assign(static_cast<size_t>(k.Anz) + 1, 0);
+    for (int i = 1; i <= k.Anz; ++i) {
+        Vec3 r{};
+        for (size_t p = 0; p < ecken.size() && p < 3; ++p)
+            r[p] = normiert(i, ecken[p] - 1);
+        a.roh[static_cast<size_t>(i)] = r;
+        const double l = betrag(r);
+        a.kurz[static_cast<size_t>(i)] = l <= 1e-9;
+        if (l <= 1e-9)
+            continue;
+        const Vec3 e = {r[0] / l, r[1] / l, r[2] / l};
+        // Parallel generators (either sense) share one plane of the arrangement.
+        const bool parallel =
+            std::any_of(a.u.begin(), a.u.end(), [&e](const Vec3 &v) { return betrag(kreuz(v, e)) <= 1e-9; });
+        if (!parallel)
+            a.u.push_back(e);
+    }
+    if (!ecken.empty())
+        for (const Vec3 &w : richtungenZu(a.u, a.richtungen, a.winkel))
+            nachRichtung(
+                [&](int i) { return a.kurz[static_cast<size_t>(i)] ? 0.0 : skalar(w, a.roh[static_cast<size_t>(i)]); });
 }
 
 } // namespace
@@ -217,18 +352,46 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     };
     const std::array<bool, 12> gelesenTrag = gelesen(auswahl.ecken, auswahl.extreme);
     const std::array<bool, 12> gelesenGebrauch = gelesen(auswahl.eckenGebrauch, auswahl.extremeGebrauch);
+
+    // The patterns an earlier list made here, to keep (merken) or to take over (alte).
+    MusterListe *gemerkt = nullptr;
+    const bool merken = m_ZustandsMuster.modus == 1 && plat::ResultCachesEnabled();
+    bool uebernehmen = m_ZustandsMuster.modus == 2 && plat::ResultCachesEnabled();
+    if (merken || uebernehmen) {
+        size_t p = 0;
+        bool gleich = true;
+        const std::vector<uint64_t> &bild = m_ZustandsMuster.kombinationen;
+        KombinationsBild([&](uint64_t w) {
+            gleich = gleich && p < bild.size() && bild[p] == w;
+            ++p;
+        });
+        gleich = gleich && p == bild.size();
+        uint64_t xBits = 0;
+        std::memcpy(&xBits, &x, sizeof x);
+        MusterOrt ort{
+            iStab, xBits, aux1, aux2, {auswahl.ecken, auswahl.extreme, auswahl.eckenGebrauch, auswahl.extremeGebrauch}};
+        if (merken) {
+            if (!gleich) {
+                m_ZustandsMuster.listen.clear();
+                m_ZustandsMuster.kombinationen.clear();
+                KombinationsBild([this](uint64_t w) { m_ZustandsMuster.kombinationen.push_back(w); });
+            }
+            gemerkt = &m_ZustandsMuster.listen[std::move(ort)];
+            *gemerkt = MusterListe();
+        } else if (gleich) {
+            const auto it = m_ZustandsMuster.listen.find(ort);
+            if (it != m_ZustandsMuster.listen.end() && it->second.gueltig)
+                gemerkt = &it->second;
+        }
+        uebernehmen = uebernehmen && gemerkt;
+    }
+    size_t kopf = 0; // the next head of gemerkt->muster to take over
+
     // Work lists of one combination, their memory kept from one to the next.
     std::vector<std::array<double, 12>> g;
-    std::vector<std::array<double, 12>> norm;
-    std::vector<int> letzter;
     std::vector<int> stufen;
-    std::vector<std::array<uint64_t, 2>> muster;
-    std::vector<char> guenstig;
-    std::vector<Vec3> u;
-    std::vector<Vec3> roh;
-    std::vector<char> kurz;
-    std::vector<Vec3> richtungen;
-    std::vector<double> winkel;
+    std::vector<Muster> muster;
+    MusterArbeit arbeit;
     for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
         const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
         if (k.Art == 0)
@@ -256,6 +419,8 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                     komp[nKomp++] = c;
             // Generators: how far entry i moves the point from favourable to unfavourable.
             g.assign(static_cast<size_t>(k.Anz) + 1, {});
+            // The values read here are those the kept patterns were made from.
+            bool gleicheWerte = gemerkt != nullptr;
             // The values the point keeps are read in place.
             const LastfallPunkt *punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
             for (int i = 1; i <= k.Anz; ++i) {
@@ -269,6 +434,8 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                     LastfallWerte(true, iStab, lf, x, aux1, aux2, gelesen);
                     punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
                 }
+                if (gemerkt)
+                    gleicheWerte = gemerkt->Werte(lf, v, merken) && gleicheWerte;
                 const double f = FaktorKdef(lf, k);
                 const double d = k.ksi.at(static_cast<size_t>(i)) *
                                  (k.ga_o.at(static_cast<size_t>(i)) - k.ga_u.at(static_cast<size_t>(i)));
@@ -278,122 +445,41 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                     gi[c] = d * (c < 6 ? v[c] * f : v[c]);
                 }
             }
-            const bool gebrauch = istGebrauch(k.Art);
-            const std::vector<int> &ecken = gebrauch ? auswahl.eckenGebrauch : auswahl.ecken;
-            const std::vector<int> &extreme = gebrauch ? auswahl.extremeGebrauch : auswahl.extreme;
-
-            // Values that are 0 for every entry (1e-9 of the largest) are dropped; the rest are scaled.
-            std::array<double, 12> skala{};
-            for (size_t a = 0; a < nKomp; ++a) {
-                const size_t c = komp[a];
-                for (int i = 1; i <= k.Anz; ++i)
-                    skala[c] = std::max(skala[c], std::fabs(g[static_cast<size_t>(i)][c]));
-            }
-            // Each value once: the directions below read them again and again.
-            norm.assign(static_cast<size_t>(k.Anz) + 1, {});
-            for (int i = 1; i <= k.Anz; ++i)
-                for (size_t a = 0; a < nKomp; ++a) {
-                    const size_t c = komp[a];
-                    const double s = skala[c];
-                    const double v = s <= 0.0 ? 0.0 : g[static_cast<size_t>(i)][c] / s;
-                    norm[static_cast<size_t>(i)][c] = std::fabs(v) <= 1e-9 ? 0.0 : v;
+            if (merken && !gleicheWerte)
+                gemerkt->gueltig = false;
+            const uint64_t kennung = static_cast<uint64_t>(e) << 32 | static_cast<uint32_t>(stufe);
+            bool uebernommen = false;
+            if (uebernehmen) {
+                const std::vector<std::array<uint64_t, 2>> &alt = gemerkt->muster;
+                if (kopf < alt.size() && alt[kopf][0] == kennung && alt[kopf][1] <= alt.size() - kopf - 1) {
+                    const size_t n = static_cast<size_t>(alt[kopf][1]);
+                    if (gleicheWerte) {
+                        muster.assign(alt.begin() + static_cast<std::ptrdiff_t>(kopf + 1),
+                                      alt.begin() + static_cast<std::ptrdiff_t>(kopf + 1 + n));
+                        uebernommen = true;
+                        ++m_ZustandsMuster.uebernommen;
+                    }
+                    kopf += 1 + n;
+                } else {
+                    uebernehmen = false;
                 }
-            const auto normiert = [&norm](int i, int c) {
-                return norm[static_cast<size_t>(i)][static_cast<size_t>(c)];
-            };
-
-            // A pattern as a number: bit (Anz - i) set when entry i is favourable ('0'), so that ascending numbers
-            // are the running order ('1' before '0', entry by entry). Entries of one load case take the choice of
-            // the last of them, as the state text does.
-            using Muster = std::array<uint64_t, 2>; // high word first
-            letzter.assign(static_cast<size_t>(k.Anz) + 1, 0);
-            std::array<int, C1Komb::kLastfaelle> zuletzt;
-            zuletzt.fill(0);
-            for (int i = k.Anz; i >= 1; --i) {
-                const int lf = k.Lf.at(static_cast<size_t>(i));
-                if (lf >= 0 && lf < C1Komb::kLastfaelle) {
-                    // The last entry of the load case, found from the back.
-                    int &z = zuletzt[static_cast<size_t>(lf)];
-                    if (z == 0)
-                        z = i;
-                    letzter[static_cast<size_t>(i)] = z;
-                    continue;
-                }
-                letzter[static_cast<size_t>(i)] = i;
-                for (int j = i + 1; j <= k.Anz; ++j)
-                    if (k.Lf.at(static_cast<size_t>(j)) == lf)
-                        letzter[static_cast<size_t>(i)] = j;
             }
-            const auto bitGesetzt = [&k](const Muster &v, int i) {
+            if (!uebernommen) {
+                const bool gebrauch = istGebrauch(k.Art);
+                musterBilden(k, gebrauch ? auswahl.eckenGebrauch : auswahl.ecken,
+                             gebrauch ? auswahl.extremeGebrauch : auswahl.extreme, komp, nKomp, g, muster, arbeit,
+                             [this](const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<double> &winkel)
+                                 -> const std::vector<Vec3> & { return Richtungen(u, w, winkel); });
+            }
+            if (merken) {
+                gemerkt->muster.push_back({kennung, muster.size()});
+                gemerkt->muster.insert(gemerkt->muster.end(), muster.begin(), muster.end());
+            }
+            const auto bitGesetzt = [&k](const std::array<uint64_t, 2> &v, int i) {
                 const int p = k.Anz - i;
                 return ((v[p < 64 ? 1 : 0] >> (p % 64)) & 1) != 0;
             };
-            muster.clear();
-            guenstig.assign(static_cast<size_t>(k.Anz) + 1, 0);
-            // Mostly each load case has one entry: its bit is then its own choice, set in one pass.
-            bool eigene = true;
-            for (int i = 1; i <= k.Anz; ++i)
-                eigene = eigene && letzter[static_cast<size_t>(i)] == i;
-            const auto nachRichtung = [&](const auto &projektion) {
-                Muster v{};
-                const auto setze = [&v, &k](int i) {
-                    const int p = k.Anz - i;
-                    v[p < 64 ? 1 : 0] |= uint64_t{1} << (p % 64);
-                };
-                if (eigene) {
-                    for (int i = 1; i <= k.Anz; ++i)
-                        if (projektion(i) < 0.0)
-                            setze(i);
-                } else {
-                    for (int i = 1; i <= k.Anz; ++i)
-                        guenstig[static_cast<size_t>(i)] = projektion(i) < 0.0;
-                    for (int i = 1; i <= k.Anz; ++i)
-                        if (guenstig[static_cast<size_t>(letzter[static_cast<size_t>(i)])])
-                            setze(i);
-                }
-                muster.push_back(v);
-            };
-            // Extremes of single values.
-            for (int c : extreme) {
-                nachRichtung([&](int i) { return normiert(i, c - 1); });
-                nachRichtung([&](int i) { return -normiert(i, c - 1); });
-            }
-            // Vertices in the space of the values read together.
-            u.clear();
-            roh.assign(static_cast<size_t>(k.Anz) + 1, Vec3{});
-            // Entries whose values all but vanish lie in every plane: no direction moves them.
-            kurz.assign(static_cast<size_t>(k.Anz) + 1, 0);
-            for (int i = 1; i <= k.Anz; ++i) {
-                Vec3 r{};
-                for (size_t a = 0; a < ecken.size() && a < 3; ++a)
-                    r[a] = normiert(i, ecken[a] - 1);
-                roh[static_cast<size_t>(i)] = r;
-                const double l = betrag(r);
-                kurz[static_cast<size_t>(i)] = l <= 1e-9;
-                if (l <= 1e-9)
-                    continue;
-                const Vec3 e = {r[0] / l, r[1] / l, r[2] / l};
-                // Parallel generators (either sense) share one plane of the arrangement.
-                const bool parallel =
-                    std::any_of(u.begin(), u.end(), [&e](const Vec3 &v) { return betrag(kreuz(v, e)) <= 1e-9; });
-                if (!parallel)
-                    u.push_back(e);
-            }
-            if (!ecken.empty()) {
-                regionen(u, richtungen, winkel);
-                for (const Vec3 &w : richtungen)
-                    nachRichtung([&](int i) {
-                        return kurz[static_cast<size_t>(i)] ? 0.0 : skalar(w, roh[static_cast<size_t>(i)]);
-                    });
-            }
-
-            // The order of std::array's comparison (high word, then low word), without its three-way compare.
-            std::sort(muster.begin(), muster.end(),
-                      [](const Muster &a, const Muster &b) { return a[0] < b[0] || (a[0] == b[0] && a[1] < b[1]); });
-            muster.erase(std::unique(muster.begin(), muster.end(),
-                                     [](const Muster &a, const Muster &b) { return a[0] == b[0] && a[1] == b[1]; }),
-                         muster.end());
-            for (const Muster &v : muster) {
+            for (const std::array<uint64_t, 2> &v : muster) {
                 if (anz == liste.size())
                     liste.emplace_back();
                 Lastzustand &z = liste[anz++];
@@ -409,6 +495,81 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     liste.resize(anz);
     if (exakt)
         MitAuchDiesen(iStab, x, aux1, aux2, auswahl.auchDiese, liste);
+}
+
+bool C1ZadiX::MusterListe::Werte(int lf, const double v[12], bool merkenNeu) {
+    if (lf < 0 || lf >= C1Komb::kLastfaelle)
+        return false;
+    const size_t l = static_cast<size_t>(lf);
+    if (l >= da.size()) {
+        werte.resize(l + 1);
+        da.resize(l + 1, 0);
+    }
+    if (da[l])
+        return std::memcmp(werte[l].data(), v, sizeof werte[l]) == 0;
+    if (!merkenNeu)
+        return false;
+    std::memcpy(werte[l].data(), v, sizeof werte[l]);
+    da[l] = 1;
+    return true;
+}
+
+template <class F> void C1ZadiX::KombinationsBild(F &&wort) const {
+    const auto bits = [](double d) {
+        uint64_t b = 0;
+        std::memcpy(&b, &d, sizeof d);
+        return b;
+    };
+    wort(static_cast<uint64_t>(m_Komb.mKombAnz));
+    wort(static_cast<uint64_t>(m_nStufen));
+    for (int a : m_StufeKombArt)
+        wort(static_cast<uint64_t>(a));
+    for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
+        const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
+        wort(static_cast<uint64_t>(static_cast<uint32_t>(k.Art)) << 32 | static_cast<uint32_t>(k.Anz));
+        if (k.Art == 0)
+            continue;
+        for (int i = 1; i <= k.Anz; ++i) {
+            const size_t j = static_cast<size_t>(i);
+            wort(static_cast<uint64_t>(static_cast<uint32_t>(k.Lf.at(j))));
+            wort(bits(k.ksi.at(j)));
+            wort(bits(k.ga_o.at(j)));
+            wort(bits(k.ga_u.at(j)));
+            wort(bits(FaktorKdef(k.Lf.at(j), k)));
+        }
+    }
+}
+
+void C1ZadiX::ZustandsMusterMerken(int modus) {
+    m_ZustandsMuster.modus = modus;
+    m_ZustandsMuster.uebernommen = 0;
+    if (modus == 0) {
+        m_ZustandsMuster.listen.clear();
+        m_ZustandsMuster.kombinationen.clear();
+    }
+}
+
+const std::vector<std::array<double, 3>> &C1ZadiX::Richtungen(const std::vector<std::array<double, 3>> &u,
+                                                              std::vector<std::array<double, 3>> &w,
+                                                              std::vector<double> &winkel) {
+    if (!plat::ResultCachesEnabled()) {
+        regionen(u, w, winkel);
+        return w;
+    }
+    constexpr size_t kAnordnungen = 16;
+    for (const Anordnung &a : m_Anordnungen)
+        if (a.u.size() == u.size() && (u.empty() || std::memcmp(a.u.data(), u.data(), u.size() * sizeof u[0]) == 0))
+            return a.w;
+    // Up to kAnordnungen are kept; past that each new one takes the place of the oldest.
+    size_t platz = m_Anordnungen.size();
+    if (platz < kAnordnungen)
+        m_Anordnungen.emplace_back();
+    else
+        platz = m_nAnordnungNaechste++ % kAnordnungen;
+    Anordnung &a = m_Anordnungen[platz];
+    a.u = u;
+    regionen(u, a.w, winkel);
+    return a.w;
 }
 
 void C1ZadiX::MitAuchDiesen(int iStab, double x, int aux1, int aux2,
