@@ -54,18 +54,6 @@ double betrag(const Vec3 &a) {
     return std::sqrt(skalar(a, a));
 }
 
-// std::remainder(g, 2π), bit for bit: up to |g| = 2π the nearest number of turns is 0 or ±1, and g ∓ 2π is then
-// exact (Sterbenz: π <= |g| <= 2π).
-double restZweiPi(double g) {
-    constexpr double kTurn = 2 * M_PI;
-    const double b = std::fabs(g);
-    if (b <= M_PI)
-        return g;
-    if (b <= kTurn)
-        return g > 0.0 ? g - kTurn : g + kTurn;
-    return std::remainder(g, kTurn);
-}
-
 // Directions w, one inside each region of the arrangement of the planes w·u = 0 (u unit vectors, no two parallel):
 // every vertex of the zonotope spanned by the u is the maximiser of one such w. The lists w and winkel (work) keep
 // their memory from call to call.
@@ -100,7 +88,7 @@ void regionen(const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<doub
                 // Boundaries of the 2-D regions: the directions perpendicular to u_k in the plane.
                 const double phi = std::atan2(skalar(u[k], e2), skalar(u[k], e1));
                 for (double g : {phi + M_PI / 2, phi - M_PI / 2})
-                    winkel.push_back(restZweiPi(g));
+                    winkel.push_back(remainder_two_pi(g));
             }
             std::sort(winkel.begin(), winkel.end());
             const double eps = 1e-4;
