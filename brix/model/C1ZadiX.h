@@ -298,6 +298,8 @@ public:
     void GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,
                                std::vector<Lastzustand> &liste);
     int64_t m_nExaktGrenze = 1024;
+    // Up to this many patterns of a combination are kept in order as they come; more are sorted once at the end.
+    size_t m_nMusterSortiert = 64;
     // The state patterns of the lists made above the exact bound, per location and selection: 1 keeps them, 2 takes
     // them where the combinations and the load-case values read at the point are the bits they were made from
     // (texts and sums are made afresh), 0 neither and drops them. A design's second pass asks the first's lists.

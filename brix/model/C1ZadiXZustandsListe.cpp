@@ -104,11 +104,12 @@ using Muster = std::array<uint64_t, 2>; // high word first
 // generators g, the single extremes and the vertices in the space of ecken), ascending and each once. A pattern
 // as a number: bit (Anz - i) set when entry i is favourable ('0'), so that ascending numbers are the running
 // order ('1' before '0', entry by entry). Entries of one load case take the choice of the last of them, as the
-// state text does. richtungenZu(u, w, winkel) gives the directions of the arrangement of u.
+// state text does. richtungenZu(u, w, winkel) gives the directions of the arrangement of u; up to sortiertBis
+// patterns are kept in order as they come.
 template <class RichtungenZu>
 void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std::vector<int> &extreme,
                   const std::array<size_t, 12> &komp, size_t nKomp, const std::vector<std::array<double, 12>> &g,
-                  std::vector<Muster> &muster, MusterArbeit &a, RichtungenZu &&richtungenZu) {
+                  size_t sortiertBis, std::vector<Muster> &muster, MusterArbeit &a, RichtungenZu &&richtungenZu) {
     // Values that are 0 for every entry (1e-9 of the largest) are dropped; the rest are scaled.
     std::array<double, 12> skala{};
     for (size_t p = 0; p < nKomp; ++p) {
@@ -148,6 +149,7 @@ void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std
                 letzter[static_cast<size_t>(i)] = j;
     }
     muster.clear();
+    bool sortiert = true;
     a.guenstig.assign(static_cast<size_t>(k.Anz) + 1, 0);
     // Mostly each load case has one entry: its bit is then its own choice, set in one pass.
     bool eigene = true;
@@ -172,10 +174,17 @@ void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std
                 if (a.guenstig[static_cast<size_t>(letzter[static_cast<size_t>(i)])])
                     setze(i);
         }
-        // Kept ascending and each once; most directions give a pattern met before.
+        // Kept ascending and each once while few, as most directions give a pattern met before; past sortiertBis
+        // they are added as they come and sorted once at the end.
+        if (!sortiert) {
+            if (muster.back()[0] != v[0] || muster.back()[1] != v[1])
+                muster.push_back(v);
+            return;
+        }
         const auto stelle = std::lower_bound(muster.begin(), muster.end(), v, vor);
         if (stelle == muster.end() || (*stelle)[0] != v[0] || (*stelle)[1] != v[1])
             muster.insert(stelle, v);
+        sortiert = muster.size() <= sortiertBis;
     };
     // Extremes of single values.
     for (int c : extreme) {
@@ -207,6 +216,12 @@ void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std
         for (const Vec3 &w : richtungenZu(a.u, a.richtungen, a.winkel))
             nachRichtung(
                 [&](int i) { return a.kurz[static_cast<size_t>(i)] ? 0.0 : skalar(w, a.roh[static_cast<size_t>(i)]); });
+    if (!sortiert) {
+        std::sort(muster.begin(), muster.end(), vor);
+        muster.erase(std::unique(muster.begin(), muster.end(),
+                                 [](const Muster &x, const Muster &y) { return x[0] == y[0] && x[1] == y[1]; }),
+                     muster.end());
+    }
 }
 
 } // namespace
@@ -352,7 +367,8 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             if (!uebernommen) {
                 const bool gebrauch = istGebrauch(k.Art);
                 musterBilden(k, gebrauch ? auswahl.eckenGebrauch : auswahl.ecken,
-                             gebrauch ? auswahl.extremeGebrauch : auswahl.extreme, komp, nKomp, g, muster, arbeit,
+                             gebrauch ? auswahl.extremeGebrauch : auswahl.extreme, komp, nKomp, g, m_nMusterSortiert,
+                             muster, arbeit,
                              [this](const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<double> &winkel)
                                  -> const std::vector<Vec3> & { return Richtungen(u, w, winkel); });
             }

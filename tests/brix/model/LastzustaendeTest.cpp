@@ -913,3 +913,14 @@ TEST(Lastzustaende, GemerkteAnordnungenGebenDieFrischeListe) {
         }
     }
 }
+
+// However many patterns a combination is kept in order as they come, the list is the same.
+TEST(Lastzustaende, MusterInJederReihenfolgeGleich) {
+    MusterBalken b;
+    const auto auswahlen = Auswahlen();
+    const auto frisch = Listen(*b, auswahlen);
+    for (const size_t bis : {size_t{0}, size_t{1}, size_t{3}, size_t{1000}}) {
+        b->m_nMusterSortiert = bis;
+        GleicheListen(Listen(*b, auswahlen), frisch);
+    }
+}
