@@ -1,5 +1,6 @@
 #pragma once
 // Small numeric helpers shared by the statics library, the beam model, the solver, the design and the plots.
+#include <cmath>
 #include <initializer_list>
 #include <type_traits>
 
@@ -42,6 +43,20 @@ requires(std::is_integral_v<T> &&...) int max_int_of(T... values) {
 template <typename... T>
 requires(std::is_integral_v<T> &&...) int min_int_of(T... values) {
     return min_int_of(std::initializer_list<int>{static_cast<int>(values)...});
+}
+
+// std::remainder(x, 2 * M_PI), bit for bit, without its division for |x| <= 2π (the common case of an angle and a
+// quarter turn): the nearest number of turns is then 0 or ±1, and x ∓ 2π is exact (Sterbenz, π <= |x| <= 2π).
+inline double remainder_two_pi(double x) {
+    constexpr double kTurn = 2 * M_PI;
+    const double b = std::fabs(x);
+    if (b <= M_PI)
+        return x;
+    if (b < kTurn)
+        return x > 0.0 ? x - kTurn : x + kTurn;
+    if (b == kTurn)
+        return std::copysign(0.0, x); // a whole turn keeps the sign of x
+    return std::remainder(x, kTurn);
 }
 
 // degrees * 3.141592654 / 180: results elsewhere were computed with this value of pi.

@@ -85,13 +85,17 @@ int C1Stab::Calc(C1StabInput *input) {
 
     CalcTraeger();
     m_iDurchlauf = 1;
+    // The second pass asks the state lists of the first again: their patterns are kept in between.
+    m_pZadi->ZustandsMusterMerken(1);
     Bemessung(0);
     messe(m_Zeiten[2]);
     Umlagerung();
     UmlagerungsOrte();
     messe(m_Zeiten[3]);
     m_iDurchlauf = 2;
+    m_pZadi->ZustandsMusterMerken(2);
     Bemessung(0);
+    m_pZadi->ZustandsMusterMerken(0);
     messe(m_Zeiten[4]);
     return 1;
 }

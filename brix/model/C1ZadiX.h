@@ -299,9 +299,22 @@ public:
     void GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,
                                std::vector<Lastzustand> &liste);
     int64_t m_nExaktGrenze = 1024;
+    // Up to this many patterns of a combination are kept in order as they come; more are sorted once at the end.
+    size_t m_nMusterSortiert = 64;
+    // The state patterns of the lists made above the exact bound, per location and selection: 1 keeps them, 2 takes
+    // them where the combinations and the load-case values read at the point are the bits they were made from
+    // (texts and sums are made afresh), 0 neither and drops them. A design's second pass asks the first's lists.
+    void ZustandsMusterMerken(int modus);
+    // Patterns taken over since the last ZustandsMusterMerken.
+    int64_t ZustandsMusterUebernommen() const { return m_ZustandsMuster.uebernommen; }
     // Every state in the running order of NextSchnittgrKomb, in one walk over the combinations.
     void AlleZustaende(int iStab, double x, int aux1, int aux2, std::vector<Lastzustand> &liste);
     // Merges into the governing states of liste (running order) the further states auchDiese asks for.
+    // The directions, one inside each region of the arrangement of the planes w·u = 0 of the unit generators u
+    // (regionen), kept for the last arrangements met; w and winkel are work lists.
+    const std::vector<std::array<double, 3>> &Richtungen(const std::vector<std::array<double, 3>> &u,
+                                                         std::vector<std::array<double, 3>> &w,
+                                                         std::vector<double> &winkel);
     void MitAuchDiesen(int iStab, double x, int aux1, int aux2,
                        const std::function<bool(int, const std::string &)> &auchDiese, std::vector<Lastzustand> &liste);
 
@@ -574,6 +587,34 @@ protected:
     std::array<LastfallPunkt, 32> m_LastfallPunkte;
     // The load states BemessOrtX designed last: their memory serves the next location.
     std::vector<Lastzustand> m_BemessZustaende;
+    // The directions of the last arrangements of unit generators the state list met, keyed by the generators'
+    // bits: locations and combinations whose generators point the same ways share them.
+    struct Anordnung {
+        std::vector<std::array<double, 3>> u;
+        std::vector<std::array<double, 3>> w;
+    };
+    std::vector<Anordnung> m_Anordnungen;
+    size_t m_nAnordnungNaechste = 0;
+    // The patterns of one location's list (ZustandsMusterMerken): the load-case values read there by load case,
+    // and per combination and stage a head {combination << 32 | stage, count} followed by its patterns.
+    struct MusterListe {
+        std::vector<std::array<double, 12>> werte;
+        std::vector<unsigned char> da;
+        std::vector<std::array<uint64_t, 2>> muster;
+        bool gueltig = true;
+        // True when v is the value kept for load case lf; merken keeps v for a load case not read before.
+        bool Werte(int lf, const double v[12], bool merken);
+    };
+    // Location: member, bits of x, aux1, aux2 and the selection's four lists.
+    using MusterOrt = std::tuple<int, uint64_t, int, int, std::array<std::vector<int>, 4>>;
+    struct ZustandsMusterSpeicher {
+        int modus = 0;
+        std::vector<uint64_t> kombinationen; // the combinations the lists were made from (KombinationsBild)
+        std::map<MusterOrt, MusterListe> listen;
+        int64_t uebernommen = 0;
+    } m_ZustandsMuster;
+    // Every input of the patterns the combinations give, as words: kinds, stages, entries and factors.
+    template <class F> void KombinationsBild(F &&wort) const;
     // The forces BemessOrtX offers m_BiegeAuswahl: only N, My and Mz are written, so the entries keep their memory
     // from location to location.
     std::vector<OrtZustand> m_BiegeKraefte;

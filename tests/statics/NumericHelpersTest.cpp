@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -118,4 +120,33 @@ TEST(NumericHelpers, CompareAndSort) {
             numbers.push_back(x);
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<double>{-4.0, 1.0, 2.0, 3.0}));
+}
+
+// Bit for bit the library's remainder: both sides of ±π and ±2π, the sums of an angle and a quarter turn, zeros of
+// either sign, values beyond two turns and NaN.
+TEST(NumericHelpers, RemainderTwoPiIsTheLibrarysBitForBit) {
+    const auto bits = [](double d) {
+        uint64_t b = 0;
+        std::memcpy(&b, &d, sizeof d);
+        return b;
+    };
+    std::vector<double> werte = {0.0, -0.0, 1.0, -1.0, 1e-300, 4.0, -4.0, 7.0, -7.0, 10.0, -25.0, 1e6, -1e17};
+    for (double grenze : {M_PI, 2 * M_PI, 3 * M_PI, M_PI / 2, 3 * M_PI / 2})
+        for (double s : {1.0, -1.0}) {
+            double d = s * grenze;
+            for (int i = 0; i < 3; ++i)
+                d = std::nextafter(d, 0.0);
+            for (int i = 0; i < 7; ++i, d = std::nextafter(d, s * 10.0))
+                werte.push_back(d);
+        }
+    for (int i = -40; i <= 40; ++i) {
+        const double phi = std::atan2(std::sin(0.1 * i), std::cos(0.1 * i));
+        werte.push_back(phi + M_PI / 2);
+        werte.push_back(phi - M_PI / 2);
+    }
+    for (double x : werte)
+        EXPECT_EQ(bits(remainder_two_pi(x)), bits(std::remainder(x, 2 * M_PI))) << x;
+    EXPECT_EQ(remainder_two_pi(4.0), 4.0 - 2 * M_PI); // by hand: one turn back
+    EXPECT_EQ(remainder_two_pi(-M_PI), -M_PI);        // half a turn stays
+    EXPECT_TRUE(std::isnan(remainder_two_pi(std::nan(""))));
 }

@@ -4,6 +4,7 @@
 #include "brix/base/Diagnose.h"
 #include "platform/ResultCaches.h"
 #include "statics/C1Exception.h"
+#include "statics/NumericHelpers.h"
 #include "tests/brix/base/Testumgebung.h"
 #include "tests/brix/model/ModellBalken.h"
 
@@ -12,6 +13,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -75,6 +78,19 @@ template <class Modell> struct Balken : ModellBalkenT<Modell> {
     }
 };
 
+// Combinations 1, 2, … copies of the first with the given kinds, and partial factors of their own, so that a
+// state of the wrong combination would show.
+void KombinationenDerArten(C1Komb &k, const std::vector<int> &arten) {
+    const Kombination basis = k.m_Kombination[1];
+    for (size_t i = 0; i < arten.size(); ++i) {
+        Kombination &c = k.m_Kombination[i + 1];
+        c = basis;
+        c.Art = arten[i];
+        for (int j = 1; j <= c.Anz; ++j)
+            c.ga_o[static_cast<size_t>(j)] = 1.0 + 0.1 * static_cast<double>(i + 1) + 0.01 * j;
+    }
+}
+
 } // namespace
 
 TEST(Lastzustaende, AchtZustaendeInIhrerReihenfolge) {
@@ -132,15 +148,7 @@ TEST(Lastzustaende, ExakteListeIstDieEinzelneAbfrage) {
     const Kombination basis = k.m_Kombination[1];
     ASSERT_EQ(basis.Art, 1);
     ASSERT_EQ(basis.Anz, 3);
-    const int arten[] = {1, 0, 3, 4, 2, 4};
-    for (size_t i = 0; i < std::size(arten); ++i) {
-        Kombination &c = k.m_Kombination[i + 1];
-        c = basis;
-        c.Art = arten[i];
-        // Different partial factors per combination, so that a state of the wrong combination would show.
-        for (int j = 1; j <= c.Anz; ++j)
-            c.ga_o[static_cast<size_t>(j)] = 1.0 + 0.1 * static_cast<double>(i + 1) + 0.01 * j;
-    }
+    KombinationenDerArten(k, {1, 0, 3, 4, 2, 4});
     // The last combination names its first load case twice, and has a fourth entry.
     Kombination &d = k.m_Kombination[6];
     d.Anz = 4;
@@ -705,4 +713,214 @@ TEST(Lastzustaende, GoverningSearchesInAnyOrderGiveWhatEachGivesAlone) {
     const double ex = zuerst->CalcXZ(3, 1, "Stab", 2, 2.5, 11, 1, 1, &k, &s);
     EXPECT_GT(mx, mn);
     EXPECT_EQ(ex, std::fabs(mx) >= std::fabs(mn) ? mx : mn);
+}
+
+namespace {
+
+// Three spans in space: g, q span by span, and w (horizontal and torsion). Above the exact bound, with
+// combinations of kinds 1, 2, 3, 4 and 1 (two service stages), one leaving out a load case, one naming a load case
+// twice, one entry without effect (equal factors) and one whose effect all but vanishes (ksi 1e-12).
+struct MusterBalken : Balken<C1ZadiX> {
+    MusterBalken() : Balken<C1ZadiX>(3, 4.0, 20.0, 10.0, 3) {
+        C1ZadiX &m = *modell;
+        m.SetEinwirkung(3, 'Q', 1, 2, "w", 0, false, false);
+        m.SetLastStrecke(3, 1, 0.0, -2000.0, 5.0, 5.0, "SLY");
+        m.SetLastStrecke(3, 1, 2.0, 4.0, 1.0, 1.0, "MLX");
+        // The same load case bends about both axes and pulls: its generator points obliquely, and its direction
+        // changes along the member.
+        m.SetLastStrecke(3, 1, 1.0, 6.0, 7.0, 2.0, "SLZ");
+        m.SetLastStrecke(3, 1, 0.0, 12.0, 3.0, 3.0, "SLX");
+        m.CalcTragwerk(2, false, false);
+        C1Komb &k = m.m_Komb;
+        KombinationenDerArten(k, {1, 2, 3, 4, 1});
+        // The first combination leaves out the last load case, which the others read.
+        --k.m_Kombination[1].Anz;
+        Kombination &d = k.m_Kombination[2];
+        d.Lf[static_cast<size_t>(d.Anz) + 1] = d.Lf[1];
+        d.ksi[static_cast<size_t>(d.Anz) + 1] = 0.7;
+        d.ga_o[static_cast<size_t>(d.Anz) + 1] = 1.5;
+        d.ga_u[static_cast<size_t>(d.Anz) + 1] = 0.0;
+        ++d.Anz;
+        Kombination &n = k.m_Kombination[5];
+        n.ga_u[2] = n.ga_o[2];
+        n.ksi[3] = 1e-12;
+        k.mKombAnz = 5;
+        m.m_nStufen = 2;
+        m.m_StufeKombArt = {4, 3, 0, 0, 0};
+        m.m_nExaktGrenze = 0;
+    }
+};
+
+// The design's selection and the post-run's (shear and torsion, no serviceability kind).
+std::vector<C1ZadiX::ZustandsAuswahl> Auswahlen() {
+    C1ZadiX::ZustandsAuswahl nach;
+    nach.ecken = {9, 8, 10};
+    nach.extreme = {8, 9, 10};
+    nach.eckenGebrauch.clear();
+    nach.extremeGebrauch.clear();
+    return {C1ZadiX::ZustandsAuswahl(), nach};
+}
+
+const double kOrte[] = {0.7, 2.0, 3.6};
+
+// Every list of the locations and selections, in turn.
+std::vector<std::vector<C1ZadiX::Lastzustand>> Listen(C1ZadiX &m,
+                                                      const std::vector<C1ZadiX::ZustandsAuswahl> &auswahlen) {
+    std::vector<std::vector<C1ZadiX::Lastzustand>> l;
+    for (const double x : kOrte)
+        for (const C1ZadiX::ZustandsAuswahl &a : auswahlen)
+            l.push_back(m.GetSchnittgrKombListe(1, x, 1, 1, a));
+    return l;
+}
+
+// Element by element: combination, text, stage and the twelve sums bit for bit.
+void GleicheListen(const std::vector<std::vector<C1ZadiX::Lastzustand>> &a,
+                   const std::vector<std::vector<C1ZadiX::Lastzustand>> &b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t l = 0; l < a.size(); ++l) {
+        ASSERT_EQ(a[l].size(), b[l].size()) << l;
+        for (size_t i = 0; i < a[l].size(); ++i) {
+            EXPECT_EQ(a[l][i].iKomb, b[l][i].iKomb) << l << " " << i;
+            EXPECT_EQ(a[l][i].state, b[l][i].state) << l << " " << i;
+            EXPECT_EQ(a[l][i].iStufe, b[l][i].iStufe) << l << " " << i;
+            EXPECT_EQ(std::memcmp(a[l][i].w.data(), b[l][i].w.data(), sizeof a[l][i].w), 0) << l << " " << i;
+        }
+    }
+}
+
+} // namespace
+
+// The patterns kept from one round of lists make the same lists again, and every combination and stage takes them
+// over: per location 5 with the design's selection and 3 (kinds 1 and 2) with the post-run's.
+TEST(Lastzustaende, GemerkteMusterGebenDieFrischeListe) {
+    MusterBalken b;
+    C1ZadiX &m = *b;
+    const auto auswahlen = Auswahlen();
+    const auto frisch = Listen(m, auswahlen);
+    for (const auto &l : frisch)
+        ASSERT_FALSE(l.empty());
+    // Both stages and every kind take part.
+    std::string arten;
+    for (const auto &z : frisch[0])
+        if (arten.empty() || arten.back() != static_cast<char>('0' + z.iKomb))
+            arten += static_cast<char>('0' + z.iKomb);
+    EXPECT_EQ(arten, "12345");
+    m.ZustandsMusterMerken(1);
+    GleicheListen(Listen(m, auswahlen), frisch);
+    EXPECT_EQ(m.ZustandsMusterUebernommen(), 0);
+    m.ZustandsMusterMerken(2);
+    GleicheListen(Listen(m, auswahlen), frisch);
+    EXPECT_EQ(m.ZustandsMusterUebernommen(), 3 * (5 + 3));
+    // Without the caches every list is made afresh.
+    plat::SetResultCachesEnabled(false);
+    m.ZustandsMusterMerken(2);
+    GleicheListen(Listen(m, auswahlen), frisch);
+    EXPECT_EQ(m.ZustandsMusterUebernommen(), 0);
+    plat::SetResultCachesEnabled(true);
+    m.ZustandsMusterMerken(0);
+    GleicheListen(Listen(m, auswahlen), frisch);
+}
+
+// Kept patterns are taken only where every input is the same: a combination's factors, the load-case values at
+// the point, and the selection. Each change gives the list a model made afresh gives, and changes that list.
+TEST(Lastzustaende, GemerkteMusterNurBeiGleichenEingaben) {
+    const auto auswahlen = Auswahlen();
+    const std::vector<std::function<void(C1ZadiX &)>> aenderungen = {
+        // The favourable factor of an entry grows past the unfavourable one.
+        [](C1ZadiX &m) {
+            Kombination &c = m.m_Komb.m_Kombination[1];
+            c.ga_u[1] = 2.0 * c.ga_o[1];
+        },
+        // The unfavourable factor of an entry falls below the favourable one.
+        [](C1ZadiX &m) {
+            Kombination &c = m.m_Komb.m_Kombination[4];
+            c.ga_o[2] = c.ga_u[2] - 1.0;
+        },
+        // An entry's combination factor turns round.
+        [](C1ZadiX &m) {
+            Kombination &c = m.m_Komb.m_Kombination[2];
+            c.ksi[2] = -c.ksi[2];
+        },
+        // An entry reads the load case the combination left out.
+        [](C1ZadiX &m) {
+            const Kombination &alle = m.m_Komb.m_Kombination[3];
+            Kombination &c = m.m_Komb.m_Kombination[1];
+            ASSERT_EQ(c.Anz + 1, alle.Anz);
+            c.Lf[1] = alle.Lf[static_cast<size_t>(alle.Anz)];
+        },
+        // The last combination's stage changes.
+        [](C1ZadiX &m) {
+            m.m_StufeKombArt = {3, 4, 0, 0, 0};
+        },
+        // The first entry's load case turns round at the points asked: its values there change sign.
+        [](C1ZadiX &m) {
+            const int lf = m.m_Komb.m_Kombination[1].Lf[1];
+            std::vector<CalcStabData> werte;
+            for (const double x : kOrte) {
+                CalcStabData d;
+                for (int c = 1; c <= 12; ++c)
+                    d.d[c - 1] = -m.CalcStab(1, lf, x, c, 1, 1);
+                werte.push_back(d);
+            }
+            m.m_StabErg.clear();
+            for (size_t i = 0; i < werte.size(); ++i)
+                m.m_StabErg.emplace({1, round_to_int(kOrte[i] * 10000.0), lf, 1, 1}, werte[i]);
+        },
+    };
+    for (size_t a = 0; a < aenderungen.size(); ++a) {
+        SCOPED_TRACE(a);
+        MusterBalken gemerkt;
+        MusterBalken frisch;
+        const auto vorher = Listen(*frisch, auswahlen);
+        gemerkt->ZustandsMusterMerken(1);
+        Listen(*gemerkt, auswahlen);
+        aenderungen[a](*gemerkt);
+        aenderungen[a](*frisch);
+        gemerkt->ZustandsMusterMerken(2);
+        const auto nachher = Listen(*frisch, auswahlen);
+        GleicheListen(Listen(*gemerkt, auswahlen), nachher);
+        bool anders = false;
+        for (size_t l = 0; l < nachher.size(); ++l)
+            for (size_t i = 0; i < nachher[l].size() && i < vorher[l].size(); ++i)
+                anders = anders || nachher[l].size() != vorher[l].size() || nachher[l][i].state != vorher[l][i].state ||
+                         nachher[l][i].iStufe != vorher[l][i].iStufe;
+        EXPECT_TRUE(anders) << a;
+    }
+    // The design's patterns are not the post-run's: a selection never asked before is made afresh.
+    MusterBalken b;
+    const auto frisch = Listen(*b, {auswahlen[1]});
+    b->ZustandsMusterMerken(1);
+    Listen(*b, {auswahlen[0]});
+    b->ZustandsMusterMerken(2);
+    GleicheListen(Listen(*b, {auswahlen[1]}), frisch);
+    EXPECT_EQ(b->ZustandsMusterUebernommen(), 0);
+}
+
+// The directions of an arrangement kept for the next generators that point the same ways: along the whole member
+// and for both selections the lists are those made without any kept value.
+TEST(Lastzustaende, GemerkteAnordnungenGebenDieFrischeListe) {
+    MusterBalken mit;
+    MusterBalken ohne;
+    const auto auswahlen = Auswahlen();
+    for (int i = 0; i <= 20; ++i) {
+        const double x = 0.2 * i;
+        for (const C1ZadiX::ZustandsAuswahl &a : auswahlen) {
+            const auto gemerkt = mit->GetSchnittgrKombListe(1, x, 1, 1, a);
+            plat::SetResultCachesEnabled(false);
+            const auto frisch = ohne->GetSchnittgrKombListe(1, x, 1, 1, a);
+            plat::SetResultCachesEnabled(true);
+            GleicheListen({gemerkt}, {frisch});
+        }
+    }
+}
+
+// However many patterns a combination is kept in order as they come, the list is the same.
+TEST(Lastzustaende, MusterInJederReihenfolgeGleich) {
+    MusterBalken b;
+    const auto auswahlen = Auswahlen();
+    const auto frisch = Listen(*b, auswahlen);
+    for (const size_t bis : {size_t{0}, size_t{1}, size_t{3}, size_t{1000}}) {
+        b->m_nMusterSortiert = bis;
+        GleicheListen(Listen(*b, auswahlen), frisch);
+    }
 }

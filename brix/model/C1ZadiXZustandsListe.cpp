@@ -1,0 +1,474 @@
+// The state list above the exact bound: per combination the factor patterns that can govern what the consumer
+// reads (single extremes and the vertices of the zonotope the generators span), and their keeping from one design
+// pass for the next.
+#include "brix/model/C1ZadiX.h"
+
+#include "platform/ResultCaches.h"
+#include "statics/NumericHelpers.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+bool istGebrauch(int art) {
+    return art == 3 || art == 4 || art == 5;
+}
+
+using Vec3 = std::array<double, 3>;
+
+Vec3 kreuz(const Vec3 &a, const Vec3 &b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+double skalar(const Vec3 &a, const Vec3 &b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+double betrag(const Vec3 &a) {
+    return std::sqrt(skalar(a, a));
+}
+
+// Directions w, one inside each region of the arrangement of the planes w·u = 0 (u unit vectors, no two parallel):
+// every vertex of the zonotope spanned by the u is the maximiser of one such w. The lists w and winkel (work) keep
+// their memory from call to call.
+void regionen(const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<double> &winkel) {
+    constexpr double kNull = 1e-9;
+    w.clear();
+    const size_t m = u.size();
+    if (m == 0) {
+        w.push_back(Vec3{1.0, 0.0, 0.0});
+        return;
+    }
+    if (m == 1) {
+        w.push_back(u[0]);
+        w.push_back(Vec3{-u[0][0], -u[0][1], -u[0][2]});
+        return;
+    }
+    for (size_t a = 0; a < m; ++a) {
+        for (size_t b = a + 1; b < m; ++b) {
+            Vec3 d = kreuz(u[a], u[b]);
+            const double ld = betrag(d);
+            if (ld <= kNull)
+                continue;
+            for (double &c : d)
+                c /= ld;
+            // The generators in the plane of a and b (perpendicular to d), with an orthonormal frame of the plane.
+            const Vec3 e1 = u[a];
+            const Vec3 e2 = kreuz(d, e1);
+            winkel.clear();
+            for (size_t k = 0; k < m; ++k) {
+                if (std::fabs(skalar(d, u[k])) > kNull)
+                    continue;
+                // Boundaries of the 2-D regions: the directions perpendicular to u_k in the plane.
+                const double phi = std::atan2(skalar(u[k], e2), skalar(u[k], e1));
+                for (double g : {phi + M_PI / 2, phi - M_PI / 2})
+                    winkel.push_back(remainder_two_pi(g));
+            }
+            std::sort(winkel.begin(), winkel.end());
+            const double eps = 1e-4;
+            for (size_t i = 0; i < winkel.size(); ++i) {
+                const double von = winkel[i];
+                const double bis = i + 1 < winkel.size() ? winkel[i + 1] : winkel[0] + 2 * M_PI;
+                if (bis - von <= 1e-12)
+                    continue;
+                const double mitte = 0.5 * (von + bis);
+                const Vec3 t = {std::cos(mitte) * e1[0] + std::sin(mitte) * e2[0],
+                                std::cos(mitte) * e1[1] + std::sin(mitte) * e2[1],
+                                std::cos(mitte) * e1[2] + std::sin(mitte) * e2[2]};
+                for (double s : {1.0, -1.0})
+                    w.push_back({s * d[0] + eps * t[0], s * d[1] + eps * t[1], s * d[2] + eps * t[2]});
+            }
+        }
+    }
+}
+
+// The work lists of the patterns of one combination, their memory kept from one to the next.
+struct MusterArbeit {
+    std::vector<std::array<double, 12>> norm;
+    std::vector<int> letzter;
+    std::vector<char> guenstig;
+    std::vector<Vec3> u;
+    std::vector<Vec3> roh;
+    std::vector<char> kurz;
+    std::vector<Vec3> richtungen;
+    std::vector<double> winkel;
+};
+
+using Muster = std::array<uint64_t, 2>; // high word first
+
+// The patterns of combination k that can govern what the consumer reads (components komp[0 … nKomp) of the
+// generators g, the single extremes and the vertices in the space of ecken), ascending and each once. A pattern
+// as a number: bit (Anz - i) set when entry i is favourable ('0'), so that ascending numbers are the running
+// order ('1' before '0', entry by entry). Entries of one load case take the choice of the last of them, as the
+// state text does. richtungenZu(u, w, winkel) gives the directions of the arrangement of u; up to sortiertBis
+// patterns are kept in order as they come.
+template <class RichtungenZu>
+void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std::vector<int> &extreme,
+                  const std::array<size_t, 12> &komp, size_t nKomp, const std::vector<std::array<double, 12>> &g,
+                  size_t sortiertBis, std::vector<Muster> &muster, MusterArbeit &a, RichtungenZu &&richtungenZu) {
+    // Values that are 0 for every entry (1e-9 of the largest) are dropped; the rest are scaled.
+    std::array<double, 12> skala{};
+    for (size_t p = 0; p < nKomp; ++p) {
+        const size_t c = komp[p];
+        for (int i = 1; i <= k.Anz; ++i)
+            skala[c] = std::max(skala[c], std::fabs(g[static_cast<size_t>(i)][c]));
+    }
+    // Each value once: the directions below read them again and again.
+    std::vector<std::array<double, 12>> &norm = a.norm;
+    norm.assign(static_cast<size_t>(k.Anz) + 1, {});
+    for (int i = 1; i <= k.Anz; ++i)
+        for (size_t p = 0; p < nKomp; ++p) {
+            const size_t c = komp[p];
+            const double s = skala[c];
+            const double v = s <= 0.0 ? 0.0 : g[static_cast<size_t>(i)][c] / s;
+            norm[static_cast<size_t>(i)][c] = std::fabs(v) <= 1e-9 ? 0.0 : v;
+        }
+    const auto normiert = [&norm](int i, int c) { return norm[static_cast<size_t>(i)][static_cast<size_t>(c)]; };
+
+    std::vector<int> &letzter = a.letzter;
+    letzter.assign(static_cast<size_t>(k.Anz) + 1, 0);
+    std::array<int, C1Komb::kLastfaelle> zuletzt;
+    zuletzt.fill(0);
+    for (int i = k.Anz; i >= 1; --i) {
+        const int lf = k.Lf.at(static_cast<size_t>(i));
+        if (lf >= 0 && lf < C1Komb::kLastfaelle) {
+            // The last entry of the load case, found from the back.
+            int &z = zuletzt[static_cast<size_t>(lf)];
+            if (z == 0)
+                z = i;
+            letzter[static_cast<size_t>(i)] = z;
+            continue;
+        }
+        letzter[static_cast<size_t>(i)] = i;
+        for (int j = i + 1; j <= k.Anz; ++j)
+            if (k.Lf.at(static_cast<size_t>(j)) == lf)
+                letzter[static_cast<size_t>(i)] = j;
+    }
+    muster.clear();
+    bool sortiert = true;
+    a.guenstig.assign(static_cast<size_t>(k.Anz) + 1, 0);
+    // Mostly each load case has one entry: its bit is then its own choice, set in one pass.
+    bool eigene = true;
+    for (int i = 1; i <= k.Anz; ++i)
+        eigene = eigene && letzter[static_cast<size_t>(i)] == i;
+    // The order of std::array's comparison (high word, then low word), without its three-way compare.
+    const auto vor = [](const Muster &x, const Muster &y) { return x[0] < y[0] || (x[0] == y[0] && x[1] < y[1]); };
+    const auto nachRichtung = [&](const auto &projektion) {
+        Muster v{};
+        const auto setze = [&v, &k](int i) {
+            const int p = k.Anz - i;
+            v[p < 64 ? 1 : 0] |= uint64_t{1} << (p % 64);
+        };
+        if (eigene) {
+            for (int i = 1; i <= k.Anz; ++i)
+                if (projektion(i) < 0.0)
+                    setze(i);
+        } else {
+            for (int i = 1; i <= k.Anz; ++i)
+                a.guenstig[static_cast<size_t>(i)] = projektion(i) < 0.0;
+            for (int i = 1; i <= k.Anz; ++i)
+                if (a.guenstig[static_cast<size_t>(letzter[static_cast<size_t>(i)])])
+                    setze(i);
+        }
+        // Kept ascending and each once while few, as most directions give a pattern met before; past sortiertBis
+        // they are added as they come and sorted once at the end.
+        if (!sortiert) {
+            if (muster.back()[0] != v[0] || muster.back()[1] != v[1])
+                muster.push_back(v);
+            return;
+        }
+        const auto stelle = std::lower_bound(muster.begin(), muster.end(), v, vor);
+        if (stelle == muster.end() || (*stelle)[0] != v[0] || (*stelle)[1] != v[1])
+            muster.insert(stelle, v);
+        sortiert = muster.size() <= sortiertBis;
+    };
+    // Extremes of single values.
+    for (int c : extreme) {
+        nachRichtung([&](int i) { return normiert(i, c - 1); });
+        nachRichtung([&](int i) { return -normiert(i, c - 1); });
+    }
+    // Vertices in the space of the values read together.
+    a.u.clear();
+    a.roh.assign(static_cast<size_t>(k.Anz) + 1, Vec3{});
+    // Entries whose values all but vanish lie in every plane: no direction moves them.
+    a.kurz.assign(static_cast<size_t>(k.Anz) + 1, 0);
+    for (int i = 1; i <= k.Anz; ++i) {
+        Vec3 r{};
+        for (size_t p = 0; p < ecken.size() && p < 3; ++p)
+            r[p] = normiert(i, ecken[p] - 1);
+        a.roh[static_cast<size_t>(i)] = r;
+        const double l = betrag(r);
+        a.kurz[static_cast<size_t>(i)] = l <= 1e-9;
+        if (l <= 1e-9)
+            continue;
+        const Vec3 e = {r[0] / l, r[1] / l, r[2] / l};
+        // Parallel generators (either sense) share one plane of the arrangement.
+        const bool parallel =
+            std::any_of(a.u.begin(), a.u.end(), [&e](const Vec3 &v) { return betrag(kreuz(v, e)) <= 1e-9; });
+        if (!parallel)
+            a.u.push_back(e);
+    }
+    if (!ecken.empty())
+        for (const Vec3 &w : richtungenZu(a.u, a.richtungen, a.winkel))
+            nachRichtung(
+                [&](int i) { return a.kurz[static_cast<size_t>(i)] ? 0.0 : skalar(w, a.roh[static_cast<size_t>(i)]); });
+    if (!sortiert) {
+        std::sort(muster.begin(), muster.end(), vor);
+        muster.erase(std::unique(muster.begin(), muster.end(),
+                                 [](const Muster &x, const Muster &y) { return x[0] == y[0] && x[1] == y[1]; }),
+                     muster.end());
+    }
+}
+
+} // namespace
+
+void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,
+                                    std::vector<Lastzustand> &liste) {
+    const bool exakt = GetAnzSchnittgrKomb() <= m_nExaktGrenze;
+    if (exakt && !auswahl.auchDiese) {
+        AlleZustaende(iStab, x, aux1, aux2, liste);
+        return;
+    }
+    // As above, the states are written over the list's entries.
+    size_t anz = 0;
+
+    // Above the bound: per combination only the states that can govern what the consumer reads.
+    // The values the directions read, per kind of combination (the rest are never looked at); any number outside
+    // 1 … 12 asks for all of them.
+    const auto gelesen = [](const std::vector<int> &ecken, const std::vector<int> &extreme) {
+        std::array<bool, 12> b{};
+        bool alle = false;
+        for (size_t a = 0; a < ecken.size() && a < 3; ++a)
+            (ecken[a] >= 1 && ecken[a] <= 12 ? b[static_cast<size_t>(ecken[a] - 1)] : alle) = true;
+        for (int c : extreme)
+            (c >= 1 && c <= 12 ? b[static_cast<size_t>(c - 1)] : alle) = true;
+        if (alle)
+            b.fill(true);
+        return b;
+    };
+    const std::array<bool, 12> gelesenTrag = gelesen(auswahl.ecken, auswahl.extreme);
+    const std::array<bool, 12> gelesenGebrauch = gelesen(auswahl.eckenGebrauch, auswahl.extremeGebrauch);
+
+    // The patterns an earlier list made here, to keep (merken) or to take over (alte).
+    MusterListe *gemerkt = nullptr;
+    const bool merken = m_ZustandsMuster.modus == 1 && plat::ResultCachesEnabled();
+    bool uebernehmen = m_ZustandsMuster.modus == 2 && !m_ZustandsMuster.listen.empty() && plat::ResultCachesEnabled();
+    if (merken || uebernehmen) {
+        size_t p = 0;
+        bool gleich = true;
+        const std::vector<uint64_t> &bild = m_ZustandsMuster.kombinationen;
+        KombinationsBild([&](uint64_t w) {
+            gleich = gleich && p < bild.size() && bild[p] == w;
+            ++p;
+        });
+        gleich = gleich && p == bild.size();
+        uint64_t xBits = 0;
+        std::memcpy(&xBits, &x, sizeof x);
+        MusterOrt ort{
+            iStab, xBits, aux1, aux2, {auswahl.ecken, auswahl.extreme, auswahl.eckenGebrauch, auswahl.extremeGebrauch}};
+        if (merken) {
+            if (!gleich) {
+                m_ZustandsMuster.listen.clear();
+                m_ZustandsMuster.kombinationen.clear();
+                KombinationsBild([this](uint64_t w) { m_ZustandsMuster.kombinationen.push_back(w); });
+            }
+            gemerkt = &m_ZustandsMuster.listen[std::move(ort)];
+            *gemerkt = MusterListe();
+        } else if (gleich) {
+            const auto it = m_ZustandsMuster.listen.find(ort);
+            if (it != m_ZustandsMuster.listen.end() && it->second.gueltig)
+                gemerkt = &it->second;
+        }
+        uebernehmen = uebernehmen && gemerkt;
+    }
+    size_t kopf = 0; // the next head of gemerkt->muster to take over
+
+    // Work lists of one combination, their memory kept from one to the next.
+    std::vector<std::array<double, 12>> g;
+    std::vector<int> stufen;
+    std::vector<Muster> muster;
+    MusterArbeit arbeit;
+    for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
+        const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
+        if (k.Art == 0)
+            continue;
+        stufen.clear();
+        if (istGebrauch(k.Art)) {
+            for (int i = 0; i < m_nStufen && i < 5; ++i)
+                if (m_StufeKombArt.at(static_cast<size_t>(i)) == k.Art)
+                    stufen.push_back(i);
+        } else {
+            stufen.push_back(0);
+        }
+        for (int stufe : stufen) {
+            m_iStufe = stufe;
+            // A kind with no direction to look in has no state that could govern.
+            if (istGebrauch(k.Art) ? auswahl.eckenGebrauch.empty() && auswahl.extremeGebrauch.empty()
+                                   : auswahl.ecken.empty() && auswahl.extreme.empty())
+                continue;
+            const std::array<bool, 12> &benutzt = istGebrauch(k.Art) ? gelesenGebrauch : gelesenTrag;
+            // The components read, in order.
+            std::array<size_t, 12> komp{};
+            size_t nKomp = 0;
+            for (size_t c = 0; c < 12; ++c)
+                if (benutzt[c])
+                    komp[nKomp++] = c;
+            // Generators: how far entry i moves the point from favourable to unfavourable.
+            g.assign(static_cast<size_t>(k.Anz) + 1, {});
+            // The values read here are those the kept patterns were made from.
+            bool gleicheWerte = gemerkt != nullptr;
+            // The values the point keeps are read in place.
+            const LastfallPunkt *punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+            for (int i = 1; i <= k.Anz; ++i) {
+                const int lf = k.Lf.at(static_cast<size_t>(i));
+                double gelesen[12];
+                const double *v = gelesen;
+                if (punkt && lf >= 0 && static_cast<size_t>(lf) < punkt->da.size() &&
+                    punkt->da[static_cast<size_t>(lf)]) {
+                    v = punkt->werte[static_cast<size_t>(lf)].data();
+                } else {
+                    LastfallWerte(true, iStab, lf, x, aux1, aux2, gelesen);
+                    punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+                }
+                if (gemerkt)
+                    gleicheWerte = gemerkt->Werte(lf, v, merken) && gleicheWerte;
+                const double f = FaktorKdef(lf, k);
+                const double d = k.ksi.at(static_cast<size_t>(i)) *
+                                 (k.ga_o.at(static_cast<size_t>(i)) - k.ga_u.at(static_cast<size_t>(i)));
+                std::array<double, 12> &gi = g[static_cast<size_t>(i)];
+                for (size_t a = 0; a < nKomp; ++a) {
+                    const size_t c = komp[a];
+                    gi[c] = d * (c < 6 ? v[c] * f : v[c]);
+                }
+            }
+            if (merken && !gleicheWerte)
+                gemerkt->gueltig = false;
+            const uint64_t kennung = static_cast<uint64_t>(e) << 32 | static_cast<uint32_t>(stufe);
+            bool uebernommen = false;
+            if (uebernehmen) {
+                const std::vector<std::array<uint64_t, 2>> &alt = gemerkt->muster;
+                if (kopf < alt.size() && alt[kopf][0] == kennung && alt[kopf][1] <= alt.size() - kopf - 1) {
+                    const size_t n = static_cast<size_t>(alt[kopf][1]);
+                    if (gleicheWerte) {
+                        muster.assign(alt.begin() + static_cast<std::ptrdiff_t>(kopf + 1),
+                                      alt.begin() + static_cast<std::ptrdiff_t>(kopf + 1 + n));
+                        uebernommen = true;
+                        ++m_ZustandsMuster.uebernommen;
+                    }
+                    kopf += 1 + n;
+                } else {
+                    uebernehmen = false;
+                }
+            }
+            if (!uebernommen) {
+                const bool gebrauch = istGebrauch(k.Art);
+                musterBilden(k, gebrauch ? auswahl.eckenGebrauch : auswahl.ecken,
+                             gebrauch ? auswahl.extremeGebrauch : auswahl.extreme, komp, nKomp, g, m_nMusterSortiert,
+                             muster, arbeit,
+                             [this](const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<double> &winkel)
+                                 -> const std::vector<Vec3> & { return Richtungen(u, w, winkel); });
+            }
+            if (merken) {
+                gemerkt->muster.push_back({kennung, muster.size()});
+                gemerkt->muster.insert(gemerkt->muster.end(), muster.begin(), muster.end());
+            }
+            const auto bitGesetzt = [&k](const std::array<uint64_t, 2> &v, int i) {
+                const int p = k.Anz - i;
+                return ((v[p < 64 ? 1 : 0] >> (p % 64)) & 1) != 0;
+            };
+            for (const std::array<uint64_t, 2> &v : muster) {
+                if (anz == liste.size())
+                    liste.emplace_back();
+                Lastzustand &z = liste[anz++];
+                z.iKomb = e;
+                z.state.assign(80, '0');
+                for (int i = 1; i <= k.Anz; ++i)
+                    z.state.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) = bitGesetzt(v, i) ? '0' : '1';
+                z.iStufe = stufe;
+                CalcXKomb(e, z.state, "Stab", iStab, x, aux1, aux2, z.w.data());
+            }
+        }
+    }
+    liste.resize(anz);
+    if (exakt)
+        MitAuchDiesen(iStab, x, aux1, aux2, auswahl.auchDiese, liste);
+}
+
+bool C1ZadiX::MusterListe::Werte(int lf, const double v[12], bool merkenNeu) {
+    if (lf < 0 || lf >= C1Komb::kLastfaelle)
+        return false;
+    const size_t l = static_cast<size_t>(lf);
+    if (l >= da.size()) {
+        werte.resize(l + 1);
+        da.resize(l + 1, 0);
+    }
+    if (da[l])
+        return std::memcmp(werte[l].data(), v, sizeof werte[l]) == 0;
+    if (!merkenNeu)
+        return false;
+    std::memcpy(werte[l].data(), v, sizeof werte[l]);
+    da[l] = 1;
+    return true;
+}
+
+template <class F> void C1ZadiX::KombinationsBild(F &&wort) const {
+    const auto bits = [](double d) {
+        uint64_t b = 0;
+        std::memcpy(&b, &d, sizeof d);
+        return b;
+    };
+    wort(static_cast<uint64_t>(m_Komb.mKombAnz));
+    wort(static_cast<uint64_t>(m_nStufen));
+    for (int a : m_StufeKombArt)
+        wort(static_cast<uint64_t>(a));
+    for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
+        const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
+        wort(static_cast<uint64_t>(static_cast<uint32_t>(k.Art)) << 32 | static_cast<uint32_t>(k.Anz));
+        if (k.Art == 0)
+            continue;
+        for (int i = 1; i <= k.Anz; ++i) {
+            const size_t j = static_cast<size_t>(i);
+            wort(static_cast<uint64_t>(static_cast<uint32_t>(k.Lf.at(j))));
+            wort(bits(k.ksi.at(j)));
+            wort(bits(k.ga_o.at(j)));
+            wort(bits(k.ga_u.at(j)));
+            wort(bits(FaktorKdef(k.Lf.at(j), k)));
+        }
+    }
+}
+
+void C1ZadiX::ZustandsMusterMerken(int modus) {
+    m_ZustandsMuster.modus = modus;
+    m_ZustandsMuster.uebernommen = 0;
+    if (modus == 0) {
+        m_ZustandsMuster.listen.clear();
+        m_ZustandsMuster.kombinationen.clear();
+    }
+}
+
+const std::vector<std::array<double, 3>> &C1ZadiX::Richtungen(const std::vector<std::array<double, 3>> &u,
+                                                              std::vector<std::array<double, 3>> &w,
+                                                              std::vector<double> &winkel) {
+    if (!plat::ResultCachesEnabled()) {
+        regionen(u, w, winkel);
+        return w;
+    }
+    constexpr size_t kAnordnungen = 16;
+    for (const Anordnung &a : m_Anordnungen)
+        if (a.u.size() == u.size() && (u.empty() || std::memcmp(a.u.data(), u.data(), u.size() * sizeof u[0]) == 0))
+            return a.w;
+    // Up to kAnordnungen are kept; past that each new one takes the place of the oldest.
+    size_t platz = m_Anordnungen.size();
+    if (platz < kAnordnungen)
+        m_Anordnungen.emplace_back();
+    else
+        platz = m_nAnordnungNaechste++ % kAnordnungen;
+    Anordnung &a = m_Anordnungen[platz];
+    a.u = u;
+    regionen(u, a.w, winkel);
+    return a.w;
+}
