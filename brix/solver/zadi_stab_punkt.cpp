@@ -193,6 +193,53 @@ struct Weg {
     StabRec stab{};
     size_t n = 0; // stops held; the entries beyond keep their memory
     std::vector<Halt> halte;
+    uint64_t benutzt = 0; // walk count at the last use
+};
+
+// The walks of every member, one entry per member and load case: the design, the post-run, the redistribution and
+// the report each ask every member again, and a member walked before starts where its stops end. The rows held
+// stay below kMaxZeilen; past it the entry unused longest is emptied.
+struct Wege {
+    static constexpr size_t kMaxZeilen = size_t{1} << 18;
+    std::vector<Weg> eintraege;
+    size_t zeilen = 0; // rows held over all entries
+    uint64_t uhr = 0;
+
+    Weg &fuer(int stab, int lf) {
+        ++uhr;
+        for (Weg &w : eintraege)
+            if (w.gueltig && w.stab.number == stab && w.lf == lf) {
+                w.benutzt = uhr;
+                return w;
+            }
+        Weg *frei = nullptr;
+        for (Weg &w : eintraege)
+            if (!w.gueltig) {
+                frei = &w;
+                break;
+            }
+        Weg &w = frei ? *frei : eintraege.emplace_back();
+        w.benutzt = uhr;
+        return w;
+    }
+    void leeren(Weg &w) {
+        zeilen -= w.n * static_cast<size_t>(w.nz);
+        w.n = 0;
+    }
+    // Room for one more stop of `eigener`: entries unused longest give up their stops and memory.
+    void platz(const Weg &eigener) {
+        while (zeilen + static_cast<size_t>(eigener.nz) > kMaxZeilen) {
+            Weg *alt = nullptr;
+            for (Weg &w : eintraege)
+                if (&w != &eigener && w.n > 0 && (!alt || w.benutzt < alt->benutzt))
+                    alt = &w;
+            if (!alt)
+                return;
+            leeren(*alt);
+            alt->gueltig = false;
+            std::vector<Halt>().swap(alt->halte);
+        }
+    }
 };
 
 struct Arbeitslisten {
@@ -204,7 +251,7 @@ struct Arbeitslisten {
     std::vector<Kandidat> kandidaten;
     std::vector<const LastRec *> imFeld;
     std::vector<double *> zeiger; // the rows' values, for the field steps
-    Weg weg;
+    Wege wege;
 };
 
 class ArbeitslistenLeihe {
@@ -403,19 +450,21 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
     int ergebnis = 0;
     double x = 0.0;
 
-    Weg &weg = listen.weg;
     const bool merken = einzeln && kind == ZADI_WALK_LINEAR && plat::ResultCachesEnabled();
+    Wege &wege = listen.wege;
+    Weg *wegZeiger = merken ? &wege.fuer(stab.number, lf) : nullptr;
     size_t halt_nr = 0; // stops made so far, not counting the requested one
     if (merken) {
+        Weg &weg = *wegZeiger;
         if (!(weg.gueltig && weg.stand == dbm_stand() && weg.lf == lf && weg.punkte == punkte && weg.nz == nz &&
               std::memcmp(&weg.stab, &stab, sizeof stab) == 0)) {
+            wege.leeren(weg);
             weg.gueltig = true;
             weg.stand = dbm_stand();
             weg.lf = lf;
             weg.punkte = punkte;
             weg.nz = nz;
             std::memcpy(&weg.stab, &stab, sizeof stab);
-            weg.n = 0;
         }
         // The requested point joins no stop up to the one taken (it lies more than kGleich beyond).
         size_t k = weg.n;
@@ -578,7 +627,10 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
         }
         x = halt;
         if (merken && (flags & ZADI_HALT_GEFRAGT) == 0) {
+            Weg &weg = *wegZeiger;
             if (halt_nr == weg.n) {
+                wege.platz(weg);
+                wege.zeilen += static_cast<size_t>(nz);
                 if (weg.n == weg.halte.size())
                     weg.halte.emplace_back();
                 Halt &h = weg.halte[weg.n++];
