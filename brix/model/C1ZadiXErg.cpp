@@ -576,13 +576,13 @@ const C1ZadiX::LastfallPunkt::Summen *C1ZadiX::LastfallPunkt::GemerkteSummen(uin
     return nullptr;
 }
 
-void C1ZadiX::LastfallPunkt::SummenMerken(uint64_t schluessel, int iKomb, const std::string &modus,
+bool C1ZadiX::LastfallPunkt::SummenMerken(uint64_t schluessel, int iKomb, const std::string &modus,
                                           const double w[12]) const {
     Summen s;
     // A walk over thousands of states writes each sum once and asks few again: past kMerkGrenze sums a point keeps
     // no more, since writing them costs more memory traffic than summing the few asked again.
     if (modus.size() > s.modus.size() || summen.size() >= kMerkGrenze)
-        return;
+        return false;
     s.iKomb = iKomb;
     s.laenge = modus.size();
     std::copy(modus.begin(), modus.end(), s.modus.begin());
@@ -592,7 +592,7 @@ void C1ZadiX::LastfallPunkt::SummenMerken(uint64_t schluessel, int iKomb, const 
     // A few sums are searched in a row; many (a state per combination pattern) through the slots, at most half full.
     const size_t n = summen.size();
     if (n <= 16)
-        return;
+        return true;
     const auto einsetzen = [this](size_t e) {
         const size_t maske = summenPlatz.size() - 1;
         size_t i = static_cast<size_t>(summenSchluessel[e]) & maske;
@@ -602,6 +602,82 @@ void C1ZadiX::LastfallPunkt::SummenMerken(uint64_t schluessel, int iKomb, const 
     };
     if (2 * n > summenPlatz.size()) {
         summenPlatz.assign(std::bit_ceil(4 * n), 0);
+        for (size_t e = 0; e < n; ++e)
+            einsetzen(e);
+    } else {
+        einsetzen(n - 1);
+    }
+    return true;
+}
+
+bool C1ZadiX::OrtSummenTauglich() const {
+    if (m_OrtSummen.tauglich < 0) {
+        const std::type_info &art = typeid(*this);
+        m_OrtSummen.tauglich = art == typeid(C1ZadiXX) || art == typeid(C1ZadiX) ? 1 : 0;
+    }
+    return m_OrtSummen.tauglich == 1;
+}
+
+uint64_t C1ZadiX::OrtSchluessel(const LastfallPunkt &p, uint64_t schluessel) {
+    uint64_t h = schluessel ^ (std::bit_cast<uint64_t>(p.x) * 0x9e3779b97f4a7c15ull);
+    h ^= ((static_cast<uint64_t>(static_cast<uint32_t>(p.iStab)) << 32) | static_cast<uint32_t>(p.aux1)) *
+         0xc2b2ae3d27d4eb4full;
+    h ^= static_cast<uint64_t>(static_cast<uint32_t>(p.aux2)) * 0x165667b19e3779f9ull;
+    return h ^ (h >> 29);
+}
+
+const double *C1ZadiX::OrtSummeSuchen(const LastfallPunkt &p, uint64_t schluessel, int iKomb,
+                                      const std::string &modus) const {
+    const OrtSummen &o = m_OrtSummen;
+    if (o.generation != p.generation || o.platz.empty())
+        return nullptr;
+    const uint64_t h = OrtSchluessel(p, schluessel);
+    const uint64_t xBits = std::bit_cast<uint64_t>(p.x);
+    const size_t maske = o.platz.size() - 1;
+    for (size_t i = static_cast<size_t>(h) & maske;; i = (i + 1) & maske) {
+        const uint32_t e = o.platz[i];
+        if (e == 0)
+            return nullptr;
+        const OrtSumme &s = o.eintraege[e - 1];
+        if (s.schluessel == h && s.iStab == p.iStab && s.xBits == xBits && s.aux1 == p.aux1 && s.aux2 == p.aux2 &&
+            s.iKomb == iKomb && s.laenge == modus.size() &&
+            std::memcmp(s.modus.data(), modus.data(), modus.size()) == 0)
+            return s.w.data();
+    }
+}
+
+void C1ZadiX::OrtSummeMerken(const LastfallPunkt &p, uint64_t schluessel, int iKomb, const std::string &modus,
+                             const double w[12]) const {
+    OrtSummen &o = m_OrtSummen;
+    if (o.generation != p.generation) {
+        o.generation = p.generation;
+        o.eintraege.clear();
+        std::fill(o.platz.begin(), o.platz.end(), 0);
+    }
+    if (o.eintraege.size() >= OrtSummen::kGrenze || modus.size() > std::tuple_size_v<decltype(OrtSumme::modus)>)
+        return;
+    if (o.eintraege.empty())
+        o.eintraege.reserve(1024);
+    OrtSumme &s = o.eintraege.emplace_back();
+    s.schluessel = OrtSchluessel(p, schluessel);
+    s.iStab = p.iStab;
+    s.xBits = std::bit_cast<uint64_t>(p.x);
+    s.aux1 = p.aux1;
+    s.aux2 = p.aux2;
+    s.iKomb = iKomb;
+    s.laenge = modus.size();
+    std::copy(modus.begin(), modus.end(), s.modus.begin());
+    std::copy(w, w + 12, s.w.begin());
+    const auto einsetzen = [&o](size_t e) {
+        const size_t maske = o.platz.size() - 1;
+        size_t i = static_cast<size_t>(o.eintraege[e].schluessel) & maske;
+        while (o.platz[i] != 0)
+            i = (i + 1) & maske;
+        o.platz[i] = static_cast<uint32_t>(e + 1);
+    };
+    const size_t n = o.eintraege.size();
+    if (2 * n > o.platz.size()) {
+        o.platz.assign(std::bit_ceil(std::max<size_t>(4 * n, 1024)), 0);
         for (size_t e = 0; e < n; ++e)
             einsetzen(e);
     } else {
@@ -671,14 +747,20 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
     if (punkt) {
         const bool merken = plat::ResultCachesEnabled();
         const uint64_t schluessel = merken ? LastfallPunkt::SummenSchluessel(iKomb, modus) : 0;
-        if (merken)
+        const bool ort = merken && OrtSummenTauglich();
+        if (merken) {
             if (const LastfallPunkt::Summen *s = punkt->GemerkteSummen(schluessel, iKomb, modus)) {
                 std::copy(s->w.begin(), s->w.end(), out);
                 return;
             }
+            if (const double *w = ort ? OrtSummeSuchen(*punkt, schluessel, iKomb, modus) : nullptr) {
+                std::copy(w, w + 12, out);
+                return;
+            }
+        }
         if (SummiereGemerkt(k, *punkt, max ? 1 : min ? 2 : extrem ? 3 : 0, modus, out)) {
-            if (merken)
-                punkt->SummenMerken(schluessel, iKomb, modus, out);
+            if (merken && punkt->SummenMerken(schluessel, iKomb, modus, out) && ort)
+                OrtSummeMerken(*punkt, schluessel, iKomb, modus, out);
             return;
         }
     }
