@@ -25,18 +25,21 @@
 
 namespace {
 
-// "STAB" in any case, as brix::GleichOhneFall compares (without building the second text).
-bool istStab(const std::string &typ) {
-    static constexpr char kStab[] = "STAB";
-    if (typ.size() != 4)
+// A text equal to an ASCII word in any case, as brix::GleichOhneFall compares (without building the word's text).
+template <size_t N> bool gleichWort(const std::string &text, const char (&wort)[N]) {
+    if (text.size() != N - 1)
         return false;
-    for (size_t i = 0; i < 4; ++i) {
-        const unsigned char x = static_cast<unsigned char>(typ[i]);
-        const unsigned char y = static_cast<unsigned char>(kStab[i]);
+    for (size_t i = 0; i + 1 < N; ++i) {
+        const unsigned char x = static_cast<unsigned char>(text[i]);
+        const unsigned char y = static_cast<unsigned char>(wort[i]);
         if (x != y && (x >= 0x80 || std::tolower(x) != std::tolower(y)))
             return false;
     }
     return true;
+}
+
+bool istStab(const std::string &typ) {
+    return gleichWort(typ, "STAB");
 }
 
 // Two doubles worked lane by lane, each lane as the scalar operation gives it.
@@ -735,9 +738,9 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
         return;
     const Kombination &k = kombination(m_Komb, iKomb);
     const bool stab = istStab(typ);
-    const bool extrem = brix::GleichOhneFall(modus, "extrem");
-    const bool max = brix::GleichOhneFall(modus, "max");
-    const bool min = brix::GleichOhneFall(modus, "min");
+    const bool extrem = gleichWort(modus, "extrem");
+    const bool max = gleichWort(modus, "max");
+    const bool min = gleichWort(modus, "min");
     // The sums run in locals (out may lie anywhere) and are written at the end.
     double summe[12] = {};
     double pos[12] = {};
@@ -747,19 +750,21 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
     if (punkt) {
         const bool merken = plat::ResultCachesEnabled();
         const uint64_t schluessel = merken ? LastfallPunkt::SummenSchluessel(iKomb, modus) : 0;
-        const bool ort = merken && OrtSummenTauglich();
         if (merken) {
             if (const LastfallPunkt::Summen *s = punkt->GemerkteSummen(schluessel, iKomb, modus)) {
                 std::copy(s->w.begin(), s->w.end(), out);
                 return;
             }
-            if (const double *w = ort ? OrtSummeSuchen(*punkt, schluessel, iKomb, modus) : nullptr) {
-                std::copy(w, w + 12, out);
-                return;
-            }
+            // Past kMerkGrenze the point walks many states, each asked once: the location's sums are not asked.
+            if (punkt->summen.size() < LastfallPunkt::kMerkGrenze && OrtSummenTauglich())
+                if (const double *w = OrtSummeSuchen(*punkt, schluessel, iKomb, modus)) {
+                    std::copy(w, w + 12, out);
+                    punkt->SummenMerken(schluessel, iKomb, modus, out);
+                    return;
+                }
         }
         if (SummiereGemerkt(k, *punkt, max ? 1 : min ? 2 : extrem ? 3 : 0, modus, out)) {
-            if (merken && punkt->SummenMerken(schluessel, iKomb, modus, out) && ort)
+            if (merken && punkt->SummenMerken(schluessel, iKomb, modus, out) && OrtSummenTauglich())
                 OrtSummeMerken(*punkt, schluessel, iKomb, modus, out);
             return;
         }
