@@ -651,17 +651,18 @@ TEST(StabPunkt, SinglePointWalksAnswerAsFromTheStartInAnyOrder) {
 }
 
 TEST(StabPunkt, SinglePointWalksOfManyMembersAnswerAsFromTheStart) {
-    // Three spans with other loads each: walks that go from member to member and back, and from one load case to
-    // another, take up where each member's own earlier walks stopped. Every value must be the very double a walk
-    // from the start gives.
+    // Three spans with other loads each, the third behind a hinge at its start: walks that go from
+    // member to member and back, and from one load case to another, take up where each member's own earlier walks
+    // stopped. Every value must be the very double a walk from the start gives.
     Plane m;
+    m.gele(3, {RIGID, RIGID, RIGID, RIGID, FREE, RIGID});
     m.knot(1, 0.0, 0.0, 0.0, 1);
     m.knot(2, 4.0, 0.0, 0.0, 2);
     m.knot(3, 9.0, 0.0, 0.0, 2);
     m.knot(4, 12.0, 0.0, 0.0, 2);
     m.stabTeile(1, 1, 2, {{1, 0.0f}});
     m.stabTeile(2, 2, 3, {{1, 2.0f}, {2, 3.0f}});
-    m.stabTeile(3, 3, 4, {{2, 0.0f}});
+    m.stabTeile(3, 3, 4, {{2, 0.0f}}, 3);
     m.lastfall(1);
     m.stabLast(1, 1, 15, 1.0, 2.0, 6.0, 6.0);
     m.stabLast(1, 2, 9, 4.0, 0.0, 0.0, 0.0, 10.0);
@@ -671,6 +672,10 @@ TEST(StabPunkt, SinglePointWalksOfManyMembersAnswerAsFromTheStart) {
     m.lastfall(3);
     m.stabLast(3, 3, 9, 1.5, 0.0, 0.0, 0.0, 7.0);
     ASSERT_EQ(m.run(), 0);
+    // The hinge carries no moment: member 3 at its start under its own point load.
+    const auto gelenk = punkte(ZADI_WALK_LINEAR, ZADI_AUSGABE_KRAFT, 3, 1, ZADI_PUNKTE_EINZELN, 0.0, 3);
+    ASSERT_EQ(gelenk.size(), 1u);
+    EXPECT_NEAR(gelenk[0].values[4], 0.0, 1e-6);
     struct Frage {
         int stab;
         int lf;
