@@ -71,12 +71,20 @@ template <typename V> [[gnu::always_inline]] inline bool textSummen(const TextSu
     constexpr int kTeile = 12 / kBreite;
     V teile[kTeile] = {};
     const Kombination &k = t.k;
+    // The inputs in locals: read once, not once per entry.
+    const unsigned char *const da = t.da;
+    const size_t nLf = t.nLf;
+    const char *const text = t.modus.data();
+    const size_t laenge = t.modus.size();
+    const double *const werte = t.werte;
     for (int i = 1; i <= t.n; ++i) {
         const int lf = k.Lf[static_cast<size_t>(i)];
-        if (!(lf >= 0 && static_cast<size_t>(lf) < t.nLf && t.da[static_cast<size_t>(lf)]))
+        if (!(lf >= 0 && static_cast<size_t>(lf) < nLf && da[static_cast<size_t>(lf)]))
             return false;
         // A state text: '1' unfavourable, '0' favourable; an index outside the text ends the run.
-        const char s = t.modus.at(static_cast<size_t>(lf));
+        if (static_cast<size_t>(lf) >= laenge)
+            (void)t.modus.at(static_cast<size_t>(lf));
+        const char s = text[static_cast<size_t>(lf)];
         if (s != '1' && s != '0')
             continue;
         const double faktor = k.ksi[static_cast<size_t>(i)] *
@@ -89,7 +97,7 @@ template <typename V> [[gnu::always_inline]] inline bool textSummen(const TextSu
             for (int p = 0; p < kTeile; ++p)
                 ff[p][j] = p * kBreite + j < 6 ? f : 1.0;
         }
-        const double *w = t.werte + 12 * static_cast<size_t>(lf);
+        const double *w = werte + 12 * static_cast<size_t>(lf);
         for (int p = 0; p < kTeile; ++p) {
             V a;
             std::memcpy(&a, w + kBreite * p, sizeof a);
