@@ -291,6 +291,13 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
         }
         return m;
     };
+    // A load case without a load on the span: its line in place (the operations of moment(), without the memory,
+    // which costs more than the line), for a combination asked again place by place.
+    const double g = u.g, h = u.h, xl = u.xl;
+    const auto beitrag = [&](int lf) {
+        const size_t i = static_cast<size_t>(lf);
+        return i < nTab && !tab[i].mitLast ? F.MxOhneLast(tab[i].mbA * g, tab[i].mbE * h, xl) : moment(lf);
+    };
     // Room for every load case a state text names, at once.
     if (u.mm.size() < static_cast<size_t>(C1Komb::kLastfaelle))
         u.mm.resize(static_cast<size_t>(C1Komb::kLastfaelle), std::numeric_limits<double>::quiet_NaN());
@@ -326,7 +333,7 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
     if (u.mm.size() < u.mmBis)
         u.mm.resize(u.mmBis, std::numeric_limits<double>::quiet_NaN());
     for (const auto &[lf, fak] : u.faktoren)
-        summe += fak * moment(lf);
+        summe += fak * beitrag(lf);
     return summe;
 }
 

@@ -582,9 +582,40 @@ protected:
         mutable std::vector<uint32_t> summenPlatz;
         static uint64_t SummenSchluessel(int iKomb, const std::string &modus);
         const Summen *GemerkteSummen(uint64_t schluessel, int iKomb, const std::string &modus) const;
-        void SummenMerken(uint64_t schluessel, int iKomb, const std::string &modus, const double w[12]) const;
+        // False when the point keeps no more sums.
+        bool SummenMerken(uint64_t schluessel, int iKomb, const std::string &modus, const double w[12]) const;
     };
     std::array<LastfallPunkt, 32> m_LastfallPunkte;
+    // The sums the points kept, beyond a point's stay in m_LastfallPunkte: the design passes, the post-run and the
+    // redistribution come back to a location after its point has left. Keyed on the point (member, x, aux1, aux2),
+    // the combination and the text; valid while the member result cache keeps its generation, and only where the
+    // values of a load case are those of the analysis (the model itself and the module's model).
+    struct OrtSumme {
+        OrtSumme() {}        // written in full before use: no zeroing
+        uint64_t schluessel; // LastfallPunkt::SummenSchluessel mixed with the point
+        int iStab;
+        uint64_t xBits;
+        int aux1;
+        int aux2;
+        int iKomb;
+        size_t laenge;
+        std::array<char, 80> modus;
+        std::array<double, 12> w;
+    };
+    struct OrtSummen {
+        static constexpr size_t kGrenze = size_t{1} << 16; // entries; past it no more are kept
+        uint64_t generation = UINT64_MAX;
+        std::vector<OrtSumme> eintraege;
+        std::vector<uint32_t> platz; // open addressing, at most half full: 1 + the entry's index, 0 free
+        int tauglich = -1;           // the model's kind, found on first use
+    };
+    mutable OrtSummen m_OrtSummen;
+    bool OrtSummenTauglich() const;
+    static uint64_t OrtSchluessel(const LastfallPunkt &p, uint64_t schluessel);
+    const double *OrtSummeSuchen(const LastfallPunkt &p, uint64_t schluessel, int iKomb,
+                                 const std::string &modus) const;
+    void OrtSummeMerken(const LastfallPunkt &p, uint64_t schluessel, int iKomb, const std::string &modus,
+                        const double w[12]) const;
     // The load states BemessOrtX designed last: their memory serves the next location.
     std::vector<Lastzustand> m_BemessZustaende;
     // The directions of the last arrangements of unit generators the state list met, keyed by the generators'

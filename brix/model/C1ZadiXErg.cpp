@@ -25,18 +25,21 @@
 
 namespace {
 
-// "STAB" in any case, as brix::GleichOhneFall compares (without building the second text).
-bool istStab(const std::string &typ) {
-    static constexpr char kStab[] = "STAB";
-    if (typ.size() != 4)
+// A text equal to an ASCII word in any case, as brix::GleichOhneFall compares (without building the word's text).
+template <size_t N> bool gleichWort(const std::string &text, const char (&wort)[N]) {
+    if (text.size() != N - 1)
         return false;
-    for (size_t i = 0; i < 4; ++i) {
-        const unsigned char x = static_cast<unsigned char>(typ[i]);
-        const unsigned char y = static_cast<unsigned char>(kStab[i]);
+    for (size_t i = 0; i + 1 < N; ++i) {
+        const unsigned char x = static_cast<unsigned char>(text[i]);
+        const unsigned char y = static_cast<unsigned char>(wort[i]);
         if (x != y && (x >= 0x80 || std::tolower(x) != std::tolower(y)))
             return false;
     }
     return true;
+}
+
+bool istStab(const std::string &typ) {
+    return gleichWort(typ, "STAB");
 }
 
 // Two doubles worked lane by lane, each lane as the scalar operation gives it.
@@ -68,12 +71,20 @@ template <typename V> [[gnu::always_inline]] inline bool textSummen(const TextSu
     constexpr int kTeile = 12 / kBreite;
     V teile[kTeile] = {};
     const Kombination &k = t.k;
+    // The inputs in locals: read once, not once per entry.
+    const unsigned char *const da = t.da;
+    const size_t nLf = t.nLf;
+    const char *const text = t.modus.data();
+    const size_t laenge = t.modus.size();
+    const double *const werte = t.werte;
     for (int i = 1; i <= t.n; ++i) {
         const int lf = k.Lf[static_cast<size_t>(i)];
-        if (!(lf >= 0 && static_cast<size_t>(lf) < t.nLf && t.da[static_cast<size_t>(lf)]))
+        if (!(lf >= 0 && static_cast<size_t>(lf) < nLf && da[static_cast<size_t>(lf)]))
             return false;
         // A state text: '1' unfavourable, '0' favourable; an index outside the text ends the run.
-        const char s = t.modus.at(static_cast<size_t>(lf));
+        if (static_cast<size_t>(lf) >= laenge)
+            (void)t.modus.at(static_cast<size_t>(lf));
+        const char s = text[static_cast<size_t>(lf)];
         if (s != '1' && s != '0')
             continue;
         const double faktor = k.ksi[static_cast<size_t>(i)] *
@@ -86,7 +97,7 @@ template <typename V> [[gnu::always_inline]] inline bool textSummen(const TextSu
             for (int p = 0; p < kTeile; ++p)
                 ff[p][j] = p * kBreite + j < 6 ? f : 1.0;
         }
-        const double *w = t.werte + 12 * static_cast<size_t>(lf);
+        const double *w = werte + 12 * static_cast<size_t>(lf);
         for (int p = 0; p < kTeile; ++p) {
             V a;
             std::memcpy(&a, w + kBreite * p, sizeof a);
@@ -584,13 +595,13 @@ const C1ZadiX::LastfallPunkt::Summen *C1ZadiX::LastfallPunkt::GemerkteSummen(uin
     return nullptr;
 }
 
-void C1ZadiX::LastfallPunkt::SummenMerken(uint64_t schluessel, int iKomb, const std::string &modus,
+bool C1ZadiX::LastfallPunkt::SummenMerken(uint64_t schluessel, int iKomb, const std::string &modus,
                                           const double w[12]) const {
     Summen s;
     // A walk over thousands of states writes each sum once and asks few again: past kMerkGrenze sums a point keeps
     // no more, since writing them costs more memory traffic than summing the few asked again.
     if (modus.size() > s.modus.size() || summen.size() >= kMerkGrenze)
-        return;
+        return false;
     s.iKomb = iKomb;
     s.laenge = modus.size();
     std::copy(modus.begin(), modus.end(), s.modus.begin());
@@ -600,7 +611,7 @@ void C1ZadiX::LastfallPunkt::SummenMerken(uint64_t schluessel, int iKomb, const 
     // A few sums are searched in a row; many (a state per combination pattern) through the slots, at most half full.
     const size_t n = summen.size();
     if (n <= 16)
-        return;
+        return true;
     const auto einsetzen = [this](size_t e) {
         const size_t maske = summenPlatz.size() - 1;
         size_t i = static_cast<size_t>(summenSchluessel[e]) & maske;
@@ -610,6 +621,82 @@ void C1ZadiX::LastfallPunkt::SummenMerken(uint64_t schluessel, int iKomb, const 
     };
     if (2 * n > summenPlatz.size()) {
         summenPlatz.assign(std::bit_ceil(4 * n), 0);
+        for (size_t e = 0; e < n; ++e)
+            einsetzen(e);
+    } else {
+        einsetzen(n - 1);
+    }
+    return true;
+}
+
+bool C1ZadiX::OrtSummenTauglich() const {
+    if (m_OrtSummen.tauglich < 0) {
+        const std::type_info &art = typeid(*this);
+        m_OrtSummen.tauglich = art == typeid(C1ZadiXX) || art == typeid(C1ZadiX) ? 1 : 0;
+    }
+    return m_OrtSummen.tauglich == 1;
+}
+
+uint64_t C1ZadiX::OrtSchluessel(const LastfallPunkt &p, uint64_t schluessel) {
+    uint64_t h = schluessel ^ (std::bit_cast<uint64_t>(p.x) * 0x9e3779b97f4a7c15ull);
+    h ^= ((static_cast<uint64_t>(static_cast<uint32_t>(p.iStab)) << 32) | static_cast<uint32_t>(p.aux1)) *
+         0xc2b2ae3d27d4eb4full;
+    h ^= static_cast<uint64_t>(static_cast<uint32_t>(p.aux2)) * 0x165667b19e3779f9ull;
+    return h ^ (h >> 29);
+}
+
+const double *C1ZadiX::OrtSummeSuchen(const LastfallPunkt &p, uint64_t schluessel, int iKomb,
+                                      const std::string &modus) const {
+    const OrtSummen &o = m_OrtSummen;
+    if (o.generation != p.generation || o.platz.empty())
+        return nullptr;
+    const uint64_t h = OrtSchluessel(p, schluessel);
+    const uint64_t xBits = std::bit_cast<uint64_t>(p.x);
+    const size_t maske = o.platz.size() - 1;
+    for (size_t i = static_cast<size_t>(h) & maske;; i = (i + 1) & maske) {
+        const uint32_t e = o.platz[i];
+        if (e == 0)
+            return nullptr;
+        const OrtSumme &s = o.eintraege[e - 1];
+        if (s.schluessel == h && s.iStab == p.iStab && s.xBits == xBits && s.aux1 == p.aux1 && s.aux2 == p.aux2 &&
+            s.iKomb == iKomb && s.laenge == modus.size() &&
+            std::memcmp(s.modus.data(), modus.data(), modus.size()) == 0)
+            return s.w.data();
+    }
+}
+
+void C1ZadiX::OrtSummeMerken(const LastfallPunkt &p, uint64_t schluessel, int iKomb, const std::string &modus,
+                             const double w[12]) const {
+    OrtSummen &o = m_OrtSummen;
+    if (o.generation != p.generation) {
+        o.generation = p.generation;
+        o.eintraege.clear();
+        std::fill(o.platz.begin(), o.platz.end(), 0);
+    }
+    if (o.eintraege.size() >= OrtSummen::kGrenze || modus.size() > std::tuple_size_v<decltype(OrtSumme::modus)>)
+        return;
+    if (o.eintraege.empty())
+        o.eintraege.reserve(1024);
+    OrtSumme &s = o.eintraege.emplace_back();
+    s.schluessel = OrtSchluessel(p, schluessel);
+    s.iStab = p.iStab;
+    s.xBits = std::bit_cast<uint64_t>(p.x);
+    s.aux1 = p.aux1;
+    s.aux2 = p.aux2;
+    s.iKomb = iKomb;
+    s.laenge = modus.size();
+    std::copy(modus.begin(), modus.end(), s.modus.begin());
+    std::copy(w, w + 12, s.w.begin());
+    const auto einsetzen = [&o](size_t e) {
+        const size_t maske = o.platz.size() - 1;
+        size_t i = static_cast<size_t>(o.eintraege[e].schluessel) & maske;
+        while (o.platz[i] != 0)
+            i = (i + 1) & maske;
+        o.platz[i] = static_cast<uint32_t>(e + 1);
+    };
+    const size_t n = o.eintraege.size();
+    if (2 * n > o.platz.size()) {
+        o.platz.assign(std::bit_ceil(std::max<size_t>(4 * n, 1024)), 0);
         for (size_t e = 0; e < n; ++e)
             einsetzen(e);
     } else {
@@ -667,9 +754,9 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
         return;
     const Kombination &k = kombination(m_Komb, iKomb);
     const bool stab = istStab(typ);
-    const bool extrem = brix::GleichOhneFall(modus, "extrem");
-    const bool max = brix::GleichOhneFall(modus, "max");
-    const bool min = brix::GleichOhneFall(modus, "min");
+    const bool extrem = gleichWort(modus, "extrem");
+    const bool max = gleichWort(modus, "max");
+    const bool min = gleichWort(modus, "min");
     // The sums run in locals (out may lie anywhere) and are written at the end.
     double summe[12] = {};
     double pos[12] = {};
@@ -679,14 +766,22 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
     if (punkt) {
         const bool merken = plat::ResultCachesEnabled();
         const uint64_t schluessel = merken ? LastfallPunkt::SummenSchluessel(iKomb, modus) : 0;
-        if (merken)
+        if (merken) {
             if (const LastfallPunkt::Summen *s = punkt->GemerkteSummen(schluessel, iKomb, modus)) {
                 std::copy(s->w.begin(), s->w.end(), out);
                 return;
             }
+            // Past kMerkGrenze the point walks many states, each asked once: the location's sums are not asked.
+            if (punkt->summen.size() < LastfallPunkt::kMerkGrenze && OrtSummenTauglich())
+                if (const double *w = OrtSummeSuchen(*punkt, schluessel, iKomb, modus)) {
+                    std::copy(w, w + 12, out);
+                    punkt->SummenMerken(schluessel, iKomb, modus, out);
+                    return;
+                }
+        }
         if (SummiereGemerkt(k, *punkt, max ? 1 : min ? 2 : extrem ? 3 : 0, modus, out)) {
-            if (merken)
-                punkt->SummenMerken(schluessel, iKomb, modus, out);
+            if (merken && punkt->SummenMerken(schluessel, iKomb, modus, out) && OrtSummenTauglich())
+                OrtSummeMerken(*punkt, schluessel, iKomb, modus, out);
             return;
         }
     }

@@ -193,6 +193,61 @@ struct Weg {
     StabRec stab{};
     size_t n = 0; // stops held; the entries beyond keep their memory
     std::vector<Halt> halte;
+    uint64_t benutzt = 0; // walk count at the last use
+
+    // 1 + the last stop held before xg (the point joins no stop up to it: it lies more than kGleich beyond), 0 none.
+    size_t haltVor(double xg) const {
+        size_t k = n;
+        while (k > 0 && !(halte[k - 1].x + kGleich < xg))
+            --k;
+        return k;
+    }
+};
+
+// The walks of every member, one entry per member and load case: the design, the post-run, the redistribution and
+// the report each ask every member again, and a member walked before starts where its stops end. The rows held
+// stay below kMaxZeilen; past it the entry unused longest is emptied.
+struct Wege {
+    static constexpr size_t kMaxZeilen = size_t{1} << 18;
+    std::vector<Weg> eintraege;
+    size_t zeilen = 0; // rows held over all entries
+    uint64_t uhr = 0;
+
+    Weg &fuer(int stab, int lf) {
+        ++uhr;
+        for (Weg &w : eintraege)
+            if (w.gueltig && w.stab.number == stab && w.lf == lf) {
+                w.benutzt = uhr;
+                return w;
+            }
+        Weg *frei = nullptr;
+        for (Weg &w : eintraege)
+            if (!w.gueltig) {
+                frei = &w;
+                break;
+            }
+        Weg &w = frei ? *frei : eintraege.emplace_back();
+        w.benutzt = uhr;
+        return w;
+    }
+    void leeren(Weg &w) {
+        zeilen -= w.n * static_cast<size_t>(w.nz);
+        w.n = 0;
+    }
+    // Room for one more stop of `eigener`: entries unused longest give up their stops and memory.
+    void platz(const Weg &eigener) {
+        while (zeilen + static_cast<size_t>(eigener.nz) > kMaxZeilen) {
+            Weg *alt = nullptr;
+            for (Weg &w : eintraege)
+                if (&w != &eigener && w.n > 0 && (!alt || w.benutzt < alt->benutzt))
+                    alt = &w;
+            if (!alt)
+                return;
+            leeren(*alt);
+            alt->gueltig = false;
+            std::vector<Halt>().swap(alt->halte);
+        }
+    }
 };
 
 struct Arbeitslisten {
@@ -204,7 +259,7 @@ struct Arbeitslisten {
     std::vector<Kandidat> kandidaten;
     std::vector<const LastRec *> imFeld;
     std::vector<double *> zeiger; // the rows' values, for the field steps
-    Weg weg;
+    Wege wege;
 };
 
 class ArbeitslistenLeihe {
@@ -332,10 +387,26 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
     if (!(L > 0.0) || !std::isfinite(L))
         return 0;
 
+    const int punkte = std::clamp(anzahl, 1, kMaxPunkte);
+    const bool einzeln = punktmodus == ZADI_PUNKTE_EINZELN;
+    const double xg = std::clamp(std::isfinite(xq) ? xq : 0.0, 0.0, L);
+
     const ArbeitslistenLeihe leihe;
     Arbeitslisten &listen = *leihe;
     std::vector<Zeile> &zeilen = listen.zeilen;
-    zeilen_lesen(kind, lf, stab, zadi, zeilen);
+    const bool merken = einzeln && kind == ZADI_WALK_LINEAR && plat::ResultCachesEnabled();
+    Wege &wege = listen.wege;
+    Weg *wegZeiger = merken ? &wege.fuer(stab.number, lf) : nullptr;
+    // A member whose stops are held for this database and walk starts with the rows of the last stop before the
+    // point: the rows of the database (and the start hinge) would be replaced by them.
+    size_t halt_vor = 0;
+    if (wegZeiger && wegZeiger->gueltig && wegZeiger->stand == dbm_stand() && wegZeiger->lf == lf &&
+        wegZeiger->punkte == punkte && std::memcmp(&wegZeiger->stab, &stab, sizeof stab) == 0)
+        halt_vor = wegZeiger->haltVor(xg);
+    if (halt_vor > 0)
+        zeilen = wegZeiger->halte[halt_vor - 1].zeilen;
+    else
+        zeilen_lesen(kind, lf, stab, zadi, zeilen);
     if (zeilen.empty())
         return 0;
     const int nz = static_cast<int>(zeilen.size());
@@ -358,7 +429,7 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
     zadi_stab_daten(stab, zadi, daten);
 
     GeleRec gelenk{};
-    if (stab.release_a > 0 && dbm_get(KAP_GELE, stab.release_a, &gelenk) != 0) {
+    if (halt_vor == 0 && stab.release_a > 0 && dbm_get(KAP_GELE, stab.release_a, &gelenk) != 0) {
         double H[144];
         zadi_feder_matrix(H, gelenk.flex);
         for (Zeile &z : zeilen)
@@ -368,9 +439,6 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
     double T[9];
     zadi_stab_rotation(T, stab.angle);
 
-    const int punkte = std::clamp(anzahl, 1, kMaxPunkte);
-    const bool einzeln = punktmodus == ZADI_PUNKTE_EINZELN;
-    const double xg = std::clamp(std::isfinite(xq) ? xq : 0.0, 0.0, L);
     bool gefragt_erledigt = false;
 
     std::vector<double *> &zeiger = listen.zeiger;
@@ -403,30 +471,27 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
     int ergebnis = 0;
     double x = 0.0;
 
-    Weg &weg = listen.weg;
-    const bool merken = einzeln && kind == ZADI_WALK_LINEAR && plat::ResultCachesEnabled();
     size_t halt_nr = 0; // stops made so far, not counting the requested one
     if (merken) {
+        Weg &weg = *wegZeiger;
         if (!(weg.gueltig && weg.stand == dbm_stand() && weg.lf == lf && weg.punkte == punkte && weg.nz == nz &&
               std::memcmp(&weg.stab, &stab, sizeof stab) == 0)) {
+            wege.leeren(weg);
             weg.gueltig = true;
             weg.stand = dbm_stand();
             weg.lf = lf;
             weg.punkte = punkte;
             weg.nz = nz;
             std::memcpy(&weg.stab, &stab, sizeof stab);
-            weg.n = 0;
         }
-        // The requested point joins no stop up to the one taken (it lies more than kGleich beyond).
-        size_t k = weg.n;
-        while (k > 0 && !(weg.halte[k - 1].x + kGleich < xg))
-            --k;
+        const size_t k = weg.haltVor(xg);
         if (k > 0) {
             const Halt &h = weg.halte[k - 1];
             x = h.x;
             teil = h.teil;
             voriger_teil = h.voriger_teil;
-            std::copy(h.zeilen.begin(), h.zeilen.end(), zeilen.begin());
+            if (k != halt_vor)
+                std::copy(h.zeilen.begin(), h.zeilen.end(), zeilen.begin());
             halt_nr = k;
         }
     }
@@ -578,7 +643,10 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
         }
         x = halt;
         if (merken && (flags & ZADI_HALT_GEFRAGT) == 0) {
+            Weg &weg = *wegZeiger;
             if (halt_nr == weg.n) {
+                wege.platz(weg);
+                wege.zeilen += static_cast<size_t>(nz);
                 if (weg.n == weg.halte.size())
                     weg.halte.emplace_back();
                 Halt &h = weg.halte[weg.n++];

@@ -537,6 +537,45 @@ TEST(Ergebnisse, VieleGemerkteSummenAnEinemPunkt) {
         }
 }
 
+TEST(Ergebnisse, GemerkteSummenNachDemPunkt) {
+    // More member points than the model keeps load-case values for, three texts at each, three rounds: the sums
+    // come back after a point has left, and each must be the bits the same point's values give when summed afresh
+    // (caches off). The members share their places along them, and a new analysis under more load must give new
+    // sums.
+    const double g = 20.0, q = 10.0;
+    Traeger t(g, q, 3);
+    t.rechnen();
+    const std::string modi[] = {text({1, 2, 3}), text({1, 4}), "max"};
+    const double xs[] = {0.0, 0.4, 0.8, 1.25, 1.7, 2.1, 2.5, 2.9, 3.3, 3.75, 4.4, L};
+    static_assert(3 * std::size(xs) > 32); // more points than the model keeps values for
+    const auto vergleiche = [&](const char *stand) {
+        for (int runde = 0; runde < 3; ++runde)
+            for (int stab = 1; stab <= 3; ++stab)
+                for (double x : xs)
+                    for (const std::string &modus : modi) {
+                        double ist[12], soll[12];
+                        t->CalcXKomb(1, modus, "Stab", stab, x, 1, 1, ist);
+                        plat::SetResultCachesEnabled(false);
+                        t->CalcXKomb(1, modus, "Stab", stab, x, 1, 1, soll);
+                        plat::SetResultCachesEnabled(true);
+                        EXPECT_EQ(std::memcmp(ist, soll, sizeof ist), 0)
+                            << stand << " Runde " << runde << " Stab " << stab << " x " << x << " "
+                            << modus.substr(0, 6);
+                    }
+    };
+    vergleiche("erste Rechnung");
+    // Hand value at the first interior support under g and q on spans 1 and 2: −0.1·gL² − 7/60·qL².
+    double w[12];
+    t->CalcXKomb(1, modi[0], "Stab", 1, L, 1, 1, w);
+    EXPECT_REL(w[MY - 1], -1.35 * g * L * L * 0.1 - 1.5 * q * L * L * (7.0 / 60.0));
+    const double vorher = w[MY - 1];
+    t->SetLastStrecke(1, 1, 0.0, -2000.0, g, g, "SLZ");
+    t.rechnen();
+    t->CalcXKomb(1, modi[0], "Stab", 1, L, 1, 1, w);
+    EXPECT_LT(w[MY - 1], vorher - 10.0);
+    vergleiche("zweite Rechnung");
+}
+
 namespace {
 
 // A model whose hook doubles every member moment My of a load case.

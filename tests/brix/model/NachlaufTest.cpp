@@ -910,3 +910,53 @@ TEST(Nachlauf, SchubUndTorsionMitGemerktenEntwuerfenWieOhne) {
         EXPECT_TRUE(gleich(u.AsT, v.AsT) && gleich(u.AsGes, v.AsGes) && u.Text == v.Text) << u.x;
     }
 }
+
+TEST(Nachlauf, UmlagerungsMomentWieFrischGerechnet) {
+    // Every answer equals, bit for bit, the sum over the combination's entries of ξ·γ times the span moment of the
+    // load case between its redistributed end moments, computed here from the span's own values: at places of both
+    // spans (each span carries load cases without load on it), for every combination and state text, from a fresh
+    // store and from one store kept over all asks.
+    Nachlauf r(zweiFelder(), true, false, 15);
+    r.fuellen();
+    ASSERT_TRUE(r.stab->m_bUmgelagert);
+    const C1Traeger &G = *r.stab->m_pTraegerY;
+    const auto frisch = [&](double x, int komb, const std::string &s) {
+        const int i = G.FeldVon(x);
+        const C1Feld &F = G.GetFeld(i);
+        const double ga = r.stab->m_dMByl.GetZVonX(x), gb = r.stab->m_dMByr.GetZVonX(x);
+        const double xl = x - G.GetXAnf(i);
+        const Kombination &k = *r.zadi->m_Komb.GetKombinationPtr(komb);
+        double summe = 0.0;
+        for (int j = 1; j <= k.Anz; ++j) {
+            const size_t e = static_cast<size_t>(j);
+            const int lf = k.Lf[e];
+            const double fak = k.ksi[e] * (s[static_cast<size_t>(lf)] == '1' ? k.ga_o[e] : k.ga_u[e]);
+            summe += fak * F.Mx(lf, F.GetMB(lf, 1) * ga, F.GetMB(lf, 2) * gb, xl);
+        }
+        return summe;
+    };
+    const std::string texte[] = {zustand({1, 2, 3}), zustand({1, 2}), zustand({1, 3}), zustand({2})};
+    const int nKomb = std::min(r.zadi->m_Komb.mKombAnz, 4);
+    ASSERT_GE(nKomb, 2);
+    C1Stab::UmlagerungsLastfaelle speicher;
+    int gefragt = 0;
+    for (double x : {0.3, 1.0, 2.5, 2.5, 4.2, 4.999, 5.3, 6.0, 7.5, 7.5, 9.9})
+        for (int komb = 1; komb <= nKomb; ++komb)
+            for (const std::string &s : texte)
+                for (int mal = 0; mal < 2; ++mal) {
+                    Ort o;
+                    o.x = x;
+                    const double soll = frisch(x, komb, s);
+                    const double einzeln = r.stab->UmlagerungsMoment(1, o, komb, s);
+                    const double gemerkt = r.stab->UmlagerungsMoment(1, o, komb, s, speicher);
+                    EXPECT_EQ(std::bit_cast<uint64_t>(einzeln), std::bit_cast<uint64_t>(soll)) << x << " " << komb;
+                    EXPECT_EQ(std::bit_cast<uint64_t>(gemerkt), std::bit_cast<uint64_t>(soll)) << x << " " << komb;
+                    ++gefragt;
+                }
+    EXPECT_EQ(gefragt, 11 * nKomb * 4 * 2);
+    // A value by hand: the first span at x = 2.5 under g and q on both spans, M0 + 0.85·(x/L)·(−wL²/8).
+    Ort o;
+    o.x = 2.5;
+    const double w = 1.35 * g + 1.5 * q;
+    EXPECT_NEAR(r.stab->UmlagerungsMoment(1, o, 1, texte[0]), w * 2.5 * 2.5 / 2 + 0.85 * 0.5 * (-w * L * L / 8), 1e-6);
+}

@@ -649,3 +649,60 @@ TEST(StabPunkt, SinglePointWalksAnswerAsFromTheStartInAnyOrder) {
     EXPECT_NEAR(nachher[0].values[4], 2.0 * 2.5 * 2.5 / 2, 1e-4);
     vergleiche();
 }
+
+TEST(StabPunkt, SinglePointWalksOfManyMembersAnswerAsFromTheStart) {
+    // Three spans with other loads each, the third behind a hinge at its start: walks that go from
+    // member to member and back, and from one load case to another, take up where each member's own earlier walks
+    // stopped. Every value must be the very double a walk from the start gives.
+    Plane m;
+    m.gele(3, {RIGID, RIGID, RIGID, RIGID, FREE, RIGID});
+    m.knot(1, 0.0, 0.0, 0.0, 1);
+    m.knot(2, 4.0, 0.0, 0.0, 2);
+    m.knot(3, 9.0, 0.0, 0.0, 2);
+    m.knot(4, 12.0, 0.0, 0.0, 2);
+    m.stabTeile(1, 1, 2, {{1, 0.0f}});
+    m.stabTeile(2, 2, 3, {{1, 2.0f}, {2, 3.0f}});
+    m.stabTeile(3, 3, 4, {{2, 0.0f}}, 3);
+    m.lastfall(1);
+    m.stabLast(1, 1, 15, 1.0, 2.0, 6.0, 6.0);
+    m.stabLast(1, 2, 9, 4.0, 0.0, 0.0, 0.0, 10.0);
+    m.lastfall(2);
+    m.stabLast(2, 2, 15, 0.5, 1.0, 3.0, 3.0);
+    m.stabLast(2, 3, 15, 0.0, 0.0, 1.0, 1.0);
+    m.lastfall(3);
+    m.stabLast(3, 3, 9, 1.5, 0.0, 0.0, 0.0, 7.0);
+    ASSERT_EQ(m.run(), 0);
+    // The hinge carries no moment: member 3 at its start under its own point load.
+    const auto gelenk = punkte(ZADI_WALK_LINEAR, ZADI_AUSGABE_KRAFT, 3, 1, ZADI_PUNKTE_EINZELN, 0.0, 3);
+    ASSERT_EQ(gelenk.size(), 1u);
+    EXPECT_NEAR(gelenk[0].values[4], 0.0, 1e-6);
+    struct Frage {
+        int stab;
+        int lf;
+        double x;
+    };
+    const std::vector<Frage> fragen = {
+        {1, 0, 3.5}, {2, 0, 4.5}, {3, 0, 2.5}, {1, 0, 0.5}, {2, 0, 1.0},         {3, 0, 0.2},   {2, 0, 2.0 + 1e-6},
+        {1, 0, 3.9}, {2, 2, 4.0}, {2, 0, 4.9}, {3, 3, 1.5}, {3, 0, 1.6},         {1, 1, 2.5},   {1, 0, 4.0},
+        {2, 0, 0.0}, {3, 0, 3.0}, {2, 1, 3.3}, {2, 0, 3.3}, {1, 0, 1.0 + 1e-10}, {3, 0, 2.9999}};
+    for (int ausgabe : {ZADI_AUSGABE_KRAFT, ZADI_AUSGABE_VERF_LOKAL}) {
+        std::vector<std::vector<WalkPoint>> mit, ohne;
+        for (const Frage &f : fragen)
+            mit.push_back(punkte(ZADI_WALK_LINEAR, ausgabe, f.lf, 1, ZADI_PUNKTE_EINZELN, f.x, f.stab));
+        plat::SetResultCachesEnabled(false);
+        for (const Frage &f : fragen)
+            ohne.push_back(punkte(ZADI_WALK_LINEAR, ausgabe, f.lf, 1, ZADI_PUNKTE_EINZELN, f.x, f.stab));
+        plat::SetResultCachesEnabled(true);
+        for (size_t i = 0; i < fragen.size(); ++i) {
+            SCOPED_TRACE(::testing::Message()
+                         << ausgabe << " member " << fragen[i].stab << " lf " << fragen[i].lf << " x " << fragen[i].x);
+            ASSERT_EQ(mit[i].size(), ohne[i].size());
+            EXPECT_FALSE(mit[i].empty());
+            for (size_t r = 0; r < mit[i].size(); ++r) {
+                EXPECT_EQ(mit[i][r].lf, ohne[i][r].lf);
+                EXPECT_EQ(std::memcmp(&mit[i][r].x, &ohne[i][r].x, sizeof mit[i][r].x), 0);
+                EXPECT_EQ(std::memcmp(mit[i][r].values.data(), ohne[i][r].values.data(), sizeof mit[i][r].values), 0);
+            }
+        }
+    }
+}
