@@ -396,6 +396,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     auswahl.extreme = {8, 9, 10};
     auswahl.eckenGebrauch.clear();
     auswahl.extremeGebrauch.clear();
+    auswahl.nurGelesene = true;
     // The second pass adds each designed state's stirrups to its state lines: the states that have lines are
     // designed as well, so the lines get the points the walk over every state gives them.
     // The combinations that have lines of chain 1 are marked once per location (the walk below adds no lines),

@@ -277,6 +277,8 @@ public:
         std::vector<int> extremeGebrauch = {1, 2, 3};
         // Set: up to m_nExaktGrenze only the states that can govern, and those of the states for which it holds.
         std::function<bool(int iKomb, const std::string &state)> auchDiese;
+        // Set: the states of the governing patterns carry only the components read above, the others are 0.
+        bool nurGelesene = false;
     };
     // State text of sub-combination j (1 … 2^Anz): entry i unfavourable when bit (Anz − i) of j − 1 is 0.
     static std::string ZustandsText(const Kombination &k, int64_t j);
@@ -680,6 +682,11 @@ protected:
     // values the point keeps; false, with out untouched, when it does not keep every load case of k.
     bool SummiereGemerkt(const Kombination &k, const LastfallPunkt &punkt, int art, const std::string &modus,
                          double out[12]) const;
+    // The sums of the state text modus of combination k for the components komp[0 … nKomp) alone, each added as
+    // CalcXKomb adds it, in the same order; the other components are 0. False, with out untouched, when the point
+    // does not keep every load case of k.
+    bool SummiereTeile(const Kombination &k, const LastfallPunkt &punkt, const std::string &modus, const size_t *komp,
+                       size_t nKomp, double out[12]) const;
     // Support stiffness of a node for span direction 1 (z) or 2 (y); 0 for any other.
     double GetFeldSteifigkeit(int iKnot, int iDir);
 

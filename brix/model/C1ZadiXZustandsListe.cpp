@@ -376,6 +376,8 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 gemerkt->muster.push_back({kennung, muster.size()});
                 gemerkt->muster.insert(gemerkt->muster.end(), muster.begin(), muster.end());
             }
+            // Only the components read are summed (CalcXKomb gives a combination past its range none).
+            const bool teile = auswahl.nurGelesene && e < C1Komb::kKombinationen;
             const auto bitGesetzt = [&k](const std::array<uint64_t, 2> &v, int i) {
                 const int p = k.Anz - i;
                 return ((v[p < 64 ? 1 : 0] >> (p % 64)) & 1) != 0;
@@ -389,13 +391,43 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 for (int i = 1; i <= k.Anz; ++i)
                     z.state.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) = bitGesetzt(v, i) ? '0' : '1';
                 z.iStufe = stufe;
-                CalcXKomb(e, z.state, "Stab", iStab, x, aux1, aux2, z.w.data());
+                // The point may move when CalcXKomb reads a load case it does not keep.
+                if (!(teile && punkt && SummiereTeile(k, *punkt, z.state, komp.data(), nKomp, z.w.data()))) {
+                    CalcXKomb(e, z.state, "Stab", iStab, x, aux1, aux2, z.w.data());
+                    punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+                }
             }
         }
     }
     liste.resize(anz);
     if (exakt)
         MitAuchDiesen(iStab, x, aux1, aux2, auswahl.auchDiese, liste);
+}
+
+bool C1ZadiX::SummiereTeile(const Kombination &k, const LastfallPunkt &punkt, const std::string &modus,
+                            const size_t *komp, size_t nKomp, double out[12]) const {
+    const int n = std::min(k.Anz, static_cast<int>(C1Komb::kLastfaelle) - 1);
+    const size_t nLf = punkt.da.size();
+    double summe[12] = {};
+    for (int i = 1; i <= n; ++i) {
+        const int lf = k.Lf[static_cast<size_t>(i)];
+        if (!(lf >= 0 && static_cast<size_t>(lf) < nLf && punkt.da[static_cast<size_t>(lf)]))
+            return false;
+        // A state text: '1' unfavourable, '0' favourable; an index outside the text ends the run.
+        const char s = modus.at(static_cast<size_t>(lf));
+        if (s != '1' && s != '0')
+            continue;
+        const double faktor = k.ksi[static_cast<size_t>(i)] *
+                              (s == '1' ? k.ga_o[static_cast<size_t>(i)] : k.ga_u[static_cast<size_t>(i)]);
+        const double f = FaktorKdef(lf, k);
+        const double *w = punkt.werte[static_cast<size_t>(lf)].data();
+        for (size_t a = 0; a < nKomp; ++a) {
+            const size_t c = komp[a];
+            summe[c] += (c < 6 ? w[c] * f : w[c]) * faktor;
+        }
+    }
+    std::copy(summe, summe + 12, out);
+    return true;
 }
 
 bool C1ZadiX::MusterListe::Werte(int lf, const double v[12], bool merkenNeu) {

@@ -924,3 +924,48 @@ TEST(Lastzustaende, MusterInJederReihenfolgeGleich) {
         GleicheListen(Listen(*b, auswahlen), frisch);
     }
 }
+
+// A list that carries only the components its selection reads: the same states in the same order, each read
+// component bit for bit the sum CalcXKomb gives, every other component 0. With the design's selection (N, My, Mz
+// and the serviceability kinds' deformations) and the post-run's (Qz, Qy, Mx), at every location, with and
+// without the caches.
+TEST(Lastzustaende, NurGeleseneKomponentenSindDieVollenSummen) {
+    MusterBalken b;
+    C1ZadiX &m = *b;
+    for (const bool caches : {true, false}) {
+        plat::SetResultCachesEnabled(caches);
+        for (C1ZadiX::ZustandsAuswahl a : Auswahlen()) {
+            std::array<bool, 12> gelesen{};
+            for (const auto *liste : {&a.ecken, &a.extreme, &a.eckenGebrauch, &a.extremeGebrauch})
+                for (const int c : *liste)
+                    gelesen[static_cast<size_t>(c - 1)] = true;
+            for (const double x : kOrte) {
+                SCOPED_TRACE(x);
+                const auto voll = m.GetSchnittgrKombListe(1, x, 1, 1, a);
+                a.nurGelesene = true;
+                const auto teile = m.GetSchnittgrKombListe(1, x, 1, 1, a);
+                a.nurGelesene = false;
+                ASSERT_EQ(teile.size(), voll.size());
+                size_t nichtNull = 0;
+                for (size_t i = 0; i < voll.size(); ++i) {
+                    const C1ZadiX::Lastzustand &t = teile[i];
+                    ASSERT_EQ(t.iKomb, voll[i].iKomb) << i;
+                    ASSERT_EQ(t.state, voll[i].state) << i;
+                    ASSERT_EQ(t.iStufe, voll[i].iStufe) << i;
+                    // The sums CalcXKomb gives afresh for the state.
+                    double frisch[12];
+                    m.m_iStufe = t.iStufe;
+                    m.CalcXKomb(t.iKomb, t.state, "STAB", 1, x, 1, 1, frisch);
+                    for (size_t c = 0; c < 12; ++c) {
+                        const double soll = gelesen[c] ? frisch[c] : 0.0;
+                        EXPECT_EQ(std::memcmp(&t.w[c], &soll, sizeof soll), 0) << i << " " << c;
+                        EXPECT_EQ(std::memcmp(&voll[i].w[c], &frisch[c], sizeof soll), 0) << i << " " << c;
+                        nichtNull += gelesen[c] && soll != 0.0 ? 1 : 0;
+                    }
+                }
+                EXPECT_GT(nichtNull, voll.size());
+            }
+        }
+    }
+    plat::SetResultCachesEnabled(true);
+}
