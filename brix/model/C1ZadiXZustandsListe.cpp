@@ -14,6 +14,45 @@
 
 namespace {
 
+// Entry i of a state text's sum: its load case lf and factor; -1 when the point does not keep the load case, 0 when
+// the entry takes no part ('1' unfavourable, '0' favourable, any other character none; an index outside the text
+// ends the run).
+[[gnu::always_inline]] inline int eintrag(const Kombination &k, int i, const std::vector<unsigned char> &da,
+                                          const std::string &modus, int &lf, double &faktor) {
+    lf = k.Lf[static_cast<size_t>(i)];
+    if (!(lf >= 0 && static_cast<size_t>(lf) < da.size() && da[static_cast<size_t>(lf)]))
+        return -1;
+    const char s = modus.at(static_cast<size_t>(lf));
+    if (s != '1' && s != '0')
+        return 0;
+    faktor =
+        k.ksi[static_cast<size_t>(i)] * (s == '1' ? k.ga_o[static_cast<size_t>(i)] : k.ga_u[static_cast<size_t>(i)]);
+    return 1;
+}
+
+// Four neighbouring components c0 … c0 + 3 (forces, past the first six: no creep factor) of a state text's sums
+// side by side, each lane worked as the scalar sum works it (no fused multiply-add).
+typedef double Vier __attribute__((vector_size(32)));
+__attribute__((target("avx"))) bool fensterSummen(const Kombination &k, int n, const double *werte,
+                                                  const std::vector<unsigned char> &da, const std::string &modus,
+                                                  size_t c0, double summe[4]) {
+    Vier teil = {};
+    for (int i = 1; i <= n; ++i) {
+        int lf = 0;
+        double faktor = 0.0;
+        const int r = eintrag(k, i, da, modus, lf, faktor);
+        if (r < 0)
+            return false;
+        if (r == 0)
+            continue;
+        Vier a;
+        std::memcpy(&a, werte + 12 * static_cast<size_t>(lf) + c0, sizeof a);
+        teil += a * faktor;
+    }
+    std::memcpy(summe, &teil, sizeof teil);
+    return true;
+}
+
 bool istGebrauch(int art) {
     return art == 3 || art == 4 || art == 5;
 }
@@ -291,6 +330,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     std::vector<std::array<double, 12>> g;
     std::vector<int> stufen;
     std::vector<Muster> muster;
+    std::vector<size_t> stellen;
     MusterArbeit arbeit;
     for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
         const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
@@ -382,14 +422,32 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 const int p = k.Anz - i;
                 return ((v[p < 64 ? 1 : 0] >> (p % 64)) & 1) != 0;
             };
+            // The place of each entry in the text, once per combination; an entry outside the text takes the
+            // checked writes, which stop there.
+            stellen.clear();
+            for (int i = 1; i <= k.Anz; ++i) {
+                const size_t lf = static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)));
+                if (lf >= 80) {
+                    stellen.clear();
+                    break;
+                }
+                stellen.push_back(lf);
+            }
+            const bool imText = stellen.size() == static_cast<size_t>(std::max(k.Anz, 0));
             for (const std::array<uint64_t, 2> &v : muster) {
                 if (anz == liste.size())
                     liste.emplace_back();
                 Lastzustand &z = liste[anz++];
                 z.iKomb = e;
                 z.state.assign(80, '0');
-                for (int i = 1; i <= k.Anz; ++i)
-                    z.state.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) = bitGesetzt(v, i) ? '0' : '1';
+                if (imText) {
+                    char *text = z.state.data();
+                    for (int i = 1; i <= k.Anz; ++i)
+                        text[stellen[static_cast<size_t>(i - 1)]] = bitGesetzt(v, i) ? '0' : '1';
+                } else {
+                    for (int i = 1; i <= k.Anz; ++i)
+                        z.state.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) = bitGesetzt(v, i) ? '0' : '1';
+                }
                 z.iStufe = stufe;
                 // The point may move when CalcXKomb reads a load case it does not keep.
                 if (!(teile && punkt && SummiereTeile(k, *punkt, z.state, komp.data(), nKomp, z.w.data()))) {
@@ -407,18 +465,27 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
 bool C1ZadiX::SummiereTeile(const Kombination &k, const LastfallPunkt &punkt, const std::string &modus,
                             const size_t *komp, size_t nKomp, double out[12]) const {
     const int n = std::min(k.Anz, static_cast<int>(C1Komb::kLastfaelle) - 1);
-    const size_t nLf = punkt.da.size();
     double summe[12] = {};
-    for (int i = 1; i <= n; ++i) {
-        const int lf = k.Lf[static_cast<size_t>(i)];
-        if (!(lf >= 0 && static_cast<size_t>(lf) < nLf && punkt.da[static_cast<size_t>(lf)]))
+    // Forces that lie within four neighbours are summed side by side where the processor has AVX.
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx && nKomp > 0 && komp[0] >= 6 && komp[0] + 4 <= 12 && komp[nKomp - 1] < komp[0] + 4) {
+        const size_t c0 = komp[0];
+        double vier[4];
+        if (!fensterSummen(k, n, punkt.werte.data()->data(), punkt.da, modus, c0, vier))
             return false;
-        // A state text: '1' unfavourable, '0' favourable; an index outside the text ends the run.
-        const char s = modus.at(static_cast<size_t>(lf));
-        if (s != '1' && s != '0')
+        for (size_t a = 0; a < nKomp; ++a)
+            summe[komp[a]] = vier[komp[a] - c0];
+        std::copy(summe, summe + 12, out);
+        return true;
+    }
+    for (int i = 1; i <= n; ++i) {
+        int lf = 0;
+        double faktor = 0.0;
+        const int r = eintrag(k, i, punkt.da, modus, lf, faktor);
+        if (r < 0)
+            return false;
+        if (r == 0)
             continue;
-        const double faktor = k.ksi[static_cast<size_t>(i)] *
-                              (s == '1' ? k.ga_o[static_cast<size_t>(i)] : k.ga_u[static_cast<size_t>(i)]);
         const double f = FaktorKdef(lf, k);
         const double *w = punkt.werte[static_cast<size_t>(lf)].data();
         for (size_t a = 0; a < nKomp; ++a) {

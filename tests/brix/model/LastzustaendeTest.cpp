@@ -935,10 +935,16 @@ TEST(Lastzustaende, NurGeleseneKomponentenSindDieVollenSummen) {
     for (const bool caches : {true, false}) {
         plat::SetResultCachesEnabled(caches);
         for (C1ZadiX::ZustandsAuswahl a : Auswahlen()) {
-            std::array<bool, 12> gelesen{};
-            for (const auto *liste : {&a.ecken, &a.extreme, &a.eckenGebrauch, &a.extremeGebrauch})
-                for (const int c : *liste)
-                    gelesen[static_cast<size_t>(c - 1)] = true;
+            // The components read for the ultimate kinds and for the serviceability kinds 3 … 5.
+            std::array<bool, 12> gelesen[2]{};
+            for (const int c : a.ecken)
+                gelesen[0][static_cast<size_t>(c - 1)] = true;
+            for (const int c : a.extreme)
+                gelesen[0][static_cast<size_t>(c - 1)] = true;
+            for (const int c : a.eckenGebrauch)
+                gelesen[1][static_cast<size_t>(c - 1)] = true;
+            for (const int c : a.extremeGebrauch)
+                gelesen[1][static_cast<size_t>(c - 1)] = true;
             for (const double x : kOrte) {
                 SCOPED_TRACE(x);
                 const auto voll = m.GetSchnittgrKombListe(1, x, 1, 1, a);
@@ -956,11 +962,13 @@ TEST(Lastzustaende, NurGeleseneKomponentenSindDieVollenSummen) {
                     double frisch[12];
                     m.m_iStufe = t.iStufe;
                     m.CalcXKomb(t.iKomb, t.state, "STAB", 1, x, 1, 1, frisch);
+                    const int art = m.m_Komb.m_Kombination[static_cast<size_t>(t.iKomb)].Art;
+                    const std::array<bool, 12> &g = gelesen[art >= 3 && art <= 5 ? 1 : 0];
                     for (size_t c = 0; c < 12; ++c) {
-                        const double soll = gelesen[c] ? frisch[c] : 0.0;
+                        const double soll = g[c] ? frisch[c] : 0.0;
                         EXPECT_EQ(std::memcmp(&t.w[c], &soll, sizeof soll), 0) << i << " " << c;
                         EXPECT_EQ(std::memcmp(&voll[i].w[c], &frisch[c], sizeof soll), 0) << i << " " << c;
-                        nichtNull += gelesen[c] && soll != 0.0 ? 1 : 0;
+                        nichtNull += g[c] && soll != 0.0 ? 1 : 0;
                     }
                 }
                 EXPECT_GT(nichtNull, voll.size());
