@@ -686,6 +686,19 @@ protected:
 private:
     std::array<int, MAXFELD> m_FeldVonStab{};
 
+    // A chain's members in member order with their ends. When no end falls along the order, the first member
+    // holding x is found by halving. Made again after SetStabzug (m_StabzugStand) or a new m_iStabMax.
+    struct StabzugFolge {
+        uint64_t stand = 0;
+        int iStabMax = -1;
+        bool geordnet = false;
+        std::vector<int> stab;
+        std::vector<double> xa, xe;
+    };
+    std::array<StabzugFolge, MAXSTABZUG> m_StabzugFolge;
+    uint64_t m_StabzugStand = 1;
+    const StabzugFolge &FolgeVonStabzug(int iStabzug);
+
     ZustandsLMap m_ZustandsL;
     // The sets the map points to, in blocks that never move.
     std::vector<std::unique_ptr<ZustandsLSatz[]>> m_ZustandsLSaetze;
