@@ -546,6 +546,9 @@ protected:
     // KorrErg of the twelve values of one load case in place (components 1 … 12 in turn), a value at or above
     // m_dKeinErgebnis becoming 0.
     void KorrErgZeile(bool stab, double w[12], int iStab, double x, int aux1, int aux2);
+    // Whether the corrections of this model only turn "no result" into 0, and that turning itself.
+    bool NurKeinErgebnisNull() const;
+    void KeinErgebnisNull(double w[12]) const;
     // One component of one load case through its hook, the no-value bound as 0; stab: a member point (type
     // "STAB"), else a node.
     double LastfallWert(bool stab, int iStab, int lf, double x, int iErg, int aux1, int aux2);
