@@ -309,10 +309,8 @@ int C1ZadiX::Stabzug2Stab(int iStabzug, double x, int &iStab, double &xl) {
     return 0;
 }
 
-const C1ZadiX::StabzugFolge &C1ZadiX::FolgeVonStabzug(int iStabzug) {
+const C1ZadiX::StabzugFolge &C1ZadiX::NeueFolgeVonStabzug(int iStabzug) {
     StabzugFolge &f = m_StabzugFolge[static_cast<size_t>(iStabzug)];
-    if (f.stand == m_StabzugStand && f.iStabMax == m_iStabMax)
-        return f;
     const Stabzug &zug = m_Stabzug[static_cast<size_t>(iStabzug)];
     f.stab.clear();
     f.xa.clear();

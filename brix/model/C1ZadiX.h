@@ -700,7 +700,11 @@ private:
     };
     std::array<StabzugFolge, MAXSTABZUG> m_StabzugFolge;
     uint64_t m_StabzugStand = 1;
-    const StabzugFolge &FolgeVonStabzug(int iStabzug);
+    const StabzugFolge &FolgeVonStabzug(int iStabzug) {
+        const StabzugFolge &f = m_StabzugFolge[static_cast<size_t>(iStabzug)];
+        return f.stand == m_StabzugStand && f.iStabMax == m_iStabMax ? f : NeueFolgeVonStabzug(iStabzug);
+    }
+    const StabzugFolge &NeueFolgeVonStabzug(int iStabzug);
 
     ZustandsLMap m_ZustandsL;
     // The sets the map points to, in blocks that never move.

@@ -280,16 +280,22 @@ TEST(C1Zadi, CacheTeiltPositionsschluessel) {
     EXPECT_REL(z->CalcStab(1, 1, 5.0, VZ, 0, 0), -25.0);
 }
 
+namespace {
+
+// Twelve values v, v + 1, … v + 11.
+CalcStabData werte(double v) {
+    CalcStabData d;
+    for (int i = 0; i < 12; ++i)
+        d.d[i] = v + i;
+    return d;
+}
+
+} // namespace
+
 TEST(C1Zadi, ErgebnisspeicherZaehltJedenLastfall) {
     // The cache behaves as a map from (member, x key, load case, aux2, aux1) to twelve values: an entry once
     // stored stays, every load case counts, and emptying forgets all.
     MemberResultCache c;
-    const auto werte = [](double v) {
-        CalcStabData d;
-        for (int i = 0; i < 12; ++i)
-            d.d[i] = v + i;
-        return d;
-    };
     const CalcStabKey k{3, 20000, 2, 1, 1};
     EXPECT_EQ(c.find(k), nullptr);
     EXPECT_EQ(c.emplace(k, werte(10.0)).d[0], 10.0);
@@ -336,12 +342,6 @@ TEST(C1Zadi, ErgebnisspeicherEinesPunktes) {
     // The entries of one point, asked by load case, are those find gives for the full key: every field of the
     // point is part of it, and a point grown after the view was taken is read as it is now.
     MemberResultCache c;
-    const auto werte = [](double v) {
-        CalcStabData d;
-        for (int i = 0; i < 12; ++i)
-            d.d[i] = v + i;
-        return d;
-    };
     EXPECT_FALSE(c.findPoint({3, 20000, 0, 1, 1}));
     c.emplaceAll({3, 20000, 0, 1, 1}, {{1, werte(1.0)}, {3, werte(3.0)}, {-4, werte(-4.0)}, {50000, werte(5e4)}});
     c.emplaceAll({3, 20000, 0, 2, 1}, {{2, werte(20.0)}});
