@@ -536,20 +536,6 @@ void MemberResultCache::clear() {
     m_pLast = nullptr;
 }
 
-const CalcStabData *MemberResultCache::Find(const Point &p, int lf) const {
-    if (lf >= 0 && lf < kDirect) {
-        const size_t i = static_cast<size_t>(lf);
-        if (i >= p.count)
-            return nullptr;
-        const Block &b = m_Blocks[p.block];
-        return b.present[p.first + i] ? b.values.get() + p.first + i : nullptr;
-    }
-    for (const auto &[nr, werte] : p.others)
-        if (nr == lf)
-            return &werte;
-    return nullptr;
-}
-
 void MemberResultCache::Grow(Point &p, size_t count) {
     if (count <= p.count)
         return;
@@ -599,6 +585,18 @@ const CalcStabData *MemberResultCache::find(const CalcStabKey &key) {
         m_pLast = &it->second;
     }
     return Find(*m_pLast, key.iLF);
+}
+
+MemberResultCache::PointEntries MemberResultCache::findPoint(const CalcStabKey &key) {
+    PointEntries e;
+    e.m_c = this;
+    const PointKey punkt = KeyOf(key);
+    if (m_pLast && m_LastKey == punkt) {
+        e.m_p = m_pLast;
+    } else if (const auto it = m_Points.find(punkt); it != m_Points.end()) {
+        e.m_p = &it->second;
+    }
+    return e;
 }
 
 MemberResultCache::Point &MemberResultCache::PointOf(const CalcStabKey &key) {

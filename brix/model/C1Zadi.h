@@ -66,6 +66,25 @@ public:
     void emplaceAll(const CalcStabKey &key, const std::vector<std::pair<int, CalcStabData>> &werte);
 
 private:
+    struct Point;
+
+public:
+    // The entries of one point by load case, without finding the point again; empty when the cache holds no
+    // entry of it. Valid while generation() stays.
+    class PointEntries {
+    public:
+        const CalcStabData *find(int lf) const { return m_p ? m_c->Find(*m_p, lf) : nullptr; }
+        explicit operator bool() const { return m_p != nullptr; }
+
+    private:
+        friend class MemberResultCache;
+        const MemberResultCache *m_c = nullptr;
+        const Point *m_p = nullptr;
+    };
+    // The point of the key (its load case is not read).
+    PointEntries findPoint(const CalcStabKey &key);
+
+private:
     struct PointKey {
         int iStab = 0;
         int iX = 0;
@@ -121,6 +140,20 @@ private:
     PointKey m_LastKey{};
     Point *m_pLast = nullptr;
 };
+
+inline const CalcStabData *MemberResultCache::Find(const Point &p, int lf) const {
+    if (lf >= 0 && lf < kDirect) {
+        const size_t i = static_cast<size_t>(lf);
+        if (i >= p.count)
+            return nullptr;
+        const Block &b = m_Blocks[p.block];
+        return b.present[p.first + i] ? b.values.get() + p.first + i : nullptr;
+    }
+    for (const auto &[nr, werte] : p.others)
+        if (nr == lf)
+            return &werte;
+    return nullptr;
+}
 
 class C1Zadi {
 public:

@@ -140,6 +140,7 @@ int C1ZadiX::SetStabzug(int iStabzug, int iVonFeld, int iBisFeld, int iArt, cons
     if (iBisFeld < 0 || iBisFeld > 1000)
         throw C1Exception("C1ZadiX::SetStabzug, unzul. Parameter iBisFeld");
     Stabzug &z = m_Stabzug[static_cast<size_t>(iStabzug)];
+    ++m_StabzugStand;
     z.richtung = iBisFeld < iVonFeld ? -1 : 1;
     z.iArt = iArt;
     z.use = 1;
@@ -160,6 +161,7 @@ int C1ZadiX::SetStabzug(int iStabzug, int iVonFeld, int iBisFeld, int iArt, cons
             break;
     }
     m_iStabzugMax = std::max(m_iStabzugMax, iStabzug);
+    ++m_StabzugStand;
     return 1;
 }
 
@@ -285,6 +287,16 @@ int C1ZadiX::Stabzug2Stab(int iStabzug, double x, int &iStab, double &xl) {
     const Stabzug &zug = m_Stabzug[static_cast<size_t>(iStabzug)];
     if (x < 0.0 || x > zug.TL)
         return 0;
+    if (const StabzugFolge &f = FolgeVonStabzug(iStabzug); f.geordnet) {
+        // The members ending at or after x follow the others, the members starting at or before x come first:
+        // the first of the former holds x, or none does.
+        const size_t k = static_cast<size_t>(std::lower_bound(f.xe.begin(), f.xe.end(), x) - f.xe.begin());
+        if (k == f.xe.size() || !(f.xa[k] <= x))
+            return 0;
+        iStab = f.stab[k];
+        xl = x - f.xa[k];
+        return 1;
+    }
     for (int i = 0; i <= m_iStabMax; ++i) {
         if (!zug.imStab[static_cast<size_t>(i)])
             continue;
@@ -295,6 +307,28 @@ int C1ZadiX::Stabzug2Stab(int iStabzug, double x, int &iStab, double &xl) {
         }
     }
     return 0;
+}
+
+const C1ZadiX::StabzugFolge &C1ZadiX::NeueFolgeVonStabzug(int iStabzug) {
+    StabzugFolge &f = m_StabzugFolge[static_cast<size_t>(iStabzug)];
+    const Stabzug &zug = m_Stabzug[static_cast<size_t>(iStabzug)];
+    f.stab.clear();
+    f.xa.clear();
+    f.xe.clear();
+    f.geordnet = m_iStabMax < MAXFELD;
+    for (int i = 0; i <= std::min(m_iStabMax, MAXFELD - 1); ++i) {
+        const size_t s = static_cast<size_t>(i);
+        if (!zug.imStab[s])
+            continue;
+        if (!f.stab.empty() && !(f.xa.back() <= zug.xa[s] && f.xe.back() <= zug.xe[s]))
+            f.geordnet = false;
+        f.stab.push_back(i);
+        f.xa.push_back(zug.xa[s]);
+        f.xe.push_back(zug.xe[s]);
+    }
+    f.stand = m_StabzugStand;
+    f.iStabMax = m_iStabMax;
+    return f;
 }
 
 int C1ZadiX::Stabzug2StabKnoten(int iStabzug, double x, int &iStab, double &xl) {

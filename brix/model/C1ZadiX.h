@@ -548,6 +548,9 @@ protected:
     // KorrErg of the twelve values of one load case in place (components 1 … 12 in turn), a value at or above
     // m_dKeinErgebnis becoming 0.
     void KorrErgZeile(bool stab, double w[12], int iStab, double x, int aux1, int aux2);
+    // Whether the corrections of this model only turn "no result" into 0, and that turning itself.
+    bool NurKeinErgebnisNull() const;
+    void KeinErgebnisNull(double w[12]) const;
     // One component of one load case through its hook, the no-value bound as 0; stab: a member point (type
     // "STAB"), else a node.
     double LastfallWert(bool stab, int iStab, int lf, double x, int iErg, int aux1, int aux2);
@@ -692,6 +695,23 @@ protected:
 
 private:
     std::array<int, MAXFELD> m_FeldVonStab{};
+
+    // A chain's members in member order with their ends. When no end falls along the order, the first member
+    // holding x is found by halving. Made again after SetStabzug (m_StabzugStand) or a new m_iStabMax.
+    struct StabzugFolge {
+        uint64_t stand = 0;
+        int iStabMax = -1;
+        bool geordnet = false;
+        std::vector<int> stab;
+        std::vector<double> xa, xe;
+    };
+    std::array<StabzugFolge, MAXSTABZUG> m_StabzugFolge;
+    uint64_t m_StabzugStand = 1;
+    const StabzugFolge &FolgeVonStabzug(int iStabzug) {
+        const StabzugFolge &f = m_StabzugFolge[static_cast<size_t>(iStabzug)];
+        return f.stand == m_StabzugStand && f.iStabMax == m_iStabMax ? f : NeueFolgeVonStabzug(iStabzug);
+    }
+    const StabzugFolge &NeueFolgeVonStabzug(int iStabzug);
 
     ZustandsLMap m_ZustandsL;
     // The sets the map points to, in blocks that never move.

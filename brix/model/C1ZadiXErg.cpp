@@ -146,12 +146,20 @@ double C1ZadiX::KorrErg(int iErg, bool stab, double value, int iStab, double x, 
     }
 }
 
-void C1ZadiX::KorrErgZeile(bool stab, double w[12], int iStab, double x, int aux1, int aux2) {
+bool C1ZadiX::NurKeinErgebnisNull() const {
     // The model itself and the module's model keep the values as they are: only "no result" becomes 0.
     const std::type_info &art = typeid(*this);
-    if (art == typeid(C1ZadiXX) || art == typeid(C1ZadiX)) {
-        for (int c = 0; c < 12; ++c)
-            w[c] = w[c] >= m_dKeinErgebnis ? 0.0 : w[c];
+    return art == typeid(C1ZadiXX) || art == typeid(C1ZadiX);
+}
+
+void C1ZadiX::KeinErgebnisNull(double w[12]) const {
+    for (int c = 0; c < 12; ++c)
+        w[c] = w[c] >= m_dKeinErgebnis ? 0.0 : w[c];
+}
+
+void C1ZadiX::KorrErgZeile(bool stab, double w[12], int iStab, double x, int aux1, int aux2) {
+    if (NurKeinErgebnisNull()) {
+        KeinErgebnisNull(w);
         return;
     }
     // The cases of KorrErg written out: every point's every load case passes here.
@@ -269,15 +277,22 @@ void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, in
         punkt->da.resize(static_cast<size_t>(bis) + 1, 0);
         punkt->werte.resize(static_cast<size_t>(bis) + 1);
     }
+    // When the correction only zeroes "no result" it reads and stores nothing: the point is found once.
+    const bool nurNull = NurKeinErgebnisNull();
+    const MemberResultCache::PointEntries eintraege =
+        nurNull ? m_StabErg.findPoint(CalcStabKey{iStab, iX, 0, aux2, aux1}) : MemberResultCache::PointEntries{};
     for (int l = 1; l <= bis; ++l) {
         if (punkt->da[static_cast<size_t>(l)])
             continue;
-        const CalcStabData *d = m_StabErg.find(CalcStabKey{iStab, iX, l, aux2, aux1});
+        const CalcStabData *d = nurNull ? eintraege.find(l) : m_StabErg.find(CalcStabKey{iStab, iX, l, aux2, aux1});
         if (!d)
             continue;
         double *v = punkt->werte[static_cast<size_t>(l)].data();
         std::copy(d->d, d->d + 12, v);
-        korrigiert(v);
+        if (nurNull)
+            KeinErgebnisNull(v);
+        else
+            korrigiert(v);
         punkt->da[static_cast<size_t>(l)] = 1;
     }
 }

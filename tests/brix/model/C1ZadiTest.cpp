@@ -280,16 +280,22 @@ TEST(C1Zadi, CacheTeiltPositionsschluessel) {
     EXPECT_REL(z->CalcStab(1, 1, 5.0, VZ, 0, 0), -25.0);
 }
 
+namespace {
+
+// Twelve values v, v + 1, … v + 11.
+CalcStabData werte(double v) {
+    CalcStabData d;
+    for (int i = 0; i < 12; ++i)
+        d.d[i] = v + i;
+    return d;
+}
+
+} // namespace
+
 TEST(C1Zadi, ErgebnisspeicherZaehltJedenLastfall) {
     // The cache behaves as a map from (member, x key, load case, aux2, aux1) to twelve values: an entry once
     // stored stays, every load case counts, and emptying forgets all.
     MemberResultCache c;
-    const auto werte = [](double v) {
-        CalcStabData d;
-        for (int i = 0; i < 12; ++i)
-            d.d[i] = v + i;
-        return d;
-    };
     const CalcStabKey k{3, 20000, 2, 1, 1};
     EXPECT_EQ(c.find(k), nullptr);
     EXPECT_EQ(c.emplace(k, werte(10.0)).d[0], 10.0);
@@ -330,6 +336,37 @@ TEST(C1Zadi, ErgebnisspeicherZaehltJedenLastfall) {
     c.emplace({5, 7, 1, 0, 0}, werte(3.0));
     EXPECT_EQ(c.find({5, 7, 1, 0, 0})->d[0], 3.0);
     EXPECT_EQ(c.find({5, 7, 2, 0, 0}), nullptr) << "slots of the emptied cache hold nothing";
+}
+
+TEST(C1Zadi, ErgebnisspeicherEinesPunktes) {
+    // The entries of one point, asked by load case, are those find gives for the full key: every field of the
+    // point is part of it, and a point grown after the view was taken is read as it is now.
+    MemberResultCache c;
+    EXPECT_FALSE(c.findPoint({3, 20000, 0, 1, 1}));
+    c.emplaceAll({3, 20000, 0, 1, 1}, {{1, werte(1.0)}, {3, werte(3.0)}, {-4, werte(-4.0)}, {50000, werte(5e4)}});
+    c.emplaceAll({3, 20000, 0, 2, 1}, {{2, werte(20.0)}});
+    c.emplaceAll({3, 20000, 0, 1, 2}, {{2, werte(30.0)}});
+    c.emplaceAll({3, 20001, 0, 1, 1}, {{2, werte(40.0)}});
+    c.emplaceAll({4, 20000, 0, 1, 1}, {{2, werte(50.0)}});
+    const MemberResultCache::PointEntries p = c.findPoint({3, 20000, 77, 1, 1});
+    ASSERT_TRUE(p);
+    c.emplace({3, 20000, 4500, 1, 1}, werte(4500.0));
+    c.emplace({3, 20000, 90, 1, 1}, werte(90.0));
+    for (const CalcStabKey &k :
+         {CalcStabKey{3, 20000, 0, 1, 1}, CalcStabKey{3, 20000, 0, 2, 1}, CalcStabKey{3, 20000, 0, 1, 2},
+          CalcStabKey{3, 20001, 0, 1, 1}, CalcStabKey{4, 20000, 0, 1, 1}, CalcStabKey{5, 20000, 0, 1, 1}}) {
+        const MemberResultCache::PointEntries e = c.findPoint(k);
+        for (int lf : {-5, -4, 0, 1, 2, 3, 4, 89, 90, 91, 4095, 4096, 4500, 50000}) {
+            CalcStabKey mit = k;
+            mit.iLF = lf;
+            EXPECT_EQ(e.find(lf), c.find(mit))
+                << k.iStab << " " << k.iX << " " << k.iAux2 << " " << k.iAux1 << " " << lf;
+        }
+    }
+    EXPECT_EQ(p.find(90)->d[0], 90.0);
+    EXPECT_EQ(p.find(4500)->d[0], 4500.0);
+    EXPECT_EQ(p.find(3)->d[0], 3.0);
+    EXPECT_EQ(p.find(2), nullptr);
 }
 
 TEST(C1Zadi, UnzulaessigeAbfragen) {

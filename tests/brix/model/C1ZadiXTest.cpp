@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -478,6 +479,88 @@ TEST(C1ZadiX, StabzugAbfragen) {
     EXPECT_EQ(m->GetAnzStabAnKnoten(2), 2);
     EXPECT_EQ(m->GetAnzStabAnKnoten(1), 1);
     EXPECT_EQ(m->GetAnzStabAnKnoten(0), 0);
+}
+
+namespace {
+
+// The first member of the chain holding x, in member order, read from the chain record itself.
+int ersterStabBeiX(C1ZadiX &m, int iStabzug, double x, int &iStab, double &xl) {
+    const C1ZadiX::Stabzug &zug = m.GetStabzugRec(iStabzug);
+    iStab = 0;
+    xl = 0.0;
+    if (x < 0.0 || x > zug.TL)
+        return 0;
+    for (int i = 0; i <= m.m_iStabMax; ++i)
+        if (zug.imStab[static_cast<size_t>(i)] && zug.xa[static_cast<size_t>(i)] <= x &&
+            x <= zug.xe[static_cast<size_t>(i)]) {
+            iStab = i;
+            xl = x - zug.xa[static_cast<size_t>(i)];
+            return 1;
+        }
+    return 0;
+}
+
+// Every x of a fine grid, the ends of every member and the odd values answer as the first member in order does.
+void wieErsterStab(C1ZadiX &m, int iStabzug, const char *fall) {
+    std::vector<double> xs = {-0.0, std::nan(""), -1e-300, 1e300, std::nextafter(0.0, 1.0)};
+    const C1ZadiX::Stabzug &zug = m.GetStabzugRec(iStabzug);
+    for (int i = 0; i <= 5; ++i)
+        for (double e : {zug.xa[static_cast<size_t>(i)], zug.xe[static_cast<size_t>(i)]})
+            xs.insert(xs.end(), {e, std::nextafter(e, -1e9), std::nextafter(e, 1e9)});
+    for (int k = -3; k <= 130; ++k)
+        xs.push_back(0.1 * k);
+    for (double x : xs) {
+        int stab = -7, soll = -7;
+        double xl = -7.0, sollXl = -7.0;
+        const int r = m.Stabzug2Stab(iStabzug, x, stab, xl);
+        EXPECT_EQ(r, ersterStabBeiX(m, iStabzug, x, soll, sollXl)) << fall << " x=" << x;
+        EXPECT_EQ(stab, soll) << fall << " x=" << x;
+        EXPECT_EQ(std::bit_cast<uint64_t>(xl), std::bit_cast<uint64_t>(sollXl)) << fall << " x=" << x;
+    }
+}
+
+} // namespace
+
+// The chain's members are found by halving when their ends run along the member order; the kept order follows
+// every new chain, a lower highest member number and chains whose ends run backwards.
+TEST(C1ZadiX, StabzugStabWieErsterInDerFolge) {
+    auto m = dreiStaebe();
+    m->SetKnot(5, 11.0, 0.0, 0.0, 0, 0);
+    m->SetStab(4, 4, 5, 0, 0, 1);
+    m->SetStabzug(1, 1, 4, 0, "vier");
+    wieErsterStab(*m, 1, "vorwaerts");
+    int stab = 0;
+    double xl = 0.0;
+    EXPECT_EQ(m->Stabzug2Stab(1, 7.0, stab, xl), 1);
+    EXPECT_EQ(stab, 3);
+    EXPECT_EQ(xl, 2.0);
+    // The chain again from member 2: member 1 keeps its old flag and ends, members 2 … 4 start at 0.
+    m->SetStabzug(1, 2, 4, 0, "neu");
+    wieErsterStab(*m, 1, "neu");
+    EXPECT_EQ(m->Stabzug2Stab(1, 7.0, stab, xl), 1);
+    EXPECT_EQ(stab, 3);
+    EXPECT_EQ(xl, 4.0);
+    EXPECT_EQ(m->Stabzug2Stab(1, 1.0, stab, xl), 1);
+    EXPECT_EQ(stab, 1);
+    // Members above the highest number are not searched.
+    m->m_iStabMax = 2;
+    wieErsterStab(*m, 1, "bis 2");
+    EXPECT_EQ(m->Stabzug2Stab(1, 7.0, stab, xl), 0);
+    EXPECT_EQ(stab, 0);
+    m->m_iStabMax = 4;
+    wieErsterStab(*m, 1, "bis 4");
+    // Backwards: the ends fall along the member order.
+    m->SetStabzug(2, 4, 1, 0, "rueckwaerts");
+    wieErsterStab(*m, 2, "rueckwaerts");
+    EXPECT_EQ(m->Stabzug2Stab(2, 0.5, stab, xl), 1);
+    EXPECT_EQ(stab, 4);
+    // A member of length 0 between two others: the first of the two members ending at its x wins.
+    auto n = dreiStaebe();
+    n->SetStab(2, 2, 2, 0, 0, 1);
+    n->SetStabzug(1, 1, 3, 0, "null");
+    wieErsterStab(*n, 1, "null");
+    EXPECT_EQ(n->Stabzug2Stab(1, 2.0, stab, xl), 1);
+    EXPECT_EQ(stab, 1);
 }
 
 TEST(C1ZadiX, StabzugWinkel) {
