@@ -311,12 +311,12 @@ public:
     int64_t ZustandsMusterUebernommen() const { return m_ZustandsMuster.uebernommen; }
     // Every state in the running order of NextSchnittgrKomb, in one walk over the combinations.
     void AlleZustaende(int iStab, double x, int aux1, int aux2, std::vector<Lastzustand> &liste);
-    // Merges into the governing states of liste (running order) the further states auchDiese asks for.
     // The directions, one inside each region of the arrangement of the planes w·u = 0 of the unit generators u
     // (regionen), kept for the last arrangements met; w and winkel are work lists.
     const std::vector<std::array<double, 3>> &Richtungen(const std::vector<std::array<double, 3>> &u,
                                                          std::vector<std::array<double, 3>> &w,
                                                          std::vector<double> &winkel);
+    // Merges into the governing states of liste (running order) the further states auchDiese asks for.
     void MitAuchDiesen(int iStab, double x, int aux1, int aux2,
                        const std::function<bool(int, const std::string &)> &auchDiese, std::vector<Lastzustand> &liste);
 

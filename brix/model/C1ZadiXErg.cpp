@@ -645,10 +645,8 @@ bool C1ZadiX::LastfallPunkt::SummenMerken(uint64_t schluessel, int iKomb, const 
 }
 
 bool C1ZadiX::OrtSummenTauglich() const {
-    if (m_OrtSummen.tauglich < 0) {
-        const std::type_info &art = typeid(*this);
-        m_OrtSummen.tauglich = art == typeid(C1ZadiXX) || art == typeid(C1ZadiX) ? 1 : 0;
-    }
+    if (m_OrtSummen.tauglich < 0)
+        m_OrtSummen.tauglich = NurKeinErgebnisNull() ? 1 : 0;
     return m_OrtSummen.tauglich == 1;
 }
 
