@@ -447,6 +447,8 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     // Patterns are shared between combinations only with the caches: without them each is made afresh.
     const bool teilen = plat::ResultCachesEnabled();
     MusterKlassen klassen;
+    std::array<unsigned char, 128> lfGelesen{}, lfGleich{};
+    m_ListenWerte.resize(128);
     for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
         const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
         if (k.Art == 0)
@@ -472,36 +474,45 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             for (size_t c = 0; c < 12; ++c)
                 if (benutzt[c])
                     komp[nKomp++] = c;
-            // Generators: how far entry i moves the point from favourable to unfavourable.
-            g.assign(static_cast<size_t>(k.Anz) + 1, {});
             // The values read here are those the kept patterns were made from.
             bool gleicheWerte = gemerkt != nullptr;
             // The values the point keeps are read in place.
             const LastfallPunkt *punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
-            klassen.beginne(istGebrauch(k.Art));
-            for (int i = 1; i <= k.Anz; ++i) {
-                const int lf = k.Lf.at(static_cast<size_t>(i));
-                double gelesen[12];
+            // The values of load case lf at the point; those of load cases 0 … 127 are read once per list into
+            // m_ListenWerte (the same for every combination) and compared once with the kept ones.
+            const auto werteVon = [&](int lf, double gelesen[12]) -> const double * {
+                const bool tafel = lf >= 0 && lf < 128;
+                const size_t l = static_cast<size_t>(lf);
+                if (tafel && lfGelesen[l])
+                    return m_ListenWerte[l].data();
                 const double *v = gelesen;
-                if (punkt && lf >= 0 && static_cast<size_t>(lf) < punkt->da.size() &&
-                    punkt->da[static_cast<size_t>(lf)]) {
-                    v = punkt->werte[static_cast<size_t>(lf)].data();
+                if (punkt && lf >= 0 && l < punkt->da.size() && punkt->da[l]) {
+                    v = punkt->werte[l].data();
                 } else {
                     LastfallWerte(true, iStab, lf, x, aux1, aux2, gelesen);
                     punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
                 }
+                if (!tafel)
+                    return v;
+                std::memcpy(m_ListenWerte[l].data(), v, sizeof m_ListenWerte[l]);
+                lfGelesen[l] = 1;
+                lfGleich[l] = gemerkt && gemerkt->Werte(lf, v, merken);
+                return m_ListenWerte[l].data();
+            };
+            klassen.beginne(istGebrauch(k.Art));
+            for (int i = 1; i <= k.Anz; ++i) {
+                const int lf = k.Lf.at(static_cast<size_t>(i));
+                double gelesen[12];
+                const double *v = werteVon(lf, gelesen);
                 if (gemerkt)
-                    gleicheWerte = gemerkt->Werte(lf, v, merken) && gleicheWerte;
-                const double f = FaktorKdef(lf, k);
-                const double d = k.ksi.at(static_cast<size_t>(i)) *
-                                 (k.ga_o.at(static_cast<size_t>(i)) - k.ga_u.at(static_cast<size_t>(i)));
-                std::array<double, 12> &gi = g[static_cast<size_t>(i)];
-                for (size_t a = 0; a < nKomp; ++a) {
-                    const size_t c = komp[a];
-                    gi[c] = d * (c < 6 ? v[c] * f : v[c]);
-                }
+                    gleicheWerte = (lf >= 0 && lf < 128 ? lfGleich[static_cast<size_t>(lf)] != 0
+                                                        : gemerkt->Werte(lf, v, merken)) &&
+                                   gleicheWerte;
                 if (teilen)
-                    klassen.eintrag(lf, d, f, v);
+                    klassen.eintrag(lf,
+                                    k.ksi.at(static_cast<size_t>(i)) *
+                                        (k.ga_o.at(static_cast<size_t>(i)) - k.ga_u.at(static_cast<size_t>(i))),
+                                    FaktorKdef(lf, k), v);
             }
             if (merken && !gleicheWerte)
                 gemerkt->gueltig = false;
@@ -522,7 +533,27 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                     uebernehmen = false;
                 }
             }
-            if (!uebernommen && !(teilen && klassen.finde(k, muster))) {
+            bool geteilt = false;
+            if (!uebernommen && teilen) {
+                geteilt = klassen.finde(k, muster);
+                m_nMusterGeteilt += geteilt;
+            }
+            if (!uebernommen && !geteilt) {
+                // Generators: how far entry i moves the point from favourable to unfavourable.
+                g.assign(static_cast<size_t>(k.Anz) + 1, {});
+                for (int i = 1; i <= k.Anz; ++i) {
+                    const int lf = k.Lf.at(static_cast<size_t>(i));
+                    double gelesen[12];
+                    const double *v = werteVon(lf, gelesen);
+                    const double f = FaktorKdef(lf, k);
+                    const double d = k.ksi.at(static_cast<size_t>(i)) *
+                                     (k.ga_o.at(static_cast<size_t>(i)) - k.ga_u.at(static_cast<size_t>(i)));
+                    std::array<double, 12> &gi = g[static_cast<size_t>(i)];
+                    for (size_t a = 0; a < nKomp; ++a) {
+                        const size_t c = komp[a];
+                        gi[c] = d * (c < 6 ? v[c] * f : v[c]);
+                    }
+                }
                 const bool gebrauch = istGebrauch(k.Art);
                 musterBilden(k, gebrauch ? auswahl.eckenGebrauch : auswahl.ecken,
                              gebrauch ? auswahl.extremeGebrauch : auswahl.extreme, komp, nKomp, g, m_nMusterSortiert,
