@@ -309,6 +309,8 @@ public:
     void ZustandsMusterMerken(int modus);
     // Patterns taken over since the last ZustandsMusterMerken.
     int64_t ZustandsMusterUebernommen() const { return m_ZustandsMuster.uebernommen; }
+    // Combinations (per stage) whose patterns an earlier combination of the same list made for its class.
+    int64_t ZustandsMusterGeteilt() const { return m_nMusterGeteilt; }
     // Every state in the running order of NextSchnittgrKomb, in one walk over the combinations.
     void AlleZustaende(int iStab, double x, int aux1, int aux2, std::vector<Lastzustand> &liste);
     // The directions, one inside each region of the arrangement of the planes w·u = 0 of the unit generators u
@@ -630,6 +632,9 @@ protected:
         std::vector<std::array<double, 3>> w;
     };
     std::vector<Anordnung> m_Anordnungen;
+    int64_t m_nMusterGeteilt = 0;
+    // The values of load cases 0 … 127 at the point of the state list being made.
+    std::vector<std::array<double, 12>> m_ListenWerte;
     size_t m_nAnordnungNaechste = 0;
     // The patterns of one location's list (ZustandsMusterMerken): the load-case values read there by load case,
     // and per combination and stage a head {combination << 32 | stage, count} followed by its patterns.

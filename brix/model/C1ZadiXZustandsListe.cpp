@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -196,6 +198,19 @@ void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std
         eigene = eigene && letzter[static_cast<size_t>(i)] == i;
     // The order of std::array's comparison (high word, then low word), without its three-way compare.
     const auto vor = [](const Muster &x, const Muster &y) { return x[0] < y[0] || (x[0] == y[0] && x[1] < y[1]); };
+    // Kept ascending and each once while few, as most directions give a pattern met before; past sortiertBis
+    // they are added as they come and sorted once at the end.
+    const auto einfuegen = [&](const Muster &v) {
+        if (!sortiert) {
+            if (muster.back()[0] != v[0] || muster.back()[1] != v[1])
+                muster.push_back(v);
+            return;
+        }
+        const auto stelle = std::lower_bound(muster.begin(), muster.end(), v, vor);
+        if (stelle == muster.end() || (*stelle)[0] != v[0] || (*stelle)[1] != v[1])
+            muster.insert(stelle, v);
+        sortiert = muster.size() <= sortiertBis;
+    };
     const auto nachRichtung = [&](const auto &projektion) {
         Muster v{};
         const auto setze = [&v, &k](int i) {
@@ -213,20 +228,15 @@ void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std
                 if (a.guenstig[static_cast<size_t>(letzter[static_cast<size_t>(i)])])
                     setze(i);
         }
-        // Kept ascending and each once while few, as most directions give a pattern met before; past sortiertBis
-        // they are added as they come and sorted once at the end.
-        if (!sortiert) {
-            if (muster.back()[0] != v[0] || muster.back()[1] != v[1])
-                muster.push_back(v);
-            return;
-        }
-        const auto stelle = std::lower_bound(muster.begin(), muster.end(), v, vor);
-        if (stelle == muster.end() || (*stelle)[0] != v[0] || (*stelle)[1] != v[1])
-            muster.insert(stelle, v);
-        sortiert = muster.size() <= sortiertBis;
+        einfuegen(v);
     };
-    // Extremes of single values.
+    // Extremes of single values; a value that is 0 for every entry gives the pattern with no favourable entry.
     for (int c : extreme) {
+        if (c >= 1 && c <= 12 && !(skala[static_cast<size_t>(c - 1)] > 0.0)) {
+            einfuegen(Muster{});
+            einfuegen(Muster{});
+            continue;
+        }
         nachRichtung([&](int i) { return normiert(i, c - 1); });
         nachRichtung([&](int i) { return -normiert(i, c - 1); });
     }
@@ -262,6 +272,107 @@ void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std
                      muster.end());
     }
 }
+
+// The patterns of the combinations of one location, shared by class: combinations that hold the same load cases,
+// each once, with the same sense of the factor difference d per load case (and the same creep factor) have
+// generators g_i = d_i · v_i that differ only by a positive factor each. A positive factor per generator or per
+// axis maps the regions of the arrangement onto each other, so the vertices and single extremes have the same sign
+// patterns: made once per class, they are given to each combination through its load cases.
+class MusterKlassen {
+public:
+    // Starts a combination's class.
+    void beginne(bool gebrauch) {
+        schluessel = {};
+        schluessel[0] = gebrauch;
+        teilbar = true;
+    }
+    // An entry with a load case outside 0 … 127 or met twice, d or a value v of the load case not finite (or so
+    // large that a product could overflow), or a creep factor other than 1 keeps the combination to its own
+    // patterns.
+    void eintrag(int lf, double d, double f, const double v[12]) {
+        if (lf < 0 || lf >= 128 || !(std::fabs(d) <= kGross) || f != 1.0) {
+            teilbar = false;
+            return;
+        }
+        const size_t l = static_cast<size_t>(lf);
+        if (endlich[l] == 0) {
+            bool ja = true;
+            for (int c = 0; c < 12; ++c)
+                ja = ja && std::fabs(v[c]) <= kGross;
+            endlich[l] = ja ? 1 : 2;
+        }
+        const size_t w = l >> 6;
+        const uint64_t b = uint64_t{1} << (l & 63);
+        teilbar = teilbar && endlich[l] == 1 && !(schluessel[1 + w] & b);
+        schluessel[1 + w] |= b;
+        if (d < 0.0)
+            schluessel[3 + w] |= b;
+        else if (d == 0.0)
+            schluessel[5 + w] |= b;
+    }
+    // The class's patterns into muster (ascending, as musterBilden gives them) when an earlier combination made
+    // them.
+    bool finde(const Kombination &k, std::vector<Muster> &muster) {
+        if (!teilbar)
+            return false;
+        const auto it = klassen.find(schluessel);
+        if (it == klassen.end())
+            return false;
+        // The bit of each load case in the combination's patterns.
+        for (int i = 1; i <= k.Anz; ++i)
+            stelle[static_cast<size_t>(k.Lf[static_cast<size_t>(i)])] = k.Anz - i;
+        muster.clear();
+        for (size_t j = it->second.first; j < it->second.second; ++j) {
+            Muster v{};
+            for (size_t w = 0; w < 2; ++w)
+                for (uint64_t m = masken[j][w]; m != 0; m &= m - 1) {
+                    const int p = stelle[64 * w + static_cast<size_t>(__builtin_ctzll(m))];
+                    v[p < 64 ? 1 : 0] |= uint64_t{1} << (p % 64);
+                }
+            muster.push_back(v);
+        }
+        std::sort(muster.begin(), muster.end(),
+                  [](const Muster &x, const Muster &y) { return x[0] < y[0] || (x[0] == y[0] && x[1] < y[1]); });
+        return true;
+    }
+    // Keeps the patterns combination k made for its class (after finde gave false).
+    void merken(const Kombination &k, const std::vector<Muster> &muster) {
+        if (!teilbar)
+            return;
+        const size_t von = masken.size();
+        for (const Muster &v : muster) {
+            Muster m{};
+            for (size_t w = 0; w < 2; ++w)
+                for (uint64_t b = v[w]; b != 0; b &= b - 1) {
+                    const int p = (w == 0 ? 64 : 0) + __builtin_ctzll(b);
+                    const int lf = k.Lf[static_cast<size_t>(k.Anz - p)];
+                    m[static_cast<size_t>(lf >> 6)] |= uint64_t{1} << (lf & 63);
+                }
+            masken.push_back(m);
+        }
+        klassen.emplace(schluessel, std::make_pair(von, masken.size()));
+    }
+
+private:
+    // Kind (serviceability or not), then per two words the load cases held, those with d < 0 and those with d = 0.
+    using Schluessel = std::array<uint64_t, 7>;
+    struct Streuung {
+        size_t operator()(const Schluessel &s) const {
+            uint64_t h = 1469598103934665603ull;
+            for (uint64_t w : s)
+                h = (h ^ w) * 1099511628211ull;
+            return static_cast<size_t>(h);
+        }
+    };
+    static constexpr double kGross = 1e150;
+    Schluessel schluessel{};
+    bool teilbar = false;
+    std::array<unsigned char, 128> endlich{}; // per load case: 0 not yet looked at, 1 finite, 2 not
+    std::array<int, 128> stelle{};
+    // Per class the range of its patterns in masken: bit lf (word lf / 64) set when load case lf is favourable.
+    std::unordered_map<Schluessel, std::pair<size_t, size_t>, Streuung> klassen;
+    std::vector<Muster> masken;
+};
 
 } // namespace
 
@@ -331,7 +442,13 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     std::vector<int> stufen;
     std::vector<Muster> muster;
     std::vector<size_t> stellen;
+    std::string basis;
     MusterArbeit arbeit;
+    // Patterns are shared between combinations only with the caches: without them each is made afresh.
+    const bool teilen = plat::ResultCachesEnabled();
+    MusterKlassen klassen;
+    std::array<unsigned char, 128> lfGelesen{}, lfGleich{};
+    m_ListenWerte.resize(128);
     for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
         const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
         if (k.Art == 0)
@@ -357,33 +474,45 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             for (size_t c = 0; c < 12; ++c)
                 if (benutzt[c])
                     komp[nKomp++] = c;
-            // Generators: how far entry i moves the point from favourable to unfavourable.
-            g.assign(static_cast<size_t>(k.Anz) + 1, {});
             // The values read here are those the kept patterns were made from.
             bool gleicheWerte = gemerkt != nullptr;
             // The values the point keeps are read in place.
             const LastfallPunkt *punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
-            for (int i = 1; i <= k.Anz; ++i) {
-                const int lf = k.Lf.at(static_cast<size_t>(i));
-                double gelesen[12];
+            // The values of load case lf at the point; those of load cases 0 … 127 are read once per list into
+            // m_ListenWerte (the same for every combination) and compared once with the kept ones.
+            const auto werteVon = [&](int lf, double gelesen[12]) -> const double * {
+                const bool tafel = lf >= 0 && lf < 128;
+                const size_t l = static_cast<size_t>(lf);
+                if (tafel && lfGelesen[l])
+                    return m_ListenWerte[l].data();
                 const double *v = gelesen;
-                if (punkt && lf >= 0 && static_cast<size_t>(lf) < punkt->da.size() &&
-                    punkt->da[static_cast<size_t>(lf)]) {
-                    v = punkt->werte[static_cast<size_t>(lf)].data();
+                if (punkt && lf >= 0 && l < punkt->da.size() && punkt->da[l]) {
+                    v = punkt->werte[l].data();
                 } else {
                     LastfallWerte(true, iStab, lf, x, aux1, aux2, gelesen);
                     punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
                 }
+                if (!tafel)
+                    return v;
+                std::memcpy(m_ListenWerte[l].data(), v, sizeof m_ListenWerte[l]);
+                lfGelesen[l] = 1;
+                lfGleich[l] = gemerkt && gemerkt->Werte(lf, v, merken);
+                return m_ListenWerte[l].data();
+            };
+            klassen.beginne(istGebrauch(k.Art));
+            for (int i = 1; i <= k.Anz; ++i) {
+                const int lf = k.Lf.at(static_cast<size_t>(i));
+                double gelesen[12];
+                const double *v = werteVon(lf, gelesen);
                 if (gemerkt)
-                    gleicheWerte = gemerkt->Werte(lf, v, merken) && gleicheWerte;
-                const double f = FaktorKdef(lf, k);
-                const double d = k.ksi.at(static_cast<size_t>(i)) *
-                                 (k.ga_o.at(static_cast<size_t>(i)) - k.ga_u.at(static_cast<size_t>(i)));
-                std::array<double, 12> &gi = g[static_cast<size_t>(i)];
-                for (size_t a = 0; a < nKomp; ++a) {
-                    const size_t c = komp[a];
-                    gi[c] = d * (c < 6 ? v[c] * f : v[c]);
-                }
+                    gleicheWerte = (lf >= 0 && lf < 128 ? lfGleich[static_cast<size_t>(lf)] != 0
+                                                        : gemerkt->Werte(lf, v, merken)) &&
+                                   gleicheWerte;
+                if (teilen)
+                    klassen.eintrag(lf,
+                                    k.ksi.at(static_cast<size_t>(i)) *
+                                        (k.ga_o.at(static_cast<size_t>(i)) - k.ga_u.at(static_cast<size_t>(i))),
+                                    FaktorKdef(lf, k), v);
             }
             if (merken && !gleicheWerte)
                 gemerkt->gueltig = false;
@@ -404,13 +533,35 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                     uebernehmen = false;
                 }
             }
-            if (!uebernommen) {
+            bool geteilt = false;
+            if (!uebernommen && teilen) {
+                geteilt = klassen.finde(k, muster);
+                m_nMusterGeteilt += geteilt;
+            }
+            if (!uebernommen && !geteilt) {
+                // Generators: how far entry i moves the point from favourable to unfavourable.
+                g.assign(static_cast<size_t>(k.Anz) + 1, {});
+                for (int i = 1; i <= k.Anz; ++i) {
+                    const int lf = k.Lf.at(static_cast<size_t>(i));
+                    double gelesen[12];
+                    const double *v = werteVon(lf, gelesen);
+                    const double f = FaktorKdef(lf, k);
+                    const double d = k.ksi.at(static_cast<size_t>(i)) *
+                                     (k.ga_o.at(static_cast<size_t>(i)) - k.ga_u.at(static_cast<size_t>(i)));
+                    std::array<double, 12> &gi = g[static_cast<size_t>(i)];
+                    for (size_t a = 0; a < nKomp; ++a) {
+                        const size_t c = komp[a];
+                        gi[c] = d * (c < 6 ? v[c] * f : v[c]);
+                    }
+                }
                 const bool gebrauch = istGebrauch(k.Art);
                 musterBilden(k, gebrauch ? auswahl.eckenGebrauch : auswahl.ecken,
                              gebrauch ? auswahl.extremeGebrauch : auswahl.extreme, komp, nKomp, g, m_nMusterSortiert,
                              muster, arbeit,
                              [this](const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<double> &winkel)
                                  -> const std::vector<Vec3> & { return Richtungen(u, w, winkel); });
+                if (teilen)
+                    klassen.merken(k, muster);
             }
             if (merken) {
                 gemerkt->muster.push_back({kennung, muster.size()});
@@ -422,15 +573,19 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 const int p = k.Anz - i;
                 return ((v[p < 64 ? 1 : 0] >> (p % 64)) & 1) != 0;
             };
-            // The place of each entry in the text, once per combination; an entry outside the text takes the
-            // checked writes, which stop there.
+            // The place of each entry in the text, once per combination, and the text with every entry
+            // unfavourable; an entry outside the text takes the checked writes, which stop there.
             stellen.clear();
+            basis.assign(80, '0');
+            bool einmal = true; // each load case once: a state's text is the base with its favourable entries
             for (int i = 1; i <= k.Anz; ++i) {
                 const size_t lf = static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)));
                 if (lf >= 80) {
                     stellen.clear();
                     break;
                 }
+                einmal = einmal && basis[lf] == '0';
+                basis[lf] = '1';
                 stellen.push_back(lf);
             }
             const bool imText = stellen.size() == static_cast<size_t>(std::max(k.Anz, 0));
@@ -439,12 +594,22 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                     liste.emplace_back();
                 Lastzustand &z = liste[anz++];
                 z.iKomb = e;
-                z.state.assign(80, '0');
-                if (imText) {
+                if (imText && einmal) {
+                    z.state.assign(basis);
+                    char *text = z.state.data();
+                    for (size_t w = 0; w < 2; ++w)
+                        for (uint64_t b = v[w]; b != 0; b &= b - 1) {
+                            const int p = (w == 0 ? 64 : 0) + __builtin_ctzll(b);
+                            if (p < k.Anz)
+                                text[stellen[static_cast<size_t>(k.Anz - p - 1)]] = '0';
+                        }
+                } else if (imText) {
+                    z.state.assign(80, '0');
                     char *text = z.state.data();
                     for (int i = 1; i <= k.Anz; ++i)
                         text[stellen[static_cast<size_t>(i - 1)]] = bitGesetzt(v, i) ? '0' : '1';
                 } else {
+                    z.state.assign(80, '0');
                     for (int i = 1; i <= k.Anz; ++i)
                         z.state.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) = bitGesetzt(v, i) ? '0' : '1';
                 }

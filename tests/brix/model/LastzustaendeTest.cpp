@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -923,6 +924,142 @@ TEST(Lastzustaende, MusterInJederReihenfolgeGleich) {
         b->m_nMusterSortiert = bis;
         GleicheListen(Listen(*b, auswahlen), frisch);
     }
+}
+
+namespace {
+
+// Load-case values at one point, drawn at random or degenerate: a zero vector, a copy of an earlier load case
+// (equal, or parallel in either sense), one that all but vanishes, and one in the plane of two earlier ones; each
+// value is a dyadic number so that copies, multiples and sums are exact.
+std::vector<CalcStabData> ZufallsWerte(std::mt19937 &zufall, int n) {
+    std::uniform_int_distribution<int> art(0, 9), ganz(-64, 64), wahl(0, 1 << 20);
+    const auto wert = [&] { return ganz(zufall) / 16.0; };
+    std::vector<CalcStabData> v(static_cast<size_t>(n));
+    for (size_t l = 0; l < v.size(); ++l) {
+        CalcStabData &d = v[l];
+        const CalcStabData &a = v[static_cast<size_t>(wahl(zufall)) % std::max<size_t>(l, 1)];
+        const CalcStabData &b = v[static_cast<size_t>(wahl(zufall)) % std::max<size_t>(l, 1)];
+        const int f = l == 0 ? 9 : art(zufall);
+        for (int c = 0; c < 12; ++c) {
+            switch (f) {
+            case 0:
+                d.d[c] = 0.0;
+                break;
+            case 1:
+                d.d[c] = a.d[c];
+                break;
+            case 2:
+                d.d[c] = -2.0 * a.d[c];
+                break;
+            case 3:
+                d.d[c] = 0x1p-50 * wert();
+                break;
+            case 4:
+                d.d[c] = a.d[c] - 0.5 * b.d[c];
+                break;
+            default:
+                d.d[c] = wert();
+                break;
+            }
+        }
+    }
+    // Now and then a value is 0 for every load case.
+    for (int c = 0; c < 12; ++c)
+        if (art(zufall) == 0)
+            for (CalcStabData &d : v)
+                d.d[c] = 0.0;
+    return v;
+}
+
+} // namespace
+
+// Combinations holding the same load cases, each once, with the same sense of their factor difference share one
+// set of patterns per location: the lists are those made afresh for each combination, bit for bit, on random and
+// degenerate load-case values (zeros, equal, parallel, all but vanishing, in a plane, a value 0 everywhere). Per
+// list the first combination of a class makes the patterns and the others of the class take them: one combination
+// that turns one load case round, one that leaves one out, the serviceability one and one naming a load case twice
+// each make their own.
+TEST(Lastzustaende, GeteilteMusterWieFrische) {
+    Balken<C1ZadiX> b(6, 2.0, 20.0, 10.0, 3);
+    C1ZadiX &m = *b;
+    m.SetEinwirkung(3, 'Q', 1, 2, "w", 0, false, false);
+    m.SetLastStrecke(3, 1, 0.0, -2000.0, 5.0, 5.0, "SLY");
+    m.CalcTragwerk(2, false, false);
+    m.m_nExaktGrenze = 0;
+    m.m_nStufen = 1;
+    m.m_StufeKombArt = {3, 0, 0, 0, 0};
+    const int nLf = m.m_Komb.m_Kombination[1].Anz;
+    ASSERT_GE(nLf, 8);
+    const auto auswahlen = Auswahlen();
+    std::mt19937 zufall(20261214);
+    std::uniform_real_distribution<double> faktor(0.2, 1.6);
+    std::uniform_int_distribution<int> sinnWahl(0, 5);
+    int64_t geteiltErwartet = 0;
+    for (int lauf = 0; lauf < 150; ++lauf) {
+        SCOPED_TRACE(lauf);
+        const int n = 2 + lauf % 7;
+        // The load cases held, in some order, and the sense of each one's factor difference.
+        std::vector<int> lf(static_cast<size_t>(nLf));
+        for (int i = 0; i < nLf; ++i)
+            lf[static_cast<size_t>(i)] = i + 1;
+        std::shuffle(lf.begin(), lf.end(), zufall);
+        lf.resize(static_cast<size_t>(n));
+        std::vector<int> sinn;
+        for (int i = 0; i < n; ++i)
+            sinn.push_back(sinnWahl(zufall) == 0 ? (lauf % 2 == 0 ? 0 : -1) : 1);
+        const std::vector<CalcStabData> werte = ZufallsWerte(zufall, n);
+        const double x = 0.05 + 0.01 * lauf;
+        m.m_StabErg.clear();
+        for (int i = 0; i < n; ++i)
+            m.m_StabErg.emplace({1, round_to_int(x * 10000.0), lf[static_cast<size_t>(i)], 1, 1},
+                                werte[static_cast<size_t>(i)]);
+        // Combinations 1 … 4 of one class, each in an order and with factors of its own; 5 turns the first load
+        // case round, 6 leaves the last out, 7 is a serviceability one.
+        C1Komb &kt = m.m_Komb;
+        kt.mKombAnz = 7;
+        for (int e = 1; e <= kt.mKombAnz; ++e) {
+            Kombination &k = kt.m_Kombination[static_cast<size_t>(e)];
+            k.Art = e == 7 ? 3 : 1 + e % 2;
+            k.Anz = e == 6 ? n - 1 : n;
+            std::vector<int> folge(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i)
+                folge[static_cast<size_t>(i)] = i;
+            if (e != 6)
+                std::shuffle(folge.begin(), folge.end(), zufall);
+            for (int j = 1; j <= k.Anz; ++j) {
+                const size_t i = static_cast<size_t>(folge[static_cast<size_t>(j - 1)]);
+                const int s = e == 5 && i == 0 ? (sinn[i] == 1 ? -1 : 1) : sinn[i];
+                k.Lf[static_cast<size_t>(j)] = lf[i];
+                k.ksi[static_cast<size_t>(j)] = faktor(zufall);
+                k.ga_u[static_cast<size_t>(j)] = faktor(zufall);
+                k.ga_o[static_cast<size_t>(j)] = k.ga_u[static_cast<size_t>(j)] + s * faktor(zufall);
+            }
+        }
+        // 8 is 5 with the first load case named once more at the end, in its own sense: the last entry decides.
+        Kombination &k8 = kt.m_Kombination[8];
+        k8 = kt.m_Kombination[5];
+        const size_t j8 = static_cast<size_t>(++k8.Anz);
+        k8.Lf[j8] = lf[0];
+        k8.ksi[j8] = faktor(zufall);
+        k8.ga_u[j8] = faktor(zufall);
+        k8.ga_o[j8] = k8.ga_u[j8] + sinn[0] * faktor(zufall);
+        kt.mKombAnz = 8;
+        geteiltErwartet += 2 * 3;
+        const int64_t vorher = m.ZustandsMusterGeteilt();
+        std::vector<std::vector<C1ZadiX::Lastzustand>> geteilt, frisch;
+        for (const C1ZadiX::ZustandsAuswahl &a : auswahlen)
+            geteilt.push_back(m.GetSchnittgrKombListe(1, x, 1, 1, a));
+        EXPECT_EQ(m.ZustandsMusterGeteilt() - vorher, 2 * 3);
+        plat::SetResultCachesEnabled(false);
+        for (const C1ZadiX::ZustandsAuswahl &a : auswahlen)
+            frisch.push_back(m.GetSchnittgrKombListe(1, x, 1, 1, a));
+        plat::SetResultCachesEnabled(true);
+        ASSERT_FALSE(geteilt[0].empty());
+        GleicheListen(geteilt, frisch);
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    EXPECT_EQ(m.ZustandsMusterGeteilt(), geteiltErwartet);
 }
 
 // A list that carries only the components its selection reads: the same states in the same order, each read
