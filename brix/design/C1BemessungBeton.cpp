@@ -187,6 +187,7 @@ int C1BemessungBeton::UpdateQuer(const C1Quer &q) {
     if (m_MasqueMerker.an && !(q == m_Quer)) {
         m_MasqueMerker.werte.clear();
         m_MasqueMerker.schub.clear();
+        m_MasqueMerker.biege.clear();
     }
     m_Quer = q;
     if (geaendert)
@@ -306,9 +307,23 @@ int C1BemessungBeton::CalcBiege(const BendingAction &action, BendingResult &resu
     const auto biegeCalc = GetPetroxgApi().BiegeCalc;
     if (biegeCalc == nullptr)
         throw C1Exception("Biegebemessung der Betonbibliothek nicht verfügbar", "C1BemessungBeton::CalcBiege");
-    PXG_BiegeOut out{};
-    biegeCalc(&in, &out);
+    // The result depends on the record (the code included) alone.
+    auto berechne = [&] {
+        PXG_BiegeOut out{};
+        biegeCalc(&in, &out);
+        return Biegeergebnis(out, result);
+    };
+    MasqueMerker &merker = m_MasqueMerker;
+    if (!merker.an)
+        return berechne();
+    decltype(merker.biege)::Schluessel key{};
+    static_assert(sizeof in <= sizeof key);
+    std::memcpy(key.data(), &in, sizeof in);
+    const size_t stelle = (zweiteAchse ? 2 : 0) + (aussergewoehnlich ? 1 : 0);
+    return Gemerkt(merker.biege, stelle, key, result, berechne);
+}
 
+int C1BemessungBeton::Biegeergebnis(const PXG_BiegeOut &out, BendingResult &result) const {
     result = BendingResult{};
     result.r0 = out.d;
     result.As1 = out.As_u;
@@ -331,6 +346,7 @@ void C1BemessungBeton::MerkeMasque(bool an) {
     m_MasqueMerker.an = an;
     m_MasqueMerker.werte.clear();
     m_MasqueMerker.schub.clear();
+    m_MasqueMerker.biege.clear();
 }
 
 int C1BemessungBeton::CalcMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung) {
