@@ -187,7 +187,6 @@ int C1BemessungBeton::UpdateQuer(const C1Quer &q) {
     if (m_MasqueMerker.an && !(q == m_Quer)) {
         m_MasqueMerker.werte.clear();
         m_MasqueMerker.schub.clear();
-        m_MasqueMerker.biege.clear();
     }
     m_Quer = q;
     if (geaendert)
@@ -320,7 +319,13 @@ int C1BemessungBeton::CalcBiege(const BendingAction &action, BendingResult &resu
     static_assert(sizeof in <= sizeof key);
     std::memcpy(key.data(), &in, sizeof in);
     const size_t stelle = (zweiteAchse ? 2 : 0) + (aussergewoehnlich ? 1 : 0);
-    return Gemerkt(merker.biege, stelle, key, result, berechne);
+    // The record is all the library reads: its results stay valid from one location and section to the next, up
+    // to a bound on the memory.
+    return Gemerkt(merker.biege, stelle, key, result, [&] {
+        if (merker.biege.size() >= kBiegeBehalten)
+            merker.biege.clear();
+        return berechne();
+    });
 }
 
 int C1BemessungBeton::Biegeergebnis(const PXG_BiegeOut &out, BendingResult &result) const {
@@ -346,7 +351,6 @@ void C1BemessungBeton::MerkeMasque(bool an) {
     m_MasqueMerker.an = an;
     m_MasqueMerker.werte.clear();
     m_MasqueMerker.schub.clear();
-    m_MasqueMerker.biege.clear();
 }
 
 int C1BemessungBeton::CalcMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung) {

@@ -51,8 +51,9 @@ public:
     int CalcQuerschnittswerte();
 
     // One-axis bending of the own section (bending mode 0); returns the library status. While MerkeMasque is on,
-    // the result is kept per library input record.
+    // the result is kept per library input record, for later locations too (up to kBiegeBehalten records).
     int CalcBiege(const BendingAction &action, BendingResult &result, bool flag);
+    static constexpr size_t kBiegeBehalten = 16384;
     // Biaxial bending of the own section as a free polygon, with retries, cached library answers and the minimum
     // and maximum reinforcement rules (bending mode 1); returns the status.
     int CalcMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung);
@@ -101,9 +102,10 @@ protected:
     uint64_t m_QuerStand = 0;
 
     // CalcMasque's results while MerkeMasque is on: key the action's values bit for bit and the minimum switch;
-    // CalcSchub's likewise, keyed by every value of its action; CalcBiege's by the library's input record word for
-    // word. The states of a location often repeat the action of the state before: each situation (and for shear
-    // and bending each axis) tries its last entry first.
+    // CalcSchub's likewise, keyed by every value of its action (both forgotten with the section and when switched
+    // on or off); CalcBiege's by the library's input record word for word. The states of a location often repeat
+    // the action of the state before: each situation (and for shear and bending each axis) tries its last entry
+    // first.
     struct MasqueMerker {
         bool an = false;
         WorteMerker<9, PolygonResult, 2> werte;

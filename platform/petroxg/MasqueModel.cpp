@@ -225,7 +225,8 @@ double MasqueModel::steelStress(double eps) const {
     return eps <= -m.epsYdCompression ? -m.fyd : m.fyd * eps / m.epsYdCompression;
 }
 
-MasqueForces MasqueModel::steelForces(const MasquePlane &plane) const {
+// Inline: every evaluation calls it.
+inline MasqueForces MasqueModel::steelForces(const MasquePlane &plane) const {
     MasqueForces f;
     const std::size_t count = m_section.bars.size();
     if (count == 0)
@@ -243,7 +244,7 @@ MasqueForces MasqueModel::steelForces(const MasquePlane &plane) const {
     return f;
 }
 
-MasqueState MasqueModel::evaluate(double theta, double s) {
+const MasqueState &MasqueModel::evaluate(double theta, double s) {
     // The search asks the plane it found once more for its result, and the next search starts from it.
     uint64_t bits[4];
     std::memcpy(&bits[0], &theta, sizeof theta);

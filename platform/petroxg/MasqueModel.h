@@ -61,8 +61,9 @@ public:
     const MasqueSection &section() const { return m_section; }
     const MasqueMaterial &material() const { return m_material; }
 
-    // The ultimate plane (theta, s) and its resultants. The plane asked last is answered again without computing it.
-    MasqueState evaluate(double theta, double s);
+    // The ultimate plane (theta, s) and its resultants, valid until the next call. The plane asked last is answered
+    // again without computing it.
+    const MasqueState &evaluate(double theta, double s);
 
     static constexpr double sMax = 3.0;
 

@@ -208,7 +208,7 @@ TEST(BiegungTest, BehalteneErgebnisseJeEingabe) {
     frage({0.0, 200.0, 2, 1}, true); // strengths of the accidental situation
     frage({0.0, 200.0, 1, 2}, true); // dimensions exchanged, the side distances
     frage({0.0, 200.0, 1, 1}, false);
-    // The section's fields reach the record; a new section forgets what was kept, so ask twice.
+    // The section's fields reach the record.
     auto querAendern = [&](auto f) {
         C1Quer q = Balken();
         f(q);
@@ -220,11 +220,34 @@ TEST(BiegungTest, BehalteneErgebnisseJeEingabe) {
     querAendern([](C1Quer &q) { q.d2 = 6.0; });
     querAendern([](C1Quer &q) { q.Quer.at(1) = 31.0; });
     querAendern([](C1Quer &q) { q.Quer.at(2) = 61.0; });
+    querAendern([](C1Quer &q) { q.iQuer = 11; });
+    // Back to the first section, and off and on again as between two locations: the record was kept.
     ec2.UpdateQuer(Balken());
-    frage({0.0, 200.0, 1, 1}, true);
+    ec2.MerkeMasque(false);
+    ec2.MerkeMasque(true);
+    frage({0.0, 200.0, 1, 1}, false);
     ec2.SetOptionen(0, 2, 10, 1.0, 10.0); // the integer option is a field of the record
     frage({0.0, 200.0, 1, 1}, true);
     ec2.MerkeMasque(false);
     frage({0.0, 200.0, 1, 1}, true); // nothing kept while off
     frage({0.0, 200.0, 1, 1}, true);
+}
+
+// Past the bound the kept records are forgotten: the first one asks the library again.
+TEST(BiegungTest, BehalteneErgebnisseBegrenzt) {
+    FakePetroxg fake;
+    fake.p.biegeAntwort = [](const PXG_BiegeIn &, PXG_BiegeOut &o) { o.As_u = 1.0f; };
+    C1BemessungEC2 ec2(C30(), B500(), B500());
+    ec2.UpdateQuer(Balken());
+    ec2.MerkeMasque(true);
+    BendingResult r;
+    for (size_t i = 0; i < C1BemessungBeton::kBiegeBehalten; ++i)
+        ec2.CalcBiege({0.0, static_cast<double>(i), 1, 1}, r, true);
+    ASSERT_EQ(fake.p.biege.size(), C1BemessungBeton::kBiegeBehalten);
+    ec2.CalcBiege({0.0, 0.0, 1, 1}, r, true); // still kept
+    EXPECT_EQ(fake.p.biege.size(), C1BemessungBeton::kBiegeBehalten);
+    ec2.CalcBiege({0.0, -1.0, 1, 1}, r, true); // a new record past the bound: all forgotten
+    ec2.CalcBiege({0.0, 0.0, 1, 1}, r, true);
+    EXPECT_EQ(fake.p.biege.size(), C1BemessungBeton::kBiegeBehalten + 2);
+    ec2.MerkeMasque(false);
 }
