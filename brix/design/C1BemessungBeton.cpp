@@ -322,7 +322,7 @@ int C1BemessungBeton::CalcBiege(const BendingAction &action, BendingResult &resu
     // The record is all the library reads: its results stay valid from one location and section to the next, up
     // to a bound on the memory.
     return Gemerkt(merker.biege, stelle, key, result, [&] {
-        if (merker.biege.size() >= kBibliothekBehalten)
+        if (merker.biege.size() >= kBiegeBehalten)
             merker.biege.clear();
         return berechne();
     });
@@ -660,27 +660,7 @@ int C1BemessungBeton::BerechneSchub(const ShearAction &action, ShearResult &resu
     if (schubCalc == nullptr)
         throw C1Exception("Schubbemessung der Betonbibliothek nicht verfügbar", "C1BemessungBeton::CalcSchub");
     PXG_SchubOut out{};
-    MasqueMerker &merker = m_MasqueMerker;
-    if (merker.an) {
-        auto &kept = merker.schubBibliothek;
-        std::remove_reference_t<decltype(kept)>::Schluessel key{};
-        std::memcpy(key.data(), &in, sizeof in);
-        const size_t stelle = (zweiteAchse ? 2 : 0) + (aussergewoehnlich ? 1 : 0);
-        const PXG_SchubOut *gemerkt = kept.FindeWieZuletzt(stelle, key);
-        const uint64_t hash = gemerkt ? 0 : kept.Hash(key);
-        if (!gemerkt)
-            gemerkt = kept.Finde(stelle, key, hash);
-        if (gemerkt) {
-            out = *gemerkt;
-        } else {
-            schubCalc(&in, &out);
-            if (kept.size() >= kBibliothekBehalten)
-                kept.clear();
-            kept.Lege(stelle, key, hash, out);
-        }
-    } else {
-        schubCalc(&in, &out);
-    }
+    schubCalc(&in, &out);
 
     result = ShearResult{};
     result.t0 = out.VRdc;

@@ -7,10 +7,11 @@
 #include "brix/base/BetonMate.h"
 #include "brix/base/StahlMate.h"
 #include "platform/ResultCaches.h"
-#include "platform/petroxg/petroxg.h"
 
 #include <array>
 #include <cstdint>
+
+struct PXG_BiegeOut;
 
 class C1BemessungBeton : public C1Bemessung {
 public:
@@ -50,9 +51,9 @@ public:
     int CalcQuerschnittswerte();
 
     // One-axis bending of the own section (bending mode 0); returns the library status. While MerkeMasque is on,
-    // the result is kept per library input record, for later locations too (up to kBibliothekBehalten records).
+    // the result is kept per library input record, for later locations too (up to kBiegeBehalten records).
     int CalcBiege(const BendingAction &action, BendingResult &result, bool flag);
-    static constexpr size_t kBibliothekBehalten = 16384;
+    static constexpr size_t kBiegeBehalten = 16384;
     // Biaxial bending of the own section as a free polygon, with retries, cached library answers and the minimum
     // and maximum reinforcement rules (bending mode 1); returns the status.
     int CalcMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung);
@@ -102,16 +103,14 @@ protected:
 
     // CalcMasque's results while MerkeMasque is on: key the action's values bit for bit and the minimum switch;
     // CalcSchub's likewise, keyed by every value of its action (both forgotten with the section and when switched
-    // on or off); CalcBiege's results and the shear library's answers by the library's input record word for word
-    // (the record is all the library reads: kept for later locations and sections too). The states of a location
-    // often repeat the action of the state before: each situation (and for shear and bending each axis) tries its
-    // last entry first.
+    // on or off); CalcBiege's by the library's input record word for word. The states of a location often repeat
+    // the action of the state before: each situation (and for shear and bending each axis) tries its last entry
+    // first.
     struct MasqueMerker {
         bool an = false;
         WorteMerker<9, PolygonResult, 2> werte;
         WorteMerker<20, ShearResult, 4> schub;
-        WorteMerker<(sizeof(PXG_BiegeIn) + 7) / 8, BendingResult, 4> biege;
-        WorteMerker<(sizeof(PXG_SchubIn) + 7) / 8, PXG_SchubOut, 4> schubBibliothek;
+        WorteMerker<14, BendingResult, 4> biege; // the words of the library's bending record
     } m_MasqueMerker;
     int BerechneSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque);
     // The bending result of the library's answer; returns its status.

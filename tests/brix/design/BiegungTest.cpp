@@ -241,13 +241,13 @@ TEST(BiegungTest, BehalteneErgebnisseBegrenzt) {
     ec2.UpdateQuer(Balken());
     ec2.MerkeMasque(true);
     BendingResult r;
-    for (size_t i = 0; i < C1BemessungBeton::kBibliothekBehalten; ++i)
+    for (size_t i = 0; i < C1BemessungBeton::kBiegeBehalten; ++i)
         ec2.CalcBiege({0.0, static_cast<double>(i), 1, 1}, r, true);
-    ASSERT_EQ(fake.p.biege.size(), C1BemessungBeton::kBibliothekBehalten);
+    ASSERT_EQ(fake.p.biege.size(), C1BemessungBeton::kBiegeBehalten);
     ec2.CalcBiege({0.0, 0.0, 1, 1}, r, true); // still kept
-    EXPECT_EQ(fake.p.biege.size(), C1BemessungBeton::kBibliothekBehalten);
+    EXPECT_EQ(fake.p.biege.size(), C1BemessungBeton::kBiegeBehalten);
     ec2.CalcBiege({0.0, -1.0, 1, 1}, r, true); // a new record past the bound: all forgotten
     ec2.CalcBiege({0.0, 0.0, 1, 1}, r, true);
-    EXPECT_EQ(fake.p.biege.size(), C1BemessungBeton::kBibliothekBehalten + 2);
+    EXPECT_EQ(fake.p.biege.size(), C1BemessungBeton::kBiegeBehalten + 2);
     ec2.MerkeMasque(false);
 }

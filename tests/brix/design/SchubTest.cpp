@@ -452,8 +452,7 @@ TEST(SchubTest, WiederholteAktionJeAchseUndSituation) {
     breit.Quer.at(1) = 40.0;
     size_t erwartet = 0;
     for (int runde = 0; runde < 4; ++runde) {
-        // Rounds 0 and 1 on the beam (the second asks nothing), 2 on the wider one, 3 on the beam again (the
-        // library's answers to its records were kept).
+        // Rounds 0 and 1 on the beam (the second asks nothing), 2 on the wider one, 3 on the beam again.
         const C1Quer q = runde == 2 ? breit : Balken();
         frisch->UpdateQuer(q);
         behalten->UpdateQuer(q);
@@ -466,7 +465,7 @@ TEST(SchubTest, WiederholteAktionJeAchseUndSituation) {
                 EXPECT_EQ(r1.status, r2.status);
                 EXPECT_EQ(r1.message, r2.message);
             }
-        erwartet += 3 * folge.size() + (runde == 1 || runde == 3 ? 0 : folge.size());
+        erwartet += 3 * folge.size() + (runde == 1 ? 0 : folge.size());
         EXPECT_EQ(fake.p.schub.size(), erwartet) << runde;
     }
     // Hand values: 150 kN · 0.01 + width, + 0.5 in the basic situation (γc 1.5).
