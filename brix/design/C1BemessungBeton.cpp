@@ -306,9 +306,29 @@ int C1BemessungBeton::CalcBiege(const BendingAction &action, BendingResult &resu
     const auto biegeCalc = GetPetroxgApi().BiegeCalc;
     if (biegeCalc == nullptr)
         throw C1Exception("Biegebemessung der Betonbibliothek nicht verfügbar", "C1BemessungBeton::CalcBiege");
-    PXG_BiegeOut out{};
-    biegeCalc(&in, &out);
+    // The result depends on the record (the code included) alone.
+    auto berechne = [&] {
+        PXG_BiegeOut out{};
+        biegeCalc(&in, &out);
+        return Biegeergebnis(out, result);
+    };
+    MasqueMerker &merker = m_MasqueMerker;
+    if (!merker.an)
+        return berechne();
+    decltype(merker.biege)::Schluessel key{};
+    static_assert(sizeof in <= sizeof key);
+    std::memcpy(key.data(), &in, sizeof in);
+    const size_t stelle = (zweiteAchse ? 2 : 0) + (aussergewoehnlich ? 1 : 0);
+    // The record is all the library reads: its results stay valid from one location and section to the next, up
+    // to a bound on the memory.
+    return Gemerkt(merker.biege, stelle, key, result, [&] {
+        if (merker.biege.size() >= kBiegeBehalten)
+            merker.biege.clear();
+        return berechne();
+    });
+}
 
+int C1BemessungBeton::Biegeergebnis(const PXG_BiegeOut &out, BendingResult &result) const {
     result = BendingResult{};
     result.r0 = out.d;
     result.As1 = out.As_u;

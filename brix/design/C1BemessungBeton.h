@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+struct PXG_BiegeOut;
+
 class C1BemessungBeton : public C1Bemessung {
 public:
     C1BemessungBeton() = default;
@@ -48,8 +50,10 @@ public:
     // circles from closed formulas, lower bounds for degenerate values, self-weight and the description text.
     int CalcQuerschnittswerte();
 
-    // One-axis bending of the own section (bending mode 0); returns the library status.
+    // One-axis bending of the own section (bending mode 0); returns the library status. While MerkeMasque is on,
+    // the result is kept per library input record, for later locations too (up to kBiegeBehalten records).
     int CalcBiege(const BendingAction &action, BendingResult &result, bool flag);
+    static constexpr size_t kBiegeBehalten = 16384;
     // Biaxial bending of the own section as a free polygon, with retries, cached library answers and the minimum
     // and maximum reinforcement rules (bending mode 1); returns the status.
     int CalcMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung);
@@ -98,14 +102,19 @@ protected:
     uint64_t m_QuerStand = 0;
 
     // CalcMasque's results while MerkeMasque is on: key the action's values bit for bit and the minimum switch;
-    // CalcSchub's likewise, keyed by every value of its action. The states of a location often repeat the action
-    // of the state before: each situation (and for shear each axis) tries its last entry first.
+    // CalcSchub's likewise, keyed by every value of its action (both forgotten with the section and when switched
+    // on or off); CalcBiege's by the library's input record word for word. The states of a location often repeat
+    // the action of the state before: each situation (and for shear and bending each axis) tries its last entry
+    // first.
     struct MasqueMerker {
         bool an = false;
         WorteMerker<9, PolygonResult, 2> werte;
         WorteMerker<20, ShearResult, 4> schub;
+        WorteMerker<14, BendingResult, 4> biege; // the words of the library's bending record
     } m_MasqueMerker;
     int BerechneSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque);
+    // The bending result of the library's answer; returns its status.
+    int Biegeergebnis(const PXG_BiegeOut &out, BendingResult &result) const;
     int BerechneMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung);
 
     bool m_bMauerwerk = false; // never set here; the guards test it

@@ -6,7 +6,9 @@
 #include "platform/petroxg/UniaxialSection.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace pxg {
 
@@ -186,19 +188,67 @@ bool materialsValid(const BendingInput &in, ConcreteLaw &concrete, SteelLaw &ste
            steel.epsSu <= 100.0;
 }
 
+// A section's outline, its values and the outline turned upside down. A design walks many actions on one section,
+// in turn about its first and its second axis (a rectangle then with width and depth exchanged): the last two
+// outlines serve again while kind and dimensions are the same to the bit.
+struct KeptOutline {
+    bool set = false;
+    int kind = 0;
+    std::array<double, 10> q{};
+    bool built = false;
+    Outline outline;
+    SectionValues values;
+    bool haveFlipped = false;
+    Outline flipped;
+};
+
+KeptOutline &keptOutline(int kind, const std::array<double, 10> &q) {
+    struct LastTwo {
+        KeptOutline entry[2];
+        int older = 0; // the entry a new outline replaces
+    };
+    thread_local LastTwo last;
+    for (KeptOutline &e : last.entry)
+        if (e.set && e.kind == kind && std::memcmp(e.q.data(), q.data(), sizeof q) == 0)
+            return e;
+    KeptOutline &e = last.entry[last.older];
+    last.older = 1 - last.older;
+    e = KeptOutline{};
+    e.kind = kind;
+    e.q = q;
+    e.built = e.outline.build(kind, q.data());
+    if (e.built)
+        e.values = e.outline.values();
+    e.set = true;
+    return e;
+}
+
+const Outline &flippedOf(KeptOutline &e) {
+    if (!e.haveFlipped) {
+        e.flipped = e.outline.flipped();
+        e.haveFlipped = true;
+    }
+    return e.flipped;
+}
+
 } // namespace
 
 int designBending(const BendingInput &in, BendingResult &out) {
     out = BendingResult{};
     ConcreteLaw concrete;
     SteelLaw steel;
-    Outline outline;
-    if (!materialsValid(in, concrete, steel) || !outline.build(in.kind, in.q.data()) || in.d1 < 0.0 || in.d2 < 0.0) {
+    if (!materialsValid(in, concrete, steel)) {
+        out.status = kBendingInvalid;
+        return out.status;
+    }
+    KeptOutline &kept = keptOutline(in.kind, in.q);
+    const Outline &outline = kept.outline;
+    if (!kept.built || in.d1 < 0.0 || in.d2 < 0.0) {
         out.status = kBendingInvalid;
         return out.status;
     }
     const double h = outline.height();
-    const double zc = outline.values().zc;
+    const double zc = kept.values.zc;
     if (in.d1 > zc) {
         out.status = kBendingBottomLayerBeyondCentroid;
         return out.status;
@@ -214,7 +264,7 @@ int designBending(const BendingInput &in, BendingResult &out) {
 
     // A hogging moment designs the section turned upside down.
     const bool sagging = in.M >= 0.0;
-    const Outline oriented = sagging ? outline : outline.flipped();
+    const Outline &oriented = sagging ? outline : flippedOf(kept);
     const double dT = sagging ? in.d1 : in.d2;
     const double dC = sagging ? in.d2 : in.d1;
     const double d = h - dT;
@@ -245,7 +295,7 @@ int designBending(const BendingInput &in, BendingResult &out) {
     out.epsSteelTop = sagging ? p.at(dC) : p.at(d);
     out.xi = (p.kappa > 0.0 && p.top < 0.0) ? -p.top / p.kappa / d : 0.0;
     out.zeta = designer.zeta;
-    const double asMax = maximumRatio(in.code, in.country) * outline.values().area;
+    const double asMax = maximumRatio(in.code, in.country) * kept.values.area;
     out.status = designer.As1 + designer.As2 > asMax ? kBendingAboveMaximum : kBendingDesigned;
     return out.status;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace pxg {
@@ -223,7 +225,8 @@ double MasqueModel::steelStress(double eps) const {
     return eps <= -m.epsYdCompression ? -m.fyd : m.fyd * eps / m.epsYdCompression;
 }
 
-MasqueForces MasqueModel::steelForces(const MasquePlane &plane) const {
+// Inline: every evaluation calls it.
+inline MasqueForces MasqueModel::steelForces(const MasquePlane &plane) const {
     MasqueForces f;
     const std::size_t count = m_section.bars.size();
     if (count == 0)
@@ -241,13 +244,23 @@ MasqueForces MasqueModel::steelForces(const MasquePlane &plane) const {
     return f;
 }
 
-MasqueState MasqueModel::evaluate(double theta, double s) {
+const MasqueState &MasqueModel::evaluate(double theta, double s) {
+    // The search asks the plane it found once more for its result, and the next search starts from it.
+    uint64_t bits[4];
+    std::memcpy(&bits[0], &theta, sizeof theta);
+    std::memcpy(&bits[1], &s, sizeof s);
+    std::memcpy(&bits[2], &m_lastTheta, sizeof m_lastTheta);
+    std::memcpy(&bits[3], &m_lastS, sizeof m_lastS);
+    if (m_haveLast && bits[0] == bits[2] && bits[1] == bits[3])
+        return m_last;
     setDirection(theta);
-    MasqueState state;
-    state.plane = planeAt(s);
-    state.concrete = concreteForces(state.plane);
-    state.unitSteel = steelForces(state.plane);
-    return state;
+    m_last.plane = planeAt(s);
+    m_last.concrete = concreteForces(m_last.plane);
+    m_last.unitSteel = steelForces(m_last.plane);
+    m_haveLast = true;
+    m_lastTheta = theta;
+    m_lastS = s;
+    return m_last;
 }
 
 } // namespace pxg

@@ -61,8 +61,9 @@ public:
     const MasqueSection &section() const { return m_section; }
     const MasqueMaterial &material() const { return m_material; }
 
-    // The ultimate plane (theta, s) and its resultants.
-    MasqueState evaluate(double theta, double s);
+    // The ultimate plane (theta, s) and its resultants, valid until the next call. The plane asked last is answered
+    // again without computing it.
+    const MasqueState &evaluate(double theta, double s);
 
     static constexpr double sMax = 3.0;
 
@@ -86,6 +87,10 @@ private:
     double m_sin = 0.0;
     std::vector<double> m_eta, m_xi, m_barEta;
     double m_etaTop = 0.0, m_etaBottom = 0.0, m_etaBarMax = 0.0, m_etaBarMin = 0.0;
+    // The plane evaluated last, by the bits of its theta and s.
+    bool m_haveLast = false;
+    double m_lastTheta = 0.0, m_lastS = 0.0;
+    MasqueState m_last;
 };
 
 } // namespace pxg

@@ -50,6 +50,11 @@ int chartOf(double s) {
     return s < 0.5 ? 1 : (s > MasqueModel::sMax - 0.5 ? 2 : 0);
 }
 
+// x^p; with steel p is 1, and pow(x, 1) is x itself.
+double powerOf(double x, double p) {
+    return p == 1.0 ? x : std::pow(x, p);
+}
+
 // Without steel the resultant leaves uniform compression only with the power n of 3 - s (the parabola meets the
 // plateau without a kink): there the radius is (3 - s)^n.
 void toChart(int chart, double power, double theta, double s, double &x, double &y) {
@@ -58,7 +63,7 @@ void toChart(int chart, double power, double theta, double s, double &x, double 
         y = s;
         return;
     }
-    const double r = chart == 1 ? s : std::pow(MasqueModel::sMax - s, power);
+    const double r = chart == 1 ? s : powerOf(MasqueModel::sMax - s, power);
     x = r * std::cos(theta);
     y = r * std::sin(theta);
 }
@@ -72,7 +77,7 @@ void fromChart(int chart, double power, double x, double y, double &theta, doubl
     const double r = std::hypot(x, y);
     if (r > 0.0)
         theta = std::atan2(y, x);
-    s = chart == 1 ? std::min(r, MasqueModel::sMax) : MasqueModel::sMax - std::min(std::pow(r, 1.0 / power), 3.0);
+    s = chart == 1 ? std::min(r, MasqueModel::sMax) : MasqueModel::sMax - std::min(powerOf(r, 1.0 / power), 3.0);
 }
 
 } // namespace

@@ -136,3 +136,118 @@ TEST(BiegungTest, VonHandDurchDieBibliothek) {
     ec2.CalcBiege({500.0, 0.0, 2, 1}, r, true);
     EXPECT_NEAR(r.As, 10.00, 0.1);
 }
+
+namespace {
+
+// An answer that every field of the record moves, so that an answer taken over for another record shows.
+void Rechnend(const PXG_BiegeIn &in, PXG_BiegeOut &o) {
+    o.As_u = in.Med / 10.0f + in.Ned / 100.0f + in.fcd / 7.0f + in.fyd / 1000.0f + in.quer[0] / 3.0f;
+    o.As_o = in.quer[1] / 5.0f + in.d1 + in.d2 / 11.0f + static_cast<float>(in.nParam) / 13.0f;
+    o.d = in.quer[1] - in.d1;
+    o.zeta = in.Es / 250000.0f + in.eps_su / 100.0f;
+    o.mu_eds = in.eps_cu + static_cast<float>(in.iNorm) + static_cast<float>(in.typ) / 17.0f;
+    o.status = in.Med > 300.0f ? 3 : 0;
+}
+
+} // namespace
+
+// While the results are kept (one location's states), every answer equals the one computed afresh: per force,
+// situation, axis and section; a new section and switching off forget them.
+TEST(BiegungTest, BehalteneErgebnisseWieBerechnete) {
+    FakePetroxg fake;
+    fake.p.biegeAntwort = Rechnend;
+    C1BemessungEC2 frisch(C30(), B500(), B500());
+    C1BemessungEC2 behalten(C30(), B500(), B500());
+    behalten.MerkeMasque(true);
+    const C1Quer tief = Balken(6.0);
+    const C1Quer t = Plattenbalken(80.0, 15.0, 30.0, 45.0);
+    const struct {
+        C1Quer q;
+        BendingAction a;
+    } faelle[] = {
+        {Balken(), {0.0, 200.0, 1, 1}}, {Balken(), {0.0, 200.0, 1, 1}},  {Balken(), {0.0, 200.0, 2, 1}},
+        {Balken(), {0.0, 200.0, 1, 2}}, {Balken(), {0.0, 200.0, 2, 2}},  {Balken(), {-50.0, 200.0, 1, 1}},
+        {Balken(), {0.0, 350.0, 1, 1}}, {Balken(), {0.0, -200.0, 1, 1}}, {tief, {0.0, 200.0, 1, 1}},
+        {tief, {0.0, 200.0, 1, 2}},     {t, {0.0, 200.0, 1, 1}},         {t, {0.0, 200.0, 1, 2}},
+        {Balken(), {0.0, 200.0, 1, 1}}, {Balken(), {0.0, 200.0, 1, 2}},  {Balken(), {0.0, 0.0, 1, 1}},
+    };
+    for (size_t n = 0; n < std::size(faelle); ++n) {
+        frisch.UpdateQuer(faelle[n].q);
+        behalten.UpdateQuer(faelle[n].q);
+        BendingResult r1, r2;
+        EXPECT_EQ(frisch.CalcBiege(faelle[n].a, r1, true), behalten.CalcBiege(faelle[n].a, r2, true)) << n;
+        EXPECT_EQ(r1.message, r2.message) << n;
+        const double w1[] = {r1.r0, r1.As, r1.As1, r1.As2, r1.b5, r1.b6, r1.b8, r1.b9, r1.b10, r1.b11, r1.b12};
+        const double w2[] = {r2.r0, r2.As, r2.As1, r2.As2, r2.b5, r2.b6, r2.b8, r2.b9, r2.b10, r2.b11, r2.b12};
+        for (size_t i = 0; i < std::size(w1); ++i)
+            EXPECT_EQ(w1[i], w2[i]) << n << " field " << i;
+    }
+}
+
+// The kept results key the whole record: each input the record carries asks the library again, the same record
+// does not.
+TEST(BiegungTest, BehalteneErgebnisseJeEingabe) {
+    FakePetroxg fake;
+    fake.p.biegeAntwort = Rechnend;
+    C1BemessungEC2 ec2(C30(), B500(), B500());
+    ec2.SetOptionen(0, 2, 20, 1.0, 10.0);
+    ec2.UpdateQuer(Balken());
+    ec2.MerkeMasque(true);
+    BendingResult r;
+    size_t erwartet = 0;
+    auto frage = [&](const BendingAction &a, bool neu) {
+        ec2.CalcBiege(a, r, true);
+        erwartet += neu ? 1 : 0;
+        EXPECT_EQ(fake.p.biege.size(), erwartet);
+    };
+    frage({0.0, 200.0, 1, 1}, true);
+    frage({0.0, 200.0, 1, 1}, false);
+    frage({0.0, 200.0001, 1, 1}, true);    // another moment in single precision
+    frage({0.0, 200.000001, 1, 1}, false); // the same in single precision: the same record
+    frage({-1.0, 200.0, 1, 1}, true);
+    frage({0.0, 200.0, 2, 1}, true); // strengths of the accidental situation
+    frage({0.0, 200.0, 1, 2}, true); // dimensions exchanged, the side distances
+    frage({0.0, 200.0, 1, 1}, false);
+    // The section's fields reach the record.
+    auto querAendern = [&](auto f) {
+        C1Quer q = Balken();
+        f(q);
+        ec2.UpdateQuer(q);
+        frage({0.0, 200.0, 1, 1}, true);
+        frage({0.0, 200.0, 1, 1}, false);
+    };
+    querAendern([](C1Quer &q) { q.d1 = 6.0; });
+    querAendern([](C1Quer &q) { q.d2 = 6.0; });
+    querAendern([](C1Quer &q) { q.Quer.at(1) = 31.0; });
+    querAendern([](C1Quer &q) { q.Quer.at(2) = 61.0; });
+    querAendern([](C1Quer &q) { q.iQuer = 11; });
+    // Back to the first section, and off and on again as between two locations: the record was kept.
+    ec2.UpdateQuer(Balken());
+    ec2.MerkeMasque(false);
+    ec2.MerkeMasque(true);
+    frage({0.0, 200.0, 1, 1}, false);
+    ec2.SetOptionen(0, 2, 10, 1.0, 10.0); // the integer option is a field of the record
+    frage({0.0, 200.0, 1, 1}, true);
+    ec2.MerkeMasque(false);
+    frage({0.0, 200.0, 1, 1}, true); // nothing kept while off
+    frage({0.0, 200.0, 1, 1}, true);
+}
+
+// Past the bound the kept records are forgotten: the first one asks the library again.
+TEST(BiegungTest, BehalteneErgebnisseBegrenzt) {
+    FakePetroxg fake;
+    fake.p.biegeAntwort = [](const PXG_BiegeIn &, PXG_BiegeOut &o) { o.As_u = 1.0f; };
+    C1BemessungEC2 ec2(C30(), B500(), B500());
+    ec2.UpdateQuer(Balken());
+    ec2.MerkeMasque(true);
+    BendingResult r;
+    for (size_t i = 0; i < C1BemessungBeton::kBiegeBehalten; ++i)
+        ec2.CalcBiege({0.0, static_cast<double>(i), 1, 1}, r, true);
+    ASSERT_EQ(fake.p.biege.size(), C1BemessungBeton::kBiegeBehalten);
+    ec2.CalcBiege({0.0, 0.0, 1, 1}, r, true); // still kept
+    EXPECT_EQ(fake.p.biege.size(), C1BemessungBeton::kBiegeBehalten);
+    ec2.CalcBiege({0.0, -1.0, 1, 1}, r, true); // a new record past the bound: all forgotten
+    ec2.CalcBiege({0.0, 0.0, 1, 1}, r, true);
+    EXPECT_EQ(fake.p.biege.size(), C1BemessungBeton::kBiegeBehalten + 2);
+    ec2.MerkeMasque(false);
+}

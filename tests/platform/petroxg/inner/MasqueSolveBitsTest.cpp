@@ -1,0 +1,526 @@
+// The biaxial search inside the library: the least bar area, its capacity ratio and its plane for a table of
+// actions on four sections, bit for bit as the search found them before its evaluations were made cheaper; and the
+// model's resultants for a plane, the same on a model that has evaluated other planes before as on a fresh one.
+#include "platform/petroxg/MasqueSearch.h"
+#include "platform/petroxg/MasqueSection.h"
+#include "platform/petroxg/Outline.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace {
+
+uint64_t bitsOf(double v) {
+    uint64_t u = 0;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+}
+
+struct Section {
+    int kind;
+    double q[10];
+    double n, epsC2, epsCu2; // parabola exponent and concrete strains, ‰
+};
+
+// Rectangle 30/60, T-beam 120/18/30/70, circle 50, and a square 40/40 with a parabola of exponent 1.6 (the
+// closed form of the parabola's integrals for an exponent other than 2).
+constexpr Section kRect{1, {0, 30, 60}, 2.0, 2.0, 3.5};
+constexpr Section kTBeam{2, {0, 120, 18, 30, 70}, 2.0, 2.0, 3.5};
+constexpr Section kCircle{7, {0, 50}, 2.0, 2.0, 3.5};
+constexpr Section kSoft{1, {0, 40, 40}, 1.6, 2.3, 3.1};
+
+pxg::MasqueModel modelOf(const Section &s) {
+    pxg::Outline outline;
+    EXPECT_TRUE(outline.build(s.kind, s.q));
+    const std::optional<pxg::MasqueSection> section = pxg::makeMasqueSection(outline, {5.0, 5.0, 5.0, 5.0});
+    EXPECT_TRUE(section.has_value());
+    pxg::MasqueMaterial m;
+    m.fcd = 17.0;
+    m.fyd = 434.8;
+    m.epsC2 = s.epsC2;
+    m.epsCu2 = s.epsCu2;
+    m.n = s.n;
+    m.epsYdTension = m.epsYdCompression = 2.174;
+    m.epsSu = 25.0;
+    return pxg::MasqueModel(*section, m);
+}
+
+struct Case {
+    Section section;
+    double action[3]; // N kN, My kNm, Mz kNm
+    int status, iterations;
+    uint64_t as, lambda, theta, kappa, moments; // moments: concrete My + unit-steel Mz of the plane
+};
+
+// Status 6: the concrete alone carries the compression; 0 designed. Pure tension, pure compression, each axis
+// alone, both axes, and a moment far below any reinforcement's first step.
+constexpr Case kCases[] = {
+    {kRect,
+     {0, 223.5, 0},
+     0,
+     6,
+     0x403401b21cc5e0faull,
+     0x3ff0020a4f7d1caeull,
+     0xbff921fb54442d1aull,
+     0x3fe086c243c05d28ull,
+     0x40526f23f67be691ull},
+    {kRect,
+     {-200, 100, 60},
+     0,
+     5,
+     0x402087a2cb11cefcull,
+     0x3ff00138cf3f4760ull,
+     0xc006e0818760e04eull,
+     0x3fd0e18b24450543ull,
+     0x405014b95d8bd5bcull},
+    {kRect,
+     {-1500, 80, -40},
+     6,
+     2,
+     0x0000000000000000ull,
+     0x3ff727e81d911b27ull,
+     0xbfddac6705629f45ull,
+     0x3fb56378c1182b63ull,
+     0x405caaba5c25382eull},
+    {kRect,
+     {300, 50, 20},
+     0,
+     3,
+     0x4026b1b0e2e005c9ull,
+     0x3ff0020f79d9be63ull,
+     0xc000d36068c6dbccull,
+     0x3fde2e7e081cc540ull,
+     0x4032dcde2489d24dull},
+    {kRect,
+     {-3000, 0, 0},
+     6,
+     2,
+     0x0000000000000000ull,
+     0x3ff051eb851eb852ull,
+     0xbff921fb54442d18ull,
+     0x0000000000000000ull,
+     0x0000000000000000ull},
+    {kRect,
+     {0, -100, 0},
+     0,
+     5,
+     0x40215bbcdc1b9cf5ull,
+     0x3ff0020c3fd8be41ull,
+     0x3ff921fb54442d18ull,
+     0x3fe00171299a6178ull,
+     0xc04a5806aebd290dull},
+    {kRect,
+     {-500, 150, 150},
+     0,
+     6,
+     0x40391e0e2dbc4f61ull,
+     0x3ff001adde459b9full,
+     0xc00753b5801c0454ull,
+     0x3fca9986a3fb405bull,
+     0x4051b0415b732e46ull},
+    {kRect,
+     {100, 0, 0},
+     0,
+     3,
+     0x4002689113138c20ull,
+     0x3ff0020c49ba5e34ull,
+     0xbff921fb54442d18ull,
+     0x3fdd1745d1745d17ull,
+     0x0000000000000000ull},
+    {kRect,
+     {-800, -60, 90},
+     0,
+     7,
+     0x4001bea47f5ae97cull,
+     0x3ff00141952e8f87ull,
+     0x4007b6b2158564d9ull,
+     0x3fcb86fbb850dfb1ull,
+     0xc0498c9991b253e4ull},
+    {kRect,
+     {-50, 0, 35},
+     0,
+     7,
+     0x4012e6e041d1dc7full,
+     0x3ff0030f5cec96c2ull,
+     0x400921fb54442d18ull,
+     0x3ff220c4096b99d4ull,
+     0x3f8270051f0762bdull},
+    {kRect,
+     {0, 0, 0.5},
+     0,
+     3,
+     0x3fb3c06151b299abull,
+     0x3ff002097a6c6dd3ull,
+     0xc00921fb54442d18ull,
+     0x3ff02b3387ecc374ull,
+     0x3d02c2d06adf8044ull},
+    {kTBeam,
+     {0, 223.5, 0},
+     0,
+     5,
+     0x4028ec1aa602a32dull,
+     0x3ff0020e9e099af9ull,
+     0xbff921fb54442d18ull,
+     0x3fd422ff06866286ull,
+     0x405824e64523941aull},
+    {kTBeam,
+     {-200, 100, 60},
+     0,
+     5,
+     0x400255349ce55d59ull,
+     0x3ff0021cf659a639ull,
+     0xbff9a0e7a1c0291eull,
+     0x3fd3f01efe721e0dull,
+     0x40542249e4cfae6cull},
+    {kTBeam,
+     {-1500, 80, -40},
+     6,
+     2,
+     0x0000000000000000ull,
+     0x400fa23e36ce60cfull,
+     0xbfe871bd8b76c0c3ull,
+     0x3f9f7b1e78c451d5ull,
+     0x4073872d3f79cdc5ull},
+    {kTBeam,
+     {300, 50, 20},
+     0,
+     3,
+     0x401f53fbaf84077full,
+     0x3ff0019e052cc0e8ull,
+     0x40051d9dc654162aull,
+     0x3fcf1d14cd26f143ull,
+     0x400ac4c034022e10ull},
+    {kTBeam,
+     {-3000, 0, 0},
+     6,
+     2,
+     0x0000000000000000ull,
+     0x40034fdf3b645a1cull,
+     0xbff921fb54442d18ull,
+     0x0000000000000000ull,
+     0x3d489374bc6a7efaull},
+    {kTBeam,
+     {0, -100, 0},
+     0,
+     5,
+     0x40169374d33223caull,
+     0x3ff0020d8fcb0898ull,
+     0x3ff921fb54442d18ull,
+     0x3fd468649d2dcb39ull,
+     0xc05213aeea8b342full},
+    {kTBeam,
+     {-500, 150, 150},
+     0,
+     3,
+     0x3fdf604ac8b0a6c0ull,
+     0x3ff000dbe9c0d4f3ull,
+     0xbffa5c4cb14f8ac4ull,
+     0x3fd4279311e8b7a7ull,
+     0x4063031344de1bf9ull},
+    {kTBeam,
+     {100, 0, 0},
+     0,
+     3,
+     0x4008921f9faaf109ull,
+     0x3ff00236a0daf8a0ull,
+     0x3ff921fb54442d19ull,
+     0x3fd37a67329f1070ull,
+     0xc008d978cda86b72ull},
+    {kTBeam,
+     {-800, -60, 90},
+     6,
+     2,
+     0x0000000000000000ull,
+     0x4018f9106af92355ull,
+     0x4005cbacb949e8c7ull,
+     0x3fa89b57db84a0dfull,
+     0xc076b67fec0a6da3ull},
+    {kTBeam,
+     {-50, 0, 35},
+     0,
+     5,
+     0x3fe6784b3440ae6full,
+     0x3ff00210e06c7cebull,
+     0x4004c6ee264878e3ull,
+     0x3fd06118085f28a6ull,
+     0x4002a39a96b9bdaaull},
+    {kTBeam,
+     {0, 0, 0.5},
+     0,
+     4,
+     0x3f9c4a20726afc64ull,
+     0x3ff0020c55a2e059ull,
+     0x4004992eb4364bc2ull,
+     0x3fcf4982230bad45ull,
+     0x3fd398cd46691579ull},
+    {kCircle,
+     {0, 223.5, 0},
+     0,
+     6,
+     0x403ddff66771984cull,
+     0x3ff002347341f0a2ull,
+     0xbff921fb54442d19ull,
+     0x3fd0971d14b8c419ull,
+     0x4058dbf8d686d467ull},
+    {kCircle,
+     {-200, 100, 60},
+     0,
+     5,
+     0x4023853b5c57d9baull,
+     0x3ff001cb27ae0f21ull,
+     0xc000e322d1c40cb5ull,
+     0x3fd3da4c3b75ec63ull,
+     0x4051f12c60d98d62ull},
+    {kCircle,
+     {-1500, 80, -40},
+     6,
+     2,
+     0x0000000000000000ull,
+     0x3ff8dc02d56616daull,
+     0xbff1b6e192ed2ad0ull,
+     0x3fb5e78f8f365f01ull,
+     0x405ec57f0909bd79ull},
+    {kCircle,
+     {300, 50, 20},
+     0,
+     5,
+     0x4029a089c603db94ull,
+     0x3ff002209229a8bfull,
+     0xbfff3e95e2847153ull,
+     0x3fe34a9e06aaad3full,
+     0x4040ab7eb61e815bull},
+    {kCircle,
+     {-3000, 0, 0},
+     6,
+     2,
+     0x0000000000000000ull,
+     0x3ff1cd2c205e5343ull,
+     0xbff921fb54442d18ull,
+     0x0000000000000000ull,
+     0x3d495bd70a3d70a0ull},
+    {kCircle,
+     {0, -100, 0},
+     0,
+     4,
+     0x4027b029e539543aull,
+     0x3ff0040b505dbc48ull,
+     0x3ff921fb54442d18ull,
+     0x3fd80d41519d069aull,
+     0xc0503a54b8b61b73ull},
+    {kCircle,
+     {-500, 150, 150},
+     0,
+     6,
+     0x4033019a989abd3eull,
+     0x3ff0024ccb75f2d2ull,
+     0xc002d97c7f3321d4ull,
+     0x3fcaa855bf2400c3ull,
+     0x4056a8c4e2b10fc5ull},
+    {kCircle,
+     {100, 0, 0},
+     0,
+     3,
+     0x4002689113138c1full,
+     0x3ff0020c49ba5e34ull,
+     0xbff921fb54442d18ull,
+     0x3fe1c71c71c71c72ull,
+     0x3d150e5604189375ull},
+    {kCircle,
+     {-800, -60, 90},
+     6,
+     2,
+     0x0000000000000000ull,
+     0x3ff76ec6af03c8cfull,
+     0x40046dc09edffd59ull,
+     0x3fc30ce2363376a4ull,
+     0xc054ef31a6893619ull},
+    {kCircle,
+     {-50, 0, 35},
+     0,
+     5,
+     0x40041cb0468b0d9aull,
+     0x3ff0022c3a35dd4cull,
+     0x400921fb54442d18ull,
+     0x3fe434829567895aull,
+     0x3ff40249105abf9dull},
+    {kCircle,
+     {0, 0, 0.5},
+     0,
+     3,
+     0x3fa7e6deb4da95afull,
+     0x3ff001e9355eea5cull,
+     0xc00921fb54442d18ull,
+     0x3fe21b36651a9a61ull,
+     0x3d15106093bf6805ull},
+    {kSoft,
+     {0, 223.5, 0},
+     0,
+     5,
+     0x40408ce371d3026aull,
+     0x3ff002085fb64588ull,
+     0xbff921fb54442d18ull,
+     0x3fda1fcd745c4326ull,
+     0x404f8b1f7d8396e3ull},
+    {kSoft,
+     {-200, 100, 60},
+     0,
+     6,
+     0x4026847898218a88ull,
+     0x3ff002e7eed0aa3eull,
+     0xc000f7d1d0ceefc3ull,
+     0x3fc51881e0e35ae5ull,
+     0x404af49bc67fdd04ull},
+    {kSoft,
+     {-1500, 80, -40},
+     6,
+     2,
+     0x0000000000000000ull,
+     0x3ff1e4e70c4c67a4ull,
+     0xbff14c1a65d87787ull,
+     0x3fb20ced1833b0edull,
+     0x4056142a26208964ull},
+    {kSoft,
+     {300, 50, 20},
+     0,
+     5,
+     0x402b946e7b5cd6b4ull,
+     0x3ff002065e44a31aull,
+     0xbffa3efacc09f60aull,
+     0x3fe4adbe67847c62ull,
+     0x403b339f408172dfull},
+    {kSoft,
+     {-3000, 0, 0},
+     0,
+     10,
+     0x4019c5ca1b2adc5dull,
+     0x3ff00033d80aa2c5ull,
+     0xbff921fb54442d18ull,
+     0x0000000000000000ull,
+     0x0000000000000000ull},
+    {kSoft,
+     {0, -100, 0},
+     0,
+     4,
+     0x402c4d38b034bf32ull,
+     0x3ff001507864764bull,
+     0x3ff921fb54442d18ull,
+     0x3fe205f4b0b67ef8ull,
+     0xc047ee310e59651aull},
+    {kSoft,
+     {-500, 150, 150},
+     0,
+     7,
+     0x403afca4acf78205ull,
+     0x3ff0019bfae1ce21ull,
+     0xc002d97c7f3321d2ull,
+     0x3fbf4fe7066c91d0ull,
+     0x40505434517d55a6ull},
+    {kSoft,
+     {100, 0, 0},
+     0,
+     3,
+     0x4002689113138c21ull,
+     0x3ff0020c49ba5e36ull,
+     0xbff921fb54442d18ull,
+     0x3fe6db6db6db6db7ull,
+     0x0000000000000000ull},
+    {kSoft,
+     {-800, -60, 90},
+     0,
+     8,
+     0x3ff87d949e29d958ull,
+     0x3ff001bdae4f4ae3ull,
+     0x4004333b809e0d50ull,
+     0x3fbbbe4a68c92ea0ull,
+     0xc04a0a4d5de2fb28ull},
+    {kSoft,
+     {-50, 0, 35},
+     0,
+     5,
+     0x400a6e39256943c4ull,
+     0x3ff00251f201663dull,
+     0x400921fb54442d18ull,
+     0x3fe963608a5282a1ull,
+     0x3ff7690a7e449376ull},
+    {kSoft,
+     {0, 0, 0.5},
+     0,
+     3,
+     0x3fada58e1ba1d5c0ull,
+     0x3ff002074b4c313aull,
+     0x400921fb54442d18ull,
+     0x3fe71d256c17b6c8ull,
+     0xbce7e7733b1831f0ull},
+};
+
+TEST(MasqueSolveBits, DesignOfEveryActionAsBefore) {
+    for (const Case &c : kCases) {
+        pxg::MasqueModel model = modelOf(c.section);
+        const pxg::MasqueDesign d = pxg::designMasque(model, {c.action[0], c.action[1], c.action[2]}, 0.01, 10.0);
+        SCOPED_TRACE(testing::Message() << "kind " << c.section.kind << " N " << c.action[0] << " My " << c.action[1]
+                                        << " Mz " << c.action[2]);
+        EXPECT_EQ(d.status, c.status);
+        EXPECT_EQ(d.iterations, c.iterations);
+        EXPECT_EQ(bitsOf(d.as), c.as) << d.as;
+        EXPECT_EQ(bitsOf(d.lambda), c.lambda) << d.lambda;
+        EXPECT_EQ(bitsOf(d.state.plane.theta), c.theta) << d.state.plane.theta;
+        EXPECT_EQ(bitsOf(d.state.plane.kappa), c.kappa) << d.state.plane.kappa;
+        EXPECT_EQ(bitsOf(d.state.concrete.my + d.state.unitSteel.mz), c.moments);
+    }
+}
+
+TEST(MasqueSolveBits, DesignsOnOneModelAsOnFreshModels) {
+    // One model designs every action of a section in turn: what it keeps from one design must not reach the next.
+    for (const Section &s : {kRect, kTBeam, kCircle, kSoft}) {
+        pxg::MasqueModel shared = modelOf(s);
+        for (const Case &c : kCases) {
+            if (c.section.kind != s.kind || c.section.n != s.n)
+                continue;
+            const pxg::MasqueDesign d = pxg::designMasque(shared, {c.action[0], c.action[1], c.action[2]}, 0.01, 10.0);
+            EXPECT_EQ(bitsOf(d.as), c.as) << s.kind << " " << c.action[0] << " " << c.action[1];
+            EXPECT_EQ(bitsOf(d.lambda), c.lambda) << s.kind << " " << c.action[0] << " " << c.action[1];
+        }
+    }
+}
+
+void expectSameState(const pxg::MasqueState &a, const pxg::MasqueState &b) {
+    const double va[] = {a.plane.theta,     a.plane.epsTop,    a.plane.kappa, a.plane.etaTop, a.plane.etaBottom,
+                         a.plane.etaBarMax, a.plane.etaBarMin, a.concrete.n,  a.concrete.my,  a.concrete.mz,
+                         a.unitSteel.n,     a.unitSteel.my,    a.unitSteel.mz};
+    const double vb[] = {b.plane.theta,     b.plane.epsTop,    b.plane.kappa, b.plane.etaTop, b.plane.etaBottom,
+                         b.plane.etaBarMax, b.plane.etaBarMin, b.concrete.n,  b.concrete.my,  b.concrete.mz,
+                         b.unitSteel.n,     b.unitSteel.my,    b.unitSteel.mz};
+    for (size_t i = 0; i < std::size(va); ++i)
+        EXPECT_EQ(bitsOf(va[i]), bitsOf(vb[i])) << "field " << i << ": " << va[i] << " / " << vb[i];
+}
+
+TEST(MasqueSolveBits, EveryPlaneAsOnAFreshModel) {
+    // Planes in all three ranges of s, both ends, repeated planes, a direction kept while s changes and the other
+    // way round, and a direction one step of the difference quotient away.
+    const std::vector<std::pair<double, double>> planes = {
+        {0.3, 0.2},  {0.3, 0.2}, {0.3, 1.4}, {0.3 + 1e-7, 1.4}, {0.3, 1.4}, {-2.0, 2.6},       {-2.0, 3.0},
+        {-2.0, 0.0}, {0.0, 0.0}, {0.0, 3.0}, {1.0, 1.0},        {1.0, 2.0}, {1.0, 1.0 + 1e-7}, {2.5, 2.999},
+        {2.5, 0.5},  {0.3, 0.2}, {3.1, 1.7}, {-3.1, 1.7},       {3.1, 1.7}, {0.3, 0.2}};
+    for (const Section &s : {kRect, kTBeam, kCircle, kSoft}) {
+        pxg::MasqueModel reused = modelOf(s);
+        for (const auto &[theta, sPos] : planes) {
+            pxg::MasqueModel fresh = modelOf(s);
+            SCOPED_TRACE(testing::Message() << "kind " << s.kind << " theta " << theta << " s " << sPos);
+            expectSameState(reused.evaluate(theta, sPos), fresh.evaluate(theta, sPos));
+        }
+    }
+}
+
+TEST(MasqueSolveBits, PowerOneIsTheValueItself) {
+    // The charts skip pow(r, 1): the library's pow returns r itself, powers of two and their neighbours included.
+    for (double r : {0.0, 1e-300, 1e-9, 0.5, 1.0, 1.0 - 1e-16, 1.0 + 2.2e-16, 2.0, 3.0, 0.1, 0.7071067811865476,
+                     2.9999999, std::nextafter(2.0, 0.0), std::nextafter(0.25, 1.0)})
+        EXPECT_EQ(bitsOf(std::pow(r, 1.0)), bitsOf(r)) << r;
+}
+
+} // namespace
