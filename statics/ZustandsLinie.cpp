@@ -24,32 +24,6 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
     constexpr int kMaxPunkte = 10000000;
     if (i < 0 || i >= kMaxPunkte)
         return 0;
-    // A point set again at its own x (each design pass sets the points of the one before) keeps its slot, the x
-    // range, its place among its neighbours and in the order of the points: only its value and the extremes change.
-    if (!(i < m_n && i < m_nMax && m_X[Idx(i)] == x))
-        Platz(i, x);
-    m_iZuletzt = i;
-    m_bExtremaAktuell = false;
-    m_X[Idx(i)] = x;
-    m_Z[Idx(i)] = Z;
-    if (Z >= Zmax) {
-        Zmax = Z;
-        xZmax = x;
-        iZmax = i;
-    }
-    if (Z <= Zmin) {
-        Zmin = Z;
-        xZmin = x;
-        iZmin = i;
-    }
-    if (x >= m_xMax)
-        m_xMax = x;
-    if (x <= m_xMin)
-        m_xMin = x;
-    return 1;
-}
-
-void ZustandsLinie::Platz(int i, double x) {
     if (i >= m_nMax) {
         m_nMax += (i - m_nMax) / 10 * 10 + 10; // grow in steps of 10 until i fits
     }
@@ -77,6 +51,25 @@ void ZustandsLinie::Platz(int i, double x) {
     OrdnePunkt(i, x);
     if (i >= m_n)
         m_n = i + 1;
+    m_iZuletzt = i;
+    m_bExtremaAktuell = false;
+    m_X[Idx(i)] = x;
+    m_Z[Idx(i)] = Z;
+    if (Z >= Zmax) {
+        Zmax = Z;
+        xZmax = x;
+        iZmax = i;
+    }
+    if (Z <= Zmin) {
+        Zmin = Z;
+        xZmin = x;
+        iZmin = i;
+    }
+    if (x >= m_xMax)
+        m_xMax = x;
+    if (x <= m_xMin)
+        m_xMin = x;
+    return 1;
 }
 
 int ZustandsLinie::AddPunkt(double x, double Z, bool replace, double tol) {

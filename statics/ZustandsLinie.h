@@ -60,9 +60,6 @@ public:
 
 private:
     void FindExtremes();
-    // Makes slot i (0 <= i < 10^7) ready for a point at x: grows the arrays and the capacity, counts skipped slots as
-    // points, widens the x range and keeps the order of the points and m_n.
-    void Platz(int i, double x);
     // Widens the range that holds every point's x (the search range of FindX; a NaN x leaves it).
     void ErweitereBereich(double x) {
         m_xVon = std::min(m_xVon, x);
