@@ -642,14 +642,12 @@ C1Stab::SchubSchluessel C1Stab::SchubEingaben(const OrtErgebnis &W, const double
 }
 
 size_t C1Stab::SchubSchluesselHash::operator()(const SchubSchluessel &s) const {
-    // Each word times an odd factor of its own, summed: the products do not wait for one another. The last
-    // steps bring the high bits down to the low ones that pick the slot.
+    // Word by word into one odd product: each step is one to one, so keys that differ in one word differ here.
+    // The last steps bring the high bits down to the low ones that pick the slot.
     uint64_t h = 0;
-    uint64_t faktor = 0x9e3779b97f4a7c15ull;
-    for (const uint64_t w : s) {
-        h += (w ^ (w >> 32)) * faktor;
-        faktor += 0x632be59bd9b4e01aull; // stays odd
-    }
+#pragma GCC unroll 19
+    for (const uint64_t w : s)
+        h = (h ^ w) * 0x9e3779b97f4a7c15ull;
     h ^= h >> 32;
     h *= 0xbf58476d1ce4e5b9ull;
     h ^= h >> 29;
