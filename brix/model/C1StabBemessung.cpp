@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -641,14 +642,12 @@ C1Stab::SchubSchluessel C1Stab::SchubEingaben(const OrtErgebnis &W, const double
 }
 
 size_t C1Stab::SchubSchluesselHash::operator()(const SchubSchluessel &s) const {
-    // Each word times an odd factor of its own, summed: the products do not wait for one another. The last
-    // steps bring the high bits down to the low ones that pick the slot.
+    // Word by word into one odd product: each step is one to one, so keys that differ in one word differ here.
+    // The last steps bring the high bits down to the low ones that pick the slot.
     uint64_t h = 0;
-    uint64_t faktor = 0x9e3779b97f4a7c15ull;
-    for (const uint64_t w : s) {
-        h += (w ^ (w >> 32)) * faktor;
-        faktor += 0x632be59bd9b4e01aull; // stays odd
-    }
+#pragma GCC unroll 19
+    for (const uint64_t w : s)
+        h = (h ^ w) * 0x9e3779b97f4a7c15ull;
     h ^= h >> 32;
     h *= 0xbf58476d1ce4e5b9ull;
     h ^= h >> 29;
@@ -854,18 +853,51 @@ static std::vector<size_t> HuellZustaende(const std::vector<OrtZustand> &z, cons
     };
     std::vector<Punkt> p;
     p.reserve(g.size());
-    for (const size_t i : g)
-        p.push_back({z[i].My, z[i].Mz, i});
-    std::sort(p.begin(), p.end(), [](const Punkt &a, const Punkt &b) {
+    const auto ordnung = [](const Punkt &a, const Punkt &b) {
         if (a.My != b.My)
             return a.My < b.My;
         if (a.Mz != b.Mz)
             return a.Mz < b.Mz;
         return a.i < b.i;
-    });
-    p.erase(
-        std::unique(p.begin(), p.end(), [](const Punkt &a, const Punkt &b) { return a.My == b.My && a.Mz == b.Mz; }),
-        p.end());
+    };
+    const bool nan = std::any_of(g.begin(), g.end(), [&z](size_t i) { return std::isnan(z[i].My + z[i].Mz); });
+    if (nan) {
+        // A NaN equals nothing: sorted with the others, each stands alone.
+        for (const size_t i : g)
+            p.push_back({z[i].My, z[i].Mz, i});
+        std::sort(p.begin(), p.end(), ordnung);
+        p.erase(std::unique(p.begin(), p.end(),
+                            [](const Punkt &a, const Punkt &b) { return a.My == b.My && a.Mz == b.Mz; }),
+                p.end());
+    } else {
+        // A location's states repeat their moments many times over: equal points are made one before sorting,
+        // by hash, the first state (the smallest index) standing for each. -0 and 0 are one point, as == has it.
+        size_t n = 16;
+        while (n < 2 * g.size())
+            n *= 2;
+        std::vector<uint32_t> plaetze(n, 0); // number in p + 1, 0 when free
+        const auto bits = [](double v) {
+            uint64_t b = 0;
+            if (v != 0.0)
+                std::memcpy(&b, &v, sizeof b);
+            return b;
+        };
+        for (const size_t i : g) {
+            const uint64_t a = bits(z[i].My), b = bits(z[i].Mz);
+            uint64_t h = (a ^ (b * 0x9e3779b97f4a7c15ull)) * 0xbf58476d1ce4e5b9ull;
+            for (h ^= h >> 31;; ++h) {
+                uint32_t &platz = plaetze[h & (n - 1)];
+                if (platz == 0) {
+                    p.push_back({z[i].My, z[i].Mz, i});
+                    platz = static_cast<uint32_t>(p.size());
+                    break;
+                }
+                if (p[platz - 1].My == z[i].My && p[platz - 1].Mz == z[i].Mz)
+                    break;
+            }
+        }
+        std::sort(p.begin(), p.end(), ordnung);
+    }
     const auto alle = [&p] {
         std::vector<size_t> r(p.size());
         for (size_t n = 0; n < p.size(); ++n)

@@ -299,12 +299,14 @@ ZustandsLSatz *C1ZadiX::FindeZustandsL(ZustandsLFolge &f, int iStabzug, int iKom
     if (gefunden) {
         // The entries the walk asks for next, on their way while this one is designed: the next one's points (the
         // set itself was asked for a step ago), the one after it's set.
+        // The walk of AddZustandsL writes the shared lines, the other one the links' lines.
+        const bool schub = &f != &m_ZustandsLFolgeAdd;
         const ZustandsLFolge::Gang &g = f.vorige[f.zuletzt];
         __builtin_prefetch(g.eintraege.data() + std::min(g.pos + 4, g.eintraege.size() - 1));
         if (g.pos < g.eintraege.size() && g.eintraege[g.pos].daten)
-            g.eintraege[g.pos].daten->VorladenPunkte();
+            g.eintraege[g.pos].daten->VorladenPunkte(schub);
         if (g.pos + 1 < g.eintraege.size() && g.eintraege[g.pos + 1].daten)
-            g.eintraege[g.pos + 1].daten->VorladenSatz();
+            g.eintraege[g.pos + 1].daten->VorladenSatz(schub);
     }
     if (text == f.texte.size())
         f.texte.append(kombStr);

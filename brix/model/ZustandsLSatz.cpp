@@ -1,6 +1,7 @@
 #include "brix/model/ZustandsLSatz.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 size_t Idx(int i) {
@@ -8,6 +9,41 @@ size_t Idx(int i) {
 }
 bool IstSchub(size_t j) {
     return j >= 11 && j <= 13;
+}
+
+// The extremes of four columns side by side where the processor has AVX: each place as the scalar comparison
+// (a NaN reaches none) takes the value, its x and its index.
+typedef double Vier __attribute__((vector_size(32)));
+typedef int64_t VierI __attribute__((vector_size(32)));
+__attribute__((target("avx"))) void extremeVier(size_t n, const double *z, double x, int64_t i, double *zmax,
+                                                double *xzmax, int64_t *izmax, double *zmin, double *xzmin,
+                                                int64_t *izmin) {
+    const Vier vx = {x, x, x, x};
+    const VierI vi = {i, i, i, i};
+    for (size_t c = 0; c < n; c += 4) {
+        Vier Z, a, b, xa, xb;
+        VierI ia, ib;
+        std::memcpy(&Z, z + c, sizeof Z);
+        std::memcpy(&a, zmax + c, sizeof a);
+        std::memcpy(&xa, xzmax + c, sizeof xa);
+        std::memcpy(&ia, izmax + c, sizeof ia);
+        std::memcpy(&b, zmin + c, sizeof b);
+        std::memcpy(&xb, xzmin + c, sizeof xb);
+        std::memcpy(&ib, izmin + c, sizeof ib);
+        const VierI hoch = Z >= a, tief = Z <= b;
+        a = hoch ? Z : a;
+        xa = hoch ? vx : xa;
+        ia = hoch ? vi : ia;
+        b = tief ? Z : b;
+        xb = tief ? vx : xb;
+        ib = tief ? vi : ib;
+        std::memcpy(zmax + c, &a, sizeof a);
+        std::memcpy(xzmax + c, &xa, sizeof xa);
+        std::memcpy(izmax + c, &ia, sizeof ia);
+        std::memcpy(zmin + c, &b, sizeof b);
+        std::memcpy(xzmin + c, &xb, sizeof xb);
+        std::memcpy(izmin + c, &ib, sizeof ib);
+    }
 }
 } // namespace
 
@@ -45,6 +81,17 @@ void ZustandsLSatz::Extreme(size_t c, int i, double x, double Z) {
     }
 }
 
+void ZustandsLSatz::ExtremeZeile(int i, double x, const double *zeile) {
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) {
+        extremeVier(kPlaetze, zeile, x, i, m_Zmax.data(), m_xZmax.data(), m_iZmax.data(), m_Zmin.data(), m_xZmin.data(),
+                    m_iZmin.data());
+        return;
+    }
+    for (size_t c = 0; c < kSpalten; ++c)
+        Extreme(c, i, x, zeile[c]);
+}
+
 void ZustandsLSatz::AddOrt(double x, const double werte[kLinien], const bool mit[kLinien]) {
     if (m_pGetrennt) {
         for (size_t j = 0; j < kLinien; ++j)
@@ -66,11 +113,12 @@ void ZustandsLSatz::AddOrt(double x, const double werte[kLinien], const bool mit
         m_Werte.reserve(std::max(m_N.m_X.capacity(), Idx(i) + 1) * kSpalten);
         m_Werte.resize((Idx(i) + 1) * kSpalten, 0.0);
     }
-    double *zeile = m_Werte.data() + Idx(i) * kSpalten;
-    for (size_t c = 0; c < kSpalten; ++c) {
-        zeile[c] = werte[c < 10 ? c + 1 : c + 4];
-        Extreme(c, i, x, zeile[c]);
-    }
+    // Lines 1 … 10 and 14 … 18 as a row, with a last place of none.
+    double z[kPlaetze] = {};
+    std::memcpy(z, werte + 1, 10 * sizeof(double));
+    std::memcpy(z + 10, werte + 14, 5 * sizeof(double));
+    std::memcpy(m_Werte.data() + Idx(i) * kSpalten, z, kSpalten * sizeof(double));
+    ExtremeZeile(i, x, z);
 }
 
 void ZustandsLSatz::AddPunkt(size_t j, double x, double Z, bool replace, double tol) {
@@ -109,13 +157,33 @@ void ZustandsLSatz::SetPunkt(size_t j, int i, double x, double Z) {
     m_pGetrennt->linie[j].SetPunkt(i, x, Z);
 }
 
-void ZustandsLSatz::VorladenSatz() const {
-    for (size_t b = 0; b < sizeof *this; b += 64)
-        __builtin_prefetch(reinterpret_cast<const char *>(this) + b);
+void ZustandsLSatz::VorladenSatz(bool schub) const {
+    // Only the part the next one reads: line N, the rows and the extremes, or (once the links are designed) their
+    // three lines.
+    const auto *satz = reinterpret_cast<const char *>(this);
+    const auto *von = schub ? reinterpret_cast<const char *>(&m_Schub) : satz;
+    const auto *bis =
+        schub ? reinterpret_cast<const char *>(&m_Schub + 1) : reinterpret_cast<const char *>(&m_iZmin + 1);
+    if (schub)
+        __builtin_prefetch(satz);
+#pragma GCC unroll 16
+    for (const char *p = von; p < bis; p += 64)
+        __builtin_prefetch(p);
 }
 
-void ZustandsLSatz::VorladenPunkte() const {
-    if (m_pGetrennt || m_N.m_n <= 0)
+void ZustandsLSatz::VorladenPunkte(bool schub) const {
+    if (m_pGetrennt)
+        return;
+    if (schub) {
+        // The links' lines take a point after their last.
+        for (const ZustandsLinie &l : m_Schub)
+            if (l.m_n > 0) {
+                __builtin_prefetch(l.m_X.data() + l.m_n - 1);
+                __builtin_prefetch(l.m_Z.data() + l.m_n - 1);
+            }
+        return;
+    }
+    if (m_N.m_n <= 0)
         return;
     // A line keeps few points: the first of each array is the one a location mostly replaces.
     const int i = m_N.m_n - 1;
@@ -142,8 +210,8 @@ ZustandsLinie ZustandsLSatz::Linie(size_t j) const {
     l.Zmin = m_Zmin[c];
     l.xZmax = m_xZmax[c];
     l.xZmin = m_xZmin[c];
-    l.iZmax = m_iZmax[c];
-    l.iZmin = m_iZmin[c];
+    l.iZmax = static_cast<int>(m_iZmax[c]);
+    l.iZmin = static_cast<int>(m_iZmin[c]);
     return l;
 }
 

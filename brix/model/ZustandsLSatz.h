@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,9 +35,10 @@ public:
     void AddPunkt(size_t j, double x, double Z, bool replace, double tol);
     void SetPunkt(size_t j, int i, double x, double Z);
 
-    // Asks the memory for what the next AddOrt reads: the set itself, or (once it is near) its points.
-    void VorladenSatz() const;
-    void VorladenPunkte() const;
+    // Asks the memory for what the next AddOrt (schub: the next points of lines 11 … 13) reads: the set itself, or
+    // (once it is near) its points.
+    void VorladenSatz(bool schub) const;
+    void VorladenPunkte(bool schub) const;
 
     // Line j as a line of its own.
     ZustandsLinie Linie(size_t j) const;
@@ -49,10 +51,14 @@ public:
 private:
     // The 15 lines besides N that share its abscissae, as columns of a row: 1 … 10 and 14 … 18.
     static constexpr size_t kSpalten = 15;
+    // The extremes of a column are kept in 16 places, four side by side (the last place is none).
+    static constexpr size_t kPlaetze = 16;
     // The column of line j, kSpalten for N and for lines 11 … 13.
     static size_t Spalte(size_t j);
     // Widens the extremes of column c by point i (x, Z) as ZustandsLinie::SetPunkt does.
     void Extreme(size_t c, int i, double x, double Z);
+    // The same for every column at once, by a row of kPlaetze values.
+    void ExtremeZeile(int i, double x, const double *zeile);
     // Keeps all 19 lines apart from now on.
     void Trenne();
 
@@ -64,18 +70,18 @@ private:
     std::vector<double> m_Werte;
     // Extremes of each column as ZustandsLinie keeps them: the largest and smallest value ever set, with the x and
     // the index of the last point that reached it.
-    template <class T> static constexpr std::array<T, kSpalten> Alle(T v) {
-        std::array<T, kSpalten> a{};
+    template <class T> static constexpr std::array<T, kPlaetze> Alle(T v) {
+        std::array<T, kPlaetze> a{};
         a.fill(v);
         return a;
     }
     // (the values of a new ZustandsLinie)
-    std::array<double, kSpalten> m_Zmax = Alle(-999999.0);
-    std::array<double, kSpalten> m_Zmin = Alle(999999.0);
-    std::array<double, kSpalten> m_xZmax = Alle(-999999.9);
-    std::array<double, kSpalten> m_xZmin = Alle(999999.9);
-    std::array<int, kSpalten> m_iZmax = Alle(-1);
-    std::array<int, kSpalten> m_iZmin = Alle(-1);
+    std::array<double, kPlaetze> m_Zmax = Alle(-999999.0);
+    std::array<double, kPlaetze> m_Zmin = Alle(999999.0);
+    std::array<double, kPlaetze> m_xZmax = Alle(-999999.9);
+    std::array<double, kPlaetze> m_xZmin = Alle(999999.9);
+    std::array<int64_t, kPlaetze> m_iZmax = Alle(int64_t{-1});
+    std::array<int64_t, kPlaetze> m_iZmin = Alle(int64_t{-1});
     // Lines 11 … 13.
     std::array<ZustandsLinie, 3> m_Schub;
 

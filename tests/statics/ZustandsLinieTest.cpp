@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <string>
@@ -296,6 +297,56 @@ TEST(ZustandsLinie, EachPassReplacesItsOwnPointsInAnyOrder) {
         for (size_t i = 0; i < xs.size(); ++i)
             EXPECT_EQ(z.GetX(static_cast<int>(i)), xs[i]) << "every point keeps its place";
     }
+}
+
+TEST(ZustandsLinie, APointSetAgainAtItsXChangesOnlyItsValueAndTheExtremes) {
+    // Lines in and out of x order (the second one asked by FindX, which orders its points), each point set again
+    // at its own x: the count, the places and FindX stay; the value is the new one; an extreme reached is taken,
+    // one left keeps its value; -0 set again at 0 is stored as given.
+    const struct {
+        std::vector<double> xs;
+        int i;    // the point set again
+        double Z; // its new value
+        double zmax, xzmax, zmin, xzmin;
+        int izmax, izmin;
+    } faelle[] = {
+        {{0.0, 1.0, 2.0}, 1, 50.0, 50.0, 1.0, 10.0, 0.0, 1, 0},      // a new largest value
+        {{0.0, 1.0, 2.0}, 2, -5.0, 30.0, 2.0, -5.0, 2.0, 2, 2},      // a new smallest; the largest was its own
+        {{2.0, 0.0, 1.0}, 0, 20.0, 30.0, 1.0, 10.0, 2.0, 2, 0},      // out of order, between the extremes
+        {{2.0, 0.0, 1.0}, 1, 10.0, 30.0, 1.0, 10.0, 0.0, 2, 1},      // equal to the smallest: the last one reaching it
+        {{1.0, 0.0, 2.0, 0.5}, 3, 30.0, 30.0, 0.5, 10.0, 1.0, 3, 0}, // equal to the largest
+    };
+    for (const auto &f : faelle) {
+        ZustandsLinie z;
+        const double werte[] = {10.0, 20.0, 30.0, 25.0};
+        for (size_t k = 0; k < f.xs.size(); ++k)
+            z.SetPunkt(static_cast<int>(k), f.xs[k], werte[k]);
+        const int n = z.m_n;
+        EXPECT_EQ(z.FindX(f.xs[0], 0.001), 0);
+        EXPECT_EQ(z.SetPunkt(f.i, f.xs[static_cast<size_t>(f.i)], f.Z), 1);
+        EXPECT_EQ(z.m_n, n);
+        EXPECT_EQ(z.GetZ(f.i), f.Z);
+        EXPECT_EQ(z.Zmax, f.zmax);
+        EXPECT_EQ(z.xZmax, f.xzmax);
+        EXPECT_EQ(z.iZmax, f.izmax);
+        EXPECT_EQ(z.Zmin, f.zmin);
+        EXPECT_EQ(z.xZmin, f.xzmin);
+        EXPECT_EQ(z.iZmin, f.izmin);
+        for (size_t k = 0; k < f.xs.size(); ++k) {
+            EXPECT_EQ(z.GetX(static_cast<int>(k)), f.xs[k]);
+            EXPECT_EQ(z.FindX(f.xs[k], 0.001), static_cast<int>(k));
+        }
+    }
+    ZustandsLinie z = Line({{0.0, 1.0}, {1.0, 2.0}});
+    z.SetPunkt(0, -0.0, 3.0);
+    EXPECT_TRUE(std::signbit(z.GetX(0)));
+    EXPECT_TRUE(std::signbit(z.m_xMin));
+    EXPECT_EQ(z.FindX(0.0, 0.0), 0);
+    z.SetPunkt(2, 0.5, 4.0); // appended between its neighbours' x: the line is out of order from now on
+    EXPECT_EQ(z.FindX(0.5, 0.0), 2);
+    z.SetPunkt(1, 1.0, 5.0);
+    EXPECT_EQ(z.FindX(1.0, 0.6), 1);
+    EXPECT_EQ(z.FindX(0.0, 0.6), 0);
 }
 
 TEST(ZustandsLinie, SortingFindsTheExtremesOfThePointsAsTheyStand) {

@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace modeltest;
@@ -255,6 +256,42 @@ TEST(NachlaufHuelleAuswahl, NurZustaendeDieStahlBestimmenKoennen) {
     // About each axis apart: the largest and the smallest My and Mz of each N and situation.
     EXPECT_EQ(C1Stab::MassgebendeZustaende(zustaende, aussergewoehnlich, false),
               (std::vector<size_t>{0, 1, 3, 5, 6, 7}));
+}
+
+// Points repeated many times over, -0 beside 0, in two orders: each point is chosen once, by the first state that
+// has it; a point inside is never chosen, a point on an edge is.
+TEST(NachlaufHuelleAuswahl, JederPunktEinmalDurchSeinenErstenZustand) {
+    struct Fall {
+        std::vector<std::pair<double, double>> momente; // (My, Mz), one group
+        std::vector<size_t> erwartet;
+    };
+    const Fall faelle[] = {
+        // 0 inside; corners 1, 2, 4, 6 of the square 0 … 10; 10 on the edge from 1 to 6; the rest repeat them.
+        {{{5, 5},
+          {10, 0},
+          {0, 10},
+          {10, 0},
+          {0, 0},
+          {-0.0, 10},
+          {10, 10},
+          {0, -0.0},
+          {10, 10},
+          {5, 5},
+          {10, 5},
+          {10, 5}},
+         {1, 2, 4, 6, 10}},
+        // The same points, the signed zeros and the repeats first.
+        {{{-0.0, 10}, {0, -0.0}, {10, 5}, {10, 10}, {5, 5}, {10, 0}, {0, 10}, {10, 0}, {0, 0}, {10, 10}, {10, 5}},
+         {0, 1, 2, 3, 5}},
+    };
+    for (const Fall &f : faelle) {
+        std::vector<OrtZustand> z(f.momente.size());
+        for (size_t i = 0; i < z.size(); ++i) {
+            z[i].My = f.momente[i].first;
+            z[i].Mz = f.momente[i].second;
+        }
+        EXPECT_EQ(C1Stab::MassgebendeZustaende(z, std::vector<char>(z.size(), 0), true), f.erwartet);
+    }
 }
 
 namespace {
