@@ -271,6 +271,9 @@ bool C1Komb::IsBrandKomb(int i) const {
 }
 
 bool C1Komb::IsNichtBemessenKomb(int i) const {
+    // Mostly every action is designed: then no combination holds one that is not, whatever its entries.
+    if (std::none_of(m_Einwirkung.begin(), m_Einwirkung.end(), [](const Einwirkung &e) { return e.NichtBemessen; }))
+        return false;
     return KombHatAktion(i, [](const Einwirkung &e) { return e.NichtBemessen; });
 }
 
