@@ -137,6 +137,35 @@ TEST(Nachlauf, MindestMoment) {
     EXPECT_EQ(r.stab->MindestMoment(1, o, 0, zustand({1, 2, 3})), 0.0);
 }
 
+TEST(Nachlauf, MindestMomentAnJederStuetze) {
+    // Spans 5, 4 and 5 m: each side of each interior support takes the clear span of its own span, L′ = L − 0.24 m,
+    // 0.65·w·(−L′²/12) with w = 1.35·g + 1.5·q, each half of a span the support on its side; places off the girder
+    // and places that are no support none. A place on a support belongs to the span before it.
+    const std::string lasten = gleichlast(1, 1, g) + gleichlast(2, 1, g) + gleichlast(3, 1, g) + gleichlast(1, 2, q) +
+                               gleichlast(2, 2, q) + gleichlast(3, 2, q);
+    Nachlauf r(dokument({L, 4.0, L}, lasten));
+    r.fuellen();
+    ASSERT_EQ(r.zadi->m_Komb.m_Kombination[1].Art, 1);
+    const double w = 1.35 * g + 1.5 * q;
+    const auto hand = [w](double Lf) { return 0.65 * w * (-(Lf - 0.24) * (Lf - 0.24) / 12); };
+    const struct {
+        double x;
+        double soll;
+    } faelle[] = {{4.999, hand(L)}, {5.001, hand(4.0)}, {8.999, hand(4.0)}, {9.001, hand(L)}, {7.0, hand(4.0)},
+                  {5.0, hand(L)},   {9.0, hand(4.0)},   {-0.5, 0.0},        {14.5, 0.0}};
+    const std::string s = zustand({1, 2, 3, 4});
+    for (const auto &f : faelle) {
+        Ort o;
+        o.x = f.x;
+        o.AuflMitte = true;
+        EXPECT_NEAR(r.stab->MindestMoment(1, o, 1, s), f.soll, 1e-4) << f.x;
+        EXPECT_EQ(r.stab->MindestMoment(1, o, r.zadi->m_Komb.mKombAnz + 1, s), 0.0) << f.x;
+        o.AuflMitte = false;
+        EXPECT_EQ(r.stab->MindestMoment(1, o, 1, s), 0.0) << f.x;
+    }
+    EXPECT_NEAR(hand(4.0), -32.16, 0.005);
+}
+
 TEST(Nachlauf, Umlagerung) {
     Nachlauf r(zweiFelder(), true, false, 15);
     r.fuellen();
