@@ -188,6 +188,7 @@ public:
     struct FeldGrenzen {
         bool gebaut = false, geordnet = false;
         std::vector<double> anf, end;
+        size_t zuletzt = 0; // the span found last, from 0
     };
     std::array<FeldGrenzen, 2> m_FeldGrenzen;
     // The span of the girder (1 y, else z) that holds x, as C1Traeger::FeldVon answers.

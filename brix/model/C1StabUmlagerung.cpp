@@ -266,12 +266,18 @@ int C1Stab::FeldBei(int iDir, double x) {
     }
     if (!t.geordnet)
         return G->FeldVon(x);
+    // Mostly the span of the last ask: x after its start (at the start, the span before may hold x) and up to its end.
+    if (t.zuletzt < t.anf.size() && t.anf[t.zuletzt] < x && x <= t.end[t.zuletzt])
+        return static_cast<int>(t.zuletzt) + 1;
     // The first span that holds x: the first whose end reaches x, if its start lies at or before x.
     const auto it = std::partition_point(t.end.begin(), t.end.end(), [x](double e) { return !(e >= x); });
     if (it == t.end.end())
         return 0;
     const size_t i = static_cast<size_t>(it - t.end.begin());
-    return t.anf[i] <= x ? static_cast<int>(i) + 1 : 0;
+    if (!(t.anf[i] <= x))
+        return 0;
+    t.zuletzt = i;
+    return static_cast<int>(i) + 1;
 }
 
 double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state,

@@ -1110,8 +1110,12 @@ TEST(Nachlauf, FeldBeiWieFeldVon) {
         for (double x : {G.GetXAnf(s), G.GetXEnd(s), 0.5 * (G.GetXAnf(s) + G.GetXEnd(s))})
             for (double d : {-1.0, 0.0, 1.0})
                 xs.push_back(d == 0.0 ? x : std::nextafter(x, d * 1e9));
+    // Forwards and backwards: the span asked last is tried first, also where x is its start and the span before holds
+    // x.
     for (double x : xs)
         EXPECT_EQ(r.stab->FeldBei(1, x), G.FeldVon(x)) << x;
+    for (auto it = xs.rbegin(); it != xs.rend(); ++it)
+        EXPECT_EQ(r.stab->FeldBei(1, *it), G.FeldVon(*it)) << *it;
     EXPECT_EQ(r.stab->FeldBei(1, 5.0), 1);
     EXPECT_EQ(r.stab->FeldBei(1, 6.5), 2);
     EXPECT_EQ(r.stab->FeldBei(1, 8.25), 3);
