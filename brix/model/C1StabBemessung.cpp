@@ -1138,7 +1138,13 @@ double C1Stab::MindestMoment(int iDir, const Ort &L, int iKomb, const std::strin
     if (!G)
         return 0.0;
     const int n = G->GetnFeld();
-    const int i = FeldBei(iDir, L.x);
+    // A few spans are scanned, more halved (the first span that holds x either way).
+    int i = 0;
+    if (n > 4)
+        i = FeldBei(iDir, L.x);
+    for (int s = 1; n <= 4 && s <= n && i == 0; ++s)
+        if (G->GetXAnf(s) <= L.x && L.x <= G->GetXEnd(s))
+            i = s;
     if (i == 0)
         return 0.0;
     const double xl = L.x - G->GetXAnf(i);

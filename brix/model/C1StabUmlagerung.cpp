@@ -243,6 +243,9 @@ int C1Stab::FeldBei(int iDir, double x) {
     const C1Traeger *G = iDir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
     if (!G)
         return 0;
+    // A few spans: the girder's own scan costs less.
+    if (G->GetnFeld() <= 4)
+        return G->FeldVon(x);
     FeldGrenzen &t = m_FeldGrenzen[iDir == 1 ? 0 : 1];
     if (!t.gebaut) {
         t.gebaut = true;

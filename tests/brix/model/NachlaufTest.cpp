@@ -1101,10 +1101,10 @@ TEST(Nachlauf, UmlagerungsMomentOhneEigenenSpeicherWieFrisch) {
 TEST(Nachlauf, FeldBeiWieFeldVon) {
     // The span that holds x, found by halving, is the one the girder's own scan finds: every span's ends and their
     // neighbours, the middles, off the girder, NaN and −0. A place on the support between two spans is in the first.
-    Nachlauf r(dokument({L, 3.0, 0.5, L}, gleichlast(1, 1, g) + gleichlast(4, 1, g)), true, false, 15);
+    Nachlauf r(dokument({L, 3.0, 0.5, L, 2.0, 4.0}, gleichlast(1, 1, g) + gleichlast(4, 1, g)), true, false, 15);
     r.fuellen();
     const C1Traeger &G = *r.stab->m_pTraegerY;
-    ASSERT_EQ(G.GetnFeld(), 4);
+    ASSERT_EQ(G.GetnFeld(), 6);
     std::vector<double> xs = {-1.0, -0.0, std::numeric_limits<double>::quiet_NaN(), 1e9};
     for (int s = 1; s <= G.GetnFeld(); ++s)
         for (double x : {G.GetXAnf(s), G.GetXEnd(s), 0.5 * (G.GetXAnf(s) + G.GetXEnd(s))})
@@ -1121,7 +1121,9 @@ TEST(Nachlauf, FeldBeiWieFeldVon) {
     EXPECT_EQ(r.stab->FeldBei(1, 8.25), 3);
     EXPECT_EQ(r.stab->FeldBei(1, 8.5), 3);
     EXPECT_EQ(r.stab->FeldBei(1, 13.5), 4);
-    EXPECT_EQ(r.stab->FeldBei(1, 13.6), 0);
+    EXPECT_EQ(r.stab->FeldBei(1, 13.6), 5);
+    EXPECT_EQ(r.stab->FeldBei(1, 19.5), 6);
+    EXPECT_EQ(r.stab->FeldBei(1, 19.6), 0);
 }
 
 TEST(Nachlauf, FeldMaximumWieOhneWiederholteOrte) {
