@@ -254,10 +254,14 @@ bool C1Komb::IsKLEDVorhanden(int k) const {
     return false;
 }
 
-template <class Test> bool C1Komb::KombHatAktion(int i, Test test) const {
+template <class Test> bool C1Komb::KombHatAktion(int i, Test test, bool vorab) const {
     if (i < 1 || i > std::min(mKombAnz, kMaxKomb))
         return false;
     const Kombination &k = m_Kombination[i];
+    // Mostly no action passes: asked first where that costs less than the entries.
+    constexpr int kLang = 16;
+    if (vorab && k.Anz > kLang && std::none_of(m_Einwirkung.begin(), m_Einwirkung.end(), test))
+        return false;
     for (int j = 1; j <= k.Anz; ++j) {
         const int a = GetLfEinwirkung(k.Lf[j]);
         if (a >= 1 && a <= kMaxEinw && test(m_Einwirkung[a]))
@@ -271,7 +275,8 @@ bool C1Komb::IsBrandKomb(int i) const {
 }
 
 bool C1Komb::IsNichtBemessenKomb(int i) const {
-    return KombHatAktion(i, [](const Einwirkung &e) { return e.NichtBemessen; });
+    return KombHatAktion(
+        i, [](const Einwirkung &e) { return e.NichtBemessen; }, true);
 }
 
 bool C1Komb::IsAussergewoehnlich(int i) const {

@@ -135,7 +135,8 @@ private:
     int NeueKombination(int nr, int kind);
     void Kompaktieren();
     void DuplikateLoeschen();
-    template <class Test> bool KombHatAktion(int i, Test test) const;
+    // With vorab, a combination of many entries first asks whether any action passes at all.
+    template <class Test> bool KombHatAktion(int i, Test test, bool vorab = false) const;
 };
 
 // Chosen member of every non-empty row 1..rows of a group table for selection t (mixed radix, row 1 lowest);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -125,6 +126,17 @@ public:
         size_t kombLaenge = 0;
         std::vector<std::pair<int, double>> faktoren;
         size_t mmBis = 0; // room mm needs for the entries
+        // The entries for the span and end factors the combination was asked at last: load case, ξ·γ and, for a
+        // load case without load on the span, the pieces of its line.
+        struct Glied {
+            size_t lf = 0;
+            double fak = 0.0;
+            bool linie = false;
+            double P = 0.0, D = 0.0;
+        };
+        std::vector<Glied> glieder;
+        const C1Feld *gliederFeld = nullptr;
+        double gliederG = 0.0, gliederH = 0.0;
     };
     double UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state,
                              UmlagerungsLastfaelle &speicher);
@@ -168,6 +180,19 @@ public:
         double mbE = 0.0;
     };
     std::array<std::vector<std::vector<FeldLastfall>>, 2> m_FeldLastfaelle;
+    // The load cases' redistributed moments at the place asked last, per girder (y, z), for asks without a store of
+    // their own; emptied by CalcTraeger and Umlagerung.
+    std::array<UmlagerungsLastfaelle, 2> m_UmlagerungsOrt;
+    // Per girder (y, z): the spans' starts and ends, and whether they follow one another (FeldBei halves them);
+    // built on first use, emptied by CalcTraeger.
+    struct FeldGrenzen {
+        bool gebaut = false, geordnet = false;
+        std::vector<double> anf, end;
+        size_t zuletzt = 0; // the span found last, from 0
+    };
+    std::array<FeldGrenzen, 2> m_FeldGrenzen;
+    // The span of the girder (1 y, else z) that holds x, as C1Traeger::FeldVon answers.
+    int FeldBei(int iDir, double x);
     // Per girder (y, z) and span, for the minimum support moment: the full length, the support flags and each load
     // case's fixed-end moments at the start and the end of the clear span; built on first use, the girders'
     // rebuild empties them.
@@ -201,6 +226,13 @@ private:
     // Design points at the span maxima of the combinations that give the extreme support moments, with the
     // support moments redistributed: the span moment those combinations need is designed where it peaks.
     void UmlagerungsOrte();
+
+public:
+    // The place of the largest moment(x) > 0.01 between xa and xe for a moment with one peak (50 steps, then golden
+    // sections to 1e-5); NaN when no moment exceeds 0.01. With merken, a place asked again takes its value again.
+    static double FeldMaximum(double xa, double xe, const std::function<double(double)> &moment, bool merken = true);
+
+private:
     // Design about each axis apart: the span face designed for a redistributed span moment M of combination iKomb
     // when it needs more steel than the face has; returns the moment the face is designed for.
     double FeldseiteBemessen(Ort &L, int iAuflagerTyp, double M, int iKomb, const std::string &state);

@@ -1170,8 +1170,11 @@ double C1Stab::MindestMoment(int iDir, const Ort &L, int iKomb, const std::strin
     if (!G)
         return 0.0;
     const int n = G->GetnFeld();
+    // A few spans are scanned, more halved (the first span that holds x either way).
     int i = 0;
-    for (int s = 1; s <= n && i == 0; ++s)
+    if (n > 4)
+        i = FeldBei(iDir, L.x);
+    for (int s = 1; n <= 4 && s <= n && i == 0; ++s)
         if (G->GetXAnf(s) <= L.x && L.x <= G->GetXEnd(s))
             i = s;
     if (i == 0)
@@ -1183,10 +1186,11 @@ double C1Stab::MindestMoment(int iDir, const Ort &L, int iKomb, const std::strin
         E.fE == 0)
         return 0.0;
 
-    Kombination k;
-    m_pZadi->m_Komb.GetKombination(iKomb, k);
+    // The combination's entries where they are; none outside 1 … mKombAnz.
+    const Kombination *pk = m_pZadi->m_Komb.GetKombinationPtr(iKomb);
     double SA = 0.0, SB = 0.0;
-    for (int j = 1; j <= k.Anz; ++j) {
+    for (int j = 1; pk && j <= pk->Anz; ++j) {
+        const Kombination &k = *pk;
         const size_t lf = static_cast<size_t>(k.Lf.at(static_cast<size_t>(j)));
         (void)state.at(lf);
         const double faktor = k.ksi.at(static_cast<size_t>(j)) * k.ga_o.at(static_cast<size_t>(j));

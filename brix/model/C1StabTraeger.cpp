@@ -36,6 +36,8 @@ void C1Stab::CalcTraeger() {
         v.clear();
     for (auto &v : m_MindestFelder)
         v.clear();
+    m_UmlagerungsOrt = {};
+    m_FeldGrenzen = {};
     C1Traeger *tr[2] = {m_pTraegerY.get(), m_pTraegerZ.get()};
 
     // Node table in record order (ascending x).

@@ -11,6 +11,10 @@
 #include "statics/NumericHelpers.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -217,12 +221,66 @@ void C1Stab::Umlagerung() {
         m_dMBzl.Dump(g_DumpDatei, "delta MBzl");
         m_dMBzr.Dump(g_DumpDatei, "delta MBzr");
     }
+    m_UmlagerungsOrt = {};
     m_bUmgelagert = true;
 }
 
 double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state) {
-    UmlagerungsLastfaelle speicher;
-    return UmlagerungsMoment(iDir, L, iKomb, state, speicher);
+    if (!plat::ResultCachesEnabled()) {
+        UmlagerungsLastfaelle speicher;
+        return UmlagerungsMoment(iDir, L, iKomb, state, speicher);
+    }
+    // A location asks several combinations in a row: the load cases' moments at its place stay for the next ask.
+    // They come from the girders and the factor lines alone, and CalcTraeger and Umlagerung empty the store. The
+    // combination's entries are not kept between asks.
+    UmlagerungsLastfaelle &u = m_UmlagerungsOrt[iDir == 1 ? 0 : 1];
+    const double M = UmlagerungsMoment(iDir, L, iKomb, state, u);
+    u.kombNr = 0;
+    return M;
+}
+
+int C1Stab::FeldBei(int iDir, double x) {
+    const C1Traeger *G = iDir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
+    if (!G)
+        return 0;
+    // A few spans: the girder's own scan costs less.
+    if (G->GetnFeld() <= 4)
+        return G->FeldVon(x);
+    FeldGrenzen &t = m_FeldGrenzen[iDir == 1 ? 0 : 1];
+    if (!t.gebaut) {
+        t.gebaut = true;
+        t.geordnet = false;
+        t.anf.clear();
+        t.end.clear();
+        const int n = G->GetnFeld();
+        try {
+            bool geordnet = true;
+            for (int s = 1; s <= n; ++s) {
+                t.anf.push_back(G->GetXAnf(s));
+                t.end.push_back(G->GetXEnd(s));
+                // Each span from its start to its end, and the next one starting at or after its end.
+                geordnet =
+                    geordnet && t.anf.back() <= t.end.back() && (s == 1 || t.end[t.end.size() - 2] <= t.anf.back());
+            }
+            t.geordnet = geordnet;
+        } catch (...) {
+            t.geordnet = false;
+        }
+    }
+    if (!t.geordnet)
+        return G->FeldVon(x);
+    // Mostly the span of the last ask: x after its start (at the start, the span before may hold x) and up to its end.
+    if (t.zuletzt < t.anf.size() && t.anf[t.zuletzt] < x && x <= t.end[t.zuletzt])
+        return static_cast<int>(t.zuletzt) + 1;
+    // The first span that holds x: the first whose end reaches x, if its start lies at or before x.
+    const auto it = std::partition_point(t.end.begin(), t.end.end(), [x](double e) { return !(e >= x); });
+    if (it == t.end.end())
+        return 0;
+    const size_t i = static_cast<size_t>(it - t.end.begin());
+    if (!(t.anf[i] <= x))
+        return 0;
+    t.zuletzt = i;
+    return static_cast<int>(i) + 1;
 }
 
 double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state,
@@ -243,7 +301,7 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
         u.g = gl.GetZVonX(L.x);
         u.h = hl.GetZVonX(L.x);
         const C1Traeger *G = iDir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
-        const int i = G ? G->FeldVon(L.x) : 0;
+        const int i = G ? FeldBei(iDir, L.x) : 0;
         if (i > 0) {
             u.feld = i;
             u.xl = L.x - G->GetXAnf(i);
@@ -281,22 +339,16 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
     // The redistributed moment of a load case at the point, computed once.
     const FeldLastfall *tab = merken ? tabelle.data() : nullptr;
     const size_t nTab = merken ? tabelle.size() : 0;
-    const auto moment = [&](int lf) {
-        double &m = u.mm[static_cast<size_t>(lf)];
+    const auto moment = [&](size_t lf) {
+        double &m = u.mm[lf];
         if (std::isnan(m)) {
-            const FeldLastfall *t = static_cast<size_t>(lf) < nTab ? tab + lf : nullptr;
-            const double MA = (t ? t->mbA : F.GetMB(lf, 1)) * u.g;
-            const double MB = (t ? t->mbE : F.GetMB(lf, 2)) * u.h;
-            m = t && !t->mitLast ? F.MxOhneLast(MA, MB, u.xl) : F.Mx(lf, MA, MB, u.xl);
+            const int i = static_cast<int>(lf);
+            const FeldLastfall *t = lf < nTab ? tab + lf : nullptr;
+            const double MA = (t ? t->mbA : F.GetMB(i, 1)) * u.g;
+            const double MB = (t ? t->mbE : F.GetMB(i, 2)) * u.h;
+            m = t && !t->mitLast ? F.MxOhneLast(MA, MB, u.xl) : F.Mx(i, MA, MB, u.xl);
         }
         return m;
-    };
-    // A load case without a load on the span: its line in place (the operations of moment(), without the memory,
-    // which costs more than the line), for a combination asked again place by place.
-    const double g = u.g, h = u.h, xl = u.xl;
-    const auto beitrag = [&](int lf) {
-        const size_t i = static_cast<size_t>(lf);
-        return i < nTab && !tab[i].mitLast ? F.MxOhneLast(tab[i].mbA * g, tab[i].mbE * h, xl) : moment(lf);
     };
     // Room for every load case a state text names, at once.
     if (u.mm.size() < static_cast<size_t>(C1Komb::kLastfaelle))
@@ -308,17 +360,35 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
         // A combination and state text asked the first time: summed as they come, and remembered.
         u.kombNr = 0;
         u.faktoren.clear();
+        u.glieder.clear();
         if (state.size() <= u.kombText.size()) {
             u.kombNr = iKomb;
             u.komb = pk;
             u.kombLaenge = state.size();
             std::copy(state.begin(), state.end(), u.kombText.begin());
         }
+        // Every entry within the combination's arrays and every load case within the state text and the memory: the
+        // same sum without the checks of each read.
+        if (k.Anz < static_cast<int>(k.Lf.size())) {
+            const size_t grenze = std::min(state.size(), u.mm.size());
+            int j = 1;
+            for (; j <= k.Anz; ++j) {
+                const size_t e = static_cast<size_t>(j);
+                const size_t lf = static_cast<size_t>(k.Lf[e]);
+                if (lf >= grenze)
+                    break;
+                const double fak = k.ksi[e] * (state[lf] == '1' ? k.ga_o[e] : k.ga_u[e]);
+                summe += fak * moment(lf);
+            }
+            if (j > k.Anz)
+                return summe;
+            summe = 0.0;
+        }
         for (int j = 1; j <= k.Anz; ++j) {
             const auto [lf, fak] = eintrag(j);
             if (static_cast<size_t>(lf) >= u.mm.size())
                 u.mm.resize(static_cast<size_t>(lf) + 1, std::numeric_limits<double>::quiet_NaN());
-            summe += fak * moment(lf);
+            summe += fak * moment(static_cast<size_t>(lf));
         }
         return summe;
     }
@@ -332,8 +402,31 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
     }
     if (u.mm.size() < u.mmBis)
         u.mm.resize(u.mmBis, std::numeric_limits<double>::quiet_NaN());
-    for (const auto &[lf, fak] : u.faktoren)
-        summe += fak * beitrag(lf);
+    // Per span and factors of its ends, each entry with the pieces of its line where its load case has no load on
+    // the span: (0 + MA) and (MB − MA), the operations of C1Feld::MxOhneLast before x enters.
+    const double g = u.g, h = u.h, xl = u.xl, l = F.GetLaenge();
+    if (u.glieder.empty() || u.gliederFeld != &F || std::bit_cast<uint64_t>(u.gliederG) != std::bit_cast<uint64_t>(g) ||
+        std::bit_cast<uint64_t>(u.gliederH) != std::bit_cast<uint64_t>(h)) {
+        u.glieder.clear();
+        u.gliederFeld = &F;
+        u.gliederG = g;
+        u.gliederH = h;
+        for (const auto &[lf, fak] : u.faktoren) {
+            const size_t i = static_cast<size_t>(lf);
+            UmlagerungsLastfaelle::Glied &gl = u.glieder.emplace_back();
+            gl.lf = i;
+            gl.fak = fak;
+            gl.linie = i < nTab && !tab[i].mitLast;
+            if (gl.linie) {
+                const double MA = tab[i].mbA * g, MB = tab[i].mbE * h;
+                const double m0 = 0.0;
+                gl.P = m0 + MA;
+                gl.D = MB - MA;
+            }
+        }
+    }
+    for (const UmlagerungsLastfaelle::Glied &gl : u.glieder)
+        summe += gl.fak * (gl.linie ? gl.P + gl.D * xl / l : moment(gl.lf));
     return summe;
 }
 
@@ -345,10 +438,15 @@ void C1Stab::UmlagerungsOrte() {
     const C1Traeger &G = *m_pTraegerY;
     const bool F = m_bFeldPositivY;
     const double sF = F ? 1.0 : -1.0;
+    UmlagerungsLastfaelle speicher;
     for (int s = 1; s <= G.GetnFeld(); ++s) {
         const double xa = G.GetXAnf(s), xe = G.GetXEnd(s);
         if (!(xe - xa > 0.02))
             continue;
+        // The search depends on the combination and the state text alone: asked at both ends, it runs once.
+        int kombVorher = 0;
+        std::string stVorher;
+        double xVorher = std::numeric_limits<double>::quiet_NaN();
         for (double xs0 : {xa + 0.001, xe - 0.001}) {
             int iStab0 = 0;
             double x0 = 0.0;
@@ -359,33 +457,57 @@ void C1Stab::UmlagerungsOrte() {
             m.CalcXZ(F ? 2 : 1, 0, "STAB", iStab0, x0, 11, 1, 1, &komb, &st);
             if (komb < 1)
                 continue;
+            if (komb == kombVorher && st == stVorher) {
+                if (!std::isnan(xVorher))
+                    m.SetOrtMaxFeldM(1, xVorher, 0);
+                continue;
+            }
+            kombVorher = komb;
+            stVorher = st;
+            xVorher = std::numeric_limits<double>::quiet_NaN();
             Ort o;
-            UmlagerungsLastfaelle speicher;
             const auto moment = [&](double x) {
                 o.x = x;
                 return sF * UmlagerungsMoment(1, o, komb, st, speicher);
             };
-            // The span moment of one combination has one peak: a coarse search, then golden sections.
-            constexpr int kSchritte = 50;
-            const double h = (xe - xa) / kSchritte;
-            double xBest = xa, best = 0.0;
-            for (int i = 1; i < kSchritte; ++i)
-                if (const double M = moment(xa + i * h); M > best) {
-                    best = M;
-                    xBest = xa + i * h;
-                }
-            if (!(best > 0.01))
-                continue;
-            double a = xBest - h, b = xBest + h;
-            constexpr double kGold = 0.6180339887498949;
-            for (int i = 0; i < 40 && b - a > 1e-5; ++i) {
-                const double c = b - kGold * (b - a), d = a + kGold * (b - a);
-                if (moment(c) >= moment(d))
-                    b = d;
-                else
-                    a = c;
-            }
-            m.SetOrtMaxFeldM(1, 0.5 * (a + b), 0);
+            xVorher = FeldMaximum(xa, xe, moment, plat::ResultCachesEnabled());
+            if (!std::isnan(xVorher))
+                m.SetOrtMaxFeldM(1, xVorher, 0);
         }
     }
+}
+
+double C1Stab::FeldMaximum(double xa, double xe, const std::function<double(double)> &moment, bool merken) {
+    // The span moment of one combination has one peak: a coarse search, then golden sections.
+    constexpr int kSchritte = 50;
+    const double h = (xe - xa) / kSchritte;
+    double xBest = xa, best = 0.0;
+    for (int i = 1; i < kSchritte; ++i)
+        if (const double M = moment(xa + i * h); M > best) {
+            best = M;
+            xBest = xa + i * h;
+        }
+    if (!(best > 0.01))
+        return std::numeric_limits<double>::quiet_NaN();
+    double a = xBest - h, b = xBest + h;
+    constexpr double kGold = 0.6180339887498949;
+    // A section mostly meets one of the last two places again, often to the bit: its value is taken again.
+    std::array<std::pair<double, double>, 2> zuletzt = {std::pair{std::numeric_limits<double>::quiet_NaN(), 0.0},
+                                                        std::pair{std::numeric_limits<double>::quiet_NaN(), 0.0}};
+    const auto wert = [&](double x) {
+        for (const auto &[xz, Mz] : zuletzt)
+            if (merken && std::bit_cast<uint64_t>(xz) == std::bit_cast<uint64_t>(x))
+                return Mz;
+        return moment(x);
+    };
+    for (int i = 0; i < 40 && b - a > 1e-5; ++i) {
+        const double c = b - kGold * (b - a), d = a + kGold * (b - a);
+        const double Mc = wert(c), Md = wert(d);
+        zuletzt = {std::pair{c, Mc}, std::pair{d, Md}};
+        if (Mc >= Md)
+            b = d;
+        else
+            a = c;
+    }
+    return 0.5 * (a + b);
 }

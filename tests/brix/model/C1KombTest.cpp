@@ -438,3 +438,49 @@ TEST(C1Komb, FireAndNotDesignedFlagsReachCombinations) {
     EXPECT_EQ(index, 2);
     EXPECT_FALSE(k.HatAusschlussgruppen()); // a single action in a group is no alternative
 }
+
+TEST(C1Komb, NotDesignedOnlyWhereAnEntryHoldsTheAction) {
+    // A combination is not designed when one of its entries belongs to an action flagged so: no flag, each action
+    // flagged alone, and an action that no load case belongs to, for every combination and the numbers beside them;
+    // on the hand table and on twenty spans (combinations of more than twenty entries).
+    for (const bool lang : {false, true})
+        for (int markiert : {0, 1, 2, 3, 5}) {
+            SCOPED_TRACE("action " + std::to_string(markiert) + (lang ? ", twenty spans" : ""));
+            C1Komb k;
+            if (lang) {
+                ASSERT_TRUE(k.SetEinwirkung(1, 'G', 0, 1, "Eigengewicht", 0, false, false, false));
+                ASSERT_TRUE(k.SetEinwirkung(2, 'Q', 1, 2, "Nutzlast", 0, false, false, false));
+                ASSERT_TRUE(k.SetEinwirkung(3, 's', 4, 4, "Wind", 0, false, false, false));
+                for (int feld = 1; feld <= 20; ++feld) {
+                    k.LastfallZuordnen(1, feld);
+                    k.LastfallZuordnen(2, feld);
+                    k.LastfallZuordnen(3, feld);
+                }
+            } else {
+                FuelleHandtabelle(k);
+            }
+            if (markiert > 0)
+                k.m_Einwirkung.at(static_cast<size_t>(markiert)).NichtBemessen = true;
+            k.Calc(2);
+            ASSERT_GE(k.mKombAnz, 3);
+            int ja = 0, mehrAlsZwanzig = 0;
+            for (int i = -1; i <= k.mKombAnz + 1; ++i) {
+                mehrAlsZwanzig += i >= 1 && i <= k.mKombAnz && k.m_Kombination.at(static_cast<size_t>(i)).Anz > 20;
+                bool soll = false;
+                if (i >= 1 && i <= k.mKombAnz)
+                    for (const Eintrag &e : Eintraege(k, i))
+                        soll = soll || k.GetLfEinwirkung(e.lf) == markiert;
+                EXPECT_EQ(k.IsNichtBemessenKomb(i), soll) << i;
+                ja += soll;
+            }
+            // G (load case 1) is in every combination; the live load (2, 3) and the wind (4) only in some.
+            const int sollJa = markiert == 1 ? k.mKombAnz : markiert == 2 || markiert == 3 ? -1 : 0;
+            if (sollJa >= 0) {
+                EXPECT_EQ(ja, sollJa);
+            } else {
+                EXPECT_GT(ja, 0);
+                EXPECT_LT(ja, k.mKombAnz);
+            }
+            EXPECT_EQ(mehrAlsZwanzig > 0, lang);
+        }
+}

@@ -57,6 +57,27 @@ struct Nachlauf : Rechnung {
     }
 };
 
+// The redistributed moment about y at x summed here from the span's own values: ξ·γ of each entry times the span
+// moment of its load case between the end moments times the factor lines; 0 outside the girder.
+double frischUmgelagert(Nachlauf &r, double x, int komb, const std::string &s) {
+    const C1Traeger &G = *r.stab->m_pTraegerY;
+    const int i = G.FeldVon(x);
+    if (i < 1)
+        return 0.0;
+    const C1Feld &F = G.GetFeld(i);
+    const double ga = r.stab->m_dMByl.GetZVonX(x), gb = r.stab->m_dMByr.GetZVonX(x);
+    const double xl = x - G.GetXAnf(i);
+    const Kombination &k = *r.zadi->m_Komb.GetKombinationPtr(komb);
+    double summe = 0.0;
+    for (int j = 1; j <= k.Anz; ++j) {
+        const size_t e = static_cast<size_t>(j);
+        const int lf = k.Lf[e];
+        const double fak = k.ksi[e] * (s[static_cast<size_t>(lf)] == '1' ? k.ga_o[e] : k.ga_u[e]);
+        summe += fak * F.Mx(lf, F.GetMB(lf, 1) * ga, F.GetMB(lf, 2) * gb, xl);
+    }
+    return summe;
+}
+
 } // namespace
 
 TEST(Nachlauf, TraegerStuetzmomente) {
@@ -114,6 +135,35 @@ TEST(Nachlauf, MindestMoment) {
     EXPECT_EQ(r.stab->MindestMoment(1, feld, 1, zustand({1, 2, 3})), 0.0);
     EXPECT_EQ(r.stab->MindestMoment(2, o, 1, zustand({1, 2, 3})), 0.0);
     EXPECT_EQ(r.stab->MindestMoment(1, o, 0, zustand({1, 2, 3})), 0.0);
+}
+
+TEST(Nachlauf, MindestMomentAnJederStuetze) {
+    // Spans 5, 4 and 5 m: each side of each interior support takes the clear span of its own span, L′ = L − 0.24 m,
+    // 0.65·w·(−L′²/12) with w = 1.35·g + 1.5·q, each half of a span the support on its side; places off the girder
+    // and places that are no support none. A place on a support belongs to the span before it.
+    const std::string lasten = gleichlast(1, 1, g) + gleichlast(2, 1, g) + gleichlast(3, 1, g) + gleichlast(1, 2, q) +
+                               gleichlast(2, 2, q) + gleichlast(3, 2, q);
+    Nachlauf r(dokument({L, 4.0, L}, lasten));
+    r.fuellen();
+    ASSERT_EQ(r.zadi->m_Komb.m_Kombination[1].Art, 1);
+    const double w = 1.35 * g + 1.5 * q;
+    const auto hand = [w](double Lf) { return 0.65 * w * (-(Lf - 0.24) * (Lf - 0.24) / 12); };
+    const struct {
+        double x;
+        double soll;
+    } faelle[] = {{4.999, hand(L)}, {5.001, hand(4.0)}, {8.999, hand(4.0)}, {9.001, hand(L)}, {7.0, hand(4.0)},
+                  {5.0, hand(L)},   {9.0, hand(4.0)},   {-0.5, 0.0},        {14.5, 0.0}};
+    const std::string s = zustand({1, 2, 3, 4});
+    for (const auto &f : faelle) {
+        Ort o;
+        o.x = f.x;
+        o.AuflMitte = true;
+        EXPECT_NEAR(r.stab->MindestMoment(1, o, 1, s), f.soll, 1e-4) << f.x;
+        EXPECT_EQ(r.stab->MindestMoment(1, o, r.zadi->m_Komb.mKombAnz + 1, s), 0.0) << f.x;
+        o.AuflMitte = false;
+        EXPECT_EQ(r.stab->MindestMoment(1, o, 1, s), 0.0) << f.x;
+    }
+    EXPECT_NEAR(hand(4.0), -32.16, 0.005);
 }
 
 TEST(Nachlauf, Umlagerung) {
@@ -919,22 +969,7 @@ TEST(Nachlauf, UmlagerungsMomentWieFrischGerechnet) {
     Nachlauf r(zweiFelder(), true, false, 15);
     r.fuellen();
     ASSERT_TRUE(r.stab->m_bUmgelagert);
-    const C1Traeger &G = *r.stab->m_pTraegerY;
-    const auto frisch = [&](double x, int komb, const std::string &s) {
-        const int i = G.FeldVon(x);
-        const C1Feld &F = G.GetFeld(i);
-        const double ga = r.stab->m_dMByl.GetZVonX(x), gb = r.stab->m_dMByr.GetZVonX(x);
-        const double xl = x - G.GetXAnf(i);
-        const Kombination &k = *r.zadi->m_Komb.GetKombinationPtr(komb);
-        double summe = 0.0;
-        for (int j = 1; j <= k.Anz; ++j) {
-            const size_t e = static_cast<size_t>(j);
-            const int lf = k.Lf[e];
-            const double fak = k.ksi[e] * (s[static_cast<size_t>(lf)] == '1' ? k.ga_o[e] : k.ga_u[e]);
-            summe += fak * F.Mx(lf, F.GetMB(lf, 1) * ga, F.GetMB(lf, 2) * gb, xl);
-        }
-        return summe;
-    };
+    const auto frisch = [&r](double x, int komb, const std::string &s) { return frischUmgelagert(r, x, komb, s); };
     const std::string texte[] = {zustand({1, 2, 3}), zustand({1, 2}), zustand({1, 3}), zustand({2})};
     const int nKomb = std::min(r.zadi->m_Komb.mKombAnz, 4);
     ASSERT_GE(nKomb, 2);
@@ -959,4 +994,174 @@ TEST(Nachlauf, UmlagerungsMomentWieFrischGerechnet) {
     o.x = 2.5;
     const double w = 1.35 * g + 1.5 * q;
     EXPECT_NEAR(r.stab->UmlagerungsMoment(1, o, 1, texte[0]), w * 2.5 * 2.5 / 2 + 0.85 * 0.5 * (-w * L * L / 8), 1e-6);
+}
+
+TEST(Nachlauf, UmlagerungsMomentOrtFuerOrtWieFrisch) {
+    // A span searched place by place (one combination and state text asked again and again, only x moving) keeps the
+    // pieces of the lines of the load cases without load on the span: every answer equals the sum computed here, bit
+    // for bit, also where the walk crosses into the other span (its own end moments and factors) and where the
+    // combination or the state text changes in the middle of a span (other entries).
+    Nachlauf r(zweiFelder(), true, false, 15);
+    r.fuellen();
+    ASSERT_TRUE(r.stab->m_bUmgelagert);
+    const int nKomb = std::min(r.zadi->m_Komb.mKombAnz, 4);
+    ASSERT_GE(nKomb, 2);
+    const std::string texte[] = {zustand({1, 2, 3}), zustand({1, 2}), zustand({1, 3}), zustand({2})};
+    struct Abschnitt {
+        int komb;
+        int text;
+        double von, bis; // walked in steps of 0.1 m
+    };
+    const std::vector<Abschnitt> wege = {
+        {1, 0, 0.1, 9.9}, {1, 1, 9.9, 0.1}, {2, 2, 0.2, 3.0}, {1, 2, 3.1, 7.0},
+        {2, 2, 7.1, 9.9}, {2, 3, 9.8, 4.0}, {1, 3, 3.9, 0.1},
+    };
+    C1Stab::UmlagerungsLastfaelle speicher;
+    int gefragt = 0, ungleichNull = 0;
+    for (const Abschnitt &a : wege) {
+        const int n = static_cast<int>(std::lround(std::fabs(a.bis - a.von) / 0.1));
+        const double schritt = a.bis > a.von ? 0.1 : -0.1;
+        const int komb = std::min(a.komb, nKomb);
+        const std::string &s = texte[a.text];
+        for (int i = 0; i <= n; ++i) {
+            Ort o;
+            o.x = a.von + i * schritt;
+            const double soll = frischUmgelagert(r, o.x, komb, s);
+            const double gemerkt = r.stab->UmlagerungsMoment(1, o, komb, s, speicher);
+            EXPECT_EQ(std::bit_cast<uint64_t>(gemerkt), std::bit_cast<uint64_t>(soll))
+                << o.x << " " << komb << " " << a.text;
+            ++gefragt;
+            ungleichNull += soll != 0.0;
+        }
+    }
+    EXPECT_GT(gefragt, 300);
+    EXPECT_GT(ungleichNull, gefragt / 2);
+    // The second span's value under g and q on both spans by hand at x = 7.5: M0 + 0.85·(1 − x′/L)·(−wL²/8).
+    Ort o;
+    o.x = 7.5;
+    const double w = 1.35 * g + 1.5 * q;
+    EXPECT_NEAR(r.stab->UmlagerungsMoment(1, o, 1, texte[0], speicher),
+                w * 2.5 * 2.5 / 2 + 0.85 * 0.5 * (-w * L * L / 8), 1e-6);
+}
+
+TEST(Nachlauf, UmlagerungsMomentOhneEigenenSpeicherWieFrisch) {
+    // Asks without a store of their own keep the load cases' moments of the last place: places a bit apart, on the
+    // support between the spans, off the girder and again, each combination and text in turn, every answer the sum
+    // computed here bit for bit. New girders and new factor lines empty the kept moments.
+    Nachlauf r(zweiFelder(), true, false, 15);
+    r.fuellen();
+    ASSERT_TRUE(r.stab->m_bUmgelagert);
+    const int nKomb = std::min(r.zadi->m_Komb.mKombAnz, 3);
+    ASSERT_GE(nKomb, 2);
+    const std::string texte[] = {zustand({1, 2, 3}), zustand({1, 3}), zustand({2})};
+    const double x0 = 2.5;
+    const double orte[] = {
+        x0, std::nextafter(x0, 10.0), std::nextafter(x0, 0.0), x0, 5.0, 5.0, 7.5, -0.1, 10.1, 7.5, 0.0, 10.0, 5.0, 2.5};
+    const auto alleGleich = [&](const char *wann) {
+        int ungleichNull = 0;
+        for (double x : orte)
+            for (int komb = 1; komb <= nKomb; ++komb)
+                for (const std::string &s : texte) {
+                    Ort o;
+                    o.x = x;
+                    const double soll = frischUmgelagert(r, x, komb, s);
+                    EXPECT_EQ(std::bit_cast<uint64_t>(r.stab->UmlagerungsMoment(1, o, komb, s)),
+                              std::bit_cast<uint64_t>(soll))
+                        << wann << " " << x << " " << komb;
+                    ungleichNull += soll != 0.0;
+                }
+        EXPECT_GT(ungleichNull, 40) << wann;
+    };
+    alleGleich("first");
+    // Hand value at x = 2.5 under g and q on both spans: M0 + 0.85·(x/L)·(−wL²/8).
+    Ort o;
+    o.x = x0;
+    const double w = 1.35 * g + 1.5 * q;
+    EXPECT_NEAR(r.stab->UmlagerungsMoment(1, o, 1, texte[0]), w * 2.5 * 2.5 / 2 + 0.85 * 0.5 * (-w * L * L / 8), 1e-6);
+    // Places a bit apart differ: a store keyed coarser than the place would answer the neighbour's value.
+    Ort a, b;
+    a.x = 1.0;
+    b.x = std::nextafter(1.0, 2.0);
+    EXPECT_NE(r.stab->UmlagerungsMoment(1, a, 1, texte[0]), r.stab->UmlagerungsMoment(1, b, 1, texte[0]));
+    // The girders built again: the kept span belongs to the girder that went (ASan finds a read of it).
+    r.stab->UmlagerungsMoment(1, o, 1, texte[0]);
+    r.stab->CalcTraeger();
+    alleGleich("new girders");
+    // Factor lines of another redistribution: the kept moments of the old factors go.
+    r.stab->UmlagerungsMoment(1, o, 1, texte[0]);
+    const double vorher = frischUmgelagert(r, x0, 1, texte[0]);
+    r.lauf.input->uFaktor = 30;
+    r.stab->m_bUmgelagert = false;
+    r.stab->Umlagerung();
+    ASSERT_NE(frischUmgelagert(r, x0, 1, texte[0]), vorher);
+    alleGleich("new factors");
+    EXPECT_NE(r.stab->UmlagerungsMoment(1, o, 1, texte[0]), vorher);
+}
+
+TEST(Nachlauf, FeldBeiWieFeldVon) {
+    // The span that holds x, found by halving, is the one the girder's own scan finds: every span's ends and their
+    // neighbours, the middles, off the girder, NaN and −0. A place on the support between two spans is in the first.
+    Nachlauf r(dokument({L, 3.0, 0.5, L, 2.0, 4.0}, gleichlast(1, 1, g) + gleichlast(4, 1, g)), true, false, 15);
+    r.fuellen();
+    const C1Traeger &G = *r.stab->m_pTraegerY;
+    ASSERT_EQ(G.GetnFeld(), 6);
+    std::vector<double> xs = {-1.0, -0.0, std::numeric_limits<double>::quiet_NaN(), 1e9};
+    for (int s = 1; s <= G.GetnFeld(); ++s)
+        for (double x : {G.GetXAnf(s), G.GetXEnd(s), 0.5 * (G.GetXAnf(s) + G.GetXEnd(s))})
+            for (double d : {-1.0, 0.0, 1.0})
+                xs.push_back(d == 0.0 ? x : std::nextafter(x, d * 1e9));
+    // Forwards and backwards: the span asked last is tried first, also where x is its start and the span before holds
+    // x.
+    for (double x : xs)
+        EXPECT_EQ(r.stab->FeldBei(1, x), G.FeldVon(x)) << x;
+    for (auto it = xs.rbegin(); it != xs.rend(); ++it)
+        EXPECT_EQ(r.stab->FeldBei(1, *it), G.FeldVon(*it)) << *it;
+    EXPECT_EQ(r.stab->FeldBei(1, 5.0), 1);
+    EXPECT_EQ(r.stab->FeldBei(1, 6.5), 2);
+    EXPECT_EQ(r.stab->FeldBei(1, 8.25), 3);
+    EXPECT_EQ(r.stab->FeldBei(1, 8.5), 3);
+    EXPECT_EQ(r.stab->FeldBei(1, 13.5), 4);
+    EXPECT_EQ(r.stab->FeldBei(1, 13.6), 5);
+    EXPECT_EQ(r.stab->FeldBei(1, 19.5), 6);
+    EXPECT_EQ(r.stab->FeldBei(1, 19.6), 0);
+}
+
+TEST(Nachlauf, FeldMaximumWieOhneWiederholteOrte) {
+    // The peak search takes a value again only where the place is the same to the bit: its place equals, bit for
+    // bit, the one of a search that asks every place, for peaks anywhere in the span, kinks and flat tops. A peak at
+    // 3.2 by hand; none above 0.01 gives NaN.
+    struct Fall {
+        double xa, xe, peak;
+        int form; // 0 parabola, 1 kink, 2 flat top of width 0.3, 3 parabola with noise of the place's last bits
+    };
+    std::vector<Fall> faelle = {{0, 5, 3.2, 0},    {0, 5, 0.01, 0}, {5, 9.2, 9.19, 1}, {12.4, 17.8, 15.0, 2},
+                                {0, 0.5, 0.25, 1}, {3, 4, 3.5, 0},  {4, 9.4, 6.1, 3}};
+    // Noise at peaks all over a span: the places of the sections meet the last ones again, some to the bit, many only
+    // to a few bits, where the noise tells them apart.
+    for (int t = 0; t < 200; ++t)
+        faelle.push_back({0, 5, 0.3 + t * 0.023, 3});
+    int alleZusammen = 0, gemerktZusammen = 0;
+    for (const Fall &f : faelle) {
+        int fragen = 0;
+        const auto M = [&](double x) {
+            ++fragen;
+            const double d = std::fabs(x - f.peak);
+            const double rauschen = 1e-6 * static_cast<double>(std::bit_cast<uint64_t>(x) % 1000);
+            return f.form == 0   ? 100.0 - 7.0 * d * d
+                   : f.form == 1 ? 50.0 - 3.0 * d
+                   : f.form == 2 ? 20.0 - std::max(d - 0.15, 0.0)
+                                 : 100.0 - 7.0 * d * d + rauschen;
+        };
+        const double soll = C1Stab::FeldMaximum(f.xa, f.xe, M, false);
+        const int alle = fragen;
+        fragen = 0;
+        const double x = C1Stab::FeldMaximum(f.xa, f.xe, M);
+        EXPECT_EQ(std::bit_cast<uint64_t>(x), std::bit_cast<uint64_t>(soll)) << f.peak;
+        EXPECT_LE(fragen, alle) << f.peak;
+        alleZusammen += alle;
+        gemerktZusammen += fragen;
+    }
+    EXPECT_LT(gemerktZusammen, alleZusammen);
+    EXPECT_NEAR(C1Stab::FeldMaximum(0, 5, [](double x) { return 100.0 - 7.0 * (x - 3.2) * (x - 3.2); }), 3.2, 1e-5);
+    EXPECT_TRUE(std::isnan(C1Stab::FeldMaximum(0, 5, [](double x) { return 0.01 - x * x; })));
 }
