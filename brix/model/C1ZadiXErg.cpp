@@ -18,6 +18,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <immintrin.h>
 #include <map>
 #include <stdexcept>
 #include <typeinfo>
@@ -115,6 +116,71 @@ __attribute__((target("avx"))) bool textSummenVier(const TextSummen &t, double s
     return textSummen<Vier>(t, summe);
 }
 
+// The up and down sums of a combination's entries first … n from load-case values read before (werte, with
+// lesen[slot] all ones where read), four entries at a time: the products side by side, each added to the sums in
+// entry order as the scalar loop adds it. An entry whose value is 0 or NaN adds +0, which leaves a sum that starts at
+// +0 as it is. Returns the first entry not summed: the end, the entry of a block with a load case not read yet or
+// outside 0 … kLf − 1 (slot kLf is never read), or the start of the last block of fewer than four.
+constexpr size_t kLf = 80;
+__attribute__((target("avx2"))) int summeVier(const C1ZadiX &modell, const Kombination &k, bool kdef, int erster, int n,
+                                              const double *werte, const long long *lesen, Paar &summe) {
+    const __m128i grenze = _mm_set1_epi32(static_cast<int>(kLf));
+    const __m256d null = _mm256_setzero_pd();
+    const __m256i alle = _mm256_set1_epi64x(-1);
+    __m128d s = _mm_loadu_pd(reinterpret_cast<const double *>(&summe));
+    int i = erster;
+    for (; i + 3 <= n; i += 4) {
+        const size_t j = static_cast<size_t>(i);
+        const __m128i slot = _mm_min_epu32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(&k.Lf[j])), grenze);
+        const __m256i da = _mm256_mask_i32gather_epi64(_mm256_setzero_si256(), lesen, slot, alle, 8);
+        if (_mm256_movemask_pd(_mm256_castsi256_pd(da)) != 0xF)
+            break;
+        __m256d v = _mm256_mask_i32gather_pd(null, werte, slot, _mm256_castsi256_pd(alle), 8);
+        if (kdef)
+            v = _mm256_mul_pd(v, _mm256_setr_pd(modell.FaktorKdef(k.Lf[j], k), modell.FaktorKdef(k.Lf[j + 1], k),
+                                                modell.FaktorKdef(k.Lf[j + 2], k), modell.FaktorKdef(k.Lf[j + 3], k)));
+        const __m256d t = _mm256_mul_pd(v, _mm256_loadu_pd(&k.ksi[j]));
+        const __m256d o = _mm256_loadu_pd(&k.ga_o[j]);
+        const __m256d u = _mm256_loadu_pd(&k.ga_u[j]);
+        const __m256d positiv = _mm256_cmp_pd(v, null, _CMP_GT_OQ);
+        const __m256d zaehlt = _mm256_cmp_pd(v, null, _CMP_NEQ_OQ);
+        const __m256d auf = _mm256_and_pd(_mm256_mul_pd(t, _mm256_blendv_pd(u, o, positiv)), zaehlt);
+        const __m256d ab = _mm256_and_pd(_mm256_mul_pd(t, _mm256_blendv_pd(o, u, positiv)), zaehlt);
+        // Entry pairs (up, down): entries 0 and 2 in one, 1 and 3 in the other.
+        const __m256d gerade = _mm256_unpacklo_pd(auf, ab);
+        const __m256d ungerade = _mm256_unpackhi_pd(auf, ab);
+        s = _mm_add_pd(s, _mm256_castpd256_pd128(gerade));
+        s = _mm_add_pd(s, _mm256_castpd256_pd128(ungerade));
+        s = _mm_add_pd(s, _mm256_extractf128_pd(gerade, 1));
+        s = _mm_add_pd(s, _mm256_extractf128_pd(ungerade, 1));
+    }
+    _mm_storeu_pd(reinterpret_cast<double *>(&summe), s);
+    return i;
+}
+
+// A value at or above the bound becomes +0 (NaN stays), V values at a time.
+template <typename V> [[gnu::always_inline]] inline void keinErgebnisNullVon(double w[12], double grenze) {
+    constexpr int kBreite = sizeof(V) / sizeof(double);
+    V g;
+    for (int j = 0; j < kBreite; ++j)
+        g[j] = grenze;
+    for (int p = 0; p < 12; p += kBreite) {
+        V a;
+        std::memcpy(&a, w + p, sizeof a);
+        a = a >= g ? V{} : a;
+        std::memcpy(w + p, &a, sizeof a);
+    }
+}
+__attribute__((target("avx"))) void keinErgebnisNullVier(double w[12], double grenze) {
+    keinErgebnisNullVon<Vier>(w, grenze);
+}
+template <typename V> void keinErgebnisNull(double w[12], double grenze) {
+    if constexpr (sizeof(V) == sizeof(Vier))
+        keinErgebnisNullVier(w, grenze);
+    else
+        keinErgebnisNullVon<V>(w, grenze);
+}
+
 bool istStaendig(char c) {
     return c == 'G' || c == 'g';
 }
@@ -153,8 +219,11 @@ bool C1ZadiX::NurKeinErgebnisNull() const {
 }
 
 void C1ZadiX::KeinErgebnisNull(double w[12]) const {
-    for (int c = 0; c < 12; ++c)
-        w[c] = w[c] >= m_dKeinErgebnis ? 0.0 : w[c];
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        keinErgebnisNull<Vier>(w, m_dKeinErgebnis);
+    else
+        keinErgebnisNull<Paar>(w, m_dKeinErgebnis);
 }
 
 void C1ZadiX::KorrErgZeile(bool stab, double w[12], int iStab, double x, int aux1, int aux2) {
@@ -401,10 +470,9 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
     const bool stab = istStab(typ);
     const bool zwoelf = stab && iErg >= 1 && iErg <= 12;
     // Each load case's value is read once per search, however many combinations hold it; the state texts hold
-    // load cases 0 … 79.
-    constexpr size_t kLf = 80;
-    std::array<double, kLf> werte;
-    std::array<bool, kLf> gelesen{};
+    // load cases 0 … 79. gelesen: all ones where read; slot kLf stays unread.
+    std::array<double, kLf + 1> werte;
+    std::array<long long, kLf + 1> gelesen{};
     const LastfallPunkt *punkt = zwoelf ? SucheLastfallPunkt(iStab, x, aux1, aux2) : nullptr;
     const auto wert = [&](int lf) {
         const size_t slot = static_cast<size_t>(lf);
@@ -422,7 +490,7 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
             } else {
                 werte[slot] = LastfallWert(stab, iStab, lf, x, iErg, aux1, aux2);
             }
-            gelesen[slot] = true;
+            gelesen[slot] = -1;
         }
         return werte[slot];
     };
@@ -433,10 +501,11 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
         const size_t c = static_cast<size_t>(iErg - 1);
         for (size_t slot = 0; slot < n; ++slot) {
             werte[slot] = punkt->werte[slot][c];
-            gelesen[slot] = punkt->da[slot] != 0;
+            gelesen[slot] = punkt->da[slot] != 0 ? -1 : 0;
         }
     }
     const int nEintraege = static_cast<int>(C1Komb::kLastfaelle) - 1;
+    static const bool avx2 = __builtin_cpu_supports("avx2");
     for (int e = von; e <= bis; ++e) {
         const Kombination &k = kombination(m_Komb, e);
         if (!NimmtKombination(selector, e, k))
@@ -444,18 +513,24 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
         // Up and down side by side; an entry whose value is 0 (or NaN) adds nothing to either.
         Paar summe = {0.0, 0.0};
         const int n = std::min(k.Anz, nEintraege);
-        for (int i = 1; i <= n; ++i) {
-            const int lf = k.Lf[static_cast<size_t>(i)];
-            const size_t slot = static_cast<size_t>(lf);
-            double v = slot < kLf && gelesen[slot] ? werte[slot] : wert(lf);
-            if (iErg <= 6)
-                v *= FaktorKdef(lf, k);
-            if (!(v > 0.0 || v < 0.0))
-                continue;
-            const double t = v * k.ksi[static_cast<size_t>(i)];
-            const double o = k.ga_o[static_cast<size_t>(i)];
-            const double u = k.ga_u[static_cast<size_t>(i)];
-            summe += t * (v > 0.0 ? Paar{o, u} : Paar{u, o});
+        for (int i = 1; i <= n;) {
+            // Blocks of four whose load cases are read; the entries of a block that is not, and the last ones, one
+            // by one.
+            if (avx2)
+                i = summeVier(*this, k, iErg <= 6, i, n, werte.data(), gelesen.data(), summe);
+            for (const int ende = std::min(n, i + 3); i <= ende; ++i) {
+                const int lf = k.Lf[static_cast<size_t>(i)];
+                const size_t slot = static_cast<size_t>(lf);
+                double v = slot < kLf && gelesen[slot] ? werte[slot] : wert(lf);
+                if (iErg <= 6)
+                    v *= FaktorKdef(lf, k);
+                if (!(v > 0.0 || v < 0.0))
+                    continue;
+                const double t = v * k.ksi[static_cast<size_t>(i)];
+                const double o = k.ga_o[static_cast<size_t>(i)];
+                const double u = k.ga_u[static_cast<size_t>(i)];
+                summe += t * (v > 0.0 ? Paar{o, u} : Paar{u, o});
+            }
         }
         for (int m = 1; m <= 3; ++m)
             if (m == eigen || alle)
