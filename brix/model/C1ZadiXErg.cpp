@@ -158,27 +158,42 @@ __attribute__((target("avx2"))) int summeVier(const C1ZadiX &modell, const Kombi
     return i;
 }
 
-// A value at or above the bound becomes +0 (NaN stays), V values at a time.
-template <typename V> [[gnu::always_inline]] inline void keinErgebnisNullVon(double w[12], double grenze) {
+// Twelve values copied, one at or above the bound as +0 (NaN stays), V values at a time; von may be nach.
+template <typename V>
+[[gnu::always_inline]] inline void keinErgebnisNullVon(const double von[12], double nach[12], double grenze) {
     constexpr int kBreite = sizeof(V) / sizeof(double);
     V g;
     for (int j = 0; j < kBreite; ++j)
         g[j] = grenze;
     for (int p = 0; p < 12; p += kBreite) {
         V a;
-        std::memcpy(&a, w + p, sizeof a);
+        std::memcpy(&a, von + p, sizeof a);
         a = a >= g ? V{} : a;
-        std::memcpy(w + p, &a, sizeof a);
+        std::memcpy(nach + p, &a, sizeof a);
     }
 }
-__attribute__((target("avx"))) void keinErgebnisNullVier(double w[12], double grenze) {
-    keinErgebnisNullVon<Vier>(w, grenze);
+__attribute__((target("avx"))) void keinErgebnisNullVier(const double von[12], double nach[12], double grenze) {
+    keinErgebnisNullVon<Vier>(von, nach, grenze);
 }
-template <typename V> void keinErgebnisNull(double w[12], double grenze) {
-    if constexpr (sizeof(V) == sizeof(Vier))
-        keinErgebnisNullVier(w, grenze);
-    else
-        keinErgebnisNullVon<V>(w, grenze);
+
+// Component c of a point's load cases 0 … n − 1 (rows of twelve) and whether each is kept (all ones where da is
+// not 0), four load cases at a time; returns the first load case not taken.
+__attribute__((target("avx2"))) size_t spalteVier(const std::array<double, 12> *zeilen, const unsigned char *da,
+                                                  size_t n, size_t c, double *werte, long long *gelesen) {
+    const __m128i schritt = _mm_setr_epi32(0, 12, 24, 36);
+    const __m256i alle = _mm256_set1_epi64x(-1);
+    size_t slot = 0;
+    for (; slot + 4 <= n; slot += 4) {
+        const __m256d w = _mm256_mask_i32gather_pd(_mm256_setzero_pd(), zeilen[slot].data() + c, schritt,
+                                                   _mm256_castsi256_pd(alle), 8);
+        _mm256_storeu_pd(werte + slot, w);
+        int vier = 0;
+        std::memcpy(&vier, da + slot, sizeof vier);
+        const __m256i d = _mm256_cvtepu8_epi64(_mm_cvtsi32_si128(vier));
+        const __m256i leer = _mm256_cmpeq_epi64(d, _mm256_setzero_si256());
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(gelesen + slot), _mm256_xor_si256(leer, alle));
+    }
+    return slot;
 }
 
 bool istStaendig(char c) {
@@ -219,11 +234,15 @@ bool C1ZadiX::NurKeinErgebnisNull() const {
 }
 
 void C1ZadiX::KeinErgebnisNull(double w[12]) const {
+    KeinErgebnisNull(w, w);
+}
+
+void C1ZadiX::KeinErgebnisNull(const double von[12], double nach[12]) const {
     static const bool avx = __builtin_cpu_supports("avx");
     if (avx)
-        keinErgebnisNull<Vier>(w, m_dKeinErgebnis);
+        keinErgebnisNullVier(von, nach, m_dKeinErgebnis);
     else
-        keinErgebnisNull<Paar>(w, m_dKeinErgebnis);
+        keinErgebnisNullVon<Paar>(von, nach, m_dKeinErgebnis);
 }
 
 void C1ZadiX::KorrErgZeile(bool stab, double w[12], int iStab, double x, int aux1, int aux2) {
@@ -357,11 +376,12 @@ void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, in
         if (!d)
             continue;
         double *v = punkt->werte[static_cast<size_t>(l)].data();
-        std::copy(d->d, d->d + 12, v);
-        if (nurNull)
-            KeinErgebnisNull(v);
-        else
+        if (nurNull) {
+            KeinErgebnisNull(d->d, v);
+        } else {
+            std::copy(d->d, d->d + 12, v);
             korrigiert(v);
+        }
         punkt->da[static_cast<size_t>(l)] = 1;
     }
 }
@@ -496,16 +516,17 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
     };
     // The values the point keeps are taken at once (the same the reads below would give). Every slot is copied
     // without looking: a slot the point does not keep stays unread and is read in its turn.
+    static const bool avx2 = __builtin_cpu_supports("avx2");
     if (punkt && iErg >= 1 && iErg <= 12) {
         const size_t n = std::min(kLf, punkt->da.size());
         const size_t c = static_cast<size_t>(iErg - 1);
-        for (size_t slot = 0; slot < n; ++slot) {
+        size_t slot = avx2 ? spalteVier(punkt->werte.data(), punkt->da.data(), n, c, werte.data(), gelesen.data()) : 0;
+        for (; slot < n; ++slot) {
             werte[slot] = punkt->werte[slot][c];
             gelesen[slot] = punkt->da[slot] != 0 ? -1 : 0;
         }
     }
     const int nEintraege = static_cast<int>(C1Komb::kLastfaelle) - 1;
-    static const bool avx2 = __builtin_cpu_supports("avx2");
     for (int e = von; e <= bis; ++e) {
         const Kombination &k = kombination(m_Komb, e);
         if (!NimmtKombination(selector, e, k))
@@ -545,6 +566,7 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
         const int n = std::min(k.Anz, nEintraege);
         // '0' only where the value moves the sum the other way: A (up) below zero, B (down) above.
         const auto schreibe = [&](auto gegen) {
+#pragma GCC unroll 4
             for (int i = 1; i <= n; ++i) {
                 const int lf = k.Lf[static_cast<size_t>(i)];
                 double v = werte[static_cast<size_t>(lf)];

@@ -811,67 +811,73 @@ TEST(Ergebnisse, SucheSummiertJedenEintragInSeinerFolge) {
         double x;
         int c;
     } orte[] = {{1, 2.0, MY}, {2, 0.7, QZ}, {3, 4.1, 3}, {1, 1.1, 7}, {3, L, MY}};
+    // Values at or above the no-result bound count 0: the bound lowered to 1 turns many of them.
     for (const bool merken : {true, false})
-        for (const bool vorher : {false, true}) {
-            plat::SetResultCachesEnabled(merken);
-            Traeger t(20.0, 10.0, 3);
-            t.rechnen();
-            C1ZadiX &m = *t;
-            for (size_t fi = 0; fi < faelle.size(); ++fi)
-                for (const auto &o : orte) {
-                    const Fall &f = faelle[fi];
-                    // Each case at a point of its own: fresh, or (vorher) keeping some load cases already, without
-                    // the caches only those read.
-                    const double x = o.x - 0.01 * static_cast<double>(fi);
-                    int k = 0;
-                    std::string s;
-                    if (vorher)
-                        m.CalcXZ(1, -1, "Stab", o.stab, x, o.c, 1, 1, &k, &s);
-                    Kombination &kb = m.m_Komb.m_Kombination[1];
-                    kb.Anz = static_cast<int>(f.lf.size());
-                    double werte[5];
-                    for (int lf = 1; lf <= 4; ++lf) {
-                        const double v = m.CalcStab(o.stab, lf, x, o.c, 1, 1);
-                        werte[lf] = v >= m.m_dKeinErgebnis ? 0.0 : v;
+        for (const bool vorher : {false, true})
+            for (const double grenze : {0.0, 1.0}) {
+                plat::SetResultCachesEnabled(merken);
+                Traeger t(20.0, 10.0, 3);
+                t.rechnen();
+                C1ZadiX &m = *t;
+                if (grenze != 0.0)
+                    m.m_dKeinErgebnis = grenze;
+                for (size_t fi = 0; fi < faelle.size(); ++fi)
+                    for (const auto &o : orte) {
+                        const Fall &f = faelle[fi];
+                        // Each case at a point of its own: fresh, or (vorher) keeping some load cases already, without
+                        // the caches only those read.
+                        const double x = o.x - 0.01 * static_cast<double>(fi);
+                        int k = 0;
+                        std::string s;
+                        if (vorher)
+                            m.CalcXZ(1, -1, "Stab", o.stab, x, o.c, 1, 1, &k, &s);
+                        Kombination &kb = m.m_Komb.m_Kombination[1];
+                        kb.Anz = static_cast<int>(f.lf.size());
+                        double werte[5];
+                        for (int lf = 1; lf <= 4; ++lf) {
+                            const double v = m.CalcStab(o.stab, lf, x, o.c, 1, 1);
+                            werte[lf] = v >= m.m_dKeinErgebnis ? 0.0 : v;
+                        }
+                        double auf = 0.0, ab = 0.0;
+                        for (size_t i = 0; i < f.lf.size(); ++i) {
+                            kb.Lf[i + 1] = f.lf[i];
+                            kb.ksi[i + 1] = f.ksi[i];
+                            kb.ga_o[i + 1] = f.o[i];
+                            kb.ga_u[i + 1] = f.u[i];
+                            const double v = werte[f.lf[i]];
+                            if (v == 0.0)
+                                continue;
+                            const double tv = v * f.ksi[i];
+                            auf += tv * (v > 0.0 ? f.o[i] : f.u[i]);
+                            ab += tv * (v > 0.0 ? f.u[i] : f.o[i]);
+                        }
+                        const std::string fall = std::string(f.name) + " n=" + std::to_string(f.lf.size()) +
+                                                 " merken=" + std::to_string(merken) +
+                                                 " vorher=" + std::to_string(vorher) + " c=" + std::to_string(o.c) +
+                                                 " x=" + std::to_string(x) +
+                                                 " grenze=" + std::to_string(m.m_dKeinErgebnis);
+                        // A maximum below −9999999 (a minimum above 9999999, a magnitude of NaN) is no answer: 0
+                        // without a combination.
+                        const bool mitAuf = auf >= -9999999.0, mitAb = ab <= 9999999.0;
+                        const bool mitExtrem = std::fabs(auf) >= 0.0 || std::fabs(ab) >= 0.0;
+                        m.m_CalcXZ.clear();
+                        EXPECT_EQ(std::bit_cast<uint64_t>(m.CalcXZ(1, -1, "Stab", o.stab, x, o.c, 1, 1, &k, &s)),
+                                  std::bit_cast<uint64_t>(mitAuf ? auf : 0.0))
+                            << fall << " " << auf;
+                        EXPECT_EQ(k, mitAuf ? 1 : 0) << fall;
+                        EXPECT_EQ(std::bit_cast<uint64_t>(m.CalcXZ(2, -1, "Stab", o.stab, x, o.c, 1, 1, &k, &s)),
+                                  std::bit_cast<uint64_t>(mitAb ? ab : 0.0))
+                            << fall << " " << ab;
+                        EXPECT_EQ(k, mitAb ? 1 : 0) << fall;
+                        m.m_CalcXZ.clear();
+                        const double extrem = m.CalcXZ(3, -1, "Stab", o.stab, x, o.c, 1, 1, &k, &s);
+                        EXPECT_EQ(std::bit_cast<uint64_t>(extrem),
+                                  std::bit_cast<uint64_t>(!mitExtrem                       ? 0.0
+                                                          : std::fabs(auf) > std::fabs(ab) ? auf
+                                                                                           : ab))
+                            << fall;
                     }
-                    double auf = 0.0, ab = 0.0;
-                    for (size_t i = 0; i < f.lf.size(); ++i) {
-                        kb.Lf[i + 1] = f.lf[i];
-                        kb.ksi[i + 1] = f.ksi[i];
-                        kb.ga_o[i + 1] = f.o[i];
-                        kb.ga_u[i + 1] = f.u[i];
-                        const double v = werte[f.lf[i]];
-                        if (v == 0.0)
-                            continue;
-                        const double tv = v * f.ksi[i];
-                        auf += tv * (v > 0.0 ? f.o[i] : f.u[i]);
-                        ab += tv * (v > 0.0 ? f.u[i] : f.o[i]);
-                    }
-                    const std::string fall = std::string(f.name) + " n=" + std::to_string(f.lf.size()) +
-                                             " merken=" + std::to_string(merken) + " vorher=" + std::to_string(vorher) +
-                                             " c=" + std::to_string(o.c) + " x=" + std::to_string(x);
-                    // A maximum below −9999999 (a minimum above 9999999, a magnitude of NaN) is no answer: 0
-                    // without a combination.
-                    const bool mitAuf = auf >= -9999999.0, mitAb = ab <= 9999999.0;
-                    const bool mitExtrem = std::fabs(auf) >= 0.0 || std::fabs(ab) >= 0.0;
-                    m.m_CalcXZ.clear();
-                    EXPECT_EQ(std::bit_cast<uint64_t>(m.CalcXZ(1, -1, "Stab", o.stab, x, o.c, 1, 1, &k, &s)),
-                              std::bit_cast<uint64_t>(mitAuf ? auf : 0.0))
-                        << fall << " " << auf;
-                    EXPECT_EQ(k, mitAuf ? 1 : 0) << fall;
-                    EXPECT_EQ(std::bit_cast<uint64_t>(m.CalcXZ(2, -1, "Stab", o.stab, x, o.c, 1, 1, &k, &s)),
-                              std::bit_cast<uint64_t>(mitAb ? ab : 0.0))
-                        << fall << " " << ab;
-                    EXPECT_EQ(k, mitAb ? 1 : 0) << fall;
-                    m.m_CalcXZ.clear();
-                    const double extrem = m.CalcXZ(3, -1, "Stab", o.stab, x, o.c, 1, 1, &k, &s);
-                    EXPECT_EQ(std::bit_cast<uint64_t>(extrem),
-                              std::bit_cast<uint64_t>(!mitExtrem                       ? 0.0
-                                                      : std::fabs(auf) > std::fabs(ab) ? auf
-                                                                                       : ab))
-                        << fall;
-                }
-        }
+            }
     plat::SetResultCachesEnabled(true);
     // A hand value: combination 1 cut to g alone, 1.35·g at the middle support, −0.1·gL² there.
     Traeger t(20.0, 10.0, 3);
