@@ -175,6 +175,14 @@ template <typename V>
 __attribute__((target("avx"))) void keinErgebnisNullVier(const double von[12], double nach[12], double grenze) {
     keinErgebnisNullVon<Vier>(von, nach, grenze);
 }
+// Asked once, at load.
+const bool kMitAvx = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
+inline void keinErgebnisNull(const double von[12], double nach[12], double grenze) {
+    if (kMitAvx)
+        keinErgebnisNullVier(von, nach, grenze);
+    else
+        keinErgebnisNullVon<Paar>(von, nach, grenze);
+}
 
 // Component c of a point's load cases 0 … n − 1 (rows of twelve) and whether each is kept (all ones where da is
 // not 0), four load cases at a time; returns the first load case not taken.
@@ -238,11 +246,7 @@ void C1ZadiX::KeinErgebnisNull(double w[12]) const {
 }
 
 void C1ZadiX::KeinErgebnisNull(const double von[12], double nach[12]) const {
-    static const bool avx = __builtin_cpu_supports("avx");
-    if (avx)
-        keinErgebnisNullVier(von, nach, m_dKeinErgebnis);
-    else
-        keinErgebnisNullVon<Paar>(von, nach, m_dKeinErgebnis);
+    keinErgebnisNull(von, nach, m_dKeinErgebnis);
 }
 
 void C1ZadiX::KorrErgZeile(bool stab, double w[12], int iStab, double x, int aux1, int aux2) {
@@ -377,7 +381,7 @@ void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, in
             continue;
         double *v = punkt->werte[static_cast<size_t>(l)].data();
         if (nurNull) {
-            KeinErgebnisNull(d->d, v);
+            keinErgebnisNull(d->d, v, m_dKeinErgebnis);
         } else {
             std::copy(d->d, d->d + 12, v);
             korrigiert(v);
@@ -566,14 +570,23 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
         const int n = std::min(k.Anz, nEintraege);
         // '0' only where the value moves the sum the other way: A (up) below zero, B (down) above.
         const auto schreibe = [&](auto gegen) {
-#pragma GCC unroll 4
-            for (int i = 1; i <= n; ++i) {
+            const auto eintrag = [&](int i) {
                 const int lf = k.Lf[static_cast<size_t>(i)];
                 double v = werte[static_cast<size_t>(lf)];
                 if (iErg <= 6)
                     v *= FaktorKdef(lf, k);
                 t[lf] = static_cast<char>('1' - (gegen(v) ? 1 : 0));
+            };
+            // Four entries a loop, in their order (a load case twice: the later entry's character stays).
+            int i = 1;
+            for (; i + 3 <= n; i += 4) {
+                eintrag(i);
+                eintrag(i + 1);
+                eintrag(i + 2);
+                eintrag(i + 3);
             }
+            for (; i <= n; ++i)
+                eintrag(i);
         };
         if (b)
             schreibe([](double v) { return v > 0.0; });

@@ -865,6 +865,13 @@ TEST(Ergebnisse, SucheSummiertJedenEintragInSeinerFolge) {
                                   std::bit_cast<uint64_t>(mitAuf ? auf : 0.0))
                             << fall << " " << auf;
                         EXPECT_EQ(k, mitAuf ? 1 : 0) << fall;
+                        // The maximum's state text: '0' only where the value pulls the sum down.
+                        std::string textA(80, '0');
+                        for (const int lf : f.lf)
+                            textA[static_cast<size_t>(lf)] = werte[lf] < 0.0 ? '0' : '1';
+                        if (mitAuf) {
+                            EXPECT_EQ(s, textA) << fall;
+                        }
                         EXPECT_EQ(std::bit_cast<uint64_t>(m.CalcXZ(2, -1, "Stab", o.stab, x, o.c, 1, 1, &k, &s)),
                                   std::bit_cast<uint64_t>(mitAb ? ab : 0.0))
                             << fall << " " << ab;
