@@ -1246,15 +1246,25 @@ double C1ZadiX::ZustandsExtremaRek(int iTyp, int iErg, int iStab, double xa, dou
                                    int iStufe, int nStufen, double *wert, int *iKomb, std::string *state) {
     const double h = (xe - xa) / n;
     const int stufe = iStufe + 1;
+    const std::string typ = "Stab";
+    double f0 = 0.0;
     double f1 = 0.0;
+    double f2 = 0.0;
     double x1 = xa;
     for (int i = 0; i <= n - 2; ++i) {
         const double x0 = xa + i * h;
         x1 = xa + (i + 1) * h;
         const double x2 = xa + (i + 2) * h;
-        const double f0 = CalcXZ(iTyp, 1, "Stab", iStab, x0, iErg, aux1, aux2, iKomb, state);
-        f1 = CalcXZ(iTyp, 1, "Stab", iStab, x1, iErg, aux1, aux2, iKomb, state);
-        const double f2 = CalcXZ(iTyp, 1, "Stab", iStab, x2, iErg, aux1, aux2, iKomb, state);
+        if (i == 0) {
+            f0 = CalcXZ(iTyp, 1, typ, iStab, x0, iErg, aux1, aux2, iKomb, state);
+            f1 = CalcXZ(iTyp, 1, typ, iStab, x1, iErg, aux1, aux2, iKomb, state);
+        } else {
+            // x0 and x1 are the last step's x1 and x2, bit for bit: asked again, the table answers what it
+            // answered then.
+            f0 = f1;
+            f1 = f2;
+        }
+        f2 = CalcXZ(iTyp, 1, typ, iStab, x2, iErg, aux1, aux2, iKomb, state);
         const bool extrem =
             iTyp == 1 ? (f1 > 1.0000001 * f0 && f1 > 1.0000001 * f2) : (1.0000001 * f0 > f1 && 1.0000001 * f2 > f1);
         if (extrem) {

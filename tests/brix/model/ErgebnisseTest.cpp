@@ -913,3 +913,112 @@ TEST(Ergebnisse, SucheSummiertJedenEintragInSeinerFolge) {
             EXPECT_THROW(u->CalcXZ(1, -1, "Stab", 1, 2.0, MY, 1, 1, &k, &s), std::out_of_range) << lf << " " << stelle;
         }
 }
+
+namespace {
+
+// The span search asking all three points of every step, as a plain reading of the refinement: ten steps, three
+// levels, passes after each find.
+double rekursiv(C1ZadiX &m, int typ, int erg, int stab, double xa, double xe, int stufe, double *wert, int *komb,
+                std::string *state) {
+    const int n = 10;
+    const double h = (xe - xa) / n;
+    double f1 = 0.0, x1 = xa;
+    for (int i = 0; i <= n - 2; ++i) {
+        const double x0 = xa + i * h;
+        x1 = xa + (i + 1) * h;
+        const double x2 = xa + (i + 2) * h;
+        const double f0 = m.CalcXZ(typ, 1, "Stab", stab, x0, erg, 1, 1, komb, state);
+        f1 = m.CalcXZ(typ, 1, "Stab", stab, x1, erg, 1, 1, komb, state);
+        const double f2 = m.CalcXZ(typ, 1, "Stab", stab, x2, erg, 1, 1, komb, state);
+        if (typ == 1 ? (f1 > 1.0000001 * f0 && f1 > 1.0000001 * f2) : (1.0000001 * f0 > f1 && 1.0000001 * f2 > f1)) {
+            if (stufe + 1 < 3)
+                return rekursiv(m, typ, erg, stab, x0, x2, stufe + 1, wert, komb, state);
+            *wert = f1;
+            return x1;
+        }
+    }
+    if (stufe == 0) {
+        *wert = 0.0;
+        return -1.0;
+    }
+    *wert = f1;
+    return x1;
+}
+
+int extrema(C1ZadiX &m, int typ, int erg, int stab, double *x, double *wert, int *komb, std::string *state) {
+    state->clear();
+    *komb = 0;
+    *x = *wert = 0.0;
+    double best = typ == 1 ? -9999999.0 : 9999999.0, xBest = 0.0, xs = 0.0;
+    const double L = m.GetStabRec(stab).L;
+    int durchgaenge = 0, funde = 0;
+    for (;;) {
+        ++durchgaenge;
+        double v = 0.0;
+        int k = 0;
+        std::string s;
+        const double xf = rekursiv(m, typ, erg, stab, xs, L, 0, &v, &k, &s);
+        if (xf < 0.0 || xf > L)
+            break;
+        ++funde;
+        bool halt = false;
+        if (typ == 1 ? v > best : v < best) {
+            best = v;
+            *komb = k;
+            *state = s;
+            xBest = xf;
+        } else if (durchgaenge > 3) {
+            halt = true;
+        }
+        xs = xf + 0.9 * (L / 10.0);
+        if (xs > 0.999 * L || halt)
+            break;
+    }
+    *wert = best;
+    *x = xBest;
+    return funde > 0 ? 1 : 0;
+}
+
+} // namespace
+
+TEST(Ergebnisse, ExtremeWieBeiDreiFragenJeSchritt) {
+    // A step of the span search takes its first two points' answers from the step before: every extreme (place,
+    // value, combination, text) equals the one of a search that asks all three points of every step, bit for bit,
+    // on twin beams asked in the same order, maxima then minima as the design asks them, and after the table was
+    // emptied. Four spans with q span by span give several extremes per member and turning components.
+    Traeger a(20.0, 10.0, 4), b(20.0, 10.0, 4);
+    a.rechnen();
+    b.rechnen();
+    for (const bool leeren : {false, true})
+        for (int stab = 1; stab <= 4; ++stab)
+            for (const int erg : {MY, QZ, 3, 2, 7})
+                for (const int typ : {1, 2}) {
+                    if (leeren) {
+                        a->m_CalcXZ.clear();
+                        b->m_CalcXZ.clear();
+                    }
+                    double xA = 0.0, wA = 0.0, xB = 0.0, wB = 0.0;
+                    int kA = 0, kB = 0;
+                    std::string sA, sB;
+                    const int rA = a->ZustandsExtrema(typ, erg, stab, 1, 1, &xA, &wA, &kA, &sA);
+                    const int rB = extrema(*b, typ, erg, stab, &xB, &wB, &kB, &sB);
+                    const std::string fall = "stab " + std::to_string(stab) + " erg " + std::to_string(erg) + " typ " +
+                                             std::to_string(typ) + " leeren " + std::to_string(leeren);
+                    EXPECT_EQ(rA, rB) << fall;
+                    EXPECT_EQ(std::bit_cast<uint64_t>(xA), std::bit_cast<uint64_t>(xB)) << fall;
+                    EXPECT_EQ(std::bit_cast<uint64_t>(wA), std::bit_cast<uint64_t>(wB)) << fall;
+                    EXPECT_EQ(kA, kB) << fall;
+                    EXPECT_EQ(sA, sB) << fall;
+                }
+    // A hand value: end span of four equal spans, 1.35 g everywhere and 1.5 q on spans 1 and 3. Reactions at A:
+    // 0.393 gL and 0.446 qL, moments at 0.4 L: 0.0772 gL² and 0.0984 qL², together 89.0 kNm; the two maxima
+    // (0.0772 at 0.393 L, 0.0996 at 0.446 L) bound the sum by 89.4 kNm.
+    double x = 0.0, w = 0.0;
+    int k = 0;
+    std::string s;
+    ASSERT_EQ(a->ZustandsExtrema(1, MY, 1, 1, 1, &x, &w, &k, &s), 1);
+    EXPECT_NEAR(x, 0.42 * L, 0.03 * L);
+    EXPECT_GT(w, 89.0 * (1 - 2e-4));
+    EXPECT_LT(w, 89.45 * (1 + 2e-4));
+    EXPECT_EQ(s, text({1, 2, 4})) << "g, q on spans 1 and 3";
+}
