@@ -24,6 +24,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace modeltest;
@@ -946,32 +947,28 @@ double rekursiv(C1ZadiX &m, int typ, int erg, int stab, double xa, double xe, in
 }
 
 int extrema(C1ZadiX &m, int typ, int erg, int stab, double *x, double *wert, int *komb, std::string *state) {
-    state->clear();
-    *komb = 0;
-    *x = *wert = 0.0;
-    double best = typ == 1 ? -9999999.0 : 9999999.0, xBest = 0.0, xs = 0.0;
+    // Passes from 0, each starting 0.9 L/10 past the last find; after three finds a pass that does not beat the
+    // best ends the search.
     const double L = m.GetStabRec(stab).L;
-    int durchgaenge = 0, funde = 0;
-    for (;;) {
-        ++durchgaenge;
+    double best = typ == 1 ? -9999999.0 : 9999999.0;
+    double xBest = 0.0;
+    *komb = 0;
+    state->clear();
+    int funde = 0;
+    for (double xs = 0.0;;) {
         double v = 0.0;
         int k = 0;
         std::string s;
         const double xf = rekursiv(m, typ, erg, stab, xs, L, 0, &v, &k, &s);
         if (xf < 0.0 || xf > L)
             break;
-        ++funde;
-        bool halt = false;
-        if (typ == 1 ? v > best : v < best) {
-            best = v;
-            *komb = k;
-            *state = s;
-            xBest = xf;
-        } else if (durchgaenge > 3) {
-            halt = true;
+        const bool besser = typ == 1 ? v > best : v < best;
+        if (besser) {
+            std::tie(best, *komb, *state, xBest) = std::make_tuple(v, k, s, xf);
         }
+        ++funde;
         xs = xf + 0.9 * (L / 10.0);
-        if (xs > 0.999 * L || halt)
+        if (xs > 0.999 * L || (!besser && funde > 3))
             break;
     }
     *wert = best;
