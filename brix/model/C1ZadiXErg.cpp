@@ -538,24 +538,21 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
         // Up and down side by side; an entry whose value is 0 (or NaN) adds nothing to either.
         Paar summe = {0.0, 0.0};
         const int n = std::min(k.Anz, nEintraege);
-        for (int i = 1; i <= n;) {
-            // Blocks of four whose load cases are read; the entries of a block that is not, and the last ones, one
-            // by one.
-            if (avx2)
-                i = summeVier(*this, k, iErg <= 6, i, n, werte.data(), gelesen.data(), summe);
-            for (const int ende = std::min(n, i + 3); i <= ende; ++i) {
-                const int lf = k.Lf[static_cast<size_t>(i)];
-                const size_t slot = static_cast<size_t>(lf);
-                double v = slot < kLf && gelesen[slot] ? werte[slot] : wert(lf);
-                if (iErg <= 6)
-                    v *= FaktorKdef(lf, k);
-                if (!(v > 0.0 || v < 0.0))
-                    continue;
-                const double t = v * k.ksi[static_cast<size_t>(i)];
-                const double o = k.ga_o[static_cast<size_t>(i)];
-                const double u = k.ga_u[static_cast<size_t>(i)];
-                summe += t * (v > 0.0 ? Paar{o, u} : Paar{u, o});
-            }
+        // Blocks of four while their load cases are read; from the first that is not (and for the last entries)
+        // one by one.
+        int i = avx2 && n >= 4 ? summeVier(*this, k, iErg <= 6, 1, n, werte.data(), gelesen.data(), summe) : 1;
+        for (; i <= n; ++i) {
+            const int lf = k.Lf[static_cast<size_t>(i)];
+            const size_t slot = static_cast<size_t>(lf);
+            double v = slot < kLf && gelesen[slot] ? werte[slot] : wert(lf);
+            if (iErg <= 6)
+                v *= FaktorKdef(lf, k);
+            if (!(v > 0.0 || v < 0.0))
+                continue;
+            const double t = v * k.ksi[static_cast<size_t>(i)];
+            const double o = k.ga_o[static_cast<size_t>(i)];
+            const double u = k.ga_u[static_cast<size_t>(i)];
+            summe += t * (v > 0.0 ? Paar{o, u} : Paar{u, o});
         }
         for (int m = 1; m <= 3; ++m)
             if (m == eigen || alle)
