@@ -553,6 +553,8 @@ protected:
     // Whether the corrections of this model only turn "no result" into 0, and that turning itself.
     bool NurKeinErgebnisNull() const;
     void KeinErgebnisNull(double w[12]) const;
+    // The same turning of von's values written to nach (von may be nach).
+    void KeinErgebnisNull(const double von[12], double nach[12]) const;
     // One component of one load case through its hook, the no-value bound as 0; stab: a member point (type
     // "STAB"), else a node.
     double LastfallWert(bool stab, int iStab, int lf, double x, int iErg, int aux1, int aux2);

@@ -18,6 +18,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <immintrin.h>
 #include <map>
 #include <stdexcept>
 #include <typeinfo>
@@ -115,6 +116,94 @@ __attribute__((target("avx"))) bool textSummenVier(const TextSummen &t, double s
     return textSummen<Vier>(t, summe);
 }
 
+// The up and down sums of a combination's entries first … n from load-case values read before (werte, with
+// lesen[slot] all ones where read), four entries at a time: the products side by side, each added to the sums in
+// entry order as the scalar loop adds it. An entry whose value is 0 or NaN adds +0, which leaves a sum that starts at
+// +0 as it is. Returns the first entry not summed: the end, the entry of a block with a load case not read yet or
+// outside 0 … kLf − 1 (slot kLf is never read), or the start of the last block of fewer than four.
+constexpr size_t kLf = 80;
+__attribute__((target("avx2"))) int summeVier(const C1ZadiX &modell, const Kombination &k, bool kdef, int erster, int n,
+                                              const double *werte, const long long *lesen, Paar &summe) {
+    const __m128i grenze = _mm_set1_epi32(static_cast<int>(kLf));
+    const __m256d null = _mm256_setzero_pd();
+    const __m256i alle = _mm256_set1_epi64x(-1);
+    __m128d s = _mm_loadu_pd(reinterpret_cast<const double *>(&summe));
+    int i = erster;
+    for (; i + 3 <= n; i += 4) {
+        const size_t j = static_cast<size_t>(i);
+        const __m128i slot = _mm_min_epu32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(&k.Lf[j])), grenze);
+        const __m256i da = _mm256_mask_i32gather_epi64(_mm256_setzero_si256(), lesen, slot, alle, 8);
+        if (_mm256_movemask_pd(_mm256_castsi256_pd(da)) != 0xF)
+            break;
+        __m256d v = _mm256_mask_i32gather_pd(null, werte, slot, _mm256_castsi256_pd(alle), 8);
+        if (kdef)
+            v = _mm256_mul_pd(v, _mm256_setr_pd(modell.FaktorKdef(k.Lf[j], k), modell.FaktorKdef(k.Lf[j + 1], k),
+                                                modell.FaktorKdef(k.Lf[j + 2], k), modell.FaktorKdef(k.Lf[j + 3], k)));
+        const __m256d t = _mm256_mul_pd(v, _mm256_loadu_pd(&k.ksi[j]));
+        const __m256d o = _mm256_loadu_pd(&k.ga_o[j]);
+        const __m256d u = _mm256_loadu_pd(&k.ga_u[j]);
+        const __m256d positiv = _mm256_cmp_pd(v, null, _CMP_GT_OQ);
+        const __m256d zaehlt = _mm256_cmp_pd(v, null, _CMP_NEQ_OQ);
+        const __m256d auf = _mm256_and_pd(_mm256_mul_pd(t, _mm256_blendv_pd(u, o, positiv)), zaehlt);
+        const __m256d ab = _mm256_and_pd(_mm256_mul_pd(t, _mm256_blendv_pd(o, u, positiv)), zaehlt);
+        // Entry pairs (up, down): entries 0 and 2 in one, 1 and 3 in the other.
+        const __m256d gerade = _mm256_unpacklo_pd(auf, ab);
+        const __m256d ungerade = _mm256_unpackhi_pd(auf, ab);
+        s = _mm_add_pd(s, _mm256_castpd256_pd128(gerade));
+        s = _mm_add_pd(s, _mm256_castpd256_pd128(ungerade));
+        s = _mm_add_pd(s, _mm256_extractf128_pd(gerade, 1));
+        s = _mm_add_pd(s, _mm256_extractf128_pd(ungerade, 1));
+    }
+    _mm_storeu_pd(reinterpret_cast<double *>(&summe), s);
+    return i;
+}
+
+// Twelve values copied, one at or above the bound as +0 (NaN stays), V values at a time; von may be nach.
+template <typename V>
+[[gnu::always_inline]] inline void keinErgebnisNullVon(const double von[12], double nach[12], double grenze) {
+    constexpr int kBreite = sizeof(V) / sizeof(double);
+    V g;
+    for (int j = 0; j < kBreite; ++j)
+        g[j] = grenze;
+    for (int p = 0; p < 12; p += kBreite) {
+        V a;
+        std::memcpy(&a, von + p, sizeof a);
+        a = a >= g ? V{} : a;
+        std::memcpy(nach + p, &a, sizeof a);
+    }
+}
+__attribute__((target("avx"))) void keinErgebnisNullVier(const double von[12], double nach[12], double grenze) {
+    keinErgebnisNullVon<Vier>(von, nach, grenze);
+}
+// Asked once, at load.
+const bool kMitAvx = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
+inline void keinErgebnisNull(const double von[12], double nach[12], double grenze) {
+    if (kMitAvx)
+        keinErgebnisNullVier(von, nach, grenze);
+    else
+        keinErgebnisNullVon<Paar>(von, nach, grenze);
+}
+
+// Component c of a point's load cases 0 … n − 1 (rows of twelve) and whether each is kept (all ones where da is
+// not 0), four load cases at a time; returns the first load case not taken.
+__attribute__((target("avx2"))) size_t spalteVier(const std::array<double, 12> *zeilen, const unsigned char *da,
+                                                  size_t n, size_t c, double *werte, long long *gelesen) {
+    const __m128i schritt = _mm_setr_epi32(0, 12, 24, 36);
+    const __m256i alle = _mm256_set1_epi64x(-1);
+    size_t slot = 0;
+    for (; slot + 4 <= n; slot += 4) {
+        const __m256d w = _mm256_mask_i32gather_pd(_mm256_setzero_pd(), zeilen[slot].data() + c, schritt,
+                                                   _mm256_castsi256_pd(alle), 8);
+        _mm256_storeu_pd(werte + slot, w);
+        int vier = 0;
+        std::memcpy(&vier, da + slot, sizeof vier);
+        const __m256i d = _mm256_cvtepu8_epi64(_mm_cvtsi32_si128(vier));
+        const __m256i leer = _mm256_cmpeq_epi64(d, _mm256_setzero_si256());
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(gelesen + slot), _mm256_xor_si256(leer, alle));
+    }
+    return slot;
+}
+
 bool istStaendig(char c) {
     return c == 'G' || c == 'g';
 }
@@ -153,8 +242,11 @@ bool C1ZadiX::NurKeinErgebnisNull() const {
 }
 
 void C1ZadiX::KeinErgebnisNull(double w[12]) const {
-    for (int c = 0; c < 12; ++c)
-        w[c] = w[c] >= m_dKeinErgebnis ? 0.0 : w[c];
+    KeinErgebnisNull(w, w);
+}
+
+void C1ZadiX::KeinErgebnisNull(const double von[12], double nach[12]) const {
+    keinErgebnisNull(von, nach, m_dKeinErgebnis);
 }
 
 void C1ZadiX::KorrErgZeile(bool stab, double w[12], int iStab, double x, int aux1, int aux2) {
@@ -288,11 +380,12 @@ void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, in
         if (!d)
             continue;
         double *v = punkt->werte[static_cast<size_t>(l)].data();
-        std::copy(d->d, d->d + 12, v);
-        if (nurNull)
-            KeinErgebnisNull(v);
-        else
+        if (nurNull) {
+            keinErgebnisNull(d->d, v, m_dKeinErgebnis);
+        } else {
+            std::copy(d->d, d->d + 12, v);
             korrigiert(v);
+        }
         punkt->da[static_cast<size_t>(l)] = 1;
     }
 }
@@ -401,10 +494,9 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
     const bool stab = istStab(typ);
     const bool zwoelf = stab && iErg >= 1 && iErg <= 12;
     // Each load case's value is read once per search, however many combinations hold it; the state texts hold
-    // load cases 0 … 79.
-    constexpr size_t kLf = 80;
-    std::array<double, kLf> werte;
-    std::array<bool, kLf> gelesen{};
+    // load cases 0 … 79. gelesen: all ones where read; slot kLf stays unread.
+    std::array<double, kLf + 1> werte;
+    std::array<long long, kLf + 1> gelesen{};
     const LastfallPunkt *punkt = zwoelf ? SucheLastfallPunkt(iStab, x, aux1, aux2) : nullptr;
     const auto wert = [&](int lf) {
         const size_t slot = static_cast<size_t>(lf);
@@ -422,18 +514,20 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
             } else {
                 werte[slot] = LastfallWert(stab, iStab, lf, x, iErg, aux1, aux2);
             }
-            gelesen[slot] = true;
+            gelesen[slot] = -1;
         }
         return werte[slot];
     };
     // The values the point keeps are taken at once (the same the reads below would give). Every slot is copied
     // without looking: a slot the point does not keep stays unread and is read in its turn.
+    static const bool avx2 = __builtin_cpu_supports("avx2");
     if (punkt && iErg >= 1 && iErg <= 12) {
         const size_t n = std::min(kLf, punkt->da.size());
         const size_t c = static_cast<size_t>(iErg - 1);
-        for (size_t slot = 0; slot < n; ++slot) {
+        size_t slot = avx2 ? spalteVier(punkt->werte.data(), punkt->da.data(), n, c, werte.data(), gelesen.data()) : 0;
+        for (; slot < n; ++slot) {
             werte[slot] = punkt->werte[slot][c];
-            gelesen[slot] = punkt->da[slot] != 0;
+            gelesen[slot] = punkt->da[slot] != 0 ? -1 : 0;
         }
     }
     const int nEintraege = static_cast<int>(C1Komb::kLastfaelle) - 1;
@@ -444,7 +538,10 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
         // Up and down side by side; an entry whose value is 0 (or NaN) adds nothing to either.
         Paar summe = {0.0, 0.0};
         const int n = std::min(k.Anz, nEintraege);
-        for (int i = 1; i <= n; ++i) {
+        // Blocks of four while their load cases are read; from the first that is not (and for the last entries)
+        // one by one.
+        int i = avx2 && n >= 4 ? summeVier(*this, k, iErg <= 6, 1, n, werte.data(), gelesen.data(), summe) : 1;
+        for (; i <= n; ++i) {
             const int lf = k.Lf[static_cast<size_t>(i)];
             const size_t slot = static_cast<size_t>(lf);
             double v = slot < kLf && gelesen[slot] ? werte[slot] : wert(lf);
@@ -470,13 +567,23 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
         const int n = std::min(k.Anz, nEintraege);
         // '0' only where the value moves the sum the other way: A (up) below zero, B (down) above.
         const auto schreibe = [&](auto gegen) {
-            for (int i = 1; i <= n; ++i) {
+            const auto eintrag = [&](int i) {
                 const int lf = k.Lf[static_cast<size_t>(i)];
                 double v = werte[static_cast<size_t>(lf)];
                 if (iErg <= 6)
                     v *= FaktorKdef(lf, k);
                 t[lf] = static_cast<char>('1' - (gegen(v) ? 1 : 0));
+            };
+            // Four entries a loop, in their order (a load case twice: the later entry's character stays).
+            int i = 1;
+            for (; i + 3 <= n; i += 4) {
+                eintrag(i);
+                eintrag(i + 1);
+                eintrag(i + 2);
+                eintrag(i + 3);
             }
+            for (; i <= n; ++i)
+                eintrag(i);
         };
         if (b)
             schreibe([](double v) { return v > 0.0; });
@@ -1136,15 +1243,25 @@ double C1ZadiX::ZustandsExtremaRek(int iTyp, int iErg, int iStab, double xa, dou
                                    int iStufe, int nStufen, double *wert, int *iKomb, std::string *state) {
     const double h = (xe - xa) / n;
     const int stufe = iStufe + 1;
+    const std::string typ = "Stab";
+    double f0 = 0.0;
     double f1 = 0.0;
+    double f2 = 0.0;
     double x1 = xa;
     for (int i = 0; i <= n - 2; ++i) {
         const double x0 = xa + i * h;
         x1 = xa + (i + 1) * h;
         const double x2 = xa + (i + 2) * h;
-        const double f0 = CalcXZ(iTyp, 1, "Stab", iStab, x0, iErg, aux1, aux2, iKomb, state);
-        f1 = CalcXZ(iTyp, 1, "Stab", iStab, x1, iErg, aux1, aux2, iKomb, state);
-        const double f2 = CalcXZ(iTyp, 1, "Stab", iStab, x2, iErg, aux1, aux2, iKomb, state);
+        if (i == 0) {
+            f0 = CalcXZ(iTyp, 1, typ, iStab, x0, iErg, aux1, aux2, iKomb, state);
+            f1 = CalcXZ(iTyp, 1, typ, iStab, x1, iErg, aux1, aux2, iKomb, state);
+        } else {
+            // x0 and x1 are the last step's x1 and x2, bit for bit: asked again, the table answers what it
+            // answered then.
+            f0 = f1;
+            f1 = f2;
+        }
+        f2 = CalcXZ(iTyp, 1, typ, iStab, x2, iErg, aux1, aux2, iKomb, state);
         const bool extrem =
             iTyp == 1 ? (f1 > 1.0000001 * f0 && f1 > 1.0000001 * f2) : (1.0000001 * f0 > f1 && 1.0000001 * f2 > f1);
         if (extrem) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <immintrin.h>
 #include <vector>
 
 namespace {
@@ -320,20 +321,39 @@ namespace {
 // Four doubles side by side, each lane worked as the scalar operation works it (no fused multiply-add).
 typedef double Vier __attribute__((vector_size(32)));
 
+// Four rows of four values each turned into four columns (and back: the turn is its own inverse).
+__attribute__((target("avx"), always_inline)) inline void vier_mal_vier(const __m256d a, const __m256d b,
+                                                                        const __m256d c, const __m256d d, Vier out[4]) {
+    const __m256d ab0 = _mm256_unpacklo_pd(a, b);
+    const __m256d ab1 = _mm256_unpackhi_pd(a, b);
+    const __m256d cd0 = _mm256_unpacklo_pd(c, d);
+    const __m256d cd1 = _mm256_unpackhi_pd(c, d);
+    out[0] = _mm256_permute2f128_pd(ab0, cd0, 0x20);
+    out[1] = _mm256_permute2f128_pd(ab1, cd1, 0x20);
+    out[2] = _mm256_permute2f128_pd(ab0, cd0, 0x31);
+    out[3] = _mm256_permute2f128_pd(ab1, cd1, 0x31);
+}
+
 __attribute__((target("avx"))) bool feld_mal_vier_avx(const double F[144], double *const r[4]) {
+    // in[k]: value k of the four rows side by side.
     Vier in[12];
+    for (int k = 0; k < 12; k += 4)
+        vier_mal_vier(_mm256_loadu_pd(r[0] + k), _mm256_loadu_pd(r[1] + k), _mm256_loadu_pd(r[2] + k),
+                      _mm256_loadu_pd(r[3] + k), in + k);
     Vier probe = {0.0, 0.0, 0.0, 0.0};
-    for (int k = 0; k < 12; ++k) {
-        in[k] = Vier{r[0][k], r[1][k], r[2][k], r[3][k]};
+    for (int k = 0; k < 12; ++k)
         probe += in[k] * 0.0;
-    }
     if (!(probe[0] == 0.0 && probe[1] == 0.0 && probe[2] == 0.0 && probe[3] == 0.0))
         return false;
     Vier s[12];
     feld_produkt(F, in, s);
-    for (int j = 0; j < 12; ++j)
+    // Every row is written after all are read, row by row, as the scalar steps write them.
+    for (int j = 0; j < 12; j += 4) {
+        Vier zeilen[4];
+        vier_mal_vier(s[j], s[j + 1], s[j + 2], s[j + 3], zeilen);
         for (int z = 0; z < 4; ++z)
-            r[z][j] = s[j][z];
+            _mm256_storeu_pd(r[z] + j, zeilen[z]);
+    }
     return true;
 }
 

@@ -22,7 +22,10 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <string>
+#include <tuple>
+#include <vector>
 
 using namespace modeltest;
 using brixtest::Fehlertext;
@@ -767,4 +770,252 @@ TEST(Ergebnisse, SummenAusBehaltenenWertenGleichDerErstenLesung) {
     t->CalcXKomb(1, text({1, 2, 3}), "Stab", 1, L, 1, 1, w);
     // Three equal spans: support moment -0.1·gL² under g, -0.1167·qL² (spans 1, 2), +0.0167·qL² (span 3).
     EXPECT_REL(w[MY - 1], -1.35 * g * L * L * 0.1 - 1.5 * q * L * L * (7.0 / 60.0));
+}
+
+TEST(Ergebnisse, SucheSummiertJedenEintragInSeinerFolge) {
+    // The search sums a combination's entries in their order, up and down: combination 1 is rewritten with long
+    // runs of entries (load cases repeated, factors of 1e17 that cancel, so that any other order of additions gives
+    // other bits), and every sum must equal the one summed here entry by entry from the load cases' own values. An
+    // entry whose value is 0 adds nothing, not even an infinite factor's NaN.
+    struct Fall {
+        const char *name;
+        std::vector<int> lf;
+        std::vector<double> ksi, o, u;
+    };
+    const auto lang = [](int n) {
+        Fall f{"lang", {}, {}, {}, {}};
+        for (int i = 0; i < n; ++i) {
+            f.lf.push_back(1 + (i * 7) % 4);
+            f.ksi.push_back(i % 5 == 0 ? 1e17 : (i % 5 == 3 ? -1e17 : 0.1 * i));
+            f.o.push_back(i % 3 == 0 ? 1.35 : 1.5);
+            f.u.push_back(i % 4 == 0 ? 1.0 : (i % 4 == 1 ? 0.0 : -0.7));
+        }
+        return f;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<Fall> faelle = {
+        {"eins", {3}, {1.0}, {1.5}, {0.0}},
+        {"drei", {4, 1, 2}, {1e17, 1.0, -1e17}, {1.35, 1.5, 1.35}, {1.0, 0.0, 1.0}},
+        {"vier", {1, 2, 1, 3}, {1e17, 0.3, -1e17, 0.7}, {1.35, 1.5, 1.35, 1.5}, {1.0, 0.0, 1.0, 0.0}},
+        {"fuenf", {2, 2, 4, 4, 1}, {1e17, 3.0, -1e17, 0.5, 1.0}, {1.5, 1.5, 1.5, 1.5, 1.35}, {0, 0, 0, 0, 1}},
+        {"unendlich",
+         {1, 2, 3, 4, 1, 2, 3, 4},
+         {1, inf, 1, -inf, 1, 1, 1, 1},
+         {1, 1, 1, 1, 1, 1, 1, 1},
+         {0, 1, 0, 1, 0, 1, 0, 1}},
+    };
+    for (const int n : {7, 8, 9, 13, 42, 79})
+        faelle.push_back(lang(n));
+    // Component 7 (axial force) is 0 everywhere; component 3 takes the creep factor.
+    const struct {
+        int stab;
+        double x;
+        int c;
+    } orte[] = {{1, 2.0, MY}, {2, 0.7, QZ}, {3, 4.1, 3}, {1, 1.1, 7}, {3, L, MY}};
+    // Values at or above the no-result bound count 0: the bound lowered to 1 turns many of them.
+    for (const bool merken : {true, false})
+        for (const bool vorher : {false, true})
+            for (const double grenze : {0.0, 1.0}) {
+                plat::SetResultCachesEnabled(merken);
+                Traeger t(20.0, 10.0, 3);
+                t.rechnen();
+                C1ZadiX &m = *t;
+                if (grenze != 0.0)
+                    m.m_dKeinErgebnis = grenze;
+                for (size_t fi = 0; fi < faelle.size(); ++fi)
+                    for (const auto &o : orte) {
+                        const Fall &f = faelle[fi];
+                        // Each case at a point of its own: fresh, or (vorher) keeping some load cases already, without
+                        // the caches only those read.
+                        const double x = o.x - 0.01 * static_cast<double>(fi);
+                        int k = 0;
+                        std::string s;
+                        if (vorher)
+                            m.CalcXZ(1, -1, "Stab", o.stab, x, o.c, 1, 1, &k, &s);
+                        Kombination &kb = m.m_Komb.m_Kombination[1];
+                        kb.Anz = static_cast<int>(f.lf.size());
+                        double werte[5];
+                        for (int lf = 1; lf <= 4; ++lf) {
+                            const double v = m.CalcStab(o.stab, lf, x, o.c, 1, 1);
+                            werte[lf] = v >= m.m_dKeinErgebnis ? 0.0 : v;
+                        }
+                        double auf = 0.0, ab = 0.0;
+                        for (size_t i = 0; i < f.lf.size(); ++i) {
+                            kb.Lf[i + 1] = f.lf[i];
+                            kb.ksi[i + 1] = f.ksi[i];
+                            kb.ga_o[i + 1] = f.o[i];
+                            kb.ga_u[i + 1] = f.u[i];
+                            const double v = werte[f.lf[i]];
+                            if (v == 0.0)
+                                continue;
+                            const double tv = v * f.ksi[i];
+                            auf += tv * (v > 0.0 ? f.o[i] : f.u[i]);
+                            ab += tv * (v > 0.0 ? f.u[i] : f.o[i]);
+                        }
+                        const std::string fall = std::string(f.name) + " n=" + std::to_string(f.lf.size()) +
+                                                 " merken=" + std::to_string(merken) +
+                                                 " vorher=" + std::to_string(vorher) + " c=" + std::to_string(o.c) +
+                                                 " x=" + std::to_string(x) +
+                                                 " grenze=" + std::to_string(m.m_dKeinErgebnis);
+                        // A maximum below −9999999 (a minimum above 9999999, a magnitude of NaN) is no answer: 0
+                        // without a combination.
+                        const bool mitAuf = auf >= -9999999.0, mitAb = ab <= 9999999.0;
+                        const bool mitExtrem = std::fabs(auf) >= 0.0 || std::fabs(ab) >= 0.0;
+                        m.m_CalcXZ.clear();
+                        EXPECT_EQ(std::bit_cast<uint64_t>(m.CalcXZ(1, -1, "Stab", o.stab, x, o.c, 1, 1, &k, &s)),
+                                  std::bit_cast<uint64_t>(mitAuf ? auf : 0.0))
+                            << fall << " " << auf;
+                        EXPECT_EQ(k, mitAuf ? 1 : 0) << fall;
+                        // The maximum's state text: '0' only where the value pulls the sum down.
+                        std::string textA(80, '0');
+                        for (const int lf : f.lf)
+                            textA[static_cast<size_t>(lf)] = werte[lf] < 0.0 ? '0' : '1';
+                        if (mitAuf) {
+                            EXPECT_EQ(s, textA) << fall;
+                        }
+                        EXPECT_EQ(std::bit_cast<uint64_t>(m.CalcXZ(2, -1, "Stab", o.stab, x, o.c, 1, 1, &k, &s)),
+                                  std::bit_cast<uint64_t>(mitAb ? ab : 0.0))
+                            << fall << " " << ab;
+                        EXPECT_EQ(k, mitAb ? 1 : 0) << fall;
+                        m.m_CalcXZ.clear();
+                        const double extrem = m.CalcXZ(3, -1, "Stab", o.stab, x, o.c, 1, 1, &k, &s);
+                        EXPECT_EQ(std::bit_cast<uint64_t>(extrem),
+                                  std::bit_cast<uint64_t>(!mitExtrem                       ? 0.0
+                                                          : std::fabs(auf) > std::fabs(ab) ? auf
+                                                                                           : ab))
+                            << fall;
+                    }
+            }
+    plat::SetResultCachesEnabled(true);
+    // A hand value: combination 1 cut to g alone, 1.35·g at the middle support, −0.1·gL² there.
+    Traeger t(20.0, 10.0, 3);
+    t.rechnen();
+    Kombination &kb = t->m_Komb.m_Kombination[1];
+    kb.Anz = 1;
+    kb.Lf[1] = 1;
+    kb.ksi[1] = 1.0;
+    kb.ga_o[1] = 1.35;
+    kb.ga_u[1] = 1.0;
+    int k = 0;
+    std::string s;
+    EXPECT_REL(t->CalcXZ(2, -1, "Stab", 1, L, MY, 1, 1, &k, &s), -1.35 * 20.0 * L * L * 0.1);
+    // An entry outside the load cases a state text holds ends the search, wherever it stands among the others.
+    for (const int lf : {80, -1, 1000})
+        for (const int stelle : {1, 4, 6}) {
+            Traeger u(20.0, 10.0, 3);
+            u.rechnen();
+            Kombination &kc = u->m_Komb.m_Kombination[1];
+            kc.Anz = 8;
+            for (size_t i = 1; i <= 8; ++i) {
+                kc.Lf[i] = 1 + static_cast<int>(i) % 4;
+                kc.ksi[i] = kc.ga_o[i] = kc.ga_u[i] = 1.0;
+            }
+            kc.Lf[static_cast<size_t>(stelle)] = lf;
+            EXPECT_THROW(u->CalcXZ(1, -1, "Stab", 1, 2.0, MY, 1, 1, &k, &s), std::out_of_range) << lf << " " << stelle;
+        }
+}
+
+namespace {
+
+// The span search asking all three points of every step, as a plain reading of the refinement: ten steps, three
+// levels, passes after each find.
+double rekursiv(C1ZadiX &m, int typ, int erg, int stab, double xa, double xe, int stufe, double *wert, int *komb,
+                std::string *state) {
+    const int n = 10;
+    const double h = (xe - xa) / n;
+    double f1 = 0.0, x1 = xa;
+    for (int i = 0; i <= n - 2; ++i) {
+        const double x0 = xa + i * h;
+        x1 = xa + (i + 1) * h;
+        const double x2 = xa + (i + 2) * h;
+        const double f0 = m.CalcXZ(typ, 1, "Stab", stab, x0, erg, 1, 1, komb, state);
+        f1 = m.CalcXZ(typ, 1, "Stab", stab, x1, erg, 1, 1, komb, state);
+        const double f2 = m.CalcXZ(typ, 1, "Stab", stab, x2, erg, 1, 1, komb, state);
+        if (typ == 1 ? (f1 > 1.0000001 * f0 && f1 > 1.0000001 * f2) : (1.0000001 * f0 > f1 && 1.0000001 * f2 > f1)) {
+            if (stufe + 1 < 3)
+                return rekursiv(m, typ, erg, stab, x0, x2, stufe + 1, wert, komb, state);
+            *wert = f1;
+            return x1;
+        }
+    }
+    if (stufe == 0) {
+        *wert = 0.0;
+        return -1.0;
+    }
+    *wert = f1;
+    return x1;
+}
+
+int extrema(C1ZadiX &m, int typ, int erg, int stab, double *x, double *wert, int *komb, std::string *state) {
+    // Passes from 0, each starting 0.9 L/10 past the last find; after three finds a pass that does not beat the
+    // best ends the search.
+    const double L = m.GetStabRec(stab).L;
+    double best = typ == 1 ? -9999999.0 : 9999999.0;
+    double xBest = 0.0;
+    *komb = 0;
+    state->clear();
+    int funde = 0;
+    for (double xs = 0.0;;) {
+        double v = 0.0;
+        int k = 0;
+        std::string s;
+        const double xf = rekursiv(m, typ, erg, stab, xs, L, 0, &v, &k, &s);
+        if (xf < 0.0 || xf > L)
+            break;
+        const bool besser = typ == 1 ? v > best : v < best;
+        if (besser) {
+            std::tie(best, *komb, *state, xBest) = std::make_tuple(v, k, s, xf);
+        }
+        ++funde;
+        xs = xf + 0.9 * (L / 10.0);
+        if (xs > 0.999 * L || (!besser && funde > 3))
+            break;
+    }
+    *wert = best;
+    *x = xBest;
+    return funde > 0 ? 1 : 0;
+}
+
+} // namespace
+
+TEST(Ergebnisse, ExtremeWieBeiDreiFragenJeSchritt) {
+    // A step of the span search takes its first two points' answers from the step before: every extreme (place,
+    // value, combination, text) equals the one of a search that asks all three points of every step, bit for bit,
+    // on twin beams asked in the same order, maxima then minima as the design asks them, and after the table was
+    // emptied. Four spans with q span by span give several extremes per member and turning components.
+    Traeger a(20.0, 10.0, 4), b(20.0, 10.0, 4);
+    a.rechnen();
+    b.rechnen();
+    for (const bool leeren : {false, true})
+        for (int stab = 1; stab <= 4; ++stab)
+            for (const int erg : {MY, QZ, 3, 2, 7})
+                for (const int typ : {1, 2}) {
+                    if (leeren) {
+                        a->m_CalcXZ.clear();
+                        b->m_CalcXZ.clear();
+                    }
+                    double xA = 0.0, wA = 0.0, xB = 0.0, wB = 0.0;
+                    int kA = 0, kB = 0;
+                    std::string sA, sB;
+                    const int rA = a->ZustandsExtrema(typ, erg, stab, 1, 1, &xA, &wA, &kA, &sA);
+                    const int rB = extrema(*b, typ, erg, stab, &xB, &wB, &kB, &sB);
+                    const std::string fall = "stab " + std::to_string(stab) + " erg " + std::to_string(erg) + " typ " +
+                                             std::to_string(typ) + " leeren " + std::to_string(leeren);
+                    EXPECT_EQ(rA, rB) << fall;
+                    EXPECT_EQ(std::bit_cast<uint64_t>(xA), std::bit_cast<uint64_t>(xB)) << fall;
+                    EXPECT_EQ(std::bit_cast<uint64_t>(wA), std::bit_cast<uint64_t>(wB)) << fall;
+                    EXPECT_EQ(kA, kB) << fall;
+                    EXPECT_EQ(sA, sB) << fall;
+                }
+    // A hand value: end span of four equal spans, 1.35 g everywhere and 1.5 q on spans 1 and 3. Reactions at A:
+    // 0.393 gL and 0.446 qL, moments at 0.4 L: 0.0772 gL² and 0.0984 qL², together 89.0 kNm; the two maxima
+    // (0.0772 at 0.393 L, 0.0996 at 0.446 L) bound the sum by 89.4 kNm.
+    double x = 0.0, w = 0.0;
+    int k = 0;
+    std::string s;
+    ASSERT_EQ(a->ZustandsExtrema(1, MY, 1, 1, 1, &x, &w, &k, &s), 1);
+    EXPECT_NEAR(x, 0.42 * L, 0.03 * L);
+    EXPECT_GT(w, 89.0 * (1 - 2e-4));
+    EXPECT_LT(w, 89.45 * (1 + 2e-4));
+    EXPECT_EQ(s, text({1, 2, 4})) << "g, q on spans 1 and 3";
 }
