@@ -679,6 +679,32 @@ protected:
     // CalcKnot(iKnot, lf, iErg, aux1, aux2) for every load case 1 … mLfAnz, kept while the analysis stays; null when
     // the key does not fit or the caches are off.
     const LastfallReihe *KnotenLastfaelle(int iKnot, int iErg, int aux1, int aux2);
+    // The sums over all actions at a node (max, min, permanent) as CalcAuflagerEinw adds them for iEinw < 1; iEinw
+    // tells only which value an exclusion group gives.
+    std::array<double, 3> AuflagerSummen(int iEinw, int iKnot, int aux1, int aux2, int iErg,
+                                         const std::vector<int> *excluded);
+    // Those sums kept per node, aux1, aux2, component, group variant and exclusion list while the analysis (count
+    // and result kind) stays and what they read of the load-case and action tables stays: the report asks every
+    // support for each of its components, extremes and modes in turn.
+    struct AuflagerSummenSpeicher {
+        uint64_t stand = UINT64_MAX;
+        int ergebnisArt = 0;
+        // What the sums read of the load-case and action tables: the count, whether groups count, the load cases
+        // 0 … mLfAnz as they stand and (action, group, fire load) of every action they name.
+        int nLf = 0;
+        bool gruppen = false;
+        std::vector<::Lastfall> lastfaelle;
+        std::vector<std::array<int, 3>> einwirkungen;
+        struct Liste {
+            bool da = false; // a list was given
+            std::vector<int> ausgeschlossen;
+            std::unordered_map<uint64_t, std::array<double, 3>> werte;
+        };
+        std::vector<Liste> listen;
+    } m_AuflagerSummen;
+    void AuflagerTafelLesen();
+    // True while the load-case and action tables give what the kept sums read.
+    bool AuflagerTafelGleich() const;
     size_t m_nLastfallPunkt = 0;
     LastfallPunkt *SucheLastfallPunkt(int iStab, double x, int aux1, int aux2);
     // The twelve sums of CalcXKomb for combination k (art 1 max, 2 min, 3 extrem, 0 the state text modus) from the
