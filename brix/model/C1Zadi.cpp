@@ -382,7 +382,7 @@ int C1Zadi::RunZadi(int bDump) {
     return ergebnis;
 }
 
-const std::array<double, 6> *C1Zadi::KnotZeileGemerkt(int iKnot, int iLF, int modus) {
+const std::unordered_map<int, std::array<double, 6>> *C1Zadi::KnotZeilen(int iKnot, int modus) {
     if (!plat::ResultCachesEnabled())
         return nullptr;
     const uint64_t schluessel = (static_cast<uint64_t>(static_cast<uint32_t>(ErgebnisArt())) << 40) ^
@@ -398,8 +398,15 @@ const std::array<double, 6> *C1Zadi::KnotZeileGemerkt(int iKnot, int iLF, int mo
                           }
                           return 1;
                       });
-    const auto lf = knoten->second.find(iLF);
-    return lf != knoten->second.end() ? &lf->second : nullptr;
+    return &knoten->second;
+}
+
+const std::array<double, 6> *C1Zadi::KnotZeileGemerkt(int iKnot, int iLF, int modus) {
+    const std::unordered_map<int, std::array<double, 6>> *zeilen = KnotZeilen(iKnot, modus);
+    if (!zeilen)
+        return nullptr;
+    const auto lf = zeilen->find(iLF);
+    return lf != zeilen->end() ? &lf->second : nullptr;
 }
 
 void C1Zadi::KnotKraefte(const KnotRec &knot, int iKnot, int aux2, double zeile[6]) {
@@ -472,11 +479,15 @@ void C1Zadi::CalcKnotLastfaelle(int iKnot, int iKomp, int aux1, int aux2, int nL
     const bool gemerkt =
         plat::ResultCachesEnabled() && iKnot >= 1 && iKomp >= 1 && iKomp <= 12 && dbm_get(KAP_KNOT, iKnot, &knot) != 0;
     const int modus = iKomp >= 7 ? 2 : 0;
+    const std::unordered_map<int, std::array<double, 6>> *zeilen = gemerkt ? KnotZeilen(iKnot, modus) : nullptr;
     for (int lf = 1; lf <= nLf; ++lf) {
         const size_t i = static_cast<size_t>(lf);
         da[i] = 0;
         try {
-            const std::array<double, 6> *z = gemerkt ? KnotZeileGemerkt(iKnot, lf, modus) : nullptr;
+            const std::array<double, 6> *z = nullptr;
+            if (zeilen)
+                if (const auto it = zeilen->find(lf); it != zeilen->end())
+                    z = &it->second;
             if (z) {
                 double zeile[6];
                 std::copy(z->begin(), z->end(), zeile);

@@ -251,6 +251,8 @@ private:
     // The six values of load case iLF at a node in mode 0 (displacements) or 2 (forces) from m_KnotErg; null when
     // the caches are off or the walk gave no row for it.
     const std::array<double, 6> *KnotZeileGemerkt(int iKnot, int iLF, int modus);
+    // Every row of a node in that mode, by load case, read once per analysis; null when the caches are off.
+    const std::unordered_map<int, std::array<double, 6>> *KnotZeilen(int iKnot, int modus);
     // The forces of a node row as CalcKnot gives components 7 … 9: global axes for aux2 = 1, then turned.
     void KnotKraefte(const KnotRec &knot, int iKnot, int aux2, double zeile[6]);
 

@@ -172,6 +172,11 @@ public:
     // Characteristic values of one action.
     void CalcXEinw(int iEinw, const std::string &modus, const std::string &typ, int iStab, double x, int aux1, int aux2,
                    double out[12]);
+    // The sums CalcXEinw chooses from: every load case of action e, permanent ones in both, variable ones by sign.
+    void EinwirkungSummen(const Einwirkung &e, bool stab, int iStab, double x, int aux1, int aux2, double pos[12],
+                          double neg[12]);
+    // "max" the positive sums, "min" the negative ones, any other mode the larger in magnitude.
+    static void EinwirkungWaehlen(const std::string &modus, const double pos[12], const double neg[12], double out[12]);
     // Support reaction of one action (iEinw >= 1) or of all actions (-1 max, -2 min, -3 extreme, -4 permanent).
     double CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot, int aux1, int aux2, int iErg,
                             const std::vector<int> *excluded);
@@ -670,11 +675,19 @@ protected:
         uint64_t stand = UINT64_MAX;
         std::unordered_map<uint64_t, LastfallReihe> werte;
     } m_KnotenKomponente;
-    // The twelve sums of one action at a node (action, mode, node, aux1, aux2) for the analysis KnotErgStand counts:
-    // the report asks them once per component.
+    // The sums of the positive and of the negative values of one action at a node (action, node, aux1, aux2) for
+    // the analysis KnotErgStand counts, with the action's kind and load cases they were added for: the report asks
+    // them per component and mode.
     struct EinwirkungKnoten {
         uint64_t stand = UINT64_MAX;
-        std::map<std::tuple<int, std::string, int, int, int>, std::array<double, 12>> werte;
+        struct Summen {
+            char art = ' ';
+            int anz = 0;
+            std::array<int, 80> lf{};
+            std::array<double, 12> pos{};
+            std::array<double, 12> neg{};
+        };
+        std::unordered_map<uint64_t, Summen> werte;
     } m_EinwirkungKnoten;
     // CalcKnot(iKnot, lf, iErg, aux1, aux2) for every load case 1 … mLfAnz, kept while the analysis stays; null when
     // the key does not fit or the caches are off.

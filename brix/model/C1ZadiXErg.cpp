@@ -847,19 +847,9 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
     std::copy(summe, summe + 12, out);
 }
 
-void C1ZadiX::CalcXEinw(int iEinw, const std::string &modus, const std::string &typ, int iStab, double x, int aux1,
-                        int aux2, double out[12]) {
-    if (static_cast<unsigned>(iStab) > 1000u)
-        throw C1Exception("C1ZadiX::CalcXEinw, unzul. Parameter iStab");
-    if (iEinw < 1 || modus.empty())
-        return;
-    Einwirkung e;
-    if (!m_Komb.GetEinwirkung(iEinw, e))
-        e = Einwirkung();
-    double pos[12] = {};
-    double neg[12] = {};
+void C1ZadiX::EinwirkungSummen(const Einwirkung &e, bool stab, int iStab, double x, int aux1, int aux2, double pos[12],
+                               double neg[12]) {
     const bool staendig = istStaendig(e.cArt);
-    const bool stab = istStab(typ);
     for (int i = 1; i <= e.AnzLf && i < C1Komb::kLastfaelle; ++i) {
         double w[12];
         LastfallWerte(stab, iStab, e.Lf[static_cast<size_t>(i)], x, aux1, aux2, w);
@@ -875,6 +865,9 @@ void C1ZadiX::CalcXEinw(int iEinw, const std::string &modus, const std::string &
             }
         }
     }
+}
+
+void C1ZadiX::EinwirkungWaehlen(const std::string &modus, const double pos[12], const double neg[12], double out[12]) {
     const bool max = brix::GleichOhneFall(modus, "max");
     const bool min = brix::GleichOhneFall(modus, "min");
     for (int c = 0; c < 12; ++c) {
@@ -885,6 +878,21 @@ void C1ZadiX::CalcXEinw(int iEinw, const std::string &modus, const std::string &
         else
             out[c] = std::fabs(pos[c]) > std::fabs(neg[c]) ? pos[c] : neg[c];
     }
+}
+
+void C1ZadiX::CalcXEinw(int iEinw, const std::string &modus, const std::string &typ, int iStab, double x, int aux1,
+                        int aux2, double out[12]) {
+    if (static_cast<unsigned>(iStab) > 1000u)
+        throw C1Exception("C1ZadiX::CalcXEinw, unzul. Parameter iStab");
+    if (iEinw < 1 || modus.empty())
+        return;
+    Einwirkung e;
+    if (!m_Komb.GetEinwirkung(iEinw, e))
+        e = Einwirkung();
+    double pos[12] = {};
+    double neg[12] = {};
+    EinwirkungSummen(e, istStab(typ), iStab, x, aux1, aux2, pos, neg);
+    EinwirkungWaehlen(modus, pos, neg, out);
 }
 
 const C1ZadiX::LastfallReihe *C1ZadiX::KnotenLastfaelle(int iKnot, int iErg, int aux1, int aux2) {
@@ -954,24 +962,43 @@ double C1ZadiX::CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot,
                                  const std::vector<int> *excluded) {
     if (iEinw >= 1) {
         const auto komponente = [iErg](const double *w) { return iErg >= 1 && iErg <= 12 ? w[iErg - 1] : 0.0; };
-        if (!plat::ResultCachesEnabled()) {
+        if (!plat::ResultCachesEnabled() || iEinw >= 256 || iKnot < 0 || iKnot > 1000 || aux1 < 0 || aux1 >= 65536 ||
+            aux2 < 0 || aux2 >= 65536) {
             double w[12] = {};
             CalcXEinw(iEinw, modus, "KNOT", iKnot, 0.0, aux1, aux2, w);
             return komponente(w);
         }
-        if (m_EinwirkungKnoten.stand != KnotErgStand()) {
-            m_EinwirkungKnoten.werte.clear();
-            m_EinwirkungKnoten.stand = KnotErgStand();
+        if (modus.empty())
+            return 0.0;
+        EinwirkungKnoten &sp = m_EinwirkungKnoten;
+        if (sp.stand != KnotErgStand()) {
+            sp.werte.clear();
+            sp.stand = KnotErgStand();
         }
-        auto schluessel = std::make_tuple(iEinw, modus, iKnot, aux1, aux2);
-        if (const auto it = m_EinwirkungKnoten.werte.find(schluessel); it != m_EinwirkungKnoten.werte.end())
-            return komponente(it->second.data());
-        std::array<double, 12> w{};
-        CalcXEinw(iEinw, modus, "KNOT", iKnot, 0.0, aux1, aux2, w.data());
+        // Both sums serve every mode; the action's kind and load cases are kept with them.
+        static const Einwirkung kLeer;
+        const Einwirkung *e = m_Komb.GetEinwirkungPtr(iEinw);
+        const Einwirkung &akt = e ? *e : kLeer;
+        const uint64_t schluessel = (static_cast<uint64_t>(iEinw) << 48) | (static_cast<uint64_t>(iKnot) << 32) |
+                                    (static_cast<uint64_t>(aux1) << 16) | static_cast<uint64_t>(aux2);
+        const auto gleich = [&akt](const EinwirkungKnoten::Summen &s) {
+            return s.art == akt.cArt && s.anz == akt.AnzLf && s.lf == akt.Lf;
+        };
+        double w[12];
+        if (const auto it = sp.werte.find(schluessel); it != sp.werte.end() && gleich(it->second)) {
+            EinwirkungWaehlen(modus, it->second.pos.data(), it->second.neg.data(), w);
+            return komponente(w);
+        }
+        EinwirkungKnoten::Summen s;
+        s.art = akt.cArt;
+        s.anz = akt.AnzLf;
+        s.lf = akt.Lf;
+        EinwirkungSummen(akt, false, iKnot, 0.0, aux1, aux2, s.pos.data(), s.neg.data());
+        EinwirkungWaehlen(modus, s.pos.data(), s.neg.data(), w);
         // The reads may have moved the analysis on: what they gave is then not kept.
-        if (m_EinwirkungKnoten.stand == KnotErgStand())
-            m_EinwirkungKnoten.werte.emplace(std::move(schluessel), w);
-        return komponente(w.data());
+        if (sp.stand == KnotErgStand())
+            sp.werte.insert_or_assign(schluessel, s);
+        return komponente(w);
     }
     std::array<double, 3> s{};
     const std::array<double, 3> *gemerkt = nullptr;
