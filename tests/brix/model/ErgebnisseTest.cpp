@@ -341,6 +341,49 @@ TEST(Ergebnisse, AuflagerSummenWieOhneZwischenspeicher) {
     EXPECT_REL(m.CalcAuflagerEinw(-4, "", 2, 1, 1, QZ, nullptr), 3.75 * g * L);
 }
 
+// One action's support sums are summed once for all modes: every mode, node and component must answer as the
+// caches-off path, bit for bit, also when the action's kind or load cases change without a new analysis. Two spans
+// L, q = 10 span by span (action 2): end support max 7/16 qL, min -1/16 qL; as a permanent action both are 3/8 qL.
+TEST(Ergebnisse, EinwirkungsSummenJeModusWieOhneZwischenspeicher) {
+    const double g = 20.0, q = 10.0;
+    Traeger t(g, q);
+    C1ZadiX &m = *t;
+    t.rechnen();
+    const auto alle = [&](const char *stand) {
+        for (int runde = 0; runde < 2; ++runde)
+            for (const char *modus : {"max", "MIN", "extrem", ""})
+                for (int knot = 1; knot <= 3; ++knot)
+                    for (int einw = 1; einw <= 3; ++einw)
+                        for (int komp : {9, 7, 11, 13}) {
+                            const double v = m.CalcAuflagerEinw(einw, modus, knot, 1, 1, komp, nullptr);
+                            plat::SetResultCachesEnabled(false);
+                            const double f = m.CalcAuflagerEinw(einw, modus, knot, 1, 1, komp, nullptr);
+                            plat::SetResultCachesEnabled(true);
+                            EXPECT_EQ(std::bit_cast<uint64_t>(v), std::bit_cast<uint64_t>(f))
+                                << stand << " " << modus << " node " << knot << " action " << einw << " component "
+                                << komp;
+                        }
+    };
+    alle("first");
+    EXPECT_REL(m.CalcAuflagerEinw(2, "max", 1, 1, 1, QZ, nullptr), 7 * q * L / 16);
+    EXPECT_REL(m.CalcAuflagerEinw(2, "min", 1, 1, 1, QZ, nullptr), -q * L / 16);
+    Einwirkung &e = *m.m_Komb.GetEinwirkungPtr(2);
+    e.cArt = 'G';
+    alle("permanent");
+    EXPECT_REL(m.CalcAuflagerEinw(2, "max", 1, 1, 1, QZ, nullptr), 3 * q * L / 8);
+    EXPECT_REL(m.CalcAuflagerEinw(2, "min", 1, 1, 1, QZ, nullptr), 3 * q * L / 8);
+    e.cArt = 'Q';
+    ASSERT_EQ(e.AnzLf, 2);
+    e.AnzLf = 1; // the load on span 1 alone
+    alle("one load case");
+    EXPECT_REL(m.CalcAuflagerEinw(2, "max", 1, 1, 1, QZ, nullptr), 7 * q * L / 16);
+    EXPECT_EQ(m.CalcAuflagerEinw(2, "min", 1, 1, 1, QZ, nullptr), 0.0);
+    std::swap(e.Lf[1], e.Lf[2]); // the load on span 2 alone
+    alle("the other load case");
+    EXPECT_REL(m.CalcAuflagerEinw(2, "min", 1, 1, 1, QZ, nullptr), -q * L / 16);
+    EXPECT_EQ(m.CalcAuflagerEinw(2, "", 1, 1, 1, QZ, nullptr), 0.0);
+}
+
 TEST(Ergebnisse, GleichstandUndBrandUndLeereKombination) {
     Traeger t(20.0, 10.0);
     C1ZadiX &m = *t;
