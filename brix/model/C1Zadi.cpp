@@ -382,7 +382,33 @@ int C1Zadi::RunZadi(int bDump) {
     return ergebnis;
 }
 
-const std::unordered_map<int, std::array<double, 6>> *C1Zadi::KnotZeilen(int iKnot, int modus) {
+void C1Zadi::KnotZeilenSatz::Neu(int lf, const double *v) {
+    constexpr int kDirekt = 1024;
+    if (lf < 0 || lf >= kDirekt) {
+        std::array<double, 6> werte;
+        std::copy(v, v + 6, werte.begin());
+        weitere.try_emplace(lf, werte);
+        return;
+    }
+    const size_t i = static_cast<size_t>(lf);
+    if (i >= da.size()) {
+        da.resize(i + 1, 0);
+        zeile.resize(i + 1);
+    }
+    if (da[i])
+        return;
+    da[i] = 1;
+    std::copy(v, v + 6, zeile[i].begin());
+}
+
+const std::array<double, 6> *C1Zadi::KnotZeilenSatz::Finde(int lf) const {
+    if (lf >= 0 && static_cast<size_t>(lf) < da.size())
+        return da[static_cast<size_t>(lf)] ? &zeile[static_cast<size_t>(lf)] : nullptr;
+    const auto it = weitere.find(lf);
+    return it != weitere.end() ? &it->second : nullptr;
+}
+
+const C1Zadi::KnotZeilenSatz *C1Zadi::KnotZeilen(int iKnot, int modus) {
     if (!plat::ResultCachesEnabled())
         return nullptr;
     const uint64_t schluessel = (static_cast<uint64_t>(static_cast<uint32_t>(ErgebnisArt())) << 40) ^
@@ -391,22 +417,16 @@ const std::unordered_map<int, std::array<double, 6>> *C1Zadi::KnotZeilen(int iKn
     if (neu)
         zadi_erg_knot(ErgebnisArt(), modus, iKnot, 0,
                       [&](int, int, int, int n, const int *lfs, const double *v, const ZadiErgPunkt *) {
-                          for (int i = 0; i < n; ++i) {
-                              std::array<double, 6> werte;
-                              std::copy(v + 6 * i, v + 6 * i + 6, werte.begin());
-                              knoten->second.try_emplace(lfs[i], werte); // the first row of a load case holds
-                          }
+                          for (int i = 0; i < n; ++i)
+                              knoten->second.Neu(lfs[i], v + 6 * i); // the first row of a load case holds
                           return 1;
                       });
     return &knoten->second;
 }
 
 const std::array<double, 6> *C1Zadi::KnotZeileGemerkt(int iKnot, int iLF, int modus) {
-    const std::unordered_map<int, std::array<double, 6>> *zeilen = KnotZeilen(iKnot, modus);
-    if (!zeilen)
-        return nullptr;
-    const auto lf = zeilen->find(iLF);
-    return lf != zeilen->end() ? &lf->second : nullptr;
+    const KnotZeilenSatz *zeilen = KnotZeilen(iKnot, modus);
+    return zeilen ? zeilen->Finde(iLF) : nullptr;
 }
 
 void C1Zadi::KnotKraefte(const KnotRec &knot, int iKnot, int aux2, double zeile[6]) {
@@ -479,16 +499,12 @@ void C1Zadi::CalcKnotLastfaelle(int iKnot, int iKomp, int aux1, int aux2, int nL
     const bool gemerkt =
         plat::ResultCachesEnabled() && iKnot >= 1 && iKomp >= 1 && iKomp <= 12 && dbm_get(KAP_KNOT, iKnot, &knot) != 0;
     const int modus = iKomp >= 7 ? 2 : 0;
-    const std::unordered_map<int, std::array<double, 6>> *zeilen = gemerkt ? KnotZeilen(iKnot, modus) : nullptr;
+    const KnotZeilenSatz *zeilen = gemerkt ? KnotZeilen(iKnot, modus) : nullptr;
     for (int lf = 1; lf <= nLf; ++lf) {
         const size_t i = static_cast<size_t>(lf);
         da[i] = 0;
         try {
-            const std::array<double, 6> *z = nullptr;
-            if (zeilen)
-                if (const auto it = zeilen->find(lf); it != zeilen->end())
-                    z = &it->second;
-            if (z) {
+            if (const std::array<double, 6> *z = zeilen ? zeilen->Finde(lf) : nullptr) {
                 double zeile[6];
                 std::copy(z->begin(), z->end(), zeile);
                 if (iKomp >= 7 && iKomp <= 9)
