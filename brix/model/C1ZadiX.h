@@ -172,11 +172,6 @@ public:
     // Characteristic values of one action.
     void CalcXEinw(int iEinw, const std::string &modus, const std::string &typ, int iStab, double x, int aux1, int aux2,
                    double out[12]);
-    // The sums CalcXEinw chooses from: every load case of action e, permanent ones in both, variable ones by sign.
-    void EinwirkungSummen(const Einwirkung &e, bool stab, int iStab, double x, int aux1, int aux2, double pos[12],
-                          double neg[12]);
-    // "max" the positive sums, "min" the negative ones, any other mode the larger in magnitude.
-    static void EinwirkungWaehlen(const std::string &modus, const double pos[12], const double neg[12], double out[12]);
     // Support reaction of one action (iEinw >= 1) or of all actions (-1 max, -2 min, -3 extreme, -4 permanent).
     double CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot, int aux1, int aux2, int iErg,
                             const std::vector<int> *excluded);
@@ -683,12 +678,17 @@ protected:
         struct Summen {
             char art = ' ';
             int anz = 0;
-            std::array<int, 80> lf{};
+            std::array<int, C1Komb::kLastfaelle> lf{};
             std::array<double, 12> pos{};
             std::array<double, 12> neg{};
         };
         std::unordered_map<uint64_t, Summen> werte;
     } m_EinwirkungKnoten;
+    // The sums CalcXEinw chooses from: every load case of action e, permanent ones in both, variable ones by sign.
+    void EinwirkungSummen(const Einwirkung &e, bool stab, int iStab, double x, int aux1, int aux2, double pos[12],
+                          double neg[12]);
+    // "max" the positive sums, "min" the negative ones, any other mode the larger in magnitude.
+    static void EinwirkungWaehlen(const std::string &modus, const double pos[12], const double neg[12], double out[12]);
     // CalcKnot(iKnot, lf, iErg, aux1, aux2) for every load case 1 … mLfAnz, kept while the analysis stays; null when
     // the key does not fit or the caches are off.
     const LastfallReihe *KnotenLastfaelle(int iKnot, int iErg, int aux1, int aux2);
