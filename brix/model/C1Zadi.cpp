@@ -382,6 +382,66 @@ int C1Zadi::RunZadi(int bDump) {
     return ergebnis;
 }
 
+void C1Zadi::KnotZeilenSatz::Neu(int lf, const double *v) {
+    constexpr int kDirekt = 1024;
+    if (lf < 0 || lf >= kDirekt) {
+        std::array<double, 6> werte;
+        std::copy(v, v + 6, werte.begin());
+        weitere.try_emplace(lf, werte);
+        return;
+    }
+    const size_t i = static_cast<size_t>(lf);
+    if (i >= da.size()) {
+        da.resize(i + 1, 0);
+        zeile.resize(i + 1);
+    }
+    if (da[i])
+        return;
+    da[i] = 1;
+    std::copy(v, v + 6, zeile[i].begin());
+}
+
+const std::array<double, 6> *C1Zadi::KnotZeilenSatz::Finde(int lf) const {
+    if (lf >= 0 && static_cast<size_t>(lf) < da.size())
+        return da[static_cast<size_t>(lf)] ? &zeile[static_cast<size_t>(lf)] : nullptr;
+    const auto it = weitere.find(lf);
+    return it != weitere.end() ? &it->second : nullptr;
+}
+
+const C1Zadi::KnotZeilenSatz *C1Zadi::KnotZeilen(int iKnot, int modus) {
+    if (!plat::ResultCachesEnabled())
+        return nullptr;
+    const uint64_t schluessel = (static_cast<uint64_t>(static_cast<uint32_t>(ErgebnisArt())) << 40) ^
+                                (static_cast<uint64_t>(modus) << 32) ^ static_cast<uint32_t>(iKnot);
+    auto [knoten, neu] = m_KnotErg.try_emplace(schluessel);
+    if (neu)
+        zadi_erg_knot(ErgebnisArt(), modus, iKnot, 0,
+                      [&](int, int, int, int n, const int *lfs, const double *v, const ZadiErgPunkt *) {
+                          for (int i = 0; i < n; ++i)
+                              knoten->second.Neu(lfs[i], v + 6 * i); // the first row of a load case holds
+                          return 1;
+                      });
+    return &knoten->second;
+}
+
+const std::array<double, 6> *C1Zadi::KnotZeileGemerkt(int iKnot, int iLF, int modus) {
+    const KnotZeilenSatz *zeilen = KnotZeilen(iKnot, modus);
+    return zeilen ? zeilen->Finde(iLF) : nullptr;
+}
+
+void C1Zadi::KnotKraefte(const KnotRec &knot, int iKnot, int aux2, double zeile[6]) {
+    if (aux2 == 1 && knot.kosy > 0) {
+        KosyRec kosy{};
+        if (dbm_get(KAP_KOSY, knot.kosy, &kosy) != 0) {
+            double global[3];
+            for (int i = 0; i < 3; ++i)
+                global[i] = kosy.m[3 * i] * zeile[0] + kosy.m[3 * i + 1] * zeile[1] + kosy.m[3 * i + 2] * zeile[2];
+            std::copy(global, global + 3, zeile);
+        }
+    }
+    DreheYZ(iKnot, zeile[1], zeile[2]);
+}
+
 double C1Zadi::CalcKnot(int iKnot, int iLF, int iKomp, int, int aux2) {
     const char *ort = "C1Zadi::CalcKnot";
     if (iKnot < 1 || iLF < 1 || iKomp < 1 || iKomp > 12)
@@ -393,25 +453,7 @@ double C1Zadi::CalcKnot(int iKnot, int iLF, int iKomp, int, int aux2) {
     double zeile[6] = {};
     const int modus = iKomp >= 7 ? 2 : 0;
     // The report asks every component of every node for every load case: one walk per node and mode answers all.
-    const std::array<double, 6> *gemerkt = nullptr;
-    if (plat::ResultCachesEnabled()) {
-        const uint64_t schluessel = (static_cast<uint64_t>(static_cast<uint32_t>(ErgebnisArt())) << 40) ^
-                                    (static_cast<uint64_t>(modus) << 32) ^ static_cast<uint32_t>(iKnot);
-        auto [knoten, neu] = m_KnotErg.try_emplace(schluessel);
-        if (neu)
-            zadi_erg_knot(ErgebnisArt(), modus, iKnot, 0,
-                          [&](int, int, int, int n, const int *lfs, const double *v, const ZadiErgPunkt *) {
-                              for (int i = 0; i < n; ++i) {
-                                  std::array<double, 6> werte;
-                                  std::copy(v + 6 * i, v + 6 * i + 6, werte.begin());
-                                  knoten->second.try_emplace(lfs[i], werte); // the first row of a load case holds
-                              }
-                              return 1;
-                          });
-        if (const auto lf = knoten->second.find(iLF); lf != knoten->second.end())
-            gemerkt = &lf->second;
-    }
-    if (gemerkt) {
+    if (const std::array<double, 6> *gemerkt = KnotZeileGemerkt(iKnot, iLF, modus)) {
         std::copy(gemerkt->begin(), gemerkt->end(), zeile);
     } else {
         const int r = zadi_erg_knot(ErgebnisArt(), modus, iKnot, iLF,
@@ -423,19 +465,59 @@ double C1Zadi::CalcKnot(int iKnot, int iLF, int iKomp, int, int aux2) {
         if (r == 0)
             throw C1Exception("Fehler in zadi_erg_knot", ort);
     }
+    if (iKomp >= 7 && iKomp <= 9)
+        KnotKraefte(knot, iKnot, aux2, zeile);
+    return zeile[(iKomp - 1) % 6];
+}
 
-    if (aux2 == 1 && knot.kosy > 0 && iKomp >= 7 && iKomp <= 9) {
-        KosyRec kosy{};
-        if (dbm_get(KAP_KOSY, knot.kosy, &kosy) != 0) {
-            double global[3];
-            for (int i = 0; i < 3; ++i)
-                global[i] = kosy.m[3 * i] * zeile[0] + kosy.m[3 * i + 1] * zeile[1] + kosy.m[3 * i + 2] * zeile[2];
-            std::copy(global, global + 3, zeile);
+void C1Zadi::CalcKnotAlle(int iKnot, int iLF, int aux1, int aux2, double w[12]) {
+    KnotRec knot{};
+    const std::array<double, 6> *verschiebung = nullptr;
+    if (plat::ResultCachesEnabled() && iKnot >= 1 && iLF >= 1 && dbm_get(KAP_KNOT, iKnot, &knot) != 0)
+        verschiebung = KnotZeileGemerkt(iKnot, iLF, 0);
+    if (!verschiebung) {
+        for (int c = 1; c <= 12; ++c)
+            w[c - 1] = CalcKnot(iKnot, iLF, c, aux1, aux2);
+        return;
+    }
+    std::copy(verschiebung->begin(), verschiebung->end(), w);
+    const std::array<double, 6> *kraft = KnotZeileGemerkt(iKnot, iLF, 2);
+    if (!kraft) {
+        for (int c = 7; c <= 12; ++c)
+            w[c - 1] = CalcKnot(iKnot, iLF, c, aux1, aux2);
+        return;
+    }
+    double zeile[6];
+    std::copy(kraft->begin(), kraft->end(), zeile);
+    KnotKraefte(knot, iKnot, aux2, zeile);
+    std::copy(zeile, zeile + 3, w + 6);
+    std::copy(kraft->begin() + 3, kraft->end(), w + 9);
+}
+
+void C1Zadi::CalcKnotLastfaelle(int iKnot, int iKomp, int aux1, int aux2, int nLf, double *wert, unsigned char *da) {
+    KnotRec knot{};
+    const bool gemerkt =
+        plat::ResultCachesEnabled() && iKnot >= 1 && iKomp >= 1 && iKomp <= 12 && dbm_get(KAP_KNOT, iKnot, &knot) != 0;
+    const int modus = iKomp >= 7 ? 2 : 0;
+    const KnotZeilenSatz *zeilen = gemerkt ? KnotZeilen(iKnot, modus) : nullptr;
+    for (int lf = 1; lf <= nLf; ++lf) {
+        const size_t i = static_cast<size_t>(lf);
+        da[i] = 0;
+        try {
+            if (const std::array<double, 6> *z = zeilen ? zeilen->Finde(lf) : nullptr) {
+                double zeile[6];
+                std::copy(z->begin(), z->end(), zeile);
+                if (iKomp >= 7 && iKomp <= 9)
+                    KnotKraefte(knot, iKnot, aux2, zeile);
+                wert[i] = zeile[(iKomp - 1) % 6];
+            } else {
+                wert[i] = CalcKnot(iKnot, lf, iKomp, aux1, aux2);
+            }
+            da[i] = 1;
+        } catch (...) {
+            // Left to the caller, who reads it only where it is needed.
         }
     }
-    if (iKomp >= 7 && iKomp <= 9)
-        DreheYZ(iKnot, zeile[1], zeile[2]);
-    return zeile[(iKomp - 1) % 6];
 }
 
 double C1Zadi::CalcStab(int iStab, int iLF, double x, int iKomp, int aux1, int aux2) {

@@ -219,6 +219,11 @@ public:
     // Component 1 … 12 of a node: displacements 1 … 6, reactions 7 … 12; aux2 = 1 turns the reaction forces of
     // a node with a coordinate system into global axes.
     double CalcKnot(int iKnot, int iLF, int iKomp, int aux1, int aux2);
+    // w[c - 1] = CalcKnot(iKnot, iLF, c, aux1, aux2) for c = 1 … 12, with one node and one read per mode.
+    void CalcKnotAlle(int iKnot, int iLF, int aux1, int aux2, double w[12]);
+    // wert[lf] = CalcKnot(iKnot, lf, iKomp, aux1, aux2) for lf = 1 … nLf with da[lf] = 1; da[lf] = 0 and wert[lf]
+    // untouched where that throws.
+    void CalcKnotLastfaelle(int iKnot, int iKomp, int aux1, int aux2, int nLf, double *wert, unsigned char *da);
     // Component 1 … 12 of a member point at x (m); aux1 only tells cache entries apart; aux2 = 1 asks for the
     // displacements in member axes.
     double CalcStab(int iStab, int iLF, double x, int iKomp, int aux1, int aux2);
@@ -241,8 +246,24 @@ public:
 private:
     // Node results of the last analysis, filled a node at a time for every load case it holds: key
     // (result kind, mode, node), then load case -> the six values the walk gives. Emptied by Init and RunZadi.
-    std::unordered_map<uint64_t, std::unordered_map<int, std::array<double, 6>>> m_KnotErg;
+    struct KnotZeilenSatz {
+        // By load case 0 … 1023 where da is set; load cases outside that range in weitere.
+        std::vector<std::array<double, 6>> zeile;
+        std::vector<unsigned char> da;
+        std::unordered_map<int, std::array<double, 6>> weitere;
+        // Keeps the first row of a load case.
+        void Neu(int lf, const double *v);
+        const std::array<double, 6> *Finde(int lf) const;
+    };
+    std::unordered_map<uint64_t, KnotZeilenSatz> m_KnotErg;
     uint64_t m_nKnotErgStand = 0;
+    // The six values of load case iLF at a node in mode 0 (displacements) or 2 (forces) from m_KnotErg; null when
+    // the caches are off or the walk gave no row for it.
+    const std::array<double, 6> *KnotZeileGemerkt(int iKnot, int iLF, int modus);
+    // Every row of a node in that mode, by load case, read once per analysis; null when the caches are off.
+    const KnotZeilenSatz *KnotZeilen(int iKnot, int modus);
+    // The forces of a node row as CalcKnot gives components 7 … 9: global axes for aux2 = 1, then turned.
+    void KnotKraefte(const KnotRec &knot, int iKnot, int aux2, double zeile[6]);
 
 public:
     // Counts the analyses (Init, RunZadi): node values read before stay what CalcKnot gives while it stays.

@@ -425,22 +425,37 @@ int C1ZadiX::GetiStabzugFromStab(int iStab) {
 int C1ZadiX::NextKnotInStabzug(int iStabzug, int iKnot, int richtung) {
     PruefeStabzug(iStabzug, "C1ZadiX::NextKnotInStabzug, unzul. Parameter iStabzug");
     const Stabzug &zug = m_Stabzug[static_cast<size_t>(iStabzug)];
-    std::vector<int> knoten;
+    // The chain's node sequence: the first member's start node, then every member's end node. The answer is the
+    // neighbour of the first place iKnot takes in it, read on the way.
+    int vorher = -1;
+    bool gefunden = false;
+    int ergebnis = -1;
+    const auto besuche = [&](int k) {
+        if (gefunden) {
+            ergebnis = richtung == 1 ? k : -1;
+            return true;
+        }
+        if (k == iKnot) {
+            gefunden = true;
+            if (richtung != 1) {
+                ergebnis = richtung == 2 ? vorher : -1;
+                return true;
+            }
+        }
+        vorher = k;
+        return false;
+    };
+    bool erster = true;
     for (int i = 1; i <= m_iStabMax; ++i) {
         if (!zug.imStab[static_cast<size_t>(i)])
             continue;
-        if (knoten.empty())
-            knoten.push_back(m_Stab[static_cast<size_t>(i)].ika);
-        knoten.push_back(m_Stab[static_cast<size_t>(i)].ike);
+        const Stab &s = m_Stab[static_cast<size_t>(i)];
+        if (erster && besuche(s.ika))
+            return ergebnis;
+        erster = false;
+        if (besuche(s.ike))
+            return ergebnis;
     }
-    const auto it = std::find(knoten.begin(), knoten.end(), iKnot);
-    if (it == knoten.end())
-        return -1;
-    const auto p = it - knoten.begin();
-    if (richtung == 1 && p + 1 < static_cast<long>(knoten.size()))
-        return knoten[static_cast<size_t>(p + 1)];
-    if (richtung == 2 && p > 0)
-        return knoten[static_cast<size_t>(p - 1)];
     return -1;
 }
 

@@ -677,15 +677,54 @@ protected:
         uint64_t stand = UINT64_MAX;
         std::unordered_map<uint64_t, LastfallReihe> werte;
     } m_KnotenKomponente;
-    // The twelve sums of one action at a node (action, mode, node, aux1, aux2) for the analysis KnotErgStand counts:
-    // the report asks them once per component.
+    // The sums of the positive and of the negative values of one action at a node (action, node, aux1, aux2) for
+    // the analysis KnotErgStand counts, with the action's kind and load cases they were added for: the report asks
+    // them per component and mode.
     struct EinwirkungKnoten {
         uint64_t stand = UINT64_MAX;
-        std::map<std::tuple<int, std::string, int, int, int>, std::array<double, 12>> werte;
+        struct Summen {
+            char art = ' ';
+            int anz = 0;
+            std::array<int, C1Komb::kLastfaelle> lf{};
+            std::array<double, 12> pos{};
+            std::array<double, 12> neg{};
+        };
+        std::unordered_map<uint64_t, Summen> werte;
     } m_EinwirkungKnoten;
+    // The sums CalcXEinw chooses from: every load case of action e, permanent ones in both, variable ones by sign.
+    void EinwirkungSummen(const Einwirkung &e, bool stab, int iStab, double x, int aux1, int aux2, double pos[12],
+                          double neg[12]);
+    // "max" the positive sums, "min" the negative ones, any other mode the larger in magnitude.
+    static void EinwirkungWaehlen(const std::string &modus, const double pos[12], const double neg[12], double out[12]);
     // CalcKnot(iKnot, lf, iErg, aux1, aux2) for every load case 1 … mLfAnz, kept while the analysis stays; null when
     // the key does not fit or the caches are off.
     const LastfallReihe *KnotenLastfaelle(int iKnot, int iErg, int aux1, int aux2);
+    // The sums over all actions at a node (max, min, permanent) as CalcAuflagerEinw adds them for iEinw < 1; iEinw
+    // tells only which value an exclusion group gives.
+    std::array<double, 3> AuflagerSummen(int iEinw, int iKnot, int aux1, int aux2, int iErg,
+                                         const std::vector<int> *excluded);
+    // Those sums kept per node, aux1, aux2, component, group variant and exclusion list while the analysis (count
+    // and result kind) stays and what they read of the load-case and action tables stays: the report asks every
+    // support for each of its components, extremes and modes in turn.
+    struct AuflagerSummenSpeicher {
+        uint64_t stand = UINT64_MAX;
+        int ergebnisArt = 0;
+        // What the sums read of the load-case and action tables: the count, whether groups count, the load cases
+        // 0 … mLfAnz as they stand and (action, group, fire load) of every action they name.
+        int nLf = 0;
+        bool gruppen = false;
+        std::vector<::Lastfall> lastfaelle;
+        std::vector<std::array<int, 3>> einwirkungen;
+        struct Liste {
+            bool da = false; // a list was given
+            std::vector<int> ausgeschlossen;
+            std::unordered_map<uint64_t, std::array<double, 3>> werte;
+        };
+        std::vector<Liste> listen;
+    } m_AuflagerSummen;
+    void AuflagerTafelLesen();
+    // True while the load-case and action tables give what the kept sums read.
+    bool AuflagerTafelGleich() const;
     size_t m_nLastfallPunkt = 0;
     LastfallPunkt *SucheLastfallPunkt(int iStab, double x, int aux1, int aux2);
     // The twelve sums of CalcXKomb for combination k (art 1 max, 2 min, 3 extrem, 0 the state text modus) from the

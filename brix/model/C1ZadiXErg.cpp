@@ -324,8 +324,7 @@ void C1ZadiX::LastfallWerte(bool stab, int iStab, int lf, double x, int aux1, in
                 return;
             }
         }
-        for (int c = 1; c <= 12; ++c)
-            w[c - 1] = CalcKnot(iStab, lf, c, aux1, aux2);
+        CalcKnotAlle(iStab, lf, aux1, aux2, w);
     }
     const auto korrigiert = [&](double *werte) { KorrErgZeile(stab, werte, iStab, x, aux1, aux2); };
     korrigiert(w);
@@ -955,19 +954,9 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
     std::copy(summe, summe + 12, out);
 }
 
-void C1ZadiX::CalcXEinw(int iEinw, const std::string &modus, const std::string &typ, int iStab, double x, int aux1,
-                        int aux2, double out[12]) {
-    if (static_cast<unsigned>(iStab) > 1000u)
-        throw C1Exception("C1ZadiX::CalcXEinw, unzul. Parameter iStab");
-    if (iEinw < 1 || modus.empty())
-        return;
-    Einwirkung e;
-    if (!m_Komb.GetEinwirkung(iEinw, e))
-        e = Einwirkung();
-    double pos[12] = {};
-    double neg[12] = {};
+void C1ZadiX::EinwirkungSummen(const Einwirkung &e, bool stab, int iStab, double x, int aux1, int aux2, double pos[12],
+                               double neg[12]) {
     const bool staendig = istStaendig(e.cArt);
-    const bool stab = istStab(typ);
     for (int i = 1; i <= e.AnzLf && i < C1Komb::kLastfaelle; ++i) {
         double w[12];
         LastfallWerte(stab, iStab, e.Lf[static_cast<size_t>(i)], x, aux1, aux2, w);
@@ -983,6 +972,9 @@ void C1ZadiX::CalcXEinw(int iEinw, const std::string &modus, const std::string &
             }
         }
     }
+}
+
+void C1ZadiX::EinwirkungWaehlen(const std::string &modus, const double pos[12], const double neg[12], double out[12]) {
     const bool max = brix::GleichOhneFall(modus, "max");
     const bool min = brix::GleichOhneFall(modus, "min");
     for (int c = 0; c < 12; ++c) {
@@ -993,6 +985,21 @@ void C1ZadiX::CalcXEinw(int iEinw, const std::string &modus, const std::string &
         else
             out[c] = std::fabs(pos[c]) > std::fabs(neg[c]) ? pos[c] : neg[c];
     }
+}
+
+void C1ZadiX::CalcXEinw(int iEinw, const std::string &modus, const std::string &typ, int iStab, double x, int aux1,
+                        int aux2, double out[12]) {
+    if (static_cast<unsigned>(iStab) > 1000u)
+        throw C1Exception("C1ZadiX::CalcXEinw, unzul. Parameter iStab");
+    if (iEinw < 1 || modus.empty())
+        return;
+    Einwirkung e;
+    if (!m_Komb.GetEinwirkung(iEinw, e))
+        e = Einwirkung();
+    double pos[12] = {};
+    double neg[12] = {};
+    EinwirkungSummen(e, istStab(typ), iStab, x, aux1, aux2, pos, neg);
+    EinwirkungWaehlen(modus, pos, neg, out);
 }
 
 const C1ZadiX::LastfallReihe *C1ZadiX::KnotenLastfaelle(int iKnot, int iErg, int aux1, int aux2) {
@@ -1011,14 +1018,7 @@ const C1ZadiX::LastfallReihe *C1ZadiX::KnotenLastfaelle(int iKnot, int iErg, int
         const size_t n = static_cast<size_t>(std::max(m_Komb.mLfAnz, 0)) + 1;
         r.wert.assign(n, 0.0);
         r.da.assign(n, 0);
-        for (int lf = 1; lf <= m_Komb.mLfAnz; ++lf) {
-            try {
-                r.wert[static_cast<size_t>(lf)] = CalcKnot(iKnot, lf, iErg, aux1, aux2);
-                r.da[static_cast<size_t>(lf)] = 1;
-            } catch (...) {
-                // Left to the caller, who reads it only where it is needed.
-            }
-        }
+        CalcKnotLastfaelle(iKnot, iErg, aux1, aux2, m_Komb.mLfAnz, r.wert.data(), r.da.data());
         // The reads above may have moved the analysis on: what they gave is then not kept.
         if (m_KnotenKomponente.stand != KnotErgStand()) {
             m_KnotenKomponente.werte.clear();
@@ -1028,29 +1028,150 @@ const C1ZadiX::LastfallReihe *C1ZadiX::KnotenLastfaelle(int iKnot, int iErg, int
     return &it->second;
 }
 
+void C1ZadiX::AuflagerTafelLesen() {
+    AuflagerSummenSpeicher &sp = m_AuflagerSummen;
+    const C1Komb &k = m_Komb;
+    sp.nLf = k.mLfAnz;
+    sp.gruppen = k.HatAusschlussgruppen();
+    // Load cases as GetLfEinwirkung and GetLfArt read them; the actions they name as GetEinwirkungPtr does.
+    const size_t n =
+        std::min(static_cast<size_t>(std::clamp(k.mLfAnz, 0, C1Komb::kLastfaelle - 1)) + 1, k.m_Lastfall.size());
+    sp.lastfaelle.assign(k.m_Lastfall.begin(), k.m_Lastfall.begin() + static_cast<std::ptrdiff_t>(n));
+    sp.einwirkungen.clear();
+    for (size_t lf = 1; lf < n; ++lf) {
+        const int a = k.m_Lastfall[lf].Einw;
+        if (a < 1 || a >= C1Komb::kEinwirkungen || static_cast<size_t>(a) >= k.m_Einwirkung.size() ||
+            std::any_of(sp.einwirkungen.begin(), sp.einwirkungen.end(), [a](const auto &e) { return e[0] == a; }))
+            continue;
+        const Einwirkung &e = k.m_Einwirkung[static_cast<size_t>(a)];
+        sp.einwirkungen.push_back({a, e.Ausschlussgruppe, e.Brandlast ? 1 : 0});
+    }
+}
+
+bool C1ZadiX::AuflagerTafelGleich() const {
+    const AuflagerSummenSpeicher &sp = m_AuflagerSummen;
+    const C1Komb &k = m_Komb;
+    if (sp.nLf != k.mLfAnz || sp.gruppen != k.HatAusschlussgruppen())
+        return false;
+    // Byte for byte: a difference in a field the sums do not read only makes them be summed again.
+    const size_t n = sp.lastfaelle.size();
+    if (n > k.m_Lastfall.size() || std::memcmp(sp.lastfaelle.data(), k.m_Lastfall.data(), n * sizeof(::Lastfall)) != 0)
+        return false;
+    for (const auto &e : sp.einwirkungen) {
+        const Einwirkung &jetzt = k.m_Einwirkung[static_cast<size_t>(e[0])];
+        if (jetzt.Ausschlussgruppe != e[1] || (jetzt.Brandlast ? 1 : 0) != e[2])
+            return false;
+    }
+    return true;
+}
+
 double C1ZadiX::CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot, int aux1, int aux2, int iErg,
                                  const std::vector<int> *excluded) {
     if (iEinw >= 1) {
         const auto komponente = [iErg](const double *w) { return iErg >= 1 && iErg <= 12 ? w[iErg - 1] : 0.0; };
-        if (!plat::ResultCachesEnabled()) {
+        if (!plat::ResultCachesEnabled() || iEinw >= 256 || iKnot < 0 || iKnot > 1000 || aux1 < 0 || aux1 >= 65536 ||
+            aux2 < 0 || aux2 >= 65536) {
             double w[12] = {};
             CalcXEinw(iEinw, modus, "KNOT", iKnot, 0.0, aux1, aux2, w);
             return komponente(w);
         }
-        if (m_EinwirkungKnoten.stand != KnotErgStand()) {
-            m_EinwirkungKnoten.werte.clear();
-            m_EinwirkungKnoten.stand = KnotErgStand();
+        if (modus.empty())
+            return 0.0;
+        EinwirkungKnoten &sp = m_EinwirkungKnoten;
+        if (sp.stand != KnotErgStand()) {
+            sp.werte.clear();
+            sp.stand = KnotErgStand();
         }
-        auto schluessel = std::make_tuple(iEinw, modus, iKnot, aux1, aux2);
-        if (const auto it = m_EinwirkungKnoten.werte.find(schluessel); it != m_EinwirkungKnoten.werte.end())
-            return komponente(it->second.data());
-        std::array<double, 12> w{};
-        CalcXEinw(iEinw, modus, "KNOT", iKnot, 0.0, aux1, aux2, w.data());
+        // Both sums serve every mode; the action's kind and load cases are kept with them.
+        static const Einwirkung kLeer;
+        const Einwirkung *e = m_Komb.GetEinwirkungPtr(iEinw);
+        const Einwirkung &akt = e ? *e : kLeer;
+        const uint64_t schluessel = (static_cast<uint64_t>(iEinw) << 48) | (static_cast<uint64_t>(iKnot) << 32) |
+                                    (static_cast<uint64_t>(aux1) << 16) | static_cast<uint64_t>(aux2);
+        const auto gleich = [&akt](const EinwirkungKnoten::Summen &s) {
+            return s.art == akt.cArt && s.anz == akt.AnzLf && s.lf == akt.Lf;
+        };
+        double w[12];
+        if (const auto it = sp.werte.find(schluessel); it != sp.werte.end() && gleich(it->second)) {
+            EinwirkungWaehlen(modus, it->second.pos.data(), it->second.neg.data(), w);
+            return komponente(w);
+        }
+        EinwirkungKnoten::Summen s;
+        s.art = akt.cArt;
+        s.anz = akt.AnzLf;
+        s.lf = akt.Lf;
+        EinwirkungSummen(akt, false, iKnot, 0.0, aux1, aux2, s.pos.data(), s.neg.data());
+        EinwirkungWaehlen(modus, s.pos.data(), s.neg.data(), w);
         // The reads may have moved the analysis on: what they gave is then not kept.
-        if (m_EinwirkungKnoten.stand == KnotErgStand())
-            m_EinwirkungKnoten.werte.emplace(std::move(schluessel), w);
-        return komponente(w.data());
+        if (sp.stand == KnotErgStand())
+            sp.werte.insert_or_assign(schluessel, s);
+        return komponente(w);
     }
+    std::array<double, 3> s{};
+    const std::array<double, 3> *gemerkt = nullptr;
+    const bool gruppen = m_Komb.HatAusschlussgruppen();
+    // Only with exclusion groups does iEinw change the sums: -1 takes a group's largest action, -2 its smallest.
+    const uint64_t variante = !gruppen ? 0 : iEinw == -1 ? 1 : iEinw == -2 ? 2 : 3;
+    const bool merken = plat::ResultCachesEnabled() && iKnot >= 0 && iKnot < 65536 && aux1 >= 0 && aux1 < 65536 &&
+                        aux2 >= 0 && aux2 < 65536 && iErg >= 0 && iErg < 4096;
+    AuflagerSummenSpeicher &sp = m_AuflagerSummen;
+    AuflagerSummenSpeicher::Liste *liste = nullptr;
+    const uint64_t schluessel = (static_cast<uint64_t>(iKnot) << 48) | (static_cast<uint64_t>(aux1) << 32) |
+                                (static_cast<uint64_t>(aux2) << 16) | (static_cast<uint64_t>(iErg) << 2) | variante;
+    const uint64_t stand = KnotErgStand();
+    // The result kind the node values are read for.
+    const int ergebnisArt = m_bDynamisch ? -1 : m_iBerechnungsart;
+    if (merken) {
+        if (sp.stand != stand || sp.ergebnisArt != ergebnisArt || !AuflagerTafelGleich()) {
+            sp.listen.clear();
+            AuflagerTafelLesen();
+            sp.stand = stand;
+            sp.ergebnisArt = ergebnisArt;
+        }
+        for (AuflagerSummenSpeicher::Liste &l : sp.listen)
+            if (l.da == (excluded != nullptr) && (!excluded || l.ausgeschlossen == *excluded)) {
+                liste = &l;
+                break;
+            }
+        if (liste)
+            if (const auto it = liste->werte.find(schluessel); it != liste->werte.end())
+                gemerkt = &it->second;
+    }
+    if (gemerkt) {
+        s = *gemerkt;
+    } else {
+        s = AuflagerSummen(iEinw, iKnot, aux1, aux2, iErg, excluded);
+        // The reads may have moved the analysis on: what they gave is then not kept.
+        if (merken && sp.stand == KnotErgStand()) {
+            if (!liste) {
+                AuflagerSummenSpeicher::Liste &l = sp.listen.emplace_back();
+                l.da = excluded != nullptr;
+                if (excluded)
+                    l.ausgeschlossen = *excluded;
+                liste = &l;
+            }
+            liste->werte.emplace(schluessel, s);
+        }
+    }
+    const double max = s[0];
+    const double min = s[1];
+    const double perm = s[2];
+    switch (iEinw) {
+    case -1:
+        return max;
+    case -2:
+        return min;
+    case -3:
+        return std::fabs(min) < std::fabs(max) ? max : min;
+    case -4:
+        return perm;
+    default:
+        return 0.0;
+    }
+}
+
+std::array<double, 3> C1ZadiX::AuflagerSummen(int iEinw, int iKnot, int aux1, int aux2, int iErg,
+                                              const std::vector<int> *excluded) {
     const auto ausgeschlossen = [excluded](int a) {
         return excluded && a >= 0 && static_cast<size_t>(a) < excluded->size() &&
                (*excluded)[static_cast<size_t>(a)] == 1;
@@ -1124,18 +1245,7 @@ double C1ZadiX::CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot,
             min += v;
         }
     }
-    switch (iEinw) {
-    case -1:
-        return max;
-    case -2:
-        return min;
-    case -3:
-        return std::fabs(min) < std::fabs(max) ? max : min;
-    case -4:
-        return perm;
-    default:
-        return 0.0;
-    }
+    return {max, min, perm};
 }
 
 double C1ZadiX::CalcXKombStabzug(int iStabzug, double x, int iKomb, const std::string &state, int iDir) {

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -496,6 +498,87 @@ TEST(C1Zadi, KnotenergebnisseJeBerechnungGemerkt) {
         EXPECT_REL(z->CalcKnot(1, 2, RZ, 0, 0), 2 * 7.0 / 16.0 * q * L);
         EXPECT_REL(z->CalcKnot(3, 2, RZ, 0, 0), -2.0 / 16.0 * q * L);
         EXPECT_REL(z->CalcKnot(2, 1, RZ, 0, 0), 1.25 * q * L);
+    }
+    plat::SetResultCachesEnabled(true);
+}
+
+namespace {
+
+// Turns y and z by 20°, so that the turn shows in the forces 7 … 9.
+class Gedreht : public C1Zadi {
+public:
+    void DreheYZ(int, double &y, double &z) override {
+        const double a = 20.0 * M_PI / 180.0;
+        const double y0 = y;
+        y = std::cos(a) * y0 - std::sin(a) * z;
+        z = std::sin(a) * y0 + std::cos(a) * z;
+    }
+};
+
+} // namespace
+
+// All twelve components of a load case, and one component of every load case, read at once: each value must be
+// what CalcKnot gives for it, bit for bit, with the caches on and off, in global (aux2 = 1) and node axes, at a
+// node with its own coordinate system (30°) and at the others. Two equal spans L = 4 m: load case 1 q on both
+// spans (middle reaction 10/8 qL), load case 2 q on span 1 (7/16, 5/8, −1/16 qL). Load case 3 has no row and
+// node 9 does not exist: both fail as CalcKnot fails.
+TEST(C1Zadi, AlleKomponentenUndLastfaelleWieEinzeln) {
+    const double q = 10.0;
+    const double L = 4.0;
+    const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    for (const bool merken : {true, false}) {
+        SCOPED_TRACE(merken);
+        plat::SetResultCachesEnabled(merken);
+        auto z = balken<Gedreht>({0.0, L, 2 * L}, {GELENKIG, ROLLE, ROLLE});
+        KosyRec k{};
+        k.number = 1;
+        k.angle[1] = 30.0;
+        dbm_put(KAP_KOSY, 1, &k);
+        z->SetKnot(1, 0.0, 0.0, 0.0, GELENKIG, 1);
+        gleichlast(*z, 2, q);
+        z->SetLastfall(2, 1, 1, 0, 1, "LF 2");
+        z->SetLastSLZ(2, 1, 0.0, 0.0, q, q);
+        z->RunZadi(0);
+        for (int runde = 0; runde < 2; ++runde) // the second round reads what the first kept
+            for (int knoten = 1; knoten <= 3; ++knoten)
+                for (int aux2 = 0; aux2 <= 1; ++aux2) {
+                    for (int lf = 1; lf <= 2; ++lf) {
+                        double w[12];
+                        z->CalcKnotAlle(knoten, lf, 0, aux2, w);
+                        for (int c = 1; c <= 12; ++c)
+                            EXPECT_EQ(bits(w[c - 1]), bits(z->CalcKnot(knoten, lf, c, 0, aux2)))
+                                << knoten << " " << lf << " " << c << " " << aux2;
+                    }
+                    for (int c = 1; c <= 12; ++c) {
+                        double wert[4] = {-7.0, -7.0, -7.0, -7.0};
+                        unsigned char da[4] = {9, 9, 9, 9};
+                        z->CalcKnotLastfaelle(knoten, c, 0, aux2, 3, wert, da);
+                        EXPECT_EQ(da[0], 9) << "load case 0 is not read";
+                        for (int lf = 1; lf <= 2; ++lf) {
+                            EXPECT_EQ(da[lf], 1);
+                            EXPECT_EQ(bits(wert[lf]), bits(z->CalcKnot(knoten, lf, c, 0, aux2)))
+                                << knoten << " " << lf << " " << c << " " << aux2;
+                        }
+                        EXPECT_EQ(da[3], 0);
+                        EXPECT_EQ(wert[3], -7.0);
+                    }
+                }
+        double w[12];
+        z->CalcKnotAlle(2, 1, 0, 1, w);
+        EXPECT_REL(std::hypot(w[7], w[8]), 1.25 * q * L);
+        EXPECT_REL(w[8], std::cos(20.0 * M_PI / 180.0) * 1.25 * q * L);
+        z->CalcKnotAlle(3, 2, 0, 0, w);
+        EXPECT_REL(w[8], std::cos(20.0 * M_PI / 180.0) * -1.0 / 16.0 * q * L);
+        EXPECT_EQ(fehlerOrt([&] { z->CalcKnotAlle(1, 3, 0, 0, w); }), "C1Zadi::CalcKnot: Fehler in zadi_erg_knot");
+        EXPECT_EQ(fehlerOrt([&] { z->CalcKnotAlle(9, 1, 0, 0, w); }), "C1Zadi::CalcKnot: allgemeiner Fehler");
+        EXPECT_EQ(fehlerOrt([&] { z->CalcKnotAlle(0, 1, 0, 0, w); }), "C1Zadi::CalcKnot: unzulässiger Parameter");
+        double wert[3] = {-7.0, -7.0, -7.0};
+        unsigned char da[3] = {9, 9, 9};
+        z->CalcKnotLastfaelle(9, 9, 0, 0, 2, wert, da);
+        EXPECT_EQ(da[1] + da[2], 0);
+        EXPECT_EQ(wert[1], -7.0);
+        z->CalcKnotLastfaelle(1, 13, 0, 0, 2, wert, da);
+        EXPECT_EQ(da[1] + da[2], 0);
     }
     plat::SetResultCachesEnabled(true);
 }

@@ -523,6 +523,41 @@ void wieErsterStab(C1ZadiX &m, int iStabzug, const char *fall) {
 
 // The chain's members are found by halving when their ends run along the member order; the kept order follows
 // every new chain, a lower highest member number and chains whose ends run backwards.
+// The neighbour of a node along a chain: the chain's node sequence is the first member's start node and then every
+// member's end node, and the first place a node takes in it counts. Chains of members 1 … 3 (nodes 1-2-3-4), of
+// members 2 … 3 alone, backwards, and a chain whose last member runs back to node 1 (sequence 1 2 3 1).
+TEST(C1ZadiX, NachbarknotenInDerKnotenfolge) {
+    auto m = dreiStaebe();
+    m->SetStabzug(1, 1, 3, 0, "eins");
+    m->SetStabzug(2, 2, 3, 0, "zwei");
+    m->SetStabzug(3, 3, 1, 0, "rueckwaerts");
+    struct Fall {
+        int zug, knot, richtung, ergebnis;
+    };
+    const Fall faelle[] = {
+        {1, 1, 1, 2},  {1, 1, 2, -1}, {1, 2, 1, 3},  {1, 3, 2, 2},  {1, 4, 1, -1}, {1, 4, 2, 3}, {1, 3, 0, -1},
+        {1, 0, 1, -1}, {2, 2, 1, 3},  {2, 2, 2, -1}, {2, 1, 1, -1}, {2, 4, 2, 3},  {3, 1, 1, 2}, {3, 4, 2, 3},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(m->NextKnotInStabzug(f.zug, f.knot, f.richtung), f.ergebnis)
+            << f.zug << " " << f.knot << " " << f.richtung;
+
+    auto ring = std::make_unique<C1ZadiX>();
+    ring->Init("ring", 1);
+    ring->SetGele(1, -1, -1, -1, -1, 0, -1);
+    const double x[] = {0.0, 2.0, 5.0};
+    for (int i = 0; i < 3; ++i)
+        ring->SetKnot(i + 1, x[i], 0.0, 0.0, i == 0 ? 1 : 0, 0);
+    ring->SetStab(1, 1, 2, 0, 0, 1);
+    ring->SetStab(2, 2, 3, 0, 0, 1);
+    ring->SetStab(3, 3, 1, 0, 0, 1);
+    ring->SetStabzug(1, 1, 3, 0, "ring");
+    const Fall imRing[] = {{1, 1, 1, 2}, {1, 1, 2, -1}, {1, 3, 1, 1}, {1, 3, 2, 2}, {1, 2, 2, 1}};
+    for (const Fall &f : imRing)
+        EXPECT_EQ(ring->NextKnotInStabzug(f.zug, f.knot, f.richtung), f.ergebnis)
+            << "ring " << f.knot << " " << f.richtung;
+}
+
 TEST(C1ZadiX, StabzugStabWieErsterInDerFolge) {
     auto m = dreiStaebe();
     m->SetKnot(5, 11.0, 0.0, 0.0, 0, 0);

@@ -258,6 +258,135 @@ TEST(Ergebnisse, AusschlussgruppeZaehltEinmal) {
     EXPECT_REL(m.CalcAuflagerEinw(-2, "", 2, 1, 1, 9, nullptr), 1.25 * g * L);
 }
 
+// The support sums over all actions are kept per node, component, exclusion list and, with exclusion groups, per
+// extreme; each answer, asked in changing orders and asked again, must be the sum the caches-off path gives, bit
+// for bit, also after the action table changes and after a new analysis. Two spans L: g = 20 (action 1), q = 10
+// span by span (action 2), 10 and 20 kN/m on both spans in one exclusion group (actions 3, 4) and a fire load
+// (action 5) that no sum takes. Middle support: max 10/8 (g + q + 20) L, min and permanent 10/8 gL.
+TEST(Ergebnisse, AuflagerSummenWieOhneZwischenspeicher) {
+    const double g = 20.0, q = 10.0;
+    Traeger t(g, q);
+    C1ZadiX &m = *t;
+    m.SetEinwirkung(3, 'S', 1, 2, "Schnee", 1, false, false);
+    m.SetEinwirkung(4, 'S', 1, 2, "Wind", 1, false, false);
+    m.SetEinwirkung(5, 'Q', 1, 2, "Brand", 0, true, false);
+    m.SetLastStrecke(3, 1, 0.0, -2000.0, 10.0, 10.0, "SLZ");
+    m.SetLastStrecke(4, 1, 0.0, -2000.0, 20.0, 20.0, "SLZ");
+    m.SetLastStrecke(5, 1, 0.0, -2000.0, 7.0, 7.0, "SLZ");
+    t.rechnen();
+    ASSERT_TRUE(m.m_Komb.HatAusschlussgruppen());
+    const std::vector<int> ohneQ = {0, 0, 1};
+    const std::vector<int> ohneQLang = {0, 0, 1, 0, 0, 0};
+    const std::vector<int> ohneSchnee = {0, 0, 0, 1};
+    const std::vector<const std::vector<int> *> listen = {nullptr, &ohneQ, &ohneQLang, &ohneSchnee};
+    const auto frisch = [&](int code, int knot, int komp, const std::vector<int> *liste) {
+        plat::SetResultCachesEnabled(false);
+        const double v = m.CalcAuflagerEinw(code, "", knot, 1, 1, komp, liste);
+        plat::SetResultCachesEnabled(true);
+        return v;
+    };
+    // Every node, list, code and component, in orders that change from node to node.
+    const auto alle = [&](const char *stand) {
+        const int codes[] = {-1, -2, -3, -4, -5};
+        const int komponenten[] = {9, 7, 8, 10, 11, 12};
+        int n = 0;
+        for (int runde = 0; runde < 2; ++runde)
+            for (int knot = 1; knot <= 3; ++knot)
+                for (size_t l = 0; l < listen.size(); ++l)
+                    for (int i = 0; i < 5; ++i)
+                        for (int j = 0; j < 6; ++j) {
+                            const int code = codes[(i + knot + runde) % 5];
+                            const int komp = komponenten[(j + knot * static_cast<int>(l)) % 6];
+                            const std::vector<int> *liste = listen[(l + static_cast<size_t>(runde)) % listen.size()];
+                            const double v = m.CalcAuflagerEinw(code, "", knot, 1, 1, komp, liste);
+                            EXPECT_EQ(std::bit_cast<uint64_t>(v),
+                                      std::bit_cast<uint64_t>(frisch(code, knot, komp, liste)))
+                                << stand << " code " << code << " node " << knot << " component " << komp << " list "
+                                << l;
+                            n += v != 0.0;
+                        }
+        EXPECT_GT(n, 80) << stand;
+    };
+    alle("first analysis");
+    EXPECT_REL(m.CalcAuflagerEinw(-1, "", 2, 1, 1, QZ, nullptr), 1.25 * (g + q + 20.0) * L);
+    EXPECT_REL(m.CalcAuflagerEinw(-2, "", 2, 1, 1, QZ, nullptr), 1.25 * g * L);
+    EXPECT_REL(m.CalcAuflagerEinw(-4, "", 2, 1, 1, QZ, nullptr), 1.25 * g * L);
+    EXPECT_REL(m.CalcAuflagerEinw(-1, "", 1, 1, 1, QZ, nullptr), (3.0 / 8 * (g + 20.0) + 7.0 / 16 * q) * L);
+    EXPECT_REL(m.CalcAuflagerEinw(-2, "", 1, 1, 1, QZ, nullptr), (3.0 / 8 * g - q / 16) * L);
+    EXPECT_REL(m.CalcAuflagerEinw(-1, "", 2, 1, 1, QZ, &ohneQ), 1.25 * (g + 20.0) * L);
+    EXPECT_REL(m.CalcAuflagerEinw(-1, "", 2, 1, 1, QZ, &ohneSchnee), 1.25 * (g + q + 20.0) * L);
+
+    // The action table changes without a new analysis: q becomes a fire load, the 20 kN/m leave the group.
+    m.m_Komb.GetEinwirkungPtr(2)->Brandlast = true;
+    alle("q a fire load");
+    EXPECT_REL(m.CalcAuflagerEinw(-1, "", 2, 1, 1, QZ, nullptr), 1.25 * (g + 20.0) * L);
+    m.m_Komb.GetEinwirkungPtr(2)->Brandlast = false;
+    m.m_Komb.GetEinwirkungPtr(4)->Ausschlussgruppe = 0;
+    alle("no group for the 20 kN/m");
+    EXPECT_REL(m.CalcAuflagerEinw(-1, "", 2, 1, 1, QZ, nullptr), 1.25 * (g + q + 30.0) * L);
+    m.m_Komb.GetEinwirkungPtr(4)->Ausschlussgruppe = 2;
+    m.m_Komb.GetEinwirkungPtr(3)->Ausschlussgruppe = 2;
+    EXPECT_REL(m.CalcAuflagerEinw(-1, "", 2, 1, 1, QZ, nullptr), 1.25 * (g + q + 20.0) * L);
+    m.m_Komb.GetEinwirkungPtr(4)->Ausschlussgruppe = 0;
+    EXPECT_REL(m.CalcAuflagerEinw(-1, "", 2, 1, 1, QZ, nullptr), 1.25 * (g + q + 30.0) * L);
+    m.m_Komb.GetEinwirkungPtr(3)->Ausschlussgruppe = 1;
+    m.m_Komb.GetEinwirkungPtr(4)->Ausschlussgruppe = 1;
+
+    // Twice the permanent load and a new analysis.
+    m.SetLastStrecke(1, 1, 0.0, -2000.0, g, g, "SLZ");
+    t.rechnen();
+    alle("second analysis");
+    EXPECT_REL(m.CalcAuflagerEinw(-4, "", 2, 1, 1, QZ, nullptr), 2.5 * g * L);
+    // A further g and the solver alone: the load-case and action tables stay as they were.
+    m.SetLastStrecke(1, 1, 0.0, -2000.0, g, g, "SLZ");
+    m.RunZadi(0);
+    alle("third analysis");
+    EXPECT_REL(m.CalcAuflagerEinw(-4, "", 2, 1, 1, QZ, nullptr), 3.75 * g * L);
+}
+
+// One action's support sums are summed once for all modes: every mode, node and component must answer as the
+// caches-off path, bit for bit, also when the action's kind or load cases change without a new analysis. Two spans
+// L, q = 10 span by span (action 2): end support max 7/16 qL, min -1/16 qL; as a permanent action both are 3/8 qL.
+TEST(Ergebnisse, EinwirkungsSummenJeModusWieOhneZwischenspeicher) {
+    const double g = 20.0, q = 10.0;
+    Traeger t(g, q);
+    C1ZadiX &m = *t;
+    t.rechnen();
+    const auto alle = [&](const char *stand) {
+        for (int runde = 0; runde < 2; ++runde)
+            for (const char *modus : {"max", "MIN", "extrem", ""})
+                for (int knot = 1; knot <= 3; ++knot)
+                    for (int einw = 1; einw <= 3; ++einw)
+                        for (int komp : {9, 7, 11, 13}) {
+                            const double v = m.CalcAuflagerEinw(einw, modus, knot, 1, 1, komp, nullptr);
+                            plat::SetResultCachesEnabled(false);
+                            const double f = m.CalcAuflagerEinw(einw, modus, knot, 1, 1, komp, nullptr);
+                            plat::SetResultCachesEnabled(true);
+                            EXPECT_EQ(std::bit_cast<uint64_t>(v), std::bit_cast<uint64_t>(f))
+                                << stand << " " << modus << " node " << knot << " action " << einw << " component "
+                                << komp;
+                        }
+    };
+    alle("first");
+    EXPECT_REL(m.CalcAuflagerEinw(2, "max", 1, 1, 1, QZ, nullptr), 7 * q * L / 16);
+    EXPECT_REL(m.CalcAuflagerEinw(2, "min", 1, 1, 1, QZ, nullptr), -q * L / 16);
+    Einwirkung &e = *m.m_Komb.GetEinwirkungPtr(2);
+    e.cArt = 'G';
+    alle("permanent");
+    EXPECT_REL(m.CalcAuflagerEinw(2, "max", 1, 1, 1, QZ, nullptr), 3 * q * L / 8);
+    EXPECT_REL(m.CalcAuflagerEinw(2, "min", 1, 1, 1, QZ, nullptr), 3 * q * L / 8);
+    e.cArt = 'Q';
+    ASSERT_EQ(e.AnzLf, 2);
+    e.AnzLf = 1; // the load on span 1 alone
+    alle("one load case");
+    EXPECT_REL(m.CalcAuflagerEinw(2, "max", 1, 1, 1, QZ, nullptr), 7 * q * L / 16);
+    EXPECT_EQ(m.CalcAuflagerEinw(2, "min", 1, 1, 1, QZ, nullptr), 0.0);
+    std::swap(e.Lf[1], e.Lf[2]); // the load on span 2 alone
+    alle("the other load case");
+    EXPECT_REL(m.CalcAuflagerEinw(2, "min", 1, 1, 1, QZ, nullptr), -q * L / 16);
+    EXPECT_EQ(m.CalcAuflagerEinw(2, "", 1, 1, 1, QZ, nullptr), 0.0);
+}
+
 TEST(Ergebnisse, GleichstandUndBrandUndLeereKombination) {
     Traeger t(20.0, 10.0);
     C1ZadiX &m = *t;
