@@ -798,6 +798,29 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
             return;
         }
     }
+    // A member point that lacks load cases of the combination reads them first, in the order of the entries, as the
+    // loop below reads them: the point then keeps every one, and its values give the sums.
+    if (stab) {
+        bool gelesen = false;
+        for (int i = 1; i <= k.Anz && i < C1Komb::kLastfaelle; ++i) {
+            const int lf = k.Lf[static_cast<size_t>(i)];
+            const size_t slot = static_cast<size_t>(lf);
+            if (punkt && lf >= 0 && slot < punkt->da.size() && punkt->da[slot])
+                continue;
+            double w[12];
+            LastfallWerte(stab, iStab, lf, x, aux1, aux2, w);
+            punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+            gelesen = true;
+        }
+        if (gelesen && punkt && SummiereGemerkt(k, *punkt, max ? 1 : min ? 2 : extrem ? 3 : 0, modus, out)) {
+            if (plat::ResultCachesEnabled()) {
+                const uint64_t schluessel = LastfallPunkt::SummenSchluessel(iKomb, modus);
+                if (punkt->SummenMerken(schluessel, iKomb, modus, out) && OrtSummenTauglich())
+                    OrtSummeMerken(*punkt, schluessel, iKomb, modus, out);
+            }
+            return;
+        }
+    }
     for (int i = 1; i <= k.Anz && i < C1Komb::kLastfaelle; ++i) {
         const int lf = k.Lf[static_cast<size_t>(i)];
         const double up = k.ksi[static_cast<size_t>(i)] * k.ga_o[static_cast<size_t>(i)];

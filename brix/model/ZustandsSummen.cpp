@@ -27,22 +27,27 @@ bool gesetzt(const ZustandsSummen::Wahl &w, int p) {
     return ((w[p < 64 ? 1 : 0] >> (p % 64)) & 1) != 0;
 }
 
-// Entry j's two products for the B components from c0 on: the values, the first six times the creep factor, times
-// the unfavourable and the favourable factor; V lanes side by side, each as the scalar product gives it.
-template <size_t B, typename V>
+// Entry j's two products for the B components from c0 on: the values, those of the first six components times the
+// creep factor (kMitF: some lanes hold one), times the unfavourable and the favourable factor; V lanes side by side,
+// each as the scalar product gives it.
+template <size_t B, typename V, bool kMitF>
 [[gnu::always_inline]] inline void produkte(const Kombination &k, const double *werte, const double *kdef, size_t c0,
                                             double *ziel) {
     constexpr size_t kL = sizeof(V) / sizeof(double);
     constexpr size_t kN = B / kL;
+    typedef long long Maske __attribute__((vector_size(sizeof(V))));
+    Maske mitF[kN];
+    for (size_t r = 0; r < kN; ++r)
+        for (size_t a = 0; a < kL; ++a)
+            mitF[r][a] = c0 + kL * r + a < 6 ? -1 : 0;
     for (int i = 1; i <= k.Anz; ++i) {
         const size_t e = static_cast<size_t>(i);
         const double *w = werte + 12 * static_cast<size_t>(k.Lf[e]) + c0;
         V f;
-        for (size_t a = 0; a < kL; ++a)
-            f[a] = kdef[e];
         V oben;
         V unten;
         for (size_t a = 0; a < kL; ++a) {
+            f[a] = kdef[e];
             oben[a] = k.ksi[e] * k.ga_o[e];
             unten[a] = k.ksi[e] * k.ga_u[e];
         }
@@ -50,17 +55,21 @@ template <size_t B, typename V>
         for (size_t r = 0; r < kN; ++r) {
             V v;
             laden(v, w + kL * r);
-            // The creep factor only on the lanes of the first six components.
-            V mitF = v * f;
-            for (size_t a = 0; a < kL; ++a)
-                if (c0 + kL * r + a < 6)
-                    v[a] = mitF[a];
-            const V o = v * oben;
-            const V u = v * unten;
-            speichern(p + kL * r, o);
-            speichern(p + B + kL * r, u);
+            if constexpr (kMitF)
+                v = mitF[r] != 0 ? v * f : v;
+            speichern(p + kL * r, v * oben);
+            speichern(p + B + kL * r, v * unten);
         }
     }
+}
+
+template <size_t B, typename V>
+[[gnu::always_inline]] inline void produkte(const Kombination &k, const double *werte, const double *kdef, size_t c0,
+                                            double *ziel) {
+    if (c0 >= 6)
+        produkte<B, V, false>(k, werte, kdef, c0, ziel);
+    else
+        produkte<B, V, true>(k, werte, kdef, c0, ziel);
 }
 
 // Entries von … n of the state eff onto the partial sums before entry von, B components side by side, each lane
@@ -102,12 +111,14 @@ __attribute__((target("avx"))) void produkteVier(const Kombination &k, const dou
         produkte<12, Vier>(k, werte, kdef, c0, ziel);
 }
 
-__attribute__((target("avx"))) void addiereVier(const double *p, double *t, size_t breite,
-                                                const ZustandsSummen::Wahl &e, int von, int n) {
-    if (breite == 4)
-        addiere<4, Vier>(p, t, e, von, n);
-    else
-        addiere<12, Vier>(p, t, e, von, n);
+__attribute__((target("avx"))) void addiereVier4(const double *p, double *t, const ZustandsSummen::Wahl &e, int von,
+                                                 int n) {
+    addiere<4, Vier>(p, t, e, von, n);
+}
+
+__attribute__((target("avx"))) void addiereVier12(const double *p, double *t, const ZustandsSummen::Wahl &e, int von,
+                                                  int n) {
+    addiere<12, Vier>(p, t, e, von, n);
 }
 
 } // namespace
@@ -121,13 +132,15 @@ bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, cons
     // Load cases met, as bits: a second entry of one makes the entries take the choice of the last of them.
     uint64_t gesehen[2] = {0, 0};
     m_bEigene = true;
+    const size_t grenze = std::min(nLf, static_cast<size_t>(C1Komb::kLastfaelle));
     for (int i = 1; i <= n; ++i) {
-        const int lf = k.Lf[static_cast<size_t>(i)];
-        if (!(lf >= 0 && static_cast<size_t>(lf) < nLf && lf < C1Komb::kLastfaelle && da[lf]))
+        // A load case below 0 turns into one past every bound.
+        const size_t lf = static_cast<size_t>(static_cast<unsigned>(k.Lf[static_cast<size_t>(i)]));
+        if (lf >= grenze || !da[lf])
             return false;
-        const uint64_t bit = uint64_t{1} << (lf % 64);
-        m_bEigene = m_bEigene && (gesehen[lf / 64] & bit) == 0;
-        gesehen[lf / 64] |= bit;
+        const uint64_t bit = uint64_t{1} << (lf & 63);
+        m_bEigene = m_bEigene && (gesehen[lf >> 6] & bit) == 0;
+        gesehen[lf >> 6] |= bit;
     }
     if (!m_bEigene) {
         std::array<int, C1Komb::kLastfaelle> zuletzt;
@@ -180,14 +193,22 @@ void ZustandsSummen::Summiere(const Wahl &w, double *out) {
     m_Vorige = eff;
     m_bVorige = true;
     static const bool avx = __builtin_cpu_supports("avx");
-    const size_t B = m_nBreite;
-    if (von <= n) {
-        if (avx)
-            addiereVier(m_Produkte.data(), m_Teile.data(), B, eff, von, n);
-        else if (B == 4)
-            addiere<4, Paar>(m_Produkte.data(), m_Teile.data(), eff, von, n);
-        else
-            addiere<12, Paar>(m_Produkte.data(), m_Teile.data(), eff, von, n);
+    const double *summe = m_Teile.data() + m_nBreite * static_cast<size_t>(n);
+    if (m_nBreite == 4) {
+        if (von <= n) {
+            if (avx)
+                addiereVier4(m_Produkte.data(), m_Teile.data(), eff, von, n);
+            else
+                addiere<4, Paar>(m_Produkte.data(), m_Teile.data(), eff, von, n);
+        }
+        std::memcpy(out, summe, 4 * sizeof(double));
+    } else {
+        if (von <= n) {
+            if (avx)
+                addiereVier12(m_Produkte.data(), m_Teile.data(), eff, von, n);
+            else
+                addiere<12, Paar>(m_Produkte.data(), m_Teile.data(), eff, von, n);
+        }
+        std::memcpy(out, summe, 12 * sizeof(double));
     }
-    std::copy_n(m_Teile.data() + B * static_cast<size_t>(n), B, out);
 }
