@@ -111,14 +111,23 @@ __attribute__((target("avx"))) void produkteVier(const Kombination &k, const dou
         produkte<12, Vier>(k, werte, kdef, c0, ziel);
 }
 
-__attribute__((target("avx"))) void addiereVier4(const double *p, double *t, const ZustandsSummen::Wahl &e, int von,
-                                                 int n) {
-    addiere<4, Vier>(p, t, e, von, n);
+template <size_t B>
+__attribute__((target("avx"))) void addiereVier(const double *p, double *t, const ZustandsSummen::Wahl &e, int von,
+                                                int n) {
+    addiere<B, Vier>(p, t, e, von, n);
 }
 
-__attribute__((target("avx"))) void addiereVier12(const double *p, double *t, const ZustandsSummen::Wahl &e, int von,
-                                                  int n) {
-    addiere<12, Vier>(p, t, e, von, n);
+// Entries von … n of the state eff added, and the state's B sums into out.
+template <size_t B>
+void summiere(const double *produkte, double *teile, const ZustandsSummen::Wahl &eff, int von, int n, double *out) {
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (von <= n) {
+        if (avx)
+            addiereVier<B>(produkte, teile, eff, von, n);
+        else
+            addiere<B, Paar>(produkte, teile, eff, von, n);
+    }
+    std::memcpy(out, teile + B * static_cast<size_t>(n), B * sizeof(double));
 }
 
 } // namespace
@@ -192,23 +201,8 @@ void ZustandsSummen::Summiere(const Wahl &w, double *out) {
     }
     m_Vorige = eff;
     m_bVorige = true;
-    static const bool avx = __builtin_cpu_supports("avx");
-    const double *summe = m_Teile.data() + m_nBreite * static_cast<size_t>(n);
-    if (m_nBreite == 4) {
-        if (von <= n) {
-            if (avx)
-                addiereVier4(m_Produkte.data(), m_Teile.data(), eff, von, n);
-            else
-                addiere<4, Paar>(m_Produkte.data(), m_Teile.data(), eff, von, n);
-        }
-        std::memcpy(out, summe, 4 * sizeof(double));
-    } else {
-        if (von <= n) {
-            if (avx)
-                addiereVier12(m_Produkte.data(), m_Teile.data(), eff, von, n);
-            else
-                addiere<12, Paar>(m_Produkte.data(), m_Teile.data(), eff, von, n);
-        }
-        std::memcpy(out, summe, 12 * sizeof(double));
-    }
+    if (m_nBreite == 4)
+        summiere<4>(m_Produkte.data(), m_Teile.data(), eff, von, n, out);
+    else
+        summiere<12>(m_Produkte.data(), m_Teile.data(), eff, von, n, out);
 }
