@@ -140,7 +140,7 @@ bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, cons
     const int n = k.Anz;
     // Load cases met, as bits: a second entry of one makes the entries take the choice of the last of them.
     uint64_t gesehen[2] = {0, 0};
-    m_bEigene = true;
+    bool eigene = true;
     const size_t grenze = std::min(nLf, static_cast<size_t>(C1Komb::kLastfaelle));
     for (int i = 1; i <= n; ++i) {
         // A load case below 0 turns into one past every bound.
@@ -148,17 +148,19 @@ bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, cons
         if (lf >= grenze || !da[lf])
             return false;
         const uint64_t bit = uint64_t{1} << (lf & 63);
-        m_bEigene = m_bEigene && (gesehen[lf >> 6] & bit) == 0;
+        eigene = eigene && (gesehen[lf >> 6] & bit) == 0;
         gesehen[lf >> 6] |= bit;
     }
-    if (!m_bEigene) {
+    m_Folgen.clear();
+    if (!eigene) {
         std::array<int, C1Komb::kLastfaelle> zuletzt;
         zuletzt.fill(0);
         for (int i = n; i >= 1; --i) {
             int &z = zuletzt[static_cast<size_t>(k.Lf[static_cast<size_t>(i)])];
             if (z == 0)
                 z = i;
-            m_Letzter[static_cast<size_t>(i)] = z;
+            else
+                m_Folgen.push_back({i, z});
         }
     }
     m_nAnz = n;
@@ -179,13 +181,11 @@ bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, cons
 void ZustandsSummen::Summiere(const Wahl &w, double *out) {
     const int n = m_nAnz;
     Wahl eff = w;
-    if (!m_bEigene) {
-        eff = {0, 0};
-        for (int i = 1; i <= n; ++i)
-            if (gesetzt(w, n - m_Letzter[static_cast<size_t>(i)])) {
-                const int p = n - i;
-                eff[p < 64 ? 1 : 0] |= uint64_t{1} << (p % 64);
-            }
+    for (const auto &[i, letzter] : m_Folgen) {
+        const int p = n - i;
+        const uint64_t bit = uint64_t{1} << (p % 64);
+        uint64_t &wort = eff[p < 64 ? 1 : 0];
+        wort = gesetzt(w, n - letzter) ? wort | bit : wort & ~bit;
     }
     // The first entry whose choice differs from the state before: the entries ahead of it add as they did there.
     int von = 1;

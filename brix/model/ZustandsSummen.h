@@ -30,10 +30,10 @@ public:
 private:
     int m_nAnz = 0;
     size_t m_nBreite = 12;
-    bool m_bEigene = true;           // every load case in one entry
-    std::array<int, 80> m_Letzter{}; // by entry: the last entry of its load case
-    std::vector<double> m_Produkte;  // per entry: unfavourable, favourable (m_nBreite each)
-    std::vector<double> m_Teile;     // partial sums after entry 0 … Anz of the state before
-    Wahl m_Vorige{};                 // its choice, entry by entry as summed
+    // Entries that take the choice of a later entry of their load case: the entry and that later one.
+    std::vector<std::array<int, 2>> m_Folgen;
+    std::vector<double> m_Produkte; // per entry: unfavourable, favourable (m_nBreite each)
+    std::vector<double> m_Teile;    // partial sums after entry 0 … Anz of the state before
+    Wahl m_Vorige{};                // its choice, entry by entry as summed
     bool m_bVorige = false;
 };
