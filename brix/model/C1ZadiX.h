@@ -10,6 +10,7 @@
 #include "brix/model/C1Zadi.h"
 #include "brix/model/PunktErgebnisTabelle.h"
 #include "brix/model/ZustandsLSatz.h"
+#include "brix/model/ZustandsSummen.h"
 #include "statics/C1Quer.h"
 #include "statics/ZustandsLinie.h"
 
@@ -661,6 +662,8 @@ protected:
     // The forces BemessOrtX offers m_BiegeAuswahl: only N, My and Mz are written, so the entries keep their memory
     // from location to location.
     std::vector<OrtZustand> m_BiegeKraefte;
+    // The state list's sums of one combination at a point; its memory kept from list to list.
+    ZustandsSummen m_ReihenSummen;
     // The twelve load-case values of nodes (node, load case, aux1, aux2) for the analysis KnotErgStand counts:
     // the report asks every support for every action and component.
     struct KnotenWerte {

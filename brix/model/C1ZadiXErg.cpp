@@ -78,14 +78,20 @@ template <typename V> [[gnu::always_inline]] inline bool textSummen(const TextSu
     const char *const text = t.modus.data();
     const size_t laenge = t.modus.size();
     const double *const werte = t.werte;
+    // Load cases below both bounds need one test each; a load case below 0 turns into one past them.
+    const size_t grenze = std::min(nLf, laenge);
     for (int i = 1; i <= t.n; ++i) {
         const int lf = k.Lf[static_cast<size_t>(i)];
-        if (!(lf >= 0 && static_cast<size_t>(lf) < nLf && da[static_cast<size_t>(lf)]))
+        const size_t slot = static_cast<size_t>(static_cast<unsigned>(lf));
+        if (slot >= grenze) {
+            if (!(lf >= 0 && slot < nLf && da[slot]))
+                return false;
+            // A state text: '1' unfavourable, '0' favourable; an index outside the text ends the run.
+            (void)t.modus.at(slot);
+        }
+        if (!da[slot])
             return false;
-        // A state text: '1' unfavourable, '0' favourable; an index outside the text ends the run.
-        if (static_cast<size_t>(lf) >= laenge)
-            (void)t.modus.at(static_cast<size_t>(lf));
-        const char s = text[static_cast<size_t>(lf)];
+        const char s = text[slot];
         if (s != '1' && s != '0')
             continue;
         const double faktor = k.ksi[static_cast<size_t>(i)] *
@@ -901,6 +907,29 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
         if (SummiereGemerkt(k, *punkt, max ? 1 : min ? 2 : extrem ? 3 : 0, modus, out)) {
             if (merken && punkt->SummenMerken(schluessel, iKomb, modus, out) && OrtSummenTauglich())
                 OrtSummeMerken(*punkt, schluessel, iKomb, modus, out);
+            return;
+        }
+    }
+    // A member point that lacks load cases of the combination reads them first, in the order of the entries, as the
+    // loop below reads them: the point then keeps every one, and its values give the sums.
+    if (stab) {
+        bool gelesen = false;
+        for (int i = 1; i <= k.Anz && i < C1Komb::kLastfaelle; ++i) {
+            const int lf = k.Lf[static_cast<size_t>(i)];
+            const size_t slot = static_cast<size_t>(lf);
+            if (punkt && lf >= 0 && slot < punkt->da.size() && punkt->da[slot])
+                continue;
+            double w[12];
+            LastfallWerte(stab, iStab, lf, x, aux1, aux2, w);
+            punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+            gelesen = true;
+        }
+        if (gelesen && punkt && SummiereGemerkt(k, *punkt, max ? 1 : min ? 2 : extrem ? 3 : 0, modus, out)) {
+            if (plat::ResultCachesEnabled()) {
+                const uint64_t schluessel = LastfallPunkt::SummenSchluessel(iKomb, modus);
+                if (punkt->SummenMerken(schluessel, iKomb, modus, out) && OrtSummenTauglich())
+                    OrtSummeMerken(*punkt, schluessel, iKomb, modus, out);
+            }
             return;
         }
     }

@@ -2,6 +2,7 @@
 // reads (single extremes and the vertices of the zonotope the generators span), and their keeping from one design
 // pass for the next.
 #include "brix/model/C1ZadiX.h"
+#include "brix/model/ZustandsSummen.h"
 
 #include "platform/ResultCaches.h"
 #include "statics/NumericHelpers.h"
@@ -449,6 +450,10 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     MusterKlassen klassen;
     std::array<unsigned char, 128> lfGelesen{}, lfGleich{};
     m_ListenWerte.resize(128);
+    ZustandsSummen &reihenSummen = m_ReihenSummen;
+    const bool summenMerken = plat::ResultCachesEnabled();
+    // Written for entries 1 … Anz before they are read.
+    std::array<double, C1Komb::kLastfaelle> kdef;
     for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
         const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
         if (k.Art == 0)
@@ -589,6 +594,21 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 stellen.push_back(lf);
             }
             const bool imText = stellen.size() == static_cast<size_t>(std::max(k.Anz, 0));
+            // The states' sums from each entry's two products, made once for the combination: the components read
+            // (four neighbours, or all twelve with the others set to 0), or all twelve for a full list.
+            size_t c0 = 0;
+            size_t breite = 12;
+            if (teile && nKomp > 0 && komp[0] + 4 <= 12 && komp[nKomp - 1] < komp[0] + 4) {
+                c0 = komp[0];
+                breite = 4;
+            }
+            bool reihe = imText && punkt && e < C1Komb::kKombinationen && !punkt->werte.empty();
+            if (reihe) {
+                for (int i = 1; i <= k.Anz && i < C1Komb::kLastfaelle; ++i)
+                    kdef[static_cast<size_t>(i)] = FaktorKdef(k.Lf[static_cast<size_t>(i)], k);
+                reihe = reihenSummen.Vorbereiten(k, punkt->werte[0].data(), punkt->da.data(), punkt->da.size(),
+                                                 kdef.data(), c0, breite);
+            }
             for (const std::array<uint64_t, 2> &v : muster) {
                 if (anz == liste.size())
                     liste.emplace_back();
@@ -614,6 +634,19 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                         z.state.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) = bitGesetzt(v, i) ? '0' : '1';
                 }
                 z.iStufe = stufe;
+                // A full sum goes through CalcXKomb while the point keeps the sums it gives: they are asked again.
+                if (reihe && (teile || !summenMerken || punkt->summen.size() >= LastfallPunkt::kMerkGrenze)) {
+                    double w[12];
+                    reihenSummen.Summiere(v, w);
+                    if (teile) {
+                        z.w.fill(0.0);
+                        for (size_t a = 0; a < nKomp; ++a)
+                            z.w[komp[a]] = w[komp[a] - c0];
+                    } else {
+                        std::copy(w, w + 12, z.w.begin());
+                    }
+                    continue;
+                }
                 // The point may move when CalcXKomb reads a load case it does not keep.
                 if (!(teile && punkt && SummiereTeile(k, *punkt, z.state, komp.data(), nKomp, z.w.data()))) {
                     CalcXKomb(e, z.state, "Stab", iStab, x, aux1, aux2, z.w.data());

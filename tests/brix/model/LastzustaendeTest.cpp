@@ -1114,3 +1114,70 @@ TEST(Lastzustaende, NurGeleseneKomponentenSindDieVollenSummen) {
     }
     plat::SetResultCachesEnabled(true);
 }
+
+// Sums asked at points that keep none, or only some, of the combination's load cases, with and without the caches:
+// each is the entry-by-entry sum of the load cases' values, for a state text and for the modes max, min and extrem.
+// Two rounds over more points than the model keeps: the second finds each point gone and reads it afresh.
+TEST(Lastzustaende, SummeAnPunktenOhneAlleLastfaelleWieEintragFuerEintrag) {
+    for (const bool caches : {true, false}) {
+        SCOPED_TRACE(caches);
+        plat::SetResultCachesEnabled(caches);
+        MusterBalken b;
+        C1ZadiX &m = *b;
+        size_t verglichen = 0;
+        for (int runde = 0; runde < 2; ++runde) {
+            for (int r = 0; r < 40; ++r) {
+                const double x = 0.7 + 0.07 * r;
+                // Every other point has kept the load cases of combination 1 before (all but one of the others').
+                if (r % 2 == 1) {
+                    double w[12];
+                    m.CalcXKomb(1, "max", "STAB", 1, x, 1, 1, w);
+                }
+                const int e = 2 + (r + runde) % 4;
+                const Kombination &k = m.m_Komb.m_Kombination[static_cast<size_t>(e)];
+                std::string text(80, '0');
+                for (int i = 1; i <= k.Anz; ++i)
+                    text[static_cast<size_t>(k.Lf[static_cast<size_t>(i)])] = (r + i) % 3 == 0 ? '0' : '1';
+                // Each kind is asked first at some points.
+                const std::string arten[] = {text, "max", "min", "extrem"};
+                for (int a = 0; a < 4; ++a) {
+                    const std::string &modus = arten[(a + r / 2) % 4];
+                    double ist[12];
+                    m.CalcXKomb(e, modus, "STAB", 1, x, 1, 1, ist);
+                    double soll[12] = {};
+                    double pos[12] = {};
+                    double neg[12] = {};
+                    for (int i = 1; i <= k.Anz; ++i) {
+                        const size_t j = static_cast<size_t>(i);
+                        const int lf = k.Lf[j];
+                        const double oben = k.ksi[j] * k.ga_o[j];
+                        const double faktor =
+                            modus.size() == 80 && text[static_cast<size_t>(lf)] == '0' ? k.ksi[j] * k.ga_u[j] : oben;
+                        for (int c = 0; c < 12; ++c) {
+                            const double v = m.CalcStab(1, lf, x, c + 1, 1, 1);
+                            ASSERT_LT(std::fabs(v), 1e20);
+                            soll[c] += v * faktor;
+                            if (v >= 0.0)
+                                pos[c] += v * oben;
+                            if (v <= 0.0)
+                                neg[c] += v * oben;
+                        }
+                    }
+                    for (int c = 0; c < 12; ++c) {
+                        if (modus == "max")
+                            soll[c] = pos[c];
+                        else if (modus == "min")
+                            soll[c] = neg[c];
+                        else if (modus == "extrem")
+                            soll[c] = std::fabs(pos[c]) > std::fabs(neg[c]) ? pos[c] : neg[c];
+                        EXPECT_EQ(std::memcmp(&ist[c], &soll[c], sizeof soll[c]), 0)
+                            << runde << " " << r << " " << modus << " " << c << ": " << ist[c] << " " << soll[c];
+                    }
+                    ++verglichen;
+                }
+            }
+        }
+        EXPECT_EQ(verglichen, 320u);
+    }
+    plat::SetResultCachesEnabled(true);
+}

@@ -1,0 +1,208 @@
+#include "brix/model/ZustandsSummen.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+typedef double Paar __attribute__((vector_size(16)));
+typedef double Vier __attribute__((vector_size(32)));
+
+// Lanes read and written in place, at any address of a double.
+template <typename V> struct Ort;
+template <> struct Ort<Paar> { typedef double Typ __attribute__((vector_size(16), aligned(8), may_alias)); };
+template <> struct Ort<Vier> { typedef double Typ __attribute__((vector_size(32), aligned(8), may_alias)); };
+
+// By reference: a vector of four lanes is passed in registers only where AVX is on.
+template <typename V> [[gnu::always_inline]] inline void laden(V &v, const double *p) {
+    v = *reinterpret_cast<const typename Ort<V>::Typ *>(p);
+}
+
+template <typename V> [[gnu::always_inline]] inline void speichern(double *p, const V &v) {
+    *reinterpret_cast<typename Ort<V>::Typ *>(p) = v;
+}
+
+bool gesetzt(const ZustandsSummen::Wahl &w, int p) {
+    return ((w[p < 64 ? 1 : 0] >> (p % 64)) & 1) != 0;
+}
+
+// Entry j's two products for the B components from c0 on: the values, those of the first six components times the
+// creep factor (kMitF: some lanes hold one), times the unfavourable and the favourable factor; V lanes side by side,
+// each as the scalar product gives it.
+template <size_t B, typename V, bool kMitF>
+[[gnu::always_inline]] inline void produkte(const Kombination &k, const double *werte, const double *kdef, size_t c0,
+                                            double *ziel) {
+    constexpr size_t kL = sizeof(V) / sizeof(double);
+    constexpr size_t kN = B / kL;
+    typedef long long Maske __attribute__((vector_size(sizeof(V))));
+    Maske mitF[kN];
+    for (size_t r = 0; r < kN; ++r)
+        for (size_t a = 0; a < kL; ++a)
+            mitF[r][a] = c0 + kL * r + a < 6 ? -1 : 0;
+    for (int i = 1; i <= k.Anz; ++i) {
+        const size_t e = static_cast<size_t>(i);
+        const double *w = werte + 12 * static_cast<size_t>(k.Lf[e]) + c0;
+        V f;
+        V oben;
+        V unten;
+        for (size_t a = 0; a < kL; ++a) {
+            f[a] = kdef[e];
+            oben[a] = k.ksi[e] * k.ga_o[e];
+            unten[a] = k.ksi[e] * k.ga_u[e];
+        }
+        double *p = ziel + 2 * B * (e - 1);
+        for (size_t r = 0; r < kN; ++r) {
+            V v;
+            laden(v, w + kL * r);
+            if constexpr (kMitF)
+                v = mitF[r] != 0 ? v * f : v;
+            speichern(p + kL * r, v * oben);
+            speichern(p + B + kL * r, v * unten);
+        }
+    }
+}
+
+template <size_t B, typename V>
+[[gnu::always_inline]] inline void produkte(const Kombination &k, const double *werte, const double *kdef, size_t c0,
+                                            double *ziel) {
+    if (c0 >= 6)
+        produkte<B, V, false>(k, werte, kdef, c0, ziel);
+    else
+        produkte<B, V, true>(k, werte, kdef, c0, ziel);
+}
+
+// Entries von … n of the state eff onto the partial sums before entry von, B components side by side, each lane
+// as the scalar sum adds.
+template <size_t B, typename V>
+[[gnu::always_inline]] inline void addiere(const double *produkte, double *teile, const ZustandsSummen::Wahl &eff,
+                                           int von, int n) {
+    constexpr size_t kL = sizeof(V) / sizeof(double);
+    constexpr size_t kN = B / kL;
+    V s[kN];
+    for (size_t r = 0; r < kN; ++r)
+        laden(s[r], teile + B * static_cast<size_t>(von - 1) + kL * r);
+    const double *q = produkte + 2 * B * static_cast<size_t>(von - 1);
+    double *t = teile + B * static_cast<size_t>(von);
+    // Entry j's choice is bit n - j: first the high word's bits, then the low word's.
+    const auto schritt = [&](uint64_t b) {
+        const double *x = q + B * b;
+        for (size_t r = 0; r < kN; ++r) {
+            V a;
+            laden(a, x + kL * r);
+            s[r] += a;
+            speichern(t + kL * r, s[r]);
+        }
+        q += 2 * B;
+        t += B;
+    };
+    int p = n - von;
+    for (; p >= 64; --p)
+        schritt((eff[0] >> (p - 64)) & 1);
+    for (; p >= 0; --p)
+        schritt((eff[1] >> p) & 1);
+}
+
+__attribute__((target("avx"))) void produkteVier(const Kombination &k, const double *werte, const double *kdef,
+                                                 size_t c0, size_t breite, double *ziel) {
+    if (breite == 4)
+        produkte<4, Vier>(k, werte, kdef, c0, ziel);
+    else
+        produkte<12, Vier>(k, werte, kdef, c0, ziel);
+}
+
+template <size_t B>
+__attribute__((target("avx"))) void addiereVier(const double *p, double *t, const ZustandsSummen::Wahl &e, int von,
+                                                int n) {
+    addiere<B, Vier>(p, t, e, von, n);
+}
+
+// Entries von … n of the state eff added, and the state's B sums into out.
+template <size_t B>
+void summiere(const double *produkte, double *teile, const ZustandsSummen::Wahl &eff, int von, int n, double *out) {
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (von <= n) {
+        if (avx)
+            addiereVier<B>(produkte, teile, eff, von, n);
+        else
+            addiere<B, Paar>(produkte, teile, eff, von, n);
+    }
+    std::memcpy(out, teile + B * static_cast<size_t>(n), B * sizeof(double));
+}
+
+} // namespace
+
+bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, const unsigned char *da, size_t nLf,
+                                 const double *kdef, size_t c0, size_t breite) {
+    m_bVorige = false;
+    if (k.Anz < 0 || k.Anz >= C1Komb::kLastfaelle || !(breite == 4 || breite == 12) || c0 + breite > 12)
+        return false;
+    const int n = k.Anz;
+    // Load cases met, as bits: a second entry of one makes the entries take the choice of the last of them.
+    uint64_t gesehen[2] = {0, 0};
+    bool eigene = true;
+    const size_t grenze = std::min(nLf, static_cast<size_t>(C1Komb::kLastfaelle));
+    for (int i = 1; i <= n; ++i) {
+        // A load case below 0 turns into one past every bound.
+        const size_t lf = static_cast<size_t>(static_cast<unsigned>(k.Lf[static_cast<size_t>(i)]));
+        if (lf >= grenze || !da[lf])
+            return false;
+        const uint64_t bit = uint64_t{1} << (lf & 63);
+        eigene = eigene && (gesehen[lf >> 6] & bit) == 0;
+        gesehen[lf >> 6] |= bit;
+    }
+    m_Folgen.clear();
+    if (!eigene) {
+        std::array<int, C1Komb::kLastfaelle> zuletzt;
+        zuletzt.fill(0);
+        for (int i = n; i >= 1; --i) {
+            int &z = zuletzt[static_cast<size_t>(k.Lf[static_cast<size_t>(i)])];
+            if (z == 0)
+                z = i;
+            else
+                m_Folgen.push_back({i, z});
+        }
+    }
+    m_nAnz = n;
+    m_nBreite = breite;
+    m_Produkte.resize(2 * breite * static_cast<size_t>(n));
+    m_Teile.resize(breite * (static_cast<size_t>(n) + 1));
+    std::fill_n(m_Teile.begin(), breite, 0.0);
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        produkteVier(k, werte, kdef, c0, breite, m_Produkte.data());
+    else if (breite == 4)
+        produkte<4, Paar>(k, werte, kdef, c0, m_Produkte.data());
+    else
+        produkte<12, Paar>(k, werte, kdef, c0, m_Produkte.data());
+    return true;
+}
+
+void ZustandsSummen::Summiere(const Wahl &w, double *out) {
+    const int n = m_nAnz;
+    Wahl eff = w;
+    for (const auto &[i, letzter] : m_Folgen) {
+        const int p = n - i;
+        const uint64_t bit = uint64_t{1} << (p % 64);
+        uint64_t &wort = eff[p < 64 ? 1 : 0];
+        wort = gesetzt(w, n - letzter) ? wort | bit : wort & ~bit;
+    }
+    // The first entry whose choice differs from the state before: the entries ahead of it add as they did there.
+    int von = 1;
+    if (m_bVorige) {
+        const uint64_t hoch = eff[0] ^ m_Vorige[0];
+        const uint64_t tief = eff[1] ^ m_Vorige[1];
+        if (hoch != 0)
+            von = std::max(1, n - (127 - std::countl_zero(hoch)));
+        else if (tief != 0)
+            von = std::max(1, n - (63 - std::countl_zero(tief)));
+        else
+            von = n + 1;
+    }
+    m_Vorige = eff;
+    m_bVorige = true;
+    if (m_nBreite == 4)
+        summiere<4>(m_Produkte.data(), m_Teile.data(), eff, von, n, out);
+    else
+        summiere<12>(m_Produkte.data(), m_Teile.data(), eff, von, n, out);
+}
