@@ -1082,9 +1082,14 @@ bool C1ZadiX::AuflagerTafelGleich() const {
     const C1Komb &k = m_Komb;
     if (sp.nLf != k.mLfAnz || sp.gruppen != k.HatAusschlussgruppen())
         return false;
-    // Byte for byte: a difference in a field the sums do not read only makes them be summed again.
+    // Field by field (the record has padding): a difference in a field the sums do not read only makes them be
+    // summed again.
     const size_t n = sp.lastfaelle.size();
-    if (n > k.m_Lastfall.size() || std::memcmp(sp.lastfaelle.data(), k.m_Lastfall.data(), n * sizeof(::Lastfall)) != 0)
+    if (n > k.m_Lastfall.size() || !std::equal(sp.lastfaelle.begin(), sp.lastfaelle.end(), k.m_Lastfall.begin(),
+                                               [](const ::Lastfall &a, const ::Lastfall &b) {
+                                                   return a.cArt == b.cArt && a.bBelegt == b.bBelegt &&
+                                                          a.Einw == b.Einw && a.Feld == b.Feld && a.KLED == b.KLED;
+                                               }))
         return false;
     for (const auto &e : sp.einwirkungen) {
         const Einwirkung &jetzt = k.m_Einwirkung[static_cast<size_t>(e[0])];
