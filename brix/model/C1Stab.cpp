@@ -9,6 +9,7 @@
 #include "brix/base/DokLesen.h"
 #include "brix/model/C1ZadiXX.h"
 #include "platform/Format.h"
+#include "platform/ResultCaches.h"
 #include "statics/C1Exception.h"
 #include "statics/C1Traeger.h"
 #include "statics/NumericHelpers.h"
@@ -85,9 +86,25 @@ int C1Stab::Calc(C1StabInput *input) {
 
     CalcTraeger();
     m_iDurchlauf = 1;
+    m_nDurchlaeufe = 0;
+    // The first pass gives the redistribution its support moments, and the second pass the state lines of every
+    // location's states: the second designs every location afresh. Without a direction that redistributes, the
+    // first pass only makes those lines, without points, and designs nothing (the developer listings and a run
+    // without result caches design it all the same).
+    const bool ersterDurchlauf =
+        NimmtTeil(1) || NimmtTeil(2) || !plat::ResultCachesEnabled() || g_TestDatei || g_DumpDatei;
     // The second pass asks the state lists of the first again: their patterns are kept in between.
     m_pZadi->ZustandsMusterMerken(1);
-    Bemessung(0);
+    {
+        struct NurLinien {
+            C1ZadiXX &m;
+            NurLinien(C1ZadiXX &modell, bool an) : m(modell) { m.m_bNurZustandsLinien = an; }
+            ~NurLinien() { m.m_bNurZustandsLinien = false; }
+        } nurLinien(*m_pZadi, !ersterDurchlauf);
+        Bemessung(0);
+    }
+    if (ersterDurchlauf)
+        ++m_nDurchlaeufe;
     messe(m_Zeiten[2]);
     Umlagerung();
     UmlagerungsOrte();
@@ -95,6 +112,7 @@ int C1Stab::Calc(C1StabInput *input) {
     m_iDurchlauf = 2;
     m_pZadi->ZustandsMusterMerken(2);
     Bemessung(0);
+    ++m_nDurchlaeufe;
     m_pZadi->ZustandsMusterMerken(0);
     messe(m_Zeiten[4]);
     return 1;

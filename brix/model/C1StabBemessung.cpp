@@ -129,6 +129,8 @@ int C1Stab::Bemessung(int) {
             t = std::max(m.GetAuflagerTyp(knot, 1), m.GetAuflagerTyp(knot, 2));
         int bem = 0;
         m.BemessOrtX(1, modus, 1, 1, &req, 1, t, &bem);
+        if (m.m_bNurZustandsLinien)
+            continue;
         req.Feldy = req.Feldz = o.iFeld;
         o.Erg = req;
         BemessungsNachlauf(o, t);
@@ -139,7 +141,7 @@ int C1Stab::Bemessung(int) {
             C1ZadiX::DumpOrtErgebnis(g_TestDatei, o.Erg, titel);
         m.SetOrt(1, o);
     }
-    if (m.m_BiegeAuswahl)
+    if (m.m_BiegeAuswahl && !m.m_bNurZustandsLinien)
         m.OffeneFlaechenBemessen(1, m.m_iKombMaxAusn, m.m_KombStrMaxAusn);
     if (g_TestDatei)
         std::fprintf(g_TestDatei, "\n\n");

@@ -342,6 +342,9 @@ public:
     // location's (their My, Mz and N; 1 marks the accidental situation) as those that can govern the steel. The
     // others keep the location as it is; their state lines get every point, the faces Asu and Aso left open (NaN).
     std::function<std::vector<size_t>(const std::vector<OrtZustand> &, const std::vector<char> &)> m_BiegeAuswahl;
+    // Set: BemessOrtX makes the state lines of the location's designable states, without points, and designs
+    // nothing (the lines a design pass leaves for the next one).
+    bool m_bNurZustandsLinien = false;
     // Fills the open faces of the state lines of one state at each point by designing the state there.
     void OffeneFlaechenBemessen(int iStabzug, int iKomb, const std::string &state);
     // Shares of the partial sections per force component (N, Qy, Qz, Mx, My, Mz).
