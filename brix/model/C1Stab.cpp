@@ -88,30 +88,26 @@ int C1Stab::Calc(C1StabInput *input) {
     m_iDurchlauf = 1;
     m_nDurchlaeufe = 0;
     // The first pass gives the redistribution its support moments, and the second pass the state lines of every
-    // location's states: the second designs every location afresh. Without a direction that redistributes, the
-    // first pass only makes those lines, without points, and designs nothing (the developer listings and a run
-    // without result caches design it all the same).
+    // location's states for its post-runs: the second designs every location afresh. Without a direction that
+    // redistributes, it is left out, and the second pass walks every location before the first post-run (the
+    // developer listings and a run without result caches design both passes all the same).
     const bool ersterDurchlauf =
         NimmtTeil(1) || NimmtTeil(2) || !plat::ResultCachesEnabled() || g_TestDatei || g_DumpDatei;
-    // The second pass asks the state lists of the first again: their patterns are kept in between.
-    m_pZadi->ZustandsMusterMerken(1);
-    {
-        struct NurLinien {
-            C1ZadiXX &m;
-            NurLinien(C1ZadiXX &modell, bool an) : m(modell) { m.m_bNurZustandsLinien = an; }
-            ~NurLinien() { m.m_bNurZustandsLinien = false; }
-        } nurLinien(*m_pZadi, !ersterDurchlauf);
+    if (ersterDurchlauf) {
+        // The second pass asks the state lists of the first again: their patterns are kept in between.
+        m_pZadi->ZustandsMusterMerken(1);
         Bemessung(0);
-    }
-    if (ersterDurchlauf)
         ++m_nDurchlaeufe;
+    }
     messe(m_Zeiten[2]);
     Umlagerung();
     UmlagerungsOrte();
     messe(m_Zeiten[3]);
     m_iDurchlauf = 2;
-    m_pZadi->ZustandsMusterMerken(2);
+    m_pZadi->ZustandsMusterMerken(ersterDurchlauf ? 2 : 0);
+    m_bNachlaufDanach = !ersterDurchlauf;
     Bemessung(0);
+    m_bNachlaufDanach = false;
     ++m_nDurchlaeufe;
     m_pZadi->ZustandsMusterMerken(0);
     messe(m_Zeiten[4]);

@@ -298,6 +298,8 @@ public:
                                                    const ZustandsAuswahl &auswahl);
     // The load states the last BemessOrtX designed, in its order.
     const std::vector<Lastzustand> &BemessteZustaende() const { return m_BemessZustaende; }
+    // Gives the list back that BemessOrtX left for a location, when its post-run comes after other locations' walks.
+    void BemessteZustaendeSetzen(std::vector<Lastzustand> zustaende) { m_BemessZustaende = std::move(zustaende); }
     // The same into liste, whose memory is used again (a caller asking at every point keeps one).
     void GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,
                                std::vector<Lastzustand> &liste);
@@ -342,9 +344,6 @@ public:
     // location's (their My, Mz and N; 1 marks the accidental situation) as those that can govern the steel. The
     // others keep the location as it is; their state lines get every point, the faces Asu and Aso left open (NaN).
     std::function<std::vector<size_t>(const std::vector<OrtZustand> &, const std::vector<char> &)> m_BiegeAuswahl;
-    // Set: BemessOrtX makes the state lines of the location's designable states, without points, and designs
-    // nothing (the lines a design pass leaves for the next one).
-    bool m_bNurZustandsLinien = false;
     // Fills the open faces of the state lines of one state at each point by designing the state there.
     void OffeneFlaechenBemessen(int iStabzug, int iKomb, const std::string &state);
     // Shares of the partial sections per force component (N, Qy, Qz, Mx, My, Mz).

@@ -512,14 +512,6 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         }
     }
 
-    if (m_bNurZustandsLinien) {
-        for (const Lastzustand &z : zustaende)
-            if (z.iKomb != 0 && !m_Komb.IsNichtBemessenKomb(z.iKomb))
-                AddZustandsL(iStabzug, z.iKomb, m_iBerechnungsart, z.state, nullptr, 0.0, 0.0, 0.0, true);
-        m_BemessZustaende = std::move(zustaende);
-        return 0;
-    }
-
     // The states of one location share its section: the bending design answers equal forces once.
     const MasqueMerken merken(GetBemessung());
     // Without shear the design of an ultimate state reads its situation, N, My and Mz alone. A state whose values

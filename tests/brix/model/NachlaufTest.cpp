@@ -1184,9 +1184,16 @@ TEST(Nachlauf, OhneUmlagerungEinDurchlaufWieZwei) {
     kragarm << datei.rdbuf();
     ASSERT_FALSE(kragarm.str().empty());
 
-    const auto lauf = [](const std::string &xml, bool merken, bool umlagern) {
+    // Spans of 2 and 8 m, the far end clamped: the last location's states carry larger moments than those of the
+    // inner support, whose minimum moment designs every state of its own list again.
+    const std::string eingespannt =
+        dokument({2.0, 8.0}, gleichlast(1, 1, g) + gleichlast(2, 1, g) + gleichlast(1, 2, q) + gleichlast(2, 2, q), "",
+                 "", "norm=\"EC2 NA (DE)\"");
+    const auto lauf = [&eingespannt](const std::string &xml, bool merken, bool umlagern) {
         plat::SetResultCachesEnabled(merken);
         auto r = std::make_unique<Nachlauf>(xml, umlagern);
+        if (&xml == &eingespannt)
+            r->lauf.input->cmy[3] = -1.0;
         r->fuellen();
         plat::SetResultCachesEnabled(true);
         return r;
@@ -1197,9 +1204,10 @@ TEST(Nachlauf, OhneUmlagerungEinDurchlaufWieZwei) {
         return gleich(u.N, v.N) && gleich(u.Qz, v.Qz) && gleich(u.Qy, v.Qy) && gleich(u.Mx, v.Mx) &&
                gleich(u.My, v.My) && gleich(u.Mz, v.Mz) && u.KombNr == v.KombNr && u.KombStr == v.KombStr;
     };
-    for (const std::string &xml : {torsion, kragarm.str()}) {
-        const auto einer = lauf(xml, true, false);
-        const auto zwei = lauf(xml, false, false);
+    const std::string beispiel = kragarm.str();
+    for (const std::string *xml : std::initializer_list<const std::string *>{&torsion, &beispiel, &eingespannt}) {
+        const auto einer = lauf(*xml, true, false);
+        const auto zwei = lauf(*xml, false, false);
         EXPECT_EQ(einer->stab->m_nDurchlaeufe, 1);
         EXPECT_EQ(zwei->stab->m_nDurchlaeufe, 2);
         const std::vector<Ort> a = einer->orte(), b = zwei->orte();
