@@ -9,7 +9,6 @@
 #include "brix/base/DokLesen.h"
 #include "brix/model/C1ZadiXX.h"
 #include "platform/Format.h"
-#include "platform/ResultCaches.h"
 #include "statics/C1Exception.h"
 #include "statics/C1Traeger.h"
 #include "statics/NumericHelpers.h"
@@ -90,9 +89,8 @@ int C1Stab::Calc(C1StabInput *input) {
     // The first pass gives the redistribution its support moments, and the second pass the state lines of every
     // location's states for its post-runs: the second designs every location afresh. Without a direction that
     // redistributes, it is left out, and the second pass walks every location before the first post-run (the
-    // developer listings and a run without result caches design both passes all the same).
-    const bool ersterDurchlauf =
-        NimmtTeil(1) || NimmtTeil(2) || !plat::ResultCachesEnabled() || g_TestDatei || g_DumpDatei;
+    // developer listings keep both passes).
+    const bool ersterDurchlauf = NimmtTeil(1) || NimmtTeil(2) || g_TestDatei || g_DumpDatei;
     if (ersterDurchlauf) {
         // The second pass asks the state lists of the first again: their patterns are kept in between.
         m_pZadi->ZustandsMusterMerken(1);

@@ -4,6 +4,7 @@
 // - minimum support moment 0.65·(1.35g + 1.5q)·(−L′²/12), L′ = L − 0.005·(24 + 24) = 4.76 m: −51.55 kNm;
 // - redistributed moment with δ = 0.85: M0(x) + δ·(x/L)·M_B of the state (M0 the simple-beam moment).
 #include "brix/base/C1StabInput.h"
+#include "brix/base/Diagnose.h"
 #include "platform/ResultCaches.h"
 #include "statics/C1Traeger.h"
 #include "tests/brix/model/StabRechnung.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -1189,16 +1191,21 @@ TEST(Nachlauf, OhneUmlagerungEinDurchlaufWieZwei) {
     const std::string eingespannt =
         dokument({2.0, 8.0}, gleichlast(1, 1, g) + gleichlast(2, 1, g) + gleichlast(1, 2, q) + gleichlast(2, 2, q), "",
                  "", "norm=\"EC2 NA (DE)\"");
-    const auto lauf = [&eingespannt](const std::string &xml, bool merken, bool umlagern) {
-        plat::SetResultCachesEnabled(merken);
+    // Both passes run for the developer listing.
+    const auto lauf = [&eingespannt](const std::string &xml, bool liste, bool umlagern) {
+        std::FILE *const vorher = g_DumpDatei;
+        std::FILE *const datei = liste ? std::tmpfile() : nullptr;
+        g_DumpDatei = datei;
         auto r = std::make_unique<Nachlauf>(xml, umlagern);
         if (&xml == &eingespannt)
             r->lauf.input->cmy[3] = -1.0;
         r->fuellen();
-        plat::SetResultCachesEnabled(true);
+        g_DumpDatei = vorher;
+        if (datei)
+            std::fclose(datei);
         return r;
     };
-    EXPECT_EQ(lauf(torsion, true, true)->stab->m_nDurchlaeufe, 2);
+    EXPECT_EQ(lauf(torsion, false, true)->stab->m_nDurchlaeufe, 2);
     const auto gleich = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
     const auto zustandGleich = [&](const OrtZustand &u, const OrtZustand &v) {
         return gleich(u.N, v.N) && gleich(u.Qz, v.Qz) && gleich(u.Qy, v.Qy) && gleich(u.Mx, v.Mx) &&
@@ -1206,8 +1213,8 @@ TEST(Nachlauf, OhneUmlagerungEinDurchlaufWieZwei) {
     };
     const std::string beispiel = kragarm.str();
     for (const std::string *xml : std::initializer_list<const std::string *>{&torsion, &beispiel, &eingespannt}) {
-        const auto einer = lauf(*xml, true, false);
-        const auto zwei = lauf(*xml, false, false);
+        const auto einer = lauf(*xml, false, false);
+        const auto zwei = lauf(*xml, true, false);
         EXPECT_EQ(einer->stab->m_nDurchlaeufe, 1);
         EXPECT_EQ(zwei->stab->m_nDurchlaeufe, 2);
         const std::vector<Ort> a = einer->orte(), b = zwei->orte();
