@@ -85,16 +85,28 @@ int C1Stab::Calc(C1StabInput *input) {
 
     CalcTraeger();
     m_iDurchlauf = 1;
-    // The second pass asks the state lists of the first again: their patterns are kept in between.
-    m_pZadi->ZustandsMusterMerken(1);
-    Bemessung(0);
+    m_nDurchlaeufe = 0;
+    // The first pass gives the redistribution its support moments, and the second pass the state lines of every
+    // location's states for its post-runs: the second designs every location afresh. Without a direction that
+    // redistributes, it is left out, and the second pass walks every location before the first post-run (the
+    // developer listings keep both passes).
+    const bool ersterDurchlauf = NimmtTeil(1) || NimmtTeil(2) || g_TestDatei || g_DumpDatei;
+    if (ersterDurchlauf) {
+        // The second pass asks the state lists of the first again: their patterns are kept in between.
+        m_pZadi->ZustandsMusterMerken(1);
+        Bemessung(0);
+        ++m_nDurchlaeufe;
+    }
     messe(m_Zeiten[2]);
     Umlagerung();
     UmlagerungsOrte();
     messe(m_Zeiten[3]);
     m_iDurchlauf = 2;
-    m_pZadi->ZustandsMusterMerken(2);
+    m_pZadi->ZustandsMusterMerken(ersterDurchlauf ? 2 : 0);
+    m_bNachlaufDanach = !ersterDurchlauf;
     Bemessung(0);
+    m_bNachlaufDanach = false;
+    ++m_nDurchlaeufe;
     m_pZadi->ZustandsMusterMerken(0);
     messe(m_Zeiten[4]);
     return 1;

@@ -107,6 +107,16 @@ int C1Stab::Bemessung(int) {
             return MassgebendeZustaende(z, aussergewoehnlich, polygon);
         };
 
+    // Post-runs after the walks: what each needs of its location's walk is kept. The walk leaves the state's stage
+    // and, for the minimum support moment's designs, the list of its states.
+    struct Gang {
+        Ort o;
+        int t = 0;
+        int stufe = 0;
+        bool liste = false;
+        std::vector<C1ZadiX::Lastzustand> zustaende;
+    };
+    std::vector<Gang> gaenge;
     Ort o;
     int nr = 0;
     for (int r = m.GetOrt(1, "Begin", o); r; r = m.GetOrt(1, "Next", o), ++nr) {
@@ -131,6 +141,16 @@ int C1Stab::Bemessung(int) {
         m.BemessOrtX(1, modus, 1, 1, &req, 1, t, &bem);
         req.Feldy = req.Feldz = o.iFeld;
         o.Erg = req;
+        if (m_bNachlaufDanach) {
+            Gang &g = gaenge.emplace_back();
+            g.o = o;
+            g.t = t;
+            g.stufe = m.m_iStufe;
+            g.liste = MindestMomentMoeglich(o);
+            if (g.liste)
+                g.zustaende = m.BemessteZustaende();
+            continue;
+        }
         BemessungsNachlauf(o, t);
         m.SetOrt(1, o);
         char titel[96];
@@ -138,6 +158,14 @@ int C1Stab::Bemessung(int) {
         if (g_TestDatei)
             C1ZadiX::DumpOrtErgebnis(g_TestDatei, o.Erg, titel);
         m.SetOrt(1, o);
+    }
+    for (Gang &g : gaenge) {
+        m_pKEST->SetProgress(0);
+        m.m_iStufe = g.stufe;
+        if (g.liste)
+            m.BemessteZustaendeSetzen(std::move(g.zustaende));
+        BemessungsNachlauf(g.o, g.t);
+        m.SetOrt(1, g.o);
     }
     if (m.m_BiegeAuswahl)
         m.OffeneFlaechenBemessen(1, m.m_iKombMaxAusn, m.m_KombStrMaxAusn);

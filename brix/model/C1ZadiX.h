@@ -298,6 +298,8 @@ public:
                                                    const ZustandsAuswahl &auswahl);
     // The load states the last BemessOrtX designed, in its order.
     const std::vector<Lastzustand> &BemessteZustaende() const { return m_BemessZustaende; }
+    // Gives the list back that BemessOrtX left for a location, when its post-run comes after other locations' walks.
+    void BemessteZustaendeSetzen(std::vector<Lastzustand> zustaende) { m_BemessZustaende = std::move(zustaende); }
     // The same into liste, whose memory is used again (a caller asking at every point keeps one).
     void GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,
                                std::vector<Lastzustand> &liste);

@@ -4,6 +4,7 @@
 // - minimum support moment 0.65·(1.35g + 1.5q)·(−L′²/12), L′ = L − 0.005·(24 + 24) = 4.76 m: −51.55 kNm;
 // - redistributed moment with δ = 0.85: M0(x) + δ·(x/L)·M_B of the state (M0 the simple-beam moment).
 #include "brix/base/C1StabInput.h"
+#include "brix/base/Diagnose.h"
 #include "platform/ResultCaches.h"
 #include "statics/C1Traeger.h"
 #include "tests/brix/model/StabRechnung.h"
@@ -13,11 +14,15 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1164,4 +1169,95 @@ TEST(Nachlauf, FeldMaximumWieOhneWiederholteOrte) {
     EXPECT_LT(gemerktZusammen, alleZusammen);
     EXPECT_NEAR(C1Stab::FeldMaximum(0, 5, [](double x) { return 100.0 - 7.0 * (x - 3.2) * (x - 3.2); }), 3.2, 1e-5);
     EXPECT_TRUE(std::isnan(C1Stab::FeldMaximum(0, 5, [](double x) { return 0.01 - x * x; })));
+}
+
+TEST(Nachlauf, OhneUmlagerungEinDurchlaufWieZwei) {
+    // Without redistribution one design pass gives every location's steel, force sets, messages and records, the
+    // governing combination and each of its state lines point for point, bit for bit as the two passes do: two
+    // spans under g and q in z, wind in y and a line torsion on span 1; and the three spans with a cantilever of
+    // the examples, whose governing state first appears past the first locations. With redistribution both passes
+    // are designed.
+    std::string torsion = seitlicheLast({L, L}, 2, 6.0, "EC2 NA (DE)");
+    torsion.replace(torsion.find("<last "), 0,
+                    "<last feld=\"1\" richtung=\"3\" art=\"1\" einwirkung=\"2\" qa=\"8.0\" qe=\"8.0\" la=\"0.0\" "
+                    "ll=\"-1.0\"/>\n");
+    std::ifstream datei(std::filesystem::path(BRIX_EXAMPLES) / "dreifeldtraeger_kragarm.xml", std::ios::binary);
+    std::stringstream kragarm;
+    kragarm << datei.rdbuf();
+    ASSERT_FALSE(kragarm.str().empty());
+
+    // Spans of 2 and 8 m, the far end clamped: the last location's states carry larger moments than those of the
+    // inner support, whose minimum moment designs every state of its own list again.
+    const std::string eingespannt =
+        dokument({2.0, 8.0}, gleichlast(1, 1, g) + gleichlast(2, 1, g) + gleichlast(1, 2, q) + gleichlast(2, 2, q), "",
+                 "", "norm=\"EC2 NA (DE)\"");
+    // Both passes run for the developer listing.
+    const auto lauf = [&eingespannt](const std::string &xml, bool liste, bool umlagern) {
+        std::FILE *const vorher = g_DumpDatei;
+        std::FILE *const datei = liste ? std::tmpfile() : nullptr;
+        g_DumpDatei = datei;
+        auto r = std::make_unique<Nachlauf>(xml, umlagern);
+        if (&xml == &eingespannt)
+            r->lauf.input->cmy[3] = -1.0;
+        r->fuellen();
+        g_DumpDatei = vorher;
+        if (datei)
+            std::fclose(datei);
+        return r;
+    };
+    EXPECT_EQ(lauf(torsion, false, true)->stab->m_nDurchlaeufe, 2);
+    const auto gleich = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
+    const auto zustandGleich = [&](const OrtZustand &u, const OrtZustand &v) {
+        return gleich(u.N, v.N) && gleich(u.Qz, v.Qz) && gleich(u.Qy, v.Qy) && gleich(u.Mx, v.Mx) &&
+               gleich(u.My, v.My) && gleich(u.Mz, v.Mz) && u.KombNr == v.KombNr && u.KombStr == v.KombStr;
+    };
+    const std::string beispiel = kragarm.str();
+    for (const std::string *xml : std::initializer_list<const std::string *>{&torsion, &beispiel, &eingespannt}) {
+        const auto einer = lauf(*xml, false, false);
+        const auto zwei = lauf(*xml, true, false);
+        EXPECT_EQ(einer->stab->m_nDurchlaeufe, 1);
+        EXPECT_EQ(zwei->stab->m_nDurchlaeufe, 2);
+        const std::vector<Ort> a = einer->orte(), b = zwei->orte();
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            const OrtErgebnis &u = a[i].Erg, &v = b[i].Erg;
+            for (double OrtBewehrung::*f :
+                 {&OrtBewehrung::Asu, &OrtBewehrung::Aso, &OrtBewehrung::Asl, &OrtBewehrung::Asr, &OrtBewehrung::AsGes,
+                  &OrtBewehrung::aswz, &OrtBewehrung::aswy, &OrtBewehrung::AsT, &OrtBewehrung::SchubAusnutzung,
+                  &OrtBewehrung::Druckstrebenwinkel})
+                EXPECT_TRUE(gleich(u.Bewe.*f, v.Bewe.*f)) << a[i].x;
+            for (OrtZustand OrtErgebnis::*z :
+                 {&OrtErgebnis::ZustandT, &OrtErgebnis::ZustandA, &OrtErgebnis::ZustandEMax, &OrtErgebnis::ZustandEMin})
+                EXPECT_TRUE(zustandGleich(u.*z, v.*z)) << a[i].x;
+            EXPECT_TRUE(zustandGleich(u.Bewe.SchnittgrBiege, v.Bewe.SchnittgrBiege)) << a[i].x;
+            EXPECT_TRUE(zustandGleich(u.Bewe.SchnittgrSchubZ, v.Bewe.SchnittgrSchubZ)) << a[i].x;
+            EXPECT_EQ(u.Bewe.sMeldBiege, v.Bewe.sMeldBiege) << a[i].x;
+            EXPECT_EQ(u.Bewe.sMeldSchub, v.Bewe.sMeldSchub) << a[i].x;
+        }
+        ASSERT_EQ(einer->stab->m_arrNachlauf.size(), zwei->stab->m_arrNachlauf.size());
+        for (size_t i = 0; i < einer->stab->m_arrNachlauf.size(); ++i) {
+            const C1Stab::bemeNachlaufDef &u = einer->stab->m_arrNachlauf[i], &v = zwei->stab->m_arrNachlauf[i];
+            EXPECT_TRUE(gleich(u.AsT, v.AsT) && gleich(u.AsGes, v.AsGes) && u.Text == v.Text) << u.x;
+        }
+
+        // The governing combination and its lines, the links and torsion steel (lines 11 … 13) included.
+        const int k = zwei->zadi->m_iKombMaxAusn;
+        const std::string &s = zwei->zadi->m_KombStrMaxAusn;
+        ASSERT_GT(k, 0);
+        EXPECT_EQ(einer->zadi->m_iKombMaxAusn, k);
+        EXPECT_EQ(einer->zadi->m_KombStrMaxAusn, s);
+        C1ZadiX::ZustandsLData la, lb;
+        ASSERT_TRUE(einer->zadi->GetZustandsL(1, k, 1, s, &la));
+        ASSERT_TRUE(zwei->zadi->GetZustandsL(1, k, 1, s, &lb));
+        for (size_t j = 0; j < la.linie.size(); ++j) {
+            const ZustandsLinie &u = la.linie[j], &v = lb.linie[j];
+            ASSERT_EQ(u.m_n, v.m_n) << j;
+            for (int i = 0; i < u.m_n; ++i)
+                EXPECT_TRUE(gleich(u.GetX(i), v.GetX(i)) && gleich(u.GetZ(i), v.GetZ(i))) << j << " " << i;
+            EXPECT_TRUE(gleich(u.Zmax, v.Zmax) && gleich(u.Zmin, v.Zmin) && u.iZmax == v.iZmax) << j;
+        }
+        EXPECT_GT(la.linie[11].m_n, 0);
+        // Every combination's lines are there in both.
+        EXPECT_EQ(einer->zadi->ZustandsL().size(), zwei->zadi->ZustandsL().size());
+    }
 }
