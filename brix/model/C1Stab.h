@@ -1,6 +1,7 @@
 #pragma once
 // One complete calculation of the beam: the design object for the design code, the beam model filled from the
 // input, the analysis and the design locations along the beam.
+#include "brix/design/DesignStep.h"
 #include "brix/design/Ort.h"
 #include "brix/model/C1ZadiX.h"
 #include "platform/Format.h"
@@ -213,8 +214,10 @@ public:
 
 private:
     void PlatziereOrte();
-    // The design routine of the design type on one result part at erg.x; 0 for other types.
-    int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state);
+    // The design routine of the design type on one result part at erg.x; 0 for other types. umfeld: what the
+    // caller asked for this state's shear design already.
+    int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state,
+                      const DesignStep::SchubUmfeld *umfeld = nullptr);
     // Designs the location again with the corrected moments of its state (My0, Mz0 before the correction); the
     // steel of the location's other states stays. Where a minimum support moment can apply, the states of the
     // location take the ones of their own combinations, even when the state itself did not change.

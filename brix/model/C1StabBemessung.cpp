@@ -65,9 +65,11 @@ std::string C1Stab::Text(const std::string &vorlage, std::initializer_list<plat:
     return plat::Format(t, werte);
 }
 
-int C1Stab::DesignRoutine(OrtErgebnis &erg, int t, int iKomb, const std::string &state) {
+int C1Stab::DesignRoutine(OrtErgebnis &erg, int t, int iKomb, const std::string &state,
+                          const DesignStep::SchubUmfeld *umfeld) {
     // The routines fetch the section at erg.x themselves.
     DesignStep schritt(*m_pZadi);
+    schritt.SetzeSchubUmfeld(umfeld);
     int status = 0;
     switch (m_pInput->Bemetyp) {
     case 1:
@@ -459,12 +461,12 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         W.Bewe.iMeldSchub = 0;
         W.Bewe.sMeldSchub.clear();
         uint32_t *platz = nullptr;
+        DesignStep::SchubUmfeld umfeld;
         if (gleicheEinmal) {
-            double anders[2] = {};
-            for (int r = 1; r <= 2; ++r)
-                if (r == 1 ? W.bSchubZ : W.bSchubY)
-                    anders[r - 1] = schritt.SchubAndererStelle(1, W.x, auflager, xL, xR, z.iKomb, z.state, r);
-            const SchubSchluessel k = SchubEingaben(W, anders, m.m_dSchubParameter, m.m_iStufe);
+            umfeld = {1, W.x, z.iKomb, &z.state, auflager, xL, xR, {W.bSchubZ != 0, W.bSchubY != 0}, {0.0, 0.0}};
+            schritt.SchubAndererStelleZY(1, W.x, auflager, xL, xR, z.iKomb, z.state, W.bSchubZ, W.bSchubY,
+                                         umfeld.anders);
+            const SchubSchluessel k = SchubEingaben(W, umfeld.anders, m.m_dSchubParameter, m.m_iStufe);
             for (size_t h = SchubSchluesselHash()(k);; ++h) {
                 platz = &plaetze[h & (plaetze.size() - 1)];
                 if (*platz == 0)
@@ -479,7 +481,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             else
                 schluessel.push_back(k);
         }
-        DesignRoutine(W, t, z.iKomb, z.state);
+        DesignRoutine(W, t, z.iKomb, z.state, gleicheEinmal ? &umfeld : nullptr);
         if (schubEntwuerfe.size() > nEntwuerfe)
             schubEntwuerfe[nEntwuerfe] = W.Bewe;
         else
