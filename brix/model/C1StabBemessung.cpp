@@ -24,6 +24,11 @@
 
 namespace {
 
+// Stand-ins of the state texts of the basic and the accidental force set in the post-run's shear designs; no state
+// text is one control character.
+constexpr char kTextT = '\1';
+constexpr char kTextA = '\2';
+
 // The conversions of a printf template in order ("%4.1lf" → 'f'): a translation must keep them.
 std::string konversionen(const std::string &t) {
     std::string k;
@@ -389,6 +394,11 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     W.bBiegung = 0;
     W.bSchubZ = in.IstBelastetZ() || in.IstTorsion() ? 1 : 0;
     W.bSchubY = in.IstBelastetY() || in.IstTorsion() ? 1 : 0;
+    // Every design copies W's force sets into the design block it writes. The long state texts of the two sets
+    // stay out of those copies: each set carries a one-letter stand-in, which the block gets back at the end.
+    const std::string textT = std::move(W.ZustandT.KombStr), textA = std::move(W.ZustandA.KombStr);
+    W.ZustandT.KombStr.assign(1, kTextT);
+    W.ZustandA.KombStr.assign(1, kTextA);
     double maxZ = 0.0, maxY = 0.0, maxT = 0.0, maxAusn = 0.0, tRdMax = 0.0;
     OrtBewehrung Gz, Gy;
     // The shear message of the point: the first state whose check fails, else the first note (status 1).
@@ -587,6 +597,9 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     b.SchubT14Z = Gz.SchubT14Z;
     b.SchubT14Y = Gy.SchubT14Y;
     b.Versatz = std::max(Gz.Versatz, Gy.Versatz);
+    for (OrtZustand *z : {&b.SchnittgrSchubZ, &b.SchnittgrSchubY, &b.SchnittgrTorsion})
+        if (z->KombStr.size() == 1 && (z->KombStr[0] == kTextT || z->KombStr[0] == kTextA))
+            z->KombStr = z->KombStr[0] == kTextT ? textT : textA;
     if (iMeldSchub > 0) {
         b.iMeldSchub = iMeldSchub;
         b.sMeldSchub = sMeldSchub;
