@@ -9,7 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -565,7 +565,7 @@ int C1BemessungBeton::BerechneSchub(const ShearAction &action, ShearResult &resu
     // The section designed: the own one, or for a circle or a hexagon the rectangle of the compression zone (a
     // copy only then: the design runs for every state of a location).
     const C1Quer &eigener = m_Quer;
-    std::optional<C1Quer> ersatz;
+    std::unique_ptr<C1Quer> ersatz;
     const C1Quer *quer = &eigener;
     double d1 = zweiteAchse ? eigener.dl : eigener.d1;
     double d2 = zweiteAchse ? eigener.dr : eigener.d2;
@@ -604,7 +604,8 @@ int C1BemessungBeton::BerechneSchub(const ShearAction &action, ShearResult &resu
             result.message = Uebersetzt("unzulässiger Ersatzquerschnitt");
             return 99;
         }
-        C1Quer &rechteck = ersatz.emplace(eigener);
+        ersatz = std::make_unique<C1Quer>(eigener);
+        C1Quer &rechteck = *ersatz;
         rechteck.iQuer = 1;
         std::fill(rechteck.Quer.begin(), rechteck.Quer.end(), 0.0);
         if (rechteck.Quer.size() < 3)

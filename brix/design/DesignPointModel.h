@@ -27,6 +27,12 @@ public:
     virtual bool IsXImAuflagerbereich(int iStabzug, double x, double &xLinks, double &xRechts) = 0;
     // Shear force of the combination at chain position x, kN: Qz for direction 1, Qy otherwise.
     virtual double CalcXKombStabzug(int iStabzug, double x, int iKomb, const std::string &kombStr, int richtung) = 0;
+    // Both directions of CalcXKombStabzug: z (direction 1) and y.
+    virtual void CalcXKombStabzugZY(int iStabzug, double x, int iKomb, const std::string &kombStr, double &z,
+                                    double &y) {
+        z = CalcXKombStabzug(iStabzug, x, iKomb, kombStr, 1);
+        y = CalcXKombStabzug(iStabzug, x, iKomb, kombStr, 2);
+    }
     // Shear force of the combination at the support axis near x, kN, in the same directions.
     virtual double CalcXKombAuflagerbereich(int iStabzug, double x, int iKomb, const std::string &kombStr,
                                             int richtung) = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -102,16 +103,38 @@ int DesignStep::BemessungSCBeton(int iStabzug, OrtErgebnis &erg, int, int, int i
     return Bemessung(21, false, iStabzug, erg, iKomb, kombStr, status);
 }
 
+bool DesignStep::AndereStelle(double x, double xL, double xR, double &xs) {
+    // At or beyond both sections (a short member) the one at the end counts.
+    if (x >= xR - 0.001)
+        xs = xR;
+    else if (x <= xL + 0.001)
+        xs = xL;
+    else
+        return false;
+    return true;
+}
+
 double DesignStep::SchubAndererStelle(int iStabzug, double x, bool auflager, double xL, double xR, int iKomb,
                                       const std::string &kombStr, int richtung) {
     if (!auflager)
         return m_model.CalcXKombAuflagerbereich(iStabzug, x, iKomb, kombStr, richtung);
-    // At or beyond both sections (a short member) the one at the end counts.
-    if (x >= xR - 0.001)
-        return m_model.CalcXKombStabzug(iStabzug, xR, iKomb, kombStr, richtung);
-    if (x <= xL + 0.001)
-        return m_model.CalcXKombStabzug(iStabzug, xL, iKomb, kombStr, richtung);
-    return 0.0;
+    double xs = 0.0;
+    return AndereStelle(x, xL, xR, xs) ? m_model.CalcXKombStabzug(iStabzug, xs, iKomb, kombStr, richtung) : 0.0;
+}
+
+void DesignStep::SchubAndererStelleZY(int iStabzug, double x, bool auflager, double xL, double xR, int iKomb,
+                                      const std::string &kombStr, bool z, bool y, double (&anders)[2]) {
+    anders[0] = anders[1] = 0.0;
+    double xs = 0.0;
+    if (auflager && z && y) {
+        if (AndereStelle(x, xL, xR, xs))
+            m_model.CalcXKombStabzugZY(iStabzug, xs, iKomb, kombStr, anders[0], anders[1]);
+        return;
+    }
+    if (z)
+        anders[0] = SchubAndererStelle(iStabzug, x, auflager, xL, xR, iKomb, kombStr, 1);
+    if (y)
+        anders[1] = SchubAndererStelle(iStabzug, x, auflager, xL, xR, iKomb, kombStr, 2);
 }
 
 int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, OrtErgebnis &erg, int iKomb,
@@ -194,13 +217,22 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         problem = problem || r.status != 0;
     }
 
-    // Support zone: inside it the shear force is taken at the governing design section near the member end.
-    double xL = 0.0, xR = 0.0;
-    const bool auflager = (erg.bSchubZ || erg.bSchubY) && m_model.IsXImAuflagerbereich(iStabzug, erg.x, xL, xR);
+    // Support zone: inside it the shear force is taken at the governing design section near the member end. The
+    // caller may have asked for this state already.
+    const SchubUmfeld *u = m_Umfeld;
+    const bool gegeben = u != nullptr && u->iStabzug == iStabzug && u->iKomb == iKomb && u->kombStr == &kombStr &&
+                         std::memcmp(&u->x, &erg.x, sizeof erg.x) == 0;
+    double xL = gegeben ? u->xL : 0.0, xR = gegeben ? u->xR : 0.0;
+    const bool auflager =
+        (erg.bSchubZ || erg.bSchubY) && (gegeben ? u->auflager : m_model.IsXImAuflagerbereich(iStabzug, erg.x, xL, xR));
     // Shear in one direction, for both sets or only set `nur`: angle and torsion wall per set (0: the design's own).
     // The shear force of the combination at the governing section or at the support, per direction, asked once.
     double anders[3] = {};
     bool abgefragt[3] = {};
+    for (size_t r = 1; gegeben && r <= 2; ++r) {
+        abgefragt[r] = u->gefragt[r - 1];
+        anders[r] = u->anders[r - 1];
+    }
     auto schub = [&](ShearResult(&ergebnis)[2], int richtung, const BendingResult(&biege)[2], const double(&theta)[2],
                      const double(&tef)[2], int nur) {
         const size_t r = richtung == 1 ? 1 : 2;

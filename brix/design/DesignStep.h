@@ -37,6 +37,28 @@ public:
     // governing section the point lies at or beyond, 0 between them; elsewhere the shear at the support axis.
     double SchubAndererStelle(int iStabzug, double x, bool auflager, double xL, double xR, int iKomb,
                               const std::string &kombStr, int richtung);
+    // The same for z (anders[0]) and y (anders[1]), each where its switch is on, else 0. In a support zone both
+    // come from one sum of the state at the governing section.
+    void SchubAndererStelleZY(int iStabzug, double x, bool auflager, double xL, double xR, int iKomb,
+                              const std::string &kombStr, bool z, bool y, double (&anders)[2]);
+
+    // What the shear design of one state reads beside the point's forces, asked by the caller before: whether the
+    // point lies in a support zone (IsXImAuflagerbereich's answer) and SchubAndererStelleZY's answers for the
+    // directions asked. It serves only the
+    // design of that state (chain, place, combination and the very state text object); any other design asks the model
+    // itself.
+    struct SchubUmfeld {
+        int iStabzug = 0;
+        double x = 0.0;
+        int iKomb = 0;
+        const std::string *kombStr = nullptr;
+        bool auflager = false;
+        double xL = 0.0, xR = 0.0;        // the zone's governing sections
+        bool gefragt[2] = {false, false}; // z, y: asked
+        double anders[2] = {0.0, 0.0};
+    };
+    // Hands the next designs an Umfeld (null: none); it must outlive them.
+    void SetzeSchubUmfeld(const SchubUmfeld *umfeld) { m_Umfeld = umfeld; }
 
 private:
     // The routine common to the three codes: bemetyp the design type it serves, freierQuerschnitt false for a
@@ -44,5 +66,8 @@ private:
     int Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, OrtErgebnis &erg, int iKomb,
                   const std::string &kombStr, int &status);
 
+    // The section of a support zone whose shear SchubAndererStelle reads for x; false strictly between them.
+    static bool AndereStelle(double x, double xL, double xR, double &xs);
     DesignPointModel &m_model;
+    const SchubUmfeld *m_Umfeld = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // One complete calculation of the beam: the design object for the design code, the beam model filled from the
 // input, the analysis and the design locations along the beam.
+#include "brix/design/DesignStep.h"
 #include "brix/design/Ort.h"
 #include "brix/model/C1ZadiX.h"
 #include "platform/Format.h"
@@ -161,9 +162,24 @@ public:
     std::vector<bemeNachlaufDef> m_arrNachlauf;
     // The post-run's states at the point; kept so that its memory serves every point.
     std::vector<C1ZadiX::Lastzustand> m_Zustaende;
+    // What the post-run reads of one of its shear designs: the design block's shear values and, of each force set
+    // the block names (shear in z, in y, torsion), where it came from and the forces that vary from state to state.
+    struct SchubEntwurf {
+        struct Satz {
+            int quelle = -2; // 0 the basic set, 1 the accidental set, -1 the location's own block's, -2 none
+            double Qz = 0.0, Qy = 0.0, Mx = 0.0;
+        };
+        double aswz = 0.0, aswy = 0.0, AsT = 0.0, SchubAusnutzung = 0.0, SchubT13 = 0.0;
+        double Druckstrebenwinkel = 0.0, DruckstrebenwinkelFlach = 0.0;
+        double smaxl = 0.0, SchubT8 = 0.0, Versatz = 0.0;
+        double SchubT0Z = 0.0, SchubT0Y = 0.0, VRdmaxZ = 0.0, VRdmaxY = 0.0, SchubT14Z = 0.0, SchubT14Y = 0.0;
+        int iMeldSchub = 0;
+        std::string sMeldSchub;
+        Satz schubZ, schubY, torsion;
+    };
     // The post-run's shear designs of one location, kept so that their texts keep their memory; the inputs of
     // each, and a table of them by hash (number + 1, 0 free).
-    std::vector<OrtBewehrung> m_SchubEntwuerfe;
+    std::vector<SchubEntwurf> m_SchubEntwuerfe;
     std::vector<SchubSchluessel> m_SchubSchluessel;
     std::vector<uint32_t> m_SchubPlaetze;
     // The number of the first design of each state under torsion.
@@ -217,8 +233,10 @@ public:
 
 private:
     void PlatziereOrte();
-    // The design routine of the design type on one result part at erg.x; 0 for other types.
-    int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state);
+    // The design routine of the design type on one result part at erg.x; 0 for other types. umfeld: what the
+    // caller asked for this state's shear design already.
+    int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state,
+                      const DesignStep::SchubUmfeld *umfeld = nullptr);
     // Designs the location again with the corrected moments of its state (My0, Mz0 before the correction); the
     // steel of the location's other states stays. Where a minimum support moment can apply, the states of the
     // location take the ones of their own combinations, even when the state itself did not change.

@@ -24,6 +24,11 @@
 
 namespace {
 
+// Stand-ins of the state texts of the basic and the accidental force set in the post-run's shear designs; no state
+// text is one control character.
+constexpr char kTextT = '\1';
+constexpr char kTextA = '\2';
+
 // The conversions of a printf template in order ("%4.1lf" → 'f'): a translation must keep them.
 std::string konversionen(const std::string &t) {
     std::string k;
@@ -65,9 +70,11 @@ std::string C1Stab::Text(const std::string &vorlage, std::initializer_list<plat:
     return plat::Format(t, werte);
 }
 
-int C1Stab::DesignRoutine(OrtErgebnis &erg, int t, int iKomb, const std::string &state) {
+int C1Stab::DesignRoutine(OrtErgebnis &erg, int t, int iKomb, const std::string &state,
+                          const DesignStep::SchubUmfeld *umfeld) {
     // The routines fetch the section at erg.x themselves.
     DesignStep schritt(*m_pZadi);
+    schritt.SetzeSchubUmfeld(umfeld);
     int status = 0;
     switch (m_pInput->Bemetyp) {
     case 1:
@@ -415,8 +422,13 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     W.bBiegung = 0;
     W.bSchubZ = in.IstBelastetZ() || in.IstTorsion() ? 1 : 0;
     W.bSchubY = in.IstBelastetY() || in.IstTorsion() ? 1 : 0;
+    // Every design copies W's force sets into the design block it writes. The long state texts of the two sets
+    // stay out of those copies: each set carries a one-letter stand-in, which tells the kept designs (below) the
+    // set a block names.
+    const std::string textT = std::move(W.ZustandT.KombStr), textA = std::move(W.ZustandA.KombStr);
+    W.ZustandT.KombStr.assign(1, kTextT);
+    W.ZustandA.KombStr.assign(1, kTextA);
     double maxZ = 0.0, maxY = 0.0, maxT = 0.0, maxAusn = 0.0, tRdMax = 0.0;
-    OrtBewehrung Gz, Gy;
     // The shear message of the point: the first state whose check fails, else the first note (status 1).
     int iMeldSchub = 0;
     std::string sMeldSchub;
@@ -467,7 +479,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     double xL = 0.0, xR = 0.0;
     const bool auflager = gleicheEinmal && (W.bSchubZ || W.bSchubY) && m.IsXImAuflagerbereich(1, W.x, xL, xR);
     DesignStep schritt(m);
-    std::vector<OrtBewehrung> &schubEntwuerfe = m_SchubEntwuerfe;
+    std::vector<SchubEntwurf> &schubEntwuerfe = m_SchubEntwuerfe;
     std::vector<SchubSchluessel> &schluessel = m_SchubSchluessel;
     std::vector<uint32_t> &plaetze = m_SchubPlaetze; // open addressing: number of the design + 1, 0 when free
     size_t nEntwuerfe = 0;
@@ -477,22 +489,49 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             n *= 2;
         plaetze.assign(n, 0);
     }
-    const auto uebernimm = [&W](const OrtBewehrung &e) {
+    const auto uebernimm = [&W](const SchubEntwurf &e) {
         W.Bewe.smaxl = e.smaxl;
         W.Bewe.SchubT8 = e.SchubT8;
         W.Bewe.Versatz = e.Versatz;
+    };
+    const auto satz = [](const OrtZustand &z) {
+        const char c = z.KombStr.size() == 1 ? z.KombStr[0] : '\0';
+        return SchubEntwurf::Satz{c == kTextT ? 0 : c == kTextA ? 1 : -1, z.Qz, z.Qy, z.Mx};
+    };
+    const auto merke = [&satz](SchubEntwurf &e, const OrtBewehrung &w) {
+        e.aswz = w.aswz;
+        e.aswy = w.aswy;
+        e.AsT = w.AsT;
+        e.SchubAusnutzung = w.SchubAusnutzung;
+        e.SchubT13 = w.SchubT13;
+        e.Druckstrebenwinkel = w.Druckstrebenwinkel;
+        e.DruckstrebenwinkelFlach = w.DruckstrebenwinkelFlach;
+        e.smaxl = w.smaxl;
+        e.SchubT8 = w.SchubT8;
+        e.Versatz = w.Versatz;
+        e.SchubT0Z = w.SchubT0Z;
+        e.SchubT0Y = w.SchubT0Y;
+        e.VRdmaxZ = w.VRdmaxZ;
+        e.VRdmaxY = w.VRdmaxY;
+        e.SchubT14Z = w.SchubT14Z;
+        e.SchubT14Y = w.SchubT14Y;
+        e.iMeldSchub = w.iMeldSchub;
+        e.sMeldSchub = w.sMeldSchub;
+        e.schubZ = satz(w.SchnittgrSchubZ);
+        e.schubY = satz(w.SchnittgrSchubY);
+        e.torsion = satz(w.SchnittgrTorsion);
     };
     const auto bemesse = [&](const C1ZadiX::Lastzustand &z) {
         setze(z);
         W.Bewe.iMeldSchub = 0;
         W.Bewe.sMeldSchub.clear();
         uint32_t *platz = nullptr;
+        DesignStep::SchubUmfeld umfeld;
         if (gleicheEinmal) {
-            double anders[2] = {};
-            for (int r = 1; r <= 2; ++r)
-                if (r == 1 ? W.bSchubZ : W.bSchubY)
-                    anders[r - 1] = schritt.SchubAndererStelle(1, W.x, auflager, xL, xR, z.iKomb, z.state, r);
-            const SchubSchluessel k = SchubEingaben(W, anders, m.m_dSchubParameter, m.m_iStufe);
+            umfeld = {1, W.x, z.iKomb, &z.state, auflager, xL, xR, {W.bSchubZ != 0, W.bSchubY != 0}, {0.0, 0.0}};
+            schritt.SchubAndererStelleZY(1, W.x, auflager, xL, xR, z.iKomb, z.state, W.bSchubZ, W.bSchubY,
+                                         umfeld.anders);
+            const SchubSchluessel k = SchubEingaben(W, umfeld.anders, m.m_dSchubParameter, m.m_iStufe);
             for (size_t h = SchubSchluesselHash()(k);; ++h) {
                 platz = &plaetze[h & (plaetze.size() - 1)];
                 if (*platz == 0)
@@ -507,11 +546,10 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             else
                 schluessel.push_back(k);
         }
-        DesignRoutine(W, t, z.iKomb, z.state);
-        if (schubEntwuerfe.size() > nEntwuerfe)
-            schubEntwuerfe[nEntwuerfe] = W.Bewe;
-        else
-            schubEntwuerfe.push_back(W.Bewe);
+        DesignRoutine(W, t, z.iKomb, z.state, gleicheEinmal ? &umfeld : nullptr);
+        if (schubEntwuerfe.size() <= nEntwuerfe)
+            schubEntwuerfe.emplace_back();
+        merke(schubEntwuerfe[nEntwuerfe], W.Bewe);
         if (platz)
             *platz = static_cast<uint32_t>(nEntwuerfe + 1);
         return nEntwuerfe++;
@@ -547,7 +585,12 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     } winkel{m.m_dSchubParameter, m.m_dSchubParameter};
     if (theta > 0.0)
         m.m_dSchubParameter = theta;
-    OrtZustand Ta; // force set of the largest utilisation
+    // The designs that govern shear in z and in y, and the force set of the largest utilisation.
+    const SchubEntwurf keiner;
+    const size_t kKeiner = std::numeric_limits<size_t>::max();
+    size_t gz = kKeiner, gy = kKeiner;
+    SchubEntwurf::Satz Ta;
+    const auto entwurf = [&](size_t nr) -> const SchubEntwurf & { return nr == kKeiner ? keiner : schubEntwuerfe[nr]; };
     for (size_t i = 0; i < m_Zustaende.size(); ++i) {
         const C1ZadiX::Lastzustand &z = m_Zustaende[i];
         const int k = z.iKomb;
@@ -565,26 +608,26 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         } else {
             nr = bemesse(z);
         }
-        const OrtBewehrung &wb = schubEntwuerfe[nr];
+        const SchubEntwurf &wb = schubEntwuerfe[nr];
         if (wb.iMeldSchub > 0 && (iMeldSchub == 0 || (iMeldSchub == 1 && wb.iMeldSchub != 1))) {
             iMeldSchub = wb.iMeldSchub;
             sMeldSchub = wb.sMeldSchub;
         }
-        if (ShearStateGoverns(wb.aswz, wb.SchnittgrSchubZ.Qz, wb.SchnittgrSchubZ.Mx, maxZ, Gz.SchnittgrSchubZ.Qz,
-                              Gz.SchnittgrSchubZ.Mx)) {
+        if (ShearStateGoverns(wb.aswz, wb.schubZ.Qz, wb.schubZ.Mx, maxZ, entwurf(gz).schubZ.Qz,
+                              entwurf(gz).schubZ.Mx)) {
             maxZ = std::max(maxZ, wb.aswz);
-            Gz = wb;
+            gz = nr;
         }
-        if (ShearStateGoverns(wb.aswy, wb.SchnittgrSchubY.Qy, wb.SchnittgrSchubY.Mx, maxY, Gy.SchnittgrSchubY.Qy,
-                              Gy.SchnittgrSchubY.Mx)) {
+        if (ShearStateGoverns(wb.aswy, wb.schubY.Qy, wb.schubY.Mx, maxY, entwurf(gy).schubY.Qy,
+                              entwurf(gy).schubY.Mx)) {
             maxY = std::max(maxY, wb.aswy);
-            Gy = wb;
+            gy = nr;
         }
         maxT = std::max(maxT, wb.AsT);
         if (wb.SchubAusnutzung > maxAusn) {
             maxAusn = wb.SchubAusnutzung;
             tRdMax = wb.SchubT13;
-            Ta = wb.SchnittgrTorsion;
+            Ta = wb.torsion;
         }
         if (m_iDurchlauf == 2) {
             if (ZustandsLSatz *d = m.FindeZustandsL(1, k, 1, z.state)) {
@@ -600,10 +643,24 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     b.AsT = maxT;
     b.SchubAusnutzung = maxAusn;
     b.SchubT13 = tRdMax;
-    b.SchnittgrTorsion = Ta;
+    // A force set as the design block named it: the location's basic or accidental set with the state's forces,
+    // or the one the location's own block held.
+    const auto zustand = [&](const SchubEntwurf::Satz &s, const OrtZustand &eigener) {
+        if (s.quelle == -2)
+            return OrtZustand{};
+        OrtZustand z = s.quelle == -1 ? eigener : s.quelle == 0 ? W0.ZustandT : W0.ZustandA;
+        if (s.quelle >= 0)
+            z.KombStr = s.quelle == 0 ? textT : textA;
+        z.Qz = s.Qz;
+        z.Qy = s.Qy;
+        z.Mx = s.Mx;
+        return z;
+    };
+    const SchubEntwurf &Gz = entwurf(gz), &Gy = entwurf(gy);
+    b.SchnittgrTorsion = zustand(Ta, W0.Bewe.SchnittgrTorsion);
     b.Druckstrebenwinkel = theta;
-    b.SchnittgrSchubZ = Gz.SchnittgrSchubZ;
-    b.SchnittgrSchubY = Gy.SchnittgrSchubY;
+    b.SchnittgrSchubZ = zustand(Gz.schubZ, W0.Bewe.SchnittgrSchubZ);
+    b.SchnittgrSchubY = zustand(Gy.schubY, W0.Bewe.SchnittgrSchubY);
     b.smaxl = min_positiv(Gz.smaxl, Gy.smaxl);
     b.SchubT8 = min_positiv(Gz.SchubT8, Gy.SchubT8);
     b.SchubT0Z = Gz.SchubT0Z;

@@ -177,6 +177,7 @@ public:
     double CalcAuflagerEinw(int iEinw, const std::string &modus, int iKnot, int aux1, int aux2, int iErg,
                             const std::vector<int> *excluded);
     double CalcXKombStabzug(int iStabzug, double x, int iKomb, const std::string &state, int iDir) override;
+    void CalcXKombStabzugZY(int iStabzug, double x, int iKomb, const std::string &state, double &z, double &y) override;
     double CalcXKombAuflagerbereich(int iStabzug, double x, int iKomb, const std::string &state, int iDir) override;
     // While on, CalcXKombAuflagerbereich keeps the support section it found for the last place and direction, and
     // the values of the last state it read there: the shear design of one location asks both directions of every

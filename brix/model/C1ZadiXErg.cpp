@@ -1292,6 +1292,18 @@ double C1ZadiX::CalcXKombStabzug(int iStabzug, double x, int iKomb, const std::s
     return iDir == 1 ? w[8] : w[7];
 }
 
+void C1ZadiX::CalcXKombStabzugZY(int iStabzug, double x, int iKomb, const std::string &state, double &z, double &y) {
+    int iStab = 0;
+    double xl = 0.0;
+    z = y = 0.0;
+    if (!Stabzug2Stab(iStabzug, x, iStab, xl))
+        return;
+    double w[12];
+    CalcXKomb(iKomb, state, "Stab", iStab, xl, 1, 1, w);
+    z = w[8];
+    y = w[7];
+}
+
 void C1ZadiX::MerkeAuflagerbereich(bool an) {
     m_AuflagerbereichGemerkt = AuflagerbereichGemerkt();
     m_AuflagerbereichGemerkt.an = an && plat::ResultCachesEnabled();

@@ -98,6 +98,22 @@ double lastConcreteShearResistance(const ShearMaterial &m, double bw, double d, 
     return last(key, [&] { return concreteShearResistance(m, bw, d, rhoL, sigmaCp, tauCd); });
 }
 
+// The angle functions of the link and strut angles, which most designs of a walk share.
+double lastSinOfDegrees(double deg) {
+    thread_local LastResult<1> last;
+    return last({deg}, [&] { return std::sin(deg * kRadian); });
+}
+
+double lastCotOfDegrees(double deg) {
+    thread_local LastResult<1> last;
+    return last({deg}, [&] { return 1.0 / std::tan(deg * kRadian); });
+}
+
+double lastDegreesOfCot(double cot) {
+    thread_local LastResult<1> last;
+    return last({cot}, [&] { return std::atan2(1.0, cot) / kRadian; });
+}
+
 bool allFinite(const ShearCase &c) {
     for (double v :
          {c.vEd,       c.vNah,   c.v2,          c.aNah,     c.nEd,    c.mEd,   c.tEd,     c.zeta,     c.tauCd,
@@ -140,8 +156,8 @@ bool readOptions(Design &x) {
     const double alpha = c.alpha == 0.0 ? 90.0 : c.alpha;
     if (alpha < 45.0 || alpha > 90.0)
         return false;
-    x.cotAlpha = alpha == 90.0 ? 0.0 : 1.0 / std::tan(alpha * kRadian);
-    x.sinAlpha = std::sin(alpha * kRadian);
+    x.cotAlpha = alpha == 90.0 ? 0.0 : lastCotOfDegrees(alpha);
+    x.sinAlpha = lastSinOfDegrees(alpha);
     return c.theta == 0.0 || c.theta == -1.0 || (c.theta > 0.0 && c.theta < 90.0);
 }
 
@@ -354,7 +370,7 @@ double chooseCot(const Design &x, bool &clamped) {
     }
     const double theta = x.in.theta;
     if (theta > 0.0) {
-        const double cot = 1.0 / std::tan(theta * kRadian);
+        const double cot = lastCotOfDegrees(theta);
         clamped = cot > hi * (1.0 + kAngleTolerance) || cot < range.lo * (1.0 - kAngleTolerance);
         return std::clamp(cot, range.lo, hi);
     }
@@ -448,7 +464,7 @@ ShearResult designShear(const ShearCase &c) {
     const double cot = chooseCot(x, clamped);
     const Strut strut = strutAt(x, cot);
     r.cotTheta = cot;
-    r.theta = std::atan2(1.0, cot) / kRadian;
+    r.theta = lastDegreesOfCot(cot);
     r.vRdMax = strut.vRdMax;
     r.utilisation = strut.utilisation;
 

@@ -14,6 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
+#include <memory>
+#include <functional>
+#include <cstring>
+#include <bit>
 
 using namespace brixtest;
 
@@ -38,6 +43,7 @@ void ErwarteGleich(const OrtZustand &a, const OrtZustand &b) {
     EXPECT_EQ(a.Qz, b.Qz);
     EXPECT_EQ(a.Qy, b.Qy);
     EXPECT_EQ(a.N, b.N);
+    EXPECT_EQ(a.Mx, b.Mx);
     EXPECT_EQ(a.KombNr, b.KombNr);
     EXPECT_EQ(a.KombStr, b.KombStr);
 }
@@ -403,6 +409,161 @@ TEST(DesignStepTest, Auflagerbereich) {
                             zone ? in.Ved : in.Ved2)
                 << "direction " << r;
         }
+    }
+}
+
+// The post-run asks for a state's support zone and its shear at the other section before it designs the state
+// and hands both over: every design of a table of states (in and beyond both zones, between them, on span 2; z,
+// y or both; with and without torsion; the accidental set empty or not) reads and stores the same bits as the
+// design that asks the model itself, and asks the model nothing more.
+TEST(DesignStepTest, GegebenesSchubUmfeldWieSelbstGefragt) {
+    // The second shear force and the torsion count in every result, so that a wrong one shows.
+    const auto antwort = [](const PXG_SchubIn &in, PXG_SchubOut &o) {
+        o.asw = std::fabs(in.Ved) / 50.0f + std::fabs(in.Ved2) / 1000.0f;
+        o.asw_min = 1.0f;
+        o.s_max = 30.0f - std::fabs(in.Ved2) / 100.0f;
+        o.al = std::fabs(in.Ved2) / 10.0f;
+        o.theta = in.theta > 0.0f ? in.theta : in.quer[0] == 60.0f ? 35.0f : 30.0f;
+        o.tef = in.tef > 0.0f ? in.tef : 10.0f;
+        o.Asl_torsion = std::fabs(in.Ted) / 10.0f;
+        o.TRdmax = in.Ved2;
+        o.VRdmax = 500.0f + in.Ved;
+        o.utilisation = std::fabs(in.Ted) / 100.0f + std::fabs(in.Ved2) / 1000.0f;
+        o.status = in.Ved2 > 140.0f ? 2 : 0;
+    };
+    // Every shear force depends on the place and the combination.
+    const auto querkraft = [](double x, int komb, int richtung) {
+        return (richtung == 1 ? 100.0 - 10.0 * x : 50.0 - 5.0 * x) + 7.0 * komb;
+    };
+    struct Fall {
+        double x;
+        int z, y;
+        double Mx;
+        bool aussergewoehnlich;
+    };
+    std::vector<Fall> faelle;
+    for (const double x : {0.2, 0.6, 4.8, 2.5, 7.0, 12.501})
+        for (const auto &[z, y] : {std::pair{1, 1}, std::pair{1, 0}, std::pair{0, 1}})
+            for (const double Mx : {0.0, 6.0})
+                for (const bool a : {false, true})
+                    faelle.push_back({x, z, y, Mx, a});
+    const std::string text = "K4";
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(testing::Message() << "x " << f.x << " z " << f.z << " y " << f.y << " Mx " << f.Mx << " A "
+                                        << f.aussergewoehnlich);
+        const auto stufe = [&] {
+            auto st = std::make_unique<Stufe>();
+            st->fake.p.schubAntwort = antwort;
+            st->modell.querkraft = querkraft;
+            st->modell.abschnitte[0].xe = 20.0;
+            st->modell.staebe.push_back({12.0, 13.0, 12.501, 12.5015, {-40.0, 20.0}});
+            return st;
+        };
+        const auto punkt = [&] {
+            OrtErgebnis e =
+                Punkt(f.x, Kraefte(0.0, 0.0, 150.0, 30.0, -20.0, f.Mx),
+                      f.aussergewoehnlich ? Kraefte(0.0, 0.0, 90.0, -60.0, 10.0, 2.0 * f.Mx, 2) : OrtZustand{});
+            e.bBiegung = 0;
+            e.bSchubZ = f.z;
+            e.bSchubY = f.y;
+            e.Bewe.smaxl = 25.0;
+            e.Bewe.SchubT8 = 12.0;
+            e.Bewe.Versatz = 0.3;
+            return e;
+        };
+        const auto bemesse = [&](Stufe &st, OrtErgebnis &e) {
+            int s = -1;
+            st.step.BemessungEC2(0, e, 1, 0, 4, text, nullptr, 1, 1, 1, 1, 1, 1, 1, 1, 1, s);
+            return s;
+        };
+        const auto frisch = stufe();
+        OrtErgebnis a = punkt();
+        const int sa = bemesse(*frisch, a);
+
+        const auto gegeben = stufe();
+        DesignStep::SchubUmfeld u;
+        u.iStabzug = 0;
+        u.x = f.x;
+        u.iKomb = 4;
+        u.kombStr = &text;
+        u.auflager = (f.z || f.y) && gegeben->modell.IsXImAuflagerbereich(0, f.x, u.xL, u.xR);
+        u.gefragt[0] = f.z != 0;
+        u.gefragt[1] = f.y != 0;
+        gegeben->step.SchubAndererStelleZY(0, f.x, u.auflager, u.xL, u.xR, 4, text, f.z, f.y, u.anders);
+        gegeben->modell.abfragen.clear();
+        gegeben->modell.auflagerAbfragen = 0;
+        gegeben->step.SetzeSchubUmfeld(&u);
+        OrtErgebnis b = punkt();
+        EXPECT_EQ(bemesse(*gegeben, b), sa);
+        EXPECT_TRUE(gegeben->modell.abfragen.empty());
+        EXPECT_EQ(gegeben->modell.auflagerAbfragen, 0);
+
+        const auto &ea = frisch->fake.p.schub, &eb = gegeben->fake.p.schub;
+        ASSERT_EQ(ea.size(), eb.size());
+        for (size_t i = 0; i < ea.size(); ++i)
+            EXPECT_EQ(std::memcmp(&ea[i], &eb[i], sizeof ea[i]), 0) << "library input " << i;
+        const OrtBewehrung &ba = a.Bewe, &bb = b.Bewe;
+        for (double OrtBewehrung::*w :
+             {&OrtBewehrung::aswz, &OrtBewehrung::aswy, &OrtBewehrung::AsT, &OrtBewehrung::SchubAusnutzung,
+              &OrtBewehrung::SchubT13, &OrtBewehrung::smaxl, &OrtBewehrung::SchubT8, &OrtBewehrung::Versatz,
+              &OrtBewehrung::SchubT0Z, &OrtBewehrung::SchubT0Y, &OrtBewehrung::VRdmaxZ, &OrtBewehrung::VRdmaxY,
+              &OrtBewehrung::SchubT14Z, &OrtBewehrung::SchubT14Y, &OrtBewehrung::Druckstrebenwinkel,
+              &OrtBewehrung::DruckstrebenwinkelFlach})
+            EXPECT_EQ(std::bit_cast<uint64_t>(ba.*w), std::bit_cast<uint64_t>(bb.*w));
+        EXPECT_EQ(ba.iSituation, bb.iSituation);
+        EXPECT_EQ(ba.iMeldSchub, bb.iMeldSchub);
+        EXPECT_EQ(ba.sMeldSchub, bb.sMeldSchub);
+        ErwarteGleich(ba.SchnittgrSchubZ, bb.SchnittgrSchubZ);
+        ErwarteGleich(ba.SchnittgrSchubY, bb.SchnittgrSchubY);
+        ErwarteGleich(ba.SchnittgrTorsion, bb.SchnittgrTorsion);
+    }
+}
+
+// An Umfeld serves only the state it was asked for: a design of another chain, place, combination or state text
+// object asks the model itself, whatever the Umfeld holds; a direction the caller did not ask for is asked too.
+TEST(DesignStepTest, SchubUmfeldNurFuerSeinenZustand) {
+    const std::string text = "K3", andererText = "K3";
+    DesignStep::SchubUmfeld passend;
+    passend.iStabzug = 0;
+    passend.x = 0.2;
+    passend.iKomb = 3;
+    passend.kombStr = &text;
+    passend.auflager = true;
+    passend.xL = 0.6;
+    passend.xR = 4.4;
+    passend.gefragt[0] = passend.gefragt[1] = true;
+    passend.anders[0] = 999.0;
+    passend.anders[1] = 888.0;
+    struct Fall {
+        const char *name;
+        std::function<void(DesignStep::SchubUmfeld &)> aendern;
+        bool giltZ, giltY;
+    };
+    const Fall faelle[] = {
+        {"its own state", [](DesignStep::SchubUmfeld &) {}, true, true},
+        {"another chain", [](DesignStep::SchubUmfeld &u) { u.iStabzug = 1; }, false, false},
+        {"another place", [](DesignStep::SchubUmfeld &u) { u.x = std::nextafter(0.2, 1.0); }, false, false},
+        {"another combination", [](DesignStep::SchubUmfeld &u) { u.iKomb = 2; }, false, false},
+        {"an equal text elsewhere", [&](DesignStep::SchubUmfeld &u) { u.kombStr = &andererText; }, false, false},
+        {"y not asked", [](DesignStep::SchubUmfeld &u) { u.gefragt[1] = false; }, true, false},
+        {"z not asked", [](DesignStep::SchubUmfeld &u) { u.gefragt[0] = false; }, false, true},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Stufe st;
+        DesignStep::SchubUmfeld u = passend;
+        f.aendern(u);
+        st.step.SetzeSchubUmfeld(&u);
+        OrtErgebnis e = Punkt(0.2, Kraefte(0.0, 0.0, 150.0, 30.0));
+        e.bBiegung = 0;
+        int s = -1;
+        st.step.BemessungEC2(0, e, 1, 0, 3, text, nullptr, 1, 1, 1, 1, 1, 1, 1, 1, 1, s);
+        ASSERT_EQ(st.fake.p.schub.size(), 4u);
+        // In the zone s0 is the shear at the governing section: the Umfeld's, or the model's 100 − 10 · 0.6 in z
+        // and 50 − 5 · 0.6 in y.
+        EXPECT_FLOAT_EQ(st.fake.p.schub[0].Ved, f.giltZ ? 999.0f : 94.0f);
+        EXPECT_FLOAT_EQ(st.fake.p.schub[2].Ved, f.giltY ? 888.0f : 47.0f);
+        EXPECT_EQ(st.modell.abfragen.size(), (f.giltZ ? 0u : 1u) + (f.giltY ? 0u : 1u));
     }
 }
 

@@ -966,6 +966,29 @@ TEST(Nachlauf, SchubUndTorsionMitGemerktenEntwuerfenWieOhne) {
     }
 }
 
+TEST(Nachlauf, SchubSaetzeTragenDenZustandstextIhrerKombination) {
+    // The force sets of the shear and torsion results name the combination and the state text of the location's
+    // basic set they came from, also where the post-run's designs carried a stand-in for the text.
+    std::string xml = seitlicheLast({L, L}, 2, 6.0, "EC2 NA (DE)");
+    xml.replace(xml.find("<last "), 0,
+                "<last feld=\"1\" richtung=\"3\" art=\"1\" einwirkung=\"2\" qa=\"8.0\" qe=\"8.0\" la=\"0.0\" "
+                "ll=\"-1.0\"/>\n");
+    Nachlauf r(xml, true);
+    r.fuellen();
+    int gesehen = 0;
+    for (const Ort &o : r.orte()) {
+        const OrtErgebnis &e = o.Erg;
+        for (const OrtZustand *z : {&e.Bewe.SchnittgrSchubZ, &e.Bewe.SchnittgrSchubY, &e.Bewe.SchnittgrTorsion}) {
+            if (z->KombNr == 0)
+                continue;
+            gesehen += !e.ZustandT.KombStr.empty();
+            ASSERT_EQ(z->KombNr, e.ZustandT.KombNr) << o.x;
+            EXPECT_EQ(z->KombStr, e.ZustandT.KombStr) << o.x;
+        }
+    }
+    EXPECT_GT(gesehen, 0);
+}
+
 TEST(Nachlauf, UmlagerungsMomentWieFrischGerechnet) {
     // Every answer equals, bit for bit, the sum over the combination's entries of ξ·γ times the span moment of the
     // load case between its redistributed end moments, computed here from the span's own values: at places of both

@@ -821,6 +821,41 @@ TEST(SchubCalc, SectionsInTurnGiveWhatEachGivesAlone) {
     }
 }
 
+TEST(SchubCalc, AnglesInTurnGiveWhatEachGivesAlone) {
+    // A walk of designs with link angles, given strut angles and chosen ones in turn (each angle function's last
+    // argument repeated, changed by one float step, or another): every record equals the one a fresh thread
+    // computes for that record alone, to the bit.
+    struct Case {
+        float alpha, theta, ved;
+    };
+    const Case cases[] = {
+        {90.0f, 0.0f, 150.0f},
+        {90.0f, 0.0f, 400.0f},
+        {45.0f, 0.0f, 150.0f},
+        {60.0f, 30.0f, 150.0f},
+        {60.0f, std::nextafter(30.0f, 90.0f), 150.0f},
+        {std::nextafter(60.0f, 90.0f), 30.0f, 150.0f},
+        {90.0f, 45.0f, 300.0f},
+        {45.0f, 45.0f, 300.0f},
+    };
+    auto record = [](const Case &c) {
+        PXG_SchubIn in = reference(kRecommended);
+        in.alpha = c.alpha;
+        in.theta = c.theta;
+        in.Ved = c.ved;
+        in.Ted = 20.0f;
+        return in;
+    };
+    PXG_SchubOut alone[std::size(cases)];
+    for (size_t i = 0; i < std::size(cases); ++i)
+        std::thread([&] { alone[i] = run(record(cases[i])); }).join();
+    for (const size_t i : {0, 2, 0, 3, 4, 3, 5, 6, 7, 6, 1, 0, 4, 5, 2}) {
+        SCOPED_TRACE(i);
+        const PXG_SchubOut out = run(record(cases[i]));
+        EXPECT_EQ(std::memcmp(&out, &alone[i], sizeof out), 0);
+    }
+}
+
 TEST(SchubCalc, InclinedLinks) {
     // α 45°: asw = V/(z·fywd·(cot θ + cot α)·sin α); VRd,max(cot θ 1) = bw·z·ν·fcd·(1 + 1)/2 = 1568.2;
     // asw,min = 2.63·sin 45°; al = z·(cot θ − cot α)/2.
