@@ -61,6 +61,20 @@ void MasqueModel::setDirection(double theta) {
     }
 }
 
+void MasqueModel::cosSin(double theta, double &c, double &s) const {
+    uint64_t asked = 0;
+    uint64_t kept = 0;
+    std::memcpy(&asked, &theta, sizeof theta);
+    std::memcpy(&kept, &m_theta, sizeof m_theta);
+    if (asked == kept) {
+        c = m_cos;
+        s = m_sin;
+        return;
+    }
+    c = std::cos(theta);
+    s = std::sin(theta);
+}
+
 void MasqueModel::planeAt(double s, MasquePlane &plane) const {
     const MasqueMaterial &m = m_material;
     plane.theta = m_theta;

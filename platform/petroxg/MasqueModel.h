@@ -64,6 +64,8 @@ public:
     // The ultimate plane (theta, s) and its resultants, valid until the next call. The plane asked last is answered
     // again without computing it.
     const MasqueState &evaluate(double theta, double s);
+    // cos theta and sin theta: those of the direction evaluated last when theta is that direction to the bit.
+    void cosSin(double theta, double &c, double &s) const;
 
     static constexpr double sMax = 3.0;
 

@@ -56,16 +56,20 @@ double powerOf(double x, double p) {
 }
 
 // Without steel the resultant leaves uniform compression only with the power n of 3 - s (the parabola meets the
-// plateau without a kink): there the radius is (3 - s)^n.
-void toChart(int chart, double power, double theta, double s, double &x, double &y) {
+// plateau without a kink): there the radius is (3 - s)^n. The cosine and sine come from the model: theta is mostly
+// the direction it evaluated last.
+void toChart(const MasqueModel &model, int chart, double power, double theta, double s, double &x, double &y) {
     if (chart == 0) {
         x = theta;
         y = s;
         return;
     }
     const double r = chart == 1 ? s : powerOf(MasqueModel::sMax - s, power);
-    x = r * std::cos(theta);
-    y = r * std::sin(theta);
+    double c = 0.0;
+    double sine = 0.0;
+    model.cosSin(theta, c, sine);
+    x = r * c;
+    y = r * sine;
 }
 
 void fromChart(int chart, double power, double x, double y, double &theta, double &s) {
@@ -162,13 +166,21 @@ void MasqueCapacity::residual(double theta, double s, double as, double f[2], do
     along = dot(r, m_unit) / norm;
 }
 
-bool MasqueCapacity::newton(double as) {
+bool MasqueCapacity::newton(double as, const Known *start) {
     double theta = m_theta;
     double s = m_s;
     double f[2];
     double along = 0.0;
-    residual(theta, s, as, f, along);
-    double norm = std::hypot(f[0], f[1]);
+    double norm = 0.0;
+    if (start != nullptr) {
+        f[0] = start->f[0];
+        f[1] = start->f[1];
+        along = start->along;
+        norm = start->norm;
+    } else {
+        residual(theta, s, as, f, along);
+        norm = std::hypot(f[0], f[1]);
+    }
     for (int iteration = 0; iteration < 40; ++iteration) {
         if (norm < 1e-11 && along > 0.0) {
             m_theta = theta;
@@ -179,7 +191,7 @@ bool MasqueCapacity::newton(double as) {
         const int chart = chartOf(s);
         const double power = as > 0.0 ? 1.0 : m_model.material().n;
         double x = 0.0, y = 0.0;
-        toChart(chart, power, theta, s, x, y);
+        toChart(m_model, chart, power, theta, s, x, y);
         const double hx = 1e-7;
         const double hy = chart == 0 && s + 1e-7 > MasqueModel::sMax ? -1e-7 : 1e-7;
         double fx[2], fy[2], dummy = 0.0;
@@ -293,9 +305,11 @@ bool MasqueCapacity::bracketed(double as) {
 }
 
 bool MasqueCapacity::multiStart(double as) {
-    // Starts on a grid of directions and positions, best residual first.
+    // Starts on a grid of directions and positions, best residual first; Newton takes each start's residual as the
+    // grid found it.
     struct Start {
-        double norm, theta, s;
+        Known known;
+        double theta, s;
     };
     std::vector<Start> starts;
     const double first = startDirection();
@@ -306,14 +320,14 @@ bool MasqueCapacity::multiStart(double as) {
             double along = 0.0;
             residual(theta, s, as, f, along);
             if (along > 0.0)
-                starts.push_back({std::hypot(f[0], f[1]), theta, s});
+                starts.push_back({{std::hypot(f[0], f[1]), {f[0], f[1]}, along}, theta, s});
         }
     }
-    std::sort(starts.begin(), starts.end(), [](const Start &a, const Start &b) { return a.norm < b.norm; });
+    std::sort(starts.begin(), starts.end(), [](const Start &a, const Start &b) { return a.known.norm < b.known.norm; });
     for (std::size_t i = 0; i < starts.size() && i < 4; ++i) {
         m_theta = starts[i].theta;
         m_s = starts[i].s;
-        if (newton(as))
+        if (newton(as, &starts[i].known))
             return true;
     }
     return false;

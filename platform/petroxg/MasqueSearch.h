@@ -23,10 +23,17 @@ public:
 
 private:
     using Vec3 = MasqueVec3;
+    // The residual of a plane already evaluated.
+    struct Known {
+        double norm;
+        double f[2];
+        double along;
+    };
     Vec3 scaled(const MasqueState &state, double as) const;
     // Components of the resultant's direction across the action, and along it.
     void residual(double theta, double s, double as, double f[2], double &along);
-    bool newton(double as);
+    // Newton from (m_theta, m_s); `start` is its residual when known.
+    bool newton(double as, const Known *start = nullptr);
     bool multiStart(double as);
     bool bracketed(double as);
     double solveS(double theta, double as);

@@ -627,6 +627,24 @@ TEST(MasqueSolveBits, EveryPlaneAsOnAFreshModel) {
     }
 }
 
+TEST(MasqueSolveBits, CosineAndSineOfADirectionAsComputedAfresh) {
+    // The charts take cos and sin of the direction evaluated last from the model: the pair must be that of the
+    // very theta asked, also for -0 after +0 (equal as numbers, their sines differ in sign).
+    pxg::MasqueModel model = modelOf(kRect);
+    const std::vector<std::pair<double, double>> steps = {{0.3, 0.2},  {0.3, 0.2},  {0.3 + 1e-7, 1.4}, {0.0, 0.0},
+                                                          {-0.0, 0.1}, {-0.0, 0.1}, {-2.0, 2.6},       {3.1, 0.4}};
+    for (const auto &[theta, sPos] : steps) {
+        model.evaluate(theta, sPos);
+        for (double asked : {theta, -theta, theta + 1e-7, 1.0}) {
+            double c = 0.0;
+            double s = 0.0;
+            model.cosSin(asked, c, s);
+            EXPECT_EQ(bitsOf(c), bitsOf(std::cos(asked))) << theta << " " << asked;
+            EXPECT_EQ(bitsOf(s), bitsOf(std::sin(asked))) << theta << " " << asked;
+        }
+    }
+}
+
 TEST(MasqueSolveBits, PowerOneIsTheValueItself) {
     // The charts skip pow(r, 1): the library's pow returns r itself, powers of two and their neighbours included.
     for (double r : {0.0, 1e-300, 1e-9, 0.5, 1.0, 1.0 - 1e-16, 1.0 + 2.2e-16, 2.0, 3.0, 0.1, 0.7071067811865476,
