@@ -101,6 +101,7 @@ MasqueCapacity::MasqueCapacity(MasqueModel &model, const MasqueForces &action) :
     m_compressionEnd = model.evaluate(0.0, MasqueModel::sMax);
     m_pole = {1.0, 0.0, 0.0};
     across(m_pole, m_meridian1, m_meridian2);
+    m_startDirection = startDirection();
 }
 
 MasqueVec3 MasqueCapacity::scaled(const MasqueState &state, double as) const {
@@ -287,7 +288,7 @@ bool MasqueCapacity::bracketed(double as) {
         const double hm = h(m);
         return search(a, ha, m, hm, depth - 1) || search(m, hm, b, hb, depth - 1);
     };
-    const double start = startDirection();
+    const double start = m_startDirection;
     constexpr int steps = 48;
     double previousTheta = start;
     double previous = h(start);
@@ -312,7 +313,7 @@ bool MasqueCapacity::multiStart(double as) {
         double theta, s;
     };
     std::vector<Start> starts;
-    const double first = startDirection();
+    const double first = m_startDirection;
     for (int k = 0; k < 12; ++k) {
         const double theta = wrapAngle(first + 2.0 * kPi * k / 12);
         for (double s : {0.02, 0.3, 0.7, 1.2, 1.6, 2.0, 2.4, 2.8}) {
@@ -340,7 +341,7 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
         return false;
     if (as <= 0.0 && m_action.n >= 0.0) {
         // Without steel, a tension or a moment without compression is not carried at all.
-        state = m_model.evaluate(startDirection(), 0.0);
+        state = m_model.evaluate(m_startDirection, 0.0);
         return true;
     }
     choosePole(as);
@@ -348,12 +349,12 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
     if (std::abs(alongPole) > 1.0 - 1e-10) {
         // The action points at an end of the family (within 1.5e-5 rad, which moves lambda by less than 1e-5),
         // where every direction gives the same resultant.
-        state = m_model.evaluate(m_haveStart ? m_theta : startDirection(), alongPole > 0.0 ? 0.0 : MasqueModel::sMax);
+        state = m_model.evaluate(m_haveStart ? m_theta : m_startDirection, alongPole > 0.0 ? 0.0 : MasqueModel::sMax);
         lambda = dot(scaled(state, as), m_action) / (actionNorm * actionNorm);
         return lambda > 0.0;
     }
     if (!m_haveStart) {
-        m_theta = startDirection();
+        m_theta = m_startDirection;
         m_s = solveS(m_theta, as);
     }
     // Starts: the last plane; the latitude matched in its direction; the same in the elastic direction.
@@ -363,11 +364,11 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
         m_s = solveS(theta, as);
         return newton(as);
     };
-    if (!newton(as) && !fromDirection(theta0) && !fromDirection(startDirection())) {
+    if (!newton(as) && !fromDirection(theta0) && !fromDirection(m_startDirection)) {
         if (as <= 0.0) {
             // Without steel a failed Newton means a ray that touches the concrete's capacity only at the origin
             // (the eccentricity lies outside the section): not carried, without the long searches.
-            state = m_model.evaluate(startDirection(), 0.0);
+            state = m_model.evaluate(m_startDirection, 0.0);
             return true;
         }
         if (!multiStart(as) && !bracketed(as))

@@ -50,10 +50,11 @@ private:
     Vec3 m_pole; // axis of the spherical coordinates of the bracketed search
     Vec3 m_meridian1;
     Vec3 m_meridian2;
-    MasqueState m_tensionEnd;     // uniform eps_su
-    MasqueState m_compressionEnd; // uniform -eps_c2
-    double m_forceScale;          // kN
-    double m_momentScale;         // kNm
+    MasqueState m_tensionEnd;      // uniform eps_su
+    MasqueState m_compressionEnd;  // uniform -eps_c2
+    double m_forceScale;           // kN
+    double m_momentScale;          // kNm
+    double m_startDirection = 0.0; // startDirection(), the same for every solve of the action
     double m_theta = 0.0;
     double m_s = 1.5;
     bool m_haveStart = false;
