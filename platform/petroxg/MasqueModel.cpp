@@ -21,8 +21,13 @@ constexpr double kGaussWeight[5] = {0.11846344252809454, 0.23931433524968324, 0.
 MasqueModel::MasqueModel(const MasqueSection &section, const MasqueMaterial &material)
     : m_section(section), m_material(material), m_parabolaSquare(material.n == 2.0),
       m_theta(std::numeric_limits<double>::quiet_NaN()) {
-    m_eta.resize(m_section.outline.size());
-    m_xi.resize(m_section.outline.size());
+    if (!m_section.bars.empty())
+        m_barShare = 1.0 / static_cast<double>(m_section.bars.size());
+    m_spanA = material.epsSu + material.epsCu2;
+    m_tConcrete = material.epsSu / m_spanA;
+    m_barRoom = material.epsSu - material.epsYdTension;
+    m_eta.resize(m_section.outline.size() + 1);
+    m_xi.resize(m_section.outline.size() + 1);
     m_barEta.resize(m_section.bars.size());
 }
 
@@ -34,12 +39,17 @@ void MasqueModel::setDirection(double theta) {
     m_sin = std::sin(theta);
     m_etaTop = std::numeric_limits<double>::lowest();
     m_etaBottom = std::numeric_limits<double>::max();
-    for (std::size_t i = 0; i < m_section.outline.size(); ++i) {
+    const std::size_t count = m_section.outline.size();
+    for (std::size_t i = 0; i < count; ++i) {
         const Point &p = m_section.outline[i];
         m_eta[i] = p.y * m_cos + p.z * m_sin;
         m_xi[i] = -p.y * m_sin + p.z * m_cos;
         m_etaTop = std::max(m_etaTop, m_eta[i]);
         m_etaBottom = std::min(m_etaBottom, m_eta[i]);
+    }
+    if (count > 0) {
+        m_eta[count] = m_eta[0];
+        m_xi[count] = m_xi[0];
     }
     m_etaBarMax = std::numeric_limits<double>::lowest();
     m_etaBarMin = std::numeric_limits<double>::max();
@@ -51,9 +61,22 @@ void MasqueModel::setDirection(double theta) {
     }
 }
 
-MasquePlane MasqueModel::planeAt(double s) const {
+void MasqueModel::cosSin(double theta, double &c, double &s) const {
+    uint64_t asked = 0;
+    uint64_t kept = 0;
+    std::memcpy(&asked, &theta, sizeof theta);
+    std::memcpy(&kept, &m_theta, sizeof m_theta);
+    if (asked == kept) {
+        c = m_cos;
+        s = m_sin;
+        return;
+    }
+    c = std::cos(theta);
+    s = std::sin(theta);
+}
+
+void MasqueModel::planeAt(double s, MasquePlane &plane) const {
     const MasqueMaterial &m = m_material;
-    MasquePlane plane;
     plane.theta = m_theta;
     plane.etaTop = m_etaTop;
     plane.etaBottom = m_etaBottom;
@@ -66,11 +89,10 @@ MasquePlane MasqueModel::planeAt(double s) const {
         // While every bar yields in tension and the concrete has no compression, the resultant stays that of
         // uniform tension: the range starts where the first of the two changes, so that no stretch of it is flat.
         // Both the top strain and the strain of the most compressed bar fall linearly with t.
-        const double span = m.epsSu + m.epsCu2;
+        const double span = m_spanA;
         const double c = (m_etaTop - m_etaBarMax) / d; // eps_bar = eps_top + (eps_su - eps_top) c
-        const double tConcrete = m.epsSu / span;
-        const double tBar = (m.epsSu - m.epsYdTension) / ((1.0 - c) * span);
-        const double t0 = std::clamp(std::min(tConcrete, tBar), 0.0, 1.0);
+        const double tBar = m_barRoom / ((1.0 - c) * span);
+        const double t0 = std::clamp(std::min(m_tConcrete, tBar), 0.0, 1.0);
         plane.epsTop = m.epsSu - (t0 + s * (1.0 - t0)) * span;
         plane.kappa = (m.epsSu - plane.epsTop) / d;
     } else if (s <= 2.0) {
@@ -83,7 +105,6 @@ MasquePlane MasqueModel::planeAt(double s) const {
         plane.kappa = (epsBottom + m.epsC2) / (h * m.epsC2 / m.epsCu2);
         plane.epsTop = -m.epsC2 - plane.kappa * (1.0 - m.epsC2 / m.epsCu2) * h;
     }
-    return plane;
 }
 
 void MasqueModel::parabolaMoments(double u1, double u2, double j[3]) const {
@@ -154,48 +175,37 @@ MasqueForces MasqueModel::concreteForces(const MasquePlane &plane) const {
     //   N = ∮ xi sigma deta,  M_eta = ∮ xi eta sigma deta,  M_xi = ∮ xi²/2 sigma deta.
     // Each edge is cut where the strain crosses 0 or -eps_c2; on every piece the integrand is a polynomial in the
     // edge parameter times one branch of the stress law, integrated in closed form.
-    const MasqueMaterial &m = m_material;
+    const double levelC2 = -m_material.epsC2;
     const std::size_t count = m_section.outline.size();
+    const double *eta = m_eta.data();
+    const double *xi = m_xi.data();
     double sumN = 0.0;
     double sumMeta = 0.0;
     double sumMxi = 0.0;
     // Each corner's strain once: an edge ends where the next begins.
-    const double epsFirst = count > 0 ? plane.strainAt(m_eta[0]) : 0.0;
-    double epsB = epsFirst;
+    double epsB = count > 0 ? plane.strainAt(eta[0]) : 0.0;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t k = i + 1 == count ? 0 : i + 1;
-        const double etaA = m_eta[i];
-        const double etaB = m_eta[k];
         const double epsA = epsB;
-        epsB = k == 0 ? epsFirst : plane.strainAt(etaB);
-        const double dEta = etaB - etaA;
-        if (dEta == 0.0)
-            continue;
+        epsB = plane.strainAt(eta[i + 1]);
         if (epsA >= 0.0 && epsB >= 0.0)
             continue;
-        const double xiA = m_xi[i];
-        const double dXi = m_xi[k] - xiA;
-        double cuts[4] = {0.0, 0.0, 0.0, 1.0};
-        int cutCount = 1;
+        const double etaA = eta[i];
+        const double dEta = eta[i + 1] - etaA;
+        if (dEta == 0.0)
+            continue;
+        const double xiA = xi[i];
+        const double dXi = xi[i + 1] - xiA;
         const double dEps = epsB - epsA;
-        for (double level : {0.0, -m.epsC2}) {
-            if ((epsA - level) * (epsB - level) < 0.0)
-                cuts[cutCount++] = (level - epsA) / dEps;
-        }
-        if (cutCount == 3 && cuts[1] > cuts[2])
-            std::swap(cuts[1], cuts[2]);
-        cuts[cutCount] = 1.0;
-        for (int p = 0; p < cutCount; ++p) {
-            const double t0 = cuts[p];
-            const double t1 = cuts[p + 1];
+        // One piece [t0, t1] of the edge within one branch of the stress law.
+        auto piece = [&](double t0, double t1) {
             if (t1 <= t0)
-                continue;
+                return;
             const double e1 = epsA + t0 * dEps;
             const double e2 = epsA + t1 * dEps;
             double tm[3];
             stressMoments(e1, e2, tm);
             if (tm[0] == 0.0)
-                continue;
+                return;
             const double x1 = xiA + t0 * dXi;
             const double y1 = etaA + t0 * dEta;
             const double dx = (t1 - t0) * dXi;
@@ -203,6 +213,24 @@ MasqueForces MasqueModel::concreteForces(const MasquePlane &plane) const {
             sumN += dy * (x1 * tm[0] + dx * tm[1]);
             sumMeta += dy * (x1 * y1 * tm[0] + (x1 * dy + y1 * dx) * tm[1] + dx * dy * tm[2]);
             sumMxi += dy * (0.5 * x1 * x1 * tm[0] + x1 * dx * tm[1] + 0.5 * dx * dx * tm[2]);
+        };
+        // The pieces in the order of t, cut where the strain crosses 0 and -eps_c2.
+        const bool cutZero = (epsA - 0.0) * (epsB - 0.0) < 0.0;
+        const bool cutC2 = (epsA - levelC2) * (epsB - levelC2) < 0.0;
+        if (cutZero && cutC2) {
+            double first = (0.0 - epsA) / dEps;
+            double second = (levelC2 - epsA) / dEps;
+            if (first > second)
+                std::swap(first, second);
+            piece(0.0, first);
+            piece(first, second);
+            piece(second, 1.0);
+        } else if (cutZero || cutC2) {
+            const double cut = ((cutZero ? 0.0 : levelC2) - epsA) / dEps;
+            piece(0.0, cut);
+            piece(cut, 1.0);
+        } else {
+            piece(0.0, 1.0);
         }
     }
     const double o = m_section.orientation;
@@ -231,7 +259,7 @@ inline MasqueForces MasqueModel::steelForces(const MasquePlane &plane) const {
     const std::size_t count = m_section.bars.size();
     if (count == 0)
         return f;
-    const double share = 1.0 / static_cast<double>(count);
+    const double share = m_barShare;
     for (std::size_t j = 0; j < count; ++j) {
         const double force = steelStress(plane.strainAt(m_barEta[j])) * share;
         f.n += force;
@@ -254,7 +282,7 @@ const MasqueState &MasqueModel::evaluate(double theta, double s) {
     if (m_haveLast && bits[0] == bits[2] && bits[1] == bits[3])
         return m_last;
     setDirection(theta);
-    m_last.plane = planeAt(s);
+    planeAt(s, m_last.plane);
     m_last.concrete = concreteForces(m_last.plane);
     m_last.unitSteel = steelForces(m_last.plane);
     m_haveLast = true;

@@ -64,12 +64,14 @@ public:
     // The ultimate plane (theta, s) and its resultants, valid until the next call. The plane asked last is answered
     // again without computing it.
     const MasqueState &evaluate(double theta, double s);
+    // cos theta and sin theta: those of the direction evaluated last when theta is that direction to the bit.
+    void cosSin(double theta, double &c, double &s) const;
 
     static constexpr double sMax = 3.0;
 
 private:
     void setDirection(double theta);
-    MasquePlane planeAt(double s) const;
+    void planeAt(double s, MasquePlane &plane) const;
     MasqueForces concreteForces(const MasquePlane &plane) const;
     MasqueForces steelForces(const MasquePlane &plane) const;
     // Integrals over t in [0, 1] of t^k * sigma_c(eps1 + t * (eps2 - eps1)), k = 0, 1, 2, within one branch.
@@ -81,7 +83,13 @@ private:
     MasqueSection m_section;
     MasqueMaterial m_material;
     bool m_parabolaSquare;
-    // Frame of the current direction.
+    double m_barShare = 0.0; // each bar's share of the steel area
+    // Constants of the ultimate planes with the most tensioned bar at eps_su.
+    double m_spanA = 0.0;     // eps_su + eps_cu2
+    double m_tConcrete = 0.0; // eps_su / (eps_su + eps_cu2)
+    double m_barRoom = 0.0;   // eps_su - eps_yd
+    // Frame of the current direction; eta and xi repeat the first corner at the end, so that edge i runs from
+    // corner i to corner i + 1.
     double m_theta;
     double m_cos = 1.0;
     double m_sin = 0.0;

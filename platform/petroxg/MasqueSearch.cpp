@@ -56,16 +56,20 @@ double powerOf(double x, double p) {
 }
 
 // Without steel the resultant leaves uniform compression only with the power n of 3 - s (the parabola meets the
-// plateau without a kink): there the radius is (3 - s)^n.
-void toChart(int chart, double power, double theta, double s, double &x, double &y) {
+// plateau without a kink): there the radius is (3 - s)^n. The cosine and sine come from the model: theta is mostly
+// the direction it evaluated last.
+void toChart(const MasqueModel &model, int chart, double power, double theta, double s, double &x, double &y) {
     if (chart == 0) {
         x = theta;
         y = s;
         return;
     }
     const double r = chart == 1 ? s : powerOf(MasqueModel::sMax - s, power);
-    x = r * std::cos(theta);
-    y = r * std::sin(theta);
+    double c = 0.0;
+    double sine = 0.0;
+    model.cosSin(theta, c, sine);
+    x = r * c;
+    y = r * sine;
 }
 
 void fromChart(int chart, double power, double x, double y, double &theta, double &s) {
@@ -97,6 +101,7 @@ MasqueCapacity::MasqueCapacity(MasqueModel &model, const MasqueForces &action) :
     m_compressionEnd = model.evaluate(0.0, MasqueModel::sMax);
     m_pole = {1.0, 0.0, 0.0};
     across(m_pole, m_meridian1, m_meridian2);
+    m_startDirection = startDirection();
 }
 
 MasqueVec3 MasqueCapacity::scaled(const MasqueState &state, double as) const {
@@ -162,13 +167,21 @@ void MasqueCapacity::residual(double theta, double s, double as, double f[2], do
     along = dot(r, m_unit) / norm;
 }
 
-bool MasqueCapacity::newton(double as) {
+bool MasqueCapacity::newton(double as, const Known *start) {
     double theta = m_theta;
     double s = m_s;
     double f[2];
     double along = 0.0;
-    residual(theta, s, as, f, along);
-    double norm = std::hypot(f[0], f[1]);
+    double norm = 0.0;
+    if (start != nullptr) {
+        f[0] = start->f[0];
+        f[1] = start->f[1];
+        along = start->along;
+        norm = start->norm;
+    } else {
+        residual(theta, s, as, f, along);
+        norm = std::hypot(f[0], f[1]);
+    }
     for (int iteration = 0; iteration < 40; ++iteration) {
         if (norm < 1e-11 && along > 0.0) {
             m_theta = theta;
@@ -179,7 +192,7 @@ bool MasqueCapacity::newton(double as) {
         const int chart = chartOf(s);
         const double power = as > 0.0 ? 1.0 : m_model.material().n;
         double x = 0.0, y = 0.0;
-        toChart(chart, power, theta, s, x, y);
+        toChart(m_model, chart, power, theta, s, x, y);
         const double hx = 1e-7;
         const double hy = chart == 0 && s + 1e-7 > MasqueModel::sMax ? -1e-7 : 1e-7;
         double fx[2], fy[2], dummy = 0.0;
@@ -275,7 +288,7 @@ bool MasqueCapacity::bracketed(double as) {
         const double hm = h(m);
         return search(a, ha, m, hm, depth - 1) || search(m, hm, b, hb, depth - 1);
     };
-    const double start = startDirection();
+    const double start = m_startDirection;
     constexpr int steps = 48;
     double previousTheta = start;
     double previous = h(start);
@@ -293,12 +306,14 @@ bool MasqueCapacity::bracketed(double as) {
 }
 
 bool MasqueCapacity::multiStart(double as) {
-    // Starts on a grid of directions and positions, best residual first.
+    // Starts on a grid of directions and positions, best residual first; Newton takes each start's residual as the
+    // grid found it.
     struct Start {
-        double norm, theta, s;
+        Known known;
+        double theta, s;
     };
     std::vector<Start> starts;
-    const double first = startDirection();
+    const double first = m_startDirection;
     for (int k = 0; k < 12; ++k) {
         const double theta = wrapAngle(first + 2.0 * kPi * k / 12);
         for (double s : {0.02, 0.3, 0.7, 1.2, 1.6, 2.0, 2.4, 2.8}) {
@@ -306,14 +321,14 @@ bool MasqueCapacity::multiStart(double as) {
             double along = 0.0;
             residual(theta, s, as, f, along);
             if (along > 0.0)
-                starts.push_back({std::hypot(f[0], f[1]), theta, s});
+                starts.push_back({{std::hypot(f[0], f[1]), {f[0], f[1]}, along}, theta, s});
         }
     }
-    std::sort(starts.begin(), starts.end(), [](const Start &a, const Start &b) { return a.norm < b.norm; });
+    std::sort(starts.begin(), starts.end(), [](const Start &a, const Start &b) { return a.known.norm < b.known.norm; });
     for (std::size_t i = 0; i < starts.size() && i < 4; ++i) {
         m_theta = starts[i].theta;
         m_s = starts[i].s;
-        if (newton(as))
+        if (newton(as, &starts[i].known))
             return true;
     }
     return false;
@@ -326,7 +341,7 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
         return false;
     if (as <= 0.0 && m_action.n >= 0.0) {
         // Without steel, a tension or a moment without compression is not carried at all.
-        state = m_model.evaluate(startDirection(), 0.0);
+        state = m_model.evaluate(m_startDirection, 0.0);
         return true;
     }
     choosePole(as);
@@ -334,12 +349,12 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
     if (std::abs(alongPole) > 1.0 - 1e-10) {
         // The action points at an end of the family (within 1.5e-5 rad, which moves lambda by less than 1e-5),
         // where every direction gives the same resultant.
-        state = m_model.evaluate(m_haveStart ? m_theta : startDirection(), alongPole > 0.0 ? 0.0 : MasqueModel::sMax);
+        state = m_model.evaluate(m_haveStart ? m_theta : m_startDirection, alongPole > 0.0 ? 0.0 : MasqueModel::sMax);
         lambda = dot(scaled(state, as), m_action) / (actionNorm * actionNorm);
         return lambda > 0.0;
     }
     if (!m_haveStart) {
-        m_theta = startDirection();
+        m_theta = m_startDirection;
         m_s = solveS(m_theta, as);
     }
     // Starts: the last plane; the latitude matched in its direction; the same in the elastic direction.
@@ -349,11 +364,11 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
         m_s = solveS(theta, as);
         return newton(as);
     };
-    if (!newton(as) && !fromDirection(theta0) && !fromDirection(startDirection())) {
+    if (!newton(as) && !fromDirection(theta0) && !fromDirection(m_startDirection)) {
         if (as <= 0.0) {
             // Without steel a failed Newton means a ray that touches the concrete's capacity only at the origin
             // (the eccentricity lies outside the section): not carried, without the long searches.
-            state = m_model.evaluate(startDirection(), 0.0);
+            state = m_model.evaluate(m_startDirection, 0.0);
             return true;
         }
         if (!multiStart(as) && !bracketed(as))

@@ -23,10 +23,17 @@ public:
 
 private:
     using Vec3 = MasqueVec3;
+    // The residual of a plane already evaluated.
+    struct Known {
+        double norm;
+        double f[2];
+        double along;
+    };
     Vec3 scaled(const MasqueState &state, double as) const;
     // Components of the resultant's direction across the action, and along it.
     void residual(double theta, double s, double as, double f[2], double &along);
-    bool newton(double as);
+    // Newton from (m_theta, m_s); `start` is its residual when known.
+    bool newton(double as, const Known *start = nullptr);
     bool multiStart(double as);
     bool bracketed(double as);
     double solveS(double theta, double as);
@@ -43,10 +50,11 @@ private:
     Vec3 m_pole; // axis of the spherical coordinates of the bracketed search
     Vec3 m_meridian1;
     Vec3 m_meridian2;
-    MasqueState m_tensionEnd;     // uniform eps_su
-    MasqueState m_compressionEnd; // uniform -eps_c2
-    double m_forceScale;          // kN
-    double m_momentScale;         // kNm
+    MasqueState m_tensionEnd;      // uniform eps_su
+    MasqueState m_compressionEnd;  // uniform -eps_c2
+    double m_forceScale;           // kN
+    double m_momentScale;          // kNm
+    double m_startDirection = 0.0; // startDirection(), the same for every solve of the action
     double m_theta = 0.0;
     double m_s = 1.5;
     bool m_haveStart = false;

@@ -456,6 +456,117 @@ constexpr Case kCases[] = {
      0x400921fb54442d18ull,
      0x3fe71d256c17b6c8ull,
      0xbce7e7733b1831f0ull},
+    // Axial force just within the largest ratio in compression and in tension, beyond it (status 3), a moment
+    // beyond it; actions where Newton from the last plane fails, so that the grid of starts (and on the T-beam the
+    // bracketed search) finds the plane; and heavy compression on the circle's 360 corners.
+    {kRect,
+     {600, 160, 60},
+     0,
+     4,
+     0x403c4ecb506afaf2ull,
+     0x3ff0005cf28d4c45ull,
+     0xc000b10fd5ac919dull,
+     0x3fd58c95196d39f3ull,
+     0x404403b3c22ab400ull},
+    {kRect,
+     {-10200, 0, 0},
+     0,
+     9,
+     0x406654133a3aa78aull,
+     0x3ff0020ba8c619deull,
+     0xbff921fb54442d18ull,
+     0x0000000000000000ull,
+     0x0000000000000000ull},
+    {kRect,
+     {-10200, 20, -10},
+     0,
+     8,
+     0x40666f11085f6398ull,
+     0x3ff00153ac2e84b0ull,
+     0xbfd3d9652b7b98adull,
+     0x3f67db20c852764aull,
+     0x3f89f16713f9fdccull},
+    {kRect,
+     {-11000, 0, 0},
+     3,
+     7,
+     0x4066800000000000ull,
+     0x3fedd8e6dd8e6ddaull,
+     0xbff921fb54442d18ull,
+     0x0000000000000000ull,
+     0x0000000000000000ull},
+    {kRect,
+     {7800, 0, 0},
+     0,
+     4,
+     0x40666f70cf3fd2c8ull,
+     0x3ff0020c49ba5e35ull,
+     0xbff921fb54442d18ull,
+     0x3fdd1745d1745d17ull,
+     0x0000000000000000ull},
+    {kRect,
+     {8000, 0, 0},
+     3,
+     3,
+     0x4066800000000000ull,
+     0x3fef4e3bcd35a858ull,
+     0xbff921fb54442d18ull,
+     0x3fdd1745d1745d17ull,
+     0x0000000000000000ull},
+    {kRect,
+     {0, 5000, 0},
+     3,
+     3,
+     0x4066800000000000ull,
+     0x3fd91146178f1677ull,
+     0xbff921fb54442d18ull,
+     0x3fd43977929e390full,
+     0x405d0742b7921d06ull},
+    {kTBeam,
+     {275, 198, -13.5},
+     0,
+     5,
+     0x402ed681ebee2a4aull,
+     0x3ff0020ca8d73599ull,
+     0xbff90f866281e29full,
+     0x3fd3dfe55eec5758ull,
+     0x404a4c3f83df6456ull},
+    {kTBeam,
+     {775, 132, -30},
+     0,
+     3,
+     0x4033890a01ccc518ull,
+     0x3ff0020c49ba5e35ull,
+     0xbff8dbe7848d066cull,
+     0x3fd3003fe5ca4a82ull,
+     0xbff8954b3af3f32full},
+    {kCircle,
+     {-5000, 40, 30},
+     0,
+     11,
+     0x40475ac1c500aa60ull,
+     0x3ff0017f5355401cull,
+     0xc001b763e4172771ull,
+     0x3f9a69e13996b601ull,
+     0x402256d2a55cbfa3ull},
+    {kCircle,
+     {600, 160, 60},
+     0,
+     4,
+     0x4041656cba6e85f4ull,
+     0x3ff0034fec3d2b7full,
+     0xbffedbb4413efeaaull,
+     0x3fd7bb7fa226fcaaull,
+     0x404f6f53b7812690ull},
+    {kSoft,
+     {600, 160, 60},
+     0,
+     5,
+     0x4042bf31f8b346a4ull,
+     0x3ff00209da939dabull,
+     0xbffb7a4f89f718a2ull,
+     0x3fd8e390d277dd88ull,
+     0x404267d604cf4e6cull},
 };
 
 TEST(MasqueSolveBits, DesignOfEveryActionAsBefore) {
@@ -512,6 +623,24 @@ TEST(MasqueSolveBits, EveryPlaneAsOnAFreshModel) {
             pxg::MasqueModel fresh = modelOf(s);
             SCOPED_TRACE(testing::Message() << "kind " << s.kind << " theta " << theta << " s " << sPos);
             expectSameState(reused.evaluate(theta, sPos), fresh.evaluate(theta, sPos));
+        }
+    }
+}
+
+TEST(MasqueSolveBits, CosineAndSineOfADirectionAsComputedAfresh) {
+    // The charts take cos and sin of the direction evaluated last from the model: the pair must be that of the
+    // very theta asked, also for -0 after +0 (equal as numbers, their sines differ in sign).
+    pxg::MasqueModel model = modelOf(kRect);
+    const std::vector<std::pair<double, double>> steps = {{0.3, 0.2},  {0.3, 0.2},  {0.3 + 1e-7, 1.4}, {0.0, 0.0},
+                                                          {-0.0, 0.1}, {-0.0, 0.1}, {-2.0, 2.6},       {3.1, 0.4}};
+    for (const auto &[theta, sPos] : steps) {
+        model.evaluate(theta, sPos);
+        for (double asked : {theta, -theta, theta + 1e-7, 1.0}) {
+            double c = 0.0;
+            double s = 0.0;
+            model.cosSin(asked, c, s);
+            EXPECT_EQ(bitsOf(c), bitsOf(std::cos(asked))) << theta << " " << asked;
+            EXPECT_EQ(bitsOf(s), bitsOf(std::sin(asked))) << theta << " " << asked;
         }
     }
 }
