@@ -55,16 +55,7 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
     m_bExtremaAktuell = false;
     m_X[Idx(i)] = x;
     m_Z[Idx(i)] = Z;
-    if (Z >= Zmax) {
-        Zmax = Z;
-        xZmax = x;
-        iZmax = i;
-    }
-    if (Z <= Zmin) {
-        Zmin = Z;
-        xZmin = x;
-        iZmin = i;
-    }
+    WeiteExtreme(i, x, Z, Zmax, xZmax, iZmax, Zmin, xZmin, iZmin);
     if (x >= m_xMax)
         m_xMax = x;
     if (x <= m_xMin)
@@ -235,19 +226,8 @@ void ZustandsLinie::FindExtremes() {
     // No stale index survives a line that has lost its points.
     iZmax = -1;
     iZmin = -1;
-    for (int i = 0; i < m_n; ++i) {
-        const double Z = m_Z[Idx(i)];
-        if (Z >= Zmax) {
-            Zmax = Z;
-            xZmax = m_X[Idx(i)];
-            iZmax = i;
-        }
-        if (Z <= Zmin) {
-            Zmin = Z;
-            xZmin = m_X[Idx(i)];
-            iZmin = i;
-        }
-    }
+    for (int i = 0; i < m_n; ++i)
+        WeiteExtreme(i, m_X[Idx(i)], m_Z[Idx(i)], Zmax, xZmax, iZmax, Zmin, xZmin, iZmin);
     m_bExtremaAktuell = true;
 }
 
