@@ -816,17 +816,10 @@ private:
         size_t zuletzt = 0; // the one of vorige that answered last
         int letzteKomb = 0;
         bool letzteOhne = false; // the last look-up found nothing and its answer is the last of jetzt
-        uint64_t gaenge = 0;     // walks begun
-        // The walk of AddZustandsL at a location that this one follows (its number in gaenge), and where.
-        uint64_t folgtGang = UINT64_MAX;
-        size_t folgtPos = 0;
     };
     ZustandsLFolge m_ZustandsLFolgeAdd;
     ZustandsLFolge m_ZustandsLFolgeFinde;
     ZustandsLSatz *FindeZustandsL(ZustandsLFolge &folge, int iStabzug, int iKomb, int k3, std::string_view kombStr);
-    // The set the walk of AddZustandsL now under way found for the same key, null when it is not the one expected
-    // there: a later walk at the same location asks for mostly the same states in the same order.
-    ZustandsLSatz *AusDerAddFolge(ZustandsLFolge &folge, int iStabzug, int iKomb, int k3, std::string_view kombStr);
     // The answer of the last look-up of the walk, when it found nothing: the entry made for it.
     static void ZustandsLFolgeDazu(ZustandsLFolge &folge, ZustandsLSatz *daten);
 };

@@ -209,40 +209,7 @@ constexpr int kKombIndex = 1 << 16;
 } // namespace
 
 ZustandsLSatz *C1ZadiX::FindeZustandsL(int iStabzug, int iKomb, int k3, std::string_view kombStr) {
-    if (ZustandsLSatz *d = AusDerAddFolge(m_ZustandsLFolgeFinde, iStabzug, iKomb, k3, kombStr))
-        return d;
     return FindeZustandsL(m_ZustandsLFolgeFinde, iStabzug, iKomb, k3, kombStr);
-}
-
-ZustandsLSatz *C1ZadiX::AusDerAddFolge(ZustandsLFolge &f, int iStabzug, int iKomb, int k3, std::string_view kombStr) {
-    const ZustandsLFolge &add = m_ZustandsLFolgeAdd;
-    const std::vector<ZustandsLFolge::Eintrag> &e = add.jetzt.eintraege;
-    if (f.folgtGang != add.gaenge) {
-        f.folgtGang = add.gaenge;
-        f.folgtPos = 0;
-    }
-    // The walk's states of lower combination numbers are not asked for any more.
-    size_t p = f.folgtPos;
-    while (p < e.size() && e[p].k1 < iKomb)
-        ++p;
-    f.folgtPos = p;
-    // The next answer of the walk, or the one after it when the walk had a state this one has not. An answer of
-    // that walk holds for good: a key's set never moves and never leaves the map.
-    for (size_t q = p; q < e.size() && q < p + 2; ++q) {
-        const ZustandsLFolge::Eintrag &a = e[q];
-        if (a.k1 == iKomb && a.daten && a.k0 == iStabzug && a.k3 == k3 && a.laenge == kombStr.size() &&
-            (kombStr.empty() || std::memcmp(add.texte.data() + a.text, kombStr.data(), kombStr.size()) == 0)) {
-            f.folgtPos = q + 1;
-            // The next ones' links lines, on their way while this one is designed.
-            if (q + 1 < e.size() && e[q + 1].daten)
-                e[q + 1].daten->VorladenPunkte(true);
-            if (q + 2 < e.size() && e[q + 2].daten)
-                e[q + 2].daten->VorladenSatz(true);
-            f.letzteOhne = false;
-            return a.daten;
-        }
-    }
-    return nullptr;
 }
 
 namespace {
@@ -264,7 +231,6 @@ ZustandsLSatz *C1ZadiX::FindeZustandsL(ZustandsLFolge &f, int iStabzug, int iKom
         ZustandsLIndexNeu();
     if (iKomb < f.letzteKomb || f.jetzt.eintraege.size() >= kFolgeMax) {
         // The walk before last gives its memory to the new one.
-        ++f.gaenge;
         std::swap(f.vorige[1], f.vorige[0]);
         std::swap(f.vorige[0], f.jetzt);
         f.jetzt.eintraege.clear();
