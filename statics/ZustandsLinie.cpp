@@ -25,8 +25,28 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
     if (i < 0 || i >= kMaxPunkte)
         return 0;
     // A point of the line set again (the most of them) leaves its size as it is.
-    if (i >= m_n || i >= m_nMax || Idx(i) >= m_X.size() || Idx(i) >= m_Z.size())
-        Wachse(i);
+    if (i >= m_n || i >= m_nMax || Idx(i) >= m_X.size() || Idx(i) >= m_Z.size()) {
+        if (i >= m_nMax) {
+            m_nMax += (i - m_nMax) / 10 * 10 + 10; // grow in steps of 10 until i fits
+        }
+        // The arrays hold what has been stored: a design keeps thousands of lines of a few points each. They grow by
+        // doubling from a first eight points, the two arrays alike.
+        if (Idx(i) >= m_X.capacity() || Idx(i) >= m_Z.capacity()) {
+            const size_t neu = std::max({Idx(i) + 1, 2 * m_X.capacity(), size_t{8}});
+            m_X.reserve(neu);
+            m_Z.reserve(neu);
+        }
+        // Mostly the point after the last.
+        for (std::vector<double> *v : {&m_X, &m_Z}) {
+            if (Idx(i) == v->size())
+                v->push_back(0.0);
+            else if (Idx(i) > v->size())
+                v->resize(Idx(i) + 1, 0.0);
+        }
+        // Points skipped over become points of the line with the values their slots hold.
+        for (int k = m_n; k < i; ++k)
+            ErweitereBereich(m_X[Idx(k)]);
+    }
     ErweitereBereich(x);
     // The points stay in ascending x while each one lies between its neighbours (a NaN never does).
     if (i > m_n || (i > 0 && !(m_X[Idx(i - 1)] <= x)) || (i + 1 < m_n && !(x <= m_X[Idx(i + 1)])))
@@ -44,29 +64,6 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
     if (x <= m_xMin)
         m_xMin = x;
     return 1;
-}
-
-void ZustandsLinie::Wachse(int i) {
-    if (i >= m_nMax) {
-        m_nMax += (i - m_nMax) / 10 * 10 + 10; // grow in steps of 10 until i fits
-    }
-    // The arrays hold what has been stored: a design keeps thousands of lines of a few points each. They grow by
-    // doubling from a first eight points, the two arrays alike.
-    if (Idx(i) >= m_X.capacity() || Idx(i) >= m_Z.capacity()) {
-        const size_t neu = std::max({Idx(i) + 1, 2 * m_X.capacity(), size_t{8}});
-        m_X.reserve(neu);
-        m_Z.reserve(neu);
-    }
-    // Mostly the point after the last.
-    for (std::vector<double> *v : {&m_X, &m_Z}) {
-        if (Idx(i) == v->size())
-            v->push_back(0.0);
-        else if (Idx(i) > v->size())
-            v->resize(Idx(i) + 1, 0.0);
-    }
-    // Points skipped over become points of the line with the values their slots hold.
-    for (int k = m_n; k < i; ++k)
-        ErweitereBereich(m_X[Idx(k)]);
 }
 
 int ZustandsLinie::AddPunkt(double x, double Z, bool replace, double tol) {

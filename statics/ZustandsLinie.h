@@ -76,8 +76,6 @@ public:
 
 private:
     void FindExtremes();
-    // Makes room for point i beyond the last one, or beyond what the arrays hold.
-    void Wachse(int i);
     // Widens the range that holds every point's x (the search range of FindX; a NaN x leaves it).
     void ErweitereBereich(double x) {
         m_xVon = std::min(m_xVon, x);
