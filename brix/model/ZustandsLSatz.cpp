@@ -45,6 +45,13 @@ __attribute__((target("avx"))) void extremeVier(size_t n, const double *z, doubl
         std::memcpy(izmin + c, &ib, sizeof ib);
     }
 }
+// Asks the memory for the n bytes from p, a line of 64 at a time.
+template <size_t n> void vorladen(const void *p) {
+    const auto *c = static_cast<const char *>(p);
+#pragma GCC unroll 32
+    for (size_t k = 0; k < n; k += 64)
+        __builtin_prefetch(c + k);
+}
 } // namespace
 
 size_t ZustandsLSatz::Spalte(size_t j) {
@@ -215,15 +222,16 @@ ZustandsLinie &ZustandsLSatz::SchubGetrennt(size_t k) {
 void ZustandsLSatz::VorladenSatz(bool schub) const {
     // Only the part the next one reads: line N, the rows and the extremes, or (once the links are designed) their
     // three lines.
-    const auto *satz = reinterpret_cast<const char *>(this);
-    const auto *von = schub ? reinterpret_cast<const char *>(&m_Schub) : satz;
-    const auto *bis =
-        schub ? reinterpret_cast<const char *>(&m_pSchubGetrennt + 1) : reinterpret_cast<const char *>(&m_iZmin + 1);
-    if (schub)
-        __builtin_prefetch(satz);
-#pragma GCC unroll 16
-    for (const char *p = von; p < bis; p += 64)
-        __builtin_prefetch(p);
+    // The members' sizes in their order: fixed, so that the loops unroll.
+    constexpr size_t vorn = sizeof m_pGetrennt + sizeof m_N + sizeof m_Werte + sizeof m_Zmax + sizeof m_Zmin +
+                            sizeof m_xZmax + sizeof m_xZmin + sizeof m_iZmax + sizeof m_iZmin;
+    constexpr size_t schubTeil = sizeof m_Schub + sizeof m_SchubWerte + sizeof m_SchubExtrem + sizeof m_pSchubGetrennt;
+    if (schub) {
+        __builtin_prefetch(this);
+        vorladen<schubTeil>(&m_Schub);
+    } else {
+        vorladen<vorn>(this);
+    }
 }
 
 void ZustandsLSatz::VorladenPunkte(bool schub) const {
