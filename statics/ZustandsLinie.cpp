@@ -24,26 +24,29 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
     constexpr int kMaxPunkte = 10000000;
     if (i < 0 || i >= kMaxPunkte)
         return 0;
-    if (i >= m_nMax) {
-        m_nMax += (i - m_nMax) / 10 * 10 + 10; // grow in steps of 10 until i fits
+    // A point of the line set again (the most of them) leaves its size as it is.
+    if (i >= m_n || i >= m_nMax || Idx(i) >= m_X.size() || Idx(i) >= m_Z.size()) {
+        if (i >= m_nMax) {
+            m_nMax += (i - m_nMax) / 10 * 10 + 10; // grow in steps of 10 until i fits
+        }
+        // The arrays hold what has been stored: a design keeps thousands of lines of a few points each. They grow by
+        // doubling from a first eight points, the two arrays alike.
+        if (Idx(i) >= m_X.capacity() || Idx(i) >= m_Z.capacity()) {
+            const size_t neu = std::max({Idx(i) + 1, 2 * m_X.capacity(), size_t{8}});
+            m_X.reserve(neu);
+            m_Z.reserve(neu);
+        }
+        // Mostly the point after the last.
+        for (std::vector<double> *v : {&m_X, &m_Z}) {
+            if (Idx(i) == v->size())
+                v->push_back(0.0);
+            else if (Idx(i) > v->size())
+                v->resize(Idx(i) + 1, 0.0);
+        }
+        // Points skipped over become points of the line with the values their slots hold.
+        for (int k = m_n; k < i; ++k)
+            ErweitereBereich(m_X[Idx(k)]);
     }
-    // The arrays hold what has been stored: a design keeps thousands of lines of a few points each. They grow by
-    // doubling from a first eight points, the two arrays alike.
-    if (Idx(i) >= m_X.capacity() || Idx(i) >= m_Z.capacity()) {
-        const size_t neu = std::max({Idx(i) + 1, 2 * m_X.capacity(), size_t{8}});
-        m_X.reserve(neu);
-        m_Z.reserve(neu);
-    }
-    // Mostly the point after the last.
-    for (std::vector<double> *v : {&m_X, &m_Z}) {
-        if (Idx(i) == v->size())
-            v->push_back(0.0);
-        else if (Idx(i) > v->size())
-            v->resize(Idx(i) + 1, 0.0);
-    }
-    // Points skipped over become points of the line with the values their slots hold.
-    for (int k = m_n; k < i; ++k)
-        ErweitereBereich(m_X[Idx(k)]);
     ErweitereBereich(x);
     // The points stay in ascending x while each one lies between its neighbours (a NaN never does).
     if (i > m_n || (i > 0 && !(m_X[Idx(i - 1)] <= x)) || (i + 1 < m_n && !(x <= m_X[Idx(i + 1)])))
@@ -55,16 +58,7 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
     m_bExtremaAktuell = false;
     m_X[Idx(i)] = x;
     m_Z[Idx(i)] = Z;
-    if (Z >= Zmax) {
-        Zmax = Z;
-        xZmax = x;
-        iZmax = i;
-    }
-    if (Z <= Zmin) {
-        Zmin = Z;
-        xZmin = x;
-        iZmin = i;
-    }
+    WeiteExtreme(i, x, Z, Zmax, xZmax, iZmax, Zmin, xZmin, iZmin);
     if (x >= m_xMax)
         m_xMax = x;
     if (x <= m_xMin)
@@ -161,8 +155,22 @@ void ZustandsLinie::OrdnePunkt(int i, double x) {
     const auto vor = [this](int k, std::pair<double, int> p) {
         return m_X[Idx(k)] < p.first || (m_X[Idx(k)] == p.first && k < p.second);
     };
-    if (i < m_n)
-        m_Ordnung.erase(std::lower_bound(m_Ordnung.begin(), m_Ordnung.end(), std::pair{m_X[Idx(i)], i}, vor));
+    if (i < m_n) {
+        // Its place: mostly at or just after where the search that found it began.
+        auto it = m_Ordnung.end();
+        for (size_t p = m_iOrdnungZuletzt; p < m_Ordnung.size() && p < m_iOrdnungZuletzt + 4; ++p)
+            if (m_Ordnung[p] == i) {
+                it = m_Ordnung.begin() + static_cast<std::ptrdiff_t>(p);
+                break;
+            }
+        if (it == m_Ordnung.end())
+            it = std::lower_bound(m_Ordnung.begin(), m_Ordnung.end(), std::pair{m_X[Idx(i)], i}, vor);
+        // A point that stays between its neighbours keeps its place.
+        if ((it == m_Ordnung.begin() || vor(*(it - 1), {x, i})) &&
+            (it + 1 == m_Ordnung.end() || !vor(*(it + 1), {x, i})))
+            return;
+        m_Ordnung.erase(it);
+    }
     // Placed by the new x: the comparison reads the other points only.
     m_Ordnung.insert(std::lower_bound(m_Ordnung.begin(), m_Ordnung.end(), std::pair{x, i}, vor), i);
 }
@@ -235,19 +243,8 @@ void ZustandsLinie::FindExtremes() {
     // No stale index survives a line that has lost its points.
     iZmax = -1;
     iZmin = -1;
-    for (int i = 0; i < m_n; ++i) {
-        const double Z = m_Z[Idx(i)];
-        if (Z >= Zmax) {
-            Zmax = Z;
-            xZmax = m_X[Idx(i)];
-            iZmax = i;
-        }
-        if (Z <= Zmin) {
-            Zmin = Z;
-            xZmin = m_X[Idx(i)];
-            iZmin = i;
-        }
-    }
+    for (int i = 0; i < m_n; ++i)
+        WeiteExtreme(i, m_X[Idx(i)], m_Z[Idx(i)], Zmax, xZmax, iZmax, Zmin, xZmin, iZmin);
     m_bExtremaAktuell = true;
 }
 

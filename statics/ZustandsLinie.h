@@ -39,6 +39,22 @@ public:
     int NextExtremum(int i, int kind, int dir, int mode);
     // Index of the next point whose Z steps by more than 3 % of the larger extreme; -1 when none.
     int NextPunkt(int i, int dir);
+    // Widens extremes by point i (x, Z) as SetPunkt does: a NaN reaches none, an equal value moves them to the later
+    // point.
+    template <class I>
+    static void WeiteExtreme(int i, double x, double Z, double &zmax, double &xzmax, I &izmax, double &zmin,
+                             double &xzmin, I &izmin) {
+        if (Z >= zmax) {
+            zmax = Z;
+            xzmax = x;
+            izmax = i;
+        }
+        if (Z <= zmin) {
+            zmin = Z;
+            xzmin = x;
+            izmin = i;
+        }
+    }
     // Orders points by x alone, so that a stable sort keeps the order of points at a jump.
     static int ComparePunkt(const Punkt &p, const Punkt &q);
     // Orders two records by their second double; p and q point to each record's first double.

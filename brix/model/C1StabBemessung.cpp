@@ -632,9 +632,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         if (m_iDurchlauf == 2) {
             if (ZustandsLSatz *d = m.FindeZustandsL(1, k, 1, z.state)) {
                 // The locations 1 mm either side of a support are two points of the line.
-                d->AddPunkt(11, L.x, wb.aswz, true, 0.001);
-                d->AddPunkt(12, L.x, wb.aswy, true, 0.001);
-                d->AddPunkt(13, L.x, wb.AsT, true, 0.001);
+                const double buegel[3] = {wb.aswz, wb.aswy, wb.AsT};
+                d->AddSchub(L.x, buegel);
             }
         }
     }

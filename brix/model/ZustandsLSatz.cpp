@@ -45,6 +45,13 @@ __attribute__((target("avx"))) void extremeVier(size_t n, const double *z, doubl
         std::memcpy(izmin + c, &ib, sizeof ib);
     }
 }
+// Asks the memory for the n bytes from p, a line of 64 at a time.
+template <size_t n> void vorladen(const void *p) {
+    const auto *c = static_cast<const char *>(p);
+#pragma GCC unroll 32
+    for (size_t k = 0; k < n; k += 64)
+        __builtin_prefetch(c + k);
+}
 } // namespace
 
 size_t ZustandsLSatz::Spalte(size_t j) {
@@ -60,7 +67,10 @@ ZustandsLSatz::ZustandsLSatz(const ZustandsLData &d) : m_pGetrennt(std::make_uni
 ZustandsLSatz::ZustandsLSatz(const ZustandsLSatz &o)
     : m_pGetrennt(o.m_pGetrennt ? std::make_unique<ZustandsLData>(*o.m_pGetrennt) : nullptr), m_N(o.m_N),
       m_Werte(o.m_Werte), m_Zmax(o.m_Zmax), m_Zmin(o.m_Zmin), m_xZmax(o.m_xZmax), m_xZmin(o.m_xZmin),
-      m_iZmax(o.m_iZmax), m_iZmin(o.m_iZmin), m_Schub(o.m_Schub) {}
+      m_iZmax(o.m_iZmax), m_iZmin(o.m_iZmin), m_Schub(o.m_Schub), m_SchubWerte(o.m_SchubWerte),
+      m_SchubExtrem(o.m_SchubExtrem),
+      m_pSchubGetrennt(o.m_pSchubGetrennt ? std::make_unique<std::array<ZustandsLinie, 3>>(*o.m_pSchubGetrennt)
+                                          : nullptr) {}
 
 ZustandsLSatz &ZustandsLSatz::operator=(const ZustandsLSatz &o) {
     if (this != &o)
@@ -68,17 +78,25 @@ ZustandsLSatz &ZustandsLSatz::operator=(const ZustandsLSatz &o) {
     return *this;
 }
 
+void ZustandsLSatz::Extrem::Mit(int i, double x, double Z) {
+    ZustandsLinie::WeiteExtreme(i, x, Z, Zmax, xZmax, iZmax, Zmin, xZmin, iZmin);
+}
+
 void ZustandsLSatz::Extreme(size_t c, int i, double x, double Z) {
-    if (Z >= m_Zmax[c]) {
-        m_Zmax[c] = Z;
-        m_xZmax[c] = x;
-        m_iZmax[c] = i;
-    }
-    if (Z <= m_Zmin[c]) {
-        m_Zmin[c] = Z;
-        m_xZmin[c] = x;
-        m_iZmin[c] = i;
-    }
+    ZustandsLinie::WeiteExtreme(i, x, Z, m_Zmax[c], m_xZmax[c], m_iZmax[c], m_Zmin[c], m_xZmin[c], m_iZmin[c]);
+}
+
+ZustandsLinie ZustandsLSatz::MitSpalte(ZustandsLinie l, const std::vector<double> &werte, size_t breite, size_t c,
+                                       const Extrem &e) {
+    for (size_t k = 0; k < l.m_Z.size(); ++k)
+        l.m_Z[k] = werte[k * breite + c];
+    l.Zmax = e.Zmax;
+    l.Zmin = e.Zmin;
+    l.xZmax = e.xZmax;
+    l.xZmin = e.xZmin;
+    l.iZmax = e.iZmax;
+    l.iZmin = e.iZmin;
+    return l;
 }
 
 void ZustandsLSatz::ExtremeZeile(int i, double x, const double *zeile) {
@@ -99,9 +117,12 @@ void ZustandsLSatz::AddOrt(double x, const double werte[kLinien], const bool mit
                 m_pGetrennt->linie[j].AddPunkt(x, werte[j], true, 0.001);
         return;
     }
-    for (size_t j = 11; j <= 13; ++j)
-        if (mit[j])
-            m_Schub[j - 11].AddPunkt(x, werte[j], true, 0.001);
+    if (mit[11] && mit[12] && mit[13])
+        AddSchub(x, werte + 11);
+    else
+        for (size_t j = 11; j <= 13; ++j)
+            if (mit[j])
+                SchubGetrennt(j - 11).AddPunkt(x, werte[j], true, 0.001);
     // The place line N takes is the place in every line that shares its abscissae.
     int i = m_N.FindX(x, 0.001);
     if (i < 0)
@@ -125,7 +146,7 @@ void ZustandsLSatz::AddPunkt(size_t j, double x, double Z, bool replace, double 
     if (j >= kLinien)
         return;
     if (!m_pGetrennt && IstSchub(j)) {
-        m_Schub[j - 11].AddPunkt(x, Z, replace, tol);
+        SchubGetrennt(j - 11).AddPunkt(x, Z, replace, tol);
         return;
     }
     // A point of one of the shared lines alone parts them.
@@ -138,7 +159,7 @@ void ZustandsLSatz::SetPunkt(size_t j, int i, double x, double Z) {
         return;
     if (!m_pGetrennt) {
         if (IstSchub(j)) {
-            m_Schub[j - 11].SetPunkt(i, x, Z);
+            SchubGetrennt(j - 11).SetPunkt(i, x, Z);
             return;
         }
         // A point set again at its own abscissa keeps the lines together.
@@ -157,18 +178,60 @@ void ZustandsLSatz::SetPunkt(size_t j, int i, double x, double Z) {
     m_pGetrennt->linie[j].SetPunkt(i, x, Z);
 }
 
+void ZustandsLSatz::AddSchub(double x, const double z[3]) {
+    if (m_pGetrennt || m_pSchubGetrennt) {
+        for (size_t k = 0; k < 3; ++k)
+            (m_pGetrennt ? m_pGetrennt->linie[11 + k] : (*m_pSchubGetrennt)[k]).AddPunkt(x, z[k], true, 0.001);
+        return;
+    }
+    // The place line 11 takes is the place in lines 12 and 13.
+    int i = m_Schub.FindX(x, 0.001);
+    if (i < 0)
+        i = m_Schub.m_n;
+    if (!m_Schub.SetPunkt(i, x, z[0]))
+        return;
+    if (m_SchubWerte.size() < (Idx(i) + 1) * 2)
+        m_SchubWerte.resize((Idx(i) + 1) * 2, 0.0);
+    for (size_t k = 0; k < 2; ++k) {
+        m_SchubWerte[Idx(i) * 2 + k] = z[k + 1];
+        m_SchubExtrem[k].Mit(i, x, z[k + 1]);
+    }
+}
+
+ZustandsLinie ZustandsLSatz::SchubLinie(size_t k) const {
+    if (m_pSchubGetrennt)
+        return (*m_pSchubGetrennt)[k];
+    if (k == 0)
+        return m_Schub;
+    return MitSpalte(m_Schub, m_SchubWerte, 2, k - 1, m_SchubExtrem[k - 1]);
+}
+
+ZustandsLinie &ZustandsLSatz::SchubGetrennt(size_t k) {
+    if (!m_pSchubGetrennt) {
+        auto d = std::make_unique<std::array<ZustandsLinie, 3>>();
+        for (size_t q = 0; q < 3; ++q)
+            (*d)[q] = SchubLinie(q);
+        m_Schub = ZustandsLinie();
+        m_SchubWerte = {};
+        m_SchubExtrem = {};
+        m_pSchubGetrennt = std::move(d);
+    }
+    return (*m_pSchubGetrennt)[k];
+}
+
 void ZustandsLSatz::VorladenSatz(bool schub) const {
     // Only the part the next one reads: line N, the rows and the extremes, or (once the links are designed) their
     // three lines.
-    const auto *satz = reinterpret_cast<const char *>(this);
-    const auto *von = schub ? reinterpret_cast<const char *>(&m_Schub) : satz;
-    const auto *bis =
-        schub ? reinterpret_cast<const char *>(&m_Schub + 1) : reinterpret_cast<const char *>(&m_iZmin + 1);
-    if (schub)
-        __builtin_prefetch(satz);
-#pragma GCC unroll 16
-    for (const char *p = von; p < bis; p += 64)
-        __builtin_prefetch(p);
+    // The members' sizes in their order: fixed, so that the loops unroll.
+    constexpr size_t vorn = sizeof m_pGetrennt + sizeof m_N + sizeof m_Werte + sizeof m_Zmax + sizeof m_Zmin +
+                            sizeof m_xZmax + sizeof m_xZmin + sizeof m_iZmax + sizeof m_iZmin;
+    constexpr size_t schubTeil = sizeof m_Schub + sizeof m_SchubWerte + sizeof m_SchubExtrem + sizeof m_pSchubGetrennt;
+    if (schub) {
+        __builtin_prefetch(this);
+        vorladen<schubTeil>(&m_Schub);
+    } else {
+        vorladen<vorn>(this);
+    }
 }
 
 void ZustandsLSatz::VorladenPunkte(bool schub) const {
@@ -176,11 +239,12 @@ void ZustandsLSatz::VorladenPunkte(bool schub) const {
         return;
     if (schub) {
         // The links' lines take a point after their last.
-        for (const ZustandsLinie &l : m_Schub)
-            if (l.m_n > 0) {
-                __builtin_prefetch(l.m_X.data() + l.m_n - 1);
-                __builtin_prefetch(l.m_Z.data() + l.m_n - 1);
-            }
+        if (!m_pSchubGetrennt && m_Schub.m_n > 0) {
+            const int i = m_Schub.m_n - 1;
+            __builtin_prefetch(m_Schub.m_X.data() + i);
+            __builtin_prefetch(m_Schub.m_Z.data() + i);
+            __builtin_prefetch(m_SchubWerte.data() + Idx(i) * 2);
+        }
         return;
     }
     if (m_N.m_n <= 0)
@@ -199,20 +263,13 @@ ZustandsLinie ZustandsLSatz::Linie(size_t j) const {
     if (m_pGetrennt)
         return m_pGetrennt->linie[j];
     if (IstSchub(j))
-        return m_Schub[j - 11];
-    ZustandsLinie l = m_N;
+        return SchubLinie(j - 11);
     const size_t c = Spalte(j);
     if (c == kSpalten)
-        return l;
-    for (size_t k = 0; k < l.m_Z.size(); ++k)
-        l.m_Z[k] = m_Werte[k * kSpalten + c];
-    l.Zmax = m_Zmax[c];
-    l.Zmin = m_Zmin[c];
-    l.xZmax = m_xZmax[c];
-    l.xZmin = m_xZmin[c];
-    l.iZmax = static_cast<int>(m_iZmax[c]);
-    l.iZmin = static_cast<int>(m_iZmin[c]);
-    return l;
+        return m_N;
+    return MitSpalte(m_N, m_Werte, kSpalten, c,
+                     Extrem{m_Zmax[c], m_Zmin[c], m_xZmax[c], m_xZmin[c], static_cast<int>(m_iZmax[c]),
+                            static_cast<int>(m_iZmin[c])});
 }
 
 ZustandsLData ZustandsLSatz::Daten() const {
@@ -237,7 +294,9 @@ int ZustandsLSatz::Punkte(size_t j) const {
         return 0;
     if (m_pGetrennt)
         return m_pGetrennt->linie[j].m_n;
-    return IstSchub(j) ? m_Schub[j - 11].m_n : m_N.m_n;
+    if (IstSchub(j))
+        return m_pSchubGetrennt ? (*m_pSchubGetrennt)[j - 11].m_n : m_Schub.m_n;
+    return m_N.m_n;
 }
 
 double ZustandsLSatz::GetX(size_t j, int i) const {
@@ -245,7 +304,9 @@ double ZustandsLSatz::GetX(size_t j, int i) const {
         return 0.0;
     if (m_pGetrennt)
         return m_pGetrennt->linie[j].GetX(i);
-    return IstSchub(j) ? m_Schub[j - 11].GetX(i) : m_N.GetX(i);
+    if (IstSchub(j))
+        return m_pSchubGetrennt ? (*m_pSchubGetrennt)[j - 11].GetX(i) : m_Schub.GetX(i);
+    return m_N.GetX(i);
 }
 
 double ZustandsLSatz::GetZ(size_t j, int i) const {
@@ -253,8 +314,13 @@ double ZustandsLSatz::GetZ(size_t j, int i) const {
         return 0.0;
     if (m_pGetrennt)
         return m_pGetrennt->linie[j].GetZ(i);
-    if (IstSchub(j))
-        return m_Schub[j - 11].GetZ(i);
+    if (IstSchub(j)) {
+        if (m_pSchubGetrennt)
+            return (*m_pSchubGetrennt)[j - 11].GetZ(i);
+        if (j == 11)
+            return m_Schub.GetZ(i);
+        return i >= 0 && i < m_Schub.m_n ? m_SchubWerte[Idx(i) * 2 + j - 12] : 0.0;
+    }
     const size_t c = Spalte(j);
     if (c == kSpalten)
         return m_N.GetZ(i);

@@ -6,6 +6,9 @@
 // (N, line 0) keeps the abscissae and finds the place of a new point; the other 15 keep their values point by point
 // in one row per point, and the extremes each line has seen. Each line reads exactly as if it had been filled on
 // its own. A change that would give the 16 lines different abscissae keeps all 19 lines apart from then on.
+// The links and the torsion steel (11 … 13) mostly take their points together, at the designed locations: line 11
+// keeps their abscissae and lines 12 and 13 ride along in the same way, until a point for some of them alone keeps
+// the three apart.
 #include "statics/ZustandsLinie.h"
 
 #include <array>
@@ -31,6 +34,8 @@ public:
     // One location's point of every line: AddPunkt(x, werte[i], true, 0.001) on each line i, on lines 11 … 13
     // only where mit[i] is set (the others take every point).
     void AddOrt(double x, const double werte[kLinien], const bool mit[kLinien]);
+    // One location's point of lines 11 … 13: AddPunkt(x, z[k], true, 0.001) on line 11 + k, one search for all three.
+    void AddSchub(double x, const double z[3]);
     // ZustandsLinie::AddPunkt and SetPunkt on line j.
     void AddPunkt(size_t j, double x, double Z, bool replace, double tol);
     void SetPunkt(size_t j, int i, double x, double Z);
@@ -82,8 +87,25 @@ private:
     std::array<double, kPlaetze> m_xZmin = Alle(999999.9);
     std::array<int64_t, kPlaetze> m_iZmax = Alle(int64_t{-1});
     std::array<int64_t, kPlaetze> m_iZmin = Alle(int64_t{-1});
-    // Lines 11 … 13.
-    std::array<ZustandsLinie, 3> m_Schub;
+    // The largest and smallest value a line has seen, with the x and the index of the last point that reached it.
+    struct Extrem {
+        double Zmax = -999999.0, Zmin = 999999.0, xZmax = -999999.9, xZmin = 999999.9;
+        int iZmax = -1, iZmin = -1;
+        void Mit(int i, double x, double Z);
+    };
+    // Line 11, with the abscissae of lines 12 and 13 while the three go together.
+    ZustandsLinie m_Schub;
+    // Lines 12 and 13 then: two values per point of m_Schub, and their extremes.
+    std::vector<double> m_SchubWerte;
+    std::array<Extrem, 2> m_SchubExtrem;
+    // Set once lines 11 … 13 are kept apart; then m_Schub and the two above hold nothing.
+    std::unique_ptr<std::array<ZustandsLinie, 3>> m_pSchubGetrennt;
+    // Line l with the values of column c of werte (breite values per point) and the extremes e.
+    static ZustandsLinie MitSpalte(ZustandsLinie l, const std::vector<double> &werte, size_t breite, size_t c,
+                                   const Extrem &e);
+    // Line 11 + k as a line of its own, and the keeping apart.
+    ZustandsLinie SchubLinie(size_t k) const;
+    ZustandsLinie &SchubGetrennt(size_t k);
 
 public:
     ZustandsLSatz(const ZustandsLSatz &o);

@@ -57,6 +57,12 @@ struct Paar {
             if (mit[j])
                 einzeln.linie[j].AddPunkt(x, w[j], true, 0.001);
     }
+    // The post-run's points of the links and the torsion steel at one location.
+    void schub(double x, const double z[3]) {
+        satz.AddSchub(x, z);
+        for (size_t k = 0; k < 3; ++k)
+            einzeln.linie[11 + k].AddPunkt(x, z[k], true, 0.001);
+    }
     void pruefe(const std::string &was) const {
         const ZustandsLData d = satz.Daten();
         for (size_t j = 0; j < 19; ++j) {
@@ -208,4 +214,77 @@ TEST(ZustandsLSatz, PointsThatPartTheLinesKeepThemApart) {
     Paar p{ZustandsLSatz(d), d};
     p.ort(1.0, w, mit);
     p.pruefe("given whole");
+}
+
+TEST(ZustandsLSatz, TheLinksLinesFilledByOneSearchReadAsIfFilledOnTheirOwn) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // What comes between the post-run's points: locations whose links are all designed, some or none of them, a
+    // point of one links line alone, a point set again, a point of a shared line elsewhere (parts all 19).
+    enum Zwischen { Keiner, AlleMit, EinigeMit, KeinerMit, EinePunkt, Gesetzt, AllesGetrennt };
+    struct Fall {
+        const char *name;
+        std::vector<double> xs;
+        Zwischen zwischen;
+        int ab; // the step from which on it comes
+    };
+    const std::vector<double> hin = {0.0, 0.0002, 0.0011, 0.0119, 0.0139, 0.02, 0.02, 0.0301, 0.05, 0.0504};
+    const std::vector<double> durcheinander = {0.03, 0.001, 0.0305, 0.0002, 0.02, 0.0199, 0.05, 0.0, 0.02, 0.0311};
+    const std::vector<Fall> faelle = {
+        {"post-run alone, in x order", hin, Keiner, 0},
+        {"post-run alone, out of order", durcheinander, Keiner, 0},
+        {"locations with all links designed", durcheinander, AlleMit, 0},
+        {"locations with some links designed", hin, EinigeMit, 4},
+        {"locations without links", hin, KeinerMit, 0},
+        {"a point of one links line", durcheinander, EinePunkt, 5},
+        {"a point set again", hin, Gesetzt, 3},
+        {"all lines apart", hin, AllesGetrennt, 6},
+    };
+    for (const Fall &f : faelle)
+        for (int durchlaeufe = 1; durchlaeufe <= 2; ++durchlaeufe) {
+            const std::string name = std::string(f.name) + ", passes " + std::to_string(durchlaeufe);
+            Paar p;
+            Zufall zufall{5};
+            int n = 0;
+            for (int d = 0; d < durchlaeufe; ++d)
+                for (double x : f.xs) {
+                    double w[19];
+                    bool mit[19];
+                    for (size_t j = 0; j < 19; ++j) {
+                        w[j] = zufall.wert();
+                        mit[j] = true;
+                    }
+                    // Equal values (the extremes move to the later point), a NaN that reaches no extreme.
+                    if (n % 4 == 2)
+                        w[12] = w[13] = 7.0;
+                    if (n % 9 == 5)
+                        w[11] = nan;
+                    const bool dran = n >= f.ab;
+                    if (f.zwischen == AlleMit || f.zwischen == KeinerMit || (f.zwischen == EinigeMit && dran)) {
+                        mit[11] = f.zwischen != KeinerMit;
+                        mit[12] = f.zwischen == AlleMit || n % 2 == 0;
+                        mit[13] = f.zwischen != KeinerMit;
+                        p.ort(x + 0.0003, w, mit);
+                    }
+                    if (f.zwischen == EinePunkt && n == f.ab) {
+                        p.satz.AddPunkt(12, x, -3.0, true, 0.001);
+                        p.einzeln.linie[12].AddPunkt(x, -3.0, true, 0.001);
+                    }
+                    if (f.zwischen == Gesetzt && n == f.ab) {
+                        const double x0 = p.einzeln.linie[13].GetX(1);
+                        p.satz.SetPunkt(13, 1, x0, 99.0);
+                        p.einzeln.linie[13].SetPunkt(1, x0, 99.0);
+                    }
+                    if (f.zwischen == AllesGetrennt && n == f.ab) {
+                        p.satz.AddPunkt(4, 0.7, 3.0, true, 0.001);
+                        p.einzeln.linie[4].AddPunkt(0.7, 3.0, true, 0.001);
+                    }
+                    const double z[3] = {w[11], w[12], w[13]};
+                    p.schub(x, z);
+                    ++n;
+                }
+            p.pruefe(name);
+            const ZustandsLSatz kopie = p.satz;
+            for (size_t j = 11; j <= 13; ++j)
+                erwarteGleich(kopie.Linie(j), p.einzeln.linie[j], name + ", copy");
+        }
 }

@@ -531,3 +531,74 @@ TEST(Zustandslinien, AnAnswerOfNothingHoldsUntilTheEntryIsMade) {
             }
     }
 }
+
+TEST(Zustandslinien, ALaterWalkAtTheSameLocationTakesTheSetsOfTheWalkBefore) {
+    // At each location the design walk writes its states' points through AddZustandsL; then a second walk at the
+    // same location asks for its own states: most the same in the same order, some the design walk did not have
+    // (with an entry from an earlier location, or none), some it had left out, and keys that differ from the one
+    // just written in one field or in the text's bytes alone. Every look-up gives the entry the map holds for its
+    // key, or none.
+    Kombinationen k(4);
+    C1ZadiX &m = *k;
+    const auto text = [](int n) {
+        std::string s(80, '0');
+        for (int b = 0; b < 6; ++b)
+            s[static_cast<size_t>(13 * b % 80)] = n >> b & 1 ? '1' : '0';
+        return s;
+    };
+    struct Frage {
+        int k0, k1, k3;
+        std::string text;
+    };
+    const auto imMap = [&m](const Frage &f) -> const ZustandsLSatz * {
+        const auto it = m.ZustandsL().find(C1ZadiX::MakeZustandsLKey(f.k0, f.k1, f.k3, f.text));
+        return it == m.ZustandsL().end() ? nullptr : it->second;
+    };
+    for (int ort = 0; ort < 8; ++ort) {
+        std::vector<Frage> bemessen, danach;
+        for (int k1 = 1; k1 <= 4; ++k1)
+            for (int n = 0; n < 24; ++n) {
+                const int h = (n * 5 + k1 * 7 + ort * 3) % 13;
+                const Frage f{1, k1, 1, text(n)};
+                if (h != 1 && h != 2)
+                    bemessen.push_back(f); // h 1, 2: the design walk does not have it here
+                switch (h) {
+                case 0:
+                    break; // the later walk leaves it out
+                case 3:
+                    danach.push_back({2, k1, 1, f.text}); // another chain
+                    danach.push_back(f);
+                    break;
+                case 4:
+                    danach.push_back({1, k1, 2, f.text}); // another variant, then the state itself
+                    danach.push_back(f);
+                    break;
+                case 5:
+                    danach.push_back({1, k1, 1, " " + f.text + "  "}); // the same key, other bytes
+                    break;
+                case 6:
+                    danach.push_back({1, k1 % 4 + 1, 1, f.text}); // another combination
+                    danach.push_back(f);
+                    break;
+                case 7: {
+                    Frage g = f;
+                    g.text[79] = '1'; // another state
+                    danach.push_back(g);
+                    danach.push_back(f);
+                    break;
+                }
+                default:
+                    danach.push_back(f);
+                }
+            }
+        const double x = 0.25 * ort;
+        for (const Frage &f : bemessen) {
+            OrtErgebnis e = ergebnis(x, f.k1 + 0.01 * ort);
+            m.AddZustandsL(f.k0, f.k1, f.k3, f.text, &e, 0.0, 0.0, 0.0, true);
+        }
+        for (int zweimal = 0; zweimal < 2; ++zweimal)
+            for (const Frage &f : danach)
+                ASSERT_EQ(m.FindeZustandsL(f.k0, f.k1, f.k3, f.text), imMap(f))
+                    << ort << " " << f.k0 << " " << f.k1 << " " << f.k3 << " '" << f.text << "'";
+    }
+}
