@@ -117,9 +117,9 @@ __attribute__((target("avx"))) void addiereVier(const double *p, double *t, cons
     addiere<B, Vier>(p, t, e, von, n);
 }
 
-// Entries von … n of the state eff added, and the state's B sums into out.
+// Entries von … n of the state eff added: the state's B sums are the partial sums after entry n.
 template <size_t B>
-void summiere(const double *produkte, double *teile, const ZustandsSummen::Wahl &eff, int von, int n, double *out) {
+void summiere(const double *produkte, double *teile, const ZustandsSummen::Wahl &eff, int von, int n) {
     static const bool avx = __builtin_cpu_supports("avx");
     if (von <= n) {
         if (avx)
@@ -127,7 +127,6 @@ void summiere(const double *produkte, double *teile, const ZustandsSummen::Wahl 
         else
             addiere<B, Paar>(produkte, teile, eff, von, n);
     }
-    std::memcpy(out, teile + B * static_cast<size_t>(n), B * sizeof(double));
 }
 
 } // namespace
@@ -179,6 +178,10 @@ bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, cons
 }
 
 void ZustandsSummen::Summiere(const Wahl &w, double *out) {
+    std::memcpy(out, Summe(w), m_nBreite * sizeof(double));
+}
+
+const double *ZustandsSummen::Summe(const Wahl &w) {
     const int n = m_nAnz;
     Wahl eff = w;
     for (const auto &[i, letzter] : m_Folgen) {
@@ -202,7 +205,8 @@ void ZustandsSummen::Summiere(const Wahl &w, double *out) {
     m_Vorige = eff;
     m_bVorige = true;
     if (m_nBreite == 4)
-        summiere<4>(m_Produkte.data(), m_Teile.data(), eff, von, n, out);
+        summiere<4>(m_Produkte.data(), m_Teile.data(), eff, von, n);
     else
-        summiere<12>(m_Produkte.data(), m_Teile.data(), eff, von, n, out);
+        summiere<12>(m_Produkte.data(), m_Teile.data(), eff, von, n);
+    return m_Teile.data() + m_nBreite * static_cast<size_t>(n);
 }

@@ -26,6 +26,8 @@ public:
 
     // The sums of the state w for the prepared components, into out[0 … breite).
     void Summiere(const Wahl &w, double *out);
+    // The same in place: breite sums, valid until the next call.
+    const double *Summe(const Wahl &w);
 
 private:
     int m_nAnz = 0;
