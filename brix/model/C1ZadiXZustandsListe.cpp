@@ -510,6 +510,12 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 return m_ListenWerte[l].data();
             };
             klassen.beginne(istGebrauch(k.Art));
+            // With the values: the place of each entry in the text and the text with every entry unfavourable; an
+            // entry outside the text takes the checked writes below, and the places stop there.
+            stellen.clear();
+            basis.assign(80, '0');
+            bool einmal = true; // each load case once: a state's text is the base with its favourable entries
+            bool imText = true;
             for (int i = 1; i <= k.Anz; ++i) {
                 const int lf = k.Lf.at(static_cast<size_t>(i));
                 double gelesen[12];
@@ -523,6 +529,15 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                                     k.ksi.at(static_cast<size_t>(i)) *
                                         (k.ga_o.at(static_cast<size_t>(i)) - k.ga_u.at(static_cast<size_t>(i))),
                                     FaktorKdef(lf, k), v);
+                const size_t l = static_cast<size_t>(lf);
+                imText = imText && l < 80;
+                if (!imText)
+                    continue;
+                einmal = einmal && basis[l] == '0';
+                basis[l] = '1';
+                stellen.push_back(l);
+                ort[static_cast<size_t>(k.Anz - i)] = static_cast<unsigned char>(l);
+                kdef[static_cast<size_t>(i)] = FaktorKdef(lf, k);
             }
             if (merken && !gleicheWerte)
                 gemerkt->gueltig = false;
@@ -583,24 +598,6 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 const int p = k.Anz - i;
                 return ((v[p < 64 ? 1 : 0] >> (p % 64)) & 1) != 0;
             };
-            // The place of each entry in the text, once per combination, and the text with every entry
-            // unfavourable; an entry outside the text takes the checked writes, which stop there.
-            stellen.clear();
-            basis.assign(80, '0');
-            bool einmal = true; // each load case once: a state's text is the base with its favourable entries
-            for (int i = 1; i <= k.Anz; ++i) {
-                const size_t lf = static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)));
-                if (lf >= 80) {
-                    stellen.clear();
-                    break;
-                }
-                einmal = einmal && basis[lf] == '0';
-                basis[lf] = '1';
-                stellen.push_back(lf);
-                ort[static_cast<size_t>(k.Anz - i)] = static_cast<unsigned char>(lf);
-                kdef[static_cast<size_t>(i)] = FaktorKdef(static_cast<int>(lf), k);
-            }
-            const bool imText = stellen.size() == static_cast<size_t>(std::max(k.Anz, 0));
             // The bits of a pattern that name entries (high word, low word).
             const int n = std::clamp(k.Anz, 0, 128);
             const Muster eintraege = {n > 64 ? ~uint64_t{0} >> (128 - n) : 0,
@@ -625,7 +622,11 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 Lastzustand &z = liste[anz++];
                 z.iKomb = e;
                 if (imText && einmal) {
-                    z.state.assign(basis);
+                    // A text of the list's last use has the length: copied in place, in a few moves.
+                    if (z.state.size() == 80 && basis.size() == 80)
+                        std::memcpy(z.state.data(), basis.data(), 80);
+                    else
+                        z.state.assign(basis);
                     char *text = z.state.data();
                     for (uint64_t b = v[1] & eintraege[1]; b != 0; b &= b - 1)
                         text[ort[static_cast<size_t>(__builtin_ctzll(b))]] = '0';

@@ -63,13 +63,14 @@ template <size_t B, typename V, bool kMitF>
     }
 }
 
+// mitF: some lane lies in the first six components and some entry's creep factor is not 1 (v · 1 is v, bit for bit).
 template <size_t B, typename V>
 [[gnu::always_inline]] inline void produkte(const Kombination &k, const double *werte, const double *kdef, size_t c0,
-                                            double *ziel) {
-    if (c0 >= 6)
-        produkte<B, V, false>(k, werte, kdef, c0, ziel);
-    else
+                                            bool mitF, double *ziel) {
+    if (mitF)
         produkte<B, V, true>(k, werte, kdef, c0, ziel);
+    else
+        produkte<B, V, false>(k, werte, kdef, c0, ziel);
 }
 
 // Entries von … n of the state eff onto the partial sums before entry von, B components side by side, each lane
@@ -104,11 +105,11 @@ template <size_t B, typename V>
 }
 
 __attribute__((target("avx"))) void produkteVier(const Kombination &k, const double *werte, const double *kdef,
-                                                 size_t c0, size_t breite, double *ziel) {
+                                                 size_t c0, size_t breite, bool mitF, double *ziel) {
     if (breite == 4)
-        produkte<4, Vier>(k, werte, kdef, c0, ziel);
+        produkte<4, Vier>(k, werte, kdef, c0, mitF, ziel);
     else
-        produkte<12, Vier>(k, werte, kdef, c0, ziel);
+        produkte<12, Vier>(k, werte, kdef, c0, mitF, ziel);
 }
 
 template <size_t B>
@@ -140,6 +141,7 @@ bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, cons
     // Load cases met, as bits: a second entry of one makes the entries take the choice of the last of them.
     uint64_t gesehen[2] = {0, 0};
     bool eigene = true;
+    bool mitF = false;
     const size_t grenze = std::min(nLf, static_cast<size_t>(C1Komb::kLastfaelle));
     for (int i = 1; i <= n; ++i) {
         // A load case below 0 turns into one past every bound.
@@ -149,7 +151,9 @@ bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, cons
         const uint64_t bit = uint64_t{1} << (lf & 63);
         eigene = eigene && (gesehen[lf >> 6] & bit) == 0;
         gesehen[lf >> 6] |= bit;
+        mitF = mitF || kdef[i] != 1.0;
     }
+    mitF = mitF && c0 < 6;
     m_Folgen.clear();
     if (!eigene) {
         std::array<int, C1Komb::kLastfaelle> zuletzt;
@@ -169,11 +173,11 @@ bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, cons
     std::fill_n(m_Teile.begin(), breite, 0.0);
     static const bool avx = __builtin_cpu_supports("avx");
     if (avx)
-        produkteVier(k, werte, kdef, c0, breite, m_Produkte.data());
+        produkteVier(k, werte, kdef, c0, breite, mitF, m_Produkte.data());
     else if (breite == 4)
-        produkte<4, Paar>(k, werte, kdef, c0, m_Produkte.data());
+        produkte<4, Paar>(k, werte, kdef, c0, mitF, m_Produkte.data());
     else
-        produkte<12, Paar>(k, werte, kdef, c0, m_Produkte.data());
+        produkte<12, Paar>(k, werte, kdef, c0, mitF, m_Produkte.data());
     return true;
 }
 
