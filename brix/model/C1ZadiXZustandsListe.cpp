@@ -446,7 +446,6 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     std::vector<std::array<double, 12>> g;
     std::vector<int> stufen;
     std::vector<Muster> muster;
-    std::vector<size_t> stellen;
     std::array<unsigned char, 128> ort{}; // place in the text of the entry of pattern bit p (entry Anz - p)
     std::string basis;
     MusterArbeit arbeit;
@@ -512,10 +511,10 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             klassen.beginne(istGebrauch(k.Art));
             // With the values: the place of each entry in the text and the text with every entry unfavourable; an
             // entry outside the text takes the checked writes below, and the places stop there.
-            stellen.clear();
             basis.assign(80, '0');
             bool einmal = true; // each load case once: a state's text is the base with its favourable entries
             bool imText = true;
+            bool kdefEins = true; // every creep factor 1
             for (int i = 1; i <= k.Anz; ++i) {
                 const int lf = k.Lf.at(static_cast<size_t>(i));
                 double gelesen[12];
@@ -535,9 +534,10 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                     continue;
                 einmal = einmal && basis[l] == '0';
                 basis[l] = '1';
-                stellen.push_back(l);
                 ort[static_cast<size_t>(k.Anz - i)] = static_cast<unsigned char>(l);
-                kdef[static_cast<size_t>(i)] = FaktorKdef(lf, k);
+                const double f = FaktorKdef(lf, k);
+                kdef[static_cast<size_t>(i)] = f;
+                kdefEins = kdefEins && f == 1.0;
             }
             if (merken && !gleicheWerte)
                 gemerkt->gueltig = false;
@@ -614,7 +614,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             if (reihe) {
                 // kdef was written with the places above (every entry, as the text holds them all).
                 reihe = reihenSummen.Vorbereiten(k, punkt->werte[0].data(), punkt->da.data(), punkt->da.size(),
-                                                 kdef.data(), c0, breite);
+                                                 kdefEins ? nullptr : kdef.data(), c0, breite);
             }
             for (const std::array<uint64_t, 2> &v : muster) {
                 if (anz == liste.size())
@@ -636,7 +636,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                     z.state.assign(80, '0');
                     char *text = z.state.data();
                     for (int i = 1; i <= k.Anz; ++i)
-                        text[stellen[static_cast<size_t>(i - 1)]] = bitGesetzt(v, i) ? '0' : '1';
+                        text[ort[static_cast<size_t>(k.Anz - i)]] = bitGesetzt(v, i) ? '0' : '1';
                 } else {
                     z.state.assign(80, '0');
                     for (int i = 1; i <= k.Anz; ++i)

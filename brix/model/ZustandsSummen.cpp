@@ -43,11 +43,12 @@ template <size_t B, typename V, bool kMitF>
     for (int i = 1; i <= k.Anz; ++i) {
         const size_t e = static_cast<size_t>(i);
         const double *w = werte + 12 * static_cast<size_t>(k.Lf[e]) + c0;
-        V f;
+        V f = {};
         V oben;
         V unten;
         for (size_t a = 0; a < kL; ++a) {
-            f[a] = kdef[e];
+            if constexpr (kMitF)
+                f[a] = kdef[e];
             oben[a] = k.ksi[e] * k.ga_o[e];
             unten[a] = k.ksi[e] * k.ga_u[e];
         }
@@ -63,7 +64,7 @@ template <size_t B, typename V, bool kMitF>
     }
 }
 
-// mitF: some lane lies in the first six components and some entry's creep factor is not 1 (v · 1 is v, bit for bit).
+// mitF: some lane lies in the first six components and the entries have creep factors.
 template <size_t B, typename V>
 [[gnu::always_inline]] inline void produkte(const Kombination &k, const double *werte, const double *kdef, size_t c0,
                                             bool mitF, double *ziel) {
@@ -141,7 +142,6 @@ bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, cons
     // Load cases met, as bits: a second entry of one makes the entries take the choice of the last of them.
     uint64_t gesehen[2] = {0, 0};
     bool eigene = true;
-    bool mitF = false;
     const size_t grenze = std::min(nLf, static_cast<size_t>(C1Komb::kLastfaelle));
     for (int i = 1; i <= n; ++i) {
         // A load case below 0 turns into one past every bound.
@@ -151,9 +151,9 @@ bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, cons
         const uint64_t bit = uint64_t{1} << (lf & 63);
         eigene = eigene && (gesehen[lf >> 6] & bit) == 0;
         gesehen[lf >> 6] |= bit;
-        mitF = mitF || kdef[i] != 1.0;
     }
-    mitF = mitF && c0 < 6;
+    // Without creep factors (every one 1) the values stand as they are: v · 1 is v, bit for bit.
+    const bool mitF = kdef != nullptr && c0 < 6;
     m_Folgen.clear();
     if (!eigene) {
         std::array<int, C1Komb::kLastfaelle> zuletzt;

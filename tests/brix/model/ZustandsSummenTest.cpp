@@ -221,14 +221,17 @@ TEST(ZustandsSummen, KriechfaktorJedesEintrags) {
     const std::vector<unsigned char> da(8, 1);
     const std::vector<std::vector<double>> kdefs = {
         std::vector<double>(80, 1.0), {1.0, 1.0, 1.0, 0.5}, {1.0, 0.5, 1.0, 1.0}, {1.0, 0.5, 0.7, 0.5}};
-    for (size_t f = 0; f < kdefs.size(); ++f) {
+    // The last round gives no creep factors (nullptr): every one 1.
+    for (size_t f = 0; f <= kdefs.size(); ++f) {
+        const std::vector<double> &kdef = kdefs[f < kdefs.size() ? f : 0];
         for (const auto &[c0, breite] : {std::pair<size_t, size_t>{0, 12}, {3, 4}, {6, 4}}) {
             SCOPED_TRACE(::testing::Message() << "kdef " << f << " c0 " << c0);
             ZustandsSummen s;
-            ASSERT_TRUE(s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(), kdefs[f].data(), c0, breite));
+            ASSERT_TRUE(s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(),
+                                      f < kdefs.size() ? kdef.data() : nullptr, c0, breite));
             for (uint64_t z = 0; z < 8; ++z) {
                 const ZustandsSummen::Wahl w{0, z};
-                const std::array<double, 12> soll = Einzeln(k, werte, kdefs[f], Text(k, w));
+                const std::array<double, 12> soll = Einzeln(k, werte, kdef, Text(k, w));
                 double ist[12];
                 s.Summiere(w, ist);
                 for (size_t a = 0; a < breite; ++a)
