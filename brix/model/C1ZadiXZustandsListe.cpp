@@ -304,12 +304,11 @@ public:
         }
         const size_t w = l >> 6;
         const uint64_t b = uint64_t{1} << (l & 63);
-        teilbar = teilbar && endlich[l] == 1 && !(schluessel[1 + w] & b);
+        // Without branches: most entries pass every test.
+        teilbar = teilbar & (endlich[l] == 1) & ((schluessel[1 + w] & b) == 0);
         schluessel[1 + w] |= b;
-        if (d < 0.0)
-            schluessel[3 + w] |= b;
-        else if (d == 0.0)
-            schluessel[5 + w] |= b;
+        schluessel[3 + w] |= d < 0.0 ? b : 0;
+        schluessel[5 + w] |= d == 0.0 ? b : 0;
     }
     // The class's patterns into muster (ascending, as musterBilden gives them) when an earlier combination made
     // them.
@@ -319,16 +318,21 @@ public:
         const auto it = klassen.find(schluessel);
         if (it == klassen.end())
             return false;
-        // The bit of each load case in the combination's patterns.
-        for (int i = 1; i <= k.Anz; ++i)
-            stelle[static_cast<size_t>(k.Lf[static_cast<size_t>(i)])] = k.Anz - i;
+        // The bit of each load case in the combination's patterns, as the pattern's two words.
+        for (int i = 1; i <= k.Anz; ++i) {
+            const int p = k.Anz - i;
+            Muster &b = bitVon[static_cast<size_t>(k.Lf[static_cast<size_t>(i)])];
+            b = {};
+            b[p < 64 ? 1 : 0] = uint64_t{1} << (p % 64);
+        }
         muster.clear();
         for (size_t j = it->second.first; j < it->second.second; ++j) {
             Muster v{};
             for (size_t w = 0; w < 2; ++w)
                 for (uint64_t m = masken[j][w]; m != 0; m &= m - 1) {
-                    const int p = stelle[64 * w + static_cast<size_t>(__builtin_ctzll(m))];
-                    v[p < 64 ? 1 : 0] |= uint64_t{1} << (p % 64);
+                    const Muster &b = bitVon[64 * w + static_cast<size_t>(__builtin_ctzll(m))];
+                    v[0] |= b[0];
+                    v[1] |= b[1];
                 }
             muster.push_back(v);
         }
@@ -369,7 +373,7 @@ private:
     Schluessel schluessel{};
     bool teilbar = false;
     std::array<unsigned char, 128> endlich{}; // per load case: 0 not yet looked at, 1 finite, 2 not
-    std::array<int, 128> stelle{};
+    std::array<Muster, 128> bitVon{};
     // Per class the range of its patterns in masken: bit lf (word lf / 64) set when load case lf is favourable.
     std::unordered_map<Schluessel, std::pair<size_t, size_t>, Streuung> klassen;
     std::vector<Muster> masken;
@@ -442,7 +446,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     std::vector<std::array<double, 12>> g;
     std::vector<int> stufen;
     std::vector<Muster> muster;
-    std::vector<size_t> stellen;
+    std::array<unsigned char, 128> ort{}; // place in the text of the entry of pattern bit p (entry Anz - p)
     std::string basis;
     MusterArbeit arbeit;
     // Patterns are shared between combinations only with the caches: without them each is made afresh.
@@ -505,6 +509,12 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 return m_ListenWerte[l].data();
             };
             klassen.beginne(istGebrauch(k.Art));
+            // With the values: the place of each entry in the text and the text with every entry unfavourable; an
+            // entry outside the text takes the checked writes below, and the places stop there.
+            basis.assign(80, '0');
+            bool einmal = true; // each load case once: a state's text is the base with its favourable entries
+            bool imText = true;
+            bool kdefEins = true; // every creep factor 1
             for (int i = 1; i <= k.Anz; ++i) {
                 const int lf = k.Lf.at(static_cast<size_t>(i));
                 double gelesen[12];
@@ -518,6 +528,16 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                                     k.ksi.at(static_cast<size_t>(i)) *
                                         (k.ga_o.at(static_cast<size_t>(i)) - k.ga_u.at(static_cast<size_t>(i))),
                                     FaktorKdef(lf, k), v);
+                const size_t l = static_cast<size_t>(lf);
+                imText = imText && l < 80;
+                if (!imText)
+                    continue;
+                einmal = einmal && basis[l] == '0';
+                basis[l] = '1';
+                ort[static_cast<size_t>(k.Anz - i)] = static_cast<unsigned char>(l);
+                const double f = FaktorKdef(lf, k);
+                kdef[static_cast<size_t>(i)] = f;
+                kdefEins = kdefEins && f == 1.0;
             }
             if (merken && !gleicheWerte)
                 gemerkt->gueltig = false;
@@ -578,22 +598,10 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 const int p = k.Anz - i;
                 return ((v[p < 64 ? 1 : 0] >> (p % 64)) & 1) != 0;
             };
-            // The place of each entry in the text, once per combination, and the text with every entry
-            // unfavourable; an entry outside the text takes the checked writes, which stop there.
-            stellen.clear();
-            basis.assign(80, '0');
-            bool einmal = true; // each load case once: a state's text is the base with its favourable entries
-            for (int i = 1; i <= k.Anz; ++i) {
-                const size_t lf = static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)));
-                if (lf >= 80) {
-                    stellen.clear();
-                    break;
-                }
-                einmal = einmal && basis[lf] == '0';
-                basis[lf] = '1';
-                stellen.push_back(lf);
-            }
-            const bool imText = stellen.size() == static_cast<size_t>(std::max(k.Anz, 0));
+            // The bits of a pattern that name entries (high word, low word).
+            const int n = std::clamp(k.Anz, 0, 128);
+            const Muster eintraege = {n > 64 ? ~uint64_t{0} >> (128 - n) : 0,
+                                      n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1};
             // The states' sums from each entry's two products, made once for the combination: the components read
             // (four neighbours, or all twelve with the others set to 0), or all twelve for a full list.
             size_t c0 = 0;
@@ -604,10 +612,9 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             }
             bool reihe = imText && punkt && e < C1Komb::kKombinationen && !punkt->werte.empty();
             if (reihe) {
-                for (int i = 1; i <= k.Anz && i < C1Komb::kLastfaelle; ++i)
-                    kdef[static_cast<size_t>(i)] = FaktorKdef(k.Lf[static_cast<size_t>(i)], k);
+                // kdef was written with the places above (every entry, as the text holds them all).
                 reihe = reihenSummen.Vorbereiten(k, punkt->werte[0].data(), punkt->da.data(), punkt->da.size(),
-                                                 kdef.data(), c0, breite);
+                                                 kdefEins ? nullptr : kdef.data(), c0, breite);
             }
             for (const std::array<uint64_t, 2> &v : muster) {
                 if (anz == liste.size())
@@ -615,19 +622,21 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 Lastzustand &z = liste[anz++];
                 z.iKomb = e;
                 if (imText && einmal) {
-                    z.state.assign(basis);
+                    // A text of the list's last use has the length: copied in place, in a few moves.
+                    if (z.state.size() == 80 && basis.size() == 80)
+                        std::memcpy(z.state.data(), basis.data(), 80);
+                    else
+                        z.state.assign(basis);
                     char *text = z.state.data();
-                    for (size_t w = 0; w < 2; ++w)
-                        for (uint64_t b = v[w]; b != 0; b &= b - 1) {
-                            const int p = (w == 0 ? 64 : 0) + __builtin_ctzll(b);
-                            if (p < k.Anz)
-                                text[stellen[static_cast<size_t>(k.Anz - p - 1)]] = '0';
-                        }
+                    for (uint64_t b = v[1] & eintraege[1]; b != 0; b &= b - 1)
+                        text[ort[static_cast<size_t>(__builtin_ctzll(b))]] = '0';
+                    for (uint64_t b = v[0] & eintraege[0]; b != 0; b &= b - 1)
+                        text[ort[64 + static_cast<size_t>(__builtin_ctzll(b))]] = '0';
                 } else if (imText) {
                     z.state.assign(80, '0');
                     char *text = z.state.data();
                     for (int i = 1; i <= k.Anz; ++i)
-                        text[stellen[static_cast<size_t>(i - 1)]] = bitGesetzt(v, i) ? '0' : '1';
+                        text[ort[static_cast<size_t>(k.Anz - i)]] = bitGesetzt(v, i) ? '0' : '1';
                 } else {
                     z.state.assign(80, '0');
                     for (int i = 1; i <= k.Anz; ++i)
@@ -636,8 +645,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 z.iStufe = stufe;
                 // A full sum goes through CalcXKomb while the point keeps the sums it gives: they are asked again.
                 if (reihe && (teile || !summenMerken || punkt->summen.size() >= LastfallPunkt::kMerkGrenze)) {
-                    double w[12];
-                    reihenSummen.Summiere(v, w);
+                    const double *w = reihenSummen.Summe(v);
                     if (teile) {
                         z.w.fill(0.0);
                         for (size_t a = 0; a < nKomp; ++a)

@@ -43,11 +43,12 @@ template <size_t B, typename V, bool kMitF>
     for (int i = 1; i <= k.Anz; ++i) {
         const size_t e = static_cast<size_t>(i);
         const double *w = werte + 12 * static_cast<size_t>(k.Lf[e]) + c0;
-        V f;
+        V f = {};
         V oben;
         V unten;
         for (size_t a = 0; a < kL; ++a) {
-            f[a] = kdef[e];
+            if constexpr (kMitF)
+                f[a] = kdef[e];
             oben[a] = k.ksi[e] * k.ga_o[e];
             unten[a] = k.ksi[e] * k.ga_u[e];
         }
@@ -63,13 +64,14 @@ template <size_t B, typename V, bool kMitF>
     }
 }
 
+// mitF: some lane lies in the first six components and the entries have creep factors.
 template <size_t B, typename V>
 [[gnu::always_inline]] inline void produkte(const Kombination &k, const double *werte, const double *kdef, size_t c0,
-                                            double *ziel) {
-    if (c0 >= 6)
-        produkte<B, V, false>(k, werte, kdef, c0, ziel);
-    else
+                                            bool mitF, double *ziel) {
+    if (mitF)
         produkte<B, V, true>(k, werte, kdef, c0, ziel);
+    else
+        produkte<B, V, false>(k, werte, kdef, c0, ziel);
 }
 
 // Entries von … n of the state eff onto the partial sums before entry von, B components side by side, each lane
@@ -104,11 +106,11 @@ template <size_t B, typename V>
 }
 
 __attribute__((target("avx"))) void produkteVier(const Kombination &k, const double *werte, const double *kdef,
-                                                 size_t c0, size_t breite, double *ziel) {
+                                                 size_t c0, size_t breite, bool mitF, double *ziel) {
     if (breite == 4)
-        produkte<4, Vier>(k, werte, kdef, c0, ziel);
+        produkte<4, Vier>(k, werte, kdef, c0, mitF, ziel);
     else
-        produkte<12, Vier>(k, werte, kdef, c0, ziel);
+        produkte<12, Vier>(k, werte, kdef, c0, mitF, ziel);
 }
 
 template <size_t B>
@@ -117,9 +119,9 @@ __attribute__((target("avx"))) void addiereVier(const double *p, double *t, cons
     addiere<B, Vier>(p, t, e, von, n);
 }
 
-// Entries von … n of the state eff added, and the state's B sums into out.
+// Entries von … n of the state eff added: the state's B sums are the partial sums after entry n.
 template <size_t B>
-void summiere(const double *produkte, double *teile, const ZustandsSummen::Wahl &eff, int von, int n, double *out) {
+void summiere(const double *produkte, double *teile, const ZustandsSummen::Wahl &eff, int von, int n) {
     static const bool avx = __builtin_cpu_supports("avx");
     if (von <= n) {
         if (avx)
@@ -127,7 +129,6 @@ void summiere(const double *produkte, double *teile, const ZustandsSummen::Wahl 
         else
             addiere<B, Paar>(produkte, teile, eff, von, n);
     }
-    std::memcpy(out, teile + B * static_cast<size_t>(n), B * sizeof(double));
 }
 
 } // namespace
@@ -151,6 +152,8 @@ bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, cons
         eigene = eigene && (gesehen[lf >> 6] & bit) == 0;
         gesehen[lf >> 6] |= bit;
     }
+    // Without creep factors (every one 1) the values stand as they are: v · 1 is v, bit for bit.
+    const bool mitF = kdef != nullptr && c0 < 6;
     m_Folgen.clear();
     if (!eigene) {
         std::array<int, C1Komb::kLastfaelle> zuletzt;
@@ -170,15 +173,19 @@ bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, cons
     std::fill_n(m_Teile.begin(), breite, 0.0);
     static const bool avx = __builtin_cpu_supports("avx");
     if (avx)
-        produkteVier(k, werte, kdef, c0, breite, m_Produkte.data());
+        produkteVier(k, werte, kdef, c0, breite, mitF, m_Produkte.data());
     else if (breite == 4)
-        produkte<4, Paar>(k, werte, kdef, c0, m_Produkte.data());
+        produkte<4, Paar>(k, werte, kdef, c0, mitF, m_Produkte.data());
     else
-        produkte<12, Paar>(k, werte, kdef, c0, m_Produkte.data());
+        produkte<12, Paar>(k, werte, kdef, c0, mitF, m_Produkte.data());
     return true;
 }
 
 void ZustandsSummen::Summiere(const Wahl &w, double *out) {
+    std::memcpy(out, Summe(w), m_nBreite * sizeof(double));
+}
+
+const double *ZustandsSummen::Summe(const Wahl &w) {
     const int n = m_nAnz;
     Wahl eff = w;
     for (const auto &[i, letzter] : m_Folgen) {
@@ -202,7 +209,8 @@ void ZustandsSummen::Summiere(const Wahl &w, double *out) {
     m_Vorige = eff;
     m_bVorige = true;
     if (m_nBreite == 4)
-        summiere<4>(m_Produkte.data(), m_Teile.data(), eff, von, n, out);
+        summiere<4>(m_Produkte.data(), m_Teile.data(), eff, von, n);
     else
-        summiere<12>(m_Produkte.data(), m_Teile.data(), eff, von, n, out);
+        summiere<12>(m_Produkte.data(), m_Teile.data(), eff, von, n);
+    return m_Teile.data() + m_nBreite * static_cast<size_t>(n);
 }

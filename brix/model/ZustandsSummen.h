@@ -19,13 +19,16 @@ public:
 
     // The products of combination k's entries for the components c0 … c0 + breite - 1 (breite 4 or 12, within
     // 0 … 11): werte holds twelve values per load case, da marks the nLf load cases kept, kdef[i] is entry i's
-    // creep factor (on the first six components). Entries of one load case take the choice of the last of them, as
-    // the state text does. False when k has more than 79 entries or an entry's load case is not kept.
+    // creep factor (on the first six components), or kdef is nullptr when every creep factor is 1. Entries of one load
+    // case take the choice of the last of them, as the state text does. False when k has more than 79 entries or an
+    // entry's load case is not kept.
     bool Vorbereiten(const Kombination &k, const double *werte, const unsigned char *da, size_t nLf, const double *kdef,
                      size_t c0, size_t breite);
 
     // The sums of the state w for the prepared components, into out[0 … breite).
     void Summiere(const Wahl &w, double *out);
+    // The same in place: breite sums, valid until the next call.
+    const double *Summe(const Wahl &w);
 
 private:
     int m_nAnz = 0;

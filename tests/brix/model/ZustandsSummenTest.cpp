@@ -195,3 +195,53 @@ TEST(ZustandsSummen, OhneGemerktenLastfallKeineSummen) {
     k.Anz = 80;
     EXPECT_FALSE(s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(), kdef.data(), 0, 12));
 }
+
+// The creep factor on the first six components, for every entry or for one only (the first or the last): each of the
+// eight states of three entries as its own sum, ±0, a denormal and NaN included. By hand: entry 3 holds 8 in N with
+// creep factor 0.5 and factor 1.35, so the state with every entry unfavourable carries 8 · 0.5 · 1.35 = 5.4 from it
+// and -3 · 1.35 = -4.05 from entry 1: 1.35 in N.
+TEST(ZustandsSummen, KriechfaktorJedesEintrags) {
+    Kombination k;
+    k.Anz = 3;
+    const int lf[] = {2, 7, 4};
+    for (int i = 1; i <= 3; ++i) {
+        const size_t e = static_cast<size_t>(i);
+        k.Lf[e] = lf[e - 1];
+        k.ksi[e] = 1.0;
+        k.ga_o[e] = 1.35;
+        k.ga_u[e] = 1.0;
+    }
+    Werte werte(8);
+    const double besondere[] = {-0.0, 4.9e-324, std::numeric_limits<double>::quiet_NaN(), 0.0};
+    for (size_t c = 0; c < 12; ++c) {
+        werte[2][c] = 1.5 * static_cast<double>(c) - 3.0;
+        werte[7][c] = besondere[c % 4];
+        werte[4][c] = c == 0 ? 8.0 : 0.25 * static_cast<double>(c);
+    }
+    const std::vector<unsigned char> da(8, 1);
+    const std::vector<std::vector<double>> kdefs = {
+        std::vector<double>(80, 1.0), {1.0, 1.0, 1.0, 0.5}, {1.0, 0.5, 1.0, 1.0}, {1.0, 0.5, 0.7, 0.5}};
+    // The last round gives no creep factors (nullptr): every one 1.
+    for (size_t f = 0; f <= kdefs.size(); ++f) {
+        const std::vector<double> &kdef = kdefs[f < kdefs.size() ? f : 0];
+        for (const auto &[c0, breite] : {std::pair<size_t, size_t>{0, 12}, {3, 4}, {6, 4}}) {
+            SCOPED_TRACE(::testing::Message() << "kdef " << f << " c0 " << c0);
+            ZustandsSummen s;
+            ASSERT_TRUE(s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(),
+                                      f < kdefs.size() ? kdef.data() : nullptr, c0, breite));
+            for (uint64_t z = 0; z < 8; ++z) {
+                const ZustandsSummen::Wahl w{0, z};
+                const std::array<double, 12> soll = Einzeln(k, werte, kdef, Text(k, w));
+                double ist[12];
+                s.Summiere(w, ist);
+                for (size_t a = 0; a < breite; ++a)
+                    EXPECT_EQ(std::memcmp(&ist[a], &soll[c0 + a], sizeof ist[a]), 0)
+                        << "state " << z << " component " << c0 + a << ": " << ist[a] << " " << soll[c0 + a];
+                if (z == 0 && c0 == 0 && f == 1) {
+                    // -3 · 1.35 - 0 · 1.35 + 8 · 0.5 · 1.35 = 1.35
+                    EXPECT_NEAR(ist[0], 1.35, 1e-12);
+                }
+            }
+        }
+    }
+}
