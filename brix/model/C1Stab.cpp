@@ -103,9 +103,7 @@ int C1Stab::Calc(C1StabInput *input) {
     messe(m_Zeiten[3]);
     m_iDurchlauf = 2;
     m_pZadi->ZustandsMusterMerken(ersterDurchlauf ? 2 : 0);
-    m_bNachlaufDanach = !ersterDurchlauf;
     Bemessung(0);
-    m_bNachlaufDanach = false;
     ++m_nDurchlaeufe;
     m_pZadi->ZustandsMusterMerken(0);
     messe(m_Zeiten[4]);

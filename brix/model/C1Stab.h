@@ -226,8 +226,6 @@ public:
     int m_iDurchlauf = 0;
     // Design passes the last Calc ran: 2, or 1 when nothing was redistributed.
     int m_nDurchlaeufe = 0;
-    // Set: the design pass walks every location before it runs the first post-run.
-    bool m_bNachlaufDanach = false;
     // Seconds of the last Calc: analysis, locations, pass 1 with the girders, redistribution, pass 2.
     std::array<double, 5> m_Zeiten{};
 

@@ -114,8 +114,9 @@ int C1Stab::Bemessung(int) {
             return MassgebendeZustaende(z, aussergewoehnlich, polygon);
         };
 
-    // Post-runs after the walks: what each needs of its location's walk is kept. The walk leaves the state's stage
-    // and, for the minimum support moment's designs, the list of its states.
+    // The second pass with no first one before it runs the post-runs after every location's walk, so that every
+    // state's lines are there for them; what each needs of its location's walk is kept. The walk leaves the state's
+    // stage and, for the minimum support moment's designs, the list of its states.
     struct Gang {
         Ort o;
         int t = 0;
@@ -124,6 +125,7 @@ int C1Stab::Bemessung(int) {
         std::vector<C1ZadiX::Lastzustand> zustaende;
     };
     std::vector<Gang> gaenge;
+    const bool nachlaufDanach = m_iDurchlauf == 2 && m_nDurchlaeufe == 0;
     Ort o;
     int nr = 0;
     for (int r = m.GetOrt(1, "Begin", o); r; r = m.GetOrt(1, "Next", o), ++nr) {
@@ -148,7 +150,7 @@ int C1Stab::Bemessung(int) {
         m.BemessOrtX(1, modus, 1, 1, &req, 1, t, &bem);
         req.Feldy = req.Feldz = o.iFeld;
         o.Erg = req;
-        if (m_bNachlaufDanach) {
+        if (nachlaufDanach) {
             Gang &g = gaenge.emplace_back();
             g.o = o;
             g.t = t;

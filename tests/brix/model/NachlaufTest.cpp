@@ -1215,29 +1215,34 @@ TEST(Nachlauf, OhneUmlagerungEinDurchlaufWieZwei) {
         dokument({2.0, 8.0}, gleichlast(1, 1, g) + gleichlast(2, 1, g) + gleichlast(1, 2, q) + gleichlast(2, 2, q), "",
                  "", "norm=\"EC2 NA (DE)\"");
     // Both passes run for the developer listing.
-    const auto lauf = [&eingespannt](const std::string &xml, bool liste, bool umlagern) {
+    // A document and the support (from 1) whose rotation it clamps, 0 for none.
+    struct Fall {
+        const std::string &xml;
+        int einspannung;
+    };
+    const auto lauf = [](const Fall &f, bool liste, bool umlagern) {
         std::FILE *const vorher = g_DumpDatei;
         std::FILE *const datei = liste ? std::tmpfile() : nullptr;
         g_DumpDatei = datei;
-        auto r = std::make_unique<Nachlauf>(xml, umlagern);
-        if (&xml == &eingespannt)
-            r->lauf.input->cmy[3] = -1.0;
+        auto r = std::make_unique<Nachlauf>(f.xml, umlagern);
+        if (f.einspannung > 0)
+            r->lauf.input->cmy[static_cast<size_t>(f.einspannung)] = -1.0;
         r->fuellen();
         g_DumpDatei = vorher;
         if (datei)
             std::fclose(datei);
         return r;
     };
-    EXPECT_EQ(lauf(torsion, false, true)->stab->m_nDurchlaeufe, 2);
+    EXPECT_EQ(lauf({torsion, 0}, false, true)->stab->m_nDurchlaeufe, 2);
     const auto gleich = [](double u, double v) { return std::bit_cast<uint64_t>(u) == std::bit_cast<uint64_t>(v); };
     const auto zustandGleich = [&](const OrtZustand &u, const OrtZustand &v) {
         return gleich(u.N, v.N) && gleich(u.Qz, v.Qz) && gleich(u.Qy, v.Qy) && gleich(u.Mx, v.Mx) &&
                gleich(u.My, v.My) && gleich(u.Mz, v.Mz) && u.KombNr == v.KombNr && u.KombStr == v.KombStr;
     };
     const std::string beispiel = kragarm.str();
-    for (const std::string *xml : std::initializer_list<const std::string *>{&torsion, &beispiel, &eingespannt}) {
-        const auto einer = lauf(*xml, false, false);
-        const auto zwei = lauf(*xml, true, false);
+    for (const Fall &f : {Fall{torsion, 0}, Fall{beispiel, 0}, Fall{eingespannt, 3}}) {
+        const auto einer = lauf(f, false, false);
+        const auto zwei = lauf(f, true, false);
         EXPECT_EQ(einer->stab->m_nDurchlaeufe, 1);
         EXPECT_EQ(zwei->stab->m_nDurchlaeufe, 2);
         const std::vector<Ort> a = einer->orte(), b = zwei->orte();
