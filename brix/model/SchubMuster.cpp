@@ -1,0 +1,392 @@
+#include "brix/model/SchubMuster.h"
+
+#include "brix/model/C1Komb.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace schubmuster {
+
+namespace {
+
+struct Punkt {
+    Vektor v; // the sum under the signs, components not compared 0
+    Bits bits;
+};
+
+// Keeps the points no other point matches or exceeds in every component by more than raster (0: exact); of equal
+// points the first. Sorted by the first component downwards, a point is dominated when a point before it holds at
+// least its second and third components: the staircase of those pairs answers that in logarithmic time.
+void Ausduennen(std::vector<Punkt> &p, const Vektor &raster) {
+    const auto gerundet = [&raster](const Vektor &v) {
+        Vektor r = v;
+        for (size_t c = 0; c < 3; ++c)
+            if (raster[c] > 0.0)
+                r[c] = std::floor(v[c] / raster[c]);
+        return r;
+    };
+    if (p.size() <= 16 && raster == Vektor{0.0, 0.0, 0.0}) {
+        // Few points: each against each.
+        size_t n = 0;
+        for (size_t i = 0; i < p.size(); ++i) {
+            bool dominiert = false;
+            for (size_t j = 0; j < p.size() && !dominiert; ++j) {
+                if (j == i)
+                    continue;
+                const Vektor &a = p[j].v, &b = p[i].v;
+                const bool ge = a[0] >= b[0] && a[1] >= b[1] && a[2] >= b[2];
+                dominiert = ge && (a != b || j < i);
+            }
+            if (!dominiert)
+                p[n++] = p[i];
+        }
+        p.resize(n);
+        return;
+    }
+    std::vector<std::pair<Vektor, size_t>> r(p.size());
+    for (size_t i = 0; i < p.size(); ++i)
+        r[i] = {gerundet(p[i].v), i};
+    std::stable_sort(r.begin(), r.end(), [](const auto &a, const auto &b) {
+        return std::tie(b.first[0], b.first[1], b.first[2]) < std::tie(a.first[0], a.first[1], a.first[2]);
+    });
+    // Key: second component, value: the largest third component of the points with at least that second one.
+    std::map<double, double> treppe;
+    std::vector<Punkt> bleibt;
+    bleibt.reserve(p.size());
+    for (const auto &[v, i] : r) {
+        const double a = v[1], b = v[2];
+        const auto it = treppe.lower_bound(a);
+        if (it != treppe.end() && it->second >= b)
+            continue;
+        // The pairs this one dominates leave the staircase.
+        auto von = treppe.upper_bound(a);
+        while (von != treppe.begin()) {
+            auto vor = std::prev(von);
+            if (vor->second > b)
+                break;
+            von = treppe.erase(vor);
+        }
+        treppe[a] = b;
+        bleibt.push_back(p[i]);
+    }
+    p.swap(bleibt);
+}
+
+} // namespace
+
+void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
+                  std::vector<Bits> &muster, size_t grenze) {
+    muster.clear();
+    Punkt start{{0.0, 0.0, 0.0}, {0, 0}};
+    for (size_t c = 0; c < 3; ++c)
+        start.v[c] = s[c] * basis[c];
+    std::vector<size_t> gemischt;
+    std::vector<Vektor> gs(std::min<size_t>(g.size(), 128));
+    Vektor spanne{0.0, 0.0, 0.0}; // the largest change a pattern can make, per component
+    for (size_t i = 0; i < gs.size(); ++i) {
+        bool plus = false, minus = false;
+        for (size_t c = 0; c < 3; ++c) {
+            gs[i][c] = s[c] * g[i][c];
+            plus = plus || gs[i][c] > 0.0;
+            minus = minus || gs[i][c] < 0.0;
+            spanne[c] += std::fabs(gs[i][c]);
+        }
+        if (plus && minus)
+            gemischt.push_back(i);
+        else if (plus) {
+            for (size_t c = 0; c < 3; ++c)
+                start.v[c] += gs[i][c];
+            start.bits[i / 64] |= uint64_t{1} << (i % 64);
+        }
+    }
+    // What the generators still to come can add at most, per component: a point that cannot reach the quadrant even
+    // so is dropped on the way.
+    std::vector<Vektor> rest(gemischt.size() + 1, Vektor{0.0, 0.0, 0.0});
+    for (size_t j = gemischt.size(); j-- > 0;)
+        for (size_t c = 0; c < 3; ++c)
+            rest[j][c] = rest[j + 1][c] + std::max(0.0, gs[gemischt[j]][c]);
+    const auto erreichbar = [&](const Punkt &p, const Vektor &r) {
+        for (size_t c = 0; c < 3; ++c)
+            if (s[c] != 0.0 && p.v[c] + r[c] < -tol[c])
+                return false;
+        return true;
+    };
+    std::vector<Punkt> front;
+    if (erreichbar(start, rest[0]))
+        front.push_back(start);
+    std::vector<Punkt> neu;
+    // A front past grenze points is thinned on a raster: a point then stands for those within one raster step below
+    // it. The raster starts at a thousandth of the span and doubles until the front fits.
+    Vektor raster{0.0, 0.0, 0.0};
+    for (size_t j = 0; j < gemischt.size() && !front.empty(); ++j) {
+        const size_t i = gemischt[j];
+        neu.clear();
+        for (const Punkt &p : front) {
+            if (erreichbar(p, rest[j + 1]))
+                neu.push_back(p);
+            Punkt q = p;
+            for (size_t c = 0; c < 3; ++c)
+                q.v[c] += gs[i][c];
+            q.bits[i / 64] |= uint64_t{1} << (i % 64);
+            if (erreichbar(q, rest[j + 1]))
+                neu.push_back(q);
+        }
+        Ausduennen(neu, raster);
+        while (neu.size() > grenze) {
+            for (size_t c = 0; c < 3; ++c)
+                raster[c] = raster[c] > 0.0 ? 2.0 * raster[c] : 1e-3 * spanne[c];
+            Ausduennen(neu, raster);
+        }
+        front.swap(neu);
+    }
+    muster.reserve(front.size());
+    for (const Punkt &p : front)
+        muster.push_back(p.bits);
+}
+
+} // namespace schubmuster
+
+namespace {
+
+using schubmuster::Bits;
+using schubmuster::Vektor;
+
+constexpr size_t kLf = C1Komb::kLastfaelle;
+// Front points per combination, direction and sign quadrant before the front is thinned: far above what beams give.
+constexpr size_t kFrontGrenze = size_t{1} << 12;
+
+// Combination k when it is ultimate or accidental (the kinds the post-run designs for shear), else null.
+const Kombination *Tragend(const C1ZadiX &m, int k) {
+    if (k < 1 || k >= C1Komb::kKombinationen || k > m.m_Komb.mKombAnz)
+        return nullptr;
+    const Kombination &K = m.m_Komb.m_Kombination[static_cast<size_t>(k)];
+    return K.Art == 1 || K.Art == 2 ? &K : nullptr;
+}
+
+bool Bit(const Bits &b, size_t i) {
+    return (b[i / 64] >> (i % 64) & 1) != 0;
+}
+
+void Setze(Bits &b, size_t i) {
+    b[i / 64] |= uint64_t{1} << (i % 64);
+}
+
+// The distinct load cases of a combination, in the order of their first entries, with the sums of the entries'
+// factor differences (unfavourable less favourable) and favourable factors.
+struct Glieder {
+    std::vector<size_t> lf;
+    std::vector<double> d, u;
+    void Lesen(const Kombination &K) {
+        lf.clear();
+        d.clear();
+        u.clear();
+        for (int i = 1; i <= K.Anz && i < static_cast<int>(kLf); ++i) {
+            const int l = K.Lf[static_cast<size_t>(i)];
+            if (l < 0 || l >= static_cast<int>(kLf))
+                continue;
+            const size_t e = static_cast<size_t>(i);
+            const auto it = std::find(lf.begin(), lf.end(), static_cast<size_t>(l));
+            const size_t j = static_cast<size_t>(it - lf.begin());
+            if (it == lf.end()) {
+                lf.push_back(static_cast<size_t>(l));
+                d.push_back(0.0);
+                u.push_back(0.0);
+            }
+            d[j] += K.ksi[e] * (K.ga_o[e] - K.ga_u[e]);
+            u[j] += K.ksi[e] * K.ga_u[e];
+        }
+    }
+};
+
+// A state's choice per load case of the combination: bit lf set when its character is '1'.
+Bits Wahl(const Glieder &gl, const std::string &state) {
+    Bits b{0, 0};
+    for (const size_t lf : gl.lf)
+        if (lf < state.size() && state[lf] == '1')
+            Setze(b, lf);
+    return b;
+}
+
+// The running order of the states of one combination: entry by entry, unfavourable ('1') before favourable.
+std::string Folge(const Kombination &k, const std::string &state) {
+    std::string f;
+    f.reserve(static_cast<size_t>(k.Anz));
+    for (int i = 1; i <= k.Anz && i < static_cast<int>(kLf); ++i) {
+        const size_t lf = static_cast<size_t>(k.Lf[static_cast<size_t>(i)]);
+        f.push_back(lf < state.size() && state[lf] == '1' ? '0' : '1');
+    }
+    return f;
+}
+
+} // namespace
+
+size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
+                            const std::function<void(int iKomb, const std::string &state, double anders[2])> &anders,
+                            const std::pair<int, std::string> &auch, std::vector<C1ZadiX::Lastzustand> &liste) {
+    if (!z && !y)
+        return 0;
+    const int nKomb = std::min(m.m_Komb.mKombAnz, C1Komb::kKombinationen - 1);
+    // Each load case's forces at the point and at the other section: one state that holds it alone, all other load
+    // cases of the combination taking no part, divided by its factor.
+    std::array<bool, kLf> gefragt{};
+    std::array<std::array<double, 5>, kLf> wert{}; // Qz, Qy, Mx at the point, Qz, Qy at the other section
+    Glieder gl;
+    for (int k = 1; k <= nKomb; ++k) {
+        const Kombination *K = Tragend(m, k);
+        if (!K)
+            continue;
+        gl.Lesen(*K);
+        for (size_t j = 0; j < gl.lf.size(); ++j) {
+            const size_t lf = gl.lf[j];
+            if (gefragt[lf])
+                continue;
+            const double unguenstig = gl.d[j] + gl.u[j];
+            const int c = unguenstig != 0.0 ? 0 : gl.u[j] != 0.0 ? 1 : -1;
+            if (c < 0)
+                continue;
+            std::string s(kLf, 'x');
+            s[lf] = c == 0 ? '1' : '0';
+            double w[12];
+            m.CalcXKomb(k, s, "Stab", iStab, xs, 1, 1, w);
+            double a[2] = {0.0, 0.0};
+            anders(k, s, a);
+            const double f = c == 0 ? unguenstig : gl.u[j];
+            wert[lf] = {w[8] / f, w[7] / f, w[9] / f, a[0] / f, a[1] / f};
+            gefragt[lf] = true;
+        }
+    }
+
+    std::vector<Bits> da; // the choices of the list's states of a combination
+    std::vector<C1ZadiX::Lastzustand> dazu;
+    std::vector<Vektor> g;
+    std::vector<size_t> lfVon;
+    std::vector<Bits> muster;
+    std::vector<Bits> kandidaten;
+    size_t pos = 0;
+    for (int k = 1; k <= nKomb; ++k) {
+        const Kombination *K = Tragend(m, k);
+        if (!K)
+            continue;
+        gl.Lesen(*K);
+        kandidaten.clear();
+        for (int r = 0; r < 2; ++r) {
+            if ((r == 0 && !z) || (r == 1 && !y))
+                continue;
+            g.clear();
+            lfVon.clear();
+            Vektor basis{0.0, 0.0, 0.0}, tol{0.0, 0.0, 0.0};
+            Bits ohne{0, 0}; // load cases that move none of the forces read here: unfavourable
+            for (size_t j = 0; j < gl.lf.size(); ++j) {
+                const auto &v = wert[gl.lf[j]];
+                const size_t ri = static_cast<size_t>(r);
+                const Vektor b{v[ri] * gl.u[j], v[3 + ri] * gl.u[j], v[2] * gl.u[j]};
+                const Vektor x{v[ri] * gl.d[j], v[3 + ri] * gl.d[j], v[2] * gl.d[j]};
+                for (size_t c = 0; c < 3; ++c) {
+                    basis[c] += b[c];
+                    tol[c] += std::fabs(b[c]) + std::fabs(x[c]);
+                }
+                if (x[0] == 0.0 && x[1] == 0.0 && x[2] == 0.0) {
+                    Setze(ohne, gl.lf[j]);
+                    continue;
+                }
+                g.push_back(x);
+                lfVon.push_back(gl.lf[j]);
+            }
+            if (g.empty())
+                continue;
+            for (double &t : tol)
+                t *= 1e-9;
+            // A component no load case moves is not compared: its sign needs no quadrant of its own.
+            Vektor bewegt{0.0, 0.0, 0.0};
+            for (const Vektor &x : g)
+                for (size_t c = 0; c < 3; ++c)
+                    bewegt[c] = bewegt[c] != 0.0 || x[c] != 0.0 ? 1.0 : 0.0;
+            for (int q = 0; q < 8; ++q) {
+                Vektor s{0.0, 0.0, 0.0};
+                bool doppelt = false;
+                for (size_t c = 0; c < 3; ++c) {
+                    s[c] = (q >> c & 1) ? -bewegt[c] : bewegt[c];
+                    doppelt = doppelt || (bewegt[c] == 0.0 && (q >> c & 1));
+                }
+                if (doppelt)
+                    continue;
+                schubmuster::ParetoMuster(g, basis, s, tol, muster, kFrontGrenze);
+                for (const Bits &bits : muster) {
+                    Bits lfs = ohne;
+                    for (size_t i = 0; i < lfVon.size(); ++i)
+                        if (Bit(bits, i))
+                            Setze(lfs, lfVon[i]);
+                    kandidaten.push_back(lfs);
+                }
+            }
+        }
+        if (k == auch.first)
+            kandidaten.push_back(Wahl(gl, auch.second));
+        if (kandidaten.empty())
+            continue;
+        std::sort(kandidaten.begin(), kandidaten.end());
+        kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
+        // The list's states of this combination (the list runs by combination).
+        da.clear();
+        while (pos < liste.size() && liste[pos].iKomb < k)
+            ++pos;
+        for (size_t i = pos; i < liste.size() && liste[i].iKomb == k; ++i)
+            da.push_back(Wahl(gl, liste[i].state));
+        for (const Bits &lfs : kandidaten) {
+            if (std::find(da.begin(), da.end(), lfs) != da.end())
+                continue;
+            C1ZadiX::Lastzustand z0;
+            z0.iKomb = k;
+            z0.state.assign(kLf, '0');
+            for (const size_t lf : gl.lf)
+                if (Bit(lfs, lf))
+                    z0.state[lf] = '1';
+            z0.iStufe = 0;
+            m.CalcXKomb(k, z0.state, "Stab", iStab, xs, 1, 1, z0.w.data());
+            dazu.push_back(std::move(z0));
+        }
+    }
+    if (dazu.empty())
+        return 0;
+    // Into the running order: a new state goes before the first state of its combination that comes after it
+    // (entry by entry, unfavourable before favourable), else after the combination's last state.
+    const size_t n = dazu.size();
+    std::vector<std::string> folgeNeu(n);
+    for (size_t i = 0; i < n; ++i)
+        folgeNeu[i] = Folge(m.m_Komb.m_Kombination[static_cast<size_t>(dazu[i].iKomb)], dazu[i].state);
+    std::vector<size_t> ordnung(n);
+    for (size_t i = 0; i < n; ++i)
+        ordnung[i] = i;
+    std::stable_sort(ordnung.begin(), ordnung.end(), [&](size_t a, size_t b) {
+        return std::tie(dazu[a].iKomb, folgeNeu[a]) < std::tie(dazu[b].iKomb, folgeNeu[b]);
+    });
+    std::vector<C1ZadiX::Lastzustand> geordnet;
+    geordnet.reserve(liste.size() + n);
+    size_t j = 0;
+    std::string folge;
+    for (size_t i = 0; i <= liste.size(); ++i) {
+        while (j < n) {
+            const C1ZadiX::Lastzustand &neu = dazu[ordnung[j]];
+            bool vor = i == liste.size();
+            if (!vor) {
+                const C1ZadiX::Lastzustand &alt = liste[i];
+                if (alt.iKomb > neu.iKomb)
+                    vor = true;
+                else if (alt.iKomb == neu.iKomb) {
+                    folge = Folge(m.m_Komb.m_Kombination[static_cast<size_t>(alt.iKomb)], alt.state);
+                    vor = alt.iStufe > 0 || folge > folgeNeu[ordnung[j]];
+                }
+            }
+            if (!vor)
+                break;
+            geordnet.push_back(std::move(dazu[ordnung[j]]));
+            ++j;
+        }
+        if (i < liste.size())
+            geordnet.push_back(std::move(liste[i]));
+    }
+    liste.swap(geordnet);
+    return n;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The factor patterns of a location's combinations that can govern its shear and torsion design.
+//
+// The design of a state in one direction reads three of its forces: the shear at the point, the shear at the other
+// section of the support zone and the torsional moment. The links, the longitudinal torsion steel, the strut's
+// utilisation and the steepest strut angle never fall when the magnitude of any of the three grows, but the design
+// is not quasi-convex in them (the chosen strut angle and the shear at the other section bend its level sets), so
+// the vertices of the patterns' hull need not hold the largest design. Every pattern is matched or exceeded in all
+// three magnitudes by a pattern of the Pareto front of its sign quadrant: those fronts hold a state of every largest
+// design.
+#include "brix/model/C1ZadiX.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace schubmuster {
+
+// A force vector of a load case or a pattern sum: shear at the point, shear at the other section, torsion.
+using Vektor = std::array<double, 3>;
+// A set of up to 128 generators or load cases, a bit each.
+using Bits = std::array<uint64_t, 2>;
+
+// The patterns whose forces basis + (sum of the generators taken) lie in the sign quadrant s (+1/−1 per component,
+// 0: the component is not compared) and are not matched or exceeded in magnitude by another such pattern; each as
+// the set of the generators taken (g: the change of the three forces when a load case turns unfavourable; at most
+// 128). A pattern counts as inside the quadrant up to tol per component (rounding of the forces). Generators that
+// add in every compared component are always taken, those that take away in every one never. A front of more than
+// grenze points is thinned on a raster of a thousandth of the patterns' span or more, so that each point dropped has
+// one kept within a raster step below it.
+void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
+                  std::vector<Bits> &muster, size_t grenze);
+
+} // namespace schubmuster
+
+// Adds to liste (the states of member point iStab/xs, in the running order of the sub-combinations) the states of
+// every ultimate and accidental combination that lie on the Pareto front of a sign quadrant of the forces the shear
+// design in z (z set) or y (y set) reads, and the state auch (combination, state text), where the list lacks them;
+// the list keeps its running order. anders gives a state's shear at the other section in z and y (0 where there is
+// none). Returns the number of states added.
+size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
+                            const std::function<void(int iKomb, const std::string &state, double anders[2])> &anders,
+                            const std::pair<int, std::string> &auch, std::vector<C1ZadiX::Lastzustand> &liste);

@@ -1,0 +1,240 @@
+// The factor patterns that can govern the shear and torsion design of a location: the Pareto fronts of the forces
+// the design reads, per sign quadrant, against every pattern; and whole designs against the walk over every pattern.
+#include "brix/model/SchubMuster.h"
+#include "platform/ResultCaches.h"
+#include "tests/brix/model/StabRechnung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace modeltest;
+using schubmuster::Bits;
+using schubmuster::ParetoMuster;
+using schubmuster::Vektor;
+
+namespace {
+
+Vektor Summe(const std::vector<Vektor> &g, const Vektor &basis, uint64_t wahl) {
+    Vektor v = basis;
+    for (size_t i = 0; i < g.size(); ++i)
+        if (wahl >> i & 1)
+            for (size_t c = 0; c < 3; ++c)
+                v[c] += g[i][c];
+    return v;
+}
+
+bool ImQuadranten(const Vektor &v, const Vektor &s, const Vektor &tol) {
+    for (size_t c = 0; c < 3; ++c)
+        if (s[c] != 0.0 && s[c] * v[c] < -tol[c])
+            return false;
+    return true;
+}
+
+// a matches or exceeds b in magnitude in every compared component, up to eps.
+bool Deckt(const Vektor &a, const Vektor &b, const Vektor &s, double eps) {
+    for (size_t c = 0; c < 3; ++c)
+        if (s[c] != 0.0 && s[c] * a[c] < s[c] * b[c] - eps)
+            return false;
+    return true;
+}
+
+struct Zufall {
+    int n;
+    unsigned seed;
+    bool schief; // generators mostly along one direction, as the shear at a point and at a section near it
+};
+
+} // namespace
+
+TEST(SchubMuster, JedesMusterImQuadrantenHatEinenGleichGrossenOderGroesserenInDerFront) {
+    // Every pattern inside a quadrant is matched or exceeded in every magnitude by a pattern of that quadrant's front,
+    // and no pattern of the front is exceeded by another pattern of the quadrant: checked against all 2^n patterns.
+    const std::vector<Zufall> faelle = {{1, 1, false}, {3, 2, false}, {5, 3, false}, {8, 4, false},  {10, 5, false},
+                                        {10, 6, true}, {9, 7, true},  {6, 8, true},  {10, 9, false}, {7, 10, true}};
+    for (const Zufall &f : faelle) {
+        std::mt19937 rng(f.seed);
+        std::uniform_real_distribution<double> w(-10.0, 10.0);
+        std::vector<Vektor> g(static_cast<size_t>(f.n));
+        for (Vektor &x : g) {
+            if (f.schief) {
+                const double a = w(rng);
+                x = {a, a * (1.0 + 0.05 * w(rng) / 10.0), (f.seed % 2) ? 0.0 : 0.1 * w(rng)};
+            } else {
+                x = {w(rng), w(rng), w(rng)};
+            }
+        }
+        const Vektor basis{w(rng), w(rng), w(rng)};
+        const Vektor tol{1e-9, 1e-9, 1e-9};
+        for (int q = 0; q < 8; ++q) {
+            const Vektor s{(q & 1) ? -1.0 : 1.0, (q & 2) ? -1.0 : 1.0, (q & 4) ? -1.0 : 1.0};
+            std::vector<Bits> front;
+            ParetoMuster(g, basis, s, tol, front, 1u << 12);
+            for (const Bits &b : front) {
+                ASSERT_EQ(b[1], 0u);
+                ASSERT_LT(b[0], uint64_t{1} << f.n);
+                EXPECT_TRUE(ImQuadranten(Summe(g, basis, b[0]), s, tol)) << f.seed << " q" << q;
+            }
+            for (uint64_t p = 0; p < (uint64_t{1} << f.n); ++p) {
+                const Vektor v = Summe(g, basis, p);
+                if (!ImQuadranten(v, s, tol))
+                    continue;
+                bool gedeckt = false;
+                for (const Bits &b : front)
+                    gedeckt = gedeckt || Deckt(Summe(g, basis, b[0]), v, s, 1e-9);
+                EXPECT_TRUE(gedeckt) << "seed " << f.seed << " quadrant " << q << " pattern " << p;
+                for (const Bits &b : front) {
+                    const Vektor u = Summe(g, basis, b[0]);
+                    const bool groesser = Deckt(v, u, s, 0.0) && !Deckt(u, v, s, 0.0);
+                    EXPECT_FALSE(groesser) << "front pattern " << b[0] << " exceeded by " << p;
+                }
+            }
+        }
+    }
+}
+
+TEST(SchubMuster, GleichgerichteteLastfaelleGebenEinMusterJeQuadrant) {
+    // Load cases far from the point move its shear and the shear at the other section alike: whatever the quadrant,
+    // taking every load case that adds and none that takes away is the one pattern, not 2^n along a line.
+    std::vector<Vektor> g;
+    for (int i = 0; i < 40; ++i) {
+        const double a = (i % 3 == 0 ? -1.0 : 1.0) * (1.0 + i);
+        g.push_back({a, a, 0.0});
+    }
+    const Vektor basis{5.0, 5.0, 0.0};
+    const Vektor tol{1e-9, 1e-9, 0.0};
+    for (const Vektor &s : {Vektor{1, 1, 0}, Vektor{-1, -1, 0}, Vektor{1, -1, 0}, Vektor{-1, 1, 0}}) {
+        std::vector<Bits> front;
+        ParetoMuster(g, basis, s, tol, front, 1u << 12);
+        EXPECT_LE(front.size(), 1u) << s[0] << " " << s[1];
+    }
+}
+
+TEST(SchubMuster, EineZuGrosseFrontWirdAufEinemRasterAusgeduennt) {
+    // 14 generators along the anti-diagonal of the first quadrant: 2^14 patterns, none exceeding another. With room
+    // for 64 the front keeps at most 64, and every pattern has one kept within an eighth of the span below it.
+    std::vector<Vektor> g;
+    for (int i = 0; i < 14; ++i)
+        g.push_back({1.0 + 0.37 * i, -(1.0 + 0.37 * i), 0.0});
+    const Vektor basis{0.0, 100.0, 0.0};
+    const Vektor s{1.0, 1.0, 0.0};
+    const Vektor tol{1e-9, 1e-9, 0.0};
+    std::vector<Bits> front;
+    ParetoMuster(g, basis, s, tol, front, 64);
+    ASSERT_FALSE(front.empty());
+    EXPECT_LE(front.size(), 64u);
+    double spanne = 0.0;
+    for (const Vektor &x : g)
+        spanne += std::fabs(x[0]);
+    for (uint64_t p = 0; p < (uint64_t{1} << g.size()); ++p) {
+        const Vektor v = Summe(g, basis, p);
+        bool gedeckt = false;
+        for (const Bits &b : front)
+            gedeckt = gedeckt || Deckt(Summe(g, basis, b[0]), v, s, spanne / 8.0);
+        ASSERT_TRUE(gedeckt) << p;
+    }
+}
+
+namespace {
+
+// One 3 m span (supports 24 cm wide, 30/60, C30/37, links and bars B500B) under 10 kN/m permanent and seven variable
+// actions, each a point load, some with a torsional moment, several within d of a support: the shear at the point
+// and at the section d from the face come from different patterns.
+std::string Balken(const std::string &norm, const std::string &lasten) {
+    std::string xml = lies("einfeldtraeger_torsion.xml");
+    const auto ersetze = [&xml](const std::string &von, const std::string &bis, const std::string &neu) {
+        const size_t a = xml.find(von);
+        const size_t b = xml.find(bis, a);
+        EXPECT_NE(a, std::string::npos) << von;
+        xml.replace(a, b + bis.size() - a, neu);
+    };
+    ersetze("<steu ", "/>", "<steu norm=\"" + norm + "\" nachweis=\"1\" />");
+    ersetze("<field length=\"6.0\">", "</field>",
+            "<field length=\"3.0\"><support cx=\"0.0\" cz=\"-1.0\" cmy=\"0.0\" cy=\"-1.0\" cmz=\"0.0\" cmx=\"-1.0\" "
+            "breite=\"24.0\" /></field>");
+    ersetze("<lasten>", "</lasten>",
+            "<lasten><last feld=\"1\" richtung=\"1\" art=\"1\" einwirkung=\"1\" qa=\"10.0\" qe=\"10.0\" la=\"0.0\" "
+            "ll=\"3.0\" />" +
+                lasten + "</lasten>");
+    ersetze("<bewe l=\"6.0\"", "/>",
+            "<bewe l=\"3.0\" d1=\"5.0\" d2=\"5.0\" dl=\"0.0\" dr=\"0.0\" form=\"0.0\" asmin=\"0.0\" sform=\"\" "
+            "indextheta=\"0\" theta=\"0.0\" />");
+    std::string einw = "<einwirkungen><einwirkung einw=\"1\" indexKLED=\"0\" indexKategorie=\"0\" desc=\"G\" "
+                       "alternativgruppe=\"0\" indexGruppeHHHH=\"0\" einwNichtAufteilen=\"0\" />";
+    for (int e = 2; e <= 8; ++e)
+        einw += "<einwirkung einw=\"" + std::to_string(e) + "\" indexKLED=\"1\" indexKategorie=\"" +
+                std::to_string((e - 2) % 3) + "\" desc=\"Q" + std::to_string(e) +
+                "\" alternativgruppe=\"0\" indexGruppeHHHH=\"1\" einwNichtAufteilen=\"1\" />";
+    ersetze("<einwirkungen>", "</einwirkungen>", einw + "</einwirkungen>");
+    return xml;
+}
+
+std::string Last(int einw, int richtung, double q, double a) {
+    return "<last feld=\"1\" richtung=\"" + std::to_string(richtung) + "\" art=\"3\" einwirkung=\"" +
+           std::to_string(einw) + "\" qa=\"" + std::to_string(q) + "\" qe=\"0.0\" la=\"" + std::to_string(a) +
+           "\" ll=\"0.0\" />";
+}
+
+struct Stelle {
+    double x, aswz, aswy, AsT, ausnutzung, winkel;
+};
+
+// The design of every location, walking the states the design picks or (alle) every factor pattern.
+std::vector<Stelle> Bemessen(const std::string &xml, bool alle) {
+    plat::SetGoverningStatesOnly(!alle);
+    std::vector<Stelle> v;
+    {
+        Rechnung r(xml);
+        if (alle)
+            r.zadi->m_nExaktGrenze = std::numeric_limits<int64_t>::max();
+        r.fuellen();
+        for (const Ort &o : r.orte()) {
+            const OrtBewehrung &b = o.Erg.Bewe;
+            v.push_back({o.x, b.aswz, b.aswy, b.AsT, b.SchubAusnutzung, b.Druckstrebenwinkel});
+        }
+    }
+    plat::SetGoverningStatesOnly(true);
+    return v;
+}
+
+} // namespace
+
+TEST(SchubMuster, BemessungWieUeberJedesMuster) {
+    // Links, torsion steel, utilisation and strut angle of every location as the walk over all 7·2^8 patterns gives
+    // them. The vertices of each combination's patterns alone fell short here by up to 17 % (EC2, torsion), 27 %
+    // (DIN 1045-1) and 4 % (SIA 262 without torsion).
+    const std::string mitTorsion = Last(2, 1, 43.18, 1.188) + Last(3, 1, 79.70, 0.641) + Last(4, 1, 20.61, 0.661) +
+                                   Last(4, 3, -2.35, 0.661) + Last(5, 1, -67.65, 0.154) + Last(6, 1, 37.65, 2.552) +
+                                   Last(6, 3, 23.52, 2.552) + Last(7, 1, 40.53, 0.821) + Last(7, 3, 13.67, 0.821) +
+                                   Last(8, 1, 73.29, 0.423);
+    const std::string ohneTorsion = Last(2, 1, -35.27, 0.671) + Last(3, 1, 52.48, 0.576) + Last(4, 1, 70.22, 1.244) +
+                                    Last(5, 1, 70.97, 0.292) + Last(6, 1, -21.51, 1.317) + Last(7, 1, 45.72, 0.717) +
+                                    Last(8, 1, 61.41, 2.418);
+    const struct {
+        const char *norm;
+        const std::string &lasten;
+    } faelle[] = {{"EC2", mitTorsion}, {"DIN 1045-I", mitTorsion}, {"SIA 262:2003", ohneTorsion}};
+    for (const auto &f : faelle) {
+        const std::string xml = Balken(f.norm, f.lasten);
+        const std::vector<Stelle> gewaehlt = Bemessen(xml, false);
+        const std::vector<Stelle> alle = Bemessen(xml, true);
+        ASSERT_EQ(gewaehlt.size(), alle.size()) << f.norm;
+        int mitBuegeln = 0;
+        for (size_t i = 0; i < alle.size(); ++i) {
+            const Stelle &a = gewaehlt[i], &b = alle[i];
+            ASSERT_EQ(a.x, b.x) << f.norm;
+            EXPECT_EQ(a.aswz, b.aswz) << f.norm << " x = " << a.x;
+            EXPECT_EQ(a.aswy, b.aswy) << f.norm << " x = " << a.x;
+            EXPECT_EQ(a.AsT, b.AsT) << f.norm << " x = " << a.x;
+            EXPECT_EQ(a.ausnutzung, b.ausnutzung) << f.norm << " x = " << a.x;
+            EXPECT_EQ(a.winkel, b.winkel) << f.norm << " x = " << a.x;
+            mitBuegeln += b.aswz > 0.0 ? 1 : 0;
+        }
+        EXPECT_GT(mitBuegeln, 10) << f.norm;
+    }
+}
