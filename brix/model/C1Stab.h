@@ -4,6 +4,7 @@
 #include "brix/design/DesignStep.h"
 #include "brix/design/Ort.h"
 #include "brix/model/C1ZadiX.h"
+#include "brix/model/SchubMuster.h"
 #include "platform/Format.h"
 #include "statics/ZustandsLinie.h"
 
@@ -162,6 +163,8 @@ public:
     std::vector<bemeNachlaufDef> m_arrNachlauf;
     // The post-run's states at the point; kept so that its memory serves every point.
     std::vector<C1ZadiX::Lastzustand> m_Zustaende;
+    // The work lists of the post-run's Pareto walks over the factor patterns.
+    schubmuster::Arbeit m_SchubMuster;
     // What the post-run reads of one of its shear designs: the design block's shear values and, of each force set
     // the block names (shear in z, in y, torsion), where it came from and the forces that vary from state to state.
     struct SchubEntwurf {

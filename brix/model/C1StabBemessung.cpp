@@ -7,7 +7,6 @@
 #include "brix/base/C1StabInput.h"
 #include "brix/base/Diagnose.h"
 #include "brix/model/C1Stab.h"
-#include "brix/model/SchubMuster.h"
 #include "brix/model/C1ZadiXX.h"
 #include "platform/Format.h"
 #include "platform/ResultCaches.h"
@@ -476,15 +475,15 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         double xLa = 0.0, xRa = 0.0;
         const bool imAuflager = m.IsXImAuflagerbereich(1, W.x, xLa, xRa);
         DesignStep andere(m);
-        SchubMusterErgaenzen(m, iStab, xs, W.bSchubZ != 0, W.bSchubY != 0,
-                             [&](int k, const std::string &s, double a[2]) {
-                                 double zy[2] = {0.0, 0.0};
-                                 andere.SchubAndererStelleZY(1, W.x, imAuflager, xLa, xRa, k, s, W.bSchubZ != 0,
-                                                             W.bSchubY != 0, zy);
-                                 a[0] = zy[0];
-                                 a[1] = zy[1];
-                             },
-                             {m.m_iKombMaxAusn, m.m_KombStrMaxAusn}, m_Zustaende);
+        SchubMusterErgaenzen(
+            m, iStab, xs, W.bSchubZ != 0, W.bSchubY != 0,
+            [&](int k, const std::string &s, double a[2]) {
+                double zy[2] = {0.0, 0.0};
+                andere.SchubAndererStelleZY(1, W.x, imAuflager, xLa, xRa, k, s, W.bSchubZ != 0, W.bSchubY != 0, zy);
+                a[0] = zy[0];
+                a[1] = zy[1];
+            },
+            {m.m_iKombMaxAusn, m.m_KombStrMaxAusn}, m_Zustaende, m_SchubMuster);
     }
     const auto setze = [&](const C1ZadiX::Lastzustand &z) {
         OrtZustand &S = art(z.iKomb) == 1 ? W.ZustandT : W.ZustandA;

@@ -3,6 +3,8 @@
 #include "brix/model/C1Komb.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -11,23 +13,12 @@ namespace schubmuster {
 
 namespace {
 
-struct Punkt {
-    Vektor v; // the sum under the signs, components not compared 0
-    Bits bits;
-};
-
 // Keeps the points no other point matches or exceeds in every component by more than raster (0: exact); of equal
 // points the first. Sorted by the first component downwards, a point is dominated when a point before it holds at
 // least its second and third components: the staircase of those pairs answers that in logarithmic time.
-void Ausduennen(std::vector<Punkt> &p, const Vektor &raster) {
-    const auto gerundet = [&raster](const Vektor &v) {
-        Vektor r = v;
-        for (size_t c = 0; c < 3; ++c)
-            if (raster[c] > 0.0)
-                r[c] = std::floor(v[c] / raster[c]);
-        return r;
-    };
-    if (p.size() <= 16 && raster == Vektor{0.0, 0.0, 0.0}) {
+void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w) {
+    const bool exakt = raster == Vektor{0.0, 0.0, 0.0};
+    if (p.size() <= 24 && exakt) {
         // Few points: each against each.
         size_t n = 0;
         for (size_t i = 0; i < p.size(); ++i) {
@@ -45,16 +36,22 @@ void Ausduennen(std::vector<Punkt> &p, const Vektor &raster) {
         p.resize(n);
         return;
     }
-    std::vector<std::pair<Vektor, size_t>> r(p.size());
-    for (size_t i = 0; i < p.size(); ++i)
-        r[i] = {gerundet(p[i].v), i};
+    std::vector<std::pair<Vektor, size_t>> &r = w.sortiert;
+    r.resize(p.size());
+    for (size_t i = 0; i < p.size(); ++i) {
+        Vektor v = p[i].v;
+        for (size_t c = 0; c < 3 && !exakt; ++c)
+            if (raster[c] > 0.0)
+                v[c] = std::floor(v[c] / raster[c]);
+        r[i] = {v, i};
+    }
     std::stable_sort(r.begin(), r.end(), [](const auto &a, const auto &b) {
         return std::tie(b.first[0], b.first[1], b.first[2]) < std::tie(a.first[0], a.first[1], a.first[2]);
     });
     // Key: second component, value: the largest third component of the points with at least that second one.
     std::map<double, double> treppe;
-    std::vector<Punkt> bleibt;
-    bleibt.reserve(p.size());
+    std::vector<Punkt> &bleibt = w.bleibt;
+    bleibt.clear();
     for (const auto &[v, i] : r) {
         const double a = v[1], b = v[2];
         const auto it = treppe.lower_bound(a);
@@ -78,13 +75,22 @@ void Ausduennen(std::vector<Punkt> &p, const Vektor &raster) {
 
 void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
                   std::vector<Bits> &muster, size_t grenze) {
+    Arbeit a;
+    ParetoMuster(g, basis, s, tol, muster, grenze, a);
+}
+
+void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
+                  std::vector<Bits> &muster, size_t grenze, Arbeit &a) {
     muster.clear();
     Punkt start{{0.0, 0.0, 0.0}, {0, 0}};
     for (size_t c = 0; c < 3; ++c)
         start.v[c] = s[c] * basis[c];
-    std::vector<size_t> gemischt;
-    std::vector<Vektor> gs(std::min<size_t>(g.size(), 128));
+    std::vector<size_t> &gemischt = a.gemischt;
+    std::vector<Vektor> &gs = a.gs;
+    gemischt.clear();
+    gs.resize(std::min<size_t>(g.size(), 128));
     Vektor spanne{0.0, 0.0, 0.0}; // the largest change a pattern can make, per component
+    Vektor plusRest{0.0, 0.0, 0.0};
     for (size_t i = 0; i < gs.size(); ++i) {
         bool plus = false, minus = false;
         for (size_t c = 0; c < 3; ++c) {
@@ -93,30 +99,39 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
             minus = minus || gs[i][c] < 0.0;
             spanne[c] += std::fabs(gs[i][c]);
         }
-        if (plus && minus)
+        if (plus && minus) {
             gemischt.push_back(i);
-        else if (plus) {
+            for (size_t c = 0; c < 3; ++c)
+                plusRest[c] += std::max(0.0, gs[i][c]);
+        } else if (plus) {
             for (size_t c = 0; c < 3; ++c)
                 start.v[c] += gs[i][c];
             start.bits[i / 64] |= uint64_t{1} << (i % 64);
         }
     }
-    // What the generators still to come can add at most, per component: a point that cannot reach the quadrant even
-    // so is dropped on the way.
-    std::vector<Vektor> rest(gemischt.size() + 1, Vektor{0.0, 0.0, 0.0});
-    for (size_t j = gemischt.size(); j-- > 0;)
-        for (size_t c = 0; c < 3; ++c)
-            rest[j][c] = rest[j + 1][c] + std::max(0.0, gs[gemischt[j]][c]);
     const auto erreichbar = [&](const Punkt &p, const Vektor &r) {
         for (size_t c = 0; c < 3; ++c)
             if (s[c] != 0.0 && p.v[c] + r[c] < -tol[c])
                 return false;
         return true;
     };
-    std::vector<Punkt> front;
-    if (erreichbar(start, rest[0]))
-        front.push_back(start);
-    std::vector<Punkt> neu;
+    // Not even every generator that adds brings the start into the quadrant: no pattern lies there.
+    if (!erreichbar(start, plusRest))
+        return;
+    if (gemischt.empty()) {
+        muster.push_back(start.bits);
+        return;
+    }
+    // What the generators still to come can add at most, per component: a point that cannot reach the quadrant even
+    // so is dropped on the way.
+    std::vector<Vektor> &rest = a.rest;
+    rest.assign(gemischt.size() + 1, Vektor{0.0, 0.0, 0.0});
+    for (size_t j = gemischt.size(); j-- > 0;)
+        for (size_t c = 0; c < 3; ++c)
+            rest[j][c] = rest[j + 1][c] + std::max(0.0, gs[gemischt[j]][c]);
+    std::vector<Punkt> &front = a.front;
+    std::vector<Punkt> &neu = a.neu;
+    front.assign(1, start);
     // A front past grenze points is thinned on a raster: a point then stands for those within one raster step below
     // it. The raster starts at a thousandth of the span and doubles until the front fits.
     Vektor raster{0.0, 0.0, 0.0};
@@ -133,15 +148,14 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
             if (erreichbar(q, rest[j + 1]))
                 neu.push_back(q);
         }
-        Ausduennen(neu, raster);
+        Ausduennen(neu, raster, a);
         while (neu.size() > grenze) {
             for (size_t c = 0; c < 3; ++c)
                 raster[c] = raster[c] > 0.0 ? 2.0 * raster[c] : 1e-3 * spanne[c];
-            Ausduennen(neu, raster);
+            Ausduennen(neu, raster, a);
         }
         front.swap(neu);
     }
-    muster.reserve(front.size());
     for (const Punkt &p : front)
         muster.push_back(p.bits);
 }
@@ -178,7 +192,11 @@ void Setze(Bits &b, size_t i) {
 struct Glieder {
     std::vector<size_t> lf;
     std::vector<double> d, u;
+    std::array<int16_t, kLf> platz; // per load case its place in lf, -1 when the combination lacks it
+    Glieder() { platz.fill(-1); }
     void Lesen(const Kombination &K) {
+        for (const size_t l : lf)
+            platz[l] = -1;
         lf.clear();
         d.clear();
         u.clear();
@@ -187,15 +205,15 @@ struct Glieder {
             if (l < 0 || l >= static_cast<int>(kLf))
                 continue;
             const size_t e = static_cast<size_t>(i);
-            const auto it = std::find(lf.begin(), lf.end(), static_cast<size_t>(l));
-            const size_t j = static_cast<size_t>(it - lf.begin());
-            if (it == lf.end()) {
+            int16_t &j = platz[static_cast<size_t>(l)];
+            if (j < 0) {
+                j = static_cast<int16_t>(lf.size());
                 lf.push_back(static_cast<size_t>(l));
                 d.push_back(0.0);
                 u.push_back(0.0);
             }
-            d[j] += K.ksi[e] * (K.ga_o[e] - K.ga_u[e]);
-            u[j] += K.ksi[e] * K.ga_u[e];
+            d[static_cast<size_t>(j)] += K.ksi[e] * (K.ga_o[e] - K.ga_u[e]);
+            u[static_cast<size_t>(j)] += K.ksi[e] * K.ga_u[e];
         }
     }
 };
@@ -224,7 +242,8 @@ std::string Folge(const Kombination &k, const std::string &state) {
 
 size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                             const std::function<void(int iKomb, const std::string &state, double anders[2])> &anders,
-                            const std::pair<int, std::string> &auch, std::vector<C1ZadiX::Lastzustand> &liste) {
+                            const std::pair<int, std::string> &auch, std::vector<C1ZadiX::Lastzustand> &liste,
+                            schubmuster::Arbeit &arbeit) {
     if (!z && !y)
         return 0;
     const int nKomb = std::min(m.m_Komb.mKombAnz, C1Komb::kKombinationen - 1);
@@ -232,38 +251,44 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     // cases of the combination taking no part, divided by its factor.
     std::array<bool, kLf> gefragt{};
     std::array<std::array<double, 5>, kLf> wert{}; // Qz, Qy, Mx at the point, Qz, Qy at the other section
-    Glieder gl;
+    std::string s(kLf, 'x');
     for (int k = 1; k <= nKomb; ++k) {
         const Kombination *K = Tragend(m, k);
         if (!K)
             continue;
-        gl.Lesen(*K);
-        for (size_t j = 0; j < gl.lf.size(); ++j) {
-            const size_t lf = gl.lf[j];
-            if (gefragt[lf])
+        for (int i = 1; i <= K->Anz && i < static_cast<int>(kLf); ++i) {
+            const int l = K->Lf[static_cast<size_t>(i)];
+            if (l < 0 || l >= static_cast<int>(kLf) || gefragt[static_cast<size_t>(l)])
                 continue;
-            const double unguenstig = gl.d[j] + gl.u[j];
-            const int c = unguenstig != 0.0 ? 0 : gl.u[j] != 0.0 ? 1 : -1;
+            const size_t lf = static_cast<size_t>(l);
+            double unguenstig = 0.0, guenstig = 0.0;
+            for (int e = 1; e <= K->Anz && e < static_cast<int>(kLf); ++e)
+                if (K->Lf[static_cast<size_t>(e)] == l) {
+                    unguenstig += K->ksi[static_cast<size_t>(e)] * K->ga_o[static_cast<size_t>(e)];
+                    guenstig += K->ksi[static_cast<size_t>(e)] * K->ga_u[static_cast<size_t>(e)];
+                }
+            const int c = unguenstig != 0.0 ? 0 : guenstig != 0.0 ? 1 : -1;
             if (c < 0)
                 continue;
-            std::string s(kLf, 'x');
             s[lf] = c == 0 ? '1' : '0';
             double w[12];
             m.CalcXKomb(k, s, "Stab", iStab, xs, 1, 1, w);
             double a[2] = {0.0, 0.0};
             anders(k, s, a);
-            const double f = c == 0 ? unguenstig : gl.u[j];
+            s[lf] = 'x';
+            const double f = c == 0 ? unguenstig : guenstig;
             wert[lf] = {w[8] / f, w[7] / f, w[9] / f, a[0] / f, a[1] / f};
             gefragt[lf] = true;
         }
     }
+    Glieder gl;
 
-    std::vector<Bits> da; // the choices of the list's states of a combination
+    std::vector<Bits> &da = arbeit.da; // the choices of the list's states of a combination
     std::vector<C1ZadiX::Lastzustand> dazu;
-    std::vector<Vektor> g;
-    std::vector<size_t> lfVon;
-    std::vector<Bits> muster;
-    std::vector<Bits> kandidaten;
+    std::vector<Vektor> &g = arbeit.g;
+    std::vector<size_t> &lfVon = arbeit.lfVon;
+    std::vector<Bits> &muster = arbeit.muster;
+    std::vector<Bits> &kandidaten = arbeit.kandidaten;
     size_t pos = 0;
     for (int k = 1; k <= nKomb; ++k) {
         const Kombination *K = Tragend(m, k);
@@ -304,15 +329,15 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 for (size_t c = 0; c < 3; ++c)
                     bewegt[c] = bewegt[c] != 0.0 || x[c] != 0.0 ? 1.0 : 0.0;
             for (int q = 0; q < 8; ++q) {
-                Vektor s{0.0, 0.0, 0.0};
+                Vektor q8{0.0, 0.0, 0.0};
                 bool doppelt = false;
                 for (size_t c = 0; c < 3; ++c) {
-                    s[c] = (q >> c & 1) ? -bewegt[c] : bewegt[c];
+                    q8[c] = (q >> c & 1) ? -bewegt[c] : bewegt[c];
                     doppelt = doppelt || (bewegt[c] == 0.0 && (q >> c & 1));
                 }
                 if (doppelt)
                     continue;
-                schubmuster::ParetoMuster(g, basis, s, tol, muster, kFrontGrenze);
+                schubmuster::ParetoMuster(g, basis, q8, tol, muster, kFrontGrenze, arbeit);
                 for (const Bits &bits : muster) {
                     Bits lfs = ohne;
                     for (size_t i = 0; i < lfVon.size(); ++i)

@@ -34,6 +34,25 @@ using Bits = std::array<uint64_t, 2>;
 void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
                   std::vector<Bits> &muster, size_t grenze);
 
+// A pattern's sum under the signs of a quadrant and the generators it takes.
+struct Punkt {
+    Vektor v;
+    Bits bits;
+};
+
+// The work lists of the walks, their memory kept from one call to the next.
+struct Arbeit {
+    std::vector<Vektor> gs, rest, g;
+    std::vector<size_t> gemischt, lfVon;
+    std::vector<Punkt> front, neu, bleibt;
+    std::vector<std::pair<Vektor, size_t>> sortiert;
+    std::vector<Bits> muster, kandidaten, da;
+};
+
+// The same with the work lists given.
+void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
+                  std::vector<Bits> &muster, size_t grenze, Arbeit &a);
+
 } // namespace schubmuster
 
 // Adds to liste (the states of member point iStab/xs, in the running order of the sub-combinations) the states of
@@ -43,4 +62,5 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
 // none). Returns the number of states added.
 size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                             const std::function<void(int iKomb, const std::string &state, double anders[2])> &anders,
-                            const std::pair<int, std::string> &auch, std::vector<C1ZadiX::Lastzustand> &liste);
+                            const std::pair<int, std::string> &auch, std::vector<C1ZadiX::Lastzustand> &liste,
+                            schubmuster::Arbeit &arbeit);
