@@ -324,18 +324,23 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             for (double &t : tol)
                 t *= 1e-9;
             // A component no load case moves is not compared: its sign needs no quadrant of its own.
-            Vektor bewegt{0.0, 0.0, 0.0};
+            // The largest and smallest value each component reaches over all patterns: a quadrant that neither
+            // reaches in a component holds no pattern.
+            Vektor bewegt{0.0, 0.0, 0.0}, hoch = basis, tief = basis;
             for (const Vektor &x : g)
-                for (size_t c = 0; c < 3; ++c)
+                for (size_t c = 0; c < 3; ++c) {
                     bewegt[c] = bewegt[c] != 0.0 || x[c] != 0.0 ? 1.0 : 0.0;
+                    (x[c] > 0.0 ? hoch : tief)[c] += x[c];
+                }
             for (int q = 0; q < 8; ++q) {
                 Vektor q8{0.0, 0.0, 0.0};
-                bool doppelt = false;
+                bool doppelt = false, leer = false;
                 for (size_t c = 0; c < 3; ++c) {
                     q8[c] = (q >> c & 1) ? -bewegt[c] : bewegt[c];
                     doppelt = doppelt || (bewegt[c] == 0.0 && (q >> c & 1));
+                    leer = leer || (q8[c] > 0.0 && hoch[c] < -tol[c]) || (q8[c] < 0.0 && tief[c] > tol[c]);
                 }
-                if (doppelt)
+                if (doppelt || leer)
                     continue;
                 schubmuster::ParetoMuster(g, basis, q8, tol, muster, kFrontGrenze, arbeit);
                 for (const Bits &bits : muster) {
