@@ -20,6 +20,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -1060,8 +1061,16 @@ std::vector<size_t> C1Stab::MassgebendeZustaende(const std::vector<OrtZustand> &
     // The states mostly follow one another in one group: the group of the last state is tried before the index.
     // The choice is sorted at the end, so the groups' order does not matter.
     using Schluessel = std::tuple<char, long long, bool, bool>;
+    struct Streuung {
+        size_t operator()(const Schluessel &k) const {
+            const uint64_t a = static_cast<uint64_t>(std::get<1>(k)) * 0x9E3779B97F4A7C15ull;
+            const uint64_t b = static_cast<uint64_t>(static_cast<unsigned char>(std::get<0>(k))) << 2 |
+                               static_cast<uint64_t>(std::get<2>(k)) << 1 | static_cast<uint64_t>(std::get<3>(k));
+            return static_cast<size_t>((a ^ (a >> 29)) + b * 0xBF58476D1CE4E5B9ull);
+        }
+    };
     std::vector<std::pair<Schluessel, std::vector<size_t>>> gruppen;
-    std::map<Schluessel, size_t> index;
+    std::unordered_map<Schluessel, size_t, Streuung> index;
     size_t letzte = 0;
     for (size_t i = 0; i < z.size(); ++i) {
         const Schluessel k{situation[i], std::llround(z[i].N * 1000.0), polygon && z[i].My < 0.0,

@@ -667,6 +667,23 @@ protected:
     std::vector<OrtZustand> m_BiegeKraefte;
     // The state list's sums of one combination at a point; its memory kept from list to list.
     ZustandsSummen m_ReihenSummen;
+    // Per combination what its state lists take from it alone, with the combination it was made from: the load
+    // cases (bit lf % 64 of word lf / 64), the text with every entry unfavourable and the place of each pattern
+    // bit's entry in it, the creep factors and the pattern class (kind, load cases, senses of the factor
+    // differences) with whether it may be shared, and per load case its bit in a pattern. schnell: every load case
+    // lies within the text.
+    struct ListenKombination {
+        bool gemacht = false;
+        Kombination kombination;
+        bool schnell = false, einmal = false, kdefEins = false, teilbar = false;
+        std::array<uint64_t, 2> lfBits{};
+        std::array<uint64_t, 7> klasse{};
+        std::string basis;
+        std::array<unsigned char, 128> ort{};
+        std::array<double, C1Komb::kLastfaelle> kdef{};
+        std::array<std::array<uint64_t, 2>, C1Komb::kLastfaelle> bitVon{};
+    };
+    std::vector<ListenKombination> m_ListenKombinationen;
     // The twelve load-case values of nodes (node, load case, aux1, aux2) for the analysis KnotErgStand counts:
     // the report asks every support for every action and component.
     struct KnotenWerte {

@@ -56,6 +56,9 @@ __attribute__((target("avx"))) bool fensterSummen(const Kombination &k, int n, c
     return true;
 }
 
+// Values and factor differences past this could overflow in a product: their combinations keep their own patterns.
+constexpr double kGross = 1e150;
+
 bool istGebrauch(int art) {
     return art == 3 || art == 4 || art == 5;
 }
@@ -287,6 +290,11 @@ public:
         schluessel[0] = gebrauch;
         teilbar = true;
     }
+    // A combination's class and whether it may share, when found from what is kept of it.
+    void setze(const std::array<uint64_t, 7> &s, bool t) {
+        schluessel = s;
+        teilbar = t;
+    }
     // An entry with a load case outside 0 … 127 or met twice, d or a value v of the load case not finite (or so
     // large that a product could overflow), or a creep factor other than 1 keeps the combination to its own
     // patterns.
@@ -312,25 +320,29 @@ public:
     }
     // The class's patterns into muster (ascending, as musterBilden gives them) when an earlier combination made
     // them.
-    bool finde(const Kombination &k, std::vector<Muster> &muster) {
+    // bits, when given, holds per load case its bit in the combination's patterns.
+    bool finde(const Kombination &k, std::vector<Muster> &muster, const Muster *bits = nullptr) {
         if (!teilbar)
             return false;
         const auto it = klassen.find(schluessel);
         if (it == klassen.end())
             return false;
         // The bit of each load case in the combination's patterns, as the pattern's two words.
-        for (int i = 1; i <= k.Anz; ++i) {
-            const int p = k.Anz - i;
-            Muster &b = bitVon[static_cast<size_t>(k.Lf[static_cast<size_t>(i)])];
-            b = {};
-            b[p < 64 ? 1 : 0] = uint64_t{1} << (p % 64);
+        if (!bits) {
+            for (int i = 1; i <= k.Anz; ++i) {
+                const int p = k.Anz - i;
+                Muster &b = bitVon[static_cast<size_t>(k.Lf[static_cast<size_t>(i)])];
+                b = {};
+                b[p < 64 ? 1 : 0] = uint64_t{1} << (p % 64);
+            }
+            bits = bitVon.data();
         }
         muster.clear();
         for (size_t j = it->second.first; j < it->second.second; ++j) {
             Muster v{};
             for (size_t w = 0; w < 2; ++w)
                 for (uint64_t m = masken[j][w]; m != 0; m &= m - 1) {
-                    const Muster &b = bitVon[64 * w + static_cast<size_t>(__builtin_ctzll(m))];
+                    const Muster &b = bits[64 * w + static_cast<size_t>(__builtin_ctzll(m))];
                     v[0] |= b[0];
                     v[1] |= b[1];
                 }
@@ -369,7 +381,6 @@ private:
             return static_cast<size_t>(h);
         }
     };
-    static constexpr double kGross = 1e150;
     Schluessel schluessel{};
     bool teilbar = false;
     std::array<unsigned char, 128> endlich{}; // per load case: 0 not yet looked at, 1 finite, 2 not
@@ -458,6 +469,67 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     const bool summenMerken = plat::ResultCachesEnabled();
     // Written for entries 1 … Anz before they are read.
     std::array<double, C1Komb::kLastfaelle> kdef;
+    // Load cases 0 … 127 read in this list, those whose values are the kept ones (gemerkt), those with a value not
+    // finite or too large; bit lf % 64 of word lf / 64.
+    std::array<uint64_t, 2> gelesenBits{}, gleichBits{}, nichtEndlichBits{};
+    // What follows from a combination alone, kept from list to list while its kind and entries stay as they were:
+    // nullptr when a load case lies outside the text (the plain path below takes it).
+    const auto listenKombination = [this](int e, const Kombination &k) -> const ListenKombination * {
+        if (k.Anz < 0 || k.Anz >= C1Komb::kLastfaelle)
+            return nullptr;
+        const size_t ne = static_cast<size_t>(e);
+        if (m_ListenKombinationen.size() <= ne)
+            m_ListenKombinationen.resize(ne + 1);
+        ListenKombination &c = m_ListenKombinationen[ne];
+        const size_t n = static_cast<size_t>(k.Anz) + 1;
+        const Kombination &a = c.kombination;
+        if (c.gemacht && a.Art == k.Art && a.KLED == k.KLED && a.Anz == k.Anz &&
+            std::memcmp(a.Lf.data(), k.Lf.data(), n * sizeof(int)) == 0 &&
+            std::memcmp(a.ksi.data(), k.ksi.data(), n * sizeof(double)) == 0 &&
+            std::memcmp(a.ga_o.data(), k.ga_o.data(), n * sizeof(double)) == 0 &&
+            std::memcmp(a.ga_u.data(), k.ga_u.data(), n * sizeof(double)) == 0)
+            return c.schnell ? &c : nullptr;
+        c.gemacht = true;
+        c.kombination = k;
+        c.schnell = c.einmal = c.kdefEins = c.teilbar = true;
+        c.lfBits = {};
+        c.klasse = {};
+        c.klasse[0] = istGebrauch(k.Art);
+        c.bitVon = {};
+        c.basis.assign(80, '0');
+        for (int i = 1; i <= k.Anz; ++i) {
+            const size_t j = static_cast<size_t>(i);
+            const int lf = k.Lf[j];
+            if (lf < 0 || lf >= 80) {
+                c.schnell = false;
+                break;
+            }
+            const size_t l = static_cast<size_t>(lf);
+            const uint64_t b = uint64_t{1} << (l & 63);
+            const size_t w = l >> 6;
+            c.lfBits[w] |= b;
+            c.einmal = c.einmal && c.basis[l] == '0';
+            c.basis[l] = '1';
+            c.ort[static_cast<size_t>(k.Anz - i)] = static_cast<unsigned char>(l);
+            const int p = k.Anz - i;
+            c.bitVon[l] = {};
+            c.bitVon[l][p < 64 ? 1 : 0] = uint64_t{1} << (p % 64);
+            const double f = FaktorKdef(lf, k);
+            c.kdef[j] = f;
+            c.kdefEins = c.kdefEins && f == 1.0;
+            // The class as MusterKlassen::eintrag makes it, but for the values (nichtEndlichBits).
+            const double d = k.ksi[j] * (k.ga_o[j] - k.ga_u[j]);
+            if (!(std::fabs(d) <= kGross) || f != 1.0) {
+                c.teilbar = false;
+                continue;
+            }
+            c.teilbar = c.teilbar && (c.klasse[1 + w] & b) == 0;
+            c.klasse[1 + w] |= b;
+            c.klasse[3 + w] |= d < 0.0 ? b : 0;
+            c.klasse[5 + w] |= d == 0.0 ? b : 0;
+        }
+        return c.schnell ? &c : nullptr;
+    };
     for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
         const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
         if (k.Art == 0)
@@ -506,38 +578,68 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 std::memcpy(m_ListenWerte[l].data(), v, sizeof m_ListenWerte[l]);
                 lfGelesen[l] = 1;
                 lfGleich[l] = gemerkt && gemerkt->Werte(lf, v, merken);
+                const uint64_t bit = uint64_t{1} << (l & 63);
+                gelesenBits[l >> 6] |= bit;
+                gleichBits[l >> 6] |= lfGleich[l] ? bit : 0;
+                bool endlich = true;
+                for (size_t c = 0; c < 12; ++c)
+                    endlich = endlich && std::fabs(v[c]) <= kGross;
+                nichtEndlichBits[l >> 6] |= endlich ? 0 : bit;
                 return m_ListenWerte[l].data();
             };
-            klassen.beginne(istGebrauch(k.Art));
-            // With the values: the place of each entry in the text and the text with every entry unfavourable; an
-            // entry outside the text takes the checked writes below, and the places stop there.
-            basis.assign(80, '0');
             bool einmal = true; // each load case once: a state's text is the base with its favourable entries
             bool imText = true;
             bool kdefEins = true; // every creep factor 1
-            for (int i = 1; i <= k.Anz; ++i) {
-                const int lf = k.Lf.at(static_cast<size_t>(i));
-                double gelesen[12];
-                const double *v = werteVon(lf, gelesen);
+            const std::string *basisText = &basis;
+            const unsigned char *ortVon = ort.data();
+            const double *kdefVon = kdef.data();
+            const ListenKombination *kl = teilen ? listenKombination(e, k) : nullptr;
+            if (kl) {
+                // What follows from the combination alone is kept from the list before; the values are read once
+                // per list.
+                if (((kl->lfBits[0] & ~gelesenBits[0]) | (kl->lfBits[1] & ~gelesenBits[1])) != 0)
+                    for (int i = 1; i <= k.Anz; ++i) {
+                        double gelesen[12];
+                        werteVon(k.Lf[static_cast<size_t>(i)], gelesen);
+                    }
                 if (gemerkt)
-                    gleicheWerte = (lf >= 0 && lf < 128 ? lfGleich[static_cast<size_t>(lf)] != 0
-                                                        : gemerkt->Werte(lf, v, merken)) &&
-                                   gleicheWerte;
-                if (teilen)
-                    klassen.eintrag(lf,
-                                    k.ksi.at(static_cast<size_t>(i)) *
-                                        (k.ga_o.at(static_cast<size_t>(i)) - k.ga_u.at(static_cast<size_t>(i))),
-                                    FaktorKdef(lf, k), v);
-                const size_t l = static_cast<size_t>(lf);
-                imText = imText && l < 80;
-                if (!imText)
-                    continue;
-                einmal = einmal && basis[l] == '0';
-                basis[l] = '1';
-                ort[static_cast<size_t>(k.Anz - i)] = static_cast<unsigned char>(l);
-                const double f = FaktorKdef(lf, k);
-                kdef[static_cast<size_t>(i)] = f;
-                kdefEins = kdefEins && f == 1.0;
+                    gleicheWerte = ((kl->lfBits[0] & ~gleichBits[0]) | (kl->lfBits[1] & ~gleichBits[1])) == 0;
+                klassen.setze(kl->klasse, kl->teilbar && ((kl->lfBits[0] & nichtEndlichBits[0]) |
+                                                          (kl->lfBits[1] & nichtEndlichBits[1])) == 0);
+                einmal = kl->einmal;
+                kdefEins = kl->kdefEins;
+                basisText = &kl->basis;
+                ortVon = kl->ort.data();
+                kdefVon = kl->kdef.data();
+            } else {
+                klassen.beginne(istGebrauch(k.Art));
+                // With the values: the place of each entry in the text and the text with every entry unfavourable;
+                // an entry outside the text takes the checked writes below, and the places stop there.
+                basis.assign(80, '0');
+                for (int i = 1; i <= k.Anz; ++i) {
+                    const int lf = k.Lf.at(static_cast<size_t>(i));
+                    double gelesen[12];
+                    const double *v = werteVon(lf, gelesen);
+                    if (gemerkt)
+                        gleicheWerte = (lf >= 0 && lf < 128 ? lfGleich[static_cast<size_t>(lf)] != 0
+                                                            : gemerkt->Werte(lf, v, merken)) &&
+                                       gleicheWerte;
+                    if (teilen)
+                        klassen.eintrag(lf,
+                                        k.ksi.at(static_cast<size_t>(i)) *
+                                            (k.ga_o.at(static_cast<size_t>(i)) - k.ga_u.at(static_cast<size_t>(i))),
+                                        FaktorKdef(lf, k), v);
+                    const size_t l = static_cast<size_t>(lf);
+                    imText = imText && l < 80;
+                    if (!imText)
+                        continue;
+                    einmal = einmal && basis[l] == '0';
+                    basis[l] = '1';
+                    ort[static_cast<size_t>(k.Anz - i)] = static_cast<unsigned char>(l);
+                    const double f = FaktorKdef(lf, k);
+                    kdef[static_cast<size_t>(i)] = f;
+                    kdefEins = kdefEins && f == 1.0;
+                }
             }
             if (merken && !gleicheWerte)
                 gemerkt->gueltig = false;
@@ -560,7 +662,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             }
             bool geteilt = false;
             if (!uebernommen && teilen) {
-                geteilt = klassen.finde(k, muster);
+                geteilt = klassen.finde(k, muster, kl ? kl->bitVon.data() : nullptr);
                 m_nMusterGeteilt += geteilt;
             }
             if (!uebernommen && !geteilt) {
@@ -614,7 +716,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             if (reihe) {
                 // kdef was written with the places above (every entry, as the text holds them all).
                 reihe = reihenSummen.Vorbereiten(k, punkt->werte[0].data(), punkt->da.data(), punkt->da.size(),
-                                                 kdefEins ? nullptr : kdef.data(), c0, breite);
+                                                 kdefEins ? nullptr : kdefVon, c0, breite);
             }
             for (const std::array<uint64_t, 2> &v : muster) {
                 if (anz == liste.size())
@@ -623,20 +725,20 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 z.iKomb = e;
                 if (imText && einmal) {
                     // A text of the list's last use has the length: copied in place, in a few moves.
-                    if (z.state.size() == 80 && basis.size() == 80)
-                        std::memcpy(z.state.data(), basis.data(), 80);
+                    if (z.state.size() == 80 && basisText->size() == 80)
+                        std::memcpy(z.state.data(), basisText->data(), 80);
                     else
-                        z.state.assign(basis);
+                        z.state.assign(*basisText);
                     char *text = z.state.data();
                     for (uint64_t b = v[1] & eintraege[1]; b != 0; b &= b - 1)
-                        text[ort[static_cast<size_t>(__builtin_ctzll(b))]] = '0';
+                        text[ortVon[static_cast<size_t>(__builtin_ctzll(b))]] = '0';
                     for (uint64_t b = v[0] & eintraege[0]; b != 0; b &= b - 1)
-                        text[ort[64 + static_cast<size_t>(__builtin_ctzll(b))]] = '0';
+                        text[ortVon[64 + static_cast<size_t>(__builtin_ctzll(b))]] = '0';
                 } else if (imText) {
                     z.state.assign(80, '0');
                     char *text = z.state.data();
                     for (int i = 1; i <= k.Anz; ++i)
-                        text[ort[static_cast<size_t>(k.Anz - i)]] = bitGesetzt(v, i) ? '0' : '1';
+                        text[ortVon[static_cast<size_t>(k.Anz - i)]] = bitGesetzt(v, i) ? '0' : '1';
                 } else {
                     z.state.assign(80, '0');
                     for (int i = 1; i <= k.Anz; ++i)

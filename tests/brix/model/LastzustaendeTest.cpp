@@ -1181,3 +1181,42 @@ TEST(Lastzustaende, SummeAnPunktenOhneAlleLastfaelleWieEintragFuerEintrag) {
     }
     plat::SetResultCachesEnabled(true);
 }
+
+// What the lists keep of each combination from the lists before is taken only while the combination is as it was:
+// after each change in place (factors, order, count, kind, a load case named twice) the lists are those made
+// without the caches, bit for bit. Only the components read are summed: the point's kept full sums would still
+// be those of the combination before.
+TEST(Lastzustaende, BehalteneKombinationenWieFrische) {
+    auto auswahlen = Auswahlen();
+    for (C1ZadiX::ZustandsAuswahl &a : auswahlen)
+        a.nurGelesene = true;
+    const std::vector<std::function<void(Kombination &)>> aenderungen = {
+        [](Kombination &c) { c.ksi[2] *= 1.5; },
+        [](Kombination &c) { std::swap(c.ga_o[1], c.ga_u[1]); },
+        [](Kombination &c) { c.ga_o[3] += 0.25; },
+        [](Kombination &c) { std::swap(c.Lf[1], c.Lf[2]); },
+        [](Kombination &c) { --c.Anz; },
+        [](Kombination &c) { ++c.Anz; },
+        [](Kombination &c) { c.Art = 3; },
+        [](Kombination &c) { c.Art = 2; },
+        [](Kombination &c) { c.KLED = 3; },
+        [](Kombination &c) { c.Lf[static_cast<size_t>(c.Anz)] = c.Lf[1]; },
+    };
+    MusterBalken b;
+    C1ZadiX &m = *b;
+    Listen(m, auswahlen);
+    for (size_t a = 0; a < aenderungen.size(); ++a) {
+        SCOPED_TRACE(a);
+        for (const size_t e : {size_t{1}, size_t{4}})
+            aenderungen[a](m.m_Komb.m_Kombination[e]);
+        const auto behalten = Listen(m, auswahlen);
+        plat::SetResultCachesEnabled(false);
+        const auto frisch = Listen(m, auswahlen);
+        plat::SetResultCachesEnabled(true);
+        ASSERT_FALSE(frisch[0].empty());
+        GleicheListen(behalten, frisch);
+        GleicheListen(Listen(m, auswahlen), frisch);
+        if (::testing::Test::HasFailure())
+            break;
+    }
+}
