@@ -219,8 +219,13 @@ bool MasqueCapacity::newton(double as, const Known *start) {
             double fn[2];
             double alongN = 0.0;
             residual(tn, sn, as, fn, alongN);
+            // hypot is never below the larger of its two magnitudes: a component at or above the bar rejects the
+            // step without it.
+            const double bar = norm * (1.0 - 1e-4 * step);
+            if (std::abs(fn[0]) >= bar || std::abs(fn[1]) >= bar)
+                continue;
             const double normN = std::hypot(fn[0], fn[1]);
-            if (normN < norm * (1.0 - 1e-4 * step)) {
+            if (normN < bar) {
                 theta = tn;
                 s = sn;
                 f[0] = fn[0];
