@@ -26,6 +26,9 @@ MasqueModel::MasqueModel(const MasqueSection &section, const MasqueMaterial &mat
     m_spanA = material.epsSu + material.epsCu2;
     m_tConcrete = material.epsSu / m_spanA;
     m_barRoom = material.epsSu - material.epsYdTension;
+    m_plateau[0] = -material.fcd;
+    m_plateau[1] = -material.fcd / 2.0;
+    m_plateau[2] = -material.fcd / 3.0;
     m_eta.resize(m_section.outline.size() + 1);
     m_xi.resize(m_section.outline.size() + 1);
     m_barEta.resize(m_section.bars.size());
@@ -75,7 +78,8 @@ void MasqueModel::cosSin(double theta, double &c, double &s) const {
     s = std::sin(theta);
 }
 
-void MasqueModel::planeAt(double s, MasquePlane &plane) const {
+// Inline into evaluate, its one caller, as concreteForces: the calls cost more than their arguments.
+[[gnu::always_inline]] inline void MasqueModel::planeAt(double s, MasquePlane &plane) const {
     const MasqueMaterial &m = m_material;
     plane.theta = m_theta;
     plane.etaTop = m_etaTop;
@@ -150,9 +154,9 @@ inline void MasqueModel::stressMoments(double eps1, double eps2, double t[3]) co
         return;
     }
     if (mid <= -m.epsC2) {
-        t[0] = -m.fcd;
-        t[1] = -m.fcd / 2.0;
-        t[2] = -m.fcd / 3.0;
+        t[0] = m_plateau[0];
+        t[1] = m_plateau[1];
+        t[2] = m_plateau[2];
         return;
     }
     // Parabola branch: sigma = -fcd (1 - u^n) with u = 1 + eps / eps_c2 running linearly from u1 to u2.
@@ -170,7 +174,7 @@ inline void MasqueModel::stressMoments(double eps1, double eps2, double t[3]) co
         t[k] = -m.fcd * (1.0 / (k + 1) - j[k]);
 }
 
-MasqueForces MasqueModel::concreteForces(const MasquePlane &plane) const {
+[[gnu::always_inline]] inline MasqueForces MasqueModel::concreteForces(const MasquePlane &plane) const {
     // Boundary integrals in the frame (xi, eta), where the stress depends on eta alone (Green's theorem):
     //   N = ∮ xi sigma deta,  M_eta = ∮ xi eta sigma deta,  M_xi = ∮ xi²/2 sigma deta.
     // Each edge is cut where the strain crosses 0 or -eps_c2; on every piece the integrand is a polynomial in the
