@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <vector>
@@ -358,7 +359,8 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
         lambda = dot(scaled(state, as), m_action) / (actionNorm * actionNorm);
         return lambda > 0.0;
     }
-    if (!m_haveStart) {
+    const bool first = !m_haveStart;
+    if (first) {
         m_theta = m_startDirection;
         m_s = solveS(m_theta, as);
     }
@@ -369,7 +371,13 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
         m_s = solveS(theta, as);
         return newton(as);
     };
-    if (!newton(as) && !fromDirection(theta0) && !fromDirection(m_startDirection)) {
+    // A start from a direction already matched for this ratio repeats the failed run step for step: skipped. Not at
+    // theta = 0, where the model serves -0 with the frame of +0 or the other way round, depending on what it
+    // evaluated before.
+    auto same = [](double a, double b) { return a != 0.0 && std::memcmp(&a, &b, sizeof a) == 0; };
+    const bool repeatsFirst = first && same(theta0, m_startDirection);
+    if (!newton(as) && (repeatsFirst || !fromDirection(theta0)) &&
+        (same(m_startDirection, theta0) || !fromDirection(m_startDirection))) {
         if (as <= 0.0) {
             // Without steel a failed Newton means a ray that touches the concrete's capacity only at the origin
             // (the eccentricity lies outside the section): not carried, without the long searches.
