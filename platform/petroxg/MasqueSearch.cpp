@@ -87,7 +87,15 @@ void fromChart(int chart, double power, double x, double y, double &theta, doubl
 
 } // namespace
 
-MasqueCapacity::MasqueCapacity(MasqueModel &model, const MasqueForces &action) : m_model(model) {
+MasqueEnds evaluateEnds(MasqueModel &model) {
+    MasqueEnds ends;
+    ends.tension = model.evaluate(0.0, 0.0);
+    ends.compression = model.evaluate(0.0, MasqueModel::sMax);
+    return ends;
+}
+
+MasqueCapacity::MasqueCapacity(MasqueModel &model, const MasqueForces &action, const MasqueEnds *ends)
+    : m_model(model) {
     // Forces relative to the squash load of the concrete, moments to that load times the root of the area, so that
     // directions in the space of resultants are comparable between sections.
     const double area = model.section().area;
@@ -98,8 +106,9 @@ MasqueCapacity::MasqueCapacity(MasqueModel &model, const MasqueForces &action) :
     m_unit = norm > 0.0 ? times(1.0 / norm, m_action) : Vec3{1.0, 0.0, 0.0};
     across(m_unit, m_across1, m_across2);
     // Both ends of the family are the same for every direction.
-    m_tensionEnd = model.evaluate(0.0, 0.0);
-    m_compressionEnd = model.evaluate(0.0, MasqueModel::sMax);
+    const MasqueEnds both = ends != nullptr ? *ends : evaluateEnds(model);
+    m_tensionEnd = both.tension;
+    m_compressionEnd = both.compression;
     m_pole = {1.0, 0.0, 0.0};
     across(m_pole, m_meridian1, m_meridian2);
     m_startDirection = startDirection();
@@ -393,9 +402,10 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
     return lambda > 0.0 && std::isfinite(lambda);
 }
 
-MasqueDesign designMasque(MasqueModel &model, const MasqueForces &action, double rho0, double rhoMax) {
+MasqueDesign designMasque(MasqueModel &model, const MasqueForces &action, double rho0, double rhoMax,
+                          const MasqueEnds *ends) {
     MasqueDesign design;
-    MasqueCapacity capacity(model, action);
+    MasqueCapacity capacity(model, action, ends);
     const double area = model.section().area;
     auto asOf = [&](double rho) { return rho * area / 100.0; };
     auto evaluate = [&](double rho, double &lambda, MasqueState &state) {

@@ -981,3 +981,28 @@ TEST(MasqueSolveBits, HypotNeverBelowTheLargerMagnitude) {
         }
     }
 }
+
+TEST(MasqueSolveBits, CopyAfterTheEndsDesignsAsAFreshModel) {
+    // A design on a copy of a model taken right after its ends were evaluated, given those ends, is the design of a
+    // fresh model, also when the copy designed other actions before.
+    for (const Section &s : {kRect, kTBeam, kCircle, kSoft}) {
+        pxg::MasqueModel afterEnds = modelOf(s);
+        const pxg::MasqueEnds ends = pxg::evaluateEnds(afterEnds);
+        pxg::MasqueModel work = afterEnds;
+        for (const Case &c : kCases) {
+            if (c.section.kind != s.kind || c.section.n != s.n)
+                continue;
+            work = afterEnds;
+            const pxg::MasqueDesign d =
+                pxg::designMasque(work, {c.action[0], c.action[1], c.action[2]}, 0.01, 10.0, &ends);
+            SCOPED_TRACE(testing::Message() << "kind " << s.kind << " N " << c.action[0] << " My " << c.action[1]);
+            EXPECT_EQ(d.status, c.status);
+            EXPECT_EQ(d.iterations, c.iterations);
+            EXPECT_EQ(bitsOf(d.as), c.as);
+            EXPECT_EQ(bitsOf(d.lambda), c.lambda);
+            EXPECT_EQ(bitsOf(d.state.plane.theta), c.theta);
+            EXPECT_EQ(bitsOf(d.state.plane.kappa), c.kappa);
+            EXPECT_EQ(bitsOf(d.state.concrete.my + d.state.unitSteel.mz), c.moments);
+        }
+    }
+}
