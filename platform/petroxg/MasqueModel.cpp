@@ -201,11 +201,10 @@ inline void MasqueModel::stressMoments(double eps1, double eps2, double t[3]) co
         const double dXi = xi[i + 1] - xiA;
         const double dEps = epsB - epsA;
         // One piece [t0, t1] of the edge within one branch of the stress law.
-        auto piece = [&](double t0, double t1) {
+        // e1 and e2 are the strains epsA + t * dEps at its ends, computed once where two pieces meet.
+        auto piece = [&](double t0, double t1, double e1, double e2) {
             if (t1 <= t0)
                 return;
-            const double e1 = epsA + t0 * dEps;
-            const double e2 = epsA + t1 * dEps;
             double tm[3];
             stressMoments(e1, e2, tm);
             if (tm[0] == 0.0)
@@ -221,20 +220,25 @@ inline void MasqueModel::stressMoments(double eps1, double eps2, double t[3]) co
         // The pieces in the order of t, cut where the strain crosses 0 and -eps_c2.
         const bool cutZero = (epsA - 0.0) * (epsB - 0.0) < 0.0;
         const bool cutC2 = (epsA - levelC2) * (epsB - levelC2) < 0.0;
+        const double eStart = epsA + 0.0 * dEps;
+        const double eEnd = epsA + 1.0 * dEps;
         if (cutZero && cutC2) {
             double first = (0.0 - epsA) / dEps;
             double second = (levelC2 - epsA) / dEps;
             if (first > second)
                 std::swap(first, second);
-            piece(0.0, first);
-            piece(first, second);
-            piece(second, 1.0);
+            const double eFirst = epsA + first * dEps;
+            const double eSecond = epsA + second * dEps;
+            piece(0.0, first, eStart, eFirst);
+            piece(first, second, eFirst, eSecond);
+            piece(second, 1.0, eSecond, eEnd);
         } else if (cutZero || cutC2) {
             const double cut = ((cutZero ? 0.0 : levelC2) - epsA) / dEps;
-            piece(0.0, cut);
-            piece(cut, 1.0);
+            const double eCut = epsA + cut * dEps;
+            piece(0.0, cut, eStart, eCut);
+            piece(cut, 1.0, eCut, eEnd);
         } else {
-            piece(0.0, 1.0);
+            piece(0.0, 1.0, eStart, eEnd);
         }
     }
     const double o = m_section.orientation;
