@@ -73,7 +73,8 @@ void toChart(const MasqueModel &model, int chart, double power, double theta, do
     y = r * sine;
 }
 
-void fromChart(int chart, double power, double x, double y, double &theta, double &s) {
+// Inline, as residual: Newton calls both for every plane it evaluates.
+[[gnu::always_inline]] inline void fromChart(int chart, double power, double x, double y, double &theta, double &s) {
     if (chart == 0) {
         theta = wrapAngle(x);
         s = std::clamp(y, 0.0, MasqueModel::sMax);
@@ -164,7 +165,8 @@ double MasqueCapacity::startDirection() const {
     return std::atan2(-ky, -kz);
 }
 
-void MasqueCapacity::residual(double theta, double s, double as, double f[2], double &along) {
+[[gnu::always_inline]] inline void MasqueCapacity::residual(double theta, double s, double as, double f[2],
+                                                            double &along) {
     const Vec3 r = scaled(m_model.evaluate(theta, s), as);
     const double norm = length(r);
     if (!(norm > 0.0)) {
