@@ -23,7 +23,6 @@ struct MasqueInput {
     int code = 0;
     pxg::MasqueMaterial material;
     pxg::MasqueForces action;
-    pxg::MasqueSection section;
     double rho0 = 0.01;
     double rhoMax = 10.0;
     bool brixCaller = false;
@@ -82,27 +81,60 @@ int readInput(const PXG_MasqueIn &in, MasqueInput &input) {
     if (!material)
         return kInvalid;
     // Sections up to 100 m: beyond that the ratio of section to bars leaves the precision of the search.
-    double q[10] = {0.0};
     for (int i = 0; i < 9; ++i) {
         if (std::abs(in.quer[i]) > 1e4F)
             return kInvalid;
-        q[i + 1] = in.quer[i];
     }
-    pxg::Outline outline;
-    if (!outline.build(in.typ, q))
-        return kInvalid;
-    const pxg::MasqueCovers covers{in.d_top, in.d_bottom, in.d_left, in.d_right};
-    std::optional<pxg::MasqueSection> section = pxg::makeMasqueSection(outline, covers);
-    if (!section)
-        return kInvalid;
     input.code = in.iNorm;
     input.material = *material;
-    input.section = std::move(*section);
     input.action = {in.N, in.My, in.Mz};
     input.rho0 = in.rho0 > 0.0F ? double(in.rho0) : 0.01;
     input.rhoMax = in.rho_max > 0.0F ? double(in.rho_max) : 10.0;
     input.brixCaller = in.caller_brix == 1;
     return -1;
+}
+
+// The section and model of the last design on this thread, by the inputs they are built from (the callers design
+// one section for many actions), the model kept as the two ends of the family leave it.
+struct Prepared {
+    bool valid = false;
+    int kind = 0;
+    float quer[9] = {};
+    float covers[4] = {};
+    pxg::MasqueMaterial material;
+    std::optional<pxg::MasqueModel> afterEnds;
+    pxg::MasqueEnds ends;
+    std::optional<pxg::MasqueModel> model; // the one a design works on
+};
+
+// The prepared section and model for the record; nothing when its section cannot be built.
+Prepared *prepare(const PXG_MasqueIn &in, const pxg::MasqueMaterial &material) {
+    thread_local Prepared prepared;
+    const float covers[4] = {in.d_top, in.d_bottom, in.d_left, in.d_right};
+    if (prepared.valid && prepared.kind == in.typ && std::memcmp(prepared.quer, in.quer, sizeof in.quer) == 0 &&
+        std::memcmp(prepared.covers, covers, sizeof covers) == 0 &&
+        std::memcmp(&prepared.material, &material, sizeof material) == 0)
+        return &prepared;
+    prepared.valid = false;
+    double q[10] = {0.0};
+    for (int i = 0; i < 9; ++i)
+        q[i + 1] = in.quer[i];
+    pxg::Outline outline;
+    if (!outline.build(in.typ, q))
+        return nullptr;
+    const std::optional<pxg::MasqueSection> section =
+        pxg::makeMasqueSection(outline, {covers[0], covers[1], covers[2], covers[3]});
+    if (!section)
+        return nullptr;
+    prepared.afterEnds.emplace(*section, material);
+    prepared.ends = pxg::evaluateEnds(*prepared.afterEnds);
+    prepared.model = prepared.afterEnds;
+    prepared.kind = in.typ;
+    std::memcpy(prepared.quer, in.quer, sizeof in.quer);
+    std::memcpy(prepared.covers, covers, sizeof covers);
+    prepared.material = material;
+    prepared.valid = true;
+    return &prepared;
 }
 
 // Direction of the neutral axis seen with y to the right and z upward, in (-180°, 180°], oriented so that the
@@ -148,7 +180,10 @@ int design(const PXG_MasqueIn &in, PXG_MasqueOut &out) {
     const int rejected = readInput(in, input);
     if (rejected >= 0)
         return rejected;
-    const double area = input.section.area;
+    Prepared *prepared = prepare(in, input.material);
+    if (prepared == nullptr)
+        return kInvalid;
+    const double area = prepared->afterEnds->section().area;
     out.Ac = float(area / 1e4);
     const pxg::MasqueForces &a = input.action;
     if (a.n == 0.0 && a.my == 0.0 && a.mz == 0.0) {
@@ -156,8 +191,10 @@ int design(const PXG_MasqueIn &in, PXG_MasqueOut &out) {
         out.m2 = 99.0F;
         return kDesigned;
     }
-    pxg::MasqueModel model(input.section, input.material);
-    const pxg::MasqueDesign result = pxg::designMasque(model, a, input.rho0, input.rhoMax);
+    // A copy of the model as its ends left it is what a fresh model is after them.
+    pxg::MasqueModel &model = *prepared->model;
+    model = *prepared->afterEnds;
+    const pxg::MasqueDesign result = pxg::designMasque(model, a, input.rho0, input.rhoMax, &prepared->ends);
     out.iterations = result.iterations;
     out.As = float(result.as);
     out.rho = float(100.0 * result.as / area);

@@ -26,6 +26,9 @@ MasqueModel::MasqueModel(const MasqueSection &section, const MasqueMaterial &mat
     m_spanA = material.epsSu + material.epsCu2;
     m_tConcrete = material.epsSu / m_spanA;
     m_barRoom = material.epsSu - material.epsYdTension;
+    m_plateau[0] = -material.fcd;
+    m_plateau[1] = -material.fcd / 2.0;
+    m_plateau[2] = -material.fcd / 3.0;
     m_eta.resize(m_section.outline.size() + 1);
     m_xi.resize(m_section.outline.size() + 1);
     m_barEta.resize(m_section.bars.size());
@@ -75,7 +78,8 @@ void MasqueModel::cosSin(double theta, double &c, double &s) const {
     s = std::sin(theta);
 }
 
-void MasqueModel::planeAt(double s, MasquePlane &plane) const {
+// Inline into evaluate, its one caller, as concreteForces: the calls cost more than their arguments.
+[[gnu::always_inline]] inline void MasqueModel::planeAt(double s, MasquePlane &plane) const {
     const MasqueMaterial &m = m_material;
     plane.theta = m_theta;
     plane.etaTop = m_etaTop;
@@ -150,9 +154,9 @@ inline void MasqueModel::stressMoments(double eps1, double eps2, double t[3]) co
         return;
     }
     if (mid <= -m.epsC2) {
-        t[0] = -m.fcd;
-        t[1] = -m.fcd / 2.0;
-        t[2] = -m.fcd / 3.0;
+        t[0] = m_plateau[0];
+        t[1] = m_plateau[1];
+        t[2] = m_plateau[2];
         return;
     }
     // Parabola branch: sigma = -fcd (1 - u^n) with u = 1 + eps / eps_c2 running linearly from u1 to u2.
@@ -170,7 +174,7 @@ inline void MasqueModel::stressMoments(double eps1, double eps2, double t[3]) co
         t[k] = -m.fcd * (1.0 / (k + 1) - j[k]);
 }
 
-MasqueForces MasqueModel::concreteForces(const MasquePlane &plane) const {
+[[gnu::always_inline]] inline MasqueForces MasqueModel::concreteForces(const MasquePlane &plane) const {
     // Boundary integrals in the frame (xi, eta), where the stress depends on eta alone (Green's theorem):
     //   N = ∮ xi sigma deta,  M_eta = ∮ xi eta sigma deta,  M_xi = ∮ xi²/2 sigma deta.
     // Each edge is cut where the strain crosses 0 or -eps_c2; on every piece the integrand is a polynomial in the
@@ -197,11 +201,10 @@ MasqueForces MasqueModel::concreteForces(const MasquePlane &plane) const {
         const double dXi = xi[i + 1] - xiA;
         const double dEps = epsB - epsA;
         // One piece [t0, t1] of the edge within one branch of the stress law.
-        auto piece = [&](double t0, double t1) {
+        // e1 and e2 are the strains epsA + t * dEps at its ends, computed once where two pieces meet.
+        auto piece = [&](double t0, double t1, double e1, double e2) {
             if (t1 <= t0)
                 return;
-            const double e1 = epsA + t0 * dEps;
-            const double e2 = epsA + t1 * dEps;
             double tm[3];
             stressMoments(e1, e2, tm);
             if (tm[0] == 0.0)
@@ -217,20 +220,25 @@ MasqueForces MasqueModel::concreteForces(const MasquePlane &plane) const {
         // The pieces in the order of t, cut where the strain crosses 0 and -eps_c2.
         const bool cutZero = (epsA - 0.0) * (epsB - 0.0) < 0.0;
         const bool cutC2 = (epsA - levelC2) * (epsB - levelC2) < 0.0;
+        const double eStart = epsA + 0.0 * dEps;
+        const double eEnd = epsA + 1.0 * dEps;
         if (cutZero && cutC2) {
             double first = (0.0 - epsA) / dEps;
             double second = (levelC2 - epsA) / dEps;
             if (first > second)
                 std::swap(first, second);
-            piece(0.0, first);
-            piece(first, second);
-            piece(second, 1.0);
+            const double eFirst = epsA + first * dEps;
+            const double eSecond = epsA + second * dEps;
+            piece(0.0, first, eStart, eFirst);
+            piece(first, second, eFirst, eSecond);
+            piece(second, 1.0, eSecond, eEnd);
         } else if (cutZero || cutC2) {
             const double cut = ((cutZero ? 0.0 : levelC2) - epsA) / dEps;
-            piece(0.0, cut);
-            piece(cut, 1.0);
+            const double eCut = epsA + cut * dEps;
+            piece(0.0, cut, eStart, eCut);
+            piece(cut, 1.0, eCut, eEnd);
         } else {
-            piece(0.0, 1.0);
+            piece(0.0, 1.0, eStart, eEnd);
         }
     }
     const double o = m_section.orientation;

@@ -88,6 +88,7 @@ private:
     double m_spanA = 0.0;     // eps_su + eps_cu2
     double m_tConcrete = 0.0; // eps_su / (eps_su + eps_cu2)
     double m_barRoom = 0.0;   // eps_su - eps_yd
+    double m_plateau[3] = {}; // the stress integrals on the plateau at -fcd
     // Frame of the current direction; eta and xi repeat the first corner at the end, so that edge i runs from
     // corner i to corner i + 1.
     double m_theta;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 #include <vector>
@@ -72,7 +73,8 @@ void toChart(const MasqueModel &model, int chart, double power, double theta, do
     y = r * sine;
 }
 
-void fromChart(int chart, double power, double x, double y, double &theta, double &s) {
+// Inline, as residual: Newton calls both for every plane it evaluates.
+[[gnu::always_inline]] inline void fromChart(int chart, double power, double x, double y, double &theta, double &s) {
     if (chart == 0) {
         theta = wrapAngle(x);
         s = std::clamp(y, 0.0, MasqueModel::sMax);
@@ -86,7 +88,15 @@ void fromChart(int chart, double power, double x, double y, double &theta, doubl
 
 } // namespace
 
-MasqueCapacity::MasqueCapacity(MasqueModel &model, const MasqueForces &action) : m_model(model) {
+MasqueEnds evaluateEnds(MasqueModel &model) {
+    MasqueEnds ends;
+    ends.tension = model.evaluate(0.0, 0.0);
+    ends.compression = model.evaluate(0.0, MasqueModel::sMax);
+    return ends;
+}
+
+MasqueCapacity::MasqueCapacity(MasqueModel &model, const MasqueForces &action, const MasqueEnds *ends)
+    : m_model(model) {
     // Forces relative to the squash load of the concrete, moments to that load times the root of the area, so that
     // directions in the space of resultants are comparable between sections.
     const double area = model.section().area;
@@ -97,8 +107,9 @@ MasqueCapacity::MasqueCapacity(MasqueModel &model, const MasqueForces &action) :
     m_unit = norm > 0.0 ? times(1.0 / norm, m_action) : Vec3{1.0, 0.0, 0.0};
     across(m_unit, m_across1, m_across2);
     // Both ends of the family are the same for every direction.
-    m_tensionEnd = model.evaluate(0.0, 0.0);
-    m_compressionEnd = model.evaluate(0.0, MasqueModel::sMax);
+    const MasqueEnds both = ends != nullptr ? *ends : evaluateEnds(model);
+    m_tensionEnd = both.tension;
+    m_compressionEnd = both.compression;
     m_pole = {1.0, 0.0, 0.0};
     across(m_pole, m_meridian1, m_meridian2);
     m_startDirection = startDirection();
@@ -154,7 +165,8 @@ double MasqueCapacity::startDirection() const {
     return std::atan2(-ky, -kz);
 }
 
-void MasqueCapacity::residual(double theta, double s, double as, double f[2], double &along) {
+[[gnu::always_inline]] inline void MasqueCapacity::residual(double theta, double s, double as, double f[2],
+                                                            double &along) {
     const Vec3 r = scaled(m_model.evaluate(theta, s), as);
     const double norm = length(r);
     if (!(norm > 0.0)) {
@@ -219,8 +231,13 @@ bool MasqueCapacity::newton(double as, const Known *start) {
             double fn[2];
             double alongN = 0.0;
             residual(tn, sn, as, fn, alongN);
+            // hypot is never below the larger of its two magnitudes: a component at or above the bar rejects the
+            // step without it.
+            const double bar = norm * (1.0 - 1e-4 * step);
+            if (std::abs(fn[0]) >= bar || std::abs(fn[1]) >= bar)
+                continue;
             const double normN = std::hypot(fn[0], fn[1]);
-            if (normN < norm * (1.0 - 1e-4 * step)) {
+            if (normN < bar) {
                 theta = tn;
                 s = sn;
                 f[0] = fn[0];
@@ -353,7 +370,8 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
         lambda = dot(scaled(state, as), m_action) / (actionNorm * actionNorm);
         return lambda > 0.0;
     }
-    if (!m_haveStart) {
+    const bool first = !m_haveStart;
+    if (first) {
         m_theta = m_startDirection;
         m_s = solveS(m_theta, as);
     }
@@ -364,7 +382,13 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
         m_s = solveS(theta, as);
         return newton(as);
     };
-    if (!newton(as) && !fromDirection(theta0) && !fromDirection(m_startDirection)) {
+    // A start from a direction already matched for this ratio repeats the failed run step for step: skipped. Not at
+    // theta = 0, where the model serves -0 with the frame of +0 or the other way round, depending on what it
+    // evaluated before.
+    auto same = [](double a, double b) { return a != 0.0 && std::memcmp(&a, &b, sizeof a) == 0; };
+    const bool repeatsFirst = first && same(theta0, m_startDirection);
+    if (!newton(as) && (repeatsFirst || !fromDirection(theta0)) &&
+        (same(m_startDirection, theta0) || !fromDirection(m_startDirection))) {
         if (as <= 0.0) {
             // Without steel a failed Newton means a ray that touches the concrete's capacity only at the origin
             // (the eccentricity lies outside the section): not carried, without the long searches.
@@ -380,9 +404,10 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
     return lambda > 0.0 && std::isfinite(lambda);
 }
 
-MasqueDesign designMasque(MasqueModel &model, const MasqueForces &action, double rho0, double rhoMax) {
+MasqueDesign designMasque(MasqueModel &model, const MasqueForces &action, double rho0, double rhoMax,
+                          const MasqueEnds *ends) {
     MasqueDesign design;
-    MasqueCapacity capacity(model, action);
+    MasqueCapacity capacity(model, action, ends);
     const double area = model.section().area;
     auto asOf = [&](double rho) { return rho * area / 100.0; };
     auto evaluate = [&](double rho, double &lambda, MasqueState &state) {

@@ -9,6 +9,15 @@ struct MasqueVec3 {
     double n, my, mz;
 };
 
+// The two ends of the family, uniform eps_su and uniform -eps_c2: the same planes for every direction.
+struct MasqueEnds {
+    MasqueState tension;
+    MasqueState compression;
+};
+
+// Evaluates both ends on the model, the tension end first, as every search begins.
+MasqueEnds evaluateEnds(MasqueModel &model);
+
 // Finds the ultimate plane whose resultant lies on the ray through the action: R = lambda * (N, My, Mz), lambda > 0.
 // Newton on (theta, s) from the last plane found (in Cartesian coordinates around the two ends of the family, where
 // theta loses its meaning); when it fails, Newton from a grid of starts, and last a bracketed search in spherical
@@ -16,7 +25,8 @@ struct MasqueVec3 {
 // longitude).
 class MasqueCapacity {
 public:
-    MasqueCapacity(MasqueModel &model, const MasqueForces &action);
+    // With `ends`, the model is as evaluateEnds left it and those are its ends; without, they are evaluated here.
+    MasqueCapacity(MasqueModel &model, const MasqueForces &action, const MasqueEnds *ends = nullptr);
 
     // lambda for the total bar area `as` (cm²) and its plane; false when no plane was found.
     bool solve(double as, double &lambda, MasqueState &state);
@@ -70,6 +80,8 @@ struct MasqueDesign {
 };
 
 // The least bar area with lambda >= 1 (to 0.1 %), ratio in [0, rhoMax] percent of the area, searched from rho0.
-MasqueDesign designMasque(MasqueModel &model, const MasqueForces &action, double rho0, double rhoMax);
+// `ends` as for MasqueCapacity.
+MasqueDesign designMasque(MasqueModel &model, const MasqueForces &action, double rho0, double rhoMax,
+                          const MasqueEnds *ends = nullptr);
 
 } // namespace pxg

@@ -398,4 +398,43 @@ TEST(MasqueDesign, SiaLimitsTheConcreteStrainToThreePerMille) {
     EXPECT_GT(sia.As, ec2.As);
 }
 
+TEST(MasqueDesign, RepeatedSectionAsAFreshOne) {
+    // The library keeps the section and model of the last call: a record must come out byte for byte as it does
+    // after a call on another section, whether the same section, material and covers came just before or not, and
+    // also after a record it rejected and after one that changes only the material, a cover or a dimension.
+    PXG_MasqueIn soft = record(1, {30, 60});
+    soft.fcd = 11.3F;
+    PXG_MasqueIn covered = record(1, {30, 60});
+    covered.d_left = 4.0F;
+    PXG_MasqueIn bad = record(1, {30, 60});
+    bad.quer[1] = -60.0F;
+    const PXG_MasqueIn records[] = {
+        withAction(record(1, {30, 60}), -200, 100, 60),
+        withAction(record(1, {30, 60}), 300, 50, 20),
+        withAction(record(1, {30, 60}), -1500, 80, -40),
+        withAction(record(1, {30, 60}), 0, 0, 0),
+        withAction(record(1, {30, 60}), 0, -100, 0),
+        withAction(soft, -200, 100, 60),
+        withAction(covered, -200, 100, 60),
+        withAction(record(1, {30, 61}), -200, 100, 60),
+        withAction(bad, -200, 100, 60),
+        withAction(record(1, {30, 60}), -800, -60, 90),
+        withAction(record(7, {50}), 600, 160, 60),
+        withAction(record(7, {50}), -5000, 40, 30),
+        withAction(record(1, {30, 60}), -200, 100, 60),
+    };
+    const PXG_MasqueIn other = withAction(record(1, {45, 45}), -100, 20, 10);
+    for (const PXG_MasqueIn &a : records) {
+        call(other);
+        const PXG_MasqueOut fresh = call(a);
+        for (const PXG_MasqueIn &before : records) {
+            call(before);
+            const PXG_MasqueOut again = call(a);
+            EXPECT_EQ(std::memcmp(&fresh, &again, sizeof fresh), 0)
+                << "kind " << a.typ << " N " << a.N << " My " << a.My << " after kind " << before.typ << " N "
+                << before.N;
+        }
+    }
+}
+
 } // namespace

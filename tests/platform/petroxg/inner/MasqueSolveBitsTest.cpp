@@ -1,15 +1,19 @@
 // The biaxial search inside the library: the least bar area, its capacity ratio and its plane for a table of
 // actions on four sections, bit for bit as the search found them before its evaluations were made cheaper; and the
-// model's resultants for a plane, the same on a model that has evaluated other planes before as on a fresh one.
+// model's resultants for a plane, the same on a model that has evaluated other planes before as on a fresh one, and
+// the same as those of the plain formulas.
 #include "platform/petroxg/MasqueSearch.h"
 #include "platform/petroxg/MasqueSection.h"
 #include "platform/petroxg/Outline.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -567,6 +571,98 @@ constexpr Case kCases[] = {
      0xbffb7a4f89f718a2ull,
      0x3fd8e390d277dd88ull,
      0x404267d604cf4e6cull},
+    // Actions whose first Newton run fails in the elastic direction, or whose last plane lies in it: the search skips
+    // the restarts that would repeat a failed run from the same direction with the same ratio.
+    {kRect,
+     {-0x1.6bf334869a2c2p+8, -0x1.79d42522d8764p+8, 0x0p+0},
+     0,
+     6,
+     0x403a2f4035405569ull,
+     0x3ff0020a6870df77ull,
+     0x3ff921fb54442d19ull,
+     0x3fd4da3b89f5541eull,
+     0xc05c4ed7edd90860ull},
+    {kRect,
+     {-0x1.280dc135032a4p+9, -0x1.c2p+8, -0x0p+0},
+     0,
+     6,
+     0x403c53edbc266eb8ull,
+     0x3ff002c784cf519full,
+     0x3ff921fb54442d18ull,
+     0x3fcf376565bd4b1full,
+     0xc061cc369223fea9ull},
+    {kRect,
+     {-0x1.e9491b24cb5fcp+9, -0x1.22p+9, -0x0p+0},
+     0,
+     6,
+     0x40419ffb80d1489aull,
+     0x3ff0022ff456e8bbull,
+     0x3ff921fb54442d1aull,
+     0x3fc2e4149b2ee56dull,
+     0xc068a4995a8aad58ull},
+    {kRect,
+     {0x1.d119f91a12e7p+9, 0x1.6d30168926204p+8, -0x1.876be89cce09cp+6},
+     0,
+     5,
+     0x404b6ffa26c8f85bull,
+     0x3ff0020bb01d86a8ull,
+     0xbff02149dac8ba48ull,
+     0x3fd1bdd600668982ull,
+     0x4049509f246ccd56ull},
+    {kTBeam,
+     {-0x1.9a0a445e058f4p+6, -0x1.8ff8d21947dc9p+10, 0x0p+0},
+     0,
+     4,
+     0x4056c1eeefe63a49ull,
+     0x3ff000b296515540ull,
+     0x3ff921fb54442d17ull,
+     0x3fd58fe1baef4319ull,
+     0xc06c689a99ad7ec2ull},
+    {kTBeam,
+     {0x1.efc8eb613c7f8p+10, 0x1.32c3948450829p+10, -0x1.d9c97beb726bcp+9},
+     0,
+     4,
+     0x40596ab6f6afdd4eull,
+     0x3ff000e01eda7702ull,
+     0xbff7d13318c71d7full,
+     0x3fd422a8796467dcull,
+     0x4061344ac9d0e546ull},
+    {kTBeam,
+     {-0x1.003d2d3d2471ap+9, -0x1.c2b8e7a2c8b54p+9, 0x0p+0},
+     0,
+     3,
+     0x4042ba58e99db0ebull,
+     0x3ff0008103db4782ull,
+     0x3ff921fb54442d18ull,
+     0x3fd1821b1f61ce2eull,
+     0xc07129aec339ae93ull},
+    {kTBeam,
+     {0x0p+0, 0x1.b4fe8280515c7p+10, -0x1.33408f8ef1d97p+8},
+     0,
+     5,
+     0x4059763a56ad8bf8ull,
+     0x3ff0020b75dd0843ull,
+     0xbff8beb0d93604e0ull,
+     0x3fd5424746f5eb61ull,
+     0x4074b34122cf80a7ull},
+    {kRect,
+     {0x0p+0, 0x1.eff4284d181d2p+4, -0x1.66c0533922591p+7},
+     0,
+     5,
+     0x40433d234133e493ull,
+     0x3ff002054e6ab81cull,
+     0xbf95ac17e86d2648ull,
+     0x3fdeda943f656e18ull,
+     0x400c2760e7b677ffull},
+    {kRect,
+     {0x0p+0, -0x1.070058c32ebb1p+6, 0x1.995d9f63eba09p+8},
+     0,
+     5,
+     0x4056fe0f0e7a8d4dull,
+     0x3ff002096ab32a8cull,
+     0x4008e96bc68f9983ull,
+     0x3fd71d9cd3e9e154ull,
+     0xc01388c2f5222e1bull},
 };
 
 TEST(MasqueSolveBits, DesignOfEveryActionAsBefore) {
@@ -653,3 +749,260 @@ TEST(MasqueSolveBits, PowerOneIsTheValueItself) {
 }
 
 } // namespace
+
+// The model's resultants written out plainly, one operation after the other as the boundary integrals define them,
+// without anything kept between planes: the reference for the model's evaluation.
+struct PlainFrame {
+    double c, s;
+    std::vector<double> eta, xi, barEta;
+    double etaTop, etaBottom, etaBarMax, etaBarMin;
+};
+
+PlainFrame plainFrame(const pxg::MasqueSection &sec, double theta) {
+    PlainFrame f;
+    f.c = std::cos(theta);
+    f.s = std::sin(theta);
+    f.etaTop = std::numeric_limits<double>::lowest();
+    f.etaBottom = std::numeric_limits<double>::max();
+    for (const pxg::Point &p : sec.outline) {
+        f.eta.push_back(p.y * f.c + p.z * f.s);
+        f.xi.push_back(-p.y * f.s + p.z * f.c);
+        f.etaTop = std::max(f.etaTop, f.eta.back());
+        f.etaBottom = std::min(f.etaBottom, f.eta.back());
+    }
+    f.eta.push_back(f.eta.front());
+    f.xi.push_back(f.xi.front());
+    f.etaBarMax = std::numeric_limits<double>::lowest();
+    f.etaBarMin = std::numeric_limits<double>::max();
+    for (const pxg::Point &p : sec.bars) {
+        f.barEta.push_back(p.y * f.c + p.z * f.s);
+        f.etaBarMax = std::max(f.etaBarMax, f.barEta.back());
+        f.etaBarMin = std::min(f.etaBarMin, f.barEta.back());
+    }
+    return f;
+}
+
+pxg::MasquePlane plainPlane(const pxg::MasqueMaterial &m, const PlainFrame &f, double theta, double s) {
+    pxg::MasquePlane plane;
+    plane.theta = theta;
+    plane.etaTop = f.etaTop;
+    plane.etaBottom = f.etaBottom;
+    plane.etaBarMax = f.etaBarMax;
+    plane.etaBarMin = f.etaBarMin;
+    const double h = f.etaTop - f.etaBottom;
+    const double d = f.etaTop - f.etaBarMin;
+    s = std::clamp(s, 0.0, 3.0);
+    if (s <= 1.0) {
+        const double span = m.epsSu + m.epsCu2;
+        const double c = (f.etaTop - f.etaBarMax) / d;
+        const double tBar = (m.epsSu - m.epsYdTension) / ((1.0 - c) * span);
+        const double t0 = std::clamp(std::min(m.epsSu / span, tBar), 0.0, 1.0);
+        plane.epsTop = m.epsSu - (t0 + s * (1.0 - t0)) * span;
+        plane.kappa = (m.epsSu - plane.epsTop) / d;
+    } else if (s <= 2.0) {
+        const double x0 = d * m.epsCu2 / (m.epsCu2 + m.epsSu);
+        const double x = x0 + (s - 1.0) * (h - x0);
+        plane.epsTop = -m.epsCu2;
+        plane.kappa = m.epsCu2 / x;
+    } else {
+        const double epsBottom = -(s - 2.0) * m.epsC2;
+        plane.kappa = (epsBottom + m.epsC2) / (h * m.epsC2 / m.epsCu2);
+        plane.epsTop = -m.epsC2 - plane.kappa * (1.0 - m.epsC2 / m.epsCu2) * h;
+    }
+    return plane;
+}
+
+void plainStressMoments(const pxg::MasqueMaterial &m, double eps1, double eps2, double t[3]) {
+    const double mid = 0.5 * (eps1 + eps2);
+    if (mid >= 0.0) {
+        t[0] = t[1] = t[2] = 0.0;
+        return;
+    }
+    if (mid <= -m.epsC2) {
+        t[0] = -m.fcd;
+        t[1] = -m.fcd / 2.0;
+        t[2] = -m.fcd / 3.0;
+        return;
+    }
+    const double u1 = std::clamp(1.0 + eps1 / m.epsC2, 0.0, 1.0);
+    const double u2 = std::clamp(1.0 + eps2 / m.epsC2, 0.0, 1.0);
+    const double du = u2 - u1;
+    double j[3];
+    if (m.n == 2.0) {
+        for (int k = 0; k < 3; ++k)
+            j[k] = u1 * u1 / (k + 1) + 2.0 * u1 * du / (k + 2) + du * du / (k + 3);
+    } else if (std::abs(du) >= 0.05) {
+        auto f = [&](double u, int k) {
+            const double p1 = std::pow(u, m.n + 1.0) / (m.n + 1.0);
+            const double p2 = std::pow(u, m.n + 2.0) / (m.n + 2.0);
+            const double p3 = std::pow(u, m.n + 3.0) / (m.n + 3.0);
+            return k == 0 ? p1 : (k == 1 ? p2 - u1 * p1 : p3 - 2.0 * u1 * p2 + u1 * u1 * p1);
+        };
+        j[0] = (f(u2, 0) - f(u1, 0)) / du;
+        j[1] = (f(u2, 1) - f(u1, 1)) / (du * du);
+        j[2] = (f(u2, 2) - f(u1, 2)) / (du * du * du);
+    } else {
+        constexpr double node[5] = {0.04691007703066800, 0.23076534494715845, 0.5, 0.76923465505284155,
+                                    0.95308992296933200};
+        constexpr double weight[5] = {0.11846344252809454, 0.23931433524968324, 0.28444444444444444,
+                                      0.23931433524968324, 0.11846344252809454};
+        j[0] = j[1] = j[2] = 0.0;
+        for (int g = 0; g < 5; ++g) {
+            const double value = weight[g] * std::pow(u1 + node[g] * du, m.n);
+            j[0] += value;
+            j[1] += value * node[g];
+            j[2] += value * node[g] * node[g];
+        }
+    }
+    for (int k = 0; k < 3; ++k)
+        t[k] = -m.fcd * (1.0 / (k + 1) - j[k]);
+}
+
+pxg::MasqueState plainState(const pxg::MasqueSection &sec, const pxg::MasqueMaterial &m, double theta, double s) {
+    const PlainFrame f = plainFrame(sec, theta);
+    pxg::MasqueState state;
+    state.plane = plainPlane(m, f, theta, s);
+    const pxg::MasquePlane &plane = state.plane;
+    double sumN = 0.0, sumMeta = 0.0, sumMxi = 0.0;
+    for (std::size_t i = 0; i < sec.outline.size(); ++i) {
+        const double epsA = plane.strainAt(f.eta[i]);
+        const double epsB = plane.strainAt(f.eta[i + 1]);
+        const double etaA = f.eta[i];
+        const double dEta = f.eta[i + 1] - etaA;
+        if ((epsA >= 0.0 && epsB >= 0.0) || dEta == 0.0)
+            continue;
+        const double xiA = f.xi[i];
+        const double dXi = f.xi[i + 1] - xiA;
+        const double dEps = epsB - epsA;
+        auto piece = [&](double t0, double t1) {
+            if (t1 <= t0)
+                return;
+            double tm[3];
+            plainStressMoments(m, epsA + t0 * dEps, epsA + t1 * dEps, tm);
+            if (tm[0] == 0.0)
+                return;
+            const double x1 = xiA + t0 * dXi;
+            const double y1 = etaA + t0 * dEta;
+            const double dx = (t1 - t0) * dXi;
+            const double dy = (t1 - t0) * dEta;
+            sumN += dy * (x1 * tm[0] + dx * tm[1]);
+            sumMeta += dy * (x1 * y1 * tm[0] + (x1 * dy + y1 * dx) * tm[1] + dx * dy * tm[2]);
+            sumMxi += dy * (0.5 * x1 * x1 * tm[0] + x1 * dx * tm[1] + 0.5 * dx * dx * tm[2]);
+        };
+        const bool cutZero = epsA * epsB < 0.0;
+        const bool cutC2 = (epsA + m.epsC2) * (epsB + m.epsC2) < 0.0;
+        std::vector<double> cuts;
+        if (cutZero)
+            cuts.push_back((0.0 - epsA) / dEps);
+        if (cutC2)
+            cuts.push_back((-m.epsC2 - epsA) / dEps);
+        std::sort(cuts.begin(), cuts.end());
+        double from = 0.0;
+        for (double cut : cuts) {
+            piece(from, cut);
+            from = cut;
+        }
+        piece(from, 1.0);
+    }
+    sumN *= sec.orientation;
+    sumMeta *= sec.orientation;
+    sumMxi *= sec.orientation;
+    state.concrete = {sumN / 10.0, (f.s * sumMeta + f.c * sumMxi) / 1000.0, (f.c * sumMeta - f.s * sumMxi) / 1000.0};
+    double n = 0.0, my = 0.0, mz = 0.0;
+    for (std::size_t j = 0; j < sec.bars.size(); ++j) {
+        const double eps = plane.strainAt(f.barEta[j]);
+        double stress = 0.0;
+        if (eps >= 0.0)
+            stress = eps >= m.epsYdTension ? m.fyd : m.fyd * eps / m.epsYdTension;
+        else
+            stress = eps <= -m.epsYdCompression ? -m.fyd : m.fyd * eps / m.epsYdCompression;
+        const double force = stress * (1.0 / static_cast<double>(sec.bars.size()));
+        n += force;
+        my += force * sec.bars[j].z;
+        mz += force * sec.bars[j].y;
+    }
+    state.unitSteel = {n / 10.0, my / 1000.0, mz / 1000.0};
+    return state;
+}
+
+TEST(MasqueSolveBits, EveryPlaneAsThePlainFormulas) {
+    // Directions along the axes (edges parallel to the neutral axis), both zeros, near neighbours and skew ones;
+    // positions at and around the ends of the three ranges and outside [0, 3]. One model walks the whole table,
+    // so that it evaluates every plane after others; a plane is compared with the plain formulas in the direction
+    // the model reports (the model serves -0 with the frame of +0 when it evaluated +0 just before).
+    const double pi = std::numbers::pi;
+    const double thetas[] = {0.0,  -0.0,   pi / 2, -pi / 2, pi,     -pi,        0.3, 0.3 + 1e-7,
+                             1e-9, -1e-12, 2.5,    -3.1,    pi / 4, 1.0 - 1e-9, 1.0, -2.0};
+    const double positions[] = {0.0, 1e-12, 0.02, 0.3,    0.5, 0.99, 1.0, 1.0000001, 1.5,
+                                2.0, 2.3,   2.5,  2.9999, 3.0, -0.5, 3.5, 1e-7};
+    const Section kDeep{1, {0, 25, 50}, 2.0, 2.0, 3.0};
+    for (const Section &sec : {kRect, kTBeam, kCircle, kSoft, kDeep}) {
+        pxg::MasqueModel model = modelOf(sec);
+        for (double theta : thetas) {
+            for (double s : positions) {
+                SCOPED_TRACE(testing::Message() << "kind " << sec.kind << " theta " << theta << " s " << s);
+                const pxg::MasqueState &got = model.evaluate(theta, s);
+                expectSameState(got, plainState(model.section(), model.material(), got.plane.theta, s));
+            }
+        }
+    }
+}
+
+TEST(MasqueSolveBits, HypotNeverBelowTheLargerMagnitude) {
+    // The line search rejects a step by one residual component alone when it reaches the bar: sound only while
+    // hypot(a, b) >= max(|a|, |b|), which the library's correctly bounded hypot keeps, also for tiny, huge, signed
+    // and equal arguments.
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1e-300,
+                                  5e-324,
+                                  1e-11,
+                                  1e-9,
+                                  0.5,
+                                  1.0,
+                                  1.0 + 2.2e-16,
+                                  3.0,
+                                  1e150,
+                                  1e300,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::infinity()};
+    uint64_t seed = 7;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double unit = static_cast<double>(seed >> 11) / 9007199254740992.0;
+        values.push_back((unit - 0.5) * std::pow(10.0, static_cast<double>(i % 40) - 20.0));
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double a = values[i];
+        for (double b : {values[(i * 7 + 3) % values.size()], a, -a, a * (1.0 + 1e-15), 0.0}) {
+            const double h = std::hypot(a, b);
+            EXPECT_GE(h, std::abs(a)) << a << " " << b;
+            EXPECT_GE(h, std::abs(b)) << a << " " << b;
+        }
+    }
+}
+
+TEST(MasqueSolveBits, CopyAfterTheEndsDesignsAsAFreshModel) {
+    // A design on a copy of a model taken right after its ends were evaluated, given those ends, is the design of a
+    // fresh model, also when the copy designed other actions before.
+    for (const Section &s : {kRect, kTBeam, kCircle, kSoft}) {
+        pxg::MasqueModel afterEnds = modelOf(s);
+        const pxg::MasqueEnds ends = pxg::evaluateEnds(afterEnds);
+        pxg::MasqueModel work = afterEnds;
+        for (const Case &c : kCases) {
+            if (c.section.kind != s.kind || c.section.n != s.n)
+                continue;
+            work = afterEnds;
+            const pxg::MasqueDesign d =
+                pxg::designMasque(work, {c.action[0], c.action[1], c.action[2]}, 0.01, 10.0, &ends);
+            SCOPED_TRACE(testing::Message() << "kind " << s.kind << " N " << c.action[0] << " My " << c.action[1]);
+            EXPECT_EQ(d.status, c.status);
+            EXPECT_EQ(d.iterations, c.iterations);
+            EXPECT_EQ(bitsOf(d.as), c.as);
+            EXPECT_EQ(bitsOf(d.lambda), c.lambda);
+            EXPECT_EQ(bitsOf(d.state.plane.theta), c.theta);
+            EXPECT_EQ(bitsOf(d.state.plane.kappa), c.kappa);
+            EXPECT_EQ(bitsOf(d.state.concrete.my + d.state.unitSteel.mz), c.moments);
+        }
+    }
+}
