@@ -245,6 +245,10 @@ private:
     // The faces neu (Asu, Aso, Asl, Asr; all for the free polygon) designed again for every state of the location
     // with its own redistributed moments and the minimum support moments of its own combination; each face takes
     // the larger steel, the state that raises it governs. With no face neu, the states that take a minimum moment.
+    // Takes (nimm) the states of each redistributed combination that can govern its redistributed moments at L.
+    void UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon, UmlagerungsLastfaelle &umlY,
+                           UmlagerungsLastfaelle &umlZ, const std::function<bool(int)> &bemessen,
+                           const std::function<bool(int, const std::string &)> &nimm);
     void UmgelagerteZustaende(Ort &L, int iAuflagerTyp, const bool neu[4], bool polygon);
     // Design points at the span maxima of the combinations that give the extreme support moments, with the
     // support moments redistributed: the span moment those combinations need is designed where it peaks.

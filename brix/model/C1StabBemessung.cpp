@@ -1104,6 +1104,163 @@ std::vector<size_t> C1Stab::MassgebendeZustaende(const std::vector<OrtZustand> &
     return auswahl;
 }
 
+void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon, UmlagerungsLastfaelle &umlY,
+                               UmlagerungsLastfaelle &umlZ, const std::function<bool(int)> &bemessen,
+                               const std::function<bool(int, const std::string &)> &nimm) {
+    C1ZadiXX &m = *m_pZadi;
+    constexpr size_t kLf = C1Komb::kLastfaelle;
+    const int nKomb = std::min(m.m_Komb.mKombAnz, C1Komb::kKombinationen - 1);
+    const auto umgelagert = [&](int k) {
+        if (k < 1 || k > nKomb || !bemessen(k))
+            return static_cast<const Kombination *>(nullptr);
+        const Kombination &K = m.m_Komb.m_Kombination[static_cast<size_t>(k)];
+        return K.Art == 1 || K.Art == 6 ? &K : nullptr;
+    };
+    // Per load case and entry sums of a combination: factor difference (unfavourable less favourable), favourable.
+    const auto faktoren = [](const Kombination &K, size_t lf, double &d, double &u) {
+        d = u = 0.0;
+        for (int e = 1; e <= K.Anz && e < static_cast<int>(kLf); ++e)
+            if (K.Lf[static_cast<size_t>(e)] == static_cast<int>(lf)) {
+                d += K.ksi[static_cast<size_t>(e)] * (K.ga_o[static_cast<size_t>(e)] - K.ga_u[static_cast<size_t>(e)]);
+                u += K.ksi[static_cast<size_t>(e)] * K.ga_u[static_cast<size_t>(e)];
+            }
+    };
+    // Each load case's elastic moments at the point (a state that holds it alone, the others taking no part) and its
+    // redistributed moments (a state with it unfavourable less the state with every load case favourable), per unit
+    // factor.
+    std::array<bool, kLf> gefragt{};
+    std::array<schubmuster::Vektor4, kLf> wert{};
+    std::string allein(kLf, 'x'), guenstig(kLf, '0');
+    for (int k = 1; k <= nKomb; ++k) {
+        const Kombination *K = umgelagert(k);
+        if (!K)
+            continue;
+        double MU0[2] = {0.0, 0.0};
+        bool basis = false;
+        for (int i = 1; i <= K->Anz && i < static_cast<int>(kLf); ++i) {
+            const int l = K->Lf[static_cast<size_t>(i)];
+            if (l < 0 || l >= static_cast<int>(kLf) || gefragt[static_cast<size_t>(l)])
+                continue;
+            const size_t lf = static_cast<size_t>(l);
+            double d = 0.0, u = 0.0;
+            faktoren(*K, lf, d, u);
+            if (d == 0.0)
+                continue;
+            if (!basis) {
+                MU0[0] = UmlagerungsMoment(1, L, k, guenstig, umlY);
+                MU0[1] = UmlagerungsMoment(2, L, k, guenstig, umlZ);
+                basis = true;
+            }
+            allein[lf] = '1';
+            double w[12];
+            m.CalcXKomb(k, allein, "STAB", iStab, xs, 1, 1, w);
+            allein[lf] = 'x';
+            guenstig[lf] = '1';
+            const double MUy = UmlagerungsMoment(1, L, k, guenstig, umlY);
+            const double MUz = UmlagerungsMoment(2, L, k, guenstig, umlZ);
+            guenstig[lf] = '0';
+            const double f = d + u;
+            wert[lf] = {f != 0.0 ? w[10] / f : 0.0, (MUy - MU0[0]) / d, f != 0.0 ? w[11] / f : 0.0, (MUz - MU0[1]) / d};
+            gefragt[lf] = true;
+        }
+    }
+    std::vector<schubmuster::Vektor4> g;
+    std::vector<schubmuster::Vektor> g3;
+    std::vector<size_t> lfVon;
+    std::vector<schubmuster::Bits> muster;
+    std::string state;
+    schubmuster::Arbeit &arbeit = m_SchubMuster;
+    // Fronts past this many points are thinned on a raster (a point then stands for those within a step below it):
+    // the large fronts lie in orthants where one of the pair decides the moment alone.
+    constexpr size_t kFront = 256;
+    for (int k = 1; k <= nKomb; ++k) {
+        const Kombination *K = umgelagert(k);
+        if (!K)
+            continue;
+        g.clear();
+        lfVon.clear();
+        std::vector<size_t> lfs;
+        schubmuster::Vektor4 basis{0.0, 0.0, 0.0, 0.0}, tol{0.0, 0.0, 0.0, 0.0};
+        for (int i = 1; i <= K->Anz && i < static_cast<int>(kLf); ++i) {
+            const int l = K->Lf[static_cast<size_t>(i)];
+            if (l < 0 || l >= static_cast<int>(kLf) ||
+                std::find(lfs.begin(), lfs.end(), static_cast<size_t>(l)) != lfs.end())
+                continue;
+            const size_t lf = static_cast<size_t>(l);
+            lfs.push_back(lf);
+            double d = 0.0, u = 0.0;
+            faktoren(*K, lf, d, u);
+            schubmuster::Vektor4 x{};
+            for (size_t c = 0; c < 4; ++c) {
+                x[c] = wert[lf][c] * d;
+                basis[c] += wert[lf][c] * u;
+                tol[c] += std::fabs(wert[lf][c] * u) + std::fabs(x[c]);
+            }
+            if (x != schubmuster::Vektor4{0.0, 0.0, 0.0, 0.0}) {
+                g.push_back(x);
+                lfVon.push_back(lf);
+            }
+        }
+        if (g.empty())
+            continue;
+        for (double &v : tol)
+            v *= 1e-9;
+        // The components compared: all four for the polygon, else each axis's pair on its own.
+        const std::vector<std::array<double, 4>> auswahl =
+            polygon ? std::vector<std::array<double, 4>>{{1, 1, 1, 1}}
+                    : std::vector<std::array<double, 4>>{{1, 1, 0, 0}, {0, 0, 1, 1}};
+        for (const auto &a : auswahl) {
+            schubmuster::Vektor4 bewegt{};
+            for (const auto &x : g)
+                for (size_t c = 0; c < 4; ++c)
+                    bewegt[c] = a[c] != 0.0 && (bewegt[c] != 0.0 || x[c] != 0.0) ? 1.0 : 0.0;
+            for (int q = 0; q < 16; ++q) {
+                schubmuster::Vektor4 sq{};
+                bool doppelt = false;
+                for (size_t c = 0; c < 4; ++c) {
+                    sq[c] = (q >> c & 1) ? -bewegt[c] : bewegt[c];
+                    doppelt = doppelt || (bewegt[c] == 0.0 && (q >> c & 1));
+                }
+                if (doppelt || sq == schubmuster::Vektor4{0.0, 0.0, 0.0, 0.0})
+                    continue;
+                // The components compared, at most three of them on the walk over three components.
+                std::array<size_t, 4> komp{};
+                size_t nKomp = 0;
+                for (size_t c = 0; c < 4; ++c)
+                    if (sq[c] != 0.0)
+                        komp[nKomp++] = c;
+                if (nKomp == 4) {
+                    schubmuster::ParetoMuster4(g, basis, sq, tol, muster, kFront);
+                } else {
+                    g3.clear();
+                    schubmuster::Vektor b3{}, s3{}, t3{};
+                    for (size_t c = 0; c < nKomp; ++c) {
+                        b3[c] = basis[komp[c]];
+                        s3[c] = sq[komp[c]];
+                        t3[c] = tol[komp[c]];
+                    }
+                    for (const auto &x : g) {
+                        schubmuster::Vektor v{};
+                        for (size_t c = 0; c < nKomp; ++c)
+                            v[c] = x[komp[c]];
+                        g3.push_back(v);
+                    }
+                    schubmuster::ParetoMuster(g3, b3, s3, t3, muster, kFront, arbeit);
+                }
+                for (const auto &bits : muster) {
+                    state.assign(kLf, '0');
+                    for (const size_t lf : lfs)
+                        state[lf] = '1';
+                    for (size_t i = 0; i < lfVon.size(); ++i)
+                        if (!(bits[i / 64] >> (i % 64) & 1))
+                            state[lfVon[i]] = '0';
+                    nimm(k, state);
+                }
+            }
+        }
+    }
+}
+
 void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon) {
     C1ZadiXX &m = *m_pZadi;
     int iStab = 0;
@@ -1218,6 +1375,13 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
                 }
             }
     }
+    // A state's redistributed moment is the larger (or smaller) of its elastic and its redistributed moment, and
+    // the vertices of the elastic moments do not hold the largest of those: the states of the Pareto fronts of
+    // (My, MUy, Mz, MUz) per sign orthant stand for every state of each combination (about each axis apart, its
+    // own pair, where the faces are designed apart).
+    if (!nurMindest)
+        UmlagerungsMuster(
+            L, iStab, xs, polygon, umlY, umlZ, [&](int k) { return !ohneBemessung(k); }, genommen);
     if (nurMindest) {
         size_t j = 0;
         for (size_t i = 0; i < zustand.size(); ++i)

@@ -45,13 +45,26 @@ void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w) {
                 v[c] = std::floor(v[c] / raster[c]);
         r[i] = {v, i};
     }
-    std::stable_sort(r.begin(), r.end(), [](const auto &a, const auto &b) {
-        return std::tie(b.first[0], b.first[1], b.first[2]) < std::tie(a.first[0], a.first[1], a.first[2]);
+    // Downwards by the components, equal points in their order.
+    std::sort(r.begin(), r.end(), [](const auto &a, const auto &b) {
+        return std::tie(b.first[0], b.first[1], b.first[2], a.second) <
+               std::tie(a.first[0], a.first[1], a.first[2], b.second);
     });
-    // Key: second component, value: the largest third component of the points with at least that second one.
-    std::map<double, double> treppe;
     std::vector<Punkt> &bleibt = w.bleibt;
     bleibt.clear();
+    if (std::all_of(r.begin(), r.end(), [](const auto &e) { return e.first[2] == 0.0; })) {
+        // Two components: a point stays when its second component exceeds every one before it.
+        double bester = 0.0;
+        for (size_t j = 0; j < r.size(); ++j)
+            if (j == 0 || r[j].first[1] > bester) {
+                bleibt.push_back(p[r[j].second]);
+                bester = r[j].first[1];
+            }
+        p.swap(bleibt);
+        return;
+    }
+    // Key: second component, value: the largest third component of the points with at least that second one.
+    std::map<double, double> treppe;
     for (const auto &[v, i] : r) {
         const double a = v[1], b = v[2];
         const auto it = treppe.lower_bound(a);
@@ -157,6 +170,101 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
         front.swap(neu);
     }
     for (const Punkt &p : front)
+        muster.push_back(p.bits);
+}
+
+void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Vektor4 &s, const Vektor4 &tol,
+                   std::vector<Bits> &muster, size_t grenze) {
+    struct P {
+        Vektor4 v;
+        Bits bits;
+    };
+    muster.clear();
+    const size_t n = std::min<size_t>(g.size(), 128);
+    P start{{0.0, 0.0, 0.0, 0.0}, {0, 0}};
+    for (size_t c = 0; c < 4; ++c)
+        start.v[c] = s[c] * basis[c];
+    std::vector<Vektor4> gs(n);
+    std::vector<size_t> gemischt;
+    Vektor4 spanne{0.0, 0.0, 0.0, 0.0};
+    for (size_t i = 0; i < n; ++i) {
+        bool plus = false, minus = false;
+        for (size_t c = 0; c < 4; ++c) {
+            gs[i][c] = s[c] * g[i][c];
+            plus = plus || gs[i][c] > 0.0;
+            minus = minus || gs[i][c] < 0.0;
+            spanne[c] += std::fabs(gs[i][c]);
+        }
+        if (plus && minus)
+            gemischt.push_back(i);
+        else if (plus) {
+            for (size_t c = 0; c < 4; ++c)
+                start.v[c] += gs[i][c];
+            start.bits[i / 64] |= uint64_t{1} << (i % 64);
+        }
+    }
+    std::vector<Vektor4> rest(gemischt.size() + 1, Vektor4{0.0, 0.0, 0.0, 0.0});
+    for (size_t j = gemischt.size(); j-- > 0;)
+        for (size_t c = 0; c < 4; ++c)
+            rest[j][c] = rest[j + 1][c] + std::max(0.0, gs[gemischt[j]][c]);
+    const auto erreichbar = [&](const P &p, const Vektor4 &r) {
+        for (size_t c = 0; c < 4; ++c)
+            if (s[c] != 0.0 && p.v[c] + r[c] < -tol[c])
+                return false;
+        return true;
+    };
+    if (!erreichbar(start, rest[0]))
+        return;
+    // Keeps the points no other point matches or exceeds in every component by more than a raster step: sorted
+    // downwards (lexicographically), a point can only be matched by one before it, so each is held against those
+    // kept.
+    const auto ausduennen = [](std::vector<P> &p, const Vektor4 &raster) {
+        std::vector<std::pair<Vektor4, size_t>> r(p.size());
+        for (size_t i = 0; i < p.size(); ++i) {
+            Vektor4 v = p[i].v;
+            for (size_t c = 0; c < 4; ++c)
+                if (raster[c] > 0.0)
+                    v[c] = std::floor(v[c] / raster[c]);
+            r[i] = {v, i};
+        }
+        std::stable_sort(r.begin(), r.end(), [](const auto &a, const auto &b) { return b.first < a.first; });
+        std::vector<Vektor4> gehalten;
+        std::vector<P> bleibt;
+        for (const auto &[b, i] : r) {
+            const bool dominiert = std::any_of(gehalten.begin(), gehalten.end(), [&b](const Vektor4 &a) {
+                return a[0] >= b[0] && a[1] >= b[1] && a[2] >= b[2] && a[3] >= b[3];
+            });
+            if (dominiert)
+                continue;
+            gehalten.push_back(b);
+            bleibt.push_back(p[i]);
+        }
+        p.swap(bleibt);
+    };
+    std::vector<P> front{start}, neu;
+    Vektor4 raster{0.0, 0.0, 0.0, 0.0};
+    for (size_t j = 0; j < gemischt.size() && !front.empty(); ++j) {
+        const size_t i = gemischt[j];
+        neu.clear();
+        for (const P &p : front) {
+            if (erreichbar(p, rest[j + 1]))
+                neu.push_back(p);
+            P q = p;
+            for (size_t c = 0; c < 4; ++c)
+                q.v[c] += gs[i][c];
+            q.bits[i / 64] |= uint64_t{1} << (i % 64);
+            if (erreichbar(q, rest[j + 1]))
+                neu.push_back(q);
+        }
+        ausduennen(neu, raster);
+        while (neu.size() > grenze) {
+            for (size_t c = 0; c < 4; ++c)
+                raster[c] = raster[c] > 0.0 ? 2.0 * raster[c] : 1e-3 * spanne[c];
+            ausduennen(neu, raster);
+        }
+        front.swap(neu);
+    }
+    for (const P &p : front)
         muster.push_back(p.bits);
 }
 

@@ -34,6 +34,14 @@ using Bits = std::array<uint64_t, 2>;
 void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
                   std::vector<Bits> &muster, size_t grenze);
 
+// Four forces of a load case or a pattern sum (the elastic and the redistributed moment about each axis).
+using Vektor4 = std::array<double, 4>;
+
+// The same as ParetoMuster over four components: the patterns inside the sign orthant s (0: the component is not
+// compared) that no other such pattern matches or exceeds in every magnitude.
+void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Vektor4 &s, const Vektor4 &tol,
+                   std::vector<Bits> &muster, size_t grenze);
+
 // A pattern's sum under the signs of a quadrant and the generators it takes.
 struct Punkt {
     Vektor v;

@@ -98,6 +98,57 @@ TEST(SchubMuster, JedesMusterImQuadrantenHatEinenGleichGrossenOderGroesserenInDe
     }
 }
 
+TEST(SchubMuster, VierKomponentenJedesMusterGedeckt) {
+    // The same over four components (elastic and redistributed moment about each axis), against all 2^n patterns of
+    // random generators in every sign orthant.
+    for (const unsigned seed : {11u, 12u, 13u, 14u}) {
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<double> w(-10.0, 10.0);
+        const int n = 6 + static_cast<int>(seed % 4);
+        std::vector<schubmuster::Vektor4> g(static_cast<size_t>(n));
+        for (auto &x : g)
+            x = {w(rng), w(rng), w(rng), w(rng)};
+        const schubmuster::Vektor4 basis{w(rng), w(rng), w(rng), w(rng)}, tol{1e-9, 1e-9, 1e-9, 1e-9};
+        const auto summe = [&](uint64_t p) {
+            schubmuster::Vektor4 v = basis;
+            for (size_t i = 0; i < g.size(); ++i)
+                if (p >> i & 1)
+                    for (size_t c = 0; c < 4; ++c)
+                        v[c] += g[i][c];
+            return v;
+        };
+        for (int q = 0; q < 16; ++q) {
+            schubmuster::Vektor4 s{};
+            for (size_t c = 0; c < 4; ++c)
+                s[c] = (q >> c & 1) ? -1.0 : 1.0;
+            std::vector<Bits> front;
+            schubmuster::ParetoMuster4(g, basis, s, tol, front, 1u << 12);
+            const auto deckt = [&s](const schubmuster::Vektor4 &a, const schubmuster::Vektor4 &b, double eps) {
+                for (size_t c = 0; c < 4; ++c)
+                    if (s[c] * a[c] < s[c] * b[c] - eps)
+                        return false;
+                return true;
+            };
+            for (uint64_t p = 0; p < (uint64_t{1} << n); ++p) {
+                const schubmuster::Vektor4 v = summe(p);
+                bool drin = true;
+                for (size_t c = 0; c < 4; ++c)
+                    drin = drin && s[c] * v[c] >= -tol[c];
+                if (!drin)
+                    continue;
+                bool gedeckt = false;
+                for (const Bits &b : front)
+                    gedeckt = gedeckt || deckt(summe(b[0]), v, 1e-9);
+                EXPECT_TRUE(gedeckt) << "seed " << seed << " orthant " << q << " pattern " << p;
+                for (const Bits &b : front) {
+                    const schubmuster::Vektor4 u = summe(b[0]);
+                    EXPECT_FALSE(deckt(v, u, 0.0) && !deckt(u, v, 0.0)) << b[0] << " exceeded by " << p;
+                }
+            }
+        }
+    }
+}
+
 TEST(SchubMuster, GleichgerichteteLastfaelleGebenEinMusterJeQuadrant) {
     // Load cases far from the point move its shear and the shear at the other section alike: whatever the quadrant,
     // taking every load case that adds and none that takes away is the one pattern, not 2^n along a line.
@@ -145,7 +196,8 @@ namespace {
 // One 3 m span (supports 24 cm wide, 30/60, C30/37, links and bars B500B) under 10 kN/m permanent and seven variable
 // actions, each a point load, some with a torsional moment, several within d of a support: the shear at the point
 // and at the section d from the face come from different patterns.
-std::string Balken(const std::string &norm, const std::string &lasten) {
+std::string Balken(const std::string &norm, const std::string &lasten, const std::vector<double> &felder = {3.0},
+                   bool umlagern = false) {
     std::string xml = lies("einfeldtraeger_torsion.xml");
     const auto ersetze = [&xml](const std::string &von, const std::string &bis, const std::string &neu) {
         const size_t a = xml.find(von);
@@ -154,16 +206,27 @@ std::string Balken(const std::string &norm, const std::string &lasten) {
         xml.replace(a, b + bis.size() - a, neu);
     };
     ersetze("<steu ", "/>", "<steu norm=\"" + norm + "\" nachweis=\"1\" />");
-    ersetze("<field length=\"6.0\">", "</field>",
-            "<field length=\"3.0\"><support cx=\"0.0\" cz=\"-1.0\" cmy=\"0.0\" cy=\"-1.0\" cmz=\"0.0\" cmx=\"-1.0\" "
-            "breite=\"24.0\" /></field>");
+    std::string felderXml;
+    double summe = 0.0;
+    for (const double l : felder) {
+        summe += l;
+        felderXml += "<field length=\"" + std::to_string(l) +
+                     "\"><support cx=\"0.0\" cz=\"-1.0\" cmy=\"0.0\" cy=\"-1.0\" cmz=\"0.0\" cmx=\"-1.0\" "
+                     "breite=\"24.0\" /></field>";
+    }
+    ersetze("<field length=\"6.0\">", "</field>", felderXml);
     ersetze("<lasten>", "</lasten>",
             "<lasten><last feld=\"1\" richtung=\"1\" art=\"1\" einwirkung=\"1\" qa=\"10.0\" qe=\"10.0\" la=\"0.0\" "
-            "ll=\"3.0\" />" +
+            "ll=\"-2.0\" />" +
                 lasten + "</lasten>");
     ersetze("<bewe l=\"6.0\"", "/>",
-            "<bewe l=\"3.0\" d1=\"5.0\" d2=\"5.0\" dl=\"0.0\" dr=\"0.0\" form=\"0.0\" asmin=\"0.0\" sform=\"\" "
-            "indextheta=\"0\" theta=\"0.0\" />");
+            "<bewe l=\"" + std::to_string(summe) +
+                "\" d1=\"5.0\" d2=\"5.0\" dl=\"0.0\" dr=\"0.0\" form=\"0.0\" asmin=\"0.0\" sform=\"\" "
+                "indextheta=\"0\" theta=\"0.0\" />");
+    if (umlagern)
+        ersetze("<trag ", "/>",
+                "<trag einzelLast=\"0\" umlagerungY=\"1\" umlagerungZ=\"0\" uFaktor=\"15\" uEingeschraenkt=\"0\" "
+                "mindestM=\"1\" nur1achsig=\"1\" indexDubi=\"0\" />");
     std::string einw = "<einwirkungen><einwirkung einw=\"1\" indexKLED=\"0\" indexKategorie=\"0\" desc=\"G\" "
                        "alternativgruppe=\"0\" indexGruppeHHHH=\"0\" einwNichtAufteilen=\"0\" />";
     for (int e = 2; e <= 8; ++e)
@@ -174,14 +237,14 @@ std::string Balken(const std::string &norm, const std::string &lasten) {
     return xml;
 }
 
-std::string Last(int einw, int richtung, double q, double a) {
-    return "<last feld=\"1\" richtung=\"" + std::to_string(richtung) + "\" art=\"3\" einwirkung=\"" +
-           std::to_string(einw) + "\" qa=\"" + std::to_string(q) + "\" qe=\"0.0\" la=\"" + std::to_string(a) +
-           "\" ll=\"0.0\" />";
+std::string Last(int einw, int richtung, double q, double a, int feld = 1) {
+    return "<last feld=\"" + std::to_string(feld) + "\" richtung=\"" + std::to_string(richtung) +
+           "\" art=\"3\" einwirkung=\"" + std::to_string(einw) + "\" qa=\"" + std::to_string(q) +
+           "\" qe=\"0.0\" la=\"" + std::to_string(a) + "\" ll=\"0.0\" />";
 }
 
 struct Stelle {
-    double x, aswz, aswy, AsT, ausnutzung, winkel;
+    double x, aswz, aswy, AsT, ausnutzung, winkel, Asu, Aso, AsGes;
 };
 
 // The design of every location, walking the states the design picks or (alle) every factor pattern.
@@ -195,7 +258,7 @@ std::vector<Stelle> Bemessen(const std::string &xml, bool alle) {
         r.fuellen();
         for (const Ort &o : r.orte()) {
             const OrtBewehrung &b = o.Erg.Bewe;
-            v.push_back({o.x, b.aswz, b.aswy, b.AsT, b.SchubAusnutzung, b.Druckstrebenwinkel});
+            v.push_back({o.x, b.aswz, b.aswy, b.AsT, b.SchubAusnutzung, b.Druckstrebenwinkel, b.Asu, b.Aso, b.AsGes});
         }
     }
     plat::SetGoverningStatesOnly(true);
@@ -237,4 +300,31 @@ TEST(SchubMuster, BemessungWieUeberJedesMuster) {
         }
         EXPECT_GT(mitBuegeln, 10) << f.norm;
     }
+}
+
+TEST(SchubMuster, UmgelagerteBiegungWieUeberJedesMuster) {
+    // Spans of 3.0 and 2.5 m, moments about y redistributed (δ from uFaktor 15), seven variable point loads with
+    // torsion and lateral parts: every state takes its own redistributed moment, and the largest of those lies on a
+    // state whose elastic moments are no extreme. The faces of every location as the walk over all 7·2^8 patterns
+    // gives them; taking only the states of the elastic extremes left 19.5 % of a face out.
+    const std::string lasten = Last(2, 1, -53.80, 2.385) + Last(2, 3, 21.26, 2.385) + Last(3, 1, 37.80, 2.606) +
+                               Last(3, 3, 5.49, 2.606) + Last(4, 1, 67.65, 0.154) + Last(5, 1, 41.12, 1.050, 2) +
+                               Last(5, 2, 8.40, 1.050, 2) + Last(6, 1, 39.48, 2.737) + Last(7, 1, 69.95, 0.430, 2) +
+                               Last(7, 2, 26.52, 0.430, 2) + Last(8, 1, -28.70, 2.296) + Last(8, 3, 16.69, 2.296) +
+                               Last(8, 2, 25.01, 2.296);
+    const std::string xml = Balken("EC2", lasten, {3.0, 2.5}, true);
+    const std::vector<Stelle> gewaehlt = Bemessen(xml, false);
+    const std::vector<Stelle> alle = Bemessen(xml, true);
+    ASSERT_EQ(gewaehlt.size(), alle.size());
+    int mitStahl = 0;
+    for (size_t i = 0; i < alle.size(); ++i) {
+        const Stelle &a = gewaehlt[i], &b = alle[i];
+        ASSERT_EQ(a.x, b.x);
+        EXPECT_EQ(a.Asu, b.Asu) << "x = " << a.x;
+        EXPECT_EQ(a.Aso, b.Aso) << "x = " << a.x;
+        EXPECT_EQ(a.AsGes, b.AsGes) << "x = " << a.x;
+        EXPECT_EQ(a.aswz, b.aswz) << "x = " << a.x;
+        mitStahl += b.Asu > 0.0 && b.Aso > 0.0 ? 1 : 0;
+    }
+    EXPECT_GT(mitStahl, 5);
 }
