@@ -6,6 +6,7 @@
 #include "statics/C1Exception.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -186,7 +187,7 @@ int C1BemessungBeton::UpdateQuer(const C1Quer &q) {
     }
     if (m_MasqueMerker.an && !(q == m_Quer)) {
         m_MasqueMerker.werte.clear();
-        m_MasqueMerker.schub.clear();
+        VergissSchub();
     }
     m_Quer = q;
     if (geaendert)
@@ -350,7 +351,13 @@ int C1BemessungBeton::Biegeergebnis(const PXG_BiegeOut &out, BendingResult &resu
 void C1BemessungBeton::MerkeMasque(bool an) {
     m_MasqueMerker.an = an;
     m_MasqueMerker.werte.clear();
+    VergissSchub();
+}
+
+void C1BemessungBeton::VergissSchub() {
     m_MasqueMerker.schub.clear();
+    for (SchubStelle &s : m_SchubStellen)
+        s.gueltig = false;
 }
 
 int C1BemessungBeton::CalcMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung) {
@@ -538,21 +545,63 @@ void C1BemessungBeton::GetSchubInputFromBiegung(const BendingResult &biege, cons
     }
 }
 
+namespace {
+
+uint64_t Wort(double v) {
+    return std::bit_cast<uint64_t>(v);
+}
+
+// Bit for bit: −0 is not 0, a NaN equals only the same NaN.
+bool GleicheAktion(const ShearAction &a, const ShearAction &b) {
+    // The forces first: they are what differs from state to state.
+    return Wort(a.s0) == Wort(b.s0) && Wort(a.s1) == Wort(b.s1) && Wort(a.s3) == Wort(b.s3) &&
+           Wort(a.s5) == Wort(b.s5) && Wort(a.s6) == Wort(b.s6) && Wort(a.s17) == Wort(b.s17) &&
+           Wort(a.tef) == Wort(b.tef) && Wort(a.s2) == Wort(b.s2) && Wort(a.s4) == Wort(b.s4) &&
+           Wort(a.s7) == Wort(b.s7) && Wort(a.s8) == Wort(b.s8) && Wort(a.As1) == Wort(b.As1) &&
+           Wort(a.As2) == Wort(b.As2) && Wort(a.s12) == Wort(b.s12) && Wort(a.s13) == Wort(b.s13) &&
+           Wort(a.s14) == Wort(b.s14) && Wort(a.s15) == Wort(b.s15) && a.situation == b.situation &&
+           a.plate == b.plate && a.axis == b.axis;
+}
+
+} // namespace
+
 int C1BemessungBeton::CalcSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque) {
-    MasqueMerker &merker = m_MasqueMerker;
-    if (!merker.an || masque != nullptr)
+    if (!m_MasqueMerker.an || masque != nullptr)
         return BerechneSchub(action, result, masque);
+    result = SchubErgebnis(action);
+    return result.status;
+}
+
+const ShearResult &C1BemessungBeton::SchubErgebnis(const ShearAction &action) {
+    SchubStelle &s = m_SchubStellen[(action.axis == 2 ? 2 : 0) + (action.situation == 2 ? 1 : 0)];
+    MasqueMerker &merker = m_MasqueMerker;
+    if (!merker.an) {
+        s.gueltig = false;
+        BerechneSchub(action, s.ergebnis, nullptr);
+        return s.ergebnis;
+    }
+    if (s.gueltig && GleicheAktion(s.aktion, action))
+        return s.ergebnis;
+    s.gueltig = false;
     std::array<uint64_t, 20> key{};
     const double werte[17] = {action.s0,  action.s1,  action.s2,  action.s3,  action.s4,  action.s5,
                               action.s6,  action.s7,  action.s8,  action.As1, action.As2, action.s12,
                               action.s13, action.s14, action.s15, action.s17, action.tef};
     for (size_t i = 0; i < 17; ++i)
-        std::memcpy(&key[i], &werte[i], sizeof(double));
+        key[i] = Wort(werte[i]);
     key[17] = static_cast<uint64_t>(static_cast<uint32_t>(action.situation));
     key[18] = static_cast<uint64_t>(static_cast<uint32_t>(action.plate));
     key[19] = static_cast<uint64_t>(static_cast<uint32_t>(action.axis));
-    const size_t stelle = (action.axis == 2 ? 2 : 0) + (action.situation == 2 ? 1 : 0);
-    return Gemerkt(merker.schub, stelle, key, result, [&] { return BerechneSchub(action, result, nullptr); });
+    const uint64_t hash = decltype(merker.schub)::Hash(key);
+    if (const ShearResult *gemerkt = merker.schub.Finde(key, hash)) {
+        s.ergebnis = *gemerkt;
+    } else {
+        BerechneSchub(action, s.ergebnis, nullptr);
+        merker.schub.Lege(key, hash, s.ergebnis);
+    }
+    s.aktion = action;
+    s.gueltig = true;
+    return s.ergebnis;
 }
 
 int C1BemessungBeton::BerechneSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque) {

@@ -66,6 +66,10 @@ public:
     // free-polygon action, when given, finds the compression zone of such a section. Returns the status
     // (1 designed without failure).
     int CalcSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque = nullptr);
+    // CalcSchub's result without a copy: it stays valid until the next call for the same axis and situation (or
+    // the next CalcSchub of them). While MerkeMasque is on, an action equal to the last one of its axis and
+    // situation is answered by that result at once.
+    const ShearResult &SchubErgebnis(const ShearAction &action);
 
 protected:
     // Design yield strength of the bending reinforcement, MN/m².
@@ -104,14 +108,24 @@ protected:
     // CalcMasque's results while MerkeMasque is on: key the action's values bit for bit and the minimum switch;
     // CalcSchub's likewise, keyed by every value of its action (both forgotten with the section and when switched
     // on or off); CalcBiege's by the library's input record word for word. The states of a location often repeat
-    // the action of the state before: each situation (and for shear and bending each axis) tries its last entry
-    // first.
+    // the action of the state before: each situation (and for bending each axis) tries its last entry first; the
+    // shear designs keep the last action and result of each axis and situation beside the entries.
     struct MasqueMerker {
         bool an = false;
         WorteMerker<9, PolygonResult, 2> werte;
-        WorteMerker<20, ShearResult, 4> schub;
+        WorteMerker<20, ShearResult> schub;
         WorteMerker<14, BendingResult, 4> biege; // the words of the library's bending record
     } m_MasqueMerker;
+    // The last shear design of each axis and situation (SchubErgebnis): its action, valid only while it is an
+    // entry of the shear cache, and its result.
+    struct SchubStelle {
+        bool gueltig = false;
+        ShearAction aktion;
+        ShearResult ergebnis;
+    };
+    std::array<SchubStelle, 4> m_SchubStellen;
+    // Forgets the shear cache with the last designs of each axis and situation.
+    void VergissSchub();
     int BerechneSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque);
     // The bending result of the library's answer; returns its status.
     int Biegeergebnis(const PXG_BiegeOut &out, BendingResult &result) const;
