@@ -6,7 +6,6 @@
 #include "statics/C1Exception.h"
 
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -356,6 +355,7 @@ void C1BemessungBeton::MerkeMasque(bool an) {
 
 void C1BemessungBeton::VergissSchub() {
     m_MasqueMerker.schub.clear();
+    m_MasqueMerker.schubErgebnisse.clear();
     for (SchubStelle &s : m_SchubStellen)
         s.gueltig = false;
 }
@@ -545,26 +545,6 @@ void C1BemessungBeton::GetSchubInputFromBiegung(const BendingResult &biege, cons
     }
 }
 
-namespace {
-
-uint64_t Wort(double v) {
-    return std::bit_cast<uint64_t>(v);
-}
-
-// Bit for bit: −0 is not 0, a NaN equals only the same NaN.
-bool GleicheAktion(const ShearAction &a, const ShearAction &b) {
-    // The forces first: they are what differs from state to state.
-    return Wort(a.s0) == Wort(b.s0) && Wort(a.s1) == Wort(b.s1) && Wort(a.s3) == Wort(b.s3) &&
-           Wort(a.s5) == Wort(b.s5) && Wort(a.s6) == Wort(b.s6) && Wort(a.s17) == Wort(b.s17) &&
-           Wort(a.tef) == Wort(b.tef) && Wort(a.s2) == Wort(b.s2) && Wort(a.s4) == Wort(b.s4) &&
-           Wort(a.s7) == Wort(b.s7) && Wort(a.s8) == Wort(b.s8) && Wort(a.As1) == Wort(b.As1) &&
-           Wort(a.As2) == Wort(b.As2) && Wort(a.s12) == Wort(b.s12) && Wort(a.s13) == Wort(b.s13) &&
-           Wort(a.s14) == Wort(b.s14) && Wort(a.s15) == Wort(b.s15) && a.situation == b.situation &&
-           a.plate == b.plate && a.axis == b.axis;
-}
-
-} // namespace
-
 int C1BemessungBeton::CalcSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque) {
     if (!m_MasqueMerker.an || masque != nullptr)
         return BerechneSchub(action, result, masque);
@@ -572,36 +552,39 @@ int C1BemessungBeton::CalcSchub(const ShearAction &action, ShearResult &result, 
     return result.status;
 }
 
-const ShearResult &C1BemessungBeton::SchubErgebnis(const ShearAction &action) {
-    SchubStelle &s = m_SchubStellen[(action.axis == 2 ? 2 : 0) + (action.situation == 2 ? 1 : 0)];
+const ShearResult &C1BemessungBeton::NeuesSchubErgebnis(const ShearAction &action, SchubStelle &s) {
     MasqueMerker &merker = m_MasqueMerker;
-    if (!merker.an) {
-        s.gueltig = false;
-        BerechneSchub(action, s.ergebnis, nullptr);
-        return s.ergebnis;
-    }
-    if (s.gueltig && GleicheAktion(s.aktion, action))
-        return s.ergebnis;
     s.gueltig = false;
+    if (!merker.an) {
+        BerechneSchub(action, s.eigenes, nullptr);
+        return s.eigenes;
+    }
     std::array<uint64_t, 20> key{};
     const double werte[17] = {action.s0,  action.s1,  action.s2,  action.s3,  action.s4,  action.s5,
                               action.s6,  action.s7,  action.s8,  action.As1, action.As2, action.s12,
                               action.s13, action.s14, action.s15, action.s17, action.tef};
     for (size_t i = 0; i < 17; ++i)
-        key[i] = Wort(werte[i]);
+        key[i] = std::bit_cast<uint64_t>(werte[i]);
     key[17] = static_cast<uint64_t>(static_cast<uint32_t>(action.situation));
     key[18] = static_cast<uint64_t>(static_cast<uint32_t>(action.plate));
     key[19] = static_cast<uint64_t>(static_cast<uint32_t>(action.axis));
-    const uint64_t hash = decltype(merker.schub)::Hash(key);
-    if (const ShearResult *gemerkt = merker.schub.Finde(key, hash)) {
+    const uint64_t hash = KettenHash(key);
+    if (const ShearResult *const *gemerkt = merker.schub.Finde(key, hash)) {
         s.ergebnis = *gemerkt;
     } else {
-        BerechneSchub(action, s.ergebnis, nullptr);
-        merker.schub.Lege(key, hash, s.ergebnis);
+        ShearResult &neu = merker.schubErgebnisse.emplace_back();
+        try {
+            BerechneSchub(action, neu, nullptr);
+        } catch (...) {
+            merker.schubErgebnisse.pop_back();
+            throw;
+        }
+        merker.schub.Lege(key, hash, &neu);
+        s.ergebnis = &neu;
     }
     s.aktion = action;
     s.gueltig = true;
-    return s.ergebnis;
+    return *s.ergebnis;
 }
 
 int C1BemessungBeton::BerechneSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque) {

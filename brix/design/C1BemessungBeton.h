@@ -9,6 +9,8 @@
 #include "platform/ResultCaches.h"
 
 #include <array>
+#include <bit>
+#include <deque>
 #include <cstdint>
 
 struct PXG_BiegeOut;
@@ -69,7 +71,34 @@ public:
     // CalcSchub's result without a copy: it stays valid until the next call for the same axis and situation (or
     // the next CalcSchub of them). While MerkeMasque is on, an action equal to the last one of its axis and
     // situation is answered by that result at once.
-    const ShearResult &SchubErgebnis(const ShearAction &action);
+    const ShearResult &SchubErgebnis(const ShearAction &action) {
+        SchubStelle &s = m_SchubStellen[(action.axis == 2 ? 2 : 0) + (action.situation == 2 ? 1 : 0)];
+        if (s.gueltig && GleicheAktion(s.aktion, action))
+            return *s.ergebnis;
+        return NeuesSchubErgebnis(action, s);
+    }
+    // Bit for bit (−0 is not 0, a NaN equals only the same NaN).
+    static bool GleicheAktion(const ShearAction &a, const ShearAction &b) {
+        const auto w = [](double v) { return std::bit_cast<uint64_t>(v); };
+        // The forces first: they are what differs from state to state.
+        return w(a.s0) == w(b.s0) && w(a.s1) == w(b.s1) && w(a.s3) == w(b.s3) && w(a.s5) == w(b.s5) &&
+               w(a.s6) == w(b.s6) && w(a.s17) == w(b.s17) && w(a.tef) == w(b.tef) && w(a.s2) == w(b.s2) &&
+               w(a.s4) == w(b.s4) && w(a.s7) == w(b.s7) && w(a.s8) == w(b.s8) && w(a.As1) == w(b.As1) &&
+               w(a.As2) == w(b.As2) && w(a.s12) == w(b.s12) && w(a.s13) == w(b.s13) && w(a.s14) == w(b.s14) &&
+               w(a.s15) == w(b.s15) && a.situation == b.situation && a.plate == b.plate && a.axis == b.axis;
+    }
+    // A hash of key words: word by word into one odd product, each step one to one, so that keys differing in one
+    // word differ here; the last steps bring the high bits down to the low ones that pick a slot.
+    template <size_t N> static uint64_t KettenHash(const std::array<uint64_t, N> &worte) {
+        uint64_t h = 0;
+#pragma GCC unroll 20
+        for (const uint64_t w : worte)
+            h = (h ^ w) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 32;
+        h *= 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 29;
+        return h;
+    }
 
 protected:
     // Design yield strength of the bending reinforcement, MN/m².
@@ -113,17 +142,21 @@ protected:
     struct MasqueMerker {
         bool an = false;
         WorteMerker<9, PolygonResult, 2> werte;
-        WorteMerker<20, ShearResult> schub;
+        WorteMerker<20, const ShearResult *> schub;
+        std::deque<ShearResult> schubErgebnisse; // the results schub names, in place while kept
         WorteMerker<14, BendingResult, 4> biege; // the words of the library's bending record
     } m_MasqueMerker;
-    // The last shear design of each axis and situation (SchubErgebnis): its action, valid only while it is an
-    // entry of the shear cache, and its result.
+    // The last shear design of each axis and situation (SchubErgebnis): its action, valid only while its result is
+    // kept in the shear cache, and the result, there or (no cache) in the place's own.
     struct SchubStelle {
         bool gueltig = false;
         ShearAction aktion;
-        ShearResult ergebnis;
+        const ShearResult *ergebnis = nullptr;
+        ShearResult eigenes;
     };
     std::array<SchubStelle, 4> m_SchubStellen;
+    // SchubErgebnis for an action that is not the last one of its place s.
+    const ShearResult &NeuesSchubErgebnis(const ShearAction &action, SchubStelle &s);
     // Forgets the shear cache with the last designs of each axis and situation.
     void VergissSchub();
     int BerechneSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque);

@@ -244,7 +244,10 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         abgefragt[r] = u->gefragt[r - 1];
         anders[r] = u->anders[r - 1];
     }
-    // The results stay the design object's, one place per direction and set.
+    // The results stay the design object's, one place per direction and set. Every action sets the same fields;
+    // the others stay 0.
+    const double parameter = m_model.GetSchubParameter();
+    ShearAction a;
     auto schub = [&](const ShearResult *(&ergebnis)[2], int richtung, const BendingResult(&biege)[2],
                      const double(&theta)[2], const double(&tef)[2], int nur) {
         const size_t r = richtung == 1 ? 1 : 2;
@@ -256,7 +259,6 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
             if (nur >= 0 && k != nur)
                 continue;
             const OrtZustand &z = *zustand[k];
-            ShearAction a;
             // In the support zone the links carry the shear at the governing section and the strut the row's own
             // shear, at least that one: the row's utilisation belongs to the shear it prints.
             const double eigene = richtung == 1 ? z.Qz : z.Qy;
@@ -267,7 +269,7 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
             a.s6 = richtung == 1 ? z.My : z.Mz;
             a.situation = kSituation[k];
             a.axis = richtung;
-            a.s17 = theta[k] != 0.0 ? theta[k] : m_model.GetSchubParameter();
+            a.s17 = theta[k] != 0.0 ? theta[k] : parameter;
             a.tef = tef[k];
             bem->GetSchubInputFromBiegung(biege[k], gelesen.masque[k], a);
             ergebnis[k] = &bem->SchubErgebnis(a);
@@ -291,7 +293,7 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
             for (int k = 0; k < 2; ++k)
                 tef[k] = srZ[k]->tef;
         schub(srY, 2, gelesen.z, theta, tef, -1);
-        if (einFachwerk && m_model.GetSchubParameter() == 0.0)
+        if (einFachwerk && parameter == 0.0)
             for (int k = 0; k < 2; ++k) {
                 theta[k] = std::max(srZ[k]->theta, srY[k]->theta);
                 if (srZ[k]->theta < theta[k])

@@ -728,16 +728,7 @@ C1Stab::SchubSchluessel C1Stab::SchubEingaben(const OrtErgebnis &W, const double
 }
 
 size_t C1Stab::SchubSchluesselHash::operator()(const SchubSchluessel &s) const {
-    // Word by word into one odd product: each step is one to one, so keys that differ in one word differ here.
-    // The last steps bring the high bits down to the low ones that pick the slot.
-    uint64_t h = 0;
-#pragma GCC unroll 19
-    for (const uint64_t w : s)
-        h = (h ^ w) * 0x9e3779b97f4a7c15ull;
-    h ^= h >> 32;
-    h *= 0xbf58476d1ce4e5b9ull;
-    h ^= h >> 29;
-    return static_cast<size_t>(h);
+    return static_cast<size_t>(C1BemessungBeton::KettenHash(s));
 }
 
 bool C1Stab::ImKragarm(double x) const {
