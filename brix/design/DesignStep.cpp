@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -171,9 +171,9 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
 
     OrtBewehrung &b = erg.Bewe;
     const OrtZustand *zustand[2] = {&erg.ZustandT, &erg.ZustandA};
-    std::optional<Biegungen> biegungen;
+    std::unique_ptr<Biegungen> biegungen;
     if (erg.bBiegung)
-        biegungen.emplace();
+        biegungen = std::make_unique<Biegungen>();
     const Biegungen &gelesen = biegungen ? *biegungen : kKeineBiegung;
     bool problem = false; // a result of this call reports a problem
 
