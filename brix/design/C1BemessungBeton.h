@@ -68,9 +68,9 @@ public:
     // free-polygon action, when given, finds the compression zone of such a section. Returns the status
     // (1 designed without failure).
     int CalcSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque = nullptr);
-    // CalcSchub's result without a copy: it stays valid until the next call for the same axis and situation (or
-    // the next CalcSchub of them). While MerkeMasque is on, an action equal to the last one of its axis and
-    // situation is answered by that result at once.
+    // CalcSchub's result without a copy: it stays valid until the next call for the same axis and situation, a
+    // CalcSchub of them, a new section or MerkeMasque. While MerkeMasque is on, an action equal bit for bit to the
+    // last one of its axis and situation is answered by that result at once.
     const ShearResult &SchubErgebnis(const ShearAction &action) {
         SchubStelle &s = m_SchubStellen[(action.axis == 2 ? 2 : 0) + (action.situation == 2 ? 1 : 0)];
         if (s.gueltig && GleicheAktion(s.aktion, action))
