@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -16,6 +17,13 @@ constexpr int kSituation[2] = {1, 2};
 int Massgebend(double basis, double aussergewoehnlich) {
     return aussergewoehnlich > basis ? 1 : 0;
 }
+
+// The bending results of one design; a design without bending reads the empty ones.
+struct Biegungen {
+    PolygonResult masque[2];
+    BendingResult y[2], z[2];
+};
+const Biegungen kKeineBiegung{};
 
 // Keeps a status and its message in the design block when the status is above 0.
 void Meldung(int status, const std::string &text, int &iMeld, std::string &sMeld) {
@@ -137,25 +145,8 @@ void DesignStep::SchubAndererStelleZY(int iStabzug, double x, bool auflager, dou
         anders[1] = SchubAndererStelle(iStabzug, x, auflager, xL, xR, iKomb, kombStr, 2);
 }
 
-struct DesignStep::Biegungen {
-    PolygonResult masque[2];
-    BendingResult y[2], z[2];
-};
-
-const DesignStep::Biegungen DesignStep::kKeineBiegung{};
-
 int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, OrtErgebnis &erg, int iKomb,
                           const std::string &kombStr, int &status) {
-    // Only a design with bending makes room for its results: the shear design alone clears none.
-    if (erg.bBiegung) {
-        Biegungen biegungen;
-        return Bemessung(bemetyp, freierQuerschnitt, iStabzug, erg, iKomb, kombStr, status, &biegungen);
-    }
-    return Bemessung(bemetyp, freierQuerschnitt, iStabzug, erg, iKomb, kombStr, status, nullptr);
-}
-
-int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, OrtErgebnis &erg, int iKomb,
-                          const std::string &kombStr, int &status, Biegungen *biegungen) {
     status = 0;
     C1BemessungBeton *bem = m_model.GetBemessung();
     if (m_model.GetSystemBemetyp() != bemetyp || bem == nullptr)
@@ -180,6 +171,18 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
 
     OrtBewehrung &b = erg.Bewe;
     const OrtZustand *zustand[2] = {&erg.ZustandT, &erg.ZustandA};
+    // Made in place for a design with bending only: neither the heap nor a cleared frame for the shear alone.
+    struct Platz {
+        alignas(Biegungen) unsigned char roh[sizeof(Biegungen)];
+        Biegungen *b = nullptr;
+        ~Platz() {
+            if (b)
+                b->~Biegungen();
+        }
+    } platz;
+    if (erg.bBiegung)
+        platz.b = ::new (static_cast<void *>(platz.roh)) Biegungen();
+    Biegungen *const biegungen = platz.b;
     const Biegungen &gelesen = biegungen ? *biegungen : kKeineBiegung;
     bool problem = false; // a result of this call reports a problem
 

@@ -65,11 +65,6 @@ private:
     // code that never designs the free polygon.
     int Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, OrtErgebnis &erg, int iKomb,
                   const std::string &kombStr, int &status);
-    // The bending results of one design; a design without bending has none and reads empty ones.
-    struct Biegungen;
-    static const Biegungen kKeineBiegung;
-    int Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, OrtErgebnis &erg, int iKomb,
-                  const std::string &kombStr, int &status, Biegungen *biegungen);
 
     // The section of a support zone whose shear SchubAndererStelle reads for x; false strictly between them.
     static bool AndereStelle(double x, double xL, double xR, double &xs);
