@@ -523,14 +523,16 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         e.schubY = satz(w.SchnittgrSchubY);
         e.torsion = satz(w.SchnittgrTorsion);
     };
+    // What the design of a state reads beside its forces: the place's part is the same for every state.
+    DesignStep::SchubUmfeld umfeld{1, W.x, 0, nullptr, auflager, xL, xR, {W.bSchubZ != 0, W.bSchubY != 0}, {0.0, 0.0}};
     const auto bemesse = [&](const C1ZadiX::Lastzustand &z) {
         setze(z);
         W.Bewe.iMeldSchub = 0;
         W.Bewe.sMeldSchub.clear();
         uint32_t *platz = nullptr;
-        DesignStep::SchubUmfeld umfeld;
         if (gleicheEinmal) {
-            umfeld = {1, W.x, z.iKomb, &z.state, auflager, xL, xR, {W.bSchubZ != 0, W.bSchubY != 0}, {0.0, 0.0}};
+            umfeld.iKomb = z.iKomb;
+            umfeld.kombStr = &z.state;
             schritt.SchubAndererStelleZY(1, W.x, auflager, xL, xR, z.iKomb, z.state, W.bSchubZ, W.bSchubY,
                                          umfeld.anders);
             const SchubSchluessel k = SchubEingaben(W, umfeld.anders, m.m_dSchubParameter, m.m_iStufe);
