@@ -186,7 +186,7 @@ int C1BemessungBeton::UpdateQuer(const C1Quer &q) {
     }
     if (m_MasqueMerker.an && !(q == m_Quer)) {
         m_MasqueMerker.werte.clear();
-        VergissSchub();
+        m_MasqueMerker.schub.clear();
     }
     m_Quer = q;
     if (geaendert)
@@ -350,14 +350,7 @@ int C1BemessungBeton::Biegeergebnis(const PXG_BiegeOut &out, BendingResult &resu
 void C1BemessungBeton::MerkeMasque(bool an) {
     m_MasqueMerker.an = an;
     m_MasqueMerker.werte.clear();
-    VergissSchub();
-}
-
-void C1BemessungBeton::VergissSchub() {
     m_MasqueMerker.schub.clear();
-    m_MasqueMerker.schubErgebnisse.clear();
-    for (SchubStelle &s : m_SchubStellen)
-        s.gueltig = false;
 }
 
 int C1BemessungBeton::CalcMasque(const PolygonAction &action, PolygonResult &result, bool mindestbewehrung) {
@@ -569,17 +562,17 @@ const ShearResult &C1BemessungBeton::NeuesSchubErgebnis(const ShearAction &actio
     key[18] = static_cast<uint64_t>(static_cast<uint32_t>(action.plate));
     key[19] = static_cast<uint64_t>(static_cast<uint32_t>(action.axis));
     const uint64_t hash = KettenHash(key);
-    if (const ShearResult *const *gemerkt = merker.schub.Finde(key, hash)) {
+    if (const ShearResult *const *gemerkt = merker.schub.eintraege.Finde(key, hash)) {
         s.ergebnis = *gemerkt;
     } else {
-        ShearResult &neu = merker.schubErgebnisse.emplace_back();
+        ShearResult &neu = merker.schub.ergebnisse.emplace_back();
         try {
             BerechneSchub(action, neu, nullptr);
         } catch (...) {
-            merker.schubErgebnisse.pop_back();
+            merker.schub.ergebnisse.pop_back();
             throw;
         }
-        merker.schub.Lege(key, hash, &neu);
+        merker.schub.eintraege.Lege(key, hash, &neu);
         s.ergebnis = &neu;
     }
     s.aktion = action;

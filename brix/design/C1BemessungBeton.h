@@ -72,7 +72,7 @@ public:
     // CalcSchub of them, a new section or MerkeMasque. While MerkeMasque is on, an action equal bit for bit to the
     // last one of its axis and situation is answered by that result at once.
     const ShearResult &SchubErgebnis(const ShearAction &action) {
-        SchubStelle &s = m_SchubStellen[(action.axis == 2 ? 2 : 0) + (action.situation == 2 ? 1 : 0)];
+        SchubStelle &s = m_MasqueMerker.schub.stellen[(action.axis == 2 ? 2 : 0) + (action.situation == 2 ? 1 : 0)];
         if (s.gueltig && GleicheAktion(s.aktion, action))
             return *s.ergebnis;
         return NeuesSchubErgebnis(action, s);
@@ -134,18 +134,6 @@ protected:
     // Stamp of the kept section the own section equals; 0 once anything else wrote the own section.
     uint64_t m_QuerStand = 0;
 
-    // CalcMasque's results while MerkeMasque is on: key the action's values bit for bit and the minimum switch;
-    // CalcSchub's likewise, keyed by every value of its action (both forgotten with the section and when switched
-    // on or off); CalcBiege's by the library's input record word for word. The states of a location often repeat
-    // the action of the state before: each situation (and for bending each axis) tries its last entry first; the
-    // shear designs keep the last action and result of each axis and situation beside the entries.
-    struct MasqueMerker {
-        bool an = false;
-        WorteMerker<9, PolygonResult, 2> werte;
-        WorteMerker<20, const ShearResult *> schub;
-        std::deque<ShearResult> schubErgebnisse; // the results schub names, in place while kept
-        WorteMerker<14, BendingResult, 4> biege; // the words of the library's bending record
-    } m_MasqueMerker;
     // The last shear design of each axis and situation (SchubErgebnis): its action, valid only while its result is
     // kept in the shear cache, and the result, there or (no cache) in the place's own.
     struct SchubStelle {
@@ -154,11 +142,38 @@ protected:
         const ShearResult *ergebnis = nullptr;
         ShearResult eigenes;
     };
-    std::array<SchubStelle, 4> m_SchubStellen;
+    // The shear results kept in place, the entries that name them by action and the last design of each axis and
+    // situation. They name results in place: a copy starts empty.
+    struct SchubMerker {
+        WorteMerker<20, const ShearResult *> eintraege;
+        std::deque<ShearResult> ergebnisse;
+        std::array<SchubStelle, 4> stellen;
+        SchubMerker() = default;
+        SchubMerker(const SchubMerker &) {}
+        SchubMerker &operator=(const SchubMerker &) {
+            clear();
+            return *this;
+        }
+        void clear() {
+            eintraege.clear();
+            ergebnisse.clear();
+            for (SchubStelle &s : stellen)
+                s.gueltig = false;
+        }
+    };
+    // CalcMasque's results while MerkeMasque is on: key the action's values bit for bit and the minimum switch;
+    // CalcSchub's likewise, keyed by every value of its action (both forgotten with the section and when switched
+    // on or off); CalcBiege's by the library's input record word for word. The states of a location often repeat
+    // the action of the state before: each situation (and for bending each axis) tries its last entry first; the
+    // shear designs keep the last action and result of each axis and situation beside the entries.
+    struct MasqueMerker {
+        bool an = false;
+        WorteMerker<9, PolygonResult, 2> werte;
+        SchubMerker schub;
+        WorteMerker<14, BendingResult, 4> biege; // the words of the library's bending record
+    } m_MasqueMerker;
     // SchubErgebnis for an action that is not the last one of its place s.
     const ShearResult &NeuesSchubErgebnis(const ShearAction &action, SchubStelle &s);
-    // Forgets the shear cache with the last designs of each axis and situation.
-    void VergissSchub();
     int BerechneSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque);
     // The bending result of the library's answer; returns its status.
     int Biegeergebnis(const PXG_BiegeOut &out, BendingResult &result) const;

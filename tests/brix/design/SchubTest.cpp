@@ -589,3 +589,31 @@ TEST(SchubTest, SchubErgebnisAnSeinemPlatzWieBerechnet) {
         EXPECT_EQ(fake.p.schub.size() - vorher, 1u);
     }
 }
+
+// A copy of a design object keeps no shear result of the original: the results are kept in place, and the
+// original may be gone. The copy designs afresh, with the same answer.
+TEST(SchubTest, KopieBehaeltKeineSchubErgebnisse) {
+    FakePetroxg fake;
+    fake.p.schubAntwort = [](const PXG_SchubIn &in, PXG_SchubOut &o) {
+        o.asw = in.Ved * 0.01f + in.quer[0];
+        o.status = 0;
+    };
+    auto frisch = Objekt(1);
+    ShearResult erwartet;
+    frisch->CalcSchub(Aktion(), erwartet);
+    auto quelle = Objekt(1);
+    quelle->MerkeMasque(true);
+    quelle->SchubErgebnis(Aktion());
+    C1BemessungBeton kopie(*quelle);
+    quelle.reset();
+    const size_t vorher = fake.p.schub.size();
+    const ShearResult &r = kopie.SchubErgebnis(Aktion());
+    EXPECT_EQ(fake.p.schub.size(), vorher + 1);
+    EXPECT_EQ(r.t3, erwartet.t3);
+    EXPECT_EQ(r.status, erwartet.status);
+    EXPECT_EQ(r.message, erwartet.message);
+    // Kept from here on, as in the original.
+    EXPECT_EQ(&kopie.SchubErgebnis(Aktion()), &r);
+    EXPECT_EQ(fake.p.schub.size(), vorher + 1);
+    kopie.MerkeMasque(false);
+}
