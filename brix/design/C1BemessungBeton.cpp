@@ -565,14 +565,14 @@ const ShearResult &C1BemessungBeton::NeuesSchubErgebnis(const ShearAction &actio
     if (const ShearResult *const *gemerkt = merker.schub.eintraege.Finde(key, hash)) {
         s.ergebnis = *gemerkt;
     } else {
-        ShearResult &neu = merker.schub.ergebnisse.emplace_back();
-        try {
-            BerechneSchub(action, neu, nullptr);
-        } catch (...) {
-            merker.schub.ergebnisse.pop_back();
-            throw;
-        }
-        merker.schub.eintraege.Lege(key, hash, &neu);
+        // The design writes the whole result, into the room of an earlier round where there is one.
+        SchubMerker &schub = merker.schub;
+        if (schub.belegt == schub.ergebnisse.size())
+            schub.ergebnisse.emplace_back();
+        ShearResult &neu = schub.ergebnisse[schub.belegt];
+        BerechneSchub(action, neu, nullptr);
+        ++schub.belegt;
+        schub.eintraege.Lege(key, hash, &neu);
         s.ergebnis = &neu;
     }
     s.aktion = action;

@@ -142,11 +142,13 @@ protected:
         const ShearResult *ergebnis = nullptr;
         ShearResult eigenes;
     };
-    // The shear results kept in place, the entries that name them by action and the last design of each axis and
-    // situation. They name results in place: a copy starts empty.
+    // The shear results kept in place (the first `belegt` of ergebnisse; emptying keeps the others' memory for the
+    // next round), the entries that name them by action and the last design of each axis and situation. They name
+    // results in place: a copy starts empty.
     struct SchubMerker {
         WorteMerker<20, const ShearResult *> eintraege;
         std::deque<ShearResult> ergebnisse;
+        size_t belegt = 0;
         std::array<SchubStelle, 4> stellen;
         SchubMerker() = default;
         SchubMerker(const SchubMerker &) {}
@@ -156,7 +158,7 @@ protected:
         }
         void clear() {
             eintraege.clear();
-            ergebnisse.clear();
+            belegt = 0;
             for (SchubStelle &s : stellen)
                 s.gueltig = false;
         }
