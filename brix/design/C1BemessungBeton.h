@@ -10,8 +10,8 @@
 
 #include <array>
 #include <bit>
-#include <deque>
 #include <cstdint>
+#include <deque>
 
 struct PXG_BiegeOut;
 
