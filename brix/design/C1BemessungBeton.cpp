@@ -539,20 +539,45 @@ void C1BemessungBeton::GetSchubInputFromBiegung(const BendingResult &biege, cons
 }
 
 int C1BemessungBeton::CalcSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque) {
-    MasqueMerker &merker = m_MasqueMerker;
-    if (!merker.an || masque != nullptr)
+    if (!m_MasqueMerker.an || masque != nullptr)
         return BerechneSchub(action, result, masque);
+    result = SchubErgebnis(action);
+    return result.status;
+}
+
+const ShearResult &C1BemessungBeton::NeuesSchubErgebnis(const ShearAction &action, SchubStelle &s) {
+    MasqueMerker &merker = m_MasqueMerker;
+    s.gueltig = false;
+    if (!merker.an) {
+        BerechneSchub(action, s.eigenes, nullptr);
+        return s.eigenes;
+    }
     std::array<uint64_t, 20> key{};
     const double werte[17] = {action.s0,  action.s1,  action.s2,  action.s3,  action.s4,  action.s5,
                               action.s6,  action.s7,  action.s8,  action.As1, action.As2, action.s12,
                               action.s13, action.s14, action.s15, action.s17, action.tef};
     for (size_t i = 0; i < 17; ++i)
-        std::memcpy(&key[i], &werte[i], sizeof(double));
+        key[i] = std::bit_cast<uint64_t>(werte[i]);
     key[17] = static_cast<uint64_t>(static_cast<uint32_t>(action.situation));
     key[18] = static_cast<uint64_t>(static_cast<uint32_t>(action.plate));
     key[19] = static_cast<uint64_t>(static_cast<uint32_t>(action.axis));
-    const size_t stelle = (action.axis == 2 ? 2 : 0) + (action.situation == 2 ? 1 : 0);
-    return Gemerkt(merker.schub, stelle, key, result, [&] { return BerechneSchub(action, result, nullptr); });
+    const uint64_t hash = KettenHash(key);
+    if (const ShearResult *const *gemerkt = merker.schub.eintraege.Finde(key, hash)) {
+        s.ergebnis = *gemerkt;
+    } else {
+        // The design writes the whole result, into the room of an earlier round where there is one.
+        SchubMerker &schub = merker.schub;
+        if (schub.belegt == schub.ergebnisse.size())
+            schub.ergebnisse.emplace_back();
+        ShearResult &neu = schub.ergebnisse[schub.belegt];
+        BerechneSchub(action, neu, nullptr);
+        ++schub.belegt;
+        schub.eintraege.Lege(key, hash, &neu);
+        s.ergebnis = &neu;
+    }
+    s.aktion = action;
+    s.gueltig = true;
+    return *s.ergebnis;
 }
 
 int C1BemessungBeton::BerechneSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque) {

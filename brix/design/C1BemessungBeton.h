@@ -9,7 +9,9 @@
 #include "platform/ResultCaches.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <deque>
 
 struct PXG_BiegeOut;
 
@@ -66,6 +68,37 @@ public:
     // free-polygon action, when given, finds the compression zone of such a section. Returns the status
     // (1 designed without failure).
     int CalcSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque = nullptr);
+    // CalcSchub's result without a copy: it stays valid until the next call for the same axis and situation, a
+    // CalcSchub of them, a new section or MerkeMasque. While MerkeMasque is on, an action equal bit for bit to the
+    // last one of its axis and situation is answered by that result at once.
+    const ShearResult &SchubErgebnis(const ShearAction &action) {
+        SchubStelle &s = m_MasqueMerker.schub.stellen[(action.axis == 2 ? 2 : 0) + (action.situation == 2 ? 1 : 0)];
+        if (s.gueltig && GleicheAktion(s.aktion, action))
+            return *s.ergebnis;
+        return NeuesSchubErgebnis(action, s);
+    }
+    // Bit for bit (−0 is not 0, a NaN equals only the same NaN).
+    static bool GleicheAktion(const ShearAction &a, const ShearAction &b) {
+        const auto w = [](double v) { return std::bit_cast<uint64_t>(v); };
+        // The forces first: they are what differs from state to state.
+        return w(a.s0) == w(b.s0) && w(a.s1) == w(b.s1) && w(a.s3) == w(b.s3) && w(a.s5) == w(b.s5) &&
+               w(a.s6) == w(b.s6) && w(a.s17) == w(b.s17) && w(a.tef) == w(b.tef) && w(a.s2) == w(b.s2) &&
+               w(a.s4) == w(b.s4) && w(a.s7) == w(b.s7) && w(a.s8) == w(b.s8) && w(a.As1) == w(b.As1) &&
+               w(a.As2) == w(b.As2) && w(a.s12) == w(b.s12) && w(a.s13) == w(b.s13) && w(a.s14) == w(b.s14) &&
+               w(a.s15) == w(b.s15) && a.situation == b.situation && a.plate == b.plate && a.axis == b.axis;
+    }
+    // A hash of key words: word by word into one odd product, each step one to one, so that keys differing in one
+    // word differ here; the last steps bring the high bits down to the low ones that pick a slot.
+    template <size_t N> static uint64_t KettenHash(const std::array<uint64_t, N> &worte) {
+        uint64_t h = 0;
+#pragma GCC unroll 20
+        for (const uint64_t w : worte)
+            h = (h ^ w) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 32;
+        h *= 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 29;
+        return h;
+    }
 
 protected:
     // Design yield strength of the bending reinforcement, MN/m².
@@ -101,17 +134,48 @@ protected:
     // Stamp of the kept section the own section equals; 0 once anything else wrote the own section.
     uint64_t m_QuerStand = 0;
 
+    // The last shear design of each axis and situation (SchubErgebnis): its action, valid only while its result is
+    // kept in the shear cache, and the result, there or (no cache) in the place's own.
+    struct SchubStelle {
+        bool gueltig = false;
+        ShearAction aktion;
+        const ShearResult *ergebnis = nullptr;
+        ShearResult eigenes;
+    };
+    // The shear results kept in place (the first `belegt` of ergebnisse; emptying keeps the others' memory for the
+    // next round), the entries that name them by action and the last design of each axis and situation. They name
+    // results in place: a copy starts empty.
+    struct SchubMerker {
+        WorteMerker<20, const ShearResult *> eintraege;
+        std::deque<ShearResult> ergebnisse;
+        size_t belegt = 0;
+        std::array<SchubStelle, 4> stellen;
+        SchubMerker() = default;
+        SchubMerker(const SchubMerker &) {}
+        SchubMerker &operator=(const SchubMerker &) {
+            clear();
+            return *this;
+        }
+        void clear() {
+            eintraege.clear();
+            belegt = 0;
+            for (SchubStelle &s : stellen)
+                s.gueltig = false;
+        }
+    };
     // CalcMasque's results while MerkeMasque is on: key the action's values bit for bit and the minimum switch;
     // CalcSchub's likewise, keyed by every value of its action (both forgotten with the section and when switched
     // on or off); CalcBiege's by the library's input record word for word. The states of a location often repeat
-    // the action of the state before: each situation (and for shear and bending each axis) tries its last entry
-    // first.
+    // the action of the state before: each situation (and for bending each axis) tries its last entry first; the
+    // shear designs keep the last action and result of each axis and situation beside the entries.
     struct MasqueMerker {
         bool an = false;
         WorteMerker<9, PolygonResult, 2> werte;
-        WorteMerker<20, ShearResult, 4> schub;
+        SchubMerker schub;
         WorteMerker<14, BendingResult, 4> biege; // the words of the library's bending record
     } m_MasqueMerker;
+    // SchubErgebnis for an action that is not the last one of its place s.
+    const ShearResult &NeuesSchubErgebnis(const ShearAction &action, SchubStelle &s);
     int BerechneSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque);
     // The bending result of the library's answer; returns its status.
     int Biegeergebnis(const PXG_BiegeOut &out, BendingResult &result) const;

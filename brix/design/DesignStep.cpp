@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -16,6 +17,13 @@ constexpr int kSituation[2] = {1, 2};
 int Massgebend(double basis, double aussergewoehnlich) {
     return aussergewoehnlich > basis ? 1 : 0;
 }
+
+// The bending results of one design; a design without bending reads the empty ones.
+struct Biegungen {
+    PolygonResult masque[2];
+    BendingResult y[2], z[2];
+};
+const Biegungen kKeineBiegung{};
 
 // Keeps a status and its message in the design block when the status is above 0.
 void Meldung(int status, const std::string &text, int &iMeld, std::string &sMeld) {
@@ -163,12 +171,24 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
 
     OrtBewehrung &b = erg.Bewe;
     const OrtZustand *zustand[2] = {&erg.ZustandT, &erg.ZustandA};
-    PolygonResult masque[2];
-    BendingResult biegeY[2], biegeZ[2];
+    // Made in place for a design with bending only: neither the heap nor a cleared frame for the shear alone.
+    struct Platz {
+        alignas(Biegungen) unsigned char roh[sizeof(Biegungen)];
+        Biegungen *b = nullptr;
+        ~Platz() {
+            if (b)
+                b->~Biegungen();
+        }
+    } platz;
+    if (erg.bBiegung)
+        platz.b = ::new (static_cast<void *>(platz.roh)) Biegungen();
+    Biegungen *const biegungen = platz.b;
+    const Biegungen &gelesen = biegungen ? *biegungen : kKeineBiegung;
     bool problem = false; // a result of this call reports a problem
 
     // Free polygon: biaxial bending with axial force in one design.
     if (modus == 1 && erg.bBiegung) {
+        PolygonResult(&masque)[2] = biegungen->masque;
         for (int k = 0; k < 2; ++k) {
             PolygonAction a;
             a.N = zustand[k]->N;
@@ -204,8 +224,8 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
     };
 
     if (modus == 0 && erg.bBiegung) {
-        const int g = biegung(biegeY, 1);
-        const BendingResult &r = biegeY[g];
+        const int g = biegung(biegungen->y, 1);
+        const BendingResult &r = biegungen->y[g];
         if (r.As1 > b.Asu || r.As2 > b.Aso)
             status = 1;
         b.iSituation = g;
@@ -233,8 +253,12 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         abgefragt[r] = u->gefragt[r - 1];
         anders[r] = u->anders[r - 1];
     }
-    auto schub = [&](ShearResult(&ergebnis)[2], int richtung, const BendingResult(&biege)[2], const double(&theta)[2],
-                     const double(&tef)[2], int nur) {
+    // The results stay the design object's, one place per direction and set. Every action sets the same fields;
+    // the others stay 0.
+    const double parameter = m_model.GetSchubParameter();
+    ShearAction a;
+    auto schub = [&](const ShearResult *(&ergebnis)[2], int richtung, const BendingResult(&biege)[2],
+                     const double(&theta)[2], const double(&tef)[2], int nur) {
         const size_t r = richtung == 1 ? 1 : 2;
         if (!abgefragt[r]) {
             anders[r] = SchubAndererStelle(iStabzug, erg.x, auflager, xL, xR, iKomb, kombStr, richtung);
@@ -244,7 +268,6 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
             if (nur >= 0 && k != nur)
                 continue;
             const OrtZustand &z = *zustand[k];
-            ShearAction a;
             // In the support zone the links carry the shear at the governing section and the strut the row's own
             // shear, at least that one: the row's utilisation belongs to the shear it prints.
             const double eigene = richtung == 1 ? z.Qz : z.Qy;
@@ -255,10 +278,10 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
             a.s6 = richtung == 1 ? z.My : z.Mz;
             a.situation = kSituation[k];
             a.axis = richtung;
-            a.s17 = theta[k] != 0.0 ? theta[k] : m_model.GetSchubParameter();
+            a.s17 = theta[k] != 0.0 ? theta[k] : parameter;
             a.tef = tef[k];
-            bem->GetSchubInputFromBiegung(biege[k], masque[k], a);
-            bem->CalcSchub(a, ergebnis[k]);
+            bem->GetSchubInputFromBiegung(biege[k], gelesen.masque[k], a);
+            ergebnis[k] = &bem->SchubErgebnis(a);
         }
     };
 
@@ -268,32 +291,32 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
     const bool torsion = std::fabs(erg.ZustandT.Mx) > 0.01 || std::fabs(erg.ZustandA.Mx) > 0.01;
     const bool einFachwerk = torsion && erg.bSchubZ && erg.bSchubY;
     double theta[2] = {0.0, 0.0}, tef[2] = {0.0, 0.0};
-    ShearResult srZ[2], srY[2];
+    const ShearResult *srZ[2] = {}, *srY[2] = {};
     int gBiegeZ = 0;
     if (erg.bSchubZ)
-        schub(srZ, 1, biegeY, theta, tef, -1);
+        schub(srZ, 1, gelesen.y, theta, tef, -1);
     if (modus == 0 && erg.bBiegung)
-        gBiegeZ = biegung(biegeZ, 2);
+        gBiegeZ = biegung(biegungen->z, 2);
     if (erg.bSchubY) {
         if (einFachwerk)
             for (int k = 0; k < 2; ++k)
-                tef[k] = srZ[k].tef;
-        schub(srY, 2, biegeZ, theta, tef, -1);
-        if (einFachwerk && m_model.GetSchubParameter() == 0.0)
+                tef[k] = srZ[k]->tef;
+        schub(srY, 2, gelesen.z, theta, tef, -1);
+        if (einFachwerk && parameter == 0.0)
             for (int k = 0; k < 2; ++k) {
-                theta[k] = std::max(srZ[k].theta, srY[k].theta);
-                if (srZ[k].theta < theta[k])
-                    schub(srZ, 1, biegeY, theta, tef, k);
-                if (srY[k].theta < theta[k])
-                    schub(srY, 2, biegeZ, theta, tef, k);
+                theta[k] = std::max(srZ[k]->theta, srY[k]->theta);
+                if (srZ[k]->theta < theta[k])
+                    schub(srZ, 1, gelesen.y, theta, tef, k);
+                if (srY[k]->theta < theta[k])
+                    schub(srY, 2, gelesen.z, theta, tef, k);
             }
     }
 
     b.Druckstrebenwinkel = b.DruckstrebenwinkelFlach = 0.0;
 
     if (erg.bSchubZ) {
-        const int g = Massgebend(srZ[0].t3, srZ[1].t3);
-        const ShearResult &r = srZ[g];
+        const int g = Massgebend(srZ[0]->t3, srZ[1]->t3);
+        const ShearResult &r = *srZ[g];
         b.iSituation = g;
         b.aswz = std::max(r.t3, r.t4);
         b.AsT = r.t5;
@@ -304,14 +327,14 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         b.VRdmaxZ = r.t1;
         b.SchubT14Z = r.t14;
         b.SchnittgrSchubZ = *zustand[g];
-        b.Druckstrebenwinkel = std::max(srZ[0].theta, srZ[1].theta);
-        b.DruckstrebenwinkelFlach = std::min(srZ[0].theta, srZ[1].theta);
+        b.Druckstrebenwinkel = std::max(srZ[0]->theta, srZ[1]->theta);
+        b.DruckstrebenwinkelFlach = std::min(srZ[0]->theta, srZ[1]->theta);
         Meldung(r.status, r.message, b.iMeldSchub, b.sMeldSchub);
         problem = problem || r.status >= 2; // 1 is the success code of the shear design
     }
 
     if (modus == 0 && erg.bBiegung) {
-        const BendingResult &r = biegeZ[gBiegeZ];
+        const BendingResult &r = biegungen->z[gBiegeZ];
         if (r.As1 > b.Asl || r.As2 > b.Asr)
             status = 1;
         b.Asr = r.As2;
@@ -329,8 +352,8 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
     }
 
     if (erg.bSchubY) {
-        const int g = Massgebend(srY[0].t3, srY[1].t3);
-        const ShearResult &r = srY[g];
+        const int g = Massgebend(srY[0]->t3, srY[1]->t3);
+        const ShearResult &r = *srY[g];
         b.iSituation = g;
         b.aswy = std::max(r.t3, r.t4);
         // The torsion steel comes from the box of the design in z (its bars at d1, d2), whose angle y shares.
@@ -343,9 +366,9 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         b.VRdmaxY = r.t1;
         b.SchubT14Y = r.t14;
         b.SchnittgrSchubY = *zustand[g];
-        b.Druckstrebenwinkel = std::max({b.Druckstrebenwinkel, srY[0].theta, srY[1].theta});
+        b.Druckstrebenwinkel = std::max({b.Druckstrebenwinkel, srY[0]->theta, srY[1]->theta});
         b.DruckstrebenwinkelFlach =
-            std::min({erg.bSchubZ ? b.DruckstrebenwinkelFlach : srY[0].theta, srY[0].theta, srY[1].theta});
+            std::min({erg.bSchubZ ? b.DruckstrebenwinkelFlach : srY[0]->theta, srY[0]->theta, srY[1]->theta});
         Meldung(r.status, r.message, b.iMeldSchub, b.sMeldSchub);
         problem = problem || r.status >= 2;
     }
@@ -353,7 +376,7 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
     // The strut check of the point is that of one set, the larger utilisation of its two directions (y on a tie):
     // TRd,max, the utilisation and the force set belong together.
     for (int k = 0; k < 2 && (erg.bSchubZ || erg.bSchubY); ++k) {
-        const ShearResult &r = !erg.bSchubZ || (erg.bSchubY && srY[k].t15 >= srZ[k].t15) ? srY[k] : srZ[k];
+        const ShearResult &r = !erg.bSchubZ || (erg.bSchubY && srY[k]->t15 >= srZ[k]->t15) ? *srY[k] : *srZ[k];
         if (k == 0 || r.t15 > b.SchubAusnutzung) {
             b.SchubAusnutzung = r.t15;
             b.SchubT13 = r.t13;

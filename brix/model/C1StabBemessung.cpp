@@ -542,14 +542,16 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         e.schubY = satz(w.SchnittgrSchubY);
         e.torsion = satz(w.SchnittgrTorsion);
     };
+    // What the design of a state reads beside its forces: the place's part is the same for every state.
+    DesignStep::SchubUmfeld umfeld{1, W.x, 0, nullptr, auflager, xL, xR, {W.bSchubZ != 0, W.bSchubY != 0}, {0.0, 0.0}};
     const auto bemesse = [&](const C1ZadiX::Lastzustand &z) {
         setze(z);
         W.Bewe.iMeldSchub = 0;
         W.Bewe.sMeldSchub.clear();
         uint32_t *platz = nullptr;
-        DesignStep::SchubUmfeld umfeld;
         if (gleicheEinmal) {
-            umfeld = {1, W.x, z.iKomb, &z.state, auflager, xL, xR, {W.bSchubZ != 0, W.bSchubY != 0}, {0.0, 0.0}};
+            umfeld.iKomb = z.iKomb;
+            umfeld.kombStr = &z.state;
             schritt.SchubAndererStelleZY(1, W.x, auflager, xL, xR, z.iKomb, z.state, W.bSchubZ, W.bSchubY,
                                          umfeld.anders);
             const SchubSchluessel k = SchubEingaben(W, umfeld.anders, m.m_dSchubParameter, m.m_iStufe);
@@ -747,16 +749,7 @@ C1Stab::SchubSchluessel C1Stab::SchubEingaben(const OrtErgebnis &W, const double
 }
 
 size_t C1Stab::SchubSchluesselHash::operator()(const SchubSchluessel &s) const {
-    // Word by word into one odd product: each step is one to one, so keys that differ in one word differ here.
-    // The last steps bring the high bits down to the low ones that pick the slot.
-    uint64_t h = 0;
-#pragma GCC unroll 19
-    for (const uint64_t w : s)
-        h = (h ^ w) * 0x9e3779b97f4a7c15ull;
-    h ^= h >> 32;
-    h *= 0xbf58476d1ce4e5b9ull;
-    h ^= h >> 29;
-    return static_cast<size_t>(h);
+    return static_cast<size_t>(C1BemessungBeton::KettenHash(s));
 }
 
 bool C1Stab::ImKragarm(double x) const {

@@ -13,8 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -478,4 +482,138 @@ TEST(SchubTest, WiederholteAktionJeAchseUndSituation) {
     behalten->CalcSchub(a, r);
     EXPECT_FLOAT_EQ(static_cast<float>(r.t3), 1.5f + 40.0f + 0.5f);
     behalten->MerkeMasque(false);
+}
+
+// SchubErgebnis answers in place what CalcSchub answers afresh, bit for bit: while the results are kept, an
+// action equal bit for bit to the last one of its axis and situation asks the library nothing, and one that differs
+// in any value by the smallest step (or only in the sign of a zero) asks it again; the result of one axis and
+// situation stays as it was while the others are designed. Without kept results every call asks the library.
+TEST(SchubTest, SchubErgebnisAnSeinemPlatzWieBerechnet) {
+    FakePetroxg fake;
+    fake.p.schubAntwort = [](const PXG_SchubIn &in, PXG_SchubOut &o) {
+        const auto *b = reinterpret_cast<const unsigned char *>(&in);
+        uint32_t h = 2166136261u;
+        for (size_t i = 0; i < sizeof in; ++i)
+            h = (h ^ b[i]) * 16777619u;
+        o.asw = static_cast<float>(h % 100000u) / 100.0f;
+        o.theta = static_cast<float>(h % 45u);
+        o.status = static_cast<int>(h % 3u);
+    };
+    const auto gleich = [](const ShearResult &a, const ShearResult &b) {
+        const double x[] = {a.t0, a.t1, a.t2, a.t3, a.t4, a.t5, a.t7, a.t8, a.t9, a.t13, a.t14, a.t15, a.theta, a.tef};
+        const double y[] = {b.t0, b.t1, b.t2, b.t3, b.t4, b.t5, b.t7, b.t8, b.t9, b.t13, b.t14, b.t15, b.theta, b.tef};
+        for (size_t i = 0; i < std::size(x); ++i)
+            if (std::memcmp(&x[i], &y[i], sizeof(double)) != 0)
+                return false;
+        return a.status == b.status && a.libStatus == b.libStatus && a.message == b.message;
+    };
+    auto frisch = Objekt(1);
+    auto behalten = Objekt(1);
+    behalten->MerkeMasque(true);
+    // Per axis and situation: the action, a repeat, each value one step on, the zero shear force with either sign.
+    struct Fall {
+        ShearAction a;
+        bool neu;
+    };
+    std::vector<Fall> faelle;
+    double ShearAction::*const werte[] = {&ShearAction::s0,  &ShearAction::s1,  &ShearAction::s2,  &ShearAction::s3,
+                                          &ShearAction::s4,  &ShearAction::s5,  &ShearAction::s6,  &ShearAction::s7,
+                                          &ShearAction::s8,  &ShearAction::As1, &ShearAction::As2, &ShearAction::s12,
+                                          &ShearAction::s13, &ShearAction::s14, &ShearAction::s15, &ShearAction::s17,
+                                          &ShearAction::tef};
+    for (const int achse : {1, 2})
+        for (const int situation : {1, 2}) {
+            ShearAction a = Aktion();
+            a.axis = achse;
+            a.situation = situation;
+            faelle.push_back({a, true});
+            faelle.push_back({a, false});
+            for (auto w : werte) {
+                ShearAction b = a;
+                b.*w = std::nextafter(b.*w, 1e300);
+                faelle.push_back({b, true});
+                faelle.push_back({a, true}); // back to the action before: another one than the last
+            }
+            ShearAction plus = a, minus = a;
+            plus.s0 = 0.0;
+            minus.s0 = -0.0;
+            faelle.push_back({plus, true});
+            faelle.push_back({minus, true});
+            faelle.push_back({minus, false});
+            ShearAction platte = a;
+            platte.plate = 1;
+            faelle.push_back({platte, true});
+        }
+    // Bit for bit: every value, the sign of a zero too.
+    const auto gleicheAktion = [&werte](const ShearAction &x, const ShearAction &y) {
+        for (auto w : werte)
+            if (std::memcmp(&(x.*w), &(y.*w), sizeof(double)) != 0)
+                return false;
+        return x.situation == y.situation && x.plate == y.plate && x.axis == y.axis;
+    };
+    // The last result of each axis and situation, held while the others are designed, and its action.
+    const ShearResult *letztes[4] = {};
+    const ShearAction *letzte[4] = {};
+    for (size_t i = 0; i < faelle.size(); ++i) {
+        const ShearAction &a = faelle[i].a;
+        ShearResult r1;
+        frisch->CalcSchub(a, r1);
+        const size_t vorher = fake.p.schub.size();
+        const ShearResult &r2 = behalten->SchubErgebnis(a);
+        EXPECT_TRUE(gleich(r1, r2)) << i;
+        // A new action asks the library only the first time the table holds it.
+        const bool frueher = std::any_of(faelle.begin(), faelle.begin() + static_cast<std::ptrdiff_t>(i),
+                                         [&](const Fall &f) { return gleicheAktion(f.a, a); });
+        EXPECT_EQ(fake.p.schub.size() - vorher, faelle[i].neu && !frueher ? 1u : 0u) << i;
+        const size_t p = (a.axis == 2 ? 2 : 0) + (a.situation == 2 ? 1 : 0);
+        letztes[p] = &r2;
+        letzte[p] = &a;
+    }
+    for (size_t p = 0; p < 4; ++p) {
+        ASSERT_NE(letztes[p], nullptr);
+        ShearResult r;
+        frisch->CalcSchub(*letzte[p], r);
+        EXPECT_TRUE(gleich(*letztes[p], r)) << p;
+        // Asked again: the same place, the library not.
+        const size_t vorher = fake.p.schub.size();
+        EXPECT_EQ(&behalten->SchubErgebnis(*letzte[p]), letztes[p]) << p;
+        EXPECT_EQ(fake.p.schub.size(), vorher) << p;
+    }
+    // Without kept results: the library every time, the same answer.
+    behalten->MerkeMasque(false);
+    for (const Fall &f : faelle) {
+        ShearResult r1;
+        frisch->CalcSchub(f.a, r1);
+        const size_t vorher = fake.p.schub.size();
+        EXPECT_TRUE(gleich(behalten->SchubErgebnis(f.a), r1));
+        EXPECT_EQ(fake.p.schub.size() - vorher, 1u);
+    }
+}
+
+// A copy of a design object keeps no shear result of the original: the results are kept in place, and the
+// original may be gone. The copy designs afresh, with the same answer.
+TEST(SchubTest, KopieBehaeltKeineSchubErgebnisse) {
+    FakePetroxg fake;
+    fake.p.schubAntwort = [](const PXG_SchubIn &in, PXG_SchubOut &o) {
+        o.asw = in.Ved * 0.01f + in.quer[0];
+        o.status = 0;
+    };
+    auto frisch = Objekt(1);
+    ShearResult erwartet;
+    frisch->CalcSchub(Aktion(), erwartet);
+    auto quelle = Objekt(1);
+    quelle->MerkeMasque(true);
+    quelle->SchubErgebnis(Aktion());
+    C1BemessungBeton kopie(*quelle);
+    quelle.reset();
+    const size_t vorher = fake.p.schub.size();
+    const ShearResult &r = kopie.SchubErgebnis(Aktion());
+    EXPECT_EQ(fake.p.schub.size(), vorher + 1);
+    EXPECT_EQ(r.t3, erwartet.t3);
+    EXPECT_EQ(r.status, erwartet.status);
+    EXPECT_EQ(r.message, erwartet.message);
+    // Kept from here on, as in the original.
+    EXPECT_EQ(&kopie.SchubErgebnis(Aktion()), &r);
+    EXPECT_EQ(fake.p.schub.size(), vorher + 1);
+    kopie.MerkeMasque(false);
 }
