@@ -533,14 +533,13 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
     const bool nurBiegung = P.bBiegung && !P.bSchubZ && !P.bSchubY;
     const bool wiederholen = nurBiegung && plat::ResultCachesEnabled();
     // Whether a combination is designed, asked once per combination: the states of one share it.
-    std::vector<signed char> nichtBemessen;
+    std::vector<signed char> nichtBemessen(
+        static_cast<size_t>(std::clamp(m_Komb.mKombAnz, 0, C1Komb::kKombinationen)) + 1, -1);
     const auto ohneBemessung = [&](int iKomb) {
-        if (iKomb < 0 || iKomb > C1Komb::kKombinationen)
+        if (static_cast<size_t>(iKomb) >= nichtBemessen.size())
             return m_Komb.IsNichtBemessenKomb(iKomb);
-        if (nichtBemessen.size() <= static_cast<size_t>(iKomb))
-            nichtBemessen.resize(static_cast<size_t>(iKomb) + 1, -1);
         signed char &b = nichtBemessen[static_cast<size_t>(iKomb)];
-        if (b < 0)
+        if (b < 0) [[unlikely]]
             b = m_Komb.IsNichtBemessenKomb(iKomb) ? 1 : 0;
         return b == 1;
     };
@@ -575,26 +574,24 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             biegen[nr.at(j)] = 1;
     }
     // The working copy of the location for one state. A state that is not designed changes in P only the fields
-    // the walk keeps over every state, and in L only those and the faces of its lines: L is made equal to P again
-    // by those fields. A design changes both at will: the next state copies the whole location. The texts keep
-    // their memory from state to state.
+    // the walk keeps over every state, and in L only the forces, the faces and the deformations of its lines; of L
+    // it reads only what it wrote itself and fields no state changes. So L is made equal to P again by those fields
+    // alone, and only before a design. A design changes both at will: the next state copies the whole location.
+    // The texts keep their memory from state to state.
     OrtErgebnis L;
     bool wieP = false;
-    // An ultimate state writes the states and the extreme deformations of L whole, so they need not be copied.
-    const auto wieDerOrt = [&](bool tragend) {
+    const auto wieDerOrt = [&] {
         if (!wieP) {
             L = P;
             wieP = true;
             return;
         }
-        if (!tragend) {
-            L.ZustandT = P.ZustandT;
-            L.ZustandA = P.ZustandA;
-            L.ZustandG = P.ZustandG;
-            L.VerformungMax = P.VerformungMax;
-            L.VerformungMin = P.VerformungMin;
-        }
-        // The walk changes only the forces of the extremes, never their names.
+        // The walk changes only the forces of the sets and of the extremes, never their names.
+        Kraefte(L.ZustandT, P.ZustandT);
+        Kraefte(L.ZustandA, P.ZustandA);
+        Kraefte(L.ZustandG, P.ZustandG);
+        L.VerformungMax = P.VerformungMax;
+        L.VerformungMin = P.VerformungMin;
         Kraefte(L.ZustandEMax, P.ZustandEMax);
         Kraefte(L.ZustandEMin, P.ZustandEMin);
         L.Verformung = P.Verformung;
@@ -610,7 +607,7 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             continue;
         m_iStufe = z.iStufe;
         const int art = m_Komb.m_Kombination.at(static_cast<size_t>(z.iKomb)).Art;
-        wieDerOrt(art == 1 || art == 6 || art == 2);
+        const bool grenz = art == 1 || art == 6 || art == 2;
         const std::string &ks = z.state;
         const int k = z.iKomb;
         const double B1 = KorrBemessWert1(z.w[0], k, ks, 0);
@@ -624,8 +621,8 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         const double B9 = KorrBemessWert9(z.w[11], k, ks, 0);
         m_bBemessFlag = GetBemessFlag(k, ks);
 
-        std::array<uint64_t, 4> schluessel{};
-        const bool tragend = wiederholen && (art == 1 || art == 6 || art == 2);
+        std::array<uint64_t, 4> schluessel;
+        const bool tragend = wiederholen && grenz;
         if (tragend) {
             schluessel[0] = art == 2 ? 1 : 0;
             std::memcpy(&schluessel[1], &B4, sizeof B4);
@@ -636,10 +633,24 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         const bool offen = gleich == entworfen.end() && !biegen.empty() && !biegen[iz];
         const bool entwerfen = gleich == entworfen.end() && !offen;
 
-        if (art == 1 || art == 6 || art == 2) {
-            OrtZustand &s = art == 2 ? L.ZustandA : L.ZustandT;
-            OrtZustand &anderer = art == 2 ? L.ZustandT : L.ZustandA;
-            if (entwerfen) {
+        if (!entwerfen) {
+            // A state that is not designed gives its lines forces alone (the names are read by designs only), and
+            // the faces of the design it repeats or none.
+            if (!wieP) {
+                L = P;
+                wieP = true;
+            }
+            Kraefte(grenz ? (art == 2 ? L.ZustandA : L.ZustandT) : L.ZustandG, B4, B5, B6, B7, B8, B9);
+            L.Bewe.Asu = offen ? std::numeric_limits<double>::quiet_NaN() : gleich->second.Asu;
+            L.Bewe.Aso = offen ? std::numeric_limits<double>::quiet_NaN() : gleich->second.Aso;
+            AddZustandsL(iStabzug, k, m_iBerechnungsart, ks, &L, B1, B2, B3, true);
+            *pbBemessen = 0;
+            r = 0;
+        } else {
+            wieDerOrt();
+            if (grenz) {
+                OrtZustand &s = art == 2 ? L.ZustandA : L.ZustandT;
+                OrtZustand &anderer = art == 2 ? L.ZustandT : L.ZustandA;
                 zs.My = B8;
                 zs.Qz = B6;
                 zs.Mz = B9;
@@ -651,33 +662,18 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
                 s = zs;
                 anderer = leer;
                 L.ZustandG = leer;
+                L.VerformungMax = L.VerformungMin = OrtVerformung();
             } else {
-                // A state that is not designed gives its lines forces alone: the names are read by designs only,
-                // and the next design writes its states whole.
-                Kraefte(s, B4, B5, B6, B7, B8, B9);
-                Kraefte(anderer, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-                Kraefte(L.ZustandG, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+                L.ZustandG.My = B8;
+                L.ZustandG.Qz = B6;
+                L.ZustandG.Mz = B9;
+                L.ZustandG.Qy = B5;
+                L.ZustandG.N = B4;
+                L.ZustandG.Mx = B7;
+                L.VerformungMax.dx = L.VerformungMin.dx = B1;
+                L.VerformungMax.dy = L.VerformungMin.dy = B2;
+                L.VerformungMax.dz = L.VerformungMin.dz = B3;
             }
-            L.VerformungMax = L.VerformungMin = OrtVerformung();
-        } else {
-            L.ZustandG.My = B8;
-            L.ZustandG.Qz = B6;
-            L.ZustandG.Mz = B9;
-            L.ZustandG.Qy = B5;
-            L.ZustandG.N = B4;
-            L.ZustandG.Mx = B7;
-            L.VerformungMax.dx = L.VerformungMin.dx = B1;
-            L.VerformungMax.dy = L.VerformungMin.dy = B2;
-            L.VerformungMax.dz = L.VerformungMin.dz = B3;
-        }
-
-        if (!entwerfen) {
-            L.Bewe.Asu = offen ? std::numeric_limits<double>::quiet_NaN() : gleich->second.Asu;
-            L.Bewe.Aso = offen ? std::numeric_limits<double>::quiet_NaN() : gleich->second.Aso;
-            AddZustandsL(iStabzug, k, m_iBerechnungsart, ks, &L, B1, B2, B3, true);
-            *pbBemessen = 0;
-            r = 0;
-        } else {
             int nBem = 0;
             wieP = false;
             const int rb = BemessQuer(iStabzug, L, iPar, iAuflagerTyp, k, ks, anteile, w1, w2, w3, w4, w5, nBem);
