@@ -823,6 +823,11 @@ private:
     ZustandsLFolge m_ZustandsLFolgeAdd;
     ZustandsLFolge m_ZustandsLFolgeFinde;
     ZustandsLSatz *FindeZustandsL(ZustandsLFolge &folge, int iStabzug, int iKomb, int k3, std::string_view kombStr);
+    // The same when the answer is not the next one of the walk that answered last.
+    ZustandsLSatz *FindeZustandsLSuche(ZustandsLFolge &folge, int iStabzug, int iKomb, int k3,
+                                       std::string_view kombStr);
+    // Asks the memory for the entries after the answer of walk g.
+    void Vorladen(const ZustandsLFolge &folge, const ZustandsLFolge::Gang &g) const;
     // The answer of the last look-up of the walk, when it found nothing: the entry made for it.
     static void ZustandsLFolgeDazu(ZustandsLFolge &folge, ZustandsLSatz *daten);
 };

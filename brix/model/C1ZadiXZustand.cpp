@@ -222,6 +222,43 @@ constexpr size_t kTexteMax = size_t{1} << 24;
 } // namespace
 
 ZustandsLSatz *C1ZadiX::FindeZustandsL(ZustandsLFolge &f, int iStabzug, int iKomb, int k3, std::string_view kombStr) {
+    // Mostly: the answer expected next in the walk that answered last, the walks going on as they are. The same steps
+    // as the search below takes for it.
+    ZustandsLFolge::Gang &g = f.vorige[f.zuletzt];
+    const size_t stand = m_ZustandsL.size();
+    if (g.pos < g.eintraege.size() && iKomb >= f.letzteKomb && iKomb < kKombIndex &&
+        f.jetzt.eintraege.size() < kFolgeMax && m_nZustandsLIndex == stand) {
+        const ZustandsLFolge::Eintrag &e = g.eintraege[g.pos];
+        if (e.k1 == iKomb && e.k0 == iStabzug && e.k3 == k3 && e.laenge == kombStr.size() &&
+            (e.daten || e.stand == stand) &&
+            (kombStr.empty() || std::memcmp(f.texte.data() + e.text, kombStr.data(), kombStr.size()) == 0)) {
+            ZustandsLSatz *d = e.daten;
+            f.jetzt.eintraege.push_back(e);
+            f.jetzt.eintraege.back().stand = stand;
+            ++g.pos;
+            f.letzteKomb = iKomb;
+            f.letzteOhne = d == nullptr;
+            Vorladen(f, g);
+            return d;
+        }
+    }
+    return FindeZustandsLSuche(f, iStabzug, iKomb, k3, kombStr);
+}
+
+void C1ZadiX::Vorladen(const ZustandsLFolge &f, const ZustandsLFolge::Gang &g) const {
+    // The entries the walk asks for next, on their way while this one is designed: the next one's points (the set
+    // itself was asked for a step ago), the one after it's set.
+    // The walk of AddZustandsL writes the shared lines, the other one the links' lines.
+    const bool schub = &f != &m_ZustandsLFolgeAdd;
+    __builtin_prefetch(g.eintraege.data() + std::min(g.pos + 4, g.eintraege.size() - 1));
+    if (g.pos < g.eintraege.size() && g.eintraege[g.pos].daten)
+        g.eintraege[g.pos].daten->VorladenPunkte(schub);
+    if (g.pos + 1 < g.eintraege.size() && g.eintraege[g.pos + 1].daten)
+        g.eintraege[g.pos + 1].daten->VorladenSatz(schub);
+}
+
+ZustandsLSatz *C1ZadiX::FindeZustandsLSuche(ZustandsLFolge &f, int iStabzug, int iKomb, int k3,
+                                            std::string_view kombStr) {
     f.letzteOhne = false;
     if (iKomb < 0 || iKomb >= kKombIndex || kombStr.size() > UINT32_MAX) {
         const auto it = m_ZustandsL.find(ZustandsLFrage{iStabzug, iKomb, kombStr, k3});
@@ -296,18 +333,8 @@ ZustandsLSatz *C1ZadiX::FindeZustandsL(ZustandsLFolge &f, int iStabzug, int iKom
             d = p ? p->daten : nullptr;
         }
     }
-    if (gefunden) {
-        // The entries the walk asks for next, on their way while this one is designed: the next one's points (the
-        // set itself was asked for a step ago), the one after it's set.
-        // The walk of AddZustandsL writes the shared lines, the other one the links' lines.
-        const bool schub = &f != &m_ZustandsLFolgeAdd;
-        const ZustandsLFolge::Gang &g = f.vorige[f.zuletzt];
-        __builtin_prefetch(g.eintraege.data() + std::min(g.pos + 4, g.eintraege.size() - 1));
-        if (g.pos < g.eintraege.size() && g.eintraege[g.pos].daten)
-            g.eintraege[g.pos].daten->VorladenPunkte(schub);
-        if (g.pos + 1 < g.eintraege.size() && g.eintraege[g.pos + 1].daten)
-            g.eintraege[g.pos + 1].daten->VorladenSatz(schub);
-    }
+    if (gefunden)
+        Vorladen(f, f.vorige[f.zuletzt]);
     if (text == f.texte.size())
         f.texte.append(kombStr);
     f.jetzt.eintraege.push_back(
