@@ -341,6 +341,13 @@ public:
     // Design of one location over its load states (mode 0 governing combinations, 1 all states, 2 state array).
     int BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebnis *pErg, int iPar, int iAuflagerTyp,
                    int *pbBemessen);
+    // Which of KorrBemessWert1 … 9 (wert[1 … 9]) and GetBemessFlag this model keeps as C1ZadiX has them: those
+    // return the value, the flag the one set.
+    struct EigeneKorrekturen {
+        std::array<bool, 10> wert{};
+        bool flag = false;
+    };
+    EigeneKorrekturen KorrekturenDesModells();
     // Set: in mode 1 without shear the bending is designed only for the ultimate states this picks from all of the
     // location's (their My, Mz and N; 1 marks the accidental situation) as those that can govern the steel. The
     // others keep the location as it is; their state lines get every point, the faces Asu and Aso left open (NaN).

@@ -56,6 +56,38 @@ bool istGebrauch(int art) {
 
 } // namespace
 
+C1ZadiX::EigeneKorrekturen C1ZadiX::KorrekturenDesModells() {
+    // GCC gives the address of the function a virtual member is for this object, and that of the member itself:
+    // equal where the model keeps C1ZadiX's own.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    using Korr = double (*)(C1ZadiX *, double, int, const std::string &, int);
+    using Flag = unsigned char (*)(C1ZadiX *, int, const std::string &);
+    EigeneKorrekturen e;
+    e.wert = {false,
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert1) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert1),
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert2) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert2),
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert3) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert3),
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert4) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert4),
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert5) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert5),
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert6) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert6),
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert7) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert7),
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert8) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert8),
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert9) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert9)};
+    e.flag = reinterpret_cast<Flag>(this->*&C1ZadiX::GetBemessFlag) == reinterpret_cast<Flag>(&C1ZadiX::GetBemessFlag);
+#pragma GCC diagnostic pop
+    return e;
+}
+
 std::string C1ZadiX::ZustandsText(const Kombination &k, int64_t j) {
     std::string s(80, '0');
     ZustandsTextIn(k, j, s);
@@ -543,6 +575,9 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             b = m_Komb.IsNichtBemessenKomb(iKomb) ? 1 : 0;
         return b == 1;
     };
+    // The corrections of the design values that are C1ZadiX's own return their value: they are not called, nor the
+    // flag that returns the one it sets.
+    const EigeneKorrekturen eigen = KorrekturenDesModells();
     // The ultimate states whose bending can govern, when only those are designed.
     std::vector<char> biegen;
     if (m_BiegeAuswahl && nurBiegung && iModus == 1) {
@@ -560,9 +595,9 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             if (nKraefte == kraefte.size())
                 kraefte.emplace_back();
             OrtZustand &f = kraefte[nKraefte++];
-            f.N = KorrBemessWert4(z.w[6], z.iKomb, z.state, 0);
-            f.My = KorrBemessWert8(z.w[10], z.iKomb, z.state, 0);
-            f.Mz = KorrBemessWert9(z.w[11], z.iKomb, z.state, 0);
+            f.N = eigen.wert[4] ? z.w[6] : KorrBemessWert4(z.w[6], z.iKomb, z.state, 0);
+            f.My = eigen.wert[8] ? z.w[10] : KorrBemessWert8(z.w[10], z.iKomb, z.state, 0);
+            f.Mz = eigen.wert[9] ? z.w[11] : KorrBemessWert9(z.w[11], z.iKomb, z.state, 0);
             aussergewoehnlich.push_back(art == 2 ? 1 : 0);
             nr.push_back(i);
         }
@@ -610,16 +645,17 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         const bool grenz = art == 1 || art == 6 || art == 2;
         const std::string &ks = z.state;
         const int k = z.iKomb;
-        const double B1 = KorrBemessWert1(z.w[0], k, ks, 0);
-        const double B2 = KorrBemessWert2(z.w[1], k, ks, 0);
-        const double B3 = KorrBemessWert3(z.w[2], k, ks, 0);
-        const double B4 = KorrBemessWert4(z.w[6], k, ks, 0);
-        const double B5 = KorrBemessWert5(z.w[7], k, ks, 0);
-        const double B6 = KorrBemessWert6(z.w[8], k, ks, 0);
-        const double B7 = KorrBemessWert7(z.w[9], k, ks, 0);
-        const double B8 = KorrBemessWert8(z.w[10], k, ks, 0);
-        const double B9 = KorrBemessWert9(z.w[11], k, ks, 0);
-        m_bBemessFlag = GetBemessFlag(k, ks);
+        const double B1 = eigen.wert[1] ? z.w[0] : KorrBemessWert1(z.w[0], k, ks, 0);
+        const double B2 = eigen.wert[2] ? z.w[1] : KorrBemessWert2(z.w[1], k, ks, 0);
+        const double B3 = eigen.wert[3] ? z.w[2] : KorrBemessWert3(z.w[2], k, ks, 0);
+        const double B4 = eigen.wert[4] ? z.w[6] : KorrBemessWert4(z.w[6], k, ks, 0);
+        const double B5 = eigen.wert[5] ? z.w[7] : KorrBemessWert5(z.w[7], k, ks, 0);
+        const double B6 = eigen.wert[6] ? z.w[8] : KorrBemessWert6(z.w[8], k, ks, 0);
+        const double B7 = eigen.wert[7] ? z.w[9] : KorrBemessWert7(z.w[9], k, ks, 0);
+        const double B8 = eigen.wert[8] ? z.w[10] : KorrBemessWert8(z.w[10], k, ks, 0);
+        const double B9 = eigen.wert[9] ? z.w[11] : KorrBemessWert9(z.w[11], k, ks, 0);
+        if (!eigen.flag)
+            m_bBemessFlag = GetBemessFlag(k, ks);
 
         std::array<uint64_t, 4> schluessel;
         const bool tragend = wiederholen && grenz;

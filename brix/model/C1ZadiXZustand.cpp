@@ -130,32 +130,32 @@ C1ZadiX::ZustandsLKey C1ZadiX::MakeZustandsLKey(int iStabzug, int iKomb, int k3,
 namespace {
 
 // The values of one location for the 19 lines of a state of kind art, and which lines take a point.
-bool ZustandsWerte(int art, const OrtErgebnis &e, double u, double wy, double wz, double werte[19], bool mit[19]) {
+inline bool ZustandsWerte(int art, const OrtErgebnis &e, double u, double wy, double wz, double werte[19],
+                          bool mit[19]) {
     if (art < 1)
         return false;
     const OrtZustand &z = art == 1 || art == 6 ? e.ZustandT : (art == 2 ? e.ZustandA : e.ZustandG);
-    const double w[19] = {z.N,
-                          z.My,
-                          z.Mz,
-                          z.Mx,
-                          z.Qz,
-                          z.Qy,
-                          u * 1000.0,
-                          wy * 1000.0,
-                          wz * 1000.0,
-                          e.Bewe.Asu,
-                          e.Bewe.Aso,
-                          e.Bewe.aswz,
-                          e.Bewe.aswy,
-                          e.Bewe.AsT,
-                          e.Span1.AusnGx,
-                          e.Span1.AusnTau,
-                          e.Span1.AusnGv,
-                          e.Span1.AusnStabi,
-                          e.Span1.AusnF};
+    werte[0] = z.N;
+    werte[1] = z.My;
+    werte[2] = z.Mz;
+    werte[3] = z.Mx;
+    werte[4] = z.Qz;
+    werte[5] = z.Qy;
+    werte[6] = u * 1000.0;
+    werte[7] = wy * 1000.0;
+    werte[8] = wz * 1000.0;
+    werte[9] = e.Bewe.Asu;
+    werte[10] = e.Bewe.Aso;
+    werte[11] = e.Bewe.aswz;
+    werte[12] = e.Bewe.aswy;
+    werte[13] = e.Bewe.AsT;
+    werte[14] = e.Span1.AusnGx;
+    werte[15] = e.Span1.AusnTau;
+    werte[16] = e.Span1.AusnGv;
+    werte[17] = e.Span1.AusnStabi;
+    werte[18] = e.Span1.AusnF;
     // Links and torsion steel (lines 11 to 13) come from the shear design: a record whose shear was not designed
     // holds zeros there that are no values, and a zero among the designed points draws a notch to the axis.
-    std::copy(std::begin(w), std::end(w), werte);
     std::fill(mit, mit + 19, true);
     mit[11] = e.bSchubZ != 0;
     mit[12] = e.bSchubY != 0;
