@@ -124,10 +124,8 @@ void ZustandsLSatz::AddOrt(double x, const double werte[kLinien], const bool mit
             if (mit[j])
                 SchubGetrennt(j - 11).AddPunkt(x, werte[j], true, 0.001);
     // The place line N takes is the place in every line that shares its abscissae.
-    int i = m_N.FindX(x, 0.001);
+    const int i = m_N.SetzeNahe(x, werte[0], 0.001);
     if (i < 0)
-        i = m_N.m_n;
-    if (!m_N.SetPunkt(i, x, werte[0]))
         return;
     if (m_Werte.size() < (Idx(i) + 1) * kSpalten) {
         // Rows grow as the points of line N do.
@@ -185,10 +183,8 @@ void ZustandsLSatz::AddSchub(double x, const double z[3]) {
         return;
     }
     // The place line 11 takes is the place in lines 12 and 13.
-    int i = m_Schub.FindX(x, 0.001);
+    const int i = m_Schub.SetzeNahe(x, z[0], 0.001);
     if (i < 0)
-        i = m_Schub.m_n;
-    if (!m_Schub.SetPunkt(i, x, z[0]))
         return;
     if (m_SchubWerte.size() < (Idx(i) + 1) * 2)
         m_SchubWerte.resize((Idx(i) + 1) * 2, 0.0);
