@@ -221,6 +221,18 @@ constexpr size_t kFolgeMax = size_t{1} << 16;
 constexpr size_t kTexteMax = size_t{1} << 24;
 } // namespace
 
+inline void C1ZadiX::Vorladen(const ZustandsLFolge &f, const ZustandsLFolge::Gang &g) const {
+    // The entries the walk asks for next, on their way while this one is designed: the next one's points (the set
+    // itself was asked for a step ago), the one after it's set.
+    // The walk of AddZustandsL writes the shared lines, the other one the links' lines.
+    const bool schub = &f != &m_ZustandsLFolgeAdd;
+    __builtin_prefetch(g.eintraege.data() + std::min(g.pos + 4, g.eintraege.size() - 1));
+    if (g.pos < g.eintraege.size() && g.eintraege[g.pos].daten)
+        g.eintraege[g.pos].daten->VorladenPunkte(schub);
+    if (g.pos + 1 < g.eintraege.size() && g.eintraege[g.pos + 1].daten)
+        g.eintraege[g.pos + 1].daten->VorladenSatz(schub);
+}
+
 ZustandsLSatz *C1ZadiX::FindeZustandsL(ZustandsLFolge &f, int iStabzug, int iKomb, int k3, std::string_view kombStr) {
     // Mostly: the answer expected next in the walk that answered last, the walks going on as they are. The same steps
     // as the search below takes for it.
@@ -233,8 +245,11 @@ ZustandsLSatz *C1ZadiX::FindeZustandsL(ZustandsLFolge &f, int iStabzug, int iKom
             (e.daten || e.stand == stand) &&
             (kombStr.empty() || std::memcmp(f.texte.data() + e.text, kombStr.data(), kombStr.size()) == 0)) {
             ZustandsLSatz *d = e.daten;
-            f.jetzt.eintraege.push_back(e);
-            f.jetzt.eintraege.back().stand = stand;
+            std::vector<ZustandsLFolge::Eintrag> &jetzt = f.jetzt.eintraege;
+            if (jetzt.size() == jetzt.capacity()) [[unlikely]]
+                jetzt.reserve(std::max<size_t>(256, 2 * jetzt.capacity()));
+            jetzt.push_back(e);
+            jetzt.back().stand = stand;
             ++g.pos;
             f.letzteKomb = iKomb;
             f.letzteOhne = d == nullptr;
@@ -243,18 +258,6 @@ ZustandsLSatz *C1ZadiX::FindeZustandsL(ZustandsLFolge &f, int iStabzug, int iKom
         }
     }
     return FindeZustandsLSuche(f, iStabzug, iKomb, k3, kombStr);
-}
-
-void C1ZadiX::Vorladen(const ZustandsLFolge &f, const ZustandsLFolge::Gang &g) const {
-    // The entries the walk asks for next, on their way while this one is designed: the next one's points (the set
-    // itself was asked for a step ago), the one after it's set.
-    // The walk of AddZustandsL writes the shared lines, the other one the links' lines.
-    const bool schub = &f != &m_ZustandsLFolgeAdd;
-    __builtin_prefetch(g.eintraege.data() + std::min(g.pos + 4, g.eintraege.size() - 1));
-    if (g.pos < g.eintraege.size() && g.eintraege[g.pos].daten)
-        g.eintraege[g.pos].daten->VorladenPunkte(schub);
-    if (g.pos + 1 < g.eintraege.size() && g.eintraege[g.pos + 1].daten)
-        g.eintraege[g.pos + 1].daten->VorladenSatz(schub);
 }
 
 ZustandsLSatz *C1ZadiX::FindeZustandsLSuche(ZustandsLFolge &f, int iStabzug, int iKomb, int k3,
