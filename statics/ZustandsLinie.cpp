@@ -21,6 +21,26 @@ constexpr int kMaxPunkte = 10000000;
 
 ZustandsLinie::ZustandsLinie() = default;
 
+inline void ZustandsLinie::Setze(int i, double x, double Z) {
+    ErweitereBereich(x);
+    // The points stay in ascending x while each one lies between its neighbours (a NaN never does).
+    if (i > m_n || (i > 0 && !(m_X[Idx(i - 1)] <= x)) || (i + 1 < m_n && !(x <= m_X[Idx(i + 1)])))
+        m_bAufsteigend = false;
+    if (m_bOrdnungGueltig)
+        OrdnePunkt(i, x);
+    if (i >= m_n)
+        m_n = i + 1;
+    m_iZuletzt = i;
+    m_bExtremaAktuell = false;
+    m_X[Idx(i)] = x;
+    m_Z[Idx(i)] = Z;
+    WeiteExtreme(i, x, Z, Zmax, xZmax, iZmax, Zmin, xZmin, iZmin);
+    if (x >= m_xMax)
+        m_xMax = x;
+    if (x <= m_xMin)
+        m_xMin = x;
+}
+
 int ZustandsLinie::SetPunkt(int i, double x, double Z) {
     if (i < 0 || i >= kMaxPunkte)
         return 0;
@@ -49,25 +69,6 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
     }
     Setze(i, x, Z);
     return 1;
-}
-
-void ZustandsLinie::Setze(int i, double x, double Z) {
-    ErweitereBereich(x);
-    // The points stay in ascending x while each one lies between its neighbours (a NaN never does).
-    if (i > m_n || (i > 0 && !(m_X[Idx(i - 1)] <= x)) || (i + 1 < m_n && !(x <= m_X[Idx(i + 1)])))
-        m_bAufsteigend = false;
-    OrdnePunkt(i, x);
-    if (i >= m_n)
-        m_n = i + 1;
-    m_iZuletzt = i;
-    m_bExtremaAktuell = false;
-    m_X[Idx(i)] = x;
-    m_Z[Idx(i)] = Z;
-    WeiteExtreme(i, x, Z, Zmax, xZmax, iZmax, Zmin, xZmin, iZmin);
-    if (x >= m_xMax)
-        m_xMax = x;
-    if (x <= m_xMin)
-        m_xMin = x;
 }
 
 int ZustandsLinie::AddPunkt(double x, double Z, bool replace, double tol) {
@@ -169,7 +170,7 @@ bool ZustandsLinie::OrdneIndizes() const {
     return true;
 }
 
-void ZustandsLinie::OrdnePunkt(int i, double x) {
+[[gnu::noinline]] void ZustandsLinie::OrdnePunkt(int i, double x) {
     if (!m_bOrdnungGueltig)
         return;
     if (i > m_n || std::isnan(x)) {
