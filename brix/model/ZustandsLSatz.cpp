@@ -127,16 +127,15 @@ void ZustandsLSatz::AddOrt(double x, const double werte[kLinien], const bool mit
     const int i = m_N.SetzeNahe(x, werte[0], 0.001);
     if (i < 0)
         return;
-    if (m_Werte.size() < (Idx(i) + 1) * kSpalten) {
+    if (m_Werte.size() < (Idx(i) + 1) * kPlaetze) {
         // Rows grow as the points of line N do.
-        m_Werte.reserve(std::max(m_N.m_X.capacity(), Idx(i) + 1) * kSpalten);
-        m_Werte.resize((Idx(i) + 1) * kSpalten, 0.0);
+        m_Werte.reserve(std::max(m_N.m_X.capacity(), Idx(i) + 1) * kPlaetze);
+        m_Werte.resize((Idx(i) + 1) * kPlaetze, 0.0);
     }
-    // Lines 1 … 10 and 14 … 18 as a row, with a last place of none.
-    double z[kPlaetze] = {};
+    // Lines 1 … 10 and 14 … 18 as a row; its last place, none, stays 0.
+    double *z = m_Werte.data() + Idx(i) * kPlaetze;
     std::memcpy(z, werte + 1, 10 * sizeof(double));
     std::memcpy(z + 10, werte + 14, 5 * sizeof(double));
-    std::memcpy(m_Werte.data() + Idx(i) * kSpalten, z, kSpalten * sizeof(double));
     ExtremeZeile(i, x, z);
 }
 
@@ -167,7 +166,7 @@ void ZustandsLSatz::SetPunkt(size_t j, int i, double x, double Z) {
                 m_N.SetPunkt(i, x, Z);
                 return;
             }
-            m_Werte[Idx(i) * kSpalten + c] = Z;
+            m_Werte[Idx(i) * kPlaetze + c] = Z;
             Extreme(c, i, x, Z);
             return;
         }
@@ -249,8 +248,8 @@ void ZustandsLSatz::VorladenPunkte(bool schub) const {
     const int i = m_N.m_n - 1;
     __builtin_prefetch(m_N.m_X.data() + i);
     __builtin_prefetch(m_N.m_Z.data() + i);
-    __builtin_prefetch(m_Werte.data() + Idx(i) * kSpalten);
-    __builtin_prefetch(m_Werte.data() + Idx(i) * kSpalten + kSpalten - 1);
+    __builtin_prefetch(m_Werte.data() + Idx(i) * kPlaetze);
+    __builtin_prefetch(m_Werte.data() + Idx(i) * kPlaetze + kPlaetze - 1);
 }
 
 ZustandsLinie ZustandsLSatz::Linie(size_t j) const {
@@ -263,7 +262,7 @@ ZustandsLinie ZustandsLSatz::Linie(size_t j) const {
     const size_t c = Spalte(j);
     if (c == kSpalten)
         return m_N;
-    return MitSpalte(m_N, m_Werte, kSpalten, c,
+    return MitSpalte(m_N, m_Werte, kPlaetze, c,
                      Extrem{m_Zmax[c], m_Zmin[c], m_xZmax[c], m_xZmin[c], static_cast<int>(m_iZmax[c]),
                             static_cast<int>(m_iZmin[c])});
 }
@@ -320,5 +319,5 @@ double ZustandsLSatz::GetZ(size_t j, int i) const {
     const size_t c = Spalte(j);
     if (c == kSpalten)
         return m_N.GetZ(i);
-    return i >= 0 && i < m_N.m_n ? m_Werte[Idx(i) * kSpalten + c] : 0.0;
+    return i >= 0 && i < m_N.m_n ? m_Werte[Idx(i) * kPlaetze + c] : 0.0;
 }
