@@ -567,7 +567,12 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
     // Whether a combination is designed, asked once per combination: the states of one share it.
     std::vector<signed char> nichtBemessen(
         static_cast<size_t>(std::clamp(m_Komb.mKombAnz, 0, C1Komb::kKombinationen)) + 1, -1);
+    // A combination is left undesigned by an action of it that is: without such actions every one is designed.
+    const bool alleBemessen = std::none_of(m_Komb.m_Einwirkung.begin(), m_Komb.m_Einwirkung.end(),
+                                           [](const Einwirkung &e) { return e.NichtBemessen; });
     const auto ohneBemessung = [&](int iKomb) {
+        if (alleBemessen)
+            return false;
         if (static_cast<size_t>(iKomb) >= nichtBemessen.size())
             return m_Komb.IsNichtBemessenKomb(iKomb);
         signed char &b = nichtBemessen[static_cast<size_t>(iKomb)];

@@ -755,7 +755,8 @@ public:
 
 // Two spans of 5 m, g and q per span, with the serviceability stage of kind 5, whose states are designed between
 // ultimate states that are not.
-template <class Modell> void aufbauen(ModellBalkenT<Modell> &b) {
+// With anprall an accidental action over the first span as well.
+template <class Modell> void aufbauen(ModellBalkenT<Modell> &b, bool anprall = false) {
     Modell &m = *b;
     b.querschnitt();
     m.SetEinwirkung(1, 'G', 0, 1, "g", 0, false, false);
@@ -763,11 +764,15 @@ template <class Modell> void aufbauen(ModellBalkenT<Modell> &b) {
     m.SetEinwirkung(2, 'Q', 1, 2, "q", 0, false, false);
     for (int f = 0; f < 2; ++f)
         m.SetLastStrecke(2, 1, f * 5.0, 5.0, 10.0, 10.0, "SLZ");
+    if (anprall) {
+        m.SetEinwirkung(3, 'A', 1, 1, "a", 0, false, false);
+        m.SetLastStrecke(3, 1, 0.0, 5.0, 30.0, 30.0, "SLZ");
+    }
     m.m_StufeKombArt[0] = 5;
     m.CalcTragwerk(2, false, false);
     // The bending of the first ultimate state alone is designed; the others leave their faces open.
-    m.m_BiegeAuswahl = [](const std::vector<OrtZustand> &, const std::vector<char> &) {
-        return std::vector<size_t>{0};
+    m.m_BiegeAuswahl = [](const std::vector<OrtZustand> &k, const std::vector<char> &) {
+        return k.empty() ? std::vector<size_t>{} : std::vector<size_t>{0};
     };
 }
 
@@ -845,4 +850,29 @@ TEST(C1ZadiX, WalkNimmtDieKorrekturenDesModells) {
         }
     }
     EXPECT_GT(punkte, 100u);
+}
+
+// The walk passes over the states of a combination that holds an action not designed, and only over those: their
+// lines are never made, those of every other state are.
+TEST(C1ZadiX, WalkUebergehtNichtBemesseneKombinationen) {
+    for (const bool ohneA : {false, true}) {
+        ModellBalkenT<Entwurf<C1ZadiX>> b({0.0, 5.0, 10.0}, {LAGER_GELENKIG, LAGER_ROLLE, LAGER_ROLLE});
+        aufbauen(b, true);
+        C1ZadiX &m = *b;
+        for (Einwirkung &e : m.m_Komb.m_Einwirkung)
+            e.NichtBemessen = ohneA && e.cArt == 'A';
+        OrtErgebnis e;
+        walk(b, 2.0, e);
+        size_t mit = 0, ohne = 0;
+        for (const C1ZadiX::Lastzustand &z : m.BemessteZustaende()) {
+            if (z.iKomb == 0)
+                continue;
+            const bool nicht = m.m_Komb.IsNichtBemessenKomb(z.iKomb);
+            (nicht ? ohne : mit) += 1;
+            EXPECT_EQ(m.FindeZustandsL(1, z.iKomb, m.m_iBerechnungsart, z.state) != nullptr, !nicht)
+                << ohneA << " " << z.iKomb << " " << z.state;
+        }
+        EXPECT_GT(mit, 0u);
+        EXPECT_EQ(ohne > 0, ohneA);
+    }
 }
