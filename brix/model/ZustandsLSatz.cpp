@@ -45,6 +45,11 @@ __attribute__((target("avx"))) void extremeVier(size_t n, const double *z, doubl
         std::memcpy(izmin + c, &ib, sizeof ib);
     }
 }
+// Whether the processor has AVX, asked once as the library is loaded.
+const bool kAvx = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+}();
 // Asks the memory for the n bytes from p, a line of 64 at a time.
 template <size_t n> void vorladen(const void *p) {
     const auto *c = static_cast<const char *>(p);
@@ -99,9 +104,8 @@ ZustandsLinie ZustandsLSatz::MitSpalte(ZustandsLinie l, const std::vector<double
     return l;
 }
 
-void ZustandsLSatz::ExtremeZeile(int i, double x, const double *zeile) {
-    static const bool avx = __builtin_cpu_supports("avx");
-    if (avx) {
+inline void ZustandsLSatz::ExtremeZeile(int i, double x, const double *zeile) {
+    if (kAvx) {
         extremeVier(kPlaetze, zeile, x, i, m_Zmax.data(), m_xZmax.data(), m_iZmax.data(), m_Zmin.data(), m_xZmin.data(),
                     m_iZmin.data());
         return;
