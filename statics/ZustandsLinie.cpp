@@ -14,14 +14,34 @@ size_t Idx(int i) {
 bool SamePosition(double a, double b) {
     return is_near_rel(a, b, 0.001) && std::fabs(a - b) <= 0.0025;
 }
+// A line of more than ten million points is a fault of the caller, not a reason to allocate.
+constexpr int kMaxPunkte = 10000000;
 
 } // namespace
 
 ZustandsLinie::ZustandsLinie() = default;
 
+inline void ZustandsLinie::Setze(int i, double x, double Z) {
+    ErweitereBereich(x);
+    // The points stay in ascending x while each one lies between its neighbours (a NaN never does).
+    if (i > m_n || (i > 0 && !(m_X[Idx(i - 1)] <= x)) || (i + 1 < m_n && !(x <= m_X[Idx(i + 1)])))
+        m_bAufsteigend = false;
+    if (m_bOrdnungGueltig)
+        OrdnePunkt(i, x);
+    if (i >= m_n)
+        m_n = i + 1;
+    m_iZuletzt = i;
+    m_bExtremaAktuell = false;
+    m_X[Idx(i)] = x;
+    m_Z[Idx(i)] = Z;
+    WeiteExtreme(i, x, Z, Zmax, xZmax, iZmax, Zmin, xZmin, iZmin);
+    if (x >= m_xMax)
+        m_xMax = x;
+    if (x <= m_xMin)
+        m_xMin = x;
+}
+
 int ZustandsLinie::SetPunkt(int i, double x, double Z) {
-    // A line of more than ten million points is a fault of the caller, not a reason to allocate.
-    constexpr int kMaxPunkte = 10000000;
     if (i < 0 || i >= kMaxPunkte)
         return 0;
     // A point of the line set again (the most of them) leaves its size as it is.
@@ -47,22 +67,7 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
         for (int k = m_n; k < i; ++k)
             ErweitereBereich(m_X[Idx(k)]);
     }
-    ErweitereBereich(x);
-    // The points stay in ascending x while each one lies between its neighbours (a NaN never does).
-    if (i > m_n || (i > 0 && !(m_X[Idx(i - 1)] <= x)) || (i + 1 < m_n && !(x <= m_X[Idx(i + 1)])))
-        m_bAufsteigend = false;
-    OrdnePunkt(i, x);
-    if (i >= m_n)
-        m_n = i + 1;
-    m_iZuletzt = i;
-    m_bExtremaAktuell = false;
-    m_X[Idx(i)] = x;
-    m_Z[Idx(i)] = Z;
-    WeiteExtreme(i, x, Z, Zmax, xZmax, iZmax, Zmin, xZmin, iZmin);
-    if (x >= m_xMax)
-        m_xMax = x;
-    if (x <= m_xMin)
-        m_xMin = x;
+    Setze(i, x, Z);
     return 1;
 }
 
@@ -75,6 +80,28 @@ int ZustandsLinie::AddPunkt(double x, double Z, bool replace, double tol) {
     return SetPunkt(m_n, x, Z);
 }
 
+int ZustandsLinie::SetzeNahe(double x, double Z, double tol) {
+    // Mostly a location of a walk finds the point it found last, or the one after it, on a line in ascending x:
+    // FindX's answer and SetPunkt's steps for a point the arrays hold, in one.
+    if (m_bAufsteigend && !(x > m_xBis + tol || x < m_xVon - tol)) {
+        const auto ersterBis = [&](int c) {
+            return c >= 0 && c < m_n && x <= m_X[Idx(c)] + tol && (c == 0 || !(x <= m_X[Idx(c - 1)] + tol));
+        };
+        int i = m_iZuletzt;
+        if (!ersterBis(i))
+            i = m_iZuletzt + 1;
+        if (ersterBis(i) && m_X[Idx(i)] - tol <= x && i < kMaxPunkte && i < m_nMax && Idx(i) < m_X.size() &&
+            Idx(i) < m_Z.size()) {
+            Setze(i, x, Z);
+            return i;
+        }
+    }
+    int i = FindX(x, tol);
+    if (i < 0)
+        i = m_n;
+    return SetPunkt(i, x, Z) ? i : -1;
+}
+
 int ZustandsLinie::FindX(double x, double tol) const {
     // Every point lies within [m_xVon, m_xBis]: beyond it by more than tol none matches. A line is mostly filled
     // in x order, so a new point usually ends here.
@@ -82,14 +109,14 @@ int ZustandsLinie::FindX(double x, double tol) const {
         return -1;
     if (m_bAufsteigend) {
         // In ascending x the points within tol are one run: its first is the first point with x <= X + tol. A line
-        // is walked again in x order by each design pass: the point after the last one found is tried first, then
-        // that one again.
+        // is walked again in x order by each design pass, and locations closer than tol find the same point: the
+        // last one found is tried first, then the one after it (at most one of them is that first point).
         const auto ersterBis = [&](int c) {
             return c >= 0 && c < m_n && x <= m_X[Idx(c)] + tol && (c == 0 || !(x <= m_X[Idx(c - 1)] + tol));
         };
-        int i = m_iZuletzt + 1;
+        int i = m_iZuletzt;
         if (!ersterBis(i))
-            i = m_iZuletzt;
+            i = m_iZuletzt + 1;
         if (!ersterBis(i)) {
             const auto it =
                 std::partition_point(m_X.begin(), m_X.begin() + m_n, [&](double X) { return !(x <= X + tol); });
@@ -143,7 +170,7 @@ bool ZustandsLinie::OrdneIndizes() const {
     return true;
 }
 
-void ZustandsLinie::OrdnePunkt(int i, double x) {
+[[gnu::noinline]] void ZustandsLinie::OrdnePunkt(int i, double x) {
     if (!m_bOrdnungGueltig)
         return;
     if (i > m_n || std::isnan(x)) {

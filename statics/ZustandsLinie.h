@@ -20,6 +20,8 @@ public:
     int SetPunkt(int i, double x, double Z);
     // Overwrites the point within tol of x when replace is set and one exists, else appends.
     int AddPunkt(double x, double Z, bool replace, double tol);
+    // AddPunkt(x, Z, true, tol) that gives the index of the point set, -1 when none was.
+    int SetzeNahe(double x, double Z, double tol);
     // First index with |x_i - x| <= tol; -1 when none.
     int FindX(double x, double tol) const;
     double GetX(int i) const;
@@ -76,6 +78,8 @@ public:
 
 private:
     void FindExtremes();
+    // SetPunkt's steps for a point i the arrays hold: its x and Z, the order, the extremes and the x range.
+    void Setze(int i, double x, double Z);
     // Widens the range that holds every point's x (the search range of FindX; a NaN x leaves it).
     void ErweitereBereich(double x) {
         m_xVon = std::min(m_xVon, x);
@@ -93,7 +97,7 @@ private:
     bool OrdneIndizes() const;
     // Keeps m_Ordnung for point i moving to x (i == m_n: a new point).
     void OrdnePunkt(int i, double x);
-    // The point last set or found: FindX on an ascending line tries the one after it first.
+    // The point last set or found: FindX on an ascending line tries it first, then the one after it.
     mutable int m_iZuletzt = -1;
     // The same for a line out of x order: the place in m_Ordnung where the last search began.
     mutable size_t m_iOrdnungZuletzt = 0;

@@ -341,6 +341,13 @@ public:
     // Design of one location over its load states (mode 0 governing combinations, 1 all states, 2 state array).
     int BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebnis *pErg, int iPar, int iAuflagerTyp,
                    int *pbBemessen);
+    // Which of KorrBemessWert1 … 9 (wert[1 … 9]) and GetBemessFlag this model keeps as C1ZadiX has them: those
+    // return the value, the flag the one set.
+    struct EigeneKorrekturen {
+        std::array<bool, 10> wert{};
+        bool flag = false;
+    };
+    EigeneKorrekturen KorrekturenDesModells();
     // Set: in mode 1 without shear the bending is designed only for the ultimate states this picks from all of the
     // location's (their My, Mz and N; 1 marks the accidental situation) as those that can govern the steel. The
     // others keep the location as it is; their state lines get every point, the faces Asu and Aso left open (NaN).
@@ -840,6 +847,11 @@ private:
     ZustandsLFolge m_ZustandsLFolgeAdd;
     ZustandsLFolge m_ZustandsLFolgeFinde;
     ZustandsLSatz *FindeZustandsL(ZustandsLFolge &folge, int iStabzug, int iKomb, int k3, std::string_view kombStr);
+    // The same when the answer is not the next one of the walk that answered last.
+    ZustandsLSatz *FindeZustandsLSuche(ZustandsLFolge &folge, int iStabzug, int iKomb, int k3,
+                                       std::string_view kombStr);
+    // Asks the memory for the entries after the answer of walk g.
+    void Vorladen(const ZustandsLFolge &folge, const ZustandsLFolge::Gang &g) const;
     // The answer of the last look-up of the walk, when it found nothing: the entry made for it.
     static void ZustandsLFolgeDazu(ZustandsLFolge &folge, ZustandsLSatz *daten);
 };

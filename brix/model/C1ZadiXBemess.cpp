@@ -56,6 +56,38 @@ bool istGebrauch(int art) {
 
 } // namespace
 
+C1ZadiX::EigeneKorrekturen C1ZadiX::KorrekturenDesModells() {
+    // GCC gives the address of the function a virtual member is for this object, and that of the member itself:
+    // equal where the model keeps C1ZadiX's own.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    using Korr = double (*)(C1ZadiX *, double, int, const std::string &, int);
+    using Flag = unsigned char (*)(C1ZadiX *, int, const std::string &);
+    EigeneKorrekturen e;
+    e.wert = {false,
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert1) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert1),
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert2) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert2),
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert3) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert3),
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert4) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert4),
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert5) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert5),
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert6) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert6),
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert7) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert7),
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert8) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert8),
+              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert9) ==
+                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert9)};
+    e.flag = reinterpret_cast<Flag>(this->*&C1ZadiX::GetBemessFlag) == reinterpret_cast<Flag>(&C1ZadiX::GetBemessFlag);
+#pragma GCC diagnostic pop
+    return e;
+}
+
 std::string C1ZadiX::ZustandsText(const Kombination &k, int64_t j) {
     std::string s(80, '0');
     ZustandsTextIn(k, j, s);
@@ -533,17 +565,24 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
     const bool nurBiegung = P.bBiegung && !P.bSchubZ && !P.bSchubY;
     const bool wiederholen = nurBiegung && plat::ResultCachesEnabled();
     // Whether a combination is designed, asked once per combination: the states of one share it.
-    std::vector<signed char> nichtBemessen;
+    std::vector<signed char> nichtBemessen(
+        static_cast<size_t>(std::clamp(m_Komb.mKombAnz, 0, C1Komb::kKombinationen)) + 1, -1);
+    // A combination is left undesigned by an action of it that is: without such actions every one is designed.
+    const bool alleBemessen = std::none_of(m_Komb.m_Einwirkung.begin(), m_Komb.m_Einwirkung.end(),
+                                           [](const Einwirkung &e) { return e.NichtBemessen; });
     const auto ohneBemessung = [&](int iKomb) {
-        if (iKomb < 0 || iKomb > C1Komb::kKombinationen)
+        if (alleBemessen)
+            return false;
+        if (static_cast<size_t>(iKomb) >= nichtBemessen.size())
             return m_Komb.IsNichtBemessenKomb(iKomb);
-        if (nichtBemessen.size() <= static_cast<size_t>(iKomb))
-            nichtBemessen.resize(static_cast<size_t>(iKomb) + 1, -1);
         signed char &b = nichtBemessen[static_cast<size_t>(iKomb)];
-        if (b < 0)
+        if (b < 0) [[unlikely]]
             b = m_Komb.IsNichtBemessenKomb(iKomb) ? 1 : 0;
         return b == 1;
     };
+    // The corrections of the design values that are C1ZadiX's own return their value: they are not called, nor the
+    // flag that returns the one it sets.
+    const EigeneKorrekturen eigen = KorrekturenDesModells();
     // The ultimate states whose bending can govern, when only those are designed.
     std::vector<char> biegen;
     if (m_BiegeAuswahl && nurBiegung && iModus == 1) {
@@ -561,9 +600,9 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             if (nKraefte == kraefte.size())
                 kraefte.emplace_back();
             OrtZustand &f = kraefte[nKraefte++];
-            f.N = KorrBemessWert4(z.w[6], z.iKomb, z.state, 0);
-            f.My = KorrBemessWert8(z.w[10], z.iKomb, z.state, 0);
-            f.Mz = KorrBemessWert9(z.w[11], z.iKomb, z.state, 0);
+            f.N = eigen.wert[4] ? z.w[6] : KorrBemessWert4(z.w[6], z.iKomb, z.state, 0);
+            f.My = eigen.wert[8] ? z.w[10] : KorrBemessWert8(z.w[10], z.iKomb, z.state, 0);
+            f.Mz = eigen.wert[9] ? z.w[11] : KorrBemessWert9(z.w[11], z.iKomb, z.state, 0);
             aussergewoehnlich.push_back(art == 2 ? 1 : 0);
             nr.push_back(i);
         }
@@ -575,26 +614,24 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             biegen[nr.at(j)] = 1;
     }
     // The working copy of the location for one state. A state that is not designed changes in P only the fields
-    // the walk keeps over every state, and in L only those and the faces of its lines: L is made equal to P again
-    // by those fields. A design changes both at will: the next state copies the whole location. The texts keep
-    // their memory from state to state.
+    // the walk keeps over every state, and in L only the forces, the faces and the deformations of its lines; of L
+    // it reads only what it wrote itself and fields no state changes. So L is made equal to P again by those fields
+    // alone, and only before a design. A design changes both at will: the next state copies the whole location.
+    // The texts keep their memory from state to state.
     OrtErgebnis L;
     bool wieP = false;
-    // An ultimate state writes the states and the extreme deformations of L whole, so they need not be copied.
-    const auto wieDerOrt = [&](bool tragend) {
+    const auto wieDerOrt = [&] {
         if (!wieP) {
             L = P;
             wieP = true;
             return;
         }
-        if (!tragend) {
-            L.ZustandT = P.ZustandT;
-            L.ZustandA = P.ZustandA;
-            L.ZustandG = P.ZustandG;
-            L.VerformungMax = P.VerformungMax;
-            L.VerformungMin = P.VerformungMin;
-        }
-        // The walk changes only the forces of the extremes, never their names.
+        // The walk changes only the forces of the sets and of the extremes, never their names.
+        Kraefte(L.ZustandT, P.ZustandT);
+        Kraefte(L.ZustandA, P.ZustandA);
+        Kraefte(L.ZustandG, P.ZustandG);
+        L.VerformungMax = P.VerformungMax;
+        L.VerformungMin = P.VerformungMin;
         Kraefte(L.ZustandEMax, P.ZustandEMax);
         Kraefte(L.ZustandEMin, P.ZustandEMin);
         L.Verformung = P.Verformung;
@@ -610,22 +647,23 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             continue;
         m_iStufe = z.iStufe;
         const int art = m_Komb.m_Kombination.at(static_cast<size_t>(z.iKomb)).Art;
-        wieDerOrt(art == 1 || art == 6 || art == 2);
+        const bool grenz = art == 1 || art == 6 || art == 2;
         const std::string &ks = z.state;
         const int k = z.iKomb;
-        const double B1 = KorrBemessWert1(z.w[0], k, ks, 0);
-        const double B2 = KorrBemessWert2(z.w[1], k, ks, 0);
-        const double B3 = KorrBemessWert3(z.w[2], k, ks, 0);
-        const double B4 = KorrBemessWert4(z.w[6], k, ks, 0);
-        const double B5 = KorrBemessWert5(z.w[7], k, ks, 0);
-        const double B6 = KorrBemessWert6(z.w[8], k, ks, 0);
-        const double B7 = KorrBemessWert7(z.w[9], k, ks, 0);
-        const double B8 = KorrBemessWert8(z.w[10], k, ks, 0);
-        const double B9 = KorrBemessWert9(z.w[11], k, ks, 0);
-        m_bBemessFlag = GetBemessFlag(k, ks);
+        const double B1 = eigen.wert[1] ? z.w[0] : KorrBemessWert1(z.w[0], k, ks, 0);
+        const double B2 = eigen.wert[2] ? z.w[1] : KorrBemessWert2(z.w[1], k, ks, 0);
+        const double B3 = eigen.wert[3] ? z.w[2] : KorrBemessWert3(z.w[2], k, ks, 0);
+        const double B4 = eigen.wert[4] ? z.w[6] : KorrBemessWert4(z.w[6], k, ks, 0);
+        const double B5 = eigen.wert[5] ? z.w[7] : KorrBemessWert5(z.w[7], k, ks, 0);
+        const double B6 = eigen.wert[6] ? z.w[8] : KorrBemessWert6(z.w[8], k, ks, 0);
+        const double B7 = eigen.wert[7] ? z.w[9] : KorrBemessWert7(z.w[9], k, ks, 0);
+        const double B8 = eigen.wert[8] ? z.w[10] : KorrBemessWert8(z.w[10], k, ks, 0);
+        const double B9 = eigen.wert[9] ? z.w[11] : KorrBemessWert9(z.w[11], k, ks, 0);
+        if (!eigen.flag)
+            m_bBemessFlag = GetBemessFlag(k, ks);
 
-        std::array<uint64_t, 4> schluessel{};
-        const bool tragend = wiederholen && (art == 1 || art == 6 || art == 2);
+        std::array<uint64_t, 4> schluessel;
+        const bool tragend = wiederholen && grenz;
         if (tragend) {
             schluessel[0] = art == 2 ? 1 : 0;
             std::memcpy(&schluessel[1], &B4, sizeof B4);
@@ -636,10 +674,24 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         const bool offen = gleich == entworfen.end() && !biegen.empty() && !biegen[iz];
         const bool entwerfen = gleich == entworfen.end() && !offen;
 
-        if (art == 1 || art == 6 || art == 2) {
-            OrtZustand &s = art == 2 ? L.ZustandA : L.ZustandT;
-            OrtZustand &anderer = art == 2 ? L.ZustandT : L.ZustandA;
-            if (entwerfen) {
+        if (!entwerfen) {
+            // A state that is not designed gives its lines forces alone (the names are read by designs only), and
+            // the faces of the design it repeats or none.
+            if (!wieP) {
+                L = P;
+                wieP = true;
+            }
+            Kraefte(grenz ? (art == 2 ? L.ZustandA : L.ZustandT) : L.ZustandG, B4, B5, B6, B7, B8, B9);
+            L.Bewe.Asu = offen ? std::numeric_limits<double>::quiet_NaN() : gleich->second.Asu;
+            L.Bewe.Aso = offen ? std::numeric_limits<double>::quiet_NaN() : gleich->second.Aso;
+            AddZustandsL(iStabzug, k, m_iBerechnungsart, ks, &L, B1, B2, B3, true);
+            *pbBemessen = 0;
+            r = 0;
+        } else {
+            wieDerOrt();
+            if (grenz) {
+                OrtZustand &s = art == 2 ? L.ZustandA : L.ZustandT;
+                OrtZustand &anderer = art == 2 ? L.ZustandT : L.ZustandA;
                 zs.My = B8;
                 zs.Qz = B6;
                 zs.Mz = B9;
@@ -651,33 +703,18 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
                 s = zs;
                 anderer = leer;
                 L.ZustandG = leer;
+                L.VerformungMax = L.VerformungMin = OrtVerformung();
             } else {
-                // A state that is not designed gives its lines forces alone: the names are read by designs only,
-                // and the next design writes its states whole.
-                Kraefte(s, B4, B5, B6, B7, B8, B9);
-                Kraefte(anderer, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-                Kraefte(L.ZustandG, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+                L.ZustandG.My = B8;
+                L.ZustandG.Qz = B6;
+                L.ZustandG.Mz = B9;
+                L.ZustandG.Qy = B5;
+                L.ZustandG.N = B4;
+                L.ZustandG.Mx = B7;
+                L.VerformungMax.dx = L.VerformungMin.dx = B1;
+                L.VerformungMax.dy = L.VerformungMin.dy = B2;
+                L.VerformungMax.dz = L.VerformungMin.dz = B3;
             }
-            L.VerformungMax = L.VerformungMin = OrtVerformung();
-        } else {
-            L.ZustandG.My = B8;
-            L.ZustandG.Qz = B6;
-            L.ZustandG.Mz = B9;
-            L.ZustandG.Qy = B5;
-            L.ZustandG.N = B4;
-            L.ZustandG.Mx = B7;
-            L.VerformungMax.dx = L.VerformungMin.dx = B1;
-            L.VerformungMax.dy = L.VerformungMin.dy = B2;
-            L.VerformungMax.dz = L.VerformungMin.dz = B3;
-        }
-
-        if (!entwerfen) {
-            L.Bewe.Asu = offen ? std::numeric_limits<double>::quiet_NaN() : gleich->second.Asu;
-            L.Bewe.Aso = offen ? std::numeric_limits<double>::quiet_NaN() : gleich->second.Aso;
-            AddZustandsL(iStabzug, k, m_iBerechnungsart, ks, &L, B1, B2, B3, true);
-            *pbBemessen = 0;
-            r = 0;
-        } else {
             int nBem = 0;
             wieP = false;
             const int rb = BemessQuer(iStabzug, L, iPar, iAuflagerTyp, k, ks, anteile, w1, w2, w3, w4, w5, nBem);

@@ -130,32 +130,32 @@ C1ZadiX::ZustandsLKey C1ZadiX::MakeZustandsLKey(int iStabzug, int iKomb, int k3,
 namespace {
 
 // The values of one location for the 19 lines of a state of kind art, and which lines take a point.
-bool ZustandsWerte(int art, const OrtErgebnis &e, double u, double wy, double wz, double werte[19], bool mit[19]) {
+inline bool ZustandsWerte(int art, const OrtErgebnis &e, double u, double wy, double wz, double werte[19],
+                          bool mit[19]) {
     if (art < 1)
         return false;
     const OrtZustand &z = art == 1 || art == 6 ? e.ZustandT : (art == 2 ? e.ZustandA : e.ZustandG);
-    const double w[19] = {z.N,
-                          z.My,
-                          z.Mz,
-                          z.Mx,
-                          z.Qz,
-                          z.Qy,
-                          u * 1000.0,
-                          wy * 1000.0,
-                          wz * 1000.0,
-                          e.Bewe.Asu,
-                          e.Bewe.Aso,
-                          e.Bewe.aswz,
-                          e.Bewe.aswy,
-                          e.Bewe.AsT,
-                          e.Span1.AusnGx,
-                          e.Span1.AusnTau,
-                          e.Span1.AusnGv,
-                          e.Span1.AusnStabi,
-                          e.Span1.AusnF};
+    werte[0] = z.N;
+    werte[1] = z.My;
+    werte[2] = z.Mz;
+    werte[3] = z.Mx;
+    werte[4] = z.Qz;
+    werte[5] = z.Qy;
+    werte[6] = u * 1000.0;
+    werte[7] = wy * 1000.0;
+    werte[8] = wz * 1000.0;
+    werte[9] = e.Bewe.Asu;
+    werte[10] = e.Bewe.Aso;
+    werte[11] = e.Bewe.aswz;
+    werte[12] = e.Bewe.aswy;
+    werte[13] = e.Bewe.AsT;
+    werte[14] = e.Span1.AusnGx;
+    werte[15] = e.Span1.AusnTau;
+    werte[16] = e.Span1.AusnGv;
+    werte[17] = e.Span1.AusnStabi;
+    werte[18] = e.Span1.AusnF;
     // Links and torsion steel (lines 11 to 13) come from the shear design: a record whose shear was not designed
     // holds zeros there that are no values, and a zero among the designed points draws a notch to the axis.
-    std::copy(std::begin(w), std::end(w), werte);
     std::fill(mit, mit + 19, true);
     mit[11] = e.bSchubZ != 0;
     mit[12] = e.bSchubY != 0;
@@ -221,7 +221,47 @@ constexpr size_t kFolgeMax = size_t{1} << 16;
 constexpr size_t kTexteMax = size_t{1} << 24;
 } // namespace
 
+inline void C1ZadiX::Vorladen(const ZustandsLFolge &f, const ZustandsLFolge::Gang &g) const {
+    // The entries the walk asks for next, on their way while this one is designed: the next one's points (the set
+    // itself was asked for a step ago), the one after it's set.
+    // The walk of AddZustandsL writes the shared lines, the other one the links' lines.
+    const bool schub = &f != &m_ZustandsLFolgeAdd;
+    __builtin_prefetch(g.eintraege.data() + std::min(g.pos + 4, g.eintraege.size() - 1));
+    if (g.pos < g.eintraege.size() && g.eintraege[g.pos].daten)
+        g.eintraege[g.pos].daten->VorladenPunkte(schub);
+    if (g.pos + 1 < g.eintraege.size() && g.eintraege[g.pos + 1].daten)
+        g.eintraege[g.pos + 1].daten->VorladenSatz(schub);
+}
+
 ZustandsLSatz *C1ZadiX::FindeZustandsL(ZustandsLFolge &f, int iStabzug, int iKomb, int k3, std::string_view kombStr) {
+    // Mostly: the answer expected next in the walk that answered last, the walks going on as they are. The same steps
+    // as the search below takes for it.
+    ZustandsLFolge::Gang &g = f.vorige[f.zuletzt];
+    const size_t stand = m_ZustandsL.size();
+    if (g.pos < g.eintraege.size() && iKomb >= f.letzteKomb && iKomb < kKombIndex &&
+        f.jetzt.eintraege.size() < kFolgeMax && m_nZustandsLIndex == stand) {
+        const ZustandsLFolge::Eintrag &e = g.eintraege[g.pos];
+        if (e.k1 == iKomb && e.k0 == iStabzug && e.k3 == k3 && e.laenge == kombStr.size() &&
+            (e.daten || e.stand == stand) &&
+            (kombStr.empty() || std::memcmp(f.texte.data() + e.text, kombStr.data(), kombStr.size()) == 0)) {
+            ZustandsLSatz *d = e.daten;
+            std::vector<ZustandsLFolge::Eintrag> &jetzt = f.jetzt.eintraege;
+            if (jetzt.size() == jetzt.capacity()) [[unlikely]]
+                jetzt.reserve(std::max<size_t>(256, 2 * jetzt.capacity()));
+            jetzt.push_back(e);
+            jetzt.back().stand = stand;
+            ++g.pos;
+            f.letzteKomb = iKomb;
+            f.letzteOhne = d == nullptr;
+            Vorladen(f, g);
+            return d;
+        }
+    }
+    return FindeZustandsLSuche(f, iStabzug, iKomb, k3, kombStr);
+}
+
+ZustandsLSatz *C1ZadiX::FindeZustandsLSuche(ZustandsLFolge &f, int iStabzug, int iKomb, int k3,
+                                            std::string_view kombStr) {
     f.letzteOhne = false;
     if (iKomb < 0 || iKomb >= kKombIndex || kombStr.size() > UINT32_MAX) {
         const auto it = m_ZustandsL.find(ZustandsLFrage{iStabzug, iKomb, kombStr, k3});
@@ -296,18 +336,8 @@ ZustandsLSatz *C1ZadiX::FindeZustandsL(ZustandsLFolge &f, int iStabzug, int iKom
             d = p ? p->daten : nullptr;
         }
     }
-    if (gefunden) {
-        // The entries the walk asks for next, on their way while this one is designed: the next one's points (the
-        // set itself was asked for a step ago), the one after it's set.
-        // The walk of AddZustandsL writes the shared lines, the other one the links' lines.
-        const bool schub = &f != &m_ZustandsLFolgeAdd;
-        const ZustandsLFolge::Gang &g = f.vorige[f.zuletzt];
-        __builtin_prefetch(g.eintraege.data() + std::min(g.pos + 4, g.eintraege.size() - 1));
-        if (g.pos < g.eintraege.size() && g.eintraege[g.pos].daten)
-            g.eintraege[g.pos].daten->VorladenPunkte(schub);
-        if (g.pos + 1 < g.eintraege.size() && g.eintraege[g.pos + 1].daten)
-            g.eintraege[g.pos + 1].daten->VorladenSatz(schub);
-    }
+    if (gefunden)
+        Vorladen(f, f.vorige[f.zuletzt]);
     if (text == f.texte.size())
         f.texte.append(kombStr);
     f.jetzt.eintraege.push_back(

@@ -45,6 +45,11 @@ __attribute__((target("avx"))) void extremeVier(size_t n, const double *z, doubl
         std::memcpy(izmin + c, &ib, sizeof ib);
     }
 }
+// Whether the processor has AVX, asked once as the library is loaded.
+const bool kAvx = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+}();
 // Asks the memory for the n bytes from p, a line of 64 at a time.
 template <size_t n> void vorladen(const void *p) {
     const auto *c = static_cast<const char *>(p);
@@ -99,9 +104,8 @@ ZustandsLinie ZustandsLSatz::MitSpalte(ZustandsLinie l, const std::vector<double
     return l;
 }
 
-void ZustandsLSatz::ExtremeZeile(int i, double x, const double *zeile) {
-    static const bool avx = __builtin_cpu_supports("avx");
-    if (avx) {
+inline void ZustandsLSatz::ExtremeZeile(int i, double x, const double *zeile) {
+    if (kAvx) {
         extremeVier(kPlaetze, zeile, x, i, m_Zmax.data(), m_xZmax.data(), m_iZmax.data(), m_Zmin.data(), m_xZmin.data(),
                     m_iZmin.data());
         return;
@@ -124,21 +128,18 @@ void ZustandsLSatz::AddOrt(double x, const double werte[kLinien], const bool mit
             if (mit[j])
                 SchubGetrennt(j - 11).AddPunkt(x, werte[j], true, 0.001);
     // The place line N takes is the place in every line that shares its abscissae.
-    int i = m_N.FindX(x, 0.001);
+    const int i = m_N.SetzeNahe(x, werte[0], 0.001);
     if (i < 0)
-        i = m_N.m_n;
-    if (!m_N.SetPunkt(i, x, werte[0]))
         return;
-    if (m_Werte.size() < (Idx(i) + 1) * kSpalten) {
+    if (m_Werte.size() < (Idx(i) + 1) * kPlaetze) {
         // Rows grow as the points of line N do.
-        m_Werte.reserve(std::max(m_N.m_X.capacity(), Idx(i) + 1) * kSpalten);
-        m_Werte.resize((Idx(i) + 1) * kSpalten, 0.0);
+        m_Werte.reserve(std::max(m_N.m_X.capacity(), Idx(i) + 1) * kPlaetze);
+        m_Werte.resize((Idx(i) + 1) * kPlaetze, 0.0);
     }
-    // Lines 1 … 10 and 14 … 18 as a row, with a last place of none.
-    double z[kPlaetze] = {};
+    // Lines 1 … 10 and 14 … 18 as a row; its last place, none, stays 0.
+    double *z = m_Werte.data() + Idx(i) * kPlaetze;
     std::memcpy(z, werte + 1, 10 * sizeof(double));
     std::memcpy(z + 10, werte + 14, 5 * sizeof(double));
-    std::memcpy(m_Werte.data() + Idx(i) * kSpalten, z, kSpalten * sizeof(double));
     ExtremeZeile(i, x, z);
 }
 
@@ -169,7 +170,7 @@ void ZustandsLSatz::SetPunkt(size_t j, int i, double x, double Z) {
                 m_N.SetPunkt(i, x, Z);
                 return;
             }
-            m_Werte[Idx(i) * kSpalten + c] = Z;
+            m_Werte[Idx(i) * kPlaetze + c] = Z;
             Extreme(c, i, x, Z);
             return;
         }
@@ -185,10 +186,8 @@ void ZustandsLSatz::AddSchub(double x, const double z[3]) {
         return;
     }
     // The place line 11 takes is the place in lines 12 and 13.
-    int i = m_Schub.FindX(x, 0.001);
+    const int i = m_Schub.SetzeNahe(x, z[0], 0.001);
     if (i < 0)
-        i = m_Schub.m_n;
-    if (!m_Schub.SetPunkt(i, x, z[0]))
         return;
     if (m_SchubWerte.size() < (Idx(i) + 1) * 2)
         m_SchubWerte.resize((Idx(i) + 1) * 2, 0.0);
@@ -253,8 +252,8 @@ void ZustandsLSatz::VorladenPunkte(bool schub) const {
     const int i = m_N.m_n - 1;
     __builtin_prefetch(m_N.m_X.data() + i);
     __builtin_prefetch(m_N.m_Z.data() + i);
-    __builtin_prefetch(m_Werte.data() + Idx(i) * kSpalten);
-    __builtin_prefetch(m_Werte.data() + Idx(i) * kSpalten + kSpalten - 1);
+    __builtin_prefetch(m_Werte.data() + Idx(i) * kPlaetze);
+    __builtin_prefetch(m_Werte.data() + Idx(i) * kPlaetze + kPlaetze - 1);
 }
 
 ZustandsLinie ZustandsLSatz::Linie(size_t j) const {
@@ -267,7 +266,7 @@ ZustandsLinie ZustandsLSatz::Linie(size_t j) const {
     const size_t c = Spalte(j);
     if (c == kSpalten)
         return m_N;
-    return MitSpalte(m_N, m_Werte, kSpalten, c,
+    return MitSpalte(m_N, m_Werte, kPlaetze, c,
                      Extrem{m_Zmax[c], m_Zmin[c], m_xZmax[c], m_xZmin[c], static_cast<int>(m_iZmax[c]),
                             static_cast<int>(m_iZmin[c])});
 }
@@ -324,5 +323,5 @@ double ZustandsLSatz::GetZ(size_t j, int i) const {
     const size_t c = Spalte(j);
     if (c == kSpalten)
         return m_N.GetZ(i);
-    return i >= 0 && i < m_N.m_n ? m_Werte[Idx(i) * kSpalten + c] : 0.0;
+    return i >= 0 && i < m_N.m_n ? m_Werte[Idx(i) * kPlaetze + c] : 0.0;
 }

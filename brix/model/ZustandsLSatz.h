@@ -71,7 +71,7 @@ private:
     std::unique_ptr<ZustandsLData> m_pGetrennt;
     // Line N with the shared abscissae.
     ZustandsLinie m_N;
-    // kSpalten values per point of m_N.
+    // The kSpalten values of each point of m_N as a row of kPlaetze, its last place 0.
     std::vector<double> m_Werte;
     // Extremes of each column as ZustandsLinie keeps them: the largest and smallest value ever set, with the x and
     // the index of the last point that reached it.

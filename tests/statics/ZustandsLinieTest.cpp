@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include <string>
@@ -498,4 +500,82 @@ TEST(ZustandsLinie, Dump) {
                     "iZmin =  1     xZmin =   2.250      Zmin =     -3.0000   \n"
                     "i=  0    x =   0.000    Z =     1.50000  \n"
                     "i=  1    x =   2.250    Z =    -3.00000  \n");
+}
+
+namespace {
+
+uint64_t Bits(double v) {
+    return std::bit_cast<uint64_t>(v);
+}
+
+// Every value a line shows, bit for bit, and the answers of FindX at probes (which also move its memory alike).
+void ExpectSameLine(const ZustandsLinie &a, const ZustandsLinie &b, const std::string &what) {
+    ASSERT_EQ(a.m_n, b.m_n) << what;
+    EXPECT_EQ(a.m_nMax, b.m_nMax) << what;
+    for (int i = 0; i < a.m_n; ++i) {
+        EXPECT_EQ(Bits(a.GetX(i)), Bits(b.GetX(i))) << what << " x " << i;
+        EXPECT_EQ(Bits(a.GetZ(i)), Bits(b.GetZ(i))) << what << " Z " << i;
+    }
+    for (const auto &[p, q] : {std::pair{a.Zmax, b.Zmax}, std::pair{a.Zmin, b.Zmin}, std::pair{a.xZmax, b.xZmax},
+                               std::pair{a.xZmin, b.xZmin}, std::pair{a.m_xMax, b.m_xMax},
+                               std::pair{a.m_xMin, b.m_xMin}})
+        EXPECT_EQ(Bits(p), Bits(q)) << what;
+    EXPECT_EQ(a.iZmax, b.iZmax) << what;
+    EXPECT_EQ(a.iZmin, b.iZmin) << what;
+}
+
+} // namespace
+
+// SetzeNahe is AddPunkt(x, Z, true, tol) with the index of the point: the same line, bit for bit, after every step,
+// for walks that find their last point again or the next one, and for those that miss it (new points beyond the
+// ends, a point that leaves its place between its neighbours, lines out of x order, NaN, points skipped over).
+TEST(ZustandsLinie, SetzeNaheSetztWieAddPunkt) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double tol = 0.001;
+    struct Fall {
+        const char *name;
+        std::vector<std::pair<double, double>> punkte;
+    };
+    std::vector<Fall> faelle = {
+        {"a pass, then the same x again", {{0.0, 1}, {1.0, 2}, {2.0, 3}, {0.0, 4}, {1.0, 5}, {2.0, 6}, {2.0, -1}}},
+        {"locations closer than tol",
+         {{0.0, 1}, {0.0002, 2}, {0.0004, 3}, {0.0011, 4}, {0.0013, 5}, {0.0021, 6}, {0.0, 7}, {0.0003, 8}}},
+        {"backwards", {{3.0, 1}, {2.0, 2}, {1.0, 3}, {3.0005, 4}, {2.0, 5}, {1.0, 6}, {0.0, 7}}},
+        {"a point across its neighbour",
+         {{0.0, 1}, {0.0015, 2}, {0.0, 3}, {0.0009, 4}, {0.0017, 5}, {0.0006, 6}, {0.0, 7}, {0.0016, 8}}},
+        {"between its neighbours", {{0.0, 1}, {0.0015, 2}, {0.003, 3}, {0.0, 4}, {0.0019, 5}, {0.0011, 6}}},
+        {"beyond either end", {{1.0, 1}, {1.0, 2}, {0.5, 3}, {2.0, 4}, {1.0009, 5}, {2.0011, 6}, {0.4995, 7}}},
+        {"equal values and zeros", {{0.0, 0.0}, {1.0, 0.0}, {0.0, -0.0}, {1.0, 0.0}, {0.0, 0.0}}},
+        {"NaN", {{0.0, 1}, {1.0, nan}, {1.0, 2}, {nan, 3}, {0.0, 4}, {1.0, 5}}},
+        {"just outside tol", {{0.0, 1}, {0.001, 2}, {0.0010000001, 3}, {-0.001, 4}, {-0.0010000001, 5}}},
+    };
+    // A long walk: 300 locations within 5 cm, each setting every line again, twice over.
+    Fall lang{"300 locations within 5 cm", {}};
+    for (int pass = 0; pass < 2; ++pass)
+        for (int k = 0; k < 300; ++k)
+            lang.punkte.emplace_back(0.05 * k / 299, std::sin(0.1 * k + pass));
+    faelle.push_back(lang);
+    for (const Fall &f : faelle) {
+        ZustandsLinie a, b;
+        for (size_t s = 0; s < f.punkte.size(); ++s) {
+            const auto [x, Z] = f.punkte[s];
+            const int erwartet = [&] {
+                ZustandsLinie c = a;
+                const int i = c.FindX(x, tol);
+                return i < 0 ? c.m_n : i;
+            }();
+            a.AddPunkt(x, Z, true, tol);
+            EXPECT_EQ(b.SetzeNahe(x, Z, tol), erwartet) << f.name << " " << s;
+            ExpectSameLine(a, b, std::string(f.name) + " step " + std::to_string(s));
+            for (const double probe : {x, x + 0.0005, x - 0.0015, 0.0, 1.0})
+                EXPECT_EQ(a.FindX(probe, tol), b.FindX(probe, tol)) << f.name << " " << s << " " << probe;
+        }
+        // The same after sorting, which the reading of the lines does.
+        a.Sort();
+        b.Sort();
+        ExpectSameLine(a, b, std::string(f.name) + " sorted");
+        a.AddPunkt(0.0, 9.0, true, tol);
+        b.SetzeNahe(0.0, 9.0, tol);
+        ExpectSameLine(a, b, std::string(f.name) + " sorted and set");
+    }
 }

@@ -703,3 +703,176 @@ TEST(C1ZadiX, EinzelAufStabzug) {
     EXPECT_EQ(Fehlertext([&] { m->EinzelAufStabzug(1, 1001, 1.0, xl); }),
               "C1ZadiX::EinzelAufStabzug, unzul. Parameter iFeld");
 }
+
+namespace {
+
+// A model that changes some design values and counts the flag's calls.
+class Korrigiert : public C1ZadiX {
+public:
+    int flagAufrufe = 0;
+    double KorrBemessWert2(double value, int, const std::string &, int) override { return 2.0 * value; }
+    double KorrBemessWert5(double value, int, const std::string &, int) override { return 2.0 * value + 1.0; }
+    unsigned char GetBemessFlag(int, const std::string &) override {
+        ++flagAufrufe;
+        return m_bBemessFlag;
+    }
+};
+
+// Designs bending alone with a steel that follows My, names the state (so that states of equal forces share a design)
+// and checks that the location it designs holds what the walk has kept so far of the location itself.
+template <class Basis> class Entwurf : public Basis {
+public:
+    const OrtErgebnis *ort = nullptr;
+    int entwuerfe = 0;
+    int abweichungen = 0;
+    int BemessQuer(int, OrtErgebnis &erg, int, int, int iKomb, const std::string &kombStr,
+                   const std::array<std::array<double, 3>, 6> &, double, double, double, double, double,
+                   int &status) override {
+        ++entwuerfe;
+        const auto kraefte = [](const OrtZustand &a, const OrtZustand &b) {
+            return std::bit_cast<std::array<uint64_t, 6>>(std::array{a.My, a.Qz, a.Mz, a.Qy, a.N, a.Mx}) ==
+                   std::bit_cast<std::array<uint64_t, 6>>(std::array{b.My, b.Qz, b.Mz, b.Qy, b.N, b.Mx});
+        };
+        const auto verformung = [](const OrtVerformung &a, const OrtVerformung &b) {
+            return std::bit_cast<std::array<uint64_t, 4>>(std::array{a.dx, a.dy, a.dz, a.Ausn}) ==
+                   std::bit_cast<std::array<uint64_t, 4>>(std::array{b.dx, b.dy, b.dz, b.Ausn});
+        };
+        bool gleich = kraefte(erg.ZustandEMax, ort->ZustandEMax) && kraefte(erg.ZustandEMin, ort->ZustandEMin) &&
+                      std::bit_cast<uint64_t>(erg.Bewe.Asu) == std::bit_cast<uint64_t>(ort->Bewe.Asu) &&
+                      std::bit_cast<uint64_t>(erg.Bewe.Aso) == std::bit_cast<uint64_t>(ort->Bewe.Aso);
+        for (size_t i = 0; i < erg.Verformung.size(); ++i)
+            gleich = gleich && verformung(erg.Verformung[i], ort->Verformung[i]);
+        abweichungen += gleich ? 0 : 1;
+        const OrtZustand &z = erg.ZustandT.KombNr == iKomb ? erg.ZustandT : erg.ZustandA;
+        erg.Bewe.Asu = std::max(0.0, z.My) / 10.0;
+        erg.Bewe.Aso = std::max(0.0, -z.My) / 10.0;
+        erg.Bewe.SchnittgrBiege.KombNr = iKomb;
+        erg.Bewe.SchnittgrBiege.KombStr = kombStr;
+        status = 1;
+        return 0;
+    }
+};
+
+// Two spans of 5 m, g and q per span, with the serviceability stage of kind 5, whose states are designed between
+// ultimate states that are not.
+// With anprall an accidental action over the first span as well.
+template <class Modell> void aufbauen(ModellBalkenT<Modell> &b, bool anprall = false) {
+    Modell &m = *b;
+    b.querschnitt();
+    m.SetEinwirkung(1, 'G', 0, 1, "g", 0, false, false);
+    m.SetLastStrecke(1, 1, 0.0, -2000.0, 20.0, 20.0, "SLZ");
+    m.SetEinwirkung(2, 'Q', 1, 2, "q", 0, false, false);
+    for (int f = 0; f < 2; ++f)
+        m.SetLastStrecke(2, 1, f * 5.0, 5.0, 10.0, 10.0, "SLZ");
+    if (anprall) {
+        m.SetEinwirkung(3, 'A', 1, 1, "a", 0, false, false);
+        m.SetLastStrecke(3, 1, 0.0, 5.0, 30.0, 30.0, "SLZ");
+    }
+    m.m_StufeKombArt[0] = 5;
+    m.CalcTragwerk(2, false, false);
+    // The bending of the first ultimate state alone is designed; the others leave their faces open.
+    m.m_BiegeAuswahl = [](const std::vector<OrtZustand> &k, const std::vector<char> &) {
+        return k.empty() ? std::vector<size_t>{} : std::vector<size_t>{0};
+    };
+}
+
+// The walk over every state at x, bending alone.
+template <class Modell> void walk(ModellBalkenT<Modell> &b, double x, OrtErgebnis &e) {
+    e.x = x;
+    e.bBiegung = 1;
+    e.bSchubZ = e.bSchubY = 0;
+    b->ort = &e;
+    int bem = 0;
+    b->BemessOrtX(1, 1, 1, 1, &e, 1, 0, &bem);
+}
+
+} // namespace
+
+TEST(C1ZadiX, EigeneKorrekturenDesModells) {
+    struct Fall {
+        std::unique_ptr<C1ZadiX> m;
+        std::array<bool, 10> wert;
+        bool flag;
+    };
+    std::vector<Fall> faelle;
+    faelle.push_back({std::make_unique<C1ZadiX>(), {false, true, true, true, true, true, true, true, true, true}, true});
+    faelle.push_back(
+        {std::make_unique<C1ZadiXX>(), {false, true, true, true, true, true, false, true, false, true}, true});
+    faelle.push_back(
+        {std::make_unique<Korrigiert>(), {false, true, false, true, true, false, true, true, true, true}, false});
+    faelle.push_back({std::make_unique<Innen>(), {false, true, true, true, true, true, true, true, true, true}, true});
+    for (size_t i = 0; i < faelle.size(); ++i) {
+        const C1ZadiX::EigeneKorrekturen e = faelle[i].m->KorrekturenDesModells();
+        EXPECT_EQ(e.wert, faelle[i].wert) << i;
+        EXPECT_EQ(e.flag, faelle[i].flag) << i;
+    }
+}
+
+// The walk calls the corrections a model has of its own for every state and takes their values; the others give
+// the state's values as they are. Every line point of the plain model is the corrected model's, bit for bit, where
+// the correction leaves it, and each design sees the location as the walk keeps it.
+TEST(C1ZadiX, WalkNimmtDieKorrekturenDesModells) {
+    ASSERT_TRUE(plat::ResultCachesEnabled());
+    ModellBalkenT<Entwurf<C1ZadiX>> a({0.0, 5.0, 10.0}, {LAGER_GELENKIG, LAGER_ROLLE, LAGER_ROLLE});
+    ModellBalkenT<Entwurf<Korrigiert>> b({0.0, 5.0, 10.0}, {LAGER_GELENKIG, LAGER_ROLLE, LAGER_ROLLE});
+    aufbauen(a);
+    aufbauen(b);
+    OrtErgebnis ea, eb;
+    for (const double x : {2.0, 2.0004, 4.0}) {
+        walk(a, x, ea);
+        walk(b, x, eb);
+    }
+    EXPECT_GT(a->entwuerfe, 0);
+    EXPECT_EQ(a->abweichungen, 0);
+    EXPECT_EQ(b->abweichungen, 0);
+    EXPECT_EQ(a->entwuerfe, b->entwuerfe);
+    EXPECT_GT(b->flagAufrufe, a->entwuerfe) << "every state, designed or not";
+    ASSERT_EQ(a->ZustandsL().size(), b->ZustandsL().size());
+    const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    size_t punkte = 0;
+    for (const auto &[key, da] : a->ZustandsL()) {
+        const ZustandsLSatz *db = b->FindeZustandsL(key.k0, key.k1, key.k3, key.text);
+        ASSERT_NE(db, nullptr) << key.k1 << " " << key.text;
+        for (size_t j = 0; j < ZustandsLSatz::kLinien; ++j) {
+            ASSERT_EQ(da->Punkte(j), db->Punkte(j)) << j;
+            for (int i = 0; i < da->Punkte(j); ++i) {
+                ++punkte;
+                EXPECT_EQ(bits(da->GetX(j, i)), bits(db->GetX(j, i)));
+                const double za = da->GetZ(j, i);
+                const double zb = db->GetZ(j, i);
+                if (j == 5)
+                    EXPECT_EQ(bits(2.0 * za + 1.0), bits(zb)) << j << " " << i;
+                else if (j == 7)
+                    EXPECT_EQ(bits(2.0 * za), bits(zb)) << j << " " << i;
+                else
+                    EXPECT_EQ(bits(za), bits(zb)) << j << " " << i;
+            }
+        }
+    }
+    EXPECT_GT(punkte, 100u);
+}
+
+// The walk passes over the states of a combination that holds an action not designed, and only over those: their
+// lines are never made, those of every other state are.
+TEST(C1ZadiX, WalkUebergehtNichtBemesseneKombinationen) {
+    for (const bool ohneA : {false, true}) {
+        ModellBalkenT<Entwurf<C1ZadiX>> b({0.0, 5.0, 10.0}, {LAGER_GELENKIG, LAGER_ROLLE, LAGER_ROLLE});
+        aufbauen(b, true);
+        C1ZadiX &m = *b;
+        for (Einwirkung &e : m.m_Komb.m_Einwirkung)
+            e.NichtBemessen = ohneA && e.cArt == 'A';
+        OrtErgebnis e;
+        walk(b, 2.0, e);
+        size_t mit = 0, ohne = 0;
+        for (const C1ZadiX::Lastzustand &z : m.BemessteZustaende()) {
+            if (z.iKomb == 0)
+                continue;
+            const bool nicht = m.m_Komb.IsNichtBemessenKomb(z.iKomb);
+            (nicht ? ohne : mit) += 1;
+            EXPECT_EQ(m.FindeZustandsL(1, z.iKomb, m.m_iBerechnungsart, z.state) != nullptr, !nicht)
+                << ohneA << " " << z.iKomb << " " << z.state;
+        }
+        EXPECT_GT(mit, 0u);
+        EXPECT_EQ(ohne > 0, ohneA);
+    }
+}
