@@ -1198,57 +1198,66 @@ void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon,
             continue;
         for (double &v : tol)
             v *= 1e-9;
-        // The components compared: all four for the polygon, else each axis's pair on its own.
-        const std::vector<std::array<double, 4>> auswahl =
-            polygon ? std::vector<std::array<double, 4>>{{1, 1, 1, 1}}
-                    : std::vector<std::array<double, 4>>{{1, 1, 0, 0}, {0, 0, 1, 1}};
-        for (const auto &a : auswahl) {
-            schubmuster::Vektor4 bewegt{};
-            for (const auto &x : g)
-                for (size_t c = 0; c < 4; ++c)
-                    bewegt[c] = a[c] != 0.0 && (bewegt[c] != 0.0 || x[c] != 0.0) ? 1.0 : 0.0;
-            for (int q = 0; q < 16; ++q) {
-                schubmuster::Vektor4 sq{};
-                bool doppelt = false;
-                for (size_t c = 0; c < 4; ++c) {
-                    sq[c] = (q >> c & 1) ? -bewegt[c] : bewegt[c];
-                    doppelt = doppelt || (bewegt[c] == 0.0 && (q >> c & 1));
+        // A state's redistributed moment about an axis on each side is, by the rule, its elastic moment, its
+        // redistributed one, or the smaller in magnitude of the two where both have that sign; under restricted
+        // redistribution also the redistributed one where the elastic one has the other sign. Each such view of an
+        // axis (signs of M and MU, 0: not read) has its Pareto front; the polygon reads both axes together.
+        static constexpr std::array<std::array<int, 2>, 8> kSichten = {
+            {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}};
+        const size_t nSichten = m_pInput->uEingeschraenkt ? 8 : 6;
+        schubmuster::Vektor4 bewegt{};
+        for (const auto &x : g)
+            for (size_t c = 0; c < 4; ++c)
+                bewegt[c] = bewegt[c] != 0.0 || x[c] != 0.0 ? 1.0 : 0.0;
+        std::vector<schubmuster::Vektor4> ansichten;
+        const auto sicht = [&](size_t vy, size_t vz) {
+            // vy, vz: the views of the two axes, nSichten for an axis not read.
+            schubmuster::Vektor4 sq{};
+            for (size_t c = 0; c < 2; ++c) {
+                sq[c] = vy < nSichten ? kSichten[vy][c] * bewegt[c] : 0.0;
+                sq[2 + c] = vz < nSichten ? kSichten[vz][c] * bewegt[2 + c] : 0.0;
+            }
+            if (sq != schubmuster::Vektor4{0.0, 0.0, 0.0, 0.0} &&
+                std::find(ansichten.begin(), ansichten.end(), sq) == ansichten.end())
+                ansichten.push_back(sq);
+        };
+        for (size_t vy = 0; vy <= nSichten; ++vy)
+            for (size_t vz = 0; vz <= nSichten; ++vz)
+                if (polygon ? vy < nSichten && vz < nSichten : (vy == nSichten) != (vz == nSichten))
+                    sicht(vy, vz);
+        for (const schubmuster::Vektor4 &sq : ansichten) {
+            // The components read, on the walk over three components where it is at most three.
+            std::array<size_t, 4> komp{};
+            size_t nKomp = 0;
+            for (size_t c = 0; c < 4; ++c)
+                if (sq[c] != 0.0)
+                    komp[nKomp++] = c;
+            if (nKomp == 4) {
+                schubmuster::ParetoMuster4(g, basis, sq, tol, muster, kFront);
+            } else {
+                g3.clear();
+                schubmuster::Vektor b3{}, s3{}, t3{};
+                for (size_t c = 0; c < nKomp; ++c) {
+                    b3[c] = basis[komp[c]];
+                    s3[c] = sq[komp[c]];
+                    t3[c] = tol[komp[c]];
                 }
-                if (doppelt || sq == schubmuster::Vektor4{0.0, 0.0, 0.0, 0.0})
-                    continue;
-                // The components compared, at most three of them on the walk over three components.
-                std::array<size_t, 4> komp{};
-                size_t nKomp = 0;
-                for (size_t c = 0; c < 4; ++c)
-                    if (sq[c] != 0.0)
-                        komp[nKomp++] = c;
-                if (nKomp == 4) {
-                    schubmuster::ParetoMuster4(g, basis, sq, tol, muster, kFront);
-                } else {
-                    g3.clear();
-                    schubmuster::Vektor b3{}, s3{}, t3{};
-                    for (size_t c = 0; c < nKomp; ++c) {
-                        b3[c] = basis[komp[c]];
-                        s3[c] = sq[komp[c]];
-                        t3[c] = tol[komp[c]];
-                    }
-                    for (const auto &x : g) {
-                        schubmuster::Vektor v{};
-                        for (size_t c = 0; c < nKomp; ++c)
-                            v[c] = x[komp[c]];
-                        g3.push_back(v);
-                    }
-                    schubmuster::ParetoMuster(g3, b3, s3, t3, muster, kFront, arbeit);
+                for (const auto &x : g) {
+                    schubmuster::Vektor v{};
+                    for (size_t c = 0; c < nKomp; ++c)
+                        v[c] = x[komp[c]];
+                    g3.push_back(v);
                 }
-                for (const auto &bits : muster) {
-                    state.assign(kLf, '0');
-                    for (const size_t lf : lfs)
-                        state[lf] = '1';
-                    for (size_t i = 0; i < lfVon.size(); ++i)
-                        if (!(bits[i / 64] >> (i % 64) & 1))
-                            state[lfVon[i]] = '0';
-                    nimm(k, state);
-                }
+                schubmuster::ParetoMuster(g3, b3, s3, t3, muster, kFront, arbeit);
+            }
+            for (const auto &bits : muster) {
+                state.assign(kLf, '0');
+                for (const size_t lf : lfs)
+                    state[lf] = '1';
+                for (size_t i = 0; i < lfVon.size(); ++i)
+                    if (!(bits[i / 64] >> (i % 64) & 1))
+                        state[lfVon[i]] = '0';
+                nimm(k, state);
             }
         }
     }
