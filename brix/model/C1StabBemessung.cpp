@@ -1123,7 +1123,7 @@ void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon,
     // factor.
     std::array<bool, kLf> gefragt{};
     std::array<schubmuster::Vektor4, kLf> wert{};
-    std::string allein(kLf, 'x'), guenstig(kLf, '0');
+    std::string guenstig(kLf, '0');
     for (int k = 1; k <= nKomb; ++k) {
         const Kombination *K = umgelagert(k);
         if (!K)
@@ -1139,21 +1139,30 @@ void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon,
             faktoren(*K, lf, d, u);
             if (d == 0.0)
                 continue;
+            // The sum of the state with every load case favourable leaves each load case's redistributed moment at
+            // the point in the store; where it does not, the load case's share is the change its factor makes.
             if (!basis) {
                 MU0[0] = UmlagerungsMoment(1, L, k, guenstig, umlY);
                 MU0[1] = UmlagerungsMoment(2, L, k, guenstig, umlZ);
                 basis = true;
             }
-            allein[lf] = '1';
+            double MU[2] = {0.0, 0.0};
+            UmlagerungsLastfaelle *speicher[2] = {&umlY, &umlZ};
+            for (int r = 0; r < 2; ++r) {
+                if (!NimmtTeil(r + 1))
+                    continue;
+                const UmlagerungsLastfaelle &sp = *speicher[r];
+                if (lf < sp.mm.size() && !std::isnan(sp.mm[lf])) {
+                    MU[r] = sp.mm[lf];
+                } else {
+                    guenstig[lf] = '1';
+                    MU[r] = (UmlagerungsMoment(r + 1, L, k, guenstig, *speicher[r]) - MU0[r]) / d;
+                    guenstig[lf] = '0';
+                }
+            }
             double w[12];
-            m.CalcXKomb(k, allein, "STAB", iStab, xs, 1, 1, w);
-            allein[lf] = 'x';
-            guenstig[lf] = '1';
-            const double MUy = UmlagerungsMoment(1, L, k, guenstig, umlY);
-            const double MUz = UmlagerungsMoment(2, L, k, guenstig, umlZ);
-            guenstig[lf] = '0';
-            const double f = d + u;
-            wert[lf] = {f != 0.0 ? w[10] / f : 0.0, (MUy - MU0[0]) / d, f != 0.0 ? w[11] / f : 0.0, (MUz - MU0[1]) / d};
+            m.LastfallWerteAmStab(iStab, l, xs, w);
+            wert[lf] = {w[10], MU[0], w[11], MU[1]};
             gefragt[lf] = true;
         }
     }
@@ -1172,17 +1181,24 @@ void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon,
             continue;
         g.clear();
         lfVon.clear();
+        // The combination's load cases, each once, with the sums of its entries' factors.
+        std::array<double, kLf> dSumme{}, uSumme{};
+        std::array<bool, kLf> drin{};
         std::vector<size_t> lfs;
-        schubmuster::Vektor4 basis{0.0, 0.0, 0.0, 0.0}, tol{0.0, 0.0, 0.0, 0.0};
         for (int i = 1; i <= K->Anz && i < static_cast<int>(kLf); ++i) {
             const int l = K->Lf[static_cast<size_t>(i)];
-            if (l < 0 || l >= static_cast<int>(kLf) ||
-                std::find(lfs.begin(), lfs.end(), static_cast<size_t>(l)) != lfs.end())
+            if (l < 0 || l >= static_cast<int>(kLf))
                 continue;
-            const size_t lf = static_cast<size_t>(l);
-            lfs.push_back(lf);
-            double d = 0.0, u = 0.0;
-            faktoren(*K, lf, d, u);
+            const size_t lf = static_cast<size_t>(l), e = static_cast<size_t>(i);
+            if (!drin[lf])
+                lfs.push_back(lf);
+            drin[lf] = true;
+            dSumme[lf] += K->ksi[e] * (K->ga_o[e] - K->ga_u[e]);
+            uSumme[lf] += K->ksi[e] * K->ga_u[e];
+        }
+        schubmuster::Vektor4 basis{0.0, 0.0, 0.0, 0.0}, tol{0.0, 0.0, 0.0, 0.0};
+        for (const size_t lf : lfs) {
+            const double d = dSumme[lf], u = uSumme[lf];
             schubmuster::Vektor4 x{};
             for (size_t c = 0; c < 4; ++c) {
                 x[c] = wert[lf][c] * d;

@@ -297,6 +297,8 @@ public:
     // consumer reads (zonotope vertices and single extremes).
     std::vector<Lastzustand> GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2,
                                                    const ZustandsAuswahl &auswahl);
+    // The twelve values of load case lf at member iStab, member-local x, as the combination sums read them.
+    void LastfallWerteAmStab(int iStab, int lf, double x, double w[12]) { LastfallWerte(true, iStab, lf, x, 1, 1, w); }
     // The load states the last BemessOrtX designed, in its order.
     const std::vector<Lastzustand> &BemessteZustaende() const { return m_BemessZustaende; }
     // Gives the list back that BemessOrtX left for a location, when its post-run comes after other locations' walks.

@@ -380,12 +380,12 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 continue;
             s[lf] = c == 0 ? '1' : '0';
             double w[12];
-            m.CalcXKomb(k, s, "Stab", iStab, xs, 1, 1, w);
+            m.LastfallWerteAmStab(iStab, l, xs, w);
             double a[2] = {0.0, 0.0};
             anders(k, s, a);
             s[lf] = 'x';
             const double f = c == 0 ? unguenstig : guenstig;
-            wert[lf] = {w[8] / f, w[7] / f, w[9] / f, a[0] / f, a[1] / f};
+            wert[lf] = {w[8], w[7], w[9], a[0] / f, a[1] / f};
             gefragt[lf] = true;
         }
     }
