@@ -95,6 +95,10 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
 void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
                   std::vector<Bits> &muster, size_t grenze, Arbeit &a) {
     muster.clear();
+    // Forces that are not finite lie in no quadrant, and give the walk no order.
+    const auto endlich = [](const Vektor &v) { return std::isfinite(v[0] + v[1] + v[2]); };
+    if (!endlich(basis) || !std::all_of(g.begin(), g.end(), endlich))
+        return;
     Punkt start{{0.0, 0.0, 0.0}, {0, 0}};
     for (size_t c = 0; c < 3; ++c)
         start.v[c] = s[c] * basis[c];
@@ -180,6 +184,9 @@ void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Ve
         Bits bits;
     };
     muster.clear();
+    const auto endlich = [](const Vektor4 &v) { return std::isfinite(v[0] + v[1] + v[2] + v[3]); };
+    if (!endlich(basis) || !std::all_of(g.begin(), g.end(), endlich))
+        return;
     const size_t n = std::min<size_t>(g.size(), 128);
     P start{{0.0, 0.0, 0.0, 0.0}, {0, 0}};
     for (size_t c = 0; c < 4; ++c)

@@ -166,6 +166,25 @@ TEST(SchubMuster, GleichgerichteteLastfaelleGebenEinMusterJeQuadrant) {
     }
 }
 
+TEST(SchubMuster, NichtEndlicheKraefteGebenKeinMuster) {
+    // A NaN or an infinite force lies in no quadrant: no pattern, and the walk's sorting never sees it.
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    std::vector<Bits> front;
+    for (const Vektor &schlecht : {Vektor{nan, 1.0, 0.0}, Vektor{1.0, -inf, 0.0}}) {
+        std::vector<Vektor> g(20, Vektor{1.0, -1.0, 0.5});
+        g[7] = schlecht;
+        ParetoMuster(g, {0.0, 0.0, 0.0}, {1.0, 1.0, 1.0}, {1e-9, 1e-9, 1e-9}, front, 64);
+        EXPECT_TRUE(front.empty());
+        ParetoMuster(std::vector<Vektor>(3, Vektor{1.0, 1.0, 1.0}), schlecht, {1.0, 1.0, 1.0}, {1e-9, 1e-9, 1e-9},
+                     front, 64);
+        EXPECT_TRUE(front.empty());
+        std::vector<schubmuster::Vektor4> g4(10, schubmuster::Vektor4{1.0, -1.0, 0.5, 2.0});
+        g4[3] = {schlecht[0], schlecht[1], 0.0, 0.0};
+        schubmuster::ParetoMuster4(g4, {0.0, 0.0, 0.0, 0.0}, {1.0, 1.0, 1.0, 1.0}, {1e-9, 1e-9, 1e-9, 1e-9}, front, 64);
+        EXPECT_TRUE(front.empty());
+    }
+}
+
 TEST(SchubMuster, EineZuGrosseFrontWirdAufEinemRasterAusgeduennt) {
     // 14 generators along the anti-diagonal of the first quadrant: 2^14 patterns, none exceeding another. With room
     // for 64 the front keeps at most 64, and every pattern has one kept within an eighth of the span below it.
