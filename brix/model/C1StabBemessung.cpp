@@ -126,6 +126,8 @@ int C1Stab::Bemessung(int) {
         std::vector<C1ZadiX::Lastzustand> zustaende;
     };
     std::vector<Gang> gaenge;
+    // The post-run's per-combination tables are made anew in each pass.
+    m_SchubMuster.glieder.clear();
     const bool nachlaufDanach = m_iDurchlauf == 2 && m_nDurchlaeufe == 0;
     Ort o;
     int nr = 0;

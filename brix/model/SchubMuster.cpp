@@ -304,37 +304,28 @@ void Setze(Bits &b, size_t i) {
 
 // The distinct load cases of a combination, in the order of their first entries, with the sums of the entries'
 // factor differences (unfavourable less favourable) and favourable factors.
-struct Glieder {
-    std::vector<size_t> lf;
-    std::vector<double> d, u;
-    std::array<int16_t, kLf> platz; // per load case its place in lf, -1 when the combination lacks it
-    Glieder() { platz.fill(-1); }
-    void Lesen(const Kombination &K) {
-        for (const size_t l : lf)
-            platz[l] = -1;
-        lf.clear();
-        d.clear();
-        u.clear();
-        for (int i = 1; i <= K.Anz && i < static_cast<int>(kLf); ++i) {
-            const int l = K.Lf[static_cast<size_t>(i)];
-            if (l < 0 || l >= static_cast<int>(kLf))
-                continue;
-            const size_t e = static_cast<size_t>(i);
-            int16_t &j = platz[static_cast<size_t>(l)];
-            if (j < 0) {
-                j = static_cast<int16_t>(lf.size());
-                lf.push_back(static_cast<size_t>(l));
-                d.push_back(0.0);
-                u.push_back(0.0);
-            }
-            d[static_cast<size_t>(j)] += K.ksi[e] * (K.ga_o[e] - K.ga_u[e]);
-            u[static_cast<size_t>(j)] += K.ksi[e] * K.ga_u[e];
+void GliederLesen(const Kombination &K, schubmuster::Arbeit::Glieder &gl, std::array<int16_t, kLf> &platz) {
+    for (int i = 1; i <= K.Anz && i < static_cast<int>(kLf); ++i) {
+        const int l = K.Lf[static_cast<size_t>(i)];
+        if (l < 0 || l >= static_cast<int>(kLf))
+            continue;
+        const size_t e = static_cast<size_t>(i);
+        int16_t &j = platz[static_cast<size_t>(l)];
+        if (j < 0) {
+            j = static_cast<int16_t>(gl.lf.size());
+            gl.lf.push_back(static_cast<size_t>(l));
+            gl.d.push_back(0.0);
+            gl.u.push_back(0.0);
         }
+        gl.d[static_cast<size_t>(j)] += K.ksi[e] * (K.ga_o[e] - K.ga_u[e]);
+        gl.u[static_cast<size_t>(j)] += K.ksi[e] * K.ga_u[e];
     }
-};
+    for (const size_t l : gl.lf)
+        platz[l] = -1;
+}
 
 // A state's choice per load case of the combination: bit lf set when its character is '1'.
-Bits Wahl(const Glieder &gl, const std::string &state) {
+Bits Wahl(const schubmuster::Arbeit::Glieder &gl, const std::string &state) {
     Bits b{0, 0};
     for (const size_t lf : gl.lf)
         if (lf < state.size() && state[lf] == '1')
@@ -396,7 +387,15 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             gefragt[lf] = true;
         }
     }
-    Glieder gl;
+    // The combinations' load cases and factor sums, once per design pass.
+    if (arbeit.glieder.size() != static_cast<size_t>(nKomb) + 1) {
+        arbeit.glieder.assign(static_cast<size_t>(nKomb) + 1, {});
+        std::array<int16_t, kLf> platz;
+        platz.fill(-1);
+        for (int k = 1; k <= nKomb; ++k)
+            if (const Kombination *K = Tragend(m, k))
+                GliederLesen(*K, arbeit.glieder[static_cast<size_t>(k)], platz);
+    }
 
     std::vector<Bits> &da = arbeit.da; // the choices of the list's states of a combination
     std::vector<C1ZadiX::Lastzustand> dazu;
@@ -409,7 +408,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         const Kombination *K = Tragend(m, k);
         if (!K)
             continue;
-        gl.Lesen(*K);
+        const schubmuster::Arbeit::Glieder &gl = arbeit.glieder[static_cast<size_t>(k)];
         kandidaten.clear();
         for (int r = 0; r < 2; ++r) {
             if ((r == 0 && !z) || (r == 1 && !y))

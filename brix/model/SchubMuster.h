@@ -55,6 +55,14 @@ struct Arbeit {
     std::vector<Punkt> front, neu, bleibt;
     std::vector<std::pair<Vektor, size_t>> sortiert;
     std::vector<Bits> muster, kandidaten, da;
+    // Per combination number its distinct load cases with the sums of their entries' factor differences
+    // (unfavourable less favourable) and favourable factors; made at the first location of a design pass, emptied
+    // when the next pass begins (the combinations stay while a pass runs).
+    struct Glieder {
+        std::vector<size_t> lf;
+        std::vector<double> d, u;
+    };
+    std::vector<Glieder> glieder;
 };
 
 // The same with the work lists given.
