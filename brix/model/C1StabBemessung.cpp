@@ -1111,15 +1111,6 @@ void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon,
         const Kombination &K = m.m_Komb.m_Kombination[static_cast<size_t>(k)];
         return K.Art == 1 || K.Art == 6 ? &K : nullptr;
     };
-    // Per load case and entry sums of a combination: factor difference (unfavourable less favourable), favourable.
-    const auto faktoren = [](const Kombination &K, size_t lf, double &d, double &u) {
-        d = u = 0.0;
-        for (int e = 1; e <= K.Anz && e < static_cast<int>(kLf); ++e)
-            if (K.Lf[static_cast<size_t>(e)] == static_cast<int>(lf)) {
-                d += K.ksi[static_cast<size_t>(e)] * (K.ga_o[static_cast<size_t>(e)] - K.ga_u[static_cast<size_t>(e)]);
-                u += K.ksi[static_cast<size_t>(e)] * K.ga_u[static_cast<size_t>(e)];
-            }
-    };
     // Each load case's elastic moments at the point (a state that holds it alone, the others taking no part) and its
     // redistributed moments (a state with it unfavourable less the state with every load case favourable), per unit
     // factor.
@@ -1130,16 +1121,13 @@ void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon,
         const Kombination *K = umgelagert(k);
         if (!K)
             continue;
+        const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, m_SchubMuster);
         double MU0[2] = {0.0, 0.0};
         bool basis = false;
-        for (int i = 1; i <= K->Anz && i < static_cast<int>(kLf); ++i) {
-            const int l = K->Lf[static_cast<size_t>(i)];
-            if (l < 0 || l >= static_cast<int>(kLf) || gefragt[static_cast<size_t>(l)])
-                continue;
-            const size_t lf = static_cast<size_t>(l);
-            double d = 0.0, u = 0.0;
-            faktoren(*K, lf, d, u);
-            if (d == 0.0)
+        for (size_t j = 0; j < gl.lf.size(); ++j) {
+            const size_t lf = gl.lf[j];
+            const double d = gl.d[j];
+            if (gefragt[lf] || d == 0.0)
                 continue;
             // The sum of the state with every load case favourable leaves each load case's redistributed moment at
             // the point in the store; where it does not, the load case's share is the change its factor makes.
@@ -1163,7 +1151,7 @@ void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon,
                 }
             }
             double w[12];
-            m.LastfallWerteAmStab(iStab, l, xs, w);
+            m.LastfallWerteAmStab(iStab, static_cast<int>(lf), xs, w);
             wert[lf] = {w[10], MU[0], w[11], MU[1]};
             gefragt[lf] = true;
         }
@@ -1183,24 +1171,12 @@ void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon,
             continue;
         g.clear();
         lfVon.clear();
-        // The combination's load cases, each once, with the sums of its entries' factors.
-        std::array<double, kLf> dSumme{}, uSumme{};
-        std::array<bool, kLf> drin{};
-        std::vector<size_t> lfs;
-        for (int i = 1; i <= K->Anz && i < static_cast<int>(kLf); ++i) {
-            const int l = K->Lf[static_cast<size_t>(i)];
-            if (l < 0 || l >= static_cast<int>(kLf))
-                continue;
-            const size_t lf = static_cast<size_t>(l), e = static_cast<size_t>(i);
-            if (!drin[lf])
-                lfs.push_back(lf);
-            drin[lf] = true;
-            dSumme[lf] += K->ksi[e] * (K->ga_o[e] - K->ga_u[e]);
-            uSumme[lf] += K->ksi[e] * K->ga_u[e];
-        }
+        const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, m_SchubMuster);
+        const std::vector<size_t> &lfs = gl.lf;
         schubmuster::Vektor4 basis{0.0, 0.0, 0.0, 0.0}, tol{0.0, 0.0, 0.0, 0.0};
-        for (const size_t lf : lfs) {
-            const double d = dSumme[lf], u = uSumme[lf];
+        for (size_t j = 0; j < lfs.size(); ++j) {
+            const size_t lf = lfs[j];
+            const double d = gl.d[j], u = gl.u[j];
             schubmuster::Vektor4 x{};
             for (size_t c = 0; c < 4; ++c) {
                 x[c] = wert[lf][c] * d;

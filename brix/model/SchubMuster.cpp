@@ -92,25 +92,35 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
     ParetoMuster(g, basis, s, tol, muster, grenze, a);
 }
 
-void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
-                  std::vector<Bits> &muster, size_t grenze, Arbeit &a) {
+namespace {
+
+// The walk over the generators: those that add in every compared component are taken from the start, those that
+// take away in every one never, and each of the others doubles the front, which the filter thins (ausduennen with
+// a raster, 0: exact) and a point leaves once it cannot reach the quadrant even with all that is still to come.
+template <class V, class P, class Filter>
+void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, std::vector<Bits> &muster,
+             size_t grenze, std::vector<V> &gs, std::vector<V> &rest, std::vector<size_t> &gemischt,
+             std::vector<P> &front, std::vector<P> &neu, const Filter &ausduennen) {
+    constexpr size_t D = std::tuple_size_v<V>;
     muster.clear();
     // Forces that are not finite lie in no quadrant, and give the walk no order.
-    const auto endlich = [](const Vektor &v) { return std::isfinite(v[0] + v[1] + v[2]); };
+    const auto endlich = [](const V &v) {
+        double summe = 0.0;
+        for (const double x : v)
+            summe += x;
+        return std::isfinite(summe);
+    };
     if (!endlich(basis) || !std::all_of(g.begin(), g.end(), endlich))
         return;
-    Punkt start{{0.0, 0.0, 0.0}, {0, 0}};
-    for (size_t c = 0; c < 3; ++c)
+    P start{};
+    for (size_t c = 0; c < D; ++c)
         start.v[c] = s[c] * basis[c];
-    std::vector<size_t> &gemischt = a.gemischt;
-    std::vector<Vektor> &gs = a.gs;
     gemischt.clear();
     gs.resize(std::min<size_t>(g.size(), 128));
-    Vektor spanne{0.0, 0.0, 0.0}; // the largest change a pattern can make, per component
-    Vektor plusRest{0.0, 0.0, 0.0};
+    V spanne{}; // the largest change a pattern can make, per component
     for (size_t i = 0; i < gs.size(); ++i) {
         bool plus = false, minus = false;
-        for (size_t c = 0; c < 3; ++c) {
+        for (size_t c = 0; c < D; ++c) {
             gs[i][c] = s[c] * g[i][c];
             plus = plus || gs[i][c] > 0.0;
             minus = minus || gs[i][c] < 0.0;
@@ -118,63 +128,61 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
         }
         if (plus && minus) {
             gemischt.push_back(i);
-            for (size_t c = 0; c < 3; ++c)
-                plusRest[c] += std::max(0.0, gs[i][c]);
         } else if (plus) {
-            for (size_t c = 0; c < 3; ++c)
+            for (size_t c = 0; c < D; ++c)
                 start.v[c] += gs[i][c];
             start.bits[i / 64] |= uint64_t{1} << (i % 64);
         }
     }
-    const auto erreichbar = [&](const Punkt &p, const Vektor &r) {
-        for (size_t c = 0; c < 3; ++c)
+    // What the generators still to come can add at most, per component.
+    rest.assign(gemischt.size() + 1, V{});
+    for (size_t j = gemischt.size(); j-- > 0;)
+        for (size_t c = 0; c < D; ++c)
+            rest[j][c] = rest[j + 1][c] + std::max(0.0, gs[gemischt[j]][c]);
+    const auto erreichbar = [&](const P &p, const V &r) {
+        for (size_t c = 0; c < D; ++c)
             if (s[c] != 0.0 && p.v[c] + r[c] < -tol[c])
                 return false;
         return true;
     };
     // Not even every generator that adds brings the start into the quadrant: no pattern lies there.
-    if (!erreichbar(start, plusRest))
+    if (!erreichbar(start, rest[0]))
         return;
-    if (gemischt.empty()) {
-        muster.push_back(start.bits);
-        return;
-    }
-    // What the generators still to come can add at most, per component: a point that cannot reach the quadrant even
-    // so is dropped on the way.
-    std::vector<Vektor> &rest = a.rest;
-    rest.assign(gemischt.size() + 1, Vektor{0.0, 0.0, 0.0});
-    for (size_t j = gemischt.size(); j-- > 0;)
-        for (size_t c = 0; c < 3; ++c)
-            rest[j][c] = rest[j + 1][c] + std::max(0.0, gs[gemischt[j]][c]);
-    std::vector<Punkt> &front = a.front;
-    std::vector<Punkt> &neu = a.neu;
     front.assign(1, start);
     // A front past grenze points is thinned on a raster: a point then stands for those within one raster step below
     // it. The raster starts at a thousandth of the span and doubles until the front fits.
-    Vektor raster{0.0, 0.0, 0.0};
+    V raster{};
     for (size_t j = 0; j < gemischt.size() && !front.empty(); ++j) {
         const size_t i = gemischt[j];
         neu.clear();
-        for (const Punkt &p : front) {
+        for (const P &p : front) {
             if (erreichbar(p, rest[j + 1]))
                 neu.push_back(p);
-            Punkt q = p;
-            for (size_t c = 0; c < 3; ++c)
+            P q = p;
+            for (size_t c = 0; c < D; ++c)
                 q.v[c] += gs[i][c];
             q.bits[i / 64] |= uint64_t{1} << (i % 64);
             if (erreichbar(q, rest[j + 1]))
                 neu.push_back(q);
         }
-        Ausduennen(neu, raster, a);
+        ausduennen(neu, raster);
         while (neu.size() > grenze) {
-            for (size_t c = 0; c < 3; ++c)
+            for (size_t c = 0; c < D; ++c)
                 raster[c] = raster[c] > 0.0 ? 2.0 * raster[c] : 1e-3 * spanne[c];
-            Ausduennen(neu, raster, a);
+            ausduennen(neu, raster);
         }
         front.swap(neu);
     }
-    for (const Punkt &p : front)
+    for (const P &p : front)
         muster.push_back(p.bits);
+}
+
+} // namespace
+
+void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
+                  std::vector<Bits> &muster, size_t grenze, Arbeit &a) {
+    Wandern(g, basis, s, tol, muster, grenze, a.gs, a.rest, a.gemischt, a.front, a.neu,
+            [&a](std::vector<Punkt> &p, const Vektor &raster) { Ausduennen(p, raster, a); });
 }
 
 void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Vektor4 &s, const Vektor4 &tol,
@@ -183,45 +191,6 @@ void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Ve
         Vektor4 v;
         Bits bits;
     };
-    muster.clear();
-    const auto endlich = [](const Vektor4 &v) { return std::isfinite(v[0] + v[1] + v[2] + v[3]); };
-    if (!endlich(basis) || !std::all_of(g.begin(), g.end(), endlich))
-        return;
-    const size_t n = std::min<size_t>(g.size(), 128);
-    P start{{0.0, 0.0, 0.0, 0.0}, {0, 0}};
-    for (size_t c = 0; c < 4; ++c)
-        start.v[c] = s[c] * basis[c];
-    std::vector<Vektor4> gs(n);
-    std::vector<size_t> gemischt;
-    Vektor4 spanne{0.0, 0.0, 0.0, 0.0};
-    for (size_t i = 0; i < n; ++i) {
-        bool plus = false, minus = false;
-        for (size_t c = 0; c < 4; ++c) {
-            gs[i][c] = s[c] * g[i][c];
-            plus = plus || gs[i][c] > 0.0;
-            minus = minus || gs[i][c] < 0.0;
-            spanne[c] += std::fabs(gs[i][c]);
-        }
-        if (plus && minus)
-            gemischt.push_back(i);
-        else if (plus) {
-            for (size_t c = 0; c < 4; ++c)
-                start.v[c] += gs[i][c];
-            start.bits[i / 64] |= uint64_t{1} << (i % 64);
-        }
-    }
-    std::vector<Vektor4> rest(gemischt.size() + 1, Vektor4{0.0, 0.0, 0.0, 0.0});
-    for (size_t j = gemischt.size(); j-- > 0;)
-        for (size_t c = 0; c < 4; ++c)
-            rest[j][c] = rest[j + 1][c] + std::max(0.0, gs[gemischt[j]][c]);
-    const auto erreichbar = [&](const P &p, const Vektor4 &r) {
-        for (size_t c = 0; c < 4; ++c)
-            if (s[c] != 0.0 && p.v[c] + r[c] < -tol[c])
-                return false;
-        return true;
-    };
-    if (!erreichbar(start, rest[0]))
-        return;
     // Keeps the points no other point matches or exceeds in every component by more than a raster step: sorted
     // downwards (lexicographically), a point can only be matched by one before it, so each is held against those
     // kept.
@@ -248,31 +217,10 @@ void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Ve
         }
         p.swap(bleibt);
     };
-    std::vector<P> front{start}, neu;
-    Vektor4 raster{0.0, 0.0, 0.0, 0.0};
-    for (size_t j = 0; j < gemischt.size() && !front.empty(); ++j) {
-        const size_t i = gemischt[j];
-        neu.clear();
-        for (const P &p : front) {
-            if (erreichbar(p, rest[j + 1]))
-                neu.push_back(p);
-            P q = p;
-            for (size_t c = 0; c < 4; ++c)
-                q.v[c] += gs[i][c];
-            q.bits[i / 64] |= uint64_t{1} << (i % 64);
-            if (erreichbar(q, rest[j + 1]))
-                neu.push_back(q);
-        }
-        ausduennen(neu, raster);
-        while (neu.size() > grenze) {
-            for (size_t c = 0; c < 4; ++c)
-                raster[c] = raster[c] > 0.0 ? 2.0 * raster[c] : 1e-3 * spanne[c];
-            ausduennen(neu, raster);
-        }
-        front.swap(neu);
-    }
-    for (const P &p : front)
-        muster.push_back(p.bits);
+    std::vector<Vektor4> gs, rest;
+    std::vector<size_t> gemischt;
+    std::vector<P> front, neu;
+    Wandern(g, basis, s, tol, muster, grenze, gs, rest, gemischt, front, neu, ausduennen);
 }
 
 } // namespace schubmuster
@@ -316,13 +264,31 @@ void GliederLesen(const Kombination &K, schubmuster::Arbeit::Glieder &gl, std::a
             gl.lf.push_back(static_cast<size_t>(l));
             gl.d.push_back(0.0);
             gl.u.push_back(0.0);
+            gl.o.push_back(0.0);
         }
         gl.d[static_cast<size_t>(j)] += K.ksi[e] * (K.ga_o[e] - K.ga_u[e]);
         gl.u[static_cast<size_t>(j)] += K.ksi[e] * K.ga_u[e];
+        gl.o[static_cast<size_t>(j)] += K.ksi[e] * K.ga_o[e];
     }
     for (const size_t l : gl.lf)
         platz[l] = -1;
 }
+
+} // namespace
+
+const schubmuster::Arbeit::Glieder &schubmuster::KombinationsGlieder(const C1ZadiX &m, int k, Arbeit &a) {
+    const int nKomb = std::min(m.m_Komb.mKombAnz, C1Komb::kKombinationen - 1);
+    if (a.glieder.size() != static_cast<size_t>(std::max(nKomb, 0)) + 1) {
+        a.glieder.assign(static_cast<size_t>(std::max(nKomb, 0)) + 1, {});
+        std::array<int16_t, kLf> platz;
+        platz.fill(-1);
+        for (int i = 1; i <= nKomb; ++i)
+            GliederLesen(m.m_Komb.m_Kombination[static_cast<size_t>(i)], a.glieder[static_cast<size_t>(i)], platz);
+    }
+    return a.glieder.at(static_cast<size_t>(k));
+}
+
+namespace {
 
 // A state's choice per load case of the combination: bit lf set when its character is '1'.
 Bits Wahl(const schubmuster::Arbeit::Glieder &gl, const std::string &state) {
@@ -359,26 +325,20 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     std::array<std::array<double, 5>, kLf> wert{}; // Qz, Qy, Mx at the point, Qz, Qy at the other section
     std::string s(kLf, 'x');
     for (int k = 1; k <= nKomb; ++k) {
-        const Kombination *K = Tragend(m, k);
-        if (!K)
+        if (!Tragend(m, k))
             continue;
-        for (int i = 1; i <= K->Anz && i < static_cast<int>(kLf); ++i) {
-            const int l = K->Lf[static_cast<size_t>(i)];
-            if (l < 0 || l >= static_cast<int>(kLf) || gefragt[static_cast<size_t>(l)])
+        const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
+        for (size_t j = 0; j < gl.lf.size(); ++j) {
+            const size_t lf = gl.lf[j];
+            if (gefragt[lf])
                 continue;
-            const size_t lf = static_cast<size_t>(l);
-            double unguenstig = 0.0, guenstig = 0.0;
-            for (int e = 1; e <= K->Anz && e < static_cast<int>(kLf); ++e)
-                if (K->Lf[static_cast<size_t>(e)] == l) {
-                    unguenstig += K->ksi[static_cast<size_t>(e)] * K->ga_o[static_cast<size_t>(e)];
-                    guenstig += K->ksi[static_cast<size_t>(e)] * K->ga_u[static_cast<size_t>(e)];
-                }
+            const double unguenstig = gl.o[j], guenstig = gl.u[j];
             const int c = unguenstig != 0.0 ? 0 : guenstig != 0.0 ? 1 : -1;
             if (c < 0)
                 continue;
             s[lf] = c == 0 ? '1' : '0';
             double w[12];
-            m.LastfallWerteAmStab(iStab, l, xs, w);
+            m.LastfallWerteAmStab(iStab, static_cast<int>(lf), xs, w);
             double a[2] = {0.0, 0.0};
             anders(k, s, a);
             s[lf] = 'x';
@@ -386,15 +346,6 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             wert[lf] = {w[8], w[7], w[9], a[0] / f, a[1] / f};
             gefragt[lf] = true;
         }
-    }
-    // The combinations' load cases and factor sums, once per design pass.
-    if (arbeit.glieder.size() != static_cast<size_t>(nKomb) + 1) {
-        arbeit.glieder.assign(static_cast<size_t>(nKomb) + 1, {});
-        std::array<int16_t, kLf> platz;
-        platz.fill(-1);
-        for (int k = 1; k <= nKomb; ++k)
-            if (const Kombination *K = Tragend(m, k))
-                GliederLesen(*K, arbeit.glieder[static_cast<size_t>(k)], platz);
     }
 
     std::vector<Bits> &da = arbeit.da; // the choices of the list's states of a combination
@@ -408,7 +359,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         const Kombination *K = Tragend(m, k);
         if (!K)
             continue;
-        const schubmuster::Arbeit::Glieder &gl = arbeit.glieder[static_cast<size_t>(k)];
+        const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
         kandidaten.clear();
         for (int r = 0; r < 2; ++r) {
             if ((r == 0 && !z) || (r == 1 && !y))

@@ -56,14 +56,17 @@ struct Arbeit {
     std::vector<std::pair<Vektor, size_t>> sortiert;
     std::vector<Bits> muster, kandidaten, da;
     // Per combination number its distinct load cases with the sums of their entries' factor differences
-    // (unfavourable less favourable) and favourable factors; made at the first location of a design pass, emptied
-    // when the next pass begins (the combinations stay while a pass runs).
+    // (unfavourable less favourable), favourable and unfavourable factors; made when first asked in a design pass,
+    // emptied when the next pass begins (the combinations stay while a pass runs).
     struct Glieder {
         std::vector<size_t> lf;
-        std::vector<double> d, u;
+        std::vector<double> d, u, o;
     };
     std::vector<Glieder> glieder;
 };
+
+// The load cases and factor sums of combination k (1 … the number of combinations) from a's table.
+const Arbeit::Glieder &KombinationsGlieder(const C1ZadiX &m, int k, Arbeit &a);
 
 // The same with the work lists given.
 void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,

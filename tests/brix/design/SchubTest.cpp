@@ -374,16 +374,24 @@ TEST(SchubTest, DurchDieBibliothekWieVonHandGefuellt) {
     EXPECT_GT(r.t3, 0.0);
 }
 
+namespace {
+// A hash of every byte of the library input, so that a fake answer depends on all of them.
+uint32_t JedesByte(const PXG_SchubIn &in) {
+    const auto *b = reinterpret_cast<const unsigned char *>(&in);
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < sizeof in; ++i)
+        h = (h ^ b[i]) * 16777619u;
+    return h;
+}
+} // namespace
+
 // While the results are kept, each action is sent to the library once per section, and every answer equals the
 // one computed afresh: an action that differs in any one value, its situation, slab switch or axis is a new one.
 TEST(SchubTest, BehalteneErgebnisseWieBerechnete) {
     FakePetroxg fake;
     // The answer depends on every byte of the library input.
     fake.p.schubAntwort = [](const PXG_SchubIn &in, PXG_SchubOut &o) {
-        const auto *b = reinterpret_cast<const unsigned char *>(&in);
-        uint32_t h = 2166136261u;
-        for (size_t i = 0; i < sizeof in; ++i)
-            h = (h ^ b[i]) * 16777619u;
+        const uint32_t h = JedesByte(in);
         o.asw = static_cast<float>(h % 100000u) / 100.0f;
         o.Asl_torsion = static_cast<float>(h % 977u);
         o.status = static_cast<int>(h % 3u);
@@ -491,10 +499,7 @@ TEST(SchubTest, WiederholteAktionJeAchseUndSituation) {
 TEST(SchubTest, SchubErgebnisAnSeinemPlatzWieBerechnet) {
     FakePetroxg fake;
     fake.p.schubAntwort = [](const PXG_SchubIn &in, PXG_SchubOut &o) {
-        const auto *b = reinterpret_cast<const unsigned char *>(&in);
-        uint32_t h = 2166136261u;
-        for (size_t i = 0; i < sizeof in; ++i)
-            h = (h ^ b[i]) * 16777619u;
+        const uint32_t h = JedesByte(in);
         o.asw = static_cast<float>(h % 100000u) / 100.0f;
         o.theta = static_cast<float>(h % 45u);
         o.status = static_cast<int>(h % 3u);

@@ -275,9 +275,17 @@ std::vector<Stelle> Bemessen(const std::string &xml, bool alle) {
         if (alle)
             r.zadi->m_nExaktGrenze = std::numeric_limits<int64_t>::max();
         r.fuellen();
+        // The lines the report draws, of the state of the largest utilisation: its links have a point at every
+        // location (within the lines' 1 mm).
+        ZustandsLData linien;
+        const bool gibt = r.zadi->GetZustandsL(1, r.zadi->m_iKombMaxAusn, 1, r.zadi->m_KombStrMaxAusn, &linien);
+        EXPECT_TRUE(gibt);
         for (const Ort &o : r.orte()) {
             const OrtBewehrung &b = o.Erg.Bewe;
             v.push_back({o.x, b.aswz, b.aswy, b.AsT, b.SchubAusnutzung, b.Druckstrebenwinkel, b.Asu, b.Aso, b.AsGes});
+            if (gibt) {
+                EXPECT_GE(linien.linie[11].FindX(o.x, 0.0011), 0) << "links of the governing state at x = " << o.x;
+            }
         }
     }
     plat::SetGoverningStatesOnly(true);
