@@ -187,6 +187,28 @@ public:
     std::vector<uint32_t> m_SchubPlaetze;
     // The number of the first design of each state under torsion.
     std::vector<size_t> m_ErsteBewehrung;
+    // Per state of the post-run's walk: whether it is designed, its group and forces, its shear at the other
+    // section of the support zone.
+    std::vector<char> m_SchubNeu;
+    std::vector<int> m_SchubGruppe;
+    std::vector<schubmuster::Kraefte> m_SchubKraefte;
+    std::vector<std::array<double, 2>> m_SchubAnders;
+    // What the governing state's links need of each location walked: the location's design block before the walk,
+    // whether it carries torsion, its strut angle and the shear parameter before it.
+    struct SchubOrt {
+        double x = 0.0;
+        int iStab = 0;
+        double xs = 0.0;
+        int t = 0;
+        OrtErgebnis W0;
+        bool torsion = false;
+        double theta = 0.0, parameter = 0.0;
+    };
+    std::vector<SchubOrt> m_SchubOrte;
+    // Whether the report reads no state's lines but the governing state's.
+    bool NurMassgebendeLinie() const;
+    // The governing state's links, its torsion steel and their points at every location the walk left out.
+    void MassgebendeSchubLinie();
     std::unique_ptr<C1Traeger> m_pTraegerY;
     std::unique_ptr<C1Traeger> m_pTraegerZ;
     ZustandsLinie m_dMByl, m_dMByr, m_dMBzl, m_dMBzr;

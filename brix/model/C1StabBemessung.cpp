@@ -25,6 +25,13 @@
 
 namespace {
 
+// Gives the shear parameter its value back when the designs with another one are done.
+struct SchubParameterZurueck {
+    double &parameter;
+    const double alt;
+    ~SchubParameterZurueck() { parameter = alt; }
+};
+
 // Stand-ins of the state texts of the basic and the accidental force set in the post-run's shear designs; no state
 // text is one control character.
 constexpr char kTextT = '\1';
@@ -128,6 +135,7 @@ int C1Stab::Bemessung(int) {
     std::vector<Gang> gaenge;
     // The post-run's per-combination tables are made anew in each pass.
     m_SchubMuster.glieder.clear();
+    m_SchubOrte.clear();
     const bool nachlaufDanach = m_iDurchlauf == 2 && m_nDurchlaeufe == 0;
     Ort o;
     int nr = 0;
@@ -181,6 +189,8 @@ int C1Stab::Bemessung(int) {
     }
     if (m.m_BiegeAuswahl)
         m.OffeneFlaechenBemessen(1, m.m_iKombMaxAusn, m.m_KombStrMaxAusn);
+    if (!m_SchubOrte.empty())
+        MassgebendeSchubLinie();
     if (g_TestDatei)
         std::fprintf(g_TestDatei, "\n\n");
     return 1;
@@ -488,6 +498,36 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             },
             {m.m_iKombMaxAusn, m.m_KombStrMaxAusn}, m_Zustaende, m_SchubMuster);
     }
+    // Where the report reads no state's lines but the governing state's, a state is designed only where no earlier
+    // state of its kind matches or exceeds it in every force the design reads: it would change nothing the walk
+    // keeps. The governing state's links are designed along the whole beam once it is known (MassgebendeSchubLinie).
+    const bool nurNeue = schubBemessen && m_iDurchlauf == 2 && W.bSchubZ && NurMassgebendeLinie();
+    std::vector<char> &neu = m_SchubNeu;
+    std::vector<std::array<double, 2>> &andersVon = m_SchubAnders;
+    if (nurNeue) {
+        double xLa = 0.0, xRa = 0.0;
+        const bool imAuflager = m.IsXImAuflagerbereich(1, W.x, xLa, xRa);
+        DesignStep andere(m);
+        std::vector<int> &gruppe = m_SchubGruppe;
+        std::vector<schubmuster::Kraefte> &kraefte = m_SchubKraefte;
+        gruppe.assign(m_Zustaende.size(), -1);
+        kraefte.resize(m_Zustaende.size());
+        andersVon.resize(m_Zustaende.size());
+        for (size_t i = 0; i < m_Zustaende.size(); ++i) {
+            const C1ZadiX::Lastzustand &z = m_Zustaende[i];
+            const int a = art(z.iKomb);
+            if (a != 1 && a != 2)
+                continue;
+            double zy[2] = {0.0, 0.0};
+            andere.SchubAndererStelleZY(1, W.x, imAuflager, xLa, xRa, z.iKomb, z.state, W.bSchubZ != 0,
+                                        W.bSchubY != 0, zy);
+            andersVon[i] = {zy[0], zy[1]};
+            gruppe[i] = 2 * z.iStufe + (a == 2 ? 1 : 0);
+            kraefte[i] = {z.w[8], z.w[7], z.w[9], zy[0], zy[1]};
+        }
+        schubmuster::Unuebertroffen(gruppe, kraefte, neu);
+    }
+    const auto entwerfen = [&](size_t i) { return !nurNeue || neu[i]; };
     const auto setze = [&](const C1ZadiX::Lastzustand &z) {
         OrtZustand &S = art(z.iKomb) == 1 ? W.ZustandT : W.ZustandA;
         S.Qz = z.w[8];
@@ -546,7 +586,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     };
     // What the design of a state reads beside its forces: the place's part is the same for every state.
     DesignStep::SchubUmfeld umfeld{1, W.x, 0, nullptr, auflager, xL, xR, {W.bSchubZ != 0, W.bSchubY != 0}, {0.0, 0.0}};
-    const auto bemesse = [&](const C1ZadiX::Lastzustand &z) {
+    const auto bemesse = [&](const C1ZadiX::Lastzustand &z, size_t i) {
         setze(z);
         W.Bewe.iMeldSchub = 0;
         W.Bewe.sMeldSchub.clear();
@@ -554,8 +594,13 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         if (gleicheEinmal) {
             umfeld.iKomb = z.iKomb;
             umfeld.kombStr = &z.state;
-            schritt.SchubAndererStelleZY(1, W.x, auflager, xL, xR, z.iKomb, z.state, W.bSchubZ, W.bSchubY,
-                                         umfeld.anders);
+            if (nurNeue && auflager) {
+                umfeld.anders[0] = andersVon[i][0];
+                umfeld.anders[1] = andersVon[i][1];
+            } else {
+                schritt.SchubAndererStelleZY(1, W.x, auflager, xL, xR, z.iKomb, z.state, W.bSchubZ, W.bSchubY,
+                                             umfeld.anders);
+            }
             const SchubSchluessel k = SchubEingaben(W, umfeld.anders, m.m_dSchubParameter, m.m_iStufe);
             for (size_t h = SchubSchluesselHash()(k);; ++h) {
                 platz = &plaetze[h & (plaetze.size() - 1)];
@@ -592,9 +637,14 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     std::vector<size_t> &erste = m_ErsteBewehrung;
     if (erste.size() < nErste)
         erste.resize(nErste);
+    // A state that is not designed still sets its forces: the next design reads them as its other set.
     for (size_t i = 0; i < nErste; ++i)
         if (art(m_Zustaende[i].iKomb) == 1 || art(m_Zustaende[i].iKomb) == 2) {
-            erste[i] = bemesse(m_Zustaende[i]);
+            if (!entwerfen(i)) {
+                setze(m_Zustaende[i]);
+                continue;
+            }
+            erste[i] = bemesse(m_Zustaende[i], i);
             theta = std::max(theta, schubEntwuerfe[erste[i]].Druckstrebenwinkel);
         }
     W = W0;
@@ -603,11 +653,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         return i < nErste && schubEntwuerfe[erste[i]].Druckstrebenwinkel == theta &&
                schubEntwuerfe[erste[i]].DruckstrebenwinkelFlach == theta;
     };
-    struct Winkel {
-        double &parameter;
-        const double alt;
-        ~Winkel() { parameter = alt; }
-    } winkel{m.m_dSchubParameter, m.m_dSchubParameter};
+    const SchubParameterZurueck winkel{m.m_dSchubParameter, m.m_dSchubParameter};
     if (theta > 0.0)
         m.m_dSchubParameter = theta;
     // The designs that govern shear in z and in y, and the force set of the largest utilisation.
@@ -625,13 +671,18 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             setze(z);
             continue;
         }
+        if (!entwerfen(i)) {
+            // Its forces stay for the next design to read as its other set.
+            setze(z);
+            continue;
+        }
         size_t nr = 0;
         if (wieErste(i)) {
             setze(z);
             nr = erste[i];
             uebernimm(schubEntwuerfe[nr]);
         } else {
-            nr = bemesse(z);
+            nr = bemesse(z, i);
         }
         const SchubEntwurf &wb = schubEntwuerfe[nr];
         if (wb.iMeldSchub > 0 && (iMeldSchub == 0 || (iMeldSchub == 1 && wb.iMeldSchub != 1))) {
@@ -654,7 +705,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             tRdMax = wb.SchubT13;
             Ta = wb.torsion;
         }
-        if (m_iDurchlauf == 2) {
+        if (m_iDurchlauf == 2 && !nurNeue) {
             if (ZustandsLSatz *d = m.FindeZustandsL(1, k, 1, z.state)) {
                 // The locations 1 mm either side of a support are two points of the line.
                 const double buegel[3] = {wb.aswz, wb.aswy, wb.AsT};
@@ -662,6 +713,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             }
         }
     }
+    if (nurNeue)
+        m_SchubOrte.push_back({L.x, iStab, xs, t, W0, torsion, theta, winkel.alt});
     b.aswz = maxZ;
     b.aswy = maxY;
     b.AsT = maxT;
@@ -764,6 +817,59 @@ bool C1Stab::ImKragarm(double x) const {
 
 bool C1Stab::MomentsChanged(double My, double Mz, double resMy, double resMz) {
     return std::fabs(resMy - My) > 0.1 || std::fabs(resMz - Mz) > 0.1;
+}
+
+bool C1Stab::NurMassgebendeLinie() const {
+    const AusgSchalter &s = m_pInput->m_Ausg;
+    return plat::GoverningStatesOnly() && !s.plotZustandAlleRTF && !s.plotZustandAlleXML;
+}
+
+void C1Stab::MassgebendeSchubLinie() {
+    C1ZadiXX &m = *m_pZadi;
+    const int k = m.m_iKombMaxAusn;
+    const std::string state = m.m_KombStrMaxAusn;
+    const int art = k >= 1 && k < 1500 && k <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art : 0;
+    ZustandsLSatz *d = art == 1 || art == 2 ? m.FindeZustandsL(1, k, 1, state) : nullptr;
+    if (!d) {
+        m_SchubOrte.clear();
+        return;
+    }
+    const bool gleicheEinmal = plat::ResultCachesEnabled();
+    const SchubParameterZurueck winkel{m.m_dSchubParameter, m.m_dSchubParameter};
+    // Each location's design of the state as the location's walk makes it: from the location's design block,
+    // under torsion with the location's strut angle unless the state chose that angle itself.
+    for (const SchubOrt &o : m_SchubOrte) {
+        const MasqueMerken entwuerfe(m.GetBemessung());
+        double w[12] = {};
+        m.CalcXKomb(k, state, "Stab", o.iStab, o.xs, 1, 1, w);
+        double xL = 0.0, xR = 0.0;
+        const bool auflager = gleicheEinmal && m.IsXImAuflagerbereich(1, o.x, xL, xR);
+        DesignStep schritt(m);
+        DesignStep::SchubUmfeld umfeld{1,     o.x, k,  &state, auflager,
+                                       xL,    xR,  {o.W0.bSchubZ != 0, o.W0.bSchubY != 0}, {0.0, 0.0}};
+        if (gleicheEinmal)
+            schritt.SchubAndererStelleZY(1, o.x, auflager, xL, xR, k, state, o.W0.bSchubZ, o.W0.bSchubY,
+                                         umfeld.anders);
+        const auto bemesse = [&](double parameter) {
+            OrtErgebnis W = o.W0;
+            OrtZustand &S = art == 1 ? W.ZustandT : W.ZustandA;
+            S.Qz = w[8];
+            S.Qy = w[7];
+            S.Mx = w[9];
+            m.m_iStufe = 0;
+            W.Bewe.iMeldSchub = 0;
+            W.Bewe.sMeldSchub.clear();
+            m.m_dSchubParameter = parameter;
+            DesignRoutine(W, o.t, k, state, gleicheEinmal ? &umfeld : nullptr);
+            return W.Bewe;
+        };
+        OrtBewehrung b = bemesse(o.parameter);
+        if (o.torsion && !(b.Druckstrebenwinkel == o.theta && b.DruckstrebenwinkelFlach == o.theta))
+            b = bemesse(o.theta > 0.0 ? o.theta : o.parameter);
+        const double buegel[3] = {b.aswz, b.aswy, b.AsT};
+        d->AddSchub(o.x, buegel);
+    }
+    m_SchubOrte.clear();
 }
 
 bool C1Stab::ShearStateGoverns(double asw, double Q, double Mx, double aswMax, double QMax, double MxMax) {

@@ -223,6 +223,85 @@ void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Ve
     Wandern(g, basis, s, tol, muster, grenze, gs, rest, gemischt, front, neu, ausduennen);
 }
 
+void Unuebertroffen(const std::vector<int> &gruppe, const std::vector<Kraefte> &f, std::vector<char> &neu) {
+    constexpr size_t D = std::tuple_size_v<Kraefte>;
+    const size_t n = std::min(gruppe.size(), f.size());
+    neu.assign(n, 0);
+    // The states marked so far by group and sign pattern (per force 0: zero, 1: positive, 2: negative), each bucket
+    // by falling sum of magnitudes: the large ones match most, and those below a state's sum cannot match it.
+    struct Gehalten {
+        Kraefte betrag;
+        double summe;
+    };
+    struct Fach {
+        int gruppe;
+        std::array<int, D> zeichen;
+        std::vector<Gehalten> gehalten;
+    };
+    std::vector<Fach> faecher;
+    const auto vorzeichen = [](double x) { return x > 0.0 ? 1 : x < 0.0 ? 2 : 0; };
+    for (size_t i = 0; i < n; ++i) {
+        if (gruppe[i] < 0)
+            continue;
+        const Kraefte &v = f[i];
+        Gehalten h{};
+        std::array<int, D> zeichen{};
+        bool endlich = true;
+        for (size_t c = 0; c < D; ++c) {
+            h.betrag[c] = std::fabs(v[c]);
+            h.summe += h.betrag[c];
+            zeichen[c] = vorzeichen(v[c]);
+            endlich = endlich && std::isfinite(v[c]);
+        }
+        if (!endlich) {
+            neu[i] = 1;
+            continue;
+        }
+        // A bucket can hold a match when each of its signs is the state's own, or the state's force is 0 there.
+        const auto passt = [&](const Fach &b) {
+            if (b.gruppe != gruppe[i])
+                return false;
+            for (size_t c = 0; c < D; ++c)
+                if (zeichen[c] != 0 && b.zeichen[c] != zeichen[c])
+                    return false;
+            return true;
+        };
+        const auto uebertroffen = [&h](const Fach &b) {
+            for (const Gehalten &t : b.gehalten) {
+                if (t.summe < h.summe)
+                    return false;
+                bool ja = true;
+                for (size_t c = 0; c < D; ++c)
+                    ja = ja && t.betrag[c] >= h.betrag[c];
+                if (ja)
+                    return true;
+            }
+            return false;
+        };
+        bool gefunden = false;
+        Fach *eigenes = nullptr;
+        for (Fach &b : faecher) {
+            if (!passt(b))
+                continue;
+            if (b.zeichen == zeichen)
+                eigenes = &b;
+            if (uebertroffen(b)) {
+                gefunden = true;
+                break;
+            }
+        }
+        if (gefunden)
+            continue;
+        neu[i] = 1;
+        if (!eigenes)
+            eigenes = &faecher.emplace_back(Fach{gruppe[i], zeichen, {}});
+        std::vector<Gehalten> &b = eigenes->gehalten;
+        b.insert(std::upper_bound(b.begin(), b.end(), h,
+                                  [](const Gehalten &a, const Gehalten &x) { return a.summe > x.summe; }),
+                 h);
+    }
+}
+
 } // namespace schubmuster
 
 namespace {

@@ -65,6 +65,17 @@ struct Arbeit {
     std::vector<Glieder> glieder;
 };
 
+// The five forces a state's shear design reads: shear in z and y at the point, torsion, shear in z and y at the
+// other section of the support zone.
+using Kraefte = std::array<double, 5>;
+
+// Marks in neu the states (in walk order, each with its group: the kind of force set and the load level, < 0 for a
+// state that is not designed) that no earlier state of their group matches or exceeds in every force's magnitude
+// with the same sign (a force of 0 is matched by either sign). The design of such an earlier state is at least as
+// large in everything the walk keeps, and reaches it first, so a state not marked changes none of the walk's
+// results. A state with a force that is not finite is always marked and matches none.
+void Unuebertroffen(const std::vector<int> &gruppe, const std::vector<Kraefte> &f, std::vector<char> &neu);
+
 // The load cases and factor sums of combination k (1 … the number of combinations) from a's table.
 const Arbeit::Glieder &KombinationsGlieder(const C1ZadiX &m, int k, Arbeit &a);
 

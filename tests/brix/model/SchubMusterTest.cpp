@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -210,6 +211,43 @@ TEST(SchubMuster, EineZuGrosseFrontWirdAufEinemRasterAusgeduennt) {
     }
 }
 
+TEST(SchubMuster, UnuebertroffenWieGegenJedenFrueheren) {
+    // Random states of two groups with forces of both signs and many zeros, against the plain rule: a state is
+    // marked unless an earlier one of its group has, in every force, the same sign (or the state 0 there) and at
+    // least its magnitude. A state with a force that is not finite is marked and matches none.
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<int> stufe(-3, 3), gruppeVon(-1, 1);
+    for (int lauf = 0; lauf < 40; ++lauf) {
+        const size_t n = 1 + static_cast<size_t>(lauf) * 7;
+        std::vector<int> gruppe(n);
+        std::vector<schubmuster::Kraefte> f(n);
+        for (size_t i = 0; i < n; ++i) {
+            gruppe[i] = gruppeVon(zufall);
+            for (double &x : f[i])
+                x = stufe(zufall) * 1.5;
+            if (i % 17 == 5)
+                f[i][i % 5] = std::numeric_limits<double>::quiet_NaN();
+        }
+        std::vector<char> neu;
+        schubmuster::Unuebertroffen(gruppe, f, neu);
+        ASSERT_EQ(neu.size(), n);
+        for (size_t i = 0; i < n; ++i) {
+            bool endlich = true;
+            for (const double x : f[i])
+                endlich = endlich && std::isfinite(x);
+            bool erwartet = gruppe[i] >= 0;
+            for (size_t t = 0; t < i && erwartet && endlich; ++t) {
+                bool ueber = gruppe[t] == gruppe[i];
+                for (size_t c = 0; c < 5 && ueber; ++c)
+                    ueber = std::fabs(f[t][c]) >= std::fabs(f[i][c]) &&
+                            (f[i][c] == 0.0 || (f[t][c] > 0.0) == (f[i][c] > 0.0));
+                erwartet = !ueber;
+            }
+            EXPECT_EQ(neu[i] != 0, erwartet) << "run " << lauf << ", state " << i;
+        }
+    }
+}
+
 namespace {
 
 // One 3 m span (supports 24 cm wide, 30/60, C30/37, links and bars B500B) under 10 kN/m permanent and seven variable
@@ -264,6 +302,9 @@ std::string Last(int einw, int richtung, double q, double a, int feld = 1) {
 
 struct Stelle {
     double x, aswz, aswy, AsT, ausnutzung, winkel, Asu, Aso, AsGes;
+    // The governing state's links and torsion steel at the location (NaN without a point).
+    std::array<double, 3> linie;
+    std::string massgebend;
 };
 
 // The design of every location, walking the states the design picks or (alle) every factor pattern.
@@ -280,9 +321,18 @@ std::vector<Stelle> Bemessen(const std::string &xml, bool alle) {
         ZustandsLData linien;
         const bool gibt = r.zadi->GetZustandsL(1, r.zadi->m_iKombMaxAusn, 1, r.zadi->m_KombStrMaxAusn, &linien);
         EXPECT_TRUE(gibt);
+        const std::string massgebend = std::to_string(r.zadi->m_iKombMaxAusn) + " " + r.zadi->m_KombStrMaxAusn;
         for (const Ort &o : r.orte()) {
             const OrtBewehrung &b = o.Erg.Bewe;
-            v.push_back({o.x, b.aswz, b.aswy, b.AsT, b.SchubAusnutzung, b.Druckstrebenwinkel, b.Asu, b.Aso, b.AsGes});
+            std::array<double, 3> linie;
+            linie.fill(std::numeric_limits<double>::quiet_NaN());
+            for (size_t j = 0; j < 3 && gibt; ++j) {
+                const int p = linien.linie[11 + j].FindX(o.x, 0.0011);
+                if (p >= 0)
+                    linie[j] = linien.linie[11 + j].GetZ(p);
+            }
+            v.push_back({o.x, b.aswz, b.aswy, b.AsT, b.SchubAusnutzung, b.Druckstrebenwinkel, b.Asu, b.Aso, b.AsGes,
+                         linie, massgebend});
             if (gibt) {
                 EXPECT_GE(linien.linie[11].FindX(o.x, 0.0011), 0) << "links of the governing state at x = " << o.x;
             }
@@ -323,6 +373,12 @@ TEST(SchubMuster, BemessungWieUeberJedesMuster) {
             EXPECT_EQ(a.AsT, b.AsT) << f.norm << " x = " << a.x;
             EXPECT_EQ(a.ausnutzung, b.ausnutzung) << f.norm << " x = " << a.x;
             EXPECT_EQ(a.winkel, b.winkel) << f.norm << " x = " << a.x;
+            // The governing state's line holds its own design at each location, as the walk over every pattern
+            // designs it there.
+            if (a.massgebend == b.massgebend) {
+                for (size_t j = 0; j < 3; ++j)
+                    EXPECT_EQ(a.linie[j], b.linie[j]) << f.norm << " line " << 11 + j << ", x = " << a.x;
+            }
             mitBuegeln += b.aswz > 0.0 ? 1 : 0;
         }
         EXPECT_GT(mitBuegeln, 10) << f.norm;
