@@ -79,9 +79,15 @@ public:
     // than 0.1 kNm; a change of exactly 0.1 keeps the design.
     static bool MomentsChanged(double My, double Mz, double resMy, double resMz);
     // Of states with their forces z (situation 1 accidental), the indices, ascending, of those whose design can need
-    // the most steel on a face: about each axis apart, or as a free polygon.
+    // the most steel on a face: about each axis apart, or as a free polygon. For a polygon symmetric about both axes
+    // (symmetrisch), of the states on the outline only those that no earlier one of them matches or exceeds in
+    // both moments' magnitudes at the same N.
     static std::vector<size_t> MassgebendeZustaende(const std::vector<OrtZustand> &z,
-                                                    const std::vector<char> &situation, bool polygon);
+                                                    const std::vector<char> &situation, bool polygon,
+                                                    bool symmetrisch = false);
+    // Whether the section the design reads at chain abscissa x is one rectangle with the bars of each axis at equal
+    // distances from both faces: its resistance to (My, Mz) at one N is then symmetric about both axes.
+    bool DoppeltSymmetrisch(double x) const;
     // Whether chain abscissa x lies on a cantilever of the y girder (a free end at the beam's start or end).
     bool ImKragarm(double x) const;
     // Whether a state's shear reinforcement asw (with the shear force Q and torsion Mx of its shear state) takes

@@ -117,9 +117,11 @@ int C1Stab::Bemessung(int) {
         C1ZadiXX &m;
         ~Auswahl() { m.m_BiegeAuswahl = nullptr; }
     } auswahl{m};
+    bool symmetrisch = false; // the section at the location walked
     if (modus == 1 && !in.m_Ausg.plotZustandAlleRTF && !in.m_Ausg.plotZustandAlleXML && plat::GoverningStatesOnly())
-        m.m_BiegeAuswahl = [polygon](const std::vector<OrtZustand> &z, const std::vector<char> &aussergewoehnlich) {
-            return MassgebendeZustaende(z, aussergewoehnlich, polygon);
+        m.m_BiegeAuswahl = [polygon, &symmetrisch](const std::vector<OrtZustand> &z,
+                                                   const std::vector<char> &aussergewoehnlich) {
+            return MassgebendeZustaende(z, aussergewoehnlich, polygon, symmetrisch);
         };
 
     // The second pass with no first one before it runs the post-runs after every location's walk, so that every
@@ -158,6 +160,7 @@ int C1Stab::Bemessung(int) {
         if (knot > 0)
             t = std::max(m.GetAuflagerTyp(knot, 1), m.GetAuflagerTyp(knot, 2));
         int bem = 0;
+        symmetrisch = polygon && m.m_BiegeAuswahl && DoppeltSymmetrisch(o.x);
         m.BemessOrtX(1, modus, 1, 1, &req, 1, t, &bem);
         req.Feldy = req.Feldz = o.iFeld;
         o.Erg = req;
@@ -1153,7 +1156,7 @@ static std::vector<size_t> HuellZustaende(const std::vector<OrtZustand> &z, cons
 }
 
 std::vector<size_t> C1Stab::MassgebendeZustaende(const std::vector<OrtZustand> &z, const std::vector<char> &situation,
-                                                 bool polygon) {
+                                                 bool polygon, bool symmetrisch) {
     // States of one situation and one N (to 0.001 kN, the library's own resolution) are compared by their moments.
     // About each axis apart the steel of both faces grows with the moment of its sign: the largest and the smallest
     // moment about each axis are all that can govern. The free polygon's resistance at one N is a convex domain in
@@ -1202,7 +1205,33 @@ std::vector<size_t> C1Stab::MassgebendeZustaende(const std::vector<OrtZustand> &
     // In the order of the states, each once.
     std::sort(auswahl.begin(), auswahl.end());
     auswahl.erase(std::unique(auswahl.begin(), auswahl.end()), auswahl.end());
-    return auswahl;
+    if (!polygon || !symmetrisch)
+        return auswahl;
+    // A resistance symmetric about both axes and convex holds with (My, Mz) the rectangle of its magnitudes: a state
+    // whose moments' magnitudes an earlier chosen state of its situation and N matches or exceeds needs no more
+    // steel, and the earlier one reaches the envelope first.
+    std::vector<size_t> gewaehlt;
+    for (const size_t i : auswahl) {
+        const long long n = std::llround(z[i].N * 1000.0);
+        const double my = std::fabs(z[i].My), mz = std::fabs(z[i].Mz);
+        const bool uebertroffen = std::any_of(gewaehlt.begin(), gewaehlt.end(), [&](size_t t) {
+            return situation[t] == situation[i] && std::llround(z[t].N * 1000.0) == n && std::fabs(z[t].My) >= my &&
+                   std::fabs(z[t].Mz) >= mz;
+        });
+        if (!uebertroffen)
+            gewaehlt.push_back(i);
+    }
+    return gewaehlt;
+}
+
+bool C1Stab::DoppeltSymmetrisch(double x) const {
+    C1Quer q[3];
+    int nr[3] = {0, 0, 0};
+    if (m_pZadi->GetQuerStabzug(1, x, q[0], q[1], q[2], nr[0], nr[1], nr[2]) != 1 || nr[0] == 0)
+        return false;
+    const C1Quer &r = q[0];
+    return r.iQuer == 1 && r.al == 0.0 && r.d1 == r.d2 && r.dl == r.dr && r.Quer.size() >= 3 && r.Quer[1] > 0.0 &&
+           r.Quer[2] > 0.0;
 }
 
 void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon, UmlagerungsLastfaelle &umlY,

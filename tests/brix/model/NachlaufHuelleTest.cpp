@@ -256,6 +256,30 @@ TEST(NachlaufHuelleAuswahl, NurZustaendeDieStahlBestimmenKoennen) {
     // About each axis apart: the largest and the smallest My and Mz of each N and situation.
     EXPECT_EQ(C1Stab::MassgebendeZustaende(zustaende, aussergewoehnlich, false),
               (std::vector<size_t>{0, 1, 3, 5, 6, 7}));
+    // A section symmetric about both axes: of the outline's states those no earlier chosen one of their N and
+    // situation matches in both magnitudes. 2 and 3 fall to 0 (3 in the other quadrant of My), 8 to 5 (the mirror
+    // of Mz, equal magnitudes); 1 and 5 each exceed 0 in |Mz|.
+    EXPECT_EQ(C1Stab::MassgebendeZustaende(zustaende, aussergewoehnlich, true, true),
+              (std::vector<size_t>{0, 1, 5, 6, 7}));
+    EXPECT_EQ(C1Stab::MassgebendeZustaende(zustaende, aussergewoehnlich, false, true),
+              (std::vector<size_t>{0, 1, 3, 5, 6, 7}));
+}
+
+// Only one rectangle with equal distances of the bars from opposite faces counts as symmetric about both axes.
+TEST(NachlaufHuelleAuswahl, DoppeltSymmetrischNurDasRechteckMitGleichenRandabstaenden) {
+    const struct {
+        const char *von, *bis;
+        bool symmetrisch;
+    } faelle[] = {{"d2=\"5.0\"", "d2=\"5.0\"", true},
+                  {"d2=\"5.0\"", "d2=\"7.0\"", false},
+                  {"dl=\"5.0\"", "dl=\"4.0\"", false}};
+    for (const auto &f : faelle) {
+        std::string xml = kurzesFeld("EC2 NA (DE)", true, 12.0, 2.0);
+        xml.replace(xml.find(f.von), std::string(f.von).size(), f.bis);
+        Rechnung r(xml);
+        r.fuellen();
+        EXPECT_EQ(r.stab->DoppeltSymmetrisch(3.0), f.symmetrisch) << f.bis;
+    }
 }
 
 // Points repeated many times over, -0 beside 0, in two orders: each point is chosen once, by the first state that
