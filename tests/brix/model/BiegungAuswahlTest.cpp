@@ -32,14 +32,16 @@ struct Fall {
     const char *name;
     std::string xml;
     // cm²: the design library keeps its answers per thousandth of a kN and kNm, so forces that close share the
-    // answer of whichever was asked first. The short span's moments of a tenth of a kNm make that visible.
+    // answer of whichever was asked first. The short span's moments of a tenth of a kNm make that visible, and so
+    // does the symmetric section of the lateral load, of whose states fewer are designed, so that another one asks
+    // first.
     double toleranz = 0.0;
 };
 
 std::vector<Fall> Faelle() {
     return {{"torsion", lies("einfeldtraeger_torsion.xml")},
             {"gedreht", lies("zweifeldtraeger_gedreht.xml")},
-            {"seitlichEC2", seitlich("EC2 NA (DE)")},
+            {"seitlichEC2", seitlich("EC2 NA (DE)"), 0.0001},
             {"seitlichSIA", seitlich("SIA 262:2003")},
             {"vieleLasten", bench::BrixManyLoads(20, 14, 3), 0.001}};
 }
@@ -93,20 +95,30 @@ TEST_P(BiegungAuswahl, StahlWieBeiJedemZustand) {
     EXPECT_GT(d->Punkte(9), 1);
 }
 
-// Every state's lines hold the points the run over every state gives them: the forces, deformations, stirrups and
-// checks bit for bit, the faces where they are not left open: those to a millionth, or the case's tolerance, since the
-// library answers forces within a thousandth with the answer of whichever was asked first.
+// Every state's lines hold the points the run over every state gives them: the forces, deformations and checks bit
+// for bit, the faces where they are not left open: those to a millionth, or the case's tolerance, since the library
+// answers forces within a thousandth with the answer of whichever was asked first. The report draws no state's
+// links but the governing state's: its link and torsion lines are those of that run bit for bit, the others'
+// are not read.
 TEST_P(BiegungAuswahl, LinienJedesZustandsWieBeiJedemZustand) {
     Durchlauf auswahl(GetParam().xml, false);
     Durchlauf jeder(GetParam().xml, true);
     const auto &a = auswahl.zadi->ZustandsL(), &j = jeder.zadi->ZustandsL();
     ASSERT_EQ(a.size(), j.size());
-    int fehler = 0, punkte = 0;
+    const ZustandsLSatz *dG = auswahl.zadi->FindeZustandsL(1, auswahl.zadi->m_iKombMaxAusn, 1,
+                                                          auswahl.zadi->m_KombStrMaxAusn);
+    ASSERT_NE(dG, nullptr);
+    int fehler = 0, punkte = 0, schubG = 0;
     for (const auto &[key, dj] : j) {
         const auto it = a.find(key);
         ASSERT_NE(it, a.end()) << key.k1 << " " << key.text;
         const ZustandsLSatz &da = *it->second;
+        const bool massgebend = &da == dG;
         for (size_t l = 0; l < 19; ++l) {
+            if (l >= 11 && l <= 13 && !massgebend)
+                continue;
+            if (l >= 11 && l <= 13)
+                schubG += dj->Punkte(l);
             ASSERT_EQ(da.Punkte(l), dj->Punkte(l)) << key.k1 << " " << key.text << " line " << l;
             const bool flaeche = l == 9 || l == 10;
             for (int i = 0; i < dj->Punkte(l); ++i) {
@@ -123,6 +135,7 @@ TEST_P(BiegungAuswahl, LinienJedesZustandsWieBeiJedemZustand) {
     }
     EXPECT_EQ(fehler, 0);
     EXPECT_GT(punkte, 1000);
+    EXPECT_GT(schubG, 3) << "links of the governing state";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dokumente, BiegungAuswahl, testing::ValuesIn(Faelle()),
