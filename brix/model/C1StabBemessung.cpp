@@ -479,7 +479,13 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     // The first pass's stirrups are read by nobody but the developer listings: the second pass designs every
     // location afresh after the redistribution. A pass that designs no stirrups needs no states.
     const bool schubBemessen = m_iDurchlauf > 1 || g_TestDatei || g_DumpDatei;
-    if (schubBemessen || !plat::GoverningStatesOnly())
+    // Where the report reads no state's lines but the governing state's, a state is designed only where no earlier
+    // state of its kind matches or exceeds it in every force the design reads: it would change nothing the walk
+    // keeps. The fronts below then hold every state that can govern: each vertex of the list is matched or exceeded
+    // in each direction by a state of a front, so the list is not made. The governing state's links are designed
+    // along the whole beam once it is known (MassgebendeSchubLinie).
+    const bool nurNeue = schubBemessen && m_iDurchlauf == 2 && W.bSchubZ && NurMassgebendeLinie();
+    if ((schubBemessen || !plat::GoverningStatesOnly()) && !nurNeue)
         m.GetSchnittgrKombListe(iStab, xs, 1, 1, auswahl, m_Zustaende);
     else
         m_Zustaende.clear();
@@ -499,12 +505,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
                 a[0] = zy[0];
                 a[1] = zy[1];
             },
-            {m.m_iKombMaxAusn, m.m_KombStrMaxAusn}, m_Zustaende, m_SchubMuster);
+            {m.m_iKombMaxAusn, m.m_KombStrMaxAusn}, m_Zustaende, m_SchubMuster, nurNeue);
     }
-    // Where the report reads no state's lines but the governing state's, a state is designed only where no earlier
-    // state of its kind matches or exceeds it in every force the design reads: it would change nothing the walk
-    // keeps. The governing state's links are designed along the whole beam once it is known (MassgebendeSchubLinie).
-    const bool nurNeue = schubBemessen && m_iDurchlauf == 2 && W.bSchubZ && NurMassgebendeLinie();
     std::vector<char> &neu = m_SchubNeu;
     std::vector<std::array<double, 2>> &andersVon = m_SchubAnders;
     if (nurNeue) {

@@ -223,82 +223,92 @@ void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Ve
     Wandern(g, basis, s, tol, muster, grenze, gs, rest, gemischt, front, neu, ausduennen);
 }
 
-void Unuebertroffen(const std::vector<int> &gruppe, const std::vector<Kraefte> &f, std::vector<char> &neu) {
-    constexpr size_t D = std::tuple_size_v<Kraefte>;
-    const size_t n = std::min(gruppe.size(), f.size());
-    neu.assign(n, 0);
-    // The states marked so far by group and sign pattern (per force 0: zero, 1: positive, 2: negative), each bucket
-    // by falling sum of magnitudes: the large ones match most, and those below a state's sum cannot match it.
-    struct Gehalten {
-        Kraefte betrag;
-        double summe;
-    };
-    struct Fach {
-        int gruppe;
-        std::array<int, D> zeichen;
-        std::vector<Gehalten> gehalten;
-    };
-    std::vector<Fach> faecher;
-    const auto vorzeichen = [](double x) { return x > 0.0 ? 1 : x < 0.0 ? 2 : 0; };
-    for (size_t i = 0; i < n; ++i) {
-        if (gruppe[i] < 0)
-            continue;
-        const Kraefte &v = f[i];
-        Gehalten h{};
-        std::array<int, D> zeichen{};
-        bool endlich = true;
-        for (size_t c = 0; c < D; ++c) {
-            h.betrag[c] = std::fabs(v[c]);
-            h.summe += h.betrag[c];
-            zeichen[c] = vorzeichen(v[c]);
-            endlich = endlich && std::isfinite(v[c]);
-        }
-        if (!endlich) {
-            neu[i] = 1;
-            continue;
-        }
-        // A bucket can hold a match when each of its signs is the state's own, or the state's force is 0 there.
-        const auto passt = [&](const Fach &b) {
-            if (b.gruppe != gruppe[i])
+// The states kept so far by a walk that keeps only the states no earlier kept one of their kind matches or exceeds
+// in all five forces (each with its own sign, or a zero): per kind and sign pattern, by falling sum of magnitudes.
+class Gehaltene {
+public:
+    // Whether a kept state of kind art matches or exceeds every force that lies within lo … hi (per force), with
+    // its sign or a zero: lo and hi bound the forces of a state not yet worked out exactly. A force whose bounds
+    // have two signs is matched by none.
+    bool Uebertroffen(int art, const schubmuster::Kraefte &lo, const schubmuster::Kraefte &hi) {
+        std::array<int, 5> zeichen{};
+        schubmuster::Kraefte betrag{};
+        double summe = 0.0;
+        for (size_t c = 0; c < 5; ++c) {
+            if (!(std::isfinite(lo[c]) && std::isfinite(hi[c])))
                 return false;
-            for (size_t c = 0; c < D; ++c)
-                if (zeichen[c] != 0 && b.zeichen[c] != zeichen[c])
-                    return false;
-            return true;
-        };
-        const auto uebertroffen = [&h](const Fach &b) {
-            for (const Gehalten &t : b.gehalten) {
-                if (t.summe < h.summe)
-                    return false;
+            if (lo[c] > 0.0)
+                zeichen[c] = 1;
+            else if (hi[c] < 0.0)
+                zeichen[c] = 2;
+            else if (lo[c] != 0.0 || hi[c] != 0.0)
+                return false;
+            betrag[c] = std::max(std::fabs(lo[c]), std::fabs(hi[c]));
+            summe += betrag[c];
+        }
+        for (Fach &b : m_faecher) {
+            if (b.art != art)
+                continue;
+            bool passt = true;
+            for (size_t c = 0; c < 5 && passt; ++c)
+                passt = zeichen[c] == 0 || b.zeichen[c] == zeichen[c];
+            if (!passt)
+                continue;
+            for (size_t i = 0; i < b.e.size() && b.e[i].summe >= summe; ++i) {
                 bool ja = true;
-                for (size_t c = 0; c < D; ++c)
-                    ja = ja && t.betrag[c] >= h.betrag[c];
+                for (size_t c = 0; c < 5; ++c)
+                    ja = ja && b.e[i].betrag[c] >= betrag[c];
                 if (ja)
                     return true;
             }
-            return false;
-        };
-        bool gefunden = false;
-        Fach *eigenes = nullptr;
-        for (Fach &b : faecher) {
-            if (!passt(b))
-                continue;
-            if (b.zeichen == zeichen)
-                eigenes = &b;
-            if (uebertroffen(b)) {
-                gefunden = true;
-                break;
-            }
         }
-        if (gefunden)
+        return false;
+    }
+    void Dazu(int art, const schubmuster::Kraefte &f) {
+        Eintrag e{{}, 0.0};
+        std::array<int, 5> zeichen{};
+        for (size_t c = 0; c < 5; ++c) {
+            e.betrag[c] = std::fabs(f[c]);
+            e.summe += e.betrag[c];
+            zeichen[c] = f[c] > 0.0 ? 1 : f[c] < 0.0 ? 2 : 0;
+        }
+        auto b = std::find_if(m_faecher.begin(), m_faecher.end(),
+                              [&](const Fach &x) { return x.art == art && x.zeichen == zeichen; });
+        if (b == m_faecher.end())
+            b = m_faecher.insert(m_faecher.end(), Fach{art, zeichen, {}});
+        b->e.insert(std::upper_bound(b->e.begin(), b->e.end(), e.summe,
+                                     [](double summe, const Eintrag &t) { return summe > t.summe; }),
+                    e);
+    }
+
+private:
+    struct Eintrag {
+        schubmuster::Kraefte betrag;
+        double summe;
+    };
+    struct Fach {
+        int art;
+        std::array<int, 5> zeichen;
+        std::vector<Eintrag> e;
+    };
+    std::vector<Fach> m_faecher;
+};
+
+void Unuebertroffen(const std::vector<int> &gruppe, const std::vector<Kraefte> &f, std::vector<char> &neu) {
+    const size_t n = std::min(gruppe.size(), f.size());
+    neu.assign(n, 0);
+    schubmuster::Gehaltene gehalten;
+    for (size_t i = 0; i < n; ++i) {
+        if (gruppe[i] < 0)
+            continue;
+        bool endlich = true;
+        for (const double x : f[i])
+            endlich = endlich && std::isfinite(x);
+        if (endlich && gehalten.Uebertroffen(gruppe[i], f[i], f[i]))
             continue;
         neu[i] = 1;
-        if (!eigenes)
-            eigenes = &faecher.emplace_back(Fach{gruppe[i], zeichen, {}});
-        std::vector<Gehalten> &b = eigenes->gehalten;
-        b.insert(std::upper_bound(b.begin(), b.end(), h,
-                                  [](const Gehalten &a, const Gehalten &x) { return a.summe > x.summe; }),
-                 h);
+        if (endlich)
+            gehalten.Dazu(gruppe[i], f[i]);
     }
 }
 
@@ -394,7 +404,7 @@ std::string Folge(const Kombination &k, const std::string &state) {
 size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                             const std::function<void(int iKomb, const std::string &state, double anders[2])> &anders,
                             const std::pair<int, std::string> &auch, std::vector<C1ZadiX::Lastzustand> &liste,
-                            schubmuster::Arbeit &arbeit) {
+                            schubmuster::Arbeit &arbeit, bool nurUnuebertroffene) {
     if (!z && !y)
         return 0;
     const int nKomb = std::min(m.m_Komb.mKombAnz, C1Komb::kKombinationen - 1);
@@ -427,6 +437,24 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         }
     }
 
+    // Where only the states no earlier one matches or exceeds are asked for, the list starts empty and takes them
+    // one by one.
+    if (nurUnuebertroffene)
+        liste.clear();
+    schubmuster::Gehaltene gehalten;
+    std::vector<std::pair<std::array<uint64_t, 2>, Bits>> folgen;
+    // The state of combination k with the load cases lfs unfavourable, and its forces at the point.
+    const auto zustand = [&](int k, const schubmuster::Arbeit::Glieder &gl, const Bits &lfs) {
+        C1ZadiX::Lastzustand z0;
+        z0.iKomb = k;
+        z0.state.assign(kLf, '0');
+        for (const size_t lf : gl.lf)
+            if (Bit(lfs, lf))
+                z0.state[lf] = '1';
+        z0.iStufe = 0;
+        m.CalcXKomb(k, z0.state, "Stab", iStab, xs, 1, 1, z0.w.data());
+        return z0;
+    };
     std::vector<Bits> &da = arbeit.da; // the choices of the list's states of a combination
     std::vector<C1ZadiX::Lastzustand> dazu;
     std::vector<Vektor> &g = arbeit.g;
@@ -502,6 +530,52 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             continue;
         std::sort(kandidaten.begin(), kandidaten.end());
         kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
+        if (nurUnuebertroffene) {
+            // In the running order of the combination's states: a state that a kept one matches or exceeds leaves,
+            // by its forces summed from the load cases' where those leave no doubt (a billionth of the terms'
+            // magnitudes apart from the exact sums; a sum of zero terms is exact), else by its exact forces.
+            // The running order as a number: entry by entry from the first, a digit 0 where the entry's load case is
+            // unfavourable, else 1 (the texts' order of Folge).
+            folgen.clear();
+            for (const Bits &lfs : kandidaten) {
+                std::array<uint64_t, 2> f{0, 0}; // entries 1 … 64, the rest
+                for (int i = 1; i <= K->Anz && i < static_cast<int>(kLf); ++i) {
+                    const size_t lf = static_cast<size_t>(K->Lf[static_cast<size_t>(i)]);
+                    uint64_t &teil = f[i <= 64 ? 0 : 1];
+                    teil = teil << 1 | (lf < kLf && Bit(lfs, lf) ? 0u : 1u);
+                }
+                folgen.emplace_back(f, lfs);
+            }
+            std::stable_sort(folgen.begin(), folgen.end(),
+                             [](const auto &a, const auto &b) { return a.first < b.first; });
+            for (const auto &[f, lfs] : folgen) {
+                schubmuster::Kraefte v{}, rand{};
+                for (size_t j = 0; j < gl.lf.size(); ++j) {
+                    const double faktor = gl.u[j] + (Bit(lfs, gl.lf[j]) ? gl.d[j] : 0.0);
+                    for (size_t c = 0; c < 5; ++c) {
+                        const double glied = wert[gl.lf[j]][c] * faktor;
+                        v[c] += glied;
+                        rand[c] += std::fabs(glied);
+                    }
+                }
+                schubmuster::Kraefte lo, hi;
+                for (size_t c = 0; c < 5; ++c) {
+                    lo[c] = v[c] - 1e-9 * rand[c];
+                    hi[c] = v[c] + 1e-9 * rand[c];
+                }
+                if (gehalten.Uebertroffen(K->Art, lo, hi))
+                    continue;
+                C1ZadiX::Lastzustand z0 = zustand(k, gl, lfs);
+                double a[2] = {0.0, 0.0};
+                anders(k, z0.state, a);
+                const schubmuster::Kraefte genau{z0.w[8], z0.w[7], z0.w[9], a[0], a[1]};
+                if (gehalten.Uebertroffen(K->Art, genau, genau))
+                    continue;
+                gehalten.Dazu(K->Art, genau);
+                liste.push_back(std::move(z0));
+            }
+            continue;
+        }
         // The list's states of this combination (the list runs by combination).
         da.clear();
         while (pos < liste.size() && liste[pos].iKomb < k)
@@ -511,17 +585,11 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         for (const Bits &lfs : kandidaten) {
             if (std::find(da.begin(), da.end(), lfs) != da.end())
                 continue;
-            C1ZadiX::Lastzustand z0;
-            z0.iKomb = k;
-            z0.state.assign(kLf, '0');
-            for (const size_t lf : gl.lf)
-                if (Bit(lfs, lf))
-                    z0.state[lf] = '1';
-            z0.iStufe = 0;
-            m.CalcXKomb(k, z0.state, "Stab", iStab, xs, 1, 1, z0.w.data());
-            dazu.push_back(std::move(z0));
+            dazu.push_back(zustand(k, gl, lfs));
         }
     }
+    if (nurUnuebertroffene)
+        return liste.size();
     if (dazu.empty())
         return 0;
     // Into the running order: a new state goes before the first state of its combination that comes after it

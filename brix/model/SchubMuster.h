@@ -89,8 +89,10 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
 // every ultimate and accidental combination that lie on the Pareto front of a sign quadrant of the forces the shear
 // design in z (z set) or y (y set) reads, and the state auch (combination, state text), where the list lacks them;
 // the list keeps its running order. anders gives a state's shear at the other section in z and y (0 where there is
-// none). Returns the number of states added.
+// none). Returns the number of states added. With nurUnuebertroffene the list is made anew of the fronts' states
+// and auch alone, in the running order, without those an earlier one of them of the same kind matches or exceeds in
+// all five forces (each with its own sign, or a zero): the states a walk that designs only those designs.
 size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                             const std::function<void(int iKomb, const std::string &state, double anders[2])> &anders,
                             const std::pair<int, std::string> &auch, std::vector<C1ZadiX::Lastzustand> &liste,
-                            schubmuster::Arbeit &arbeit);
+                            schubmuster::Arbeit &arbeit, bool nurUnuebertroffene = false);
