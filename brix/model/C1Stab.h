@@ -193,12 +193,8 @@ public:
     std::vector<uint32_t> m_SchubPlaetze;
     // The number of the first design of each state under torsion.
     std::vector<size_t> m_ErsteBewehrung;
-    // Per state of the post-run's walk: whether it is designed, its group and forces, its shear at the other
-    // section of the support zone.
-    std::vector<char> m_SchubNeu;
-    std::vector<int> m_SchubGruppe;
+    // The five forces of each state of the post-run's walk where its list holds only the states to design.
     std::vector<schubmuster::Kraefte> m_SchubKraefte;
-    std::vector<std::array<double, 2>> m_SchubAnders;
     // What the governing state's links need of each location walked: the location's design block before the walk,
     // whether it carries torsion, its strut angle and the shear parameter before it.
     struct SchubOrt {

@@ -505,34 +505,10 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
                 a[0] = zy[0];
                 a[1] = zy[1];
             },
-            {m.m_iKombMaxAusn, m.m_KombStrMaxAusn}, m_Zustaende, m_SchubMuster, nurNeue);
+            {m.m_iKombMaxAusn, m.m_KombStrMaxAusn}, m_Zustaende, m_SchubMuster, nurNeue ? &m_SchubKraefte : nullptr);
     }
-    std::vector<char> &neu = m_SchubNeu;
-    std::vector<std::array<double, 2>> &andersVon = m_SchubAnders;
-    if (nurNeue) {
-        double xLa = 0.0, xRa = 0.0;
-        const bool imAuflager = m.IsXImAuflagerbereich(1, W.x, xLa, xRa);
-        DesignStep andere(m);
-        std::vector<int> &gruppe = m_SchubGruppe;
-        std::vector<schubmuster::Kraefte> &kraefte = m_SchubKraefte;
-        gruppe.assign(m_Zustaende.size(), -1);
-        kraefte.resize(m_Zustaende.size());
-        andersVon.resize(m_Zustaende.size());
-        for (size_t i = 0; i < m_Zustaende.size(); ++i) {
-            const C1ZadiX::Lastzustand &z = m_Zustaende[i];
-            const int a = art(z.iKomb);
-            if (a != 1 && a != 2)
-                continue;
-            double zy[2] = {0.0, 0.0};
-            andere.SchubAndererStelleZY(1, W.x, imAuflager, xLa, xRa, z.iKomb, z.state, W.bSchubZ != 0,
-                                        W.bSchubY != 0, zy);
-            andersVon[i] = {zy[0], zy[1]};
-            gruppe[i] = 2 * z.iStufe + (a == 2 ? 1 : 0);
-            kraefte[i] = {z.w[8], z.w[7], z.w[9], zy[0], zy[1]};
-        }
-        schubmuster::Unuebertroffen(gruppe, kraefte, neu);
-    }
-    const auto entwerfen = [&](size_t i) { return !nurNeue || neu[i]; };
+    // The five forces of each state of the list where it holds only the states to design.
+    const std::vector<schubmuster::Kraefte> &kraefte = m_SchubKraefte;
     const auto setze = [&](const C1ZadiX::Lastzustand &z) {
         OrtZustand &S = art(z.iKomb) == 1 ? W.ZustandT : W.ZustandA;
         S.Qz = z.w[8];
@@ -600,8 +576,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             umfeld.iKomb = z.iKomb;
             umfeld.kombStr = &z.state;
             if (nurNeue && auflager) {
-                umfeld.anders[0] = andersVon[i][0];
-                umfeld.anders[1] = andersVon[i][1];
+                umfeld.anders[0] = kraefte[i][3];
+                umfeld.anders[1] = kraefte[i][4];
             } else {
                 schritt.SchubAndererStelleZY(1, W.x, auflager, xL, xR, z.iKomb, z.state, W.bSchubZ, W.bSchubY,
                                              umfeld.anders);
@@ -642,13 +618,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     std::vector<size_t> &erste = m_ErsteBewehrung;
     if (erste.size() < nErste)
         erste.resize(nErste);
-    // A state that is not designed still sets its forces: the next design reads them as its other set.
     for (size_t i = 0; i < nErste; ++i)
         if (art(m_Zustaende[i].iKomb) == 1 || art(m_Zustaende[i].iKomb) == 2) {
-            if (!entwerfen(i)) {
-                setze(m_Zustaende[i]);
-                continue;
-            }
             erste[i] = bemesse(m_Zustaende[i], i);
             theta = std::max(theta, schubEntwuerfe[erste[i]].Druckstrebenwinkel);
         }
@@ -673,11 +644,6 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         if (art(k) != 1 && art(k) != 2)
             continue;
         if (!schubBemessen) {
-            setze(z);
-            continue;
-        }
-        if (!entwerfen(i)) {
-            // Its forces stay for the next design to read as its other set.
             setze(z);
             continue;
         }

@@ -223,94 +223,58 @@ void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Ve
     Wandern(g, basis, s, tol, muster, grenze, gs, rest, gemischt, front, neu, ausduennen);
 }
 
-// The states kept so far by a walk that keeps only the states no earlier kept one of their kind matches or exceeds
-// in all five forces (each with its own sign, or a zero): per kind and sign pattern, by falling sum of magnitudes.
-class Gehaltene {
-public:
-    // Whether a kept state of kind art matches or exceeds every force that lies within lo … hi (per force), with
-    // its sign or a zero: lo and hi bound the forces of a state not yet worked out exactly. A force whose bounds
-    // have two signs is matched by none.
-    bool Uebertroffen(int art, const schubmuster::Kraefte &lo, const schubmuster::Kraefte &hi) {
-        std::array<int, 5> zeichen{};
-        schubmuster::Kraefte betrag{};
-        double summe = 0.0;
-        for (size_t c = 0; c < 5; ++c) {
-            if (!(std::isfinite(lo[c]) && std::isfinite(hi[c])))
-                return false;
-            if (lo[c] > 0.0)
-                zeichen[c] = 1;
-            else if (hi[c] < 0.0)
-                zeichen[c] = 2;
-            else if (lo[c] != 0.0 || hi[c] != 0.0)
-                return false;
-            betrag[c] = std::max(std::fabs(lo[c]), std::fabs(hi[c]));
-            summe += betrag[c];
-        }
-        for (Fach &b : m_faecher) {
-            if (b.art != art)
-                continue;
-            bool passt = true;
-            for (size_t c = 0; c < 5 && passt; ++c)
-                passt = zeichen[c] == 0 || b.zeichen[c] == zeichen[c];
-            if (!passt)
-                continue;
-            for (size_t i = 0; i < b.e.size() && b.e[i].summe >= summe; ++i) {
-                bool ja = true;
-                for (size_t c = 0; c < 5; ++c)
-                    ja = ja && b.e[i].betrag[c] >= betrag[c];
-                if (ja)
-                    return true;
-            }
-        }
-        return false;
+bool Gehaltene::Uebertroffen(int art, const Kraefte &lo, const Kraefte &hi) const {
+    std::array<int, 5> zeichen{};
+    Kraefte betrag{};
+    double summe = 0.0;
+    for (size_t c = 0; c < 5; ++c) {
+        if (!(std::isfinite(lo[c]) && std::isfinite(hi[c])))
+            return false;
+        if (lo[c] > 0.0)
+            zeichen[c] = 1;
+        else if (hi[c] < 0.0)
+            zeichen[c] = 2;
+        else if (lo[c] != 0.0 || hi[c] != 0.0)
+            return false;
+        betrag[c] = std::max(std::fabs(lo[c]), std::fabs(hi[c]));
+        summe += betrag[c];
     }
-    void Dazu(int art, const schubmuster::Kraefte &f) {
-        Eintrag e{{}, 0.0};
-        std::array<int, 5> zeichen{};
-        for (size_t c = 0; c < 5; ++c) {
-            e.betrag[c] = std::fabs(f[c]);
-            e.summe += e.betrag[c];
-            zeichen[c] = f[c] > 0.0 ? 1 : f[c] < 0.0 ? 2 : 0;
-        }
-        auto b = std::find_if(m_faecher.begin(), m_faecher.end(),
-                              [&](const Fach &x) { return x.art == art && x.zeichen == zeichen; });
-        if (b == m_faecher.end())
-            b = m_faecher.insert(m_faecher.end(), Fach{art, zeichen, {}});
-        b->e.insert(std::upper_bound(b->e.begin(), b->e.end(), e.summe,
-                                     [](double summe, const Eintrag &t) { return summe > t.summe; }),
-                    e);
-    }
-
-private:
-    struct Eintrag {
-        schubmuster::Kraefte betrag;
-        double summe;
-    };
-    struct Fach {
-        int art;
-        std::array<int, 5> zeichen;
-        std::vector<Eintrag> e;
-    };
-    std::vector<Fach> m_faecher;
-};
-
-void Unuebertroffen(const std::vector<int> &gruppe, const std::vector<Kraefte> &f, std::vector<char> &neu) {
-    const size_t n = std::min(gruppe.size(), f.size());
-    neu.assign(n, 0);
-    schubmuster::Gehaltene gehalten;
-    for (size_t i = 0; i < n; ++i) {
-        if (gruppe[i] < 0)
+    for (const Fach &b : m_faecher) {
+        if (b.art != art)
             continue;
-        bool endlich = true;
-        for (const double x : f[i])
-            endlich = endlich && std::isfinite(x);
-        if (endlich && gehalten.Uebertroffen(gruppe[i], f[i], f[i]))
+        bool passt = true;
+        for (size_t c = 0; c < 5 && passt; ++c)
+            passt = zeichen[c] == 0 || b.zeichen[c] == zeichen[c];
+        if (!passt)
             continue;
-        neu[i] = 1;
-        if (endlich)
-            gehalten.Dazu(gruppe[i], f[i]);
+        for (size_t i = 0; i < b.e.size() && b.e[i].summe >= summe; ++i) {
+            bool ja = true;
+            for (size_t c = 0; c < 5; ++c)
+                ja = ja && b.e[i].betrag[c] >= betrag[c];
+            if (ja)
+                return true;
+        }
     }
+    return false;
 }
+
+void Gehaltene::Dazu(int art, const Kraefte &f) {
+    Eintrag e{{}, 0.0};
+    std::array<int, 5> zeichen{};
+    for (size_t c = 0; c < 5; ++c) {
+        e.betrag[c] = std::fabs(f[c]);
+        e.summe += e.betrag[c];
+        zeichen[c] = f[c] > 0.0 ? 1 : f[c] < 0.0 ? 2 : 0;
+    }
+    auto b = std::find_if(m_faecher.begin(), m_faecher.end(),
+                          [&](const Fach &x) { return x.art == art && x.zeichen == zeichen; });
+    if (b == m_faecher.end())
+        b = m_faecher.insert(m_faecher.end(), Fach{art, zeichen, {}});
+    b->e.insert(std::upper_bound(b->e.begin(), b->e.end(), e.summe,
+                                 [](double summe, const Eintrag &t) { return summe > t.summe; }),
+                e);
+}
+
 
 } // namespace schubmuster
 
@@ -404,7 +368,8 @@ std::string Folge(const Kombination &k, const std::string &state) {
 size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                             const std::function<void(int iKomb, const std::string &state, double anders[2])> &anders,
                             const std::pair<int, std::string> &auch, std::vector<C1ZadiX::Lastzustand> &liste,
-                            schubmuster::Arbeit &arbeit, bool nurUnuebertroffene) {
+                            schubmuster::Arbeit &arbeit, std::vector<schubmuster::Kraefte> *kraefte) {
+    const bool nurUnuebertroffene = kraefte != nullptr;
     if (!z && !y)
         return 0;
     const int nKomb = std::min(m.m_Komb.mKombAnz, C1Komb::kKombinationen - 1);
@@ -439,8 +404,10 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
 
     // Where only the states no earlier one matches or exceeds are asked for, the list starts empty and takes them
     // one by one.
-    if (nurUnuebertroffene)
+    if (nurUnuebertroffene) {
         liste.clear();
+        kraefte->clear();
+    }
     schubmuster::Gehaltene gehalten;
     std::vector<std::pair<std::array<uint64_t, 2>, Bits>> folgen;
     // The state of combination k with the load cases lfs unfavourable, and its forces at the point.
@@ -573,6 +540,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     continue;
                 gehalten.Dazu(K->Art, genau);
                 liste.push_back(std::move(z0));
+                kraefte->push_back(genau);
             }
             continue;
         }

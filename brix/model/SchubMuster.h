@@ -69,12 +69,31 @@ struct Arbeit {
 // other section of the support zone.
 using Kraefte = std::array<double, 5>;
 
-// Marks in neu the states (in walk order, each with its group: the kind of force set and the load level, < 0 for a
-// state that is not designed) that no earlier state of their group matches or exceeds in every force's magnitude
-// with the same sign (a force of 0 is matched by either sign). The design of such an earlier state is at least as
-// large in everything the walk keeps, and reaches it first, so a state not marked changes none of the walk's
-// results. A state with a force that is not finite is always marked and matches none.
-void Unuebertroffen(const std::vector<int> &gruppe, const std::vector<Kraefte> &f, std::vector<char> &neu);
+// The states a walk keeps because no earlier kept state of their kind matches or exceeds them in every force's
+// magnitude with the same sign (a force of 0 is matched by either sign): the design of such an earlier state is at
+// least as large in everything the walk keeps, and reaches it first. Kept per kind and sign pattern, by falling sum of
+// magnitudes.
+class Gehaltene {
+public:
+    // Whether a kept state of kind art matches or exceeds every force that lies within lo … hi (per force): lo and
+    // hi bound the forces of a state not yet worked out exactly (equal for exact forces). A force whose bounds have
+    // two signs, or that is not finite, is matched by none.
+    bool Uebertroffen(int art, const Kraefte &lo, const Kraefte &hi) const;
+    // Keeps a state of kind art with the forces f.
+    void Dazu(int art, const Kraefte &f);
+
+private:
+    struct Eintrag {
+        Kraefte betrag;
+        double summe;
+    };
+    struct Fach {
+        int art;
+        std::array<int, 5> zeichen;
+        std::vector<Eintrag> e;
+    };
+    std::vector<Fach> m_faecher;
+};
 
 // The load cases and factor sums of combination k (1 … the number of combinations) from a's table.
 const Arbeit::Glieder &KombinationsGlieder(const C1ZadiX &m, int k, Arbeit &a);
@@ -89,10 +108,10 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
 // every ultimate and accidental combination that lie on the Pareto front of a sign quadrant of the forces the shear
 // design in z (z set) or y (y set) reads, and the state auch (combination, state text), where the list lacks them;
 // the list keeps its running order. anders gives a state's shear at the other section in z and y (0 where there is
-// none). Returns the number of states added. With nurUnuebertroffene the list is made anew of the fronts' states
-// and auch alone, in the running order, without those an earlier one of them of the same kind matches or exceeds in
-// all five forces (each with its own sign, or a zero): the states a walk that designs only those designs.
+// none). Returns the number of states added. With kraefte the list is made anew of the fronts' states and auch
+// alone, in the running order, only those that no earlier one of them of the same kind matches or exceeds in all five
+// forces (Gehaltene): the states a walk that designs only those designs; kraefte gets each one's five forces.
 size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                             const std::function<void(int iKomb, const std::string &state, double anders[2])> &anders,
                             const std::pair<int, std::string> &auch, std::vector<C1ZadiX::Lastzustand> &liste,
-                            schubmuster::Arbeit &arbeit, bool nurUnuebertroffene = false);
+                            schubmuster::Arbeit &arbeit, std::vector<schubmuster::Kraefte> *kraefte = nullptr);

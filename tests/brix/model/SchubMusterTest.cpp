@@ -211,41 +211,57 @@ TEST(SchubMuster, EineZuGrosseFrontWirdAufEinemRasterAusgeduennt) {
     }
 }
 
-TEST(SchubMuster, UnuebertroffenWieGegenJedenFrueheren) {
-    // Random states of two groups with forces of both signs and many zeros, against the plain rule: a state is
-    // marked unless an earlier one of its group has, in every force, the same sign (or the state 0 there) and at
-    // least its magnitude. A state with a force that is not finite is marked and matches none.
+TEST(SchubMuster, GehalteneWieGegenJedenFrueheren) {
+    // Random states of two kinds with forces of both signs and many zeros, kept one by one as the walk keeps them,
+    // against the plain rule: a state is kept unless an earlier kept one of its kind has, in every force, the same
+    // sign (or the state 0 there) and at least its magnitude. A state with a force that is not finite is matched by
+    // none; the walk keeps it without letting it match others.
     std::mt19937 zufall(7);
-    std::uniform_int_distribution<int> stufe(-3, 3), gruppeVon(-1, 1);
+    std::uniform_int_distribution<int> stufe(-3, 3), artVon(1, 2);
     for (int lauf = 0; lauf < 40; ++lauf) {
         const size_t n = 1 + static_cast<size_t>(lauf) * 7;
-        std::vector<int> gruppe(n);
-        std::vector<schubmuster::Kraefte> f(n);
+        schubmuster::Gehaltene gehalten;
+        std::vector<std::pair<int, schubmuster::Kraefte>> behalten;
         for (size_t i = 0; i < n; ++i) {
-            gruppe[i] = gruppeVon(zufall);
-            for (double &x : f[i])
+            const int art = artVon(zufall);
+            schubmuster::Kraefte f;
+            for (double &x : f)
                 x = stufe(zufall) * 1.5;
             if (i % 17 == 5)
-                f[i][i % 5] = std::numeric_limits<double>::quiet_NaN();
-        }
-        std::vector<char> neu;
-        schubmuster::Unuebertroffen(gruppe, f, neu);
-        ASSERT_EQ(neu.size(), n);
-        for (size_t i = 0; i < n; ++i) {
+                f[i % 5] = std::numeric_limits<double>::quiet_NaN();
             bool endlich = true;
-            for (const double x : f[i])
+            for (const double x : f)
                 endlich = endlich && std::isfinite(x);
-            bool erwartet = gruppe[i] >= 0;
-            for (size_t t = 0; t < i && erwartet && endlich; ++t) {
-                bool ueber = gruppe[t] == gruppe[i];
+            bool erwartet = false;
+            for (const auto &[a, t] : behalten) {
+                bool ueber = a == art && endlich;
                 for (size_t c = 0; c < 5 && ueber; ++c)
-                    ueber = std::fabs(f[t][c]) >= std::fabs(f[i][c]) &&
-                            (f[i][c] == 0.0 || (f[t][c] > 0.0) == (f[i][c] > 0.0));
-                erwartet = !ueber;
+                    ueber = std::fabs(t[c]) >= std::fabs(f[c]) && (f[c] == 0.0 || (t[c] > 0.0) == (f[c] > 0.0));
+                erwartet = erwartet || ueber;
             }
-            EXPECT_EQ(neu[i] != 0, erwartet) << "run " << lauf << ", state " << i;
+            ASSERT_EQ(gehalten.Uebertroffen(art, f, f), erwartet) << "run " << lauf << ", state " << i;
+            if (!erwartet && endlich) {
+                gehalten.Dazu(art, f);
+                behalten.emplace_back(art, f);
+            }
         }
     }
+}
+
+TEST(SchubMuster, GehalteneBeiUnsicherenKraeften) {
+    // Forces known only within bounds: matched only where every force within them is. A bound across 0 is matched
+    // by none, a force of exactly 0 by either sign.
+    schubmuster::Gehaltene g;
+    g.Dazu(1, {10.0, -5.0, 2.0, 0.0, 0.0});
+    const auto frage = [&g](const schubmuster::Kraefte &lo, const schubmuster::Kraefte &hi) {
+        return g.Uebertroffen(1, lo, hi);
+    };
+    EXPECT_TRUE(frage({9.9, -5.0, 0.0, 0.0, 0.0}, {10.0, -4.9, 0.0, 0.0, 0.0}));
+    EXPECT_FALSE(frage({9.9, -5.0, 0.0, 0.0, 0.0}, {10.1, -4.9, 0.0, 0.0, 0.0})) << "upper bound above 10";
+    EXPECT_FALSE(frage({9.9, -5.0, -0.1, 0.0, 0.0}, {10.0, -4.9, 0.1, 0.0, 0.0})) << "torsion bound across 0";
+    EXPECT_FALSE(frage({9.9, -5.0, 0.0, 0.0, 0.1}, {10.0, -4.9, 0.0, 0.0, 0.1})) << "a force where the kept one has 0";
+    EXPECT_FALSE(frage({-1.0, -1.0, 1.0, 0.0, 0.0}, {-1.0, -1.0, 1.0, 0.0, 0.0})) << "the other sign of Qz";
+    EXPECT_FALSE(g.Uebertroffen(2, {1.0, -1.0, 1.0, 0.0, 0.0}, {1.0, -1.0, 1.0, 0.0, 0.0})) << "the other kind";
 }
 
 namespace {
