@@ -8,6 +8,7 @@
 #include "brix/base/Diagnose.h"
 #include "brix/base/DokLesen.h"
 #include "brix/model/C1ZadiXX.h"
+#include "brix/solver/zadi_linear.h"
 #include "platform/Format.h"
 #include "statics/C1Exception.h"
 #include "statics/C1Traeger.h"
@@ -74,7 +75,15 @@ int C1Stab::Calc(C1StabInput *input) {
     m_pZadi->Dump(g_DumpDatei, "ZadiDump");
     if (m_pZadi->Plausi(g_DumpDatei) > 0)
         m_pKEST->ThrowError("Fehler in Zadi-Datenbank");
-    m_pZadi->CalcTragwerk(input->m_iNormSatz, false, is_developer_mode() != 0);
+    try {
+        m_pZadi->CalcTragwerk(input->m_iNormSatz, false, is_developer_mode() != 0);
+    } catch (C1Exception &e) {
+        // An unstable system names the place where the solver found it.
+        const std::string ort = e.m_Modul == "ZADI" ? ZadiFehlerOrt() : std::string();
+        if (!ort.empty())
+            e.m_Text += ": " + ort;
+        throw;
+    }
     m_pZadi->SammleEinzellasten();
     m_pZadi->m_bEinzelLast = input->einzelLast;
     messe(m_Zeiten[0]);
@@ -213,6 +222,50 @@ int C1Stab::FeldVonX(double x) const {
         if (m_xKnotExt[static_cast<size_t>(i)] <= x && x < m_xKnotExt[static_cast<size_t>(i + 1)])
             return i;
     return m_nKNotExt > 1 && is_equal_rel(x, m_xKnotExt[static_cast<size_t>(m_nKNotExt)]) ? m_nKNotExt - 1 : 0;
+}
+
+std::string C1Stab::ZadiFehlerOrt() const {
+    static const char *const kFreiheitsgrad[6] = {"Verschiebung in x", "Verschiebung in y", "Verschiebung in z",
+                                                  "Verdrehung um x",   "Verdrehung um y",   "Verdrehung um z"};
+    if (!m_pZadi)
+        return {};
+    const C1Zadi::ZadiFehler f = m_pZadi->LetzterFehler();
+    int knoten = 0;
+    int fg = -1;
+    std::string grund;
+    if (f.status == ZADI_LF_SINGULAER) {
+        // Node number × 10 + degree of freedom 1 … 6.
+        knoten = f.code / 10;
+        fg = f.code % 10 - 1;
+    } else if (f.status == ZADI_LF_GELENK) {
+        // Member × 10 + 4 … 6: the rotation behind the release at the member's start node.
+        knoten = f.code / 10;
+        fg = f.code % 10 - 1;
+        grund = plat::Format(" von %.2f rad (über 45°)", {std::fabs(f.wert)});
+    }
+    if (knoten < 1 || static_cast<size_t>(knoten) > m_Punkte.size() || fg < 0 || fg > 5)
+        return {};
+    const auto it = std::next(m_Punkte.begin(), knoten - 1);
+    const auto punkt = [](const std::pair<const double, std::pair<int, int>> &p) {
+        const auto [index, art] = p.second;
+        if (art == 2)
+            return plat::Format("Gelenk %d (x = %.3f m)", {index, p.first});
+        if (art == 3)
+            return plat::Format("Auflager %d mit Gelenk (x = %.3f m)", {index, p.first});
+        return plat::Format("Auflager %d (x = %.3f m)", {index, p.first});
+    };
+    std::string text = std::string(kFreiheitsgrad[fg]) + grund + " am " + punkt(*it);
+    // A hinge beside the place is mostly why: the piece between them turns freely.
+    if (it->second.second == 1) {
+        std::vector<std::string> gelenke;
+        if (it != m_Punkte.begin() && std::prev(it)->second.second == 2)
+            gelenke.push_back(punkt(*std::prev(it)));
+        if (std::next(it) != m_Punkte.end() && std::next(it)->second.second == 2)
+            gelenke.push_back(punkt(*std::next(it)));
+        for (size_t g = 0; g < gelenke.size(); ++g)
+            text += (g == 0 ? " neben " : " und ") + gelenke[g];
+    }
+    return text;
 }
 
 int C1Stab::FillZadiX() {

@@ -55,6 +55,9 @@ public:
 
     // Model fill from the input.
     int FillZadiX();
+    // Where the last analysis failed, in the input's words (degree of freedom, support or hinge, and a hinge beside
+    // it); empty when the solver named no place.
+    std::string ZadiFehlerOrt() const;
     // Rotational spring (kNm/rad) of an end support for a degree of fixity in percent: 0 below 1 % and at other
     // supports, -1 (rigid) above 99 %; direction 1 bends about y, 2 about z.
     int EinspannFeder(int iRichtung, int iStabzug, double x, int iProzent, int bModellQuerschnitt);

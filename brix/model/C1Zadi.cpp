@@ -4,6 +4,7 @@
 #include "brix/solver/dbm.h"
 #include "brix/solver/zadi_calc.h"
 #include "brix/solver/zadi_ergebnis.h"
+#include "brix/solver/zadi_linear.h"
 #include "brix/solver/zadi_messages.h"
 #include "brix/solver/zadi_stab_punkt.h"
 #include "platform/ResultCaches.h"
@@ -355,6 +356,7 @@ int C1Zadi::ErgebnisArt() const {
 int C1Zadi::RunZadi(int bDump) {
     m_KnotErg.clear();
     ++m_nKnotErgStand;
+    m_Fehler = ZadiFehler();
     dbm_clear(KAP_EVLB);
     dbm_clear(KAP_EVN1);
     int modus = ZADI_MODUS_NICHTLINEAR;
@@ -372,8 +374,18 @@ int C1Zadi::RunZadi(int bDump) {
     const int status = modus == ZADI_MODUS_LINEAR        ? zadi.status_linear
                        : modus == ZADI_MODUS_NICHTLINEAR ? zadi.status_nonlinear
                                                          : zadi.status_dynamic;
-    if (status != 0)
+    if (status != 0) {
+        // The failed load case keeps the place: the caller names it.
+        const int nLf = modus == ZADI_MODUS_LINEAR ? dbm_nrec(KAP_STLB) : 0;
+        for (int i = 1; i <= nLf; ++i) {
+            StlbRec lf{};
+            if (dbm_get(KAP_STLB, i, &lf) != 0 && (lf.status == ZADI_LF_SINGULAER || lf.status == ZADI_LF_GELENK)) {
+                m_Fehler = ZadiFehler{lf.status, lf.code, lf.value};
+                break;
+            }
+        }
         throw C1Exception("System ist verschieblich oder zu weich", "ZADI");
+    }
 
     dbm_sort(KAP_KNOT, "pack");
     dbm_sort(KAP_STAB, "pack");

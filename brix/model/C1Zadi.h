@@ -216,6 +216,15 @@ public:
     // Runs the analysis; throws C1Exception on a fatal message or an unstable system. The dump switch writes
     // "sus.dmp" in developer mode.
     int RunZadi(int bDump);
+    // Where the last linear run failed, as its first failed load case records it: status 2 (equation system, code
+    // node × 10 + degree of freedom 1 … 6) or 8 (hinge release, code member × 10 + 4 … 6, wert the rotation);
+    // status 0 when the last run did not fail so.
+    struct ZadiFehler {
+        int status = 0;
+        int code = 0;
+        double wert = 0.0;
+    };
+    ZadiFehler LetzterFehler() const { return m_Fehler; }
     // Component 1 … 12 of a node: displacements 1 … 6, reactions 7 … 12; aux2 = 1 turns the reaction forces of
     // a node with a coordinate system into global axes.
     double CalcKnot(int iKnot, int iLF, int iKomp, int aux1, int aux2);
@@ -256,6 +265,7 @@ private:
         const std::array<double, 6> *Finde(int lf) const;
     };
     std::unordered_map<uint64_t, KnotZeilenSatz> m_KnotErg;
+    ZadiFehler m_Fehler;
     uint64_t m_nKnotErgStand = 0;
     // The six values of load case iLF at a node in mode 0 (displacements) or 2 (forces) from m_KnotErg; null when
     // the caches are off or the walk gave no row for it.

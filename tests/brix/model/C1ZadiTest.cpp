@@ -79,6 +79,11 @@ TEST(C1Zadi, FehlerEndenInIhrerAusnahme) {
         auto z = balken({0.0, 5.0}, {ROLLE, 0});
         gleichlast(*z, 1, 10.0);
         EXPECT_EQ(fehlerOrt([&] { z->RunZadi(0); }), "ZADI: System ist verschieblich oder zu weich");
+        // The failed load case keeps the place (node × 10 + degree of freedom) for the message.
+        const C1Zadi::ZadiFehler f = z->LetzterFehler();
+        EXPECT_EQ(f.status, 2);
+        EXPECT_TRUE(f.code / 10 == 1 || f.code / 10 == 2) << f.code;
+        EXPECT_TRUE(f.code % 10 >= 1 && f.code % 10 <= 6) << f.code;
     }
     {
         auto z = balken({0.0, 5.0}, {GELENKIG, ROLLE});

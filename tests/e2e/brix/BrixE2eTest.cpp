@@ -212,18 +212,42 @@ TEST_F(BrixE2eTest, FehlerInDenTestdokumenten) {
 TEST_F(BrixE2eTest, FehlerDerBerechnung) {
     struct Fall {
         const char *datei;
-        const char *meldung;
+        std::string alt, neu; // in the file, every alt becomes neu (none when alt is empty)
+        const char *meldung;  // Windows-1252; kest prints it as UTF-8
     };
-    const Fall faelle[] = {
-        {"eine_vertikale_stuetze.xml", "System ist verschieblich oder zu weich im Modul: ZADI\n"},
+    const std::string ohneGelenke = "<gelenke />";
+    const auto gelenk = [](const char *node, const char *offset) {
+        return std::string("<gelenke><gelenk node=\"") + node + "\" offset=\"" + offset + "\" /></gelenke>";
+    };
+    // An unstable system names the degree of freedom and the place where the solver found it, and a hinge beside
+    // it: a hinge a centimetre from a pinned end support leaves a piece between them that turns freely (the span
+    // becomes a cantilever and the piece turns far beyond 45 degrees).
+    const std::vector<Fall> faelle = {
+        {"eine_vertikale_stuetze.xml", "", "",
+         "System ist verschieblich oder zu weich: Verdrehung um y am Auflager 1 (x = 0.000 m) im Modul: ZADI\n"},
+        {"zweifeldtraeger.xml", ohneGelenke, gelenk("0", "0.01"),
+         "System ist verschieblich oder zu weich: Verdrehung um y am Auflager 1 (x = 0.000 m) neben Gelenk 1 (x = "
+         "0.010 m) im Modul: ZADI\n"},
+        {"zweifeldtraeger.xml", ohneGelenke, gelenk("2", "-0.01"),
+         "System ist verschieblich oder zu weich: Verdrehung um y am Gelenk 1 (x = 9.590 m) im Modul: ZADI\n"},
+        {"zweifeldtraeger.xml", R"(cz="-1.0")", R"(cz="0.0")",
+         "System ist verschieblich oder zu weich: Verschiebung in z am Auflager 3 (x = 9.600 m) im Modul: ZADI\n"},
     };
     for (const Fall &f : faelle) {
-        const fs::path doc = Kopie(kDaten / f.datei);
+        SCOPED_TRACE(f.neu);
+        const fs::path doc = Kopie((f.alt.empty() ? kDaten : kBeispiele) / f.datei);
+        if (!f.alt.empty()) {
+            std::string text = Lies(doc);
+            ASSERT_NE(text.find(f.alt), std::string::npos) << f.alt;
+            for (size_t pos = text.find(f.alt); pos != std::string::npos; pos = text.find(f.alt, pos + f.neu.size()))
+                text.replace(pos, f.alt.size(), f.neu);
+            std::ofstream(doc, std::ios::binary) << text;
+        }
         const std::string vorher = Fingerabdruck(doc);
         const Ergebnis e = Lauf(doc);
         EXPECT_EQ(e.status, 1) << f.datei;
         EXPECT_EQ(e.ausgabe.rfind(kBisBerechnung, 0), 0u) << e.ausgabe;
-        const std::string ende = f.meldung;
+        const std::string ende = plat::Cp1252ToUtf8(f.meldung);
         ASSERT_GE(e.ausgabe.size(), ende.size()) << f.datei;
         EXPECT_EQ(e.ausgabe.substr(e.ausgabe.size() - ende.size()), ende) << e.ausgabe;
         EXPECT_EQ(Fingerabdruck(doc), vorher) << f.datei;
