@@ -31,6 +31,14 @@ int HeldOrFree(int e, int mark) {
     return 0;
 }
 
+// The stop text when the load cases run out: the limit, how loads take them, and the load that found none.
+std::string NoFreeLoadCaseText(int e, int s) {
+    return "kein freier Lastfall: höchstens " + std::to_string(kInputLoadCases) +
+           " Lastfälle, einer je Einwirkung und belastetem Feld (einer je ständiger oder nicht aufgeteilter "
+           "Einwirkung); Einwirkung " +
+           std::to_string(e) + " in Feld " + std::to_string(s) + " findet keinen mehr";
+}
+
 // The stop text for a permanent or variable action whose number makes it accidental.
 std::string ActionNumberText(int e, char declared) {
     std::string desc = std::string(blk::EINWIRKUNG.DESC(e).View());
@@ -89,7 +97,7 @@ int SUCHE_LF(char letter, int s, int &e) {
     if (SimpleMode()) {
         k = letter == 'G' ? 1 : s + 1;
         if (k < 1 || k > kInputLoadCases)
-            MELDSTOP("kein freier Lastfall");
+            MELDSTOP(NoFreeLoadCaseText(e, s));
         lf.LFHALTER(k) = 1;
     } else if (letter == 'G' || ew.NICHTAUFTEILEN(e) == 1) {
         k = HeldOrFree(e, 1);
@@ -97,7 +105,7 @@ int SUCHE_LF(char letter, int s, int &e) {
         k = HeldOrFree(e, s + 1);
     }
     if (k == 0)
-        MELDSTOP("kein freier Lastfall");
+        MELDSTOP(NoFreeLoadCaseText(e, s));
     ew.LFART(k) = LetterCode(letter);
     ew.LFUSE(k) = kTrue;
     ew.LFFELD(k) = s;

@@ -183,7 +183,8 @@ TEST(LoadPreparation, LastfaelleNachEinwirkungUndFeld) {
         EXPECT_EQ(Prepare(run), -1) << c.name;
         EXPECT_EQ(run.Boxes(), std::vector<std::string>{c.box}) << c.name;
     }
-    // 20 spans, three divided actions over the whole beam: the 43rd (action, span) pair finds no load case.
+    // 20 spans, three divided actions over the whole beam: the 43rd (action, span) pair finds no load case, and
+    // the stop says the limit and which load found none (action 4 on span 3, after 1 + 20 + 20 + 2 = 43).
     std::vector<double> lengths(20, 1.0);
     std::string fields = Field(0.0, kSupport);
     for (int i = 0; i < 20; ++i)
@@ -193,7 +194,10 @@ TEST(LoadPreparation, LastfaelleNachEinwirkungUndFeld) {
                       Actions(Action(2, 1) + Action(3, 1) + Action(4, 1)) + "<lasten>" + Last(0, 1, 2, 0, -2000, 1, 1) +
                           Last(0, 1, 3, 0, -2000, 1, 1) + Last(0, 1, 4, 0, -2000, 1, 1) + "</lasten>")));
     EXPECT_EQ(Prepare(full), -1);
-    EXPECT_EQ(full.Boxes(), std::vector<std::string>{"kein freier Lastfall"});
+    EXPECT_EQ(full.Boxes(), std::vector<std::string>{
+                                "kein freier Lastfall: höchstens 42 Lastfälle, einer je Einwirkung und belastetem Feld "
+                                "(einer je ständiger oder nicht aufgeteilter Einwirkung); Einwirkung 4 in Feld 3 "
+                                "findet keinen mehr"});
 }
 
 TEST(LoadPreparation, Testlast) {
