@@ -10,6 +10,7 @@
 #include "quarn/base/Stages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -284,15 +285,56 @@ void SUSTAB() {
     }
 }
 
+namespace {
+
+// Whether the supports hold the beam as a rigid body: the beam is one stiff chain (no hinges), so it moves without
+// strain only as a whole, by u0, w0 and a rotation phi; a node at (x, z) then moves by u0 - phi z, w0 + phi x. Each
+// restraint with any stiffness (a spring as much as a rigid support) takes one such motion: the beam is held when
+// the restraints take all three. Their stiffness does not enter, so the answer does not depend on its scale.
+bool RigidBodyHeld() {
+    std::vector<std::array<double, 3>> rows;
+    double scale = 1.0;
+    ForEachSupportedNode([&](const NG7Knoten &node, const SupportRad &sup, double s, double c, int) {
+        const double x = node.x, z = node.z;
+        scale = std::max({scale, std::fabs(x), std::fabs(z)});
+        // The support's two directions as the assembly turns them: cx along (c, -s), cz along (s, c).
+        if (sup.cx > 0.0)
+            rows.push_back({c, -s, -c * z - s * x});
+        if (sup.cz > 0.0)
+            rows.push_back({s, c, -s * z + c * x});
+        if (sup.cphi > 0.0)
+            rows.push_back({0.0, 0.0, 1.0});
+    });
+    // Rank of the rows by elimination with the largest pivot of each column.
+    for (size_t col = 0; col < 3; ++col) {
+        const double weight = col == 2 ? scale : 1.0;
+        size_t best = col;
+        for (size_t r = col; r < rows.size(); ++r)
+            if (std::fabs(rows[r][col]) > std::fabs(rows[best][col]))
+                best = r;
+        if (best >= rows.size() || !(std::fabs(rows[best][col]) > 1e-9 * weight))
+            return false;
+        std::swap(rows[col], rows[best]);
+        for (size_t r = col + 1; r < rows.size(); ++r) {
+            const double f = rows[r][col] / rows[col][col];
+            for (size_t k = col; k < 3; ++k)
+                rows[r][k] -= f * rows[col][k];
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void SUGLOE() {
     const int neq = Equations();
     const int nol = LoadCases();
-    for (int e = 1; e <= neq; ++e)
-        BANDROW(e).assembled = BANDROW(e).K[0];
-    // A pivot that has lost nearly all of its row's stiffness marks a mechanism: the displacements would be
-    // arbitrary and are not passed on as results.
+    // A system whose supports leave it free to move as a whole is a mechanism: its displacements would be arbitrary
+    // and are not passed on as results. Beyond that, a pivot that is not positive or not finite stops as well.
+    if (!RigidBodyHeld())
+        MELDSTOP1(18, kKinematic);
     auto checkPivot = [](const BandRow &row) {
-        if (!(row.K[0] >= 1e-9 * std::fabs(row.assembled)))
+        if (!(row.K[0] > 0.0) || !std::isfinite(row.K[0]))
             MELDSTOP1(18, kKinematic);
     };
     checkPivot(BANDROW(1));

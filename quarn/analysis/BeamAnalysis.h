@@ -15,7 +15,6 @@ struct BandRow {
     int J1 = 0; // stored terms from the diagonal to JA
     std::array<double, kBandLoadCases> R{};
     std::array<double, 6> K{};
-    double assembled = 0.0; // the diagonal as assembled, before the elimination
 };
 
 int DEDIZI();

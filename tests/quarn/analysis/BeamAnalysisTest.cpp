@@ -287,13 +287,48 @@ TEST(BeamAnalysis, SettlementAndTemperatureOnTwoEqualSpans) {
 }
 
 TEST(BeamAnalysis, KinematicSystemStops) {
-    AnalysisRun run(Beam({5.0}, Support(), "art=\"0\" breite=\"0\" cz=\"0\"") +
-                    Field(5.0, "art=\"0\" breite=\"0\" cz=\"0\""));
-    EXPECT_EQ(run.Solve({{{1, 1, 0.0, 5.0, 10.0, 10.0}}, {}}), -1);
-    bool found = false;
-    for (const auto &t : run.Boxes())
-        found = found || t.find("verschieblich") != std::string::npos;
-    EXPECT_TRUE(found);
+    // Supports that leave the beam free to move as a whole, whatever the section: no vertical restraint at all, one
+    // vertical support without any rotational restraint (a pinned support with a free cantilever end, a middle
+    // support alone).
+    const std::string frei = "art=\"0\" breite=\"0\" cz=\"0\"";
+    const std::string ende = "art=\"-1\" breite=\"30\" cz=\"0\" cmy=\"0\"";
+    const struct {
+        const char *name;
+        std::string system, section;
+        size_t spans;
+    } cases[] = {
+        {"ohne vertikales Auflager", Beam({5.0}, Support(), frei) + Field(5.0, frei), "", 2},
+        {"gelenkig mit freiem Ende", Beam({5.0}, Support(), ende), "", 1},
+        {"gelenkig mit freiem Ende, 1000/1000", Beam({5.0}, Support(), ende), Rectangle(1000.0, 1000.0), 1},
+        {"nur das mittlere Auflager", Beam({5.0, 5.0}, ende, ende), "", 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        AnalysisRun run(c.system, "", c.section.empty() ? Rectangle(30.0, 60.0) : c.section);
+        std::vector<std::vector<Line>> loads(c.spans);
+        loads[0] = {{1, 1, 0.0, 5.0, 10.0, 10.0}};
+        EXPECT_EQ(run.Solve(loads), -1);
+        bool found = false;
+        for (const auto &t : run.Boxes())
+            found = found || t.find("verschieblich") != std::string::npos;
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST(BeamAnalysis, SoftRotationalSpringHoldsACantileverOfAnySection) {
+    // A cantilever of 5 m on a vertical support with a rotational spring of 10 kNm/rad: statically determinate,
+    // so −qL²/2 at the support and qL as its reaction, for 30/60 and for the largest section alike. The stability
+    // of the system must not depend on how stiff the section is beside the spring.
+    const double q = 10.0, L = 5.0;
+    const std::string feder = "art=\"1\" breite=\"30\" cz=\"-1\" cmy=\"10\"";
+    const std::string ende = "art=\"-1\" breite=\"30\" cz=\"0\" cmy=\"0\"";
+    for (const double size : {60.0, 1000.0}) {
+        SCOPED_TRACE(size);
+        AnalysisRun run(Beam({L}, feder, ende), "", Rectangle(size == 60.0 ? 30.0 : size, size));
+        ASSERT_EQ(run.Solve({{{1, 1, 0.0, L, q, q}}}), 0) << (run.Boxes().empty() ? "" : run.Boxes().back());
+        EXPECT_REL(SW().MLFA(1, 1), -q * L * L / 2, 1e-3);
+        EXPECT_REL(SW().ALF(1, 1), q * L, 1e-3);
+    }
 }
 
 TEST(BeamAnalysis, SoftVerticalSpringsAreNoMechanism) {
