@@ -37,6 +37,11 @@ std::unique_ptr<C1BemessungBeton> betonObjekt(int bemetyp, int laendercode, cons
     }
 }
 
+// Whether a hinge at xh stands at the support at x: a member shorter than 1 mm is none to the solver.
+bool AmAuflager(double x, double xh) {
+    return is_equal_rel(x, xh) || std::fabs(x - xh) < 0.001;
+}
+
 } // namespace
 
 C1Stab::C1Stab(C1KEST *kest, C1ZadiXX *zadi, C1Bemessung *bemessung)
@@ -246,13 +251,22 @@ std::string C1Stab::ZadiFehlerOrt() const {
     if (knoten < 1 || static_cast<size_t>(knoten) > m_Punkte.size() || fg < 0 || fg > 5)
         return {};
     const auto it = std::next(m_Punkte.begin(), knoten - 1);
-    const auto punkt = [](const std::pair<const double, std::pair<int, int>> &p) {
+    // A hinge the model placed at a support is named with the position the input gave it.
+    const auto gelenkAmAuflager = [this](double x) {
+        const C1StabInput *in = m_pInput;
+        for (int j = 1; in && j <= in->m_nGelenke && j <= C1StabInput::kMaxGelenke; ++j) {
+            const double xh = in->m_xGelenk[static_cast<size_t>(j)];
+            if (AmAuflager(x, xh))
+                return plat::Format(" mit Gelenk %d (x = %.3f m)", {j, xh});
+        }
+        return std::string(" mit Gelenk");
+    };
+    const auto punkt = [&gelenkAmAuflager](const std::pair<const double, std::pair<int, int>> &p) {
         const auto [index, art] = p.second;
         if (art == 2)
             return plat::Format("Gelenk %d (x = %.3f m)", {index, p.first});
-        if (art == 3)
-            return plat::Format("Auflager %d mit Gelenk (x = %.3f m)", {index, p.first});
-        return plat::Format("Auflager %d (x = %.3f m)", {index, p.first});
+        const std::string text = plat::Format("Auflager %d (x = %.3f m)", {index, p.first});
+        return art == 3 ? text + gelenkAmAuflager(p.first) : text;
     };
     std::string text = std::string(kFreiheitsgrad[fg]) + grund + " am " + punkt(*it);
     // A hinge beside the place is mostly why: the piece between them turns freely.
@@ -299,13 +313,12 @@ int C1Stab::FillZadiX() {
     m_Punkte.clear();
     const int n = in.m_nAuflager;
     const int nGelenke = in.m_nGelenke;
-    const auto beieinander = [](double a, double b) { return is_equal_rel(a, b) || std::fabs(a - b) < 0.001; };
     for (int k = 1; k <= n; ++k)
         m_Punkte.emplace(in.m_xAuflager[static_cast<size_t>(k)], std::make_pair(k, 1));
     for (int j = 1; j <= nGelenke; ++j) {
         const double xh = in.m_xGelenk[static_cast<size_t>(j)];
         auto it = std::find_if(m_Punkte.begin(), m_Punkte.end(),
-                               [&](const auto &p) { return p.second.second == 1 && beieinander(p.first, xh); });
+                               [&](const auto &p) { return p.second.second == 1 && AmAuflager(p.first, xh); });
         const auto anderes = std::find_if(m_Punkte.begin(), m_Punkte.end(), [&](const auto &p) {
             return p.second.second != 1 && std::fabs(p.first - xh) < 0.001;
         });

@@ -230,6 +230,11 @@ TEST_F(BrixE2eTest, FehlerDerBerechnung) {
          "0.010 m) im Modul: ZADI\n"},
         {"zweifeldtraeger.xml", ohneGelenke, gelenk("2", "-0.01"),
          "System ist verschieblich oder zu weich: Verdrehung um y am Gelenk 1 (x = 9.590 m) im Modul: ZADI\n"},
+        // A hinge that close to a support is taken at it (here 1 cm before the support of the cantilever, which then
+        // turns freely): the message gives the hinge with its own position.
+        {"dreifeldtraeger_kragarm.xml", ohneGelenke, gelenk("3", "-0.01"),
+         "System ist verschieblich oder zu weich: Verdrehung um y am Auflager 4 (x = 16.000 m) mit Gelenk 1 (x = "
+         "15.990 m) im Modul: ZADI\n"},
         {"zweifeldtraeger.xml", R"(cz="-1.0")", R"(cz="0.0")",
          "System ist verschieblich oder zu weich: Verschiebung in z am Auflager 3 (x = 9.600 m) im Modul: ZADI\n"},
     };
