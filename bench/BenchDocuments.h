@@ -9,6 +9,7 @@
 // two alternative groups of five, two more, three accidental actions (20 spans: 36 load cases), deflections in
 // states I and II, every report chapter and plot on.
 #include <algorithm>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -61,20 +62,41 @@ inline std::string BrixBeam(bool wind, int spans = 39, bool fullReport = false) 
            einw + "</einwirkungen></lastUeberlagerung>\n</input></position>\n";
 }
 
-// One very short span (0.05 m) under many loads in many actions: vertical, horizontal and torsion loads, lines
-// and points at distinct places, of one permanent and actions - 1 variable actions, round robin. With groups > 0
-// the variable actions 2 … 1 + groups·perGroup form that many alternative groups of perGroup actions each (3 groups
-// of 4: 896 ultimate combinations of about 15 load cases).
-inline std::string BrixManyLoads(int loads = 298, int actions = 24, int groups = 0, int perGroup = 4) {
-    std::ostringstream s;
+// The parts of a Brix document under many actions: its start up to the loads (spans of the given lengths on rigid
+// supports) and, after the loads, its end: a rectangle 30/60, one permanent and actions - 1 variable actions; with
+// groups > 0 the variable actions 2 … 1 + groups·perGroup form that many alternative groups of perGroup actions each.
+inline void ManyActionsStart(std::ostringstream &s, std::initializer_list<double> spans) {
     s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<position version=\"2.0\"><input>\n"
       << "<steu norm=\"EC2\" nachweis=\"1\"/>\n"
       << kFullReport
       << "<trag einzelLast=\"1\" umlagerungY=\"0\" uFaktor=\"15\" mindestM=\"1\" indexDubi=\"2\" nur1achsig=\"0\"/>\n"
-      << "<system>\n";
-    for (const char *l : {"0.0", "0.05"})
+      << "<system>\n<field length=\"0.0\"><support cz=\"-1.0\" cy=\"-1.0\" cmx=\"-1.0\" breite=\"0.0\"/></field>\n";
+    for (const double l : spans)
         s << "<field length=\"" << l << "\"><support cz=\"-1.0\" cy=\"-1.0\" cmx=\"-1.0\" breite=\"0.0\"/></field>\n";
     s << "</system>\n<gelenke/>\n<lasten>\n";
+}
+
+inline void ManyActionsEnd(std::ostringstream &s, double length, int actions, int groups, int perGroup) {
+    s << "</lasten>\n<quer art=\"1\" b=\"30.0\" d=\"60.0\"/>\n"
+      << "<mate><beton><Objekt Name=\"C30/37\"/></beton><stahl_biegebewehrung><Objekt Name=\"B500B\"/>"
+         "</stahl_biegebewehrung><stahl_schubbewehrung><Objekt Name=\"B500B\"/></stahl_schubbewehrung></mate>\n"
+      << "<bewehrungsangaben><bewe l=\"" << length
+      << "\" d1=\"5.0\" d2=\"5.0\" dl=\"5.0\" dr=\"5.0\"/></bewehrungsangaben>\n"
+      << "<lastUeberlagerung version=\"1\"><einwirkungen>";
+    for (int e = 1; e <= actions; ++e)
+        s << "<einwirkung einw=\"" << e << "\" indexKLED=\"" << (e == 1 ? 0 : 1) << "\" indexKategorie=\""
+          << (e == 1 ? 0 : (e - 2) % 5) << "\" desc=\"E" << e << "\" alternativgruppe=\""
+          << (e >= 2 && e - 2 < groups * perGroup ? (e - 2) / perGroup + 1 : 0) << "\" indexGruppeHHHH=\""
+          << (e == 1 ? 0 : 1) << "\" einwNichtAufteilen=\"" << (e == 1 ? 0 : 1) << "\"/>\n";
+    s << "</einwirkungen></lastUeberlagerung>\n</input></position>\n";
+}
+
+// One very short span (0.05 m) under many loads in many actions: vertical, horizontal and torsion loads, lines
+// and points at distinct places, of the actions round robin. With groups > 0 (3 groups of 4: 896 ultimate
+// combinations of about 15 load cases) some variable actions are alternatives.
+inline std::string BrixManyLoads(int loads = 298, int actions = 24, int groups = 0, int perGroup = 4) {
+    std::ostringstream s;
+    ManyActionsStart(s, {0.05});
     for (int i = 0; i < loads; ++i) {
         const int e = i % actions + 1;
         const int richtung = i % 3 + 1;
@@ -86,17 +108,25 @@ inline std::string BrixManyLoads(int loads = 298, int actions = 24, int groups =
             s << "<last feld=\"1\" richtung=\"" << richtung << "\" art=\"3\" einwirkung=\"" << e << "\" qa=\""
               << 2.0 + i % 5 << "\" qe=\"0.0\" la=\"" << a << "\" ll=\"0.0\"/>\n";
     }
-    s << "</lasten>\n<quer art=\"1\" b=\"30.0\" d=\"60.0\"/>\n"
-      << "<mate><beton><Objekt Name=\"C30/37\"/></beton><stahl_biegebewehrung><Objekt Name=\"B500B\"/>"
-         "</stahl_biegebewehrung><stahl_schubbewehrung><Objekt Name=\"B500B\"/></stahl_schubbewehrung></mate>\n"
-      << "<bewehrungsangaben><bewe l=\"0.05\" d1=\"5.0\" d2=\"5.0\" dl=\"5.0\" dr=\"5.0\"/></bewehrungsangaben>\n"
-      << "<lastUeberlagerung version=\"1\"><einwirkungen>";
+    ManyActionsEnd(s, 0.05, actions, groups, perGroup);
+    return s.str();
+}
+
+// Three spans of 6 m, each of the actions loading every span: a line load in z over the span, one in y over 3 m
+// and a torsion moment; twelve of the variable actions in three alternative groups of four.
+inline std::string BrixManyActionsSpans(int actions = 24) {
+    std::ostringstream s;
+    ManyActionsStart(s, {6.0, 6.0, 6.0});
     for (int e = 1; e <= actions; ++e)
-        s << "<einwirkung einw=\"" << e << "\" indexKLED=\"" << (e == 1 ? 0 : 1) << "\" indexKategorie=\""
-          << (e == 1 ? 0 : (e - 2) % 5) << "\" desc=\"E" << e << "\" alternativgruppe=\""
-          << (e >= 2 && e - 2 < groups * perGroup ? (e - 2) / perGroup + 1 : 0) << "\" indexGruppeHHHH=\""
-          << (e == 1 ? 0 : 1) << "\" einwNichtAufteilen=\"" << (e == 1 ? 0 : 1) << "\"/>\n";
-    s << "</einwirkungen></lastUeberlagerung>\n</input></position>\n";
+        for (int f = 1; f <= 3; ++f) {
+            s << "<last feld=\"" << f << "\" richtung=\"1\" art=\"1\" einwirkung=\"" << e << "\" qa=\"" << 5 + e % 7
+              << "\" qe=\"" << 5 + e % 7 << "\" la=\"0.0\" ll=\"6.0\"/>\n";
+            s << "<last feld=\"" << f << "\" richtung=\"2\" art=\"1\" einwirkung=\"" << e << "\" qa=\"" << 2 + e % 3
+              << "\" qe=\"" << 2 + e % 3 << "\" la=\"1.0\" ll=\"3.0\"/>\n";
+            s << "<last feld=\"" << f << "\" richtung=\"3\" art=\"3\" einwirkung=\"" << e << "\" qa=\"" << 3 + e % 4
+              << "\" qe=\"0.0\" la=\"" << 0.2 * e << "\" ll=\"0.0\"/>\n";
+        }
+    ManyActionsEnd(s, 18.0, actions, 3, 4);
     return s.str();
 }
 

@@ -152,6 +152,10 @@ void BM_QuarnRun(benchmark::State &state) {
 void BM_BrixManyLoads(benchmark::State &state) {
     WholeRun(state, kest::ModuleKind::Brix, bench::BrixManyLoads(298, 24, static_cast<int>(state.range(0))));
 }
+// The argument: the number of actions (12 in three alternative groups of four).
+void BM_BrixManyActionsSpans(benchmark::State &state) {
+    WholeRun(state, kest::ModuleKind::Brix, bench::BrixManyActionsSpans(static_cast<int>(state.range(0))));
+}
 void BM_QuarnFatigueTorsion(benchmark::State &state) {
     WholeRun(state, kest::ModuleKind::Quarn, bench::QuarnFatigueTorsion(static_cast<int>(state.range(0))));
 }
@@ -168,6 +172,7 @@ BENCHMARK(BM_BrixRunBiaxial)->Arg(39)->Unit(benchmark::kMillisecond)->MinTime(1.
 BENCHMARK(BM_QuarnRun)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 BENCHMARK(BM_BrixManyLoads)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_BrixManyActionsSpans)->Arg(14)->Arg(24)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_QuarnFatigueTorsion)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // Actions and spans: 6 actions on 15 spans are the most loads the input holds for them.
 BENCHMARK(BM_QuarnShearTorsion)->Args({4, 3})->Args({6, 3})->Args({6, 15})->Unit(benchmark::kMillisecond)->MinTime(1.0);
