@@ -234,20 +234,13 @@ std::string C1Stab::ZadiFehlerOrt() const {
                                                   "Verdrehung um x",   "Verdrehung um y",   "Verdrehung um z"};
     if (!m_pZadi)
         return {};
+    // The equation system names its node × 10 + degree of freedom 1 … 6. (The model sets no member-start release,
+    // whose check names a member instead.)
     const C1Zadi::ZadiFehler f = m_pZadi->LetzterFehler();
-    int knoten = 0;
-    int fg = -1;
-    std::string grund;
-    if (f.status == ZADI_LF_SINGULAER) {
-        // Node number × 10 + degree of freedom 1 … 6.
-        knoten = f.code / 10;
-        fg = f.code % 10 - 1;
-    } else if (f.status == ZADI_LF_GELENK) {
-        // Member × 10 + 4 … 6: the rotation behind the release at the member's start node.
-        knoten = f.code / 10;
-        fg = f.code % 10 - 1;
-        grund = plat::Format(" von %.2f rad (über 45°)", {std::fabs(f.wert)});
-    }
+    if (f.status != ZADI_LF_SINGULAER)
+        return {};
+    const int knoten = f.code / 10;
+    const int fg = f.code % 10 - 1;
     if (knoten < 1 || static_cast<size_t>(knoten) > m_Punkte.size() || fg < 0 || fg > 5)
         return {};
     const auto it = std::next(m_Punkte.begin(), knoten - 1);
@@ -268,7 +261,7 @@ std::string C1Stab::ZadiFehlerOrt() const {
         const std::string text = plat::Format("Auflager %d (x = %.3f m)", {index, p.first});
         return art == 3 ? text + gelenkAmAuflager(p.first) : text;
     };
-    std::string text = std::string(kFreiheitsgrad[fg]) + grund + " am " + punkt(*it);
+    std::string text = std::string(kFreiheitsgrad[fg]) + " am " + punkt(*it);
     // A hinge beside the place is mostly why: the piece between them turns freely.
     if (it->second.second == 1) {
         std::vector<std::string> gelenke;

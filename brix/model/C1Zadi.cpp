@@ -380,7 +380,7 @@ int C1Zadi::RunZadi(int bDump) {
         for (int i = 1; i <= nLf; ++i) {
             StlbRec lf{};
             if (dbm_get(KAP_STLB, i, &lf) != 0 && (lf.status == ZADI_LF_SINGULAER || lf.status == ZADI_LF_GELENK)) {
-                m_Fehler = ZadiFehler{lf.status, lf.code, lf.value};
+                m_Fehler = ZadiFehler{lf.status, lf.code};
                 break;
             }
         }
