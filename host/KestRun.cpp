@@ -3,6 +3,7 @@
 #include "host/EnvironmentAnswers.h"
 #include "host/KestError.h"
 #include "host/ModuleLibrary.h"
+#include "host/ResultSave.h"
 #include "host/RunFiles.h"
 #include "host/RunMonitor.h"
 #include "host/RunSummary.h"
@@ -75,74 +76,39 @@ void SetEnvironmentAnswers(const KestOptions &options, const std::string &docume
         RUV_HostSetEnv(key.c_str(), value.c_str());
 }
 
-void Save(int32_t doc, const std::string &output) {
-    int32_t ok = 0;
-    if (output.empty()) {
-        ok = ZIREV_SaveDoc(doc);
-    } else {
-        const auto name = plat::Utf8ToCp1252(output);
-        if (!name)
-            throw KestError(kExitHostError, "the output path \"" + output + "\" holds characters outside Windows-1252");
-        ok = ZIREV_SaveDocAs(doc, name->c_str());
-    }
-    if (!ok)
-        throw KestError(kExitHostError, "cannot save the document: " + plat::Cp1252ToUtf8(ZIREV_GetLastErrorString()));
-}
-
-// The modules' reports are held in memory for the run and written only when it succeeds: first each to a temporary
-// beside its file, then, once the document is saved too, all renamed into place.
+// The modules' reports are held in memory for the run and written with the document only when it succeeds.
 class HeldReports {
 public:
     HeldReports() { RUV_HostHoldReports(1); }
     ~HeldReports() { RUV_HostHoldReports(0); }
     HeldReports(const HeldReports &) = delete;
     HeldReports &operator=(const HeldReports &) = delete;
-
-    void Stage() {
-        char failure[2048] = {};
-        if (!RUV_HostStageHeldReports(failure, sizeof failure))
-            throw KestError(kExitHostError, "cannot write the report " + std::string(failure) +
-                                                "; nothing was written, the document and the report are as they were");
-    }
-    void Commit() {
-        char failure[2048] = {};
-        if (!RUV_HostCommitHeldReports(failure, sizeof failure))
-            throw KestError(kExitHostError, "cannot write the report " + std::string(failure) +
-                                                "; the document was saved, the report's old file is unchanged");
-    }
 };
 
-// The file's bytes; nullopt when it cannot be read (gone, or no longer a file).
-std::optional<std::string> FileBytes(const std::string &path) {
-    std::FILE *f = std::fopen(path.c_str(), "rbe");
-    if (!f)
-        return std::nullopt;
+// The document as it is saved, written into the work folder and read back, so that the host puts it in place
+// together with the reports.
+std::string DocumentBytes(int32_t doc, const std::string &workFolder) {
+    const std::string file = workFolder + "/document.xml";
+    const auto name = plat::Utf8ToCp1252(file);
+    if (!name)
+        throw KestError(kExitHostError, "cannot save the document: the work folder's path " + workFolder +
+                                            " holds characters outside Windows-1252");
+    if (!ZIREV_DumpElementToXml(ZIREV_GetRootElement(doc), name->c_str()))
+        throw KestError(kExitHostError, "cannot save the document: " + plat::Cp1252ToUtf8(ZIREV_GetLastErrorString()));
+    std::FILE *f = std::fopen(file.c_str(), "rbe");
     std::string bytes;
     char buffer[65536];
     size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+    while (f && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
         bytes.append(buffer, n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+    const bool ok = f && !std::ferror(f);
+    if (f)
+        std::fclose(f);
+    std::remove(file.c_str());
+    if (!ok)
+        throw KestError(kExitHostError, "cannot save the document: cannot read it back from " + file);
+    return bytes;
 }
-
-// The document's bytes as the run read them: an edit the user saves while the run goes on must not be replaced by
-// results computed from the old input.
-class ReadDocument {
-public:
-    explicit ReadDocument(const std::string &path) : m_path(plat::FinalTarget(path)), m_bytes(FileBytes(m_path)) {}
-    void CheckUnchanged(const std::string &shownPath) const {
-        if (FileBytes(m_path) != m_bytes)
-            throw KestError(kExitHostError, "the document " + shownPath +
-                                                " changed during the run; it was kept as it is and nothing was "
-                                                "written (run again to calculate the changed input)");
-    }
-
-private:
-    std::string m_path;
-    std::optional<std::string> m_bytes;
-};
 
 // The module's temporary files go into the run's work folder, so they go with it however the run ends.
 class ModuleTemporaryFolder {
@@ -181,14 +147,15 @@ int RunKest(const KestOptions &options, const std::string &programPath, std::FIL
     std::signal(SIGXFSZ, SIG_IGN);
 
     OpenDocument doc(document);
-    const ReadDocument read(document);
+    const SaveTarget target(document, output);
     CheckRunFiles(options.module, document, output);
+    RemoveLeftTemporaries(document, output, err);
     const ModuleLibrary module(options.module, ModuleLibrary::Folder(std::getenv("KEST_MODULE_DIR"), programPath));
     void *entry = module.Export(options.module == ModuleKind::Brix ? "BRIX_Calc" : "QUARN_Calc");
     SetEnvironmentAnswers(options, document, programPath);
     const RunEnd end(out, options.quiet, std::filesystem::path(document).replace_extension(".rtf").string());
 
-    HeldReports reports;
+    const HeldReports reports;
     RunMonitor monitor(err, options.quiet);
     WorkFolder work(options.workParent, options.keepWorkFolder);
     if (!options.keepWorkFolder)
@@ -223,11 +190,7 @@ int RunKest(const KestOptions &options, const std::string &programPath, std::FIL
     {
         const SignalStop::Saving saving(stop);
         try {
-            if (output.empty())
-                read.CheckUnchanged(document);
-            reports.Stage();
-            Save(doc.Handle(), output);
-            reports.Commit();
+            SaveResults(target, DocumentBytes(doc.Handle(), work.Path()));
         } catch (...) {
             // Before a waiting signal may end the program: no staged report is left beside the document.
             RUV_HostDropHeldReports();

@@ -3,7 +3,9 @@
 #include "host/KestError.h"
 #include "platform/FileReplace.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 #include <sys/stat.h>
 
 namespace kest {
@@ -11,27 +13,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Two names of one file: the same final target, or the same file reached by a hard link.
-bool SameFile(const std::string &a, const std::string &b) {
-    const std::string ta = plat::FinalTarget(a);
-    const std::string tb = plat::FinalTarget(b);
-    if (ta == tb)
-        return true;
-    struct stat sa {
-    }, sb{};
-    return ::stat(ta.c_str(), &sa) == 0 && ::stat(tb.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
-}
-
 void RefuseClash(const std::string &file, const char *role, const std::string &document, const std::string &output) {
     const auto clash = [&](const std::string &user, const char *what) {
         throw KestError(kExitHostError, std::string("the ") + role + " " + file + " would replace " + what + " " +
                                             user + "; nothing was written (give the document another name)");
     };
-    if (SameFile(file, document))
+    if (plat::SameFile(file, document))
         clash(document, "the document");
-    if (!output.empty() && SameFile(file, output))
+    if (!output.empty() && plat::SameFile(file, output))
         clash(output, "the output");
+}
+
+std::string ReportOf(const std::string &document) {
+    return fs::path(document).replace_extension(".rtf").string();
 }
 
 } // namespace
@@ -39,7 +33,7 @@ void RefuseClash(const std::string &file, const char *role, const std::string &d
 void CheckRunFiles(ModuleKind module, const std::string &document, const std::string &output) {
     // The report is named after the document, whatever -o says (the environment's "File/dpf" + ".rtf").
     const std::string position = fs::path(document).replace_extension().string();
-    RefuseClash(position + ".rtf", "report", document, output);
+    RefuseClash(ReportOf(document), "report", document, output);
     // Brix removes "<File/dpf>.sus" after its run, a work file of the position's name.
     if (module == ModuleKind::Brix)
         RefuseClash(position + ".sus", "work file", document, output);
@@ -60,6 +54,31 @@ void CheckRunFiles(ModuleKind module, const std::string &document, const std::st
         refusal = plat::CreationRefusal(target);
     if (!refusal.empty())
         throw KestError(kExitHostError, "cannot save the document to " + saveTo + ": " + refusal);
+}
+
+void RemoveLeftTemporaries(const std::string &document, const std::string &output, std::FILE *err) {
+    std::vector<std::string> targets = {plat::FinalTarget(document), plat::FinalTarget(ReportOf(document))};
+    if (!output.empty())
+        targets.push_back(plat::FinalTarget(output));
+    std::sort(targets.begin(), targets.end());
+    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+    std::string removed;
+    std::string left;
+    for (const std::string &target : targets) {
+        const plat::StaleTemporaries stale = plat::RemoveStaleTemporaries(target);
+        for (const std::string &path : stale.removed)
+            removed += (removed.empty() ? "" : ", ") + path;
+        for (const std::string &path : stale.left)
+            left += (left.empty() ? "" : ", ") + path;
+    }
+    if (removed.empty() && left.empty())
+        return;
+    std::string line = "kest: Hinweis: an earlier run ended before its results were in place";
+    if (!removed.empty())
+        line += "; its temporary files were removed: " + removed;
+    if (!left.empty())
+        line += "; these could not be removed: " + left;
+    std::fprintf(err, "%s\n", line.c_str());
 }
 
 } // namespace kest

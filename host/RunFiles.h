@@ -4,11 +4,16 @@
 // be a place a document can be saved to.
 #include "host/KestOptions.h"
 
+#include <cstdio>
 #include <string>
 
 namespace kest {
 
 // document and output (empty: save in place) are absolute. Throws KestError with kExitHostError naming the clash.
 void CheckRunFiles(ModuleKind module, const std::string &document, const std::string &output);
+
+// Removes what runs that ended half-way (killed, or the machine went down) left beside the files this run writes:
+// their temporaries, as plat::RemoveStaleTemporaries finds them. Says so on err in one line when there were any.
+void RemoveLeftTemporaries(const std::string &document, const std::string &output, std::FILE *err);
 
 } // namespace kest

@@ -1,6 +1,11 @@
 #include "platform/FileReplace.h"
 
+#include <cctype>
 #include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <limits>
+#include <optional>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -19,9 +24,26 @@ namespace fs = std::filesystem;
 constexpr int kMaxLinks = 40;
 // The longest file name a Linux file system holds.
 constexpr size_t kMaxLeaf = 255;
+// Digits of the largest process id (2^31 - 1).
+constexpr size_t kMaxPidDigits = 10;
+// Seconds after which a temporary is taken as left over whoever wrote it: no save takes that long.
+constexpr std::time_t kLongestSave = 24 * 60 * 60;
 
 std::string WithError(const char *what, int err) {
     return std::string(what) + ": " + std::strerror(err);
+}
+
+std::string LeftBehind(const std::string &path, int err) {
+    return "the temporary file " + path + " could not be removed (" + std::strerror(err) + ")";
+}
+
+// Makes a rename in the file's folder durable; a failure here no longer endangers the data.
+void SyncFolder(const std::string &file) {
+    const int dir = ::open(fs::path(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -35,6 +57,36 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<size_t>(n));
     }
     return true;
+}
+
+// "." + name + "." + process id + "." that starts every temporary of target. The name is cut so that the longest
+// process id and the six characters mkstemp fills in still fit in one file name; the cut does not depend on this
+// process's id, so any run finds the temporaries of any other.
+std::string TemporaryPrefix(const fs::path &target) {
+    std::string leaf = target.filename().string();
+    const size_t room = kMaxLeaf - 3 - kMaxPidDigits - 6;
+    if (leaf.size() > room)
+        leaf.resize(room);
+    return "." + leaf + ".";
+}
+
+// The process that wrote a temporary of this prefix, read from its name; nullopt for any other name.
+std::optional<pid_t> TemporaryWriter(const std::string &name, const std::string &prefix) {
+    if (name.size() <= prefix.size() + 7 || name.compare(0, prefix.size(), prefix) != 0)
+        return std::nullopt;
+    const std::string rest = name.substr(prefix.size());
+    const size_t dot = rest.size() - 7;
+    if (rest[dot] != '.' || dot == 0 || dot > kMaxPidDigits)
+        return std::nullopt;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(rest[i]);
+        if (i != dot && !(i < dot ? std::isdigit(c) : std::isalnum(c)))
+            return std::nullopt;
+    }
+    const long pid = std::stol(rest.substr(0, dot));
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return std::nullopt;
+    return static_cast<pid_t>(pid);
 }
 
 } // namespace
@@ -60,6 +112,17 @@ std::string FinalTarget(const std::string &path) {
         p = (link.is_absolute() ? link : p.parent_path() / link).lexically_normal();
     }
     return p.string();
+}
+
+bool SameFile(const std::string &a, const std::string &b) {
+    const std::string ta = FinalTarget(a);
+    const std::string tb = FinalTarget(b);
+    if (ta == tb)
+        return true;
+    struct stat sa {
+    }, sb{};
+    return ::stat(ta.c_str(), &sa) == 0 && ::stat(tb.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 std::string ReplaceRefusal(const std::string &target, bool requireWritable) {
@@ -95,12 +158,33 @@ std::string CreationRefusal(const std::string &target) {
 
 std::string TemporaryPattern(const std::string &target) {
     const fs::path p(target);
-    std::string leaf = p.filename().string();
-    // "." + name + ".XXXXXX" must fit in one file name.
-    const size_t room = kMaxLeaf - 8;
-    if (leaf.size() > room)
-        leaf.resize(room);
-    return (p.parent_path() / ("." + leaf + ".XXXXXX")).string();
+    return (p.parent_path() / (TemporaryPrefix(p) + std::to_string(::getpid()) + ".XXXXXX")).string();
+}
+
+StaleTemporaries RemoveStaleTemporaries(const std::string &target) {
+    StaleTemporaries result;
+    const fs::path p(target);
+    const std::string prefix = TemporaryPrefix(p);
+    std::error_code ec;
+    fs::directory_iterator it(p.parent_path(), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::optional<pid_t> writer = TemporaryWriter(name, prefix);
+        if (!writer || *writer == ::getpid())
+            continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        const bool alive = ::kill(*writer, 0) == 0 || errno == EPERM;
+        const bool old = std::time(nullptr) - st.st_mtime > kLongestSave;
+        if (alive && !old)
+            continue;
+        if (::unlink(it->path().c_str()) == 0 || errno == ENOENT)
+            result.removed.push_back(it->path().string());
+        else
+            result.left.push_back(it->path().string() + " (" + std::strerror(errno) + ")");
+    }
+    return result;
 }
 
 std::string ReplaceFileWhole(const std::string &path, std::string_view bytes, bool requireWritable) {
@@ -136,22 +220,32 @@ StagedFile::~StagedFile() {
 }
 
 StagedFile::StagedFile(StagedFile &&other) noexcept
-    : m_temporary(std::exchange(other.m_temporary, {})), m_target(std::exchange(other.m_target, {})) {}
+    : m_temporary(std::exchange(other.m_temporary, {})), m_target(std::exchange(other.m_target, {})),
+      m_committed(std::exchange(other.m_committed, false)), m_hadOld(std::exchange(other.m_hadOld, false)),
+      m_lostOld(std::exchange(other.m_lostOld, false)) {}
 
 StagedFile &StagedFile::operator=(StagedFile &&other) noexcept {
     if (this != &other) {
         Drop();
         m_temporary = std::exchange(other.m_temporary, {});
         m_target = std::exchange(other.m_target, {});
+        m_committed = std::exchange(other.m_committed, false);
+        m_hadOld = std::exchange(other.m_hadOld, false);
+        m_lostOld = std::exchange(other.m_lostOld, false);
     }
     return *this;
 }
 
-void StagedFile::Drop() {
-    if (!m_temporary.empty())
-        ::unlink(m_temporary.c_str());
+std::string StagedFile::Drop() {
+    std::string left;
+    if (!m_temporary.empty() && ::unlink(m_temporary.c_str()) != 0 && errno != ENOENT)
+        left = LeftBehind(m_temporary, errno);
     m_temporary.clear();
     m_target.clear();
+    m_committed = false;
+    m_hadOld = false;
+    m_lostOld = false;
+    return left;
 }
 
 std::string StagedFile::Stage(const std::string &path, std::span<const std::string_view> pieces, bool requireWritable) {
@@ -179,8 +273,10 @@ std::string StagedFile::Stage(const std::string &path, std::span<const std::stri
     if (::close(fd) != 0 && err == 0)
         err = errno;
     if (err != 0) {
-        ::unlink(tmpName.data());
-        return WithError("cannot write the file", err);
+        std::string failure = WithError("cannot write the file", err);
+        if (::unlink(tmpName.data()) != 0 && errno != ENOENT)
+            failure += "; " + LeftBehind(tmpName.data(), errno);
+        return failure;
     }
     m_temporary = tmpName.data();
     m_target = target;
@@ -191,19 +287,59 @@ std::string StagedFile::Commit() {
     if (m_temporary.empty())
         return "nothing was staged";
     if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-        const int err = errno;
-        Drop();
-        return WithError("cannot write the file", err);
+        std::string failure = WithError("cannot write the file", errno);
+        if (std::string left = Drop(); !left.empty())
+            failure += "; " + left;
+        return failure;
     }
     m_temporary.clear();
-    // Make the rename itself durable; a failure here no longer endangers the data.
-    const int dir = ::open(fs::path(m_target).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    SyncFolder(m_target);
     m_target.clear();
     return std::string();
+}
+
+std::string StagedFile::CommitRestorably() {
+    if (m_temporary.empty() || m_committed)
+        return "nothing was staged";
+    // Swapped in one step, so the old file is never missing and stays at hand under the temporary's name.
+    if (::renameat2(AT_FDCWD, m_temporary.c_str(), AT_FDCWD, m_target.c_str(), RENAME_EXCHANGE) == 0) {
+        m_hadOld = true;
+    } else if (const bool unsupported = errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
+               unsupported || (errno == ENOENT && ::access(m_target.c_str(), F_OK) != 0 && errno == ENOENT)) {
+        // A new file, with nothing to keep; or a file system that cannot swap two files, where the old one is lost.
+        if (::rename(m_temporary.c_str(), m_target.c_str()) != 0)
+            return WithError("cannot write the file", errno);
+        m_temporary.clear();
+        m_lostOld = unsupported;
+    } else {
+        return WithError("cannot write the file", errno);
+    }
+    m_committed = true;
+    SyncFolder(m_target);
+    return std::string();
+}
+
+std::string StagedFile::Restore() {
+    if (!m_committed)
+        return std::string();
+    std::string failure;
+    if (m_lostOld) {
+        failure = "the file system could not keep the old file " + m_target + ", it holds the new one";
+    } else if (m_hadOld) {
+        if (::renameat2(AT_FDCWD, m_temporary.c_str(), AT_FDCWD, m_target.c_str(), RENAME_EXCHANGE) != 0)
+            failure = "the old file could not be put back (" + std::string(std::strerror(errno)) + "), it is kept as " +
+                      m_temporary;
+    } else if (::unlink(m_target.c_str()) != 0 && errno != ENOENT) {
+        failure = LeftBehind(m_target, errno);
+    }
+    if (!failure.empty()) {
+        // The kept file is the user's old one: it stays where the message says.
+        m_temporary.clear();
+        Drop();
+        return failure;
+    }
+    SyncFolder(m_target);
+    return Drop();
 }
 
 } // namespace plat

@@ -4,12 +4,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
 // The file a path names in the end: symbolic links followed (also one whose target does not exist yet), the result
 // absolute and cleaned of "." and "..". A path that is no link comes back made absolute.
 std::string FinalTarget(const std::string &path);
+
+// Two names of one file: the same final target, or the same file reached by a hard link.
+bool SameFile(const std::string &a, const std::string &b);
 
 // What keeps a file from being replaced by a new regular file; empty when nothing does. The path names the final
 // target (see FinalTarget): it may not exist yet, but if it does it must be a regular file, and with
@@ -21,9 +25,19 @@ std::string ReplaceRefusal(const std::string &target, bool requireWritable);
 // no file can be created in it; empty when nothing does.
 std::string CreationRefusal(const std::string &target);
 
-// A free name for the temporary beside target, in the same folder and at most 255 bytes long however long the
-// target's own name is.
+// A free name for the temporary beside target, in the same folder: "." + the target's name + "." + this process's
+// id + ".XXXXXX", at most 255 bytes long however long the target's own name is. The process id lets a later run
+// tell whether the writer still lives.
 std::string TemporaryPattern(const std::string &target);
+
+// Temporaries that writers of target left when they ended half-way (killed, or the machine went down): files of
+// TemporaryPattern's naming beside target, owned by this user, whose process no longer exists or that are older
+// than any save takes (a day; a process id may have been given again). Other files are never touched.
+struct StaleTemporaries {
+    std::vector<std::string> removed;
+    std::vector<std::string> left; // path and why it could not be removed
+};
+StaleTemporaries RemoveStaleTemporaries(const std::string &target);
 
 // The mode a new file gets: read and write for everyone, less the process's umask, as open(2) would give it.
 unsigned NewFileMode();
@@ -42,14 +56,26 @@ public:
 
     // Empty on success, else what failed; the target is untouched either way.
     std::string Stage(const std::string &path, std::span<const std::string_view> pieces, bool requireWritable);
-    // Empty on success; on failure the temporary is gone and the target as it was.
+    // Empty on success; on failure the temporary is gone (or named in the result) and the target as it was.
     std::string Commit();
-    // Removes the temporary, if any.
-    void Drop();
+    // Puts the staged file in place as Commit does, but keeps the file it replaced under the temporary's name, so
+    // that Restore can put it back; the kept file goes with the object. Empty on success; on failure the file is
+    // still staged and the target as it was.
+    std::string CommitRestorably();
+    // After CommitRestorably: the replaced file back in its place, or the new file removed where there was none.
+    // Empty on success, else what failed and which file is left where.
+    std::string Restore();
+    // Removes the temporary, if any. Empty when nothing is left, else the temporary's path and why it stays.
+    std::string Drop();
+    // The temporary beside the target while one exists; empty otherwise.
+    const std::string &Temporary() const { return m_temporary; }
 
 private:
     std::string m_temporary;
     std::string m_target;
+    bool m_committed = false; // by CommitRestorably
+    bool m_hadOld = false;    // the target existed and is kept under m_temporary
+    bool m_lostOld = false;   // the target existed, but the file system could not keep it
 };
 
 // Writes bytes in place of the file at path (the file behind it when path is a symbolic link, which stays a link):

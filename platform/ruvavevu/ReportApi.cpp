@@ -114,6 +114,26 @@ void RUV_HostDropHeldReports(void) {
     ReportSession::Instance().DropHeld();
 }
 
+int RUV_HostHeldReportCount(void) {
+    std::lock_guard lock(g_lock);
+    return static_cast<int>(ReportSession::Instance().Held().size());
+}
+
+int RUV_HostHeldReport(int index, const char **path, const char **bytes, int64_t *size) {
+    std::lock_guard lock(g_lock);
+    const auto &held = ReportSession::Instance().Held();
+    if (index < 0 || static_cast<size_t>(index) >= held.size())
+        return 0;
+    const auto &[file, text] = held[static_cast<size_t>(index)];
+    if (path)
+        *path = file.c_str();
+    if (bytes)
+        *bytes = text.data();
+    if (size)
+        *size = static_cast<int64_t>(text.size());
+    return 1;
+}
+
 int RUV_1_Open(const char *file, int mode, int value, int firstPage, const char *header, int headerLength) {
     std::lock_guard lock(g_lock);
     return ReportSession::Instance().Open(file, mode, value, firstPage, header, headerLength);

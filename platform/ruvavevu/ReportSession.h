@@ -48,6 +48,8 @@ public:
     std::string CommitHeld();
     std::string WriteHeld();
     void DropHeld();
+    // The reports held and not yet staged: UTF-8 file name and bytes.
+    const std::vector<std::pair<std::string, std::string>> &Held() const { return m_held; }
 
     // The open report, or null.
     RtfDocument *Report() { return m_open ? m_document.get() : nullptr; }

@@ -35,6 +35,11 @@ RUV_API int RUV_HostWriteHeldReports(char *error, int size);
 RUV_API int RUV_HostStageHeldReports(char *error, int size);
 RUV_API int RUV_HostCommitHeldReports(char *error, int size);
 RUV_API void RUV_HostDropHeldReports(void);
+// The held reports themselves, for a host that writes them with its own files: their number, and report index's
+// file name (UTF-8, absolute) and bytes. Both pointers stay valid until the reports are written, dropped or no
+// longer held. 0 for an index out of range.
+RUV_API int RUV_HostHeldReportCount(void);
+RUV_API int RUV_HostHeldReport(int index, const char **path, const char **bytes, int64_t *size);
 
 // Shows a message box through the host's callback; returns the callback's answer.
 RUV_API int RUV_HostMessageBox(const char *text, const char *caption, unsigned int flags);

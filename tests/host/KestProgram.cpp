@@ -56,6 +56,8 @@ KestOutcome RunKestProgram(const KestLaunch &launch, const std::string &scratchF
         execv(argv[0], argv.data());
         _exit(127);
     }
+    if (pid > 0 && launch.whileRunning)
+        launch.whileRunning(pid);
     KestOutcome outcome;
     int status = 0;
     if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))

@@ -1,5 +1,6 @@
 #pragma once
 // Runs the kest program as a child process, the way a user runs it, and collects what it said.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,10 +13,11 @@ struct KestOutcome {
 
 struct KestLaunch {
     std::vector<std::string> args;
-    std::map<std::string, std::string> env; // set in the child (empty value: removed)
-    std::string folder;                     // current folder of the child; empty: unchanged
-    long fileSizeLimit = 0;                 // bytes a file may grow to in the child; 0: no limit
-    int umask = -1;                         // the child's umask; -1: inherited
+    std::map<std::string, std::string> env;    // set in the child (empty value: removed)
+    std::string folder;                        // current folder of the child; empty: unchanged
+    long fileSizeLimit = 0;                    // bytes a file may grow to in the child; 0: no limit
+    int umask = -1;                            // the child's umask; -1: inherited
+    std::function<void(int pid)> whileRunning; // called with the child's process id before it is waited for
 };
 
 KestOutcome RunKestProgram(const KestLaunch &launch, const std::string &scratchFolder);
