@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -54,6 +55,57 @@ TEST_F(FileReplaceTest, AFolderInPlaceOfTheFileIsRefusedAndStays) {
     EXPECT_NE(plat::ReplaceFileWhole(target.string(), pieces, true), "");
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A file put in place restorably can be put back: the old file returns, or the new one goes where there was none;
+// nothing else is left in the folder either way, and a commit that is kept leaves only the new file.
+TEST_F(FileReplaceTest, ARestorableCommitPutsTheOldFileBackOrKeepsTheNewOne) {
+    struct Case {
+        const char *name;
+        bool oldFile;
+        bool restore;
+        const char *expected; // the target's bytes at the end; null: no file
+    };
+    const Case cases[] = {{"restored", true, true, "alt"},
+                          {"new file removed", false, true, nullptr},
+                          {"kept", true, false, "neu"},
+                          {"new file kept", false, false, "neu"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir / "pos.rtf";
+        if (c.oldFile)
+            std::ofstream(file) << "alt";
+        {
+            plat::StagedFile staged;
+            const std::string_view bytes = "neu";
+            ASSERT_EQ(staged.Stage(file.string(), std::span(&bytes, 1), true), "");
+            ASSERT_EQ(staged.CommitRestorably(), "");
+            EXPECT_EQ(Read(file), "neu");
+            if (c.restore) {
+                EXPECT_EQ(staged.Restore(), "");
+            }
+        }
+        EXPECT_EQ(fs::exists(file), c.expected != nullptr);
+        if (c.expected) {
+            EXPECT_EQ(Read(file), c.expected);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), c.expected ? 1 : 0);
+        fs::remove(file);
+    }
+}
+
+// The temporary's name carries the writer's process id; a name of 255 bytes still leaves room for it.
+TEST_F(FileReplaceTest, TemporariesCarryTheProcessIdAndFitInAFileName) {
+    const std::string pid = std::to_string(::getpid());
+    EXPECT_EQ(plat::TemporaryPattern((dir / "pos.xml").string()), (dir / (".pos.xml." + pid + ".XXXXXX")).string());
+    const std::string longName = std::string(251, 'p') + ".xml";
+    const std::string pattern = fs::path(plat::TemporaryPattern((dir / longName).string())).filename().string();
+    EXPECT_LE(pattern.size(), 255u);
+    EXPECT_EQ(pattern, "." + std::string(236, 'p') + "." + pid + ".XXXXXX");
 }
 
 } // namespace
