@@ -121,6 +121,20 @@ TEST_F(ResultSave, AnEditSavedBeforeTheDocumentIsReplacedIsKept) {
             }
         }
     }
+    // With -o naming another file, that file is the one the save replaces: an edit of it is kept the same way.
+    const std::string doc = WriteDocument("report=\"Bericht\"");
+    const std::string before = ReadBytes(doc);
+    const std::string out = docs + "/out.xml";
+    WriteBytes(out, "alte Ausgabe");
+    bool reached = false;
+    const KestOutcome run =
+        Kest({"brix", doc, "-o", out, "--quiet"}, Paused([&](int) { WriteBytes(out, kEdited); }, &reached));
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_TRUE(Contains(run.err, "kest: the output " + out + " changed during the run")) << run.err;
+    EXPECT_EQ(ReadBytes(out), kEdited);
+    EXPECT_EQ(ReadBytes(doc), before);
+    EXPECT_EQ(Entries(docs), (std::vector<std::string>{"out.xml", "pos.xml"}));
 }
 
 // Makes the folder one in which no file can be made or removed, for root too (an immutable folder), and back.
