@@ -140,6 +140,17 @@ InputValues AnyText() {
     return {};
 }
 
+InputValues TextUpTo(int maxLength) {
+    InputValues v;
+    v.maxLength = maxLength;
+    return v;
+}
+
+InputRow Required(InputRow row) {
+    row.required = true;
+    return row;
+}
+
 InputValues Also(InputValues values, std::vector<double> extra) {
     values.codes.insert(values.codes.end(), extra.begin(), extra.end());
     return values;
@@ -168,6 +179,8 @@ std::string RangeText(const InputValues &r, InputKind kind, const std::string &u
         std::vector<std::string> quoted;
         for (const std::string &t : r.texts)
             quoted.push_back("\"" + t + "\"");
+        if (r.maxLength > 0)
+            quoted.push_back("höchstens " + std::to_string(r.maxLength) + " Zeichen");
         return Join(quoted);
     }
     std::vector<std::string> items;
@@ -189,6 +202,16 @@ std::string FormatInputFault(const InputFault &f) {
     return f.message.empty() ? "falsche Eingabe im " + text : f.message + ": " + text;
 }
 
+std::string FormatInputNote(const InputFault &n) {
+    std::string text = "Hinweis: Kapitel " + n.chapter + ": ";
+    if (!n.element.empty())
+        text += n.element + ": ";
+    text += n.word + (n.value.empty() ? "" : " " + n.value) + " " + n.reason;
+    if (!n.range.empty())
+        text += " (" + n.range + ")";
+    return text;
+}
+
 std::vector<int> ElementsAt(int root, const std::string &path) {
     std::vector<int> level;
     if (root > 0)
@@ -203,8 +226,17 @@ std::vector<int> ElementsAt(int root, const std::string &path) {
     return level;
 }
 
-InputTable::InputTable(std::vector<InputPlace> places, std::vector<InputRow> rows, std::vector<InputRule> rules)
-    : m_places(std::move(places)), m_rows(std::move(rows)), m_rules(std::move(rules)) {}
+InputTable::InputTable(std::vector<InputPlace> places, std::vector<InputRow> rows, std::vector<InputRule> rules,
+                       std::vector<InputNoteRule> noteRules)
+    : m_places(std::move(places)), m_rows(std::move(rows)), m_rules(std::move(rules)),
+      m_noteRules(std::move(noteRules)) {}
+
+std::vector<InputFault> InputTable::Notes(int root) const {
+    std::vector<InputFault> notes;
+    for (const InputNoteRule &rule : m_noteRules)
+        rule(*this, root, notes);
+    return notes;
+}
 
 InputFault InputTable::FaultAt(int root, int element, std::string word, std::string value, std::string reason,
                                std::string range) const {
@@ -267,20 +299,22 @@ std::optional<InputFault> InputTable::CheckRow(int root, int element, const Inpu
     if (row.when && !row.when(element))
         return std::nullopt;
     const int type = ZIREV_GetType(element, row.attr.c_str());
-    if (type == ZIREV_TYPE_NONE)
-        return std::nullopt;
     const std::string range = RangeText(row.values, row.kind, row.unit);
     const auto fault = [&](std::string value, std::string reason) {
         InputFault f = FaultAt(root, element, row.word, std::move(value), std::move(reason), range);
         f.message = row.message;
         return f;
     };
+    if (type == ZIREV_TYPE_NONE)
+        return row.required ? std::optional<InputFault>(fault("", "fehlt")) : std::nullopt;
     if (type == ZIREV_TYPE_BINDATA)
         return fault("(Binärdaten)", "ist kein Eingabewert");
 
     if (row.kind == InputKind::Text) {
         const std::string text = TextOf(element, row.attr.c_str());
         const auto &valid = row.values.texts;
+        if (row.values.maxLength > 0 && text.size() > static_cast<size_t>(row.values.maxLength))
+            return fault("\"" + text + "\"", "ist zu lang");
         if (valid.empty() ||
             std::any_of(valid.begin(), valid.end(), [&](const std::string &t) { return SameText(t, text); }))
             return std::nullopt;

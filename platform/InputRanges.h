@@ -49,6 +49,7 @@ struct InputValues {
     bool highOpen = false;                 // high itself is not valid
     std::vector<double> codes;             // Code: the valid codes; Number/Whole: single values valid besides the range
     std::vector<std::string> texts;        // Text: the valid texts; empty means any text
+    int maxLength = 0;                     // Text: the most bytes a text may hold; 0 means any length
     std::string unit;                      // the unit of this range when it differs from the row's
     std::vector<InputValues> alternatives; // further ranges that are valid too (Or)
 };
@@ -59,6 +60,8 @@ InputValues AtLeast(double low);                                                
 InputValues Codes(std::vector<double> codes);                                         // one of the codes
 InputValues Texts(std::vector<std::string> texts);                                    // one of the texts (any case)
 InputValues AnyText();
+// Any text of at most that many bytes (a fixed field of the report or the records).
+InputValues TextUpTo(int maxLength);
 // The range plus single values valid besides it.
 InputValues Also(InputValues values, std::vector<double> extra);
 // Values valid in either range, e.g. a degree of fixity in % or a spring stiffness:
@@ -80,9 +83,10 @@ struct InputRow {
     std::string word; // German word the message names the attribute by
     std::string unit; // shown after values and ranges; empty for codes and counts
     InputValues values;
-    std::string key;     // optional: the row applies only where attribute key ...
-    std::string keyText; // ... holds this text (any case)
-    std::string message; // optional fixed text that leads the message
+    std::string key;       // optional: the row applies only where attribute key ...
+    std::string keyText;   // ... holds this text (any case)
+    std::string message;   // optional fixed text that leads the message
+    bool required = false; // an absent attribute is a fault ("fehlt") where the row applies
     // Optional: the row applies only to elements for which this returns true (e.g. only where another attribute
     // gives the value a meaning).
     std::function<bool(int element)> when;
@@ -115,13 +119,20 @@ struct InputFault {
 
 class InputTable;
 using InputRule = std::function<std::optional<InputFault>(const InputTable &table, int root)>;
+// A value that is possible but unusual: the run computes and tells the user. Such a rule adds one InputFault per
+// finding (word, value, reason, range: what the code or the class gives).
+using InputNoteRule = std::function<void(const InputTable &table, int root, std::vector<InputFault> &notes)>;
 
 class InputTable {
 public:
-    InputTable(std::vector<InputPlace> places, std::vector<InputRow> rows, std::vector<InputRule> rules = {});
+    InputTable(std::vector<InputPlace> places, std::vector<InputRow> rows, std::vector<InputRule> rules = {},
+               std::vector<InputNoteRule> noteRules = {});
 
     // Checks every row on every element its path reaches below root, in table order, then the rules.
     std::optional<InputFault> Check(int root) const;
+
+    // The notes on unusual values of a valid document, in rule order.
+    std::vector<InputFault> Notes(int root) const;
 
     // A fault at an element below root, its place named from the places table.
     InputFault FaultAt(int root, int element, std::string word, std::string value, std::string reason,
@@ -137,7 +148,11 @@ private:
     std::vector<InputPlace> m_places;
     std::vector<InputRow> m_rows;
     std::vector<InputRule> m_rules;
+    std::vector<InputNoteRule> m_noteRules;
 };
+
+// The row as one whose attribute must be present.
+InputRow Required(InputRow row);
 
 // Elements below root along a path, in document order.
 std::vector<int> ElementsAt(int root, const std::string &path);
@@ -152,5 +167,9 @@ std::string NumberText(double value);
 // message: "<message>: Kapitel Steu: Norm \"XYZ\" ist nicht vorgesehen (...)"; a fault without a word is its message
 // alone (for messages that name their place themselves, "Kapitel Ausg fehlt").
 std::string FormatInputFault(const InputFault &fault);
+
+// "Hinweis: Kapitel Material: Beton: Elastizitätsmodul Ecm 20000 MN/m² weicht von der Festigkeitsklasse ab
+// (C30/37: 33000 MN/m²)".
+std::string FormatInputNote(const InputFault &note);
 
 } // namespace plat

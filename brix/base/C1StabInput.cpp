@@ -4,6 +4,7 @@
 #include "brix/base/Diagnose.h"
 #include "brix/base/DokLesen.h"
 #include "brix/base/InputCheck.h"
+#include "platform/MessageBox.h"
 #include "statics/C1LUData.h"
 
 #include <cmath>
@@ -105,6 +106,8 @@ void C1StabInput::PruefeEingabe() {
     const std::string fehler = brix::EingabeFehler(m_hInput);
     if (!fehler.empty())
         m_KEST.ThrowError(fehler);
+    for (const std::string &hinweis : brix::EingabeHinweise(m_hInput))
+        plat::MessageBox(hinweis, "", plat::MB_ICONINFORMATION);
 }
 
 int C1StabInput::LiesInfo() {

@@ -1,6 +1,7 @@
 #include "brix/base/InputCheck.h"
 
 #include "brix/base/DokLesen.h"
+#include "platform/InputQuantities.h"
 #include "platform/zirev/zirev.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ using plat::InputRow;
 using plat::InputTable;
 using plat::InputValues;
 using Fehler = std::optional<InputFault>;
+namespace menge = plat::quantity;
 
 constexpr InputKind kZahl = InputKind::Number;
 constexpr InputKind kGanz = InputKind::Whole;
@@ -33,9 +35,6 @@ constexpr double kToleranz = 0.001;
 // A span of a continuous beam in a building; section dimensions up to 10 m.
 constexpr double kMaxSpannweite = 200.0;
 constexpr double kMaxAbmessung = 1000.0;
-constexpr double kMaxTraeger = 40 * kMaxSpannweite;
-// Load values [kN, kN/m, kNm] beyond this are no load a beam is designed for.
-constexpr double kMaxLastwert = 1.0e7;
 // Springs stiffer than this are rigid supports for every beam the program takes.
 constexpr double kMaxFeder = 1.0e15;
 // Actions the combination table numbers.
@@ -206,6 +205,12 @@ int Eigenschaft(int objekt, const char *kurzname) {
     return gefunden;
 }
 
+// Rows the reader takes: 1 .. 49, below version 1 the first element is a header and rows 2 .. 50 count.
+bool KombinationsbeiwerteGelesen(int e) {
+    const int j = Nummer(e);
+    return VersionUeber(e, 2) >= 1 ? j <= 49 : j >= 2 && j <= 50;
+}
+
 // ---- the table ----
 
 InputRow Zeile(std::string pfad, std::string attr, InputKind art, std::string wort, std::string einheit,
@@ -349,8 +354,7 @@ std::vector<InputRow> Zeilen() {
     add(Zeile("trag", "indexDubi", kCode, "Kombination der Durchbiegung", "", Codes({0, 1, 2})));
 
     // system: a later field's length is its span; the first field's length is not used
-    add(Bedingt(Zeile("system/field", "length", kZahl, "Länge", "m", plat::Above(0.0, kMaxSpannweite)),
-                IstSpaeteresFeld));
+    add(Bedingt(Zeile("system/field", "length", kZahl, "Länge", "m", menge::SpanLength()), IstSpaeteresFeld));
     add(Bedingt(Zeile("system/field", "length", kZahl, "Länge", "m", InputValues{}),
                 [](int f) { return !IstSpaeteresFeld(f); }));
     const std::pair<const char *, const char *> federn[] = {{"cx", "Lagerung in x (cx)"},
@@ -373,25 +377,31 @@ std::vector<InputRow> Zeilen() {
         return Bedingt(std::move(zeile), [](int e) { return !IstEigengewichtsanforderung(e); });
     };
     add(Zeile("lasten/last", "lastfallEG", kCode, "Eigengewichtslastfall", "", Schalter()));
-    add(last(MitMeldung(Zeile("lasten/last", "feld", kGanz, "Feld", "", plat::AtLeast(1)),
-                        "falsche Eingabe im Kapitel Last: Feld")));
-    add(last(MitMeldung(Zeile("lasten/last", "richtung", kCode, "Richtung", "", Codes({1, 2, 3})),
-                        "falsche Eingabe im Kapitel Last: Richtung")));
-    add(last(Zeile("lasten/last", "art", kCode, "Lastart", "", Codes({1, 2, 3, 5}))));
-    add(last(MitMeldung(Zeile("lasten/last", "einwirkung", kGanz, "Einwirkung", "", Between(1, kMaxEinwNummer)),
-                        "falsche Eingabe im Kapitel Last: EinwirkungsNr")));
-    add(last(Zeile("lasten/last", "qa", kZahl, "Lastwert qa", "", Between(-kMaxLastwert, kMaxLastwert))));
-    add(last(Zeile("lasten/last", "qe", kZahl, "Lastwert qe", "", Between(-kMaxLastwert, kMaxLastwert))));
+    // A load without its span, direction, form or action has no place on the beam.
+    add(last(plat::Required(MitMeldung(Zeile("lasten/last", "feld", kGanz, "Feld", "", plat::AtLeast(1)),
+                                       "falsche Eingabe im Kapitel Last: Feld"))));
+    add(last(plat::Required(MitMeldung(Zeile("lasten/last", "richtung", kCode, "Richtung", "", Codes({1, 2, 3})),
+                                       "falsche Eingabe im Kapitel Last: Richtung"))));
+    add(last(plat::Required(Zeile("lasten/last", "art", kCode, "Lastart", "", Codes({1, 2, 3, 5})))));
+    add(last(plat::Required(
+        MitMeldung(Zeile("lasten/last", "einwirkung", kGanz, "Einwirkung", "", Between(1, kMaxEinwNummer)),
+                   "falsche Eingabe im Kapitel Last: EinwirkungsNr"))));
+    add(last(Zeile("lasten/last", "qa", kZahl, "Lastwert qa", "", menge::LoadValue())));
+    add(last(Zeile("lasten/last", "qe", kZahl, "Lastwert qe", "", menge::LoadValue())));
     add(last(Zeile("lasten/last", "la", kZahl, "Lastbeginn la", "m", Between(0, kMaxSpannweite))));
-    // -1 and -2: to the end of the span and to the end of the beam
-    add(last(
-        Zeile("lasten/last", "ll", kZahl, "Lastlänge ll", "m", plat::Also(Between(0, kMaxSpannweite), {-1.0, -2.0}))));
+    // A line load has a length; -1 and -2 run to the end of the span and to the end of the beam. Point loads and
+    // support loads leave it unused, and the strut angle counts only where the user chose it.
+    const auto streckenlast = [](int e) { return !IstEigengewichtsanforderung(e) && Int(e, "art") <= 2; };
+    add(Bedingt(Zeile("lasten/last", "ll", kZahl, "Lastlänge ll", "m",
+                      plat::Also(plat::Above(0, kMaxSpannweite), {-1.0, -2.0})),
+                streckenlast));
+
     add(Zeile("lasten/last", "Text", kText, "Text", "", AnyText()));
 
     // lastUebernahme: loads taken over from other positions
     add(Zeile("lastUebernahme/lu", "aktiv", kCode, "aktiv", "", Schalter()));
-    add(Zeile("lastUebernahme/lu", "xa", kZahl, "Lastort xa", "m", Between(0, kMaxSpannweite)));
-    add(Zeile("lastUebernahme/lu", "xl", kZahl, "Lastlänge xl", "m", Between(0, kMaxSpannweite)));
+    add(Zeile("lastUebernahme/lu", "xa", kZahl, "Lastort xa", "m", menge::BeamLength()));
+    add(Zeile("lastUebernahme/lu", "xl", kZahl, "Lastlänge xl", "m", menge::BeamLength()));
     for (const char *t : {"position", "auflager", "progModul"})
         add(Zeile("lastUebernahme/lu", t, kText, t, "", AnyText()));
     const auto uebernommen = [](InputRow zeile) {
@@ -404,7 +414,7 @@ std::vector<InputRow> Zeilen() {
     const std::pair<const char *, const char *> komponenten[] = {{"val0", "Px"}, {"val1", "Py"}, {"val2", "Pz"},
                                                                  {"val3", "Mx"}, {"val4", "My"}, {"val5", "Mz"}};
     for (const auto &[attr, wort] : komponenten)
-        add(uebernommen(Zeile("lastUebernahme/lu/load", attr, kZahl, wort, "", Between(-kMaxLastwert, kMaxLastwert))));
+        add(uebernommen(Zeile("lastUebernahme/lu/load", attr, kZahl, wort, "", menge::LoadValue())));
     for (const char *attr : {"ey", "ez"})
         add(uebernommen(Zeile("lastUebernahme/lu/load", attr, kZahl, attr, "", InputValues{})));
     add(Zeile("lastUebernahme/lu/load", "desc", kText, "Text", "", AnyText()));
@@ -413,47 +423,46 @@ std::vector<InputRow> Zeilen() {
     for (const char *objekt : {"mate/beton", "mate/stahl_biegebewehrung", "mate/stahl_schubbewehrung"})
         add(Zeile(std::string(objekt) + "/Objekt", "Name", kText, "Name", "", AnyText()));
     const std::string beton = "mate/beton";
-    add(Stoffwert(beton, "fck", "Druckfestigkeit fck", "MN/m²", Between(12, 100)));
-    add(Stoffwert(beton, "fctm", "Zugfestigkeit fctm", "MN/m²", Between(1.0, 6.0)));
+    add(Stoffwert(beton, "fck", "Druckfestigkeit fck", "MN/m²", menge::ConcreteStrength()));
+    add(Stoffwert(beton, "fctm", "Zugfestigkeit fctm", "MN/m²", menge::ConcreteTensileStrength()));
     add(Stoffwert(beton, "tau_cm", "Schubspannung tau_cm", "MN/m²", plat::Above(0.0, 5.0)));
     add(Stoffwert(beton, "tau_cd", "Schubspannung tau_cd", "MN/m²", plat::Above(0.0, 5.0)));
     add(Stoffwert(beton, "epsilon_c1u", "Bruchstauchung epsilon_c1u", "‰", Between(-4.0, -2.0)));
-    add(Stoffwert(beton, "Ecm", "Elastizitätsmodul Ecm", "MN/m²", Between(10000, 60000)));
-    add(Stoffwert(beton, "gamma_cg", "Teilsicherheitsbeiwert gamma_c", "", Between(1.0, 2.0)));
-    add(Stoffwert(beton, "gamma_ca", "Teilsicherheitsbeiwert gamma_c (außergewöhnlich)", "", Between(1.0, 2.0)));
-    add(Stoffwert(beton, "alpha_t", "Wärmedehnzahl alpha_t", "1/K", Between(1e-6, 1e-4)));
+    add(Stoffwert(beton, "Ecm", "Elastizitätsmodul Ecm", "MN/m²", menge::ConcreteModulus()));
+    add(Stoffwert(beton, "gamma_cg", "Teilsicherheitsbeiwert gamma_c", "", menge::MaterialFactor()));
+    add(Stoffwert(beton, "gamma_ca", "Teilsicherheitsbeiwert gamma_c (außergewöhnlich)", "", menge::MaterialFactor()));
+    add(Stoffwert(beton, "alpha_t", "Wärmedehnzahl alpha_t", "1/K", menge::ThermalExpansion()));
     for (const char *stahl : {"mate/stahl_biegebewehrung", "mate/stahl_schubbewehrung"}) {
         add(Stoffwert(stahl, "duk", "Duktilität", "", Codes({0, 1, 2})));
-        add(Stoffwert(stahl, "fyk", "Streckgrenze fyk", "MN/m²", Between(400, 700)));
-        add(Stoffwert(stahl, "ftk", "Zugfestigkeit ftk", "MN/m²", Between(400, 1000)));
-        add(Stoffwert(stahl, "epsilon_yd", "Fließdehnung epsilon_yd", "‰", Between(1.0, 5.0)));
-        add(Stoffwert(stahl, "epsilon_szul", "Grenzdehnung epsilon_szul", "‰", Between(10, 100)));
-        add(Stoffwert(stahl, "E", "Elastizitätsmodul Es", "MN/m²", Between(150000, 250000)));
-        add(Stoffwert(stahl, "gamma_sg", "Teilsicherheitsbeiwert gamma_s", "", Between(1.0, 2.0)));
-        add(Stoffwert(stahl, "gamma_sa", "Teilsicherheitsbeiwert gamma_s (außergewöhnlich)", "", Between(1.0, 2.0)));
+        add(Stoffwert(stahl, "fyk", "Streckgrenze fyk", "MN/m²", menge::SteelYieldStrength()));
+        add(Stoffwert(stahl, "ftk", "Zugfestigkeit ftk", "MN/m²", menge::SteelTensileStrength()));
+        add(Stoffwert(stahl, "epsilon_yd", "Fließdehnung epsilon_yd", "‰", menge::SteelYieldStrain()));
+        add(Stoffwert(stahl, "epsilon_szul", "Grenzdehnung epsilon_szul", "‰", menge::SteelLimitStrain()));
+        add(Stoffwert(stahl, "E", "Elastizitätsmodul Es", "MN/m²", menge::SteelModulus()));
+        add(Stoffwert(stahl, "gamma_sg", "Teilsicherheitsbeiwert gamma_s", "", menge::MaterialFactor()));
+        add(Stoffwert(stahl, "gamma_sa", "Teilsicherheitsbeiwert gamma_s (außergewöhnlich)", "",
+                      menge::MaterialFactor()));
     }
 
     // quer: the rectangle is the only shape the chapter describes
     add(Zeile("quer", "art", kCode, "Querschnittsart", "", Codes({1})));
     add(Zeile("quer", "e", kZahl, "Lastfaktor e", "", Between(0, 100)));
     add(Zeile("quer", "alpha", kZahl, "Drehwinkel alpha", "°", Between(-90, 90)));
-    add(Zeile("quer", "b", kZahl, "Breite b", "cm", plat::Above(0.0, kMaxAbmessung)));
-    add(Zeile("quer", "d", kZahl, "Höhe d", "cm", plat::Above(0.0, kMaxAbmessung)));
+    add(Zeile("quer", "b", kZahl, "Breite b", "cm", menge::SectionDimension()));
+    add(Zeile("quer", "d", kZahl, "Höhe d", "cm", menge::SectionDimension()));
 
     // bewehrungsangaben: regions laid end to end along the beam
     const std::string bewe = "bewehrungsangaben/bewe";
-    add(Zeile(bewe, "l", kZahl, "Länge l", "m", plat::Above(0.0, kMaxTraeger)));
-    add(Zeile(bewe, "d1", kZahl, "Randabstand d1", "cm", plat::Above(0.0, 100.0)));
-    add(Zeile(bewe, "d2", kZahl, "Randabstand d2", "cm", plat::Above(0.0, 100.0)));
+    add(Zeile(bewe, "l", kZahl, "Länge l", "m", plat::Above(0.0, menge::BeamLength().high)));
+    add(Zeile(bewe, "d1", kZahl, "Randabstand d1", "cm", menge::Cover()));
+    add(Zeile(bewe, "d2", kZahl, "Randabstand d2", "cm", menge::Cover()));
     add(Zeile(bewe, "dl", kZahl, "Randabstand dl", "cm", Between(0, 100)));
     add(Zeile(bewe, "dr", kZahl, "Randabstand dr", "cm", Between(0, 100)));
     add(Zeile(bewe, "form", kCode, "Bewehrungsform", "", Codes({0, 1, 2})));
     add(Zeile(bewe, "asmin", kZahl, "Mindestbewehrung asmin", "cm²", Between(0, 1000)));
     add(Zeile(bewe, "sform", kText, "Form", "", AnyText()));
     add(Zeile(bewe, "indextheta", kCode, "Wahl des Druckstrebenwinkels", "", Codes({0, 1, 2})));
-    // The strut angles of the codes: cot theta 3.0 .. 0.58 (DIN 1045-1, 10.3.4 (3)), 2.5 .. 1.0 (EN 1992-1-1,
-    // 6.2.3 (2)).
-    add(Bedingt(Zeile(bewe, "theta", kZahl, "Druckstrebenwinkel theta", "°", Between(18.0, 60.0)),
+    add(Bedingt(Zeile(bewe, "theta", kZahl, "Druckstrebenwinkel theta", "°", menge::StrutAngle()),
                 [](int e) { return Int(e, "indextheta") == 2; }));
 
     // lastUeberlagerung: actions
@@ -474,21 +483,21 @@ std::vector<InputRow> Zeilen() {
 
     // sicherheitsbeiwerte: partial factors, unfavourable >= 1, favourable 0 .. 1 (EN 1990, Table A1.2(B))
     const std::string sich = "lastUeberlagerung/sicherheitsbeiwerte";
-    add(Zeile(sich, "gamma_g_unguenstig", kZahl, "Teilsicherheitsbeiwert ständig ungünstig", "", Between(1.0, 2.0)));
-    add(Zeile(sich, "gamma_g_guenstig", kZahl, "Teilsicherheitsbeiwert ständig günstig", "", Between(0.0, 1.0)));
+    add(Zeile(sich, "gamma_g_unguenstig", kZahl, "Teilsicherheitsbeiwert ständig ungünstig", "",
+              menge::UnfavourableFactor()));
+    add(Zeile(sich, "gamma_g_guenstig", kZahl, "Teilsicherheitsbeiwert ständig günstig", "",
+              menge::FavourableFactor()));
     add(Zeile(sich, "gamma_q_unguenstig", kZahl, "Teilsicherheitsbeiwert veränderlich ungünstig", "",
-              Between(1.0, 2.0)));
-    add(Zeile(sich, "gamma_q_guenstig", kZahl, "Teilsicherheitsbeiwert veränderlich günstig", "", Between(0.0, 1.0)));
-    add(Zeile(sich, "gamma_a", kZahl, "Teilsicherheitsbeiwert außergewöhnlich", "", Between(1.0, 2.0)));
+              menge::UnfavourableFactor()));
+    add(Zeile(sich, "gamma_q_guenstig", kZahl, "Teilsicherheitsbeiwert veränderlich günstig", "",
+              menge::FavourableFactor()));
+    add(Zeile(sich, "gamma_a", kZahl, "Teilsicherheitsbeiwert außergewöhnlich", "", menge::AccidentalFactor()));
     // Rows the reader takes: 1 .. 49, below version 1 the first element is a header and rows 2 .. 50 count.
-    const auto gelesen = [](int e) {
-        const int j = Nummer(e);
-        return VersionUeber(e, 2) >= 1 ? j <= 49 : j >= 2 && j <= 50;
-    };
+    const auto gelesen = KombinationsbeiwerteGelesen;
     add(Bedingt(Zeile(sich + "/kombinationsbeiwerte", "name", kText, "Name", "", AnyText()), gelesen));
     for (const char *psi : {"psi0", "psi1", "psi2"})
         add(Bedingt(Zeile(sich + "/kombinationsbeiwerte", psi, kZahl, std::string("Kombinationsbeiwert ") + psi, "",
-                          Between(0.0, 1.0)),
+                          menge::CombinationFactor()),
                     gelesen));
 
     // brand: fire resistance classes R30 .. R180
@@ -750,13 +759,32 @@ Fehler FestigkeitenPassenZurNorm(const InputTable &t, int root) {
         if (fyk > 0 && (Dbl(fyk, "Wert01") < f.fykMin || Dbl(fyk, "Wert01") > f.fykMax))
             return t.FaultAt(root, fyk, "Streckgrenze fyk", Zahl(Dbl(fyk, "Wert01")) + " MN/m²", "ist nicht vorgesehen",
                              Bereich(f.norm, f.fykMin, f.fykMax));
-        const int ftk = Eigenschaft(objekt, "ftk");
-        if (fyk > 0 && ftk > 0 && Dbl(ftk, "Wert01") < Dbl(fyk, "Wert01"))
-            return t.FaultAt(root, ftk, "Zugfestigkeit ftk", Zahl(Dbl(ftk, "Wert01")) + " MN/m²",
-                             "ist kleiner als die Streckgrenze",
-                             "mindestens fyk = " + Zahl(Dbl(fyk, "Wert01")) + " MN/m²");
     }
-    return std::nullopt;
+    return menge::SteelStrengthOrder(t, root, "mate");
+}
+
+Fehler KombinationsbeiwerteGeordnet(const InputTable &t, int root) {
+    return menge::CombinationFactorOrder(t, root, "lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte",
+                                         KombinationsbeiwerteGelesen);
+}
+
+// The values of the chosen code the notes on unusual input compare with.
+void Hinweise(const InputTable &t, int root, std::vector<InputFault> &hinweise) {
+    menge::CodeValues norm;
+    switch (Bemetyp(root)) {
+    case 0:
+        return; // the code reader stops on it
+    case 7:
+        norm.name = "DIN 1045-1";
+        break;
+    case 21:
+        norm.name = "SIA 262";
+        break;
+    default:
+        norm.name = "EC2";
+        break;
+    }
+    menge::MaterialNotes(t, root, "mate", "lastUeberlagerung/sicherheitsbeiwerte", norm, hinweise);
 }
 
 // The bars lie inside the section. The biaxial design (EC2 and DIN 1045-1 unless the beam is designed about one
@@ -886,19 +914,39 @@ Fehler NichtZuVieleLastfaelle(const InputTable &, int root) {
 } // namespace
 
 const InputTable &EingabeTabelle() {
-    static const InputTable tabelle(Orte(), Zeilen(),
-                                    // values first, then the chapters the run needs, then what ties chapters
-                                    // together, in the order the analysis and the design would meet it
-                                    {AuflagerBreiten, GelenkeAufDemTraeger, EinwirkungsnummernEinmalig,
-                                     KeineAlternativlasten, KategorieVorhanden, LastenImFeld, UebernommeneLasten,
-                                     FestigkeitenPassenZurNorm, KapitelVorhanden, EinwirkungEins,
-                                     LastenHabenIhreEinwirkung, NichtZuVieleLastfaelle, BewehrungImQuerschnitt});
+    static const InputTable tabelle(
+        Orte(), Zeilen(),
+        // values first, then the chapters the run needs, then what ties chapters
+        // together, in the order the analysis and the design would meet it
+        {AuflagerBreiten, GelenkeAufDemTraeger, EinwirkungsnummernEinmalig, KeineAlternativlasten, KategorieVorhanden,
+         KombinationsbeiwerteGeordnet, LastenImFeld, UebernommeneLasten, FestigkeitenPassenZurNorm, KapitelVorhanden,
+         EinwirkungEins, LastenHabenIhreEinwirkung, NichtZuVieleLastfaelle, BewehrungImQuerschnitt},
+        {Hinweise});
+    return tabelle;
+}
+
+// The document's own attributes that the report prints in its header's fixed fields.
+const InputTable &KopfTabelle() {
+    static const InputTable tabelle({{"", "Dokument", "", -1}, {"info", "Dokument", "Info", -1}},
+                                    {Zeile("", "progname", kText, "Programmname", "", menge::ReportName()),
+                                     Zeile("", "modulename", kText, "Positionsname", "", menge::ReportName()),
+                                     Zeile("", "version", kText, "Version", "", menge::ReportName()),
+                                     Zeile("info", "progDesc", kText, "Titel", "", menge::ReportTitle())});
     return tabelle;
 }
 
 std::string EingabeFehler(int hInput) {
-    const std::optional<InputFault> f = EingabeTabelle().Check(hInput);
+    std::optional<InputFault> f = KopfTabelle().Check(ZIREV_GetParentElement(hInput));
+    if (!f)
+        f = EingabeTabelle().Check(hInput);
     return f ? plat::FormatInputFault(*f) : std::string();
+}
+
+std::vector<std::string> EingabeHinweise(int hInput) {
+    std::vector<std::string> texte;
+    for (const InputFault &h : EingabeTabelle().Notes(hInput))
+        texte.push_back(plat::FormatInputNote(h));
+    return texte;
 }
 
 } // namespace brix

@@ -5,14 +5,21 @@
 #include "platform/InputRanges.h"
 
 #include <string>
+#include <vector>
 
 namespace brix {
 
 // The table with its rules.
 const plat::InputTable &EingabeTabelle();
+// The document's own attributes and those of its "info" element that the report prints in its header.
+const plat::InputTable &KopfTabelle();
 
-// The message of the first fault below the "input" element, or empty when the input is valid.
+// The message of the first fault of the document's header or below the "input" element, or empty when the input
+// is valid.
 std::string EingabeFehler(int hInput);
+
+// The notes on values that compute but that an engineer looks at again ("Hinweis: ..."), for a valid input.
+std::vector<std::string> EingabeHinweise(int hInput);
 
 // Code texts of "steu"/"norm" (compared without regard to case; a later match overrides an earlier one), the
 // design type each selects and the annex of an EC2 text (0 recommended values, 1 DE, 2 F, 3 GB; -1 keeps the

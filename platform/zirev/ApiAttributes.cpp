@@ -58,6 +58,13 @@ extern "C" {
 
 // ---- by name ----
 
+void ZIREV_SetReadRecorder(ZIREV_ReadRecorder recorder, void *context) {
+    Guard<int>(0, [&] {
+        Recorder() = {recorder, context};
+        return 1;
+    });
+}
+
 int32_t ZIREV_GetType(int32_t element, const char *name) {
     return Guard<int32_t>(ZIREV_TYPE_NONE, [&] {
         const Attribute *a = FindAttribute(element, name);

@@ -47,7 +47,14 @@ std::string RequireText(const char *text, const char *what) {
     return text;
 }
 
+ReadRecorder &Recorder() {
+    static ReadRecorder recorder;
+    return recorder;
+}
+
 Attribute *FindAttribute(int32_t element, const char *name) {
+    if (const ReadRecorder &r = Recorder(); r.call && name)
+        r.call(element, name, r.context);
     const Element *e = Registry::Instance().FindElement(element);
     return (e && name) ? e->FindAttribute(name) : nullptr;
 }

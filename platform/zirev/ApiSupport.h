@@ -39,7 +39,14 @@ Attribute &RequireAttribute(int32_t handle);
 // A text argument that must be given; what names it in the error text.
 std::string RequireText(const char *text, const char *what);
 
-// The attribute of that name, or null; never fails.
+// The test recorder of attribute look-ups (ZIREV_SetReadRecorder); set and called under the lock.
+struct ReadRecorder {
+    ZIREV_ReadRecorder call = nullptr;
+    void *context = nullptr;
+};
+ReadRecorder &Recorder();
+
+// The attribute of that name, or null; never fails; told to the recorder.
 Attribute *FindAttribute(int32_t element, const char *name);
 
 // Unbounded copy: the whole text and a NUL; returns the text's length. Null storage copies nothing.

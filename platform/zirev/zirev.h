@@ -105,6 +105,12 @@ ZIREV_API int32_t ZIREV_MakeValidElementNameLength(const char *text);
 
 // ---- Attributes by name ----
 
+// For tests of what a reader takes from a document: while a recorder is set, every look-up of an attribute by
+// name (the getters below, existing or not) calls it with the element and the name. It runs under the library's
+// lock and must not call back into the library. Null switches it off.
+typedef void (*ZIREV_ReadRecorder)(int32_t element, const char *name, void *context);
+ZIREV_API void ZIREV_SetReadRecorder(ZIREV_ReadRecorder recorder, void *context);
+
 ZIREV_API int32_t ZIREV_GetType(int32_t element, const char *name);
 ZIREV_API int32_t ZIREV_GetInt(int32_t element, const char *name);
 ZIREV_API double ZIREV_GetDouble(int32_t element, const char *name);

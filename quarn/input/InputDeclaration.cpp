@@ -1,6 +1,8 @@
 #include "quarn/input/InputDeclaration.h"
 
 #include "platform/Cp1252.h"
+#include "platform/InputQuantities.h"
+#include "platform/MessageBox.h"
 #include "quarn/base/DocumentWrappers.h"
 #include "quarn/base/Messages.h"
 #include "quarn/base/Utilities.h"
@@ -8,9 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace quarn {
 namespace {
@@ -24,10 +28,10 @@ using plat::InputKind;
 using plat::InputRow;
 using plat::InputTable;
 using K = plat::InputKind;
+namespace qty = plat::quantity;
 
 constexpr double kMaxSpan = 200.0;     // m
 constexpr double kMaxSection = 1000.0; // cm
-constexpr double kMaxLoad = 1.0e5;     // kN, kN/m, kNm
 constexpr double kTolerance = 0.001;   // m, positions along the beam
 constexpr int kMaxSpans = 20;
 constexpr int kMaxSupports = 21;
@@ -65,19 +69,26 @@ InputRow Property(const char *material, const char *shortName, InputKind kind, c
 
 void Steel(std::vector<InputRow> &rows, const char *material) {
     rows.push_back(Property(material, "duk", K::Code, "Duktilität", "", Codes({0, 1})));
-    rows.push_back(Property(material, "fyk", K::Number, "Streckgrenze fyk", "MN/m²", Between(400, 700)));
-    rows.push_back(Property(material, "ftk", K::Number, "Zugfestigkeit ftk", "MN/m²", Between(400, 800)));
-    rows.push_back(Property(material, "E", K::Number, "Elastizitätsmodul Es", "MN/m²", Between(150000, 220000)));
-    rows.push_back(Property(material, "epsilon_yd", K::Number, "Fließdehnung epsilon_yd", "‰", Between(1.0, 5.0)));
-    rows.push_back(Property(material, "epsilon_szul", K::Number, "Grenzdehnung epsilon_s", "‰", Between(5.0, 50.0)));
-    rows.push_back(Property(material, "gamma_sg", K::Number, "Teilsicherheitsbeiwert gamma_s", "", Between(1.0, 2.0)));
+    rows.push_back(Property(material, "fyk", K::Number, "Streckgrenze fyk", "MN/m²", qty::SteelYieldStrength()));
+    rows.push_back(Property(material, "ftk", K::Number, "Zugfestigkeit ftk", "MN/m²", qty::SteelTensileStrength()));
+    rows.push_back(Property(material, "E", K::Number, "Elastizitätsmodul Es", "MN/m²", qty::SteelModulus()));
+    rows.push_back(
+        Property(material, "epsilon_yd", K::Number, "Fließdehnung epsilon_yd", "‰", qty::SteelYieldStrain()));
+    rows.push_back(
+        Property(material, "epsilon_szul", K::Number, "Grenzdehnung epsilon_s", "‰", qty::SteelLimitStrain()));
+    rows.push_back(
+        Property(material, "gamma_sg", K::Number, "Teilsicherheitsbeiwert gamma_s", "", qty::MaterialFactor()));
     rows.push_back(Property(material, "gamma_sa", K::Number, "Teilsicherheitsbeiwert gamma_s (außergewöhnlich)", "",
-                            Between(1.0, 2.0)));
+                            qty::MaterialFactor()));
 }
 
 std::vector<InputRow> Rows() {
     std::vector<InputRow> r = {
         Row("", "version", K::Number, "Version", "", Between(0, 1e6)),
+        // The report's header holds the program name in 31 bytes and the title in 63.
+        Row("", "progname", K::Text, "Programmname", "", qty::ReportName()),
+        Row("", "modulename", K::Text, "Modulname", "", qty::ReportName()),
+        Row("info", "progDesc", K::Text, "Titel", "", qty::ReportTitle()),
         Row("info", "norm", K::Whole, "Norm", "", Between(0, 1000)),
         Row("info", "laendercode", K::Whole, "Ländercode", "", Between(0, 1000)),
         Row("input", "nPage", K::Whole, "Seitennummer", "", Between(0, 100000)),
@@ -85,19 +96,19 @@ std::vector<InputRow> Rows() {
         Row("input/steu", "fertigteil", K::Code, "Fertigteil", "", kSwitch),
         Row("input/mate/beton", "unterkategorie", K::Text, "Betonart", "", AnyText()),
         Row("input/mate/beton/Objekt", "Name", K::Text, "Betonname", "", AnyText()),
-        Property("beton", "fck", K::Number, "Druckfestigkeit fck", "MN/m²", Between(12, 100)),
-        Property("beton", "fctm", K::Number, "Zugfestigkeit fctm", "MN/m²", Between(1.0, 6.0)),
+        Property("beton", "fck", K::Number, "Druckfestigkeit fck", "MN/m²", qty::ConcreteStrength()),
+        Property("beton", "fctm", K::Number, "Zugfestigkeit fctm", "MN/m²", qty::ConcreteTensileStrength()),
         Property("beton", "tau_cm", K::Number, "Schubspannung tau", "MN/m²", Between(0.0, 5.0)),
         Property("beton", "tau_cd", K::Number, "Schubspannung tau", "MN/m²", Between(0.0, 5.0)),
         Property("beton", "epsilon_c1u", K::Number, "Bruchstauchung epsilon_c1u", "‰", Between(2.0, 4.0)),
-        Property("beton", "Ecm", K::Number, "Elastizitätsmodul Ecm", "MN/m²", Between(5000, 60000)),
-        Property("beton", "gamma_cg", K::Number, "Teilsicherheitsbeiwert gamma_c", "", Between(1.0, 2.0)),
+        Property("beton", "Ecm", K::Number, "Elastizitätsmodul Ecm", "MN/m²", qty::ConcreteModulus()),
+        Property("beton", "gamma_cg", K::Number, "Teilsicherheitsbeiwert gamma_c", "", qty::MaterialFactor()),
         Property("beton", "gamma_ca", K::Number, "Teilsicherheitsbeiwert gamma_c (außergewöhnlich)", "",
-                 Between(1.0, 2.0)),
+                 qty::MaterialFactor()),
         Property("beton", "gamma_cgu", K::Number, "Teilsicherheitsbeiwert gamma_c (unbewehrt)", "", Between(1.0, 3.0)),
         Property("beton", "gamma_cau", K::Number, "Teilsicherheitsbeiwert gamma_c (unbewehrt, außergewöhnlich)", "",
                  Between(1.0, 3.0)),
-        Property("beton", "alpha_t", K::Number, "Wärmedehnzahl alpha_t", "1/K", Between(5e-6, 2e-5)),
+        Property("beton", "alpha_t", K::Number, "Wärmedehnzahl alpha_t", "1/K", qty::ThermalExpansion()),
         Property("beton", "gamma", K::Number, "Wichte", "kN/m³", Between(0.0, 30.0)),
         Property("beton", "rho", K::Number, "Rohdichte", "kg/m³", Between(0.0, 3000.0)),
         Property("beton", "gamma_cgf", K::Number, "Teilsicherheitsbeiwert gamma_c (Fertigteil)", "", Between(1.0, 2.0)),
@@ -136,9 +147,9 @@ std::vector<InputRow> Rows() {
     const char *load = "input/lasten/last";
     std::vector<InputRow> more = {
         Row(quer, "type", K::Code, "Querschnittstyp", "", Codes({0, 1, 2, 3, 4})),
-        Row(quer, "x", K::Number, "Anfang", "m", Between(0.0, kMaxSpan * kMaxSpans)),
+        Row(quer, "x", K::Number, "Anfang", "m", qty::BeamLength()),
         // -1000 to the end of its span, -2000 to the end of the beam.
-        Row(quer, "l", K::Number, "Länge", "m", plat::Also(Between(0.0, kMaxSpan * kMaxSpans), {-1000, -2000})),
+        Row(quer, "l", K::Number, "Länge", "m", plat::Also(Above(0.0, kMaxSpan * kMaxSpans), {-1000, -2000})),
         Row("input/lastUeberlagerung", "version", K::Whole, "Version", "", Between(0, 1000)),
         // Upper limits of the action number and the alternative group are rules with the module's own words.
         Row(action, "einw", K::Whole, "Einwirkungsnummer", "", plat::AtLeast(1)),
@@ -146,28 +157,29 @@ std::vector<InputRow> Rows() {
         Row(action, "einwNichtAufteilen", K::Code, "nicht aufteilen", "", kSwitch),
         Row(action, "desc", K::Text, "Bezeichnung", "", AnyText()),
         Row(action, "alternativgruppe", K::Whole, "Alternativgruppe", "", plat::AtLeast(0)),
-        Row(factors, "gamma_g_unguenstig", K::Number, "gamma_G ungünstig", "", Between(1.0, 2.0)),
-        Row(factors, "gamma_g_guenstig", K::Number, "gamma_G günstig", "", Between(0.0, 1.0)),
-        Row(factors, "gamma_q_unguenstig", K::Number, "gamma_Q ungünstig", "", Between(1.0, 2.0)),
-        Row(factors, "gamma_q_guenstig", K::Number, "gamma_Q günstig", "", Between(0.0, 1.0)),
-        Row(factors, "gamma_a", K::Number, "gamma_A", "", Between(1.0, 2.0)),
-        Row(factors, "gamma_g_sup", K::Number, "gamma_G,sup", "", Between(1.0, 2.0)),
-        Row(factors, "gamma_g_inf", K::Number, "gamma_G,inf", "", Between(0.0, 1.0)),
-        Row(psi, "psi0", K::Number, "psi0", "", Between(0.0, 1.0)),
-        Row(psi, "psi1", K::Number, "psi1", "", Between(0.0, 1.0)),
-        Row(psi, "psi2", K::Number, "psi2", "", Between(0.0, 1.0)),
+        Row(factors, "gamma_g_unguenstig", K::Number, "gamma_G ungünstig", "", qty::UnfavourableFactor()),
+        Row(factors, "gamma_g_guenstig", K::Number, "gamma_G günstig", "", qty::FavourableFactor()),
+        Row(factors, "gamma_q_unguenstig", K::Number, "gamma_Q ungünstig", "", qty::UnfavourableFactor()),
+        Row(factors, "gamma_q_guenstig", K::Number, "gamma_Q günstig", "", qty::FavourableFactor()),
+        Row(factors, "gamma_a", K::Number, "gamma_A", "", qty::AccidentalFactor()),
+        Row(factors, "gamma_g_sup", K::Number, "gamma_G,sup", "", qty::UnfavourableFactor()),
+        Row(factors, "gamma_g_inf", K::Number, "gamma_G,inf", "", qty::FavourableFactor()),
+        Row(psi, "psi0", K::Number, "psi0", "", qty::CombinationFactor()),
+        Row(psi, "psi1", K::Number, "psi1", "", qty::CombinationFactor()),
+        Row(psi, "psi2", K::Number, "psi2", "", qty::CombinationFactor()),
         Row(psi, "name", K::Text, "Bezeichnung", "", AnyText()),
         Row(load, "art", K::Code, "Lastart", "", Codes({0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11})),
         Row(load, "feld", K::Whole, "Feld", "", Between(0, kMaxSupports)),
         Row(load, "einwirkung", K::Whole, "Einwirkung", "", plat::AtLeast(0)),
         Row(load, "la", K::Number, "Lastanfang la", "m", Between(-kMaxSpan, kMaxSpan)),
-        Row(load, "q1", K::Number, "Lastwert q1", "", Between(-kMaxLoad, kMaxLoad)),
-        Row(load, "q2", K::Number, "Lastwert q2", "", Between(-kMaxLoad, kMaxLoad)),
+        Row(load, "q1", K::Number, "Lastwert q1", "", qty::LoadValue()),
+        Row(load, "q2", K::Number, "Lastwert q2", "", qty::LoadValue()),
         Row(load, "Text", K::Text, "Bezeichnung", "", AnyText()),
         Row("input/loecher/loch", "art", K::Code, "Lochart", "", Codes({0, 1})),
         Row("input/loecher/loch", "auflager", K::Whole, "Bezugsauflager", "", Between(0, kMaxSupports - 1)),
         Row("input/loecher/loch", "xa", K::Number, "Abstand vom Auflager", "m", Between(-kMaxSpan, kMaxSpan)),
-        Row("input/loecher/loch", "z", K::Number, "Höhenlage", "cm", Between(-kMaxSection, kMaxSection)),
+        // From the top face down to the opening's upper edge.
+        Row("input/loecher/loch", "z", K::Number, "Höhenlage", "cm", Above(0.0, kMaxSection)),
         Row("input/loecher/loch", "b", K::Number, "Lochbreite", "cm", Above(0.0, kMaxSection)),
         Row("input/loecher/loch", "h", K::Number, "Lochhöhe", "cm", Above(0.0, kMaxSection)),
         Row("input/loecher/loch", "d1o", K::Number, "Randabstand oben", "cm", Between(0.0, kMaxSection)),
@@ -178,12 +190,11 @@ std::vector<InputRow> Rows() {
         Row("input/loecher/loch", "As2oMin", K::Number, "As2o,min", "cm²", Between(0.0, 1000.0)),
         Row("input/loecher/loch", "iModus", K::Code, "Bemessungsart", "", kSwitch),
         Row("input/bewehrungsangaben/bewe", "l", K::Number, "Länge", "m", Between(0.0, kMaxSpan * kMaxSpans)),
-        Row("input/bewehrungsangaben/bewe", "d1", K::Number, "Randabstand d1", "cm", Between(0.0, kMaxSection)),
-        Row("input/bewehrungsangaben/bewe", "d2", K::Number, "Randabstand d2", "cm", Between(0.0, kMaxSection)),
+        Row("input/bewehrungsangaben/bewe", "d1", K::Number, "Randabstand d1", "cm", qty::Cover()),
+        Row("input/bewehrungsangaben/bewe", "d2", K::Number, "Randabstand d2", "cm", qty::Cover()),
         Row("input/bewehrungsangaben/bewe", "as1", K::Number, "Bewehrung as1", "cm²", Between(0.0, 1000.0)),
         Row("input/bewehrungsangaben/bewe", "as2", K::Number, "Bewehrung as2", "cm²", Between(0.0, 1000.0)),
-        Row("input/bewehrungsangaben/bewe", "theta", K::Number, "Druckstrebenneigung", "°", Between(0.0, 90.0)),
-        Row("input/bewehrungsangaben/bewe", "indexTheta", K::Whole, "Art der Druckstrebenneigung", "", Between(0, 10)),
+        Row("input/bewehrungsangaben/bewe", "indexTheta", K::Code, "Art der Druckstrebenneigung", "", Codes({0, 1, 2})),
         Row("input/bewehrungsangaben/bewe", "bereiche", K::Whole, "Bereiche", "", Between(0, 100)),
         Row("input/biegebemessung", "umlagerung", K::Code, "Momentenumlagerung", "", kSwitch),
         Row("input/biegebemessung", "umlagerungsArt", K::Code, "Duktilität der Umlagerung", "", kSwitch),
@@ -268,8 +279,33 @@ std::vector<InputRow> Rows() {
         r.push_back(Row("input/expositionsKlassen", key, K::Text, key, "", AnyText()));
     for (const char *key : {"klasse1", "klasse2", "klasse3", "klasse4", "klasse5"})
         r.push_back(Row("input/expositionsKlassen", key, K::Whole, key, "", Between(0, 100)));
-    for (const char *key : {"var", "steu", "syst", "quer", "last"})
+    for (const char *key : {"var", "steu", "syst", "quer", "last", "resu"})
         r.push_back(Row("input/annotations", key, K::Text, "Anmerkung", "", AnyText()));
+    // Loads taken over from other positions; the loads of a source that is switched off are not read.
+    const char *lu = "input/lastUebernahme/lu";
+    const char *luLoad = "input/lastUebernahme/lu/load";
+    r.push_back(Row(lu, "aktiv", K::Code, "aktiv", "", kSwitch));
+    r.push_back(Row(lu, "xa", K::Number, "Lastort xa", "m", qty::BeamLength()));
+    r.push_back(Row(lu, "xl", K::Number, "Lastlänge xl", "m", qty::BeamLength()));
+    for (const char *key : {"position", "auflager", "progModul"})
+        r.push_back(Row(lu, key, K::Text, key, "", AnyText()));
+    std::vector<InputRow> taken = {
+        Row(luLoad, "lc", K::Whole, "Einwirkung (lc)", "", Between(1, kHighestLoadAction)),
+        // 10 forces and moments at a point, 13 line loads.
+        Row(luLoad, "ltype", K::Code, "Lasttyp", "", Codes({10, 13})),
+        Row(luLoad, "direction", K::Whole, "Richtung", "", plat::InputValues{}),
+        Row(luLoad, "ey", K::Number, "ey", "", plat::InputValues{}),
+        Row(luLoad, "ez", K::Number, "ez", "", plat::InputValues{}),
+    };
+    const std::pair<const char *, const char *> components[] = {{"val0", "Px"}, {"val1", "Py"}, {"val2", "Pz"},
+                                                                {"val3", "Mx"}, {"val4", "My"}, {"val5", "Mz"}};
+    for (const auto &[key, word] : components)
+        taken.push_back(Row(luLoad, key, K::Number, word, "", qty::LoadValue()));
+    for (InputRow &row : taken) {
+        row.when = [](int load) { return ID_GETINT(ZIREV_GetParentElement(load), "aktiv") != 0; };
+        r.push_back(std::move(row));
+    }
+    r.push_back(Row(luLoad, "desc", K::Text, "Text", "", AnyText()));
     return r;
 }
 
@@ -311,6 +347,9 @@ std::vector<plat::InputPlace> Places() {
         {"input/expositionsKlassen", "Expositionsklassen", "", -1},
         {"input/rfData", "vorhandene Bewehrung", "", -1},
         {"input/annotations", "Anmerkungen", "", -1},
+        {"input/lastUebernahme", "Lastübernahme", "", -1},
+        {"input/lastUebernahme/lu", "Lastübernahme", "Übernahme", 2},
+        {"input/lastUebernahme/lu/load", "Lastübernahme", "Last", 3},
     };
     return p;
 }
@@ -399,6 +438,10 @@ std::vector<ConditionalRow> MakeConditionalRows() {
                         "art",
                         {0, 1, 4, 5, 6, 7, 9, 10, 11}});
     }
+    // A strut angle of the user's within the codes' bounds; the other kinds leave it unused.
+    const char *bewe = "input/bewehrungsangaben/bewe";
+    rows.push_back(
+        {InputRow(bewe, "theta", K::Number, "Druckstrebenneigung theta", "°", qty::StrutAngle()), "indexTheta", {2}});
     // Settlements in cm.
     rows.push_back({InputRow(load, "q1", K::Number, "Lastwert q1", "cm", Between(-100.0, 100.0)), "art", {5}});
     // Group indices the class rules cover: new format 0 permanent, 1 variable, 3 accidental, 5 permanent; old
@@ -440,10 +483,14 @@ std::string Shown(double v, const char *unit = "") {
 int ConditionValue(int element, const std::string &attr) {
     if (attr.empty() || attr[0] != '@')
         return Whole(element, attr.c_str());
+    // The format version is the chapter's: input/lastUeberlagerung.
     const char *key = attr.c_str() + 1;
-    for (int e = ZIREV_GetParentElement(element); e > 0; e = ZIREV_GetParentElement(e))
-        if (Has(e, key))
+    for (int e = ZIREV_GetParentElement(element); e > 0; e = ZIREV_GetParentElement(e)) {
+        char name[32] = {};
+        ZIREV_GetElementNamePN(e, name, sizeof name);
+        if (std::string(name) == "lastUeberlagerung")
             return Whole(e, key) > 0 ? 1 : 0;
+    }
     return 0;
 }
 
@@ -754,6 +801,243 @@ Fault Covers(const InputTable &t, int root) {
     return std::nullopt;
 }
 
+// A section stretch as the set-up places it: from its own start to its end, a length marker resolved.
+struct Stretch {
+    int element = 0;
+    double x = 0.0, e = 0.0;
+};
+
+std::vector<Stretch> Stretches(int root, const Beam &b) {
+    std::vector<Stretch> all;
+    for (const int q : plat::ElementsAt(root, "input/querschnitte/quer")) {
+        Stretch s{q, Number(q, "x"), 0.0};
+        const double l = Number(q, "l");
+        if (l == -2000.0) {
+            s.e = b.length;
+        } else if (l == -1000.0) {
+            s.e = b.length;
+            for (size_t j = 0; j < b.starts.size(); ++j)
+                if (b.starts[j] <= s.x && s.x < b.starts[j] + b.lengths[j]) {
+                    s.e = b.starts[j] + b.lengths[j];
+                    break;
+                }
+        } else {
+            s.e = s.x + l;
+        }
+        all.push_back(s);
+    }
+    return all;
+}
+
+// The sections follow each other along the beam from its start to its end; a gap between two is a haunch that
+// the set-up varies linearly, an overlap has no meaning. The last section may run past the end (it is cut there);
+// a single one always reaches the end.
+Fault SectionSequence(const InputTable &t, int root) {
+    const Beam b = BeamOf(root);
+    const std::vector<Stretch> all = Stretches(root, b);
+    if (all.empty() || b.Spans() < 1)
+        return std::nullopt;
+    if (all.front().x > kTolerance)
+        return t.FaultAt(root, all.front().element, "Anfang", Shown(all.front().x, "m"),
+                         "lässt den Trägeranfang ohne Querschnitt", "0 m");
+    for (size_t k = 0; k < all.size(); ++k) {
+        const Stretch &s = all[k];
+        if (k > 0 && s.x < all[k - 1].e - kTolerance)
+            return t.FaultAt(root, s.element, "Anfang", Shown(s.x, "m"), "überlappt Querschnitt " + std::to_string(k),
+                             "ab dessen Ende " + Shown(all[k - 1].e, "m"));
+        const bool last = k + 1 == all.size();
+        if (!last && s.e > b.length + kTolerance)
+            return t.FaultAt(root, s.element, "Ende x + l", Shown(s.e, "m"), "liegt nicht auf dem Träger",
+                             "höchstens " + Shown(b.length, "m"));
+        if (last && all.size() > 1 && s.e < b.length - kTolerance)
+            return t.FaultAt(root, s.element, "Ende x + l", Shown(s.e, "m"), "lässt das Trägerende ohne Querschnitt",
+                             Shown(b.length, "m") + " oder l = -2000");
+    }
+    return std::nullopt;
+}
+
+// Depth of the section at x along the beam [cm]; 0 where no section lies.
+double DepthAt(int root, const Beam &b, double x) {
+    double depth = 0.0;
+    for (const Stretch &s : Stretches(root, b))
+        if (s.x - kTolerance <= x && x <= s.e + kTolerance)
+            depth = depth > 0.0 ? std::min(depth, SectionDepth(s.element)) : SectionDepth(s.element);
+    return depth;
+}
+
+// An opening lies inside one span and inside the section there: its centre xa from its support, its width b
+// along the beam, its upper edge z below the top face and its height (a circle's is its diameter b).
+Fault OpeningPlaces(const InputTable &t, int root) {
+    // The design holds 50 openings.
+    if (plat::ElementsAt(root, "input/loecher/loch").size() > 50) {
+        InputFault f;
+        f.message = "zuviele Löcher sind eingegeben worden";
+        f.handle = root;
+        return f;
+    }
+    const Beam b = BeamOf(root);
+    if (b.Spans() < 1)
+        return std::nullopt;
+    for (const int e : plat::ElementsAt(root, "input/loecher/loch")) {
+        const int s = Whole(e, "auflager");
+        if (s < 0 || s > b.Spans())
+            continue; // the support rule names it
+        const double support = s < b.Spans() ? b.starts[static_cast<size_t>(s)] : b.length;
+        const double x = support + Number(e, "xa");
+        const double half = Number(e, "b") / 200.0;
+        int span = 0;
+        for (int j = 1; j <= b.Spans(); ++j)
+            if (b.starts[static_cast<size_t>(j - 1)] < x &&
+                x < b.starts[static_cast<size_t>(j - 1)] + b.lengths[static_cast<size_t>(j - 1)])
+                span = j;
+        if (span == 0)
+            return t.FaultAt(root, e, "Lage xa", Shown(Number(e, "xa"), "m"),
+                             "legt die Lochmitte bei " + Shown(x, "m") + " in kein Feld",
+                             "Träger 0 bis " + Shown(b.length, "m"));
+        const double from = b.starts[static_cast<size_t>(span - 1)];
+        const double to = from + b.lengths[static_cast<size_t>(span - 1)];
+        if (x - half < from - kTolerance || x + half > to + kTolerance)
+            return t.FaultAt(root, e, "Lochbreite b", Shown(Number(e, "b"), "cm"),
+                             "reicht über Feld " + std::to_string(span) + " hinaus",
+                             "Feld " + std::to_string(span) + ": " + plat::NumberText(from) + " bis " + Shown(to, "m") +
+                                 ", Lochmitte bei " + Shown(x, "m"));
+        const double depth = DepthAt(root, b, x);
+        const double height = Whole(e, "art") == 1 ? Number(e, "b") : Number(e, "h");
+        const double bottom = Number(e, "z") + height;
+        if (depth > 0.0 && bottom >= depth)
+            return t.FaultAt(root, e, "Unterkante z + h", Shown(bottom, "cm"), "liegt nicht im Querschnitt",
+                             "kleiner als die Querschnittshöhe " + Shown(depth, "cm"));
+    }
+    return std::nullopt;
+}
+
+// Loads taken over lie on the beam, a line load with a length, and belong to a declared action.
+Fault TakenOverLoads(const InputTable &t, int root) {
+    const Beam b = BeamOf(root);
+    const auto actions = Actions(root);
+    for (const int load : plat::ElementsAt(root, "input/lastUebernahme/lu/load")) {
+        const int lu = ZIREV_GetParentElement(load);
+        if (Whole(lu, "aktiv") == 0)
+            continue;
+        const double xa = Number(lu, "xa");
+        const double xl = Number(lu, "xl");
+        if (b.Spans() >= 1 && xa > b.length + kTolerance)
+            return t.FaultAt(root, lu, "Lastort xa", Shown(xa, "m"), "liegt nicht auf dem Träger",
+                             "0 bis " + Shown(b.length, "m"));
+        if (Whole(load, "ltype") == 13) {
+            if (!(xl > 0.0))
+                return t.FaultAt(root, lu, "Lastlänge xl", Shown(xl, "m"), "ist keine Länge einer Streckenlast",
+                                 "größer als 0 m");
+            if (b.Spans() >= 1 && xa + xl > b.length + kTolerance)
+                return t.FaultAt(root, lu, "Lastende xa + xl", Shown(xa + xl, "m"), "liegt nicht auf dem Träger",
+                                 "0 bis " + Shown(b.length, "m"));
+        }
+        const int a = Whole(load, "lc");
+        if (!actions.empty() && !actions.count(a)) {
+            std::vector<double> numbers;
+            for (const auto &entry : actions)
+                numbers.push_back(entry.first);
+            return t.FaultAt(root, load, "Einwirkung (lc)", std::to_string(a), "ist nicht deklariert",
+                             plat::RangeText(Codes(numbers), K::Code, ""));
+        }
+    }
+    return std::nullopt;
+}
+
+// The analysis holds per span 60 line loads, 30 point loads and 10 concentrated moments; each part of a load
+// (permanent or variable) that reaches a span takes one place there, a load with a rising, a constant and a
+// falling part up to three, and the set-up adds the self weight of each section stretch and one unit point load
+// per span.
+Fault LoadsPerSpan(const InputTable &t, int root) {
+    const Beam b = BeamOf(root);
+    const int n = b.Spans();
+    if (n < 1 || n > kMaxSpans)
+        return std::nullopt;
+    std::vector<int> lines(static_cast<size_t>(n), 0), points(static_cast<size_t>(n), 1),
+        moments(static_cast<size_t>(n), 0);
+    const auto spansOf = [&](double from, double to, const std::function<void(size_t)> &add) {
+        for (int j = 0; j < n; ++j) {
+            const double a = b.starts[static_cast<size_t>(j)];
+            const double e = a + b.lengths[static_cast<size_t>(j)];
+            if (to > from ? (from < e - kTolerance && to > a + kTolerance)
+                          : (a - kTolerance <= from && from <= e + kTolerance))
+                add(static_cast<size_t>(j));
+        }
+    };
+    struct Limit {
+        std::vector<int> *count;
+        int max;
+        const char *word;
+        const char *message;
+    };
+    const Limit limits[] = {{&lines, 60, "Anzahl der Streckenlasten in Feld ", "zuviele Streckenlasten"},
+                            {&points, 30, "Anzahl der Einzellasten in Feld ", "zuviele Einzellasten"},
+                            {&moments, 10, "Anzahl der Einzelmomente in Feld ", "zuviele Einzelmomente"}};
+    const auto check = [&](int element) -> Fault {
+        for (const Limit &l : limits)
+            for (int j = 0; j < n; ++j)
+                if ((*l.count)[static_cast<size_t>(j)] > l.max)
+                    return WithMessage(t.FaultAt(root, element, l.word + std::to_string(j + 1),
+                                                 std::to_string((*l.count)[static_cast<size_t>(j)]),
+                                                 "ist nicht vorgesehen", "höchstens " + std::to_string(l.max)),
+                                       l.message);
+        return std::nullopt;
+    };
+    const auto loads = plat::ElementsAt(root, "input/lasten/last");
+    if (std::any_of(loads.begin(), loads.end(), [](int e) { return Whole(e, "art") == 11; }))
+        for (const Stretch &s : Stretches(root, b))
+            spansOf(s.x, std::min(s.e, b.length), [&](size_t j) { lines[j] += 1; });
+    for (const int e : loads) {
+        const int art = Whole(e, "art");
+        const int feld = Whole(e, "feld");
+        if (art == 11 || art == 5 || feld < 1 || feld > n)
+            continue;
+        const double x = b.starts[static_cast<size_t>(feld - 1)] + Number(e, "la");
+        if (art == 10 || art == 9) {
+            spansOf(x, x, [&](size_t j) {
+                points[j] += Number(e, "q1") != 0.0 ? 1 : 0;
+                moments[j] += Number(e, "q2") != 0.0 ? 1 : 0;
+            });
+        } else {
+            double ll = Number(e, "ll");
+            if (art == 2 || art == 3)
+                ll = std::max(Number(e, "a"), 0.0) + std::max(Number(e, "b"), 0.0) + std::max(Number(e, "c"), 0.0);
+            const double to = ll <= 0.0 ? b.length : x + ll;
+            spansOf(x, std::max(to, x + kTolerance), [&](size_t j) { lines[j] += art == 2 || art == 3 ? 3 : 1; });
+        }
+        if (Fault f = check(e))
+            return f;
+    }
+    for (const int load : plat::ElementsAt(root, "input/lastUebernahme/lu/load")) {
+        const int lu = ZIREV_GetParentElement(load);
+        if (Whole(lu, "aktiv") == 0)
+            continue;
+        const double xa = Number(lu, "xa");
+        if (Whole(load, "ltype") == 13) {
+            spansOf(xa, xa + std::max(Number(lu, "xl"), kTolerance), [&](size_t j) { lines[j] += 1; });
+        } else {
+            spansOf(xa, xa, [&](size_t j) {
+                points[j] += std::fabs(Number(load, "val2")) > 0.001 ? 1 : 0;
+                moments[j] += std::fabs(Number(load, "val4")) > 0.001 ? 1 : 0;
+            });
+        }
+        if (Fault f = check(load))
+            return f;
+    }
+    return std::nullopt;
+}
+
+// psi0 >= psi1 >= psi2 in the rows the reader takes (below version 1 the first element is a header).
+Fault CombinationFactors(const InputTable &t, int root) {
+    const auto lu = plat::ElementsAt(root, "input/lastUeberlagerung");
+    const int version = lu.empty() ? 0 : Whole(lu[0], "version");
+    const auto rows = plat::ElementsAt(root, "input/lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte");
+    const int header = version > 0 || rows.empty() ? 0 : rows.front();
+    return plat::quantity::CombinationFactorOrder(t, root,
+                                                  "input/lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte",
+                                                  [header](int e) { return e != header; });
+}
+
 // The code variant of the info chapter (0 EN 1992-1-1 -> 2, 12 SIA 262 -> 3, 29 -> 4, 30 -> 5, else 1).
 int CodeVariant(int root) {
     const auto info = plat::ElementsAt(root, "info");
@@ -795,6 +1079,8 @@ Fault MaterialAndCode(const InputTable &t, int root) {
         return lo == hi ? Shown(lo, "MN/m²") : plat::NumberText(lo) + " bis " + Shown(hi, "MN/m²");
     };
     const std::string code = variant == 2 ? "DIN EN 1992-1-1" : (variant == 3 ? "SIA 262" : "der gewählten Norm");
+    if (Fault f = plat::quantity::SteelStrengthOrder(t, root, "input/mate"))
+        return f;
     if (const int e = PropertyElement(root, "beton", "fck"); e > 0 && Has(e, "Wert01")) {
         const double fck = Number(e, "Wert01");
         if (fck > fckMax)
@@ -810,6 +1096,14 @@ Fault MaterialAndCode(const InputTable &t, int root) {
                                  range(fykMin, fykMax));
         }
     return std::nullopt;
+}
+
+// The values of the code the info chapter chooses, for the notes on unusual input.
+void MaterialNotesOf(const InputTable &t, int root, std::vector<InputFault> &notes) {
+    const int variant = CodeVariant(root);
+    plat::quantity::CodeValues code;
+    code.name = variant == 2 ? "DIN EN 1992-1-1" : (variant == 3 ? "SIA 262" : "DIN 1045-1");
+    plat::quantity::MaterialNotes(t, root, "input/mate", "input/lastUeberlagerung/sicherheitsbeiwerte", code, notes);
 }
 
 // Largest redistribution in percent: high ductility delta >= 0.7 (DIN 1045-1, 8.3 (3); EN 1992-1-1, 5.5 (4));
@@ -871,8 +1165,10 @@ const InputRow &SpanLengthRow() {
 
 const InputTable &InputDeclaration() {
     static const InputTable table(Places(), AllRows(),
-                                  {Absent, SystemSize, SupportWidths, Sections, ActionDeclarations, LoadPlaces, Covers,
-                                   MaterialAndCode, Redistribution});
+                                  {Absent, SystemSize, SupportWidths, Sections, SectionSequence, ActionDeclarations,
+                                   LoadPlaces, TakenOverLoads, LoadsPerSpan, CombinationFactors, Covers, OpeningPlaces,
+                                   MaterialAndCode, Redistribution},
+                                  {MaterialNotesOf});
     return table;
 }
 
@@ -886,8 +1182,12 @@ std::optional<InputFault> InputFaultOf(int root) {
 
 void CHECKINPUT(int root) {
     std::optional<InputFault> fault = InputFaultOf(root);
-    if (!fault)
+    if (!fault) {
+        // Values that compute but that an engineer looks at again.
+        for (const InputFault &note : InputDeclaration().Notes(root))
+            plat::MessageBox(plat::FormatInputNote(note), "", plat::MB_ICONINFORMATION);
         return;
+    }
     // A text from the document (shown in quotes) is UTF-8; the module's texts, units included, are Windows-1252.
     if (!fault->value.empty() && fault->value.front() == '"')
         fault->value = plat::Utf8ToCp1252Lossy(fault->value);

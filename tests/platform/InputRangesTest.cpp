@@ -80,6 +80,9 @@ TEST_F(InputRanges, EachKindAcceptsItsValuesAndNamesTheOthers) {
          "falsche Eingabe im Kapitel System: Feld 1: Länge \"XYZ\" ist nicht vorgesehen (\"EC2\" oder "
          "\"DIN 1045-I\")"},
         {"any text", InputKind::Text, plat::AnyText(), 's', "was auch immer", ""},
+        {"text of the most bytes", InputKind::Text, plat::TextUpTo(5), 's', "abcde", ""},
+        {"text one byte longer", InputKind::Text, plat::TextUpTo(5), 's', "abcdef",
+         "falsche Eingabe im Kapitel System: Feld 1: Länge \"abcdef\" ist zu lang (höchstens 5 Zeichen)"},
         {"second range", InputKind::Number, kFixity, 'd', "-50", ""},
         {"first range", InputKind::Number, kFixity, 'd', "5000", ""},
         {"code of either", InputKind::Number, kFixity, 'd', "-1", ""},
@@ -251,3 +254,42 @@ TEST_F(InputRanges, ElementsAtFollowsEveryBranchInDocumentOrder) {
 }
 
 } // namespace
+
+// A required attribute that is absent is a fault at its element; where the row does not apply it is none.
+TEST_F(InputRanges, RequiredAttributeMissingIsAFaultAtItsElement) {
+    const int lasten = Add(input, "lasten");
+    ZIREV_SetInt(Add(lasten, "last"), "feld", 1);
+    const int second = Add(lasten, "last");
+    ZIREV_SetInt(second, "lastfallEG", 0);
+    const plat::InputPlace places[] = {{"lasten/last", "Lasten", "Last", 1}};
+    plat::InputRow row = plat::Required({"lasten/last", "feld", InputKind::Whole, "Feld", "", plat::AtLeast(1)});
+    {
+        const plat::InputTable table({std::begin(places), std::end(places)}, {row});
+        const auto fault = table.Check(input);
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_EQ(plat::FormatInputFault(*fault),
+                  "falsche Eingabe im Kapitel Lasten: Last 2: Feld fehlt (mindestens 1)");
+        EXPECT_EQ(fault->handle, second);
+    }
+    row.when = [second](int e) { return e != second; };
+    const plat::InputTable table({std::begin(places), std::end(places)}, {row});
+    EXPECT_FALSE(table.Check(input).has_value());
+}
+
+// Notes come from their rules in order, only when asked for, and read "Hinweis: ...".
+TEST_F(InputRanges, NotesAreFormattedWithTheirPlace) {
+    const int beton = Add(Add(input, "mate"), "beton");
+    const plat::InputPlace places[] = {{"mate/beton", "Mate", "Beton", -1}};
+    const plat::InputTable table({std::begin(places), std::end(places)}, {}, {},
+                                 {[beton](const plat::InputTable &t, int root, std::vector<plat::InputFault> &notes) {
+                                     notes.push_back(t.FaultAt(root, beton, "Ecm", "20000 MN/m²",
+                                                               "weicht von der Festigkeitsklasse ab",
+                                                               "C30/37: 32800 MN/m²"));
+                                 }});
+    EXPECT_FALSE(table.Check(input).has_value());
+    const auto notes = table.Notes(input);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(plat::FormatInputNote(notes[0]),
+              "Hinweis: Kapitel Mate: Beton: Ecm 20000 MN/m² weicht von der Festigkeitsklasse ab (C30/37: 32800 "
+              "MN/m²)");
+}

@@ -354,3 +354,75 @@ TEST_F(InputCheckTest, ZuVieleLastfaelleNennenDieGrenze) {
 }
 
 } // namespace
+
+// Values that no engineer means, and attributes the calculation cannot do without, stop at the input with their
+// place: a load without its span, a position name longer than the report's field, psi out of order, a steel whose
+// tensile strength is below its yield strength, a strut angle beyond the codes' bounds, a line load without a
+// length, loads taken over without a valid action or value.
+TEST_F(InputCheckTest, WerteOhneSinnHaltenAnIhremOrt) {
+    const Regelfall faelle[] = {
+        {R"(<last feld="2" richtung="1" art="1" einwirkung="2")", R"(<last richtung="1" art="1" einwirkung="2")",
+         "falsche Eingabe im Kapitel Last: Feld: Kapitel Lasten: Last 4: Feld fehlt (mindestens 1)"},
+        {R"(<last feld="1" richtung="1" art="1" einwirkung="1")", R"(<last feld="1" art="1" einwirkung="1")",
+         "falsche Eingabe im Kapitel Last: Richtung: Kapitel Lasten: Last 1: Richtung fehlt (1, 2 oder 3)"},
+        {R"(modulename="Brix")", R"(modulename="Position mit einem Namen von 40 Zeichen.")",
+         "falsche Eingabe im Kapitel Dokument: Positionsname \"Position mit einem Namen von 40 Zeichen.\" ist zu "
+         "lang (höchstens 31 Zeichen)"},
+        {R"(psi0="0.7" psi1="0.5" psi2="0.3")", R"(psi0="0.3" psi1="0.3" psi2="0.9")",
+         "falsche Eingabe im Kapitel Sicherheitsbeiwerte: Kategorie 1: psi2 0.9 ist größer als psi1 (psi0 >= psi1 >= "
+         "psi2; psi1 = 0.3)"},
+        {R"(psi0="0.7" psi1="0.5" psi2="0.3")", R"(psi0="0.5" psi1="0.7" psi2="0.3")",
+         "falsche Eingabe im Kapitel Sicherheitsbeiwerte: Kategorie 1: psi1 0.7 ist größer als psi0 (psi0 >= psi1 >= "
+         "psi2; psi0 = 0.5)"},
+        {R"(indextheta="2" theta="35.0")", R"(indextheta="2" theta="90.0")",
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Druckstrebenwinkel theta 90 ° ist nicht "
+         "vorgesehen (18.5 bis 59.8 °)"},
+        {R"(la="0.0" ll="5.4" Text="Nutzlast")", R"(la="0.0" ll="0.0" Text="Nutzlast")",
+         "falsche Eingabe im Kapitel Lasten: Last 3: Lastlänge ll 0 m ist nicht vorgesehen (größer als 0 bis 200 m, "
+         "-1 oder -2)"},
+        {R"(<load lc="2")", R"(<load lc="0")",
+         "falsche Eingabe im Kapitel Lastübernahme: Last 1: Einwirkung (lc) 0 ist nicht vorgesehen (1 bis 49)"},
+        {R"(<load lc="2")", R"(<load lc="9")",
+         "Eine bei den Lasten vorgegebene Einwirkung ist nicht definiert worden: Kapitel Lastübernahme: Last 1: "
+         "Einwirkung (lc) 9 ist nicht definiert (definiert: 1, 2)"},
+        {R"(val2="30.0")", R"(val2="nan")",
+         "falsche Eingabe im Kapitel Lastübernahme: Last 1: Pz \"nan\" ist keine Zahl (-100000 bis 100000)"},
+        {R"(val2="30.0")", R"(val2="1e30")",
+         "falsche Eingabe im Kapitel Lastübernahme: Last 1: Pz 1e+30 ist nicht vorgesehen (-100000 bis 100000)"},
+    };
+    PruefeFaelle(faelle);
+}
+
+// Values that are possible but unusual compute; each is named with what the class or the code gives
+// (EN 1992-1-1, Table 3.1 for C30/37: Ecm = 22 * 3.8^0.3 = 32.8 GPa; gamma_c = 1.5; EN 1990, Table A1.2(B):
+// gamma_G = 1.35).
+TEST_F(InputCheckTest, UngewoehnlicheWerteRechnenMitHinweis) {
+    const Regelfall faelle[] = {
+        {R"(Kurzname="Ecm" Wert01="33000.0")", R"(Kurzname="Ecm" Wert01="45000.0")",
+         "Hinweis: Kapitel Mate: Beton: Elastizitätsmodul Ecm 45000 MN/m² weicht von der Festigkeitsklasse ab "
+         "(C30/37: 32800 MN/m²)"},
+        {R"(Kurzname="fck" Wert01="30.0")", R"(Kurzname="fck" Wert01="35.0")",
+         "Hinweis: Kapitel Mate: Beton: Druckfestigkeit fck 35 MN/m² passt nicht zur Festigkeitsklasse (C30/37: "
+         "30 MN/m²)"},
+        {R"(Kurzname="gamma_cg" Wert01="1.5")", R"(Kurzname="gamma_cg" Wert01="1.3")",
+         "Hinweis: Kapitel Mate: Beton: Teilsicherheitsbeiwert gamma_c 1.3 weicht vom Wert der Norm ab (EC2: 1.5)"},
+        {R"(gamma_g_unguenstig="1.35")", R"(gamma_g_unguenstig="1.5")",
+         "Hinweis: Kapitel Sicherheitsbeiwerte: Teilsicherheitsbeiwert ständig ungünstig 1.5 weicht vom Wert der "
+         "Norm ab (EC2: 1.35)"},
+    };
+    for (const Regelfall &f : faelle) {
+        SCOPED_TRACE(f.neu);
+        const std::string text = Aendere(Vollstaendig(), f);
+        ASSERT_FALSE(text.empty()) << f.alt;
+        const Dokument d(text, "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
+        EXPECT_EQ(brix::EingabeHinweise(Input(d)), std::vector<std::string>{f.meldung});
+    }
+    for (const auto &beispiel : std::filesystem::directory_iterator(kBeispiele)) {
+        SCOPED_TRACE(beispiel.path().filename().string());
+        const Dokument d(LiesDatei(beispiel.path()), "beispiel.xml");
+        EXPECT_EQ(brix::EingabeHinweise(Input(d)), std::vector<std::string>{});
+    }
+    const Dokument d(Vollstaendig(), "fall.xml");
+    EXPECT_EQ(brix::EingabeHinweise(Input(d)), std::vector<std::string>{});
+}

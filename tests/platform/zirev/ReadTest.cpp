@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -238,3 +241,31 @@ TEST_F(Read, RawDataKeepsEveryByte) {
 }
 
 } // namespace
+
+namespace {
+
+void Note(int32_t element, const char *name, void *context) {
+    static_cast<std::vector<std::pair<int32_t, std::string>> *>(context)->emplace_back(element, name);
+}
+
+} // namespace
+
+// While a recorder is set, every look-up of an attribute by name reaches it, present or absent; setters and
+// element walks do not; switched off, nothing does.
+TEST_F(Read, RecorderHearsEveryLookUpByName) {
+    ZIREV_SetDouble(element, "present", 1.5);
+    std::vector<std::pair<int32_t, std::string>> heard;
+    ZIREV_SetReadRecorder(Note, &heard);
+    ZIREV_GetDouble(element, "present");
+    ZIREV_GetInt(element, "absent");
+    char text[16];
+    ZIREV_GetStringPN(element, "text", text, sizeof text);
+    ZIREV_GetType(element, "kind");
+    ZIREV_SetInt(element, "written", 1);
+    ZIREV_FindFirstChild(root, "input");
+    ZIREV_SetReadRecorder(nullptr, nullptr);
+    ZIREV_GetDouble(element, "after");
+    const std::vector<std::pair<int32_t, std::string>> expected = {
+        {element, "present"}, {element, "absent"}, {element, "text"}, {element, "kind"}};
+    EXPECT_EQ(heard, expected);
+}

@@ -139,14 +139,15 @@ TEST(SectionRecords, MitwirkendeBreiteFeldweise) {
 }
 
 TEST(SectionRecords, TeilungUeberFuenfzigSaetzeStoppt) {
-    // 20 spans of 1 m; 49 rectangles and one T to be split over all 20 spans -> 69 records.
+    // 20 spans of 1 m; 49 rectangles of 1 cm one after the other and one T to the end to be split over all 20
+    // spans -> 69 records.
     std::string fields = Field(0.0);
     for (int i = 0; i < 20; ++i)
         fields += Field(1.0);
     std::string quer;
     for (int i = 0; i < 49; ++i)
-        quer += Quer(0, 0.0, 0.01, {30, 60});
-    quer += Quer(1, 0, 20, {30, 60, 0, 15, 0, 0, 0});
+        quer += Quer(0, 0.01 * i, 0.01, {30, 60});
+    quer += Quer(1, 0.49, -2000, {30, 60, 0, 15, 0, 0, 0});
     InputRun run(DocOf(InputOf(fields, quer)));
     EXPECT_EQ(run.Read(), -1);
     EXPECT_EQ(run.Boxes(), std::vector<std::string>{"zuviele Querschnitte"});

@@ -354,3 +354,150 @@ TEST(InputDeclarationRegeln, JedeRegelMitIhremOrt) {
         EXPECT_EQ(FaultText(c.xml), c.message);
     }
 }
+
+namespace {
+
+std::string Times(const std::string &text, int n) {
+    std::string all;
+    for (int i = 0; i < n; ++i)
+        all += text;
+    return all;
+}
+
+// The two-span example with loads taken over from another position: one source at 1 m with the given load.
+std::string TakenOver(const std::string &load, const std::string &source = R"(aktiv="1" xa="1.0" xl="0.0")") {
+    return Changed(Example("zweifeldtraeger.xml"), "<lastUebernahme />",
+                   "<lastUebernahme><lu " + source + R"( position="Pos 2" auflager="A" progModul="X">)" + load +
+                       "</lu></lastUebernahme>");
+}
+
+std::vector<std::string> NotesOf(const std::string &xml) {
+    Document doc(xml, "pos.xml");
+    std::vector<std::string> texts;
+    for (const auto &note : InputDeclaration().Notes(ZIREV_GetRootElement(doc.Handle())))
+        texts.push_back(plat::FormatInputNote(note));
+    return texts;
+}
+
+} // namespace
+
+// Values that no engineer means stop at the input with their place: a strut angle beyond the codes, loads taken
+// over without a declared action or a finite value, sections that overlap or leave the beam, openings outside
+// their span or section, a cover of 0, psi out of order, more line loads on a span than the analysis holds, a
+// position name longer than the report's field, a steel whose tensile strength is below its yield strength.
+TEST(InputDeclarationRegeln, WerteOhneSinnHaltenAnIhremOrt) {
+    Workspace ws;
+    const std::string two = Example("zweifeldtraeger.xml");
+    const std::string holes = Example("plattenbalken_loecher.xml");
+    const std::string bewe = R"(theta="0.0" indexTheta="0")";
+    const std::string point = R"(<load lc="2" ltype="10" direction="1" val2="10.0"/>)";
+    const std::string line = R"(<last art="0" feld="1" einwirkung="2" q1="1.0" q2="1.0" la="0.0" ll="1.0"/>)";
+    const struct {
+        const char *what;
+        std::string xml;
+        std::string message; // empty: valid
+    } cases[] = {
+        {"eigene Druckstrebenneigung 90°", Changed(two, bewe, R"(theta="90.0" indexTheta="2")"),
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Druckstrebenneigung theta 90 ° ist nicht "
+         "vorgesehen (18.5 bis 59.8 °)"},
+        {"eigene Druckstrebenneigung 45°", Changed(two, bewe, R"(theta="45.0" indexTheta="2")"), ""},
+        {"Druckstrebenneigung ohne eigene Wahl bleibt ungelesen", Changed(two, bewe, R"(theta="90.0" indexTheta="1")"),
+         ""},
+        {"übernommene Last der Einwirkung 0", TakenOver(R"(<load lc="0" ltype="10" val2="10.0"/>)"),
+         "falsche Eingabe im Kapitel Lastübernahme: Last 1: Einwirkung (lc) 0 ist nicht vorgesehen (1 bis 17)"},
+        {"übernommene Last einer nicht deklarierten Einwirkung", TakenOver(R"(<load lc="9" ltype="10" val2="10.0"/>)"),
+         "falsche Eingabe im Kapitel Lastübernahme: Last 1: Einwirkung (lc) 9 ist nicht deklariert (1 oder 2)"},
+        {"übernommene Last nan", TakenOver(R"(<load lc="2" ltype="10" val2="nan"/>)"),
+         "falsche Eingabe im Kapitel Lastübernahme: Last 1: Pz \"nan\" ist keine Zahl (-100000 bis 100000)"},
+        {"übernommene Last inf", TakenOver(R"(<load lc="2" ltype="10" val2="inf"/>)"),
+         "falsche Eingabe im Kapitel Lastübernahme: Last 1: Pz \"inf\" ist keine Zahl (-100000 bis 100000)"},
+        {"übernommene Last 1e30", TakenOver(R"(<load lc="2" ltype="10" val2="1e30"/>)"),
+         "falsche Eingabe im Kapitel Lastübernahme: Last 1: Pz 1e+30 ist nicht vorgesehen (-100000 bis 100000)"},
+        {"übernommene Last abgeschaltet", TakenOver(R"(<load lc="0" ltype="10" val2="1e30"/>)", R"(aktiv="0")"), ""},
+        {"übernommene Last gültig", TakenOver(point), ""},
+        {"übernommene Streckenlast ohne Länge", TakenOver(R"(<load lc="2" ltype="13" val2="5.0"/>)"),
+         "falsche Eingabe im Kapitel Lastübernahme: Übernahme 1: Lastlänge xl 0 m ist keine Länge einer "
+         "Streckenlast (größer als 0 m)"},
+        {"übernommene Last hinter dem Träger", TakenOver(point, R"(aktiv="1" xa="12.0" xl="0.0")"),
+         "falsche Eingabe im Kapitel Lastübernahme: Übernahme 1: Lastort xa 12 m liegt nicht auf dem Träger (0 "
+         "bis 9.6 m)"},
+        {"Querschnitt überlappt den vorigen", Changed(holes, R"(x="13.0" l="9.5")", R"(x="12.0" l="10.5")"),
+         "falsche Eingabe im Kapitel Querschnitte: Querschnitt 2: Anfang 12 m überlappt Querschnitt 1 (ab dessen "
+         "Ende 13 m)"},
+        {"Querschnitt über das Trägerende", Changed(holes, R"(x="0.0" l="13.0")", R"(x="0.0" l="40.0")"),
+         "falsche Eingabe im Kapitel Querschnitte: Querschnitt 1: Ende x + l 40 m liegt nicht auf dem Träger "
+         "(höchstens 31 m)"},
+        {"erster Querschnitt nicht am Trägeranfang", Changed(holes, R"(x="0.0" l="13.0")", R"(x="1.0" l="12.0")"),
+         "falsche Eingabe im Kapitel Querschnitte: Querschnitt 1: Anfang 1 m lässt den Trägeranfang ohne "
+         "Querschnitt (0 m)"},
+        {"letzter Querschnitt vor dem Trägerende", Changed(holes, R"(x="22.5" l="-2000.0")", R"(x="22.5" l="5.0")"),
+         "falsche Eingabe im Kapitel Querschnitte: Querschnitt 3: Ende x + l 27.5 m lässt das Trägerende ohne "
+         "Querschnitt (31 m oder l = -2000)"},
+        {"Loch 150 m vom Auflager", Changed(holes, R"(xa="1.5")", R"(xa="150.0")"),
+         "falsche Eingabe im Kapitel Löcher: Loch 1: Lage xa 150 m legt die Lochmitte bei 154 m in kein Feld "
+         "(Träger 0 bis 31 m)"},
+        {"Loch 500 cm unter der Oberkante", Changed(holes, R"(z="25.0")", R"(z="500.0")"),
+         "falsche Eingabe im Kapitel Löcher: Loch 1: Unterkante z + h 515 cm liegt nicht im Querschnitt (kleiner "
+         "als die Querschnittshöhe 60 cm)"},
+        {"Loch 10 m breit", Changed(holes, R"(b="40.0")", R"(b="1000.0")"),
+         "falsche Eingabe im Kapitel Löcher: Loch 1: Lochbreite b 1000 cm reicht über Feld 2 hinaus (Feld 2: 4 "
+         "bis 9 m, Lochmitte bei 5.5 m)"},
+        {"Randabstand d1 = 0", Changed(two, R"(d1="5.0")", R"(d1="0.0")"),
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Randabstand d1 0 cm ist nicht vorgesehen "
+         "(größer als 0 bis 100 cm)"},
+        {"psi2 über psi0", Changed(two, R"(psi0="0.7" psi1="0.5" psi2="0.3")", R"(psi0="0.3" psi1="0.3" psi2="0.9")"),
+         "falsche Eingabe im Kapitel Lastüberlagerung: Kombinationsbeiwerte 1: psi2 0.9 ist größer als psi1 (psi0 "
+         ">= psi1 >= psi2; psi1 = 0.3)"},
+        // Loads 1 and 3 of the example lie in span 1: the 59th added one is the 61st there.
+        {"70 Streckenlasten in einem Feld", Changed(two, "</lasten>", Times(line, 70) + "</lasten>"),
+         "zuviele Streckenlasten: Kapitel Lasten: Last 64: Anzahl der Streckenlasten in Feld 1 61 ist nicht "
+         "vorgesehen (höchstens 60)"},
+        {"58 Streckenlasten in einem Feld", Changed(two, "</lasten>", Times(line, 58) + "</lasten>"), ""},
+        {"Positionsname mit 40 Zeichen", Changed(two, R"(modulename=")", R"(modulename=")" + std::string(40, 'P')),
+         "falsche Eingabe im Kapitel Dokument: Modulname \"" + std::string(40, 'P') +
+             "Z7\" ist zu lang (höchstens 31 Zeichen)"},
+        {"ftk unter fyk", Changed(two, R"(Kurzname="ftk" Wert01="550.0")", R"(Kurzname="ftk" Wert01="450.0")"),
+         "falsche Eingabe im Kapitel Material: Biegebewehrung: Zugfestigkeit ftk 450 MN/m² ist kleiner als die "
+         "Streckgrenze (mindestens fyk = 500 MN/m²)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FaultText(c.xml), c.message);
+    }
+}
+
+// Values that are possible but unusual compute and are named in a note with what the class or the code gives:
+// EN 1992-1-1, Table 3.1 for C30/37: fcm = 38, fctm = 0.30 * 30^(2/3) = 2.9, Ecm = 22 * 3.8^0.3 = 32.8 GPa.
+TEST(InputDeclarationRegeln, UngewoehnlicheWerteRechnenMitHinweis) {
+    Workspace ws;
+    const std::string two = Example("zweifeldtraeger.xml");
+    const struct {
+        std::string from, to, note;
+    } cases[] = {
+        {R"(Kurzname="Ecm" Wert01="28300.0")", R"(Kurzname="Ecm" Wert01="20000.0")",
+         "Hinweis: Kapitel Material: Beton: Elastizitätsmodul Ecm 20000 MN/m² weicht von der Festigkeitsklasse ab "
+         "(C30/37: 32800 MN/m²)"},
+        {R"(Kurzname="fctm" Wert01="2.9")", R"(Kurzname="fctm" Wert01="4.5")",
+         "Hinweis: Kapitel Material: Beton: Zugfestigkeit fctm 4.5 MN/m² weicht von der Festigkeitsklasse ab "
+         "(C30/37: 2.9 MN/m²)"},
+        {R"(Kurzname="fck" Wert01="30.0")", R"(Kurzname="fck" Wert01="25.0")",
+         "Hinweis: Kapitel Material: Beton: Druckfestigkeit fck 25 MN/m² passt nicht zur Festigkeitsklasse "
+         "(C30/37: 30 MN/m²)"},
+        {R"(Kurzname="gamma_cg" Wert01="1.5")", R"(Kurzname="gamma_cg" Wert01="1.4")",
+         "Hinweis: Kapitel Material: Beton: Teilsicherheitsbeiwert gamma_c 1.4 weicht vom Wert der Norm ab "
+         "(DIN 1045-1: 1.5)"},
+        {R"(gamma_q_unguenstig="1.5")", R"(gamma_q_unguenstig="1.3")",
+         "Hinweis: Kapitel Lastüberlagerung: Sicherheitsbeiwerte: Teilsicherheitsbeiwert veränderlich ungünstig 1.3 "
+         "weicht vom Wert der Norm ab (DIN 1045-1: 1.5)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.to);
+        const std::string xml = Changed(two, c.from, c.to);
+        EXPECT_EQ(FaultText(xml), "");
+        EXPECT_EQ(NotesOf(xml), std::vector<std::string>{c.note});
+    }
+    for (const auto &entry : std::filesystem::directory_iterator(QUARN_EXAMPLES)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        EXPECT_EQ(NotesOf(ReadFile(entry.path())), std::vector<std::string>{});
+    }
+}

@@ -20,6 +20,14 @@ std::string TwoSpans(const std::string &rest, const std::string &root = "modulen
     return DocOf(InputOf(Fields({5.0, 5.0}), Rectangle(30, 60), rest), root);
 }
 
+// Four spans of 5 m, n uniform loads over them in turn: the analysis holds 60 line loads per span.
+std::string LoadsOnFourSpans(int n, const std::string &rest = "") {
+    std::string lasten;
+    for (int i = 0; i < n; ++i)
+        lasten += "<last art=\"0\" feld=\"" + std::to_string(i % 4 + 1) + "\" q1=\"1\" ll=\"5\"/>";
+    return DocOf(InputOf(Fields({5.0, 5.0, 5.0, 5.0}), Rectangle(30, 60), "<lasten>" + lasten + "</lasten>\n" + rest));
+}
+
 std::string Actions(const std::string &einwirkungen, int version = 1, const std::string &factors = "") {
     return "<lastUeberlagerung version=\"" + std::to_string(version) + "\"><einwirkungen>" + einwirkungen +
            "</einwirkungen><sicherheitsbeiwerte>" + factors + "</sicherheitsbeiwerte></lastUeberlagerung>\n";
@@ -308,16 +316,16 @@ TEST(InputReader, UnbekannteLastartUndQuerschnittstyp) {
 
 // Version 1: every kombinationsbeiwerte is a row, categories shift by one; version 0: the first is skipped.
 TEST(InputReader, KombinationsbeiwerteUndKategorienNachVersion) {
-    const std::string rows = "<kombinationsbeiwerte psi0=\"0.11\" psi1=\"0.12\" psi2=\"0.13\"/>"
-                             "<kombinationsbeiwerte psi0=\"0.21\" psi1=\"0.22\" psi2=\"0.23\"/>"
-                             "<kombinationsbeiwerte psi0=\"0.31\" psi1=\"0.32\" psi2=\"0.33\"/>";
+    const std::string rows = "<kombinationsbeiwerte psi0=\"0.13\" psi1=\"0.12\" psi2=\"0.11\"/>"
+                             "<kombinationsbeiwerte psi0=\"0.23\" psi1=\"0.22\" psi2=\"0.21\"/>"
+                             "<kombinationsbeiwerte psi0=\"0.33\" psi1=\"0.32\" psi2=\"0.31\"/>";
     {
         InputRun run(
             TwoSpans(Actions(Action(1, 0, 4) + Action(2, 1, 2) + Action(3, 3, 2) + Action(4, 1, 2, 1), 1, rows)));
         ASSERT_EQ(run.Read(), 1);
         const auto &st = blk::STEUERUNG;
-        EXPECT_FLOAT_EQ(st.PSI0(1), 0.11f);
-        EXPECT_FLOAT_EQ(st.PSI2(3), 0.33f);
+        EXPECT_FLOAT_EQ(st.PSI0(1), 0.13f);
+        EXPECT_FLOAT_EQ(st.PSI2(3), 0.31f);
         EXPECT_FLOAT_EQ(st.PSI0(4), 0.6f); // default row kept
         const auto &ew = blk::EINWIRKUNG;
         EXPECT_EQ(ew.KATEGORIE(1), 1); // permanent: category 0 -> at least 1
@@ -332,8 +340,8 @@ TEST(InputReader, KombinationsbeiwerteUndKategorienNachVersion) {
             TwoSpans(Actions(Action(1, 0, 4) + Action(2, 1, 2) + Action(3, 13, 2) + Action(4, 2, 2), 0, rows)));
         ASSERT_EQ(run.Read(), 1);
         const auto &st = blk::STEUERUNG;
-        EXPECT_FLOAT_EQ(st.PSI0(1), 0.21f);
-        EXPECT_FLOAT_EQ(st.PSI0(2), 0.31f);
+        EXPECT_FLOAT_EQ(st.PSI0(1), 0.23f);
+        EXPECT_FLOAT_EQ(st.PSI0(2), 0.33f);
         EXPECT_FLOAT_EQ(st.PSI0(3), 0.8f); // default row kept
         const auto &ew = blk::EINWIRKUNG;
         EXPECT_EQ(ew.ART(1).Trimmed(), "G");
@@ -472,6 +480,10 @@ TEST(InputReader, FertigteilNimmtEigeneBeiwerteNurWennGegeben) {
 }
 
 TEST(InputReader, ZuGrosseEingabeEndetMitMeldung) {
+    // 51 sections one after the other along the 5 m beam.
+    std::string sections51;
+    for (int k = 0; k < 51; ++k)
+        sections51 += Rectangle(30, 60, 0.09 * k, k == 50 ? -2000 : 0.09);
     std::string fields21 = Field(0.0);
     for (int i = 0; i < 21; ++i)
         fields21 += Field(1.0);
@@ -480,10 +492,8 @@ TEST(InputReader, ZuGrosseEingabeEndetMitMeldung) {
     } cases[] = {
         {"Felder", DocOf(InputOf(fields21, Rectangle(30, 60))),
          "zuviele Felder: Kapitel System: Anzahl der Felder 21 ist nicht vorgesehen (1 bis 20)"},
-        {"Querschnitte", DocOf(InputOf(Fields({5.0}), Repeat(Rectangle(30, 60, 0.0, 0.1), 51))),
-         "zuviele Querschnitte"},
-        {"Lasten", TwoSpans(Loads(Repeat("<last art=\"0\" feld=\"1\" q1=\"1\"/>", 209))),
-         "zuviele Lasten: höchstens 208 Lasten möglich"},
+        {"Querschnitte", DocOf(InputOf(Fields({5.0}), sections51)), "zuviele Querschnitte"},
+        {"Lasten", LoadsOnFourSpans(207), "zuviele Lasten: höchstens 206 Lasten möglich"},
         {"Bewe", TwoSpans("<bewehrungsangaben>" + Repeat("<bewe l=\"1\"/>", 21) + "</bewehrungsangaben>"),
          "zuviele Bewehrungsangaben: höchstens 20 möglich"},
         {"Psi", TwoSpans(Actions("", 1, Repeat("<kombinationsbeiwerte psi0=\"0.5\"/>", 31))),
@@ -511,7 +521,8 @@ TEST(InputReader, ZuGrosseEingabeEndetMitMeldung) {
         EXPECT_EQ(run.Read(), -1) << c.name;
         EXPECT_EQ(run.Boxes(), std::vector<std::string>{c.box}) << c.name;
     }
-    // Exactly at the limits nothing stops: 20 spans, 208 loads on two spans.
+    // Exactly at the limits nothing stops: 20 spans; on four spans 206 loads (210 records less one unit load per
+    // span).
     std::string fields20 = Field(0.0);
     for (int i = 0; i < 20; ++i)
         fields20 += Field(1.0);
@@ -520,13 +531,12 @@ TEST(InputReader, ZuGrosseEingabeEndetMitMeldung) {
         EXPECT_EQ(twenty.Read(), 1);
     }
     {
-        InputRun loads(TwoSpans(Loads(Repeat("<last art=\"0\" feld=\"1\" q1=\"1\"/>", 208))));
+        InputRun loads(LoadsOnFourSpans(206));
         EXPECT_EQ(loads.Read(), 1);
-        EXPECT_EQ(blk::EINGABE.NLAST, 208);
+        EXPECT_EQ(blk::EINGABE.NLAST, 206);
     }
     // The fire action's token load counts against the same limit.
-    InputRun lastPlusFire(
-        TwoSpans(Loads(Repeat("<last art=\"0\" feld=\"1\" q1=\"1\"/>", 208)) + "<ausg protBrandNachweis=\"1\"/>"));
+    InputRun lastPlusFire(LoadsOnFourSpans(206, "<ausg protBrandNachweis=\"1\"/>"));
     EXPECT_EQ(lastPlusFire.Read(), -1);
-    EXPECT_EQ(lastPlusFire.Boxes(), std::vector<std::string>{"zuviele Lasten: höchstens 208 Lasten möglich"});
+    EXPECT_EQ(lastPlusFire.Boxes(), std::vector<std::string>{"zuviele Lasten: höchstens 206 Lasten möglich"});
 }

@@ -77,18 +77,18 @@ const Point *At(const std::vector<Point> &points, float x) {
 } // namespace
 
 // Two spans of 5 m, supports "art" 1 (direct, type 2) 30 cm wide, rectangle 30/60, divisions 1 (base division 10,
-// points i · 0.5 · 0.999999), d1 = 0: faces 0.15, shear sections 0.15 + 0.60 = 0.75; on the right 5 - 0.75 = 4.25
+// points i · 0.5 · 0.999999), d1 = 5 cm: faces 0.15, shear sections 0.15 + 0.55 = 0.70; on the right 5 - 0.70 = 4.30
 // and 4.85. The division point 0 merges into the axis point 0; the axis point 5.0 merges into the division point
 // 4.999995, which keeps its position and takes C = 2. Shear design (character 3) only between the shear sections
 // and at the axes.
 TEST(SystemSetup, BemessungspunkteDesBeispiels) {
-    InputRun run(DocOf(InputOf(Spans({5.0, 5.0}), Rectangle(30, 60), Divisions() + Bewe(0.0))));
+    InputRun run(DocOf(InputOf(Spans({5.0, 5.0}), Rectangle(30, 60), Divisions() + Bewe(5.0))));
     ASSERT_EQ(run.System(), 0);
     const std::vector<Point> expected = {
-        {0.0f, "1011000020"},       {0.15f, "1000000010"},     {0.4999995f, "0001000000"}, {0.75f, "1010000030"},
+        {0.0f, "1011000020"},       {0.15f, "1000000010"},     {0.4999995f, "0001000000"}, {0.70f, "1010000030"},
         {0.999999f, "0001000000"},  {1.25f, "0000000000"},     {1.4999985f, "0001000000"}, {1.999998f, "0001000000"},
         {2.4999975f, "0001000000"}, {2.999997f, "0001000000"}, {3.4999965f, "0001000000"}, {3.75f, "0000000000"},
-        {3.999996f, "0001000000"},  {4.25f, "1010000030"},     {4.4999955f, "0001000000"}, {4.85f, "1000000010"},
+        {3.999996f, "0001000000"},  {4.30f, "1010000030"},     {4.4999955f, "0001000000"}, {4.85f, "1000000010"},
         {4.999995f, "1011000020"}};
     ExpectPoints(Points(1), expected);
     ExpectPoints(Points(2), expected);
@@ -98,9 +98,9 @@ TEST(SystemSetup, BemessungspunkteDesBeispiels) {
     struct Case {
         int support, kind, span;
         float x;
-    } cases[] = {{1, 3, 1, 0.0f},  {1, 4, 1, 0.15f},     {1, 5, 1, 0.75f}, {2, 2, 1, 4.999995f},
-                 {2, 1, 1, 4.85f}, {2, 6, 1, 4.25f},     {2, 3, 2, 0.0f},  {2, 4, 2, 0.15f},
-                 {2, 5, 2, 0.75f}, {3, 2, 2, 4.999995f}, {3, 1, 2, 4.85f}, {3, 6, 2, 4.25f}};
+    } cases[] = {{1, 3, 1, 0.0f},  {1, 4, 1, 0.15f},     {1, 5, 1, 0.70f}, {2, 2, 1, 4.999995f},
+                 {2, 1, 1, 4.85f}, {2, 6, 1, 4.30f},     {2, 3, 2, 0.0f},  {2, 4, 2, 0.15f},
+                 {2, 5, 2, 0.70f}, {3, 2, 2, 4.999995f}, {3, 1, 2, 4.85f}, {3, 6, 2, 4.30f}};
     for (const auto &c : cases) {
         int j = 0, p = 0;
         GETSTUETZSTELLEN(c.support, c.kind, j, p);
@@ -246,7 +246,7 @@ TEST(SystemSetup, QuerschnittsstueckeUndIhrePunkte) {
 TEST(SystemSetup, GrenzenUndUnzulaessigeEingaben) {
     std::string sections51;
     for (int k = 0; k < 26; ++k)
-        sections51 += Rectangle(30, 60 + k % 2 * 10, 0.4 * k, 0.2);
+        sections51 += Rectangle(30, 60 + k % 2 * 10, 0.4 * k, k == 25 ? -2000 : 0.2); // the last runs to the end
     const std::string support3 = "art=\"2\" breite=\"30\" cz=\"-1\"";
     struct Case {
         std::string name, xml, box;

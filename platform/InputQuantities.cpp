@@ -1,0 +1,217 @@
+#include "platform/InputQuantities.h"
+
+#include "platform/zirev/zirev.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace plat::quantity {
+
+InputValues Cover() {
+    return Above(0.0, 100.0);
+}
+InputValues ConcreteStrength() {
+    return Between(12.0, 100.0);
+}
+InputValues ConcreteTensileStrength() {
+    return Between(1.0, 6.0);
+}
+InputValues ConcreteModulus() {
+    return Between(10000.0, 60000.0);
+}
+InputValues ThermalExpansion() {
+    return Between(5e-6, 2e-5);
+}
+InputValues SteelYieldStrength() {
+    return Between(400.0, 700.0);
+}
+InputValues SteelTensileStrength() {
+    return Between(400.0, 1000.0);
+}
+InputValues SteelModulus() {
+    return Between(150000.0, 250000.0);
+}
+InputValues SteelYieldStrain() {
+    return Between(1.0, 5.0);
+}
+InputValues SteelLimitStrain() {
+    return Between(5.0, 100.0);
+}
+InputValues MaterialFactor() {
+    return Between(1.0, 2.0);
+}
+InputValues UnfavourableFactor() {
+    return Between(1.0, 2.0);
+}
+InputValues FavourableFactor() {
+    return Between(0.0, 1.0);
+}
+InputValues AccidentalFactor() {
+    return Between(1.0, 2.0);
+}
+InputValues CombinationFactor() {
+    return Between(0.0, 1.0);
+}
+// cot theta 3.0 .. 0.58 (DIN 1045-1, 10.3.4 (3)) holds the range 1.0 .. 2.5 of EN 1992-1-1, 6.2.3 (2).
+InputValues StrutAngle() {
+    return Between(18.5, 59.8);
+}
+InputValues LoadValue() {
+    return Between(-1.0e5, 1.0e5);
+}
+InputValues SpanLength() {
+    return Above(0.0, 200.0);
+}
+InputValues BeamLength() {
+    return Between(0.0, 40 * 200.0);
+}
+InputValues SectionDimension() {
+    return Above(0.0, 1000.0);
+}
+InputValues ReportName() {
+    return TextUpTo(31);
+}
+InputValues ReportTitle() {
+    return TextUpTo(63);
+}
+
+namespace {
+
+double Value(int element) {
+    return ZIREV_GetDouble(element, "Wert01");
+}
+
+std::string Text(int element, const char *attr) {
+    const char *t = element > 0 ? ZIREV_GetString(element, attr) : nullptr;
+    return t ? t : "";
+}
+
+InputFault Note(const InputTable &table, int root, int element, std::string word, double value, const char *unit,
+                std::string reason, std::string range) {
+    std::string shown = NumberText(value);
+    if (*unit)
+        shown += std::string(" ") + unit;
+    return table.FaultAt(root, element, std::move(word), shown, std::move(reason), std::move(range));
+}
+
+// The strength fck a class name such as "C30/37" gives; 0 for another name.
+double ClassStrength(const std::string &name) {
+    if (name.size() < 4 || (name[0] != 'C' && name[0] != 'c'))
+        return 0.0;
+    char *end = nullptr;
+    const double fck = std::strtod(name.c_str() + 1, &end);
+    return end && *end == '/' && fck > 0.0 ? fck : 0.0;
+}
+
+// Mean values of a strength class (EN 1992-1-1, Table 3.1): fcm = fck + 8; fctm = 0.30 fck^(2/3) up to C50/60,
+// 2.12 ln(1 + fcm/10) above; Ecm = 22 (fcm/10)^0.3 GPa.
+double MeanTensileStrength(double fck) {
+    return fck <= 50.0 ? 0.30 * std::pow(fck, 2.0 / 3.0) : 2.12 * std::log(1.0 + (fck + 8.0) / 10.0);
+}
+double MeanModulus(double fck) {
+    return 22000.0 * std::pow((fck + 8.0) / 10.0, 0.3);
+}
+
+std::string Rounded(double v, double step) {
+    return NumberText(std::round(v / step) * step);
+}
+
+} // namespace
+
+int MaterialProperty(int root, const std::string &matePath, const char *material, const char *shortName) {
+    int found = 0;
+    for (int e : ElementsAt(root, matePath + "/" + material + "/Objekt/Eigenschaft")) {
+        std::string name = Text(e, "Kurzname");
+        while (!name.empty() && name.back() == ' ')
+            name.pop_back();
+        if (name == shortName)
+            found = e;
+    }
+    return found;
+}
+
+std::optional<InputFault> CombinationFactorOrder(const InputTable &table, int root, const std::string &path,
+                                                 const std::function<bool(int)> &applies) {
+    for (int e : ElementsAt(root, path)) {
+        if (applies && !applies(e))
+            continue;
+        const double psi0 = ZIREV_GetDouble(e, "psi0");
+        const double psi1 = ZIREV_GetDouble(e, "psi1");
+        const double psi2 = ZIREV_GetDouble(e, "psi2");
+        if (psi1 > psi0)
+            return table.FaultAt(root, e, "psi1", NumberText(psi1), "ist größer als psi0",
+                                 "psi0 >= psi1 >= psi2; psi0 = " + NumberText(psi0));
+        if (psi2 > psi1)
+            return table.FaultAt(root, e, "psi2", NumberText(psi2), "ist größer als psi1",
+                                 "psi0 >= psi1 >= psi2; psi1 = " + NumberText(psi1));
+    }
+    return std::nullopt;
+}
+
+std::optional<InputFault> SteelStrengthOrder(const InputTable &table, int root, const std::string &matePath) {
+    for (const char *steel : {"stahl_biegebewehrung", "stahl_schubbewehrung"}) {
+        const int fyk = MaterialProperty(root, matePath, steel, "fyk");
+        const int ftk = MaterialProperty(root, matePath, steel, "ftk");
+        if (fyk > 0 && ftk > 0 && Value(ftk) < Value(fyk))
+            return table.FaultAt(root, ftk, "Zugfestigkeit ftk", NumberText(Value(ftk)) + " MN/m²",
+                                 "ist kleiner als die Streckgrenze",
+                                 "mindestens fyk = " + NumberText(Value(fyk)) + " MN/m²");
+    }
+    return std::nullopt;
+}
+
+void MaterialNotes(const InputTable &table, int root, const std::string &matePath, const std::string &factorsPath,
+                   const CodeValues &code, std::vector<InputFault> &notes) {
+    const std::vector<int> objects = ElementsAt(root, matePath + "/beton/Objekt");
+    const std::string name = objects.empty() ? "" : Text(objects.front(), "Name");
+    const double named = ClassStrength(name);
+    const int fckElement = MaterialProperty(root, matePath, "beton", "fck");
+    const double fck = fckElement > 0 ? Value(fckElement) : named;
+    if (fckElement > 0 && named > 0.0 && fck != named)
+        notes.push_back(Note(table, root, fckElement, "Druckfestigkeit fck", fck, "MN/m²",
+                             "passt nicht zur Festigkeitsklasse", name + ": " + NumberText(named) + " MN/m²"));
+    const std::string cls = named > 0.0 && fck == named ? name : "fck = " + NumberText(fck) + " MN/m²";
+    if (fck > 0.0) {
+        // fctk;0,05 = 0.7 fctm and fctk;0,95 = 1.3 fctm (EN 1992-1-1, Table 3.1).
+        if (const int e = MaterialProperty(root, matePath, "beton", "fctm"); e > 0) {
+            const double mean = MeanTensileStrength(fck);
+            if (Value(e) < 0.7 * mean || Value(e) > 1.3 * mean)
+                notes.push_back(Note(table, root, e, "Zugfestigkeit fctm", Value(e), "MN/m²",
+                                     "weicht von der Festigkeitsklasse ab",
+                                     cls + ": " + Rounded(mean, 0.1) + " MN/m²"));
+        }
+        // Aggregates change Ecm by -30 % (sandstone) to +20 % (basalt), EN 1992-1-1, 3.1.3 (2).
+        if (const int e = MaterialProperty(root, matePath, "beton", "Ecm"); e > 0) {
+            const double mean = MeanModulus(fck);
+            if (Value(e) < 0.7 * mean || Value(e) > 1.2 * mean)
+                notes.push_back(Note(table, root, e, "Elastizitätsmodul Ecm", Value(e), "MN/m²",
+                                     "weicht von der Festigkeitsklasse ab",
+                                     cls + ": " + Rounded(mean, 100.0) + " MN/m²"));
+        }
+    }
+    const auto factor = [&](int e, const char *word, double expected) {
+        if (e > 0 && std::fabs(Value(e) - expected) > 1e-9)
+            notes.push_back(Note(table, root, e, word, Value(e), "", "weicht vom Wert der Norm ab",
+                                 code.name + ": " + NumberText(expected)));
+    };
+    factor(MaterialProperty(root, matePath, "beton", "gamma_cg"), "Teilsicherheitsbeiwert gamma_c", code.gammaC);
+    for (const char *steel : {"stahl_biegebewehrung", "stahl_schubbewehrung"})
+        factor(MaterialProperty(root, matePath, steel, "gamma_sg"), "Teilsicherheitsbeiwert gamma_s", code.gammaS);
+    if (factorsPath.empty())
+        return;
+    // EN 1990, Table A1.2(B); DIN 1055-100 and SIA 260 give the same.
+    for (int e : ElementsAt(root, factorsPath)) {
+        const auto action = [&](const char *attr, const char *word, double expected) {
+            if (ZIREV_GetType(e, attr) == ZIREV_TYPE_NONE)
+                return;
+            const double v = ZIREV_GetDouble(e, attr);
+            if (std::fabs(v - expected) > 1e-9)
+                notes.push_back(Note(table, root, e, word, v, "", "weicht vom Wert der Norm ab",
+                                     code.name + ": " + NumberText(expected)));
+        };
+        action("gamma_g_unguenstig", "Teilsicherheitsbeiwert ständig ungünstig", code.gammaG);
+        action("gamma_q_unguenstig", "Teilsicherheitsbeiwert veränderlich ungünstig", code.gammaQ);
+    }
+}
+
+} // namespace plat::quantity
