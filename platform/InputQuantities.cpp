@@ -59,8 +59,9 @@ InputValues StrutAngle() {
 InputValues LoadValue() {
     return Between(-1.0e5, 1.0e5);
 }
+// The analyses divide by the span: at least 1 mm.
 InputValues SpanLength() {
-    return Above(0.0, 200.0);
+    return Between(0.001, 200.0);
 }
 InputValues BeamLength() {
     return Between(0.0, 40 * 200.0);
@@ -79,6 +80,11 @@ namespace {
 
 double Value(int element) {
     return ZIREV_GetDouble(element, "Wert01");
+}
+
+// A property element that holds its value.
+bool Given(int element) {
+    return element > 0 && ZIREV_GetType(element, "Wert01") != ZIREV_TYPE_NONE;
 }
 
 std::string Text(int element, const char *attr) {
@@ -135,13 +141,15 @@ std::optional<InputFault> CombinationFactorOrder(const InputTable &table, int ro
     for (int e : ElementsAt(root, path)) {
         if (applies && !applies(e))
             continue;
+        const auto has = [e](const char *attr) { return ZIREV_GetType(e, attr) != ZIREV_TYPE_NONE; };
+        // An absent value keeps the reader's default or reads as 0; only the values given are compared.
         const double psi0 = ZIREV_GetDouble(e, "psi0");
         const double psi1 = ZIREV_GetDouble(e, "psi1");
         const double psi2 = ZIREV_GetDouble(e, "psi2");
-        if (psi1 > psi0)
+        if (has("psi0") && has("psi1") && psi1 > psi0)
             return table.FaultAt(root, e, "psi1", NumberText(psi1), "ist größer als psi0",
                                  "psi0 >= psi1 >= psi2; psi0 = " + NumberText(psi0));
-        if (psi2 > psi1)
+        if (has("psi1") && has("psi2") && psi2 > psi1)
             return table.FaultAt(root, e, "psi2", NumberText(psi2), "ist größer als psi1",
                                  "psi0 >= psi1 >= psi2; psi1 = " + NumberText(psi1));
     }
@@ -152,7 +160,7 @@ std::optional<InputFault> SteelStrengthOrder(const InputTable &table, int root, 
     for (const char *steel : {"stahl_biegebewehrung", "stahl_schubbewehrung"}) {
         const int fyk = MaterialProperty(root, matePath, steel, "fyk");
         const int ftk = MaterialProperty(root, matePath, steel, "ftk");
-        if (fyk > 0 && ftk > 0 && Value(ftk) < Value(fyk))
+        if (Given(fyk) && Given(ftk) && Value(ftk) < Value(fyk))
             return table.FaultAt(root, ftk, "Zugfestigkeit ftk", NumberText(Value(ftk)) + " MN/m²",
                                  "ist kleiner als die Streckgrenze",
                                  "mindestens fyk = " + NumberText(Value(fyk)) + " MN/m²");
@@ -166,14 +174,14 @@ void MaterialNotes(const InputTable &table, int root, const std::string &matePat
     const std::string name = objects.empty() ? "" : Text(objects.front(), "Name");
     const double named = ClassStrength(name);
     const int fckElement = MaterialProperty(root, matePath, "beton", "fck");
-    const double fck = fckElement > 0 ? Value(fckElement) : named;
-    if (fckElement > 0 && named > 0.0 && fck != named)
+    const double fck = Given(fckElement) ? Value(fckElement) : named;
+    if (Given(fckElement) && named > 0.0 && fck != named)
         notes.push_back(Note(table, root, fckElement, "Druckfestigkeit fck", fck, "MN/m²",
                              "passt nicht zur Festigkeitsklasse", name + ": " + NumberText(named) + " MN/m²"));
     const std::string cls = named > 0.0 && fck == named ? name : "fck = " + NumberText(fck) + " MN/m²";
     if (fck > 0.0) {
         // fctk;0,05 = 0.7 fctm and fctk;0,95 = 1.3 fctm (EN 1992-1-1, Table 3.1).
-        if (const int e = MaterialProperty(root, matePath, "beton", "fctm"); e > 0) {
+        if (const int e = MaterialProperty(root, matePath, "beton", "fctm"); Given(e)) {
             const double mean = MeanTensileStrength(fck);
             if (Value(e) < 0.7 * mean || Value(e) > 1.3 * mean)
                 notes.push_back(Note(table, root, e, "Zugfestigkeit fctm", Value(e), "MN/m²",
@@ -181,7 +189,7 @@ void MaterialNotes(const InputTable &table, int root, const std::string &matePat
                                      cls + ": " + Rounded(mean, 0.1) + " MN/m²"));
         }
         // Aggregates change Ecm by -30 % (sandstone) to +20 % (basalt), EN 1992-1-1, 3.1.3 (2).
-        if (const int e = MaterialProperty(root, matePath, "beton", "Ecm"); e > 0) {
+        if (const int e = MaterialProperty(root, matePath, "beton", "Ecm"); Given(e)) {
             const double mean = MeanModulus(fck);
             if (Value(e) < 0.7 * mean || Value(e) > 1.2 * mean)
                 notes.push_back(Note(table, root, e, "Elastizitätsmodul Ecm", Value(e), "MN/m²",
@@ -189,28 +197,26 @@ void MaterialNotes(const InputTable &table, int root, const std::string &matePat
                                      cls + ": " + Rounded(mean, 100.0) + " MN/m²"));
         }
     }
-    const auto factor = [&](int e, const char *word, double expected) {
-        if (e > 0 && std::fabs(Value(e) - expected) > 1e-9)
-            notes.push_back(Note(table, root, e, word, Value(e), "", "weicht vom Wert der Norm ab",
+    // A partial factor given at element e in attribute attr that is not the code's.
+    const auto factor = [&](int e, const char *attr, const char *word, double expected) {
+        if (e <= 0 || ZIREV_GetType(e, attr) == ZIREV_TYPE_NONE)
+            return;
+        const double v = ZIREV_GetDouble(e, attr);
+        if (std::fabs(v - expected) > 1e-9)
+            notes.push_back(Note(table, root, e, word, v, "", "weicht vom Wert der Norm ab",
                                  code.name + ": " + NumberText(expected)));
     };
-    factor(MaterialProperty(root, matePath, "beton", "gamma_cg"), "Teilsicherheitsbeiwert gamma_c", code.gammaC);
+    factor(MaterialProperty(root, matePath, "beton", "gamma_cg"), "Wert01", "Teilsicherheitsbeiwert gamma_c",
+           code.gammaC);
     for (const char *steel : {"stahl_biegebewehrung", "stahl_schubbewehrung"})
-        factor(MaterialProperty(root, matePath, steel, "gamma_sg"), "Teilsicherheitsbeiwert gamma_s", code.gammaS);
+        factor(MaterialProperty(root, matePath, steel, "gamma_sg"), "Wert01", "Teilsicherheitsbeiwert gamma_s",
+               code.gammaS);
     if (factorsPath.empty())
         return;
     // EN 1990, Table A1.2(B); DIN 1055-100 and SIA 260 give the same.
     for (int e : ElementsAt(root, factorsPath)) {
-        const auto action = [&](const char *attr, const char *word, double expected) {
-            if (ZIREV_GetType(e, attr) == ZIREV_TYPE_NONE)
-                return;
-            const double v = ZIREV_GetDouble(e, attr);
-            if (std::fabs(v - expected) > 1e-9)
-                notes.push_back(Note(table, root, e, word, v, "", "weicht vom Wert der Norm ab",
-                                     code.name + ": " + NumberText(expected)));
-        };
-        action("gamma_g_unguenstig", "Teilsicherheitsbeiwert ständig ungünstig", code.gammaG);
-        action("gamma_q_unguenstig", "Teilsicherheitsbeiwert veränderlich ungünstig", code.gammaQ);
+        factor(e, "gamma_g_unguenstig", "Teilsicherheitsbeiwert ständig ungünstig", code.gammaG);
+        factor(e, "gamma_q_unguenstig", "Teilsicherheitsbeiwert veränderlich ungünstig", code.gammaQ);
     }
 }
 

@@ -47,7 +47,7 @@ InputValues ReportTitle();
 
 // psi0 >= psi1 >= psi2 in every row of combination coefficients below root at path (EN 1990, A1.2.2; a quasi-
 // permanent value above the frequent one, or the frequent above the combination value, is no value the code
-// means). applies, when given, picks the rows the module reads.
+// means). applies, when given, picks the rows the module reads; values not given are not compared.
 std::optional<InputFault> CombinationFactorOrder(const InputTable &table, int root, const std::string &path,
                                                  const std::function<bool(int)> &applies = {});
 
@@ -64,7 +64,7 @@ struct CodeValues {
 // <mate>/<beton|stahl_biegebewehrung|stahl_schubbewehrung>/Objekt. The property element, or 0.
 int MaterialProperty(int root, const std::string &matePath, const char *material, const char *shortName);
 
-// ftk >= fyk for both steels.
+// ftk >= fyk for both steels where both are given.
 std::optional<InputFault> SteelStrengthOrder(const InputTable &table, int root, const std::string &matePath);
 
 // Notes on values that compute but that an engineer would look at again: fck that is not the class the name

@@ -457,7 +457,7 @@ std::vector<ConditionalRow> MakeConditionalRows() {
 }
 
 // The analysis divides by the span length: at least 1 mm.
-const InputRow kSpanLength("input/system/field", "length", K::Number, "Stützweite", "m", Between(0.001, kMaxSpan));
+const InputRow kSpanLength("input/system/field", "length", K::Number, "Stützweite", "m", qty::SpanLength());
 
 // --- reading the document inside the rules (the rows have passed: numbers are numbers) ---
 
@@ -880,8 +880,10 @@ Fault OpeningPlaces(const InputTable &t, int root) {
         return std::nullopt;
     for (const int e : plat::ElementsAt(root, "input/loecher/loch")) {
         const int s = Whole(e, "auflager");
-        if (s < 0 || s > b.Spans())
-            continue; // the support rule names it
+        const double height = Whole(e, "art") == 1 ? Number(e, "b") : Number(e, "h");
+        // The support rule names a support that is not there; an opening without a size is none.
+        if (s < 0 || s > b.Spans() || !(Number(e, "b") > 0.0) || !(height > 0.0))
+            continue;
         const double support = s < b.Spans() ? b.starts[static_cast<size_t>(s)] : b.length;
         const double x = support + Number(e, "xa");
         const double half = Number(e, "b") / 200.0;
@@ -902,7 +904,6 @@ Fault OpeningPlaces(const InputTable &t, int root) {
                              "Feld " + std::to_string(span) + ": " + plat::NumberText(from) + " bis " + Shown(to, "m") +
                                  ", Lochmitte bei " + Shown(x, "m"));
         const double depth = DepthAt(root, b, x);
-        const double height = Whole(e, "art") == 1 ? Number(e, "b") : Number(e, "h");
         const double bottom = Number(e, "z") + height;
         if (depth > 0.0 && bottom >= depth)
             return t.FaultAt(root, e, "Unterkante z + h", Shown(bottom, "cm"), "liegt nicht im Querschnitt",

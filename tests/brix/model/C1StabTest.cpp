@@ -274,7 +274,7 @@ TEST(C1Stab, Einspannfeder) {
                   Rechnung r(dokument({0.0, 4.0}, gleichlast(2, 1, 10.0)));
                   r.lauf.input->PruefeEingabe();
               }),
-              "falsche Eingabe im Kapitel System: Feld 1: Länge 0 m ist nicht vorgesehen (größer als 0 bis 200 m)");
+              "falsche Eingabe im Kapitel System: Feld 1: Länge 0 m ist nicht vorgesehen (0.001 bis 200 m)");
     Rechnung kurz(dokument({4.0, 4.0}, gleichlast(2, 1, 10.0)));
     kurz.lauf.input->m_xAuflager[2] = kurz.lauf.input->m_xAuflager[1];
     kurz.stab->m_pInput = kurz.lauf.input.get();

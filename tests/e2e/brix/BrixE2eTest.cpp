@@ -260,7 +260,9 @@ TEST_F(BrixE2eTest, FehlerDerBerechnung) {
 }
 
 // A run that stops after the report was begun leaves no report beside the document, not even an empty one.
-TEST_F(BrixE2eTest, AbbruchNachDemBerichtsbeginnHinterlaesstKeinenBericht) {
+// The report header holds the program name in 31 bytes: a longer one stops at the input, before the calculation
+// and before any report is begun.
+TEST_F(BrixE2eTest, ZuLangerProgrammnameHaeltVorDemBerichtAn) {
     const fs::path doc = m_ordner / "langer_name.xml";
     std::string text = Lies(kBeispiele / "zweifeldtraeger.xml");
     const std::string alt = "progname=\"Brix\"";
@@ -268,7 +270,10 @@ TEST_F(BrixE2eTest, AbbruchNachDemBerichtsbeginnHinterlaesstKeinenBericht) {
     std::ofstream(doc, std::ios::binary) << text;
     const Ergebnis e = Lauf(doc);
     EXPECT_EQ(e.status, 1) << e.ausgabe;
-    EXPECT_NE(e.ausgabe.find("rtf_open: Name zu lang (max=31)"), std::string::npos) << e.ausgabe;
+    EXPECT_EQ(e.ausgabe, kBisEingabe +
+                             plat::Cp1252ToUtf8("falsche Eingabe im Kapitel Dokument: Programmname \"" +
+                                                std::string(32, 'p') + "\" ist zu lang (höchstens 31 Zeichen)") +
+                             "\n");
     EXPECT_EQ(Lies(doc), text);
     EXPECT_FALSE(fs::exists(m_ordner / "langer_name.rtf"));
 }
@@ -1311,11 +1316,11 @@ TEST_F(BrixE2eTest, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
         R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="5.4")";
     const std::vector<Fall> faelle = {
         {R"(<field length="5.4">)", R"(<field length="-5.4">)",
-         "falsche Eingabe im Kapitel System: Feld 1: Länge -5.4 m ist nicht vorgesehen (größer als 0 bis 200 m)"},
+         "falsche Eingabe im Kapitel System: Feld 1: Länge -5.4 m ist nicht vorgesehen (0.001 bis 200 m)"},
         {R"(<field length="4.2">)", R"(<field length="0.0">)",
-         "falsche Eingabe im Kapitel System: Feld 2: Länge 0 m ist nicht vorgesehen (größer als 0 bis 200 m)"},
+         "falsche Eingabe im Kapitel System: Feld 2: Länge 0 m ist nicht vorgesehen (0.001 bis 200 m)"},
         {R"(<field length="5.4">)", R"(<field length="5.4x">)",
-         "falsche Eingabe im Kapitel System: Feld 1: Länge \"5.4x\" ist keine Zahl (größer als 0 bis 200 m)"},
+         "falsche Eingabe im Kapitel System: Feld 1: Länge \"5.4x\" ist keine Zahl (0.001 bis 200 m)"},
         {R"(breite="24.0" />
       </field>
       <field length="4.2">)",
@@ -1332,8 +1337,8 @@ TEST_F(BrixE2eTest, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
          "falsche Eingabe im Kapitel Last: Richtung: Kapitel Lasten: Last 1: Richtung 4 ist nicht vorgesehen (1, 2 "
          "oder 3)"},
         {feld1, R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="-5.4")",
-         "falsche Eingabe im Kapitel Lasten: Last 1: Lastlänge ll -5.4 m ist nicht vorgesehen (0 bis 200 m, -1 oder "
-         "-2)"},
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastlänge ll -5.4 m ist nicht vorgesehen (größer als 0 bis 200 m, "
+         "-1 oder -2)"},
         {feld1, R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="20.0" qe="20.0" la="4.0" ll="5.4")",
          "falsche Eingabe im Kapitel Lasten: Last 1: Lastende la + ll 9.4 m liegt nicht im Feld (Feld 1: 0 bis 5.4 m)"},
         {feld1, R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="20.0" qe="20.0" la="-1.0" ll="5.4")",
@@ -1341,9 +1346,9 @@ TEST_F(BrixE2eTest, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
         {feld1, R"(<last feld="1" richtung="1" art="3" einwirkung="1" qa="20.0" qe="0.0" la="5.5" ll="0.0")",
          "falsche Eingabe im Kapitel Lasten: Last 1: Lastbeginn la 5.5 m liegt nicht im Feld (Feld 1: 0 bis 5.4 m)"},
         {feld1, R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="1.0e+30" qe="20.0" la="0.0" ll="5.4")",
-         "falsche Eingabe im Kapitel Lasten: Last 1: Lastwert qa 1e+30 ist nicht vorgesehen (-10000000 bis 10000000)"},
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastwert qa 1e+30 ist nicht vorgesehen (-100000 bis 100000)"},
         {feld1, R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="20,0" qe="20.0" la="0.0" ll="5.4")",
-         "falsche Eingabe im Kapitel Lasten: Last 1: Lastwert qa \"20,0\" ist keine Zahl (-10000000 bis 10000000)"},
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastwert qa \"20,0\" ist keine Zahl (-100000 bis 100000)"},
         {R"(<last feld="2" richtung="1" art="1" einwirkung="2")",
          R"(<last feld="4" richtung="1" art="5" einwirkung="2")",
          "falsche Eingabe im Kapitel Lasten: Last 4: Auflager (feld) 4 ist nicht vorhanden (1 bis 3)"},
@@ -1435,7 +1440,7 @@ TEST_F(BrixE2eTest, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
         {R"(zulF_Feld="250.0")", R"(zulF_Feld="0.0")",
          "falsche Eingabe im Kapitel Norm: Durchbiegungsgrenze l/... im Feld 0 ist nicht vorgesehen (10 bis 10000)"},
         {R"(<field length="4.2">)", R"(<field length="1.0e+07">)",
-         "falsche Eingabe im Kapitel System: Feld 2: Länge 10000000 m ist nicht vorgesehen (größer als 0 bis 200 m)"},
+         "falsche Eingabe im Kapitel System: Feld 2: Länge 10000000 m ist nicht vorgesehen (0.001 bis 200 m)"},
         {R"(norm="EC2")", R"(norm="XYZ")",
          "Eingaben: keine gültige Norm definiert: Kapitel Steu: Norm \"XYZ\" ist nicht vorgesehen (\"EC2\", \"DIN "
          "1045-I\", \"SIA 262:2003\", \"EC2 NA (DE)\", \"EC2 NA (F)\" oder \"EC2 NA (GB)\")"},

@@ -284,9 +284,16 @@ TEST(LoadPreparation, ZuvieleLastenAufEinemFeld) {
     struct Case {
         std::string name, loads, box;
     } cases[] = {
-        {"Strecken", repeat(Last(0, 1, 1, 0, 5, 1, 1), 61), "zuviele Streckenlasten auf Stab  1"},
-        {"Einzel", repeat(Last(10, 2, 1, 1, 0, 1), 30), "zuviele Einzellasten   auf Stab  2"},
-        {"Momente", repeat(Last(10, 1, 1, 1, 0, 0, 1), 11), "zuviele Einzelmomente  auf Stab  1"},
+        // The input stops them with the analysis's limits: the unit load of span 2 is its 31st point load.
+        {"Strecken", repeat(Last(0, 1, 1, 0, 5, 1, 1), 61),
+         "zuviele Streckenlasten: Kapitel Lasten: Last 61: Anzahl der Streckenlasten in Feld 1 61 ist nicht "
+         "vorgesehen (höchstens 60)"},
+        {"Einzel", repeat(Last(10, 2, 1, 1, 0, 1), 30),
+         "zuviele Einzellasten: Kapitel Lasten: Last 30: Anzahl der Einzellasten in Feld 2 31 ist nicht vorgesehen "
+         "(höchstens 30)"},
+        {"Momente", repeat(Last(10, 1, 1, 1, 0, 0, 1), 11),
+         "zuviele Einzelmomente: Kapitel Lasten: Last 11: Anzahl der Einzelmomente in Feld 1 11 ist nicht "
+         "vorgesehen (höchstens 10)"},
     };
     for (const auto &c : cases) {
         InputRun run(DocOf(
