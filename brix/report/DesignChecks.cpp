@@ -1,4 +1,5 @@
 #include "brix/report/DesignChecks.h"
+#include "brix/report/ReportRows.h"
 
 #include "brix/base/C1StabInput.h"
 #include "statics/C1LUData.h"
@@ -6,6 +7,14 @@
 #include "platform/MessageBox.h"
 
 #include <algorithm>
+
+namespace {
+
+ResultTable TableOf(DesignChapter chapter) {
+    return chapter == DesignChapter::Bending ? ResultTable::Bending : ResultTable::Shear;
+}
+
+} // namespace
 
 std::string ChapterTitle(DesignChapter chapter) {
     return chapter == DesignChapter::Bending ? "Biegebemessung" : "Schubbemessung";
@@ -46,8 +55,9 @@ std::vector<FailedCheck> FailedChecks(const std::vector<ErgebnisOrt> &orte) {
     std::vector<FailedCheck> checks;
     for (DesignChapter chapter : {DesignChapter::Bending, DesignChapter::Shear}) {
         const size_t erstes = checks.size();
-        for (const ErgebnisOrt &o : orte) {
-            if (!o.aufStab || !CheckFailed(chapter, PointStatus(o, chapter)))
+        for (const ErgebnisOrt *ort : TableRows(orte, TableOf(chapter))) {
+            const ErgebnisOrt &o = *ort;
+            if (!CheckFailed(chapter, PointStatus(o, chapter)))
                 continue;
             const std::string text = PointStatusText(o, chapter);
             const auto it = std::find_if(checks.begin() + static_cast<std::ptrdiff_t>(erstes), checks.end(),
@@ -76,9 +86,8 @@ std::string FailedCheckLine(const FailedCheck &check) {
 
 std::string FirstStatusText(const std::vector<ErgebnisOrt> &orte, DesignChapter chapter) {
     std::string hinweis;
-    for (const ErgebnisOrt &o : orte) {
-        if (!o.aufStab)
-            continue;
+    for (const ErgebnisOrt *ort : TableRows(orte, TableOf(chapter))) {
+        const ErgebnisOrt &o = *ort;
         const int status = PointStatus(o, chapter);
         if (CheckFailed(chapter, status))
             return PointStatusText(o, chapter);

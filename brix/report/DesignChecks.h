@@ -34,15 +34,15 @@ struct FailedCheck {
     int count = 0;      // points with this failure
 };
 
-// The failed checks of the points on a member: bending before shear, within a chapter each status text once, in
-// the order of its first point along the beam.
+// The failed checks of the rows of the design tables: bending before shear, within a chapter each status text
+// once, in the order of its first row along the beam.
 std::vector<FailedCheck> FailedChecks(const std::vector<ErgebnisOrt> &orte);
 
 // One line for a failed check: chapter, text, the first point and the number of points.
 std::string FailedCheckLine(const FailedCheck &check);
 
-// The status text of the chapter for the short summary: the first failed check along the beam, else the first
-// note; empty when no point of the chapter has a status.
+// The status text of the chapter for the short summary: the first failed check of the chapter's rows, else the
+// first note; empty when no row of the chapter has a status.
 std::string FirstStatusText(const std::vector<ErgebnisOrt> &orte, DesignChapter chapter);
 
 // Whether the fire switch is on for a design that checks no fire resistance (every concrete design type).

@@ -46,9 +46,10 @@ struct ErgebnisOrt {
     double x = 0.0; // chain abscissa, m
     bool AuflMitte = false, AuflRand = false, AuflSchubRand = false;
     bool EinzelLastL = false, EinzelLastR = false, QuerSprungL = false, QuerSprungR = false, MaxFeldM = false;
-    bool aufStab = true; // x lies on a member
-    int feld = 0;        // span number
-    double xFeld = 0.0;  // x within the span, m
+    bool EinzelLast = false; // a point load acts at x
+    bool aufStab = true;     // x lies on a member
+    int feld = 0;            // span number
+    double xFeld = 0.0;      // x within the span, m
     Schnittkraefte ZustandEMax, ZustandEMin;
     Verformung VerformungMax, VerformungMin;
     BemessungOrt Bewe;
@@ -76,3 +77,5 @@ public:
 
 // A value of an envelope that no combination reached (still at the model's start value) counts as 0.
 double OhneStartwert(double v);
+// Of an envelope's maximum and minimum the one of larger magnitude, the minimum on a tie; start values count as 0.
+double EnvelopeExtreme(double mx, double mn);

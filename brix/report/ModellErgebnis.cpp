@@ -1,5 +1,7 @@
 #include "brix/report/ModellErgebnis.h"
 
+#include "statics/NumericHelpers.h"
+
 #include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiX.h"
 
@@ -89,6 +91,8 @@ std::vector<ErgebnisOrt> ModellErgebnis::Orte(int iStabzug) const {
         e.QuerSprungL = o.QuerSprungL;
         e.QuerSprungR = o.QuerSprungR;
         e.MaxFeldM = o.MaxFeldM;
+        for (int k = 1; k <= m.m_nEinzel && !e.EinzelLast; ++k)
+            e.EinzelLast = round_to_int(m.GetEinzelRec(k).x * 10000.0) == round_to_int(o.x * 10000.0);
         e.ZustandEMax = Kraefte(o.Erg.ZustandEMax);
         e.ZustandEMin = Kraefte(o.Erg.ZustandEMin);
         e.VerformungMax = Wege(o.Erg.VerformungMax);

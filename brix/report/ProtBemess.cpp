@@ -6,6 +6,7 @@
 #include "brix/report/C1StabAusgabe.h"
 #include "brix/report/DesignChecks.h"
 #include "brix/report/ErgebnisQuelle.h"
+#include "brix/report/ReportRows.h"
 #include "platform/Format.h"
 #include "platform/zirev/zirev.h"
 #include "statics/NumericHelpers.h"
@@ -64,20 +65,6 @@ std::string FeldLabel(int feld, int &letztesFeld) {
 // The footnote of a row: the note of the point's check and the status text of the chapter's design. The text
 // starts with a blank after the footnote's mark, as word processors expect; without it one reader drops the
 // first letter.
-// The places of the shear and torsion tables: supports, support faces of shear, point loads and section changes on
-// the member.
-bool SchubOrt(const ErgebnisOrt &o) {
-    return o.aufStab &&
-           (o.AuflMitte || o.AuflSchubRand || o.EinzelLastL || o.EinzelLastR || o.QuerSprungL || o.QuerSprungR);
-}
-
-// The places of the bending table: supports and their faces, point loads, section changes and the largest span
-// moments on the member.
-bool BiegeOrt(const ErgebnisOrt &o) {
-    return o.aufStab && (o.AuflMitte || o.AuflRand || o.EinzelLastL || o.EinzelLastR || o.QuerSprungL ||
-                         o.QuerSprungR || o.MaxFeldM);
-}
-
 // The values a bending row shows: the post-run record of the place where there is one, else the design's moments.
 NachlaufSatz BiegeSatz(const ErgebnisOrt &o, const NachlaufNachOrt &nachlauf) {
     if (const NachlaufSatz *satz = nachlauf.Finde(o.x))
@@ -151,11 +138,9 @@ int C1StabAusgabe::ProtBemess() {
     rtf.SchreibeZeile(3, {});
 
     const NachlaufNachOrt nachlauf(pErgebnis->Nachlauf());
-    double xZuletzt = -999.9;
     int feldZuletzt = 0;
-    for (const ErgebnisOrt &o : orte) {
-        if (!BiegeOrt(o) || !(o.x > xZuletzt + 0.001))
-            continue;
+    for (const ErgebnisOrt *ort : TableRows(orte, ResultTable::Bending)) {
+        const ErgebnisOrt &o = *ort;
         const std::string label = FeldLabel(o.feld, feldZuletzt);
         const NachlaufSatz s = BiegeSatz(o, nachlauf);
         // Both faces carry steel from two moments: My names the larger steel's, the note at As erf the other's (the
@@ -168,37 +153,31 @@ int C1StabAusgabe::ProtBemess() {
         rtf.SetFussnote(4, 5, note);
         rtf.SchreibeZeile(
             4, {label, o.xFeld, s.My, s.Mz, s.AsErf, s.AsT, s.AsMont, s.AsMin, s.AsGes, EscapeForReport(s.text)});
-        xZuletzt = o.x;
     }
     rtf.TableEnd();
 
     rtf.LiesFormat(561, 39);
     for (int k : {1, 2, 3})
         rtf.SchreibeZeile(k, {});
-    xZuletzt = -999.9;
     feldZuletzt = 0;
-    for (const ErgebnisOrt &o : orte) {
-        if (!SchubOrt(o) || !(o.x > xZuletzt + 0.001))
-            continue;
+    const std::vector<const ErgebnisOrt *> schub = TableRows(orte, ResultTable::Shear);
+    for (const ErgebnisOrt *ort : schub) {
+        const ErgebnisOrt &o = *ort;
         const std::string label = FeldLabel(o.feld, feldZuletzt);
         const BemessungOrt &b = o.Bewe;
         rtf.SetFussnote(4, 10, Fussnote(o, DesignChapter::Shear));
         rtf.SchreibeZeile(
             4, {label, o.xFeld, b.Qz, b.Qy, b.Mx, b.VRdmaxZ, b.VRdmaxY, b.Versatz, b.smaxl, b.aswz, b.aswy, b.AsT},
             180);
-        xZuletzt = o.x;
     }
     rtf.TableEnd();
 
     // Torsion: the strut resistance TRd,max and the interaction with the shear at each listed point with torsion
     // (EN 1992-1-1, 6.3.2 (4); DIN 1045-1, 10.4.2 (5)).
     bool torsion = false;
-    xZuletzt = -999.9;
     feldZuletzt = 0;
-    for (const ErgebnisOrt &o : orte) {
-        if (!SchubOrt(o) || !(o.x > xZuletzt + 0.001))
-            continue;
-        xZuletzt = o.x;
+    for (const ErgebnisOrt *ort : schub) {
+        const ErgebnisOrt &o = *ort;
         const BemessungOrt &b = o.Bewe;
         if (!(b.TRdmax > 0.0))
             continue;
@@ -320,44 +299,32 @@ int C1StabAusgabe::KurzInfo() {
     if (!in.m_ErsatzQuerName.empty())
         name = in.m_ErsatzQuerName;
 
-    // My, Qz, Mz, Qy, As, asw, each with the place it stands at in the report: the forces at each point the envelope
-    // value of larger magnitude, As ges of the bending table's rows, asw of the shear table's rows; along the beam
-    // the value of largest magnitude, a later one of equal magnitude replacing the earlier.
-    struct Extrem {
+    // My, Qz, Mz, Qy, As, asw, each the value of a printed row and that row's place: the forces of the table of
+    // internal forces, As ges of the bending table, the larger stirrup area of the shear table; along the beam the
+    // value of largest magnitude, a later one of equal magnitude replacing the earlier.
+    struct Groesstwert {
         double wert = 0.0;
         const ErgebnisOrt *ort = nullptr;
-        void Nimm(double w, const ErgebnisOrt &o) {
+        void Nimm(double w, const ErgebnisOrt *o) {
             if (std::fabs(w) >= std::fabs(wert)) {
                 wert = w;
-                ort = &o;
+                ort = o;
             }
         }
     };
-    std::array<Extrem, 6> extrem{};
+    std::array<Groesstwert, 6> extrem{};
     const std::vector<ErgebnisOrt> orte = pErgebnis->Orte(iStabzug);
-    const NachlaufNachOrt nachlauf(pErgebnis->Nachlauf());
-    double xBiege = -999.9, xSchub = -999.9;
-    for (const ErgebnisOrt &o : orte) {
-        if (!o.aufStab)
-            continue;
-        auto groesser = [](double mx, double mn) {
-            mx = OhneStartwert(mx);
-            mn = OhneStartwert(mn);
-            return std::fabs(mx) > std::fabs(mn) ? mx : mn;
-        };
-        extrem[0].Nimm(groesser(o.ZustandEMax.My, o.ZustandEMin.My), o);
-        extrem[1].Nimm(groesser(o.ZustandEMax.Qz, o.ZustandEMin.Qz), o);
-        extrem[2].Nimm(groesser(o.ZustandEMax.Mz, o.ZustandEMin.Mz), o);
-        extrem[3].Nimm(groesser(o.ZustandEMax.Qy, o.ZustandEMin.Qy), o);
-        if (BiegeOrt(o) && o.x > xBiege + 0.001) {
-            extrem[4].Nimm(BiegeSatz(o, nachlauf).AsGes, o);
-            xBiege = o.x;
-        }
-        if (SchubOrt(o) && o.x > xSchub + 0.001) {
-            extrem[5].Nimm(o.Bewe.aswz > o.Bewe.aswy ? o.Bewe.aswz : o.Bewe.aswy, o);
-            xSchub = o.x;
-        }
+    for (const ForceRow &r : ForceRows(orte, in.HatBiegungZ(), in.HatBiegungY())) {
+        extrem[0].Nimm(r.My, r.ort);
+        extrem[1].Nimm(r.Qz, r.ort);
+        extrem[2].Nimm(r.Mz, r.ort);
+        extrem[3].Nimm(r.Qy, r.ort);
     }
+    const NachlaufNachOrt nachlauf(pErgebnis->Nachlauf());
+    for (const ErgebnisOrt *o : TableRows(orte, ResultTable::Bending))
+        extrem[4].Nimm(BiegeSatz(*o, nachlauf).AsGes, o);
+    for (const ErgebnisOrt *o : TableRows(orte, ResultTable::Shear))
+        extrem[5].Nimm(o->Bewe.aswz > o->Bewe.aswy ? o->Bewe.aswz : o->Bewe.aswy, o);
 
     auto text = [this](const std::string &key) {
         const std::string t = pKEST->LOC_TranslateFile("brix4", key, true);
@@ -373,11 +340,11 @@ int C1StabAusgabe::KurzInfo() {
                                               "Qz extremal    =%10.2lf kN   ", "Qy extremal    =%10.2lf kN   ",
                                               "As max         =%10.2lf cm²  ", "asw max        =%10.2lf cm²/m"};
     // My, Mz, Qz, Qy, As, asw in the message's order, each followed by its place.
-    const std::array<Extrem, 6> folge = {extrem[0], extrem[2], extrem[1], extrem[3], extrem[4], extrem[5]};
+    const std::array<Groesstwert, 6> folge = {extrem[0], extrem[2], extrem[1], extrem[3], extrem[4], extrem[5]};
     for (size_t i = 0; i < keys.size(); ++i) {
         std::string z = zeile(plat::Format(text(keys[i]), {folge[i].wert}));
         z.pop_back();
-        if (folge[i].ort && folge[i].wert != 0.0)
+        if (folge[i].ort && std::fabs(folge[i].wert) >= 0.005)
             z += plat::Format(" (Feld %d, x = %.2lf m)", {folge[i].ort->feld, folge[i].ort->xFeld});
         message += z + "\n";
     }

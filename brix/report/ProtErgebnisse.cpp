@@ -3,25 +3,26 @@
 #include "brix/report/C1RTFX.h"
 #include "brix/report/C1StabAusgabe.h"
 #include "brix/report/ErgebnisQuelle.h"
+#include "brix/report/ReportRows.h"
 #include "platform/Format.h"
 #include "statics/NumericHelpers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 double OhneStartwert(double v) {
     return std::fabs(v) >= 9999999.0 * 0.999 ? 0.0 : v;
 }
 
-namespace {
-
-// Of an envelope's maximum and minimum the one of larger magnitude; the minimum on a tie.
-double Extrem(double mx, double mn) {
+double EnvelopeExtreme(double mx, double mn) {
     mx = OhneStartwert(mx);
     mn = OhneStartwert(mn);
     return std::fabs(mx) > std::fabs(mn) ? mx : mn;
 }
+
+namespace {
 
 // Where a reaction has no value: a dash where the numbers of its column have their point (two non-breaking
 // blanks are as wide as the decimals), so that it reads as part of the column, however wide the column is.
@@ -49,29 +50,9 @@ int C1StabAusgabe::ProtSchnittgr() {
         rtf.SchreibeZeile(4 + in.indexDubi, {});
     rtf.SchreibeZeile(14, {});
 
-    const bool biegungZ = in.HatBiegungZ();
-    const bool biegungY = in.HatBiegungY();
-    double xZuletzt = -999.9;
-    for (const ErgebnisOrt &o : pErgebnis->Orte(iStabzug)) {
-        const bool gelistet = o.AuflMitte || o.AuflSchubRand || o.EinzelLastL || o.EinzelLastR || o.QuerSprungL ||
-                              o.QuerSprungR || o.MaxFeldM;
-        if (!gelistet || !o.aufStab || !(o.x > xZuletzt + 0.001))
-            continue;
-        const Schnittkraefte &mx = o.ZustandEMax;
-        const Schnittkraefte &mn = o.ZustandEMin;
-        double Qz = Extrem(mx.Qz, mn.Qz), Qy = Extrem(mx.Qy, mn.Qy), Mx = Extrem(mx.Mx, mn.Mx);
-        double My = Extrem(mx.My, mn.My), Mz = Extrem(mx.Mz, mn.Mz);
-        double wz = Extrem(o.VerformungMax.dz, o.VerformungMin.dz) * 1000.0;
-        double wy = Extrem(o.VerformungMax.dy, o.VerformungMin.dy) * 1000.0;
-        if (!biegungZ)
-            Qz = My = wz = 0.0;
-        if (!biegungY)
-            Qy = Mz = wy = 0.0;
-        // A value that prints as zero prints without a sign.
-        auto p = [](double v) { return std::fabs(v) < 0.005 ? 0.0 : v; };
-        rtf.SchreibeZeile(17, {o.feld, o.xFeld, p(Qz), p(Qy), p(Mx), p(My), p(Mz), p(wz), p(wy)}, 200);
-        xZuletzt = o.x;
-    }
+    const std::vector<ErgebnisOrt> orte = pErgebnis->Orte(iStabzug);
+    for (const ForceRow &r : ForceRows(orte, in.HatBiegungZ(), in.HatBiegungY()))
+        rtf.SchreibeZeile(17, {r.ort->feld, r.ort->xFeld, r.Qz, r.Qy, r.Mx, r.My, r.Mz, r.wz, r.wy}, 200);
     rtf.TableEnd();
     return 1;
 }
@@ -111,8 +92,8 @@ int C1StabAusgabe::ProtAufl() {
                         w[c] = q.AuflagerDesign(iKnot, art == kMaxDesign ? 1 : 2, 8 + c);
                     } else {
                         const int code = art == kEinwirkung ? k : art == kMaximal ? -1 : -2;
-                        w[c] = Extrem(q.CalcAuflagerEinw(iKnot, code, 8 + c, true),
-                                      q.CalcAuflagerEinw(iKnot, code, 8 + c, false));
+                        w[c] = EnvelopeExtreme(q.CalcAuflagerEinw(iKnot, code, 8 + c, true),
+                                               q.CalcAuflagerEinw(iKnot, code, 8 + c, false));
                     }
                 }
                 std::string zellen[6];

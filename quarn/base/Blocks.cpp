@@ -1,6 +1,7 @@
 #include "quarn/base/Blocks.h"
 
 #include "quarn/base/FailedChecks.h"
+#include "quarn/base/PrintedValues.h"
 #include "quarn/base/ReportWriter.h"
 
 #include <memory>
@@ -46,6 +47,7 @@ template <class T> void Fresh(T &block) {
 
 void ResetAllBlocks() {
     ClearFailedChecks();
+    ClearPrintedValues();
     Fresh(blk::KESTMODUL);
     Fresh(blk::KESTFLAGS);
     Fresh(blk::SYSTGEOM);

@@ -8,6 +8,7 @@
 #include "quarn/design/SupportMoments.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/FailedChecks.h"
+#include "quarn/base/PrintedValues.h"
 #include "quarn/input/Annotations.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/HostEnvironment.h"
@@ -47,6 +48,13 @@ public:
         m_id = id;
         m_values = std::move(values);
         m_footnote.clear();
+        m_printed.clear();
+    }
+    // A value of the row that the short summary may name.
+    void Printed(PrintedQuantity quantity, float value) { m_printed.emplace_back(quantity, value); }
+    void NotePrintedValues(const std::string &place) const {
+        for (const auto &[quantity, value] : m_printed)
+            NotePrinted(quantity, value, place);
     }
     void Clear() { m_id = 0; }
     bool Blank() const { return m_id == 0; }
@@ -76,6 +84,7 @@ private:
     int m_id = 0;
     std::vector<Value> m_values;
     std::string m_footnote;
+    std::vector<std::pair<PrintedQuantity, float>> m_printed;
 };
 
 RangeValues RangeFromInput(int span, int rank) {
@@ -349,7 +358,9 @@ int TRAVMBEM() {
                 } else {
                     row.Set(312, {sp, xt, double(m), (long long)comb, double(h), double(d), double(ec), double(es),
                                   double(as), std::string(side), mark, GEWAEHLT_AS(as, sideNo)});
+                    row.Printed(sideNo == 1 ? PrintedQuantity::SteelBottom : PrintedQuantity::SteelTop, as);
                 }
+                row.Printed(sideNo == 1 ? PrintedQuantity::MomentMax : PrintedQuantity::MomentMin, m);
             };
             if (pointCase == 1) {
                 top = std::max(std::max(aos, aoh), range.as2);
@@ -367,9 +378,10 @@ int TRAVMBEM() {
                 top = std::max(aoh, range.as2);
                 bottom = std::max(auh, range.as1);
                 bendingRow(rowA, spanText, xText, mMin, combMin, dO, ecH, esH, top, "o", markTop, sh, 2);
-                if (bottom > 0.0f)
+                if (bottom > 0.0f) {
                     rowB.Set(315, {double(bottom), std::string("u"), markBottom, GEWAEHLT_AS(bottom, 1)});
-                else
+                    rowB.Printed(PrintedQuantity::SteelBottom, bottom);
+                } else
                     rowB.Set(314, {spanText, std::string("      ")});
             } else {
                 mMin = 0.0f;
@@ -377,9 +389,10 @@ int TRAVMBEM() {
                     markTop = "'";
                 top = std::max(aos, range.as2);
                 bottom = std::max(aus, range.as1);
-                if (top > 0.0f)
+                if (top > 0.0f) {
                     rowB.Set(315, {double(top), std::string("o"), markTop, GEWAEHLT_AS(top, 2)});
-                else
+                    rowB.Printed(PrintedQuantity::SteelTop, top);
+                } else
                     rowB.Set(314, {spanText, xText});
                 bendingRow(rowA, spanText, xText, mMax, combMax, dU, ecS, esS, bottom, "u", markBottom, ss, 1);
             }
@@ -398,6 +411,12 @@ int TRAVMBEM() {
             spanValues.fyd = fyd;
             WriteTransferRecord(record, rec);
 
+            // The summary names the row's values whether or not the report is written.
+            if (st.PROTBIEGE != 0 && flags(2) == '1') {
+                rowA.NotePrintedValues(SpanPlace(s, x));
+                if (!rowB.Blank())
+                    rowB.NotePrintedValues(SpanPlace(s, x));
+            }
             if (table && flags(2) == '1') {
                 if (run.lastListedSpan == s)
                     rowA.BlankSpan();

@@ -1,5 +1,7 @@
 #include "quarn/design/Fatigue.h"
 
+#include "platform/Format.h"
+
 #include "quarn/analysis/Helpers.h"
 #include "quarn/analysis/CombinationValues.h"
 #include "quarn/design/DesignSeams.h"
@@ -7,6 +9,7 @@
 #include "quarn/design/SupportMoments.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/FailedChecks.h"
+#include "quarn/base/PrintedValues.h"
 #include "platform/ResultCaches.h"
 
 #include <algorithm>
@@ -331,6 +334,9 @@ int ERMUEDUNG() {
     };
     auto bendingRow = [&](int id, const plat::FormatArg &place, const BendingFatigue &r, const std::string &where) {
         failed(r.steel != 0 || r.concrete != 0, "Ermüdungsnachweis Biegung nicht erfüllt", where);
+        // The steel a passed check leaves in the design; a failed check keeps no raise.
+        if (r.steel == 0 && r.concrete == 0)
+            NotePrinted(r.mMax >= 0.0f ? PrintedQuantity::SteelBottom : PrintedQuantity::SteelTop, r.as, where);
         if (!report)
             return;
         if (r.raised == 1)
@@ -361,7 +367,8 @@ int ERMUEDUNG() {
                 continue;
             const BendingFatigue r = ERMUEDUNG_NACHWEISB(i, j);
             raised = raised || r.raised == 1;
-            bendingRow(r.concrete == 0 ? kBending + 7 : kBending + 9, i, r, SpanPlace(i, blk::SCHNITTWERTE.XPKT(i, j)));
+            // The row names its span only.
+            bendingRow(r.concrete == 0 ? kBending + 7 : kBending + 9, i, r, plat::Format("Feld %d", {i}));
         }
     }
     if (report) {
@@ -386,6 +393,8 @@ int ERMUEDUNG() {
             raised = raised || r.raised == 1;
             failed(r.steel != 0 || r.concrete != 0, "Ermüdungsnachweis Querkraft nicht erfüllt",
                    SupportPlace(AUFLNAME(s)));
+            if (r.steel == 0 && r.concrete == 0)
+                NotePrinted(PrintedQuantity::ShearSteel, r.asw, SupportPlace(AUFLNAME(s)));
             if (!report)
                 continue;
             const int id = r.steel == 0 ? kShear + 6 : kShear + 8;

@@ -6,6 +6,7 @@
 #include "quarn/design/SupportMoments.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/FailedChecks.h"
+#include "quarn/base/PrintedValues.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/UserText.h"
 
@@ -433,6 +434,7 @@ int TRAVBRAND() {
             const int q = blk::QUERMATE.IPERM(i, j);
             const int record = st.IPKT1(i) + j - 1;
             DesignPointRecord rec = ReadTransferRecord(record);
+            const float designBottom = rec.asUnten, designTop = rec.asOben;
 
             float b[2] = {}, h[2] = {}, t[2] = {}, d[2] = {};
             float mFi[2] = {}, critT[2] = {}, uMin[2] = {};
@@ -443,8 +445,15 @@ int TRAVBRAND() {
             const int r4 = IBRANDCHECKABSTAND(i, q, 2, rec, mFi[1], critT[1], uMin[1]);
             const int r5 = IBRANDCHECKDRUCKZONE(i, q, 1, rec, mZone[0], ue[0], ueMax[0]);
             const int r6 = IBRANDCHECKDRUCKZONE(i, q, 2, rec, mZone[1], ue[1], ueMax[1]);
-            // A check that failed keeps no raise.
-            raised = raised || r1 == 1 || r2 == 1 || r3 == 1 || r4 == 1;
+            // A point whose fire checks are not all satisfied keeps no raise: steel that does not make the point
+            // pass is no requirement of the fire situation.
+            const bool passed = std::max({r1, r2, r3, r4, r5, r6}) < 2;
+            if (!passed) {
+                rec.asUnten = designBottom;
+                rec.asOben = designTop;
+            }
+            const bool raisedHere = passed && (r1 == 1 || r2 == 1 || r3 == 1 || r4 == 1);
+            raised = raised || raisedHere;
             sectionFailed = sectionFailed || std::max(r1, r2) == 2;
             axisFailed = axisFailed || std::max(r3, r4) == 2;
             zoneFailed = zoneFailed || std::max(r5, r6) == 2;
@@ -467,17 +476,27 @@ int TRAVBRAND() {
             else
                 zone = std::max(ue[0], ue[1]);
 
-            const bool listed = report && rec.kenn[1] == '1';
-            NoteFireFailures(i, rec, {r1, r2, r3, r4, r5, r6}, uMin, listed);
-            if (listed) {
+            // Rows: the listed points, and every point whose steel was raised or whose check failed, so that the
+            // steel the design keeps and every failure stand in a row. A raise of the other side than the
+            // governing one gets a row of its own.
+            const bool listed = rec.kenn[1] == '1' || raisedHere || !passed;
+            NoteFireFailures(i, rec, {r1, r2, r3, r4, r5, r6}, uMin, report && listed);
+            const float as[2] = {rec.asUnten, rec.asOben};
+            const float design[2] = {designBottom, designTop};
+            for (const int side : {g, 1 - g}) {
+                if (!listed || (side != g && !(as[side] > design[side])))
+                    continue;
+                NotePrinted(side == 0 ? PrintedQuantity::SteelBottom : PrintedQuantity::SteelTop, as[side],
+                            SpanPlace(i, rec.x));
+                if (!report)
+                    continue;
                 ++rows;
                 char spanText[16] = "  ";
                 if (rows == 1)
                     std::snprintf(spanText, sizeof spanText, "%2d", i);
-                DesignLine(Line(17),
-                           {std::string_view(spanText), rec.x, mFi[g], critT[g], uMin[g], std::max(b[0], b[1]),
-                            std::max(h[0], h[1]), std::max(t[0], t[1]), std::max(d[0], d[1]), zone,
-                            g == 0 ? rec.asUnten : rec.asOben, g == 0 ? "u" : "o"});
+                DesignLine(Line(17), {std::string_view(spanText), rec.x, mFi[side], critT[side], uMin[side],
+                                      std::max(b[0], b[1]), std::max(h[0], h[1]), std::max(t[0], t[1]),
+                                      std::max(d[0], d[1]), zone, as[side], side == 0 ? "u" : "o"});
             }
             char line[320];
             std::snprintf(line, sizeof line,

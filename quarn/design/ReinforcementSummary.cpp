@@ -2,6 +2,8 @@
 
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
+#include "quarn/base/FailedChecks.h"
+#include "quarn/base/PrintedValues.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/TransferFile.h"
@@ -146,7 +148,12 @@ void ReinforcementTable() {
             const float resU = std::max({rec.asMindUnten, rec.asDuktUnten, rec.asMontUnten, rec.asUnten});
             rec.asResOben = resO;
             rec.asResUnten = resU;
-            if (table && (rec.x <= 0.001f || rec.x > l - 0.001f || rec.kenn[1] == '1')) {
+            const bool row = rec.x <= 0.001f || rec.x > l - 0.001f || rec.kenn[1] == '1';
+            if (st.PROTERFAS == 2 && row) {
+                NotePrinted(PrintedQuantity::SteelTop, resO, SpanPlace(s, rec.x));
+                NotePrinted(PrintedQuantity::SteelBottom, resU, SpanPlace(s, rec.x));
+            }
+            if (table && row) {
                 char spanText[16] = "  ";
                 if (k == 1)
                     std::snprintf(spanText, sizeof spanText, "%2d", s);

@@ -8,6 +8,7 @@
 #include "quarn/design/SupportMoments.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/FailedChecks.h"
+#include "quarn/base/PrintedValues.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/HostEnvironment.h"
 #include "quarn/base/Messages.h"
@@ -485,7 +486,11 @@ int TRAVQBEM() {
                 blk::SUSIAUSTAUSCH.KURZTEXT(3) = TrimRight(message);
                 firstMessage = true;
             }
-            const bool printed = label(3) == '1' || (label(6) >= '1' && blk::KOMBREGEL.ITORSION != 0);
+            // A point whose design gave a message has a row, so that the message stands where the report says.
+            const bool printed =
+                label(3) == '1' || (label(6) >= '1' && blk::KOMBREGEL.ITORSION != 0) || !message.empty();
+            if (st.PROTSCHUB != 0 && printed && message.empty())
+                NotePrinted(PrintedQuantity::ShearSteel, chosen.asw, SpanPlace(i, x));
             if (report && printed) {
                 WriteRow(i, x, chosen, message, 8, lastPrintedSpan);
                 if (gl != g)

@@ -3,6 +3,8 @@
 #include "quarn/analysis/Extremes.h"
 #include "quarn/analysis/Helpers.h"
 #include "quarn/analysis/SectionValues.h"
+#include "quarn/base/FailedChecks.h"
+#include "quarn/base/PrintedValues.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/report/InputChapters.h"
 #include "quarn/base/LineWriter.h"
@@ -463,6 +465,8 @@ int MFAUSG() {
             if (std::fabs(minMe) > 0.01f && mark[8] == '2')
                 fields(8).colour = 6;
             Line(row, values);
+            NotePrinted(PrintedQuantity::Shear, sw.QMINP(f, p), SpanPlace(f, x));
+            NotePrinted(PrintedQuantity::Shear, sw.QMAXP(f, p), SpanPlace(f, x));
             spanLabel = "  ";
         }
     }

@@ -8,6 +8,7 @@
 #include "quarn/base/ExportValues.h"
 #include "quarn/base/FailedChecks.h"
 #include "quarn/base/Localisation.h"
+#include "quarn/base/PrintedValues.h"
 #include "quarn/base/TransferFile.h"
 #include "quarn/base/Utilities.h"
 #include "quarn/report/InputChapters.h"
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace quarn {
@@ -23,57 +26,67 @@ namespace {
 
 constexpr int kMessageLength = 2048;
 
-// One extreme of the summary and the design point where it stands (span 0: none).
+// One extreme of the summary and the place of the row that prints it (empty: none).
 struct Extreme {
     float value = 0.0f;
-    int span = 0;
-    float x = 0.0f;
-    void Take(float v, bool better, int f, float xp) {
-        if (span == 0 || better) {
+    std::string place;
+    bool found = false;
+    void Take(float v, bool better, std::string_view where) {
+        if (!found || better) {
             value = v;
-            span = f;
-            x = xp;
+            place = std::string(where);
+            found = true;
         }
     }
 };
 
-// Extremes over the design-point records; a quantity that no record reached stays 0. The design moments are those
-// of the bending table's rows (the points it lists), so the summary names moments the report prints; the support
-// axis in between holds a moment rounded over the support width that no table shows.
 struct SummaryValues {
     Extreme mMax, mMin, vMax, vMin, asBottom, asTop, asw;
 };
 
+// Extremes of the values the tables print, each with its row's place. A quantity whose table is switched off takes
+// the extreme of the design-point records and names no place.
 SummaryValues ReadExtremes() {
-    const auto &st = blk::STEUERUNG;
-    struct Point {
-        int span;
-        DesignPointRecord r;
-    };
-    std::vector<Point> points;
-    for (int f = 1; f <= std::clamp(st.NFELD, 0, 20); ++f)
-        for (int p = 1; p <= std::clamp<int>(blk::SCHNITTWERTE.NPKT(f), 0, 50); ++p)
-            points.push_back({f, ReadTransferRecord(st.IPKT1(f) + p - 1)});
-    const bool anyListed = std::any_of(points.begin(), points.end(), [](const Point &p) { return p.r.kenn[1] == '1'; });
     SummaryValues v;
-    for (const auto &[f, r] : points) {
-        if (!anyListed || r.kenn[1] == '1') {
-            v.mMax.Take(r.mEdMax, r.mEdMax > v.mMax.value, f, r.x);
-            v.mMin.Take(r.mEdMin, r.mEdMin < v.mMin.value, f, r.x);
+    auto extremeOf = [](Extreme &e, PrintedQuantity q, bool largest) {
+        for (const PrintedValue &p : PrintedValues())
+            if (p.quantity == q)
+                e.Take(p.value, largest ? p.value > e.value : p.value < e.value, p.place);
+    };
+    extremeOf(v.mMax, PrintedQuantity::MomentMax, true);
+    extremeOf(v.mMin, PrintedQuantity::MomentMin, false);
+    extremeOf(v.vMax, PrintedQuantity::Shear, true);
+    extremeOf(v.vMin, PrintedQuantity::Shear, false);
+    extremeOf(v.asBottom, PrintedQuantity::SteelBottom, true);
+    extremeOf(v.asTop, PrintedQuantity::SteelTop, true);
+    extremeOf(v.asw, PrintedQuantity::ShearSteel, true);
+
+    const auto &st = blk::STEUERUNG;
+    SummaryValues records;
+    for (int f = 1; f <= std::clamp(st.NFELD, 0, 20); ++f)
+        for (int p = 1; p <= std::clamp<int>(blk::SCHNITTWERTE.NPKT(f), 0, 50); ++p) {
+            const DesignPointRecord r = ReadTransferRecord(st.IPKT1(f) + p - 1);
+            records.mMax.Take(r.mEdMax, r.mEdMax > records.mMax.value, {});
+            records.mMin.Take(r.mEdMin, r.mEdMin < records.mMin.value, {});
+            records.vMax.Take(r.vMax, r.vMax > records.vMax.value, {});
+            records.vMin.Take(r.vMin, r.vMin < records.vMin.value, {});
+            const float bottom = std::max(r.asUnten, r.asResUnten), top = std::max(r.asOben, r.asResOben);
+            records.asBottom.Take(bottom, bottom > records.asBottom.value, {});
+            records.asTop.Take(top, top > records.asTop.value, {});
+            records.asw.Take(r.asw, r.asw > records.asw.value, {});
         }
-        v.vMax.Take(r.vMax, r.vMax > v.vMax.value, f, r.x);
-        v.vMin.Take(r.vMin, r.vMin < v.vMin.value, f, r.x);
-        const float bottom = std::max(r.asUnten, r.asResUnten), top = std::max(r.asOben, r.asResOben);
-        v.asBottom.Take(bottom, bottom > v.asBottom.value, f, r.x);
-        v.asTop.Take(top, top > v.asTop.value, f, r.x);
-        v.asw.Take(r.asw, r.asw > v.asw.value, f, r.x);
-    }
+    for (auto [printed, record] :
+         {std::pair{&v.mMax, &records.mMax}, std::pair{&v.mMin, &records.mMin}, std::pair{&v.vMax, &records.vMax},
+          std::pair{&v.vMin, &records.vMin}, std::pair{&v.asBottom, &records.asBottom},
+          std::pair{&v.asTop, &records.asTop}, std::pair{&v.asw, &records.asw}})
+        if (!printed->found)
+            *printed = {record->value, std::string(), record->found};
     return v;
 }
 
-// " (Feld 2, x = 3.40 m)" of an extreme that a design point reached; nothing for a value that prints as 0.
+// " (Feld 2, x = 3.40 m)" or " (Stütze B)" of an extreme that a row prints; nothing for a value that prints as 0.
 std::string Where(const Extreme &e) {
-    return e.span > 0 && std::fabs(e.value) >= 0.005f ? " (" + SpanPlace(e.span, e.x) + ")" : std::string();
+    return !e.place.empty() && std::fabs(e.value) >= 0.005f ? " (" + e.place + ")" : std::string();
 }
 
 std::string Label(std::string_view key) {

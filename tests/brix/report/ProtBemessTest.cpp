@@ -524,8 +524,10 @@ int AnzahlErgebnisse(int hDoc) {
     return n;
 }
 
+// A point of the table of internal forces (a span maximum) with its moment.
 ErgebnisOrt MyOrt(double x, double my) {
     ErgebnisOrt o = Ort(x, 1, x);
+    o.MaxFeldM = true;
     o.ZustandEMax.My = my;
     o.ZustandEMin.My = my;
     return o;
@@ -634,6 +636,68 @@ TEST_F(ProtBemessTest, SummaryLaterEqualMagnitudeWins) {
     b.ausgabe.KurzInfo();
     EXPECT_NE(Nachricht(b.lauf.dokument.Handle()).find("My extremal    =    -50.00 kNm (Feld 1, x = 2.00 m)\n"),
               std::string::npos);
+}
+
+// A point load at 2.30 m: the points beside it (2.29, 2.31), the point at the load itself, which carries no flag
+// of its own, and a span maximum at 2.314, which prints as 2.31 like the point beside the load. Each table prints
+// one row per printed x, the point at the load among them, and the summary names the load's moment at its row. A
+// point that failed its design (1.00) has a row in its table and is the place of the failed check.
+TEST_F(ProtBemessTest, RowsOncePerPrintedXAndAtPointLoads) {
+    BerichtModell b(Zweifeld(6.0));
+    ErgebnisFake e;
+    ErgebnisOrt versagt = MyOrt(1.0, 120.0);
+    versagt.MaxFeldM = false;
+    versagt.iMeldBiege = 3;
+    versagt.sMeldBiege = "Höchstbewehrung überschritten";
+    ErgebnisOrt links = MyOrt(2.29, 232.10);
+    links.MaxFeldM = false;
+    links.EinzelLastL = true;
+    ErgebnisOrt last = MyOrt(2.30, 234.29);
+    last.MaxFeldM = false;
+    last.EinzelLast = true;
+    ErgebnisOrt rechts = MyOrt(2.31, 233.90);
+    rechts.MaxFeldM = false;
+    rechts.EinzelLastR = true;
+    rechts.Bewe.aswz = 2.5;
+    ErgebnisOrt maximum = MyOrt(2.314, 233.60);
+    maximum.Bewe.aswz = 2.0;
+    e.orte = {versagt, links, last, rechts, maximum};
+    b.ausgabe.pErgebnis = &e;
+
+    const auto spalte = [](const std::vector<Zeile> &zeilen, size_t k) {
+        std::vector<std::string> werte;
+        for (const Zeile &z : zeilen)
+            werte.push_back(z.at(k));
+        return werte;
+    };
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtSchnittgr();
+    const std::vector<Zeile> kraefte = brixtest::Zeilen();
+    ASSERT_EQ(kraefte.size(), 4u); // heading and three rows
+    EXPECT_EQ(spalte({kraefte.begin() + 1, kraefte.end()}, 1), (std::vector<std::string>{"2.29", "2.30", "2.31"}));
+    EXPECT_EQ(spalte({kraefte.begin() + 1, kraefte.end()}, 5),
+              (std::vector<std::string>{"232.10", "234.29", "233.90"}));
+
+    ReportRecorder::Aufrufe().clear();
+    b.ausgabe.ProtBemess();
+    const std::vector<Zeile> z = brixtest::Zeilen();
+    const auto von = [&](const std::string &kopf) {
+        return std::find_if(z.begin(), z.end(), [&](const Zeile &r) { return r.front() == kopf; }) + 2;
+    };
+    const auto biegeAnfang = von("Feld"),
+               schubAnfang = std::find_if(biegeAnfang, z.end(), [](const Zeile &r) { return r.front() == "Feld"; }) + 2;
+    EXPECT_EQ(spalte({biegeAnfang, schubAnfang - 2}, 1), (std::vector<std::string>{"1.00", "2.29", "2.30", "2.31"}));
+    EXPECT_EQ(spalte({schubAnfang, z.end()}, 1), (std::vector<std::string>{"2.29", "2.30", "2.31"}));
+    EXPECT_EQ(spalte({schubAnfang, z.end()}, 9), (std::vector<std::string>{"0.00", "0.00", "2.50"}));
+
+    b.ausgabe.KurzInfo();
+    const std::string m = Nachricht(b.lauf.dokument.Handle());
+    EXPECT_NE(m.find("My extremal    =    234.29 kNm (Feld 1, x = 2.30 m)\n"), std::string::npos) << m;
+    EXPECT_NE(m.find("asw max        =      2.50 cm²/m (Feld 1, x = 2.31 m)\n"), std::string::npos) << m;
+    const std::vector<FailedCheck> fehler = FailedChecks(e.orte);
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(FailedCheckLine(fehler[0]),
+              "Biegebemessung: Höchstbewehrung überschritten, in Feld 1 bei x = 1.00 m, an 1 Bemessungsstelle");
 }
 
 TEST_F(ProtBemessTest, SummaryWithoutPointsIntoTheExistingElementAndThroughADocumentSave) {

@@ -1,0 +1,79 @@
+#include "brix/report/ReportRows.h"
+
+#include "brix/report/DesignChecks.h"
+#include "statics/NumericHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Whether the table lists the point for its kind: supports and their faces, point loads and section changes, and
+// the largest span moments in the bending and force tables.
+bool Listed(const ErgebnisOrt &o, ResultTable table) {
+    if (!o.aufStab)
+        return false;
+    const bool ueberall = o.EinzelLast || o.EinzelLastL || o.EinzelLastR || o.QuerSprungL || o.QuerSprungR;
+    switch (table) {
+    case ResultTable::Forces:
+        return ueberall || o.AuflMitte || o.AuflSchubRand || o.MaxFeldM;
+    case ResultTable::Bending:
+        return ueberall || o.AuflMitte || o.AuflRand || o.MaxFeldM || CheckFailed(DesignChapter::Bending, o.iMeldBiege);
+    case ResultTable::Shear:
+        return ueberall || o.AuflMitte || o.AuflSchubRand || CheckFailed(DesignChapter::Shear, o.iMeldSchub);
+    }
+    return false;
+}
+
+// Of points that print the same x the row shows the first, unless a later one failed its design check and the
+// first did not: the failure stands in the row.
+bool Failed(const ErgebnisOrt &o, ResultTable table) {
+    switch (table) {
+    case ResultTable::Forces:
+        return false;
+    case ResultTable::Bending:
+        return CheckFailed(DesignChapter::Bending, o.iMeldBiege);
+    case ResultTable::Shear:
+        return CheckFailed(DesignChapter::Shear, o.iMeldSchub);
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<const ErgebnisOrt *> TableRows(const std::vector<ErgebnisOrt> &orte, ResultTable table) {
+    std::vector<const ErgebnisOrt *> rows;
+    for (const ErgebnisOrt &o : orte) {
+        if (!Listed(o, table))
+            continue;
+        const ErgebnisOrt *letzte = rows.empty() ? nullptr : rows.back();
+        if (letzte && letzte->feld == o.feld && round_to_int(letzte->xFeld * 100.0) == round_to_int(o.xFeld * 100.0)) {
+            if (Failed(o, table) && !Failed(*letzte, table))
+                rows.back() = &o;
+            continue;
+        }
+        rows.push_back(&o);
+    }
+    return rows;
+}
+
+std::vector<ForceRow> ForceRows(const std::vector<ErgebnisOrt> &orte, bool biegungZ, bool biegungY) {
+    std::vector<ForceRow> rows;
+    // A value that prints as zero prints without a sign.
+    const auto p = [](double v) { return std::fabs(v) < 0.005 ? 0.0 : v; };
+    for (const ErgebnisOrt *o : TableRows(orte, ResultTable::Forces)) {
+        ForceRow r;
+        r.ort = o;
+        const Schnittkraefte &mx = o->ZustandEMax;
+        const Schnittkraefte &mn = o->ZustandEMin;
+        r.Qz = biegungZ ? p(EnvelopeExtreme(mx.Qz, mn.Qz)) : 0.0;
+        r.My = biegungZ ? p(EnvelopeExtreme(mx.My, mn.My)) : 0.0;
+        r.wz = biegungZ ? p(EnvelopeExtreme(o->VerformungMax.dz, o->VerformungMin.dz) * 1000.0) : 0.0;
+        r.Qy = biegungY ? p(EnvelopeExtreme(mx.Qy, mn.Qy)) : 0.0;
+        r.Mz = biegungY ? p(EnvelopeExtreme(mx.Mz, mn.Mz)) : 0.0;
+        r.wy = biegungY ? p(EnvelopeExtreme(o->VerformungMax.dy, o->VerformungMin.dy) * 1000.0) : 0.0;
+        r.Mx = p(EnvelopeExtreme(mx.Mx, mn.Mx));
+        rows.push_back(r);
+    }
+    return rows;
+}
