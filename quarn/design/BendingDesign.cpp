@@ -58,9 +58,9 @@ public:
     }
     void Clear() { m_id = 0; }
     bool Blank() const { return m_id == 0; }
-    // The first value is the span text.
+    // The first value is the span text, except on the line of the other face's steel, which has no span field.
     void BlankSpan() {
-        if (!m_values.empty())
+        if (!m_values.empty() && m_id != 315)
             m_values.front() = std::string("  ");
     }
     void Footnote(std::string text) { m_footnote = std::move(text); }
@@ -380,7 +380,9 @@ int TRAVMBEM() {
                 bendingRow(rowA, spanText, xText, mMin, combMin, dO, ecH, esH, top, "o", markTop, sh, 2);
                 if (bottom > 0.0f) {
                     rowB.Set(315, {double(bottom), std::string("u"), markBottom, GEWAEHLT_AS(bottom, 1)});
-                    rowB.Printed(PrintedQuantity::SteelBottom, bottom);
+                    // Steel of a design the library refused is no result the summary may name.
+                    if (sh == 0)
+                        rowB.Printed(PrintedQuantity::SteelBottom, bottom);
                 } else
                     rowB.Set(314, {spanText, std::string("      ")});
             } else {
@@ -391,7 +393,8 @@ int TRAVMBEM() {
                 bottom = std::max(aus, range.as1);
                 if (top > 0.0f) {
                     rowB.Set(315, {double(top), std::string("o"), markTop, GEWAEHLT_AS(top, 2)});
-                    rowB.Printed(PrintedQuantity::SteelTop, top);
+                    if (ss == 0)
+                        rowB.Printed(PrintedQuantity::SteelTop, top);
                 } else
                     rowB.Set(314, {spanText, xText});
                 bendingRow(rowA, spanText, xText, mMax, combMax, dU, ecS, esS, bottom, "u", markBottom, ss, 1);
@@ -411,13 +414,15 @@ int TRAVMBEM() {
             spanValues.fyd = fyd;
             WriteTransferRecord(record, rec);
 
+            // A point whose design the library refused has its row, so that the refusal stands where it is said.
+            const bool listed = flags(2) == '1' || ss > 0 || sh > 0;
             // The summary names the row's values whether or not the report is written.
-            if (st.PROTBIEGE != 0 && flags(2) == '1') {
+            if (st.PROTBIEGE != 0 && listed) {
                 rowA.NotePrintedValues(SpanPlace(s, x));
                 if (!rowB.Blank())
                     rowB.NotePrintedValues(SpanPlace(s, x));
             }
-            if (table && flags(2) == '1') {
+            if (table && listed) {
                 if (run.lastListedSpan == s)
                     rowA.BlankSpan();
                 rowB.BlankSpan();

@@ -132,21 +132,36 @@ bool At(const Row &r, const Place &p) {
     return !p.hasX || (r.hasX && std::fabs(r.x - p.x) <= 0.0051);
 }
 
-// Whether the row prints the value, as far as its own decimals show it (magnitudes: the summary's largest shear
+// Whether the cell prints the value, as far as its own decimals show it (magnitudes: the summary's largest shear
 // force has no sign).
-bool Prints(const Row &r, double value) {
-    for (size_t k = 0; k < r.cells.size(); ++k) {
-        if (k == 1 && r.hasX)
-            continue;
-        const std::regex number(R"(-?[0-9]+(\.([0-9]+))?)");
-        const std::string &c = r.cells[k];
-        for (auto m = std::sregex_iterator(c.begin(), c.end(), number); m != std::sregex_iterator(); ++m) {
-            const double v = std::stod((*m)[0]);
-            const double half = 0.5 * std::pow(10.0, -static_cast<double>((*m)[2].length()));
-            if (std::fabs(std::fabs(v) - std::fabs(value)) <= half + 0.0051)
-                return true;
-        }
+bool CellPrints(const std::string &c, double value) {
+    const std::regex number(R"(-?[0-9]+(\.([0-9]+))?)");
+    for (auto m = std::sregex_iterator(c.begin(), c.end(), number); m != std::sregex_iterator(); ++m) {
+        const double v = std::stod((*m)[0]);
+        const double half = 0.5 * std::pow(10.0, -static_cast<double>((*m)[2].length()));
+        if (std::fabs(std::fabs(v) - std::fabs(value)) <= half + 0.0051)
+            return true;
     }
+    return false;
+}
+
+bool Prints(const Row &r, double value) {
+    for (size_t k = 0; k < r.cells.size(); ++k)
+        if (!(k == 1 && r.hasX) && CellPrints(r.cells[k], value))
+            return true;
+    return false;
+}
+
+// Whether the row prints the value at the place: in a row at the place, or in a row of the place's span right
+// after a column of abscissae that prints the place's x (a table of a span's extremes with their places).
+bool PrintsAt(const Row &r, const Place &p, double value) {
+    if (At(r, p) && Prints(r, value))
+        return true;
+    if (!p.hasX || r.span != p.span)
+        return false;
+    for (size_t k = 1; k + 1 < r.cells.size(); ++k)
+        if (Number(r.cells[k]) && std::fabs(std::stod(r.cells[k]) - p.x) <= 0.0051 && CellPrints(r.cells[k + 1], value))
+            return true;
     return false;
 }
 
@@ -218,9 +233,9 @@ Warning Parse(const std::string &line) {
                 kind.erase(kind.size() - std::strlen(cut));
                 break;
             }
-        // Brix names its chapter before the status text; the row's footnote holds the status text.
+        // A design names its chapter before the status text; the row's footnote holds the status text.
         for (const char *chapter : {"Biegebemessung: ", "Schubbemessung: "})
-            if (kind.rfind(chapter, 0) == 0 && line.find("Bemessungsstelle") != std::string::npos)
+            if (kind.rfind(chapter, 0) == 0)
                 kind.erase(0, std::strlen(chapter));
         w.kind = kind;
         std::smatch d;
@@ -288,7 +303,7 @@ protected:
             for (const Claim &c : Claims(text)) {
                 bool found = false;
                 for (const Row &r : rows)
-                    found = found || (At(r, c.place) && Prints(r, c.value));
+                    found = found || PrintsAt(r, c.place, c.value);
                 EXPECT_TRUE(found) << name << ": \"" << c.line << "\" stands in no row at " << c.place.text;
             }
         for (const std::string &line : warnings) {
@@ -303,10 +318,10 @@ protected:
                 for (const std::string &note : r.notes)
                     mark = mark || note.find(w.kind) != std::string::npos;
                 marked += mark;
-                bool values = true;
+                bool values = At(r, w.place) || w.values.empty();
                 for (const double v : w.values)
-                    values = values && Prints(r, v);
-                found = found || (mark && At(r, w.place) && values);
+                    values = values && PrintsAt(r, w.place, v);
+                found = found || (mark && values);
             }
             EXPECT_TRUE(found) << name << ": \"" << line << "\": no marked row at " << w.place.text
                                << " with its values";
@@ -416,6 +431,16 @@ TEST_F(SummaryRowsE2e, BrandschutzNenntNurGedruckteZeilen) {
         EXPECT_FALSE(line(failed, key).empty()) << failed;
         EXPECT_EQ(line(failed, key), line(without, key));
     }
+}
+
+// The two-span example of quarnDINr on a web of 15/22 cm: the library refuses the bending design where the moments
+// are large, also at points the table does not list for their kind; each refused point is a marked row of the
+// bending table, and the deflection and stress checks fail at rows of their tables.
+TEST_F(SummaryRowsE2e, VerweigerteBiegebemessungHatIhreZeilen) {
+    const std::string xml = Replaced(Read(kQuarn / "zweifeldtraeger.xml"),
+                                     {{"value0=\"30.0\" value1=\"60.0\"", "value0=\"15.0\" value1=\"22.0\""}});
+    const std::string summary = Check("quarn", "biegung.xml", xml);
+    EXPECT_NE(summary.find("\nBiegebemessung: "), std::string::npos) << summary;
 }
 
 // The governing steel of a support is the largest any row prints there, the fatigue raise included: the three-span

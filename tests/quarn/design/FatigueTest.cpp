@@ -221,7 +221,7 @@ TEST_F(FatigueCheck, KapitelMitListeUndMethode) {
 }
 
 // A point that still fails when it may not be raised (the first pass by hand: ratio 0.836 > 0.826) is a failed
-// check: its row carries the footnote and the check is noted with the span point.
+// check: its row carries the footnote and the check is noted with the span its row names.
 TEST_F(FatigueCheck, NichtErfuelltWirdGesagt) {
     SpanWithSupports();
     const auto &st = blk::STEUERUNG;
@@ -239,9 +239,8 @@ TEST_F(FatigueCheck, NichtErfuelltWirdGesagt) {
     std::vector<std::string> said;
     for (const FailedCheck &c : FailedChecks())
         said.push_back(FailedCheckLine(c));
-    EXPECT_NE(
-        std::find(said.begin(), said.end(), "Ermüdungsnachweis Biegung nicht erfüllt: Feld 1, x = 2.50 m, an 1 Stelle"),
-        said.end());
+    EXPECT_NE(std::find(said.begin(), said.end(), "Ermüdungsnachweis Biegung nicht erfüllt: Feld 1, an 1 Stelle"),
+              said.end());
 }
 
 TEST_F(FatigueCheck, Methodenzeile) {

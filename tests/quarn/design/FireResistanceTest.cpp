@@ -306,13 +306,16 @@ TEST_F(Fire, KapitelUndSaetze) {
         WriteTransferRecord(blk::STEUERUNG.IPKT1(1) + k - 1, r);
     }
     TRAVBRAND();
-    EXPECT_NEAR(Record(1, 1).asUnten, 7.1f, 0.01f); // raised although not listed
+    EXPECT_NEAR(Record(1, 1).asUnten, 7.1f, 0.01f); // raised although not listed: it gets a row
     EXPECT_NEAR(Record(1, 2).asUnten, 7.1f, 0.01f);
     const auto rows = Lines(2217);
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].values[0], " 1");
     EXPECT_EQ(rows[1].values[0], "  ");
-    EXPECT_EQ(rows[0].values[11], "u");
+    EXPECT_EQ(rows[2].values[0], "  ");
+    for (const auto &row : rows)
+        EXPECT_EQ(row.values[11], "u");
+    EXPECT_NEAR(std::stof(rows[0].values[10]), 7.1f, 0.01f) << "the raised steel stands in the row";
     const std::vector<int> ids = Ids();
     EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 6), (std::vector<int>{2201, 2204, 2207, 2210, 2215, 2216}));
     EXPECT_EQ(std::vector<int>(ids.end() - 3, ids.end()), (std::vector<int>{2220, 2221, 2225}));

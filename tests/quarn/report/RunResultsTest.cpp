@@ -6,6 +6,7 @@
 #include "quarn/base/Blocks.h"
 #include "quarn/base/DocumentWrappers.h"
 #include "quarn/base/FailedChecks.h"
+#include "quarn/base/PrintedValues.h"
 #include "quarn/base/TransferFile.h"
 #include "quarn/base/Utilities.h"
 #include "quarn/report/DeveloperDump.h"
@@ -83,28 +84,35 @@ protected:
 
 } // namespace
 
-// Every value with the place the report prints it at. The design moments are those of the bending table's rows
-// (points listed there): the support axis at 5.40 m holds −137.55, rounded over the support width, which no table
-// prints, so the summary names −120.19 at the face in span 2.
+// Every value with the place of the row that prints it, as the tables note their rows. The records hold values
+// that no row prints: the support axis at 5.40 m holds −137.55, rounded over the support width, which no table
+// prints, so the summary names −120.19 at the face in span 2; the top steel of support B is the larger of what the
+// rows print there, the fatigue table's raise among them.
 TEST_F(RunResults, KurzinfoSiebenZeilen) {
     DesignPointRecord a, b, c;
     a.x = 2.0f;
-    a.kenn[1] = '1';
     a.mEdMax = 125.5f;
-    a.mEdMin = -10.0f;
-    a.vMax = 180.0f;
-    a.vMin = -20.0f;
-    a.asUnten = 8.40f;
-    b.x = 5.4f;       // not listed
-    b.vMin = -220.5f; // the larger magnitude, sign lost
+    b.x = 5.4f; // no row
     b.mEdMin = -137.55f;
-    b.asOben = 6.1f;
-    b.asw = 4.2f;
+    b.asOben = 7.5f;
+    b.asw = 9.9f;
     c.x = 0.12f;
-    c.kenn[1] = '1';
-    c.mEdMin = -120.19f;
-    c.asResUnten = 9.05f; // resulting over required at another point
     Points({a, b, c});
+    const std::string field1 = "Feld 1, x = 2.00 m", support = "Feld 1, x = 5.40 m", field2 = "Feld 2, x = 0.12 m";
+    const struct {
+        PrintedQuantity quantity;
+        float value;
+        std::string place;
+    } rows[] = {
+        {PrintedQuantity::MomentMax, 125.5f, field1},   {PrintedQuantity::MomentMin, -10.0f, field1},
+        {PrintedQuantity::MomentMin, -120.19f, field2}, {PrintedQuantity::Shear, 180.0f, field1},
+        {PrintedQuantity::Shear, -20.0f, field1},       {PrintedQuantity::Shear, -220.5f, support},
+        {PrintedQuantity::SteelBottom, 8.40f, field1},  {PrintedQuantity::SteelBottom, 9.05f, field2},
+        {PrintedQuantity::SteelTop, 5.20f, support},    {PrintedQuantity::SteelTop, 6.10f, "Stütze B"},
+        {PrintedQuantity::ShearSteel, 4.20f, support},  {PrintedQuantity::ShearSteel, 4.20f, field2},
+    };
+    for (const auto &r : rows)
+        NotePrinted(r.quantity, r.value, r.place);
     // The largest deflections as the deflection check leaves them, mm, with their spans.
     blk::NACHWEISE.FMAXZUSTANDI = 3.456f;
     blk::NACHWEISE.FMAXZUSTANDII = 12.5f;
@@ -116,7 +124,7 @@ TEST_F(RunResults, KurzinfoSiebenZeilen) {
     EXPECT_EQ(lines[1], "min Bemessungsmoment               -120.19 kNm (Feld 2, x = 0.12 m)");
     EXPECT_EQ(lines[2], "max Bemessungsquerkraft             220.50 kN (Feld 1, x = 5.40 m)");
     EXPECT_EQ(lines[3], "erf. max Biegebewehrung unten         9.05 cm² (Feld 2, x = 0.12 m),");
-    EXPECT_EQ(lines[4], "erf. max Biegebewehrung oben          6.10 cm² (Feld 1, x = 5.40 m),");
+    EXPECT_EQ(lines[4], "erf. max Biegebewehrung oben          6.10 cm² (Stütze B),");
     EXPECT_EQ(lines[5], "erf. Schubbewehrung                   4.20 cm²/m (Feld 1, x = 5.40 m),");
     EXPECT_EQ(lines[6], "Verformungen im Zustand I, II      3.46 mm (Feld 1),   12.50 mm (Feld 2)");
 
@@ -139,13 +147,14 @@ TEST_F(RunResults, KurzinfoSiebenZeilen) {
               "Stellen");
 }
 
-// Without any point listed in the bending table the moments come from every point.
+// With the tables switched off no row prints a value: the values come from every point's record, and no place is
+// named that no row shows.
 TEST_F(RunResults, KurzinfoOhneGelisteteStellen) {
     DesignPointRecord a, b, c;
     b.x = 5.4f;
     b.mEdMin = -137.55f;
     Points({a, b, c});
-    EXPECT_EQ(Lines(ShortSummaryText())[1], "min Bemessungsmoment               -137.55 kNm (Feld 1, x = 5.40 m)");
+    EXPECT_EQ(Lines(ShortSummaryText())[1], "min Bemessungsmoment               -137.55 kNm");
 }
 
 TEST_F(RunResults, KurzinfoOhneDatensaetzeNullen) {
