@@ -4,6 +4,7 @@
 #include "quarn/analysis/Helpers.h"
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/CrackLibrary.h"
+#include "quarn/design/DesignCodes.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SectionParts.h"
@@ -108,8 +109,8 @@ LimitingDiameter LimitForMoment(const DesignPointRecord &rec, float m) {
     int comb = 1;
     float gammaC = 0.0f, gammaS = 0.0f, fcd = 0.0f;
     ERMITTLE_GAMMA(comb, 1, gammaC, gammaS);
-    const int code = blk::LASTSTEU.NORMVAR == 3 ? 5 : 3;
-    BEME_FCD(code, mat.FCK, gammaC, 0, fcd);
+    const int fcdCode = blk::LASTSTEU.NORMVAR == 3 ? 5 : 3;
+    BEME_FCD(fcdCode, mat.FCK, gammaC, 0, fcd);
     const float fyd = mat.FYK / gammaS;
     out.mSd = m;
 
@@ -144,14 +145,15 @@ LimitingDiameter LimitForMoment(const DesignPointRecord &rec, float m) {
     }
     sigma = std::clamp(sigma, 1.0f, std::max(fyd, 1.0f));
     out.sigmaS = sigma;
-    // DIN 1045-1, 11.2.3 (Table 20, (133)); EN 1992-1-1 NA(DE), (7.7.1DE): ds* from the table, times
-    // σs·As / (4(h − d)·b·fct,0) for the tension zone of width b at the tension edge (the flange at a hogging support
-    // of a T-beam), at least times fct,eff / fct,0 with fct,0 = 3.0 MN/m²; both ways, so a concrete of low tensile
-    // strength lowers the limit.
+    // DIN 1045-1, 11.2.3 (Table 20, (133)); EN 1992-1-1 NA(DE), (7.7.1DE), (7.7.2DE) (Table 7.2DE): ds* from the
+    // code's table, times σs·As / (4(h − d)·b·fct,0) for the tension zone of width b at the tension edge (the flange
+    // at a hogging support of a T-beam), at least times fct,eff / fct,0 with the code's fct,0 (3.0 or 2.9 MN/m²);
+    // both ways, so a concrete of low tensile strength lowers the limit.
+    const DesignCode &code = PositionCode();
     float dsStar = 0.0f;
-    ZWANG_TABELLE_LIM_DS_DIN1045_1(1, nw.RISSKLASSE, sigma, dsStar);
+    LimitingDiameterTable(code.crackTableCode, code.crackTableCountry, 1, nw.RISSKLASSE, sigma, dsStar);
     const float b = CompressionWidth(rec, -out.mSd);
-    constexpr float fct0 = 3.0f;
+    const float fct0 = code.fct0;
     const float f = std::max(EffectiveTensileStrength() / fct0,
                              sigma * asReq * 1e-4f / (4.0f * (rec.h - d) * 0.01f * b * 0.01f * fct0));
     dsStar *= f;
@@ -226,8 +228,11 @@ RestraintAreas ERMITTLE_MIN_AS(int span, int point, int p) {
         return out;
     const float fctEff = EffectiveTensileStrength() * 0.1f; // kN/cm²
 
-    // Minimum reinforcement As = kc · k · fct,eff · Act / sigma_s (DIN 1045-1, 11.2.2 (5)) with the stress for the
-    // diameter ds* = ds · 3.0 / fct,eff, raised for a thin part (11.2.2 (6)).
+    // Minimum reinforcement As = kc · k · fct,eff · Act / sigma_s (DIN 1045-1, 11.2.2 (5); EN 1992-1-1, (7.1)) with
+    // the stress for the diameter ds* = ds · fct,0 / fct,eff of the code's table, raised for a thin part
+    // (DIN 1045-1, 11.2.2 (6); EN 1992-1-1 NA(DE), (7.6DE)).
+    const DesignCode &code = PositionCode();
+    const float fct0 = code.fct0 * 0.1f; // kN/cm²
     auto area = [&](const Part &part, float t, float kc, float cover) {
         if (part.area <= 0.0f || cover <= 0.0f)
             return 0.0f;
@@ -235,9 +240,9 @@ RestraintAreas ERMITTLE_MIN_AS(int span, int point, int p) {
         const float f = (part.hydration == 1 && part.kcMode == 2) ? 0.05f * blk::QUERMATE.FCTM : fctEff;
         const float r = k * kc * part.height / (4.0f * cover);
         const float fr = r >= 1.0f ? f * r : f;
-        float dsTable = ds * 0.3f / fr;
+        float dsTable = ds * fct0 / fr;
         float sigma = 0.0f;
-        ZWANG_TABELLE_LIM_DS_DIN1045_1(2, nw.RISSKLASSE, sigma, dsTable);
+        LimitingDiameterTable(code.crackTableCode, code.crackTableCountry, 2, nw.RISSKLASSE, sigma, dsTable);
         sigma *= 0.1f;
         return sigma > 0.0f ? k * kc * f * part.area / sigma : 0.0f;
     };

@@ -38,8 +38,12 @@ int ZUGFLAECHE_I_DIN1045_1(int kind, const std::array<float, 8> &dims, float m, 
 }
 
 int ZWANG_TABELLE_LIM_DS_DIN1045_1(int dir, int wkClass, float &s, float &t) {
+    return LimitingDiameterTable(kDin, 0, dir, wkClass, s, t);
+}
+
+int LimitingDiameterTable(int code, int country, int dir, int wkClass, float &s, float &t) {
     double sd = s, td = t;
-    const int status = Petroxg().CalcZWANG_TABELLE_LIM_DS(kDin, dir, wkClass, 0, &sd, &td);
+    const int status = Petroxg().CalcZWANG_TABELLE_LIM_DS(code, dir, wkClass, country, &sd, &td);
     s = static_cast<float>(sd);
     t = static_cast<float>(td);
     return status;

@@ -184,6 +184,35 @@ TEST_F(Cracks, LimitingDiameterFromTheCrackedSteelStress) {
     EXPECT_EQ(ERMITTLE_MIN_DS(1, 1, 1).limDs, 0);
 }
 
+// The limiting diameter by the table and fct,0 of the position's code; a SIA 262 position follows DIN 1045-1.
+// Rectangle 30/60, d1 = d2 = 8 cm (d = 52 cm), top steel 9.40 cm², M = −115 kNm, Ecm 28300, fct,eff 2.2 MN/m²:
+//   αe = 7.067, ρ = 9.40/1560, ξ = 0.25234, z = 47.626 cm, σs = 115/(0.47626·9.40e-4) = 256.88 MN/m².
+//   DIN 1045-1 (Table 20, 240/280 MN/m² → 19/14 mm; (133), fct,0 3.0): ds* = 19 − 5·16.88/40 = 16.89 mm,
+//     F = max(256.88·9.40e-4/(4·0.08·0.30·3.0); 2.2/3.0) = 0.8384 → 14.16 → 14 mm.
+//   DIN EN 1992-1-1 NA(DE) (Table 7.2DE, ds* = wk·3.48e6/σs², 240/280 → 18/13 mm; (7.7.1DE), fct,0 2.9):
+//     ds* = 18 − 5·16.88/40 = 15.89 mm, F = max(256.88·9.40e-4/(4·0.08·0.30·2.9); 2.2/2.9) = 0.8673 → 13.78 → 13 mm,
+//     below the chosen 14 mm.
+TEST_F(Cracks, LimitingDiameterByTheTableOfThePositionsCode) {
+    struct Case {
+        int variant, limDs;
+    };
+    const Case cases[] = {{1, 14}, {2, 13}, {3, 14}};
+    blk::QUERMATE.ECM = 28300.0f;
+    blk::NACHWEISE.PHI = 0.0f;
+    blk::NACHWEISE.FCTEFF = 2.2f;
+    blk::NACHWEISE.STABDURCHMESSERGESCHAETZT = 14;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.variant);
+        blk::LASTSTEU.NORMVAR = c.variant;
+        Section(1, {30, 60}, 60.0f, 8.0f, 9.40f);
+        Moment(-115.0f);
+        FakeDesign(9.40f, 52.0f);
+        const LimitingDiameter ld = ERMITTLE_MIN_DS(1, 1, 2);
+        EXPECT_NEAR(ld.sigmaS, 256.88f, 0.02f);
+        EXPECT_EQ(ld.limDs, c.limDs);
+    }
+}
+
 TEST_F(Cracks, SpanPointsCheckTheSideInTension) {
     // A span hogging throughout: largest quasi-permanent moment −16.76, smallest −33.61 kNm; the row takes −33.61,
     // whose larger stress gives the smaller diameter.
@@ -225,6 +254,24 @@ TEST_F(Cracks, RestraintReinforcementOfWebAndFlanges) {
     blk::NACHWEISE.ZWANG = 0;
     a = ERMITTLE_MIN_AS(1, 1, 1);
     EXPECT_EQ(a.web + a.top + a.bottom, 0.0f);
+}
+
+// Restraint of the rectangle's web (kc 0.4, k 0.8, fct,eff 3.0, wk 0.3, ds 16) by the position's code:
+//   DIN 1045-1 (and SIA 262, which follows it): ds* = 16·3.0/3.0 = 16 mm, Table 20 → σs = 240 + 40·3/5 = 264 MN/m²,
+//     As = 0.8·0.4·0.3·900/26.4 = 3.27 cm²;
+//   DIN EN 1992-1-1 NA(DE) (7.6DE): ds* = 16·2.9/3.0 = 15.47 mm, Table 7.2DE (240/280 → 18/13 mm) →
+//     σs = 240 + 40·2.533/5 = 260.27 MN/m², As = 0.8·0.4·0.3·900/26.027 = 3.32 cm².
+TEST_F(Cracks, RestraintReinforcementByTheTableOfThePositionsCode) {
+    struct Case {
+        int variant;
+        float web;
+    };
+    for (const Case c : {Case{1, 3.273f}, Case{2, 3.320f}, Case{3, 3.273f}}) {
+        SCOPED_TRACE(c.variant);
+        blk::LASTSTEU.NORMVAR = c.variant;
+        Section(1, {30, 60}, 60.0f);
+        EXPECT_NEAR(ERMITTLE_MIN_AS(1, 1, 1).web, c.web, 0.002f);
+    }
 }
 
 TEST_F(Cracks, CentralRestraintOfAThinFlangeRaisesTheStrength) {

@@ -1,0 +1,38 @@
+#include "quarn/design/DesignCodes.h"
+
+#include "quarn/base/Blocks.h"
+
+namespace quarn {
+
+namespace {
+
+// DIN 1045-1: Table 20 with fct,0 = 3.0 MN/m² (11.2.3); links by Table 29 (13.2.3).
+constexpr DesignCode kDin1045{"DIN 1045-1", 3, DesignCode::LinkRatio::Din1045Table, "DIN 1045-1", 3, 0, 3.0f};
+// DIN EN 1992-1-1 with NA(DE): Table 7.2DE with fct,0 = 2.9 MN/m² ((7.6DE), (7.7.1DE)); links 0.16·fctm/fyk
+// (9.2.2 (5)); the German shear rules of the library (1.0 ≤ cot θ ≤ 3.0, 6.2.3 (2)).
+constexpr DesignCode kEn1992{"DIN EN 1992-1-1", 2, DesignCode::LinkRatio::FctmOverFyk, "DIN EN 1992-1-1", 6, 1, 2.9f};
+// SIA 262: its own shear design and minimum links (5.5.2.2); the serviceability checks by DIN 1045-1's method.
+constexpr DesignCode kSia262{"SIA 262", 5, DesignCode::LinkRatio::Sia262, "DIN 1045-1", 3, 0, 3.0f};
+
+} // namespace
+
+const DesignCode &CodeOfVariant(int variant) {
+    switch (variant) {
+    case 2:
+        return kEn1992;
+    case 3:
+        return kSia262;
+    default:
+        return kDin1045;
+    }
+}
+
+const DesignCode &PositionCode() {
+    return CodeOfVariant(blk::LASTSTEU.NORMVAR);
+}
+
+std::string FollowedCode(const char *code) {
+    return std::string(" (nach ") + code + ")";
+}
+
+} // namespace quarn
