@@ -149,7 +149,7 @@ LimitingDiameter LimitForMoment(const DesignPointRecord &rec, float m) {
     // code's table, times σs·As / (4(h − d)·b·fct,0) for the tension zone of width b at the tension edge (the flange
     // at a hogging support of a T-beam), at least times fct,eff / fct,0 with the code's fct,0 (3.0 or 2.9 MN/m²);
     // both ways, so a concrete of low tensile strength lowers the limit.
-    const DesignCode &code = PositionCode();
+    const DesignCode &code = PositionMethodCode();
     float dsStar = 0.0f;
     LimitingDiameterTable(code.crackTableCode, code.crackTableCountry, 1, nw.RISSKLASSE, sigma, dsStar);
     const float b = CompressionWidth(rec, -out.mSd);
@@ -231,7 +231,7 @@ RestraintAreas ERMITTLE_MIN_AS(int span, int point, int p) {
     // Minimum reinforcement As = kc · k · fct,eff · Act / sigma_s (DIN 1045-1, 11.2.2 (5); EN 1992-1-1, (7.1)) with
     // the stress for the diameter ds* = ds · fct,0 / fct,eff of the code's table, raised for a thin part
     // (DIN 1045-1, 11.2.2 (6); EN 1992-1-1 NA(DE), (7.6DE)).
-    const DesignCode &code = PositionCode();
+    const DesignCode &code = PositionMethodCode();
     const float fct0 = code.fct0 * 0.1f; // kN/cm²
     auto area = [&](const Part &part, float t, float kc, float cover) {
         if (part.area <= 0.0f || cover <= 0.0f)

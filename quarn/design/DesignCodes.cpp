@@ -2,6 +2,8 @@
 
 #include "quarn/base/Blocks.h"
 
+#include <string_view>
+
 namespace quarn {
 
 namespace {
@@ -11,7 +13,8 @@ constexpr DesignCode kDin1045{"DIN 1045-1", 3, DesignCode::LinkRatio::Din1045Tab
 // DIN EN 1992-1-1 with NA(DE): Table 7.2DE with fct,0 = 2.9 MN/m² ((7.6DE), (7.7.1DE)); links 0.16·fctm/fyk
 // (9.2.2 (5)); the German shear rules of the library (1.0 ≤ cot θ ≤ 3.0, 6.2.3 (2)).
 constexpr DesignCode kEn1992{"DIN EN 1992-1-1", 2, DesignCode::LinkRatio::FctmOverFyk, "DIN EN 1992-1-1", 6, 1, 2.9f};
-// SIA 262: its own shear design and minimum links (5.5.2.2); the serviceability checks by DIN 1045-1's method.
+// SIA 262: its own bending and shear design and minimum links (5.5.2.2); the checks without a SIA 262 method here
+// by DIN 1045-1's.
 constexpr DesignCode kSia262{"SIA 262", 5, DesignCode::LinkRatio::Sia262, "DIN 1045-1", 3, 0, 3.0f};
 
 } // namespace
@@ -29,6 +32,11 @@ const DesignCode &CodeOfVariant(int variant) {
 
 const DesignCode &PositionCode() {
     return CodeOfVariant(blk::LASTSTEU.NORMVAR);
+}
+
+const DesignCode &PositionMethodCode() {
+    const DesignCode &code = PositionCode();
+    return std::string_view(code.methodCode) == kDin1045.name ? kDin1045 : code;
 }
 
 std::string FollowedCode(const char *code) {

@@ -13,10 +13,11 @@ struct DesignCode {
     int shearLibraryCode;
     // Minimum link ratio: the table of DIN 1045-1, 0.16·fctm/fyk, or SIA 262's 0.001·√(fck/30)·500/fsk.
     enum class LinkRatio { Din1045Table, FctmOverFyk, Sia262 } linkRatio;
-    // Code whose method the serviceability checks (crack width, stresses, deflections) follow.
-    const char *serviceabilityCode;
-    // The library's limiting-diameter table of that code (code, country) and the tensile strength fct,0 (MN/m²)
-    // the table was drawn up for.
+    // Code whose method the checks follow that have no method of the position's code here (flange shear, fatigue,
+    // crack width, stresses, deflections; SIA 262 has methods of its own that are not built).
+    const char *methodCode;
+    // The library's limiting-diameter table (code, country) and the tensile strength fct,0 (MN/m²) the table was
+    // drawn up for.
     int crackTableCode, crackTableCountry;
     float fct0;
 };
@@ -26,6 +27,8 @@ struct DesignCode {
 const DesignCode &CodeOfVariant(int variant);
 // The row of the position's code.
 const DesignCode &PositionCode();
+// The row of the code whose method the position's checks without a method of its own code follow.
+const DesignCode &PositionMethodCode();
 
 // " (nach <code>)": appended to the kind of a failed check to name the code the check followed.
 std::string FollowedCode(const char *code);

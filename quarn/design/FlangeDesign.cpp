@@ -157,7 +157,9 @@ int CALCFLAN(int kind, int number, float x0, float x1, float xM, int flange, int
         return 0;
     if (kind == 2 && st.IAUFART(number) == 0)
         return 0;
-    const float rhoMin = MinimumLinkRatio(qm.FCK) * 0.001f;
+    // The flange shear follows the German rules: of the position's code, or DIN 1045-1 for a SIA 262 position.
+    const DesignCode &rules = PositionMethodCode();
+    const float rhoMin = MinimumLinkRatioOfCode(rules, qm.FCK, qm.FCTM, qm.FYK_S);
     const float bounds[5] = {x0, (x0 + xM) / 2.0f, xM, (xM + x1) / 2.0f, x1};
     for (int part = 0; part < 4; ++part) {
         const float xa = bounds[part] + 0.0001f, xe = bounds[part + 1] - 0.0001f;
@@ -206,7 +208,7 @@ int CALCFLAN(int kind, int number, float x0, float x1, float xM, int flange, int
         const float theta = Compression(kind, flange) ? 39.8f : 45.0f;
 
         SchubCalcDaten in{};
-        in.iNorm = 3;
+        in.iNorm = rules.shearLibraryCode;
         in.Ved = row.Fd_Flan;
         in.zeta = 1.0f;
         in.art = qm.BETONKAT(1);

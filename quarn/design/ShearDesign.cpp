@@ -135,9 +135,19 @@ float MinimumLinkRatio(float fck) {
     return ratios[13];
 }
 
-float MinimumLinkRatioOfCode(int codeVariant, float fck, float fsk) {
-    if (codeVariant == 3 && fck > 0.0f && fsk > 0.0f) // SIA 262, 5.5.2.2: 0.001 · √(fck / 30) · 500 / fsk
-        return 0.001f * std::sqrt(fck / 30.0f) * 500.0f / fsk;
+float MinimumLinkRatioOfCode(const DesignCode &code, float fck, float fctm, float fsk) {
+    switch (code.linkRatio) {
+    case DesignCode::LinkRatio::Sia262: // SIA 262, 5.5.2.2: 0.001 · √(fck / 30) · 500 / fsk
+        if (fck > 0.0f && fsk > 0.0f)
+            return 0.001f * std::sqrt(fck / 30.0f) * 500.0f / fsk;
+        break;
+    case DesignCode::LinkRatio::FctmOverFyk: // EN 1992-1-1 NA(DE), 9.2.2 (5): 0.16 · fctm / fyk
+        if (fctm > 0.0f && fsk > 0.0f)
+            return 0.16f * fctm / fsk;
+        break;
+    case DesignCode::LinkRatio::Din1045Table:
+        break;
+    }
     return MinimumLinkRatio(fck) * 0.001f;
 }
 
@@ -207,7 +217,7 @@ int TRAVQBEM() {
     auto &st = blk::STEUERUNG;
     auto &qm = blk::QUERMATE;
     const auto &kt = blk::KOMBTAB;
-    const int code = blk::LASTSTEU.NORMVAR == 3 ? 5 : 3;
+    const int code = PositionCode().shearLibraryCode;
 
     // 1. Sign variants of the ultimate combinations; above the bound only the four envelopes.
     double variants = 0.0;
@@ -225,7 +235,7 @@ int TRAVQBEM() {
     const int envelopePasses = torsion ? 8 : 4;
 
     // 2. Minimum link ratio and the shear method.
-    const float rhoMin = MinimumLinkRatioOfCode(blk::LASTSTEU.NORMVAR, qm.FCK, qm.FYK_S);
+    const float rhoMin = MinimumLinkRatioOfCode(PositionCode(), qm.FCK, qm.FCTM, qm.FYK_S);
     st.SCHUBOPTA = 1;
     bool anyLinks = false, firstMessage = false;
     int lastPrintedSpan = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // Shear and torsion design of every design point ("Schubbemessung"): the governing sign variant of the ultimate
 // combinations, the links, the strut angle and the shift of the tensile force line.
+#include "quarn/design/DesignCodes.h"
+
 #include <string_view>
 
 namespace quarn {
@@ -15,7 +17,7 @@ int ICHECKOBEINZELLASTVORSCHUBRAND(int span, float x, float aL, float aR, float 
 
 // Minimum link ratio (per mille) by fck (DIN 1045-1, 13.2.3, table 29).
 float MinimumLinkRatio(float fck);
-// Minimum link ratio as a plain ratio for the code variant (3 SIA 262, else DIN 1045-1), fck and fsk in MN/m².
-float MinimumLinkRatioOfCode(int codeVariant, float fck, float fsk);
+// Minimum link ratio as a plain ratio by the rule of the code; fck, fctm and fsk in MN/m².
+float MinimumLinkRatioOfCode(const DesignCode &code, float fck, float fctm, float fsk);
 
 } // namespace quarn

@@ -202,6 +202,33 @@ TEST_F(Flange, BemessungDurchDieBibliothek) {
     EXPECT_NEAR(r.theta, 39.8f, 0.05f);
 }
 
+// The flange shear of each code: the German rules with the minimum links of DIN 1045-1's Table 29 (C30/37:
+// 0.93 ‰), of DIN EN 1992-1-1 NA(DE), 9.2.2 (5): 0.16·fctm/fyk = 0.16·2.9/500 = 0.928 ‰ and its library code, and
+// for a SIA 262 position DIN 1045-1's.
+TEST_F(Flange, RegelnDerNormDesBauteils) {
+    static PXG_SchubIn seen;
+    Petroxg().SchubCalc = [](const PXG_SchubIn *in, PXG_SchubOut *out) {
+        seen = *in;
+        std::memset(out, 0, sizeof *out);
+        return 0;
+    };
+    const struct {
+        int variant, library;
+        float rho;
+    } cases[] = {{1, 3, 0.00093f}, {2, 2, 0.000928f}, {3, 3, 0.00093f}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.variant);
+        blk::LASTSTEU.NORMVAR = c.variant;
+        blk::QUERMATE.FCTM = 2.9f;
+        Beam({{6.0f, {{0.0f}, {6.0f}}}});
+        seen = {};
+        int rows = 0;
+        CALCFLAN(1, 1, 0.0f, 6.0f, 3.0f, 1, rows);
+        EXPECT_EQ(seen.iNorm, c.library);
+        EXPECT_NEAR(seen.rhow_min, c.rho, 1e-7f);
+    }
+}
+
 TEST_F(Flange, KurzeStreckenUndFalscherGurt) {
     Beam({{6.0f, {{0.0f}, {6.0f}}}});
     int rows = 0;

@@ -116,23 +116,29 @@ TEST_F(Shear, MindestbewehrungsgradNachBetonfestigkeit) {
 }
 
 TEST_F(Shear, MindestbuegelNachNorm) {
-    // DIN 1045-1 table 29: 0.93 ‰ for C30/37; SIA 262, 5.5.2.2: ρw,min = 0.001 · √(fck / 30) · 500 / fsk, so
-    // 1.0 ‰ for C30/37 and B500 and 1.225 ‰ for C45/55; asw,min = ρw,min · 30 cm · 100.
+    // DIN 1045-1 table 29: 0.93 ‰ for C30/37, 0.71 ‰ for C20/25, 1.02 ‰ for C35/45; SIA 262, 5.5.2.2:
+    // ρw,min = 0.001 · √(fck / 30) · 500 / fsk, so 1.0 ‰ for C30/37 and B500 and 1.225 ‰ for C45/55;
+    // DIN EN 1992-1-1 NA(DE), 9.2.2 (5): ρw,min = 0.16 · fctm / fyk, 0.704 ‰ for C20/25 (fctm 2.2) and 1.024 ‰ for
+    // C35/45 (fctm 3.2); asw,min = ρw,min · 30 cm · 100.
     const struct {
         int variant;
-        float fck, aswMin;
-    } cases[] = {{1, 30.0f, 2.79f}, {3, 30.0f, 3.00f}, {3, 45.0f, 3.674f}};
+        float fck, fctm, aswMin;
+    } cases[] = {{1, 30.0f, 2.9f, 2.79f},  {3, 30.0f, 2.9f, 3.00f}, {3, 45.0f, 3.8f, 3.674f}, {1, 20.0f, 2.2f, 2.13f},
+                 {2, 20.0f, 2.2f, 2.112f}, {1, 35.0f, 3.2f, 3.06f}, {2, 35.0f, 3.2f, 3.072f}};
     for (const auto &c : cases) {
         CloseAllUnits();
         blk::LASTSTEU.NORMVAR = c.variant;
         blk::QUERMATE.FCK = c.fck;
+        blk::QUERMATE.FCTM = c.fctm;
         blk::QUERMATE.FYK_S = 500.0f;
         FieldPoint();
         Fake({{1.0f}});
         TRAVQBEM();
         ASSERT_FALSE(g_inputs.empty()) << c.variant;
-        EXPECT_NEAR(g_inputs[0].rhow_min * 30.0f * 100.0f, c.aswMin, 0.01f) << c.variant << " " << c.fck;
-        EXPECT_NEAR(MinimumLinkRatioOfCode(c.variant, c.fck, 500.0f) * 3000.0f, c.aswMin, 0.01f);
+        EXPECT_NEAR(g_inputs[0].rhow_min * 30.0f * 100.0f, c.aswMin, 0.005f) << c.variant << " " << c.fck;
+        EXPECT_NEAR(MinimumLinkRatioOfCode(CodeOfVariant(c.variant), c.fck, c.fctm, 500.0f) * 3000.0f, c.aswMin,
+                    0.005f);
+        EXPECT_EQ(g_inputs[0].iNorm, c.variant == 3 ? 5 : c.variant == 2 ? 2 : 3) << "shear rules of the code";
         g_inputs.clear();
     }
 }
