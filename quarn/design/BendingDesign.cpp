@@ -2,6 +2,7 @@
 
 #include "quarn/analysis/Helpers.h"
 #include "quarn/analysis/SectionValues.h"
+#include "quarn/design/DesignCodes.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/ReinforcementSummary.h"
@@ -336,7 +337,8 @@ int TRAVMBEM() {
             // Every point whose design the library refused is a failed check of its own place.
             for (const int status : {ss, sh})
                 if (status > 0)
-                    NoteFailedCheck("Biegebemessung: " + TrimRight(run.statusText(std::min(status, 3))),
+                    NoteFailedCheck("Biegebemessung: " + TrimRight(run.statusText(std::min(status, 3))) +
+                                        FollowedCode(PositionCode().name),
                                     SpanPlace(s, x));
             if (ss > 0 && !run.saggingFailed) {
                 kurz(1) = run.statusText(ss);

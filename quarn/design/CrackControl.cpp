@@ -168,9 +168,10 @@ void MarkLimitBelowChosen(int id, const LimitingDiameter &limit, const std::stri
     const int chosen = blk::NACHWEISE.STABDURCHMESSERGESCHAETZT;
     if (blk::NACHWEISE.RISSLAST == 0 || chosen <= 0 || limit.limDs >= chosen)
         return;
-    const char *kind = "Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser";
+    const std::string kind =
+        "Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser" + FollowedCode(PositionMethodCode().name);
     DesignFieldColour(id, 4, 6);
-    DesignFootnote(4, std::string(" ") + kind);
+    DesignFootnote(4, " " + kind);
     NoteFailedCheck(kind, where, plat::Format("lim ds = %d mm < ds = %d mm", {limit.limDs, chosen}));
 }
 
@@ -278,7 +279,7 @@ int TRAVRISS() {
     if (st.PROTRISSENACHWEIS == 0 || (nw.RISSLAST == 0 && nw.ZWANG == 0))
         return 0;
     DesignLoadBlock(kBlock, 15);
-    DesignLine(kBlock, {});
+    DesignLine(kBlock, {std::string(PositionMethodCode().name)});
     DesignLine(kBlock + 1, {EffectiveTensileStrength()});
     DesignLine(kBlock + 2, {nw.STABDURCHMESSERGESCHAETZT});
     DesignLine(kBlock + 4, {nw.WK});

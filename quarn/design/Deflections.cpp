@@ -5,6 +5,7 @@
 #include "quarn/analysis/DeflectionReference.h"
 #include "quarn/analysis/Helpers.h"
 #include "quarn/design/AnalysisServices.h"
+#include "quarn/design/DesignCodes.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SectionParts.h"
@@ -472,10 +473,10 @@ void MarkDeflectionOverLimit(int span, float l, float fII, float xII, bool table
     const float limit = (KRAGARM(span) ? 2.5f * l : l) / 250.0f;
     if (std::fabs(fII) <= limit)
         return;
-    const char *kind = "Durchbiegung im Zustand II über l/250";
+    const std::string kind = "Durchbiegung im Zustand II über l/250" + FollowedCode(PositionMethodCode().name);
     if (table) {
         DesignFieldColour(kTableBlock + 6, 5, 6);
-        DesignFootnote(5, std::string(" ") + kind);
+        DesignFootnote(5, " " + kind);
     }
     NoteFailedCheck(kind, SpanPlace(span, xII),
                     plat::Format("%.2f mm > %.2f mm", {std::fabs(fII) * 1000.0f, limit * 1000.0f}));
@@ -496,7 +497,7 @@ void WriteHead() {
 
 void WriteTableHead() {
     DesignLoadBlock(kTableBlock, 20);
-    DesignLine(kTableBlock, {});
+    DesignLine(kTableBlock, {std::string(PositionMethodCode().name)});
     DesignLine(blk::NACHWEISE.LASTKOMB == 1 ? kTableBlock + 8 : kTableBlock + 7, {});
     for (int k = 2; k <= 4; ++k)
         DesignLine(kTableBlock + k - 1, {});

@@ -4,6 +4,7 @@
 
 #include "quarn/analysis/Helpers.h"
 #include "quarn/analysis/CombinationValues.h"
+#include "quarn/design/DesignCodes.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SupportMoments.h"
@@ -311,9 +312,11 @@ int ERMUEDUNG() {
     if (report) {
         DesignLoadBlock(kHead, 30);
         DesignLine(kHead, {});
-        if (blk::LASTSTEU.NORMVAR == 1)
+        // The method line names the code the check follows; a SIA 262 position is checked by DIN 1045-1's method.
+        const int v = blk::LASTSTEU.NORMVAR;
+        if (v == 1 || v == 3)
             DesignLine(kHead + 1, {});
-        else if (blk::LASTSTEU.NORMVAR == 2)
+        else if (v == 2)
             DesignLine(kHead + 3, {});
         DesignLine(kHead + 5, {ActionList()});
         DesignLine(kHead + 6, {blk::EXPOBRAND.T0});
@@ -325,11 +328,12 @@ int ERMUEDUNG() {
     }
     auto label = [](int s, int m) { return std::string(1, AUFLNAME(s)) + (m == 2 ? "l" : "r"); };
     // A point whose check still fails after raising: a footnote on the row and the failed check noted.
-    auto failed = [&](bool fails, const char *kind, const std::string &where) {
+    auto failed = [&](bool fails, const char *check, const std::string &where) {
         if (!fails)
             return;
+        const std::string kind = check + FollowedCode(PositionMethodCode().name);
         if (report)
-            DesignFootnote(9, std::string(" ") + kind);
+            DesignFootnote(9, " " + kind);
         NoteFailedCheck(kind, where);
     };
     auto bendingRow = [&](int id, const plat::FormatArg &place, const BendingFatigue &r, const std::string &where) {

@@ -266,13 +266,13 @@ int TRAVFLAN() {
     for (int m = 1; m <= sw.NFLANSCH; ++m) {
         if (!passed(sw.FLANSCH(m))) {
             blk::SUSIAUSTAUSCH.KURZTEXT(4) = "Flanschschubbemessung unzulässig";
-            NoteFailedCheck("Flanschschubbemessung unzulässig",
+            NoteFailedCheck("Flanschschubbemessung unzulässig" + FollowedCode(PositionMethodCode().name),
                             plat::Format("x = %.2f m bis %.2f m", {sw.FLANSCH(m).xa, sw.FLANSCH(m).xe}));
         }
     }
     if (st.PROTFLANSCHSCHUB == 1 && DesignReportOn()) {
         DesignLoadBlock(kBlock, 20);
-        DesignLine(Line(1), {});
+        DesignLine(Line(1), {std::string(PositionMethodCode().name)});
         int group = 0;
         const std::string siehe = TrimRight(LoadModuleString(Line(11), 72)).substr(0, 6);
         for (int m = 1; m <= sw.NFLANSCH; ++m) {

@@ -243,7 +243,7 @@ int TRAVQBEM() {
     const bool report = DesignReportOn() && st.PROTSCHUB != 0;
     if (report) {
         DesignLoadBlock(kBlock, 20);
-        DesignLine(Line(1), {});
+        DesignLine(Line(1), {std::string(PositionCode().name)});
         DesignLine(Line(5), {});
         DesignLine(Line(6), {});
         DesignLine(Line(7), {});
@@ -491,7 +491,8 @@ int TRAVQBEM() {
             // 9. Report rows and record.
             const std::string message = RowMessage(chosen);
             if (!message.empty())
-                NoteFailedCheck("Schubbemessung: " + TrimRight(message), SpanPlace(i, x));
+                NoteFailedCheck("Schubbemessung: " + TrimRight(message) + FollowedCode(PositionCode().name),
+                                SpanPlace(i, x));
             if (!message.empty() && !firstMessage) {
                 blk::SUSIAUSTAUSCH.KURZTEXT(3) = TrimRight(message);
                 firstMessage = true;

@@ -1,6 +1,7 @@
 #include "quarn/design/ShearJoint.h"
 
 #include "quarn/analysis/Helpers.h"
+#include "quarn/design/DesignCodes.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SupportMoments.h"
@@ -122,7 +123,8 @@ int TRAVSCHUBFUGE() {
                     row.as = denominator > 0.0f ? (row.vEd - row.vRdj) * 10.0f / denominator : 0.0f;
                 }
                 if (row.inadmissible)
-                    NoteFailedCheck("Schubfugennachweis unzulässig", SpanPlace(i, x));
+                    NoteFailedCheck("Schubfugennachweis unzulässig" + FollowedCode(PositionMethodCode().name),
+                                    SpanPlace(i, x));
                 if (row.inadmissible && !firstInadmissible) {
                     blk::SUSIAUSTAUSCH.KURZTEXT(5) = "Schubfugennachweis unzulässig";
                     firstInadmissible = true;
@@ -162,7 +164,7 @@ int TRAVSCHUBFUGE() {
     if (!DesignReportOn())
         return 0;
     DesignLoadBlock(kBlock, 21);
-    DesignLine(Line(1), {});
+    DesignLine(Line(1), {std::string(PositionMethodCode().name)});
     DesignLine(Line(r.line), {});
     DesignLine(Line(6), {st.FUGENWINKEL});
     if (st.FUGENZUG == 1)

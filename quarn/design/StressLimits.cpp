@@ -3,6 +3,7 @@
 #include "platform/Format.h"
 #include "quarn/analysis/Helpers.h"
 #include "quarn/design/AnalysisServices.h"
+#include "quarn/design/DesignCodes.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SectionParts.h"
@@ -58,14 +59,15 @@ const std::string kIrrelevant = "irrelevant"; // ten characters fill the text fi
 
 // A stress over its limit: the cell in bold with a footnote, and the failed check noted with the place, when the
 // stress is examined.
-void MarkExceeded(int id, int field, bool examined, float value, float limit, const char *kind,
+void MarkExceeded(int id, int field, bool examined, float value, float limit, const char *check,
                   const std::string &where) {
     if (std::fabs(value) <= std::fabs(limit))
         return;
     DesignFieldColour(id, field, 6);
     if (!examined)
         return;
-    DesignFootnote(field, std::string(" ") + kind);
+    const std::string kind = check + FollowedCode(PositionMethodCode().name);
+    DesignFootnote(field, " " + kind);
     NoteFailedCheck(kind, where, plat::Format("%.2f > %.2f MN/m²", {std::fabs(value), std::fabs(limit)}));
 }
 
@@ -157,7 +159,7 @@ int TRAVSPAN() {
     if (st.PROTSPANNUNGSNACHWEIS == 0 || nw.KOMBINATIONSART == 0)
         return 0;
     DesignLoadBlock(kBlock, 10);
-    DesignLine(kBlock, {});
+    DesignLine(kBlock, {std::string(PositionMethodCode().name)});
     DesignLine(kBlock + 2, {});
     DesignLine(kBlock + 3, {});
     const int n = st.NFELD;

@@ -534,15 +534,17 @@ TEST_F(QuarnReportE2e, NichtEingehalteneNachweiseAnVierStellen) {
         std::vector<std::string> lines;
     } cases[] = {
         {"dreifeldtraeger_kragarm.xml",
-         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser: zuerst Stütze B (lim ds = 13 mm < "
-             u8"ds = 16 mm), an 2 Stellen"),
-          U8(u8"Betondruckspannung (selten) über dem zulässigen Wert: Stütze B (18.75 > 18.00 MN/m²), an 1 Stelle"),
-          U8(u8"Stahlspannung (selten) über dem zulässigen Wert: Stütze B (471.54 > 400.00 MN/m²), an 1 Stelle"),
-          U8(u8"Betondruckspannung (quasi-ständig) über dem zulässigen Wert: Stütze B (16.99 > 13.50 MN/m²), an 1 "
-             u8"Stelle")}},
+         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser (nach DIN EN 1992-1-1): zuerst "
+             u8"Stütze B (lim ds = 13 mm < ds = 16 mm), an 2 Stellen"),
+          U8(u8"Betondruckspannung (selten) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (18.75 > 18.00 "
+             u8"MN/m²), an 1 Stelle"),
+          U8(u8"Stahlspannung (selten) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (471.54 > 400.00 "
+             u8"MN/m²), an 1 Stelle"),
+          U8(u8"Betondruckspannung (quasi-ständig) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (16.99 > "
+             u8"13.50 MN/m²), an 1 Stelle")}},
         {"zweifeldtraeger_alternativgruppen.xml",
-         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser: Stütze B (lim ds = 15 mm < ds = 16 "
-             u8"mm), an 1 Stelle")}},
+         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser (nach DIN 1045-1): Stütze B (lim ds = "
+             u8"15 mm < ds = 16 mm), an 1 Stelle")}},
         {"zweifeldtraeger.xml", {}},
     };
     for (const auto &c : cases) {

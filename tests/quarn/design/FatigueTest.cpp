@@ -235,11 +235,12 @@ TEST_F(FatigueCheck, NichtErfuelltWirdGesagt) {
     ERMUEDUNG();
     const auto rows = Lines(830); // span row, "nein"
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].footnote, " Ermüdungsnachweis Biegung nicht erfüllt");
+    EXPECT_EQ(rows[0].footnote, " Ermüdungsnachweis Biegung nicht erfüllt (nach DIN 1045-1)");
     std::vector<std::string> said;
     for (const FailedCheck &c : FailedChecks())
         said.push_back(FailedCheckLine(c));
-    EXPECT_NE(std::find(said.begin(), said.end(), "Ermüdungsnachweis Biegung nicht erfüllt: Feld 1, an 1 Stelle"),
+    EXPECT_NE(std::find(said.begin(), said.end(),
+                        "Ermüdungsnachweis Biegung nicht erfüllt (nach DIN 1045-1): Feld 1, an 1 Stelle"),
               said.end());
 }
 
@@ -252,7 +253,8 @@ TEST_F(FatigueCheck, Methodenzeile) {
         WriteRecords();
         blk::LASTSTEU.NORMVAR = v;
         ERMUEDUNG();
-        EXPECT_EQ(Lines(812).size(), v == 1 ? 1u : 0u) << v;
+        // DIN 1045-1's method line for its own positions and for SIA 262 positions, which follow its method.
+        EXPECT_EQ(Lines(812).size(), v == 1 || v == 3 ? 1u : 0u) << v;
         EXPECT_EQ(Lines(814).size(), v == 2 ? 1u : 0u) << v;
     }
 }

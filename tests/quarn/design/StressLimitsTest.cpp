@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 using namespace quarn;
@@ -116,14 +117,28 @@ TEST_F(Stresses, ChapterRowsMarksAndTexts) {
 // An exceeded limit of a stress that is examined is a failed check: a footnote on the cell and a note with the
 // place and both values. 14.60 > 0.45 · 30 = 13.50 under quasi-permanent loads; with 0.6 fyk = 300 the rare steel
 // stress 312.98 fails as well, and a concrete stress that is not examined is marked but not noted.
+// The limit 0.45·fck is DIN 1045-1's (11.1.2 (1)) and NA(DE)'s k2 (7.2 (3)); the line names the code followed, for
+// a SIA 262 position DIN 1045-1.
 TEST_F(Stresses, ExceededLimitsAreNotedWhenExamined) {
-    TRAVSPAN();
-    ASSERT_EQ(FailedChecks().size(), 1u);
-    EXPECT_EQ(
-        FailedCheckLine(FailedChecks()[0]),
-        "Betondruckspannung (quasi-ständig) über dem zulässigen Wert: Stütze B (14.60 > 13.50 MN/m²), an 1 Stelle");
-    EXPECT_EQ(Lines(416)[0].footnote, " Betondruckspannung (quasi-ständig) über dem zulässigen Wert");
-    EXPECT_EQ(Lines(415)[0].footnote, "");
+    const struct {
+        int variant;
+        const char *code;
+    } codes[] = {{1, "DIN 1045-1"}, {2, "DIN EN 1992-1-1"}, {3, "DIN 1045-1"}};
+    for (const auto &c : codes) {
+        SCOPED_TRACE(c.variant);
+        blk::LASTSTEU.NORMVAR = c.variant;
+        ClearFailedChecks();
+        lines.clear();
+        TRAVSPAN();
+        ASSERT_EQ(FailedChecks().size(), 1u);
+        const std::string kind =
+            std::string("Betondruckspannung (quasi-ständig) über dem zulässigen Wert (nach ") + c.code + ")";
+        EXPECT_EQ(FailedCheckLine(FailedChecks()[0]), kind + ": Stütze B (14.60 > 13.50 MN/m²), an 1 Stelle");
+        EXPECT_EQ(Lines(416)[0].footnote, " " + kind);
+        EXPECT_EQ(Lines(415)[0].footnote, "");
+        EXPECT_EQ(Lines(411).at(0).values.at(0).substr(0, std::strlen(c.code)), c.code);
+    }
+    blk::LASTSTEU.NORMVAR = 1;
 
     ClearFailedChecks();
     lines.clear();
@@ -132,8 +147,9 @@ TEST_F(Stresses, ExceededLimitsAreNotedWhenExamined) {
     TRAVSPAN();
     ASSERT_EQ(FailedChecks().size(), 1u);
     EXPECT_EQ(FailedCheckLine(FailedChecks()[0]),
-              "Stahlspannung (selten) über dem zulässigen Wert: Stütze B (312.98 > 300.00 MN/m²), an 1 Stelle");
-    EXPECT_EQ(Lines(415)[0].footnote, " Stahlspannung (selten) über dem zulässigen Wert");
+              "Stahlspannung (selten) über dem zulässigen Wert (nach DIN 1045-1): Stütze B (312.98 > 300.00 MN/m²), an "
+              "1 Stelle");
+    EXPECT_EQ(Lines(415)[0].footnote, " Stahlspannung (selten) über dem zulässigen Wert (nach DIN 1045-1)");
     EXPECT_EQ(Lines(416)[0].footnote, "");
 }
 
