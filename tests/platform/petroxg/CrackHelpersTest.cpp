@@ -247,6 +247,11 @@ TEST(LimitingDiameters, Ec2Table72NAndGermanAnnex) {
     // German annex: 3.48e6 wk / sigma², rounded: 200 N/mm², 0.4 mm -> 34.8 -> 35.
     EXPECT_NEAR(diameterFor(200, 4, 6, 1).t, 35.0, 1e-9);
     EXPECT_NEAR(diameterFor(280, 3, 6, 1).t, 13.0, 1e-9); // 13.3
+    // Table 7.2DE at 0.3 mm against Table 20 of DIN 1045-1 (42/27/19/14/11/8/7/5): 3.48e6·0.3/σs².
+    const double sigma[] = {160, 200, 240, 280, 320, 360, 400, 450};
+    const double german[] = {41, 26, 18, 13, 10, 8, 7, 5};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NEAR(diameterFor(sigma[i], 3, 6, 1).t, german[i], 1e-9) << sigma[i];
 }
 
 TEST(LimitingDiameters, InvalidInputGivesOneAndZero) {
