@@ -31,10 +31,11 @@ void Listing(const std::string &line) {
     WriteUnitLine(blk::STEUERUNG.IULIST, line);
 }
 
-// Code of the library for the chords: 3 DIN 1045-1, 5 SIA 262, 6 EN 1992-1-1.
+// Code of the library for the chords: 3 DIN 1045-1, 2 DIN EN 1992-1-1 with the German annex, 5 SIA 262,
+// 6 EN 1992-1-1.
 int ChordCode() {
     const int variant = blk::LASTSTEU.NORMVAR;
-    return variant == 3 ? 5 : (variant == 6 ? 6 : 3);
+    return variant == 3 ? 5 : (variant == 6 ? 6 : (variant == 2 ? 2 : 3));
 }
 
 float BendingFyd() {
@@ -147,6 +148,8 @@ int CompressedChord(int code, float n, float mc, int kind, const std::array<floa
 float ChordMinimumLinkRatio(int code, float fck, float fywk, float fctm, int country) {
     if (code == 6) // EN 1992-1-1, 9.2.2 (5); German annex: 0.16 fctm / fyk
         return country == 1 ? 0.16f * fctm / fywk : 0.08f * std::sqrt(fck) / fywk;
+    if (code == 2) // EN 1992-1-1 NA(DE), 9.2.2 (5)
+        return 0.16f * fctm / fywk;
     if (code == 5) // SIA 262, 5.5.2.2
         return 0.001f * std::sqrt(fck / 30.0f) * 500.0f / fywk;
     // DIN 1045-1, 13.2.3 Table 29 (per mille)

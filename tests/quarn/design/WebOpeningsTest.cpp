@@ -159,6 +159,9 @@ TEST_F(Openings, MinimumLinkRatioByCode) {
     EXPECT_NEAR(ChordMinimumLinkRatio(3, 85.0f, 500.0f, 2.9f, 0), 0.00166f, 1e-8f);
     EXPECT_NEAR(ChordMinimumLinkRatio(6, 30.0f, 500.0f, 2.9f, 0), 0.000876f, 1e-6f);
     EXPECT_NEAR(ChordMinimumLinkRatio(6, 30.0f, 500.0f, 2.9f, 1), 0.000928f, 1e-6f);
+    // DIN EN 1992-1-1 with the German annex, whatever the country code: 0.16 · 2.2 / 500 for C20/25 (DIN 1045-1's
+    // Table 29: 0.71 ‰).
+    EXPECT_NEAR(ChordMinimumLinkRatio(2, 20.0f, 500.0f, 2.2f, 0), 0.000704f, 1e-7f);
     EXPECT_NEAR(ChordMinimumLinkRatio(5, 30.0f, 500.0f, 2.9f, 0), 0.001f, 1e-7f);
 }
 
