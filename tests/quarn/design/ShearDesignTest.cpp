@@ -107,6 +107,22 @@ TEST_F(Shear, BuegelDurchDieBibliothek) {
     EXPECT_EQ(rows[0].values[0], " 1");
 }
 
+// The same beam as a DIN EN 1992-1-1 position: NA(DE) 6.2.2 (1) gives the resistance without links with
+// CRd,c = 0.15/γc as DIN 1045-1 does, 0.10·1.603·(100·0.01·30)^⅓·0.30·0.55·1000 = 82.2 kN, and 6.2.3 (2) the same
+// cot θ = 1.90 within 1.0 … 3.0; asw,min = 0.16·2.9/500·30·100 = 2.784 cm²/m.
+TEST_F(Shear, BuegelEinerPositionNachDinEn) {
+    blk::LASTSTEU.NORMVAR = 2;
+    FieldPoint();
+    TRAVQBEM();
+    const DesignPointRecord r = Record(1, 1);
+    EXPECT_NEAR(r.asw, 7.33f, 0.05f);
+    EXPECT_NEAR(r.aswMin, 2.784f, 0.005f);
+    EXPECT_NEAR(1.0f / std::tan(r.theta * 3.14159265f / 180.0f), 1.90f, 0.01f);
+    const auto rows = Lines(339);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NEAR(std::stof(rows[0].values.at(5)), 82.2f, 0.1f);
+}
+
 TEST_F(Shear, MindestbewehrungsgradNachBetonfestigkeit) {
     const struct {
         float fck, ratio;
