@@ -117,8 +117,21 @@ public:
     // Whether a combination's minimum support moments (y, z) can replace a moment of its states.
     static bool HatMindestMoment(double MMy, double MMz) { return std::fabs(MMy) > 0.01 || std::fabs(MMz) > 0.01; }
     void Umlagerung();
-    // Permissible factors per support (index 1 … n + 1) of the directions taking part.
+    // Permissible factors per support (index 1 … n + 1) of the directions taking part: the input's percentage or
+    // the program's own limit, raised to the code's ductility limit of the section as designed there, and 1 where
+    // statics alone gives the moment (the support of a cantilever).
     void ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz);
+    // The factor of support k (1 … n + 1) of the girder of direction iDir (1 y, 2 z) that the design uses; 1 before
+    // the redistribution and for a direction that takes no part.
+    double UmlagerungsFaktor(int iDir, int k) const;
+    // x/d of the section at x designed for the state's moment about the axis of direction iDir alone.
+    double DruckzonenHoehe(int iDir, double x, const OrtZustand &z);
+    // Per direction (y, z) and support: the factor the design uses (index 0 unused).
+    std::array<std::vector<double>, 2> m_UmlagerungsFaktoren;
+    // The largest reduction in percent that the design uses per direction (y, z).
+    std::array<double, 2> m_UmlagerungsProzent{};
+    // One note per support whose reduction stays below the entered percentage, with the reason.
+    std::vector<std::string> m_UmlagerungsHinweise;
     double UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state);
     // The redistributed moment of each load case at one location and direction, kept while many states of that
     // location are summed.
@@ -239,6 +252,9 @@ public:
     std::array<FeldGrenzen, 2> m_FeldGrenzen;
     // The span of the girder (1 y, else z) that holds x, as C1Traeger::FeldVon answers.
     int FeldBei(int iDir, double x);
+    // Whether the redistribution about direction iDir lowers support moments at L: a support of its span has a
+    // factor below 1 and a state of L is in tension on the support face.
+    bool UmlagertHier(int iDir, const Ort &L);
     // Per girder (y, z) and span, for the minimum support moment: the full length, the support flags and each load
     // case's fixed-end moments at the start and the end of the clear span; built on first use, the girders'
     // rebuild empties them.

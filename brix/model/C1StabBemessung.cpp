@@ -313,7 +313,9 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     }
     // Every concrete code designs for the moment it prints. Where a minimum support moment applies, every other
     // state of the location takes the one of its own combination too, whether or not the governing state changed.
-    if ((geaendert || MindestMomentMoeglich(L)) &&
+    // Where the redistribution lowers the support moments, every state's is lowered by the same factor of the
+    // support, whichever state governs here.
+    if ((geaendert || MindestMomentMoeglich(L) || UmlagertHier(1, L) || UmlagertHier(2, L)) &&
         (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7 || m_pInput->Bemetyp == 21))
         ErneuteBemessung(L, t, My0, Mz0);
 
@@ -971,7 +973,9 @@ void C1Stab::ErneuteBemessung(Ort &L, int t, double My0, double Mz0) {
     const OrtBewehrung vorher = e.Bewe;
     const C1BemessungBeton *beton = m.GetBemessung();
     const bool polygon = beton && beton->GetBiegeModus() == 1 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7);
-    if (MomentsChanged(My0, Mz0, T.My, T.Mz)) {
+    // The support faces the redistribution lowers here take the states with their own redistributed moments.
+    const bool hierY = UmlagertHier(1, L), hierZ = UmlagertHier(2, L);
+    if (MomentsChanged(My0, Mz0, T.My, T.Mz) || hierY || hierZ) {
         DesignRoutine(e, t, T.KombNr, T.KombStr);
         e.ZustandT.My = T.My;
         e.ZustandT.Mz = T.Mz;
@@ -984,8 +988,8 @@ void C1Stab::ErneuteBemessung(Ort &L, int t, double My0, double Mz0) {
         const double s = F ? -1.0 : 1.0; // sign of the support moments
         return NimmtTeil(dir) && s * M0 > 0.0 && s * M1 < s * M0 - 0.1;
     };
-    const bool senkY = gesenkt(My0, T.My, m_bFeldPositivY, 1);
-    const bool senkZ = gesenkt(Mz0, T.Mz, m_bFeldPositivZ, 2);
+    const bool senkY = gesenkt(My0, T.My, m_bFeldPositivY, 1) || hierY;
+    const bool senkZ = gesenkt(Mz0, T.Mz, m_bFeldPositivZ, 2) || hierZ;
     // Faces Asu, Aso, Asl, Asr; the support face of y is Aso when spans sag (positive span moments), of z likewise.
     OrtBewehrung &b = e.Bewe;
     double OrtBewehrung::*const flaechen[4] = {&OrtBewehrung::Asu, &OrtBewehrung::Aso, &OrtBewehrung::Asl,

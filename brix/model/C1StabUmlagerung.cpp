@@ -19,6 +19,120 @@
 #include <limits>
 #include <vector>
 
+namespace {
+
+// The least factor a code allows at a support for the rotation its section can take: k1 + k2·x/d, never below a
+// floor by the steel's ductility. delta 0: the code sets none here.
+struct DuktilitaetsGrenze {
+    double delta = 0.0;
+    bool durchDruckzone = false; // k1 + k2·x/d lies above the floor
+    double xdWert = 0.0;
+    std::string norm;  // the clause, for the note
+    std::string xd;    // the name of x/d in that code
+    std::string stahl; // the steel's ductility in that code's words
+};
+
+DuktilitaetsGrenze Duktilitaet(int bemetyp, int land, double fck, int dukt, double xd) {
+    DuktilitaetsGrenze g;
+    const bool normalduktil = dukt == 0; // normal ductility, class A
+    const bool hochfest = fck > 50.001;
+    double k1 = 0.0, k2 = 0.0, boden = 0.0;
+    if (bemetyp == 7 || (bemetyp == 1 && land == 1)) {
+        // DIN 1045-1, 8.3 (3) and (4); EN 1992-1-1 German annex, 5.5 (4)
+        k1 = hochfest ? 0.72 : 0.64;
+        k2 = 0.8;
+        boden = normalduktil ? 0.85 : (hochfest ? 0.8 : 0.7);
+    } else if (bemetyp == 1) {
+        // EN 1992-1-1, 5.5 (4) with εcu2 of Table 3.1; the UK annex takes k1 = k3 = 0.4, k2 = k4 = 0.6 +
+        // 0.0014/εcu2, the recommended values k1 = 0.44, k3 = 0.54, k2 = k4 = 1.25·(0.6 + 0.0014/εcu2).
+        const double ecu2 =
+            hochfest ? 0.001 * (2.6 + 35.0 * std::pow((90.0 - std::min(fck, 90.0)) / 100.0, 4)) : 0.0035;
+        const double k = 0.6 + 0.0014 / ecu2;
+        k1 = land == 3 ? 0.4 : (hochfest ? 0.54 : 0.44);
+        k2 = land == 3 ? k : 1.25 * k;
+        boden = normalduktil ? 0.8 : 0.7;
+    } else {
+        return g;
+    }
+    const double druckzone = k1 + k2 * std::max(xd, 0.0);
+    g.delta = std::min(std::max(druckzone, boden), 1.0);
+    g.xdWert = xd;
+    g.durchDruckzone = druckzone > boden;
+    if (bemetyp == 7) {
+        g.norm = "DIN 1045-1, 8.3 (3)";
+        g.xd = "xd/d";
+        g.stahl = normalduktil ? "normalduktiler Betonstahl" : "hochduktiler Betonstahl";
+    } else {
+        static const char *const annex[] = {"", " NA (DE)", " NA (F)", " NA (GB)"};
+        g.norm = std::string("EN 1992-1-1") + (land >= 0 && land <= 3 ? annex[land] : "") + ", 5.5 (4)";
+        g.xd = "xu/d";
+        g.stahl = normalduktil ? "Betonstahl der Klasse A" : "Betonstahl der Klasse B";
+    }
+    return g;
+}
+
+// The letter of a bearing as the report names it: A, B, …, Z, AA, …
+std::string AuflagerBuchstabe(int n) {
+    std::string s;
+    while (n > 0) {
+        s.insert(s.begin(), static_cast<char>('A' + (n - 1) % 26));
+        n = (n - 1) / 26;
+    }
+    return s;
+}
+
+// The number of support k of girder G among its bearings: a free end counts none.
+int AuflagerNummer(const C1Traeger &G, int k) {
+    const int n = G.GetnFeld();
+    int nr = 0;
+    for (int j = 1; j <= k; ++j)
+        if (!((j == 1 && G.GetAufl(1) == 0) || (j == n + 1 && G.GetAufl(n + 1) == 0)))
+            ++nr;
+    return nr;
+}
+
+} // namespace
+
+double C1Stab::DruckzonenHoehe(int iDir, double x, const OrtZustand &z) {
+    // The bending design of the section at x for the state's moment about the direction's axis alone.
+    C1ZadiXX &m = *m_pZadi;
+    C1BemessungBeton *beton = m.GetBemessung();
+    const double M = iDir == 1 ? z.My : z.Mz;
+    C1Quer q1, q2;
+    int i1 = 0, i2 = 0;
+    if (!beton || std::fabs(M) < 0.01 || m.GetQuerStabzugX(1, x, q1, q2, i1, i2) == 0 || i1 == 0)
+        return 0.0;
+    beton->UpdateQuer(q1);
+    const int art =
+        z.KombNr >= 1 && z.KombNr <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(z.KombNr)].Art : 0;
+    BendingAction a;
+    a.N = z.N;
+    a.M = M;
+    a.situation = art == 2 ? 2 : 1;
+    a.axis = iDir;
+    BendingResult r;
+    beton->CalcBiege(a, r, true);
+    return std::isfinite(r.b10) ? std::max(r.b10, 0.0) : 0.0;
+}
+
+double C1Stab::UmlagerungsFaktor(int iDir, int k) const {
+    const std::vector<double> &f = m_UmlagerungsFaktoren[iDir == 1 ? 0 : 1];
+    return k >= 0 && static_cast<size_t>(k) < f.size() ? f[static_cast<size_t>(k)] : 1.0;
+}
+
+bool C1Stab::UmlagertHier(int iDir, const Ort &L) {
+    if (!m_bUmgelagert || !NimmtTeil(iDir))
+        return false;
+    const bool F = iDir == 1 ? m_bFeldPositivY : m_bFeldPositivZ;
+    const OrtErgebnis &e = L.Erg;
+    const double stuetzseite =
+        F ? (iDir == 1 ? e.ZustandEMin.My : e.ZustandEMin.Mz) : (iDir == 1 ? e.ZustandEMax.My : e.ZustandEMax.Mz);
+    if (!((F ? -1.0 : 1.0) * stuetzseite > 0.01))
+        return false;
+    const int i = FeldBei(iDir, L.x);
+    return i > 0 && (UmlagerungsFaktor(iDir, i) < 1.0 - 1e-9 || UmlagerungsFaktor(iDir, i + 1) < 1.0 - 1e-9);
+}
+
 bool C1Stab::NimmtTeil(int iDir) const {
     const C1StabInput &in = *m_pInput;
     return iDir == 1 ? in.umlagerungY && in.IstBelastetZ() : in.umlagerungZ && in.IstBelastetY();
@@ -29,6 +143,8 @@ void C1Stab::ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz) {
     C1ZadiXX &m = *m_pZadi;
     double kleinstes = 1.0;
     bool berechnet = false;
+    m_UmlagerungsHinweise.clear();
+    m_UmlagerungsProzent = {};
     for (int dir = 1; dir <= 2; ++dir) {
         C1Traeger *G = dir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
         std::vector<double> &delta = dir == 1 ? dy : dz;
@@ -103,12 +219,42 @@ void C1Stab::ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz) {
                 delta_k = (100.0 - in.uFaktor) / 100.0;
             if (std::fabs(M) < 0.01)
                 delta_k = 1.0 - 0.01 * in.uFaktor;
+            // Limits of the entered percentage: none where statics alone gives the moment (the support of a
+            // cantilever: EN 1992-1-1, 5.5 (1)P; DIN 1045-1, 8.3), none beyond the rotation the section as designed
+            // can take (EN 1992-1-1, 5.5 (4); DIN 1045-1, 8.3 (3)).
+            const double eingabe = delta_k;
+            std::string grund;
+            if (((k == 1 || k == 2) && G->GetAufl(1) == 0) || ((k == n || k == n + 1) && G->GetAufl(n + 1) == 0)) {
+                delta_k = 1.0;
+                grund = "Kragarm: Stützmoment statisch bestimmt";
+            } else if (in.Bemetyp == 1 || in.Bemetyp == 7) {
+                C1BemessungBeton *beton = m.GetBemessung();
+                const DuktilitaetsGrenze g =
+                    beton && std::fabs(M) >= 0.01
+                        ? Duktilitaet(in.Bemetyp, in.laendercode, beton->GetFck(), beton->GetBiege_Dukt(),
+                                      DruckzonenHoehe(dir, x, o.Erg.Bewe.SchnittgrBiege))
+                        : DuktilitaetsGrenze{};
+                if (delta_k < g.delta) {
+                    delta_k = g.delta;
+                    grund = (g.durchDruckzone ? g.xd + " = " + plat::Format("%.2lf", {g.xdWert}) : g.stahl) + " nach " +
+                            g.norm;
+                }
+            }
+            if (in.uFaktor > 0 && delta_k > eingabe + 1e-9) {
+                const int nr = AuflagerNummer(*G, k);
+                m_UmlagerungsHinweise.push_back(
+                    Text("Hinweis: Momentenumlagerung an Auflager %s auf %.1lf %% statt %d %% begrenzt (%s)",
+                         {AuflagerBuchstabe(nr), 100.0 * (1.0 - delta_k), in.uFaktor, grund}));
+            }
             if (M < -0.001) {
                 const double MM = MindestMoment(dir, o, o.Erg.ZustandT.KombNr, o.Erg.ZustandT.KombStr);
                 const double r = std::min(std::fabs(MM) / std::fabs(M), 1.0);
                 delta_k = std::max(delta_k, r);
             }
             delta[static_cast<size_t>(k)] = delta_k;
+            if (std::fabs(M) >= 0.01)
+                m_UmlagerungsProzent[static_cast<size_t>(dir - 1)] =
+                    std::max(m_UmlagerungsProzent[static_cast<size_t>(dir - 1)], 100.0 * (1.0 - delta_k));
             kleinstes = std::min(kleinstes, delta_k);
             berechnet = true;
         }
@@ -181,8 +327,11 @@ void C1Stab::Umlagerung() {
             const double d = static_cast<size_t>(k) < delta[dir].size() ? delta[dir][static_cast<size_t>(k)] : 1.0;
             double &fk = f[dir][static_cast<size_t>(k)];
             fk = d;
-            if (((k == 1 || k == 2) && G->GetAufl(1) == 0) || ((k == n || k == n + 1) && G->GetAufl(n + 1) == 0))
+            // The support of a cantilever keeps the moment statics gives it.
+            if (((k == 1 || k == 2) && G->GetAufl(1) == 0) || ((k == n || k == n + 1) && G->GetAufl(n + 1) == 0)) {
+                fk = 1.0;
                 continue;
+            }
             double ML = k > 1 ? MsE[static_cast<size_t>(k - 1)] * d : 0.0;
             double MR = k <= n ? MsA[static_cast<size_t>(k)] * d : 0.0;
             if (!m_pInput->uEingeschraenkt) {
@@ -221,6 +370,7 @@ void C1Stab::Umlagerung() {
         m_dMBzl.Dump(g_DumpDatei, "delta MBzl");
         m_dMBzr.Dump(g_DumpDatei, "delta MBzr");
     }
+    m_UmlagerungsFaktoren = {f[0], f[1]};
     m_UmlagerungsOrt = {};
     m_bUmgelagert = true;
 }
@@ -296,12 +446,12 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
         u.xl = 0.0;
         u.x = L.x;
         u.iDir = iDir;
-        ZustandsLinie &gl = iDir == 1 ? m_dMByl : m_dMBzl;
-        ZustandsLinie &hl = iDir == 1 ? m_dMByr : m_dMBzr;
-        u.g = gl.GetZVonX(L.x);
-        u.h = hl.GetZVonX(L.x);
+        // The factors of the two supports of the span that holds the point: one factor per support, whichever
+        // side of it the point lies on.
         const C1Traeger *G = iDir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
         const int i = G ? FeldBei(iDir, L.x) : 0;
+        u.g = UmlagerungsFaktor(iDir, i);
+        u.h = UmlagerungsFaktor(iDir, i + 1);
         if (i > 0) {
             u.feld = i;
             u.xl = L.x - G->GetXAnf(i);

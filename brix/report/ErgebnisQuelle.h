@@ -73,6 +73,11 @@ public:
     virtual std::vector<NachlaufSatz> Nachlauf() const = 0;
     // Name of the cross-section of chain 1 at x, partial section 1.
     virtual std::string QuerschnittName(double x) const = 0;
+    // The largest reduction of the support moments about y (iDir 1) or z (2) that the redistribution used, in
+    // percent; negative when none was computed (the input's percentage stands).
+    virtual double UmlagerungProzent(int /*iDir*/) const { return -1.0; }
+    // The notes of the redistribution, one line each: the supports where it stays below the entered percentage.
+    virtual std::vector<std::string> UmlagerungsHinweise() const { return {}; }
 };
 
 // A value of an envelope that no combination reached (still at the model's start value) counts as 0.

@@ -21,6 +21,11 @@ Verformung Wege(const OrtVerformung &v) {
 ModellErgebnis::ModellErgebnis(C1ZadiX &modell, const C1Stab *stab) : m_pModell(&modell), m_pStab(stab) {
     if (!stab)
         return;
+    if (stab->m_bUmgelagert) {
+        m_UmlagerungProzent[0] = stab->m_UmlagerungsProzent[0];
+        m_UmlagerungProzent[1] = stab->m_UmlagerungsProzent[1];
+        m_UmlagerungsHinweise = stab->m_UmlagerungsHinweise;
+    }
     for (const C1Stab::bemeNachlaufDef &r : stab->m_arrNachlauf) {
         NachlaufSatz n;
         n.x = r.x;

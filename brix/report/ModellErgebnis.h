@@ -24,9 +24,14 @@ public:
     double AuflagerDesign(int iKnot, int zustand, int komponente) const override;
     std::vector<NachlaufSatz> Nachlauf() const override { return m_Nachlauf; }
     std::string QuerschnittName(double x) const override;
+    double UmlagerungProzent(int iDir) const override { return m_UmlagerungProzent[iDir == 1 ? 0 : 1]; }
+    std::vector<std::string> UmlagerungsHinweise() const override { return m_UmlagerungsHinweise; }
 
     // The post-run list of the calculation's design run.
     std::vector<NachlaufSatz> m_Nachlauf;
+    // What the calculation's redistribution used (percent about y and z, negative: none) and its notes.
+    double m_UmlagerungProzent[2] = {-1.0, -1.0};
+    std::vector<std::string> m_UmlagerungsHinweise;
 
 private:
     C1ZadiX *m_pModell;

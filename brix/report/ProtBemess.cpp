@@ -126,12 +126,25 @@ int C1StabAusgabe::ProtBemess() {
     rtf.SchreibeZeile(1, {});
     for (int k : {11, 12, 13})
         rtf.SchreibeZeile(k, {});
+    // The largest reduction the redistribution used (below the entered one where the code or statics limit it),
+    // a whole percentage as such.
+    const auto umlagerung = [&](int iDir, int ganz, int dezimal) {
+        const double p = pErgebnis->UmlagerungProzent(iDir);
+        const double prozent = p >= 0.0 ? p : static_cast<double>(in.uFaktor);
+        if (std::fabs(prozent - std::round(prozent)) < 0.05)
+            rtf.SchreibeZeile(ganz, {static_cast<int>(std::lround(prozent))});
+        else
+            rtf.SchreibeZeile(dezimal, {prozent});
+    };
     if (in.umlagerungY)
-        rtf.SchreibeZeile(14, {in.uFaktor});
+        umlagerung(1, 14, 19);
     if (in.umlagerungZ)
-        rtf.SchreibeZeile(15, {in.uFaktor});
-    if (in.umlagerungY || in.umlagerungZ)
+        umlagerung(2, 15, 20);
+    if (in.umlagerungY || in.umlagerungZ) {
         rtf.SchreibeZeile(in.uEingeschraenkt ? 16 : 17, {});
+        for (const std::string &h : pErgebnis->UmlagerungsHinweise())
+            rtf.SchreibeZeile(21, {EscapeForReport(h)}, 180);
+    }
     if (in.mindestM)
         rtf.SchreibeZeile(18, {});
     rtf.SchreibeZeile(2, {});

@@ -63,14 +63,15 @@ struct Nachlauf : Rechnung {
 };
 
 // The redistributed moment about y at x summed here from the span's own values: ξ·γ of each entry times the span
-// moment of its load case between the end moments times the factor lines; 0 outside the girder.
+// moment of its load case between the end moments times the factors of the span's two supports; 0 outside the
+// girder.
 double frischUmgelagert(Nachlauf &r, double x, int komb, const std::string &s) {
     const C1Traeger &G = *r.stab->m_pTraegerY;
     const int i = G.FeldVon(x);
     if (i < 1)
         return 0.0;
     const C1Feld &F = G.GetFeld(i);
-    const double ga = r.stab->m_dMByl.GetZVonX(x), gb = r.stab->m_dMByr.GetZVonX(x);
+    const double ga = r.stab->UmlagerungsFaktor(1, i), gb = r.stab->UmlagerungsFaktor(1, i + 1);
     const double xl = x - G.GetXAnf(i);
     const Kombination &k = *r.zadi->m_Komb.GetKombinationPtr(komb);
     double summe = 0.0;
@@ -322,6 +323,8 @@ TEST(Nachlauf, EingeschraenkteUmlagerungHebtJedesFeldNebenDerUmgelagertenStuetze
             xml.replace(xml.find("EC2 NA (DE)"), 11, fall.norm);
             Nachlauf e(xml, true, eingeschraenkt, 20);
             e.lauf.input->nur1achsig = fall.nur1achsig;
+            // C50/60: x/d at B stays near 0.12, so the codes' ductility limits (0.64 + 0.8·x/d) allow δ = 0.8.
+            e.lauf.input->m_Beton.fck = 50.0;
             e.fuellen();
             double max2 = 0.0, stuetzeB = 0.0;
             for (const C1Stab::bemeNachlaufDef &n : e.stab->m_arrNachlauf) {
@@ -391,22 +394,42 @@ TEST(Nachlauf, EinDruckstrebenwinkelUnterTorsion) {
 }
 
 TEST(Nachlauf, ZulaessigeUmlagerungNachBezogenemMoment) {
-    // uFaktor 0, ductility class 0: μ = |M|·0.001/(b·h²·fck/γ) = 0.265 gives δ = 0.85 + (0.265 − 0.23)·15/7 = 0.925.
-    Nachlauf r(zweiFelder(), true, false, 0);
-    r.lauf.input->m_StahlBiege.Dukt = 0;
-    r.fuellen();
-    const double fck = 20.0; // the document's concrete keeps the record default
-    const double M = 0.265 * 0.30 * 0.60 * 0.60 * fck / 1.5 / 0.001;
-    Ort *o = r.zadi->GetOrtPtr(1, 4.999);
-    ASSERT_NE(o, nullptr);
-    o->Erg.Bewe.SchnittgrBiege.My = -M;
-    o->Erg.Bewe.SchnittgrBiege.KombNr = 1;
-    r.lauf.input->uFaktor = 0;
-    std::vector<double> dy, dz;
-    r.stab->ZulUmlagerung(dy, dz);
-    ASSERT_GE(dy.size(), 4u);
-    EXPECT_NEAR(dy[2], 0.925, 1e-9);
-    EXPECT_EQ(r.lauf.input->uFaktor, 7) << "the largest whole reduction written back";
+    // uFaktor 0: μ = |M|·0.001/(b·h²·fck/γ) gives the program's own factor, ductility class 0: 0.85 up to μ = 0.23,
+    // then 0.85 + (μ − 0.23)·15/7; other classes: 0.7 up to μ = 0.07, then 0.7 + (μ − 0.07)·30/23. The code's limit
+    // for the section designed for M stands above it where it is larger: μ = 0.1 is μEd = 0.1·(60/55)²/0.85 = 0.14
+    // about d = 55 cm with fcd = 0.85·fck/1.5, x/d about 0.2, 0.44 + 1.25·x/d = 0.69 below 0.739 (EN 1992-1-1,
+    // 5.5 (4), recommended values); μ = 0.265 is μEd = 0.371 beyond the single reinforced section, x/d =
+    // 3.5/(3.5 + 2.17) = 0.62, and 0.64 + 0.8·0.62 > 1 (German annex): no redistribution, where the program's own
+    // factor would be 0.925. The largest whole reduction is written back to uFaktor.
+    const struct {
+        const char *norm;
+        int dukt;
+        double mu, delta;
+        int uFaktor;
+    } faelle[] = {
+        {"EC2", 0, 0.1, 0.85, 15},
+        {"EC2", 1, 0.1, 0.7 + 0.03 * 30.0 / 23.0, 26},
+        {"EC2 NA (DE)", 0, 0.265, 1.0, 0},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.norm << ", class " << f.dukt << ", mu " << f.mu);
+        Nachlauf r(zweiFelder(std::string("norm=\"") + f.norm + "\""), true, false, 0);
+        r.lauf.input->m_StahlBiege.Dukt = f.dukt;
+        r.fuellen();
+        const double fck = 20.0; // the document's concrete keeps the record default
+        const double M = f.mu * 0.30 * 0.60 * 0.60 * fck / 1.5 / 0.001;
+        Ort *o = r.zadi->GetOrtPtr(1, 4.999);
+        ASSERT_NE(o, nullptr);
+        o->Erg.Bewe.SchnittgrBiege.My = -M;
+        o->Erg.Bewe.SchnittgrBiege.N = 0.0;
+        o->Erg.Bewe.SchnittgrBiege.KombNr = 1;
+        r.lauf.input->uFaktor = 0;
+        std::vector<double> dy, dz;
+        r.stab->ZulUmlagerung(dy, dz);
+        ASSERT_GE(dy.size(), 4u);
+        EXPECT_NEAR(dy[2], f.delta, 1e-9);
+        EXPECT_EQ(r.lauf.input->uFaktor, f.uFaktor) << "the largest whole reduction written back";
+    }
 }
 
 TEST(Nachlauf, NachlaufsaetzeUndMindestbewehrung) {
@@ -747,11 +770,11 @@ TEST(Nachlauf, TraegerAuflagerUndLasten) {
 }
 
 // The biaxial design of the three spans of 5.5 m above with δ = 0.8 (bars in the four corners, d1 = d2 = dl = dr =
-// 5 cm, fck 20 as the document leaves it). A horizontal load of 40 kN/m on span 1 belongs to the variable action of
-// span 1, so the combinations with q on span 1 carry Mz into span 2: 1.5·40 = 60 kN/m on span 1 of three equal
-// spans gives MBz = −60·L²/15 = −121.0 and MCz = 60·L²/60 = 30.25 kNm, linear across span 2 (a hogging Mz prints
-// positive). Steel of My alone: the two bottom corners carry M = 0.8x·b·fcd·(d − 0.4x), fcd = 0.85·20/1.5,
-// d = 55 cm, b = 30 cm, fyd = 500/1.15; As = 2·0.8x·b·fcd/fyd.
+// 5 cm, fck 50 so that x/d at B stays near 0.12 and the ductility limit 0.64 + 0.8·x/d allows δ = 0.8). A horizontal
+// load of 40 kN/m on span 1 belongs to the variable action of span 1, so the combinations with q on span 1 carry Mz
+// into span 2: 1.5·40 = 60 kN/m on span 1 of three equal spans gives MBz = −60·L²/15 = −121.0 and MCz = 60·L²/60
+// = 30.25 kNm, linear across span 2 (a hogging Mz prints positive). Steel of My alone: the two bottom corners carry M =
+// 0.8x·b·fcd·(d − 0.4x), fcd = 0.85·50/1.5, d = 55 cm, b = 30 cm, fyd = 500/1.15; As = 2·0.8x·b·fcd/fyd.
 TEST(Nachlauf, ZweiachsigeUmlagerungBemisstDenZustandDerUmlagerndenKombination) {
     const DreiFelder drei;
     const double l = drei.l, wq = drei.wq, wg = drei.wg, MB = drei.MB, VB = drei.VB;
@@ -769,13 +792,13 @@ TEST(Nachlauf, ZweiachsigeUmlagerungBemisstDenZustandDerUmlagerndenKombination) 
     const double mg2 = 0.8 * (-l * l / 4 * (wq + wg) / 5.0) + wq * (l - xl) * xl / 2;
     EXPECT_NEAR(mg2, 131.71, 0.005);
     const auto stahl = [](double M) {
-        const double fcd = 0.85 * 20.0 / 1.5, b = 0.30, d = 0.55, fyd = 500.0 / 1.15;
+        const double fcd = 0.85 * 50.0 / 1.5, b = 0.30, d = 0.55, fyd = 500.0 / 1.15;
         const double p = 0.8 * b * fcd * d, a = 0.32 * b * fcd;
         const double x = (p - std::sqrt(p * p - 4 * a * M * 1e-3)) / (2 * a);
         return 2.0 * 0.8 * x * b * fcd / fyd * 1e4;
     };
-    EXPECT_NEAR(stahl(my12(xl)), 9.94, 0.005);
-    EXPECT_NEAR(stahl(mg2), 11.83, 0.005);
+    EXPECT_NEAR(stahl(my12(xl)), 9.58, 0.005);
+    EXPECT_NEAR(stahl(mg2), 11.31, 0.005);
 
     const struct {
         bool eingeschraenkt;
@@ -784,7 +807,7 @@ TEST(Nachlauf, ZweiachsigeUmlagerungBemisstDenZustandDerUmlagerndenKombination) 
     } faelle[] = {
         // Restricted, the peak of q on spans 1 + 2: its My with its own Mz; the elastic governing state (q on span
         // 2 alone) has no Mz.
-        {true, l + xl, my12(xl), mz12(xl), stahl(my12(xl)) + 0.5, 0.0},
+        {true, l + xl, my12(xl), mz12(xl), stahl(my12(xl)) + 0.3, 0.0},
         // Restricted at the mirror point: q on spans 1 + 2 with its Mz needs more steel than q on spans 2 + 3
         // (111.95 kNm alone); the printed My is that combination's own, not the other one's.
         {true, 2 * l - xl, my12(l - xl), mz12(l - xl), stahl(my12(xl)), 0.0},
@@ -798,6 +821,7 @@ TEST(Nachlauf, ZweiachsigeUmlagerungBemisstDenZustandDerUmlagerndenKombination) 
         xml.replace(xml.find("d2=\"5.0\""), 8, "d2=\"5.0\" dl=\"5.0\" dr=\"5.0\"");
         Nachlauf e(xml, true, eingeschraenkt, 20);
         e.lauf.input->nur1achsig = false;
+        e.lauf.input->m_Beton.fck = 50.0;
         e.fuellen();
         for (const auto &f : faelle) {
             if (f.eingeschraenkt != eingeschraenkt)

@@ -748,3 +748,48 @@ TEST(StatusTexte, StehenImSatz) {
     EXPECT_EQ(FailedCheckLine(f), "Schubbemessung: Der Nachweis der Betondruckstrebe ist nicht eingehalten, zuerst in "
                                   "Feld 1 bei x = 0.25 m, an 3 Bemessungsstellen");
 }
+
+TEST_F(ProtBemessTest, RedistributionLineSaysWhatTheDesignUsed) {
+    // The entered 25 % capped at the supports: the line gives the largest reduction used, each capped support
+    // has its note; a whole percentage prints as such.
+    struct Umgelagert : ErgebnisFake {
+        double prozent = 0.0;
+        std::vector<std::string> hinweise;
+        double UmlagerungProzent(int iDir) const override { return iDir == 1 ? prozent : -1.0; }
+        std::vector<std::string> UmlagerungsHinweise() const override { return hinweise; }
+    };
+    const std::string hinweis =
+        "Hinweis: Momentenumlagerung an Auflager B auf 8.1 % statt 25 % begrenzt (xd/d = 0.35 nach DIN 1045-1, "
+        "8.3 (3))";
+    const struct {
+        double prozent;
+        std::vector<std::string> hinweise;
+        Zeile zeilen;
+    } faelle[] = {
+        {8.125, {hinweis}, {"0 Momentenumlagerung der Momente My um maximal  8.1 %", "0 " + hinweis}},
+        {0.0, {}, {"0 Momentenumlagerung der Momente My um maximal   0 %"}},
+    };
+    for (const auto &f : faelle) {
+        BerichtModell b(Zweifeld(
+            6.0,
+            R"(<trag umlagerungY="1" umlagerungZ="0" uFaktor="25" uEingeschraenkt="1" mindestM="0" nur1achsig="0"/>)"));
+        Umgelagert e;
+        e.prozent = f.prozent;
+        e.hinweise = f.hinweise;
+        b.ausgabe.pErgebnis = &e;
+        ReportRecorder::Aufrufe().clear();
+        b.ausgabe.ProtBemess();
+        const auto a = brixtest::Absaetze();
+        const auto zeile = std::find_if(a.begin(), a.end(), [](const std::string &s) {
+            return s.find("Momentenumlagerung der Momente My") != std::string::npos;
+        });
+        ASSERT_NE(zeile, a.end());
+        EXPECT_EQ(*zeile, f.zeilen.front());
+        ASSERT_GE(a.end() - zeile, 3);
+        EXPECT_EQ(*(zeile + 1), "0 Die Momentenumlagerung erfolgt eingeschränkt --> Feldmomente mindestens aus den "
+                                "umgelagerten Stützmomenten");
+        for (size_t i = 1; i < f.zeilen.size(); ++i)
+            EXPECT_EQ(*(zeile + 1 + static_cast<long>(i)), f.zeilen[i]);
+        EXPECT_EQ(*(zeile + 1 + static_cast<long>(f.zeilen.size())), "3 Schubbemessung");
+    }
+}
