@@ -240,7 +240,11 @@ void C1Stab::ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz) {
                             g.norm;
                 }
             }
-            if (in.uFaktor > 0 && delta_k > eingabe + 1e-9) {
+            // A support whose moment the beam's continuity or a restraint gives: not a free or a hinged end.
+            const bool stuetzmoment = (k > 1 && k <= n) ||
+                                      (k == 1 && G->GetAufl(1) != 0 && (G->Aufl_1 == 1 || G->Aufl1_cM > 0.0)) ||
+                                      (k == n + 1 && G->GetAufl(n + 1) != 0 && (G->Aufl_n == 1 || G->Aufln_cM > 0.0));
+            if (stuetzmoment && in.uFaktor > 0 && delta_k > eingabe + 1e-9) {
                 const int nr = AuflagerNummer(*G, k);
                 m_UmlagerungsHinweise.push_back(
                     Text("Hinweis: Momentenumlagerung an Auflager %s auf %.1lf %% statt %d %% begrenzt (%s)",
@@ -252,7 +256,7 @@ void C1Stab::ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz) {
                 delta_k = std::max(delta_k, r);
             }
             delta[static_cast<size_t>(k)] = delta_k;
-            if (std::fabs(M) >= 0.01)
+            if (stuetzmoment)
                 m_UmlagerungsProzent[static_cast<size_t>(dir - 1)] =
                     std::max(m_UmlagerungsProzent[static_cast<size_t>(dir - 1)], 100.0 * (1.0 - delta_k));
             kleinstes = std::min(kleinstes, delta_k);

@@ -66,15 +66,16 @@ TEST(Umlagerung, KragarmUndSeinAuflagerBehaltenIhrMoment) {
     EXPECT_NEAR(w * 2.0 * 2.0 / 2, 113.4, 1e-9);
     const struct {
         std::vector<double> felder;
-        std::vector<size_t> frei;      // supports that hold nothing
-        std::vector<double> kragarme;  // x of each cantilever's support
-        std::vector<double> kragEnden; // x of each free end
-        bool umgelagert;               // an interior support redistributes
+        std::vector<size_t> frei;       // supports that hold nothing
+        std::vector<double> kragarme;   // x of each cantilever's support
+        std::vector<double> kragEnden;  // x of each free end
+        bool umgelagert;                // an interior support redistributes
+        std::vector<std::string> lager; // the bearings of the cantilevers, as the report names them
     } faelle[] = {
-        {{2.0, 6.0, 7.0, 5.5}, {0}, {2.0}, {0.0}, true},
-        {{5.5, 7.0, 6.0, 2.0}, {4}, {18.5}, {20.5}, true},
+        {{2.0, 6.0, 7.0, 5.5}, {0}, {2.0}, {0.0}, true, {"A"}},
+        {{5.5, 7.0, 6.0, 2.0}, {4}, {18.5}, {20.5}, true, {"D"}},
         // Cantilevers at both ends: no support is left to redistribute.
-        {{2.0, 6.0, 2.0}, {0, 3}, {2.0, 8.0}, {0.0, 10.0}, false},
+        {{2.0, 6.0, 2.0}, {0, 3}, {2.0, 8.0}, {0.0, 10.0}, false, {"A", "B"}},
     };
     for (const auto &f : faelle) {
         std::string xml = dokument(f.felder, gleichlasten(f.felder.size(), 22.0, 18.0));
@@ -100,6 +101,13 @@ TEST(Umlagerung, KragarmUndSeinAuflagerBehaltenIhrMoment) {
                 }
             }
             EXPECT_EQ(innen, f.umgelagert);
+            // The report's line gives the largest reduction used, a note each cantilever's support.
+            EXPECT_NEAR(r.stab->m_UmlagerungsProzent[0], f.umgelagert ? 20.0 : 0.0, 1e-9);
+            std::vector<std::string> hinweise;
+            for (const std::string &l : f.lager)
+                hinweise.push_back("Hinweis: Momentenumlagerung an Auflager " + l +
+                                   " auf 0.0 % statt 20 % begrenzt (Kragarm: Stützmoment statisch bestimmt)");
+            EXPECT_EQ(r.stab->m_UmlagerungsHinweise, hinweise);
             for (size_t c = 0; c < f.kragarme.size(); ++c) {
                 const double xa = f.kragarme[c], xe = f.kragEnden[c];
                 EXPECT_NEAR(r.satz(xa).My, -w * (xa - xe) * (xa - xe) / 2, 0.005 * 113.4) << "at the support";
