@@ -426,18 +426,41 @@ long RtfDocument::FirstPart(const Pending &p) const {
     return p.height <= Usable() / 3 ? p.height : p.firstLines;
 }
 
+// The height of what must stand on one page with the titles (`above` high) before `from`: a block of lines of text
+// (notes) whole when it takes no more than a quarter of a page with them, else its first two lines; the first lines
+// of any other paragraph. Sets `whole` when a block of two lines or more is kept whole.
+long RtfDocument::LeadOf(size_t from, size_t end, long above, bool &whole) const {
+    whole = false;
+    if (from >= end)
+        return 0;
+    long block = 0;
+    size_t last = from;
+    while (last < end && m_pending[last].note)
+        block += m_pending[last++].height;
+    if (last > from + 1 && above + block <= Usable() / 4) {
+        whole = true;
+        return block;
+    }
+    if (last > from + 1)
+        return m_pending[from].height + m_pending[from + 1].height;
+    return FirstPart(m_pending[from]);
+}
+
 // Places pending paragraphs [0, end) on the pages: a title goes to the next page when it does not fit there
-// together with the first lines of what follows it; a short paragraph that does not fit begins the next page.
+// together with the first lines of what follows it, a short block of notes when it does not fit whole; a short
+// paragraph that does not fit begins the next page.
 void RtfDocument::PlacePending(size_t end) {
     for (size_t i = 0; i < end;) {
         size_t run = i;
         long group = 0;
         while (run < end && m_pending[run].keepNext)
             group += m_pending[run++].height;
-        if (run < end)
-            group += FirstPart(m_pending[run]);
+        bool block = false;
+        group += LeadOf(run, end, group, block);
+        // A block under titles was measured with them.
+        const bool kept = run > i || (block && (i == 0 || (!m_pending[i - 1].note && !m_pending[i - 1].keepNext)));
         const Pending &p = m_pending[i];
-        if (m_used > 0 && m_used + (run > i ? group : p.height) > Usable() && (run > i || p.height <= Usable() / 3)) {
+        if (m_used > 0 && m_used + (kept ? group : p.height) > Usable() && (kept || p.height <= Usable() / 3)) {
             if (run == i && p.blank) {
                 // An empty paragraph that no longer fits would begin the next page with a gap: it is left out.
                 Remove(p);
@@ -674,12 +697,19 @@ void RtfDocument::LayOutTable() {
         }
         return h;
     };
-    // A data row whose first cell is empty continues a row whose first cell is not (the second line of a
-    // trapezoid load, the second row of a span): the page does not break between the two.
+    // A data row that leaves more of its first cells empty than the row before it continues that row (the second
+    // line of a trapezoid load, the second row of a span, a design point's second moment): the page does not
+    // break between the two.
     const auto startsBlank = [&rows](size_t r) { return rows[r].cells.empty() || ShowsNothing(rows[r].cells.front()); };
-    const auto continuedBy = [&rows, &startsBlank](size_t r) {
-        return r > 0 && r < rows.size() && !rows[r].header && !rows[r - 1].header && startsBlank(r) &&
-               !startsBlank(r - 1);
+    const auto leadingBlanks = [&rows](size_t r) {
+        size_t n = 0;
+        while (n < rows[r].cells.size() && ShowsNothing(rows[r].cells[n]))
+            ++n;
+        return n;
+    };
+    const auto continuedBy = [&rows, &leadingBlanks](size_t r) {
+        return r > 0 && r < rows.size() && !rows[r].header && !rows[r - 1].header &&
+               leadingBlanks(r) > leadingBlanks(r - 1);
     };
     long total = 0;
     for (const Row &row : rows)
@@ -704,9 +734,11 @@ void RtfDocument::LayOutTable() {
             need = runWithTwoRows(r);
         }
         const bool lastButOne = !row.header && r + 2 == rows.size() && !rows[r + 1].header;
-        if (lastButOne || continuedBy(r + 1))
-            need += rows[r + 1].height + rows[r + 1].notes; // the last two rows stay together, and a row with the
-                                                            // line that continues it
+        // The last two rows stay together, and a row with the lines that continue it.
+        if (lastButOne && !continuedBy(r + 1))
+            need += rows[r + 1].height + rows[r + 1].notes;
+        for (size_t c = r + 1; continuedBy(c); ++c)
+            need += rows[c].height + rows[c].notes;
         inHeader = row.header;
         if (row.header)
             header.push_back(r);

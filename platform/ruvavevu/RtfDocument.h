@@ -83,6 +83,7 @@ private:
     void LayOutTable();
     bool Settle(long firstPart, bool captioned);
     long FirstPart(const Pending &p) const;
+    long LeadOf(size_t from, size_t end, long above, bool &whole) const;
     void PlacePending(size_t end);
     size_t TrailingChain(bool captioned, bool notes = false) const;
     void BreakBefore(size_t paragraphStart);

@@ -215,4 +215,105 @@ TEST(LibreOfficeTest, LongTablesGoOnUnderTheirHeader) {
     }
 }
 
+// After n lines of text, in report "block<kind>_<n>.rtf", one of three things that must not be parted by a page
+// break: kind 0, a chapter title, a combination title and three notes over a blank line and a closing line; kind 1,
+// a chapter title over twenty lines of text; kind 2, a table whose rows each go on in a line of their own (the
+// first cells blank, a value further right), as a design point's second moment does.
+void WriteBlock(const std::string &folder, int kind, int n) {
+    RUV_HostClearEnv();
+    const std::string document = folder + "/block" + std::to_string(kind) + "_" + std::to_string(n) + ".xml";
+    ASSERT_EQ(RUV_41_InitEx(("\"Brix.so\" \"" + document + "\"").c_str()), 1);
+    static const char kHeader[] = "Name=KX-Brix\0Version=V 1.0\0";
+    ASSERT_EQ(RUV_1_Open("", 0, 0, 1, kHeader, static_cast<int>(sizeof kHeader - 1)), 1);
+    for (int i = 0; i < n; ++i)
+        RUV_7_Absc(0, ("Zeile " + std::to_string(i)).c_str());
+    if (kind == 0) {
+        RUV_7_Absc(2, "KAPITEL");
+        RUV_7_Absc(3, "KOMBINATION");
+        for (int i = 1; i <= 3; ++i)
+            RUV_7_Absc(0, ("NOTIZ" + std::to_string(i)).c_str());
+        RUV_7_Absc(0, "");
+        RUV_7_Absc(0, "ENDE");
+    } else if (kind == 1) {
+        RUV_7_Absc(2, "KAPITEL");
+        for (int i = 0; i < 20; ++i)
+            RUV_7_Absc(0, ("TEXT" + std::to_string(i)).c_str());
+    } else {
+        const double widths[] = {2.0, 2.0, 2.0, 2.0};
+        RUV_11_TDef(4, widths);
+        RUV_12_TFrm(1);
+        for (const char *header : {"Feld", "x [m]", "M [kNm]", "As [cm2]"})
+            RUV_18_TT(header);
+        for (int i = 0; i < 12; ++i) {
+            RUV_11_TDef(4, widths);
+            RUV_12_TFrm(0);
+            for (const std::string &cell : {i % 4 == 0 ? std::to_string(i / 4 + 1) : "", "X" + std::to_string(i),
+                                            std::string("-12.34"), std::string("5.67")})
+                RUV_18_TT(cell.c_str());
+            RUV_11_TDef(4, widths);
+            RUV_12_TFrm(0);
+            for (const std::string &cell : {std::string(), std::string(), "F" + std::to_string(i), std::string()})
+                RUV_18_TT(cell.c_str());
+        }
+        RUV_14_TEnd();
+    }
+    ASSERT_EQ(RUV_2_Close(0), 1);
+}
+
+// Wherever the page breaks: a title and the notes under it share a page, a title keeps at least the first two
+// lines under it, and a row of a table the line that continues it.
+TEST(LibreOfficeTest, BlocksStayTogetherOverPageBreaks) {
+    const std::string soffice = FindProgram("soffice"), pdftotext = FindProgram("pdftotext");
+    if (soffice.empty() || pdftotext.empty())
+        GTEST_SKIP() << "LibreOffice (soffice) or pdftotext is not installed";
+    const std::string folder = sample::MakeTempDir();
+    // Texts that stand on one page, by kind.
+    const std::vector<std::vector<std::vector<std::string>>> together = {
+        {{"KAPITEL", "KOMBINATION", "NOTIZ1", "NOTIZ2", "NOTIZ3"}},
+        {{"KAPITEL", "TEXT0", "TEXT1"}},
+        {{"X0 ", "F0"},
+         {"X1 ", "F1"},
+         {"X2 ", "F2"},
+         {"X3 ", "F3"},
+         {"X4 ", "F4"},
+         {"X5 ", "F5"},
+         {"X6 ", "F6"},
+         {"X7 ", "F7"},
+         {"X8 ", "F8"},
+         {"X9 ", "F9"},
+         {"X10 ", "F10"},
+         {"X11 ", "F11"}}};
+    const int from = 37, to = 49;
+    for (int kind = 0; kind < 3; ++kind)
+        for (int n = from; n <= to; ++n)
+            WriteBlock(folder, kind, n);
+    const std::string command = "cd '" + folder + "' && timeout 300 '" + soffice +
+                                "' --headless --norestore -env:UserInstallation=file://" + folder +
+                                "/profile --convert-to pdf --outdir '" + folder + "' block*.rtf >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (int kind = 0; kind < 3; ++kind) {
+        int broken = 0; // reports whose block begins on the second page
+        for (int n = from; n <= to; ++n) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", " + std::to_string(n) + " lines");
+            const std::string stem = folder + "/block" + std::to_string(kind) + "_" + std::to_string(n);
+            ASSERT_EQ(std::system(("'" + pdftotext + "' -layout '" + stem + ".pdf' '" + stem + ".txt'").c_str()), 0);
+            const std::string text = rtfcheck::ReadFile(stem + ".txt");
+            auto page = [&](const std::string &what) {
+                const size_t at = text.find(what);
+                EXPECT_NE(at, std::string::npos) << what;
+                return std::count(text.begin(), text.begin() + static_cast<long>(std::min(at, text.size())), '\f');
+            };
+            for (const auto &group : together[static_cast<size_t>(kind)])
+                for (const std::string &what : group)
+                    EXPECT_EQ(page(what), page(group.front())) << what << " apart from " << group.front();
+            broken += page(together[static_cast<size_t>(kind)].front().front()) > 0 ? 1 : 0;
+        }
+        // The lines did push a title over the break in some of the reports, and not in all of them.
+        if (kind < 2) {
+            EXPECT_GT(broken, 0) << "kind " << kind;
+            EXPECT_LT(broken, to - from + 1) << "kind " << kind;
+        }
+    }
+}
+
 } // namespace
