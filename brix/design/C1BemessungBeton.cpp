@@ -31,11 +31,17 @@ int Gemerkt(Merker &merker, size_t stelle, const typename Merker::Schluessel &ke
     return status;
 }
 
-// Truncation toward zero for the description texts; a value outside int (or NaN) prints as 0.
-int Ganzzahl(double v) {
+// A dimension of the description texts as it was entered: a whole number without decimals ("30"), else with the
+// decimals it has up to the second ("36.5"); a value outside int (or NaN) prints as 0.
+std::string Abmessung(double v) {
     if (!(std::fabs(v) < 2.0e9))
-        return 0;
-    return static_cast<int>(v);
+        return "0";
+    std::string text = plat::Format("%.2f", {v});
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 // Torsion constant factor of a rectangle by the ratio of its longer to its shorter side.
@@ -219,16 +225,16 @@ int C1BemessungBeton::CalcQuerschnittswerte() {
         const double lang = std::max(b, d), kurz = std::min(b, d);
         q.Ix = TorsionsBeiwert(lang / kurz) * lang * kurz * kurz * kurz;
         const std::string winkel = std::fabs(q.al) > 0.01 ? plat::Format("  alpha =%5.2lf", {q.al}) : "";
-        q.Name = formName("Rechteck") + plat::Format(" %d", {Ganzzahl(b)}) + "/" + plat::Format("%d", {Ganzzahl(d)}) +
-                 winkel + ",  d1/d2 =" + plat::Format("%3.1f", {d1}) + "/" + plat::Format("%3.1f", {d2});
+        q.Name = formName("Rechteck") + " " + Abmessung(b) + "/" + Abmessung(d) + winkel +
+                 ",  d1/d2 =" + plat::Format("%3.1f", {d1}) + "/" + plat::Format("%3.1f", {d2});
         break;
     }
     case 2: {
         const double bo = Q(1), dO = Q(2), bu = Q(3), du = Q(4);
         q.Wy = r[7];
-        q.Name =
-            plat::Format("%s bo/do/bu/du=%d/%d/%d/%d  d1/d2=%3.1lf/%3.1lf",
-                         {formName("Plattenbalken"), Ganzzahl(bo), Ganzzahl(dO), Ganzzahl(bu), Ganzzahl(du), d1, d2});
+        q.Name = plat::Format(
+            "%s bo/do/bu/du=%s/%s/%s/%s  d1/d2=%3.1lf/%3.1lf",
+            {formName("Plattenbalken"), Abmessung(bo), Abmessung(dO), Abmessung(bu), Abmessung(du), d1, d2});
         if (bo > bu)
             q.Ix = 0.3333 * (du * bu * bu * bu + bo * dO * dO * dO);
         else
@@ -241,8 +247,7 @@ int C1BemessungBeton::CalcQuerschnittswerte() {
         q.Iy = q.Iz = 0.06 * s * s * s * s;
         q.Wy = 0.12 * s * s * s;
         q.Wz = 0.104 * s * s * s;
-        q.Name =
-            formName("6-Eck") + " d=" + plat::Format("%d", {Ganzzahl(Q(1))}) + ",  d1=" + plat::Format("%3.1f", {d1});
+        q.Name = formName("6-Eck") + " d=" + Abmessung(Q(1)) + ",  d1=" + plat::Format("%3.1f", {d1});
         break;
     }
     case 7: {
@@ -251,8 +256,7 @@ int C1BemessungBeton::CalcQuerschnittswerte() {
         q.Iy = q.Iz = 0.7853975 * rad * rad * rad * rad;
         q.Wy = q.Wz = rad > 0.0 ? q.Iy / rad : 0.0;
         q.Ix = 1.570795 * rad * rad * rad * rad;
-        q.Name =
-            formName("Kreis") + " d=" + plat::Format("%d", {Ganzzahl(Q(1))}) + ",  d1=" + plat::Format("%3.1f", {d1});
+        q.Name = formName("Kreis") + " d=" + Abmessung(Q(1)) + ",  d1=" + plat::Format("%3.1f", {d1});
         break;
     }
     default:

@@ -81,6 +81,8 @@ TEST(QuerschnittswerteTest, FormenVonHand) {
     kreis.iQuer = 7;
     kreis.Quer.at(1) = 40.0;
     kreis.d1 = 5.0;
+    C1Quer kreis325 = kreis;
+    kreis325.Quer.at(1) = 32.5;
     C1Quer achse2 = Rechteck(30.0, 50.0, 4.0, 6.0);
     achse2.dl = 3.0;
     achse2.dr = 7.0;
@@ -96,6 +98,11 @@ TEST(QuerschnittswerteTest, FormenVonHand) {
         {"30/50 axis 2", achse2, 1500.0, 312500.0, 112500.0, 0.229 * 50.0 * 27000.0, 12500.0, 7500.0,
          "Rechteck 30/50,  d1/d2 =3.0/7.0"},
         {"circle 40", kreis, 1256.636, 125663.6, 125663.6, 251327.2, 6283.18, 6283.18, "Kreis d=40,  d1=5.0"},
+        // A dimension with a fraction is named as it was entered: 36.5 · 50 = 1825; ratio 1.37.
+        {"36.5/50", Rechteck(36.5, 50.0), 1825.0, 380208.333, 202613.021, 0.196 * 50.0 * 48627.125, 15208.333,
+         11102.083, "Rechteck 36.5/50,  d1/d2 =5.0/5.0"},
+        {"circle 32.5", kreis325, 829.576, 54764.985, 54764.985, 109529.971, 3370.153, 3370.153,
+         "Kreis d=32.5,  d1=5.0"},
     };
     C1BemessungEC2 ec2 = Ec2();
     for (const Fall &f : faelle) {
@@ -125,6 +132,9 @@ TEST(QuerschnittswerteTest, PlattenbalkenVonHand) {
     EXPECT_NEAR(q.Iy, 822077.0, 0.5);
     EXPECT_NEAR(q.Ix, 494950.5, 1e-6);
     EXPECT_EQ(q.Name, "Plattenbalken bo/do/bu/du=80/15/30/45  d1/d2=5.0/5.0");
+    C1Quer halb = Plattenbalken(82.5, 15.0, 30.0, 42.5);
+    din.SetQuer(halb);
+    EXPECT_EQ(halb.Name, "Plattenbalken bo/do/bu/du=82.5/15/30/42.5  d1/d2=5.0/5.0");
     // The section modulus is the library's smaller one, at the fibre farther from the centroid: 822077 / 36.62.
     EXPECT_NEAR(q.Wy, 822077.0 / 36.6176, 1.0);
     // A flange at the bottom takes the other torsion rule: 0.3333 (15 · 30³ + 80 · 45³).
