@@ -138,21 +138,23 @@ int C1StabAusgabe::ProtLast() {
         const std::string richtung = richtungZeile ? Kurz(rtf.m_Zeilen[static_cast<size_t>(richtungZeile)], 10) : "";
         size_t ab = last.text.find_first_not_of(' ');
         const std::string text = EscapeForReport(ab == std::string::npos ? "" : last.text.substr(ab));
+        // Torsion along the beam is a moment per metre, a point torsion a moment.
+        const bool torsion = last.richtung == 3;
         switch (art) {
         case 0:
             rtf.SchreibeZeile(12, {last.feld, richtung, q1, aktion, last.a, ll, text});
             break;
         case 1:
-            rtf.SchreibeZeile(7, {last.feld, richtung, q1, aktion, last.a, ll, text});
+            rtf.SchreibeZeile(torsion ? 15 : 7, {last.feld, richtung, q1, aktion, last.a, ll, text});
             break;
         case 2:
-            rtf.SchreibeZeile(8, {last.feld, richtung, q1, aktion, last.a, text});
+            rtf.SchreibeZeile(torsion ? 16 : 8, {last.feld, richtung, q1, aktion, last.a, text});
             break;
         case 3:
             rtf.SchreibeZeile(9, {last.feld, richtung, q1, aktion, last.a, text});
             break;
         case 4:
-            rtf.SchreibeZeile(10, {last.feld, richtung, q1, aktion, last.a, ll, text});
+            rtf.SchreibeZeile(torsion ? 17 : 10, {last.feld, richtung, q1, aktion, last.a, ll, text});
             rtf.SchreibeZeile(11, {q2});
             break;
         case 5:

@@ -141,6 +141,22 @@ TEST_F(ProtEingabeTest, LoadRowsByTypeActionAndDirection) {
     EXPECT_EQ(brixtest::Absaetze(), (Zeile{"2 Belastung\\tab la - Lastanfang, ll - Lastlänge"}));
 }
 
+// A torsion load along the beam is a moment per metre, whatever its shape.
+TEST_F(ProtEingabeTest, TorsionLoadsAlongTheBeamInKnmPerMetre) {
+    BerichtModell b(
+        System() + kEinwirkungen + "<lasten>" +
+        Last(R"(feld="1" richtung="3" art="1" einwirkung="2" qa="3.0" qe="3.0" la="0.0" ll="2.0" Text="Konsole")") +
+        Last(R"(feld="2" richtung="3" art="2" einwirkung="2" qa="2.0" qe="4.0" la="0.0" ll="3.0" Text="Wand")") +
+        "</lasten>");
+    const auto z = LastZeilen(b);
+    ASSERT_EQ(z.size(), 3u);
+    EXPECT_EQ(z[0],
+              (Zeile{"1", "", "Gleichlast", "[kNm/m]", "Torsion", "3.00", "", "2 q", "0.000", "2.000", "Konsole"}));
+    EXPECT_EQ(z[1],
+              (Zeile{"2", "", "Trapezlast l", "[kNm/m]", "Torsion", "2.00", "", "2 q", "0.000", "3.000", "Wand"}));
+    EXPECT_EQ(z[2], (Zeile{"", "", "Trapezlast r", "", "", "4.00", "", "", "", "", ""}));
+}
+
 TEST_F(ProtEingabeTest, BeamSpacingScalesEveryLoad) {
     const std::string lasten =
         "<lasten>" + Last(R"(feld="1" richtung="1" art="1" einwirkung="1" qa="8.0" la="0.0" ll="5.0")") +

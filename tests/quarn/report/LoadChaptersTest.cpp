@@ -106,8 +106,8 @@ TEST_F(LoadChapters, LastartenUndEinwirkungsspalten) {
         {1, 0, "1|Gleichlast|[kN/m]|20.00|2|0.00|-|0.000|5.400|Eigenlast und Ausbau"},
         {1, 1, "1|Linientorsion|[kNm/m]|20.00|2|0.00|-|0.000|5.40|Eigenlast und Ausbau"},
         {2, 1,
-         "1|Trapeztorsion li|[kN/m]|20.00|2|0.00|-|0.000|5.400|Eigenlast und Ausbau\n|Trapeztorsion "
-         "re|[kN/m]|30.00||0.00"},
+         "1|Trapeztorsion li|[kNm/m]|20.00|2|0.00|-|0.000|5.400|Eigenlast und Ausbau\n|Trapeztorsion "
+         "re|[kNm/m]|30.00||0.00"},
     };
     for (const Case &c : cases) {
         l.ART = static_cast<int16_t>(c.kind);
@@ -127,8 +127,8 @@ TEST_F(LoadChapters, EinzellastNurMomentUndAmFeldende) {
     Only(5);
     LASTSATZ &p = Load(5);
     p.Q(2, 1) = 0.005f;
-    p.Q(1, 2) = 12.5f; // the moment, where the input reader stores it
-    p.Q(1, 3) = 99.0f; // a line load's end ordinate: no point load reads it
+    p.Q(1, 2) = 12.5f;    // the moment, where the input reader stores it
+    p.Q(1, 3) = 99.0f;    // a line load's end ordinate: no point load reads it
     p.LA = 5.4f * 0.995f; // 0.5 % short of the span end
     AUSGLAST();
     std::string rows = Joined(Rows(run.Take()));
