@@ -221,8 +221,14 @@ int C1StabPlot::PlotZxRtf(int bRtf, int32_t hParent, ZustandsLinie &linie, int a
             PlotT_SetZ(1, static_cast<float>(linie.GetX(i)), static_cast<float>(linie.GetZ(i)));
         const std::string datei = stamm + ".emf";
         const std::string cad = behalten ? stamm : std::string();
-        if (k)
-            Report().absc(0, m_pKEST->LOC_TranslateX(k->titel).c_str());
+        if (k) {
+            std::string titel = m_pKEST->LOC_TranslateX(k->titel);
+            // A combination's page designs with its own moments; the design tables print the design after the
+            // redistribution of the support moments.
+            if ((art == 11 || art == 12) && (m_pInput->umlagerungY || m_pInput->umlagerungZ))
+                titel += "\\b0" + m_pKEST->LOC_TranslateX(", bemessen mit den Momenten vor der Umlagerung");
+            Report().absc(0, titel.c_str());
+        }
         const HENHMETAFILE h =
             PlotT_ZLinie(1, 1, 0, 1, 0, 3, 0, 1, "", static_cast<float>(breite), static_cast<float>(hoehe), modus,
                          datei.c_str(), cad.c_str(), 0, nullptr, nullptr, 0);

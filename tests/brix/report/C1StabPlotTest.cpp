@@ -514,6 +514,33 @@ TEST_F(C1StabPlotTest, ReinforcementOnlyOnPagesOfUltimateCombinations) {
     EXPECT_GT(ohne, 0) << "the example has serviceability combinations";
 }
 
+TEST_F(C1StabPlotTest, ReinforcementCaptionSaysItsMomentsAreThoseBeforeRedistribution) {
+    // A combination's page designs with that combination's own moments; with redistribution the design tables
+    // print the design after it, so the caption of the flexural steel says which one it draws.
+    const struct {
+        bool umlagerungY, umlagerungZ, vermerk;
+    } faelle[] = {{false, false, false}, {true, false, true}, {false, true, true}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(std::to_string(f.umlagerungY) + std::to_string(f.umlagerungZ));
+        brixtest::BerichtRechnung r(Beispiel());
+        r.lauf.input->umlagerungY = f.umlagerungY;
+        r.lauf.input->umlagerungZ = f.umlagerungZ;
+        r.lauf.input->m_Ausg.plotZustandAlleRTF = 1;
+        C1StabPlot plot(r.lauf.kest.get(), &r.rtf, r.stab.get(), r.lauf.input.get(), 1, 4.0, 0.7);
+        ReportRecorder::Aufrufe().clear();
+        ASSERT_EQ(plot.XmlKombinationen(), 1);
+        int biege = 0, vermerkt = 0;
+        for (const std::string &p : brixtest::Absaetze()) {
+            if (p.find("Biegebewehrung") == std::string::npos)
+                continue;
+            ++biege;
+            vermerkt += p.find(", bemessen mit den Momenten vor der Umlagerung") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_GT(biege, 0);
+        EXPECT_EQ(vermerkt, f.vermerk ? biege : 0);
+    }
+}
+
 TEST_F(C1StabPlotTest, EveryCombinationInTheOrderOfItsNumberThenItsStateText) {
     // The chapter and the document list each stored combination state once: by combination number and, within one
     // number, by state text, '0' before '1' load case by load case.
