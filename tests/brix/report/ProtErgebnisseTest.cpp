@@ -303,6 +303,31 @@ TEST_F(ProtErgebnisseTest, ReactionBelowTheRoundingPrintsZeroWithoutSign) {
     }
 }
 
+TEST_F(ProtErgebnisseTest, ExtremesAddUpAsTheActionRowsPrint) {
+    // Support B: action 1 leaves Ay = -0.0107 kN beside Az = 121.52 kN (below the solver's precision, printed 0.00),
+    // action 2 gives Ay = 18.22 kN. The printed rows add up: maximal 0.00 + 18.22 = 18.22, minimal 0.00. A force
+    // above the precision stays in the sums: -0.25 + 18.22 = 17.97.
+    const struct {
+        double ay1;
+        const char *einwirkung, *maximal, *minimal;
+    } faelle[] = {{-0.0107, "0.00", "18.22", "0.00"}, {-0.25, "-0.25", "17.97", "-0.25"}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.ay1);
+        ErgebnisFake f = ZweifeldErgebnis();
+        f.Setze(2, 1, 8, fall.ay1);
+        f.werte[{2, 2, 8, true}] = 18.22;
+        f.werte[{2, 2, 8, false}] = 0.0;
+        f.Setze(2, -1, 8, fall.ay1 + 18.22);
+        f.Setze(2, -2, 8, fall.ay1);
+        const auto z = Auflagerzeilen("EX", kQuer, f);
+        ASSERT_EQ(z.size(), 1u + 3 * 4);
+        EXPECT_EQ(z[5][1] + "|" + z[5][2], std::string("Einwirkung  1|") + fall.einwirkung);
+        EXPECT_EQ(z[6][2], "18.22");
+        EXPECT_EQ(z[7][1] + "|" + z[7][2], std::string("maximal|") + fall.maximal);
+        EXPECT_EQ(z[8][1] + "|" + z[8][2], std::string("minimal|") + fall.minimal);
+    }
+}
+
 TEST_F(ProtErgebnisseTest, NoReactionGivesDashes) {
     ErgebnisFake f = ZweifeldErgebnis();
     f.werte.clear();

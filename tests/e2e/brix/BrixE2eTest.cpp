@@ -1117,6 +1117,16 @@ TEST_F(BrixE2eTest, VariantenDerBeispiele) {
         for (const std::string &t : f.texte)
             EXPECT_NE(bericht.find(t), std::string::npos) << t;
     }
+    // The turned beam's wind is an action of its own in the wind category: it enters the ultimate combinations
+    // (psi0 = 0.6 beside the imposed load) and no quasi-permanent one (psi2 = 0, EN 1990, Table A.1.1).
+    int windZeilen = 0;
+    for (const reportpages::Row &row : reportpages::Rows(Lies(m_ordner / "zweifeldtraeger_gedreht.rtf"))) {
+        if (row.cells.size() < 8 || row.cells[1] != "Wind")
+            continue;
+        ++windZeilen;
+        EXPECT_EQ(row.cells.back(), "Tragf\xC3\xA4higkeit") << row.Line();
+    }
+    EXPECT_EQ(windZeilen, 2);
     // Redistribution and minimum moments on: their curves are in the document, as are the combinations.
     const fs::path doc = m_ordner / "zweifeldtraeger_gedreht.xml";
     const int d = ZIREV_OpenDoc(doc.c_str());
