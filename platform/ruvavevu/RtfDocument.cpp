@@ -758,9 +758,11 @@ void RtfDocument::LayOutTable() {
         }
         if (!row.header)
             leadingRun = false;
-        // Readers that break pages themselves keep the last two rows together too: those rows are built apart.
+        // Readers that break pages themselves keep the last two rows together too, and a row with the line that
+        // continues it: those rows are built apart.
+        const bool keepWithNext = lastButOne || continuedBy(r + 1);
         std::string apart;
-        std::string &rtf = lastButOne ? apart : m_body;
+        std::string &rtf = keepWithNext ? apart : m_body;
         if (keyed) {
             // The rows of a span or a support under one key ("1", "Stütze B") name it in their first row only; on
             // a new page the first row says again whose rows these are.
@@ -775,7 +777,7 @@ void RtfDocument::LayOutTable() {
         } else {
             AppendRowRtf(rtf, row, row.header && leadingRun);
         }
-        if (lastButOne) {
+        if (keepWithNext) {
             for (size_t at = apart.find("\\intbl"); at != std::string::npos; at = apart.find("\\intbl", at + 1))
                 apart.insert(at + std::strlen("\\intbl"), "\\keepn");
             m_body += apart;

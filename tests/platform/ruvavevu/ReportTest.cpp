@@ -771,6 +771,8 @@ TEST(ReportPages, ARowAndTheLineThatContinuesItShareAPage) {
         at = next;
     }
     EXPECT_GE(pieces, 3);
+    // A reader that breaks the pages itself keeps each row with its continuation too.
+    EXPECT_EQ(Count(rtf, "\\intbl\\keepn\\qr\\f1\\fs20 LIQ\\cell"), static_cast<size_t>(pairs));
 }
 
 // Rows grouped under a key in their first cell (a span's design points, a support's reactions) run over pages:
