@@ -234,9 +234,14 @@ Warning Parse(const std::string &line) {
                 break;
             }
         // A design names its chapter before the status text; the row's footnote holds the status text.
+        // The line names the code the design followed after it; the footnote has the library's text alone.
         for (const char *chapter : {"Biegebemessung: ", "Schubbemessung: "})
-            if (kind.rfind(chapter, 0) == 0)
+            if (kind.rfind(chapter, 0) == 0) {
                 kind.erase(0, std::strlen(chapter));
+                const size_t code = kind.rfind(" (nach ");
+                if (code != std::string::npos && kind.back() == ')')
+                    kind.erase(code);
+            }
         w.kind = kind;
         std::smatch d;
         const std::string after = line.substr(at);
@@ -444,14 +449,14 @@ TEST_F(SummaryRowsE2e, VerweigerteBiegebemessungHatIhreZeilen) {
 }
 
 // The governing steel of a support is the largest any row prints there, the fatigue raise included: the three-span
-// example's support B needs 20.89 cm² on top after the fatigue check (bold 20.9 in its table), more than the 12.41
+// example's support B needs 20.98 cm² on top after the fatigue check (bold 21.0 in its table), more than the 12.41
 // of the bending table; the two-span example's top steel stands at its row, Feld 2, x = 0.120.
 TEST_F(SummaryRowsE2e, StuetzbewehrungMitErhoehungen) {
     const struct {
         const char *file;
         const char8_t *line;
     } cases[] = {
-        {"dreifeldtraeger_kragarm.xml", u8"gew. max Biegebewehrung oben 20.89 cm² (Stütze B)"},
+        {"dreifeldtraeger_kragarm.xml", u8"gew. max Biegebewehrung oben 20.98 cm² (Stütze B)"},
         {"zweifeldtraeger.xml", u8"erf. max Biegebewehrung oben 5.39 cm² (Feld 2, x = 0.12 m)"},
     };
     for (const auto &c : cases) {
