@@ -9,9 +9,9 @@
 // two alternative groups of five, two more, three accidental actions (20 spans: 36 load cases), deflections in
 // states I and II, every report chapter and plot on.
 #include <algorithm>
-#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -65,7 +65,7 @@ inline std::string BrixBeam(bool wind, int spans = 39, bool fullReport = false) 
 // The parts of a Brix document under many actions: its start up to the loads (spans of the given lengths on rigid
 // supports) and, after the loads, its end: a rectangle 30/60, one permanent and actions - 1 variable actions; with
 // groups > 0 the variable actions 2 … 1 + groups·perGroup form that many alternative groups of perGroup actions each.
-inline void ManyActionsStart(std::ostringstream &s, std::initializer_list<double> spans) {
+inline void ManyActionsStart(std::ostringstream &s, const std::vector<double> &spans) {
     s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<position version=\"2.0\"><input>\n"
       << "<steu norm=\"EC2\" nachweis=\"1\"/>\n"
       << kFullReport
@@ -112,13 +112,14 @@ inline std::string BrixManyLoads(int loads = 298, int actions = 24, int groups =
     return s.str();
 }
 
-// Three spans of 6 m, each of the actions loading every span: a line load in z over the span, one in y over 3 m
-// and a torsion moment; twelve of the variable actions in three alternative groups of four.
-inline std::string BrixManyActionsSpans(int actions = 24) {
+// Spans of 6 m (three unless said), each of the actions loading every span: a line load in z over the span, one
+// in y over 3 m and a torsion moment; twelve of the variable actions in three alternative groups of four unless
+// said.
+inline std::string BrixManyActionsSpans(int actions = 24, int spans = 3, int groups = 3) {
     std::ostringstream s;
-    ManyActionsStart(s, {6.0, 6.0, 6.0});
+    ManyActionsStart(s, std::vector<double>(static_cast<size_t>(spans), 6.0));
     for (int e = 1; e <= actions; ++e)
-        for (int f = 1; f <= 3; ++f) {
+        for (int f = 1; f <= spans; ++f) {
             s << "<last feld=\"" << f << "\" richtung=\"1\" art=\"1\" einwirkung=\"" << e << "\" qa=\"" << 5 + e % 7
               << "\" qe=\"" << 5 + e % 7 << "\" la=\"0.0\" ll=\"6.0\"/>\n";
             s << "<last feld=\"" << f << "\" richtung=\"2\" art=\"1\" einwirkung=\"" << e << "\" qa=\"" << 2 + e % 3
@@ -126,7 +127,7 @@ inline std::string BrixManyActionsSpans(int actions = 24) {
             s << "<last feld=\"" << f << "\" richtung=\"3\" art=\"3\" einwirkung=\"" << e << "\" qa=\"" << 3 + e % 4
               << "\" qe=\"0.0\" la=\"" << 0.2 * e << "\" ll=\"0.0\"/>\n";
         }
-    ManyActionsEnd(s, 18.0, actions, 3, 4);
+    ManyActionsEnd(s, 6.0 * spans, actions, groups, 4);
     return s.str();
 }
 

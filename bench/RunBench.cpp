@@ -23,6 +23,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -117,6 +118,8 @@ void WholeRun(benchmark::State &state, kest::ModuleKind kind, const std::string 
         run(first);
         ZIREV_CloseDoc(first);
         clock.seconds.clear();
+        // The peak resident memory from here on: the kernel's high-water mark starts again at what is resident now.
+        std::ofstream("/proc/self/clear_refs") << "5";
         for (auto _ : state) {
             clock.stage = "input";
             clock.since = Clock::now();
@@ -133,6 +136,9 @@ void WholeRun(benchmark::State &state, kest::ModuleKind kind, const std::string 
         for (const auto &[stage, seconds] : clock.seconds)
             if (seconds > 0)
                 state.counters[stage + "_s"] = seconds / static_cast<double>(state.iterations());
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        state.counters["max_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
         state.counters["report_bytes"] = static_cast<double>(fs::file_size(folder / "position.rtf"));
     }
     fs::remove_all(folder);
@@ -156,6 +162,11 @@ void BM_BrixManyLoads(benchmark::State &state) {
 void BM_BrixManyActionsSpans(benchmark::State &state) {
     WholeRun(state, kest::ModuleKind::Brix, bench::BrixManyActionsSpans(static_cast<int>(state.range(0))));
 }
+// The arguments: the number of actions and of spans, none of the actions alternatives.
+void BM_BrixManyActionsSpansNoGroups(benchmark::State &state) {
+    WholeRun(state, kest::ModuleKind::Brix,
+             bench::BrixManyActionsSpans(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 0));
+}
 void BM_QuarnFatigueTorsion(benchmark::State &state) {
     WholeRun(state, kest::ModuleKind::Quarn, bench::QuarnFatigueTorsion(static_cast<int>(state.range(0))));
 }
@@ -173,6 +184,12 @@ BENCHMARK(BM_QuarnRun)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)-
 
 BENCHMARK(BM_BrixManyLoads)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_BrixManyActionsSpans)->Arg(14)->Arg(24)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BrixManyActionsSpansNoGroups)
+    ->Args({8, 4})
+    ->Args({16, 4})
+    ->Args({24, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_QuarnFatigueTorsion)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // Actions and spans: 6 actions on 15 spans are the most loads the input holds for them.
 BENCHMARK(BM_QuarnShearTorsion)->Args({4, 3})->Args({6, 3})->Args({6, 15})->Unit(benchmark::kMillisecond)->MinTime(1.0);
