@@ -139,6 +139,15 @@ int C1Stab::Bemessung(int) {
     m_SchubMuster.glieder.clear();
     m_SchubOrte.clear();
     const bool nachlaufDanach = m_iDurchlauf == 2 && m_nDurchlaeufe == 0;
+    // In the single pass whose post-runs design the links of the governing state alone, the report reads no
+    // ultimate state's lines but that state's: the walk notes where it met each state, and the governing one gets
+    // its lines once it is known.
+    struct Nachtragen {
+        C1ZadiXX &m;
+        ~Nachtragen() { m.LinienNurNachtragen(false); }
+    } nachtragen{m};
+    const bool linienNachtragen = m.m_BiegeAuswahl && nachlaufDanach && (in.IstBelastetZ() || in.IstTorsion());
+    m.LinienNurNachtragen(linienNachtragen);
     Ort o;
     int nr = 0;
     for (int r = m.GetOrt(1, "Begin", o); r; r = m.GetOrt(1, "Next", o), ++nr) {
@@ -190,6 +199,8 @@ int C1Stab::Bemessung(int) {
         BemessungsNachlauf(g.o, g.t);
         m.SetOrt(1, g.o);
     }
+    if (linienNachtragen)
+        m.LinienNachtragen(1, m.m_iKombMaxAusn, m.m_KombStrMaxAusn);
     if (m.m_BiegeAuswahl)
         m.OffeneFlaechenBemessen(1, m.m_iKombMaxAusn, m.m_KombStrMaxAusn);
     if (!m_SchubOrte.empty())
@@ -801,7 +812,8 @@ void C1Stab::MassgebendeSchubLinie() {
     C1ZadiXX &m = *m_pZadi;
     const int k = m.m_iKombMaxAusn;
     const std::string state = m.m_KombStrMaxAusn;
-    const int art = k >= 1 && k < 1500 && k <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art : 0;
+    const int art =
+        k >= 1 && k < 1500 && k <= m.m_Komb.mKombAnz ? m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art : 0;
     ZustandsLSatz *d = art == 1 || art == 2 ? m.FindeZustandsL(1, k, 1, state) : nullptr;
     if (!d) {
         m_SchubOrte.clear();
@@ -818,11 +830,10 @@ void C1Stab::MassgebendeSchubLinie() {
         double xL = 0.0, xR = 0.0;
         const bool auflager = gleicheEinmal && m.IsXImAuflagerbereich(1, o.x, xL, xR);
         DesignStep schritt(m);
-        DesignStep::SchubUmfeld umfeld{1,     o.x, k,  &state, auflager,
-                                       xL,    xR,  {o.W0.bSchubZ != 0, o.W0.bSchubY != 0}, {0.0, 0.0}};
+        DesignStep::SchubUmfeld umfeld{
+            1, o.x, k, &state, auflager, xL, xR, {o.W0.bSchubZ != 0, o.W0.bSchubY != 0}, {0.0, 0.0}};
         if (gleicheEinmal)
-            schritt.SchubAndererStelleZY(1, o.x, auflager, xL, xR, k, state, o.W0.bSchubZ, o.W0.bSchubY,
-                                         umfeld.anders);
+            schritt.SchubAndererStelleZY(1, o.x, auflager, xL, xR, k, state, o.W0.bSchubZ, o.W0.bSchubY, umfeld.anders);
         const auto bemesse = [&](double parameter) {
             OrtErgebnis W = o.W0;
             OrtZustand &S = art == 1 ? W.ZustandT : W.ZustandA;

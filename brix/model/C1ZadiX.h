@@ -356,6 +356,11 @@ public:
     std::function<std::vector<size_t>(const std::vector<OrtZustand> &, const std::vector<char> &)> m_BiegeAuswahl;
     // Fills the open faces of the state lines of one state at each point by designing the state there.
     void OffeneFlaechenBemessen(int iStabzug, int iKomb, const std::string &state);
+    // Set: BemessOrtX makes no lines for the ultimate states (kinds 1, 2, 6); it notes per location which states it
+    // walked, and LinienNachtragen gives one state afterwards the points the walk would have given it, the faces
+    // left open. Setting it forgets the notes.
+    void LinienNurNachtragen(bool an);
+    void LinienNachtragen(int iStabzug, int iKomb, const std::string &state);
     // Shares of the partial sections per force component (N, Qy, Qz, Mx, My, Mz).
     void CalcTeilSchnittgr(int iStabzug, double x, std::array<std::array<double, 3>, 6> &anteile, double *w1,
                            double *w2, double *w3, double *w4, double *w5);
@@ -674,6 +679,17 @@ protected:
     // The forces BemessOrtX offers m_BiegeAuswahl: only N, My and Mz are written, so the entries keep their memory
     // from location to location.
     std::vector<OrtZustand> m_BiegeKraefte;
+    // The ultimate states each location's walk gave lines, while LinienNurNachtragen is on: per location in walk
+    // order its chain, abscissa and the sorted keys of its states (ZustandsSchluessel).
+    struct LinienOrt {
+        int iStabzug = 0;
+        double x = 0.0;
+        std::vector<uint64_t> zustaende;
+    };
+    bool m_bLinienNachtragen = false;
+    std::vector<LinienOrt> m_LinienOrte;
+    // The key of a state of combination k: its number and the bits of its pattern; false where they do not fit.
+    static bool ZustandsSchluessel(int iKomb, const Kombination &k, std::string_view state, uint64_t &key);
     // The state list's sums of one combination at a point; its memory kept from list to list.
     ZustandsSummen m_ReihenSummen;
     // Per combination what its state lists take from it alone, with the combination it was made from: the load

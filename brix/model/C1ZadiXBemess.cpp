@@ -64,25 +64,17 @@ C1ZadiX::EigeneKorrekturen C1ZadiX::KorrekturenDesModells() {
     using Korr = double (*)(C1ZadiX *, double, int, const std::string &, int);
     using Flag = unsigned char (*)(C1ZadiX *, int, const std::string &);
     EigeneKorrekturen e;
-    e.wert = {false,
-              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert1) ==
-                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert1),
-              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert2) ==
-                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert2),
-              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert3) ==
-                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert3),
-              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert4) ==
-                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert4),
-              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert5) ==
-                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert5),
-              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert6) ==
-                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert6),
-              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert7) ==
-                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert7),
-              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert8) ==
-                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert8),
-              reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert9) ==
-                  reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert9)};
+    e.wert = {
+        false,
+        reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert1) == reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert1),
+        reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert2) == reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert2),
+        reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert3) == reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert3),
+        reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert4) == reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert4),
+        reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert5) == reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert5),
+        reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert6) == reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert6),
+        reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert7) == reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert7),
+        reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert8) == reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert8),
+        reinterpret_cast<Korr>(this->*&C1ZadiX::KorrBemessWert9) == reinterpret_cast<Korr>(&C1ZadiX::KorrBemessWert9)};
     e.flag = reinterpret_cast<Flag>(this->*&C1ZadiX::GetBemessFlag) == reinterpret_cast<Flag>(&C1ZadiX::GetBemessFlag);
 #pragma GCC diagnostic pop
     return e;
@@ -641,6 +633,13 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
     // Forces of the state, and an empty record, kept so that their texts keep their memory.
     OrtZustand zs;
     const OrtZustand leer;
+    // The ultimate states' lines are noted, not made: only the governing state's are read, made afterwards.
+    LinienOrt *notiz = nullptr;
+    if (m_bLinienNachtragen) {
+        notiz = &m_LinienOrte.emplace_back();
+        notiz->iStabzug = iStabzug;
+        notiz->x = P.x;
+    }
     for (size_t iz = 0; iz < zustaende.size(); ++iz) {
         const Lastzustand &z = zustaende[iz];
         if (z.iKomb == 0 || ohneBemessung(z.iKomb))
@@ -670,6 +669,11 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             std::memcpy(&schluessel[2], &B8, sizeof B8);
             std::memcpy(&schluessel[3], &B9, sizeof B9);
         }
+        uint64_t notizSchluessel = 0;
+        const bool notiert =
+            notiz && grenz && ZustandsSchluessel(k, m_Komb.m_Kombination[static_cast<size_t>(k)], ks, notizSchluessel);
+        if (notiert)
+            notiz->zustaende.push_back(notizSchluessel);
         const auto gleich = tragend ? entworfen.find(schluessel) : entworfen.end();
         const bool offen = gleich == entworfen.end() && !biegen.empty() && !biegen[iz];
         const bool entwerfen = gleich == entworfen.end() && !offen;
@@ -684,7 +688,8 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             Kraefte(grenz ? (art == 2 ? L.ZustandA : L.ZustandT) : L.ZustandG, B4, B5, B6, B7, B8, B9);
             L.Bewe.Asu = offen ? std::numeric_limits<double>::quiet_NaN() : gleich->second.Asu;
             L.Bewe.Aso = offen ? std::numeric_limits<double>::quiet_NaN() : gleich->second.Aso;
-            AddZustandsL(iStabzug, k, m_iBerechnungsart, ks, &L, B1, B2, B3, true);
+            if (!notiert)
+                AddZustandsL(iStabzug, k, m_iBerechnungsart, ks, &L, B1, B2, B3, true);
             *pbBemessen = 0;
             r = 0;
         } else {
@@ -718,7 +723,8 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             int nBem = 0;
             wieP = false;
             const int rb = BemessQuer(iStabzug, L, iPar, iAuflagerTyp, k, ks, anteile, w1, w2, w3, w4, w5, nBem);
-            AddZustandsL(iStabzug, k, m_iBerechnungsart, ks, &L, B1, B2, B3, true);
+            if (!notiert)
+                AddZustandsL(iStabzug, k, m_iBerechnungsart, ks, &L, B1, B2, B3, true);
             // Only a design that took place names the state.
             const OrtZustand &g = L.Bewe.SchnittgrBiege;
             if (tragend && L.Bewe.iMeldBiege == 0 && g.KombNr == k && g.KombStr == ks)
@@ -764,8 +770,80 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             }
         }
     }
+    if (notiz)
+        std::sort(notiz->zustaende.begin(), notiz->zustaende.end());
     m_BemessZustaende = std::move(zustaende);
     return r;
+}
+
+bool C1ZadiX::ZustandsSchluessel(int iKomb, const Kombination &k, std::string_view state, uint64_t &key) {
+    // Bit Anz − i of the pattern is set where entry i takes its favourable factor ('0').
+    constexpr int kBits = 48;
+    if (iKomb < 0 || iKomb >= (1 << (64 - kBits)) || k.Anz < 0 || k.Anz > kBits)
+        return false;
+    uint64_t bits = 0;
+    for (int i = 1; i <= k.Anz; ++i) {
+        const size_t lf = static_cast<size_t>(k.Lf[static_cast<size_t>(i)]);
+        if (lf >= state.size())
+            return false;
+        if (state[lf] == '0')
+            bits |= uint64_t{1} << (k.Anz - i);
+    }
+    key = (static_cast<uint64_t>(iKomb) << kBits) | bits;
+    return true;
+}
+
+void C1ZadiX::LinienNurNachtragen(bool an) {
+    m_bLinienNachtragen = an;
+    m_LinienOrte.clear();
+}
+
+void C1ZadiX::LinienNachtragen(int iStabzug, int iKomb, const std::string &state) {
+    uint64_t key = 0;
+    if (iKomb < 1 || iKomb > m_Komb.mKombAnz ||
+        !ZustandsSchluessel(iKomb, m_Komb.m_Kombination.at(static_cast<size_t>(iKomb)), state, key))
+        return;
+    const int art = m_Komb.m_Kombination[static_cast<size_t>(iKomb)].Art;
+    if (art != 1 && art != 2 && art != 6)
+        return;
+    const EigeneKorrekturen eigen = KorrekturenDesModells();
+    const int stufe = m_iStufe;
+    m_iStufe = 0;
+    for (const LinienOrt &o : m_LinienOrte) {
+        if (o.iStabzug != iStabzug || !std::binary_search(o.zustaende.begin(), o.zustaende.end(), key))
+            continue;
+        int iStab = 0;
+        double xs = 0.0;
+        if (!Stabzug2Stab(iStabzug, o.x, iStab, xs))
+            continue;
+        // The point as the walk gives it a state it does not design: its forces and deformations, the faces open
+        // (OffeneFlaechenBemessen designs them), the rest as the walk of bending alone leaves it.
+        double w[12] = {};
+        CalcXKomb(iKomb, state, "Stab", iStab, xs, 1, 1, w);
+        using Korr = double (C1ZadiX::*)(double, int, const std::string &, int);
+        static constexpr Korr korrektur[10] = {nullptr,
+                                               &C1ZadiX::KorrBemessWert1,
+                                               &C1ZadiX::KorrBemessWert2,
+                                               &C1ZadiX::KorrBemessWert3,
+                                               &C1ZadiX::KorrBemessWert4,
+                                               &C1ZadiX::KorrBemessWert5,
+                                               &C1ZadiX::KorrBemessWert6,
+                                               &C1ZadiX::KorrBemessWert7,
+                                               &C1ZadiX::KorrBemessWert8,
+                                               &C1ZadiX::KorrBemessWert9};
+        const auto korr = [&](size_t i, double v) {
+            return eigen.wert[i] ? v : (this->*korrektur[i])(v, iKomb, state, 0);
+        };
+        OrtErgebnis e;
+        e.Stabzug = iStabzug;
+        e.x = o.x;
+        e.bSchubZ = e.bSchubY = 0;
+        Kraefte(art == 2 ? e.ZustandA : e.ZustandT, korr(4, w[6]), korr(5, w[7]), korr(6, w[8]), korr(7, w[9]),
+                korr(8, w[10]), korr(9, w[11]));
+        e.Bewe.Asu = e.Bewe.Aso = std::numeric_limits<double>::quiet_NaN();
+        AddZustandsL(iStabzug, iKomb, m_iBerechnungsart, state, &e, korr(1, w[0]), korr(2, w[1]), korr(3, w[2]), true);
+    }
+    m_iStufe = stufe;
 }
 
 void C1ZadiX::OffeneFlaechenBemessen(int iStabzug, int iKomb, const std::string &state) {

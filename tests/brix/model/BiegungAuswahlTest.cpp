@@ -95,24 +95,35 @@ TEST_P(BiegungAuswahl, StahlWieBeiJedemZustand) {
     EXPECT_GT(d->Punkte(9), 1);
 }
 
-// Every state's lines hold the points the run over every state gives them: the forces, deformations and checks bit
-// for bit, the faces where they are not left open: those to a millionth, or the case's tolerance, since the library
-// answers forces within a thousandth with the answer of whichever was asked first. The report draws no state's
-// links but the governing state's: its link and torsion lines are those of that run bit for bit, the others'
-// are not read.
+// Every state's lines that are kept hold the points the run over every state gives them: the forces, deformations
+// and checks bit for bit, the faces where they are not left open: those to a millionth, or the case's tolerance,
+// since the library answers forces within a thousandth with the answer of whichever was asked first. The report
+// draws no state's links but the governing state's: its link and torsion lines are those of that run bit for bit,
+// the others' are not read. In the single pass (no redistribution) that designs the links of the governing state
+// alone, no other ultimate state keeps lines: the governing state's are made once it is known.
 TEST_P(BiegungAuswahl, LinienJedesZustandsWieBeiJedemZustand) {
     Durchlauf auswahl(GetParam().xml, false);
     Durchlauf jeder(GetParam().xml, true);
     const auto &a = auswahl.zadi->ZustandsL(), &j = jeder.zadi->ZustandsL();
-    ASSERT_EQ(a.size(), j.size());
-    const ZustandsLSatz *dG = auswahl.zadi->FindeZustandsL(1, auswahl.zadi->m_iKombMaxAusn, 1,
-                                                          auswahl.zadi->m_KombStrMaxAusn);
+    const ZustandsLSatz *dG =
+        auswahl.zadi->FindeZustandsL(1, auswahl.zadi->m_iKombMaxAusn, 1, auswahl.zadi->m_KombStrMaxAusn);
     ASSERT_NE(dG, nullptr);
-    int fehler = 0, punkte = 0, schubG = 0;
+    const bool einDurchlauf = auswahl.stab->m_nDurchlaeufe == 1;
+    const auto grenz = [&](int k) {
+        const int art = k >= 1 && k <= auswahl.zadi->m_Komb.mKombAnz
+                            ? auswahl.zadi->m_Komb.m_Kombination[static_cast<size_t>(k)].Art
+                            : 0;
+        return art == 1 || art == 2 || art == 6;
+    };
+    int fehler = 0, punkte = 0, schubG = 0, grenzLinien = 0;
     for (const auto &[key, dj] : j) {
         const auto it = a.find(key);
-        ASSERT_NE(it, a.end()) << key.k1 << " " << key.text;
+        if (it == a.end()) {
+            EXPECT_TRUE(einDurchlauf && grenz(key.k1)) << key.k1 << " " << key.text;
+            continue;
+        }
         const ZustandsLSatz &da = *it->second;
+        grenzLinien += grenz(key.k1) ? 1 : 0;
         const bool massgebend = &da == dG;
         for (size_t l = 0; l < 19; ++l) {
             if (l >= 11 && l <= 13 && !massgebend)
@@ -134,22 +145,32 @@ TEST_P(BiegungAuswahl, LinienJedesZustandsWieBeiJedemZustand) {
         }
     }
     EXPECT_EQ(fehler, 0);
-    EXPECT_GT(punkte, 1000);
+    EXPECT_LE(a.size(), j.size());
+    if (einDurchlauf) {
+        EXPECT_EQ(grenzLinien, 1) << "lines of the governing state alone";
+    }
+    EXPECT_GT(punkte, einDurchlauf ? 100 : 1000);
     EXPECT_GT(schubG, 3) << "links of the governing state";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dokumente, BiegungAuswahl, testing::ValuesIn(Faelle()),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// The many loads of a short span: most states lie inside the hull. Their lines are left open, those of the governing
-// state are not, and each such state designed through the library needs no more steel than its location has.
+// The many loads of a short span: most states lie inside the hull. Of the ultimate states only the governing one
+// keeps lines, none of them open, and each state designed through the library needs no more steel than its location
+// has.
 TEST(BiegungAuswahlHuelle, InnereZustaendeBrauchenNichtMehrStahl) {
     Durchlauf r(bench::BrixManyLoads(20, 14, 3), false);
     C1ZadiX &m = *r.zadi;
-    int offeneZustaende = 0;
-    for (const auto &[key, d] : m.ZustandsL())
+    int offeneZustaende = 0, grenzZustaende = 0;
+    for (const auto &[key, d] : m.ZustandsL()) {
         offeneZustaende += offen(d->Linie(9)) ? 1 : 0;
-    EXPECT_GT(offeneZustaende, 100);
+        const int art = m.m_Komb.m_Kombination.at(static_cast<size_t>(key.k1)).Art;
+        grenzZustaende += art == 1 || art == 2 || art == 6 ? 1 : 0;
+    }
+    EXPECT_EQ(offeneZustaende, 0);
+    EXPECT_EQ(grenzZustaende, 1);
+    ASSERT_NE(m.FindeZustandsL(1, m.m_iKombMaxAusn, 1, m.m_KombStrMaxAusn), nullptr);
 
     C1BemessungBeton *bem = m.GetBemessung();
     ASSERT_NE(bem, nullptr);

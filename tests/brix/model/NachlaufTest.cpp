@@ -1309,7 +1309,8 @@ TEST(Nachlauf, OhneUmlagerungEinDurchlaufWieZwei) {
             EXPECT_TRUE(gleich(u.Zmax, v.Zmax) && gleich(u.Zmin, v.Zmin) && u.iZmax == v.iZmax) << j;
         }
         EXPECT_GT(la.linie[11].m_n, 0);
-        // Every combination's lines are there in both.
-        EXPECT_EQ(einer->zadi->ZustandsL().size(), zwei->zadi->ZustandsL().size());
+        // The one pass keeps of the lines of the two only those the report reads.
+        for (const auto &[key, d] : einer->zadi->ZustandsL())
+            EXPECT_TRUE(zwei->zadi->ZustandsL().contains(key)) << key.k1 << " " << key.text;
     }
 }
