@@ -4,11 +4,13 @@
 // text the module shows (Brix: "calc" from "Berechnung starten" to "Ausgabe erzeugen", "report" from there to its
 // end; quarnDINr: "analysis" from "Berechnung", "design" from "Bemessung", "report" from "Ausgabe abschließen" to the
 // end; its "input" holds the report's input chapters), and "save". The pictures are drawn inside the report stages.
-// Targets (Release, one core): Brix 39 spans < 0.20 s, biaxial < 0.8 s, 5 spans no slower than 10; quarnDINr 20
+// "max_rss_MB" is the peak resident memory of the process while the benchmark's runs go on.
+// Targets (Release, one core): Brix 39 spans < 0.15 s, biaxial < 0.8 s, 5 spans no slower than 10; quarnDINr 20
 // spans < 0.25 s; the Brix run grows by at most 2.0x from 20 to 39 spans. Unusual positions: Brix one 0.05 m span
-// with 298 loads in 24 actions < 2 s (also with the actions in three alternative groups); quarnDINr fatigue with
-// torsion, 6 actions < 1 s; quarnDINr shear with torsion, 6 actions on 3 and on 15 spans, every sign variant of the
-// ultimate combinations walked < 1 s.
+// with 298 loads in 24 actions < 2 s and < 300 MB (also with the actions in three alternative groups); Brix spans
+// that each of 24 actions loads (three spans with alternative groups, four without) < 1.5 s and < 300 MB; quarnDINr
+// fatigue with torsion, 6 actions < 1 s; quarnDINr shear with torsion, 6 actions on 3 and on 15 spans, every sign
+// variant of the ultimate combinations walked < 1 s.
 #include "bench/BenchDocuments.h"
 #include "host/EnvironmentAnswers.h"
 #include "host/ModuleLibrary.h"
@@ -21,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <string>
 #include <sys/resource.h>
@@ -118,7 +121,9 @@ void WholeRun(benchmark::State &state, kest::ModuleKind kind, const std::string 
         run(first);
         ZIREV_CloseDoc(first);
         clock.seconds.clear();
-        // The peak resident memory from here on: the kernel's high-water mark starts again at what is resident now.
+        // The peak resident memory from here on: the heap gives back what earlier runs freed, and the kernel's
+        // high-water mark starts again at what is resident then.
+        ::malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
         for (auto _ : state) {
             clock.stage = "input";

@@ -684,12 +684,13 @@ protected:
     struct LinienOrt {
         int iStabzug = 0;
         double x = 0.0;
-        std::vector<uint64_t> zustaende;
+        std::vector<std::array<uint64_t, 2>> zustaende;
     };
     bool m_bLinienNachtragen = false;
     std::vector<LinienOrt> m_LinienOrte;
     // The key of a state of combination k: its number and the bits of its pattern; false where they do not fit.
-    static bool ZustandsSchluessel(int iKomb, const Kombination &k, std::string_view state, uint64_t &key);
+    static bool ZustandsSchluessel(int iKomb, const Kombination &k, std::string_view state,
+                                   std::array<uint64_t, 2> &key);
     // The state list's sums of one combination at a point; its memory kept from list to list.
     ZustandsSummen m_ReihenSummen;
     // Per combination what its state lists take from it alone, with the combination it was made from: the load

@@ -669,7 +669,7 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             std::memcpy(&schluessel[2], &B8, sizeof B8);
             std::memcpy(&schluessel[3], &B9, sizeof B9);
         }
-        uint64_t notizSchluessel = 0;
+        std::array<uint64_t, 2> notizSchluessel{};
         const bool notiert =
             notiz && grenz && ZustandsSchluessel(k, m_Komb.m_Kombination[static_cast<size_t>(k)], ks, notizSchluessel);
         if (notiert)
@@ -776,20 +776,22 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
     return r;
 }
 
-bool C1ZadiX::ZustandsSchluessel(int iKomb, const Kombination &k, std::string_view state, uint64_t &key) {
-    // Bit Anz − i of the pattern is set where entry i takes its favourable factor ('0').
-    constexpr int kBits = 48;
-    if (iKomb < 0 || iKomb >= (1 << (64 - kBits)) || k.Anz < 0 || k.Anz > kBits)
+bool C1ZadiX::ZustandsSchluessel(int iKomb, const Kombination &k, std::string_view state,
+                                 std::array<uint64_t, 2> &key) {
+    // Bit Anz − i of the pattern is set where entry i takes its favourable factor ('0'); the number lies above the
+    // 96 bits of the pattern.
+    constexpr int kBits = 96;
+    if (iKomb < 0 || k.Anz < 0 || k.Anz > kBits)
         return false;
-    uint64_t bits = 0;
+    key = {static_cast<uint64_t>(static_cast<uint32_t>(iKomb)) << 32, 0};
     for (int i = 1; i <= k.Anz; ++i) {
         const size_t lf = static_cast<size_t>(k.Lf[static_cast<size_t>(i)]);
         if (lf >= state.size())
             return false;
+        const int bit = k.Anz - i;
         if (state[lf] == '0')
-            bits |= uint64_t{1} << (k.Anz - i);
+            key[bit < 64 ? 1 : 0] |= uint64_t{1} << (bit % 64);
     }
-    key = (static_cast<uint64_t>(iKomb) << kBits) | bits;
     return true;
 }
 
@@ -799,7 +801,7 @@ void C1ZadiX::LinienNurNachtragen(bool an) {
 }
 
 void C1ZadiX::LinienNachtragen(int iStabzug, int iKomb, const std::string &state) {
-    uint64_t key = 0;
+    std::array<uint64_t, 2> key{};
     if (iKomb < 1 || iKomb > m_Komb.mKombAnz ||
         !ZustandsSchluessel(iKomb, m_Komb.m_Kombination.at(static_cast<size_t>(iKomb)), state, key))
         return;

@@ -248,10 +248,10 @@ bool Gehaltene::Uebertroffen(int art, const Kraefte &lo, const Kraefte &hi) cons
         if (!passt)
             continue;
         for (size_t i = 0; i < b.e.size() && b.e[i].summe >= summe; ++i) {
-            bool ja = true;
-            for (size_t c = 0; c < 5; ++c)
-                ja = ja && b.e[i].betrag[c] >= betrag[c];
-            if (ja)
+            const Kraefte &e = b.e[i].betrag;
+            // Without branches between the forces: most entries fail in one of them, which one varies.
+            if ((e[0] >= betrag[0]) & (e[1] >= betrag[1]) & (e[2] >= betrag[2]) & (e[3] >= betrag[3]) &
+                (e[4] >= betrag[4]))
                 return true;
         }
     }
