@@ -63,8 +63,14 @@ std::vector<Example> Examples() {
     }
     // Fewer than 1,024 states per point: the Brix post-run designs the governing ones and those with state lines.
     list.push_back({"brix", "balken5.xml", bench::BrixBeam(false, 5, true), "KEST_ALL_STATES"});
+    // The same beam with wind, designed for biaxial bending: every state's bending walked.
+    list.push_back({"brix", "balken2wind.xml", bench::BrixBeam(true, 2, true), "KEST_ALL_STATES"});
     // Many loads in alternative groups: most states of a point repeat the forces of another.
     list.push_back({"brix", "vieleLasten.xml", bench::BrixManyLoads(20, 14, 3), "KEST_NO_CACHE"});
+    // Spans that each action loads in z, y and torsion, with and without alternative groups: the walks note the
+    // states and make the governing state's lines afterwards.
+    list.push_back({"brix", "vieleEinwirkungen.xml", bench::BrixManyActionsSpans(8), "KEST_NO_CACHE"});
+    list.push_back({"brix", "vierFelder.xml", bench::BrixManyActionsSpans(8, 4, 0), "KEST_NO_CACHE"});
     return list;
 }
 
