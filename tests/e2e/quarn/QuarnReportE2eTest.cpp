@@ -7,6 +7,7 @@
 #include "RtfCheck.h"
 #include "platform/Cp1252.h"
 #include "tests/e2e/ReportPages.h"
+#include "tests/e2e/SavedSummary.h"
 
 #include <array>
 #include <cmath>
@@ -506,17 +507,7 @@ TEST_F(QuarnReportE2e, ZweifeldtraegerNachHandrechnung) {
 
 namespace {
 
-// The short summary of a saved document and the visible text of its report, UTF-8.
-std::string ResultMessage(const fs::path &doc) {
-    const int d = ZIREV_OpenDoc(doc.c_str());
-    const int result = d > 0 ? ZIREV_FindFirstChild(ZIREV_GetRootElement(d), "result") : 0;
-    const char *m = result > 0 ? ZIREV_GetString(result, "message") : nullptr;
-    const std::string text = m ? plat::Cp1252ToUtf8(m) : std::string();
-    if (d > 0)
-        ZIREV_CloseDoc(d);
-    return text;
-}
-
+// The visible text of a saved document's report, UTF-8.
 std::string ReportText(const fs::path &doc) {
     return plat::Cp1252ToUtf8(rtfcheck::PlainText(Read(fs::path(doc).replace_extension(".rtf"))));
 }
@@ -552,7 +543,7 @@ TEST_F(QuarnReportE2e, NichtEingehalteneNachweiseAnVierStellen) {
         const Outcome o = Run(doc);
         EXPECT_EQ(o.status, 0) << c.file;
         EXPECT_EQ(Warnings(o.output), c.lines) << c.file;
-        const std::string message = ResultMessage(doc);
+        const std::string message = e2e::SavedSummary(doc);
         const std::string text = ReportText(doc);
         EXPECT_EQ(text.find("Nicht eingehaltene Nachweise") != std::string::npos, !c.lines.empty()) << c.file;
         for (const std::string &line : c.lines) {
@@ -634,10 +625,10 @@ TEST_F(QuarnReportE2e, BrandschutzVersagtOhneStahlAnzuhaeufen) {
         EXPECT_EQ(text.find("Alle Brandnachweise werden eingehalten"), std::string::npos) << name;
         EXPECT_NE(text.find("Nicht eingehaltene Nachweise"), std::string::npos) << name;
         EXPECT_NE(text.find("[^ " + c.kind + "]"), std::string::npos) << name;
-        const std::string message = ResultMessage(with);
+        const std::string message = e2e::SavedSummary(with);
         EXPECT_NE(message.find(*said), std::string::npos) << name << "\n" << message;
         const double bottom = SummaryValue(message, "Biegebewehrung unten");
-        EXPECT_NEAR(bottom, SummaryValue(ResultMessage(without), "Biegebewehrung unten"), 0.005) << name;
+        EXPECT_NEAR(bottom, SummaryValue(e2e::SavedSummary(without), "Biegebewehrung unten"), 0.005) << name;
         EXPECT_LE(bottom, 0.04 * c.b * 50.0) << name;
         if (c.b == 20.0f) {
             std::smatch m;

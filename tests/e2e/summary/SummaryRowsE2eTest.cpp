@@ -6,6 +6,7 @@
 #include "platform/Cp1252.h"
 #include "platform/zirev/zirev.h"
 #include "tests/e2e/KestChild.h"
+#include "tests/e2e/SavedSummary.h"
 
 #include <gtest/gtest.h>
 
@@ -259,16 +260,6 @@ Warning Parse(const std::string &line) {
     return w;
 }
 
-std::string Message(const fs::path &doc) {
-    const int d = ZIREV_OpenDoc(doc.c_str());
-    const int result = d > 0 ? ZIREV_FindFirstChild(ZIREV_GetRootElement(d), "result") : 0;
-    const char *m = result > 0 ? ZIREV_GetString(result, "message") : nullptr;
-    const std::string text = m ? plat::Cp1252ToUtf8(m) : std::string();
-    if (d > 0)
-        ZIREV_CloseDoc(d);
-    return text;
-}
-
 class SummaryRowsE2e : public ::testing::Test {
 protected:
     SummaryRowsE2e() {
@@ -294,7 +285,7 @@ protected:
             return {};
         const std::string output = Read(log);
         const std::vector<Row> rows = Rows(plat::Cp1252ToUtf8(rtfcheck::PlainText(Read(rtf))));
-        const std::string summary = Message(doc);
+        const std::string summary = e2e::SavedSummary(doc);
         std::string results;
         std::vector<std::string> warnings;
         std::istringstream in(output);
