@@ -242,6 +242,9 @@ public:
     // The load cases' redistributed moments at the place asked last, per girder (y, z), for asks without a store of
     // their own; emptied by CalcTraeger and Umlagerung.
     std::array<UmlagerungsLastfaelle, 2> m_UmlagerungsOrt;
+    // Per girder (y, z), by load case: 1 where the load case loads the girder (a load on a span or a support
+    // moment); made by Umlagerung.
+    std::array<std::vector<char>, 2> m_TraegerLastfaelle;
     // Per girder (y, z): the spans' starts and ends, and whether they follow one another (FeldBei halves them);
     // built on first use, emptied by CalcTraeger.
     struct FeldGrenzen {
@@ -293,6 +296,12 @@ private:
                            UmlagerungsLastfaelle &umlZ, const std::function<bool(int)> &bemessen,
                            const std::function<bool(int, const std::string &)> &nimm);
     void UmgelagerteZustaende(Ort &L, int iAuflagerTyp, const bool neu[4], bool polygon);
+    // The states of combination iKomb that differ from state only in load cases without load on the girder of
+    // direction iDir (they bend about the other axis alone): each has the redistributed moment about iDir of state.
+    // Returns state and, where they differ from it, the two of them with the largest and the smallest moment about
+    // the other axis as the design takes it, at member point iStab/xs of L.
+    std::vector<std::string> AndereAnordnungen(const Ort &L, int iStab, double xs, int iDir, int iKomb,
+                                               const std::string &state);
     // Design points at the span maxima of the combinations that give the extreme support moments, with the
     // support moments redistributed: the span moment those combinations need is designed where it peaks.
     void UmlagerungsOrte();

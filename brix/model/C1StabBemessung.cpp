@@ -374,9 +374,11 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
                 m.CalcXZ(Fd ? 1 : 2, 0, "STAB", iStab, xs, dir == 1 ? 11 : 12, 1, 1, &kombs.back().first,
                          &kombs.back().second);
             }
+            // Each with every arrangement of the loads that bend about the other axis alone.
             for (const auto &[komb, st] : kombs)
                 if (komb > 0 && (Fd ? 1.0 : -1.0) * UmlagerungsMoment(dir, L, komb, st) > 0.01)
-                    ZustandBemessen(L, t, komb, st);
+                    for (const std::string &s : AndereAnordnungen(L, iStab, xs, dir, komb, st))
+                        ZustandBemessen(L, t, komb, s);
         }
     }
 

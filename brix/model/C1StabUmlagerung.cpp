@@ -7,6 +7,7 @@
 #include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiXX.h"
 #include "platform/ResultCaches.h"
+#include "statics/C1Feld.h"
 #include "statics/C1Traeger.h"
 #include "statics/NumericHelpers.h"
 
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -376,7 +378,62 @@ void C1Stab::Umlagerung() {
     }
     m_UmlagerungsFaktoren = {f[0], f[1]};
     m_UmlagerungsOrt = {};
+    for (int dir = 0; dir < 2; ++dir) {
+        const C1Traeger *G = dir == 0 ? m_pTraegerY.get() : m_pTraegerZ.get();
+        std::vector<char> &mit = m_TraegerLastfaelle[static_cast<size_t>(dir)];
+        mit.assign(C1Komb::kLastfaelle, 0);
+        for (int s = 1; G && s <= G->GetnFeld(); ++s) {
+            const C1Feld &F = G->GetFeld(s);
+            if (!(F.GetLaenge() > 1e-4))
+                continue;
+            const std::vector<char> last = F.MxLastfaelle(C1Komb::kLastfaelle - 1);
+            for (size_t lf = 1; lf < mit.size() && lf < last.size(); ++lf)
+                mit[lf] = mit[lf] || last[lf] || F.GetMB(static_cast<int>(lf), 1) != 0.0 ||
+                          F.GetMB(static_cast<int>(lf), 2) != 0.0;
+        }
+    }
     m_bUmgelagert = true;
+}
+
+std::vector<std::string> C1Stab::AndereAnordnungen(const Ort &L, int iStab, double xs, int iDir, int iKomb,
+                                                   const std::string &state) {
+    std::vector<std::string> anordnungen = {state};
+    const Kombination *K = m_pZadi->m_Komb.GetKombinationPtr(iKomb);
+    const std::vector<char> &mit = m_TraegerLastfaelle[iDir == 1 ? 0 : 1];
+    if (!K || mit.empty())
+        return anordnungen;
+    // The moment about the other axis that the design takes is linear in the factors of the load cases: each load
+    // case of the other axis alone is set on the side that raises it, or that lowers it.
+    const int andere = iDir == 1 ? 2 : 1;
+    const bool umgelagert = NimmtTeil(andere);
+    std::string hoch = state, tief = state;
+    for (int j = 1; j <= K->Anz; ++j) {
+        const size_t e = static_cast<size_t>(j);
+        const int lf = K->Lf.at(e);
+        if (lf < 1 || static_cast<size_t>(lf) >= mit.size() || mit[static_cast<size_t>(lf)] ||
+            static_cast<size_t>(lf) >= state.size())
+            continue;
+        double d = 0.0;
+        if (umgelagert) {
+            std::string s = state;
+            s[static_cast<size_t>(lf)] = '1';
+            d = UmlagerungsMoment(andere, L, iKomb, s);
+            s[static_cast<size_t>(lf)] = '0';
+            d -= UmlagerungsMoment(andere, L, iKomb, s);
+        } else {
+            double w[12] = {};
+            m_pZadi->LastfallWerteAmStab(iStab, lf, xs, w);
+            d = K->ksi.at(e) * (K->ga_o.at(e) - K->ga_u.at(e)) * w[andere == 1 ? 10 : 11];
+        }
+        if (d == 0.0)
+            continue;
+        hoch[static_cast<size_t>(lf)] = d > 0.0 ? '1' : '0';
+        tief[static_cast<size_t>(lf)] = d > 0.0 ? '0' : '1';
+    }
+    for (const std::string *s : {&hoch, &tief})
+        if (std::find(anordnungen.begin(), anordnungen.end(), *s) == anordnungen.end())
+            anordnungen.push_back(*s);
+    return anordnungen;
 }
 
 double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state) {

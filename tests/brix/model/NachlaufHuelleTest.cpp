@@ -84,15 +84,7 @@ struct Bedarf {
 Bedarf bemessen(C1BemessungBeton &bem, bool polygon, bool nur1achsig, double N, double My, double Mz) {
     Bedarf b;
     if (polygon) {
-        PolygonAction a;
-        a.N = N;
-        a.My = My;
-        a.Mz = Mz;
-        a.situation = 1;
-        a.limit = 9.0;
-        PolygonResult r;
-        bem.CalcMasque(a, r, false);
-        b.As[0] = r.As;
+        b.As[0] = polygonStahl(bem, N, My, Mz);
         return b;
     }
     for (int achse = 1; achse <= (nur1achsig ? 1 : 2); ++achse) {
@@ -270,9 +262,8 @@ TEST(NachlaufHuelleAuswahl, DoppeltSymmetrischNurDasRechteckMitGleichenRandabsta
     const struct {
         const char *von, *bis;
         bool symmetrisch;
-    } faelle[] = {{"d2=\"5.0\"", "d2=\"5.0\"", true},
-                  {"d2=\"5.0\"", "d2=\"7.0\"", false},
-                  {"dl=\"5.0\"", "dl=\"4.0\"", false}};
+    } faelle[] = {
+        {"d2=\"5.0\"", "d2=\"5.0\"", true}, {"d2=\"5.0\"", "d2=\"7.0\"", false}, {"dl=\"5.0\"", "dl=\"4.0\"", false}};
     for (const auto &f : faelle) {
         std::string xml = kurzesFeld("EC2 NA (DE)", true, 12.0, 2.0);
         xml.replace(xml.find(f.von), std::string(f.von).size(), f.bis);

@@ -2,6 +2,7 @@
 // Calculations from small input documents: a position with spans on supports, a 30/60 section with d1 5 cm,
 // actions 1 (permanent) and 2 (variable span by span), read with the input readers and run through C1Stab.
 #include "brix/design/C1Bemessung.h"
+#include "brix/design/C1BemessungBeton.h"
 #include "brix/design/C1BemessungEC2.h"
 #include "brix/base/C1StabInput.h"
 #include "brix/model/C1Stab.h"
@@ -86,6 +87,19 @@ inline std::string seitlicheLast(const std::vector<double> &felder, int feld, do
     std::string xml = dokument(felder, lasten, "", einw, "norm=\"" + norm + "\"");
     xml.replace(xml.find("d2=\"5.0\""), 8, "d2=\"5.0\" dl=\"5.0\" dr=\"5.0\"");
     return xml;
+}
+
+// Total steel of the free polygon for one ultimate state (N, My, Mz) of the design object's current section.
+inline double polygonStahl(C1BemessungBeton &bem, double N, double My, double Mz) {
+    PolygonAction a;
+    a.N = N;
+    a.My = My;
+    a.Mz = Mz;
+    a.situation = 1;
+    a.limit = 9.0;
+    PolygonResult r;
+    bem.CalcMasque(a, r, false);
+    return r.As;
 }
 
 // Reads a document and runs the calculation up to the design locations (or only fills the model).
