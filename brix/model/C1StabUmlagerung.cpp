@@ -642,48 +642,54 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
 }
 
 void C1Stab::UmlagerungsOrte() {
-    const C1StabInput &in = *m_pInput;
-    if (!m_bUmgelagert || !in.umlagerungY || !in.IstBelastetZ() || !m_pTraegerY)
+    if (!m_bUmgelagert)
         return;
     C1ZadiXX &m = *m_pZadi;
-    const C1Traeger &G = *m_pTraegerY;
-    const bool F = m_bFeldPositivY;
-    const double sF = F ? 1.0 : -1.0;
     UmlagerungsLastfaelle speicher;
-    for (int s = 1; s <= G.GetnFeld(); ++s) {
-        const double xa = G.GetXAnf(s), xe = G.GetXEnd(s);
-        if (!(xe - xa > 0.02))
+    // Each direction that redistributes, on its own girder: about z the spans lie between the supports that hold y.
+    for (int dir = 1; dir <= 2; ++dir) {
+        const C1Traeger *pG = dir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
+        if (!pG || !NimmtTeil(dir))
             continue;
-        // The search depends on the combination and the state text alone: asked at both ends, it runs once.
-        int kombVorher = 0;
-        std::string stVorher;
-        double xVorher = std::numeric_limits<double>::quiet_NaN();
-        for (double xs0 : {xa + 0.001, xe - 0.001}) {
-            int iStab0 = 0;
-            double x0 = 0.0;
-            if (!m.Stabzug2Stab(1, xs0, iStab0, x0))
+        const C1Traeger &G = *pG;
+        const bool F = dir == 1 ? m_bFeldPositivY : m_bFeldPositivZ;
+        const double sF = F ? 1.0 : -1.0;
+        const int c = dir == 1 ? 11 : 12;
+        for (int s = 1; s <= G.GetnFeld(); ++s) {
+            const double xa = G.GetXAnf(s), xe = G.GetXEnd(s);
+            if (!(xe - xa > 0.02))
                 continue;
-            int komb = 0;
-            std::string st;
-            m.CalcXZ(F ? 2 : 1, 0, "STAB", iStab0, x0, 11, 1, 1, &komb, &st);
-            if (komb < 1)
-                continue;
-            if (komb == kombVorher && st == stVorher) {
+            // The search depends on the combination and the state text alone: asked at both ends, it runs once.
+            int kombVorher = 0;
+            std::string stVorher;
+            double xVorher = std::numeric_limits<double>::quiet_NaN();
+            for (double xs0 : {xa + 0.001, xe - 0.001}) {
+                int iStab0 = 0;
+                double x0 = 0.0;
+                if (!m.Stabzug2Stab(1, xs0, iStab0, x0))
+                    continue;
+                int komb = 0;
+                std::string st;
+                m.CalcXZ(F ? 2 : 1, 0, "STAB", iStab0, x0, c, 1, 1, &komb, &st);
+                if (komb < 1)
+                    continue;
+                if (komb == kombVorher && st == stVorher) {
+                    if (!std::isnan(xVorher))
+                        m.SetOrtMaxFeldM(1, xVorher, 0);
+                    continue;
+                }
+                kombVorher = komb;
+                stVorher = st;
+                xVorher = std::numeric_limits<double>::quiet_NaN();
+                Ort o;
+                const auto moment = [&](double x) {
+                    o.x = x;
+                    return sF * UmlagerungsMoment(dir, o, komb, st, speicher);
+                };
+                xVorher = FeldMaximum(xa, xe, moment, plat::ResultCachesEnabled());
                 if (!std::isnan(xVorher))
                     m.SetOrtMaxFeldM(1, xVorher, 0);
-                continue;
             }
-            kombVorher = komb;
-            stVorher = st;
-            xVorher = std::numeric_limits<double>::quiet_NaN();
-            Ort o;
-            const auto moment = [&](double x) {
-                o.x = x;
-                return sF * UmlagerungsMoment(1, o, komb, st, speicher);
-            };
-            xVorher = FeldMaximum(xa, xe, moment, plat::ResultCachesEnabled());
-            if (!std::isnan(xVorher))
-                m.SetOrtMaxFeldM(1, xVorher, 0);
         }
     }
 }

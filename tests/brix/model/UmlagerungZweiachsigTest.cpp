@@ -136,6 +136,33 @@ TEST(UmlagerungZweiachsigHand, FeldmomentMitDemWindJederFeldweisenAnordnung) {
     }
 }
 
+// About z the wind redistributes: its extreme moment at B comes from the wind leading (1.5·6 = 9 kN/m) on spans 1, 2
+// and 4, and with its support moments times 0.8 span 2 peaks where its shear vanishes, at x = l/2 + 0.8·(MC − MB)/
+// (w·l). That peak is a design point of its own, as the one of the redistributed My is, and it carries the peak's
+// moment (the wind in +y bends the spans about −z).
+TEST(UmlagerungZweiachsigHand, GipfelDesUmgelagertenMzIstEinBemessungspunkt) {
+    WindLauf r("EC2", true, 2);
+    ASSERT_NEAR(r.stab->UmlagerungsFaktor(2, 2), 0.8, 1e-9);
+    ASSERT_NEAR(r.stab->UmlagerungsFaktor(2, 3), 0.8, 1e-9);
+    const double w = 1.5 * kWind, l = kFelder[1];
+    const std::array<double, 5> M = stuetzmomente({w, w, 0.0, w});
+    const double xp = l / 2 + 0.8 * (M[2] - M[1]) / (w * l);
+    const double MU = feld2({w, w, 0.0, w}, xp, 0.8);
+    EXPECT_NEAR(xp, 3.3347, 1e-4);
+    EXPECT_NEAR(MU, 24.25, 0.01);
+    const Ort *o = nullptr;
+    for (double x = 5.0 + xp - 0.002; !o && x < 5.0 + xp + 0.002; x += 0.0001)
+        o = r.zadi->GetOrtPtr(1, x);
+    ASSERT_NE(o, nullptr) << "a design point at the peak of the redistributed Mz";
+    EXPECT_TRUE(o->MaxFeldM);
+    int iStab = 0, k = 0;
+    double xs = 0.0;
+    std::string st;
+    ASSERT_TRUE(r.zadi->Stabzug2Stab(1, 4.999, iStab, xs));
+    r.zadi->CalcXZ(1, 0, "STAB", iStab, xs, 12, 1, 1, &k, &st);
+    EXPECT_NEAR(r.stab->UmlagerungsMoment(2, *o, k, st), -MU, 0.005 * MU);
+}
+
 class UmlagerungZweiachsig : public testing::TestWithParam<std::tuple<const char *, bool, int>> {};
 
 // Every design point of every span, for each state that redistributes there (restricted: those of the extreme
