@@ -305,6 +305,9 @@ private:
     // Design points at the span maxima of the combinations that give the extreme support moments, with the
     // support moments redistributed: the span moment those combinations need is designed where it peaks.
     void UmlagerungsOrte();
+    // The combinations and state texts of the extreme support moments about direction iDir at the start and the end
+    // of span s of its girder (combination 0 where a point cannot be mapped).
+    std::vector<std::pair<int, std::string>> StuetzKombinationen(int iDir, int s);
 
 public:
     // The place of the largest moment(x) > 0.01 between xa and xe for a moment with one peak (50 steps, then golden

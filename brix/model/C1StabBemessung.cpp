@@ -250,25 +250,12 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     // Restricted redistribution keeps the span's elastic moment, but never below the span moment of the
     // combinations whose support moments were reduced: equilibrium of the redistributed state needs it. Those are
     // the combinations of the extreme support moments at both ends of the location's span.
-    const auto stuetzKombinationen = [&](int dir, bool F) {
-        std::vector<std::pair<int, std::string>> kombs;
+    const auto stuetzKombinationen = [&](int dir) {
         const C1Traeger *G = dir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
-        for (int s = 1; G && s <= G->GetnFeld(); ++s) {
-            if (!(G->GetXAnf(s) <= L.x && L.x <= G->GetXEnd(s)))
-                continue;
-            for (double xs0 : {G->GetXAnf(s) + 0.001, G->GetXEnd(s) - 0.001}) {
-                int iStab0 = 0;
-                double x0 = 0.0;
-                if (!m.Stabzug2Stab(1, xs0, iStab0, x0))
-                    continue;
-                int komb = 0;
-                std::string st;
-                m.CalcXZ(F ? 2 : 1, 0, "STAB", iStab0, x0, dir == 1 ? 11 : 12, 1, 1, &komb, &st);
-                kombs.emplace_back(komb, st);
-            }
-            break;
-        }
-        return kombs;
+        for (int s = 1; G && s <= G->GetnFeld(); ++s)
+            if (G->GetXAnf(s) <= L.x && L.x <= G->GetXEnd(s))
+                return StuetzKombinationen(dir, s);
+        return std::vector<std::pair<int, std::string>>();
     };
     int stuetzKomb = 0;
     std::string stuetzState;
@@ -276,7 +263,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         if (!in.uEingeschraenkt)
             return 0.0;
         double res = 0.0;
-        for (const auto &[komb, st] : stuetzKombinationen(dir, F)) {
+        for (const auto &[komb, st] : stuetzKombinationen(dir)) {
             const double MU = UmlagerungsMoment(dir, L, komb, st);
             if (F ? MU > res : MU < res) {
                 res = MU;
@@ -368,7 +355,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             const bool Fd = dir == 1 ? m_bFeldPositivY : m_bFeldPositivZ;
             std::vector<std::pair<int, std::string>> kombs;
             if (in.uEingeschraenkt)
-                kombs = stuetzKombinationen(dir, Fd);
+                kombs = stuetzKombinationen(dir);
             else {
                 kombs.emplace_back(0, std::string());
                 m.CalcXZ(Fd ? 1 : 2, 0, "STAB", iStab, xs, dir == 1 ? 11 : 12, 1, 1, &kombs.back().first,

@@ -641,6 +641,25 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
     return summe;
 }
 
+std::vector<std::pair<int, std::string>> C1Stab::StuetzKombinationen(int iDir, int s) {
+    std::vector<std::pair<int, std::string>> kombs;
+    const C1Traeger *G = iDir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
+    if (!G || s < 1 || s > G->GetnFeld())
+        return kombs;
+    const bool F = iDir == 1 ? m_bFeldPositivY : m_bFeldPositivZ;
+    for (double xs0 : {G->GetXAnf(s) + 0.001, G->GetXEnd(s) - 0.001}) {
+        int iStab0 = 0;
+        double x0 = 0.0;
+        if (!m_pZadi->Stabzug2Stab(1, xs0, iStab0, x0))
+            continue;
+        int komb = 0;
+        std::string st;
+        m_pZadi->CalcXZ(F ? 2 : 1, 0, "STAB", iStab0, x0, iDir == 1 ? 11 : 12, 1, 1, &komb, &st);
+        kombs.emplace_back(komb, st);
+    }
+    return kombs;
+}
+
 void C1Stab::UmlagerungsOrte() {
     if (!m_bUmgelagert)
         return;
@@ -654,7 +673,6 @@ void C1Stab::UmlagerungsOrte() {
         const C1Traeger &G = *pG;
         const bool F = dir == 1 ? m_bFeldPositivY : m_bFeldPositivZ;
         const double sF = F ? 1.0 : -1.0;
-        const int c = dir == 1 ? 11 : 12;
         for (int s = 1; s <= G.GetnFeld(); ++s) {
             const double xa = G.GetXAnf(s), xe = G.GetXEnd(s);
             if (!(xe - xa > 0.02))
@@ -663,14 +681,9 @@ void C1Stab::UmlagerungsOrte() {
             int kombVorher = 0;
             std::string stVorher;
             double xVorher = std::numeric_limits<double>::quiet_NaN();
-            for (double xs0 : {xa + 0.001, xe - 0.001}) {
-                int iStab0 = 0;
-                double x0 = 0.0;
-                if (!m.Stabzug2Stab(1, xs0, iStab0, x0))
-                    continue;
-                int komb = 0;
-                std::string st;
-                m.CalcXZ(F ? 2 : 1, 0, "STAB", iStab0, x0, c, 1, 1, &komb, &st);
+            for (const auto &[kombS, stS] : StuetzKombinationen(dir, s)) {
+                const int komb = kombS;
+                const std::string &st = stS;
                 if (komb < 1)
                     continue;
                 if (komb == kombVorher && st == stVorher) {
