@@ -381,7 +381,8 @@ void C1Stab::Umlagerung() {
     for (int dir = 0; dir < 2; ++dir) {
         const C1Traeger *G = dir == 0 ? m_pTraegerY.get() : m_pTraegerZ.get();
         std::vector<char> &mit = m_TraegerLastfaelle[static_cast<size_t>(dir)];
-        mit.assign(C1Komb::kLastfaelle, 0);
+        // Without a girder no load case is known to spare it.
+        mit.assign(C1Komb::kLastfaelle, G ? 0 : 1);
         for (int s = 1; G && s <= G->GetnFeld(); ++s) {
             const C1Feld &F = G->GetFeld(s);
             if (!(F.GetLaenge() > 1e-4))
