@@ -43,12 +43,13 @@ std::string windBalken(const std::string &norm) {
     return xml;
 }
 
-// Redistribution about y (iDir 1, the gravity loads) or about z (iDir 2, the wind), 20 %, no minimum moment.
+// Redistribution about y (achsen 1, the gravity loads), about z (achsen 2, the wind) or both (3), 20 %, no minimum
+// moment.
 struct WindLauf : Rechnung {
-    WindLauf(const std::string &norm, bool eingeschraenkt, int iDir) : Rechnung(windBalken(norm)) {
+    WindLauf(const std::string &norm, bool eingeschraenkt, int achsen) : Rechnung(windBalken(norm)) {
         C1StabInput &in = *lauf.input;
-        in.umlagerungY = iDir == 1;
-        in.umlagerungZ = iDir == 2;
+        in.umlagerungY = (achsen & 1) != 0;
+        in.umlagerungZ = (achsen & 2) != 0;
         in.uEingeschraenkt = eingeschraenkt;
         in.uFaktor = 20;
         in.mindestM = false;
@@ -165,73 +166,86 @@ TEST(UmlagerungZweiachsigHand, GipfelDesUmgelagertenMzIstEinBemessungspunkt) {
 
 class UmlagerungZweiachsig : public testing::TestWithParam<std::tuple<const char *, bool, int>> {};
 
-// Every design point of every span, for each state that redistributes there (restricted: those of the extreme
-// support moments at the span's ends; otherwise the point's extreme state) and every arrangement of the load cases
-// of the actions that bend about the other axis alone (the wind for y, the gravity loads for z): the design library
-// asked directly for the redistributed moment about the axis and the state's elastic moment about the other never
-// needs more steel than the point has.
+// Every design point of every span, for each direction that redistributes and each state that redistributes there
+// (restricted: those of the extreme support moments at the span's ends; otherwise the point's extreme state) with
+// every arrangement of the load cases of the actions that bend about the other axis alone (the wind for y, the
+// gravity loads for z): the design library asked directly for the redistributed moment about the axis and the
+// state's moment about the other (redistributed too where that axis redistributes) never needs more steel than the
+// point has.
 TEST_P(UmlagerungZweiachsig, JedeAnordnungDerAnderenAchse) {
-    const auto [norm, eingeschraenkt, iDir] = GetParam();
-    WindLauf r(norm, eingeschraenkt, iDir);
+    const auto [norm, eingeschraenkt, achsen] = GetParam();
+    WindLauf r(norm, eingeschraenkt, achsen);
     C1ZadiXX &m = *r.zadi;
     ASSERT_EQ(m.GetBemessung()->GetBiegeModus(), 1);
-    const C1Traeger &G = iDir == 1 ? *r.stab->m_pTraegerY : *r.stab->m_pTraegerZ;
-    ASSERT_EQ(G.GetnFeld(), 4);
-    ASSERT_LT(r.stab->UmlagerungsFaktor(iDir, 2), 1.0);
-    const bool F = iDir == 1 ? r.stab->m_bFeldPositivY : r.stab->m_bFeldPositivZ;
-    const double sF = F ? 1.0 : -1.0;
-    const int c = iDir == 1 ? 11 : 12;
-    const auto andereAchse = [&](int lf) {
-        const int e = m.m_Komb.GetLfEinwirkung(lf);
-        return iDir == 1 ? e == 3 : e == 1 || e == 2;
-    };
     int geprueft = 0, zuWenig = 0;
-    for (const Ort &o : r.orte()) {
-        int iStab = 0;
-        double xs = 0.0;
-        ASSERT_TRUE(m.Stabzug2Stab(1, o.x, iStab, xs));
-        const int s = G.FeldVon(o.x);
-        ASSERT_GT(s, 0);
-        std::vector<std::pair<int, std::string>> kombs;
-        const auto extrem = [&](int modus, int stab, double x) {
-            int k = 0;
-            std::string st;
-            m.CalcXZ(modus, 0, "STAB", stab, x, c, 1, 1, &k, &st);
-            kombs.emplace_back(k, st);
+    for (const int iDir : {1, 2}) {
+        if (!(achsen & iDir))
+            continue;
+        const int andereRichtung = 3 - iDir;
+        const bool andereUmgelagert = (achsen & andereRichtung) != 0;
+        const C1Traeger &G = iDir == 1 ? *r.stab->m_pTraegerY : *r.stab->m_pTraegerZ;
+        ASSERT_EQ(G.GetnFeld(), 4);
+        ASSERT_LT(r.stab->UmlagerungsFaktor(iDir, 2), 1.0);
+        const bool F = iDir == 1 ? r.stab->m_bFeldPositivY : r.stab->m_bFeldPositivZ;
+        const double sF = F ? 1.0 : -1.0;
+        const int c = iDir == 1 ? 11 : 12;
+        const auto andereAchse = [&](int lf) {
+            const int e = m.m_Komb.GetLfEinwirkung(lf);
+            return iDir == 1 ? e == 3 : e == 1 || e == 2;
         };
-        if (eingeschraenkt) {
-            for (double x0 : {G.GetXAnf(s) + 0.001, G.GetXEnd(s) - 0.001}) {
-                int stab = 0;
-                double x = 0.0;
-                ASSERT_TRUE(m.Stabzug2Stab(1, x0, stab, x));
-                extrem(F ? 2 : 1, stab, x);
+        for (const Ort &o : r.orte()) {
+            int iStab = 0;
+            double xs = 0.0;
+            ASSERT_TRUE(m.Stabzug2Stab(1, o.x, iStab, xs));
+            const int s = G.FeldVon(o.x);
+            ASSERT_GT(s, 0);
+            std::vector<std::pair<int, std::string>> kombs;
+            const auto extrem = [&](int modus, int stab, double x) {
+                int k = 0;
+                std::string st;
+                m.CalcXZ(modus, 0, "STAB", stab, x, c, 1, 1, &k, &st);
+                kombs.emplace_back(k, st);
+            };
+            if (eingeschraenkt) {
+                for (double x0 : {G.GetXAnf(s) + 0.001, G.GetXEnd(s) - 0.001}) {
+                    int stab = 0;
+                    double x = 0.0;
+                    ASSERT_TRUE(m.Stabzug2Stab(1, x0, stab, x));
+                    extrem(F ? 2 : 1, stab, x);
+                }
+            } else {
+                extrem(F ? 1 : 2, iStab, xs);
             }
-        } else {
-            extrem(F ? 1 : 2, iStab, xs);
-        }
-        for (const auto &[k, st] : kombs) {
-            ASSERT_GT(k, 0);
-            const Kombination &K = m.m_Komb.m_Kombination.at(static_cast<size_t>(k));
-            std::vector<size_t> andere;
-            for (int j = 1; j <= K.Anz; ++j)
-                if (andereAchse(K.Lf.at(static_cast<size_t>(j))))
-                    andere.push_back(static_cast<size_t>(K.Lf.at(static_cast<size_t>(j))));
-            ASSERT_LE(andere.size(), 8u);
-            for (unsigned bits = 0; bits < (1u << andere.size()); ++bits) {
-                std::string s2 = st;
-                for (size_t i = 0; i < andere.size(); ++i)
-                    s2.at(andere[i]) = (bits >> i & 1) ? '1' : '0';
-                const double MU = r.stab->UmlagerungsMoment(iDir, o, k, s2);
-                if (!(sF * MU > 0.01))
-                    continue;
-                double w[12] = {};
-                m.CalcXKomb(k, s2, "STAB", iStab, xs, 1, 1, w);
-                const double My = iDir == 1 ? MU : w[10], Mz = iDir == 1 ? w[11] : MU;
-                const double soll = polygonStahl(m, o.x, w[6], My, Mz);
-                ++geprueft;
-                if (soll > o.Erg.Bewe.AsGes + 0.01 && ++zuWenig <= 5)
-                    ADD_FAILURE() << "x = " << o.x << ": " << o.Erg.Bewe.AsGes << " cm² where combination " << k
-                                  << " with My = " << My << ", Mz = " << Mz << " needs " << soll;
+            for (const auto &[k, st] : kombs) {
+                ASSERT_GT(k, 0);
+                const Kombination &K = m.m_Komb.m_Kombination.at(static_cast<size_t>(k));
+                std::vector<size_t> andere;
+                for (int j = 1; j <= K.Anz; ++j)
+                    if (andereAchse(K.Lf.at(static_cast<size_t>(j))))
+                        andere.push_back(static_cast<size_t>(K.Lf.at(static_cast<size_t>(j))));
+                ASSERT_LE(andere.size(), 8u);
+                for (unsigned bits = 0; bits < (1u << andere.size()); ++bits) {
+                    std::string s2 = st;
+                    for (size_t i = 0; i < andere.size(); ++i)
+                        s2.at(andere[i]) = (bits >> i & 1) ? '1' : '0';
+                    const double MU = r.stab->UmlagerungsMoment(iDir, o, k, s2);
+                    if (!(sF * MU > 0.01))
+                        continue;
+                    double w[12] = {};
+                    m.CalcXKomb(k, s2, "STAB", iStab, xs, 1, 1, w);
+                    double anders = iDir == 1 ? w[11] : w[10];
+                    if (andereUmgelagert) {
+                        const double MUa = r.stab->UmlagerungsMoment(andereRichtung, o, k, s2);
+                        if (std::fabs(MUa) > 0.01)
+                            anders = MUa;
+                    }
+                    const double My = iDir == 1 ? MU : anders, Mz = iDir == 1 ? anders : MU;
+                    const double soll = polygonStahl(m, o.x, w[6], My, Mz);
+                    ++geprueft;
+                    if (soll > o.Erg.Bewe.AsGes + 0.01 && ++zuWenig <= 5)
+                        ADD_FAILURE() << "x = " << o.x << ": " << o.Erg.Bewe.AsGes << " cm² where combination " << k
+                                      << " with My = " << My << ", Mz = " << Mz << " needs " << soll;
+                }
             }
         }
     }
@@ -240,12 +254,14 @@ TEST_P(UmlagerungZweiachsig, JedeAnordnungDerAnderenAchse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CodesAndAxes, UmlagerungZweiachsig,
-                         testing::Combine(testing::Values("EC2", "DIN 1045-I"), testing::Bool(), testing::Values(1, 2)),
+                         testing::Combine(testing::Values("EC2", "DIN 1045-I"), testing::Bool(),
+                                          testing::Values(1, 2, 3)),
                          [](const auto &info) {
                              std::string n = std::get<0>(info.param);
                              n = n.substr(0, n.find(' '));
                              n += std::get<1>(info.param) ? "_eingeschraenkt" : "_frei";
-                             return n + (std::get<2>(info.param) == 1 ? "_y" : "_z");
+                             const int achsen = std::get<2>(info.param);
+                             return n + (achsen == 1 ? "_y" : achsen == 2 ? "_z" : "_yz");
                          });
 
 // The walk over the states that can govern designs every point as the walk over every state does.
