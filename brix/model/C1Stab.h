@@ -93,10 +93,17 @@ public:
     bool DoppeltSymmetrisch(double x) const;
     // Whether chain abscissa x lies on a cantilever of the y girder (a free end at the beam's start or end).
     bool ImKragarm(double x) const;
-    // Whether a state's shear reinforcement asw (with the shear force Q and torsion Mx of its shear state) takes
-    // over from the governing one (aswMax, QMax, MxMax): when larger, or when equal (is_equal_rel) with a larger
-    // |Q| or a larger |Mx|; a later state with the same values does not.
-    static bool ShearStateGoverns(double asw, double Q, double Mx, double aswMax, double QMax, double MxMax);
+    // A state's shear design in one direction as the choice of the governing state reads it: its links, the shear
+    // force in that direction and the torsional moment of its force set.
+    struct SchubWahl {
+        double asw = 0.0, Q = 0.0, Mx = 0.0;
+    };
+    // Of states given in their running order, the one whose links govern a direction: of the states whose links
+    // equal the largest (is_equal_rel) the one of the largest |Q|, of those the one of the largest |Mx|, of those
+    // the first. The choice depends on the states alone, not on the order they were designed in, and a subset
+    // that holds the chosen state and the largest links chooses it too. A state with no links, Q and Mx never
+    // governs. Returns the state's index, or the number of states when none governs.
+    static size_t GoverningShearState(const std::vector<SchubWahl> &states);
     // What a shear design of the post-run reads that differs between the states of one location, bit for bit: both
     // force sets of W, the fields of W's design block the design in y alone carries on (smaxl, SchubT8, Versatz),
     // the state's shear at the other place the design reads for z and y (anders, 0 for a direction not designed),
@@ -209,6 +216,10 @@ public:
     std::vector<uint32_t> m_SchubPlaetze;
     // The number of the first design of each state under torsion.
     std::vector<size_t> m_ErsteBewehrung;
+    // The design of each ultimate and accidental state of the walk, in its order, and what the choice of the
+    // governing state in one direction reads of them.
+    std::vector<size_t> m_SchubNummern;
+    std::vector<SchubWahl> m_SchubWahl;
     // The five forces of each state of the post-run's walk where its list holds only the states to design.
     std::vector<schubmuster::Kraefte> m_SchubKraefte;
     // What the governing state's links need of each location walked: the location's design block before the walk,

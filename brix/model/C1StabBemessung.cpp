@@ -640,6 +640,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     size_t gz = kKeiner, gy = kKeiner;
     SchubEntwurf::Satz Ta;
     const auto entwurf = [&](size_t nr) -> const SchubEntwurf & { return nr == kKeiner ? keiner : schubEntwuerfe[nr]; };
+    std::vector<size_t> &nummern = m_SchubNummern;
+    nummern.clear();
     for (size_t i = 0; i < m_Zustaende.size(); ++i) {
         const C1ZadiX::Lastzustand &z = m_Zustaende[i];
         const int k = z.iKomb;
@@ -662,16 +664,9 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             iMeldSchub = wb.iMeldSchub;
             sMeldSchub = wb.sMeldSchub;
         }
-        if (ShearStateGoverns(wb.aswz, wb.schubZ.Qz, wb.schubZ.Mx, maxZ, entwurf(gz).schubZ.Qz,
-                              entwurf(gz).schubZ.Mx)) {
-            maxZ = std::max(maxZ, wb.aswz);
-            gz = nr;
-        }
-        if (ShearStateGoverns(wb.aswy, wb.schubY.Qy, wb.schubY.Mx, maxY, entwurf(gy).schubY.Qy,
-                              entwurf(gy).schubY.Mx)) {
-            maxY = std::max(maxY, wb.aswy);
-            gy = nr;
-        }
+        nummern.push_back(nr);
+        maxZ = std::max(maxZ, wb.aswz);
+        maxY = std::max(maxY, wb.aswy);
         maxT = std::max(maxT, wb.AsT);
         if (wb.SchubAusnutzung > maxAusn) {
             maxAusn = wb.SchubAusnutzung;
@@ -686,6 +681,16 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             }
         }
     }
+    // The states that govern the links in z and in y, by their designs.
+    const auto massgebend = [&](auto wahl) {
+        m_SchubWahl.clear();
+        for (const size_t nr : nummern)
+            m_SchubWahl.push_back(wahl(schubEntwuerfe[nr]));
+        const size_t i = GoverningShearState(m_SchubWahl);
+        return i < nummern.size() ? nummern[i] : kKeiner;
+    };
+    gz = massgebend([](const SchubEntwurf &e) { return SchubWahl{e.aswz, e.schubZ.Qz, e.schubZ.Mx}; });
+    gy = massgebend([](const SchubEntwurf &e) { return SchubWahl{e.aswy, e.schubY.Qy, e.schubY.Mx}; });
     if (nurNeue)
         m_SchubOrte.push_back({L.x, iStab, xs, t, W0, torsion, theta, winkel.alt});
     b.aswz = maxZ;
@@ -845,9 +850,26 @@ void C1Stab::MassgebendeSchubLinie() {
     m_SchubOrte.clear();
 }
 
-bool C1Stab::ShearStateGoverns(double asw, double Q, double Mx, double aswMax, double QMax, double MxMax) {
-    return asw > aswMax ||
-           (is_equal_rel(asw, aswMax) && (std::fabs(Q) > std::fabs(QMax) || std::fabs(Mx) > std::fabs(MxMax)));
+size_t C1Stab::GoverningShearState(const std::vector<SchubWahl> &states) {
+    // Each stage keeps the states that reach its largest value; no state is the first, with 0 in all three.
+    // Forces a billionth apart count as equal, so that the sums of one state made in another order agree.
+    const auto gleich = [](double v, double groesster) { return groesster - v <= 1e-9 * groesster; };
+    double asw = 0.0, Q = 0.0, Mx = 0.0;
+    for (const SchubWahl &s : states)
+        asw = std::max(asw, s.asw);
+    const auto linksGleich = [asw](const SchubWahl &s) { return is_equal_rel(s.asw, asw) != 0; };
+    for (const SchubWahl &s : states)
+        if (linksGleich(s))
+            Q = std::max(Q, std::fabs(s.Q));
+    for (const SchubWahl &s : states)
+        if (linksGleich(s) && gleich(std::fabs(s.Q), Q))
+            Mx = std::max(Mx, std::fabs(s.Mx));
+    if (asw == 0.0 && Q == 0.0 && Mx == 0.0)
+        return states.size();
+    for (size_t i = 0; i < states.size(); ++i)
+        if (linksGleich(states[i]) && gleich(std::fabs(states[i].Q), Q) && gleich(std::fabs(states[i].Mx), Mx))
+            return i;
+    return states.size();
 }
 
 void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, double Asu, double Aso,

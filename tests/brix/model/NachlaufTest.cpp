@@ -21,6 +21,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <sstream>
 #include <string>
@@ -555,26 +556,50 @@ TEST(Nachlauf, VorzeichenDesQuerschnittswinkels) {
     }
 }
 
-TEST(Nachlauf, GleichesAswzGiltMitGroesseremQzOderMx) {
-    // (asw, Q, Mx) of the new state against the governing one; equal asw means within 0.1 % (is_equal_rel).
+TEST(Nachlauf, GleichesAswzGiltMitGroesseremQzDannMx) {
+    // States (asw, Q, Mx) in their running order and the one that governs; equal asw means within 0.1 % of the
+    // largest (is_equal_rel). Of equal links the larger |Q| wins before the larger |Mx|, of equal values the first.
+    using W = C1Stab::SchubWahl;
     const struct {
-        double asw, Q, Mx, aswMax, QMax, MxMax;
-        bool neu;
+        std::vector<W> states;
+        size_t gilt;
     } faelle[] = {
-        {5.0, 100.0, 0.0, 5.0, 90.0, 0.0, true},   // equal, larger |Q|: the later state governs
-        {5.0, -100.0, 0.0, 5.0, 90.0, 0.0, true},  // by magnitude
-        {5.0, 80.0, 0.0, 5.0, 90.0, 0.0, false},   // equal, smaller |Q|
-        {5.0, 90.0, 0.0, 5.0, 90.0, 0.0, false},   // the same values: the earlier one stays
-        {5.0, 80.0, -2.0, 5.0, 90.0, 1.0, true},   // equal, larger |Mx|
-        {5.004, 100.0, 0.0, 5.0, 90.0, 0.0, true}, // within 0.1 %
-        {4.996, 100.0, 0.0, 5.0, 90.0, 0.0, true}, // within 0.1 % below as well
-        {4.99, 100.0, 0.0, 5.0, 90.0, 0.0, false}, // smaller beyond 0.1 %
-        {5.01, 10.0, 0.0, 5.0, 90.0, 0.0, true},   // larger
-        {0.0, 10.0, 0.0, 0.0, 0.0, 0.0, true},     // the first state against the empty record
+        {{{5.0, 90.0, 0.0}, {5.0, 100.0, 0.0}}, 1},                    // equal links, larger |Q|: the later state
+        {{{5.0, 90.0, 0.0}, {5.0, -100.0, 0.0}}, 1},                   // by magnitude
+        {{{5.0, 90.0, 0.0}, {5.0, 80.0, 0.0}}, 0},                     // equal links, smaller |Q|
+        {{{5.0, 90.0, 0.0}, {5.0, 90.0, 0.0}}, 0},                     // the same values: the first
+        {{{5.0, 90.0, 1.0}, {5.0, -90.0, -2.0}}, 1},                   // equal |Q|, larger |Mx|
+        {{{5.0, 90.0, 1.0}, {5.0, 80.0, -2.0}}, 0},                    // a larger |Q| goes before a larger |Mx|
+        {{{5.0, 90.0, 0.0}, {5.004, 80.0, 0.0}, {5.0, 100.0, 0.0}}, 2}, // within 0.1 % of the largest links
+        {{{4.996, 100.0, 0.0}, {5.0, 90.0, 0.0}}, 0},                  // within 0.1 % below as well
+        {{{5.0, 90.0, 0.0}, {4.99, 100.0, 0.0}}, 0},                   // smaller beyond 0.1 %
+        {{{5.0, 90.0, 0.0}, {5.01, 10.0, 0.0}}, 1},                    // larger
+        // 5.0 lies within 0.1 % of 5.004 but not of 5.008, the largest: it does not take part.
+        {{{5.0, 100.0, 0.0}, {5.004, 90.0, 0.0}, {5.008, 80.0, 0.0}}, 1},
+        {{{0.0, 10.0, 0.0}}, 0},                                       // a state with a force against none
+        {{{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}}, 2},                       // no links and no forces: none governs
+        {{}, 0},
     };
-    for (const auto &f : faelle)
-        EXPECT_EQ(C1Stab::ShearStateGoverns(f.asw, f.Q, f.Mx, f.aswMax, f.QMax, f.MxMax), f.neu)
-            << f.asw << " " << f.Q << " " << f.Mx;
+    for (const auto &f : faelle) {
+        EXPECT_EQ(C1Stab::GoverningShearState(f.states), f.gilt) << f.states.size() << " states";
+        // In any other order of the states the same one governs, unless an equal one now comes before it.
+        std::vector<size_t> ordnung(f.states.size());
+        std::iota(ordnung.begin(), ordnung.end(), size_t{0});
+        while (std::next_permutation(ordnung.begin(), ordnung.end())) {
+            std::vector<W> anders;
+            for (const size_t i : ordnung)
+                anders.push_back(f.states[i]);
+            const size_t g = C1Stab::GoverningShearState(anders);
+            if (f.gilt == f.states.size()) {
+                EXPECT_EQ(g, anders.size());
+                continue;
+            }
+            ASSERT_LT(g, anders.size());
+            const W &a = anders[g], &e = f.states[f.gilt];
+            EXPECT_TRUE(a.asw == e.asw && std::fabs(a.Q) == std::fabs(e.Q) && std::fabs(a.Mx) == std::fabs(e.Mx))
+                << "order-dependent choice among " << f.states.size() << " states";
+        }
+    }
 }
 
 TEST(Nachlauf, Verlegetext) {
