@@ -564,20 +564,20 @@ TEST(Nachlauf, GleichesAswzGiltMitGroesseremQzDannMx) {
         std::vector<W> states;
         size_t gilt;
     } faelle[] = {
-        {{{5.0, 90.0, 0.0}, {5.0, 100.0, 0.0}}, 1},                    // equal links, larger |Q|: the later state
-        {{{5.0, 90.0, 0.0}, {5.0, -100.0, 0.0}}, 1},                   // by magnitude
-        {{{5.0, 90.0, 0.0}, {5.0, 80.0, 0.0}}, 0},                     // equal links, smaller |Q|
-        {{{5.0, 90.0, 0.0}, {5.0, 90.0, 0.0}}, 0},                     // the same values: the first
-        {{{5.0, 90.0, 1.0}, {5.0, -90.0, -2.0}}, 1},                   // equal |Q|, larger |Mx|
-        {{{5.0, 90.0, 1.0}, {5.0, 80.0, -2.0}}, 0},                    // a larger |Q| goes before a larger |Mx|
+        {{{5.0, 90.0, 0.0}, {5.0, 100.0, 0.0}}, 1},                     // equal links, larger |Q|: the later state
+        {{{5.0, 90.0, 0.0}, {5.0, -100.0, 0.0}}, 1},                    // by magnitude
+        {{{5.0, 90.0, 0.0}, {5.0, 80.0, 0.0}}, 0},                      // equal links, smaller |Q|
+        {{{5.0, 90.0, 0.0}, {5.0, 90.0, 0.0}}, 0},                      // the same values: the first
+        {{{5.0, 90.0, 1.0}, {5.0, -90.0, -2.0}}, 1},                    // equal |Q|, larger |Mx|
+        {{{5.0, 90.0, 1.0}, {5.0, 80.0, -2.0}}, 0},                     // a larger |Q| goes before a larger |Mx|
         {{{5.0, 90.0, 0.0}, {5.004, 80.0, 0.0}, {5.0, 100.0, 0.0}}, 2}, // within 0.1 % of the largest links
-        {{{4.996, 100.0, 0.0}, {5.0, 90.0, 0.0}}, 0},                  // within 0.1 % below as well
-        {{{5.0, 90.0, 0.0}, {4.99, 100.0, 0.0}}, 0},                   // smaller beyond 0.1 %
-        {{{5.0, 90.0, 0.0}, {5.01, 10.0, 0.0}}, 1},                    // larger
+        {{{4.996, 100.0, 0.0}, {5.0, 90.0, 0.0}}, 0},                   // within 0.1 % below as well
+        {{{5.0, 90.0, 0.0}, {4.99, 100.0, 0.0}}, 0},                    // smaller beyond 0.1 %
+        {{{5.0, 90.0, 0.0}, {5.01, 10.0, 0.0}}, 1},                     // larger
         // 5.0 lies within 0.1 % of 5.004 but not of 5.008, the largest: it does not take part.
         {{{5.0, 100.0, 0.0}, {5.004, 90.0, 0.0}, {5.008, 80.0, 0.0}}, 1},
-        {{{0.0, 10.0, 0.0}}, 0},                                       // a state with a force against none
-        {{{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}}, 2},                       // no links and no forces: none governs
+        {{{0.0, 10.0, 0.0}}, 0},                 // a state with a force against none
+        {{{0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}}, 2}, // no links and no forces: none governs
         {{}, 0},
     };
     for (const auto &f : faelle) {

@@ -2,19 +2,24 @@
 // (node results per load case, load-case values per point; KEST_NO_CACHE=1 computes every value where it is
 // asked) and the walks over the governing load states only (KEST_ALL_STATES=1 walks every factor pattern). Every
 // example and the small benchmark documents are calculated with and without, and the saved documents and the
-// reports are compared byte for byte.
+// reports are compared byte for byte (the documents' raw data to a thousandth where the order of the work differs).
 #include "bench/BenchDocuments.h"
+#include "platform/zirev/ValueText.h"
 #include "tests/e2e/KestChild.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -30,6 +35,35 @@ std::string Read(const fs::path &file) {
     return s.str();
 }
 
+// A saved document as its text with each raw data array (float32, base64) left out, and the arrays' values.
+struct Zerlegt {
+    std::string text;
+    std::vector<float> werte;
+};
+Zerlegt Zerlege(const std::string &doc) {
+    static const std::string kDaten = "data.b64=\"";
+    Zerlegt z;
+    size_t pos = 0;
+    for (size_t a = doc.find(kDaten); a != std::string::npos; a = doc.find(kDaten, pos)) {
+        a += kDaten.size();
+        const size_t e = doc.find('"', a);
+        if (e == std::string::npos)
+            break;
+        const std::optional<std::string> bytes = zirev::DecodeBase64(std::string_view(doc).substr(a, e - a));
+        if (!bytes || bytes->size() % sizeof(float) != 0)
+            break;
+        z.text.append(doc, pos, a - pos);
+        for (size_t i = 0; i < bytes->size(); i += sizeof(float)) {
+            float v = 0.0f;
+            std::memcpy(&v, bytes->data() + i, sizeof v);
+            z.werte.push_back(v);
+        }
+        pos = e;
+    }
+    z.text.append(doc, pos, std::string::npos);
+    return z;
+}
+
 // kest MODULE DOC in the document's folder, with the switch set when asked. Returns the exit status.
 int Kest(const std::string &module, const fs::path &doc, const char *switchOff) {
     e2e::Environment env = {{"TMPDIR", doc.parent_path().string()}};
@@ -43,6 +77,9 @@ struct Example {
     std::string name;   // file name
     std::string text;   // the document
     const char *switchOff = nullptr;
+    // Set where the two runs design states in another order: the reports must still be the same bytes, the saved
+    // documents the same but for the digits below the printed ones of their raw data.
+    bool gedruckt = false;
 };
 
 // Shown in the test list and in failures.
@@ -71,6 +108,14 @@ std::vector<Example> Examples() {
     // states and make the governing state's lines afterwards.
     list.push_back({"brix", "vieleEinwirkungen.xml", bench::BrixManyActionsSpans(8), "KEST_NO_CACHE"});
     list.push_back({"brix", "vierFelder.xml", bench::BrixManyActionsSpans(8, 4, 0), "KEST_NO_CACHE"});
+    // The same beams and a few small documents of many loads walked over every state: where several states need
+    // the same links, the shear table names the same one. The walk over every state designs the governing state's
+    // bending where it comes, the other walk afterwards: its state lines agree to the printed digits.
+    list.push_back({"brix", "vieleEinwirkungen.xml", bench::BrixManyActionsSpans(8), "KEST_ALL_STATES", true});
+    list.push_back({"brix", "vierFelder.xml", bench::BrixManyActionsSpans(8, 4, 0), "KEST_ALL_STATES"});
+    list.push_back({"brix", "zehnLasten.xml", bench::BrixManyLoads(10, 6, 2), "KEST_ALL_STATES"});
+    list.push_back({"brix", "zehnLastenZwoelfEinwirkungen.xml", bench::BrixManyLoads(10, 12, 0), "KEST_ALL_STATES"});
+    list.push_back({"brix", "zwanzigLasten.xml", bench::BrixManyLoads(20, 6, 3), "KEST_ALL_STATES"});
     return list;
 }
 
@@ -105,8 +150,23 @@ TEST_P(CacheE2e, SameDocumentAndReportWithAndWithoutShortcut) {
     EXPECT_EQ(fs::exists(report[0]), fs::exists(report[1]));
     // Compared as strings, so a difference shows where it starts.
     const std::string doc0 = Read(saved[0]), doc1 = Read(saved[1]);
-    EXPECT_TRUE(doc0 == doc1) << "documents differ from byte "
-                              << std::mismatch(doc0.begin(), doc0.end(), doc1.begin(), doc1.end()).first - doc0.begin();
+    if (e.gedruckt) {
+        // Raw data values a thousandth apart, a tenth of the digits the report prints, count as the same.
+        const Zerlegt z0 = Zerlege(doc0), z1 = Zerlege(doc1);
+        EXPECT_TRUE(z0.text == z1.text)
+            << "documents differ from byte "
+            << std::mismatch(z0.text.begin(), z0.text.end(), z1.text.begin(), z1.text.end()).first - z0.text.begin()
+            << " of their text without raw data";
+        EXPECT_EQ(z0.werte.size(), z1.werte.size());
+        size_t i = 0;
+        while (i < std::min(z0.werte.size(), z1.werte.size()) && std::fabs(z0.werte[i] - z1.werte[i]) <= 1e-3f)
+            ++i;
+        EXPECT_EQ(i, std::min(z0.werte.size(), z1.werte.size())) << "raw data values differ from value " << i;
+    } else {
+        EXPECT_TRUE(doc0 == doc1) << "documents differ from byte "
+                                  << std::mismatch(doc0.begin(), doc0.end(), doc1.begin(), doc1.end()).first -
+                                         doc0.begin();
+    }
     if (fs::exists(report[0])) {
         const std::string rtf0 = Read(report[0]), rtf1 = Read(report[1]);
         EXPECT_GT(rtf0.size(), 1000u);
