@@ -15,9 +15,11 @@
 #include "statics/NumericHelpers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -1046,6 +1048,71 @@ void C1Stab::ErneuteBemessung(Ort &L, int t, double My0, double Mz0) {
     b.AsGes = b.AsBiegeY + b.AsBiegeZ;
 }
 
+// Per state of g (no moment NaN) whether its (My, Mz) lies inside the octagon of the states that reach furthest in
+// the directions of the axes and their diagonals by more than a millionth of the largest moment: such a point lies
+// that far inside the hull of all. Empty when the octagon has no inside.
+static std::vector<char> TiefInnen(const std::vector<OrtZustand> &z, const std::vector<size_t> &g) {
+    std::vector<char> innen;
+    if (g.size() < 16)
+        return innen;
+    // The directions counterclockwise; the points furthest in them follow the hull counterclockwise.
+    constexpr double kRichtung[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    std::array<size_t, 8> ecke{};
+    std::array<double, 8> weite;
+    weite.fill(-std::numeric_limits<double>::infinity());
+    double groesse = 0.0;
+    for (const size_t i : g) {
+        groesse = std::max({groesse, std::fabs(z[i].My), std::fabs(z[i].Mz)});
+        for (size_t r = 0; r < 8; ++r) {
+            const double w = kRichtung[r][0] * z[i].My + kRichtung[r][1] * z[i].Mz;
+            if (w > weite[r]) {
+                weite[r] = w;
+                ecke[r] = i;
+            }
+        }
+    }
+    if (!std::isfinite(groesse) || !(groesse > 0.0))
+        return innen;
+    // The octagon's corners, each once, and its edges with their unit normals inwards.
+    std::vector<size_t> e;
+    for (const size_t i : ecke)
+        if (e.empty() || z[i].My != z[e.back()].My || z[i].Mz != z[e.back()].Mz)
+            e.push_back(i);
+    while (e.size() > 1 && z[e.back()].My == z[e.front()].My && z[e.back()].Mz == z[e.front()].Mz)
+        e.pop_back();
+    if (e.size() < 3)
+        return innen;
+    struct Kante {
+        double ay, az, ny, nz;
+    };
+    std::vector<Kante> k;
+    for (size_t j = 0; j < e.size(); ++j) {
+        const OrtZustand &a = z[e[j]], &b = z[e[(j + 1) % e.size()]];
+        const double dy = b.My - a.My, dz = b.Mz - a.Mz;
+        const double l = std::hypot(dy, dz);
+        if (!(l > 0.0))
+            return innen;
+        k.push_back({a.My, a.Mz, -dz / l, dy / l});
+    }
+    // Counterclockwise and convex, else nothing is left out.
+    for (size_t j = 0; j < k.size(); ++j) {
+        const Kante &a = k[j], &b = k[(j + 1) % k.size()];
+        // The turn from edge a to edge b (the normals turn as the edges do): never clockwise.
+        if (a.ny * b.nz - a.nz * b.ny < 0.0)
+            return innen;
+    }
+    const double rand = 1e-6 * groesse;
+    innen.assign(g.size(), 0);
+    for (size_t j = 0; j < g.size(); ++j) {
+        const OrtZustand &q = z[g[j]];
+        bool drin = true;
+        for (const Kante &a : k)
+            drin = drin && (q.My - a.ay) * a.ny + (q.Mz - a.az) * a.nz > rand;
+        innen[j] = drin;
+    }
+    return innen;
+}
+
 // The states of g on the outline of the convex hull of their (My, Mz), each point once (the first state that has
 // it). Points on an edge stay: they cost a design each but keep the choice free of rounding. g is in ascending
 // order; the points are sorted by My, Mz and then by state, which is the order of a stable sort by the moments.
@@ -1073,6 +1140,9 @@ static std::vector<size_t> HuellZustaende(const std::vector<OrtZustand> &z, cons
                             [](const Punkt &a, const Punkt &b) { return a.My == b.My && a.Mz == b.Mz; }),
                 p.end());
     } else {
+        // Most states lie deep inside the hull: those inside the octagon of the extremes in eight directions, by more
+        // than a millionth of the moments' size (far above the outline's tolerance below), are left out at once.
+        const std::vector<char> innen = TiefInnen(z, g);
         // A location's states repeat their moments many times over: equal points are made one before sorting,
         // by hash, the first state (the smallest index) standing for each. -0 and 0 are one point, as == has it.
         size_t n = 16;
@@ -1085,7 +1155,10 @@ static std::vector<size_t> HuellZustaende(const std::vector<OrtZustand> &z, cons
                 std::memcpy(&b, &v, sizeof b);
             return b;
         };
-        for (const size_t i : g) {
+        for (size_t j = 0; j < g.size(); ++j) {
+            const size_t i = g[j];
+            if (!innen.empty() && innen[j])
+                continue;
             const uint64_t a = bits(z[i].My), b = bits(z[i].Mz);
             uint64_t h = (a ^ (b * 0x9e3779b97f4a7c15ull)) * 0xbf58476d1ce4e5b9ull;
             for (h ^= h >> 31;; ++h) {

@@ -93,8 +93,14 @@ void regionen(const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<doub
         w.push_back(Vec3{-u[0][0], -u[0][1], -u[0][2]});
         return;
     }
+    // Each plane of generators once: a pair whose two generators lie in the plane of an earlier pair spans it
+    // again and gives the same regions.
+    std::vector<char> eben(m * m, 0);
+    std::vector<size_t> inEbene;
     for (size_t a = 0; a < m; ++a) {
         for (size_t b = a + 1; b < m; ++b) {
+            if (eben[a * m + b])
+                continue;
             Vec3 d = kreuz(u[a], u[b]);
             const double ld = betrag(d);
             if (ld <= kNull)
@@ -105,14 +111,19 @@ void regionen(const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<doub
             const Vec3 e1 = u[a];
             const Vec3 e2 = kreuz(d, e1);
             winkel.clear();
+            inEbene.clear();
             for (size_t k = 0; k < m; ++k) {
                 if (std::fabs(skalar(d, u[k])) > kNull)
                     continue;
+                inEbene.push_back(k);
                 // Boundaries of the 2-D regions: the directions perpendicular to u_k in the plane.
                 const double phi = std::atan2(skalar(u[k], e2), skalar(u[k], e1));
                 for (double g : {phi + M_PI / 2, phi - M_PI / 2})
                     winkel.push_back(remainder_two_pi(g));
             }
+            for (const size_t i : inEbene)
+                for (const size_t j : inEbene)
+                    eben[i * m + j] = 1;
             std::sort(winkel.begin(), winkel.end());
             const double eps = 1e-4;
             for (size_t i = 0; i < winkel.size(); ++i) {

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <cmath>
-#include <map>
 #include <tuple>
 
 namespace schubmuster {
@@ -63,22 +62,24 @@ void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w) {
         p.swap(bleibt);
         return;
     }
-    // Key: second component, value: the largest third component of the points with at least that second one.
-    std::map<double, double> treppe;
+    // Ascending by the second component, each with the largest third component of the points with at least that
+    // second one (so falling): a flat list, as fronts are short.
+    std::vector<std::pair<double, double>> &treppe = w.treppe;
+    treppe.clear();
+    const auto vorKey = [](const std::pair<double, double> &t, double a) { return t.first < a; };
     for (const auto &[v, i] : r) {
         const double a = v[1], b = v[2];
-        const auto it = treppe.lower_bound(a);
+        const auto it = std::lower_bound(treppe.begin(), treppe.end(), a, vorKey);
         if (it != treppe.end() && it->second >= b)
             continue;
-        // The pairs this one dominates leave the staircase.
-        auto von = treppe.upper_bound(a);
-        while (von != treppe.begin()) {
-            auto vor = std::prev(von);
-            if (vor->second > b)
-                break;
-            von = treppe.erase(vor);
-        }
-        treppe[a] = b;
+        // The pairs this one dominates (second component at most a, third at most b) leave the staircase: they
+        // lie just before the first key above a.
+        auto bis = it != treppe.end() && it->first == a ? it + 1 : it;
+        auto von = bis;
+        while (von != treppe.begin() && std::prev(von)->second <= b)
+            --von;
+        von = treppe.erase(von, bis);
+        treppe.insert(von, {a, b});
         bleibt.push_back(p[i]);
     }
     p.swap(bleibt);
@@ -247,12 +248,22 @@ bool Gehaltene::Uebertroffen(int art, const Kraefte &lo, const Kraefte &hi) cons
             passt = zeichen[c] == 0 || b.zeichen[c] == zeichen[c];
         if (!passt)
             continue;
+        // Without branches between the forces: most entries fail in one of them, which one varies.
+        const auto reicht = [&betrag](const Kraefte &e) {
+            return (e[0] >= betrag[0]) & (e[1] >= betrag[1]) & (e[2] >= betrag[2]) & (e[3] >= betrag[3]) &
+                   (e[4] >= betrag[4]);
+        };
+        // States that follow one another are mostly matched by the same kept one: those that matched last are
+        // tried first.
+        for (size_t i = 0; i < std::min(b.naechster, b.zuletzt.size()); ++i)
+            if (reicht(b.zuletzt[i]))
+                return true;
         for (size_t i = 0; i < b.e.size() && b.e[i].summe >= summe; ++i) {
             const Kraefte &e = b.e[i].betrag;
-            // Without branches between the forces: most entries fail in one of them, which one varies.
-            if ((e[0] >= betrag[0]) & (e[1] >= betrag[1]) & (e[2] >= betrag[2]) & (e[3] >= betrag[3]) &
-                (e[4] >= betrag[4]))
+            if (reicht(e)) {
+                b.zuletzt[b.naechster++ % b.zuletzt.size()] = e;
                 return true;
+            }
         }
     }
     return false;
@@ -274,7 +285,6 @@ void Gehaltene::Dazu(int art, const Kraefte &f) {
                                  [](double summe, const Eintrag &t) { return summe > t.summe; }),
                 e);
 }
-
 
 } // namespace schubmuster
 

@@ -54,6 +54,7 @@ struct Arbeit {
     std::vector<size_t> gemischt, lfVon;
     std::vector<Punkt> front, neu, bleibt;
     std::vector<std::pair<Vektor, size_t>> sortiert;
+    std::vector<std::pair<double, double>> treppe;
     std::vector<Bits> muster, kandidaten, da;
     // Per combination number its distinct load cases with the sums of their entries' factor differences
     // (unfavourable less favourable), favourable and unfavourable factors; made when first asked in a design pass,
@@ -91,6 +92,9 @@ private:
         int art;
         std::array<int, 5> zeichen;
         std::vector<Eintrag> e;
+        // The kept states that matched the last queries, the first naechster of them (at most all) set.
+        mutable std::array<Kraefte, 16> zuletzt{};
+        mutable size_t naechster = 0;
     };
     std::vector<Fach> m_faecher;
 };

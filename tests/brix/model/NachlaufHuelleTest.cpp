@@ -393,6 +393,39 @@ TEST(NachlaufHuelleAuswahl, UmrissWieDieEinfacheRechnung) {
     }
 }
 
+// The states of factor patterns: sums of ten generators each taken or not, most of them deep inside the hull, many
+// on it, some a hair inside an edge (a generator a billionth of the others' size). The choice is the plain
+// computation's, state for state.
+TEST(NachlaufHuelleAuswahl, MusterSummenWieDieEinfacheRechnung) {
+    std::mt19937 zufall(7);
+    std::uniform_real_distribution<double> wert(-50.0, 50.0);
+    for (int fall = 0; fall < 6; ++fall) {
+        SCOPED_TRACE(testing::Message() << "case " << fall);
+        std::vector<std::pair<double, double>> g(10);
+        for (auto &[my, mz] : g) {
+            my = wert(zufall);
+            mz = wert(zufall);
+        }
+        if (fall % 2 == 1)
+            g[3] = {g[0].first * 1e-9, g[0].second * 1e-9};
+        const double basisMy = fall < 4 ? 0.0 : 100.0, basisMz = fall < 4 ? 0.0 : -30.0;
+        std::vector<OrtZustand> z(size_t{1} << g.size());
+        for (size_t m = 0; m < z.size(); ++m) {
+            z[m].My = basisMy;
+            z[m].Mz = basisMz;
+            for (size_t i = 0; i < g.size(); ++i)
+                if (m >> i & 1) {
+                    z[m].My += g[i].first;
+                    z[m].Mz += g[i].second;
+                }
+        }
+        const std::vector<char> situation(z.size(), 0);
+        const std::vector<size_t> gewaehlt = C1Stab::MassgebendeZustaende(z, situation, true);
+        EXPECT_EQ(gewaehlt, UmrissEinfach(z, situation));
+        EXPECT_LT(gewaehlt.size(), z.size() / 4);
+    }
+}
+
 // States of several N and both situations, in any order, are chosen as each group alone would be: the choice
 // never mixes groups, whatever order the states come in (blocks, in turn, backwards).
 TEST(NachlaufHuelleAuswahl, GruppenInJederReihenfolgeWieJedeAllein) {
