@@ -489,8 +489,9 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
         if (k.Anz < 0 || k.Anz >= C1Komb::kLastfaelle)
             return nullptr;
         const size_t ne = static_cast<size_t>(e);
+        // Made for every combination at once: the entries are large, and growing one by one moves them all.
         if (m_ListenKombinationen.size() <= ne)
-            m_ListenKombinationen.resize(ne + 1);
+            m_ListenKombinationen.resize(std::max(ne, static_cast<size_t>(std::max(m_Komb.mKombAnz, 0))) + 1);
         ListenKombination &c = m_ListenKombinationen[ne];
         const size_t n = static_cast<size_t>(k.Anz) + 1;
         const Kombination &a = c.kombination;

@@ -6,11 +6,16 @@
 #include <array>
 #include <cstdint>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 namespace schubmuster {
 
 namespace {
+
+// Four magnitudes side by side.
+typedef double Vier __attribute__((vector_size(32)));
+typedef int64_t Maske __attribute__((vector_size(32)));
 
 // Keeps the points no other point matches or exceeds in every component by more than raster (0: exact); of equal
 // points the first. Sorted by the first component downwards, a point is dominated when a point before it holds at
@@ -18,20 +23,29 @@ namespace {
 void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w) {
     const bool exakt = raster == Vektor{0.0, 0.0, 0.0};
     if (p.size() <= 24 && exakt) {
-        // Few points: each against each.
-        size_t n = 0;
-        for (size_t i = 0; i < p.size(); ++i) {
-            bool dominiert = false;
-            for (size_t j = 0; j < p.size() && !dominiert; ++j) {
-                if (j == i)
-                    continue;
-                const Vektor &a = p[j].v, &b = p[i].v;
-                const bool ge = a[0] >= b[0] && a[1] >= b[1] && a[2] >= b[2];
-                dominiert = ge && (a != b || j < i);
-            }
-            if (!dominiert)
-                p[n++] = p[i];
+        // Few points: each against each, over the components side by side and without branches.
+        constexpr size_t kN = 24;
+        std::array<double, kN> x{}, y{}, z{};
+        const size_t m = p.size();
+        for (size_t i = 0; i < m; ++i) {
+            x[i] = p[i].v[0];
+            y[i] = p[i].v[1];
+            z[i] = p[i].v[2];
         }
+        std::array<char, kN> weg{};
+        for (size_t i = 0; i < m; ++i) {
+            bool dominiert = false;
+            for (size_t j = 0; j < m; ++j) {
+                const bool ge = (x[j] >= x[i]) & (y[j] >= y[i]) & (z[j] >= z[i]);
+                const bool vor = (x[j] != x[i]) | (y[j] != y[i]) | (z[j] != z[i]) | (j < i);
+                dominiert |= ge & vor & (j != i);
+            }
+            weg[i] = dominiert;
+        }
+        size_t n = 0;
+        for (size_t i = 0; i < m; ++i)
+            if (!weg[i])
+                p[n++] = p[i];
         p.resize(n);
         return;
     }
@@ -258,32 +272,55 @@ bool Gehaltene::Uebertroffen(int art, const Kraefte &lo, const Kraefte &hi) cons
         for (size_t i = 0; i < std::min(b.naechster, b.zuletzt.size()); ++i)
             if (reicht(b.zuletzt[i]))
                 return true;
-        for (size_t i = 0; i < b.e.size() && b.e[i].summe >= summe; ++i) {
-            const Kraefte &e = b.e[i].betrag;
-            if (reicht(e)) {
-                b.zuletzt[b.naechster++ % b.zuletzt.size()] = e;
-                return true;
+        // Only an entry of at least the sum can match; four entries at a time (an entry past that sum in the last
+        // four matches nothing, or matches rightly).
+        const std::array<const double *, 6> s = {b.spalte[0].data(), b.spalte[1].data(), b.spalte[2].data(),
+                                                 b.spalte[3].data(), b.spalte[4].data(), b.spalte[5].data()};
+        const size_t n = b.spalte[5].size();
+        const auto treffer = [&](size_t i) {
+            b.zuletzt[b.naechster++ % b.zuletzt.size()] = {s[0][i], s[1][i], s[2][i], s[3][i], s[4][i]};
+            return true;
+        };
+        size_t i = 0;
+        for (; i + 4 <= n && s[5][i] >= summe; i += 4) {
+            Maske ja = Vier{} == Vier{};
+            for (size_t c = 0; c < 5; ++c) {
+                Vier e;
+                std::memcpy(&e, s[c] + i, sizeof e);
+                ja &= e >= betrag[c];
             }
+            if ((ja[0] | ja[1] | ja[2] | ja[3]) != 0)
+                for (size_t k = 0; k < 4; ++k)
+                    if (ja[k] != 0)
+                        return treffer(i + k);
         }
+        for (; i < n && s[5][i] >= summe; ++i)
+            if (reicht({s[0][i], s[1][i], s[2][i], s[3][i], s[4][i]}))
+                return treffer(i);
     }
     return false;
 }
 
 void Gehaltene::Dazu(int art, const Kraefte &f) {
-    Eintrag e{{}, 0.0};
+    Kraefte betrag{};
+    double summe = 0.0;
     std::array<int, 5> zeichen{};
     for (size_t c = 0; c < 5; ++c) {
-        e.betrag[c] = std::fabs(f[c]);
-        e.summe += e.betrag[c];
+        betrag[c] = std::fabs(f[c]);
+        summe += betrag[c];
         zeichen[c] = f[c] > 0.0 ? 1 : f[c] < 0.0 ? 2 : 0;
     }
     auto b = std::find_if(m_faecher.begin(), m_faecher.end(),
                           [&](const Fach &x) { return x.art == art && x.zeichen == zeichen; });
     if (b == m_faecher.end())
         b = m_faecher.insert(m_faecher.end(), Fach{art, zeichen, {}});
-    b->e.insert(std::upper_bound(b->e.begin(), b->e.end(), e.summe,
-                                 [](double summe, const Eintrag &t) { return summe > t.summe; }),
-                e);
+    std::vector<double> &summen = b->spalte[5];
+    const auto stelle = static_cast<std::ptrdiff_t>(
+        std::upper_bound(summen.begin(), summen.end(), summe, [](double s, double t) { return s > t; }) -
+        summen.begin());
+    for (size_t c = 0; c < 5; ++c)
+        b->spalte[c].insert(b->spalte[c].begin() + stelle, betrag[c]);
+    summen.insert(summen.begin() + stelle, summe);
 }
 
 } // namespace schubmuster
@@ -373,6 +410,30 @@ std::string Folge(const Kombination &k, const std::string &state) {
     return f;
 }
 
+// Whether a kept state of kind art matches or exceeds every state of the combination with the load cases and
+// factors gl (each load case's five forces in wert) as the walk below bounds it: each force of every state lies
+// within the sums of the terms' smaller and larger values, widened by the walk's billionth of the terms' magnitudes
+// (and a little more for the sums' rounding), and those bounds keep one sign.
+bool GanzUebertroffen(const schubmuster::Gehaltene &gehalten, int art, const schubmuster::Arbeit::Glieder &gl,
+                      const std::array<std::array<double, 5>, kLf> &wert) {
+    schubmuster::Kraefte lo{}, hi{}, rand{};
+    for (size_t j = 0; j < gl.lf.size(); ++j) {
+        const double fg = gl.u[j], fu = gl.u[j] + gl.d[j];
+        for (size_t c = 0; c < 5; ++c) {
+            const double a = wert[gl.lf[j]][c] * fg, b = wert[gl.lf[j]][c] * fu;
+            lo[c] += std::min(a, b);
+            hi[c] += std::max(a, b);
+            rand[c] += std::max(std::fabs(a), std::fabs(b));
+        }
+    }
+    for (size_t c = 0; c < 5; ++c) {
+        const double weit = (1e-9 + 1e-12) * rand[c];
+        lo[c] -= weit;
+        hi[c] += weit;
+    }
+    return gehalten.Uebertroffen(art, lo, hi);
+}
+
 } // namespace
 
 size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
@@ -445,6 +506,9 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             continue;
         const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
         kandidaten.clear();
+        // A combination whose every state a kept one matches or exceeds gives none.
+        if (nurUnuebertroffene && GanzUebertroffen(gehalten, K->Art, gl, wert))
+            continue;
         for (int r = 0; r < 2; ++r) {
             if ((r == 0 && !z) || (r == 1 && !y))
                 continue;
@@ -494,9 +558,10 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 schubmuster::ParetoMuster(g, basis, q8, tol, muster, kFrontGrenze, arbeit);
                 for (const Bits &bits : muster) {
                     Bits lfs = ohne;
-                    for (size_t i = 0; i < lfVon.size(); ++i)
-                        if (Bit(bits, i))
-                            Setze(lfs, lfVon[i]);
+                    // The generators taken, bit by bit set (a pattern's bits name generators of g only).
+                    for (size_t w = 0; w < 2; ++w)
+                        for (uint64_t b = bits[w]; b != 0; b &= b - 1)
+                            Setze(lfs, lfVon[64 * w + static_cast<size_t>(__builtin_ctzll(b))]);
                     kandidaten.push_back(lfs);
                 }
             }
