@@ -20,7 +20,9 @@ typedef int64_t Maske __attribute__((vector_size(32)));
 // Keeps the points no other point matches or exceeds in every component by more than raster (0: exact); of equal
 // points the first. Sorted by the first component downwards, a point is dominated when a point before it holds at
 // least its second and third components: the staircase of those pairs answers that in logarithmic time.
-void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w) {
+// zweite, when given, marks the points of a second list (p holds two lists interleaved): when each list is already in
+// the order the sort below gives, the two are merged instead of sorted.
+void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w, const std::vector<char> *zweite = nullptr) {
     const bool exakt = raster == Vektor{0.0, 0.0, 0.0};
     if (p.size() <= 24 && exakt) {
         // Few points: each against each, over the components side by side and without branches.
@@ -59,10 +61,24 @@ void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w) {
         r[i] = {v, i};
     }
     // Downwards by the components, equal points in their order.
-    std::sort(r.begin(), r.end(), [](const auto &a, const auto &b) {
+    const auto vor = [](const std::pair<Vektor, size_t> &a, const std::pair<Vektor, size_t> &b) {
         return std::tie(b.first[0], b.first[1], b.first[2], a.second) <
                std::tie(a.first[0], a.first[1], a.first[2], b.second);
-    });
+    };
+    bool gemischt = false;
+    if (zweite && zweite->size() == r.size()) {
+        std::vector<std::pair<Vektor, size_t>> &eins = w.eins, &zwei = w.zwei;
+        eins.clear();
+        zwei.clear();
+        for (size_t i = 0; i < r.size(); ++i)
+            ((*zweite)[i] ? zwei : eins).push_back(r[i]);
+        if (std::is_sorted(eins.begin(), eins.end(), vor) && std::is_sorted(zwei.begin(), zwei.end(), vor)) {
+            std::merge(eins.begin(), eins.end(), zwei.begin(), zwei.end(), r.begin(), vor);
+            gemischt = true;
+        }
+    }
+    if (!gemischt)
+        std::sort(r.begin(), r.end(), vor);
     std::vector<Punkt> &bleibt = w.bleibt;
     bleibt.clear();
     if (std::all_of(r.begin(), r.end(), [](const auto &e) { return e.first[2] == 0.0; })) {
@@ -167,24 +183,31 @@ void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, 
     // A front past grenze points is thinned on a raster: a point then stands for those within one raster step below
     // it. The raster starts at a thousandth of the span and doubles until the front fits.
     V raster{};
+    // Per point of neu whether it takes the generator of the step (the second list), the first not.
+    std::vector<char> zweite;
     for (size_t j = 0; j < gemischt.size() && !front.empty(); ++j) {
         const size_t i = gemischt[j];
         neu.clear();
+        zweite.clear();
         for (const P &p : front) {
-            if (erreichbar(p, rest[j + 1]))
+            if (erreichbar(p, rest[j + 1])) {
                 neu.push_back(p);
+                zweite.push_back(0);
+            }
             P q = p;
             for (size_t c = 0; c < D; ++c)
                 q.v[c] += gs[i][c];
             q.bits[i / 64] |= uint64_t{1} << (i % 64);
-            if (erreichbar(q, rest[j + 1]))
+            if (erreichbar(q, rest[j + 1])) {
                 neu.push_back(q);
+                zweite.push_back(1);
+            }
         }
-        ausduennen(neu, raster);
+        ausduennen(neu, raster, &zweite);
         while (neu.size() > grenze) {
             for (size_t c = 0; c < D; ++c)
                 raster[c] = raster[c] > 0.0 ? 2.0 * raster[c] : 1e-3 * spanne[c];
-            ausduennen(neu, raster);
+            ausduennen(neu, raster, nullptr);
         }
         front.swap(neu);
     }
@@ -197,7 +220,9 @@ void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, 
 void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
                   std::vector<Bits> &muster, size_t grenze, Arbeit &a) {
     Wandern(g, basis, s, tol, muster, grenze, a.gs, a.rest, a.gemischt, a.front, a.neu,
-            [&a](std::vector<Punkt> &p, const Vektor &raster) { Ausduennen(p, raster, a); });
+            [&a](std::vector<Punkt> &p, const Vektor &raster, const std::vector<char> *zweite) {
+                Ausduennen(p, raster, a, zweite);
+            });
 }
 
 void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Vektor4 &s, const Vektor4 &tol,
@@ -209,7 +234,7 @@ void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Ve
     // Keeps the points no other point matches or exceeds in every component by more than a raster step: sorted
     // downwards (lexicographically), a point can only be matched by one before it, so each is held against those
     // kept.
-    const auto ausduennen = [](std::vector<P> &p, const Vektor4 &raster) {
+    const auto ausduennen = [](std::vector<P> &p, const Vektor4 &raster, const std::vector<char> *) {
         std::vector<std::pair<Vektor4, size_t>> r(p.size());
         for (size_t i = 0; i < p.size(); ++i) {
             Vektor4 v = p[i].v;

@@ -53,7 +53,7 @@ struct Arbeit {
     std::vector<Vektor> gs, rest, g;
     std::vector<size_t> gemischt, lfVon;
     std::vector<Punkt> front, neu, bleibt;
-    std::vector<std::pair<Vektor, size_t>> sortiert;
+    std::vector<std::pair<Vektor, size_t>> sortiert, eins, zwei;
     std::vector<std::pair<double, double>> treppe;
     std::vector<Bits> muster, kandidaten, da;
     // Per combination number its distinct load cases with the sums of their entries' factor differences
