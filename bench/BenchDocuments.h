@@ -131,6 +131,26 @@ inline std::string BrixManyActionsSpans(int actions = 24, int spans = 3, int gro
     return s.str();
 }
 
+// Spans of 6 m (three unless said), each of the actions loading every span with a point load in z, one in y and a
+// line load in z, every third action the other way round; twelve of the variable actions in three alternative groups
+// of four.
+inline std::string BrixManyPointActions(int actions = 24, int spans = 3) {
+    std::ostringstream s;
+    ManyActionsStart(s, std::vector<double>(static_cast<size_t>(spans), 6.0));
+    for (int e = 1; e <= actions; ++e)
+        for (int f = 1; f <= spans; ++f) {
+            const int sinn = e % 3 == 0 ? -1 : 1;
+            s << "<last feld=\"" << f << "\" richtung=\"1\" art=\"3\" einwirkung=\"" << e << "\" qa=\""
+              << sinn * (20 + e % 7) << "\" qe=\"0.0\" la=\"" << 0.5 + 0.2 * e << "\" ll=\"0.0\"/>\n";
+            s << "<last feld=\"" << f << "\" richtung=\"2\" art=\"3\" einwirkung=\"" << e << "\" qa=\""
+              << -sinn * (5 + e % 3) << "\" qe=\"0.0\" la=\"" << 5.5 - 0.2 * e << "\" ll=\"0.0\"/>\n";
+            s << "<last feld=\"" << f << "\" richtung=\"1\" art=\"1\" einwirkung=\"" << e << "\" qa=\""
+              << sinn * (2 + e % 4) << "\" qe=\"" << sinn * (2 + e % 4) << "\" la=\"0.0\" ll=\"6.0\"/>\n";
+        }
+    ManyActionsEnd(s, 6.0 * spans, actions, 3, 4);
+    return s.str();
+}
+
 // The same steel for bending and for shear reinforcement.
 #define STEEL                                                                                                          \
     "        <Objekt Name=\"BSt 500S\">\n"                                                                             \

@@ -172,6 +172,15 @@ void BM_BrixManyActionsSpansNoGroups(benchmark::State &state) {
     WholeRun(state, kest::ModuleKind::Brix,
              bench::BrixManyActionsSpans(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 0));
 }
+// The arguments: the number of actions and of spans, twelve of the actions in three alternative groups of four.
+void BM_BrixManyActionsSpansGroups(benchmark::State &state) {
+    WholeRun(state, kest::ModuleKind::Brix,
+             bench::BrixManyActionsSpans(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 3));
+}
+// The argument: the number of actions on three spans, in point loads of both senses.
+void BM_BrixManyPointActions(benchmark::State &state) {
+    WholeRun(state, kest::ModuleKind::Brix, bench::BrixManyPointActions(static_cast<int>(state.range(0))));
+}
 void BM_QuarnFatigueTorsion(benchmark::State &state) {
     WholeRun(state, kest::ModuleKind::Quarn, bench::QuarnFatigueTorsion(static_cast<int>(state.range(0))));
 }
@@ -195,6 +204,8 @@ BENCHMARK(BM_BrixManyActionsSpansNoGroups)
     ->Args({24, 4})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_BrixManyActionsSpansGroups)->Args({24, 4})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BrixManyPointActions)->Arg(16)->Arg(24)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_QuarnFatigueTorsion)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // Actions and spans: 6 actions on 15 spans are the most loads the input holds for them.
 BENCHMARK(BM_QuarnShearTorsion)->Args({4, 3})->Args({6, 3})->Args({6, 15})->Unit(benchmark::kMillisecond)->MinTime(1.0);
