@@ -66,7 +66,8 @@ void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w, const st
                std::tie(a.first[0], a.first[1], a.first[2], b.second);
     };
     bool gemischt = false;
-    if (zweite && zweite->size() == r.size()) {
+    // Short lists sort as fast as they split.
+    if (zweite && zweite->size() == r.size() && r.size() >= 64) {
         std::vector<std::pair<Vektor, size_t>> &eins = w.eins, &zwei = w.zwei;
         eins.clear();
         zwei.clear();
@@ -131,7 +132,7 @@ namespace {
 template <class V, class P, class Filter>
 void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, std::vector<Bits> &muster,
              size_t grenze, std::vector<V> &gs, std::vector<V> &rest, std::vector<size_t> &gemischt,
-             std::vector<P> &front, std::vector<P> &neu, const Filter &ausduennen) {
+             std::vector<P> &front, std::vector<P> &neu, std::vector<char> &zweite, const Filter &ausduennen) {
     constexpr size_t D = std::tuple_size_v<V>;
     muster.clear();
     // Forces that are not finite lie in no quadrant, and give the walk no order.
@@ -183,8 +184,7 @@ void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, 
     // A front past grenze points is thinned on a raster: a point then stands for those within one raster step below
     // it. The raster starts at a thousandth of the span and doubles until the front fits.
     V raster{};
-    // Per point of neu whether it takes the generator of the step (the second list), the first not.
-    std::vector<char> zweite;
+    // zweite: per point of neu whether it takes the generator of the step (the second list), the first not.
     for (size_t j = 0; j < gemischt.size() && !front.empty(); ++j) {
         const size_t i = gemischt[j];
         neu.clear();
@@ -219,7 +219,7 @@ void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, 
 
 void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
                   std::vector<Bits> &muster, size_t grenze, Arbeit &a) {
-    Wandern(g, basis, s, tol, muster, grenze, a.gs, a.rest, a.gemischt, a.front, a.neu,
+    Wandern(g, basis, s, tol, muster, grenze, a.gs, a.rest, a.gemischt, a.front, a.neu, a.zweite,
             [&a](std::vector<Punkt> &p, const Vektor &raster, const std::vector<char> *zweite) {
                 Ausduennen(p, raster, a, zweite);
             });
@@ -260,7 +260,8 @@ void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Ve
     std::vector<Vektor4> gs, rest;
     std::vector<size_t> gemischt;
     std::vector<P> front, neu;
-    Wandern(g, basis, s, tol, muster, grenze, gs, rest, gemischt, front, neu, ausduennen);
+    std::vector<char> zweite;
+    Wandern(g, basis, s, tol, muster, grenze, gs, rest, gemischt, front, neu, zweite, ausduennen);
 }
 
 bool Gehaltene::Uebertroffen(int art, const Kraefte &lo, const Kraefte &hi) const {

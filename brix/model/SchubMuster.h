@@ -53,6 +53,7 @@ struct Arbeit {
     std::vector<Vektor> gs, rest, g;
     std::vector<size_t> gemischt, lfVon;
     std::vector<Punkt> front, neu, bleibt;
+    std::vector<char> zweite;
     std::vector<std::pair<Vektor, size_t>> sortiert, eins, zwei;
     std::vector<std::pair<double, double>> treppe;
     std::vector<Bits> muster, kandidaten, da;
