@@ -370,6 +370,11 @@ public:
                            double w2, double w3, double w4, double w5, int &status);
     // Merges the working copy L of one state into the location's record.
     void MergeOrt(OrtErgebnis &p, const OrtErgebnis &L, int nBem, int iKomb, const std::string &kombStr);
+    // Whether a state's utilisation (wert, of combination iKomb and state kombStr) takes over the governing one:
+    // when larger, or when equal with a lower combination number, or the same combination and a state text that
+    // sorts first. A total order, so the governing state does not depend on the order the states are designed in.
+    static bool AusnutzungGilt(double wert, int iKomb, const std::string &kombStr, double maxWert, int maxKomb,
+                               const std::string &maxStr);
 
     // Queries.
     int Stabzug2Stab(int iStabzug, double x, int &iStab, double &xl);

@@ -427,11 +427,21 @@ void C1ZadiX::MergeOrt(OrtErgebnis &p, const OrtErgebnis &L, int nBem, int iKomb
 
     const double a = p.Span1.Ausn;
     const double g = p.Bewe.AsGes;
-    if (a > m_dMaxAusn || g > m_dMaxAusn) {
+    if (AusnutzungGilt(std::max(a, g), iKomb, kombStr, m_dMaxAusn, m_iKombMaxAusn, m_KombStrMaxAusn)) {
         m_dMaxAusn = std::max(a, g);
         m_iKombMaxAusn = iKomb;
         m_KombStrMaxAusn = kombStr;
     }
+}
+
+bool C1ZadiX::AusnutzungGilt(double wert, int iKomb, const std::string &kombStr, double maxWert, int maxKomb,
+                             const std::string &maxStr) {
+    if (wert != maxWert)
+        return wert > maxWert;
+    // Nothing raised yet: the first state with a value takes the empty record's place only by a larger value.
+    if (maxKomb == 0)
+        return false;
+    return iKomb != maxKomb ? iKomb < maxKomb : kombStr < maxStr;
 }
 
 int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebnis *pErg, int iPar, int iAuflagerTyp,

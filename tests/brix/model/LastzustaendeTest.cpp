@@ -675,6 +675,51 @@ TEST(Lastzustaende, ZusammenfuehrenDerBewehrung) {
     EXPECT_EQ(m.m_iKombMaxAusn, 2);
 }
 
+TEST(Lastzustaende, MassgebendeAusnutzungInJederReihenfolge) {
+    // States (utilisation, combination, state text) and the one that governs the beam: the largest value, of equal
+    // values the lowest combination, of the same combination the first text. Every order of designing them must
+    // end with the same one.
+    struct Zustand {
+        double wert;
+        int komb;
+        std::string str;
+    };
+    const struct {
+        std::vector<Zustand> zustaende;
+        size_t gilt;
+    } faelle[] = {
+        {{{2.0, 217, "0101"}, {2.0, 101, "0101"}}, 1},                     // equal values: the lower combination
+        {{{2.0, 101, "0110"}, {2.0, 101, "0101"}, {1.0, 5, "0000"}}, 1},   // the same combination: the first text
+        {{{2.0, 101, "0101"}, {2.5, 300, "1111"}, {2.5, 217, "0000"}}, 2}, // the largest value before all
+        {{{0.0, 3, "1"}, {0.0, 1, "1"}}, 2},                               // no value: nothing governs
+    };
+    for (const auto &f : faelle) {
+        std::vector<size_t> ordnung(f.zustaende.size());
+        for (size_t i = 0; i < ordnung.size(); ++i)
+            ordnung[i] = i;
+        do {
+            double maxWert = 0.0;
+            int maxKomb = 0;
+            std::string maxStr;
+            for (const size_t i : ordnung) {
+                const Zustand &z = f.zustaende[i];
+                if (C1ZadiX::AusnutzungGilt(z.wert, z.komb, z.str, maxWert, maxKomb, maxStr)) {
+                    maxWert = z.wert;
+                    maxKomb = z.komb;
+                    maxStr = z.str;
+                }
+            }
+            if (f.gilt == f.zustaende.size()) {
+                EXPECT_EQ(maxKomb, 0);
+                continue;
+            }
+            EXPECT_EQ(maxKomb, f.zustaende[f.gilt].komb);
+            EXPECT_EQ(maxStr, f.zustaende[f.gilt].str);
+            EXPECT_EQ(maxWert, f.zustaende[f.gilt].wert);
+        } while (std::next_permutation(ordnung.begin(), ordnung.end()));
+    }
+}
+
 TEST(Lastzustaende, GoverningSearchesInAnyOrderGiveWhatEachGivesAlone) {
     // One search gives the maximum, the minimum and the extreme at a point; each must be the value, combination
     // and state text the search for that mode alone gives, whichever mode is asked first. Models of the same beam
