@@ -116,6 +116,9 @@ std::vector<Example> Examples() {
     list.push_back({"brix", "zehnLasten.xml", bench::BrixManyLoads(10, 6, 2), "KEST_ALL_STATES"});
     list.push_back({"brix", "zehnLastenZwoelfEinwirkungen.xml", bench::BrixManyLoads(10, 12, 0), "KEST_ALL_STATES"});
     list.push_back({"brix", "zwanzigLasten.xml", bench::BrixManyLoads(20, 6, 3), "KEST_ALL_STATES"});
+    // Four spans with the alternative groups, and point loads of both senses.
+    list.push_back({"brix", "vierFelderGruppen.xml", bench::BrixManyActionsSpans(8, 4, 3), "KEST_ALL_STATES", true});
+    list.push_back({"brix", "punktLasten.xml", bench::BrixManyPointActions(8), "KEST_ALL_STATES", true});
     return list;
 }
 
