@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
@@ -223,7 +224,8 @@ public:
     // The five forces of each state of the post-run's walk where its list holds only the states to design.
     std::vector<schubmuster::Kraefte> m_SchubKraefte;
     // What the governing state's links need of each location walked: the location's design block before the walk,
-    // whether it carries torsion, its strut angle and the shear parameter before it.
+    // whether it carries torsion, its strut angle and the shear parameter before it. Kept where they are put: a
+    // design block is kilobytes, and a long beam has hundreds of locations.
     struct SchubOrt {
         double x = 0.0;
         int iStab = 0;
@@ -233,7 +235,7 @@ public:
         bool torsion = false;
         double theta = 0.0, parameter = 0.0;
     };
-    std::vector<SchubOrt> m_SchubOrte;
+    std::deque<SchubOrt> m_SchubOrte;
     // Whether the report reads no state's lines but the governing state's.
     bool NurMassgebendeLinie() const;
     // The governing state's links, its torsion steel and their points at every location the walk left out.
