@@ -253,6 +253,11 @@ struct Wege {
 struct Arbeitslisten {
     std::vector<Zeile> zeilen;
     ZadiStabDaten daten;
+    // The member `daten` was built for; it holds while the database stays (the report and the design walk one
+    // member at many points in a row).
+    bool datenGueltig = false;
+    uint64_t datenStand = 0;
+    StabRec datenStab{};
     std::vector<int> lfs;
     std::vector<std::pair<int, int>> zeilenNachLf;
     std::vector<double> werte;
@@ -426,7 +431,14 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
     const size_t breite = doppelt ? 12 : 6;
 
     ZadiStabDaten &daten = listen.daten;
-    zadi_stab_daten(stab, zadi, daten);
+    if (!(plat::ResultCachesEnabled() && listen.datenGueltig && listen.datenStand == dbm_stand() &&
+          std::memcmp(&listen.datenStab, &stab, sizeof stab) == 0)) {
+        listen.datenGueltig = false;
+        zadi_stab_daten(stab, zadi, daten);
+        listen.datenGueltig = true;
+        listen.datenStand = dbm_stand();
+        std::memcpy(&listen.datenStab, &stab, sizeof stab);
+    }
 
     GeleRec gelenk{};
     if (halt_vor == 0 && stab.release_a > 0 && dbm_get(KAP_GELE, stab.release_a, &gelenk) != 0) {
