@@ -49,8 +49,10 @@ void Kombination::Init() {
     ksi.fill(0.0);
 }
 
+// The tables (megabytes of combinations) start with their entries' initial values; they are written once.
 C1Komb::C1Komb() : m_Einwirkung(kEinwirkungen), m_Kombination(kKombinationen), m_Lastfall(kLastfaelle) {
-    Init();
+    mKLEDModus = "kurz";
+    mArtAktiv = {true, true, false, false, true, false};
 }
 
 void C1Komb::Init() {

@@ -13,8 +13,7 @@ class C1KEST;
 
 // One action: permanent ('G'), variable span by span ('Q'), variable on all spans at once ('S'), accidental ('A').
 struct Einwirkung {
-    Einwirkung() { Init(); }
-    void Init();
+    void Init(); // back to the initial values below
 
     char cArt = ' ';
     int Ausschlussgruppe = 0; // exclusion group 1..49; 0 = none
@@ -39,8 +38,7 @@ struct Lastfall {
 
 // One combination rule: entries 1..Anz of (load case, ga_o, ga_u, ksi).
 struct Kombination {
-    Kombination() { Init(); }
-    void Init();
+    void Init(); // back to the initial values below
 
     int Art = 0; // kind 1..6; 0 = empty or removed as a duplicate
     int KLED = 1;
