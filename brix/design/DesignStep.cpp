@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -37,13 +38,25 @@ void Meldung(int status, const std::string &text, int &iMeld, std::string &sMeld
 
 int DesignStep::BemessQuer(int iStabzug, OrtErgebnis &erg, int iPar, int iAuflagerTyp, int iKomb,
                            const std::string &kombStr, const Anteile &aN, const Anteile &aQy, const Anteile &aQz,
-                           const Anteile &aMx, const Anteile &aMy, const Anteile &aMz, double w1, double w2, double w3,
-                           double w4, double w5, int &status) {
+                           const Anteile &aMx, const Anteile &aMy, const Anteile &aMz, double, double, double, double,
+                           double, int &status) {
     status = 0;
-    std::array<C1Quer, 3> quer;
+    // The routines read the section's design type and name only (they fetch the section themselves). The point's
+    // design asks this for every state: where the model keeps the section it is read in place, since a section
+    // record is large.
     std::array<int, 3> nr{0, 0, 0};
-    const int anzahl = m_model.GetQuerStabzug(iStabzug, erg.x, quer[0], quer[1], quer[2], nr[0], nr[1], nr[2]);
-    const double wTeil[3] = {w3, w4, w5};
+    std::array<const C1Quer *, 3> teile{};
+    std::optional<std::array<C1Quer, 3>> quer;
+    int anzahl = 0;
+    uint64_t stand = 0;
+    if (const C1Quer *gemerkt = m_model.GemerkterQuer(iStabzug, erg.x, nr[0], stand)) {
+        anzahl = 1;
+        teile[0] = gemerkt;
+    } else {
+        std::array<C1Quer, 3> &q = quer.emplace();
+        anzahl = m_model.GetQuerStabzug(iStabzug, erg.x, q[0], q[1], q[2], nr[0], nr[1], nr[2]);
+        teile = {&q[0], &q[1], &q[2]};
+    }
     const std::array<OrtNachweis *, 3> span{&erg.Span1, &erg.Span2, &erg.Span3};
 
     int ergebnis = 0;
@@ -51,29 +64,29 @@ int DesignStep::BemessQuer(int iStabzug, OrtErgebnis &erg, int iPar, int iAuflag
         const size_t i = static_cast<size_t>(p - 1);
         if (!m_model.IsTeilSchnittgr(p) || nr[i] == 0)
             continue;
-        C1Quer &q = quer[i];
-        q.zsGesamt = w1;
-        q.theta = w2;
-        q.wert3 = wTeil[i];
+        // Taken before the routine runs: it calls the model, which may set the section it keeps anew.
+        const C1Quer *q = teile[i];
+        const int bemetyp = q->Bemetyp;
+        std::string name = q->Name;
 
         int s = 0;
-        switch (q.Bemetyp) {
+        switch (bemetyp) {
         case 1:
-            ergebnis = BemessungEC2(iStabzug, erg, iPar, iAuflagerTyp, iKomb, kombStr, &q, p, q.iMate, nr[i], aN[i],
+            ergebnis = BemessungEC2(iStabzug, erg, iPar, iAuflagerTyp, iKomb, kombStr, q, p, q->iMate, nr[i], aN[i],
                                     aQy[i], aQz[i], aMx[i], aMy[i], aMz[i], s);
             break;
         case 7:
-            ergebnis = BemessungDIN1045_1(iStabzug, erg, iPar, iAuflagerTyp, iKomb, kombStr, &q, p, q.iMate, nr[i],
+            ergebnis = BemessungDIN1045_1(iStabzug, erg, iPar, iAuflagerTyp, iKomb, kombStr, q, p, q->iMate, nr[i],
                                           aN[i], aQy[i], aQz[i], aMx[i], aMy[i], aMz[i], s);
             break;
         case 21:
-            ergebnis = BemessungSCBeton(iStabzug, erg, iPar, iAuflagerTyp, iKomb, kombStr, &q, p, q.iMate, nr[i], aN[i],
+            ergebnis = BemessungSCBeton(iStabzug, erg, iPar, iAuflagerTyp, iKomb, kombStr, q, p, q->iMate, nr[i], aN[i],
                                         aQy[i], aQz[i], aMx[i], aMy[i], aMz[i], s);
             break;
         default: // no design of its own for other design types
             break;
         }
-        span[i]->Name = q.Name;
+        span[i]->Name = std::move(name);
         span[i]->QuerNr = nr[i];
 
         // A routine's wish to keep its results counts only when its part governs.
