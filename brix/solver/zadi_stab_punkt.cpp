@@ -172,12 +172,13 @@ struct Kandidat {
 // Work lists of one member walk. They are kept between walks, so that a walk allocates nothing once the lists
 // have grown; a callback that starts another walk gets the next set. Plain statics, not thread-local: the solver
 // works on one global database and is single-threaded, and the module library must carry no thread-local data.
-// The state of a walk after one stop.
+// The state of a walk after one stop; its rows are kept by the walk's entry (Weg), from row `erste` of a block.
 struct Halt {
     double x = 0.0;
     int teil = -1;
     int voriger_teil = -1;
-    std::vector<Zeile> zeilen;
+    size_t block = 0;
+    size_t erste = 0;
 };
 
 // The stops of single-point walks of the linear kind along one member, in order, as far as the walks got. The
@@ -193,7 +194,34 @@ struct Weg {
     StabRec stab{};
     size_t n = 0; // stops held; the entries beyond keep their memory
     std::vector<Halt> halte;
+    // The rows of the stops, nz a stop, in blocks of 1, 2, 4 … 64 stops: a long member has thousands of stops,
+    // and an allocation each would cost more than their rows. A block never moves once made.
+    std::vector<std::vector<Zeile>> bloecke;
+    size_t block = 0;     // the block the last stop went to
     uint64_t benutzt = 0; // walk count at the last use
+
+    const Zeile *zeilenVon(size_t k) const { return bloecke[halte[k].block].data() + halte[k].erste; }
+    // Keeps the rows of the stop h (the stop after the last one kept, the first after n = 0).
+    void zeilenMerken(Halt &h, bool erster, const std::vector<Zeile> &neu) {
+        const size_t breite = static_cast<size_t>(nz);
+        bool leer = erster;
+        if (erster) {
+            block = 0;
+        } else if (bloecke[block].size() + breite > bloecke[block].capacity()) {
+            ++block;
+            leer = true;
+        }
+        if (block == bloecke.size())
+            bloecke.emplace_back();
+        std::vector<Zeile> &b = bloecke[block];
+        if (leer) {
+            b.clear();
+            b.reserve((size_t{1} << std::min<size_t>(block, 6)) * breite);
+        }
+        h.block = block;
+        h.erste = b.size();
+        b.insert(b.end(), neu.begin(), neu.begin() + static_cast<ptrdiff_t>(breite));
+    }
 
     // 1 + the last stop held before xg (the point joins no stop up to it: it lies more than kGleich beyond), 0 none.
     size_t haltVor(double xg) const {
@@ -246,6 +274,7 @@ struct Wege {
             leeren(*alt);
             alt->gueltig = false;
             std::vector<Halt>().swap(alt->halte);
+            std::vector<std::vector<Zeile>>().swap(alt->bloecke);
         }
     }
 };
@@ -408,9 +437,10 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
     if (wegZeiger && wegZeiger->gueltig && wegZeiger->stand == dbm_stand() && wegZeiger->lf == lf &&
         wegZeiger->punkte == punkte && std::memcmp(&wegZeiger->stab, &stab, sizeof stab) == 0)
         halt_vor = wegZeiger->haltVor(xg);
-    if (halt_vor > 0)
-        zeilen = wegZeiger->halte[halt_vor - 1].zeilen;
-    else
+    if (halt_vor > 0) {
+        const Zeile *gemerkt = wegZeiger->zeilenVon(halt_vor - 1);
+        zeilen.assign(gemerkt, gemerkt + wegZeiger->nz);
+    } else
         zeilen_lesen(kind, lf, stab, zadi, zeilen);
     if (zeilen.empty())
         return 0;
@@ -503,7 +533,7 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
             teil = h.teil;
             voriger_teil = h.voriger_teil;
             if (k != halt_vor)
-                std::copy(h.zeilen.begin(), h.zeilen.end(), zeilen.begin());
+                std::copy_n(weg.zeilenVon(k - 1), nz, zeilen.begin());
             halt_nr = k;
         }
     }
@@ -661,11 +691,12 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
                 wege.zeilen += static_cast<size_t>(nz);
                 if (weg.n == weg.halte.size())
                     weg.halte.emplace_back();
-                Halt &h = weg.halte[weg.n++];
+                Halt &h = weg.halte[weg.n];
+                weg.zeilenMerken(h, weg.n == 0, zeilen);
+                ++weg.n;
                 h.x = x;
                 h.teil = teil;
                 h.voriger_teil = voriger_teil;
-                h.zeilen.assign(zeilen.begin(), zeilen.end());
             }
             ++halt_nr;
         }
