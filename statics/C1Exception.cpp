@@ -28,14 +28,14 @@ void C1Exception::Set(const std::string &text, int modus, const std::string &mod
     m_Modus = debug ? -modus : modus;
 }
 
-void C1Exception::Assert(bool condition, const std::string &text, const std::string &modul) {
+void C1Exception::Assert(bool condition, std::string_view text, std::string_view modul) {
     if (!condition)
-        throw C1Exception(text, modul);
+        throw C1Exception(std::string(text), std::string(modul));
 }
 
-void C1Exception::ThrowIf(bool condition, const std::string &text, const std::string &modul) {
+void C1Exception::ThrowIf(bool condition, std::string_view text, std::string_view modul) {
     if (condition)
-        throw C1Exception(text, modul);
+        throw C1Exception(std::string(text), std::string(modul));
 }
 
 std::string C1Exception::GetZusatz() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The one error record of the object code: thrown by value, caught once at the module's export.
 #include <string>
+#include <string_view>
 
 class C1Exception {
 public:
@@ -11,10 +12,11 @@ public:
 
     void Set(const std::string &text, int modus, const std::string &modul, const std::string &flag);
 
-    // Throws C1Exception(text, modul) unless the condition holds.
-    static void Assert(bool condition, const std::string &text, const std::string &modul);
+    // Throws C1Exception(text, modul) unless the condition holds. The texts are made only then: the checks sit in
+    // loops that run thousands of times.
+    static void Assert(bool condition, std::string_view text, std::string_view modul);
     // Throws C1Exception(text, modul) when the condition holds.
-    static void ThrowIf(bool condition, const std::string &text, const std::string &modul);
+    static void ThrowIf(bool condition, std::string_view text, std::string_view modul);
 
     std::string GetZusatz() const;
     // The text Report shows; built the same way whatever the mode.
