@@ -327,9 +327,15 @@ int C1ZadiX::CalcZustandsArray(int iStab, double x, int aux1, int aux2, const Or
 void C1ZadiX::CalcTeilSchnittgr(int iStabzug, double x, std::array<std::array<double, 3>, 6> &anteile, double *w1,
                                 double *w2, double *w3, double *w4, double *w5) {
     const char *ort = "C1ZadiX::CalcTeilSchnittgr";
-    C1Quer q1, q2, q3;
-    int i1 = 0, i2 = 0, i3 = 0;
-    const int anz = GetQuerStabzug(iStabzug, x, q1, q2, q3, i1, i2, i3);
+    // Only the count and the first number are read: the section kept for x answers without copies of it.
+    int i1 = 0;
+    uint64_t stand = 0;
+    int anz = 1;
+    if (!GemerkterQuer(iStabzug, x, i1, stand)) {
+        C1Quer q1, q2, q3;
+        int i2 = 0, i3 = 0;
+        anz = GetQuerStabzug(iStabzug, x, q1, q2, q3, i1, i2, i3);
+    }
     C1Exception::ThrowIf(anz == 0, "iQuerAnz=0", ort);
     C1Exception::ThrowIf(i1 == 0, "iq1=0", ort);
     const bool aktiv =
