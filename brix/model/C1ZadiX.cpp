@@ -535,6 +535,16 @@ C1Quer &C1ZadiX::GetQuer(C1Quer &out, int iStabzug, double x, int iQuerNr) {
     PruefeStabzug(iStabzug, "C1ZadiX::GetQuer, unzul. Parameter iStabzug");
     if (iQuerNr < 0 || iQuerNr > 3)
         throw C1Exception("C1ZadiX::GetQuer, unzul. Parameter iQuerNr");
+    // The section kept for x is the first partial section, and the only one.
+    int nr = 0;
+    uint64_t stand = 0;
+    if (const C1Quer *gemerkt = GemerkterQuer(iStabzug, x, nr, stand)) {
+        if (iQuerNr == 1)
+            out = *gemerkt;
+        else
+            out = C1Quer();
+        return out;
+    }
     C1Quer q[3];
     int i[3] = {0, 0, 0};
     GetQuerStabzug(iStabzug, x, q[0], q[1], q[2], i[0], i[1], i[2]);
