@@ -547,6 +547,14 @@ int32_t C1StabPlot::KombinationsElement(const char *gruppe, const std::string &g
 }
 
 void C1StabPlot::ZustandsKurven(std::array<ZustandsLinie, 19> &linien, int bRtf, int32_t hParent, int iKomb) {
+    // Design points placed late (at the peaks of redistributed moments) stand at the end of the lines: a curve is
+    // drawn and saved along the beam.
+    for (ZustandsLinie &l : linien)
+        for (int i = 1; i < l.m_n; ++i)
+            if (l.GetX(i) < l.GetX(i - 1)) {
+                l.Sort();
+                break;
+            }
     const bool z = m_pInput->HatBiegungZ();
     const bool y = m_pInput->HatBiegungY();
     // Reinforcement belongs to the ultimate and accidental combinations: a serviceability combination's page

@@ -449,7 +449,7 @@ int Kinder(int h) {
 }
 
 struct KombinationsLauf {
-    KombinationsLauf(int relevant, int alleRtf, int alleXml) : r(Beispiel()) {
+    KombinationsLauf(int relevant, int alleRtf, int alleXml, const std::string &dokument = Beispiel()) : r(dokument) {
         AusgSchalter &s = r.lauf.input->m_Ausg;
         s.plotZustandRelevant = relevant;
         s.plotZustandAlleRTF = alleRtf;
@@ -567,6 +567,29 @@ TEST_F(C1StabPlotTest, EveryCombinationInTheOrderOfItsNumberThenItsStateText) {
         mehrere += i > 0 && soll[i - 1].first == nr ? 1 : 0;
     }
     EXPECT_GT(mehrere, 0) << "the example has combinations with several states";
+}
+
+TEST_F(C1StabPlotTest, CombinationCurvesRunAlongTheBeam) {
+    // Redistribution adds design points at the span peaks after the others: each curve of each combination still
+    // runs in x order, or its diagram draws back and labels one peak twice.
+    KombinationsLauf k(1, 1, 1,
+                       brixtest::LiesDatei(std::filesystem::path(BRIX_EXAMPLES) / "zweifeldtraeger_gedreht.xml"));
+    ASSERT_EQ(k.ergebnis, 1);
+    int kurven = 0;
+    for (const char *gruppe : {"relevant", "Kombinationen"})
+        for (int h = ZIREV_GetFirstChild(Gruppe(k.Dok(), gruppe)); h; h = ZIREV_GetNextChild(h))
+            for (int c = ZIREV_GetFirstChild(h); c; c = ZIREV_GetNextChild(c)) {
+                const std::vector<float> d = Daten(c);
+                const int n = ZIREV_GetInt(c, "dataLength");
+                if (d.empty() || n < 2)
+                    continue;
+                const size_t schritt = d.size() / static_cast<size_t>(n);
+                for (size_t i = schritt; i < d.size(); i += schritt)
+                    ASSERT_LE(d[i - schritt], d[i])
+                        << ZIREV_GetString(h, "title") << " " << ZIREV_GetString(c, "title");
+                ++kurven;
+            }
+    EXPECT_GT(kurven, 10);
 }
 
 TEST_F(C1StabPlotTest, CombinationElementsOnlyForTheSwitchOne) {
