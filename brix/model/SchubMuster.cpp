@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <map>
 #include <tuple>
 
 namespace schubmuster {
@@ -21,9 +23,12 @@ typedef int64_t Maske __attribute__((vector_size(32)));
 // points the first. Sorted by the first component downwards, a point is dominated when a point before it holds at
 // least its second and third components: the staircase of those pairs answers that in logarithmic time.
 // zweite, when given, marks the points of a second list (p holds two lists interleaved): when each list is already in
-// the order the sort below gives, the two are merged instead of sorted.
+// the order the sort below gives, the two are merged instead of sorted. With Rang, of equal points the one of the
+// lowest rank (a point's bits above 80, its family member) stays, then the first.
+template <bool Rang = false>
 void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w, const std::vector<char> *zweite = nullptr) {
     const bool exakt = raster == Vektor{0.0, 0.0, 0.0};
+    const auto rang = [&p](size_t i) { return Rang ? p[i].bits[1] >> 16 : uint64_t{0}; };
     if (p.size() <= 24 && exakt) {
         // Few points: each against each, over the components side by side and without branches.
         constexpr size_t kN = 24;
@@ -35,11 +40,15 @@ void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w, const st
             z[i] = p[i].v[2];
         }
         std::array<char, kN> weg{};
+        std::array<uint64_t, kN> rg{};
+        for (size_t i = 0; i < m; ++i)
+            rg[i] = rang(i);
         for (size_t i = 0; i < m; ++i) {
             bool dominiert = false;
             for (size_t j = 0; j < m; ++j) {
                 const bool ge = (x[j] >= x[i]) & (y[j] >= y[i]) & (z[j] >= z[i]);
-                const bool vor = (x[j] != x[i]) | (y[j] != y[i]) | (z[j] != z[i]) | (j < i);
+                const bool vor =
+                    (x[j] != x[i]) | (y[j] != y[i]) | (z[j] != z[i]) | (rg[j] < rg[i]) | ((rg[j] == rg[i]) & (j < i));
                 dominiert |= ge & vor & (j != i);
             }
             weg[i] = dominiert;
@@ -61,7 +70,12 @@ void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w, const st
         r[i] = {v, i};
     }
     // Downwards by the components, equal points in their order.
-    const auto vor = [](const std::pair<Vektor, size_t> &a, const std::pair<Vektor, size_t> &b) {
+    const auto vor = [&rang](const std::pair<Vektor, size_t> &a, const std::pair<Vektor, size_t> &b) {
+        if constexpr (Rang) {
+            const uint64_t ra = rang(a.second), rb = rang(b.second);
+            return std::tie(b.first[0], b.first[1], b.first[2], ra, a.second) <
+                   std::tie(a.first[0], a.first[1], a.first[2], rb, b.second);
+        }
         return std::tie(b.first[0], b.first[1], b.first[2], a.second) <
                std::tie(a.first[0], a.first[1], a.first[2], b.second);
     };
@@ -223,6 +237,146 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
             [&a](std::vector<Punkt> &p, const Vektor &raster, const std::vector<char> *zweite) {
                 Ausduennen(p, raster, a, zweite);
             });
+}
+
+bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &kernLf, const Vektor &kernBasis,
+                    const std::vector<FamilienGlied> &glieder, const Vektor &s, const Vektor &tol, size_t grenze,
+                    std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a) {
+    muster.clear();
+    const auto endlich = [](const Vektor &v) { return std::isfinite(v[0] + v[1] + v[2]); };
+    if (!endlich(kernBasis) || !std::all_of(kern.begin(), kern.end(), endlich))
+        return true;
+    const auto setze = [](Bits &b, size_t lf) { b[lf / 64] |= uint64_t{1} << (lf % 64); };
+    // The shared load cases: those that add in every compared component are taken, those that take away never;
+    // rest[j] is what the mixed ones from j on can add at most.
+    Punkt kernStart{};
+    std::vector<Vektor> &gs = a.gs;
+    std::vector<size_t> &gemischt = a.gemischt;
+    gs.resize(kern.size());
+    gemischt.clear();
+    for (size_t i = 0; i < kern.size(); ++i) {
+        bool plus = false, minus = false;
+        for (size_t c = 0; c < 3; ++c) {
+            gs[i][c] = s[c] * kern[i][c];
+            plus = plus || gs[i][c] > 0.0;
+            minus = minus || gs[i][c] < 0.0;
+        }
+        if (plus && minus) {
+            gemischt.push_back(i);
+        } else if (plus) {
+            for (size_t c = 0; c < 3; ++c)
+                kernStart.v[c] += gs[i][c];
+            setze(kernStart.bits, kernLf[i]);
+        }
+    }
+    std::vector<Vektor> &rest = a.rest;
+    rest.assign(gemischt.size() + 1, Vektor{});
+    for (size_t j = gemischt.size(); j-- > 0;)
+        for (size_t c = 0; c < 3; ++c)
+            rest[j][c] = rest[j + 1][c] + std::max(0.0, gs[gemischt[j]][c]);
+    const auto erreichbar = [&](const Punkt &p, const Vektor &r) {
+        for (size_t c = 0; c < 3; ++c)
+            if (s[c] != 0.0 && p.v[c] + r[c] < -tol[c])
+                return false;
+        return true;
+    };
+    // Each member's own load cases walked alone, its points tagged with its place (bits above 80), and all members'
+    // fronts together: of equal points the lowest member's stays.
+    std::vector<Punkt> &alle = a.familienFront;
+    alle.clear();
+    std::vector<Punkt> &front = a.front, &neu = a.neu;
+    std::vector<Vektor> eigene;
+    std::vector<size_t> eigenGemischt;
+    std::vector<Vektor> eigenRest;
+    for (size_t m = 0; m < glieder.size(); ++m) {
+        const FamilienGlied &f = glieder[m];
+        if (!endlich(f.basis) || !std::all_of(f.g.begin(), f.g.end(), endlich))
+            continue;
+        Punkt start = kernStart;
+        start.bits[0] |= f.ohne[0];
+        start.bits[1] |= f.ohne[1] | static_cast<uint64_t>(m) << 16;
+        for (size_t c = 0; c < 3; ++c)
+            start.v[c] += s[c] * (kernBasis[c] + f.basis[c]);
+        eigene.resize(f.g.size());
+        eigenGemischt.clear();
+        for (size_t i = 0; i < f.g.size(); ++i) {
+            bool plus = false, minus = false;
+            for (size_t c = 0; c < 3; ++c) {
+                eigene[i][c] = s[c] * f.g[i][c];
+                plus = plus || eigene[i][c] > 0.0;
+                minus = minus || eigene[i][c] < 0.0;
+            }
+            if (plus && minus) {
+                eigenGemischt.push_back(i);
+            } else if (plus) {
+                for (size_t c = 0; c < 3; ++c)
+                    start.v[c] += eigene[i][c];
+                setze(start.bits, f.lf[i]);
+            }
+        }
+        eigenRest.assign(eigenGemischt.size() + 1, rest[0]);
+        for (size_t j = eigenGemischt.size(); j-- > 0;)
+            for (size_t c = 0; c < 3; ++c)
+                eigenRest[j][c] = eigenRest[j + 1][c] + std::max(0.0, eigene[eigenGemischt[j]][c]);
+        if (!erreichbar(start, eigenRest[0]))
+            continue;
+        front.assign(1, start);
+        for (size_t j = 0; j < eigenGemischt.size() && !front.empty(); ++j) {
+            const size_t i = eigenGemischt[j];
+            neu.clear();
+            for (const Punkt &p : front) {
+                if (erreichbar(p, eigenRest[j + 1]))
+                    neu.push_back(p);
+                Punkt q = p;
+                for (size_t c = 0; c < 3; ++c)
+                    q.v[c] += eigene[i][c];
+                setze(q.bits, f.lf[i]);
+                if (erreichbar(q, eigenRest[j + 1]))
+                    neu.push_back(q);
+            }
+            Ausduennen(neu, Vektor{}, a);
+            if (neu.size() > grenze)
+                return false;
+            front.swap(neu);
+        }
+        alle.insert(alle.end(), front.begin(), front.end());
+    }
+    Ausduennen<true>(alle, Vektor{}, a);
+    if (alle.size() > grenze)
+        return false;
+    // Then the shared load cases over every member's points at once.
+    front.swap(alle);
+    std::vector<char> &zweite = a.zweite;
+    for (size_t j = 0; j < gemischt.size() && !front.empty(); ++j) {
+        const size_t i = gemischt[j];
+        neu.clear();
+        zweite.clear();
+        for (const Punkt &p : front) {
+            if (erreichbar(p, rest[j + 1])) {
+                neu.push_back(p);
+                zweite.push_back(0);
+            }
+            Punkt q = p;
+            for (size_t c = 0; c < 3; ++c)
+                q.v[c] += gs[i][c];
+            setze(q.bits, kernLf[i]);
+            if (erreichbar(q, rest[j + 1])) {
+                neu.push_back(q);
+                zweite.push_back(1);
+            }
+        }
+        Ausduennen<true>(neu, Vektor{}, a, &zweite);
+        if (neu.size() > grenze)
+            return false;
+        front.swap(neu);
+    }
+    for (const Punkt &p : front) {
+        Bits b = p.bits;
+        const size_t m = static_cast<size_t>(b[1] >> 16);
+        b[1] &= 0xFFFF;
+        muster.emplace_back(m, b);
+    }
+    return true;
 }
 
 void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Vektor4 &s, const Vektor4 &tol,
@@ -406,6 +560,8 @@ const schubmuster::Arbeit::Glieder &schubmuster::KombinationsGlieder(const C1Zad
     const int nKomb = std::min(m.m_Komb.mKombAnz, C1Komb::kKombinationen - 1);
     if (a.glieder.size() != static_cast<size_t>(std::max(nKomb, 0)) + 1) {
         a.glieder.assign(static_cast<size_t>(std::max(nKomb, 0)) + 1, {});
+        a.familieVon.clear();
+        a.familien.clear();
         std::array<int16_t, kLf> platz;
         platz.fill(-1);
         for (int i = 1; i <= nKomb; ++i)
@@ -458,6 +614,58 @@ bool GanzUebertroffen(const schubmuster::Gehaltene &gehalten, int art, const sch
         hi[c] += weit;
     }
     return gehalten.Uebertroffen(art, lo, hi);
+}
+
+} // namespace
+
+namespace {
+
+// The alternative group of load case lf's action (0: none).
+int Gruppe(const C1ZadiX &m, size_t lf) {
+    const int e = m.m_Komb.GetLfEinwirkung(static_cast<int>(lf));
+    return e >= 1 && static_cast<size_t>(e) < m.m_Komb.m_Einwirkung.size()
+               ? m.m_Komb.m_Einwirkung[static_cast<size_t>(e)].Ausschlussgruppe
+               : 0;
+}
+
+// The families of the ultimate and accidental combinations (see Arbeit), made once with the combinations' tables.
+void FamilienBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
+    if (a.familieVon.size() == static_cast<size_t>(nKomb) + 1)
+        return;
+    a.familieVon.assign(static_cast<size_t>(nKomb) + 1, -1);
+    a.familien.clear();
+    // Keyed by the kind and, by load case, the shared load cases' factors bit for bit.
+    std::map<std::vector<uint64_t>, std::vector<int>> nachKern;
+    std::vector<std::array<uint64_t, 3>> kern;
+    for (int k = 1; k <= nKomb; ++k) {
+        const Kombination *K = Tragend(m, k);
+        if (!K)
+            continue;
+        const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, a);
+        kern.clear();
+        bool gruppen = false;
+        for (size_t j = 0; j < gl.lf.size(); ++j) {
+            if (Gruppe(m, gl.lf[j]) != 0) {
+                gruppen = true;
+                continue;
+            }
+            kern.push_back({gl.lf[j], std::bit_cast<uint64_t>(gl.u[j]), std::bit_cast<uint64_t>(gl.d[j])});
+        }
+        if (!gruppen)
+            continue;
+        std::sort(kern.begin(), kern.end());
+        std::vector<uint64_t> schluessel{static_cast<uint64_t>(K->Art)};
+        for (const auto &e : kern)
+            schluessel.insert(schluessel.end(), e.begin(), e.end());
+        nachKern[std::move(schluessel)].push_back(k);
+    }
+    for (auto &[schluessel, mitglieder] : nachKern) {
+        if (mitglieder.size() < 2)
+            continue;
+        for (const int k : mitglieder)
+            a.familieVon[static_cast<size_t>(k)] = static_cast<int>(a.familien.size());
+        a.familien.push_back(std::move(mitglieder));
+    }
 }
 
 } // namespace
@@ -525,6 +733,120 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     std::vector<size_t> &lfVon = arbeit.lfVon;
     std::vector<Bits> &muster = arbeit.muster;
     std::vector<Bits> &kandidaten = arbeit.kandidaten;
+    // Where only the states to design are asked for, the members of a family take the patterns of their family's
+    // fronts: walked once for all of them, the shared load cases are not walked again for each. 0: not yet walked
+    // here, 1: walked, 2: a front too large, each member walks alone.
+    std::vector<char> familieGewandert;
+    std::vector<std::vector<Bits>> &familienMuster = arbeit.familienMuster;
+    if (nurUnuebertroffene) {
+        FamilienBilden(m, nKomb, arbeit);
+        familieGewandert.assign(arbeit.familien.size(), 0);
+        familienMuster.resize(static_cast<size_t>(nKomb) + 1);
+        for (std::vector<Bits> &f : familienMuster)
+            f.clear();
+    }
+    std::vector<schubmuster::FamilienGlied> familienGlieder;
+    std::vector<std::pair<size_t, Bits>> familienFront;
+    std::vector<Vektor> kern;
+    std::vector<size_t> kernLf;
+    const auto familieWandern = [&](size_t f) {
+        const std::vector<int> &mitglieder = arbeit.familien[f];
+        for (int r = 0; r < 2; ++r) {
+            if ((r == 0 && !z) || (r == 1 && !y))
+                continue;
+            const size_t ri = static_cast<size_t>(r);
+            const auto glied = [&](size_t lf, double u, double d, Vektor &b, Vektor &x) {
+                const auto &v = wert[lf];
+                b = {v[ri] * u, v[3 + ri] * u, v[2] * u};
+                x = {v[ri] * d, v[3 + ri] * d, v[2] * d};
+            };
+            // The shared load cases, from the first member (every member has them with the same factors).
+            const schubmuster::Arbeit::Glieder &g0 = schubmuster::KombinationsGlieder(m, mitglieder.front(), arbeit);
+            kern.clear();
+            kernLf.clear();
+            Vektor kernBasis{}, kernTol{}, kernHoch{}, kernTief{}, bewegt{};
+            Bits kernOhne{0, 0};
+            for (size_t j = 0; j < g0.lf.size(); ++j) {
+                if (Gruppe(m, g0.lf[j]) != 0)
+                    continue;
+                Vektor b, x;
+                glied(g0.lf[j], g0.u[j], g0.d[j], b, x);
+                for (size_t c = 0; c < 3; ++c) {
+                    kernBasis[c] += b[c];
+                    kernTol[c] += std::fabs(b[c]) + std::fabs(x[c]);
+                    (x[c] > 0.0 ? kernHoch : kernTief)[c] += x[c];
+                    bewegt[c] = bewegt[c] != 0.0 || x[c] != 0.0 ? 1.0 : 0.0;
+                }
+                if (x == Vektor{0.0, 0.0, 0.0}) {
+                    Setze(kernOhne, g0.lf[j]);
+                    continue;
+                }
+                kern.push_back(x);
+                kernLf.push_back(g0.lf[j]);
+            }
+            // Each member's own load cases; the quadrants' tolerance the largest of the members', the reach of a
+            // component the widest.
+            familienGlieder.resize(mitglieder.size());
+            Vektor tol{}, hoch{}, tief{};
+            bool generatoren = !kern.empty();
+            for (size_t i = 0; i < mitglieder.size(); ++i) {
+                const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, mitglieder[i], arbeit);
+                schubmuster::FamilienGlied &fg = familienGlieder[i];
+                fg.g.clear();
+                fg.lf.clear();
+                fg.basis = {};
+                fg.ohne = kernOhne;
+                Vektor t = kernTol, h = kernHoch, n = kernTief;
+                for (size_t j = 0; j < gl.lf.size(); ++j) {
+                    if (Gruppe(m, gl.lf[j]) == 0)
+                        continue;
+                    Vektor b, x;
+                    glied(gl.lf[j], gl.u[j], gl.d[j], b, x);
+                    for (size_t c = 0; c < 3; ++c) {
+                        fg.basis[c] += b[c];
+                        t[c] += std::fabs(b[c]) + std::fabs(x[c]);
+                        (x[c] > 0.0 ? h : n)[c] += x[c];
+                        bewegt[c] = bewegt[c] != 0.0 || x[c] != 0.0 ? 1.0 : 0.0;
+                    }
+                    if (x == Vektor{0.0, 0.0, 0.0}) {
+                        Setze(fg.ohne, gl.lf[j]);
+                        continue;
+                    }
+                    fg.g.push_back(x);
+                    fg.lf.push_back(gl.lf[j]);
+                }
+                generatoren = generatoren || !fg.g.empty();
+                for (size_t c = 0; c < 3; ++c) {
+                    const double basis = kernBasis[c] + fg.basis[c];
+                    tol[c] = std::max(tol[c], 1e-9 * t[c]);
+                    hoch[c] = i == 0 ? basis + h[c] : std::max(hoch[c], basis + h[c]);
+                    tief[c] = i == 0 ? basis + n[c] : std::min(tief[c], basis + n[c]);
+                }
+            }
+            if (!generatoren)
+                continue;
+            for (int q = 0; q < 8; ++q) {
+                Vektor q8{0.0, 0.0, 0.0};
+                bool doppelt = false, leer = false;
+                for (size_t c = 0; c < 3; ++c) {
+                    q8[c] = (q >> c & 1) ? -bewegt[c] : bewegt[c];
+                    doppelt = doppelt || (bewegt[c] == 0.0 && (q >> c & 1));
+                    leer = leer || (q8[c] > 0.0 && hoch[c] < -tol[c]) || (q8[c] < 0.0 && tief[c] > tol[c]);
+                }
+                if (doppelt || leer)
+                    continue;
+                if (!schubmuster::FamilienMuster(kern, kernLf, kernBasis, familienGlieder, q8, tol, kFrontGrenze,
+                                                 familienFront, arbeit)) {
+                    for (const int k : mitglieder)
+                        familienMuster[static_cast<size_t>(k)].clear();
+                    return false;
+                }
+                for (const auto &[i, bits] : familienFront)
+                    familienMuster[static_cast<size_t>(mitglieder[i])].push_back(bits);
+            }
+        }
+        return true;
+    };
     size_t pos = 0;
     for (int k = 1; k <= nKomb; ++k) {
         const Kombination *K = Tragend(m, k);
@@ -535,7 +857,15 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         // A combination whose every state a kept one matches or exceeds gives none.
         if (nurUnuebertroffene && GanzUebertroffen(gehalten, K->Art, gl, wert))
             continue;
-        for (int r = 0; r < 2; ++r) {
+        const int familie = nurUnuebertroffene ? arbeit.familieVon[static_cast<size_t>(k)] : -1;
+        if (familie >= 0) {
+            char &gewandert = familieGewandert[static_cast<size_t>(familie)];
+            if (gewandert == 0)
+                gewandert = familieWandern(static_cast<size_t>(familie)) ? 1 : 2;
+            if (gewandert == 1)
+                kandidaten = familienMuster[static_cast<size_t>(k)];
+        }
+        for (int r = 0; r < 2 && (familie < 0 || familieGewandert[static_cast<size_t>(familie)] == 2); ++r) {
             if ((r == 0 && !z) || (r == 1 && !y))
                 continue;
             g.clear();

@@ -34,6 +34,15 @@ using Bits = std::array<uint64_t, 2>;
 void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
                   std::vector<Bits> &muster, size_t grenze);
 
+// A family member's own load cases for FamilienMuster: their changes g (unfavourable less favourable) with the load
+// case of each, its part of the base (the favourable sums) and the load cases that move none of the forces.
+struct FamilienGlied {
+    std::vector<Vektor> g;
+    std::vector<size_t> lf;
+    Vektor basis{};
+    std::array<uint64_t, 2> ohne{};
+};
+
 // Four forces of a load case or a pattern sum (the elastic and the redistributed moment about each axis).
 using Vektor4 = std::array<double, 4>;
 
@@ -65,6 +74,14 @@ struct Arbeit {
         std::vector<double> d, u, o;
     };
     std::vector<Glieder> glieder;
+    // Combinations of one kind whose load cases outside the alternative groups, with their factors, are the same
+    // (a family: the choices of the groups' actions and of the leading one set them apart). Made with glieder:
+    // per combination number its family (-1: one of its own), per family its members ascending.
+    std::vector<int> familieVon;
+    std::vector<std::vector<int>> familien;
+    // Per combination number the front patterns its family gave at the location (load cases unfavourable).
+    std::vector<std::vector<Bits>> familienMuster;
+    std::vector<Punkt> familienFront;
 };
 
 // The five forces a state's shear design reads: shear in z and y at the point, torsion, shear in z and y at the
@@ -104,6 +121,16 @@ const Arbeit::Glieder &KombinationsGlieder(const C1ZadiX &m, int k, Arbeit &a);
 // The same with the work lists given.
 void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
                   std::vector<Bits> &muster, size_t grenze, Arbeit &a);
+
+// The patterns of every member of a family on the Pareto front of quadrant s, as ParetoMuster gives them for one
+// combination, but over all members at once: the load cases they share (kern, with their load cases kernLf and base
+// kernBasis) are walked once over the members' own fronts. A state of a member that is not on it is matched or
+// exceeded in all three magnitudes by one that is (of equal ones the lowest member's stays). Each pattern as its
+// member (place in glieder) and its load cases taken unfavourable (bits lf < 80). Load cases 80 and above are not
+// allowed. False, with no patterns, when a front passes grenze points: the caller then walks each member alone.
+bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &kernLf, const Vektor &kernBasis,
+                    const std::vector<FamilienGlied> &glieder, const Vektor &s, const Vektor &tol, size_t grenze,
+                    std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a);
 
 } // namespace schubmuster
 
