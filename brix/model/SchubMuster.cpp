@@ -269,6 +269,24 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
             setze(kernStart.bits, kernLf[i]);
         }
     }
+    // The load cases that take away most (against the spans of the components) first: the points they drive out of
+    // the quadrant leave early, and the fronts between stay small.
+    Vektor spanne{};
+    for (const size_t i : gemischt)
+        for (size_t c = 0; c < 3; ++c)
+            spanne[c] += std::fabs(gs[i][c]);
+    std::vector<std::pair<double, size_t>> &folge = a.folge;
+    folge.clear();
+    for (const size_t i : gemischt) {
+        double weg = 0.0;
+        for (size_t c = 0; c < 3; ++c)
+            if (spanne[c] > 0.0)
+                weg += std::min(0.0, gs[i][c]) / spanne[c];
+        folge.emplace_back(weg, i);
+    }
+    std::stable_sort(folge.begin(), folge.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    for (size_t j = 0; j < folge.size(); ++j)
+        gemischt[j] = folge[j].second;
     std::vector<Vektor> &rest = a.rest;
     rest.assign(gemischt.size() + 1, Vektor{});
     for (size_t j = gemischt.size(); j-- > 0;)
@@ -513,6 +531,8 @@ using schubmuster::Vektor;
 constexpr size_t kLf = C1Komb::kLastfaelle;
 // Front points per combination, direction and sign quadrant before the front is thinned: far above what beams give.
 constexpr size_t kFrontGrenze = size_t{1} << 12;
+// A family's fronts are never thinned: past this many points its members walk alone.
+constexpr size_t kFamilienGrenze = size_t{1} << 16;
 
 // Combination k when it is ultimate or accidental (the kinds the post-run designs for shear), else null.
 const Kombination *Tragend(const C1ZadiX &m, int k) {
@@ -835,7 +855,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 }
                 if (doppelt || leer)
                     continue;
-                if (!schubmuster::FamilienMuster(kern, kernLf, kernBasis, familienGlieder, q8, tol, kFrontGrenze,
+                if (!schubmuster::FamilienMuster(kern, kernLf, kernBasis, familienGlieder, q8, tol, kFamilienGrenze,
                                                  familienFront, arbeit)) {
                     for (const int k : mitglieder)
                         familienMuster[static_cast<size_t>(k)].clear();

@@ -82,6 +82,7 @@ struct Arbeit {
     // Per combination number the front patterns its family gave at the location (load cases unfavourable).
     std::vector<std::vector<Bits>> familienMuster;
     std::vector<Punkt> familienFront;
+    std::vector<std::pair<double, size_t>> folge;
 };
 
 // The five forces a state's shear design reads: shear in z and y at the point, torsion, shear in z and y at the
