@@ -140,6 +140,28 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
 
 namespace {
 
+// Orders the mixed generators gemischt (places in gs): those that take away most (against the spans of the
+// components) first. The points they drive out of the quadrant leave early, and the fronts between stay small.
+template <class V>
+void WegZuerst(const std::vector<V> &gs, std::vector<size_t> &gemischt, std::vector<std::pair<double, size_t>> &folge) {
+    constexpr size_t D = std::tuple_size_v<V>;
+    V spanne{};
+    for (const size_t i : gemischt)
+        for (size_t c = 0; c < D; ++c)
+            spanne[c] += std::fabs(gs[i][c]);
+    folge.clear();
+    for (const size_t i : gemischt) {
+        double weg = 0.0;
+        for (size_t c = 0; c < D; ++c)
+            if (spanne[c] > 0.0)
+                weg += std::min(0.0, gs[i][c]) / spanne[c];
+        folge.emplace_back(weg, i);
+    }
+    std::stable_sort(folge.begin(), folge.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    for (size_t j = 0; j < folge.size(); ++j)
+        gemischt[j] = folge[j].second;
+}
+
 // The walk over the generators: those that add in every compared component are taken from the start, those that
 // take away in every one never, and each of the others doubles the front, which the filter thins (ausduennen with
 // a raster, 0: exact) and a point leaves once it cannot reach the quadrant even with all that is still to come.
@@ -180,6 +202,8 @@ void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, 
             start.bits[i / 64] |= uint64_t{1} << (i % 64);
         }
     }
+    std::vector<std::pair<double, size_t>> folge;
+    WegZuerst(gs, gemischt, folge);
     // What the generators still to come can add at most, per component.
     rest.assign(gemischt.size() + 1, V{});
     for (size_t j = gemischt.size(); j-- > 0;)
@@ -269,24 +293,7 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
             setze(kernStart.bits, kernLf[i]);
         }
     }
-    // The load cases that take away most (against the spans of the components) first: the points they drive out of
-    // the quadrant leave early, and the fronts between stay small.
-    Vektor spanne{};
-    for (const size_t i : gemischt)
-        for (size_t c = 0; c < 3; ++c)
-            spanne[c] += std::fabs(gs[i][c]);
-    std::vector<std::pair<double, size_t>> &folge = a.folge;
-    folge.clear();
-    for (const size_t i : gemischt) {
-        double weg = 0.0;
-        for (size_t c = 0; c < 3; ++c)
-            if (spanne[c] > 0.0)
-                weg += std::min(0.0, gs[i][c]) / spanne[c];
-        folge.emplace_back(weg, i);
-    }
-    std::stable_sort(folge.begin(), folge.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
-    for (size_t j = 0; j < folge.size(); ++j)
-        gemischt[j] = folge[j].second;
+    WegZuerst(gs, gemischt, a.folge);
     std::vector<Vektor> &rest = a.rest;
     rest.assign(gemischt.size() + 1, Vektor{});
     for (size_t j = gemischt.size(); j-- > 0;)
