@@ -186,6 +186,133 @@ TEST(SchubMuster, NichtEndlicheKraefteGebenKeinMuster) {
     }
 }
 
+namespace {
+
+// A family as FamilienMuster takes it, and each member's state for a choice of load cases (bit lf unfavourable).
+struct Familie {
+    std::vector<Vektor> kern;
+    std::vector<size_t> kernLf;
+    Vektor kernBasis{};
+    std::vector<schubmuster::FamilienGlied> glieder;
+
+    Vektor Zustand(size_t m, const Bits &lfs) const {
+        Vektor v = kernBasis;
+        const auto dazu = [&](const Vektor &x, size_t lf) {
+            if (lfs[lf / 64] >> (lf % 64) & 1)
+                for (size_t c = 0; c < 3; ++c)
+                    v[c] += x[c];
+        };
+        for (size_t c = 0; c < 3; ++c)
+            v[c] += glieder[m].basis[c];
+        for (size_t i = 0; i < kern.size(); ++i)
+            dazu(kern[i], kernLf[i]);
+        for (size_t i = 0; i < glieder[m].g.size(); ++i)
+            dazu(glieder[m].g[i], glieder[m].lf[i]);
+        return v;
+    }
+    // Every state of member m: its load cases' choices, all of them.
+    std::vector<Bits> Wahlen(size_t m) const {
+        std::vector<size_t> lf = kernLf;
+        lf.insert(lf.end(), glieder[m].lf.begin(), glieder[m].lf.end());
+        std::vector<Bits> w;
+        for (uint64_t p = 0; p < (uint64_t{1} << lf.size()); ++p) {
+            Bits b{0, 0};
+            for (size_t i = 0; i < lf.size(); ++i)
+                if (p >> i & 1)
+                    b[lf[i] / 64] |= uint64_t{1} << (lf[i] % 64);
+            w.push_back(b);
+        }
+        return w;
+    }
+};
+
+} // namespace
+
+TEST(SchubMuster, FamilienFrontWieDieFrontenAllerMitglieder) {
+    // Members that share load cases (kern) and differ in their own (some of one load case with other factors, as a
+    // leading action and an accompanying one): every state of every member inside the quadrant is matched or
+    // exceeded by a pattern of the family's front, no pattern of it is exceeded by any member's state, and of equal
+    // states the lowest member's stands. Checked against every state of every member.
+    struct Fall {
+        int kern, mitglieder, eigene;
+        unsigned seed;
+        bool gleicheLf; // the members' own load cases are the same ones, with other factors
+    };
+    const std::vector<Fall> faelle = {{0, 2, 1, 11, false}, {3, 3, 2, 12, false}, {6, 4, 3, 13, true},
+                                      {8, 5, 2, 14, false}, {5, 6, 1, 15, true},  {7, 3, 3, 16, true}};
+    for (const Fall &f : faelle) {
+        std::mt19937 rng(f.seed);
+        std::uniform_real_distribution<double> w(-10.0, 10.0);
+        Familie fam;
+        for (int i = 0; i < f.kern; ++i) {
+            fam.kern.push_back({w(rng), w(rng), w(rng)});
+            fam.kernLf.push_back(static_cast<size_t>(i));
+        }
+        fam.kernBasis = {w(rng), w(rng), w(rng)};
+        for (int m = 0; m < f.mitglieder; ++m) {
+            schubmuster::FamilienGlied g;
+            for (int i = 0; i < f.eigene; ++i) {
+                g.g.push_back({w(rng), w(rng), w(rng)});
+                g.lf.push_back(static_cast<size_t>(f.kern + (f.gleicheLf ? i : m * f.eigene + i)));
+            }
+            g.basis = {0.1 * w(rng), 0.1 * w(rng), 0.1 * w(rng)};
+            fam.glieder.push_back(g);
+        }
+        // Two members with the same state: the second's own load case moves nothing the first's does not.
+        fam.glieder.push_back(fam.glieder.front());
+        const Vektor tol{1e-9, 1e-9, 1e-9};
+        schubmuster::Arbeit arbeit;
+        for (int q = 0; q < 8; ++q) {
+            const Vektor s{(q & 1) ? -1.0 : 1.0, (q & 2) ? -1.0 : 1.0, (q & 4) ? -1.0 : 1.0};
+            std::vector<std::pair<size_t, Bits>> front;
+            ASSERT_TRUE(schubmuster::FamilienMuster(fam.kern, fam.kernLf, fam.kernBasis, fam.glieder, s, tol, 1u << 12,
+                                                    front, arbeit));
+            for (const auto &[m, b] : front) {
+                ASSERT_LT(m, fam.glieder.size());
+                EXPECT_TRUE(ImQuadranten(fam.Zustand(m, b), s, tol)) << f.seed << " q" << q;
+                EXPECT_NE(m, fam.glieder.size() - 1) << "the copy of the first member stands for it";
+            }
+            for (size_t m = 0; m < fam.glieder.size(); ++m)
+                for (const Bits &wahl : fam.Wahlen(m)) {
+                    const Vektor v = fam.Zustand(m, wahl);
+                    if (!ImQuadranten(v, s, tol))
+                        continue;
+                    bool gedeckt = false;
+                    for (const auto &[n, b] : front)
+                        gedeckt = gedeckt || Deckt(fam.Zustand(n, b), v, s, 1e-9);
+                    EXPECT_TRUE(gedeckt) << "seed " << f.seed << " quadrant " << q << " member " << m;
+                    for (const auto &[n, b] : front) {
+                        const Vektor u = fam.Zustand(n, b);
+                        const bool groesser = Deckt(v, u, s, 0.0) && !Deckt(u, v, s, 0.0);
+                        EXPECT_FALSE(groesser) << "seed " << f.seed << " front member " << n << " exceeded";
+                        EXPECT_FALSE(u == v && m < n) << "seed " << f.seed << " equal state of a lower member";
+                    }
+                }
+        }
+    }
+}
+
+TEST(SchubMuster, EineZuGrosseFamilienFrontGibtKeineMuster) {
+    // Past the bound the family gives nothing, and its members walk alone.
+    Familie fam;
+    for (int i = 0; i < 10; ++i) {
+        fam.kern.push_back({1.0 + 0.37 * i, -(1.0 + 0.37 * i), 0.0});
+        fam.kernLf.push_back(static_cast<size_t>(i));
+    }
+    fam.kernBasis = {0.0, 100.0, 0.0};
+    fam.glieder.resize(2);
+    fam.glieder[1].g.push_back({1.0, 1.0, 0.0});
+    fam.glieder[1].lf.push_back(10);
+    std::vector<std::pair<size_t, Bits>> front;
+    schubmuster::Arbeit arbeit;
+    EXPECT_FALSE(schubmuster::FamilienMuster(fam.kern, fam.kernLf, fam.kernBasis, fam.glieder, {1.0, 1.0, 0.0},
+                                             {1e-9, 1e-9, 0.0}, 16, front, arbeit));
+    EXPECT_TRUE(front.empty());
+    EXPECT_TRUE(schubmuster::FamilienMuster(fam.kern, fam.kernLf, fam.kernBasis, fam.glieder, {1.0, 1.0, 0.0},
+                                            {1e-9, 1e-9, 0.0}, 1u << 12, front, arbeit));
+    EXPECT_GT(front.size(), 16u);
+}
+
 TEST(SchubMuster, EineZuGrosseFrontWirdAufEinemRasterAusgeduennt) {
     // 14 generators along the anti-diagonal of the first quadrant: 2^14 patterns, none exceeding another. With room
     // for 64 the front keeps at most 64, and every pattern has one kept within an eighth of the span below it.
