@@ -359,9 +359,12 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
                 if (erreichbar(q, eigenRest[j + 1]))
                     neu.push_back(q);
             }
-            Ausduennen(neu, Vektor{}, a);
-            if (neu.size() > grenze)
-                return false;
+            // A member's own front is thinned with all the others' below; only a long one is thinned on the way.
+            if (neu.size() > 64) {
+                Ausduennen(neu, Vektor{}, a);
+                if (neu.size() > grenze)
+                    return false;
+            }
             front.swap(neu);
         }
         alle.insert(alle.end(), front.begin(), front.end());
