@@ -117,7 +117,10 @@ int C1Stab::Bemessung(int) {
     const bool polygon = beton && beton->GetBiegeModus() == 1 && (in.Bemetyp == 1 || in.Bemetyp == 7);
     struct Auswahl {
         C1ZadiXX &m;
-        ~Auswahl() { m.m_BiegeAuswahl = nullptr; }
+        ~Auswahl() {
+            m.m_BiegeAuswahl = nullptr;
+            m.m_bBiegeInnenAuslassen = false;
+        }
     } auswahl{m};
     bool symmetrisch = false; // the section at the location walked
     if (modus == 1 && !in.m_Ausg.plotZustandAlleRTF && !in.m_Ausg.plotZustandAlleXML && plat::GoverningStatesOnly())
@@ -172,6 +175,10 @@ int C1Stab::Bemessung(int) {
             t = std::max(m.GetAuflagerTyp(knot, 1), m.GetAuflagerTyp(knot, 2));
         int bem = 0;
         symmetrisch = polygon && m.m_BiegeAuswahl && DoppeltSymmetrisch(o.x);
+        // Without redistribution and minimum moment here the post-run reads none of the walk's states.
+        m.m_bBiegeInnenAuslassen =
+            m.m_BiegeAuswahl && !(m_bUmgelagert && (NimmtTeil(1) || NimmtTeil(2))) && !MindestMomentMoeglich(o);
+        m.m_bBiegePolygon = polygon;
         m.BemessOrtX(1, modus, 1, 1, &req, 1, t, &bem);
         req.Feldy = req.Feldz = o.iFeld;
         o.Erg = req;

@@ -272,6 +272,20 @@ public:
     };
     // What the consumer of a state list reads: for kinds 1, 2, 6 the values read together (vertices, at most three
     // components) and the values whose extremes it keeps; the same for the serviceability kinds 3 … 5.
+    // A state list may leave out an ultimate state (kinds 1, 2, 6, designed) whose forces N … Mz lie within the
+    // extremes of the states it keeps and whose (My, Mz) equals a point an earlier kept state of the same situation,
+    // N (to 0.001 kN) and, with the free polygon, signs of the moments has, or lies inside their outline by a
+    // millionth of the moments' size: such a state can govern neither the bending nor an extreme. The list says what
+    // the walk needs of the states left out.
+    struct InnenAuslassen {
+        bool polygon = false; // states are grouped by the signs of My and Mz too
+        // Out: the keys (ZustandsSchluessel) of the states left out, unordered.
+        std::vector<std::array<uint64_t, 2>> schluessel;
+        // Out: the last state of the full list that the walk designs or records was one left out.
+        bool zuletzt = false;
+        // Out: the number of states left out.
+        int ausgelassen = 0;
+    };
     struct ZustandsAuswahl {
         std::vector<int> ecken = {7, 11, 12};
         std::vector<int> extreme = {7, 8, 9, 10, 11, 12};
@@ -281,6 +295,8 @@ public:
         std::function<bool(int iKomb, const std::string &state)> auchDiese;
         // Set: the states of the governing patterns carry only the components read above, the others are 0.
         bool nurGelesene = false;
+        // Set: states may be left out as InnenAuslassen says (in the list above the exact bound only).
+        InnenAuslassen *innen = nullptr;
     };
     // State text of sub-combination j (1 … 2^Anz): entry i unfavourable when bit (Anz − i) of j − 1 is 0.
     static std::string ZustandsText(const Kombination &k, int64_t j);
@@ -354,6 +370,13 @@ public:
     // location's (their My, Mz and N; 1 marks the accidental situation) as those that can govern the steel. The
     // others keep the location as it is; their state lines get every point, the faces Asu and Aso left open (NaN).
     std::function<std::vector<size_t>(const std::vector<OrtZustand> &, const std::vector<char> &)> m_BiegeAuswahl;
+    // Set by the caller for a location whose post-run reads no state list (no redistribution, no minimum moment):
+    // with m_BiegeAuswahl and the lines noted, BemessOrtX lets its list leave out the ultimate states that cannot
+    // govern (InnenAuslassen); m_bBiegePolygon says whether m_BiegeAuswahl groups by the moments' signs.
+    bool m_bBiegeInnenAuslassen = false;
+    bool m_bBiegePolygon = false;
+    // The states left out of the lists of BemessOrtX since it was last set to 0.
+    int64_t m_nInnenAusgelassen = 0;
     // Fills the open faces of the state lines of one state at each point by designing the state there.
     void OffeneFlaechenBemessen(int iStabzug, int iKomb, const std::string &state);
     // Set: BemessOrtX makes no lines for the ultimate states (kinds 1, 2, 6); it notes per location which states it
@@ -684,6 +707,10 @@ protected:
     // The forces BemessOrtX offers m_BiegeAuswahl: only N, My and Mz are written, so the entries keep their memory
     // from location to location.
     std::vector<OrtZustand> m_BiegeKraefte;
+    // What BemessOrtX's list left out at the location; its memory kept from location to location.
+    InnenAuslassen m_InnenAuslassen;
+    // Work list of the notes of a location, its memory kept.
+    std::vector<std::array<uint64_t, 2>> m_NotizMischung;
     // The ultimate states each location's walk gave lines, while LinienNurNachtragen is on: per location in walk
     // order its chain, abscissa and the sorted keys of its states (ZustandsSchluessel).
     struct LinienOrt {

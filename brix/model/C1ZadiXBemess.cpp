@@ -509,8 +509,22 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             }
         }
     }
+    // The corrections of the design values that are C1ZadiX's own return their value: they are not called, nor the
+    // flag that returns the one it sets.
+    const EigeneKorrekturen eigen = KorrekturenDesModells();
+    const bool nurBiegung = P.bBiegung && !P.bSchubZ && !P.bSchubY;
+    // Where the bending is designed for the states that can govern, the ultimate states' lines are noted and the
+    // post-run reads no state list, a combination whose states can neither govern the bending nor set an extreme
+    // is left out of the list: the walk notes its states' keys alone, as it would have.
+    const InnenAuslassen *innen = nullptr;
     if (iModus == 1) {
         ZustandsAuswahl auswahl;
+        if (m_bBiegeInnenAuslassen && m_BiegeAuswahl && nurBiegung && m_bLinienNachtragen && eigen.flag &&
+            std::all_of(eigen.wert.begin() + 1, eigen.wert.end(), [](bool b) { return b; })) {
+            m_InnenAuslassen.polygon = m_bBiegePolygon;
+            auswahl.innen = &m_InnenAuslassen;
+            innen = &m_InnenAuslassen;
+        }
         GetSchnittgrKombListe(iStab, xs, aux1, aux2, auswahl, zustaende);
     } else if (iModus == 0) {
         for (int n = 1; n <= 42; ++n) {
@@ -570,7 +584,6 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         }
     };
     std::unordered_map<std::array<uint64_t, 4>, Flaechen, Streuung> entworfen;
-    const bool nurBiegung = P.bBiegung && !P.bSchubZ && !P.bSchubY;
     const bool wiederholen = nurBiegung && plat::ResultCachesEnabled();
     // Whether a combination is designed, asked once per combination: the states of one share it.
     std::vector<signed char> nichtBemessen(
@@ -588,9 +601,6 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             b = m_Komb.IsNichtBemessenKomb(iKomb) ? 1 : 0;
         return b == 1;
     };
-    // The corrections of the design values that are C1ZadiX's own return their value: they are not called, nor the
-    // flag that returns the one it sets.
-    const EigeneKorrekturen eigen = KorrekturenDesModells();
     // The ultimate states whose bending can govern, when only those are designed.
     std::vector<char> biegen;
     if (m_BiegeAuswahl && nurBiegung && iModus == 1) {
@@ -786,8 +796,27 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             }
         }
     }
-    if (notiz)
-        std::sort(notiz->zustaende.begin(), notiz->zustaende.end());
+    if (innen) {
+        // The last state the walk took was one left out: undesigned, of stage 0.
+        if (innen->zuletzt) {
+            *pbBemessen = 0;
+            r = 0;
+            m_iStufe = 0;
+        }
+        m_nInnenAusgelassen += innen->ausgelassen;
+    }
+    if (notiz) {
+        std::vector<std::array<uint64_t, 2>> &n = notiz->zustaende;
+        // The list runs in the order of the keys: the walk's and those left out are merged.
+        if (innen && !innen->schluessel.empty()) {
+            std::vector<std::array<uint64_t, 2>> &m = m_NotizMischung;
+            m.resize(n.size() + innen->schluessel.size());
+            std::merge(n.begin(), n.end(), innen->schluessel.begin(), innen->schluessel.end(), m.begin());
+            n.swap(m);
+        }
+        if (!std::is_sorted(n.begin(), n.end()))
+            std::sort(n.begin(), n.end());
+    }
     m_BemessZustaende = std::move(zustaende);
     return r;
 }

@@ -27,14 +27,6 @@ void C1ZadiXX::DreheYZ(int, double &y, double &z) {
     z = std::sin(a) * y0 + std::cos(a) * z0;
 }
 
-double C1ZadiXX::KorrBemessWert6(double value, int, const std::string &, int) {
-    return value;
-}
-
-double C1ZadiXX::KorrBemessWert8(double value, int, const std::string &, int) {
-    return value;
-}
-
 bool C1ZadiXX::IsInnenAuflager(int iKnot, int iRichtung) {
     if (iRichtung > 2 || iKnot < 0)
         return false;

@@ -13,8 +13,6 @@ public:
     C1ZadiXX() = default;
 
     void DreheYZ(int iKnot, double &y, double &z) override;
-    double KorrBemessWert6(double value, int i, const std::string &name, int j) override;
-    double KorrBemessWert8(double value, int i, const std::string &name, int j) override;
     bool IsInnenAuflager(int iKnot, int iRichtung) override;
     double GetXAnschnitt(int iStabzug, int iFeld, bool links) override;
 

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -401,6 +403,293 @@ private:
     std::vector<Muster> masken;
 };
 
+// The ultimate states a list holds so far, as the bending choice groups them (situation, N to 0.001 kN, with the
+// free polygon the signs of My and Mz): per group the convex outline of their (My, Mz), and over all of them the
+// extremes of the forces N … Mz. A combination all of whose states lie inside the outline of their group by a
+// margin far above the choice's tolerance, and within the extremes, cannot add to either: it may be left out.
+// The ultimate states a list keeps, as the bending choice groups them (situation, N to 0.001 kN, with the free
+// polygon the signs of My and Mz), and the extremes of their forces N … Mz. A later state whose forces lie within
+// those extremes and whose (My, Mz) equals a point its group keeps, or lies inside the octagon of the group's
+// extreme points in eight directions by a millionth of the moments' size (far above the choice's tolerance), can
+// govern neither the bending nor an extreme: the choice takes the earlier state for an equal point and never a
+// point inside the outline of the others.
+class InnenPruefung {
+public:
+    explicit InnenPruefung(bool polygon) : m_bPolygon(polygon) {
+        m_Min.fill(std::numeric_limits<double>::infinity());
+        m_Max.fill(-std::numeric_limits<double>::infinity());
+    }
+
+    // Whether the state (w its twelve components) may be left out; else it is kept. False with gescheitert set
+    // when a force is not finite.
+    bool Auslassen(bool aussergew, const std::array<double, 12> &w, bool &gescheitert) {
+        bool innerhalb = true;
+        for (size_t c = 0; c < 6; ++c) {
+            const double v = w[6 + c];
+            if (!std::isfinite(v) || std::fabs(v) > 1e15) {
+                gescheitert = true;
+                return false;
+            }
+            innerhalb = innerhalb && v <= m_Max[c] && v >= m_Min[c];
+        }
+        const double My = w[10], Mz = w[11];
+        Gruppe &g = GruppeVon(aussergew, std::llround(w[6] * 1000.0), m_bPolygon && My < 0.0, m_bPolygon && Mz < 0.0);
+        if (innerhalb && Innen(g, My, Mz))
+            return true;
+        // An equal point: the earlier state stands for it.
+        if (g.punkte.Einfuegen(Bits(My), Bits(Mz)) && innerhalb)
+            return true;
+        // Kept.
+        for (size_t c = 0; c < 6; ++c) {
+            m_Min[c] = std::min(m_Min[c], w[6 + c]);
+            m_Max[c] = std::max(m_Max[c], w[6 + c]);
+        }
+        if (g.liste.empty() || g.liste.back().My != My || g.liste.back().Mz != Mz) {
+            g.liste.push_back({My, Mz});
+            g.groesse = std::max({g.groesse, std::fabs(My), std::fabs(Mz)});
+            bool neu = false;
+            for (size_t r = 0; r < 8; ++r) {
+                const double v = kRichtung[r][0] * My + kRichtung[r][1] * Mz;
+                if (v > g.weite[r]) {
+                    g.weite[r] = v;
+                    g.ecke[r] = {My, Mz};
+                    neu = true;
+                }
+            }
+            if (neu)
+                Achteck(g);
+        }
+        return false;
+    }
+
+    // After the list: whether each margin a state was left out by stays far above the choice's tolerance on the
+    // outline the group ends with (a milliardth of its largest moment per unit of edge, an edge at least 1e-12
+    // long).
+    bool Gehalten() const {
+        for (const Gruppe &g : m_Gruppen) {
+            if (!(g.rand < std::numeric_limits<double>::infinity()))
+                continue;
+            if (!(g.rand >= 1e-7 * g.groesse))
+                return false;
+            std::vector<Punkt> p = g.huelle;
+            p.insert(p.end(), g.liste.begin() + static_cast<std::ptrdiff_t>(g.bis), g.liste.end());
+            const std::vector<Punkt> h = Huelle(std::move(p));
+            for (size_t j = 0; j < h.size(); ++j) {
+                const Punkt &a = h[j], &b = h[(j + 1) % h.size()];
+                if (!(std::hypot(b.My - a.My, b.Mz - a.Mz) >= 2e-12))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr double kWurzelHalb = 0.70710678118654752440;
+    static constexpr double kRichtung[8][2] = {
+        {1.0, 0.0},  {kWurzelHalb, kWurzelHalb},   {0.0, 1.0},  {-kWurzelHalb, kWurzelHalb},
+        {-1.0, 0.0}, {-kWurzelHalb, -kWurzelHalb}, {0.0, -1.0}, {kWurzelHalb, -kWurzelHalb}};
+    struct Punkt {
+        double My, Mz;
+    };
+    struct Kante {
+        double ay, az, ny, nz; // a corner and the unit normal inwards
+    };
+    // A set of points by the bits of their two values (open addressing, at most half full).
+    class PunktMenge {
+    public:
+        // Adds the point; true when it was there already.
+        bool Einfuegen(uint64_t a, uint64_t b) {
+            if (2 * (m_nAnz + 1) > m_Plaetze.size())
+                Wachsen();
+            const size_t maske = m_Plaetze.size() - 1;
+            for (size_t i = Streuung(a, b) & maske;; i = (i + 1) & maske) {
+                Platz &p = m_Plaetze[i];
+                if (!p.belegt) {
+                    p = {a, b, true};
+                    ++m_nAnz;
+                    return false;
+                }
+                if (p.a == a && p.b == b)
+                    return true;
+            }
+        }
+
+    private:
+        struct Platz {
+            uint64_t a = 0, b = 0;
+            bool belegt = false;
+        };
+        static size_t Streuung(uint64_t a, uint64_t b) {
+            uint64_t h = (a ^ (b * 0x9e3779b97f4a7c15ull)) * 0xbf58476d1ce4e5b9ull;
+            return static_cast<size_t>(h ^ (h >> 31));
+        }
+        void Wachsen() {
+            std::vector<Platz> alt = std::move(m_Plaetze);
+            m_Plaetze.assign(std::max<size_t>(64, 2 * alt.size()), Platz{});
+            m_nAnz = 0;
+            for (const Platz &p : alt)
+                if (p.belegt)
+                    Einfuegen(p.a, p.b);
+        }
+        std::vector<Platz> m_Plaetze;
+        size_t m_nAnz = 0;
+    };
+    struct Gruppe {
+        bool aussergew = false;
+        long long n = 0;
+        bool myNeg = false, mzNeg = false;
+        PunktMenge punkte;        // the points kept, by their bits
+        std::vector<Punkt> liste; // the same in order (a point met again in a row once)
+        std::array<double, 8> weite{};
+        std::array<Punkt, 8> ecke{};
+        std::vector<Punkt> ecken;  // the octagon's corners, counterclockwise, each once
+        std::vector<Kante> kanten; // empty while the octagon is not convex
+        // The outline of liste[0 … bis) and its edges.
+        std::vector<Punkt> huelle;
+        std::vector<Kante> huellKanten;
+        size_t bis = 0;
+        double groesse = 0.0;                                  // the largest |My|, |Mz|
+        double rand = std::numeric_limits<double>::infinity(); // the smallest margin a state was left out by
+    };
+
+    // -0 and 0 are one point, as == has it.
+    static uint64_t Bits(double v) {
+        uint64_t b = 0;
+        if (v != 0.0)
+            std::memcpy(&b, &v, sizeof b);
+        return b;
+    }
+
+    Gruppe &GruppeVon(bool aussergew, long long n, bool myNeg, bool mzNeg) {
+        const auto gleich = [&](const Gruppe &g) {
+            return g.aussergew == aussergew && g.n == n && g.myNeg == myNeg && g.mzNeg == mzNeg;
+        };
+        if (m_Letzte < m_Gruppen.size() && gleich(m_Gruppen[m_Letzte]))
+            return m_Gruppen[m_Letzte];
+        for (size_t i = 0; i < m_Gruppen.size(); ++i)
+            if (gleich(m_Gruppen[i])) {
+                m_Letzte = i;
+                return m_Gruppen[i];
+            }
+        m_Letzte = m_Gruppen.size();
+        Gruppe &g = m_Gruppen.emplace_back();
+        g.aussergew = aussergew;
+        g.n = n;
+        g.myNeg = myNeg;
+        g.mzNeg = mzNeg;
+        g.weite.fill(-std::numeric_limits<double>::infinity());
+        return g;
+    }
+
+    // The octagon of the group's extreme points: its corners and its edges, when it is convex.
+    static void Achteck(Gruppe &g) {
+        g.ecken.clear();
+        g.kanten.clear();
+        for (const Punkt &p : g.ecke)
+            if (g.ecken.empty() || p.My != g.ecken.back().My || p.Mz != g.ecken.back().Mz)
+                g.ecken.push_back(p);
+        while (g.ecken.size() > 1 && g.ecken.back().My == g.ecken.front().My && g.ecken.back().Mz == g.ecken.front().Mz)
+            g.ecken.pop_back();
+        if (g.ecken.size() < 3) {
+            g.ecken.clear();
+            return;
+        }
+        for (size_t j = 0; j < g.ecken.size(); ++j) {
+            const Punkt &a = g.ecken[j], &b = g.ecken[(j + 1) % g.ecken.size()];
+            const double dy = b.My - a.My, dz = b.Mz - a.Mz;
+            const double l = std::hypot(dy, dz);
+            if (!(l > 0.0)) {
+                g.ecken.clear();
+                g.kanten.clear();
+                return;
+            }
+            g.kanten.push_back({a.My, a.Mz, -dz / l, dy / l});
+        }
+        for (size_t j = 0; j < g.kanten.size(); ++j) {
+            const Kante &a = g.kanten[j], &b = g.kanten[(j + 1) % g.kanten.size()];
+            if (a.ny * b.nz - a.nz * b.ny < 0.0) {
+                g.ecken.clear();
+                g.kanten.clear();
+                return;
+            }
+        }
+    }
+
+    // Whether (My, Mz) lies inside the octagon, else inside the outline of the points kept (made anew after a few
+    // more), by a millionth of the moments' size.
+    static bool Innen(Gruppe &g, double My, double Mz) {
+        const double rand = 1e-6 * g.groesse;
+        const auto drin = [&](const std::vector<Kante> &kanten) {
+            if (kanten.empty())
+                return false;
+            for (const Kante &k : kanten)
+                if (!((My - k.ay) * k.ny + (Mz - k.az) * k.nz > rand))
+                    return false;
+            return true;
+        };
+        if (!drin(g.kanten)) {
+            if (g.liste.size() - g.bis >= 8 || (g.huelle.empty() && g.liste.size() > g.bis))
+                Umriss(g);
+            if (!drin(g.huellKanten))
+                return false;
+        }
+        g.rand = std::min(g.rand, rand);
+        return true;
+    }
+
+    // The outline of the points kept and its edges.
+    static void Umriss(Gruppe &g) {
+        std::vector<Punkt> p = std::move(g.huelle);
+        p.insert(p.end(), g.liste.begin() + static_cast<std::ptrdiff_t>(g.bis), g.liste.end());
+        g.bis = g.liste.size();
+        g.huelle = Huelle(std::move(p));
+        g.huellKanten.clear();
+        const std::vector<Punkt> &h = g.huelle;
+        if (h.size() < 3)
+            return;
+        for (size_t j = 0; j < h.size(); ++j) {
+            const Punkt &a = h[j], &b = h[(j + 1) % h.size()];
+            const double dy = b.My - a.My, dz = b.Mz - a.Mz;
+            const double l = std::hypot(dy, dz);
+            if (!(l > 0.0)) {
+                g.huellKanten.clear();
+                return;
+            }
+            g.huellKanten.push_back({a.My, a.Mz, -dz / l, dy / l});
+        }
+    }
+
+    // The outline of points (monotone chain, strict turns only), counterclockwise.
+    static std::vector<Punkt> Huelle(std::vector<Punkt> p) {
+        std::sort(p.begin(), p.end(),
+                  [](const Punkt &a, const Punkt &b) { return a.My != b.My ? a.My < b.My : a.Mz < b.Mz; });
+        if (p.size() < 3)
+            return p;
+        const auto kreuz = [](const Punkt &o, const Punkt &a, const Punkt &b) {
+            return (a.My - o.My) * (b.Mz - o.Mz) - (a.Mz - o.Mz) * (b.My - o.My);
+        };
+        std::vector<Punkt> h(2 * p.size());
+        size_t k = 0;
+        for (size_t i = 0; i < p.size(); ++i) {
+            while (k >= 2 && kreuz(h[k - 2], h[k - 1], p[i]) <= 0.0)
+                --k;
+            h[k++] = p[i];
+        }
+        for (size_t i = p.size() - 1, t = k + 1; i-- > 0;) {
+            while (k >= t && kreuz(h[k - 2], h[k - 1], p[i]) <= 0.0)
+                --k;
+            h[k++] = p[i];
+        }
+        h.resize(k - 1);
+        return h;
+    }
+
+    bool m_bPolygon;
+    std::array<double, 6> m_Min, m_Max;
+    std::vector<Gruppe> m_Gruppen;
+    size_t m_Letzte = 0;
+};
+
 } // namespace
 
 void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,
@@ -542,10 +831,26 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
         }
         return c.schnell ? &c : nullptr;
     };
+    // States left out as auswahl.innen asks: the outlines and extremes of the states kept so far.
+    InnenAuslassen *const innen = auswahl.innen;
+    std::optional<InnenPruefung> pruefung;
+    bool gescheitert = false;
+    bool alleBemessen = true;
+    if (innen) {
+        innen->schluessel.clear();
+        innen->zuletzt = false;
+        innen->ausgelassen = 0;
+        pruefung.emplace(innen->polygon);
+        alleBemessen = std::none_of(m_Komb.m_Einwirkung.begin(), m_Komb.m_Einwirkung.end(),
+                                    [](const Einwirkung &w) { return w.NichtBemessen; });
+    }
     for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
         const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
         if (k.Art == 0)
             continue;
+        // Whether the walk passes the combination's states over (not designed), and whether they are ultimate.
+        const bool ohne = innen && !alleBemessen && m_Komb.IsNichtBemessenKomb(e);
+        const bool tragend = k.Art == 1 || k.Art == 2 || k.Art == 6;
         stufen.clear();
         if (istGebrauch(k.Art)) {
             for (int i = 0; i < m_nStufen && i < 5; ++i)
@@ -724,38 +1029,70 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 c0 = komp[0];
                 breite = 4;
             }
+            // The state text of a pattern.
+            const auto textVon = [&](const std::array<uint64_t, 2> &v, std::string &t) {
+                if (imText && einmal) {
+                    // A text of the list's last use has the length: copied in place, in a few moves.
+                    if (t.size() == 80 && basisText->size() == 80)
+                        std::memcpy(t.data(), basisText->data(), 80);
+                    else
+                        t.assign(*basisText);
+                    char *c = t.data();
+                    for (uint64_t b = v[1] & eintraege[1]; b != 0; b &= b - 1)
+                        c[ortVon[static_cast<size_t>(__builtin_ctzll(b))]] = '0';
+                    for (uint64_t b = v[0] & eintraege[0]; b != 0; b &= b - 1)
+                        c[ortVon[64 + static_cast<size_t>(__builtin_ctzll(b))]] = '0';
+                } else if (imText) {
+                    t.assign(80, '0');
+                    char *c = t.data();
+                    for (int i = 1; i <= k.Anz; ++i)
+                        c[ortVon[static_cast<size_t>(k.Anz - i)]] = bitGesetzt(v, i) ? '0' : '1';
+                } else {
+                    t.assign(80, '0');
+                    for (int i = 1; i <= k.Anz; ++i)
+                        t.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) = bitGesetzt(v, i) ? '0' : '1';
+                }
+            };
             bool reihe = imText && punkt && e < C1Komb::kKombinationen && !punkt->werte.empty();
             if (reihe) {
                 // kdef was written with the places above (every entry, as the text holds them all).
                 reihe = reihenSummen.Vorbereiten(k, punkt->werte[0].data(), punkt->da.data(), punkt->da.size(),
                                                  kdefEins ? nullptr : kdefVon, c0, breite);
             }
+            // The ultimate states the walk designs are offered to pruefung, when their keys follow from the pattern
+            // (ZustandsSchluessel gives the pattern's bits under the combination's number).
+            const bool pruefen = tragend && !ohne && imText && k.Anz <= 96;
+            // Whether the state just summed is left out: it is taken off the list, the walk notes its key alone.
+            const auto auslassen = [&](const std::array<uint64_t, 2> &v, const Lastzustand &z) {
+                if (!pruefen || !pruefung)
+                    return false;
+                bool nichtEndlich = false;
+                if (!pruefung->Auslassen(k.Art == 2, z.w, nichtEndlich)) {
+                    if (nichtEndlich) {
+                        // A force not finite: nothing more is left out, and what was left out is taken again.
+                        gescheitert = innen->ausgelassen > 0;
+                        pruefung.reset();
+                    }
+                    return false;
+                }
+                innen->schluessel.push_back(
+                    {static_cast<uint64_t>(static_cast<uint32_t>(e)) << 32 | (v[0] & eintraege[0]),
+                     v[1] & eintraege[1]});
+                innen->zuletzt = true;
+                ++innen->ausgelassen;
+                --anz;
+                return true;
+            };
+            // A state the walk takes that stays on the list.
+            const auto behalten = [&] {
+                if (innen && !ohne)
+                    innen->zuletzt = false;
+            };
             for (const std::array<uint64_t, 2> &v : muster) {
                 if (anz == liste.size())
                     liste.emplace_back();
                 Lastzustand &z = liste[anz++];
                 z.iKomb = e;
-                if (imText && einmal) {
-                    // A text of the list's last use has the length: copied in place, in a few moves.
-                    if (z.state.size() == 80 && basisText->size() == 80)
-                        std::memcpy(z.state.data(), basisText->data(), 80);
-                    else
-                        z.state.assign(*basisText);
-                    char *text = z.state.data();
-                    for (uint64_t b = v[1] & eintraege[1]; b != 0; b &= b - 1)
-                        text[ortVon[static_cast<size_t>(__builtin_ctzll(b))]] = '0';
-                    for (uint64_t b = v[0] & eintraege[0]; b != 0; b &= b - 1)
-                        text[ortVon[64 + static_cast<size_t>(__builtin_ctzll(b))]] = '0';
-                } else if (imText) {
-                    z.state.assign(80, '0');
-                    char *text = z.state.data();
-                    for (int i = 1; i <= k.Anz; ++i)
-                        text[ortVon[static_cast<size_t>(k.Anz - i)]] = bitGesetzt(v, i) ? '0' : '1';
-                } else {
-                    z.state.assign(80, '0');
-                    for (int i = 1; i <= k.Anz; ++i)
-                        z.state.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) = bitGesetzt(v, i) ? '0' : '1';
-                }
                 z.iStufe = stufe;
                 // A full sum goes through CalcXKomb while the point keeps the sums it gives: they are asked again.
                 if (reihe && (teile || !summenMerken || punkt->summen.size() >= LastfallPunkt::kMerkGrenze)) {
@@ -767,15 +1104,33 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                     } else {
                         std::copy(w, w + 12, z.w.begin());
                     }
+                    if (auslassen(v, z))
+                        continue;
+                    textVon(v, z.state);
+                    behalten();
                     continue;
                 }
+                textVon(v, z.state);
                 // The point may move when CalcXKomb reads a load case it does not keep.
                 if (!(teile && punkt && SummiereTeile(k, *punkt, z.state, komp.data(), nKomp, z.w.data()))) {
                     CalcXKomb(e, z.state, "Stab", iStab, x, aux1, aux2, z.w.data());
                     punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
                 }
+                if (!auslassen(v, z))
+                    behalten();
             }
         }
+    }
+    // Left out by a margin the outlines the list ends with no longer keep far enough from their tolerance, or a force
+    // not finite: the list is made again whole.
+    if (innen && innen->ausgelassen > 0 && (gescheitert || !pruefung || !pruefung->Gehalten())) {
+        ZustandsAuswahl ganz = auswahl;
+        ganz.innen = nullptr;
+        innen->schluessel.clear();
+        innen->zuletzt = false;
+        innen->ausgelassen = 0;
+        GetSchnittgrKombListe(iStab, x, aux1, aux2, ganz, liste);
+        return;
     }
     liste.resize(anz);
     if (exakt)
