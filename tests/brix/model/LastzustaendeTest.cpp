@@ -2,6 +2,7 @@
 // checked against the exact walk: a convex (or quasi-convex) quantity of the forces takes its maximum over all
 // 2^Anz states at a vertex of the zonotope the states span, and each single extreme is a vertex along its axis.
 #include "brix/base/Diagnose.h"
+#include "brix/model/C1Stab.h"
 #include "platform/ResultCaches.h"
 #include "statics/C1Exception.h"
 #include "statics/NumericHelpers.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -1264,4 +1266,145 @@ TEST(Lastzustaende, BehalteneKombinationenWieFrische) {
         if (::testing::Test::HasFailure())
             break;
     }
+}
+
+namespace {
+
+// Ultimate combinations over four actions that bend about both axes and one that twists: copies of the first whose
+// variable entries take other factors. Smaller factors draw a combination into the outline of the first, where its
+// states on the edges from the point of the permanent loads alone still reach the outline; the same factors repeat
+// its points; a larger one widens it; one copy is accidental; one twists more, its moments inside the outline.
+struct InnenBalken : Balken<C1ZadiX> {
+    InnenBalken() : Balken<C1ZadiX>(3, 4.0, 20.0, 10.0, 3) {
+        C1ZadiX &m = *modell;
+        m.SetEinwirkung(3, 'Q', 1, 2, "w", 0, false, false);
+        m.SetLastStrecke(3, 1, 0.0, -2000.0, 5.0, 5.0, "SLY");
+        m.SetEinwirkung(4, 'Q', 1, 2, "s", 0, false, false);
+        m.SetLastStrecke(4, 1, 1.0, 6.0, 7.0, 2.0, "SLZ");
+        m.SetLastStrecke(4, 1, 4.0, 4.0, -3.0, 3.0, "SLY");
+        m.SetEinwirkung(5, 'Q', 1, 2, "t", 0, false, false);
+        m.SetLastStrecke(5, 1, 0.0, -2000.0, 2.0, 2.0, "MLX");
+        m.CalcTragwerk(2, false, false);
+        C1Komb &k = m.m_Komb;
+        const Kombination basis = k.m_Kombination[1];
+        const struct {
+            int art;
+            double faktor, torsion; // of the variable entries' unfavourable factor, of the twisting one's
+        } kopien[] = {{1, 1.0, 1.0}, {1, 0.5, 0.5}, {1, 0.8, 0.8}, {1, 1.0, 1.0}, {2, 0.7, 0.7},
+                      {1, 0.3, 0.3}, {1, 0.5, 1.6}, {1, 1.2, 1.2}, {6, 0.6, 0.6}, {1, 0.9, 0.9}};
+        size_t e = 0;
+        for (const auto &c : kopien) {
+            Kombination &z = k.m_Kombination[++e];
+            z = basis;
+            z.Art = c.art;
+            for (int j = 1; j <= z.Anz; ++j) {
+                const size_t i = static_cast<size_t>(j);
+                double w[12];
+                m.LastfallWerteAmStab(1, z.Lf[i], 2.0, w);
+                if (z.ga_u[i] == 0.0)
+                    z.ga_o[i] *= w[10] == 0.0 && w[11] == 0.0 && w[9] != 0.0 ? c.torsion : c.faktor;
+            }
+        }
+        k.mKombAnz = static_cast<int>(e);
+        m.m_nExaktGrenze = 0;
+    }
+};
+
+// The key the walk notes a state by.
+struct Schluessel : C1ZadiX {
+    using C1ZadiX::ZustandsSchluessel;
+};
+
+// The states of the ultimate kinds the bending choice picks (the free polygon or each axis apart), by combination
+// and text, and the extremes of their six forces.
+std::vector<std::string> Gewaehlt(const C1ZadiX &m, const std::vector<C1ZadiX::Lastzustand> &l, bool polygon) {
+    std::vector<OrtZustand> z;
+    std::vector<char> aussergewoehnlich;
+    std::vector<const C1ZadiX::Lastzustand *> nr;
+    for (const C1ZadiX::Lastzustand &s : l) {
+        const int art = m.m_Komb.m_Kombination[static_cast<size_t>(s.iKomb)].Art;
+        if (art != 1 && art != 2 && art != 6)
+            continue;
+        OrtZustand &f = z.emplace_back();
+        f.N = s.w[6];
+        f.My = s.w[10];
+        f.Mz = s.w[11];
+        aussergewoehnlich.push_back(art == 2);
+        nr.push_back(&s);
+    }
+    std::vector<std::string> r;
+    for (const size_t i : C1Stab::MassgebendeZustaende(z, aussergewoehnlich, polygon))
+        r.push_back(std::to_string(nr[i]->iKomb) + " " + nr[i]->state);
+    return r;
+}
+
+std::array<double, 12> Extreme(const C1ZadiX &m, const std::vector<C1ZadiX::Lastzustand> &l) {
+    std::array<double, 12> e;
+    for (size_t c = 0; c < 6; ++c) {
+        e[c] = -std::numeric_limits<double>::infinity();
+        e[6 + c] = std::numeric_limits<double>::infinity();
+    }
+    for (const C1ZadiX::Lastzustand &s : l) {
+        const int art = m.m_Komb.m_Kombination[static_cast<size_t>(s.iKomb)].Art;
+        if (art == 1 || art == 2 || art == 6)
+            for (size_t c = 0; c < 6; ++c) {
+                e[c] = std::max(e[c], s.w[6 + c]);
+                e[6 + c] = std::min(e[6 + c], s.w[6 + c]);
+            }
+    }
+    return e;
+}
+
+} // namespace
+
+// The list that leaves out the states that cannot govern is the whole list without them, in order and bit for bit;
+// the walk learns their keys and whether the last state was one of them. The bending choice and the extremes of the
+// forces are those of the whole list, at every location, with the free polygon or each axis apart.
+TEST(Lastzustaende, AusgelasseneZustaendeAendernDieWahlNicht) {
+    InnenBalken b;
+    C1ZadiX &m = *b;
+    size_t gesamt = 0, ganz = 0;
+    for (const bool polygon : {true, false})
+        for (const double x : {0.3, 0.7, 2.0, 3.6, 4.0, 5.1, 6.0, 8.8, 11.9}) {
+            SCOPED_TRACE(std::to_string(x) + (polygon ? " polygon" : ""));
+            C1ZadiX::ZustandsAuswahl a;
+            std::vector<C1ZadiX::Lastzustand> voll, kurz;
+            m.GetSchnittgrKombListe(1, x, 1, 1, a, voll);
+            C1ZadiX::InnenAuslassen innen;
+            innen.polygon = polygon;
+            a.innen = &innen;
+            m.GetSchnittgrKombListe(1, x, 1, 1, a, kurz);
+            std::vector<std::array<uint64_t, 2>> weg;
+            size_t j = 0;
+            bool zuletztWeg = false;
+            for (const C1ZadiX::Lastzustand &z : voll) {
+                const bool gleich = j < kurz.size() && kurz[j].iKomb == z.iKomb && kurz[j].state == z.state &&
+                                    kurz[j].iStufe == z.iStufe;
+                if (gleich) {
+                    EXPECT_EQ(std::memcmp(kurz[j].w.data(), z.w.data(), sizeof z.w), 0);
+                    ++j;
+                } else {
+                    std::array<uint64_t, 2> key{};
+                    ASSERT_TRUE(Schluessel::ZustandsSchluessel(
+                        z.iKomb, m.m_Komb.m_Kombination[static_cast<size_t>(z.iKomb)], z.state, key));
+                    weg.push_back(key);
+                }
+                zuletztWeg = !gleich;
+            }
+            EXPECT_EQ(j, kurz.size());
+            std::vector<std::array<uint64_t, 2>> notiert = innen.schluessel;
+            std::sort(weg.begin(), weg.end());
+            std::sort(notiert.begin(), notiert.end());
+            EXPECT_EQ(notiert, weg);
+            EXPECT_EQ(static_cast<size_t>(innen.ausgelassen), weg.size());
+            EXPECT_EQ(innen.zuletzt, zuletztWeg);
+            EXPECT_EQ(Gewaehlt(m, kurz, polygon), Gewaehlt(m, voll, polygon));
+            const std::array<double, 12> ek = Extreme(m, kurz), ev = Extreme(m, voll);
+            EXPECT_EQ(std::memcmp(ek.data(), ev.data(), sizeof ek), 0);
+            gesamt += weg.size();
+            ganz += voll.size();
+        }
+    // Most states are left out, not all.
+    EXPECT_GT(gesamt, ganz / 3);
+    EXPECT_LT(gesamt, ganz);
 }
