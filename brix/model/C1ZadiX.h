@@ -375,8 +375,6 @@ public:
     // govern (InnenAuslassen); m_bBiegePolygon says whether m_BiegeAuswahl groups by the moments' signs.
     bool m_bBiegeInnenAuslassen = false;
     bool m_bBiegePolygon = false;
-    // The states left out of the lists of BemessOrtX since it was last set to 0.
-    int64_t m_nInnenAusgelassen = 0;
     // Fills the open faces of the state lines of one state at each point by designing the state there.
     void OffeneFlaechenBemessen(int iStabzug, int iKomb, const std::string &state);
     // Set: BemessOrtX makes no lines for the ultimate states (kinds 1, 2, 6); it notes per location which states it

@@ -796,14 +796,11 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             }
         }
     }
-    if (innen) {
-        // The last state the walk took was one left out: undesigned, of stage 0.
-        if (innen->zuletzt) {
-            *pbBemessen = 0;
-            r = 0;
-            m_iStufe = 0;
-        }
-        m_nInnenAusgelassen += innen->ausgelassen;
+    // The last state the walk took was one left out: undesigned, of stage 0.
+    if (innen && innen->zuletzt) {
+        *pbBemessen = 0;
+        r = 0;
+        m_iStufe = 0;
     }
     if (notiz) {
         std::vector<std::array<uint64_t, 2>> &n = notiz->zustaende;

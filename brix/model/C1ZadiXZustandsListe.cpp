@@ -433,7 +433,12 @@ public:
             innerhalb = innerhalb && v <= m_Max[c] && v >= m_Min[c];
         }
         const double My = w[10], Mz = w[11];
-        Gruppe &g = GruppeVon(aussergew, std::llround(w[6] * 1000.0), m_bPolygon && My < 0.0, m_bPolygon && Mz < 0.0);
+        // N is mostly the same from state to state: its rounding is kept.
+        if (!(w[6] == m_N)) {
+            m_N = w[6];
+            m_NGerundet = std::llround(w[6] * 1000.0);
+        }
+        Gruppe &g = GruppeVon(aussergew, m_NGerundet, m_bPolygon && My < 0.0, m_bPolygon && Mz < 0.0);
         if (innerhalb && Innen(g, My, Mz))
             return true;
         // An equal point: the earlier state stands for it.
@@ -686,6 +691,8 @@ private:
 
     bool m_bPolygon;
     std::array<double, 6> m_Min, m_Max;
+    double m_N = std::numeric_limits<double>::quiet_NaN();
+    long long m_NGerundet = 0;
     std::vector<Gruppe> m_Gruppen;
     size_t m_Letzte = 0;
 };

@@ -797,7 +797,7 @@ TEST(C1ZadiX, EigeneKorrekturenDesModells) {
     std::vector<Fall> faelle;
     faelle.push_back({std::make_unique<C1ZadiX>(), {false, true, true, true, true, true, true, true, true, true}, true});
     faelle.push_back(
-        {std::make_unique<C1ZadiXX>(), {false, true, true, true, true, true, false, true, false, true}, true});
+        {std::make_unique<C1ZadiXX>(), {false, true, true, true, true, true, true, true, true, true}, true});
     faelle.push_back(
         {std::make_unique<Korrigiert>(), {false, true, false, true, true, false, true, true, true, true}, false});
     faelle.push_back({std::make_unique<Innen>(), {false, true, true, true, true, true, true, true, true, true}, true});
