@@ -382,6 +382,10 @@ public:
     // left open. Setting it forgets the notes.
     void LinienNurNachtragen(bool an);
     void LinienNachtragen(int iStabzug, int iKomb, const std::string &state);
+    // Writes ascending state keys each as its difference to the one before (a location's notes); NotizHat says
+    // whether key is among them.
+    static void NotizSchreiben(const std::vector<std::array<uint64_t, 2>> &keys, std::vector<uint8_t> &aus);
+    static bool NotizHat(const std::vector<uint8_t> &notiz, const std::array<uint64_t, 2> &key);
     // Shares of the partial sections per force component (N, Qy, Qz, Mx, My, Mz).
     void CalcTeilSchnittgr(int iStabzug, double x, std::array<std::array<double, 3>, 6> &anteile, double *w1,
                            double *w2, double *w3, double *w4, double *w5);
@@ -710,12 +714,15 @@ protected:
     // Work list of the notes of a location, its memory kept.
     std::vector<std::array<uint64_t, 2>> m_NotizMischung;
     // The ultimate states each location's walk gave lines, while LinienNurNachtragen is on: per location in walk
-    // order its chain, abscissa and the sorted keys of its states (ZustandsSchluessel).
+    // order its chain, abscissa and the keys of its states (ZustandsSchluessel), ascending, each written as its
+    // difference to the one before (NotizSchreiben): a location meets some ten thousand states of a few bits each.
     struct LinienOrt {
         int iStabzug = 0;
         double x = 0.0;
-        std::vector<std::array<uint64_t, 2>> zustaende;
+        std::vector<uint8_t> zustaende;
     };
+    // The keys of the location being walked, before they are written.
+    std::vector<std::array<uint64_t, 2>> m_NotizArbeit;
     bool m_bLinienNachtragen = false;
     std::vector<LinienOrt> m_LinienOrte;
     // The key of a state of combination k: its number and the bits of its pattern; false where they do not fit.

@@ -665,6 +665,7 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         notiz = &m_LinienOrte.emplace_back();
         notiz->iStabzug = iStabzug;
         notiz->x = P.x;
+        m_NotizArbeit.clear();
     }
     for (size_t iz = 0; iz < zustaende.size(); ++iz) {
         const Lastzustand &z = zustaende[iz];
@@ -699,7 +700,7 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         const bool notiert =
             notiz && grenz && ZustandsSchluessel(k, m_Komb.m_Kombination[static_cast<size_t>(k)], ks, notizSchluessel);
         if (notiert)
-            notiz->zustaende.push_back(notizSchluessel);
+            m_NotizArbeit.push_back(notizSchluessel);
         const auto gleich = tragend ? entworfen.find(schluessel) : entworfen.end();
         const bool offen = gleich == entworfen.end() && !biegen.empty() && !biegen[iz];
         const bool entwerfen = gleich == entworfen.end() && !offen;
@@ -803,7 +804,7 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         m_iStufe = 0;
     }
     if (notiz) {
-        std::vector<std::array<uint64_t, 2>> &n = notiz->zustaende;
+        std::vector<std::array<uint64_t, 2>> &n = m_NotizArbeit;
         // The list runs in the order of the keys: the walk's and those left out are merged.
         if (innen && !innen->schluessel.empty()) {
             std::vector<std::array<uint64_t, 2>> &m = m_NotizMischung;
@@ -813,9 +814,80 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         }
         if (!std::is_sorted(n.begin(), n.end()))
             std::sort(n.begin(), n.end());
+        NotizSchreiben(n, notiz->zustaende);
     }
     m_BemessZustaende = std::move(zustaende);
     return r;
+}
+
+namespace {
+
+void Varint(uint64_t v, std::vector<uint8_t> &aus) {
+    while (v >= 0x80) {
+        aus.push_back(static_cast<uint8_t>(v | 0x80));
+        v >>= 7;
+    }
+    aus.push_back(static_cast<uint8_t>(v));
+}
+
+// Reads a number Varint wrote at p (before ende); false past the end or for more than 64 bits.
+bool Varint(const uint8_t *&p, const uint8_t *ende, uint64_t &v) {
+    v = 0;
+    for (int s = 0; s < 64 && p < ende; s += 7) {
+        const uint8_t b = *p++;
+        v |= static_cast<uint64_t>(b & 0x7F) << s;
+        if (!(b & 0x80))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void C1ZadiX::NotizSchreiben(const std::vector<std::array<uint64_t, 2>> &keys, std::vector<uint8_t> &aus) {
+    // Each key after the one before, as a number whose two low bits say how: 0, the same first word and the second
+    // grown by the rest; 1, the first word grown by the rest and the second whole after it; 2, both words whole
+    // after it (a growth of 2^62 or more).
+    constexpr uint64_t kWeit = uint64_t{1} << 62;
+    aus.clear();
+    std::array<uint64_t, 2> vor{0, 0};
+    for (const std::array<uint64_t, 2> &k : keys) {
+        if (k[0] == vor[0] && k[1] - vor[1] < kWeit) {
+            Varint((k[1] - vor[1]) << 2, aus);
+        } else if (k[0] - vor[0] < kWeit) {
+            Varint((k[0] - vor[0]) << 2 | 1, aus);
+            Varint(k[1], aus);
+        } else {
+            Varint(2, aus);
+            Varint(k[0], aus);
+            Varint(k[1], aus);
+        }
+        vor = k;
+    }
+    aus.shrink_to_fit();
+}
+
+bool C1ZadiX::NotizHat(const std::vector<uint8_t> &notiz, const std::array<uint64_t, 2> &key) {
+    const uint8_t *p = notiz.data(), *ende = p + notiz.size();
+    std::array<uint64_t, 2> k{0, 0};
+    uint64_t v = 0;
+    while (p < ende && Varint(p, ende, v)) {
+        const uint64_t art = v & 3;
+        if (art == 0) {
+            k[1] += v >> 2;
+        } else if (art == 1) {
+            k[0] += v >> 2;
+            if (!Varint(p, ende, k[1]))
+                return false;
+        } else if (!(art == 2 && Varint(p, ende, k[0]) && Varint(p, ende, k[1]))) {
+            return false;
+        }
+        if (k == key)
+            return true;
+        if (key < k)
+            return false;
+    }
+    return false;
 }
 
 bool C1ZadiX::ZustandsSchluessel(int iKomb, const Kombination &k, std::string_view state,
@@ -854,7 +926,7 @@ void C1ZadiX::LinienNachtragen(int iStabzug, int iKomb, const std::string &state
     const int stufe = m_iStufe;
     m_iStufe = 0;
     for (const LinienOrt &o : m_LinienOrte) {
-        if (o.iStabzug != iStabzug || !std::binary_search(o.zustaende.begin(), o.zustaende.end(), key))
+        if (o.iStabzug != iStabzug || !NotizHat(o.zustaende, key))
             continue;
         int iStab = 0;
         double xs = 0.0;

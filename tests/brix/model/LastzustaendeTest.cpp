@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -1238,16 +1240,11 @@ TEST(Lastzustaende, BehalteneKombinationenWieFrische) {
     for (C1ZadiX::ZustandsAuswahl &a : auswahlen)
         a.nurGelesene = true;
     const std::vector<std::function<void(Kombination &)>> aenderungen = {
-        [](Kombination &c) { c.ksi[2] *= 1.5; },
-        [](Kombination &c) { std::swap(c.ga_o[1], c.ga_u[1]); },
-        [](Kombination &c) { c.ga_o[3] += 0.25; },
-        [](Kombination &c) { std::swap(c.Lf[1], c.Lf[2]); },
-        [](Kombination &c) { --c.Anz; },
-        [](Kombination &c) { ++c.Anz; },
-        [](Kombination &c) { c.Art = 3; },
-        [](Kombination &c) { c.Art = 2; },
-        [](Kombination &c) { c.KLED = 3; },
-        [](Kombination &c) { c.Lf[static_cast<size_t>(c.Anz)] = c.Lf[1]; },
+        [](Kombination &c) { c.ksi[2] *= 1.5; },   [](Kombination &c) { std::swap(c.ga_o[1], c.ga_u[1]); },
+        [](Kombination &c) { c.ga_o[3] += 0.25; }, [](Kombination &c) { std::swap(c.Lf[1], c.Lf[2]); },
+        [](Kombination &c) { --c.Anz; },           [](Kombination &c) { ++c.Anz; },
+        [](Kombination &c) { c.Art = 3; },         [](Kombination &c) { c.Art = 2; },
+        [](Kombination &c) { c.KLED = 3; },        [](Kombination &c) { c.Lf[static_cast<size_t>(c.Anz)] = c.Lf[1]; },
     };
     MusterBalken b;
     C1ZadiX &m = *b;
@@ -1407,4 +1404,38 @@ TEST(Lastzustaende, AusgelasseneZustaendeAendernDieWahlNicht) {
     // Most states are left out, not all.
     EXPECT_GT(gesamt, ganz / 3);
     EXPECT_LT(gesamt, ganz);
+}
+
+TEST(Lastzustaende, NotizFindetJedenSchluesselUndKeinenAnderen) {
+    // A location's notes against the sorted keys themselves: keys of one combination a few bits apart, new
+    // combinations, a second word that grows by 2^63 or more, the largest words and a key met twice.
+    std::vector<std::array<uint64_t, 2>> keys = {{uint64_t{3} << 32, 0},
+                                                 {uint64_t{3} << 32, 1},
+                                                 {uint64_t{3} << 32, 5},
+                                                 {uint64_t{3} << 32, 5},
+                                                 {uint64_t{3} << 32, uint64_t{1} << 63 | 7},
+                                                 {(uint64_t{3} << 32) | 1, 2},
+                                                 {uint64_t{1499} << 32, 0},
+                                                 {uint64_t{1499} << 32, ~uint64_t{0}},
+                                                 {~uint64_t{0}, ~uint64_t{0}}};
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 2000; ++i)
+        keys.push_back({static_cast<uint64_t>(rng() % 40) << 32, rng() % (uint64_t{1} << 15)});
+    std::sort(keys.begin(), keys.end());
+    std::vector<uint8_t> notiz;
+    C1ZadiX::NotizSchreiben(keys, notiz);
+    EXPECT_LT(notiz.size(), 4 * keys.size()) << "a few bytes a key";
+    for (const auto &k : keys)
+        ASSERT_TRUE(C1ZadiX::NotizHat(notiz, k)) << k[0] << " " << k[1];
+    for (int i = 0; i < 2000; ++i) {
+        const std::array<uint64_t, 2> k{static_cast<uint64_t>(rng() % 45) << 32, rng() % (uint64_t{1} << 16)};
+        EXPECT_EQ(C1ZadiX::NotizHat(notiz, k), std::binary_search(keys.begin(), keys.end(), k));
+    }
+    EXPECT_FALSE(C1ZadiX::NotizHat(notiz, {uint64_t{3} << 32, 2}));
+    std::vector<uint8_t> leer;
+    C1ZadiX::NotizSchreiben({}, leer);
+    EXPECT_FALSE(C1ZadiX::NotizHat(leer, {0, 0}));
+    // A cut note answers no for what it lost, and reads nothing past its end.
+    notiz.resize(notiz.size() / 2);
+    EXPECT_FALSE(C1ZadiX::NotizHat(notiz, {~uint64_t{0}, ~uint64_t{0}}));
 }
