@@ -721,8 +721,9 @@ protected:
         double x = 0.0;
         std::vector<uint8_t> zustaende;
     };
-    // The keys of the location being walked, before they are written.
+    // The keys of the location being walked, before they are written, and their bytes.
     std::vector<std::array<uint64_t, 2>> m_NotizArbeit;
+    std::vector<uint8_t> m_NotizBytes;
     bool m_bLinienNachtragen = false;
     std::vector<LinienOrt> m_LinienOrte;
     // The key of a state of combination k: its number and the bits of its pattern; false where they do not fit.

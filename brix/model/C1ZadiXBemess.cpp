@@ -814,7 +814,9 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         }
         if (!std::is_sorted(n.begin(), n.end()))
             std::sort(n.begin(), n.end());
-        NotizSchreiben(n, notiz->zustaende);
+        // Written into a buffer kept from location to location, then copied at its size.
+        NotizSchreiben(n, m_NotizBytes);
+        notiz->zustaende.assign(m_NotizBytes.begin(), m_NotizBytes.end());
     }
     m_BemessZustaende = std::move(zustaende);
     return r;
@@ -864,7 +866,6 @@ void C1ZadiX::NotizSchreiben(const std::vector<std::array<uint64_t, 2>> &keys, s
         }
         vor = k;
     }
-    aus.shrink_to_fit();
 }
 
 bool C1ZadiX::NotizHat(const std::vector<uint8_t> &notiz, const std::array<uint64_t, 2> &key) {
