@@ -162,6 +162,76 @@ void WegZuerst(const std::vector<V> &gs, std::vector<size_t> &gemischt, std::vec
         gemischt[j] = folge[j].second;
 }
 
+// Whether a point can still reach the quadrant s (up to tol) with at most r more per component.
+template <class V> struct Erreichbar {
+    const V &s, &tol;
+    template <class P> bool operator()(const P &p, const V &r) const {
+        for (size_t c = 0; c < std::tuple_size_v<V>; ++c)
+            if (s[c] != 0.0 && p.v[c] + r[c] < -tol[c])
+                return false;
+        return true;
+    }
+};
+
+// Splits the first n generators of g under the signs s (gs: signed): those that add in every compared component are
+// taken into start (setze(bits, i) marks one), those that take away in every one never, and the others (gemischt)
+// are walked, those that take away most first. rest[j] is what the mixed ones from j on can add at most, over
+// anfang.
+template <class V, class P, class Setze>
+void Einteilen(const std::vector<V> &g, size_t n, const V &s, const V &anfang, const Setze &setze, P &start,
+               std::vector<V> &gs, std::vector<size_t> &gemischt, std::vector<V> &rest,
+               std::vector<std::pair<double, size_t>> &folge) {
+    constexpr size_t D = std::tuple_size_v<V>;
+    gemischt.clear();
+    gs.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        bool plus = false, minus = false;
+        for (size_t c = 0; c < D; ++c) {
+            gs[i][c] = s[c] * g[i][c];
+            plus = plus || gs[i][c] > 0.0;
+            minus = minus || gs[i][c] < 0.0;
+        }
+        if (plus && minus) {
+            gemischt.push_back(i);
+        } else if (plus) {
+            for (size_t c = 0; c < D; ++c)
+                start.v[c] += gs[i][c];
+            setze(start.bits, i);
+        }
+    }
+    WegZuerst(gs, gemischt, folge);
+    rest.assign(gemischt.size() + 1, anfang);
+    for (size_t j = gemischt.size(); j-- > 0;)
+        for (size_t c = 0; c < D; ++c)
+            rest[j][c] = rest[j + 1][c] + std::max(0.0, gs[gemischt[j]][c]);
+}
+
+// One step of a walk: each point of front without and with the change x (setze marks it taken), those that can
+// still reach the quadrant with r; zweite, when given, marks the points that take it.
+template <class V, class P, class Setze>
+void Schritt(const std::vector<P> &front, const V &x, const V &r, const Erreichbar<V> &erreichbar, const Setze &setze,
+             std::vector<P> &neu, std::vector<char> *zweite) {
+    neu.clear();
+    if (zweite)
+        zweite->clear();
+    for (const P &p : front) {
+        if (erreichbar(p, r)) {
+            neu.push_back(p);
+            if (zweite)
+                zweite->push_back(0);
+        }
+        P q = p;
+        for (size_t c = 0; c < std::tuple_size_v<V>; ++c)
+            q.v[c] += x[c];
+        setze(q.bits);
+        if (erreichbar(q, r)) {
+            neu.push_back(q);
+            if (zweite)
+                zweite->push_back(1);
+        }
+    }
+}
+
 // The walk over the generators: those that add in every compared component are taken from the start, those that
 // take away in every one never, and each of the others doubles the front, which the filter thins (ausduennen with
 // a raster, 0: exact) and a point leaves once it cannot reach the quadrant even with all that is still to come.
@@ -183,38 +253,14 @@ void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, 
     P start{};
     for (size_t c = 0; c < D; ++c)
         start.v[c] = s[c] * basis[c];
-    gemischt.clear();
-    gs.resize(std::min<size_t>(g.size(), 128));
-    V spanne{}; // the largest change a pattern can make, per component
-    for (size_t i = 0; i < gs.size(); ++i) {
-        bool plus = false, minus = false;
-        for (size_t c = 0; c < D; ++c) {
-            gs[i][c] = s[c] * g[i][c];
-            plus = plus || gs[i][c] > 0.0;
-            minus = minus || gs[i][c] < 0.0;
-            spanne[c] += std::fabs(gs[i][c]);
-        }
-        if (plus && minus) {
-            gemischt.push_back(i);
-        } else if (plus) {
-            for (size_t c = 0; c < D; ++c)
-                start.v[c] += gs[i][c];
-            start.bits[i / 64] |= uint64_t{1} << (i % 64);
-        }
-    }
     std::vector<std::pair<double, size_t>> folge;
-    WegZuerst(gs, gemischt, folge);
-    // What the generators still to come can add at most, per component.
-    rest.assign(gemischt.size() + 1, V{});
-    for (size_t j = gemischt.size(); j-- > 0;)
+    const auto setzeBit = [](Bits &b, size_t i) { b[i / 64] |= uint64_t{1} << (i % 64); };
+    Einteilen(g, std::min<size_t>(g.size(), 128), s, V{}, setzeBit, start, gs, gemischt, rest, folge);
+    V spanne{}; // the largest change a pattern can make, per component
+    for (const V &x : gs)
         for (size_t c = 0; c < D; ++c)
-            rest[j][c] = rest[j + 1][c] + std::max(0.0, gs[gemischt[j]][c]);
-    const auto erreichbar = [&](const P &p, const V &r) {
-        for (size_t c = 0; c < D; ++c)
-            if (s[c] != 0.0 && p.v[c] + r[c] < -tol[c])
-                return false;
-        return true;
-    };
+            spanne[c] += std::fabs(x[c]);
+    const Erreichbar<V> erreichbar{s, tol};
     // Not even every generator that adds brings the start into the quadrant: no pattern lies there.
     if (!erreichbar(start, rest[0]))
         return;
@@ -225,22 +271,8 @@ void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, 
     // zweite: per point of neu whether it takes the generator of the step (the second list), the first not.
     for (size_t j = 0; j < gemischt.size() && !front.empty(); ++j) {
         const size_t i = gemischt[j];
-        neu.clear();
-        zweite.clear();
-        for (const P &p : front) {
-            if (erreichbar(p, rest[j + 1])) {
-                neu.push_back(p);
-                zweite.push_back(0);
-            }
-            P q = p;
-            for (size_t c = 0; c < D; ++c)
-                q.v[c] += gs[i][c];
-            q.bits[i / 64] |= uint64_t{1} << (i % 64);
-            if (erreichbar(q, rest[j + 1])) {
-                neu.push_back(q);
-                zweite.push_back(1);
-            }
-        }
+        Schritt(
+            front, gs[i], rest[j + 1], erreichbar, [i, &setzeBit](Bits &b) { setzeBit(b, i); }, neu, &zweite);
         ausduennen(neu, raster, &zweite);
         while (neu.size() > grenze) {
             for (size_t c = 0; c < D; ++c)
@@ -274,37 +306,12 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
     // The shared load cases: those that add in every compared component are taken, those that take away never;
     // rest[j] is what the mixed ones from j on can add at most.
     Punkt kernStart{};
-    std::vector<Vektor> &gs = a.gs;
+    std::vector<Vektor> &gs = a.gs, &rest = a.rest;
     std::vector<size_t> &gemischt = a.gemischt;
-    gs.resize(kern.size());
-    gemischt.clear();
-    for (size_t i = 0; i < kern.size(); ++i) {
-        bool plus = false, minus = false;
-        for (size_t c = 0; c < 3; ++c) {
-            gs[i][c] = s[c] * kern[i][c];
-            plus = plus || gs[i][c] > 0.0;
-            minus = minus || gs[i][c] < 0.0;
-        }
-        if (plus && minus) {
-            gemischt.push_back(i);
-        } else if (plus) {
-            for (size_t c = 0; c < 3; ++c)
-                kernStart.v[c] += gs[i][c];
-            setze(kernStart.bits, kernLf[i]);
-        }
-    }
-    WegZuerst(gs, gemischt, a.folge);
-    std::vector<Vektor> &rest = a.rest;
-    rest.assign(gemischt.size() + 1, Vektor{});
-    for (size_t j = gemischt.size(); j-- > 0;)
-        for (size_t c = 0; c < 3; ++c)
-            rest[j][c] = rest[j + 1][c] + std::max(0.0, gs[gemischt[j]][c]);
-    const auto erreichbar = [&](const Punkt &p, const Vektor &r) {
-        for (size_t c = 0; c < 3; ++c)
-            if (s[c] != 0.0 && p.v[c] + r[c] < -tol[c])
-                return false;
-        return true;
-    };
+    Einteilen(
+        kern, kern.size(), s, Vektor{}, [&](Bits &b, size_t i) { setze(b, kernLf[i]); }, kernStart, gs, gemischt, rest,
+        a.folge);
+    const Erreichbar<Vektor> erreichbar{s, tol};
     // Each member's own load cases walked alone, its points tagged with its place (bits above 80), and all members'
     // fronts together: of equal points the lowest member's stays.
     std::vector<Punkt> &alle = a.familienFront;
@@ -322,43 +329,16 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
         start.bits[1] |= f.ohne[1] | static_cast<uint64_t>(m) << 16;
         for (size_t c = 0; c < 3; ++c)
             start.v[c] += s[c] * (kernBasis[c] + f.basis[c]);
-        eigene.resize(f.g.size());
-        eigenGemischt.clear();
-        for (size_t i = 0; i < f.g.size(); ++i) {
-            bool plus = false, minus = false;
-            for (size_t c = 0; c < 3; ++c) {
-                eigene[i][c] = s[c] * f.g[i][c];
-                plus = plus || eigene[i][c] > 0.0;
-                minus = minus || eigene[i][c] < 0.0;
-            }
-            if (plus && minus) {
-                eigenGemischt.push_back(i);
-            } else if (plus) {
-                for (size_t c = 0; c < 3; ++c)
-                    start.v[c] += eigene[i][c];
-                setze(start.bits, f.lf[i]);
-            }
-        }
-        eigenRest.assign(eigenGemischt.size() + 1, rest[0]);
-        for (size_t j = eigenGemischt.size(); j-- > 0;)
-            for (size_t c = 0; c < 3; ++c)
-                eigenRest[j][c] = eigenRest[j + 1][c] + std::max(0.0, eigene[eigenGemischt[j]][c]);
+        Einteilen(
+            f.g, f.g.size(), s, rest[0], [&](Bits &b, size_t i) { setze(b, f.lf[i]); }, start, eigene, eigenGemischt,
+            eigenRest, a.folge);
         if (!erreichbar(start, eigenRest[0]))
             continue;
         front.assign(1, start);
         for (size_t j = 0; j < eigenGemischt.size() && !front.empty(); ++j) {
             const size_t i = eigenGemischt[j];
-            neu.clear();
-            for (const Punkt &p : front) {
-                if (erreichbar(p, eigenRest[j + 1]))
-                    neu.push_back(p);
-                Punkt q = p;
-                for (size_t c = 0; c < 3; ++c)
-                    q.v[c] += eigene[i][c];
-                setze(q.bits, f.lf[i]);
-                if (erreichbar(q, eigenRest[j + 1]))
-                    neu.push_back(q);
-            }
+            Schritt(
+                front, eigene[i], eigenRest[j + 1], erreichbar, [&](Bits &b) { setze(b, f.lf[i]); }, neu, nullptr);
             // A member's own front is thinned with all the others' below; only a long one is thinned on the way.
             if (neu.size() > 64) {
                 Ausduennen(neu, Vektor{}, a);
@@ -377,22 +357,8 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
     std::vector<char> &zweite = a.zweite;
     for (size_t j = 0; j < gemischt.size() && !front.empty(); ++j) {
         const size_t i = gemischt[j];
-        neu.clear();
-        zweite.clear();
-        for (const Punkt &p : front) {
-            if (erreichbar(p, rest[j + 1])) {
-                neu.push_back(p);
-                zweite.push_back(0);
-            }
-            Punkt q = p;
-            for (size_t c = 0; c < 3; ++c)
-                q.v[c] += gs[i][c];
-            setze(q.bits, kernLf[i]);
-            if (erreichbar(q, rest[j + 1])) {
-                neu.push_back(q);
-                zweite.push_back(1);
-            }
-        }
+        Schritt(
+            front, gs[i], rest[j + 1], erreichbar, [&](Bits &b) { setze(b, kernLf[i]); }, neu, &zweite);
         Ausduennen<true>(neu, Vektor{}, a, &zweite);
         if (neu.size() > grenze)
             return false;
