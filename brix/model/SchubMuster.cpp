@@ -616,6 +616,31 @@ bool GanzUebertroffen(const schubmuster::Gehaltene &gehalten, int art, const sch
 
 namespace {
 
+// A load case's part of the forces direction r (0: z, 1: y) reads: its favourable sum b (factor u) and its change x
+// (factor difference d) of the shear at the point, the shear at the other section and the torsion.
+void Glied(const std::array<double, 5> &v, size_t r, double u, double d, Vektor &b, Vektor &x) {
+    b = {v[r] * u, v[3 + r] * u, v[2] * u};
+    x = {v[r] * d, v[3 + r] * d, v[2] * d};
+}
+
+// Calls f with the signs of each sign quadrant the patterns can reach: a component no load case moves (bewegt 0) is
+// not compared, and a quadrant that the largest (hoch) or smallest (tief) value of a component misses by more than
+// tol holds no pattern.
+template <class F>
+void Quadranten(const Vektor &bewegt, const Vektor &hoch, const Vektor &tief, const Vektor &tol, const F &f) {
+    for (int q = 0; q < 8; ++q) {
+        Vektor q8{0.0, 0.0, 0.0};
+        bool doppelt = false, leer = false;
+        for (size_t c = 0; c < 3; ++c) {
+            q8[c] = (q >> c & 1) ? -bewegt[c] : bewegt[c];
+            doppelt = doppelt || (bewegt[c] == 0.0 && (q >> c & 1));
+            leer = leer || (q8[c] > 0.0 && hoch[c] < -tol[c]) || (q8[c] < 0.0 && tief[c] > tol[c]);
+        }
+        if (!(doppelt || leer) && !f(q8))
+            return;
+    }
+}
+
 // The alternative group of load case lf's action (0: none).
 int Gruppe(const C1ZadiX &m, size_t lf) {
     const int e = m.m_Komb.GetLfEinwirkung(static_cast<int>(lf));
@@ -751,11 +776,6 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             if ((r == 0 && !z) || (r == 1 && !y))
                 continue;
             const size_t ri = static_cast<size_t>(r);
-            const auto glied = [&](size_t lf, double u, double d, Vektor &b, Vektor &x) {
-                const auto &v = wert[lf];
-                b = {v[ri] * u, v[3 + ri] * u, v[2] * u};
-                x = {v[ri] * d, v[3 + ri] * d, v[2] * d};
-            };
             // The shared load cases, from the first member (every member has them with the same factors).
             const schubmuster::Arbeit::Glieder &g0 = schubmuster::KombinationsGlieder(m, mitglieder.front(), arbeit);
             kern.clear();
@@ -766,7 +786,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 if (Gruppe(m, g0.lf[j]) != 0)
                     continue;
                 Vektor b, x;
-                glied(g0.lf[j], g0.u[j], g0.d[j], b, x);
+                Glied(wert[g0.lf[j]], ri, g0.u[j], g0.d[j], b, x);
                 for (size_t c = 0; c < 3; ++c) {
                     kernBasis[c] += b[c];
                     kernTol[c] += std::fabs(b[c]) + std::fabs(x[c]);
@@ -797,7 +817,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     if (Gruppe(m, gl.lf[j]) == 0)
                         continue;
                     Vektor b, x;
-                    glied(gl.lf[j], gl.u[j], gl.d[j], b, x);
+                    Glied(wert[gl.lf[j]], ri, gl.u[j], gl.d[j], b, x);
                     for (size_t c = 0; c < 3; ++c) {
                         fg.basis[c] += b[c];
                         t[c] += std::fabs(b[c]) + std::fabs(x[c]);
@@ -821,24 +841,18 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             }
             if (!generatoren)
                 continue;
-            for (int q = 0; q < 8; ++q) {
-                Vektor q8{0.0, 0.0, 0.0};
-                bool doppelt = false, leer = false;
-                for (size_t c = 0; c < 3; ++c) {
-                    q8[c] = (q >> c & 1) ? -bewegt[c] : bewegt[c];
-                    doppelt = doppelt || (bewegt[c] == 0.0 && (q >> c & 1));
-                    leer = leer || (q8[c] > 0.0 && hoch[c] < -tol[c]) || (q8[c] < 0.0 && tief[c] > tol[c]);
-                }
-                if (doppelt || leer)
-                    continue;
-                if (!schubmuster::FamilienMuster(kern, kernLf, kernBasis, familienGlieder, q8, tol, kFamilienGrenze,
-                                                 familienFront, arbeit)) {
-                    for (const int k : mitglieder)
-                        familienMuster[static_cast<size_t>(k)].clear();
-                    return false;
-                }
+            bool passt = true;
+            Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
+                passt = schubmuster::FamilienMuster(kern, kernLf, kernBasis, familienGlieder, q8, tol, kFamilienGrenze,
+                                                    familienFront, arbeit);
                 for (const auto &[i, bits] : familienFront)
                     familienMuster[static_cast<size_t>(mitglieder[i])].push_back(bits);
+                return passt;
+            });
+            if (!passt) {
+                for (const int k : mitglieder)
+                    familienMuster[static_cast<size_t>(k)].clear();
+                return false;
             }
         }
         return true;
@@ -869,10 +883,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             Vektor basis{0.0, 0.0, 0.0}, tol{0.0, 0.0, 0.0};
             Bits ohne{0, 0}; // load cases that move none of the forces read here: unfavourable
             for (size_t j = 0; j < gl.lf.size(); ++j) {
-                const auto &v = wert[gl.lf[j]];
-                const size_t ri = static_cast<size_t>(r);
-                const Vektor b{v[ri] * gl.u[j], v[3 + ri] * gl.u[j], v[2] * gl.u[j]};
-                const Vektor x{v[ri] * gl.d[j], v[3 + ri] * gl.d[j], v[2] * gl.d[j]};
+                Vektor b, x;
+                Glied(wert[gl.lf[j]], static_cast<size_t>(r), gl.u[j], gl.d[j], b, x);
                 for (size_t c = 0; c < 3; ++c) {
                     basis[c] += b[c];
                     tol[c] += std::fabs(b[c]) + std::fabs(x[c]);
@@ -897,16 +909,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     bewegt[c] = bewegt[c] != 0.0 || x[c] != 0.0 ? 1.0 : 0.0;
                     (x[c] > 0.0 ? hoch : tief)[c] += x[c];
                 }
-            for (int q = 0; q < 8; ++q) {
-                Vektor q8{0.0, 0.0, 0.0};
-                bool doppelt = false, leer = false;
-                for (size_t c = 0; c < 3; ++c) {
-                    q8[c] = (q >> c & 1) ? -bewegt[c] : bewegt[c];
-                    doppelt = doppelt || (bewegt[c] == 0.0 && (q >> c & 1));
-                    leer = leer || (q8[c] > 0.0 && hoch[c] < -tol[c]) || (q8[c] < 0.0 && tief[c] > tol[c]);
-                }
-                if (doppelt || leer)
-                    continue;
+            Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
                 schubmuster::ParetoMuster(g, basis, q8, tol, muster, kFrontGrenze, arbeit);
                 for (const Bits &bits : muster) {
                     Bits lfs = ohne;
@@ -916,7 +919,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                             Setze(lfs, lfVon[64 * w + static_cast<size_t>(__builtin_ctzll(b))]);
                     kandidaten.push_back(lfs);
                 }
-            }
+                return true;
+            });
         }
         if (k == auch.first)
             kandidaten.push_back(Wahl(gl, auch.second));
