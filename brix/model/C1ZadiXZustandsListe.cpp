@@ -403,10 +403,6 @@ private:
     std::vector<Muster> masken;
 };
 
-// The ultimate states a list holds so far, as the bending choice groups them (situation, N to 0.001 kN, with the
-// free polygon the signs of My and Mz): per group the convex outline of their (My, Mz), and over all of them the
-// extremes of the forces N … Mz. A combination all of whose states lie inside the outline of their group by a
-// margin far above the choice's tolerance, and within the extremes, cannot add to either: it may be left out.
 // The ultimate states a list keeps, as the bending choice groups them (situation, N to 0.001 kN, with the free
 // polygon the signs of My and Mz), and the extremes of their forces N … Mz. A later state whose forces lie within
 // those extremes and whose (My, Mz) equals a point its group keeps, or lies inside the octagon of the group's

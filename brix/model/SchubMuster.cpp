@@ -314,7 +314,7 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
     const Erreichbar<Vektor> erreichbar{s, tol};
     // Each member's own load cases walked alone, its points tagged with its place (bits above 80), and all members'
     // fronts together: of equal points the lowest member's stays.
-    std::vector<Punkt> &alle = a.familienFront;
+    std::vector<Punkt> &alle = a.mitgliederPunkte;
     alle.clear();
     std::vector<Punkt> &front = a.front, &neu = a.neu;
     std::vector<Vektor> eigene;

@@ -81,7 +81,7 @@ struct Arbeit {
     std::vector<std::vector<int>> familien;
     // Per combination number the front patterns its family gave at the location (load cases unfavourable).
     std::vector<std::vector<Bits>> familienMuster;
-    std::vector<Punkt> familienFront;
+    std::vector<Punkt> mitgliederPunkte; // every member's front together
     std::vector<std::pair<double, size_t>> folge;
 };
 
