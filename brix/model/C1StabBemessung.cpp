@@ -137,7 +137,7 @@ int C1Stab::Bemessung(int) {
         int t = 0;
         int stufe = 0;
         bool liste = false;
-        std::vector<C1ZadiX::Lastzustand> zustaende;
+        C1ZadiX::NachlaufListe zustaende;
     };
     std::vector<Gang> gaenge;
     // The post-run's per-combination tables are made anew in each pass.
@@ -175,9 +175,10 @@ int C1Stab::Bemessung(int) {
             t = std::max(m.GetAuflagerTyp(knot, 1), m.GetAuflagerTyp(knot, 2));
         int bem = 0;
         symmetrisch = polygon && m.m_BiegeAuswahl && DoppeltSymmetrisch(o.x);
-        // Without redistribution and minimum moment here the post-run reads none of the walk's states.
-        m.m_bBiegeInnenAuslassen =
-            m.m_BiegeAuswahl && !(m_bUmgelagert && (NimmtTeil(1) || NimmtTeil(2))) && !MindestMomentMoeglich(o);
+        // A minimum or redistributed moment here has the post-run read the walk's states; with redistribution,
+        // those of the list too.
+        m.m_bNachlaufZustaende = MindestMomentMoeglich(o) || NimmtTeil(1) || NimmtTeil(2);
+        m.m_bBiegeInnenAuslassen = m.m_BiegeAuswahl && !(m_bUmgelagert && (NimmtTeil(1) || NimmtTeil(2)));
         m.m_bBiegePolygon = polygon;
         m.BemessOrtX(1, modus, 1, 1, &req, 1, t, &bem);
         req.Feldy = req.Feldz = o.iFeld;
@@ -189,7 +190,7 @@ int C1Stab::Bemessung(int) {
             g.stufe = m.m_iStufe;
             g.liste = MindestMomentMoeglich(o);
             if (g.liste)
-                g.zustaende = m.BemessteZustaende();
+                g.zustaende = m.NachlaufZustaendeNehmen();
             continue;
         }
         BemessungsNachlauf(o, t);
@@ -204,7 +205,7 @@ int C1Stab::Bemessung(int) {
         m_pKEST->SetProgress(0);
         m.m_iStufe = g.stufe;
         if (g.liste)
-            m.BemessteZustaendeSetzen(std::move(g.zustaende));
+            m.NachlaufZustaendeSetzen(std::move(g.zustaende));
         BemessungsNachlauf(g.o, g.t);
         m.SetOrt(1, g.o);
     }
@@ -1504,12 +1505,12 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
         return n == 1;
     };
     // The states the design at the location designed; their forces are taken here, at the location.
-    const std::vector<C1ZadiX::Lastzustand> &zustaende = m.BemessteZustaende();
+    const C1ZadiX::NachlaufListe &zustaende = m.NachlaufZustaende();
     std::vector<OrtZustand> zustand;
     std::vector<char> aussergewoehnlich, mitMindest;
     UmlagerungsLastfaelle umlY, umlZ;
-    zustand.reserve(zustaende.size());
-    aussergewoehnlich.reserve(zustaende.size());
+    zustand.reserve(zustaende.Anzahl());
+    aussergewoehnlich.reserve(zustaende.Anzahl());
     // Where no face was lowered, only the states that take a minimum moment can ask for more steel.
     const bool nurMindest = std::none_of(neu, neu + 4, [](bool n) { return n; });
     const auto nimm = [&](int k, const std::string &state) {
@@ -1534,11 +1535,14 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
         s.Mz = MitMindestMoment(Mz, MMz);
         mitMindest.back() = s.My != My || s.Mz != Mz;
     };
-    for (const C1ZadiX::Lastzustand &z : zustaende) {
-        const int a = art(z.iKomb);
-        if ((a != 1 && a != 2 && a != 6) || ohneBemessung(z.iKomb))
+    std::string text;
+    for (size_t i = 0; i < zustaende.Anzahl(); ++i) {
+        const int k = zustaende.Komb(i);
+        const int a = art(k);
+        if ((a != 1 && a != 2 && a != 6) || ohneBemessung(k))
             continue;
-        nimm(z.iKomb, z.state);
+        zustaende.Text(i, text);
+        nimm(k, text);
     }
     // The states taken, by combination.
     std::vector<std::vector<size_t>> nachKomb(static_cast<size_t>(std::max(m.m_Komb.mKombAnz, 0)) + 1);

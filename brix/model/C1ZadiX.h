@@ -285,6 +285,8 @@ public:
         bool zuletzt = false;
         // Out: the number of states left out.
         int ausgelassen = 0;
+        // Out: per state left out, in order, the number of states the list keeps before it.
+        std::vector<uint32_t> stellen;
     };
     struct ZustandsAuswahl {
         std::vector<int> ecken = {7, 11, 12};
@@ -317,8 +319,39 @@ public:
     void LastfallWerteAmStab(int iStab, int lf, double x, double w[12]) { LastfallWerte(true, iStab, lf, x, 1, 1, w); }
     // The load states the last BemessOrtX designed, in its order.
     const std::vector<Lastzustand> &BemessteZustaende() const { return m_BemessZustaende; }
-    // Gives the list back that BemessOrtX left for a location, when its post-run comes after other locations' walks.
-    void BemessteZustaendeSetzen(std::vector<Lastzustand> zustaende) { m_BemessZustaende = std::move(zustaende); }
+    // The states a location's walk met, as its post-run reads them: per state its combination and text, in the
+    // walk's order, those the list left out among them. A text of 80 entries '0' or '1' is kept as 80 bits.
+    class NachlaufListe {
+    public:
+        void Leeren() {
+            m_Eintraege.clear();
+            m_Ganz.clear();
+        }
+        void Dazu(int iKomb, std::string_view state);
+        // A state of combination k left out of the list: its pattern (bit Anz − i set where entry i is favourable).
+        void DazuMuster(int iKomb, const Kombination &k, const std::array<uint64_t, 2> &muster);
+        size_t Anzahl() const { return m_Eintraege.size(); }
+        int Komb(size_t i) const { return m_Eintraege[i].iKomb; }
+        // The text of state i, into state.
+        void Text(size_t i, std::string &state) const;
+
+    private:
+        static constexpr size_t kStellen = 80;
+        struct Eintrag {
+            int iKomb = 0;
+            int ganz = -1; // index in m_Ganz, or -1 when bits holds the text
+            std::array<uint64_t, 2> bits{};
+        };
+        std::vector<Eintrag> m_Eintraege;
+        std::vector<std::string> m_Ganz;
+    };
+    // Set by the caller for a location whose post-run reads the states of its walk: BemessOrtX then leaves them in
+    // NachlaufZustaende, also those its list left out.
+    bool m_bNachlaufZustaende = false;
+    const NachlaufListe &NachlaufZustaende() const { return m_NachlaufZustaende; }
+    // Takes that list over, for a post-run after other locations' walks, and gives it back.
+    NachlaufListe NachlaufZustaendeNehmen() { return std::exchange(m_NachlaufZustaende, {}); }
+    void NachlaufZustaendeSetzen(NachlaufListe liste) { m_NachlaufZustaende = std::move(liste); }
     // The same into liste, whose memory is used again (a caller asking at every point keeps one).
     void GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,
                                std::vector<Lastzustand> &liste);
@@ -370,7 +403,7 @@ public:
     // location's (their My, Mz and N; 1 marks the accidental situation) as those that can govern the steel. The
     // others keep the location as it is; their state lines get every point, the faces Asu and Aso left open (NaN).
     std::function<std::vector<size_t>(const std::vector<OrtZustand> &, const std::vector<char> &)> m_BiegeAuswahl;
-    // Set by the caller for a location whose post-run reads no state list (no redistribution, no minimum moment):
+    // Set by the caller for a location whose post-run reads no state list but NachlaufZustaende (no redistribution):
     // with m_BiegeAuswahl and the lines noted, BemessOrtX lets its list leave out the ultimate states that cannot
     // govern (InnenAuslassen); m_bBiegePolygon says whether m_BiegeAuswahl groups by the moments' signs.
     bool m_bBiegeInnenAuslassen = false;
@@ -675,6 +708,7 @@ protected:
                         const double w[12]) const;
     // The load states BemessOrtX designed last: their memory serves the next location.
     std::vector<Lastzustand> m_BemessZustaende;
+    NachlaufListe m_NachlaufZustaende;
     // The directions of the last arrangements of unit generators the state list met, keyed by the generators'
     // bits: locations and combinations whose generators point the same ways share them.
     struct Anordnung {

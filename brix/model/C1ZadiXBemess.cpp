@@ -818,8 +818,65 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         NotizSchreiben(n, m_NotizBytes);
         notiz->zustaende.assign(m_NotizBytes.begin(), m_NotizBytes.end());
     }
+    // The post-run's list: the walk's states in order, those left out at their places.
+    m_NachlaufZustaende.Leeren();
+    if (m_bNachlaufZustaende) {
+        const size_t aus = innen ? innen->stellen.size() : 0;
+        size_t j = 0;
+        for (size_t i = 0; i <= zustaende.size(); ++i) {
+            for (; j < aus && innen->stellen[j] == i; ++j) {
+                const std::array<uint64_t, 2> &key = innen->schluessel[j];
+                const int k = static_cast<int>(key[0] >> 32);
+                m_NachlaufZustaende.DazuMuster(k, m_Komb.m_Kombination.at(static_cast<size_t>(k)),
+                                               {key[0] & 0xffffffffu, key[1]});
+            }
+            if (i < zustaende.size())
+                m_NachlaufZustaende.Dazu(zustaende[i].iKomb, zustaende[i].state);
+        }
+    }
     m_BemessZustaende = std::move(zustaende);
     return r;
+}
+
+void C1ZadiX::NachlaufListe::Dazu(int iKomb, std::string_view state) {
+    Eintrag e;
+    e.iKomb = iKomb;
+    bool bits = state.size() == kStellen;
+    for (size_t i = 0; i < kStellen && bits; ++i) {
+        bits = state[i] == '0' || state[i] == '1';
+        e.bits[i / 64] |= static_cast<uint64_t>(state[i] == '1') << (i % 64);
+    }
+    if (!bits) {
+        e.ganz = static_cast<int>(m_Ganz.size());
+        m_Ganz.emplace_back(state);
+    }
+    m_Eintraege.push_back(e);
+}
+
+void C1ZadiX::NachlaufListe::DazuMuster(int iKomb, const Kombination &k, const std::array<uint64_t, 2> &muster) {
+    // The text as the list writes it: entry by entry, a later entry of a load case over an earlier one.
+    Eintrag e;
+    e.iKomb = iKomb;
+    for (int i = 1; i <= k.Anz; ++i) {
+        const size_t lf = static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)));
+        const int p = k.Anz - i;
+        const bool guenstig = (muster[p < 64 ? 1 : 0] >> (p % 64) & 1) != 0;
+        const uint64_t bit = uint64_t{1} << (lf % 64);
+        e.bits.at(lf / 64) = guenstig ? e.bits[lf / 64] & ~bit : e.bits[lf / 64] | bit;
+    }
+    m_Eintraege.push_back(e);
+}
+
+void C1ZadiX::NachlaufListe::Text(size_t i, std::string &state) const {
+    const Eintrag &e = m_Eintraege[i];
+    if (e.ganz >= 0) {
+        state = m_Ganz[static_cast<size_t>(e.ganz)];
+        return;
+    }
+    state.assign(kStellen, '0');
+    for (size_t w = 0; w < 2; ++w)
+        for (uint64_t b = e.bits[w]; b != 0; b &= b - 1)
+            state[64 * w + static_cast<size_t>(__builtin_ctzll(b))] = '1';
 }
 
 namespace {

@@ -841,6 +841,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     bool alleBemessen = true;
     if (innen) {
         innen->schluessel.clear();
+        innen->stellen.clear();
         innen->zuletzt = false;
         innen->ausgelassen = 0;
         pruefung.emplace(innen->polygon);
@@ -1084,6 +1085,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 innen->zuletzt = true;
                 ++innen->ausgelassen;
                 --anz;
+                innen->stellen.push_back(static_cast<uint32_t>(anz));
                 return true;
             };
             // A state the walk takes that stays on the list.
@@ -1130,6 +1132,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
         ZustandsAuswahl ganz = auswahl;
         ganz.innen = nullptr;
         innen->schluessel.clear();
+        innen->stellen.clear();
         innen->zuletzt = false;
         innen->ausgelassen = 0;
         GetSchnittgrKombListe(iStab, x, aux1, aux2, ganz, liste);

@@ -1439,3 +1439,71 @@ TEST(Lastzustaende, NotizFindetJedenSchluesselUndKeinenAnderen) {
     notiz.resize(notiz.size() / 2);
     EXPECT_FALSE(C1ZadiX::NotizHat(notiz, {~uint64_t{0}, ~uint64_t{0}}));
 }
+
+TEST(Lastzustaende, NachlaufListeGibtJedenTextWieDieListeIhnSchreibt) {
+    // The post-run's list keeps a state left out as its pattern: its text must be the one the walk names that
+    // pattern by (ZustandsTextIn, sub-combination pattern + 1), also where a load case is named twice (the last entry
+    // decides) and past 64 entries (the key of the text gives the pattern back).
+    std::mt19937_64 rng(11);
+    struct Fall {
+        int anz;
+        bool doppelt;
+    };
+    for (const Fall f : {Fall{1, false}, Fall{12, false}, Fall{12, true}, Fall{62, false}, Fall{70, false}}) {
+        Kombination k;
+        k.Anz = f.anz;
+        std::vector<int> lf(80);
+        for (int i = 0; i < 80; ++i)
+            lf[static_cast<size_t>(i)] = i;
+        std::shuffle(lf.begin(), lf.end(), rng);
+        for (int i = 1; i <= k.Anz; ++i)
+            k.Lf[static_cast<size_t>(i)] = lf[static_cast<size_t>(i - 1)];
+        if (f.doppelt)
+            k.Lf[static_cast<size_t>(k.Anz)] = k.Lf[1];
+        C1ZadiX::NachlaufListe liste;
+        std::vector<std::array<uint64_t, 2>> muster;
+        for (int r = 0; r < 40; ++r) {
+            const uint64_t lo = f.anz >= 64 ? rng() : rng() & ((uint64_t{1} << f.anz) - 1);
+            const uint64_t hi = f.anz > 64 ? rng() & ((uint64_t{1} << (f.anz - 64)) - 1) : 0;
+            muster.push_back({hi, lo});
+            liste.DazuMuster(r + 1, k, muster.back());
+        }
+        ASSERT_EQ(liste.Anzahl(), muster.size());
+        std::string text;
+        for (size_t r = 0; r < muster.size(); ++r) {
+            EXPECT_EQ(liste.Komb(r), static_cast<int>(r) + 1);
+            liste.Text(r, text);
+            if (f.anz < 63) {
+                EXPECT_EQ(text, C1ZadiX::ZustandsText(k, static_cast<int64_t>(muster[r][1]) + 1)) << f.anz;
+            } else {
+                // Each load case once: entry i favourable ('0') where bit Anz − i is set, no other load case named.
+                ASSERT_EQ(text.size(), 80u);
+                EXPECT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '0') +
+                                           std::count(text.begin(), text.end(), '1')),
+                          80);
+                int eins = 0;
+                for (int i = 1; i <= k.Anz; ++i) {
+                    const int p = k.Anz - i;
+                    const bool guenstig = (muster[r][p < 64 ? 1 : 0] >> (p % 64) & 1) != 0;
+                    EXPECT_EQ(text[static_cast<size_t>(k.Lf[static_cast<size_t>(i)])], guenstig ? '0' : '1');
+                    eins += !guenstig;
+                }
+                EXPECT_EQ(std::count(text.begin(), text.end(), '1'), eins);
+            }
+        }
+    }
+    // A state the walk kept keeps its text, also one of other characters or length.
+    C1ZadiX::NachlaufListe liste;
+    const std::string eins = std::string(40, '1') + std::string(40, '0');
+    const std::string zwei = "1020" + std::string(76, '0');
+    const std::string kurz = "1101";
+    for (const std::string *t : {&eins, &zwei, &kurz})
+        liste.Dazu(7, *t);
+    std::string text;
+    for (size_t i = 0; i < 3; ++i) {
+        liste.Text(i, text);
+        const std::array<const std::string *, 3> texte = {&eins, &zwei, &kurz};
+        EXPECT_EQ(text, *texte[i]);
+        EXPECT_EQ(liste.Komb(i), 7);
+    }
+}
