@@ -881,12 +881,14 @@ void C1ZadiX::NachlaufListe::Text(size_t i, std::string &state) const {
 
 namespace {
 
-void Varint(uint64_t v, std::vector<uint8_t> &aus) {
+// Writes v seven bits a byte, low bits first, a set high bit where more follow; at most ten bytes.
+[[gnu::always_inline]] inline uint8_t *Varint(uint64_t v, uint8_t *aus) {
     while (v >= 0x80) {
-        aus.push_back(static_cast<uint8_t>(v | 0x80));
+        *aus++ = static_cast<uint8_t>(v | 0x80);
         v >>= 7;
     }
-    aus.push_back(static_cast<uint8_t>(v));
+    *aus++ = static_cast<uint8_t>(v);
+    return aus;
 }
 
 // Reads a number Varint wrote at p (before ende); false past the end or for more than 64 bits.
@@ -908,21 +910,30 @@ void C1ZadiX::NotizSchreiben(const std::vector<std::array<uint64_t, 2>> &keys, s
     // grown by the rest; 1, the first word grown by the rest and the second whole after it; 2, both words whole
     // after it (a growth of 2^62 or more).
     constexpr uint64_t kWeit = uint64_t{1} << 62;
+    // Written into a block on the stack, moved over whenever it may not hold the next key (three numbers of ten
+    // bytes at most).
     aus.clear();
+    std::array<uint8_t, 4096> block;
+    uint8_t *p = block.data();
     std::array<uint64_t, 2> vor{0, 0};
     for (const std::array<uint64_t, 2> &k : keys) {
+        if (p > block.data() + block.size() - 30) {
+            aus.insert(aus.end(), block.data(), p);
+            p = block.data();
+        }
         if (k[0] == vor[0] && k[1] - vor[1] < kWeit) {
-            Varint((k[1] - vor[1]) << 2, aus);
+            p = Varint((k[1] - vor[1]) << 2, p);
         } else if (k[0] - vor[0] < kWeit) {
-            Varint((k[0] - vor[0]) << 2 | 1, aus);
-            Varint(k[1], aus);
+            p = Varint((k[0] - vor[0]) << 2 | 1, p);
+            p = Varint(k[1], p);
         } else {
-            Varint(2, aus);
-            Varint(k[0], aus);
-            Varint(k[1], aus);
+            p = Varint(2, p);
+            p = Varint(k[0], p);
+            p = Varint(k[1], p);
         }
         vor = k;
     }
+    aus.insert(aus.end(), block.data(), p);
 }
 
 bool C1ZadiX::NotizHat(const std::vector<uint8_t> &notiz, const std::array<uint64_t, 2> &key) {
