@@ -416,9 +416,17 @@ public:
     void LinienNurNachtragen(bool an);
     void LinienNachtragen(int iStabzug, int iKomb, const std::string &state);
     // Writes ascending state keys each as its difference to the one before (a location's notes); NotizHat says
-    // whether key is among them.
-    static void NotizSchreiben(const std::vector<std::array<uint64_t, 2>> &keys, std::vector<uint8_t> &aus);
-    static bool NotizHat(const std::vector<uint8_t> &notiz, const std::array<uint64_t, 2> &key);
+    // whether key is among them. Marks, when asked for, hold every kNotizMarke-th key and where the key after it
+    // begins: NotizHat then reads from the last mark not above key.
+    struct NotizMarke {
+        std::array<uint64_t, 2> key;
+        uint32_t stelle;
+    };
+    static constexpr size_t kNotizMarke = 256;
+    static void NotizSchreiben(const std::vector<std::array<uint64_t, 2>> &keys, std::vector<uint8_t> &aus,
+                               std::vector<NotizMarke> *marken = nullptr);
+    static bool NotizHat(const std::vector<uint8_t> &notiz, const std::array<uint64_t, 2> &key,
+                         const std::vector<NotizMarke> *marken = nullptr);
     // Shares of the partial sections per force component (N, Qy, Qz, Mx, My, Mz).
     void CalcTeilSchnittgr(int iStabzug, double x, std::array<std::array<double, 3>, 6> &anteile, double *w1,
                            double *w2, double *w3, double *w4, double *w5);
@@ -754,6 +762,7 @@ protected:
         int iStabzug = 0;
         double x = 0.0;
         std::vector<uint8_t> zustaende;
+        std::vector<NotizMarke> marken;
     };
     // The keys of the location being walked, before they are written, and their bytes.
     std::vector<std::array<uint64_t, 2>> m_NotizArbeit;

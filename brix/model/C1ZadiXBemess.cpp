@@ -815,7 +815,7 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         if (!std::is_sorted(n.begin(), n.end()))
             std::sort(n.begin(), n.end());
         // Written into a buffer kept from location to location, then copied at its size.
-        NotizSchreiben(n, m_NotizBytes);
+        NotizSchreiben(n, m_NotizBytes, &notiz->marken);
         notiz->zustaende.assign(m_NotizBytes.begin(), m_NotizBytes.end());
     }
     // The post-run's list: the walk's states in order, those left out at their places.
@@ -905,7 +905,8 @@ bool Varint(const uint8_t *&p, const uint8_t *ende, uint64_t &v) {
 
 } // namespace
 
-void C1ZadiX::NotizSchreiben(const std::vector<std::array<uint64_t, 2>> &keys, std::vector<uint8_t> &aus) {
+void C1ZadiX::NotizSchreiben(const std::vector<std::array<uint64_t, 2>> &keys, std::vector<uint8_t> &aus,
+                             std::vector<NotizMarke> *marken) {
     // Each key after the one before, as a number whose two low bits say how: 0, the same first word and the second
     // grown by the rest; 1, the first word grown by the rest and the second whole after it; 2, both words whole
     // after it (a growth of 2^62 or more).
@@ -913,14 +914,20 @@ void C1ZadiX::NotizSchreiben(const std::vector<std::array<uint64_t, 2>> &keys, s
     // Written into a block on the stack, moved over whenever it may not hold the next key (three numbers of ten
     // bytes at most).
     aus.clear();
+    if (marken)
+        marken->clear();
     std::array<uint8_t, 4096> block;
     uint8_t *p = block.data();
     std::array<uint64_t, 2> vor{0, 0};
-    for (const std::array<uint64_t, 2> &k : keys) {
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const std::array<uint64_t, 2> &k = keys[i];
         if (p > block.data() + block.size() - 30) {
             aus.insert(aus.end(), block.data(), p);
             p = block.data();
         }
+        // A mark at the key before: reading goes on from there.
+        if (marken && i > 0 && i % kNotizMarke == 0)
+            marken->push_back({vor, static_cast<uint32_t>(aus.size() + static_cast<size_t>(p - block.data()))});
         if (k[0] == vor[0] && k[1] - vor[1] < kWeit) {
             p = Varint((k[1] - vor[1]) << 2, p);
         } else if (k[0] - vor[0] < kWeit) {
@@ -936,9 +943,25 @@ void C1ZadiX::NotizSchreiben(const std::vector<std::array<uint64_t, 2>> &keys, s
     aus.insert(aus.end(), block.data(), p);
 }
 
-bool C1ZadiX::NotizHat(const std::vector<uint8_t> &notiz, const std::array<uint64_t, 2> &key) {
+bool C1ZadiX::NotizHat(const std::vector<uint8_t> &notiz, const std::array<uint64_t, 2> &key,
+                       const std::vector<NotizMarke> *marken) {
     const uint8_t *p = notiz.data(), *ende = p + notiz.size();
     std::array<uint64_t, 2> k{0, 0};
+    if (marken) {
+        // The last mark not above key: its key is read, and reading goes on after it.
+        const auto m =
+            std::upper_bound(marken->begin(), marken->end(), key,
+                             [](const std::array<uint64_t, 2> &a, const NotizMarke &b) { return a < b.key; });
+        if (m != marken->begin()) {
+            const NotizMarke &v = *std::prev(m);
+            if (v.key == key)
+                return true;
+            if (v.stelle > notiz.size())
+                return false;
+            k = v.key;
+            p = notiz.data() + v.stelle;
+        }
+    }
     uint64_t v = 0;
     while (p < ende && Varint(p, ende, v)) {
         const uint64_t art = v & 3;
@@ -995,7 +1018,7 @@ void C1ZadiX::LinienNachtragen(int iStabzug, int iKomb, const std::string &state
     const int stufe = m_iStufe;
     m_iStufe = 0;
     for (const LinienOrt &o : m_LinienOrte) {
-        if (o.iStabzug != iStabzug || !NotizHat(o.zustaende, key))
+        if (o.iStabzug != iStabzug || !NotizHat(o.zustaende, key, &o.marken))
             continue;
         int iStab = 0;
         double xs = 0.0;

@@ -1423,13 +1423,19 @@ TEST(Lastzustaende, NotizFindetJedenSchluesselUndKeinenAnderen) {
         keys.push_back({static_cast<uint64_t>(rng() % 40) << 32, rng() % (uint64_t{1} << 15)});
     std::sort(keys.begin(), keys.end());
     std::vector<uint8_t> notiz;
-    C1ZadiX::NotizSchreiben(keys, notiz);
+    std::vector<C1ZadiX::NotizMarke> marken;
+    C1ZadiX::NotizSchreiben(keys, notiz, &marken);
     EXPECT_LT(notiz.size(), 4 * keys.size()) << "a few bytes a key";
-    for (const auto &k : keys)
-        ASSERT_TRUE(C1ZadiX::NotizHat(notiz, k)) << k[0] << " " << k[1];
-    for (int i = 0; i < 2000; ++i) {
-        const std::array<uint64_t, 2> k{static_cast<uint64_t>(rng() % 45) << 32, rng() % (uint64_t{1} << 16)};
-        EXPECT_EQ(C1ZadiX::NotizHat(notiz, k), std::binary_search(keys.begin(), keys.end(), k));
+    EXPECT_EQ(marken.size(), (keys.size() - 1) / C1ZadiX::kNotizMarke);
+    // Read from the start and from the marks, the answers are the same.
+    const std::array<const std::vector<C1ZadiX::NotizMarke> *, 2> lesarten = {nullptr, &marken};
+    for (const auto *m : lesarten) {
+        for (const auto &k : keys)
+            ASSERT_TRUE(C1ZadiX::NotizHat(notiz, k, m)) << k[0] << " " << k[1];
+        for (int i = 0; i < 2000; ++i) {
+            const std::array<uint64_t, 2> k{static_cast<uint64_t>(rng() % 45) << 32, rng() % (uint64_t{1} << 16)};
+            EXPECT_EQ(C1ZadiX::NotizHat(notiz, k, m), std::binary_search(keys.begin(), keys.end(), k));
+        }
     }
     EXPECT_FALSE(C1ZadiX::NotizHat(notiz, {uint64_t{3} << 32, 2}));
     std::vector<uint8_t> leer;
