@@ -22,8 +22,10 @@ typedef int64_t Maske __attribute__((vector_size(32)));
 // Keeps the points no other point matches or exceeds in every component by more than raster (0: exact); of equal
 // points the first. Sorted by the first component downwards, a point is dominated when a point before it holds at
 // least its second and third components: the staircase of those pairs answers that in logarithmic time.
-// zweite, when given, marks the points of a second list (p holds two lists interleaved): when each list is already in
-// the order the sort below gives, the two are merged instead of sorted. With Rang, of equal points the one of the
+// zweite, when given, marks the points of a second list (p holds two lists interleaved), neither of which holds a
+// point that another of its own matches or exceeds (the halves of a walk's step over an exactly thinned front): a
+// point is then held only against the other list, and when each list is already in the order the sort below gives,
+// the two are merged instead of sorted. With Rang, of equal points the one of the
 // lowest rank (a point's bits above 80, its family member) stays, then the first.
 template <bool Rang = false>
 void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w, const std::vector<char> *zweite = nullptr) {
@@ -43,7 +45,36 @@ void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w, const st
         std::array<uint64_t, kN> rg{};
         for (size_t i = 0; i < m; ++i)
             rg[i] = rang(i);
-        for (size_t i = 0; i < m; ++i) {
+        // Two lists of which neither holds a point that another of its own matches (the halves of a walk's step
+        // over a front): a point is matched only by one of the other list.
+        std::array<size_t, kN> liste{};
+        size_t na = 0;
+        if (zweite && zweite->size() == m) {
+            for (size_t i = 0; i < m; ++i)
+                if (!(*zweite)[i])
+                    liste[na++] = i;
+            size_t nb = na;
+            for (size_t i = 0; i < m; ++i)
+                if ((*zweite)[i])
+                    liste[nb++] = i;
+            const auto gegen = [&](size_t von, size_t bis, size_t andereVon, size_t andereBis) {
+                for (size_t k = von; k < bis; ++k) {
+                    const size_t i = liste[k];
+                    bool dominiert = false;
+                    for (size_t l = andereVon; l < andereBis; ++l) {
+                        const size_t j = liste[l];
+                        const bool ge = (x[j] >= x[i]) & (y[j] >= y[i]) & (z[j] >= z[i]);
+                        const bool vor = (x[j] != x[i]) | (y[j] != y[i]) | (z[j] != z[i]) | (rg[j] < rg[i]) |
+                                         ((rg[j] == rg[i]) & (j < i));
+                        dominiert |= ge & vor;
+                    }
+                    weg[i] = dominiert;
+                }
+            };
+            gegen(0, na, na, m);
+            gegen(na, m, 0, na);
+        }
+        for (size_t i = 0; i < m && !(zweite && zweite->size() == m); ++i) {
             bool dominiert = false;
             for (size_t j = 0; j < m; ++j) {
                 const bool ge = (x[j] >= x[i]) & (y[j] >= y[i]) & (z[j] >= z[i]);
@@ -489,6 +520,24 @@ void Gehaltene::Dazu(int art, const Kraefte &f) {
     if (b == m_faecher.end())
         b = m_faecher.insert(m_faecher.end(), Fach{art, zeichen, {}});
     std::vector<double> &summen = b->spalte[5];
+    // The kept states this one matches or exceeds (all of a sum of at most its own) answer no query it does not:
+    // they leave, and the lists stay short.
+    const size_t ab = static_cast<size_t>(
+        std::lower_bound(summen.begin(), summen.end(), summe, [](double s, double t) { return s > t; }) -
+        summen.begin());
+    size_t n = ab;
+    for (size_t i = ab; i < summen.size(); ++i) {
+        bool gedeckt = true;
+        for (size_t c = 0; c < 5; ++c)
+            gedeckt = gedeckt && b->spalte[c][i] <= betrag[c];
+        if (gedeckt)
+            continue;
+        for (size_t c = 0; c < 6; ++c)
+            b->spalte[c][n] = b->spalte[c][i];
+        ++n;
+    }
+    for (size_t c = 0; c < 6; ++c)
+        b->spalte[c].resize(n);
     const auto stelle = static_cast<std::ptrdiff_t>(
         std::upper_bound(summen.begin(), summen.end(), summe, [](double s, double t) { return s > t; }) -
         summen.begin());
@@ -736,6 +785,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     }
     schubmuster::Gehaltene gehalten;
     std::vector<std::pair<std::array<uint64_t, 2>, Bits>> folgen;
+    std::array<std::array<uint64_t, 2>, kLf> stellen{}; // per load case its entries' digits in a state's number
+    std::vector<std::array<std::array<schubmuster::Kraefte, 2>, 2>> glieder;
     // The state of combination k with the load cases lfs unfavourable, and its forces at the point.
     const auto zustand = [&](int k, const schubmuster::Arbeit::Glieder &gl, const Bits &lfs) {
         C1ZadiX::Lastzustand z0;
@@ -934,26 +985,54 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             // magnitudes apart from the exact sums; a sum of zero terms is exact), else by its exact forces.
             // The running order as a number: entry by entry from the first, a digit 0 where the entry's load case is
             // unfavourable, else 1 (the texts' order of Folge).
+            // Per load case the digits of its entries; a state's number is all digits 1 but those of the load
+            // cases it takes unfavourable.
+            const int eintraege = std::min(K->Anz, static_cast<int>(kLf) - 1);
+            const int vorne = std::min(eintraege, 64);
+            const std::array<uint64_t, 2> alle{vorne == 64 ? ~uint64_t{0} : (uint64_t{1} << vorne) - 1,
+                                               (uint64_t{1} << (eintraege - vorne)) - 1};
+            for (int i = 1; i <= eintraege; ++i) {
+                const size_t lf = static_cast<size_t>(K->Lf[static_cast<size_t>(i)]);
+                if (lf < kLf)
+                    stellen[lf][i <= 64 ? 0 : 1] |= uint64_t{1} << (i <= 64 ? vorne - i : eintraege - i);
+            }
             folgen.clear();
             for (const Bits &lfs : kandidaten) {
-                std::array<uint64_t, 2> f{0, 0}; // entries 1 … 64, the rest
-                for (int i = 1; i <= K->Anz && i < static_cast<int>(kLf); ++i) {
-                    const size_t lf = static_cast<size_t>(K->Lf[static_cast<size_t>(i)]);
-                    uint64_t &teil = f[i <= 64 ? 0 : 1];
-                    teil = teil << 1 | (lf < kLf && Bit(lfs, lf) ? 0u : 1u);
-                }
+                std::array<uint64_t, 2> f = alle; // entries 1 … 64, the rest
+                for (size_t w = 0; w < 2; ++w)
+                    for (uint64_t b = lfs[w]; b != 0; b &= b - 1) {
+                        const size_t lf = 64 * w + static_cast<size_t>(__builtin_ctzll(b));
+                        if (lf < kLf) {
+                            f[0] &= ~stellen[lf][0];
+                            f[1] &= ~stellen[lf][1];
+                        }
+                    }
                 folgen.emplace_back(f, lfs);
+            }
+            for (int i = 1; i <= eintraege; ++i) {
+                const size_t lf = static_cast<size_t>(K->Lf[static_cast<size_t>(i)]);
+                if (lf < kLf)
+                    stellen[lf] = {0, 0};
             }
             std::stable_sort(folgen.begin(), folgen.end(),
                              [](const auto &a, const auto &b) { return a.first < b.first; });
+            // Each load case's terms with its favourable and its unfavourable factor, and their magnitudes.
+            glieder.resize(gl.lf.size());
+            for (size_t j = 0; j < gl.lf.size(); ++j) {
+                const double faktor[2] = {gl.u[j] + 0.0, gl.u[j] + gl.d[j]};
+                for (size_t t = 0; t < 2; ++t)
+                    for (size_t c = 0; c < 5; ++c) {
+                        glieder[j][t][0][c] = wert[gl.lf[j]][c] * faktor[t];
+                        glieder[j][t][1][c] = std::fabs(glieder[j][t][0][c]);
+                    }
+            }
             for (const auto &[f, lfs] : folgen) {
                 schubmuster::Kraefte v{}, rand{};
                 for (size_t j = 0; j < gl.lf.size(); ++j) {
-                    const double faktor = gl.u[j] + (Bit(lfs, gl.lf[j]) ? gl.d[j] : 0.0);
+                    const auto &glied = glieder[j][Bit(lfs, gl.lf[j]) ? 1 : 0];
                     for (size_t c = 0; c < 5; ++c) {
-                        const double glied = wert[gl.lf[j]][c] * faktor;
-                        v[c] += glied;
-                        rand[c] += std::fabs(glied);
+                        v[c] += glied[0][c];
+                        rand[c] += glied[1][c];
                     }
                 }
                 schubmuster::Kraefte lo, hi;

@@ -106,8 +106,8 @@ private:
     struct Fach {
         int art;
         std::array<int, 5> zeichen;
-        // The kept states by falling sum of magnitudes: per force its magnitudes (spalte[0 … 4]) and the sums
-        // (spalte[5]), side by side.
+        // The kept states no later one matches or exceeds, by falling sum of magnitudes: per force its magnitudes
+        // (spalte[0 … 4]) and the sums (spalte[5]), side by side.
         std::array<std::vector<double>, 6> spalte;
         // The kept states that matched the last queries, the first naechster of them (at most all) set.
         mutable std::array<Kraefte, 16> zuletzt{};
