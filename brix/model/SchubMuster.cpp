@@ -91,6 +91,32 @@ void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w, const st
         p.resize(n);
         return;
     }
+    if (exakt && !zweite) {
+        // One list, as all members' fronts together: most of its points are matched by one of a few others. Each
+        // is held against those kept so far, which leave when it matches them; the few left are sorted below.
+        std::vector<size_t> &oben = w.oben;
+        oben.clear();
+        constexpr size_t kHoechstens = 64;
+        const auto ge = [&p](size_t a, size_t b) {
+            return (p[a].v[0] >= p[b].v[0]) & (p[a].v[1] >= p[b].v[1]) & (p[a].v[2] >= p[b].v[2]);
+        };
+        for (size_t i = 0; i < p.size() && oben.size() <= kHoechstens; ++i) {
+            // An earlier point matches it when at least as large, and of equal ones when of no higher rank.
+            const bool gedeckt = std::any_of(oben.begin(), oben.end(), [&](size_t j) {
+                return ge(j, i) && (p[j].v != p[i].v || rang(j) <= rang(i));
+            });
+            if (gedeckt)
+                continue;
+            std::erase_if(oben, [&](size_t j) { return ge(i, j) && (p[j].v != p[i].v || rang(i) < rang(j)); });
+            oben.push_back(i);
+        }
+        if (oben.size() <= kHoechstens) {
+            std::sort(oben.begin(), oben.end());
+            for (size_t k = 0; k < oben.size(); ++k)
+                p[k] = p[oben[k]];
+            p.resize(oben.size());
+        }
+    }
     std::vector<std::pair<Vektor, size_t>> &r = w.sortiert;
     r.resize(p.size());
     for (size_t i = 0; i < p.size(); ++i) {
@@ -112,7 +138,7 @@ void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w, const st
     };
     bool gemischt = false;
     // Short lists sort as fast as they split.
-    if (zweite && zweite->size() == r.size() && r.size() >= 64) {
+    if (zweite && zweite->size() == r.size() && r.size() >= 25) {
         std::vector<std::pair<Vektor, size_t>> &eins = w.eins, &zwei = w.zwei;
         eins.clear();
         zwei.clear();
@@ -188,7 +214,15 @@ void WegZuerst(const std::vector<V> &gs, std::vector<size_t> &gemischt, std::vec
                 weg += std::min(0.0, gs[i][c]) / spanne[c];
         folge.emplace_back(weg, i);
     }
-    std::stable_sort(folge.begin(), folge.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    // Stable: of equal ones the first stays first. Few generators are sorted in place, without a buffer.
+    const auto vor = [](const auto &x, const auto &y) { return x.first < y.first; };
+    if (folge.size() <= 32) {
+        for (size_t j = 1; j < folge.size(); ++j)
+            for (size_t k = j; k > 0 && vor(folge[k], folge[k - 1]); --k)
+                std::swap(folge[k], folge[k - 1]);
+    } else {
+        std::stable_sort(folge.begin(), folge.end(), vor);
+    }
     for (size_t j = 0; j < folge.size(); ++j)
         gemischt[j] = folge[j].second;
 }

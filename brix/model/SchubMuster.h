@@ -65,6 +65,7 @@ struct Arbeit {
     std::vector<char> zweite;
     std::vector<std::pair<Vektor, size_t>> sortiert, eins, zwei;
     std::vector<std::pair<double, double>> treppe;
+    std::vector<size_t> oben;
     std::vector<Bits> muster, kandidaten, da;
     // Per combination number its distinct load cases with the sums of their entries' factor differences
     // (unfavourable less favourable), favourable and unfavourable factors; made when first asked in a design pass,
