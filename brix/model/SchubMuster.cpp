@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -15,9 +16,9 @@ namespace schubmuster {
 
 namespace {
 
-// Four magnitudes side by side.
-typedef double Vier __attribute__((vector_size(32)));
-typedef int64_t Maske __attribute__((vector_size(32)));
+// Two magnitudes side by side, and the mask of a comparison of two.
+typedef double Zwei __attribute__((vector_size(16)));
+typedef int64_t Maske __attribute__((vector_size(16)));
 
 // Keeps the points no other point matches or exceeds in every component by more than raster (0: exact); of equal
 // points the first. Sorted by the first component downwards, a point is dominated when a point before it holds at
@@ -32,57 +33,57 @@ void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w, const st
     const bool exakt = raster == Vektor{0.0, 0.0, 0.0};
     const auto rang = [&p](size_t i) { return Rang ? p[i].bits[1] >> 16 : uint64_t{0}; };
     if (p.size() <= 24 && exakt) {
-        // Few points: each against each, over the components side by side and without branches.
+        // Few points: each against the others, two at a time and without branches. Per list its points' components,
+        // ranks and places side by side, filled to an even count with a point that matches none.
         constexpr size_t kN = 24;
-        std::array<double, kN> x{}, y{}, z{};
+        struct Liste {
+            std::array<double, kN> x, y, z, rg, platz;
+            size_t n = 0;
+        };
+        std::array<Liste, 2> l;
         const size_t m = p.size();
-        for (size_t i = 0; i < m; ++i) {
-            x[i] = p[i].v[0];
-            y[i] = p[i].v[1];
-            z[i] = p[i].v[2];
-        }
-        std::array<char, kN> weg{};
-        std::array<uint64_t, kN> rg{};
-        for (size_t i = 0; i < m; ++i)
-            rg[i] = rang(i);
         // Two lists of which neither holds a point that another of its own matches (the halves of a walk's step
-        // over a front): a point is matched only by one of the other list.
-        std::array<size_t, kN> liste{};
-        size_t na = 0;
-        if (zweite && zweite->size() == m) {
-            for (size_t i = 0; i < m; ++i)
-                if (!(*zweite)[i])
-                    liste[na++] = i;
-            size_t nb = na;
-            for (size_t i = 0; i < m; ++i)
-                if ((*zweite)[i])
-                    liste[nb++] = i;
-            const auto gegen = [&](size_t von, size_t bis, size_t andereVon, size_t andereBis) {
-                for (size_t k = von; k < bis; ++k) {
-                    const size_t i = liste[k];
-                    bool dominiert = false;
-                    for (size_t l = andereVon; l < andereBis; ++l) {
-                        const size_t j = liste[l];
-                        const bool ge = (x[j] >= x[i]) & (y[j] >= y[i]) & (z[j] >= z[i]);
-                        const bool vor = (x[j] != x[i]) | (y[j] != y[i]) | (z[j] != z[i]) | (rg[j] < rg[i]) |
-                                         ((rg[j] == rg[i]) & (j < i));
-                        dominiert |= ge & vor;
-                    }
-                    weg[i] = dominiert;
-                }
-            };
-            gegen(0, na, na, m);
-            gegen(na, m, 0, na);
+        // over a front): a point is matched only by one of the other list. Else one list, each point against all.
+        const bool zwei = zweite && zweite->size() == m;
+        for (size_t i = 0; i < m; ++i) {
+            Liste &t = l[zwei && (*zweite)[i] ? 1 : 0];
+            t.x[t.n] = p[i].v[0];
+            t.y[t.n] = p[i].v[1];
+            t.z[t.n] = p[i].v[2];
+            t.rg[t.n] = static_cast<double>(rang(i));
+            t.platz[t.n++] = static_cast<double>(i);
         }
-        for (size_t i = 0; i < m && !(zweite && zweite->size() == m); ++i) {
-            bool dominiert = false;
-            for (size_t j = 0; j < m; ++j) {
-                const bool ge = (x[j] >= x[i]) & (y[j] >= y[i]) & (z[j] >= z[i]);
-                const bool vor =
-                    (x[j] != x[i]) | (y[j] != y[i]) | (z[j] != z[i]) | (rg[j] < rg[i]) | ((rg[j] == rg[i]) & (j < i));
-                dominiert |= ge & vor & (j != i);
+        for (Liste &t : l)
+            if (t.n % 2 != 0) {
+                const double weit = std::numeric_limits<double>::infinity();
+                t.x[t.n] = t.y[t.n] = t.z[t.n] = -weit;
+                t.rg[t.n] = t.platz[t.n] = weit;
             }
-            weg[i] = dominiert;
+        std::array<char, kN> weg{};
+        const auto gegen = [&weg](const Liste &a, const Liste &b) {
+            for (size_t u = 0; u < a.n; ++u) {
+                const Zwei xi = {a.x[u], a.x[u]}, yi = {a.y[u], a.y[u]}, zi = {a.z[u], a.z[u]}, ri = {a.rg[u], a.rg[u]},
+                           ii = {a.platz[u], a.platz[u]};
+                Maske dominiert{};
+                for (size_t v = 0; v < b.n; v += 2) {
+                    Zwei xj, yj, zj, rj, ij;
+                    std::memcpy(&xj, &b.x[v], sizeof xj);
+                    std::memcpy(&yj, &b.y[v], sizeof yj);
+                    std::memcpy(&zj, &b.z[v], sizeof zj);
+                    std::memcpy(&rj, &b.rg[v], sizeof rj);
+                    std::memcpy(&ij, &b.platz[v], sizeof ij);
+                    const Maske ge = (xj >= xi) & (yj >= yi) & (zj >= zi);
+                    const Maske vor = (xj != xi) | (yj != yi) | (zj != zi) | (rj < ri) | ((rj == ri) & (ij < ii));
+                    dominiert |= ge & vor;
+                }
+                weg[static_cast<size_t>(a.platz[u])] = (dominiert[0] | dominiert[1]) != 0;
+            }
+        };
+        if (zwei) {
+            gegen(l[0], l[1]);
+            gegen(l[1], l[0]);
+        } else {
+            gegen(l[0], l[0]);
         }
         size_t n = 0;
         for (size_t i = 0; i < m; ++i)
@@ -522,15 +523,19 @@ bool Gehaltene::Uebertroffen(int art, const Kraefte &lo, const Kraefte &hi) cons
         };
         size_t i = 0;
         for (; i + 4 <= n && s[5][i] >= summe; i += 4) {
-            Maske ja = Vier{} == Vier{};
+            Maske vorne = ~Maske{}, hinten = ~Maske{};
             for (size_t c = 0; c < 5; ++c) {
-                Vier e;
-                std::memcpy(&e, s[c] + i, sizeof e);
-                ja &= e >= betrag[c];
+                Zwei e0, e1;
+                std::memcpy(&e0, s[c] + i, sizeof e0);
+                std::memcpy(&e1, s[c] + i + 2, sizeof e1);
+                const Zwei bc = {betrag[c], betrag[c]};
+                vorne &= e0 >= bc;
+                hinten &= e1 >= bc;
             }
-            if ((ja[0] | ja[1] | ja[2] | ja[3]) != 0)
+            const Maske ja = vorne | hinten;
+            if ((ja[0] | ja[1]) != 0)
                 for (size_t k = 0; k < 4; ++k)
-                    if (ja[k] != 0)
+                    if ((k < 2 ? vorne[k] : hinten[k - 2]) != 0)
                         return treffer(i + k);
         }
         for (; i < n && s[5][i] >= summe; ++i)
@@ -541,6 +546,9 @@ bool Gehaltene::Uebertroffen(int art, const Kraefte &lo, const Kraefte &hi) cons
 }
 
 void Gehaltene::Dazu(int art, const Kraefte &f) {
+    // A state with a force that is not finite matches none, and its sum would break the order of the list.
+    if (!std::all_of(f.begin(), f.end(), [](double x) { return std::isfinite(x); }))
+        return;
     Kraefte betrag{};
     double summe = 0.0;
     std::array<int, 5> zeichen{};

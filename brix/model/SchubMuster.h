@@ -100,7 +100,7 @@ public:
     // hi bound the forces of a state not yet worked out exactly (equal for exact forces). A force whose bounds have
     // two signs, or that is not finite, is matched by none.
     bool Uebertroffen(int art, const Kraefte &lo, const Kraefte &hi) const;
-    // Keeps a state of kind art with the forces f.
+    // Keeps a state of kind art with the forces f (one with a force that is not finite matches nothing).
     void Dazu(int art, const Kraefte &f);
 
 private:

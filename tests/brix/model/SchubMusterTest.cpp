@@ -367,10 +367,11 @@ TEST(SchubMuster, GehalteneWieGegenJedenFrueheren) {
                 erwartet = erwartet || ueber;
             }
             ASSERT_EQ(gehalten.Uebertroffen(art, f, f), erwartet) << "run " << lauf << ", state " << i;
-            if (!erwartet && endlich) {
+            // The walk keeps every state that is not matched, one with a force that is not finite too.
+            if (!erwartet)
                 gehalten.Dazu(art, f);
+            if (!erwartet && endlich)
                 behalten.emplace_back(art, f);
-            }
         }
     }
 }
