@@ -277,25 +277,32 @@ void Einteilen(const std::vector<V> &g, size_t n, const V &s, const V &anfang, c
 template <class V, class P, class Setze>
 void Schritt(const std::vector<P> &front, const V &x, const V &r, const Erreichbar<V> &erreichbar, const Setze &setze,
              std::vector<P> &neu, std::vector<char> *zweite) {
-    neu.clear();
+    // Room for both of every point first: the points are written in place and the lists cut to what they hold.
+    neu.resize(2 * front.size());
     if (zweite)
-        zweite->clear();
+        zweite->resize(2 * front.size());
+    size_t n = 0;
     for (const P &p : front) {
         if (erreichbar(p, r)) {
-            neu.push_back(p);
+            neu[n] = p;
             if (zweite)
-                zweite->push_back(0);
+                (*zweite)[n] = 0;
+            ++n;
         }
-        P q = p;
+        P &q = neu[n];
+        q = p;
         for (size_t c = 0; c < std::tuple_size_v<V>; ++c)
             q.v[c] += x[c];
         setze(q.bits);
         if (erreichbar(q, r)) {
-            neu.push_back(q);
             if (zweite)
-                zweite->push_back(1);
+                (*zweite)[n] = 1;
+            ++n;
         }
     }
+    neu.resize(n);
+    if (zweite)
+        zweite->resize(n);
 }
 
 // The walk over the generators: those that add in every compared component are taken from the start, those that
@@ -863,6 +870,14 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     std::vector<std::pair<size_t, Bits>> familienFront;
     std::vector<Vektor> kern;
     std::vector<size_t> kernLf;
+    // The alternative group of each load case, looked up once.
+    std::array<int, kLf> gruppe;
+    gruppe.fill(-1);
+    const auto gruppeVon = [&](size_t lf) {
+        if (gruppe[lf] < 0)
+            gruppe[lf] = Gruppe(m, lf);
+        return gruppe[lf];
+    };
     const auto familieWandern = [&](size_t f) {
         const std::vector<int> &mitglieder = arbeit.familien[f];
         for (int r = 0; r < 2; ++r) {
@@ -876,7 +891,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             Vektor kernBasis{}, kernTol{}, kernHoch{}, kernTief{}, bewegt{};
             Bits kernOhne{0, 0};
             for (size_t j = 0; j < g0.lf.size(); ++j) {
-                if (Gruppe(m, g0.lf[j]) != 0)
+                if (gruppeVon(g0.lf[j]) != 0)
                     continue;
                 Vektor b, x;
                 Glied(wert[g0.lf[j]], ri, g0.u[j], g0.d[j], b, x);
@@ -907,7 +922,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 fg.ohne = kernOhne;
                 Vektor t = kernTol, h = kernHoch, n = kernTief;
                 for (size_t j = 0; j < gl.lf.size(); ++j) {
-                    if (Gruppe(m, gl.lf[j]) == 0)
+                    if (gruppeVon(gl.lf[j]) == 0)
                         continue;
                     Vektor b, x;
                     Glied(wert[gl.lf[j]], ri, gl.u[j], gl.d[j], b, x);
