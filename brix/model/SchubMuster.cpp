@@ -528,7 +528,47 @@ bool Gehaltene::Uebertroffen(int art, const Kraefte &lo, const Kraefte &hi) cons
             b.zuletzt[b.naechster++ % b.zuletzt.size()] = {s[0][i], s[1][i], s[2][i], s[3][i], s[4][i]};
             return true;
         };
+        const auto vier = [&](size_t i) {
+            Maske vorne = ~Maske{}, hinten = ~Maske{};
+            for (size_t c = 0; c < 5; ++c) {
+                Zwei e0, e1;
+                std::memcpy(&e0, s[c] + i, sizeof e0);
+                std::memcpy(&e1, s[c] + i + 2, sizeof e1);
+                const Zwei bc = {betrag[c], betrag[c]};
+                vorne &= e0 >= bc;
+                hinten &= e1 >= bc;
+            }
+            const Maske ja = vorne | hinten;
+            if ((ja[0] | ja[1]) == 0)
+                return n;
+            size_t k = 0;
+            while ((k < 2 ? vorne[k] : hinten[k - 2]) == 0)
+                ++k;
+            return i + k;
+        };
         size_t i = 0;
+        // A block whose largest magnitude of a force lies below the state's holds no match.
+        for (; i + Fach::kBlock <= n && s[5][i] >= summe; i += Fach::kBlock) {
+            const size_t k = i / Fach::kBlock;
+            if (k >= b.sauber) {
+                for (size_t c = 0; c < 5; ++c) {
+                    b.blockHoechst[c].resize(k + 1);
+                    double h = s[c][i];
+                    for (size_t j = i + 1; j < i + Fach::kBlock; ++j)
+                        h = std::max(h, s[c][j]);
+                    b.blockHoechst[c][k] = h;
+                }
+                b.sauber = k + 1;
+            }
+            bool moeglich = true;
+            for (size_t c = 0; c < 5; ++c)
+                moeglich &= b.blockHoechst[c][k] >= betrag[c];
+            if (!moeglich)
+                continue;
+            for (size_t j = i; j < i + Fach::kBlock; j += 4)
+                if (const size_t t = vier(j); t < n)
+                    return treffer(t);
+        }
         for (; i + 4 <= n && s[5][i] >= summe; i += 4) {
             Maske vorne = ~Maske{}, hinten = ~Maske{};
             for (size_t c = 0; c < 5; ++c) {
@@ -567,7 +607,7 @@ void Gehaltene::Dazu(int art, const Kraefte &f) {
     auto b = std::find_if(m_faecher.begin(), m_faecher.end(),
                           [&](const Fach &x) { return x.art == art && x.zeichen == zeichen; });
     if (b == m_faecher.end())
-        b = m_faecher.insert(m_faecher.end(), Fach{art, zeichen, {}});
+        b = m_faecher.insert(m_faecher.end(), Fach{art, zeichen, {}, {}});
     std::vector<double> &summen = b->spalte[5];
     // The kept states this one matches or exceeds (all of a sum of at most its own) answer no query it does not:
     // they leave, and the lists stay short.
@@ -593,6 +633,8 @@ void Gehaltene::Dazu(int art, const Kraefte &f) {
     for (size_t c = 0; c < 5; ++c)
         b->spalte[c].insert(b->spalte[c].begin() + stelle, betrag[c]);
     summen.insert(summen.begin() + stelle, summe);
+    // The blocks from the first entry that changed on are made anew when a query reaches them.
+    b->sauber = std::min(b->sauber, ab / Fach::kBlock);
 }
 
 } // namespace schubmuster

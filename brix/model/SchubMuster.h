@@ -110,6 +110,10 @@ private:
         // The kept states no later one matches or exceeds, by falling sum of magnitudes: per force its magnitudes
         // (spalte[0 … 4]) and the sums (spalte[5]), side by side.
         std::array<std::vector<double>, 6> spalte;
+        // Per force the largest magnitude of each block of kBlock entries; the first sauber blocks are up to date.
+        static constexpr size_t kBlock = 8;
+        mutable std::array<std::vector<double>, 5> blockHoechst;
+        mutable size_t sauber = 0;
         // The kept states that matched the last queries, the first naechster of them (at most all) set.
         mutable std::array<Kraefte, 16> zuletzt{};
         mutable size_t naechster = 0;

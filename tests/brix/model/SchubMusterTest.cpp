@@ -343,18 +343,20 @@ TEST(SchubMuster, GehalteneWieGegenJedenFrueheren) {
     // against the plain rule: a state is kept unless an earlier kept one of its kind has, in every force, the same
     // sign (or the state 0 there) and at least its magnitude. A state with a force that is not finite is matched by
     // none; the walk keeps it without letting it match others.
+    // Runs of one sign and kind keep long lists, whose blocks of entries are passed over by their largest forces.
     std::mt19937 zufall(7);
-    std::uniform_int_distribution<int> stufe(-3, 3), artVon(1, 2);
-    for (int lauf = 0; lauf < 40; ++lauf) {
-        const size_t n = 1 + static_cast<size_t>(lauf) * 7;
+    std::uniform_int_distribution<int> stufe(-3, 3), artVon(1, 2), positiv(1, 7);
+    for (int lauf = 0; lauf < 46; ++lauf) {
+        const bool einerlei = lauf >= 40;
+        const size_t n = einerlei ? 400 : 1 + static_cast<size_t>(lauf) * 7;
         schubmuster::Gehaltene gehalten;
         std::vector<std::pair<int, schubmuster::Kraefte>> behalten;
         for (size_t i = 0; i < n; ++i) {
-            const int art = artVon(zufall);
+            const int art = einerlei ? 1 : artVon(zufall);
             schubmuster::Kraefte f;
             for (double &x : f)
-                x = stufe(zufall) * 1.5;
-            if (i % 17 == 5)
+                x = (einerlei ? positiv(zufall) : stufe(zufall)) * 1.5;
+            if (i % 17 == 5 && !einerlei)
                 f[i % 5] = std::numeric_limits<double>::quiet_NaN();
             bool endlich = true;
             for (const double x : f)
