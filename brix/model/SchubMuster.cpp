@@ -26,8 +26,8 @@ typedef int64_t Maske __attribute__((vector_size(16)));
 // zweite, when given, marks the points of a second list (p holds two lists interleaved), neither of which holds a
 // point that another of its own matches or exceeds (the halves of a walk's step over an exactly thinned front): a
 // point is then held only against the other list, and when each list is already in the order the sort below gives,
-// the two are merged instead of sorted. With Rang, of equal points the one of the
-// lowest rank (a point's bits above 80, its family member) stays, then the first.
+// the two are merged instead of sorted. With Rang, of equal points the one of the lowest rank (a point's bits above
+// 80, its family member) stays, then the first.
 template <bool Rang = false>
 void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w, const std::vector<char> *zweite = nullptr) {
     const bool exakt = raster == Vektor{0.0, 0.0, 0.0};
