@@ -287,6 +287,10 @@ public:
         int ausgelassen = 0;
         // Out: per state left out, in order, the number of states the list keeps before it.
         std::vector<uint32_t> stellen;
+        // In: a combination's states may all be left out from the bounds of their sums, before they are summed.
+        bool ganzeKombinationen = true;
+        // Out: the combinations left out so.
+        int ganzAusgelassen = 0;
     };
     struct ZustandsAuswahl {
         std::vector<int> ecken = {7, 11, 12};

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -351,15 +352,29 @@ public:
             bits = bitVon.data();
         }
         muster.clear();
-        for (size_t j = it->second.first; j < it->second.second; ++j) {
+        // A pattern of many favourable load cases is every entry's bit but those of the others (each load case
+        // has one bit of its own).
+        const auto bitsVon = [bits](uint64_t m0, uint64_t m1) {
             Muster v{};
             for (size_t w = 0; w < 2; ++w)
-                for (uint64_t m = masken[j][w]; m != 0; m &= m - 1) {
+                for (uint64_t m = w == 0 ? m0 : m1; m != 0; m &= m - 1) {
                     const Muster &b = bits[64 * w + static_cast<size_t>(__builtin_ctzll(m))];
                     v[0] |= b[0];
                     v[1] |= b[1];
                 }
-            muster.push_back(v);
+            return v;
+        };
+        const uint64_t lf0 = schluessel[1], lf1 = schluessel[2];
+        const int nLf = std::popcount(lf0) + std::popcount(lf1);
+        const Muster alle = bitsVon(lf0, lf1);
+        for (size_t j = it->second.first; j < it->second.second; ++j) {
+            const Muster &m = masken[j];
+            if (2 * (std::popcount(m[0]) + std::popcount(m[1])) <= nLf) {
+                muster.push_back(bitsVon(m[0], m[1]));
+            } else {
+                const Muster andere = bitsVon(lf0 & ~m[0], lf1 & ~m[1]);
+                muster.push_back({alle[0] ^ andere[0], alle[1] ^ andere[1]});
+            }
         }
         std::sort(muster.begin(), muster.end(),
                   [](const Muster &x, const Muster &y) { return x[0] < y[0] || (x[0] == y[0] && x[1] < y[1]); });
@@ -463,6 +478,85 @@ public:
         return false;
     }
 
+    // Whether every state of muster (the summen prepared for its combination, My and Mz in lanes aMy and aMz),
+    // whose components lie within unten … oben, would be left out, one after the other; the same is then noted as
+    // for each of them. The states near the one with every entry favourable (often a point kept already) are summed
+    // and looked at one by one; for the others the least exact margin on each edge, less far more than the rounding
+    // of their sums and of the edge's test could take off, must stay above the edge's margin.
+    bool AlleAuslassen(bool aussergew, const std::array<double, 12> &unten, const std::array<double, 12> &oben,
+                       ZustandsSummen &summen, size_t aMy, size_t aMz,
+                       const std::vector<std::array<uint64_t, 2>> &muster) {
+        for (size_t c = 0; c < 6; ++c)
+            if (!(unten[6 + c] >= m_Min[c] && oben[6 + c] <= m_Max[c]))
+                return false;
+        const long long n = std::llround(unten[6] * 1000.0);
+        if (std::llround(oben[6] * 1000.0) != n)
+            return false;
+        // One sign of each moment for every state.
+        const bool myNeg = m_bPolygon && oben[10] < 0.0, mzNeg = m_bPolygon && oben[11] < 0.0;
+        if (m_bPolygon && ((!myNeg && unten[10] < 0.0) || (!mzNeg && unten[11] < 0.0)))
+            return false;
+        Gruppe *gp = nullptr;
+        for (Gruppe &h : m_Gruppen)
+            if (h.aussergew == aussergew && h.n == n && h.myNeg == myNeg && h.mzNeg == mzNeg)
+                gp = &h;
+        if (!gp)
+            return false;
+        Gruppe &g = *gp;
+        const double rand = 1e-6 * g.groesse;
+        // A state would make the outline anew before it looks at it.
+        const bool umriss = g.liste.size() - g.bis >= 8 || (g.huelle.empty() && g.liste.size() > g.bis);
+        summen.Ebene(aMy, aMz);
+        constexpr int kNah = 3;
+        bool innen = false;
+        int d = std::numeric_limits<int>::max();
+        for (const std::array<uint64_t, 2> &v : muster) {
+            const int a = summen.Abstand(v);
+            if (a >= kNah) {
+                d = std::min(d, a);
+                continue;
+            }
+            const double *w = summen.Summe(v);
+            const double My = w[aMy], Mz = w[aMz];
+            if (Drin(g.kanten, My, Mz, rand) || (!umriss && Drin(g.huellKanten, My, Mz, rand))) {
+                innen = true;
+                continue;
+            }
+            if (umriss || !g.punkte.Hat(Bits(My), Bits(Mz)))
+                return false;
+        }
+        if (d < std::numeric_limits<int>::max()) {
+            const double betrag = summen.Betraege(aMy, aMz);
+            const auto drin = [&](const std::vector<Kante> &kanten) {
+                if (kanten.empty())
+                    return false;
+                m_Ny.clear();
+                m_Nz.clear();
+                for (const Kante &k : kanten) {
+                    m_Ny.push_back(k.ny);
+                    m_Nz.push_back(k.nz);
+                }
+                m_Kleinste.resize(kanten.size());
+                summen.Kleinste(aMy, aMz, m_Ny.data(), m_Nz.data(), kanten.size(), m_Kleinste.data());
+                for (size_t j = 0; j < kanten.size(); ++j) {
+                    const Kante &k = kanten[j];
+                    // 3 · 80 + 10 roundings of at most 2^-53 of the magnitudes at most.
+                    const double schlupf = 1e-11 * (betrag + std::fabs(k.ay) + std::fabs(k.az)) + 1e-290;
+                    const double v = m_Kleinste[j] - (k.ay * k.ny + k.az * k.nz) - schlupf;
+                    if (!(v > rand) && !(v + summen.Mehr(aMy, aMz, k.ny, k.nz, d) > rand))
+                        return false;
+                }
+                return true;
+            };
+            if (!drin(g.kanten) && (umriss || !drin(g.huellKanten)))
+                return false;
+            innen = true;
+        }
+        if (innen)
+            g.rand = std::min(g.rand, rand);
+        return true;
+    }
+
     // After the list: whether each margin a state was left out by stays far above the choice's tolerance on the
     // outline the group ends with (a milliardth of its largest moment per unit of edge, an edge at least 1e-12
     // long).
@@ -498,6 +592,19 @@ private:
     // A set of points by the bits of their two values (open addressing, at most half full).
     class PunktMenge {
     public:
+        // Whether the point is there.
+        bool Hat(uint64_t a, uint64_t b) const {
+            if (m_Plaetze.empty())
+                return false;
+            const size_t maske = m_Plaetze.size() - 1;
+            for (size_t i = Streuung(a, b) & maske;; i = (i + 1) & maske) {
+                const Platz &p = m_Plaetze[i];
+                if (!p.belegt)
+                    return false;
+                if (p.a == a && p.b == b)
+                    return true;
+            }
+        }
         // Adds the point; true when it was there already.
         bool Einfuegen(uint64_t a, uint64_t b) {
             if (2 * (m_nAnz + 1) > m_Plaetze.size())
@@ -616,22 +723,24 @@ private:
         }
     }
 
+    // Whether (My, Mz) lies inside every edge by more than rand.
+    static bool Drin(const std::vector<Kante> &kanten, double My, double Mz, double rand) {
+        if (kanten.empty())
+            return false;
+        for (const Kante &k : kanten)
+            if (!((My - k.ay) * k.ny + (Mz - k.az) * k.nz > rand))
+                return false;
+        return true;
+    }
+
     // Whether (My, Mz) lies inside the octagon, else inside the outline of the points kept (made anew after a few
     // more), by a millionth of the moments' size.
     static bool Innen(Gruppe &g, double My, double Mz) {
         const double rand = 1e-6 * g.groesse;
-        const auto drin = [&](const std::vector<Kante> &kanten) {
-            if (kanten.empty())
-                return false;
-            for (const Kante &k : kanten)
-                if (!((My - k.ay) * k.ny + (Mz - k.az) * k.nz > rand))
-                    return false;
-            return true;
-        };
-        if (!drin(g.kanten)) {
+        if (!Drin(g.kanten, My, Mz, rand)) {
             if (g.liste.size() - g.bis >= 8 || (g.huelle.empty() && g.liste.size() > g.bis))
                 Umriss(g);
-            if (!drin(g.huellKanten))
+            if (!Drin(g.huellKanten, My, Mz, rand))
                 return false;
         }
         g.rand = std::min(g.rand, rand);
@@ -686,6 +795,7 @@ private:
     }
 
     bool m_bPolygon;
+    std::vector<double> m_Ny, m_Nz, m_Kleinste;
     std::array<double, 6> m_Min, m_Max;
     double m_N = std::numeric_limits<double>::quiet_NaN();
     long long m_NGerundet = 0;
@@ -844,6 +954,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
         innen->stellen.clear();
         innen->zuletzt = false;
         innen->ausgelassen = 0;
+        innen->ganzAusgelassen = 0;
         pruefung.emplace(innen->polygon);
         alleBemessen = std::none_of(m_Komb.m_Einwirkung.begin(), m_Komb.m_Einwirkung.end(),
                                     [](const Einwirkung &w) { return w.NichtBemessen; });
@@ -1093,6 +1204,36 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 if (innen && !ohne)
                     innen->zuletzt = false;
             };
+            // Every state of the combination left out, when the bounds of its sums show it before they are made.
+            if (reihe && pruefen && pruefung && innen->ganzeKombinationen && muster.size() > 1 &&
+                (teile || !summenMerken || punkt->summen.size() >= LastfallPunkt::kMerkGrenze)) {
+                // The entries every state takes favourable, and those every state takes unfavourable.
+                Muster immer = {~uint64_t{0}, ~uint64_t{0}}, nie{};
+                for (const Muster &v : muster) {
+                    const Muster w = reihenSummen.Wirksam(v);
+                    immer = {immer[0] & w[0], immer[1] & w[1]};
+                    nie = {nie[0] | w[0], nie[1] | w[1]};
+                }
+                std::array<double, 12> lo{}, hi{};
+                if (reihenSummen.Schranken(lo.data() + c0, hi.data() + c0, immer, {~nie[0], ~nie[1]})) {
+                    if (teile)
+                        for (size_t c = 0; c < 12; ++c)
+                            if (!benutzt[c])
+                                lo[c] = hi[c] = 0.0;
+                    if ((!teile || (benutzt[10] && benutzt[11])) && c0 <= 10 && c0 + breite >= 12 &&
+                        pruefung->AlleAuslassen(k.Art == 2, lo, hi, reihenSummen, 10 - c0, 11 - c0, muster)) {
+                        for (const std::array<uint64_t, 2> &v : muster)
+                            innen->schluessel.push_back(
+                                {static_cast<uint64_t>(static_cast<uint32_t>(e)) << 32 | (v[0] & eintraege[0]),
+                                 v[1] & eintraege[1]});
+                        innen->stellen.insert(innen->stellen.end(), muster.size(), static_cast<uint32_t>(anz));
+                        innen->zuletzt = true;
+                        innen->ausgelassen += static_cast<int>(muster.size());
+                        ++innen->ganzAusgelassen;
+                        continue;
+                    }
+                }
+            }
             for (const std::array<uint64_t, 2> &v : muster) {
                 if (anz == liste.size())
                     liste.emplace_back();
@@ -1135,6 +1276,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
         innen->stellen.clear();
         innen->zuletzt = false;
         innen->ausgelassen = 0;
+        innen->ganzAusgelassen = 0;
         GetSchnittgrKombListe(iStab, x, aux1, aux2, ganz, liste);
         return;
     }

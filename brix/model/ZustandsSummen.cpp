@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -181,11 +184,160 @@ bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, cons
     return true;
 }
 
+namespace {
+
+// The bounds of B lanes over n entries, V lanes side by side; the magnitudes summed as well, to see a product that is
+// not finite. Entry i is fixed favourable or unfavourable at bit n - i of fest.
+template <size_t B, typename V>
+[[gnu::always_inline]] inline bool schranken(const double *produkte, int n, const ZustandsSummen::Wahl &guenstig,
+                                             const ZustandsSummen::Wahl &unguenstig, double *unten, double *oben) {
+    constexpr size_t kL = sizeof(V) / sizeof(double);
+    constexpr size_t kN = B / kL;
+    V u[kN] = {}, o[kN] = {}, betrag[kN] = {};
+    for (int i = 1; i <= n; ++i) {
+        const double *p = produkte + 2 * B * static_cast<size_t>(i - 1);
+        const bool fav = gesetzt(guenstig, n - i), unf = gesetzt(unguenstig, n - i);
+        for (size_t r = 0; r < kN; ++r) {
+            V x, y;
+            laden(x, p + kL * r);
+            laden(y, p + B + kL * r);
+            if (fav) {
+                u[r] += y;
+                o[r] += y;
+            } else if (unf) {
+                u[r] += x;
+                o[r] += x;
+            } else {
+                const auto kleiner = x < y;
+                u[r] += kleiner ? x : y;
+                o[r] += kleiner ? y : x;
+            }
+            betrag[r] += (x < 0.0 ? -x : x) + (y < 0.0 ? -y : y);
+        }
+    }
+    bool endlich = true;
+    for (size_t r = 0; r < kN; ++r) {
+        speichern(unten + kL * r, u[r]);
+        speichern(oben + kL * r, o[r]);
+        for (size_t a = 0; a < kL; ++a)
+            endlich = endlich && betrag[r][a] <= std::numeric_limits<double>::max();
+    }
+    return endlich;
+}
+
+__attribute__((target("avx"))) bool schrankenVier(const double *produkte, int n, size_t breite,
+                                                  const ZustandsSummen::Wahl &guenstig,
+                                                  const ZustandsSummen::Wahl &unguenstig, double *unten, double *oben) {
+    return breite == 4 ? schranken<4, Vier>(produkte, n, guenstig, unguenstig, unten, oben)
+                       : schranken<12, Vier>(produkte, n, guenstig, unguenstig, unten, oben);
+}
+
+} // namespace
+
+bool ZustandsSummen::Schranken(double *unten, double *oben, const Wahl &guenstig, const Wahl &unguenstig) const {
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        return schrankenVier(m_Produkte.data(), m_nAnz, m_nBreite, guenstig, unguenstig, unten, oben);
+    return m_nBreite == 4 ? schranken<4, Paar>(m_Produkte.data(), m_nAnz, guenstig, unguenstig, unten, oben)
+                          : schranken<12, Paar>(m_Produkte.data(), m_nAnz, guenstig, unguenstig, unten, oben);
+}
+
+void ZustandsSummen::Ebene(size_t a, size_t b) {
+    m_Aktiv = {};
+    const size_t B = m_nBreite;
+    for (int i = 1; i <= m_nAnz; ++i) {
+        const double *p = m_Produkte.data() + 2 * B * static_cast<size_t>(i - 1);
+        const int q = m_nAnz - i;
+        if (p[a] != p[B + a] || p[b] != p[B + b])
+            m_Aktiv[q < 64 ? 1 : 0] |= uint64_t{1} << (q % 64);
+    }
+}
+
+int ZustandsSummen::Abstand(const Wahl &w) const {
+    const Wahl eff = m_Folgen.empty() ? w : Wirksam(w);
+    return std::popcount(~eff[0] & m_Aktiv[0]) + std::popcount(~eff[1] & m_Aktiv[1]);
+}
+
+namespace {
+
+// out[j] += the smaller of ny[j] · ya + nz[j] · za and ny[j] · yb + nz[j] · zb, for j < m.
+template <typename V>
+[[gnu::always_inline]] inline void kleinere(const double *ny, const double *nz, size_t m, double ya, double za,
+                                            double yb, double zb, double *out) {
+    constexpr size_t kL = sizeof(V) / sizeof(double);
+    size_t j = 0;
+    for (; j + kL <= m; j += kL) {
+        V y, z, o;
+        laden(y, ny + j);
+        laden(z, nz + j);
+        laden(o, out + j);
+        const V x = y * ya + z * za, u = y * yb + z * zb;
+        o += x < u ? x : u;
+        speichern(out + j, o);
+    }
+    for (; j < m; ++j) {
+        const double x = ny[j] * ya + nz[j] * za, u = ny[j] * yb + nz[j] * zb;
+        out[j] += x < u ? x : u;
+    }
+}
+
+__attribute__((target("avx"))) void kleinereVier(const double *ny, const double *nz, size_t m, double ya, double za,
+                                                 double yb, double zb, double *out) {
+    kleinere<Vier>(ny, nz, m, ya, za, yb, zb, out);
+}
+
+} // namespace
+
+void ZustandsSummen::Kleinste(size_t a, size_t b, const double *ny, const double *nz, size_t m, double *out) const {
+    static const bool avx = __builtin_cpu_supports("avx");
+    const size_t B = m_nBreite;
+    std::fill_n(out, m, 0.0);
+    for (size_t e = 0; e < static_cast<size_t>(m_nAnz); ++e) {
+        const double *p = m_Produkte.data() + 2 * B * e;
+        if (avx)
+            kleinereVier(ny, nz, m, p[a], p[b], p[B + a], p[B + b], out);
+        else
+            kleinere<Paar>(ny, nz, m, p[a], p[b], p[B + a], p[B + b], out);
+    }
+}
+
+double ZustandsSummen::Mehr(size_t a, size_t b, double ny, double nz, int d) const {
+    const size_t B = m_nBreite;
+    const size_t nd = static_cast<size_t>(std::clamp(d, 0, 8));
+    std::array<double, 8> klein;
+    klein.fill(std::numeric_limits<double>::infinity());
+    for (int i = 1; i <= m_nAnz; ++i) {
+        const int q = m_nAnz - i;
+        if (((m_Aktiv[q < 64 ? 1 : 0] >> (q % 64)) & 1) == 0)
+            continue;
+        const double *p = m_Produkte.data() + 2 * B * static_cast<size_t>(i - 1);
+        const double x = ny * p[a] + nz * p[b], y = ny * p[B + a] + nz * p[B + b];
+        double mehr = x < y ? 0.0 : x - y;
+        for (size_t r = 0; r < nd; ++r)
+            if (mehr < klein[r])
+                std::swap(mehr, klein[r]);
+    }
+    double s = 0.0;
+    for (size_t r = 0; r < nd; ++r)
+        s += klein[r];
+    return s;
+}
+
+double ZustandsSummen::Betraege(size_t a, size_t b) const {
+    double s = 0.0;
+    const size_t B = m_nBreite;
+    for (size_t e = 0; e < static_cast<size_t>(m_nAnz); ++e) {
+        const double *p = m_Produkte.data() + 2 * B * e;
+        s += std::max(std::fabs(p[a]), std::fabs(p[B + a])) + std::max(std::fabs(p[b]), std::fabs(p[B + b]));
+    }
+    return s;
+}
+
 void ZustandsSummen::Summiere(const Wahl &w, double *out) {
     std::memcpy(out, Summe(w), m_nBreite * sizeof(double));
 }
 
-const double *ZustandsSummen::Summe(const Wahl &w) {
+ZustandsSummen::Wahl ZustandsSummen::Wirksam(const Wahl &w) const {
     const int n = m_nAnz;
     Wahl eff = w;
     for (const auto &[i, letzter] : m_Folgen) {
@@ -194,6 +346,12 @@ const double *ZustandsSummen::Summe(const Wahl &w) {
         uint64_t &wort = eff[p < 64 ? 1 : 0];
         wort = gesetzt(w, n - letzter) ? wort | bit : wort & ~bit;
     }
+    return eff;
+}
+
+const double *ZustandsSummen::Summe(const Wahl &w) {
+    const int n = m_nAnz;
+    const Wahl eff = Wirksam(w);
     // The first entry whose choice differs from the state before: the entries ahead of it add as they did there.
     int von = 1;
     if (m_bVorige) {

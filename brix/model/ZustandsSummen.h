@@ -29,6 +29,27 @@ public:
     void Summiere(const Wahl &w, double *out);
     // The same in place: breite sums, valid until the next call.
     const double *Summe(const Wahl &w);
+    // The choice the state w sums with: entries of one load case take the choice of the last of them.
+    Wahl Wirksam(const Wahl &w) const;
+    // Bounds of the sums of every state that takes the entries of guenstig favourable and those of unguenstig
+    // unfavourable (as bits of a choice), lane by lane: each entry's smaller product (the one it takes, where fixed)
+    // added in the order of the entries gives a sum no such state's sum lies below, the larger one a sum none lies
+    // above (rounding is monotone). False when a product is not finite (or the products' magnitudes add up past the
+    // largest double).
+    bool Schranken(double *unten, double *oben, const Wahl &guenstig = {}, const Wahl &unguenstig = {}) const;
+    // Marks the entries whose two products differ in lane a or b: only they move a state's sums in those lanes.
+    void Ebene(size_t a, size_t b);
+    // The number of entries marked by Ebene that the state w takes unfavourable.
+    int Abstand(const Wahl &w) const;
+    // For m directions (ny[j], nz[j]), into out[j]: the sum over the entries of the smaller of the values
+    // ny[j] · p[a] + nz[j] · p[b] of the entry's two products p; the least a state's exact sums reach.
+    void Kleinste(size_t a, size_t b, const double *ny, const double *nz, size_t m, double *out) const;
+    // What the states with at least d (up to 8) entries marked by Ebene unfavourable reach above that at least in
+    // the direction (ny, nz): the d smallest of what a marked entry's unfavourable product adds there.
+    double Mehr(size_t a, size_t b, double ny, double nz, int d) const;
+    // The sum over the entries of the larger |p[a]| and the larger |p[b]| of the two products.
+    double Betraege(size_t a, size_t b) const;
+    size_t Breite() const { return m_nBreite; }
 
 private:
     int m_nAnz = 0;
@@ -39,4 +60,5 @@ private:
     std::vector<double> m_Teile;    // partial sums after entry 0 … Anz of the state before
     Wahl m_Vorige{};                // its choice, entry by entry as summed
     bool m_bVorige = false;
+    Wahl m_Aktiv{}; // the entries Ebene marked, as a choice's bits
 };

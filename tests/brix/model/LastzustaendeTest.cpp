@@ -1406,6 +1406,99 @@ TEST(Lastzustaende, AusgelasseneZustaendeAendernDieWahlNicht) {
     EXPECT_LT(gesamt, ganz);
 }
 
+// Permanent loads that bend about both axes, four variable actions that bend against each other in pairs (so that
+// the point of the permanent loads alone lies inside the outline of the first combination) and one that twists.
+// Copies of the first whose variable entries take smaller factors lie inside that outline, all their states but
+// those near the permanent point by a wide margin; an equal copy repeats its points, a larger one widens the
+// outline. Of the smaller copies one twists more than any state before, and in one the first variable action alone
+// reaches past the outline.
+struct GanzInnenBalken : Balken<C1ZadiX> {
+    GanzInnenBalken() : Balken<C1ZadiX>(3, 4.0, 20.0, 0.0, 3) {
+        C1ZadiX &m = *modell;
+        m.SetLastStrecke(1, 1, 0.0, -2000.0, 8.0, 8.0, "SLY");
+        const struct {
+            double q;
+            const char *art;
+        } variable[] = {{5.0, "SLZ"}, {-5.0, "SLZ"}, {3.0, "SLY"}, {-3.0, "SLY"}, {-2000.0, "MLX"}};
+        int nr = 2;
+        for (const auto &v : variable) {
+            m.SetEinwirkung(nr, 'Q', 1, 2, "q", 0, false, false);
+            if (v.q == -2000.0)
+                m.SetLastStrecke(nr, 1, 0.0, -2000.0, 2.0, 2.0, v.art);
+            else
+                m.SetLastStrecke(nr, 1, 0.0, -2000.0, v.q, v.q, v.art);
+            ++nr;
+        }
+        m.CalcTragwerk(2, false, false);
+        C1Komb &k = m.m_Komb;
+        const Kombination basis = k.m_Kombination[1];
+        const struct {
+            double faktor, torsion,
+                erste; // of the variable entries' unfavourable factor, the twisting one's, the first's
+        } kopien[] = {{1.0, 1.0, 1.0}, {0.5, 0.5, 0.5}, {0.8, 0.8, 0.8}, {1.0, 1.0, 1.0},
+                      {0.3, 1.6, 0.3}, {0.3, 0.3, 1.6}, {1.2, 1.2, 1.2}, {0.6, 0.6, 0.6}};
+        size_t e = 0;
+        for (const auto &c : kopien) {
+            Kombination &z = k.m_Kombination[++e];
+            z = basis;
+            z.Art = 1;
+            bool erste = true;
+            for (int j = 1; j <= z.Anz; ++j) {
+                const size_t i = static_cast<size_t>(j);
+                if (z.ga_u[i] != 0.0)
+                    continue;
+                double w[12];
+                m.LastfallWerteAmStab(1, z.Lf[i], 2.0, w);
+                const bool torsion = w[10] == 0.0 && w[11] == 0.0 && w[9] != 0.0;
+                z.ga_o[i] *= torsion ? c.torsion : erste ? c.erste : c.faktor;
+                erste = erste && torsion;
+            }
+        }
+        k.mKombAnz = static_cast<int>(e);
+        m.m_nExaktGrenze = 0;
+    }
+};
+
+// A combination left out whole, from the bounds of its sums, leaves the list as the states left out one by one
+// leave it: the same states, keys, count and last state, at points where the copies with smaller factors lie inside
+// the outline and where they reach it.
+TEST(Lastzustaende, GanzAusgelasseneKombinationenWieEinzeln) {
+    InnenBalken b;
+    GanzInnenBalken c;
+    int ganz = 0;
+    for (C1ZadiX *modell : {&*b, &*c})
+        for (const bool gelesene : {true, false})
+            for (const bool polygon : {true, false})
+                for (const double x : {0.0, 0.3, 0.7, 2.0, 3.6, 4.0, 5.1, 6.0, 8.8, 11.9, 12.0}) {
+                    SCOPED_TRACE(std::to_string(x) + (polygon ? " polygon" : "") + (gelesene ? " read only" : ""));
+                    std::vector<C1ZadiX::Lastzustand> liste[2];
+                    C1ZadiX::InnenAuslassen innen[2];
+                    for (size_t i = 0; i < 2; ++i) {
+                        C1ZadiX::ZustandsAuswahl a;
+                        a.nurGelesene = gelesene;
+                        innen[i].polygon = polygon;
+                        innen[i].ganzeKombinationen = i == 1;
+                        a.innen = &innen[i];
+                        modell->GetSchnittgrKombListe(1, x, 1, 1, a, liste[i]);
+                    }
+                    EXPECT_EQ(innen[0].ganzAusgelassen, 0);
+                    ganz += innen[1].ganzAusgelassen;
+                    ASSERT_EQ(liste[1].size(), liste[0].size());
+                    for (size_t j = 0; j < liste[0].size(); ++j) {
+                        const C1ZadiX::Lastzustand &z = liste[0][j], &y = liste[1][j];
+                        EXPECT_EQ(y.iKomb, z.iKomb);
+                        EXPECT_EQ(y.iStufe, z.iStufe);
+                        EXPECT_EQ(y.state, z.state);
+                        EXPECT_EQ(std::memcmp(y.w.data(), z.w.data(), sizeof z.w), 0);
+                    }
+                    EXPECT_EQ(innen[1].schluessel, innen[0].schluessel);
+                    EXPECT_EQ(innen[1].stellen, innen[0].stellen);
+                    EXPECT_EQ(innen[1].ausgelassen, innen[0].ausgelassen);
+                    EXPECT_EQ(innen[1].zuletzt, innen[0].zuletzt);
+                }
+    EXPECT_GT(ganz, 0);
+}
+
 TEST(Lastzustaende, NotizFindetJedenSchluesselUndKeinenAnderen) {
     // A location's notes against the sorted keys themselves: keys of one combination a few bits apart, new
     // combinations, a second word that grows by 2^63 or more, the largest words and a key met twice.

@@ -169,6 +169,99 @@ TEST(ZustandsSummen, HandwerteZweierEintraege) {
     EXPECT_EQ(out[1], 7.5);
     EXPECT_EQ(out[0], 0.0);
     EXPECT_FALSE(std::signbit(out[0]));
+    // Bounds of My: 10 + (-6) = 4 and 13.5 + 0 = 13.5.
+    double unten[12], oben[12];
+    ASSERT_TRUE(s.Schranken(unten, oben));
+    EXPECT_EQ(unten[1], 4.0);
+    EXPECT_EQ(oben[1], 13.5);
+    EXPECT_EQ(unten[0], 0.0);
+    EXPECT_EQ(oben[0], 0.0);
+}
+
+// Every state of combinations of up to 12 entries (all of them summed) lies within the bounds, lane by lane, and in
+// each direction above the least value of the states at least d entries from the one with every entry favourable;
+// with each load case once, some state reaches each bound. A value NaN gives no bounds.
+TEST(ZustandsSummen, SchrankenUmfassenJedenZustand) {
+    std::mt19937_64 r(20261215);
+    const std::pair<size_t, size_t> fenster[] = {{0, 12}, {8, 4}};
+    size_t geprueft = 0;
+    for (const int n : {1, 2, 5, 9, 12})
+        for (const bool mehrfach : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "n " << n << " mehrfach " << mehrfach);
+            const Kombination k = Zufallskombination(r, n, mehrfach);
+            Werte werte(80);
+            for (auto &w : werte)
+                for (double &v : w) {
+                    v = Wert(r);
+                    v = std::isnan(v) || r() % 5 == 0 ? 0.0 : v;
+                }
+            const std::vector<double> kdef(80, 1.0);
+            const std::vector<unsigned char> da(80, 1);
+            for (const auto &[c0, breite] : fenster) {
+                ZustandsSummen s;
+                ASSERT_TRUE(s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(), kdef.data(), c0, breite));
+                double unten[12], oben[12];
+                ASSERT_TRUE(s.Schranken(unten, oben));
+                const size_t a = breite - 2, b = breite - 1;
+                s.Ebene(a, b);
+                const double schlupf = 1e-11 * s.Betraege(a, b) + 1e-290;
+                std::vector<double> ny, nz;
+                for (int j = 0; j < 12; ++j) {
+                    ny.push_back(std::cos(j * M_PI / 6 + 0.1 * (j % 3)));
+                    nz.push_back(std::sin(j * M_PI / 6 + 0.1 * (j % 3)));
+                }
+                ny[0] = 1.0;
+                nz[0] = 0.0;
+                std::vector<double> kleinste(ny.size());
+                s.Kleinste(a, b, ny.data(), nz.data(), ny.size(), kleinste.data());
+                std::array<bool, 12> untenErreicht{}, obenErreicht{};
+                // Per direction and distance 0 … 3 the least value met.
+                std::vector<std::array<double, 4>> erreicht(ny.size());
+                for (auto &e : erreicht)
+                    e.fill(std::numeric_limits<double>::infinity());
+                for (uint64_t z = 0; z < (uint64_t{1} << n); ++z) {
+                    const ZustandsSummen::Wahl w{0, z};
+                    const double *summe = s.Summe(w);
+                    for (size_t l = 0; l < breite; ++l) {
+                        EXPECT_LE(unten[l], summe[l]);
+                        EXPECT_GE(oben[l], summe[l]);
+                        untenErreicht[l] = untenErreicht[l] || unten[l] == summe[l];
+                        obenErreicht[l] = obenErreicht[l] || oben[l] == summe[l];
+                    }
+                    const int abstand = s.Abstand(w);
+                    for (size_t j = 0; j < ny.size(); ++j) {
+                        const double v = ny[j] * summe[a] + nz[j] * summe[b];
+                        for (int d = 0; d <= std::min(abstand, 3); ++d) {
+                            EXPECT_GE(v, kleinste[j] + s.Mehr(a, b, ny[j], nz[j], d) - schlupf)
+                                << "state " << z << " direction " << j << " distance " << d;
+                            double &e = erreicht[j][static_cast<size_t>(d)];
+                            e = std::min(e, v);
+                        }
+                    }
+                    ++geprueft;
+                }
+                if (mehrfach)
+                    continue;
+                for (size_t l = 0; l < breite; ++l) {
+                    EXPECT_TRUE(untenErreicht[l]) << l;
+                    EXPECT_TRUE(obenErreicht[l]) << l;
+                }
+                for (size_t j = 0; j < ny.size(); ++j)
+                    for (int d = 0; d <= 3; ++d) {
+                        const double e = erreicht[j][static_cast<size_t>(d)];
+                        if (e < std::numeric_limits<double>::infinity()) {
+                            EXPECT_LE(e, kleinste[j] + s.Mehr(a, b, ny[j], nz[j], d) + schlupf) << j << " " << d;
+                        }
+                    }
+            }
+            // One value NaN: no bounds.
+            werte[static_cast<size_t>(k.Lf[static_cast<size_t>(n)])][11] = std::numeric_limits<double>::quiet_NaN();
+            ZustandsSummen s;
+            ASSERT_TRUE(s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(), kdef.data(), 0, 12));
+            double unten[12], oben[12];
+            EXPECT_FALSE(s.Schranken(unten, oben));
+        }
+    EXPECT_EQ(geprueft, 2u * 2u * (2u + 4u + 32u + 512u + 4096u));
 }
 
 // A load case the point does not keep, one outside its values, one below 0, and more entries than a state text
