@@ -291,6 +291,16 @@ void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std
     }
 }
 
+__attribute__((target("popcnt"))) int anzBitsPopcnt(uint64_t a, uint64_t b) {
+    return __builtin_popcountll(a) + __builtin_popcountll(b);
+}
+
+// The bits set in a and b, with the processor's count where it has one.
+int anzBits(uint64_t a, uint64_t b) {
+    static const bool popcnt = __builtin_cpu_supports("popcnt");
+    return popcnt ? anzBitsPopcnt(a, b) : std::popcount(a) + std::popcount(b);
+}
+
 // The patterns of the combinations of one location, shared by class: combinations that hold the same load cases,
 // each once, with the same sense of the factor difference d per load case (and the same creep factor) have
 // generators g_i = d_i · v_i that differ only by a positive factor each. A positive factor per generator or per
@@ -365,11 +375,11 @@ public:
             return v;
         };
         const uint64_t lf0 = schluessel[1], lf1 = schluessel[2];
-        const int nLf = std::popcount(lf0) + std::popcount(lf1);
+        const int nLf = anzBits(lf0, lf1);
         const Muster alle = bitsVon(lf0, lf1);
         for (size_t j = it->second.first; j < it->second.second; ++j) {
             const Muster &m = masken[j];
-            if (2 * (std::popcount(m[0]) + std::popcount(m[1])) <= nLf) {
+            if (2 * anzBits(m[0], m[1]) <= nLf) {
                 muster.push_back(bitsVon(m[0], m[1]));
             } else {
                 const Muster andere = bitsVon(lf0 & ~m[0], lf1 & ~m[1]);
@@ -1222,10 +1232,12 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                                 lo[c] = hi[c] = 0.0;
                     if ((!teile || (benutzt[10] && benutzt[11])) && c0 <= 10 && c0 + breite >= 12 &&
                         pruefung->AlleAuslassen(k.Art == 2, lo, hi, reihenSummen, 10 - c0, 11 - c0, muster)) {
+                        const size_t alt = innen->schluessel.size();
+                        innen->schluessel.resize(alt + muster.size());
+                        std::array<uint64_t, 2> *s = innen->schluessel.data() + alt;
                         for (const std::array<uint64_t, 2> &v : muster)
-                            innen->schluessel.push_back(
-                                {static_cast<uint64_t>(static_cast<uint32_t>(e)) << 32 | (v[0] & eintraege[0]),
-                                 v[1] & eintraege[1]});
+                            *s++ = {static_cast<uint64_t>(static_cast<uint32_t>(e)) << 32 | (v[0] & eintraege[0]),
+                                    v[1] & eintraege[1]};
                         innen->stellen.insert(innen->stellen.end(), muster.size(), static_cast<uint32_t>(anz));
                         innen->zuletzt = true;
                         innen->ausgelassen += static_cast<int>(muster.size());

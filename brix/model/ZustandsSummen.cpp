@@ -253,9 +253,19 @@ void ZustandsSummen::Ebene(size_t a, size_t b) {
     }
 }
 
+namespace {
+
+__attribute__((target("popcnt"))) int bitsPopcnt(uint64_t a, uint64_t b) {
+    return __builtin_popcountll(a) + __builtin_popcountll(b);
+}
+
+} // namespace
+
 int ZustandsSummen::Abstand(const Wahl &w) const {
+    static const bool popcnt = __builtin_cpu_supports("popcnt");
     const Wahl eff = m_Folgen.empty() ? w : Wirksam(w);
-    return std::popcount(~eff[0] & m_Aktiv[0]) + std::popcount(~eff[1] & m_Aktiv[1]);
+    const uint64_t a = ~eff[0] & m_Aktiv[0], b = ~eff[1] & m_Aktiv[1];
+    return popcnt ? bitsPopcnt(a, b) : std::popcount(a) + std::popcount(b);
 }
 
 namespace {
@@ -306,17 +316,17 @@ double ZustandsSummen::Mehr(size_t a, size_t b, double ny, double nz, int d) con
     const size_t nd = static_cast<size_t>(std::clamp(d, 0, 8));
     std::array<double, 8> klein;
     klein.fill(std::numeric_limits<double>::infinity());
-    for (int i = 1; i <= m_nAnz; ++i) {
-        const int q = m_nAnz - i;
-        if (((m_Aktiv[q < 64 ? 1 : 0] >> (q % 64)) & 1) == 0)
-            continue;
-        const double *p = m_Produkte.data() + 2 * B * static_cast<size_t>(i - 1);
-        const double x = ny * p[a] + nz * p[b], y = ny * p[B + a] + nz * p[B + b];
-        double mehr = x < y ? 0.0 : x - y;
-        for (size_t r = 0; r < nd; ++r)
-            if (mehr < klein[r])
-                std::swap(mehr, klein[r]);
-    }
+    // The marked entries, by their bits: entry Anz - q for bit q.
+    for (size_t w = 0; w < 2; ++w)
+        for (uint64_t m = m_Aktiv[w]; m != 0; m &= m - 1) {
+            const int q = (w == 0 ? 64 : 0) + __builtin_ctzll(m);
+            const double *p = m_Produkte.data() + 2 * B * static_cast<size_t>(m_nAnz - q - 1);
+            const double x = ny * p[a] + nz * p[b], y = ny * p[B + a] + nz * p[B + b];
+            double mehr = x < y ? 0.0 : x - y;
+            for (size_t r = 0; r < nd; ++r)
+                if (mehr < klein[r])
+                    std::swap(mehr, klein[r]);
+        }
     double s = 0.0;
     for (size_t r = 0; r < nd; ++r)
         s += klein[r];
