@@ -377,13 +377,15 @@ public:
         const uint64_t lf0 = schluessel[1], lf1 = schluessel[2];
         const int nLf = anzBits(lf0, lf1);
         const Muster alle = bitsVon(lf0, lf1);
+        muster.resize(it->second.second - it->second.first);
         for (size_t j = it->second.first; j < it->second.second; ++j) {
             const Muster &m = masken[j];
+            Muster &v = muster[j - it->second.first];
             if (2 * anzBits(m[0], m[1]) <= nLf) {
-                muster.push_back(bitsVon(m[0], m[1]));
+                v = bitsVon(m[0], m[1]);
             } else {
                 const Muster andere = bitsVon(lf0 & ~m[0], lf1 & ~m[1]);
-                muster.push_back({alle[0] ^ andere[0], alle[1] ^ andere[1]});
+                v = {alle[0] ^ andere[0], alle[1] ^ andere[1]};
             }
         }
         std::sort(muster.begin(), muster.end(),
