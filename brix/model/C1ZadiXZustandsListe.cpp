@@ -560,7 +560,8 @@ public:
                 }
                 return true;
             };
-            if (!drin(g.kanten) && (umriss || !drin(g.huellKanten)))
+            // A state looks at the outline where the octagon does not hold it; the outline mostly holds more.
+            if (!umriss && !g.huellKanten.empty() ? !drin(g.huellKanten) : !drin(g.kanten))
                 return false;
             innen = true;
         }
