@@ -962,6 +962,8 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     std::optional<InnenPruefung> pruefung;
     bool gescheitert = false;
     bool alleBemessen = true;
+    // Combinations tried whole and left out whole: where few are, the rest of the list sums their states alone.
+    int ganzVersuche = 0, ganzTreffer = 0;
     if (innen) {
         innen->schluessel.clear();
         innen->stellen.clear();
@@ -1219,6 +1221,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             };
             // Every state of the combination left out, when the bounds of its sums show it before they are made.
             if (reihe && pruefen && pruefung && innen->ganzeKombinationen && muster.size() > 1 &&
+                (ganzVersuche < 16 || 4 * ganzTreffer >= ganzVersuche) &&
                 (teile || !summenMerken || punkt->summen.size() >= LastfallPunkt::kMerkGrenze)) {
                 // The entries every state takes favourable, and those every state takes unfavourable.
                 Muster immer = {~uint64_t{0}, ~uint64_t{0}}, nie{};
@@ -1227,6 +1230,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                     immer = {immer[0] & w[0], immer[1] & w[1]};
                     nie = {nie[0] | w[0], nie[1] | w[1]};
                 }
+                ++ganzVersuche;
                 std::array<double, 12> lo{}, hi{};
                 if (reihenSummen.Schranken(lo.data() + c0, hi.data() + c0, immer, {~nie[0], ~nie[1]})) {
                     if (teile)
@@ -1245,6 +1249,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                         innen->zuletzt = true;
                         innen->ausgelassen += static_cast<int>(muster.size());
                         ++innen->ganzAusgelassen;
+                        ++ganzTreffer;
                         continue;
                     }
                 }

@@ -49,7 +49,6 @@ public:
     double Mehr(size_t a, size_t b, double ny, double nz, int d) const;
     // The sum over the entries of the larger |p[a]| and the larger |p[b]| of the two products.
     double Betraege(size_t a, size_t b) const;
-    size_t Breite() const { return m_nBreite; }
 
 private:
     int m_nAnz = 0;
