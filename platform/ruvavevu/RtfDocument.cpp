@@ -350,7 +350,7 @@ RtfDocument::RtfDocument(const Header &header, bool showHeader, int firstPage)
     : m_header(header), m_showHeader(showHeader && !header.empty()), m_firstPage(firstPage > 0 ? firstPage : 1) {
     // Reports of long beams run to megabytes: room reserved up front (address space only until written) spares
     // copying the body over and over as it grows.
-    m_body.reserve(size_t{32} << 20);
+    m_body.reserve(size_t{8} << 20);
     m_fonts = {"\\fswiss\\fcharset0 Arial;", "\\fswiss\\fcharset0 Arial;", "\\ftech\\fcharset2 Symbol;",
                "\\fmodern\\fcharset0 Courier New;", "\\froman\\fcharset0 Times New Roman;"};
     // Automatic, then the sixteen colours of the classic palette.
