@@ -528,6 +528,7 @@ bool Gehaltene::Uebertroffen(int art, const Kraefte &lo, const Kraefte &hi) cons
             b.zuletzt[b.naechster++ % b.zuletzt.size()] = {s[0][i], s[1][i], s[2][i], s[3][i], s[4][i]};
             return true;
         };
+        // The first of the four entries from i that matches, or n.
         const auto vier = [&](size_t i) {
             Maske vorne = ~Maske{}, hinten = ~Maske{};
             for (size_t c = 0; c < 5; ++c) {
@@ -569,22 +570,9 @@ bool Gehaltene::Uebertroffen(int art, const Kraefte &lo, const Kraefte &hi) cons
                 if (const size_t t = vier(j); t < n)
                     return treffer(t);
         }
-        for (; i + 4 <= n && s[5][i] >= summe; i += 4) {
-            Maske vorne = ~Maske{}, hinten = ~Maske{};
-            for (size_t c = 0; c < 5; ++c) {
-                Zwei e0, e1;
-                std::memcpy(&e0, s[c] + i, sizeof e0);
-                std::memcpy(&e1, s[c] + i + 2, sizeof e1);
-                const Zwei bc = {betrag[c], betrag[c]};
-                vorne &= e0 >= bc;
-                hinten &= e1 >= bc;
-            }
-            const Maske ja = vorne | hinten;
-            if ((ja[0] | ja[1]) != 0)
-                for (size_t k = 0; k < 4; ++k)
-                    if ((k < 2 ? vorne[k] : hinten[k - 2]) != 0)
-                        return treffer(i + k);
-        }
+        for (; i + 4 <= n && s[5][i] >= summe; i += 4)
+            if (const size_t t = vier(i); t < n)
+                return treffer(t);
         for (; i < n && s[5][i] >= summe; ++i)
             if (reicht({s[0][i], s[1][i], s[2][i], s[3][i], s[4][i]}))
                 return treffer(i);
