@@ -324,7 +324,7 @@ public:
     // The load states the last BemessOrtX designed, in its order.
     const std::vector<Lastzustand> &BemessteZustaende() const { return m_BemessZustaende; }
     // The states a location's walk met, as its post-run reads them: per state its combination and text, in the
-    // walk's order, those the list left out among them. A text of 80 entries '0' or '1' is kept as 80 bits.
+    // walk's order, those the list left out among them. A text of one entry '0' or '1' per load case is kept as bits.
     class NachlaufListe {
     public:
         void Leeren() {
@@ -340,12 +340,13 @@ public:
         void Text(size_t i, std::string &state) const;
 
     private:
-        static constexpr size_t kStellen = 80;
+        static constexpr size_t kStellen = C1Komb::kLastfaelle; // a text holds one entry per load case
         struct Eintrag {
             int iKomb = 0;
             int ganz = -1; // index in m_Ganz, or -1 when bits holds the text
             std::array<uint64_t, 2> bits{};
         };
+        static_assert(kStellen <= 128, "a text's entries fit the two words of bits");
         std::vector<Eintrag> m_Eintraege;
         std::vector<std::string> m_Ganz;
     };
