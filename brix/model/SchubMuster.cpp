@@ -863,9 +863,15 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         kraefte->clear();
     }
     schubmuster::Gehaltene gehalten;
-    std::vector<std::pair<std::array<uint64_t, 2>, Bits>> folgen;
-    std::array<std::array<uint64_t, 2>, kLf> stellen{}; // per load case its entries' digits in a state's number
-    std::vector<std::array<std::array<schubmuster::Kraefte, 2>, 2>> glieder;
+    std::vector<std::pair<std::array<uint64_t, 2>, size_t>> folgen; // a state's number and its place in kandidaten
+    std::vector<schubmuster::Kraefte> summen;                       // the states' forces summed from the load cases'
+    // Per load case of a combination its entries' digits in a state's number and the change of the forces when it
+    // is unfavourable (all 0 for the load cases of no combination at hand).
+    struct Tafel {
+        std::array<uint64_t, 2> stellen{};
+        schubmuster::Kraefte aenderung{};
+    };
+    std::array<Tafel, kLf> tafel{};
     // The state of combination k with the load cases lfs unfavourable, and its forces at the point.
     const auto zustand = [&](int k, const schubmuster::Arbeit::Glieder &gl, const Bits &lfs) {
         C1ZadiX::Lastzustand z0;
@@ -882,6 +888,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     std::vector<C1ZadiX::Lastzustand> dazu;
     std::vector<Vektor> &g = arbeit.g;
     std::vector<size_t> &lfVon = arbeit.lfVon;
+    std::vector<Bits> lfBits; // per generator of g its load case as a set
     std::vector<Bits> &muster = arbeit.muster;
     std::vector<Bits> &kandidaten = arbeit.kandidaten;
     // Where only the states to design are asked for, the members of a family take the patterns of their family's
@@ -1036,6 +1043,9 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             }
             if (g.empty())
                 continue;
+            lfBits.assign(lfVon.size(), Bits{0, 0});
+            for (size_t i = 0; i < lfVon.size(); ++i)
+                Setze(lfBits[i], lfVon[i]);
             for (double &t : tol)
                 t *= 1e-9;
             // A component no load case moves is not compared: its sign needs no quadrant of its own.
@@ -1050,12 +1060,15 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
                 schubmuster::ParetoMuster(g, basis, q8, tol, muster, kFrontGrenze, arbeit);
                 for (const Bits &bits : muster) {
-                    Bits lfs = ohne;
+                    uint64_t lfs0 = ohne[0], lfs1 = ohne[1];
                     // The generators taken, bit by bit set (a pattern's bits name generators of g only).
                     for (size_t w = 0; w < 2; ++w)
-                        for (uint64_t b = bits[w]; b != 0; b &= b - 1)
-                            Setze(lfs, lfVon[64 * w + static_cast<size_t>(__builtin_ctzll(b))]);
-                    kandidaten.push_back(lfs);
+                        for (uint64_t b = bits[w]; b != 0; b &= b - 1) {
+                            const Bits &e = lfBits[64 * w + static_cast<size_t>(__builtin_ctzll(b))];
+                            lfs0 |= e[0];
+                            lfs1 |= e[1];
+                        }
+                    kandidaten.push_back({lfs0, lfs1});
                 }
                 return true;
             });
@@ -1078,50 +1091,57 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             const int vorne = std::min(eintraege, 64);
             const std::array<uint64_t, 2> alle{vorne == 64 ? ~uint64_t{0} : (uint64_t{1} << vorne) - 1,
                                                (uint64_t{1} << (eintraege - vorne)) - 1};
+            // The sums of the combination's terms with the favourable factors, per load case the change when it is
+            // unfavourable, and the sums of the terms' larger magnitudes: a state's forces are the first sums and the
+            // changes of the load cases it takes unfavourable, and lie within a billionth of the last of its exact
+            // forces (far beyond the rounding of either sum).
+            schubmuster::Kraefte basis{}, rand{};
+            for (size_t j = 0; j < gl.lf.size(); ++j) {
+                const double fg = gl.u[j] + 0.0, fu = gl.u[j] + gl.d[j];
+                for (size_t c = 0; c < 5; ++c) {
+                    const double x = wert[gl.lf[j]][c] * fg, y = wert[gl.lf[j]][c] * fu;
+                    basis[c] += x;
+                    tafel[gl.lf[j]].aenderung[c] = y - x;
+                    rand[c] += std::max(std::fabs(x), std::fabs(y));
+                }
+            }
             for (int i = 1; i <= eintraege; ++i) {
                 const size_t lf = static_cast<size_t>(K->Lf[static_cast<size_t>(i)]);
                 if (lf < kLf)
-                    stellen[lf][i <= 64 ? 0 : 1] |= uint64_t{1} << (i <= 64 ? vorne - i : eintraege - i);
+                    tafel[lf].stellen[i <= 64 ? 0 : 1] |= uint64_t{1} << (i <= 64 ? vorne - i : eintraege - i);
             }
             folgen.clear();
-            for (const Bits &lfs : kandidaten) {
+            summen.resize(kandidaten.size());
+            for (size_t n = 0; n < kandidaten.size(); ++n) {
+                const Bits &lfs = kandidaten[n];
                 std::array<uint64_t, 2> f = alle; // entries 1 … 64, the rest
+                schubmuster::Kraefte v = basis;
                 for (size_t w = 0; w < 2; ++w)
                     for (uint64_t b = lfs[w]; b != 0; b &= b - 1) {
                         const size_t lf = 64 * w + static_cast<size_t>(__builtin_ctzll(b));
-                        if (lf < kLf) {
-                            f[0] &= ~stellen[lf][0];
-                            f[1] &= ~stellen[lf][1];
-                        }
+                        if (lf >= kLf)
+                            continue;
+                        const Tafel &t = tafel[lf];
+                        f[0] &= ~t.stellen[0];
+                        f[1] &= ~t.stellen[1];
+                        for (size_t c = 0; c < 5; ++c)
+                            v[c] += t.aenderung[c];
                     }
-                folgen.emplace_back(f, lfs);
+                folgen.emplace_back(f, n);
+                summen[n] = v;
             }
+            for (const size_t lf : gl.lf)
+                tafel[lf] = {};
             for (int i = 1; i <= eintraege; ++i) {
                 const size_t lf = static_cast<size_t>(K->Lf[static_cast<size_t>(i)]);
                 if (lf < kLf)
-                    stellen[lf] = {0, 0};
+                    tafel[lf] = {};
             }
             std::stable_sort(folgen.begin(), folgen.end(),
-                             [](const auto &a, const auto &b) { return a.first < b.first; });
-            // Each load case's terms with its favourable and its unfavourable factor, and their magnitudes.
-            glieder.resize(gl.lf.size());
-            for (size_t j = 0; j < gl.lf.size(); ++j) {
-                const double faktor[2] = {gl.u[j] + 0.0, gl.u[j] + gl.d[j]};
-                for (size_t t = 0; t < 2; ++t)
-                    for (size_t c = 0; c < 5; ++c) {
-                        glieder[j][t][0][c] = wert[gl.lf[j]][c] * faktor[t];
-                        glieder[j][t][1][c] = std::fabs(glieder[j][t][0][c]);
-                    }
-            }
-            for (const auto &[f, lfs] : folgen) {
-                schubmuster::Kraefte v{}, rand{};
-                for (size_t j = 0; j < gl.lf.size(); ++j) {
-                    const auto &glied = glieder[j][Bit(lfs, gl.lf[j]) ? 1 : 0];
-                    for (size_t c = 0; c < 5; ++c) {
-                        v[c] += glied[0][c];
-                        rand[c] += glied[1][c];
-                    }
-                }
+                             [](const auto &x, const auto &y) { return x.first < y.first; });
+            for (const auto &[f, n] : folgen) {
+                const Bits &lfs = kandidaten[n];
+                const schubmuster::Kraefte &v = summen[n];
                 schubmuster::Kraefte lo, hi;
                 for (size_t c = 0; c < 5; ++c) {
                     lo[c] = v[c] - 1e-9 * rand[c];
