@@ -29,7 +29,7 @@ typedef int64_t Maske __attribute__((vector_size(16)));
 // the two are merged instead of sorted. With Rang, of equal points the one of the lowest rank (a point's bits above
 // 80, its family member) stays, then the first.
 template <bool Rang = false>
-void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w, const std::vector<char> *zweite = nullptr) {
+void Ausduennen(Punkte &p, const Vektor &raster, Arbeit &w, const std::vector<char> *zweite = nullptr) {
     const bool exakt = raster == Vektor{0.0, 0.0, 0.0};
     const auto rang = [&p](size_t i) { return Rang ? p[i].bits[1] >> 16 : uint64_t{0}; };
     if (p.size() <= 24 && exakt) {
@@ -73,8 +73,12 @@ void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w, const st
                     std::memcpy(&rj, &b.rg[v], sizeof rj);
                     std::memcpy(&ij, &b.platz[v], sizeof ij);
                     const Maske ge = (xj >= xi) & (yj >= yi) & (zj >= zi);
-                    const Maske vor = (xj != xi) | (yj != yi) | (zj != zi) | (rj < ri) | ((rj == ri) & (ij < ii));
-                    dominiert |= ge & vor;
+                    if constexpr (Rang) {
+                        const Maske vor = (xj != xi) | (yj != yi) | (zj != zi) | (rj < ri) | ((rj == ri) & (ij < ii));
+                        dominiert |= ge & vor;
+                    } else {
+                        dominiert |= ge & ((xj != xi) | (yj != yi) | (zj != zi) | (ij < ii));
+                    }
                 }
                 weg[static_cast<size_t>(a.platz[u])] = (dominiert[0] | dominiert[1]) != 0;
             }
@@ -152,7 +156,7 @@ void Ausduennen(std::vector<Punkt> &p, const Vektor &raster, Arbeit &w, const st
     }
     if (!gemischt)
         std::sort(r.begin(), r.end(), vor);
-    std::vector<Punkt> &bleibt = w.bleibt;
+    Punkte &bleibt = w.bleibt;
     bleibt.clear();
     if (std::all_of(r.begin(), r.end(), [](const auto &e) { return e.first[2] == 0.0; })) {
         // Two components: a point stays when its second component exceeds every one before it.
@@ -274,16 +278,29 @@ void Einteilen(const std::vector<V> &g, size_t n, const V &s, const V &anfang, c
 
 // One step of a walk: each point of front without and with the change x (setze marks it taken), those that can
 // still reach the quadrant with r; zweite, when given, marks the points that take it.
-template <class V, class P, class Setze>
-void Schritt(const std::vector<P> &front, const V &x, const V &r, const Erreichbar<V> &erreichbar, const Setze &setze,
-             std::vector<P> &neu, std::vector<char> *zweite) {
+template <class V, class P, class A, class Setze>
+void Schritt(const std::vector<P, A> &front, const V &x, const V &r, const Erreichbar<V> &erreichbar,
+             const Setze &setze, std::vector<P, A> &neu, std::vector<char> *zweite) {
     // Room for both of every point first: the points are written in place and the lists cut to what they hold.
     neu.resize(2 * front.size());
     if (zweite)
         zweite->resize(2 * front.size());
+    // The test of erreichbar without branches: a component not compared has an unbounded reach.
+    constexpr size_t D = std::tuple_size_v<V>;
+    V weit, unten;
+    for (size_t c = 0; c < D; ++c) {
+        weit[c] = erreichbar.s[c] != 0.0 ? r[c] : std::numeric_limits<double>::infinity();
+        unten[c] = -erreichbar.tol[c];
+    }
+    const auto drin = [&weit, &unten](const P &p) {
+        bool ja = true;
+        for (size_t c = 0; c < D; ++c)
+            ja &= !(p.v[c] + weit[c] < unten[c]);
+        return ja;
+    };
     size_t n = 0;
     for (const P &p : front) {
-        if (erreichbar(p, r)) {
+        if (drin(p)) {
             neu[n] = p;
             if (zweite)
                 (*zweite)[n] = 0;
@@ -291,10 +308,10 @@ void Schritt(const std::vector<P> &front, const V &x, const V &r, const Erreichb
         }
         P &q = neu[n];
         q = p;
-        for (size_t c = 0; c < std::tuple_size_v<V>; ++c)
+        for (size_t c = 0; c < D; ++c)
             q.v[c] += x[c];
         setze(q.bits);
-        if (erreichbar(q, r)) {
+        if (drin(q)) {
             if (zweite)
                 (*zweite)[n] = 1;
             ++n;
@@ -308,10 +325,10 @@ void Schritt(const std::vector<P> &front, const V &x, const V &r, const Erreichb
 // The walk over the generators: those that add in every compared component are taken from the start, those that
 // take away in every one never, and each of the others doubles the front, which the filter thins (ausduennen with
 // a raster, 0: exact) and a point leaves once it cannot reach the quadrant even with all that is still to come.
-template <class V, class P, class Filter>
+template <class V, class P, class A, class Filter>
 void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, std::vector<Bits> &muster,
              size_t grenze, std::vector<V> &gs, std::vector<V> &rest, std::vector<size_t> &gemischt,
-             std::vector<P> &front, std::vector<P> &neu, std::vector<char> &zweite, const Filter &ausduennen) {
+             std::vector<P, A> &front, std::vector<P, A> &neu, std::vector<char> &zweite, const Filter &ausduennen) {
     constexpr size_t D = std::tuple_size_v<V>;
     muster.clear();
     // Forces that are not finite lie in no quadrant, and give the walk no order.
@@ -362,10 +379,9 @@ void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, 
 
 void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
                   std::vector<Bits> &muster, size_t grenze, Arbeit &a) {
-    Wandern(g, basis, s, tol, muster, grenze, a.gs, a.rest, a.gemischt, a.front, a.neu, a.zweite,
-            [&a](std::vector<Punkt> &p, const Vektor &raster, const std::vector<char> *zweite) {
-                Ausduennen(p, raster, a, zweite);
-            });
+    Wandern(
+        g, basis, s, tol, muster, grenze, a.gs, a.rest, a.gemischt, a.front, a.neu, a.zweite,
+        [&a](Punkte &p, const Vektor &raster, const std::vector<char> *zweite) { Ausduennen(p, raster, a, zweite); });
 }
 
 bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &kernLf, const Vektor &kernBasis,
@@ -387,9 +403,9 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
     const Erreichbar<Vektor> erreichbar{s, tol};
     // Each member's own load cases walked alone, its points tagged with its place (bits above 80), and all members'
     // fronts together: of equal points the lowest member's stays.
-    std::vector<Punkt> &alle = a.mitgliederPunkte;
+    Punkte &alle = a.mitgliederPunkte;
     alle.clear();
-    std::vector<Punkt> &front = a.front, &neu = a.neu;
+    Punkte &front = a.front, &neu = a.neu;
     std::vector<Vektor> eigene;
     std::vector<size_t> eigenGemischt;
     std::vector<Vektor> eigenRest;
@@ -516,16 +532,27 @@ bool Gehaltene::Uebertroffen(int art, const Kraefte &lo, const Kraefte &hi) cons
         };
         // States that follow one another are mostly matched by the same kept one: those that matched last are
         // tried first.
-        for (size_t i = 0; i < std::min(b.naechster, b.zuletzt.size()); ++i)
-            if (reicht(b.zuletzt[i]))
-                return true;
+        Maske zuletzt{};
+        for (size_t i = 0; i < Fach::kZuletzt; i += 2) {
+            Maske ja = ~Maske{};
+            for (size_t c = 0; c < 5; ++c) {
+                Zwei e;
+                std::memcpy(&e, &b.zuletzt[c][i], sizeof e);
+                ja &= e >= Zwei{betrag[c], betrag[c]};
+            }
+            zuletzt |= ja;
+        }
+        if ((zuletzt[0] | zuletzt[1]) != 0)
+            return true;
         // Only an entry of at least the sum can match; four entries at a time (an entry past that sum in the last
         // four matches nothing, or matches rightly).
         const std::array<const double *, 6> s = {b.spalte[0].data(), b.spalte[1].data(), b.spalte[2].data(),
                                                  b.spalte[3].data(), b.spalte[4].data(), b.spalte[5].data()};
         const size_t n = b.spalte[5].size();
         const auto treffer = [&](size_t i) {
-            b.zuletzt[b.naechster++ % b.zuletzt.size()] = {s[0][i], s[1][i], s[2][i], s[3][i], s[4][i]};
+            const size_t z = b.naechster++ % Fach::kZuletzt;
+            for (size_t c = 0; c < 5; ++c)
+                b.zuletzt[c][z] = s[c][i];
             return true;
         };
         // The first of the four entries from i that matches, or n.
@@ -602,12 +629,15 @@ void Gehaltene::Dazu(int art, const Kraefte &f) {
     const size_t ab = static_cast<size_t>(
         std::lower_bound(summen.begin(), summen.end(), summe, [](double s, double t) { return s > t; }) -
         summen.begin());
+    const auto gedeckt = [&](size_t i) {
+        return (b->spalte[0][i] <= betrag[0]) & (b->spalte[1][i] <= betrag[1]) & (b->spalte[2][i] <= betrag[2]) &
+               (b->spalte[3][i] <= betrag[3]) & (b->spalte[4][i] <= betrag[4]);
+    };
     size_t n = ab;
-    for (size_t i = ab; i < summen.size(); ++i) {
-        bool gedeckt = true;
-        for (size_t c = 0; c < 5; ++c)
-            gedeckt = gedeckt && b->spalte[c][i] <= betrag[c];
-        if (gedeckt)
+    while (n < summen.size() && !gedeckt(n))
+        ++n;
+    for (size_t i = n; i < summen.size(); ++i) {
+        if (gedeckt(i))
             continue;
         for (size_t c = 0; c < 6; ++c)
             b->spalte[c][n] = b->spalte[c][i];

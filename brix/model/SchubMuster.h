@@ -13,6 +13,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,11 +59,24 @@ struct Punkt {
     Bits bits;
 };
 
+// An allocator that leaves the elements a vector grows by unset (each point of a walk's lists is written before it
+// is read): a walk's step grows its list every time.
+template <class T> struct OhneWert : std::allocator<T> {
+    template <class U> struct rebind { using other = OhneWert<U>; };
+    OhneWert() = default;
+    template <class U> OhneWert(const OhneWert<U> &) noexcept {}
+    template <class U> void construct(U *p) noexcept { ::new (static_cast<void *>(p)) U; }
+    template <class U, class... A> void construct(U *p, A &&...a) {
+        ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
+    }
+};
+using Punkte = std::vector<Punkt, OhneWert<Punkt>>;
+
 // The work lists of the walks, their memory kept from one call to the next.
 struct Arbeit {
     std::vector<Vektor> gs, rest, g;
     std::vector<size_t> gemischt, lfVon;
-    std::vector<Punkt> front, neu, bleibt;
+    Punkte front, neu, bleibt;
     std::vector<char> zweite;
     std::vector<std::pair<Vektor, size_t>> sortiert, eins, zwei;
     std::vector<std::pair<double, double>> treppe;
@@ -82,7 +97,7 @@ struct Arbeit {
     std::vector<std::vector<int>> familien;
     // Per combination number the front patterns its family gave at the location (load cases unfavourable).
     std::vector<std::vector<Bits>> familienMuster;
-    std::vector<Punkt> mitgliederPunkte; // every member's front together
+    Punkte mitgliederPunkte; // every member's front together
     std::vector<std::pair<double, size_t>> folge;
 };
 
@@ -114,8 +129,15 @@ private:
         static constexpr size_t kBlock = 8;
         mutable std::array<std::vector<double>, 5> blockHoechst;
         mutable size_t sauber = 0;
-        // The kept states that matched the last queries, the first naechster of them (at most all) set.
-        mutable std::array<Kraefte, 16> zuletzt{};
+        // The kept states that matched the last queries, per force their magnitudes side by side (−1 where none is
+        // set yet: it matches nothing), and the place of the next.
+        static constexpr size_t kZuletzt = 4;
+        mutable std::array<std::array<double, kZuletzt>, 5> zuletzt = [] {
+            std::array<std::array<double, kZuletzt>, 5> z;
+            for (auto &spalteZ : z)
+                spalteZ.fill(-1.0);
+            return z;
+        }();
         mutable size_t naechster = 0;
     };
     std::vector<Fach> m_faecher;
