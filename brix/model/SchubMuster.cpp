@@ -278,9 +278,9 @@ void Einteilen(const std::vector<V> &g, size_t n, const V &s, const V &anfang, c
 
 // One step of a walk: each point of front without and with the change x (setze marks it taken), those that can
 // still reach the quadrant with r; zweite, when given, marks the points that take it.
-template <class V, class P, class A, class Setze>
-void Schritt(const std::vector<P, A> &front, const V &x, const V &r, const Erreichbar<V> &erreichbar,
-             const Setze &setze, std::vector<P, A> &neu, std::vector<char> *zweite) {
+template <class V, class P, class Setze>
+void Schritt(const std::vector<P> &front, const V &x, const V &r, const Erreichbar<V> &erreichbar, const Setze &setze,
+             std::vector<P> &neu, std::vector<char> *zweite) {
     // Room for both of every point first: the points are written in place and the lists cut to what they hold.
     neu.resize(2 * front.size());
     if (zweite)
@@ -325,10 +325,10 @@ void Schritt(const std::vector<P, A> &front, const V &x, const V &r, const Errei
 // The walk over the generators: those that add in every compared component are taken from the start, those that
 // take away in every one never, and each of the others doubles the front, which the filter thins (ausduennen with
 // a raster, 0: exact) and a point leaves once it cannot reach the quadrant even with all that is still to come.
-template <class V, class P, class A, class Filter>
+template <class V, class P, class Filter>
 void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, std::vector<Bits> &muster,
              size_t grenze, std::vector<V> &gs, std::vector<V> &rest, std::vector<size_t> &gemischt,
-             std::vector<P, A> &front, std::vector<P, A> &neu, std::vector<char> &zweite, const Filter &ausduennen) {
+             std::vector<P> &front, std::vector<P> &neu, std::vector<char> &zweite, const Filter &ausduennen) {
     constexpr size_t D = std::tuple_size_v<V>;
     muster.clear();
     // Forces that are not finite lie in no quadrant, and give the walk no order.

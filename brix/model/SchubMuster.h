@@ -13,8 +13,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,18 +57,7 @@ struct Punkt {
     Bits bits;
 };
 
-// An allocator that leaves the elements a vector grows by unset (each point of a walk's lists is written before it
-// is read): a walk's step grows its list every time.
-template <class T> struct OhneWert : std::allocator<T> {
-    template <class U> struct rebind { using other = OhneWert<U>; };
-    OhneWert() = default;
-    template <class U> OhneWert(const OhneWert<U> &) noexcept {}
-    template <class U> void construct(U *p) noexcept { ::new (static_cast<void *>(p)) U; }
-    template <class U, class... A> void construct(U *p, A &&...a) {
-        ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
-    }
-};
-using Punkte = std::vector<Punkt, OhneWert<Punkt>>;
+using Punkte = std::vector<Punkt>;
 
 // The work lists of the walks, their memory kept from one call to the next.
 struct Arbeit {
