@@ -119,6 +119,7 @@ private:
         // The kept states that matched the last queries, per force their magnitudes side by side (−1 where none is
         // set yet: it matches nothing), and the place of the next.
         static constexpr size_t kZuletzt = 4;
+        static_assert(kZuletzt % 2 == 0, "the matches are tried two at a time");
         mutable std::array<std::array<double, kZuletzt>, 5> zuletzt = [] {
             std::array<std::array<double, kZuletzt>, 5> z;
             for (auto &spalteZ : z)
