@@ -196,7 +196,7 @@ BENCHMARK(BM_BrixRun)->Arg(5)->Arg(10)->Arg(20)->Arg(39)->Unit(benchmark::kMilli
 BENCHMARK(BM_BrixRunBiaxial)->Arg(39)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_QuarnRun)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-BENCHMARK(BM_BrixManyLoads)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_BrixManyLoads)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_BrixManyActionsSpans)->Arg(8)->Arg(14)->Arg(24)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BrixManyActionsSpansNoGroups)
     ->Args({8, 4})
