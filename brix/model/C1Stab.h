@@ -132,8 +132,9 @@ public:
     // The factor of support k (1 … n + 1) of the girder of direction iDir (1 y, 2 z) that the design uses; 1 before
     // the redistribution and for a direction that takes no part.
     double UmlagerungsFaktor(int iDir, int k) const;
-    // x/d of the section at x designed for the state's moment about the axis of direction iDir alone.
-    double DruckzonenHoehe(int iDir, double x, const OrtZustand &z);
+    // x/d of the section at x designed for the state's moment about the axis of direction iDir alone, and whether
+    // that design needs compression steel.
+    double DruckzonenHoehe(int iDir, double x, const OrtZustand &z, bool *druckbewehrung = nullptr);
     // Per direction (y, z) and support: the factor the design uses (index 0 unused).
     std::array<std::vector<double>, 2> m_UmlagerungsFaktoren;
     // The largest reduction in percent that the design uses per direction (y, z).
@@ -149,6 +150,10 @@ public:
         const C1Feld *F = nullptr;
         int feld = 0;
         double g = 0.0, h = 0.0, xl = 0.0;
+        int iStab = 0; // the member point of the place, where the analysis gives its moments
+        double xs = 0.0;
+        // A search that asks many places once each: the analysis' point store is not filled.
+        bool suche = false;
         std::vector<double> mm; // by load case, NaN until computed
         // The combination and state text asked last and, once asked again, its entries (load case, ξ·γ of its side):
         // kept from point to point while the combinations stay.
@@ -243,21 +248,31 @@ public:
     std::unique_ptr<C1Traeger> m_pTraegerY;
     std::unique_ptr<C1Traeger> m_pTraegerZ;
     ZustandsLinie m_dMByl, m_dMByr, m_dMBzl, m_dMBzr;
-    // Per girder (y, z) and span, by load case: whether the span moment adds up a load of it (C1Feld::MxLastfaelle)
-    // and its support moments at the start and the end (C1Feld::GetMB); built on first use by UmlagerungsMoment, the
-    // girders' rebuild empties them.
+    // Per girder (y, z) and span, by load case: whether the load case loads the span itself (its moment there is
+    // then no straight line between its end moments) and the analysis' moments at the span's start and end, the
+    // moments the force tables print; built on first use by UmlagerungsMoment, the girders' rebuild empties them.
     struct FeldLastfall {
         char mitLast = 1;
         double mbA = 0.0;
         double mbE = 0.0;
     };
     std::array<std::vector<std::vector<FeldLastfall>>, 2> m_FeldLastfaelle;
+    FeldLastfall FeldLastfallVon(int iDir, int feld, int lf);
+    // The member point at the start (ende false) or the end of span feld of the girder of direction iDir, seen from
+    // inside the span.
+    bool FeldRand(int iDir, int feld, bool ende, int &iStab, double &xs);
+    // Per girder (y, z) and span (from 1), by load case: 1 where a load of the load case lies on the span or on a
+    // node inside it, or a spring inside the span takes part in every load case; made by CalcTraeger.
+    std::array<std::vector<std::vector<char>>, 2> m_FeldBelastet;
+    // Per girder (y, z), by load case: 1 where a node load of it lies inside a span; made by CalcTraeger.
+    std::array<std::vector<char>, 2> m_KnotenlastImFeld;
     // The load cases' redistributed moments at the place asked last, per girder (y, z), for asks without a store of
     // their own; emptied by CalcTraeger and Umlagerung.
     std::array<UmlagerungsLastfaelle, 2> m_UmlagerungsOrt;
-    // Per girder (y, z), by load case: 1 where the load case loads the girder (a load on a span or a support
-    // moment); made by Umlagerung.
+    // Per girder (y, z), by load case: 1 where the load case bends about the girder's axis (a load on a span or a
+    // moment at a span's end); made on first ask after Umlagerung.
     std::array<std::vector<char>, 2> m_TraegerLastfaelle;
+    const std::vector<char> &TraegerLastfaelle(int iDir);
     // Per girder (y, z): the spans' starts and ends, and whether they follow one another (FeldBei halves them);
     // built on first use, emptied by CalcTraeger.
     struct FeldGrenzen {

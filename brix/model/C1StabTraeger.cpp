@@ -4,12 +4,14 @@
 #include "brix/design/C1Bemessung.h"
 #include "brix/base/C1KEST.h"
 #include "brix/base/C1StabInput.h"
+#include "brix/model/C1Komb.h"
 #include "brix/model/C1Stab.h"
 #include "brix/model/C1ZadiXX.h"
 #include "brix/solver/dbm.h"
 #include "statics/C1Traeger.h"
 #include "statics/NumericHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -118,8 +120,57 @@ void C1Stab::CalcTraeger() {
         }
     }
 
-    // Member loads; node loads are not taken over.
+    // Which load cases load each girder span itself: a load on one of its members or on a node inside it. A spring
+    // or restraint at a node inside a span takes part in every load case. Elsewhere a load case's moment along the
+    // span is the straight line between its end moments.
+    const size_t nLf = static_cast<size_t>(C1Komb::kLastfaelle);
+    std::vector<char> stuetze[2];
+    for (int g = 0; g < 2; ++g) {
+        const int n = static_cast<int>(xs[g].size()) - 1;
+        m_FeldBelastet[static_cast<size_t>(g)].assign(static_cast<size_t>(std::max(n, 0)) + 2,
+                                                      std::vector<char>(nLf, 0));
+        m_KnotenlastImFeld[static_cast<size_t>(g)].assign(nLf, 0);
+        stuetze[g].assign(static_cast<size_t>(N) + 1, 0);
+        for (int k = 1; k <= N; ++k) {
+            const Knotenzeile &z = knoten[static_cast<size_t>(k)];
+            const double c = g == 0 ? z.feder[2] : z.feder[1];
+            stuetze[g][static_cast<size_t>(k)] = k == 1 || k == N || std::fabs(c) > 0.9;
+            const bool feder = std::fabs(c) > 0.0 || std::fabs(z.feder[g == 0 ? 4 : 5]) > 0.0;
+            if (!stuetze[g][static_cast<size_t>(k)] && feder) {
+                std::vector<char> &f =
+                    m_FeldBelastet[static_cast<size_t>(g)][static_cast<size_t>(feld[g][static_cast<size_t>(k)])];
+                std::fill(f.begin(), f.end(), 1);
+            }
+        }
+    }
     const int nLast = dbm_mrec(KAP_LAST);
+    for (int r = 1; r <= nLast; ++r) {
+        LastRec l{};
+        if (m.RecLast(&l, r, 2) != r || l.lf < 0 || static_cast<size_t>(l.lf) >= nLf)
+            continue;
+        int k = 0;
+        if (l.klasse == ZADI_LAST_KNOT) {
+            k = l.element;
+        } else {
+            StabRec s{};
+            if (m.RecStab(&s, l.element, 2) != 0)
+                k = s.node_a;
+        }
+        if (k < 1 || k > N)
+            continue;
+        for (int g = 0; g < 2; ++g) {
+            // A node load on a support of the girder bends no span of it on its own.
+            if (l.klasse == ZADI_LAST_KNOT && stuetze[g][static_cast<size_t>(k)])
+                continue;
+            if (l.klasse == ZADI_LAST_KNOT)
+                m_KnotenlastImFeld[static_cast<size_t>(g)][static_cast<size_t>(l.lf)] = 1;
+            const size_t f = static_cast<size_t>(feld[g][static_cast<size_t>(std::min(k, N - 1))]);
+            if (f < m_FeldBelastet[static_cast<size_t>(g)].size())
+                m_FeldBelastet[static_cast<size_t>(g)][f][static_cast<size_t>(l.lf)] = 1;
+        }
+    }
+
+    // Member loads onto the girders; node loads are not taken over.
     for (int r = 1; r <= nLast; ++r) {
         LastRec l{};
         if (m.RecLast(&l, r, 2) != r || l.klasse == ZADI_LAST_KNOT)

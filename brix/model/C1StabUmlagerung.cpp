@@ -23,6 +23,17 @@
 
 namespace {
 
+// The clause a redistribution limit of the code follows, as the notes name it. SIA 262 gives no limit that is at
+// hand here: DIN 1045-1's stands in for it, and the note says so.
+std::string Umlagerungsklausel(int bemetyp, int land) {
+    if (bemetyp == 7)
+        return "DIN 1045-1, 8.3 (3)";
+    if (bemetyp == 21)
+        return "DIN 1045-1, 8.3 (3), für SIA 262 angesetzt";
+    static const char *const annex[] = {"", " NA (DE)", " NA (F)", " NA (GB)"};
+    return std::string("EN 1992-1-1") + (land >= 0 && land <= 3 ? annex[land] : "") + ", 5.5 (4)";
+}
+
 // The least factor a code allows at a support for the rotation its section can take: k1 + k2·x/d, never below a
 // floor by the steel's ductility. delta 0: the code sets none here.
 struct DuktilitaetsGrenze {
@@ -38,12 +49,14 @@ DuktilitaetsGrenze Duktilitaet(int bemetyp, int land, double fck, int dukt, doub
     DuktilitaetsGrenze g;
     const bool normalduktil = dukt == 0; // normal ductility, class A
     const bool hochfest = fck > 50.001;
+    const bool deutsch = bemetyp == 7 || bemetyp == 21 || (bemetyp == 1 && land == 1);
     double k1 = 0.0, k2 = 0.0, boden = 0.0;
-    if (bemetyp == 7 || (bemetyp == 1 && land == 1)) {
-        // DIN 1045-1, 8.3 (3) and (4); EN 1992-1-1 German annex, 5.5 (4)
+    if (deutsch) {
+        // DIN 1045-1, 8.3 (3) and (4); EN 1992-1-1 German annex, 5.5 (4): from C55/67 on only high-ductility steel
+        // may be redistributed.
         k1 = hochfest ? 0.72 : 0.64;
         k2 = 0.8;
-        boden = normalduktil ? 0.85 : (hochfest ? 0.8 : 0.7);
+        boden = normalduktil ? (hochfest ? 1.0 : 0.85) : (hochfest ? 0.8 : 0.7);
     } else if (bemetyp == 1) {
         // EN 1992-1-1, 5.5 (4) with εcu2 of Table 3.1; the UK annex takes k1 = k3 = 0.4, k2 = k4 = 0.6 +
         // 0.0014/εcu2, the recommended values k1 = 0.44, k3 = 0.54, k2 = k4 = 1.25·(0.6 + 0.0014/εcu2).
@@ -60,15 +73,14 @@ DuktilitaetsGrenze Duktilitaet(int bemetyp, int land, double fck, int dukt, doub
     g.delta = std::min(std::max(druckzone, boden), 1.0);
     g.xdWert = xd;
     g.durchDruckzone = druckzone > boden;
-    if (bemetyp == 7) {
-        g.norm = "DIN 1045-1, 8.3 (3)";
+    g.norm = Umlagerungsklausel(bemetyp, land);
+    const std::string ab = deutsch && hochfest && normalduktil ? " ab C55/67" : "";
+    if (bemetyp != 1) {
         g.xd = "xd/d";
-        g.stahl = normalduktil ? "normalduktiler Betonstahl" : "hochduktiler Betonstahl";
+        g.stahl = (normalduktil ? "normalduktiler Betonstahl" : "hochduktiler Betonstahl") + ab;
     } else {
-        static const char *const annex[] = {"", " NA (DE)", " NA (F)", " NA (GB)"};
-        g.norm = std::string("EN 1992-1-1") + (land >= 0 && land <= 3 ? annex[land] : "") + ", 5.5 (4)";
         g.xd = "xu/d";
-        g.stahl = normalduktil ? "Betonstahl der Klasse A" : "Betonstahl der Klasse B";
+        g.stahl = (normalduktil ? "Betonstahl der Klasse A" : "Betonstahl der Klasse B") + ab;
     }
     return g;
 }
@@ -95,13 +107,15 @@ int AuflagerNummer(const C1Traeger &G, int k) {
 
 } // namespace
 
-double C1Stab::DruckzonenHoehe(int iDir, double x, const OrtZustand &z) {
+double C1Stab::DruckzonenHoehe(int iDir, double x, const OrtZustand &z, bool *druckbewehrung) {
     // The bending design of the section at x for the state's moment about the direction's axis alone.
     C1ZadiXX &m = *m_pZadi;
     C1BemessungBeton *beton = m.GetBemessung();
     const double M = iDir == 1 ? z.My : z.Mz;
     C1Quer q1, q2;
     int i1 = 0, i2 = 0;
+    if (druckbewehrung)
+        *druckbewehrung = false;
     if (!beton || std::fabs(M) < 0.01 || m.GetQuerStabzugX(1, x, q1, q2, i1, i2) == 0 || i1 == 0)
         return 0.0;
     beton->UpdateQuer(q1);
@@ -114,6 +128,9 @@ double C1Stab::DruckzonenHoehe(int iDir, double x, const OrtZustand &z) {
     a.axis = iDir;
     BendingResult r;
     beton->CalcBiege(a, r, true);
+    // As1 is the bottom steel, As2 the top: the compression face's steel is the one away from the moment's tension.
+    if (druckbewehrung)
+        *druckbewehrung = (M > 0.0 ? r.As2 : r.As1) > 1e-6;
     return std::isfinite(r.b10) ? std::max(r.b10, 0.0) : 0.0;
 }
 
@@ -229,17 +246,33 @@ void C1Stab::ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz) {
             if (((k == 1 || k == 2) && G->GetAufl(1) == 0) || ((k == n || k == n + 1) && G->GetAufl(n + 1) == 0)) {
                 delta_k = 1.0;
                 grund = "Kragarm: Stützmoment statisch bestimmt";
-            } else if (in.Bemetyp == 1 || in.Bemetyp == 7) {
+            } else if (const double l1 = k > 1 && k <= n ? G->GetFeldLaenge(k - 1) : 0.0,
+                       l2 = k > 1 && k <= n ? G->GetFeldLaenge(k) : 0.0;
+                       l1 > 0.0 && l2 > 0.0 && (l1 / l2 < 0.5 - 1e-9 || l1 / l2 > 2.0 + 1e-9)) {
+                // The simplified redistribution holds between adjacent spans of 0.5 … 2 times the other's length
+                // (EN 1992-1-1, 5.5 (4); DIN 1045-1, 8.3 (3)).
+                delta_k = 1.0;
+                grund = Text("Stützweitenverhältnis %.2lf m / %.2lf m = %.2lf außerhalb 0.5 bis 2 nach %s",
+                             {l1, l2, l1 / l2, Umlagerungsklausel(in.Bemetyp, in.laendercode)});
+            } else if (in.Bemetyp == 1 || in.Bemetyp == 7 || in.Bemetyp == 21) {
                 C1BemessungBeton *beton = m.GetBemessung();
+                bool druckbewehrung = false;
+                const double xd = beton && std::fabs(M) >= 0.01
+                                      ? DruckzonenHoehe(dir, x, o.Erg.Bewe.SchnittgrBiege, &druckbewehrung)
+                                      : 0.0;
                 const DuktilitaetsGrenze g =
                     beton && std::fabs(M) >= 0.01
-                        ? Duktilitaet(in.Bemetyp, in.laendercode, beton->GetFck(), beton->GetBiege_Dukt(),
-                                      DruckzonenHoehe(dir, x, o.Erg.Bewe.SchnittgrBiege))
+                        ? Duktilitaet(in.Bemetyp, in.laendercode, beton->GetFck(), beton->GetBiege_Dukt(), xd)
                         : DuktilitaetsGrenze{};
                 if (delta_k < g.delta) {
                     delta_k = g.delta;
                     grund = (g.durchDruckzone ? g.xd + " = " + plat::Format("%.2lf", {g.xdWert}) : g.stahl) + " nach " +
                             g.norm;
+                }
+                // A section that needs compression steel has no rotation left to give.
+                if (druckbewehrung && delta_k < 1.0) {
+                    delta_k = 1.0;
+                    grund = "Querschnitt mit Druckbewehrung";
                 }
             }
             // A support whose moment the beam's continuity or a restraint gives: not a free or a hinged end.
@@ -297,7 +330,9 @@ void C1Stab::Umlagerung() {
             int komb = 0;
             std::string s;
             const double M = m.CalcXZ(positiv ? 1 : 2, 1, "STAB", o.iFeld, xs, dir == 0 ? 11 : 12, 1, 1, &komb, &s);
-            const int feld = dir == 0 ? o.Erg.Feldy : o.Erg.Feldz;
+            // The girder's span that holds the location: with a hinge or a node inside a span, members and spans
+            // are numbered apart.
+            const int feld = FeldBei(dir + 1, o.x);
             if (feld < 0 || static_cast<size_t>(feld) >= groesse)
                 continue;
             Maximum &E = maxima[dir][static_cast<size_t>(feld)];
@@ -319,15 +354,20 @@ void C1Stab::Umlagerung() {
         for (int i = 1; i <= n; ++i) {
             const double Li = G->GetFeldLaenge(i);
             const Maximum E = static_cast<size_t>(i) < groesse ? maxima[dir][static_cast<size_t>(i)] : Maximum();
+            // The span's ends at the member points that bound it.
+            int stabA = 0, stabE = 0;
+            double xsA = 0.0, xsE = Li;
+            if (!FeldRand(dir + 1, i, false, stabA, xsA) || !FeldRand(dir + 1, i, true, stabE, xsE))
+                continue;
             double w[12];
-            m.CalcXKomb(E.komb, E.state, "STAB", i, 0.0, 1, 1, w);
+            m.CalcXKomb(E.komb, E.state, "STAB", stabA, xsA, 1, 1, w);
             MA[static_cast<size_t>(i)] = w[c - 1];
-            m.CalcXKomb(E.komb, E.state, "STAB", i, Li, 1, 1, w);
+            m.CalcXKomb(E.komb, E.state, "STAB", stabE, xsE, 1, 1, w);
             ME[static_cast<size_t>(i)] = w[c - 1];
             int komb = 0;
             std::string s;
-            MsA[static_cast<size_t>(i)] = m.CalcXZ(positiv ? 2 : 1, 0, "STAB", i, 0.0, c, 1, 1, &komb, &s);
-            MsE[static_cast<size_t>(i)] = m.CalcXZ(positiv ? 2 : 1, 0, "STAB", i, Li, c, 1, 1, &komb, &s);
+            MsA[static_cast<size_t>(i)] = m.CalcXZ(positiv ? 2 : 1, 0, "STAB", stabA, xsA, c, 1, 1, &komb, &s);
+            MsE[static_cast<size_t>(i)] = m.CalcXZ(positiv ? 2 : 1, 0, "STAB", stabE, xsE, c, 1, 1, &komb, &s);
         }
         for (int k = 1; k <= n + 1; ++k) {
             const double d = static_cast<size_t>(k) < delta[dir].size() ? delta[dir][static_cast<size_t>(k)] : 1.0;
@@ -378,29 +418,49 @@ void C1Stab::Umlagerung() {
     }
     m_UmlagerungsFaktoren = {f[0], f[1]};
     m_UmlagerungsOrt = {};
-    for (int dir = 0; dir < 2; ++dir) {
-        const C1Traeger *G = dir == 0 ? m_pTraegerY.get() : m_pTraegerZ.get();
-        std::vector<char> &mit = m_TraegerLastfaelle[static_cast<size_t>(dir)];
-        // Without a girder no load case is known to spare it.
-        mit.assign(C1Komb::kLastfaelle, G ? 0 : 1);
-        for (int s = 1; G && s <= G->GetnFeld(); ++s) {
-            const C1Feld &F = G->GetFeld(s);
-            if (!(F.GetLaenge() > 1e-4))
+    // Built where they are first asked for (AndereAnordnungen).
+    for (std::vector<char> &mit : m_TraegerLastfaelle)
+        mit.clear();
+    m_bUmgelagert = true;
+}
+
+const std::vector<char> &C1Stab::TraegerLastfaelle(int iDir) {
+    const int dir = iDir == 1 ? 0 : 1;
+    std::vector<char> &mit = m_TraegerLastfaelle[static_cast<size_t>(dir)];
+    if (!m_bUmgelagert || !mit.empty())
+        return mit;
+    const C1Traeger *G = dir == 0 ? m_pTraegerY.get() : m_pTraegerZ.get();
+    // Without a girder no load case is known to spare it.
+    mit.assign(C1Komb::kLastfaelle, G ? 0 : 1);
+    if (!G)
+        return mit;
+    // A load on a span in the girder's direction, a node load inside a span, or a moment at a span's end in the
+    // analysis (a load at a free end, an imposed displacement).
+    const std::vector<char> &knoten = m_KnotenlastImFeld[static_cast<size_t>(dir)];
+    for (size_t lf = 1; lf < mit.size() && lf < knoten.size(); ++lf)
+        mit[lf] = knoten[lf];
+    for (int s = 1; s <= G->GetnFeld(); ++s) {
+        const C1Feld &F = G->GetFeld(s);
+        if (!(F.GetLaenge() > 1e-4))
+            continue;
+        const std::vector<char> last = F.MxLastfaelle(C1Komb::kLastfaelle - 1);
+        for (size_t lf = 1; lf < mit.size() && lf < last.size(); ++lf) {
+            if (mit[lf] || last[lf]) {
+                mit[lf] = 1;
                 continue;
-            const std::vector<char> last = F.MxLastfaelle(C1Komb::kLastfaelle - 1);
-            for (size_t lf = 1; lf < mit.size() && lf < last.size(); ++lf)
-                mit[lf] = mit[lf] || last[lf] || F.GetMB(static_cast<int>(lf), 1) != 0.0 ||
-                          F.GetMB(static_cast<int>(lf), 2) != 0.0;
+            }
+            const FeldLastfall e = FeldLastfallVon(iDir, s, static_cast<int>(lf));
+            mit[lf] = e.mbA != 0.0 || e.mbE != 0.0;
         }
     }
-    m_bUmgelagert = true;
+    return mit;
 }
 
 std::vector<std::string> C1Stab::AndereAnordnungen(const Ort &L, int iStab, double xs, int iDir, int iKomb,
                                                    const std::string &state) {
     std::vector<std::string> anordnungen = {state};
     const Kombination *K = m_pZadi->m_Komb.GetKombinationPtr(iKomb);
-    const std::vector<char> &mit = m_TraegerLastfaelle[iDir == 1 ? 0 : 1];
+    const std::vector<char> &mit = TraegerLastfaelle(iDir);
     if (!K || mit.empty())
         return anordnungen;
     // The moment about the other axis that the design takes is linear in the factors of the load cases: each load
@@ -495,6 +555,48 @@ int C1Stab::FeldBei(int iDir, double x) {
     return static_cast<int>(i) + 1;
 }
 
+C1Stab::FeldLastfall C1Stab::FeldLastfallVon(int iDir, int feld, int lf) {
+    FeldLastfall e;
+    e.mitLast = 0;
+    const C1Traeger *G = iDir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
+    if (!G || feld < 1 || feld > G->GetnFeld() || lf < 1 || lf > m_pZadi->m_Komb.mLfAnz)
+        return e;
+    const std::vector<std::vector<char>> &belastet = m_FeldBelastet[iDir == 1 ? 0 : 1];
+    const size_t f = static_cast<size_t>(feld), l = static_cast<size_t>(lf);
+    e.mitLast = f < belastet.size() && l < belastet[f].size() ? belastet[f][l] : 1;
+    const int c = iDir == 1 ? 10 : 11;
+    double w[12] = {};
+    int iStab = 0;
+    double xs = 0.0;
+    if (FeldRand(iDir, feld, false, iStab, xs)) {
+        m_pZadi->LastfallWerteAmStab(iStab, lf, xs, w);
+        e.mbA = w[c];
+    }
+    if (FeldRand(iDir, feld, true, iStab, xs)) {
+        m_pZadi->LastfallWerteAmStab(iStab, lf, xs, w);
+        e.mbE = w[c];
+    }
+    return e;
+}
+
+bool C1Stab::FeldRand(int iDir, int feld, bool ende, int &iStab, double &xs) {
+    const C1Traeger *G = iDir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
+    if (!G || feld < 1 || feld > G->GetnFeld())
+        return false;
+    // From inside the span: a point moment on a support node lies beyond its ends.
+    constexpr double kEps = 1e-9;
+    if (ende) {
+        if (!m_pZadi->Stabzug2Stab(1, G->GetXEnd(feld) - kEps, iStab, xs))
+            return false;
+        xs += kEps;
+        return true;
+    }
+    if (!m_pZadi->Stabzug2Stab(1, G->GetXAnf(feld) + kEps, iStab, xs))
+        return false;
+    xs = xs - kEps < 1e-12 ? 0.0 : xs - kEps;
+    return true;
+}
+
 double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state,
                                  UmlagerungsLastfaelle &speicher) {
     if (!m_bUmgelagert || iKomb < 1 || !NimmtTeil(iDir))
@@ -506,6 +608,8 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
         u.F = nullptr;
         u.feld = 0;
         u.xl = 0.0;
+        u.iStab = 0;
+        u.xs = 0.0;
         u.x = L.x;
         u.iDir = iDir;
         // The factors of the two supports of the span that holds the point: one factor per support, whichever
@@ -514,7 +618,7 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
         const int i = G ? FeldBei(iDir, L.x) : 0;
         u.g = UmlagerungsFaktor(iDir, i);
         u.h = UmlagerungsFaktor(iDir, i + 1);
-        if (i > 0) {
+        if (i > 0 && m_pZadi->Stabzug2Stab(1, L.x, u.iStab, u.xs)) {
             u.feld = i;
             u.xl = L.x - G->GetXAnf(i);
             u.F = &G->GetFeld(i);
@@ -527,18 +631,17 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
     if (!pk)
         return 0.0;
     const Kombination &k = *pk;
-    // A load case without a load on the span adds the line between its end moments. The table holds a span of
-    // length (GetMB and Mx refuse any other).
+    // Per load case of the span: whether it loads the span and its end moments. The table holds a span of length
+    // (MxOhneLast refuses any other).
     std::vector<std::vector<FeldLastfall>> &proFeld = m_FeldLastfaelle[iDir == 1 ? 0 : 1];
     if (proFeld.size() <= static_cast<size_t>(u.feld))
         proFeld.resize(static_cast<size_t>(u.feld) + 1);
     std::vector<FeldLastfall> &tabelle = proFeld[static_cast<size_t>(u.feld)];
     const bool merken = plat::ResultCachesEnabled() && F.GetLaenge() > 1e-4;
     if (merken && tabelle.empty()) {
-        const std::vector<char> mit = F.MxLastfaelle(C1Komb::kLastfaelle - 1);
-        tabelle.resize(mit.size());
-        for (size_t lf = 0; lf < mit.size(); ++lf)
-            tabelle[lf] = {mit[lf], F.GetMB(static_cast<int>(lf), 1), F.GetMB(static_cast<int>(lf), 2)};
+        tabelle.resize(static_cast<size_t>(C1Komb::kLastfaelle));
+        for (size_t lf = 0; lf < tabelle.size(); ++lf)
+            tabelle[lf] = FeldLastfallVon(iDir, u.feld, static_cast<int>(lf));
     }
     // The load case of entry j and its factor for the state text ('1' unfavourable).
     const auto eintrag = [&k, &state](int j) {
@@ -551,14 +654,26 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
     // The redistributed moment of a load case at the point, computed once.
     const FeldLastfall *tab = merken ? tabelle.data() : nullptr;
     const size_t nTab = merken ? tabelle.size() : 0;
+    // A load case that loads the span: its own moment at the point, as the analysis gives it for the force tables,
+    // and the line between the changes the factors make at the span's ends. Any other: the line between its
+    // redistributed end moments from the analysis (its moment there, to the single precision the analysis keeps
+    // its member results in).
+    const int c = iDir == 1 ? 10 : 11;
+    const double xi = F.GetLaenge() > 1e-4 ? u.xl / F.GetLaenge() : 0.0;
     const auto moment = [&](size_t lf) {
         double &m = u.mm[lf];
         if (std::isnan(m)) {
-            const int i = static_cast<int>(lf);
-            const FeldLastfall *t = lf < nTab ? tab + lf : nullptr;
-            const double MA = (t ? t->mbA : F.GetMB(i, 1)) * u.g;
-            const double MB = (t ? t->mbE : F.GetMB(i, 2)) * u.h;
-            m = t && !t->mitLast ? F.MxOhneLast(MA, MB, u.xl) : F.Mx(i, MA, MB, u.xl);
+            const FeldLastfall e = lf < nTab ? tab[lf] : FeldLastfallVon(iDir, u.feld, static_cast<int>(lf));
+            if (!e.mitLast) {
+                m = F.MxOhneLast(e.mbA * u.g, e.mbE * u.h, u.xl);
+            } else {
+                double w[12] = {};
+                if (u.suche)
+                    w[c] = m_pZadi->LastfallWertAmStab(u.iStab, static_cast<int>(lf), u.xs, c + 1);
+                else
+                    m_pZadi->LastfallWerteAmStab(u.iStab, static_cast<int>(lf), u.xs, w);
+                m = w[c] + (u.g - 1.0) * e.mbA * (1.0 - xi) + (u.h - 1.0) * e.mbE * xi;
+            }
         }
         return m;
     };
@@ -666,6 +781,7 @@ void C1Stab::UmlagerungsOrte() {
         return;
     C1ZadiXX &m = *m_pZadi;
     UmlagerungsLastfaelle speicher;
+    speicher.suche = true;
     // Each direction that redistributes, on its own girder: about z the spans lie between the supports that hold y.
     for (int dir = 1; dir <= 2; ++dir) {
         const C1Traeger *pG = dir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();

@@ -321,6 +321,10 @@ public:
                                                    const ZustandsAuswahl &auswahl);
     // The twelve values of load case lf at member iStab, member-local x, as the combination sums read them.
     void LastfallWerteAmStab(int iStab, int lf, double x, double w[12]) { LastfallWerte(true, iStab, lf, x, 1, 1, w); }
+    // Value iErg (1 … 12) of those alone, the point not kept: for searches that ask many places once each.
+    double LastfallWertAmStab(int iStab, int lf, double x, int iErg) {
+        return LastfallWert(true, iStab, lf, x, iErg, 1, 1);
+    }
     // The load states the last BemessOrtX designed, in its order.
     const std::vector<Lastzustand> &BemessteZustaende() const { return m_BemessZustaende; }
     // The states a location's walk met, as its post-run reads them: per state its combination and text, in the

@@ -111,6 +111,9 @@ void TellHostAboutChecks(const C1StabInput &input, const ErgebnisQuelle &ergebni
         plat::MessageBox("Warnung: " + FailedCheckLine(f), "", plat::MB_ICONWARNING);
     if (FireCheckMissing(input))
         plat::MessageBox("Hinweis: " + FireCheckNote(), "", plat::MB_ICONINFORMATION);
+    // The notes of the redistribution where a support takes less than the entered percentage.
+    for (const std::string &h : ergebnis.UmlagerungsHinweise())
+        plat::MessageBox(h, "", plat::MB_ICONINFORMATION);
     for (const std::string &w : UnprocessedTakenOverLoads(input))
         plat::MessageBox("Warnung: " + w, "", plat::MB_ICONWARNING);
 }

@@ -142,6 +142,10 @@ int C1StabAusgabe::ProtBemess() {
         umlagerung(2, 15, 20);
     if (in.umlagerungY || in.umlagerungZ) {
         rtf.SchreibeZeile(in.uEingeschraenkt ? 16 : 17, {});
+        if (in.Bemetyp == 21) {
+            const std::string grenze = "Grenze der Umlagerung nach DIN 1045-1, 8.3 (3), für SIA 262 angesetzt";
+            rtf.SchreibeZeile(21, {pKEST ? pKEST->LOC_TranslateX(grenze) : grenze}, 180);
+        }
         for (const std::string &h : pErgebnis->UmlagerungsHinweise())
             rtf.SchreibeZeile(21, {EscapeForReport(h)}, 180);
     }

@@ -199,3 +199,213 @@ TEST(Umlagerung, EinFaktorJeAuflagerAufBeidenSeiten) {
         EXPECT_NEAR(ol->Erg.Bewe.Aso, orr->Erg.Bewe.Aso, 0.02) << "one bar over B";
     }
 }
+
+namespace {
+
+// The records of the post-run within 2 mm of x.
+std::vector<C1Stab::bemeNachlaufDef> saetzeBei(const Umlagerung &r, double x) {
+    std::vector<C1Stab::bemeNachlaufDef> v;
+    for (const C1Stab::bemeNachlaufDef &n : r.stab->m_arrNachlauf)
+        if (std::fabs(n.x - x) < 0.002)
+            v.push_back(n);
+    return v;
+}
+
+// The least steel a moment M [kNm] can take at d = 55 cm with B500 (fyd = 43.48 kN/cm²): the lever arm is at
+// most 0.95·d.
+double stahlMindestens(double M) {
+    return std::fabs(M) / (0.95 * 0.55 * 50.0 / 1.15);
+}
+
+// The design location nearest to x.
+Ort ortBei(Umlagerung &r, double x) {
+    const std::vector<Ort> orte = r.orte();
+    return *std::min_element(orte.begin(), orte.end(),
+                             [x](const Ort &a, const Ort &b) { return std::fabs(a.x - x) < std::fabs(b.x - x); });
+}
+
+std::string einzellast(int feld, int einw, double P, double M, double la) {
+    return "<last feld=\"" + std::to_string(feld) + "\" richtung=\"1\" art=\"3\" einwirkung=\"" + std::to_string(einw) +
+           "\" qa=\"" + std::to_string(P) + "\" qe=\"" + std::to_string(M) + "\" la=\"" + std::to_string(la) + "\"/>\n";
+}
+
+} // namespace
+
+TEST(Umlagerung, LastAmFreienEndeBleibtImStuetzmoment) {
+    // A cantilever of a = 2.2 m beside spans of 4.5 and 6.0 m, EC2 NA (DE), g 24 + q 14 kN/m everywhere
+    // (w = 1.35·24 + 1.5·14 = 53.4 kN/m) and at its free end G 30 + Q 10 kN (P = 1.35·30 + 1.5·10 = 55.5 kN), or
+    // the same as moments in kNm. At its support: M = −w·a²/2 − P·a = −129.23 − 122.10 = −251.33 kNm, or with the
+    // moments −129.23 − 55.50 = −184.73 kNm. Statics alone gives it: no redistribution lowers it, restricted or not,
+    // and the support is designed for it.
+    const double w = 1.35 * 24.0 + 1.5 * 14.0, P = 1.35 * 30.0 + 1.5 * 10.0, a = 2.2;
+    EXPECT_NEAR(-w * a * a / 2 - P * a, -251.33, 0.005);
+    for (const bool rechts : {true, false})
+        for (const bool alsMoment : {false, true})
+            for (const bool eingeschraenkt : {true, false}) {
+                SCOPED_TRACE(testing::Message() << (rechts ? "right" : "left") << " cantilever, "
+                                                << (alsMoment ? "tip moment" : "tip force") << ", "
+                                                << (eingeschraenkt ? "restricted" : "unrestricted"));
+                const std::vector<double> felder =
+                    rechts ? std::vector<double>{6.0, 4.5, a} : std::vector<double>{a, 4.5, 6.0};
+                const int kragFeld = rechts ? 3 : 1;
+                const double la = rechts ? a : 0.0;
+                // A moment at the free end that hogs the cantilever turns the other way at a left end.
+                const double sM = rechts ? 1.0 : -1.0;
+                std::string lasten = gleichlasten(3, 24.0, 14.0);
+                lasten += alsMoment ? einzellast(kragFeld, 1, 0.0, sM * 30.0, la) +
+                                          einzellast(kragFeld, 2, 0.0, sM * 10.0, la)
+                                    : einzellast(kragFeld, 1, 30.0, 0.0, la) + einzellast(kragFeld, 2, 10.0, 0.0, la);
+                const std::string xml =
+                    freiesEnde(dokument(felder, lasten, "", "", "norm=\"EC2 NA (DE)\""), rechts ? 3 : 0);
+                Umlagerung r(xml, eingeschraenkt, 20);
+                ASSERT_TRUE(r.stab->m_bUmgelagert);
+                const double soll = -w * a * a / 2 - (alsMoment ? P : P * a);
+                const double xC = rechts ? 10.5 : a;
+                const std::vector<C1Stab::bemeNachlaufDef> saetze = saetzeBei(r, xC);
+                ASSERT_FALSE(saetze.empty());
+                for (const C1Stab::bemeNachlaufDef &n : saetze)
+                    EXPECT_NEAR(n.My, soll, 0.005 * std::fabs(soll)) << "x = " << n.x;
+                EXPECT_GE(ortBei(r, xC).Erg.Bewe.Aso, stahlMindestens(soll))
+                    << "top steel over the cantilever's support";
+            }
+}
+
+TEST(Umlagerung, SetzungBleibtImBemessungsmoment) {
+    // Two spans of 6 m, EC2, g 5 + q 3 kN/m, support B settles by 2 cm with the permanent action. EI = 33000 MPa ·
+    // 0.3·0.6³/12 m⁴ = 178200 kNm²: the settlement alone gives M_B = 3·EI·w/L² = 297.0 kNm, the load −5·36/8 =
+    // −22.5: M_B(G) = +274.5 kNm, the largest moment of the beam. Every state sags at B: the largest
+    // 1.35·274.5 = 370.58 kNm, the least 274.5 − 1.5·3·36/8 = 254.25 kNm. B is designed for the largest with
+    // bottom steel, however much is redistributed.
+    const double EI = 33000e3 * 0.3 * 0.6 * 0.6 * 0.6 / 12;
+    const double MG = 3 * EI * 0.02 / 36.0 - 5.0 * 36.0 / 8;
+    EXPECT_NEAR(MG, 274.5, 0.01);
+    const std::string setzung = "<last feld=\"2\" richtung=\"1\" art=\"5\" einwirkung=\"1\" qa=\"2.0\"/>\n";
+    for (const bool eingeschraenkt : {true, false})
+        for (const int prozent : {0, 15}) {
+            SCOPED_TRACE(testing::Message()
+                         << (eingeschraenkt ? "restricted" : "unrestricted") << ", " << prozent << " %");
+            Umlagerung r(dokument({6.0, 6.0}, gleichlasten(2, 5.0, 3.0) + setzung), eingeschraenkt, prozent);
+            const std::vector<C1Stab::bemeNachlaufDef> saetze = saetzeBei(r, 6.0);
+            ASSERT_FALSE(saetze.empty());
+            for (const C1Stab::bemeNachlaufDef &n : saetze)
+                EXPECT_NEAR(n.My, 1.35 * MG, 0.005 * 1.35 * MG) << "x = " << n.x;
+            EXPECT_GE(ortBei(r, 6.0).Erg.Bewe.Asu, stahlMindestens(1.35 * MG))
+                << "bottom steel over the settled support";
+        }
+}
+
+TEST(Umlagerung, NurZwischenFeldernVonHalberBisDoppelterLaenge) {
+    // EN 1992-1-1, 5.5 (4) and DIN 1045-1, 8.3 (3) redistribute only between spans whose lengths lie within 0.5 …
+    // 2 of each other. Spans 2.4, 6.5, 6.5 m (B: 2.4/6.5 = 0.37) and 6.5, 2.4, 6.5 m (B: 2.71, C: 0.37), g 24 +
+    // q 14 kN/m, 20 %: those supports keep the elastic moment; C of the first beam (6.5/6.5) is redistributed.
+    // Elastic M_B of the first beam, q on spans 1 and 2 (w = 53.4, g alone 32.4 kN/m), by the three-moment
+    // equations 2(l1 + l2)·MB + l2·MC = −(w1·l1³ + w2·l2³)/4, l2·MB + 2(l2 + l3)·MC = −(w2·l2³ + w3·l3³)/4.
+    const double l1 = 2.4, l2 = 6.5, l3 = 6.5, wq = 53.4, wg = 32.4;
+    const double a11 = 2 * (l1 + l2), a12 = l2, a22 = 2 * (l2 + l3);
+    const double b1 = -(wq * l1 * l1 * l1 + wq * l2 * l2 * l2) / 4, b2 = -(wq * l2 * l2 * l2 + wg * l3 * l3 * l3) / 4;
+    const double MB = (b1 * a22 - a12 * b2) / (a11 * a22 - a12 * a12);
+    const struct {
+        const char *norm;
+        std::vector<double> felder;
+        std::vector<int> fest; // supports (1 … n + 1) that keep their moment
+        std::string hinweis;   // the note of the first
+    } faelle[] = {
+        {"EC2",
+         {l1, l2, l3},
+         {2},
+         "Hinweis: Momentenumlagerung an Auflager B auf 0.0 % statt 20 % begrenzt (Stützweitenverhältnis 2.40 m / "
+         "6.50 m = 0.37 außerhalb 0.5 bis 2 nach EN 1992-1-1, 5.5 (4))"},
+        {"DIN 1045-I",
+         {l2, l1, l3},
+         {2, 3},
+         "Hinweis: Momentenumlagerung an Auflager B auf 0.0 % statt 20 % begrenzt (Stützweitenverhältnis 6.50 m / "
+         "2.40 m = 2.71 außerhalb 0.5 bis 2 nach DIN 1045-1, 8.3 (3))"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.norm);
+        Umlagerung r(dokument(f.felder, gleichlasten(3, 24.0, 14.0), "", "", std::string("norm=\"") + f.norm + "\""),
+                     true, 20);
+        for (int k = 2; k <= 3; ++k) {
+            const bool fest = std::find(f.fest.begin(), f.fest.end(), k) != f.fest.end();
+            // Restricted, a factor takes the ratio of the support's extremes from both sides where that is larger.
+            const double f = r.stab->UmlagerungsFaktor(1, k);
+            if (fest) {
+                EXPECT_NEAR(f, 1.0, 1e-3) << "support " << k;
+            } else {
+                EXPECT_GE(f, 0.8) << "support " << k;
+                EXPECT_LT(f, 0.9) << "support " << k;
+            }
+        }
+        ASSERT_FALSE(r.stab->m_UmlagerungsHinweise.empty());
+        EXPECT_EQ(r.stab->m_UmlagerungsHinweise.front(), f.hinweis);
+        if (f.felder.front() == l1) {
+            for (const C1Stab::bemeNachlaufDef &n : saetzeBei(r, l1))
+                EXPECT_NEAR(n.My, MB, 0.005 * std::fabs(MB)) << "B keeps its elastic moment, x = " << n.x;
+        }
+    }
+}
+
+TEST(Umlagerung, HochfesterBetonMitNormalduktilemStahl) {
+    // DIN 1045-1, 8.3 (3) and the German annex to EN 1992-1-1, 5.5 (4): from C55/67 on, steel of normal ductility
+    // (class A) allows no redistribution. Two spans of 6.5 m, g 25 + q 20 kN/m, 15 %: B keeps
+    // M_B = −(1.35·25 + 1.5·20)·6.5²/8 = −336.68 kNm. High-ductility steel redistributes there.
+    const double MB = -(1.35 * 25.0 + 1.5 * 20.0) * 6.5 * 6.5 / 8;
+    const struct {
+        const char *norm;
+        const char *beton;
+        int dukt;
+        double delta;
+        std::string hinweis;
+    } faelle[] = {
+        {"EC2 NA (DE)", "C55/67", 0, 1.0,
+         "Hinweis: Momentenumlagerung an Auflager B auf 0.0 % statt 15 % begrenzt (Betonstahl der Klasse A ab C55/67 "
+         "nach EN 1992-1-1 NA (DE), 5.5 (4))"},
+        {"DIN 1045-I", "C60/75", 0, 1.0,
+         "Hinweis: Momentenumlagerung an Auflager B auf 0.0 % statt 15 % begrenzt (normalduktiler Betonstahl ab "
+         "C55/67 nach DIN 1045-1, 8.3 (3))"},
+        {"EC2 NA (DE)", "C55/67", 1, 0.85, ""},
+        {"EC2 NA (DE)", "C50/60", 0, 0.85, ""},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.norm << ", " << f.beton << ", ductility " << f.dukt);
+        std::string xml =
+            dokument({6.5, 6.5}, gleichlasten(2, 25.0, 20.0), "", "", std::string("norm=\"") + f.norm + "\"");
+        const std::string fck = std::string(f.beton).substr(1, 2);
+        xml.replace(xml.find("C30/37\">"), 8,
+                    std::string(f.beton) + "\"><Eigenschaft Kurzname=\"fck\" Wert01=\"" + fck + ".0\"/>");
+        Umlagerung r(xml, true, 15, f.dukt);
+        EXPECT_NEAR(r.stab->UmlagerungsFaktor(1, 2), f.delta, 1e-9);
+        const std::vector<std::string> soll =
+            f.hinweis.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.hinweis};
+        EXPECT_EQ(r.stab->m_UmlagerungsHinweise, soll);
+        for (const C1Stab::bemeNachlaufDef &n : saetzeBei(r, 6.5))
+            EXPECT_NEAR(n.My, f.delta * MB, 0.005 * std::fabs(MB)) << "x = " << n.x;
+    }
+}
+
+TEST(Umlagerung, SiaMitDerGrenzeNachDin) {
+    // SIA 262 gives no limit at hand here: DIN 1045-1, 8.3 (3) stands in, and the note says so. Two spans of 5 m,
+    // 30 %. Light load (g 10, q 5): x/d about 0.1 gives 0.64 + 0.8·x/d, above 0.7: a little less than 30 %. Heavy
+    // load (g = q = 60, M_B = −(1.35 + 1.5)·60·25/8 = −534.4 kNm): the section needs compression steel and keeps its
+    // moment.
+    const struct {
+        double g, q;
+        double deltaMin, deltaMax;
+    } faelle[] = {{10.0, 5.0, 0.7 + 1e-6, 0.8}, {60.0, 60.0, 1.0, 1.0}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(testing::Message() << "g " << f.g);
+        Umlagerung r(dokument({5.0, 5.0}, gleichlasten(2, f.g, f.q), "", "", "norm=\"SIA 262:2003\""), true, 30);
+        const double delta = r.stab->UmlagerungsFaktor(1, 2);
+        EXPECT_GE(delta, f.deltaMin);
+        EXPECT_LE(delta, f.deltaMax);
+        ASSERT_EQ(r.stab->m_UmlagerungsHinweise.size(), 1u);
+        const std::string &h = r.stab->m_UmlagerungsHinweise.front();
+        EXPECT_EQ(h.rfind("Hinweis: Momentenumlagerung an Auflager B auf ", 0), 0u) << h;
+        if (f.g < 20.0) {
+            EXPECT_NE(h.find("nach DIN 1045-1, 8.3 (3), für SIA 262 angesetzt)"), std::string::npos) << h;
+        }
+        const double MB = -(1.35 * f.g + 1.5 * f.q) * 25.0 / 8;
+        for (const C1Stab::bemeNachlaufDef &n : saetzeBei(r, 5.0))
+            EXPECT_NEAR(n.My, delta * MB, 0.005 * std::fabs(MB)) << "x = " << n.x;
+    }
+}
