@@ -107,7 +107,7 @@ std::vector<Example> Examples() {
           u8"Auflagermomente",
           u8"Torsionsauflagermomente",
           u8"Tragfähigkeit (DIN EN 1992-1-1)",
-          u8"Statisch konstruktiver Brandschutz nach DIN EN 1992-1-2, Tabellenverfahren",
+          u8"Statisch konstruktiver Brandschutz nach DIN 4102-22, Klassen nach DIN EN 1992-1-2",
           u8"Schubbemessung",
           u8"Ermüdungsnachweis",
           u8"Biegebewehrungslinie [cm²]",
