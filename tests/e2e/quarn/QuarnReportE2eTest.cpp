@@ -107,7 +107,7 @@ std::vector<Example> Examples() {
           u8"Auflagermomente",
           u8"Torsionsauflagermomente",
           u8"Tragfähigkeit (DIN EN 1992-1-1)",
-          u8"Statisch konstruktiver Brandschutz nach DIN 4102-22, Klassen nach DIN EN 1992-1-2",
+          u8"Statisch konstruktiver Brandschutz, Tabellen der DIN 4102-22",
           u8"Schubbemessung",
           u8"Ermüdungsnachweis",
           u8"Biegebewehrungslinie [cm²]",
@@ -180,8 +180,7 @@ std::vector<Example> Examples() {
           u8"Beschränkung der Rissbreite",
           u8"Nachweis der Spannungen",
           u8"Bemessung der Aussparungen",
-          u8"Momentennullpunkte",
-          u8"Nicht eingehaltene Nachweise"}},
+          u8"Momentennullpunkte"}},
     };
     std::vector<Example> list;
     for (const Row &r : rows) {
