@@ -67,6 +67,8 @@ TEST(Chain, ExampleFromTheInputToTheMinimumMoments) {
 //   q on span 2: −9.6469·2/5.4 = −3.5729 (relieves).
 // Largest accidental moment 45.6667 + 0.5·42.5989 = 66.966; span 2 loaded as well would give 65.180.
 // Support B hogs under both spans: −60.3 − 0.5·(27.7831 + 9.6469) = −79.015.
+// Smallest reaction at A: g 20·5.4/2 − 60.3/5.4 = 42.8333, q on span 2 −9.6469/5.4 = −1.7865 with ψ1, the load on
+// span 1 left out: 42.8333 − 0.5·1.7865 = 41.940 (both spans loaded it would be no less than 42.8333).
 TEST(Chain, AccidentalCombinationsTakeVariableActionsOnlyWhereUnfavourable) {
     std::string xml = ExampleXml();
     const std::string off = "protBrandNachweis=\"0\"";
@@ -79,4 +81,6 @@ TEST(Chain, AccidentalCombinationsTakeVariableActionsOnlyWhereUnfavourable) {
     EXPECT_NEAR(MX_LFK(1, 2.0f, 2, 1, text, k), 45.6667 + 0.5 * 42.5989, 0.01);
     EXPECT_EQ(blk::KOMBTAB.ART(k), 2);
     EXPECT_NEAR(MX_LFK(1, 5.4f, 2, 2, text, k), -60.3 - 0.5 * (27.7831 + 9.6469), 0.01);
+    const float reaction = ExtremeOverKind(2, 2, text, k, [](int lf) { return blk::SCHNITTWERTE.ALF(1, lf); });
+    EXPECT_NEAR(reaction, 42.8333 - 0.5 * 1.7865, 0.01);
 }
