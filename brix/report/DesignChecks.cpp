@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -104,6 +105,26 @@ bool FireCheckMissing(const C1StabInput &input) {
 
 std::string FireCheckNote() {
     return "Brandschutznachweis nicht geführt: der Feuerwiderstand ist gesondert nachzuweisen";
+}
+
+namespace {
+
+std::string FireClass(const C1StabInput &input) {
+    return plat::Format("R %d", {static_cast<int>(std::lround(input.m_Brand.dauer))});
+}
+
+} // namespace
+
+std::string FireRequest(const C1StabInput &input) {
+    const C1StabInput::Brand &b = input.m_Brand;
+    std::string seiten = plat::Format("%d", {b.brandSeiten});
+    if (b.brandseitenDesc.find_first_not_of(' ') != std::string::npos)
+        seiten += " (" + b.brandseitenDesc + ")";
+    return "Gefordert: Feuerwiderstandsklasse " + FireClass(input) + ", brandbeanspruchte Seiten: " + seiten;
+}
+
+std::string FireSummaryLine(const C1StabInput &input) {
+    return "Brandschutz: Feuerwiderstand " + FireClass(input) + " nicht nachgewiesen";
 }
 
 void TellHostAboutChecks(const C1StabInput &input, const ErgebnisQuelle &ergebnis, int iStabzug) {

@@ -51,6 +51,14 @@ bool FireCheckMissing(const C1StabInput &input);
 // What the report and the host are told then.
 std::string FireCheckNote();
 
+// The fire resistance asked for, as the input gives it: "Gefordert: Feuerwiderstandsklasse R 60, brandbeanspruchte
+// Seiten: 1 (unten)". The sides' description is the user's text, unescaped.
+std::string FireRequest(const C1StabInput &input);
+
+// The line of the short summary when the fire check is missing: "Brandschutz: Feuerwiderstand R 60 nicht
+// nachgewiesen".
+std::string FireSummaryLine(const C1StabInput &input);
+
 // One line per component of the loads taken over from other positions that the program cannot process
 // ("Lastübernahme: Px kann vom Programm NICHT verarbeitet werden"); none without such loads.
 std::vector<std::string> UnprocessedTakenOverLoads(const C1StabInput &input);

@@ -219,6 +219,7 @@ int C1StabAusgabe::ProtBrand() {
     rtf.LiesFormat(581, 2);
     rtf.SchreibeZeile(1, {});
     rtf.SchreibeZeile(2, {FireCheckNote()}, 180);
+    rtf.SchreibeZeile(2, {EscapeForReport(FireRequest(*pInput))}, 180);
     return 1;
 }
 
@@ -371,6 +372,8 @@ int C1StabAusgabe::KurzInfo() {
         if (!status.empty())
             message += zeile(plat::Format("%s: %s", {ChapterTitle(chapter), status}));
     }
+    if (FireCheckMissing(*pInput))
+        message += zeile(FireSummaryLine(*pInput));
     for (const std::string &w : UnprocessedTakenOverLoads(*pInput))
         message += zeile(w);
 

@@ -386,13 +386,17 @@ void designTorsion(const Design &x, double cot, const Strut &strut, ShearResult 
     if (x.a.t == 0.0)
         return;
     // Ast/s = TEd/(2·Ak·fywd·cot θ) per leg, Asl = TEd·uk·cot θ/(2·Ak·fyd) (EN 1992-1-1, 6.3.2 (2), (3);
-    // DIN 1045-1, 10.4.2 (3), (4); SIA 262, 4.3.5); spacing ≤ uk/8 (EN 1992-1-1, 9.2.3 (3); DIN 1045-1,
-    // 13.2.4 (3)). kNm/(cm²·MN/m²) to cm²/m and cm².
+    // DIN 1045-1, 10.4.2 (3), (4); SIA 262, 4.3.5). kNm/(cm²·MN/m²) to cm²/m and cm².
     const double fyd = fywd(x.m);
     r.aswTorsionLeg = x.a.t * 1e5 / (2.0 * x.box.ak * fyd * cot);
     r.aslTorsion = x.a.t * x.box.uk * cot * 1e3 / (2.0 * x.box.ak * fyd);
     r.tRdMax = strut.tRdMax;
-    r.sTorsion = x.box.uk / 8.0;
+    // Spacing of the torsion links: uk/8 (DIN 1045-1, 13.2.4 (3); German annex, 9.2.3 (3)); u/8 with the outer
+    // perimeter u, and not above the lesser dimension of the section (EN 1992-1-1, 9.2.3 (3)).
+    if (isGerman(x.m.code) || x.m.code == ShearCode::Sia262)
+        r.sTorsion = x.box.uk / 8.0;
+    else
+        r.sTorsion = std::min(2.0 * (x.g.bw + x.g.h) / 8.0, std::min(x.g.bw, x.g.h));
     r.tef = x.box.tef;
 }
 
@@ -484,6 +488,9 @@ ShearResult designShear(const ShearCase &c) {
     r.asw = aswShear + 2.0 * r.aswTorsionLeg;
     r.vRds = std::max(aswShear, r.aswMin) * truss / 1000.0;
     r.sMax = linkSpacingLimit(x.m, x.g.d, x.g.h, x.cotAlpha, x.a.vm / strut.vRdMax);
+    // Under torsion the links keep the smaller of the shear and the torsion spacing.
+    if (x.a.t > 0.0)
+        r.sMax = std::min(r.sMax, r.sTorsion);
     // al = z·(cot θ − cot α)/2 ≥ 0 (EN 1992-1-1, 9.2.1.3 (2); DIN 1045-1, 13.2.2 (3)).
     r.al = std::max(0.0, x.g.z * (cot - x.cotAlpha) / 2.0);
 

@@ -6,6 +6,8 @@
 
 namespace quarn {
 
+struct DesignPointRecord;
+
 struct DesignCode {
     const char *name; // the position's code as the report names it
     // Design library code of the shear and torsion design: strut angle range, strut efficiency, minimum shear
@@ -20,6 +22,11 @@ struct DesignCode {
     // drawn up for.
     int crackTableCode, crackTableCountry;
     float fct0;
+    // Concrete term of a joint, fctd = αct·fctk;0.05/γc with fctk;0.05 = 0.7·fctm: αct, and whether γc is that of
+    // plain concrete (DIN 1045-1, 10.3.6 (1), 5.3.3 (9)) or of reinforced concrete (German annex, 6.2.5 (1), 3.1.6
+    // (2)).
+    float jointAlphaCt;
+    bool jointPlainGammaC;
 };
 
 // The row of a code variant (1 DIN 1045-1, 2 DIN EN 1992-1-1, 3 SIA 262); every other variant is checked as
@@ -29,6 +36,12 @@ const DesignCode &CodeOfVariant(int variant);
 const DesignCode &PositionCode();
 // The row of the code whose method the position's checks without a method of its own code follow.
 const DesignCode &PositionMethodCode();
+
+// Lever arm z (cm) of the shear truss at a design point for a sagging (hogging false) or hogging moment: 0.9·d, at
+// most the larger of d − cv,l − 3 cm and d − 2·cv,l, with the distance of the bars on the compression side for cv,l
+// (DIN 1045-1, 10.3.4 (2); German annex, 6.2.3 (1)). Every code takes it, so that shear, torsion, joint and openings
+// of a point share one z.
+float PointLeverArm(const DesignPointRecord &rec, bool hogging);
 
 // " (nach <code>)": appended to the kind of a failed check to name the code the check followed.
 std::string FollowedCode(const char *code);

@@ -64,6 +64,15 @@ int FireClass() {
     return std::clamp(blk::EXPOBRAND.BRANDKLASSE, 1, 5);
 }
 
+// DIN 4102-22, tables of beams: the minimum width of a beam, or of the web that carries its tension steel, for a
+// simply supported and for a continuous beam.
+float BeamMinimumWidth() {
+    constexpr float bInd[5] = {11, 12, 17, 24, 40};
+    constexpr float bDet[5] = {9, 12, 15, 16, 24};
+    const int k = FireClass() - 1;
+    return ISTSTATISCHBESTIMMT() ? bDet[k] : bInd[k];
+}
+
 // What a side must carry in the fire situation: its fire moment and the reinforcement that moment requires. The
 // requirement does not depend on the provided reinforcement, so it is designed once per check.
 struct Demand {
@@ -227,8 +236,6 @@ float CALCMINDESTU(bool determinate, int kind, float b, float &uLow) {
 }
 
 int CALCBRANDMINDESTQUERSCHNITT(const DesignPointRecord &rec, float &bT, float &tT, float &dT, float &hT, float &aT) {
-    constexpr float bInd[5] = {11, 12, 17, 24, 40};
-    constexpr float bDet[5] = {9, 12, 15, 16, 24};
     constexpr float dDet2[5] = {8, 9, 10, 12, 14};
     constexpr float dDet34[5] = {8, 12, 15, 20, 24};
     constexpr float tDet34[5] = {8, 9, 10, 12, 14};
@@ -236,7 +243,7 @@ int CALCBRANDMINDESTQUERSCHNITT(const DesignPointRecord &rec, float &bT, float &
     const bool determinate = ISTSTATISCHBESTIMMT();
     const int kind = rec.querArt;
     if (kind == 1)
-        bT = determinate ? bDet[k] : bInd[k];
+        bT = BeamMinimumWidth();
     if (determinate && kind == 2)
         dT = dDet2[k];
     if (determinate && (kind == 3 || kind == 4)) {
@@ -344,8 +351,14 @@ int IBRANDCHECKQUERSCHNITT(int span, int point, int side, DesignPointRecord &rec
     float bT = 0.0f, tT = 0.0f, dT = 0.0f, hT = 0.0f, aT = 0.0f;
     const float dp = CALCERSATZDICKE_INFOLGEPUTZ();
     CALCBRANDMINDESTQUERSCHNITT(rec, bT, tT, dT, hT, aT);
+    // The web of a T-beam or a corbel chord holds the tension steel as a rectangular beam does and keeps the
+    // beam's minimum width.
+    const bool web = rec.querArt == 2 || rec.querArt == 3;
+    if (web)
+        bT = BeamMinimumWidth();
     const Demand demand = SideDemand(span, point, side, rec);
     const float *q = rec.querWerte;
+    const float bw = WebWidth(rec);
     return CheckWithRaise(demand, rec, side, [&] {
         float critT = 0.0f;
         const float delta = TemperatureReduction(Utilisation(demand, rec, side), critT);
@@ -358,9 +371,9 @@ int IBRANDCHECKQUERSCHNITT(int span, int point, int side, DesignPointRecord &rec
         case 5:
             return bMin <= q[0] && hMin <= q[1];
         case 2:
-            return dMin <= q[1];
+            return dMin <= q[1] && bMin <= bw;
         case 3:
-            return dMin <= std::min(q[4], q[6]);
+            return dMin <= std::min(q[4], q[6]) && bMin <= bw;
         case 4:
             return dMin <= std::min(q[1], q[6]) && tMin <= q[3];
         default:

@@ -3,6 +3,7 @@
 #include "quarn/analysis/Helpers.h"
 #include "quarn/analysis/SectionValues.h"
 #include "quarn/analysis/CombinationValues.h"
+#include "quarn/design/DesignCodes.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SupportMoments.h"
@@ -395,7 +396,9 @@ int TRAVQBEM() {
                 in.Ned = 0.0f;
                 in.Med = m;
                 in.Ted = t;
-                in.zeta = 0.0f;
+                // The point's lever arm for the sign of the moment, shared with the joint and the openings.
+                const float dShear = rec.h - (m >= 0.0f ? rec.d1 : rec.d2);
+                in.zeta = dShear > 0.0f ? std::max(PointLeverArm(rec, m < 0.0f) / dShear, 0.01f) : 0.0f;
                 in.art = qm.BETONKAT(1);
                 if (blk::LASTSTEU.NORMVAR == 3)
                     in.tau_cd = qm.TAU;

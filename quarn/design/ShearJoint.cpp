@@ -78,10 +78,6 @@ int TRAVSCHUBFUGE() {
                 continue;
             const int record = st.IPKT1(i) + j - 1;
             DesignPointRecord rec = ReadTransferRecord(record);
-            std::array<float, 9> dims{};
-            std::copy(std::begin(rec.querWerte), std::end(rec.querWerte), dims.begin());
-            const float h = DICKE_D(rec.querArt, dims);
-            const float dTop = h - rec.d2, dBottom = h - rec.d1;
             const float b = JointWidth(rec);
             float pointAs = -1.0f;
             int pointRow = -1;
@@ -97,14 +93,16 @@ int TRAVSCHUBFUGE() {
                 ERMITTLE_GAMMA_UNBEWEHRT(ku, 2, gcu, gsu);
                 ERMITTLE_GAMMA(k, 2, gc, gs);
                 const float fyd = gsu > 0.0f ? qm.FYK_S / gsu : 0.0f;
-                const float fctd = gcu > 0.0f ? 0.7f * qm.FCTM / gcu : 0.0f;
                 // DIN 1045-1, 10.3.6: the strut of the joint lies in the concrete cast in place, with its own γc
                 // also on a precast part.
                 gc = blk::KOMBTAB.ART(k) == 2 ? qm.GAMMA_CA_ORTBETON : qm.GAMMA_CG_ORTBETON;
                 float fcd = 0.0f;
                 BEME_FCD(code, qm.FCK, gc, 0, fcd);
-                const float z = m < 0.0f ? std::min(0.9f * dTop, dTop - rec.d2 - 3.0f) * 0.01f
-                                         : std::min(0.9f * dBottom, dBottom - rec.d1 - 3.0f) * 0.01f;
+                // The concrete term with the code's αct and γc, the latter too of the concrete cast in place.
+                const DesignCode &method = PositionMethodCode();
+                const float gct = method.jointPlainGammaC ? gcu : gc;
+                const float fctd = gct > 0.0f ? method.jointAlphaCt * 0.7f * qm.FCTM / gct : 0.0f;
+                const float z = PointLeverArm(rec, m < 0.0f) * 0.01f;
                 Row row;
                 row.span = i;
                 row.point = q;

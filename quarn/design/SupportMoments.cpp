@@ -84,8 +84,8 @@ void MBEMESS(int span, int point, float &mMax, float &mMin, int &combMax, int &c
 }
 
 float MB_AUSGERUNDET1(int span, int point, float m, int comb, std::string_view rule) {
-    if (blk::LASTSTEU.NORMVAR == 3)
-        return m;
+    // The crack and stress checks follow DIN 1045-1's method for every code, a SIA 262 position too, and so take
+    // its moment at the support.
     // The span's support axis points: left end (kind 3 of support span), right end (kind 2 of support span + 1).
     int j = 0, left = 0, right = 0;
     GETSTUETZSTELLEN(span, 3, j, left);

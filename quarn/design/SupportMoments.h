@@ -12,7 +12,8 @@ namespace quarn {
 // listing flag (character 2) of the point's flag text.
 void MBEMESS(int span, int point, float &mMax, float &mMin, int &combMax, int &combMin);
 // M rounded over the support width (DIN 1045-1, 7.3.2 (2)) at the span end the point lies on, under combination
-// `comb` with its rule text; any other point, code variant 3, a support of another kind or M >= 0: M unchanged.
+// `comb` with its rule text, for every code (the crack and stress checks follow DIN 1045-1's method); any other
+// point, a support of another kind or M >= 0: M unchanged.
 float MB_AUSGERUNDET1(int span, int point, float m, int comb, std::string_view rule);
 // Combination coefficient of the load case within the combination; 0 where it does not occur.
 void FINDE_KSI(int comb, int loadCase, float &ksi);

@@ -4,6 +4,7 @@
 #include "quarn/analysis/Helpers.h"
 #include "quarn/analysis/SectionValues.h"
 #include "quarn/design/AnalysisServices.h"
+#include "quarn/design/DesignCodes.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SectionParts.h"
@@ -446,7 +447,8 @@ int TRAVLOCH(int) {
             in.eps_cu = blk::QUERMATE.EPSILON_C1U;
             BiegeCalcErgebnis res{};
             BEMEMBEMX(in, res);
-            z[i] = res.d * res.zeta;
+            // The bending's lever arm, at most the point's lever arm of the shear truss (DIN 1045-1, 10.3.4 (2)).
+            z[i] = std::min(res.d * res.zeta, PointLeverArm(rec, m[i] < 0.0f));
         }
         const float ho = hole.Z;
         const float hu = rec.h - (height + ho);

@@ -208,8 +208,9 @@ void KSI_GAMMA(int kind, int e, bool leading, float &psi, float &upper, float &l
             lower = nw.GAMMA_Q_GUENSTIG;
             break;
         case 2:
+            // EN 1990, (6.11b), and DIN 1055-100: a variable action counts only where it is unfavourable.
             psi = leading ? st.PSI1(c) : st.PSI2(c);
-            upper = lower = 1.0f;
+            upper = 1.0f;
             break;
         case 3:
             psi = leading ? 1.0f : st.PSI0(c);

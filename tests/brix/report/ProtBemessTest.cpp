@@ -354,12 +354,16 @@ TEST_F(ProtBemessTest, FireChapterSaysThatNoFireCheckIsMade) {
         BerichtModell b(Zweifeld(6.0));
         b.lauf.input->m_Ausg.protBrand = f.protBrand;
         b.lauf.input->Bemetyp = f.bemetyp;
+        b.lauf.input->m_Brand.dauer = 90.0;
+        b.lauf.input->m_Brand.brandSeiten = 3;
+        b.lauf.input->m_Brand.brandseitenDesc = "unten und seitlich";
         ErgebnisFake e;
         b.ausgabe.pErgebnis = &e;
         ReportRecorder::Aufrufe().clear();
         EXPECT_EQ(b.ausgabe.ProtBrand(), 1);
-        const Zeile erwartet = {"3 Brandschutz",
-                                "0 Brandschutznachweis nicht geführt: der Feuerwiderstand ist gesondert nachzuweisen"};
+        const Zeile erwartet = {
+            "3 Brandschutz", "0 Brandschutznachweis nicht geführt: der Feuerwiderstand ist gesondert nachzuweisen",
+            "0 Gefordert: Feuerwiderstandsklasse R 90, brandbeanspruchte Seiten: 3 (unten und seitlich)"};
         EXPECT_EQ(brixtest::Absaetze(), f.hinweis ? erwartet : Zeile{});
     }
 }
@@ -626,6 +630,29 @@ TEST_F(ProtBemessTest, SummaryNamesTheFirstStatusOfEachChapter) {
     const std::string n = Nachricht(b.lauf.dokument.Handle());
     EXPECT_EQ(n.substr(n.find("asw max")),
               "asw max        =      0.00 cm²/m\nSchubbemessung: Platte, keine Schubbewehrung nötig\n");
+}
+
+// With the fire switch on, a concrete design checks no fire resistance: the summary (and so the host's results
+// line) says that the class asked for is not verified; without the switch it says nothing of fire.
+TEST_F(ProtBemessTest, SummarySaysThatTheFireResistanceIsNotVerified) {
+    for (const int protBrand : {1, 0}) {
+        SCOPED_TRACE(protBrand);
+        BerichtModell b(Zweifeld(6.0));
+        b.lauf.input->m_Ausg.protBrand = protBrand;
+        b.lauf.input->Bemetyp = 1;
+        b.lauf.input->m_Brand.dauer = 90.0;
+        ErgebnisFake e;
+        b.ausgabe.pErgebnis = &e;
+        b.ausgabe.KurzInfo();
+        const std::string m = Nachricht(b.lauf.dokument.Handle());
+        const std::string zeile = "Brandschutz: Feuerwiderstand R 90 nicht nachgewiesen\n";
+        if (protBrand == 1) {
+            ASSERT_GE(m.size(), zeile.size());
+            EXPECT_EQ(m.substr(m.size() - zeile.size()), zeile);
+        } else {
+            EXPECT_EQ(m.find("Brandschutz"), std::string::npos) << m;
+        }
+    }
 }
 
 TEST_F(ProtBemessTest, SummaryLaterEqualMagnitudeWins) {

@@ -1279,6 +1279,13 @@ TEST_F(BrixE2eTest, BrandschalterOhneBrandschutznachweis) {
     EXPECT_NE(
         bericht.find("Brandschutznachweis nicht gef\\'fchrt: der Feuerwiderstand ist gesondert nachzuweisen", kapitel),
         std::string::npos);
+    // The class and sides asked for ("brandKlasse" 1: 60 minutes) stand beside the note; the summary says that the
+    // fire resistance is not verified.
+    EXPECT_NE(bericht.find("Gefordert: Feuerwiderstandsklasse R 60, brandbeanspruchte Seiten: 1 (unten)", kapitel),
+              std::string::npos);
+    const std::vector<std::string> results = ZeilenMit(e.ausgabe, "results: ");
+    ASSERT_EQ(results.size(), 1u) << e.ausgabe;
+    EXPECT_NE(results[0].find("Brandschutz: Feuerwiderstand R 60 nicht nachgewiesen"), std::string::npos) << results[0];
 
     // Without the switch: neither.
     const fs::path ohne = Kopie(kBeispiele / "zweifeldtraeger.xml");
@@ -1287,6 +1294,8 @@ TEST_F(BrixE2eTest, BrandschalterOhneBrandschutznachweis) {
     fs::path rtfOhne = ohne;
     rtfOhne.replace_extension(".rtf");
     EXPECT_EQ(Lies(rtfOhne).find("Brandschutznachweis"), std::string::npos);
+    for (const std::string &r : ZeilenMit(o.ausgabe, "results: "))
+        EXPECT_EQ(r.find("Brandschutz"), std::string::npos) << r;
 }
 // The biaxial design places a bar in each corner, dl and dr from the sides: with dl = dr = 0 the bars lie on the
 // outline and no point could be designed. The input stops at the region; designed about one axis only, the same

@@ -107,7 +107,7 @@ std::vector<Example> Examples() {
           u8"Auflagermomente",
           u8"Torsionsauflagermomente",
           u8"Tragfähigkeit (DIN EN 1992-1-1)",
-          u8"Statisch konstruktiver Brandschutz nach DIN EN 1992-1-2, Tabellenverfahren",
+          u8"Statisch konstruktiver Brandschutz, Tabellen der DIN 4102-22",
           u8"Schubbemessung",
           u8"Ermüdungsnachweis",
           u8"Biegebewehrungslinie [cm²]",
@@ -180,8 +180,7 @@ std::vector<Example> Examples() {
           u8"Beschränkung der Rissbreite",
           u8"Nachweis der Spannungen",
           u8"Bemessung der Aussparungen",
-          u8"Momentennullpunkte",
-          u8"Nicht eingehaltene Nachweise"}},
+          u8"Momentennullpunkte"}},
     };
     std::vector<Example> list;
     for (const Row &r : rows) {
@@ -596,6 +595,46 @@ double SummaryValue(const std::string &message, const std::string &label) {
 // only, so F 120-A on a 20 cm web (u0 = 6.5 cm) needs at least 6.5 − 2.0 = 4.5 cm, and 2.0 cm fails; a web of 10 cm
 // at F 90-A is below the smallest width (15 − 2.0 = 13 cm). Both are said in the four places, and the bottom steel
 // of the summary is the design's, the same as without the fire check, within As,max = 0.04 Ac.
+// The continuous T-beam of the examples to DIN EN 1992-1-1 with R 120: its web keeps a beam's minimum width of
+// 24 cm less at most 2 cm for the critical temperature. A 12 cm web fails, said in the row's footnote, under the
+// chapter, in "Nicht eingehaltene Nachweise", in the summary and on stderr; the 30 cm web of the example holds.
+TEST_F(QuarnReportE2e, SchmalerStegDesPlattenbalkensImBrandfall) {
+    std::string example = Read(kExamples / "plattenbalken.xml");
+    for (const auto &[from, to] : {std::pair<std::string, std::string>{"info norm=\"1\"", "info norm=\"0\""},
+                                   {"protBrandNachweis=\"0\"", "protBrandNachweis=\"1\""},
+                                   {"brandKlasse=\"1\"", "brandKlasse=\"3\""}}) {
+        const size_t at = example.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        example.replace(at, from.size(), to);
+    }
+    const std::string kind = "Brandschutz: Mindestquerschnittsabmessungen nicht eingehalten";
+    for (const bool narrow : {true, false}) {
+        std::string xml = example;
+        if (narrow) {
+            const std::string web = "value0=\"30.0\" value1=\"60.0\" value2=\"100.0\"";
+            ASSERT_NE(xml.find(web), std::string::npos);
+            xml.replace(xml.find(web), web.size(), "value0=\"12.0\" value1=\"60.0\" value2=\"100.0\"");
+        }
+        const fs::path doc = m_folder / (narrow ? "steg12.xml" : "steg30.xml");
+        std::ofstream(doc, std::ios::binary) << xml;
+        const Outcome o = Run(doc);
+        EXPECT_EQ(o.status, 0) << doc;
+        const std::vector<std::string> warnings = Warnings(o.output);
+        const auto said =
+            std::find_if(warnings.begin(), warnings.end(), [&](const std::string &w) { return w.rfind(kind, 0) == 0; });
+        EXPECT_EQ(said != warnings.end(), narrow) << o.output;
+        const std::string text = ReportText(doc);
+        EXPECT_EQ(text.find("Der Nachweis der Mindestquerschnittsabmessungen wird nicht eingehalten") !=
+                      std::string::npos,
+                  narrow);
+        EXPECT_EQ(text.find("[^ " + kind + "]") != std::string::npos, narrow);
+        if (!narrow)
+            continue;
+        EXPECT_NE(text.find("Nicht eingehaltene Nachweise"), std::string::npos);
+        EXPECT_NE(e2e::SavedSummary(doc).find(*said), std::string::npos);
+    }
+}
+
 TEST_F(QuarnReportE2e, BrandschutzVersagtOhneStahlAnzuhaeufen) {
     const std::string example = Read(kExamples / "zweifeldtraeger.xml");
     const struct {

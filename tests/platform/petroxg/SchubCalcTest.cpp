@@ -349,8 +349,33 @@ TEST(SchubCalc, TorsionOfTheReferenceBeam) {
     EXPECT_NEAR(out.asw, 2.0 * 3.45, 2.0 * kSteel);
     EXPECT_NEAR(out.Asl_torsion, 4.83, kSteel);
     EXPECT_NEAR(out.TRdmax, 105.6, kForce);
-    EXPECT_NEAR(out.s_torsion, 140.0 / 8.0, 1e-5);
+    // u/8 with the outer perimeter u = 2·(30 + 60) (EN 1992-1-1, 9.2.3 (3)); 22.5 < 0.75·d = 41.25.
+    EXPECT_NEAR(out.s_torsion, 180.0 / 8.0, 1e-5);
+    EXPECT_NEAR(out.s_max, 180.0 / 8.0, 1e-5);
     EXPECT_NEAR(out.utilisation, 30.0 / 105.6, 1e-3);
+}
+
+TEST(SchubCalc, LinkSpacingUnderTorsionByCode) {
+    // 40/60 (h = 1.5·b), d1 = d2 = 5, VEd 100 kN, TEd 20 kNm. The links keep the smaller of the shear and the
+    // torsion spacing:
+    //   EC2 recommended: u/8 = 2·(40 + 60)/8 = 25.0 < 0.75·d = 41.25 (9.2.3 (3), 9.2.2 (6));
+    //   DIN 1045-1 and the German annex: tef = 2·d1 = 10 (DIN) or max(A/u, 2·d1) = 12 (annex);
+    //   uk/8 = 2·(30 + 50)/8 = 20.0 and 2·(28 + 48)/8 = 19.0, below 0.7·h ≤ 30 = 30 (13.2.4 (3), Table 31).
+    // Without torsion the shear spacing stands.
+    struct Case {
+        Code code;
+        double shear, torsion;
+    };
+    for (const Case &c : {Case{kRecommended, 0.75 * 55.0, 25.0}, Case{kDin, 30.0, 20.0}, Case{kGermany, 30.0, 19.0}}) {
+        PXG_SchubIn in = reference(c.code);
+        in.quer[0] = 40.0f;
+        in.Ved = 100.0f;
+        EXPECT_NEAR(run(in).s_max, c.shear, 1e-4) << c.code.name;
+        in.Ted = 20.0f;
+        const PXG_SchubOut out = run(in);
+        EXPECT_NEAR(out.s_torsion, c.torsion, 1e-4) << c.code.name;
+        EXPECT_NEAR(out.s_max, c.torsion, 1e-4) << c.code.name;
+    }
 }
 
 TEST(SchubCalc, TorsionInteractionByCode) {

@@ -348,7 +348,9 @@ protected:
         st.IPKTAUF2(1) = 3;
         st.IPKTAUF3(2) = 1;
         st.IPKTAUF2(2) = 2;
-        blk::LASTSTEU.NORMVAR = 3; // no rounding over the support width
+        blk::LASTSTEU.NORMVAR = 3;
+        for (int s = 1; s <= 3; ++s)
+            blk::EINGABE.AUFL(s).ART = 3; // indirect supports: no rounding over the support width
         FakeDesign(4.8f, 55.0f);
         // Hogging at the interior support, −50 left and −60 right of it, sagging in the span.
         Analysis().mxLfk = [](int span, float x, int, int, std::string &pattern, int &k) {

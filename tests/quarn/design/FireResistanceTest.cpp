@@ -359,3 +359,52 @@ TEST_F(Fire, BetonFestigkeit55VersagtMitBrandmoment) {
     EXPECT_NE(std::find(ids.begin(), ids.end(), 2224), ids.end());
     EXPECT_EQ(std::find(ids.begin(), ids.end(), 2225), ids.end());
 }
+
+// The web of a T-beam keeps the minimum width of a beam of its class (DIN 4102-22, tables of beams): F 120-A / R 120
+// without a fire moment (crit.T 700 °C, reduction 2.0 cm): continuous 24 − 2 = 22 cm, simply supported
+// 16 − 2 = 14 cm. At and above the minimum the check is met, below it fails; the flange (15 cm) is thick enough.
+TEST_F(Fire, StegbreiteDesPlattenbalkens) {
+    blk::EXPOBRAND.BRANDKLASSE = 4;
+    const struct {
+        bool continuous;
+        float web, bMin;
+        int status;
+    } cases[] = {{true, 21.0f, 22.0f, 2},  {true, 22.0f, 22.0f, 0},  {true, 23.0f, 22.0f, 0},
+                 {false, 13.0f, 14.0f, 2}, {false, 14.0f, 14.0f, 0}, {false, 15.0f, 14.0f, 0}};
+    const DesignPointRecord rectangle = Point(5.0f, 5.0f);
+    for (const auto &c : cases) {
+        blk::STEUERUNG.CMY(1) = c.continuous ? 1000.0f : 0.0f;
+        DesignPointRecord r = rectangle;
+        r.querArt = 2;
+        const float tee[9] = {100.0f, 15.0f, c.web, 45.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+        std::copy(std::begin(tee), std::end(tee), r.querWerte);
+        float b, h, t, d;
+        EXPECT_EQ(IBRANDCHECKQUERSCHNITT(1, 1, 1, r, b, h, t, d), c.status) << c.continuous << " " << c.web;
+        EXPECT_FLOAT_EQ(b, c.bMin) << c.continuous << " " << c.web;
+    }
+}
+
+// A continuous T-beam with a 12 cm web, R 120, through the chapter: the web fails, which stands on the row, under
+// the chapter and in the list of failed checks.
+TEST_F(Fire, ZuSchmalerStegWirdGesagt) {
+    blk::EXPOBRAND.BRANDKLASSE = 4;
+    blk::STEUERUNG.CMY(1) = 1000.0f;
+    Beam({{5.0f, {{2.5f}}}});
+    WriteRecords();
+    DesignPointRecord r = Record(1, 1);
+    r.querArt = 2;
+    const float tee[9] = {100.0f, 15.0f, 12.0f, 45.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    std::copy(std::begin(tee), std::end(tee), r.querWerte);
+    r.asUnten = 5.0f;
+    WriteTransferRecord(blk::STEUERUNG.IPKT1(1), r);
+    TRAVBRAND();
+    const std::vector<int> ids = Ids();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 2222), ids.end());
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), 2225), ids.end());
+    const auto rows = Lines(2217);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].values[5], "22.0000");
+    EXPECT_EQ(rows[0].footnote, " Brandschutz: Mindestquerschnittsabmessungen nicht eingehalten");
+    ASSERT_FALSE(FailedChecks().empty());
+    EXPECT_EQ(FailedChecks()[0].kind, "Brandschutz: Mindestquerschnittsabmessungen nicht eingehalten");
+}

@@ -1,15 +1,18 @@
 // Shear design of the design points: the links through the real library, the choice among sign variants, the
 // support regions, point loads near supports, the shift of the tensile force line and the stops.
 //
-// Oracle of the real-library case (DIN 1045-1, 10.3.3 and 10.3.4): rectangle 30/60, d = 55 cm, C30/37, B500,
-// γc 1.5, γs 1.15, ρl = 16.5 / (30 · 55) = 1 %: VRd,ct = 0.10 · κ (100 ρl fck)^(1/3) bw d with κ = 1 + √(200/550)
-// = 1.603: 110.7 kN; cot θ = 1.2 / (1 − VRd,c / VEd) = 1.90 at VEd 300 kN; asw = VEd / (fyd z cot θ) = 7.33 cm²/m
-// with z = 0.9 d; asw,min = 0.93 ‰ · 30 cm · 100 = 2.79 cm²/m; al = z / 2 · cot θ. Tolerances 0.5 kN, 0.05 cm²/m,
-// 0.2 cm.
+// Oracle of the real-library case (DIN 1045-1, 10.3.3 and 10.3.4): rectangle 30/60, d = 55 cm, d2 = 5 cm, C30/37,
+// B500, γc 1.5, γs 1.15, ρl = 16.5 / (30 · 55) = 1 %: VRd,ct = 0.10 · κ (100 ρl fck)^(1/3) bw d with
+// κ = 1 + √(200/550) = 1.603: 82.2 kN; z = min(0.9 d, d − d2 − 3) = min(49.5, 47.0) = 47.0 cm (10.3.4 (2));
+// VRd,c = 2.4 · 0.10 · 30^(1/3) · bw · z = 105.15 kN, cot θ = 1.2 / (1 − VRd,c / VEd) = 1.848 at VEd 300 kN;
+// asw = VEd / (fyd z cot θ) = 300 / (43.478 · 0.47 · 1.848) = 7.95 cm²/m (7.33 with z = 0.9 d);
+// asw,min = 0.93 ‰ · 30 cm · 100 = 2.79 cm²/m; al = 0.9 d / 2 · cot θ. Tolerances 0.5 kN, 0.05 cm²/m, 0.2 cm.
 #include "DesignFixture.h"
 
+#include "quarn/design/DesignCodes.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/ShearDesign.h"
+#include "quarn/design/ShearJoint.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/Messages.h"
@@ -96,31 +99,77 @@ TEST_F(Shear, BuegelDurchDieBibliothek) {
     FieldPoint();
     TRAVQBEM();
     const DesignPointRecord r = Record(1, 1);
-    EXPECT_NEAR(r.asw, 7.33f, 0.05f);
+    EXPECT_NEAR(r.asw, 7.95f, 0.05f);
     EXPECT_NEAR(r.aswMin, 2.79f, 0.02f);
     EXPECT_FLOAT_EQ(r.vEd, 300.0f);
-    EXPECT_NEAR(1.0f / std::tan(r.theta * 3.14159265f / 180.0f), 1.90f, 0.01f);
+    EXPECT_NEAR(1.0f / std::tan(r.theta * 3.14159265f / 180.0f), 1.848f, 0.01f);
     EXPECT_NEAR(r.alUnten, 0.5f * 0.9f * 55.0f / std::tan(r.theta * 3.14f / 180.0f), 0.01f);
-    EXPECT_NEAR(r.alUnten, 47.1f, 0.2f);
+    EXPECT_NEAR(r.alUnten, 45.7f, 0.2f);
     const auto rows = Lines(339);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].values[0], " 1");
 }
 
 // The same beam as a DIN EN 1992-1-1 position: NA(DE) 6.2.2 (1) gives the resistance without links with
-// CRd,c = 0.15/γc as DIN 1045-1 does, 0.10·1.603·(100·0.01·30)^⅓·0.30·0.55·1000 = 82.2 kN, and 6.2.3 (2) the same
-// cot θ = 1.90 within 1.0 … 3.0; asw,min = 0.16·2.9/500·30·100 = 2.784 cm²/m.
+// CRd,c = 0.15/γc as DIN 1045-1 does, 0.10·1.603·(100·0.01·30)^⅓·0.30·0.55·1000 = 82.2 kN, 6.2.3 (1) the same
+// capped z = 47.0 cm and 6.2.3 (2) the same cot θ = 1.848 within 1.0 … 3.0; asw,min = 0.16·2.9/500·30·100 =
+// 2.784 cm²/m.
 TEST_F(Shear, BuegelEinerPositionNachDinEn) {
     blk::LASTSTEU.NORMVAR = 2;
     FieldPoint();
     TRAVQBEM();
     const DesignPointRecord r = Record(1, 1);
-    EXPECT_NEAR(r.asw, 7.33f, 0.05f);
+    EXPECT_NEAR(r.asw, 7.95f, 0.05f);
     EXPECT_NEAR(r.aswMin, 2.784f, 0.005f);
-    EXPECT_NEAR(1.0f / std::tan(r.theta * 3.14159265f / 180.0f), 1.90f, 0.01f);
+    EXPECT_NEAR(1.0f / std::tan(r.theta * 3.14159265f / 180.0f), 1.848f, 0.01f);
     const auto rows = Lines(339);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_NEAR(std::stof(rows[0].values.at(5)), 82.2f, 0.1f);
+}
+
+// One lever arm per point: the shear design hands the library z = min(0.9 d, d − cv,l − 3) for the sign of the
+// moment, and the joint check of the same point prints the same z (47.0 cm sagging; hogging with d1 = 7 cm:
+// d = 55, z = min(49.5, 55 − 7 − 3) = 45.0 cm).
+TEST_F(Shear, EinHebelarmFuerAlleNachweiseDerStelle) {
+    const struct { float moment, d1, z; } cases[] = {{50.0f, 5.0f, 47.0f}, {-50.0f, 7.0f, 45.0f}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.moment);
+        g_inputs.clear();
+        lines.clear();
+        CloseAllUnits();
+        FieldPoint();
+        DesignPointRecord r = Record(1, 1);
+        r.d1 = c.d1;
+        WriteTransferRecord(blk::STEUERUNG.IPKT1(1), r);
+        const float m = c.moment;
+        Seams().combinationMoment = [m](int, int, std::string_view, int) { return m; };
+        Seams().nextVariant = [m](int n, int, int, int, int, float &mv, float &v, float &t, int &k, std::string &text) {
+            mv = m;
+            v = n == 1 ? 300.0f : 0.0f;
+            t = 0.0f;
+            k = 1;
+            text = std::string(64, '1');
+            return n == 1 ? 0 : 1;
+        };
+        Fake({Answer{}});
+        TRAVQBEM();
+        ASSERT_FALSE(g_inputs.empty());
+        const float d = 60.0f - (m >= 0.0f ? c.d1 : 5.0f);
+        EXPECT_NEAR(g_inputs[0].zeta * d, c.z, 1e-3f);
+        EXPECT_NEAR(PointLeverArm(Record(1, 1), m < 0.0f), c.z, 1e-4f);
+
+        auto &st = blk::STEUERUNG;
+        st.PROTFUGENSCHUB = 1;
+        st.IFUGENRAUHIGKEIT = 2;
+        st.FUGENWINKEL = 90.0f;
+        blk::QUERMATE.BETONKAT = "N";
+        blk::SCHNITTWERTE.QMAXP(1, 1) = 200.0f;
+        blk::SCHNITTWERTE.QMINP(1, 1) = -50.0f;
+        TRAVSCHUBFUGE();
+        const auto rows = Lines(529);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_NEAR(std::stof(rows[0].values[4]), c.z, 1e-3f);
+    }
 }
 
 TEST_F(Shear, MindestbewehrungsgradNachBetonfestigkeit) {

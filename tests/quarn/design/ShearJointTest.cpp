@@ -60,6 +60,27 @@ TEST_F(Joint, RaueFugeVonHand) {
     EXPECT_EQ(Ids()[1], 524); // "rau"
 }
 
+// A DIN EN 1992-1-1 position: fctd = αct · fctk;0.05 / γc with αct 0.85 and γc 1.5 of reinforced concrete
+// (NA(DE) 6.2.5 (1)): 0.85 · 0.7 · 2.9 / 1.5 = 1.1503 MN/m², vRdj = 0.4 · 1.1503 · 0.30 · 1000 = 138.0 kN/m,
+// as = (425.5 − 138.0) · 10 / (0.84 · 434.8) = 7.87 cm²/m. A SIA 262 position follows DIN 1045-1: 135.3 kN/m.
+TEST_F(Joint, BetontraganteilNachNorm) {
+    const struct {
+        int norm;
+        float vRdj, as;
+    } cases[] = {{2, 138.0f, 7.87f}, {1, 135.3f, 7.94f}, {3, 135.3f, 7.94f}};
+    for (const auto &c : cases) {
+        lines.clear();
+        CloseAllUnits();
+        blk::LASTSTEU.NORMVAR = c.norm;
+        OnePoint();
+        TRAVSCHUBFUGE();
+        const auto rows = Lines(529);
+        ASSERT_EQ(rows.size(), 1u) << c.norm;
+        EXPECT_NEAR(std::stof(rows[0].values[6]), c.vRdj, 0.1f) << c.norm;
+        EXPECT_NEAR(Record(1, 1).asw, c.as, 0.01f) << c.norm;
+    }
+}
+
 TEST_F(Joint, DruckstrebeMitGammaDesOrtbetons) {
     // A precast part (γc 1.35, accidental 1.2) with its topping cast in place (γc 1.5 / 1.3): vRdj,max takes
     // fcd = 0.85 · 30 / 1.5 = 17.0 (1275 kN/m), not 0.85 · 30 / 1.35 = 18.89 (1416.7 kN/m); in an accidental

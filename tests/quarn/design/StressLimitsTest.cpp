@@ -34,8 +34,11 @@ protected:
         nw.FAKTORDRUCKQUASI = 0.45f;
         nw.FAKTORZUG = 0.80f;
         blk::STEUERUNG.PROTSPANNUNGSNACHWEIS = 1;
-        blk::LASTSTEU.NORMVAR = 3; // moments as given, not rounded over the support width
+        blk::LASTSTEU.NORMVAR = 3;
         Beam({{6.0f, {{0.0f, '2'}, {3.0f}, {4.0f}, {6.0f, '2'}}}, {5.0f, {{0.0f, '2'}, {5.0f, '2'}}}});
+        // Indirect supports: moments as given, not rounded over the support width.
+        for (int s = 1; s <= 3; ++s)
+            blk::EINGABE.AUFL(s).ART = 3;
         WriteRecords(30.0f, 60.0f, 5.0f);
         for (int r = blk::STEUERUNG.IPKT1(1); r < blk::STEUERUNG.IPKT1(1) + 6; ++r) {
             DesignPointRecord rec = ReadTransferRecord(r);
@@ -151,6 +154,30 @@ TEST_F(Stresses, ExceededLimitsAreNotedWhenExamined) {
               "1 Stelle");
     EXPECT_EQ(Lines(415)[0].footnote, " Stahlspannung (selten) über dem zulässigen Wert (nach DIN 1045-1)");
     EXPECT_EQ(Lines(416)[0].footnote, "");
+}
+
+// The moment at a direct support is rounded over the support width by DIN 1045-1's rule for every code the check
+// runs for, so a SIA 262 position, checked by DIN 1045-1's method, prints DIN's moment and gets DIN's verdict:
+// support B 30 cm wide, F = 400 kN: −150 + 400 · 0.30 / 8 = −135 kNm.
+TEST_F(Stresses, SupportMomentByTheSameRuleForEveryCode) {
+    for (int s = 1; s <= 3; ++s) {
+        blk::EINGABE.AUFL(s).ART = 2;
+        blk::EINGABE.AUFL(s).BREITE = 30.0f;
+    }
+    Seams().combinedSupportReaction = [](int, std::string_view, int) { return 400.0f; };
+    Moments([](int, float, int, int mode) { return mode == 1 ? 50.0f : -150.0f; });
+    std::vector<std::vector<std::string>> rows;
+    for (const int variant : {1, 3}) {
+        SCOPED_TRACE(variant);
+        blk::LASTSTEU.NORMVAR = variant;
+        lines.clear();
+        TRAVSPAN();
+        const auto rare = Lines(415);
+        ASSERT_EQ(rare.size(), 1u);
+        EXPECT_EQ(rare[0].values[1], "-135.0000");
+        rows.push_back(rare[0].values);
+    }
+    EXPECT_EQ(rows[0], rows[1]);
 }
 
 TEST_F(Stresses, SpanRowsCarryTheExtremesUpToTheirPoint) {

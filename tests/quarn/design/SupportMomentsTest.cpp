@@ -118,8 +118,9 @@ TEST_F(SupportMoments, AusrundungNurAnDenFeldenden) {
     blk::EINGABE.AUFL(1).ART = 3;
     EXPECT_FLOAT_EQ(MB_AUSGERUNDET1(1, 1, -100.0f, 4, "1"), -100.0f);
     blk::EINGABE.AUFL(1).ART = 1;
+    // A SIA 262 position's crack and stress checks follow DIN 1045-1 and take the same rounded moment.
     blk::LASTSTEU.NORMVAR = 3;
-    EXPECT_FLOAT_EQ(MB_AUSGERUNDET1(1, 1, -100.0f, 4, "1"), -100.0f);
+    EXPECT_FLOAT_EQ(MB_AUSGERUNDET1(1, 1, -100.0f, 4, "1"), -85.0f);
 }
 
 TEST_F(SupportMoments, KsiUndGamma) {

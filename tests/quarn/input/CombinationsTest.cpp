@@ -140,12 +140,23 @@ TEST_F(Combinations, AussergewoehnlicheEinwirkung) {
     Action(3, "Q", 3);
     Action(4, "Q", 4);
     Action(15, "A", 5);
+    for (const int norm : {0, 1, 2, 3}) {
+        blk::LASTSTEU.NORMVAR = norm;
+        ERMITTLELASTKOMBINATIONEN();
+        const auto table = Table();
+        ASSERT_EQ(table.size(), 14u);
+        for (int n = 3; n < 6; ++n)
+            for (const auto &e : table[static_cast<size_t>(n)].entries)
+                EXPECT_FLOAT_EQ(e.lower, e.lf == 5 || e.lf == 1 ? 1.0f : 0.0f) << "code " << norm << ", " << e.lf;
+    }
+    blk::LASTSTEU.NORMVAR = 0;
     ERMITTLELASTKOMBINATIONEN();
     const auto table = Table();
-    ASSERT_EQ(table.size(), 14u);
+    // A variable action counts only where it is unfavourable: lower factor 0, as in the persistent combinations;
+    // the accidental action itself always.
     const std::vector<Comb> accidental = {
-        {2, {G1s, {3, 0.5f, 1.0f, 1.0f}, {4, 0.3f, 1.0f, 1.0f}, {5, 1.0f, 1.0f, 1.0f}}},
-        {2, {G1s, {4, 0.5f, 1.0f, 1.0f}, {3, 0.3f, 1.0f, 1.0f}, {5, 1.0f, 1.0f, 1.0f}}},
+        {2, {G1s, {3, 0.5f, 1.0f, 0.0f}, {4, 0.3f, 1.0f, 0.0f}, {5, 1.0f, 1.0f, 1.0f}}},
+        {2, {G1s, {4, 0.5f, 1.0f, 0.0f}, {3, 0.3f, 1.0f, 0.0f}, {5, 1.0f, 1.0f, 1.0f}}},
         {2, {G1s, {5, 1.0f, 1.0f, 1.0f}}},
     };
     Expect({table.begin() + 3, table.begin() + 6}, accidental);
