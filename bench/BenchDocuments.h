@@ -151,6 +151,96 @@ inline std::string BrixManyPointActions(int actions = 24, int spans = 3) {
     return s.str();
 }
 
+// The torsion family: spans of 6 m (three unless said); action 1 permanent, 20 kN/m on every span; each further
+// action loads every span with a point load in z of 10 kN (the sign alternating from action to action), a point
+// load in y of 3 kN and a torsion line load of 1 kNm/m; with groups > 0 the first 4·groups variable actions form
+// that many alternative groups of four.
+inline std::string BrixTorsionActions(int actions = 24, int groups = 1, int spans = 3) {
+    std::ostringstream s;
+    ManyActionsStart(s, std::vector<double>(static_cast<size_t>(spans), 6.0));
+    for (int f = 1; f <= spans; ++f)
+        s << "<last feld=\"" << f << "\" richtung=\"1\" art=\"1\" einwirkung=\"1\" qa=\"20.0\" qe=\"20.0\" "
+          << "la=\"0.0\" ll=\"6.0\"/>\n";
+    for (int e = 2; e <= actions; ++e)
+        for (int f = 1; f <= spans; ++f) {
+            s << "<last feld=\"" << f << "\" richtung=\"1\" art=\"3\" einwirkung=\"" << e << "\" qa=\""
+              << (e % 2 == 0 ? "10.0" : "-10.0") << "\" qe=\"0.0\" la=\"" << 0.5 + 0.2 * e << "\" ll=\"0.0\"/>\n";
+            s << "<last feld=\"" << f << "\" richtung=\"2\" art=\"3\" einwirkung=\"" << e
+              << "\" qa=\"3.0\" qe=\"0.0\" la=\"" << 5.5 - 0.2 * e << "\" ll=\"0.0\"/>\n";
+            s << "<last feld=\"" << f << "\" richtung=\"3\" art=\"1\" einwirkung=\"" << e
+              << "\" qa=\"1.0\" qe=\"1.0\" la=\"0.0\" ll=\"6.0\"/>\n";
+        }
+    ManyActionsEnd(s, 6.0 * spans, actions, groups, 4);
+    return s.str();
+}
+
+// One 0.05 m span under loads of every kind, of the actions round robin, no groups: line loads, point loads and
+// point loads with a point moment in z and in y, line loads and point moments in torsion, each action in every
+// direction. "loads" counts the loads stored (a point load with a moment stores two).
+inline std::string BrixShortSpan(int loads = 276, int actions = 24) {
+    std::ostringstream s;
+    ManyActionsStart(s, {0.05});
+    int stored = 0;
+    for (int i = 0; stored < loads; ++i) {
+        const int e = i % actions + 1;
+        const int richtung = (i + i / actions) % 3 + 1;
+        const int form = (i / 3 + i / actions) % 3;
+        const double a = 0.05 * (i + 0.5) / loads;
+        if (form == 0) {
+            s << "<last feld=\"1\" richtung=\"" << richtung << "\" art=\"2\" einwirkung=\"" << e << "\" qa=\""
+              << 4.0 + i % 7 << "\" qe=\"" << 2.0 + i % 5 << "\" la=\"" << a / 2 << "\" ll=\"" << a / 2 << "\"/>\n";
+            ++stored;
+        } else {
+            const bool moment = form == 2 && richtung != 3 && stored + 2 <= loads;
+            s << "<last feld=\"1\" richtung=\"" << richtung << "\" art=\"3\" einwirkung=\"" << e << "\" qa=\""
+              << (i % 2 == 0 ? 1.0 : -1.0) * (2.0 + i % 5) << "\" qe=\"" << (moment ? 0.5 + i % 3 : 0.0) << "\" la=\""
+              << a << "\" ll=\"0.0\"/>\n";
+            stored += moment ? 2 : 1;
+        }
+    }
+    ManyActionsEnd(s, 0.05, actions, 0, 4);
+    return s.str();
+}
+
+// Spans of 5 m drawn with every state and every combination, as the rotated two-span example: a section rotated by
+// 10°, a permanent and an imposed load in z (the imposed load span by span) and wind in y on every span,
+// redistribution about both axes.
+inline std::string BrixAllStates(int spans = 10) {
+    std::ostringstream s;
+    s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<position version=\"2.0\"><input>\n"
+      << "<steu norm=\"EC2\" nachweis=\"1\"/>\n"
+      << "<ausg protSyst=\"1\" protLast=\"1\" protQuer=\"1\" plotSyst=\"1\" protSchnittgr=\"1\" protAuflExtr=\"1\" "
+         "protAuflEinw=\"1\" protAuflDesign=\"1\" protBemess=\"1\" protKomb=\"1\" plotMx=\"1\" plotMy=\"1\" "
+         "plotMz=\"1\" plotQz=\"1\" plotQy=\"1\" plotwz=\"1\" plotwy=\"1\" plotBiege=\"1\" plotSchub=\"1\" "
+         "protMNullPkt=\"1\" protBrand=\"0\" plotZustandRelevant=\"1\" plotZustandAlleXML=\"1\" "
+         "plotZustandAlleRTF=\"1\"/>\n"
+      << "<trag einzelLast=\"0\" umlagerungY=\"1\" umlagerungZ=\"1\" uFaktor=\"15\" uEingeschraenkt=\"1\" "
+         "mindestM=\"1\" nur1achsig=\"0\" indexDubi=\"2\"/>\n<system>\n";
+    for (int i = 0; i <= spans; ++i)
+        s << "<field length=\"" << (i == 0 ? "0.0" : "5.0")
+          << "\"><support cz=\"-1.0\" cy=\"-1.0\" cmx=\"-1.0\" breite=\"24.0\"/></field>\n";
+    s << "</system>\n<gelenke/>\n<lasten>\n";
+    for (int f = 1; f <= spans; ++f)
+        for (const char *last : {"richtung=\"1\" art=\"1\" einwirkung=\"1\" qa=\"20.0\" qe=\"20.0\"",
+                                 "richtung=\"1\" art=\"1\" einwirkung=\"2\" qa=\"10.0\" qe=\"10.0\"",
+                                 "richtung=\"2\" art=\"1\" einwirkung=\"3\" qa=\"3.0\" qe=\"3.0\""})
+            s << "<last feld=\"" << f << "\" " << last << " la=\"0.0\" ll=\"5.0\"/>\n";
+    s << "</lasten>\n<quer art=\"1\" e=\"0.0\" alpha=\"10.0\" b=\"30.0\" d=\"60.0\"/>\n"
+      << "<mate><beton><Objekt Name=\"C30/37\"/></beton><stahl_biegebewehrung><Objekt Name=\"B500B\"/>"
+         "</stahl_biegebewehrung><stahl_schubbewehrung><Objekt Name=\"B500B\"/></stahl_schubbewehrung></mate>\n"
+      << "<bewehrungsangaben><bewe l=\"" << 5.0 * spans
+      << "\" d1=\"5.0\" d2=\"5.0\" dl=\"5.0\" dr=\"5.0\"/></bewehrungsangaben>\n"
+      << "<lastUeberlagerung version=\"1\"><einwirkungen>"
+      << "<einwirkung einw=\"1\" indexKLED=\"0\" indexKategorie=\"0\" desc=\"G\" alternativgruppe=\"0\" "
+         "indexGruppeHHHH=\"0\" einwNichtAufteilen=\"0\"/>\n"
+      << "<einwirkung einw=\"2\" indexKLED=\"1\" indexKategorie=\"0\" desc=\"Q\" alternativgruppe=\"0\" "
+         "indexGruppeHHHH=\"1\" einwNichtAufteilen=\"0\"/>\n"
+      << "<einwirkung einw=\"3\" indexKLED=\"3\" indexKategorie=\"3\" desc=\"W\" alternativgruppe=\"0\" "
+         "indexGruppeHHHH=\"1\" einwNichtAufteilen=\"1\"/>\n"
+      << "</einwirkungen></lastUeberlagerung>\n</input></position>\n";
+    return s.str();
+}
+
 // The same steel for bending and for shear reinforcement.
 #define STEEL                                                                                                          \
     "        <Objekt Name=\"BSt 500S\">\n"                                                                             \

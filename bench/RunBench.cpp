@@ -4,13 +4,16 @@
 // text the module shows (Brix: "calc" from "Berechnung starten" to "Ausgabe erzeugen", "report" from there to its
 // end; quarnDINr: "analysis" from "Berechnung", "design" from "Bemessung", "report" from "Ausgabe abschließen" to the
 // end; its "input" holds the report's input chapters), and "save". The pictures are drawn inside the report stages.
-// "max_rss_MB" is the peak resident memory of the process while the benchmark's runs go on.
+// "max_rss_MB" is the peak resident memory of the process while the benchmark's runs go on, "page_faults" the page
+// faults per run (getrusage, minor and major).
 // Targets (Release, one core): Brix 39 spans < 0.15 s, biaxial < 0.8 s, 5 spans no slower than 10; quarnDINr 20
 // spans < 0.25 s; the Brix run grows by at most 2.0x from 20 to 39 spans. Unusual positions: Brix one 0.05 m span
 // with 298 loads in 24 actions < 2 s and < 300 MB (also with the actions in three alternative groups); Brix spans
 // that each of 24 actions loads (three spans with alternative groups, four without) < 1.5 s and < 300 MB; quarnDINr
 // fatigue with torsion, 6 actions < 1 s; quarnDINr shear with torsion, 6 actions on 3 and on 15 spans, every sign
-// variant of the ultimate combinations walked < 1 s.
+// variant of the ultimate combinations walked < 1 s. The torsion family (8-24 actions, 0-3 groups, 1-6 spans)
+// <= 2 s and < 300 MB; the short span with 276 loads of every kind < 2 s and < 300 MB; reports of every state
+// < 400 MB for every span count, 20 spans < 10 s; the 39-span beam fewer than 6,000 page faults.
 #include "bench/BenchDocuments.h"
 #include "host/EnvironmentAnswers.h"
 #include "host/ModuleLibrary.h"
@@ -125,6 +128,8 @@ void WholeRun(benchmark::State &state, kest::ModuleKind kind, const std::string 
         // high-water mark starts again at what is resident then.
         ::malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
+        rusage start{};
+        ::getrusage(RUSAGE_SELF, &start);
         for (auto _ : state) {
             clock.stage = "input";
             clock.since = Clock::now();
@@ -144,6 +149,9 @@ void WholeRun(benchmark::State &state, kest::ModuleKind kind, const std::string 
         rusage usage{};
         ::getrusage(RUSAGE_SELF, &usage);
         state.counters["max_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        state.counters["page_faults"] =
+            static_cast<double>(usage.ru_minflt + usage.ru_majflt - start.ru_minflt - start.ru_majflt) /
+            static_cast<double>(state.iterations());
         state.counters["report_bytes"] = static_cast<double>(fs::file_size(folder / "position.rtf"));
     }
     fs::remove_all(folder);
@@ -181,6 +189,20 @@ void BM_BrixManyActionsSpansGroups(benchmark::State &state) {
 void BM_BrixManyPointActions(benchmark::State &state) {
     WholeRun(state, kest::ModuleKind::Brix, bench::BrixManyPointActions(static_cast<int>(state.range(0))));
 }
+// The torsion family. The arguments: the number of actions, of alternative groups of four and of spans.
+void BM_BrixTorsionActions(benchmark::State &state) {
+    WholeRun(state, kest::ModuleKind::Brix,
+             bench::BrixTorsionActions(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                       static_cast<int>(state.range(2))));
+}
+// The argument: the number of loads on the short span.
+void BM_BrixShortSpan(benchmark::State &state) {
+    WholeRun(state, kest::ModuleKind::Brix, bench::BrixShortSpan(static_cast<int>(state.range(0))));
+}
+// The argument: the number of 5 m spans drawn with every state and every combination.
+void BM_BrixAllStates(benchmark::State &state) {
+    WholeRun(state, kest::ModuleKind::Brix, bench::BrixAllStates(static_cast<int>(state.range(0))));
+}
 void BM_QuarnFatigueTorsion(benchmark::State &state) {
     WholeRun(state, kest::ModuleKind::Quarn, bench::QuarnFatigueTorsion(static_cast<int>(state.range(0))));
 }
@@ -206,6 +228,17 @@ BENCHMARK(BM_BrixManyActionsSpansNoGroups)
     ->Iterations(1);
 BENCHMARK(BM_BrixManyActionsSpansGroups)->Args({24, 4})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BrixManyPointActions)->Arg(16)->Arg(24)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BrixTorsionActions)
+    ->ArgsProduct({{8, 16, 24}, {0, 1, 3}, {3}})
+    ->Args({24, 2, 3})
+    ->Args({24, 0, 1})
+    ->Args({24, 1, 1})
+    ->Args({24, 1, 4})
+    ->Args({16, 3, 6})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_BrixShortSpan)->Arg(276)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BrixAllStates)->Arg(10)->Arg(20)->Arg(39)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_QuarnFatigueTorsion)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // Actions and spans: 6 actions on 15 spans are the most loads the input holds for them.
 BENCHMARK(BM_QuarnShearTorsion)->Args({4, 3})->Args({6, 3})->Args({6, 15})->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -65,9 +65,13 @@ public:
             const char *path = nullptr;
             const char *bytes = nullptr;
             int64_t size = 0;
-            if (!RUV_HostHeldReport(i, &path, &bytes, &size))
+            int fd = -1;
+            // A long report is held in a file: it is copied from there, never read into memory whole.
+            if (!RUV_HostHeldReportFile(i, &fd, &size) || !(fd >= 0 ? RUV_HostHeldReport(i, &path, nullptr, nullptr)
+                                                                    : RUV_HostHeldReport(i, &path, &bytes, &size)))
                 continue;
-            const std::string_view text(bytes, static_cast<size_t>(size));
+            const plat::FilePiece text = fd >= 0 ? plat::FilePiece{{}, fd, static_cast<uint64_t>(size)}
+                                                 : plat::FilePiece{std::string_view(bytes, static_cast<size_t>(size))};
             m_reports.push_back({path, plat::StagedFile()});
             if (std::string why = m_reports.back().file.Stage(path, std::span(&text, 1), true); !why.empty())
                 Fail("cannot write the report " + std::string(path) + ": " + why +

@@ -1,5 +1,6 @@
 #include "platform/FileReplace.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -55,6 +56,28 @@ bool WriteAll(int fd, std::string_view bytes) {
             return false;
         }
         bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// A piece of bytes, or the first bytes of an open file, read in blocks so that a large file never lies in memory.
+bool WritePiece(int fd, const FilePiece &piece) {
+    if (piece.fd < 0)
+        return WriteAll(fd, piece.bytes);
+    std::vector<char> block(size_t{1} << 20);
+    for (uint64_t at = 0; at < piece.size;) {
+        const size_t want = static_cast<size_t>(std::min<uint64_t>(block.size(), piece.size - at));
+        const ssize_t n = ::pread(piece.fd, block.data(), want, static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        if (!WriteAll(fd, std::string_view(block.data(), static_cast<size_t>(n))))
+            return false;
+        at += static_cast<uint64_t>(n);
     }
     return true;
 }
@@ -187,11 +210,37 @@ StaleTemporaries RemoveStaleTemporaries(const std::string &target) {
     return result;
 }
 
+bool ReadStart(int fd, uint64_t size, char *out) {
+    for (uint64_t at = 0; at < size;) {
+        const ssize_t n = ::pread(fd, out + at, static_cast<size_t>(size - at), static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        at += static_cast<uint64_t>(n);
+    }
+    return true;
+}
+
+bool WritePieces(int fd, std::span<const FilePiece> pieces) {
+    for (const FilePiece &piece : pieces)
+        if (!WritePiece(fd, piece))
+            return false;
+    return true;
+}
+
 std::string ReplaceFileWhole(const std::string &path, std::string_view bytes, bool requireWritable) {
     return ReplaceFileWhole(path, std::span<const std::string_view>(&bytes, 1), requireWritable);
 }
 
 std::string ReplaceFileWhole(const std::string &path, std::span<const std::string_view> pieces, bool requireWritable) {
+    StagedFile file;
+    if (std::string failure = file.Stage(path, pieces, requireWritable); !failure.empty())
+        return failure;
+    return file.Commit();
+}
+
+std::string ReplaceFileWhole(const std::string &path, std::span<const FilePiece> pieces, bool requireWritable) {
     StagedFile file;
     if (std::string failure = file.Stage(path, pieces, requireWritable); !failure.empty())
         return failure;
@@ -249,6 +298,14 @@ std::string StagedFile::Drop() {
 }
 
 std::string StagedFile::Stage(const std::string &path, std::span<const std::string_view> pieces, bool requireWritable) {
+    std::vector<FilePiece> parts;
+    parts.reserve(pieces.size());
+    for (const std::string_view piece : pieces)
+        parts.push_back({piece, -1, 0});
+    return Stage(path, std::span<const FilePiece>(parts), requireWritable);
+}
+
+std::string StagedFile::Stage(const std::string &path, std::span<const FilePiece> pieces, bool requireWritable) {
     Drop();
     const std::string target = FinalTarget(path);
     if (std::string refusal = ReplaceRefusal(target, requireWritable); !refusal.empty())
@@ -264,8 +321,7 @@ std::string StagedFile::Stage(const std::string &path, std::span<const std::stri
     const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : static_cast<mode_t>(NewFileMode());
     int err = 0;
     bool written = true;
-    for (const std::string_view piece : pieces)
-        written = written && WriteAll(fd, piece);
+    written = WritePieces(fd, pieces);
     if (!written || ::fsync(fd) != 0)
         err = errno ? errno : EIO;
     else if (::fchmod(fd, mode) != 0)

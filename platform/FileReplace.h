@@ -1,6 +1,7 @@
 #pragma once
 // Writing a file whole: the bytes go to a temporary beside the file and are renamed over it only when complete, so
 // a reader sees the old file or the new one, never a part. Paths are UTF-8 as the file system spells them.
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,20 @@ StaleTemporaries RemoveStaleTemporaries(const std::string &target);
 // The mode a new file gets: read and write for everyone, less the process's umask, as open(2) would give it.
 unsigned NewFileMode();
 
+// A piece of the bytes a file is written from: bytes in memory, or (fd not negative) the first size bytes of an open
+// file, read from its start whatever its position.
+struct FilePiece {
+    std::string_view bytes;
+    int fd = -1;
+    uint64_t size = 0;
+};
+
+// Reads the first size bytes of the open file fd (whatever its position) to out; false when they cannot be read.
+bool ReadStart(int fd, uint64_t size, char *out);
+
+// Writes the pieces one after the other to the open file fd at its position; false when a write or read fails.
+bool WritePieces(int fd, std::span<const FilePiece> pieces);
+
 // A file written whole beside its target but not yet in its place: Stage writes the temporary and flushes it,
 // Commit renames it over the target. A staged file that is never committed is removed with the object, so a run
 // can write every file first and put them in place only when all of them were written.
@@ -56,6 +71,7 @@ public:
 
     // Empty on success, else what failed; the target is untouched either way.
     std::string Stage(const std::string &path, std::span<const std::string_view> pieces, bool requireWritable);
+    std::string Stage(const std::string &path, std::span<const FilePiece> pieces, bool requireWritable);
     // Empty on success; on failure the temporary is gone (or named in the result) and the target as it was.
     std::string Commit();
     // Puts the staged file in place as Commit does, but keeps the file it replaced under the temporary's name, so
@@ -86,5 +102,6 @@ private:
 std::string ReplaceFileWhole(const std::string &path, std::string_view bytes, bool requireWritable);
 // The same with the bytes given in pieces, written one after the other.
 std::string ReplaceFileWhole(const std::string &path, std::span<const std::string_view> pieces, bool requireWritable);
+std::string ReplaceFileWhole(const std::string &path, std::span<const FilePiece> pieces, bool requireWritable);
 
 } // namespace plat

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kestgdi {
 
@@ -329,6 +330,51 @@ int32_t DeviceDC::CalcTextRect(const std::string &cp1252, int32_t rect[4], uint3
     return h;
 }
 
+namespace {
+
+// A bitmap of at most 256 colours as palette indices (1, 4 or 8 bits a pixel, the colours in the order they first
+// appear): the palette's RGBQUADs and the rows, each padded to whole 32-bit words. Empty when the bitmap has more
+// colours, or when the indexed form takes no fewer bytes than the rows of 24 bits.
+struct Indiziert {
+    uint16_t tiefe = 0;
+    std::vector<uint32_t> farben;
+    std::vector<uint8_t> zeilen;
+};
+
+Indiziert MitPalette(int32_t srcW, int32_t srcH, const uint8_t *rows, size_t stride) {
+    Indiziert b;
+    const size_t w = static_cast<size_t>(srcW), h = static_cast<size_t>(srcH);
+    std::vector<uint8_t> index(w * h);
+    for (size_t y = 0; y < h; ++y)
+        for (size_t x = 0; x < w; ++x) {
+            const uint8_t *p = rows + y * stride + 3 * x;
+            const uint32_t farbe = p[0] | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16);
+            size_t i = 0;
+            while (i < b.farben.size() && b.farben[i] != farbe)
+                ++i;
+            if (i == b.farben.size()) {
+                if (i == 256)
+                    return {};
+                b.farben.push_back(farbe);
+            }
+            index[y * w + x] = static_cast<uint8_t>(i);
+        }
+    b.tiefe = b.farben.size() <= 2 ? 1 : b.farben.size() <= 16 ? 4 : 8;
+    const size_t zeile = (w * b.tiefe + 31) / 32 * 4;
+    if (4 * b.farben.size() + zeile * h >= stride * h)
+        return {};
+    b.zeilen.assign(zeile * h, 0);
+    const size_t proByte = 8 / b.tiefe;
+    for (size_t y = 0; y < h; ++y)
+        for (size_t x = 0; x < w; ++x) {
+            const unsigned verschiebung = static_cast<unsigned>((proByte - 1 - x % proByte) * b.tiefe);
+            b.zeilen[y * zeile + x / proByte] |= static_cast<uint8_t>(index[y * w + x] << verschiebung);
+        }
+    return b;
+}
+
+} // namespace
+
 bool DeviceDC::StretchDib(int32_t x, int32_t y, int32_t w, int32_t h, int32_t srcW, int32_t srcH, int32_t depth,
                           const uint8_t *rows, size_t size) {
     if (!rows || srcW <= 0 || srcH <= 0 || depth != 24)
@@ -336,11 +382,16 @@ bool DeviceDC::StretchDib(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sr
     const size_t stride = (static_cast<size_t>(srcW) * 3 + 3) / 4 * 4;
     if (size < stride * static_cast<size_t>(srcH))
         return false;
-    const uint32_t bits = static_cast<uint32_t>(stride * static_cast<size_t>(srcH));
+    // A symbol of few colours takes a palette: the picture is the same pixel for pixel in a fraction of the bytes.
+    const Indiziert indiziert = MitPalette(srcW, srcH, rows, stride);
+    const bool palette = indiziert.tiefe != 0;
+    const uint32_t bits = static_cast<uint32_t>(palette ? indiziert.zeilen.size() : stride * static_cast<size_t>(srcH));
+    const uint32_t farben = static_cast<uint32_t>(indiziert.farben.size());
     DeviceBox box;
     box.Add(std::min(x, x + w), std::min(y, y + h));
     box.Add(std::max(x, x + w) - 1, std::max(y, y + h) - 1);
-    constexpr uint32_t kFixed = 80, kInfo = 40;
+    constexpr uint32_t kFixed = 80, kHeader = 40;
+    const uint32_t info = kHeader + 4 * farben;
     m_out.Begin(kEmrStretchDIBits);
     m_out.Box(box);
     m_out.I32(x);
@@ -350,25 +401,27 @@ bool DeviceDC::StretchDib(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sr
     m_out.I32(srcW);
     m_out.I32(srcH);
     m_out.U32(kFixed);
-    m_out.U32(kInfo);
-    m_out.U32(kFixed + kInfo);
+    m_out.U32(info);
+    m_out.U32(kFixed + info);
     m_out.U32(bits);
     m_out.U32(0);          // colours are RGB values
     m_out.U32(0x00CC0020); // copy
     m_out.I32(w);
     m_out.I32(h);
-    m_out.U32(kInfo); // BITMAPINFOHEADER
+    m_out.U32(kHeader); // BITMAPINFOHEADER
     m_out.I32(srcW);
     m_out.I32(srcH);
     m_out.U16(1);
-    m_out.U16(24);
+    m_out.U16(palette ? indiziert.tiefe : 24);
     m_out.U32(0);
     m_out.U32(bits);
     m_out.I32(0);
     m_out.I32(0);
+    m_out.U32(farben);
     m_out.U32(0);
-    m_out.U32(0);
-    m_out.Bytes(rows, bits);
+    for (const uint32_t f : indiziert.farben)
+        m_out.U32(f);
+    m_out.Bytes(palette ? indiziert.zeilen.data() : rows, bits);
     m_out.End();
     m_bounds.Add(box);
     return true;

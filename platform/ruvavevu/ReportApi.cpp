@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <stdio.h>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -124,13 +125,28 @@ int RUV_HostHeldReport(int index, const char **path, const char **bytes, int64_t
     const auto &held = ReportSession::Instance().Held();
     if (index < 0 || static_cast<size_t>(index) >= held.size())
         return 0;
-    const auto &[file, text] = held[static_cast<size_t>(index)];
     if (path)
-        *path = file.c_str();
-    if (bytes)
-        *bytes = text.data();
+        *path = held[static_cast<size_t>(index)].path.c_str();
+    if (bytes || size) {
+        const std::string &text = ReportSession::Instance().HeldText(static_cast<size_t>(index));
+        if (bytes)
+            *bytes = text.data();
+        if (size)
+            *size = static_cast<int64_t>(text.size());
+    }
+    return 1;
+}
+
+int RUV_HostHeldReportFile(int index, int *fd, int64_t *size) {
+    std::lock_guard lock(g_lock);
+    const auto &held = ReportSession::Instance().Held();
+    if (index < 0 || static_cast<size_t>(index) >= held.size())
+        return 0;
+    const ReportSession::HeldReport &report = held[static_cast<size_t>(index)];
+    if (fd)
+        *fd = report.file ? ::fileno(report.file.get()) : -1;
     if (size)
-        *size = static_cast<int64_t>(text.size());
+        *size = static_cast<int64_t>(report.file ? report.size : report.text.size());
     return 1;
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <strings.h>
 
 namespace ruv {
@@ -20,6 +21,14 @@ namespace {
 
 // The version this library answers to "KX-Version/ruvavevu"; callers read the number from the second character on.
 constexpr const char *kLibraryVersion = "V2.1";
+
+// A held report's bytes, from its file where it has one (empty when that cannot be read).
+std::string HeldBytes(const ruv::ReportSession::HeldReport &report) {
+    if (!report.file)
+        return report.text;
+    std::string bytes(static_cast<size_t>(report.size), '\0');
+    return plat::ReadStart(::fileno(report.file.get()), report.size, bytes.data()) ? bytes : std::string();
+}
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -182,9 +191,9 @@ int ReportSession::Open(const char *file, int mode, int value, int firstPage, co
     if (mode == 1) { // continue a report file of this name that another writer left
         std::error_code ec;
         const std::string utf8 = std::filesystem::absolute(plat::Cp1252ToUtf8(name), ec).lexically_normal().string();
-        const auto held = std::find_if(m_held.begin(), m_held.end(), [&](const auto &r) { return r.first == utf8; });
+        const auto held = std::find_if(m_held.begin(), m_held.end(), [&](const auto &r) { return r.path == utf8; });
         if (held != m_held.end())
-            m_document->Include(held->second);
+            m_document->Include(HeldBytes(*held));
         else if (const auto existing = ReadFile(name))
             m_document->Include(*existing);
     }
@@ -203,22 +212,45 @@ bool ReportSession::WriteReport() {
         return false;
     std::string path = plat::Cp1252ToUtf8(m_path);
     if (m_hold) {
-        std::string text = m_document->Render();
+        HeldReport report;
+        if (m_document->Spilled()) {
+            // A long report is held in a file of its own, not in memory.
+            const RtfDocument::Pieces pieces = m_document->Finish();
+            const plat::FilePiece parts[] = {
+                {pieces.prolog}, {{}, pieces.spilled, pieces.spilledSize}, {pieces.body}, {pieces.end}};
+            report.file.reset(UnnamedTemporary(), [](std::FILE *f) { std::fclose(f); });
+            if (!report.file || !plat::WritePieces(::fileno(report.file.get()), parts))
+                return false;
+            report.size = pieces.prolog.size() + pieces.spilledSize + pieces.body.size() + pieces.end.size();
+        } else if (std::optional<std::string> text = m_document->Render()) {
+            report.text = std::move(*text);
+        } else {
+            return false;
+        }
         // Written later, maybe from another current folder: a name relative to this one must keep meaning it.
         std::error_code ec;
         if (const auto absolute = std::filesystem::absolute(path, ec); !ec)
             path = absolute.lexically_normal().string();
-        const auto held = std::find_if(m_held.begin(), m_held.end(), [&](const auto &r) { return r.first == path; });
+        report.path = path;
+        const auto held = std::find_if(m_held.begin(), m_held.end(), [&](const auto &r) { return r.path == path; });
         if (held != m_held.end())
-            held->second = std::move(text);
+            *held = std::move(report);
         else
-            m_held.emplace_back(path, std::move(text));
+            m_held.push_back(std::move(report));
         return true;
     }
     // Written in pieces: a report of megabytes is not copied once more to be written.
     const RtfDocument::Pieces pieces = m_document->Finish();
-    const std::string_view parts[] = {pieces.prolog, pieces.body, pieces.end};
-    return plat::ReplaceFileWhole(path, parts, true).empty();
+    const plat::FilePiece parts[] = {
+        {pieces.prolog}, {{}, pieces.spilled, pieces.spilledSize}, {pieces.body}, {pieces.end}};
+    return plat::ReplaceFileWhole(path, std::span<const plat::FilePiece>(parts), true).empty();
+}
+
+const std::string &ReportSession::HeldText(size_t i) {
+    HeldReport &report = m_held[i];
+    if (report.file && report.text.size() != report.size)
+        report.text = HeldBytes(HeldReport{std::string(), std::string(), report.file, report.size});
+    return report.text;
 }
 
 void ReportSession::Hold(bool hold) {
@@ -229,11 +261,12 @@ void ReportSession::Hold(bool hold) {
 
 std::string ReportSession::StageHeld() {
     m_staged.clear();
-    for (const auto &[path, text] : m_held) {
+    for (const HeldReport &report : m_held) {
+        const std::string &path = report.path;
         plat::StagedFile file;
-        const std::string_view bytes = text;
-        if (const std::string why = file.Stage(path, std::span<const std::string_view>(&bytes, 1), true);
-            !why.empty()) {
+        const plat::FilePiece bytes =
+            report.file ? plat::FilePiece{{}, ::fileno(report.file.get()), report.size} : plat::FilePiece{report.text};
+        if (const std::string why = file.Stage(path, std::span<const plat::FilePiece>(&bytes, 1), true); !why.empty()) {
             m_staged.clear();
             return path + ": " + why;
         }

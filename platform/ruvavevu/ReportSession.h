@@ -5,6 +5,8 @@
 #include "platform/ruvavevu/CommandLine.h"
 #include "platform/ruvavevu/RtfDocument.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,8 +50,17 @@ public:
     std::string CommitHeld();
     std::string WriteHeld();
     void DropHeld();
-    // The reports held and not yet staged: UTF-8 file name and bytes.
-    const std::vector<std::pair<std::string, std::string>> &Held() const { return m_held; }
+    // A report held and not yet staged: its UTF-8 file name and its bytes, in memory or (a long report) the first
+    // size bytes of a temporary file.
+    struct HeldReport {
+        std::string path;
+        std::string text;
+        std::shared_ptr<std::FILE> file;
+        uint64_t size = 0;
+    };
+    const std::vector<HeldReport> &Held() const { return m_held; }
+    // Held report i's bytes in memory, read from its file the first time where it has one.
+    const std::string &HeldText(size_t i);
 
     // The open report, or null.
     RtfDocument *Report() { return m_open ? m_document.get() : nullptr; }
@@ -63,7 +74,7 @@ private:
     std::string m_path; // Windows-1252
     bool m_open = false;
     bool m_hold = false;
-    std::vector<std::pair<std::string, std::string>> m_held; // UTF-8 file name, the report's bytes
+    std::vector<HeldReport> m_held;
     std::vector<std::pair<std::string, plat::StagedFile>> m_staged;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/ruvavevu/RtfDocument.h"
 
+#include "platform/FileReplace.h"
 #include "platform/ruvavevu/Picture.h"
 #include "platform/ruvavevu/RtfInclude.h"
 #include "platform/ruvavevu/RtfMeasure.h"
@@ -10,7 +11,10 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ruv {
 
@@ -373,6 +377,59 @@ RtfDocument::RtfDocument(const Header &header, bool showHeader, int firstPage)
                 "\\red192\\green192\\blue192"};
 }
 
+RtfDocument::~RtfDocument() {
+    if (m_spill)
+        std::fclose(m_spill);
+}
+
+namespace {
+
+// The body spills once it holds this much, and spills at least half of it.
+constexpr size_t kSpillFrom = size_t{4} << 20;
+
+} // namespace
+
+std::FILE *UnnamedTemporary() {
+    const char *folder = std::getenv("TMPDIR");
+    std::string pattern = std::string(folder && *folder ? folder : "/tmp") + "/kest-report-XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    ::unlink(pattern.c_str());
+    std::FILE *f = ::fdopen(fd, "w+b");
+    if (!f)
+        ::close(fd);
+    return f;
+}
+
+// Writes the body's settled start to the temporary file: everything before the first paragraph that may still be
+// moved to the next page, changed or taken out, and before the last paragraph (a picture after it changes it).
+void RtfDocument::Spill() {
+    if (m_spillBroken || m_body.size() < kSpillFrom)
+        return;
+    size_t settled = m_body.size();
+    for (const Pending &p : m_pending)
+        settled = std::min(settled, p.start);
+    if (m_paragraphStart != std::string::npos)
+        settled = std::min(settled, m_paragraphStart);
+    if (settled < kSpillFrom / 2)
+        return;
+    if (!m_spill)
+        m_spill = UnnamedTemporary();
+    if (!m_spill || std::fwrite(m_body.data(), 1, settled, m_spill) != settled || std::fflush(m_spill) != 0) {
+        // The body stays in memory from here on; what the file held before stays valid.
+        m_spillBroken = true;
+        if (m_spill && (::ftruncate(::fileno(m_spill), static_cast<off_t>(m_spilled)) != 0 ||
+                        std::fseek(m_spill, static_cast<long>(m_spilled), SEEK_SET) != 0)) {
+            // The file's length cannot be set back: its bytes after m_spilled are never read.
+        }
+        return;
+    }
+    m_spilled += settled;
+    m_body.erase(0, settled);
+    Shift(0, -static_cast<long>(settled));
+}
+
 void RtfDocument::CloseTextGroups() {
     m_body.append(static_cast<size_t>(m_textGroups), '}');
     m_textGroups = 0;
@@ -531,6 +588,7 @@ bool RtfDocument::Settle(long firstPart, bool captioned) {
 
 void RtfDocument::Paragraph(int style, std::string_view text) {
     LeaveTable();
+    Spill();
     const StyleMetrics metrics = MetricsOf(style);
     const TextContext context = style == 5 ? TextContext::Annotation : TextContext::Paragraph;
     std::string rtf = ModuleTextToRtf(WithoutTrailingBlanks(text), context, m_textGroups);
@@ -795,6 +853,7 @@ bool RtfDocument::Picture(const std::vector<uint8_t> &bytes, double widthCm, dou
         return false;
     LeaveTable();
     CloseTextGroups();
+    Spill();
     // A caption written just before its picture stays on the picture's page.
     if (m_paragraphEnd == m_body.size() && m_paragraphStart < m_body.size()) {
         // Under running text the caption keeps the space it has under a table: it names the picture, not the
@@ -922,14 +981,18 @@ RtfDocument::Pieces RtfDocument::Finish() {
     LeaveTable();
     PlacePending(m_pending.size());
     CloseTextGroups();
-    return Pieces{Prolog(), m_body, "}\n"};
+    return Pieces{Prolog(), m_spilled > 0 ? ::fileno(m_spill) : -1, m_spilled, m_body, "}\n"};
 }
 
-std::string RtfDocument::Render() {
+std::optional<std::string> RtfDocument::Render() {
     const Pieces p = Finish();
     std::string text;
-    text.reserve(p.prolog.size() + p.body.size() + p.end.size());
-    text.append(p.prolog).append(p.body).append(p.end);
+    text.reserve(p.prolog.size() + static_cast<size_t>(p.spilledSize) + p.body.size() + p.end.size());
+    text.append(p.prolog);
+    text.resize(text.size() + static_cast<size_t>(p.spilledSize));
+    if (p.spilledSize > 0 && !plat::ReadStart(p.spilled, p.spilledSize, text.data() + p.prolog.size()))
+        return std::nullopt;
+    text.append(p.body).append(p.end);
     return text;
 }
 

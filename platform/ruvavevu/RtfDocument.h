@@ -1,17 +1,24 @@
 #pragma once
 // One RTF report being written: A4, a page header, paragraph styles 0 to 3 and 5, tables with widths in
-// centimetres, footnotes, pictures and included RTF documents. The body is collected in memory; Render gives the
-// complete document at any time, so a closed report can be continued.
+// centimetres, footnotes, pictures and included RTF documents. The body is collected in memory, and what is settled
+// on its pages goes to a temporary file once it passes a few megabytes, so that the memory does not grow with the
+// report; Render gives the complete document at any time, so a closed report can be continued.
 // The document breaks its pages itself, from the heights its texts, rows and pictures take: a table that runs
 // over a page is ended there and goes on with its header rows again on the next page (readers differ in whether
 // they repeat header rows), no row is split, the last two rows of a table stay together, and titles and captions
 // stay with what follows them.
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ruv {
+
+// A file of TMPDIR (else /tmp) that no name reaches, open for reading and writing: it goes with the process however
+// that ends. Null when none can be made.
+std::FILE *UnnamedTemporary();
 
 class RtfDocument {
 public:
@@ -27,6 +34,9 @@ public:
     static constexpr double kTextWidthCm = 16.5;
 
     RtfDocument(const Header &header, bool showHeader, int firstPage);
+    ~RtfDocument();
+    RtfDocument(const RtfDocument &) = delete;
+    RtfDocument &operator=(const RtfDocument &) = delete;
 
     // Paragraph styles: 0 body, 1 bold, 2 chapter title, 3 sub-title, 5 host annotation (its line breaks kept);
     // other codes are body text. Texts may hold RTF control words.
@@ -48,16 +58,21 @@ public:
     // The body of another RTF document at the current position; false when it is no RTF.
     bool Include(std::string_view rtf);
 
-    // The complete document.
-    std::string Render();
-    // The complete document in pieces to be written one after the other; the views hold while the document
-    // lives and is not written to.
+    // The complete document; none when the part written out cannot be read back.
+    std::optional<std::string> Render();
+    // The complete document in pieces to be written one after the other: the prolog, the first spilledSize bytes
+    // of the open file spilled (none when it is negative: the body lay in memory whole), the body's rest and the
+    // end. The views and the file hold while the document lives and is not written to.
     struct Pieces {
         std::string prolog;
+        int spilled = -1;
+        uint64_t spilledSize = 0;
         std::string_view body;
         std::string_view end;
     };
     Pieces Finish();
+    // Whether part of the body lies in the temporary file.
+    bool Spilled() const { return m_spilled > 0; }
 
 private:
     struct Row {
@@ -92,6 +107,7 @@ private:
     void NewPageInTable();
     long Usable() const;
     void CloseTextGroups();
+    void Spill();
     void LeaveTable();
     std::string Prolog() const;
     std::string HeaderGroup() const;
@@ -104,6 +120,11 @@ private:
     std::vector<std::string> m_fonts;  // definition per font number
     std::vector<std::string> m_colors; // entry per colour number, 0 automatic
     std::string m_body;
+    // The body's settled start, written out: the file and how many bytes it holds; broken after a failed write, so
+    // that the body stays in memory from then on.
+    std::FILE *m_spill = nullptr;
+    uint64_t m_spilled = 0;
+    bool m_spillBroken = false;
     // Where the last body paragraph began and ended in m_body: a picture right after it keeps it on its page.
     size_t m_paragraphStart = std::string::npos, m_paragraphEnd = std::string::npos;
     int m_textGroups = 0; // groups opened by paragraph texts and not yet closed

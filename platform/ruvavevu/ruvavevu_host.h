@@ -40,6 +40,10 @@ RUV_API void RUV_HostDropHeldReports(void);
 // longer held. 0 for an index out of range.
 RUV_API int RUV_HostHeldReportCount(void);
 RUV_API int RUV_HostHeldReport(int index, const char **path, const char **bytes, int64_t *size);
+// A long report is held in a file, not in memory: *fd the open file whose first *size bytes are report index's (the
+// file stays open as long as the pointers above stay valid), or -1 for a report held in memory. RUV_HostHeldReport
+// reads a report held in a file into memory. 0 for an index out of range.
+RUV_API int RUV_HostHeldReportFile(int index, int *fd, int64_t *size);
 
 // Shows a message box through the host's callback; returns the callback's answer.
 RUV_API int RUV_HostMessageBox(const char *text, const char *caption, unsigned int flags);

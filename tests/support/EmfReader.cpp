@@ -224,8 +224,24 @@ std::vector<Drawn> EmfFile::Play() const {
             d.v = {r.I(24), r.I(28), r.I(72), r.I(76)}; // x, y, width, height
             d.srcWidth = r.I(40);
             d.srcHeight = r.I(44);
-            const uint32_t offBits = r.U(56), cbBits = r.U(60);
+            const uint32_t offBmi = r.U(48), offBits = r.U(56), cbBits = r.U(60);
             d.bits.assign(r.bytes.begin() + offBits, r.bytes.begin() + offBits + cbBits);
+            // Rows of palette indices are read as the rows of 24 bits they stand for.
+            const uint32_t tiefe = r.U(offBmi + 14) & 0xFFFFu;
+            if (tiefe == 1 || tiefe == 4 || tiefe == 8) {
+                const size_t w = static_cast<size_t>(d.srcWidth), h = static_cast<size_t>(d.srcHeight);
+                const size_t zeile = (w * tiefe + 31) / 32 * 4, stride = (w * 3 + 3) / 4 * 4;
+                std::vector<uint8_t> rgb(stride * h, 0);
+                for (size_t y = 0; y < h; ++y)
+                    for (size_t x = 0; x < w; ++x) {
+                        const size_t proByte = 8 / tiefe;
+                        const uint8_t byte = d.bits[y * zeile + x / proByte];
+                        const unsigned i = (byte >> ((proByte - 1 - x % proByte) * tiefe)) & ((1u << tiefe) - 1);
+                        for (size_t c = 0; c < 3; ++c)
+                            rgb[y * stride + 3 * x + c] = r.bytes[offBmi + 40 + 4 * i + c];
+                    }
+                d.bits = std::move(rgb);
+            }
             break;
         }
         default:

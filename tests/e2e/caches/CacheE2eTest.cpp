@@ -119,6 +119,13 @@ std::vector<Example> Examples() {
     // Four spans with the alternative groups, and point loads of both senses.
     list.push_back({"brix", "vierFelderGruppen.xml", bench::BrixManyActionsSpans(8, 4, 3), "KEST_ALL_STATES", true});
     list.push_back({"brix", "punktLasten.xml", bench::BrixManyPointActions(8), "KEST_ALL_STATES", true});
+    // Point loads in z and y and torsion line loads of every action, with and without a group (the two walks design
+    // the governing bending state in another order: the saved lines agree to the printed digits); a short span
+    // under loads of every kind, each action in every direction; spans drawn with every state.
+    list.push_back({"brix", "torsion.xml", bench::BrixTorsionActions(8, 0, 2), "KEST_ALL_STATES", true});
+    list.push_back({"brix", "torsionGruppe.xml", bench::BrixTorsionActions(8, 1, 2), "KEST_ALL_STATES", true});
+    list.push_back({"brix", "kurzesFeld.xml", bench::BrixShortSpan(24, 8), "KEST_ALL_STATES"});
+    list.push_back({"brix", "alleZustaende.xml", bench::BrixAllStates(3), "KEST_ALL_STATES"});
     return list;
 }
 

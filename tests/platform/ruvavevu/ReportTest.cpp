@@ -1118,3 +1118,76 @@ TEST(ReportPages, AnIncludeThatDoesNotFitBeginsTheNextPage) {
 }
 
 } // namespace
+
+namespace {
+
+// A report of n numbered body paragraphs, each of the same height, written as file R.rtf in dir; with hold, held
+// and then written by the host's call. Returns the report's bytes; fd gets the held report's file (-1: in memory).
+std::string NumberedReport(const std::string &dir, int n, bool hold, int *fd = nullptr) {
+    const std::string cmd = "\"Brix.so\" \"" + dir + "/R.xml\"";
+    EXPECT_EQ(RUV_41_InitEx(cmd.c_str()), 1);
+    if (hold)
+        RUV_HostHoldReports(1);
+    EXPECT_EQ(RUV_1_Open("", 0, 0, 1, "", 0), 1);
+    const std::string filler(1000, 'x');
+    for (int i = 0; i < n; ++i)
+        RUV_7_Absc(0, ("Absatz " + std::to_string(i) + " " + filler).c_str());
+    EXPECT_EQ(RUV_2_Close(0), 1);
+    if (hold) {
+        int64_t size = 0;
+        EXPECT_EQ(RUV_HostHeldReportCount(), 1);
+        EXPECT_EQ(RUV_HostHeldReportFile(0, fd, &size), 1);
+        char error[256] = "";
+        EXPECT_EQ(RUV_HostWriteHeldReports(error, sizeof error), 1) << error;
+        RUV_HostHoldReports(0);
+    }
+    return rtfcheck::ReadFile(dir + "/R.rtf");
+}
+
+// The numbers of the paragraphs that begin a page.
+std::vector<int> PageStarts(const std::string &rtf) {
+    std::vector<int> starts;
+    for (size_t p = rtf.find("\\pagebb"); p != std::string::npos; p = rtf.find("\\pagebb", p + 1)) {
+        const size_t a = rtf.find("Absatz ", p);
+        starts.push_back(a == std::string::npos ? -1 : std::stoi(rtf.substr(a + 7)));
+    }
+    return starts;
+}
+
+} // namespace
+
+// A report far longer than the part kept in memory (tens of megabytes): every paragraph in its place, the pages
+// broken as in a short report of the same paragraphs, and the report held by the host in a file of its own, written
+// with the same bytes as the report written directly.
+TEST(LongReport, WrittenAsItIsMadeWithEveryParagraphAndPageInPlace) {
+    const std::string dir = sample::MakeTempDir();
+    const std::vector<int> kurz = PageStarts(NumberedReport(dir, 100, false));
+    ASSERT_GE(kurz.size(), 2u);
+    const int proSeite = kurz[0]; // paragraphs 0 … proSeite - 1 fill the first page
+    ASSERT_GT(proSeite, 0);
+    for (size_t i = 0; i < kurz.size(); ++i)
+        EXPECT_EQ(kurz[i], proSeite * static_cast<int>(i + 1));
+
+    constexpr int kAbsaetze = 5000; // about 5 MB of RTF
+    const std::string lang = NumberedReport(dir, kAbsaetze, false);
+    EXPECT_GT(lang.size(), size_t{4} << 20);
+    EXPECT_EQ(rtfcheck::BalanceError(lang), "");
+    size_t pos = 0;
+    for (int i = 0; i < kAbsaetze; ++i) {
+        const size_t p = lang.find("Absatz " + std::to_string(i) + " ", pos);
+        ASSERT_NE(p, std::string::npos) << "paragraph " << i;
+        pos = p;
+    }
+    const std::vector<int> seiten = PageStarts(lang);
+    ASSERT_EQ(seiten.size(), static_cast<size_t>((kAbsaetze - 1) / proSeite));
+    for (size_t i = 0; i < seiten.size(); ++i)
+        ASSERT_EQ(seiten[i], proSeite * static_cast<int>(i + 1)) << "page " << i + 2;
+
+    int fd = -2;
+    EXPECT_TRUE(NumberedReport(dir, kAbsaetze, true, &fd) == lang);
+    EXPECT_GE(fd, 0);
+    // A short report is held in memory.
+    const std::string direkt = NumberedReport(dir, 100, false);
+    EXPECT_TRUE(NumberedReport(dir, 100, true, &fd) == direkt);
+    EXPECT_EQ(fd, -1);
+}
