@@ -507,12 +507,13 @@ TEST(NachlaufMindestMomentHand, OhneMindestmomentBleibtJedesMoment) {
     }
 }
 
-// The positions of kurzesFeld without the lateral load, EC2 NA (DE), about y, minimum moment on: 12 m + 4 m with
-// the support moments redistributed by 15 % (restricted and unrestricted), and 16 m + 4 m without redistribution. At
+// The positions of kurzesFeld without the lateral load, EC2 NA (DE), about y, minimum moment on: 16 m + 4 m with
+// redistribution by 15 % switched on (restricted and unrestricted), which spans of more than twice the other's
+// length leave at the support between them, and switched off. At
 // the face of the interior support in span 2 (supports 24 cm wide) the minimum moment (EN 1992-1-1/NA, 5.3.2.2) is
 // 0.65·w·L′²/12 with L′ = 4 − 0.24 = 3.76 m: w = 1.35·5 + 1.5·40 = 66.75 kN/m where q2 leads gives −51.12 kNm,
 // w = 1.35·5 + 0.7·1.5·40 = 48.75 kN/m where q1 leads (the largest support moment) −37.33 kNm. Every state's own
-// moment there is smaller (redistributed −42.1 kNm at most; elastic −33.6 kNm at most on 16 m + 4 m), so the state
+// moment there is smaller (elastic −33.6 kNm at most on 16 m + 4 m), so the state
 // where q2 leads needs the most top steel, by its minimum moment: rectangular stress block (EN 1992-1-1, 3.1.7 (3);
 // fcd = 0.85·20/1.5, fyd = 500/1.15, b = 30 cm, d = 55 cm) 2.19 cm², where −42.1 kNm needs 1.81.
 TEST(NachlaufMindestMomentHand, JederZustandMitSeinemMindestmoment) {
@@ -530,7 +531,7 @@ TEST(NachlaufMindestMomentHand, JederZustandMitSeinemMindestmoment) {
     const struct {
         double l1, q1;
         Umlagerung umlagerung;
-    } faelle[] = {{12.0, 2.0, eingeschraenkt}, {12.0, 2.0, frei}, {16.0, 0.7, keine}};
+    } faelle[] = {{16.0, 0.7, eingeschraenkt}, {16.0, 0.7, frei}, {16.0, 0.7, keine}};
     for (const auto &f : faelle) {
         SCOPED_TRACE(testing::Message() << "l1 = " << f.l1 << ", redistribution " << f.umlagerung);
         Rechnung r(kurzesFeld("EC2 NA (DE)", false, f.l1, f.q1));
