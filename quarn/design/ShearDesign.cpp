@@ -397,8 +397,9 @@ int TRAVQBEM() {
                 in.Ted = t;
                 in.zeta = 0.0f;
                 in.art = qm.BETONKAT(1);
+                // SIA 262: τcd = 0.3·√fck/γc of the combination's γc (4.2.1.3), whatever the material names.
                 if (blk::LASTSTEU.NORMVAR == 3)
-                    in.tau_cd = qm.TAU;
+                    in.tau_cd = SiaShearStress(qm.FCK, gc);
                 in.rhow_min = rhoMin;
                 in.fck = qm.FCK;
                 in.fywk = qm.FYK_S;
