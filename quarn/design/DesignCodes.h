@@ -1,6 +1,7 @@
 #pragma once
 // The codes a position can be designed to, and every value of a check that depends on the code: one row per code.
-// A check takes its values from the row of the position's code (LASTSTEU.NORMVAR) and names the code it followed.
+// A check takes its values from the row of the position's code (LASTSTEU.NORMVAR), or, where it follows another
+// code's method, from that code's row, and names the code it followed.
 // quarn/README.md lists the checks and the values each row gives them.
 #include <string>
 
