@@ -181,10 +181,11 @@ std::optional<InputFault> SteelDuctility(const InputTable &table, int root, cons
         if (!Given(fyk) || !Given(ftk) || Value(fyk) <= 0.0)
             continue;
         const int duk = MaterialProperty(root, matePath, steel, "duk");
-        const int cls = Given(duk) ? static_cast<int>(ZIREV_GetDouble(duk, "Wert01")) : defaultClass;
-        if (cls < 0 || cls > 2)
+        // A class outside the table is the rows' to report; it is compared before it becomes a whole number.
+        const double given = Given(duk) ? Value(duk) : defaultClass;
+        if (!(given >= 0.0 && given < 3.0))
             continue;
-        const Ductility &d = kClasses[cls];
+        const Ductility &d = kClasses[static_cast<int>(given)];
         const double k = Value(ftk) / Value(fyk);
         const double slack = 1e-9; // 540/500 is 1.08
 

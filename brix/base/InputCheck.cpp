@@ -433,7 +433,10 @@ std::vector<InputRow> Zeilen() {
     add(Stoffwert(beton, "gamma_ca", "Teilsicherheitsbeiwert gamma_c (außergewöhnlich)", "", menge::MaterialFactor()));
     add(Stoffwert(beton, "alpha_t", "Wärmedehnzahl alpha_t", "1/K", menge::ThermalExpansion()));
     for (const char *stahl : {"mate/stahl_biegebewehrung", "mate/stahl_schubbewehrung"}) {
-        add(Stoffwert(stahl, "duk", "Duktilität", "", Codes({0, 1, 2})));
+        // The ductility class is one of the codes (A, B, C), not a number of a range.
+        InputRow duktilitaet = Stoffwert(stahl, "duk", "Duktilität", "", Codes({0, 1, 2}));
+        duktilitaet.kind = kCode;
+        add(std::move(duktilitaet));
         add(Stoffwert(stahl, "fyk", "Streckgrenze fyk", "MN/m²", menge::SteelYieldStrength()));
         add(Stoffwert(stahl, "ftk", "Zugfestigkeit ftk", "MN/m²", menge::SteelTensileStrength()));
         add(Stoffwert(stahl, "epsilon_yd", "Fließdehnung epsilon_yd", "‰", menge::SteelYieldStrain()));

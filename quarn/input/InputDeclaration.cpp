@@ -1120,8 +1120,8 @@ Fault StrutAngles(const InputTable &t, int root) {
                                       : qty::ShearRules::Din1045;
     const char *code = variant == 2 ? "DIN EN 1992-1-1 NA(DE)" : (variant == 3 ? "SIA 262" : "DIN 1045-1");
     const auto beton = plat::ElementsAt(root, "input/mate/beton");
-    const bool lightweight = !beton.empty() && Has(beton[0], "unterkategorie") &&
-                             SD_GETSTRING(beton[0], "unterkategorie", 256).substr(0, 1) == "L";
+    const std::string kind = beton.empty() ? "" : SD_GETSTRING(beton[0], "unterkategorie", 256);
+    const bool lightweight = !kind.empty() && (kind[0] == 'L' || kind[0] == 'l');
     for (const int e : plat::ElementsAt(root, "input/bewehrungsangaben/bewe"))
         if (Whole(e, "indexTheta") == 2)
             if (Fault f =

@@ -367,6 +367,11 @@ TEST_F(InputCheckTest, DuktilitaetPasstZurZugfestigkeit) {
          ort + "570 MN/m² passt nicht zur Duktilität (ftk/fyk = 1.14) (EC2, Duktilität C: ftk/fyk 1.15 bis unter "
                "1.35, ftk 575 bis unter 675 MN/m²)"},
         {"2.0", "575.0", ""},
+        {"-1e300", "540.0",
+         "falsche Eingabe im Kapitel Mate: Biegebewehrung: Duktilität -1e+300 ist nicht vorgesehen (0, 1 oder 2)"},
+        {"3.0", "540.0",
+         "falsche Eingabe im Kapitel Mate: Biegebewehrung: Duktilität 3 ist nicht vorgesehen (0, 1 "
+         "oder 2)"},
         {"2.0", "675.0",
          ort + "675 MN/m² passt nicht zur Duktilität (ftk/fyk = 1.35) (EC2, Duktilität C: ftk/fyk 1.15 bis unter "
                "1.35, ftk 575 bis unter 675 MN/m²)"},
