@@ -52,9 +52,9 @@ InputValues AccidentalFactor() {
 InputValues CombinationFactor() {
     return Between(0.0, 1.0);
 }
-// cot theta 3.0 .. 0.58 (DIN 1045-1, 10.3.4 (3)) holds the range 1.0 .. 2.5 of EN 1992-1-1, 6.2.3 (2).
+// An angle of a truss at all; the code's own range is checked by StrutAngleOfCode.
 InputValues StrutAngle() {
-    return Between(18.5, 59.8);
+    return Above(0.0, 90.0);
 }
 InputValues LoadValue() {
     return Between(-1.0e5, 1.0e5);
@@ -166,6 +166,127 @@ std::optional<InputFault> SteelStrengthOrder(const InputTable &table, int root, 
                                  "mindestens fyk = " + NumberText(Value(fyk)) + " MN/m²");
     }
     return std::nullopt;
+}
+
+std::optional<InputFault> SteelDuctility(const InputTable &table, int root, const std::string &matePath,
+                                         int defaultClass, const std::string &codeName) {
+    struct Ductility {
+        const char *name;
+        double low, high; // (ft/fy)k: low <= k, and k < high
+    };
+    static constexpr Ductility kClasses[] = {{"normal (A)", 1.05, 0.0}, {"hoch (B)", 1.08, 0.0}, {"C", 1.15, 1.35}};
+    for (const char *steel : {"stahl_biegebewehrung", "stahl_schubbewehrung"}) {
+        const int fyk = MaterialProperty(root, matePath, steel, "fyk");
+        const int ftk = MaterialProperty(root, matePath, steel, "ftk");
+        if (!Given(fyk) || !Given(ftk) || Value(fyk) <= 0.0)
+            continue;
+        const int duk = MaterialProperty(root, matePath, steel, "duk");
+        // A class outside the table is the rows' to report; it is compared before it becomes a whole number.
+        const double given = Given(duk) ? Value(duk) : defaultClass;
+        if (!(given >= 0.0 && given < 3.0))
+            continue;
+        const Ductility &d = kClasses[static_cast<int>(given)];
+        const double k = Value(ftk) / Value(fyk);
+        const double slack = 1e-9; // 540/500 is 1.08
+
+        if (k >= d.low - slack && (d.high == 0.0 || k < d.high))
+            continue;
+        std::string range = codeName + ", Duktilität " + d.name + ": ftk/fyk ";
+        range += d.high == 0.0 ? "mindestens " + NumberText(d.low) + ", ftk >= " + NumberText(d.low * Value(fyk))
+                               : NumberText(d.low) + " bis unter " + NumberText(d.high) + ", ftk " +
+                                     NumberText(d.low * Value(fyk)) + " bis unter " + NumberText(d.high * Value(fyk));
+        return table.FaultAt(root, ftk, "Zugfestigkeit ftk", NumberText(Value(ftk)) + " MN/m²",
+                             "passt nicht zur Duktilität (ftk/fyk = " + NumberText(std::round(k * 1000.0) / 1000.0) +
+                                 ")",
+                             range + " MN/m²");
+    }
+    return std::nullopt;
+}
+
+std::optional<InputFault> ConcreteStrainOfCode(const InputTable &table, int root, const std::string &matePath,
+                                               double sign, const std::string &codeName) {
+    const int e = MaterialProperty(root, matePath, "beton", "epsilon_c1u");
+    if (!Given(e) || sign * Value(e) <= 3.5 + 1e-9)
+        return std::nullopt;
+    const std::string limit = NumberText(sign * 3.5);
+    return table.FaultAt(root, e, "Bruchstauchung epsilon_c1u", NumberText(Value(e)) + " ‰",
+                         "ist nach " + codeName + " nicht vorgesehen",
+                         codeName + ": " + (sign > 0.0 ? "höchstens " : "mindestens ") + limit + " ‰");
+}
+
+double SiaShearStress(double fck, double gammaC) {
+    return fck > 0.0 && gammaC > 0.0 ? 0.3 * std::sqrt(fck) / gammaC : 0.0;
+}
+
+InputValues SiaShearStressRange() {
+    return Between(0.5, 3.0);
+}
+
+std::optional<InputFault> SiaShearStressOfCode(const InputTable &table, int root, const std::string &matePath) {
+    const InputValues range = SiaShearStressRange();
+    for (const char *name : {"tau_cm", "tau_cd"}) {
+        const int e = MaterialProperty(root, matePath, "beton", name);
+        if (Given(e) && (Value(e) < range.low || Value(e) > range.high))
+            return table.FaultAt(root, e, std::string("Schubspannung ") + name, NumberText(Value(e)) + " MN/m²",
+                                 "ist nach SIA 262 nicht vorgesehen",
+                                 "SIA 262: " + RangeText(range, InputKind::Number, "MN/m²"));
+    }
+    return std::nullopt;
+}
+
+void SiaShearStressNotes(const InputTable &table, int root, const std::string &matePath,
+                         std::vector<InputFault> &notes) {
+    const int fck = MaterialProperty(root, matePath, "beton", "fck");
+    if (!Given(fck))
+        return;
+    const int gc = MaterialProperty(root, matePath, "beton", "gamma_cg");
+    const double gammaC = Given(gc) ? Value(gc) : 1.5;
+    const double tau = SiaShearStress(Value(fck), gammaC);
+    for (const char *name : {"tau_cm", "tau_cd"}) {
+        const int e = MaterialProperty(root, matePath, "beton", name);
+        if (Given(e) && tau > 0.0 && std::fabs(Value(e) - tau) > 0.05 * tau)
+            notes.push_back(Note(table, root, e, std::string("Schubspannung ") + name, Value(e), "MN/m²",
+                                 "weicht von tau_cd der Festigkeitsklasse ab",
+                                 "SIA 262: tau_cd = 0.3·Wurzel(fck)/gamma_c = " + Rounded(tau, 0.01) +
+                                     " MN/m², mit dem die Schubbemessung rechnet"));
+    }
+}
+
+StrutAngleLimits StrutAngleLimitsOf(ShearRules rules, bool lightweight) {
+    constexpr double kDegree = 3.14159265358979323846 / 180.0;
+    switch (rules) {
+    case ShearRules::Din1045:
+        return {0.58, lightweight ? 2.0 : 3.0, false};
+    case ShearRules::Ec2Germany:
+        return {1.0, lightweight ? 2.0 : 3.0, false};
+    case ShearRules::Sia262:
+        return {1.0, 1.0 / std::tan(25.0 * kDegree), true};
+    default:
+        return {1.0, 2.5, false};
+    }
+}
+
+std::optional<InputFault> StrutAngleOfCode(const InputTable &table, int root, int element, const char *attr,
+                                           const std::string &word, ShearRules rules, bool lightweight,
+                                           const std::string &codeName) {
+    if (element <= 0 || ZIREV_GetType(element, attr) == ZIREV_TYPE_NONE)
+        return std::nullopt;
+    constexpr double kDegree = 3.14159265358979323846 / 180.0;
+    // The design library's tolerance on cot θ of a given angle: an angle accepted here is designed as given.
+    constexpr double kTolerance = 1e-6;
+    const StrutAngleLimits limits = StrutAngleLimitsOf(rules, lightweight);
+    const double theta = ZIREV_GetDouble(element, attr);
+    const double cot = theta > 0.0 && theta < 90.0 ? 1.0 / std::tan(theta * kDegree) : -1.0;
+    if (cot >= limits.cotLow * (1.0 - kTolerance) && cot <= limits.cotHigh * (1.0 + kTolerance))
+        return std::nullopt;
+    // The angles shown rounded inwards to 0.01°, so that every angle shown is one the design takes.
+    const double low = std::ceil(std::atan(1.0 / limits.cotHigh) / kDegree * 100.0 - 1e-6) / 100.0;
+    const double high = std::floor(std::atan(1.0 / limits.cotLow) / kDegree * 100.0 + 1e-6) / 100.0;
+    std::string range = codeName + ": " + NumberText(low) + " bis " + NumberText(high) + " °";
+    if (!limits.inDegrees)
+        range += ", cot theta " + NumberText(limits.cotHigh) + " bis " + NumberText(limits.cotLow);
+    return table.FaultAt(root, element, word, NumberText(theta) + " °", "ist nach " + codeName + " nicht vorgesehen",
+                         range);
 }
 
 void MaterialNotes(const InputTable &table, int root, const std::string &matePath, const std::string &factorsPath,

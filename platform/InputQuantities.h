@@ -67,6 +67,48 @@ int MaterialProperty(int root, const std::string &matePath, const char *material
 // ftk >= fyk for both steels where both are given.
 std::optional<InputFault> SteelStrengthOrder(const InputTable &table, int root, const std::string &matePath);
 
+// The steel's ductility class "duk" (0 normal / class A, 1 high / class B, 2 class C; absent: defaultClass) and
+// its (ft/fy)k agree where fyk and ftk are given: at least 1.05, 1.08, 1.15 and below 1.35 for class C
+// (EN 1992-1-1, Annex C, Table C.1; DIN 1045-1, 9.2.2; SIA 262, Table 5). codeName names the code in the range.
+std::optional<InputFault> SteelDuctility(const InputTable &table, int root, const std::string &matePath,
+                                         int defaultClass, const std::string &codeName);
+
+// The concrete's ultimate strain "epsilon_c1u" [‰], written with the sign the module reads (sign +1 or -1), at most
+// 3.5 ‰ where the bending design takes it: DIN 1045-1, Table 9 and EN 1992-1-1, Table 3.1 give 3.5 ‰ up to
+// C50/60 and less above. (SIA 262's design takes its own 3.0 ‰.)
+std::optional<InputFault> ConcreteStrainOfCode(const InputTable &table, int root, const std::string &matePath,
+                                               double sign, const std::string &codeName);
+
+// SIA 262's design shear stress τcd = 0.3·√fck/γc [MN/m²] (4.2.1.3); 0 without a strength or a factor.
+double SiaShearStress(double fck, double gammaC);
+// The values a SIA 262 position's "tau_cm" or "tau_cd" may take [MN/m²]: τcd of C12/15 .. C100/115 with
+// γc 2.0 .. 1.0. The other codes' designs do not read them.
+InputValues SiaShearStressRange();
+// A SIA 262 position's "tau_cm" / "tau_cd" outside that range: a fault; one that differs from the τcd of its
+// strength and γc by more than 5 %: a note, for the shear design takes the code's τcd.
+std::optional<InputFault> SiaShearStressOfCode(const InputTable &table, int root, const std::string &matePath);
+void SiaShearStressNotes(const InputTable &table, int root, const std::string &matePath,
+                         std::vector<InputFault> &notes);
+
+// The shear rules of a code that bound the strut angle of the truss.
+enum class ShearRules { Din1045, Ec2Germany, Ec2Recommended, Sia262 };
+
+// The range of cot θ of a code: DIN 1045-1, 10.3.4 (3): 0.58 .. 3.0; EN 1992-1-1 with the German annex, 6.2.3 (2):
+// 1.0 .. 3.0; both 2.0 at most for lightweight concrete; EN 1992-1-1, 6.2.3 (2): 1.0 .. 2.5; SIA 262, 4.3.3.3.2:
+// 25° <= θ <= 45°. The German rules narrow the upper end further by the loads at each point (DIN 1045-1,
+// 10.3.4 (3)); the design does that, the input cannot.
+struct StrutAngleLimits {
+    double cotLow = 1.0, cotHigh = 1.0;
+    bool inDegrees = false; // the code states the range as angles
+};
+StrutAngleLimits StrutAngleLimitsOf(ShearRules rules, bool lightweight);
+
+// A strut angle θ [°] the user chose, at attribute attr of element, against its code's range (codeName as the
+// message names the code): a fault naming the field, the value and the code's range, or none.
+std::optional<InputFault> StrutAngleOfCode(const InputTable &table, int root, int element, const char *attr,
+                                           const std::string &word, ShearRules rules, bool lightweight,
+                                           const std::string &codeName);
+
 // Notes on values that compute but that an engineer would look at again: fck that is not the class the name
 // gives, fctm and Ecm far from the values of the strength class, material partial factors that are not the
 // code's, and (factorsPath not empty) the unfavourable partial factors of the actions that are not the code's.

@@ -433,7 +433,10 @@ std::vector<InputRow> Zeilen() {
     add(Stoffwert(beton, "gamma_ca", "Teilsicherheitsbeiwert gamma_c (außergewöhnlich)", "", menge::MaterialFactor()));
     add(Stoffwert(beton, "alpha_t", "Wärmedehnzahl alpha_t", "1/K", menge::ThermalExpansion()));
     for (const char *stahl : {"mate/stahl_biegebewehrung", "mate/stahl_schubbewehrung"}) {
-        add(Stoffwert(stahl, "duk", "Duktilität", "", Codes({0, 1, 2})));
+        // The ductility class is one of the codes (A, B, C), not a number of a range.
+        InputRow duktilitaet = Stoffwert(stahl, "duk", "Duktilität", "", Codes({0, 1, 2}));
+        duktilitaet.kind = kCode;
+        add(std::move(duktilitaet));
         add(Stoffwert(stahl, "fyk", "Streckgrenze fyk", "MN/m²", menge::SteelYieldStrength()));
         add(Stoffwert(stahl, "ftk", "Zugfestigkeit ftk", "MN/m²", menge::SteelTensileStrength()));
         add(Stoffwert(stahl, "epsilon_yd", "Fließdehnung epsilon_yd", "‰", menge::SteelYieldStrain()));
@@ -760,7 +763,44 @@ Fehler FestigkeitenPassenZurNorm(const InputTable &t, int root) {
             return t.FaultAt(root, fyk, "Streckgrenze fyk", Zahl(Dbl(fyk, "Wert01")) + " MN/m²", "ist nicht vorgesehen",
                              Bereich(f.norm, f.fykMin, f.fykMax));
     }
-    return menge::SteelStrengthOrder(t, root, "mate");
+    if (Fehler ordnung = menge::SteelStrengthOrder(t, root, "mate"))
+        return ordnung;
+    if (bemetyp == 21) {
+        if (Fehler schub = menge::SiaShearStressOfCode(t, root, "mate"))
+            return schub;
+    } else if (Fehler stauchung = menge::ConcreteStrainOfCode(t, root, "mate", -1.0, f.norm)) {
+        return stauchung;
+    }
+    // The reader takes an absent ductility as high.
+    return menge::SteelDuctility(t, root, "mate", 1, f.norm);
+}
+
+// A strut angle the user chose lies in the range of the code's shear rules; EC2 with the French and the British
+// annex keeps the recommended range.
+Fehler DruckstrebenwinkelDerNorm(const InputTable &t, int root) {
+    const NormEintrag *norm = nullptr;
+    for (const NormEintrag &n : kNormen)
+        if (GleichOhneFall(Txt(Kind(root, "steu"), "norm"), n.text))
+            norm = &n;
+    if (norm == nullptr)
+        return std::nullopt; // the code reader stops on it
+    auto regeln = menge::ShearRules::Ec2Recommended;
+    std::string name = norm->text;
+    if (norm->bemetyp == 7) {
+        regeln = menge::ShearRules::Din1045;
+        name = "DIN 1045-1";
+    } else if (norm->bemetyp == 21) {
+        regeln = menge::ShearRules::Sia262;
+        name = "SIA 262";
+    } else if (norm->laendercode == 1) {
+        regeln = menge::ShearRules::Ec2Germany;
+    }
+    for (int b : plat::ElementsAt(root, "bewehrungsangaben/bewe"))
+        if (Int(b, "indextheta") == 2)
+            if (Fehler f =
+                    menge::StrutAngleOfCode(t, root, b, "theta", "Druckstrebenwinkel theta", regeln, false, name))
+                return f;
+    return std::nullopt;
 }
 
 Fehler KombinationsbeiwerteGeordnet(const InputTable &t, int root) {
@@ -785,6 +825,8 @@ void Hinweise(const InputTable &t, int root, std::vector<InputFault> &hinweise) 
         break;
     }
     menge::MaterialNotes(t, root, "mate", "lastUeberlagerung/sicherheitsbeiwerte", norm, hinweise);
+    if (Bemetyp(root) == 21)
+        menge::SiaShearStressNotes(t, root, "mate", hinweise);
 }
 
 // The bars lie inside the section. The biaxial design (EC2 and DIN 1045-1 unless the beam is designed about one
@@ -914,14 +956,15 @@ Fehler NichtZuVieleLastfaelle(const InputTable &, int root) {
 } // namespace
 
 const InputTable &EingabeTabelle() {
-    static const InputTable tabelle(
-        Orte(), Zeilen(),
-        // values first, then the chapters the run needs, then what ties chapters
-        // together, in the order the analysis and the design would meet it
-        {AuflagerBreiten, GelenkeAufDemTraeger, EinwirkungsnummernEinmalig, KeineAlternativlasten, KategorieVorhanden,
-         KombinationsbeiwerteGeordnet, LastenImFeld, UebernommeneLasten, FestigkeitenPassenZurNorm, KapitelVorhanden,
-         EinwirkungEins, LastenHabenIhreEinwirkung, NichtZuVieleLastfaelle, BewehrungImQuerschnitt},
-        {Hinweise});
+    static const InputTable tabelle(Orte(), Zeilen(),
+                                    // values first, then the chapters the run needs, then what ties chapters
+                                    // together, in the order the analysis and the design would meet it
+                                    {AuflagerBreiten, GelenkeAufDemTraeger, EinwirkungsnummernEinmalig,
+                                     KeineAlternativlasten, KategorieVorhanden, KombinationsbeiwerteGeordnet,
+                                     LastenImFeld, UebernommeneLasten, FestigkeitenPassenZurNorm, KapitelVorhanden,
+                                     EinwirkungEins, LastenHabenIhreEinwirkung, NichtZuVieleLastfaelle,
+                                     BewehrungImQuerschnitt, DruckstrebenwinkelDerNorm},
+                                    {Hinweise});
     return tabelle;
 }
 

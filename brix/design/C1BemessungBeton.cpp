@@ -3,6 +3,7 @@
 #include "brix/design/PetroxgApi.h"
 #include "brix/base/C1KEST.h"
 #include "platform/Format.h"
+#include "platform/InputQuantities.h"
 #include "statics/C1Exception.h"
 
 #include <algorithm>
@@ -658,12 +659,14 @@ int C1BemessungBeton::BerechneSchub(const ShearAction &action, ShearResult &resu
     in.Ted = F(action.s3);
     in.zeta = F(action.s7);
     in.art = m_Beton.Art;
-    in.tau_cd = F(m_Beton.Trd);
+    // SIA 262 designs with its own τcd = 0.3·√fck/γc (4.2.1.3) of the situation's γc, whatever the material names.
+    const double gammaC = aussergewoehnlich ? m_Beton.gamma_ca : m_Beton.gamma_cg;
+    in.tau_cd = F(iNorm == 4 || iNorm == 5 ? plat::quantity::SiaShearStress(m_Beton.fck, gammaC) : m_Beton.Trd);
     in.rhow_min = q.p6 ? 0.0001f : F(action.s8);
     in.fck = F(m_Beton.fck);
     in.fctm = F(m_Beton.fctm);
     in.fywk = F(m_Schub.fyk);
-    in.gamma_c = F(aussergewoehnlich ? m_Beton.gamma_ca : m_Beton.gamma_cg);
+    in.gamma_c = F(gammaC);
     in.gamma_s = F(aussergewoehnlich ? m_Schub.gamma_sa : m_Schub.gamma_sg);
     in.iStaffel = m_iSchubOption1;
     in.iBalken = platte;

@@ -109,8 +109,7 @@ LimitingDiameter LimitForMoment(const DesignPointRecord &rec, float m) {
     int comb = 1;
     float gammaC = 0.0f, gammaS = 0.0f, fcd = 0.0f;
     ERMITTLE_GAMMA(comb, 1, gammaC, gammaS);
-    const int fcdCode = blk::LASTSTEU.NORMVAR == 3 ? 5 : 3;
-    BEME_FCD(fcdCode, mat.FCK, gammaC, 0, fcd);
+    fcd = DesignStrengthOfCode(PositionMethodCode(), mat.FCK, gammaC);
     const float fyd = mat.FYK / gammaS;
     out.mSd = m;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The codes a position can be designed to, and every value of a check that depends on the code: one row per code.
-// A check takes its values from the row of the position's code (LASTSTEU.NORMVAR) and names the code it followed.
+// A check takes its values from the row of the position's code (LASTSTEU.NORMVAR), or, where it follows another
+// code's method, from that code's row, and names the code it followed.
 // quarn/README.md lists the checks and the values each row gives them.
 #include <string>
 
@@ -27,6 +28,10 @@ struct DesignCode {
     // (2)).
     float jointAlphaCt;
     bool jointPlainGammaC;
+    // Design library code of the design strength fcd (`BEME_FCD`): 3 α·fck/γc with α = 0.85 (DIN 1045-1,
+    // 9.1.6 (2)), 2 the same by the German annex (3.1.6 (1)), 5 ηfc·fck/γc (SIA 262, 4.2.1.2). A check that follows
+    // another code's method takes the fcd of the method's row.
+    int fcdLibraryCode;
 };
 
 // The row of a code variant (1 DIN 1045-1, 2 DIN EN 1992-1-1, 3 SIA 262); every other variant is checked as
@@ -34,7 +39,8 @@ struct DesignCode {
 const DesignCode &CodeOfVariant(int variant);
 // The row of the position's code.
 const DesignCode &PositionCode();
-// The row of the code whose method the position's checks without a method of its own code follow.
+// The row of the code whose method the position's checks without a method of its own code follow: every value
+// such a check takes (fcd with its α, tables, limits) comes from this row, never from the position's.
 const DesignCode &PositionMethodCode();
 
 // Lever arm z (cm) of the shear truss at a design point for a sagging (hogging false) or hogging moment: 0.9·d, at
@@ -42,6 +48,11 @@ const DesignCode &PositionMethodCode();
 // (DIN 1045-1, 10.3.4 (2); German annex, 6.2.3 (1)). Every code takes it, so that shear, torsion, joint and openings
 // of a point share one z.
 float PointLeverArm(const DesignPointRecord &rec, bool hogging);
+// Design concrete strength fcd (MN/m²) of a code's row for fck and γc.
+float DesignStrengthOfCode(const DesignCode &code, float fck, float gammaC);
+
+// SIA 262's design shear stress τcd = 0.3·√fck/γc (MN/m², 4.2.1.3); 0 without a strength or a factor.
+float SiaShearStress(float fck, float gammaC);
 
 // " (nach <code>)": appended to the kind of a failed check to name the code the check followed.
 std::string FollowedCode(const char *code);

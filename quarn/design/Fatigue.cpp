@@ -23,15 +23,9 @@ namespace {
 
 constexpr int kHead = 811, kBending = 821, kShear = 841;
 
-int FcdCode() {
-    const int v = blk::LASTSTEU.NORMVAR;
-    return v == 2 || v == 5 ? 2 : v == 3 ? 5 : 3;
-}
-
+// fcd of the code whose method the check follows: DIN 1045-1's α·fck/γc also for a SIA 262 position.
 float Fcd() {
-    float fcd = 0.0f;
-    BEME_FCD(FcdCode(), blk::QUERMATE.FCK, blk::QUERMATE.GAMMA_CG, 0, fcd);
-    return fcd;
+    return DesignStrengthOfCode(PositionMethodCode(), blk::QUERMATE.FCK, blk::QUERMATE.GAMMA_CG);
 }
 
 // DIN 1045-1, 10.8.4 (3): the upper stress level may not pass 0.5 + 0.45 of the lower one, nor 0.9.

@@ -400,8 +400,9 @@ int TRAVQBEM() {
                 const float dShear = rec.h - (m >= 0.0f ? rec.d1 : rec.d2);
                 in.zeta = dShear > 0.0f ? std::max(PointLeverArm(rec, m < 0.0f) / dShear, 0.01f) : 0.0f;
                 in.art = qm.BETONKAT(1);
+                // SIA 262: τcd = 0.3·√fck/γc of the combination's γc (4.2.1.3), whatever the material names.
                 if (blk::LASTSTEU.NORMVAR == 3)
-                    in.tau_cd = qm.TAU;
+                    in.tau_cd = SiaShearStress(qm.FCK, gc);
                 in.rhow_min = rhoMin;
                 in.fck = qm.FCK;
                 in.fywk = qm.FYK_S;

@@ -54,7 +54,6 @@ int TRAVSCHUBFUGE() {
     const auto &qm = blk::QUERMATE;
     if (st.PROTFUGENSCHUB == 0 || qm.BETONKAT(1) != 'N')
         return 0;
-    const int code = blk::LASTSTEU.NORMVAR == 3 ? 5 : 3;
     // A roughness outside the table is taken as very smooth, the most cautious row.
     const int roughnessIndex = st.IFUGENRAUHIGKEIT >= 0 && st.IFUGENRAUHIGKEIT <= 3 ? st.IFUGENRAUHIGKEIT : 0;
     Roughness r = kRoughness[roughnessIndex];
@@ -96,8 +95,8 @@ int TRAVSCHUBFUGE() {
                 // DIN 1045-1, 10.3.6: the strut of the joint lies in the concrete cast in place, with its own γc
                 // also on a precast part.
                 gc = blk::KOMBTAB.ART(k) == 2 ? qm.GAMMA_CA_ORTBETON : qm.GAMMA_CG_ORTBETON;
-                float fcd = 0.0f;
-                BEME_FCD(code, qm.FCK, gc, 0, fcd);
+                // fcd of the method's code: α·fck/γc of DIN 1045-1 also for a SIA 262 position.
+                const float fcd = DesignStrengthOfCode(PositionMethodCode(), qm.FCK, gc);
                 // The concrete term with the code's αct and γc, the latter too of the concrete cast in place.
                 const DesignCode &method = PositionMethodCode();
                 const float gct = method.jointPlainGammaC ? gcu : gc;

@@ -1082,6 +1082,17 @@ Fault MaterialAndCode(const InputTable &t, int root) {
     const std::string code = variant == 2 ? "DIN EN 1992-1-1" : (variant == 3 ? "SIA 262" : "der gewählten Norm");
     if (Fault f = plat::quantity::SteelStrengthOrder(t, root, "input/mate"))
         return f;
+    if (variant == 3) {
+        if (Fault f = plat::quantity::SiaShearStressOfCode(t, root, "input/mate"))
+            return f;
+    } else if (Fault f = plat::quantity::ConcreteStrainOfCode(t, root, "input/mate", 1.0,
+                                                              variant == 2 ? "DIN EN 1992-1-1" : "DIN 1045-1")) {
+        return f;
+    }
+    // The reader takes an absent ductility as high.
+    if (Fault f = plat::quantity::SteelDuctility(
+            t, root, "input/mate", 1, variant == 2 ? "DIN EN 1992-1-1" : (variant == 3 ? "SIA 262" : "DIN 1045-1")))
+        return f;
     if (const int e = PropertyElement(root, "beton", "fck"); e > 0 && Has(e, "Wert01")) {
         const double fck = Number(e, "Wert01");
         if (fck > fckMax)
@@ -1099,12 +1110,34 @@ Fault MaterialAndCode(const InputTable &t, int root) {
     return std::nullopt;
 }
 
+// A strut angle the user chose lies in the range of the code the shear design follows: DIN 1045-1 for every
+// variant but DIN EN 1992-1-1 with the German annex and SIA 262; lightweight concrete ("L...") narrows the German
+// rules.
+Fault StrutAngles(const InputTable &t, int root) {
+    const int variant = CodeVariant(root);
+    const auto rules = variant == 2   ? qty::ShearRules::Ec2Germany
+                       : variant == 3 ? qty::ShearRules::Sia262
+                                      : qty::ShearRules::Din1045;
+    const char *code = variant == 2 ? "DIN EN 1992-1-1 NA(DE)" : (variant == 3 ? "SIA 262" : "DIN 1045-1");
+    const auto beton = plat::ElementsAt(root, "input/mate/beton");
+    const std::string kind = beton.empty() ? "" : SD_GETSTRING(beton[0], "unterkategorie", 256);
+    const bool lightweight = !kind.empty() && (kind[0] == 'L' || kind[0] == 'l');
+    for (const int e : plat::ElementsAt(root, "input/bewehrungsangaben/bewe"))
+        if (Whole(e, "indexTheta") == 2)
+            if (Fault f =
+                    qty::StrutAngleOfCode(t, root, e, "theta", "Druckstrebenneigung theta", rules, lightweight, code))
+                return f;
+    return std::nullopt;
+}
+
 // The values of the code the info chapter chooses, for the notes on unusual input.
 void MaterialNotesOf(const InputTable &t, int root, std::vector<InputFault> &notes) {
     const int variant = CodeVariant(root);
     plat::quantity::CodeValues code;
     code.name = variant == 2 ? "DIN EN 1992-1-1" : (variant == 3 ? "SIA 262" : "DIN 1045-1");
     plat::quantity::MaterialNotes(t, root, "input/mate", "input/lastUeberlagerung/sicherheitsbeiwerte", code, notes);
+    if (variant == 3)
+        plat::quantity::SiaShearStressNotes(t, root, "input/mate", notes);
 }
 
 // Largest redistribution in percent: high ductility delta >= 0.7 (DIN 1045-1, 8.3 (3); EN 1992-1-1, 5.5 (4));
@@ -1168,7 +1201,7 @@ const InputTable &InputDeclaration() {
     static const InputTable table(Places(), AllRows(),
                                   {Absent, SystemSize, SupportWidths, Sections, SectionSequence, ActionDeclarations,
                                    LoadPlaces, TakenOverLoads, LoadsPerSpan, CombinationFactors, Covers, OpeningPlaces,
-                                   MaterialAndCode, Redistribution},
+                                   MaterialAndCode, Redistribution, StrutAngles},
                                   {MaterialNotesOf});
     return table;
 }

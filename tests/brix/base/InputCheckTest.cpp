@@ -289,6 +289,146 @@ TEST_F(InputCheckTest, RegelnZwischenAttributen) {
     PruefeFaelle(faelle);
 }
 
+// The text with the first occurrence of alt replaced by neu; empty when alt does not occur.
+static std::string Ersetzt(const std::string &text, const std::string &alt, const std::string &neu) {
+    std::string t = text;
+    const size_t pos = t.find(alt);
+    return pos == std::string::npos || text.empty() ? "" : t.replace(pos, alt.size(), neu);
+}
+
+// The text with a material property's value alt replaced by neu.
+static std::string MitWert(const std::string &text, const std::string &kurzname, const std::string &alt,
+                           const std::string &neu) {
+    const std::string vor = R"(Kurzname=")" + kurzname + R"(" Wert01=")";
+    return Ersetzt(text, vor + alt + "\"", vor + neu + "\"");
+}
+
+// A strut angle the user chose stops outside its code's range, just outside each end, and passes at the end:
+// EC2, 6.2.3 (2): 1.0 <= cot θ <= 2.5, 21.80° .. 45°, kept by the French and the British annex; the German annex
+// 1.0 .. 3.0, 18.43° .. 45°; DIN 1045-1, 10.3.4 (3): 0.58 .. 3.0, 18.43° .. 59.89°; SIA 262, 4.3.3.3.2: 25° .. 45°.
+TEST_F(InputCheckTest, DruckstrebenwinkelImBereichDerNorm) {
+    const std::string ort = "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Druckstrebenwinkel theta ";
+    const auto ausserhalb = [&](const std::string &theta, const std::string &norm, const std::string &bereich) {
+        return ort + theta + " ° ist nach " + norm + " nicht vorgesehen (" + norm + ": " + bereich + ")";
+    };
+    const struct {
+        const char *norm, *theta;
+        std::string meldung;
+    } faelle[] = {
+        {"EC2", "21.81", ""},
+        {"EC2", "21.79", ausserhalb("21.79", "EC2", "21.81 bis 45 °, cot theta 2.5 bis 1")},
+        {"EC2", "45.0", ""},
+        {"EC2", "45.01", ausserhalb("45.01", "EC2", "21.81 bis 45 °, cot theta 2.5 bis 1")},
+        {"EC2 NA (F)", "21.79", ausserhalb("21.79", "EC2 NA (F)", "21.81 bis 45 °, cot theta 2.5 bis 1")},
+        {"EC2 NA (GB)", "50.0", ausserhalb("50", "EC2 NA (GB)", "21.81 bis 45 °, cot theta 2.5 bis 1")},
+        {"EC2 NA (DE)", "18.44", ""},
+        {"EC2 NA (DE)", "18.4", ausserhalb("18.4", "EC2 NA (DE)", "18.44 bis 45 °, cot theta 3 bis 1")},
+        {"EC2 NA (DE)", "55.0", ausserhalb("55", "EC2 NA (DE)", "18.44 bis 45 °, cot theta 3 bis 1")},
+        {"DIN 1045-I", "18.44", ""},
+        {"DIN 1045-I", "18.4", ausserhalb("18.4", "DIN 1045-1", "18.44 bis 59.88 °, cot theta 3 bis 0.58")},
+        {"DIN 1045-I", "59.88", ""},
+        {"DIN 1045-I", "59.9", ausserhalb("59.9", "DIN 1045-1", "18.44 bis 59.88 °, cot theta 3 bis 0.58")},
+        {"SIA 262:2003", "25.0", ""},
+        {"SIA 262:2003", "24.99", ausserhalb("24.99", "SIA 262", "25 bis 45 °")},
+        {"SIA 262:2003", "45.0", ""},
+        {"SIA 262:2003", "45.01", ausserhalb("45.01", "SIA 262", "25 bis 45 °")},
+        {"SIA 262:2003", "20.0", ausserhalb("20", "SIA 262", "25 bis 45 °")},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(std::string(f.norm) + " " + f.theta);
+        std::string text = Ersetzt(Vollstaendig(), R"(norm="EC2")", std::string(R"(norm=")") + f.norm + "\"");
+        // SIA 262 takes its own τcd; the document's fits it.
+        text = MitWert(MitWert(text, "tau_cm", "0.34", "1.1"), "tau_cd", "0.34", "1.1");
+        text =
+            Ersetzt(text, R"(indextheta="2" theta="35.0")", std::string(R"(indextheta="2" theta=")") + f.theta + "\"");
+        ASSERT_FALSE(text.empty());
+        const Dokument d(text, "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), f.meldung);
+    }
+}
+
+// The steel's ductility and its (ft/fy)k agree (EN 1992-1-1, Annex C, Table C.1): class B (1) at least 1.08,
+// class A (0) 1.05, class C (2) 1.15 to below 1.35; a class B steel with ftk = fyk stops.
+TEST_F(InputCheckTest, DuktilitaetPasstZurZugfestigkeit) {
+    const std::string ort = "falsche Eingabe im Kapitel Mate: Biegebewehrung: Zugfestigkeit ftk ";
+    const struct {
+        const char *duk, *ftk;
+        std::string meldung;
+    } faelle[] = {
+        {"1.0", "500.0",
+         ort + "500 MN/m² passt nicht zur Duktilität (ftk/fyk = 1) (EC2, Duktilität hoch (B): ftk/fyk mindestens "
+               "1.08, ftk >= 540 MN/m²)"},
+        {"1.0", "540.0", ""},
+        {"0.0", "524.0",
+         ort + "524 MN/m² passt nicht zur Duktilität (ftk/fyk = 1.048) (EC2, Duktilität normal (A): ftk/fyk "
+               "mindestens 1.05, ftk >= 525 MN/m²)"},
+        {"0.0", "525.0", ""},
+        {"2.0", "570.0",
+         ort + "570 MN/m² passt nicht zur Duktilität (ftk/fyk = 1.14) (EC2, Duktilität C: ftk/fyk 1.15 bis unter "
+               "1.35, ftk 575 bis unter 675 MN/m²)"},
+        {"2.0", "575.0", ""},
+        {"-1e300", "540.0",
+         "falsche Eingabe im Kapitel Mate: Biegebewehrung: Duktilität -1e+300 ist nicht vorgesehen (0, 1 oder 2)"},
+        {"3.0", "540.0",
+         "falsche Eingabe im Kapitel Mate: Biegebewehrung: Duktilität 3 ist nicht vorgesehen (0, 1 "
+         "oder 2)"},
+        {"2.0", "675.0",
+         ort + "675 MN/m² passt nicht zur Duktilität (ftk/fyk = 1.35) (EC2, Duktilität C: ftk/fyk 1.15 bis unter "
+               "1.35, ftk 575 bis unter 675 MN/m²)"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(std::string(f.duk) + " " + f.ftk);
+        const std::string text = MitWert(MitWert(Vollstaendig(), "duk", "1.0", f.duk), "ftk", "540.0", f.ftk);
+        ASSERT_FALSE(text.empty());
+        const Dokument d(text, "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), f.meldung);
+    }
+}
+
+// The bending design of EC2 and DIN 1045-1 takes the concrete's ultimate strain as given: at most 3.5 ‰ in
+// magnitude (EN 1992-1-1, Table 3.1; DIN 1045-1, Table 9).
+TEST_F(InputCheckTest, BruchstauchungNachNorm) {
+    const auto mit = [](const char *norm, const char *eps) {
+        return MitWert(Ersetzt(Vollstaendig(), R"(norm="EC2")", std::string(R"(norm=")") + norm + "\""), "epsilon_c1u",
+                       "-3.5", eps);
+    };
+    {
+        const Dokument d(mit("EC2", "-3.8"), "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "falsche Eingabe im Kapitel Mate: Beton: Bruchstauchung epsilon_c1u "
+                                                 "-3.8 ‰ ist nach EC2 nicht vorgesehen (EC2: mindestens -3.5 ‰)");
+    }
+    {
+        const Dokument d(mit("DIN 1045-I", "-3.5"), "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
+    }
+}
+
+// A SIA 262 design takes τcd = 0.3·√fck/γc (4.2.1.3), 1.095 MN/m² for C30/37: "tau_cm" or "tau_cd" more than
+// 5 % away says so, one outside 0.5 .. 3.0 MN/m² stops; EC2 does not read them.
+TEST_F(InputCheckTest, SchubspannungNachSia) {
+    const auto sia = [](const char *tauCm, const char *tauCd) {
+        const std::string text = Ersetzt(Vollstaendig(), R"(norm="EC2")", R"(norm="SIA 262:2003")");
+        return MitWert(MitWert(text, "tau_cm", "0.34", tauCm), "tau_cd", "0.34", tauCd);
+    };
+    {
+        const Dokument d(sia("0.34", "1.1"), "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "falsche Eingabe im Kapitel Mate: Beton: Schubspannung tau_cm 0.34 "
+                                                 "MN/m² ist nach SIA 262 nicht vorgesehen (SIA 262: 0.5 bis 3 MN/m²)");
+    }
+    {
+        const Dokument d(sia("1.1", "2.0"), "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
+        EXPECT_EQ(brix::EingabeHinweise(Input(d)),
+                  std::vector<std::string>{"Hinweis: Kapitel Mate: Beton: Schubspannung tau_cd 2 MN/m² weicht von "
+                                           "tau_cd der Festigkeitsklasse ab (SIA 262: tau_cd = "
+                                           "0.3·Wurzel(fck)/gamma_c = 1.1 MN/m², mit dem die Schubbemessung rechnet)"});
+    }
+    {
+        const Dokument d(sia("1.1", "1.05"), "fall.xml");
+        EXPECT_EQ(brix::EingabeHinweise(Input(d)), std::vector<std::string>{});
+    }
+}
+
 // A load in a point within 1 mm beyond its span's end is on the span; lengths -1 and -2 run to the end of the span
 // and of the beam.
 TEST_F(InputCheckTest, LastenDuerfenBisZumFeldendeUndDarueberHinausWennSieWeiterlaufen) {
@@ -298,10 +438,16 @@ TEST_F(InputCheckTest, LastenDuerfenBisZumFeldendeUndDarueberHinausWennSieWeiter
         {R"(la="0.0" ll="5.4")", R"(la="4.0" ll="-2.0")", ""},
         {R"(la="0.0" ll="5.4")", R"(la="4.0" ll="-1.0")", ""},
         {R"(la="0.0" ll="5.4")", R"(la="4.0" ll="1.4009")", ""},
-        // the biaxial design of SIA 262 is uniaxial: side distances 0 are fine
-        {R"(norm="EC2")", R"(norm="SIA 262:2003")", ""},
     };
     PruefeFaelle(faelle);
+    {
+        // The biaxial design of SIA 262 is uniaxial: side distances 0 are fine (τ of the concrete SIA 262's own).
+        const std::string sia = MitWert(
+            MitWert(Ersetzt(Vollstaendig(), R"(norm="EC2")", R"(norm="SIA 262:2003")"), "tau_cm", "0.34", "1.1"),
+            "tau_cd", "0.34", "1.1");
+        const Dokument d(sia, "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
+    }
     // With "nur1achsig" 0 the corner bars need their side distances, also when the chapter is missing.
     std::string ohne = Aendere(Vollstaendig(), {R"(nur1achsig="1")", R"(nur1achsig="0")", ""});
     const size_t a = ohne.find("<bewehrungsangaben>");
@@ -375,8 +521,8 @@ TEST_F(InputCheckTest, WerteOhneSinnHaltenAnIhremOrt) {
          "falsche Eingabe im Kapitel Sicherheitsbeiwerte: Kategorie 1: psi1 0.7 ist größer als psi0 (psi0 >= psi1 >= "
          "psi2; psi0 = 0.5)"},
         {R"(indextheta="2" theta="35.0")", R"(indextheta="2" theta="90.0")",
-         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Druckstrebenwinkel theta 90 ° ist nicht "
-         "vorgesehen (18.5 bis 59.8 °)"},
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Druckstrebenwinkel theta 90 ° ist nach EC2 nicht "
+         "vorgesehen (EC2: 21.81 bis 45 °, cot theta 2.5 bis 1)"},
         {R"(la="0.0" ll="5.4" Text="Nutzlast")", R"(la="0.0" ll="0.0" Text="Nutzlast")",
          "falsche Eingabe im Kapitel Lasten: Last 3: Lastlänge ll 0 m ist nicht vorgesehen (größer als 0 bis 200 m, "
          "-1 oder -2)"},

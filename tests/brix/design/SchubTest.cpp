@@ -112,6 +112,22 @@ TEST(SchubTest, EingabeJeAchseSituationUndCode) {
     PruefeFelder(fake.p.schub.back(), {I(0, 5), R(48, 0.0001), I(220, 0)});
 }
 
+// SIA 262 designs with its own τcd = 0.3·√fck/γc (4.2.1.3), not the material's 0.34: C30/37 gives 0.3·√30/1.5 =
+// 1.095 MN/m², in the accidental situation (γc 1.3) 1.264 MN/m². The other codes pass the material's value on.
+TEST(SchubTest, SiaMitTauCdDerNorm) {
+    FakePetroxg fake;
+    fake.p.schubAntwort = Status(0);
+    ShearResult r;
+    ShearAction a = Aktion();
+    Objekt(21)->CalcSchub(a, r);
+    EXPECT_NEAR(fake.p.schub.back().tau_cd, 1.0954f, 1e-4f);
+    a.situation = 2;
+    Objekt(21)->CalcSchub(a, r);
+    EXPECT_NEAR(fake.p.schub.back().tau_cd, 1.2640f, 1e-4f);
+    Objekt(7)->CalcSchub(Aktion(), r);
+    EXPECT_FLOAT_EQ(fake.p.schub.back().tau_cd, 0.34f);
+}
+
 // A rectangle with Q3 = 1.0 is a slab under DIN 1045-1 and EC2, not under SIA 262.
 TEST(SchubTest, PlattenkennungAusQ3) {
     FakePetroxg fake;

@@ -677,3 +677,113 @@ TEST_F(QuarnReportE2e, BrandschutzVersagtOhneStahlAnzuhaeufen) {
         }
     }
 }
+
+namespace {
+
+// The T-beam example as a position of the code `norm` (1 DIN 1045-1, 12 SIA 262): C25/30, web 30/55, flange
+// 110/16, τ of SIA 262's class, rough joint, fatigue of action 2 with Δσ 70 MN/m².
+std::string CodeBeam(const std::string &example, int norm) {
+    std::string xml = example;
+    const auto replace = [&xml](const std::string &from, const std::string &to) {
+        const size_t at = xml.find(from);
+        if (at != std::string::npos)
+            xml.replace(at, from.size(), to);
+    };
+    replace("<info norm=\"1\"", "<info norm=\"" + std::to_string(norm) + "\"");
+    replace("Name=\"C30/37\"", "Name=\"C25/30\"");
+    replace("Kurzname=\"fck\" Wert01=\"30.0\"", "Kurzname=\"fck\" Wert01=\"25.0\"");
+    replace("Kurzname=\"fctm\" Wert01=\"2.9\"", "Kurzname=\"fctm\" Wert01=\"2.6\"");
+    replace("Kurzname=\"tau_cm\" Wert01=\"0.34\"", "Kurzname=\"tau_cm\" Wert01=\"1.0\"");
+    replace("value0=\"30.0\" value1=\"60.0\" value2=\"100.0\" value3=\"15.0\"",
+            "value0=\"30.0\" value1=\"55.0\" value2=\"110.0\" value3=\"16.0\"");
+    replace("iFugenRauhigkeit=\"0\"", "iFugenRauhigkeit=\"2\"");
+    replace("protFugenSchub=\"0\"", "protFugenSchub=\"1\"");
+    replace("protErmuedung=\"0\"", "protErmuedung=\"1\"");
+    replace("<ermuedungsnachweis t0=\"28\" dGs=\"0.0\" />",
+            "<ermuedungsnachweis t0=\"28\" dGs=\"70.0\"><einw einw=\"2\" /></ermuedungsnachweis>");
+    return xml;
+}
+
+// The cells of the column with that head in the first table after the line `title` of a report's text, numbers
+// only (a footnote mark cut off), in row order.
+std::vector<double> Column(const std::string &text, const std::string &title, const std::string &head) {
+    std::vector<double> cells;
+    const size_t at = text.find("\n" + title + "\n");
+    if (at == std::string::npos)
+        return cells;
+    std::istringstream lines(text.substr(at + title.size() + 2));
+    int index = -1;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find('|') == std::string::npos) {
+            if (index >= 0 && !cells.empty())
+                break;
+            continue;
+        }
+        std::vector<std::string> row;
+        std::istringstream parts(line);
+        for (std::string cell; std::getline(parts, cell, '|');)
+            row.push_back(cell.substr(0, cell.find("[^")));
+        if (index < 0) {
+            const auto h = std::find(row.begin(), row.end(), head);
+            if (h != row.end())
+                index = static_cast<int>(h - row.begin());
+            continue;
+        }
+        if (index >= static_cast<int>(row.size()))
+            continue;
+        char *end = nullptr;
+        const double v = std::strtod(row[static_cast<size_t>(index)].c_str(), &end);
+        if (end != row[static_cast<size_t>(index)].c_str() && *end == '\0')
+            cells.push_back(v);
+    }
+    return cells;
+}
+
+} // namespace
+
+// A SIA 262 position is checked by DIN 1045-1's method where SIA 262 has none built here, and then with DIN
+// 1045-1's values: the same beam to either code has the same limits. C25/30, γc 1.5: fcd = 0.85·25/1.5 = 14.17
+// MN/m²; fatigue fcd,fat = (1 − 25/250)·14.17 = 12.75 in bending, 0.75 of it = 9.56 for the strut (10.8.4);
+// rough joint vRdj,max = 0.5·0.5·14.17·0.30·1000 = 1062.50 kN/m and vRdj = 0.4·0.7·2.6/1.8·0.30·1000 = 121.33
+// kN/m (10.3.6); flange Vrd,max per metre of av (10.3.5); stress limits 0.60·25 = 15.00 and 0.45·25 = 11.25
+// MN/m², 0.80·500 = 400 MN/m² (11.1). The deflection limit l/250 holds for every code alike.
+TEST_F(QuarnReportE2e, SiaNachDenVerfahrenDerDinMitDerenWerten) {
+    const std::string example = Read(kExamples / "plattenbalken.xml");
+    std::map<int, std::string> text;
+    for (const int norm : {1, 12}) {
+        const fs::path doc = m_folder / ("norm" + std::to_string(norm) + ".xml");
+        std::ofstream(doc, std::ios::binary) << CodeBeam(example, norm);
+        const Outcome o = Run(doc);
+        ASSERT_EQ(o.status, 0) << norm << "\n" << o.output;
+        text[norm] = ReportText(doc);
+    }
+    const auto all = [](const std::vector<double> &cells, double value) {
+        return !cells.empty() && std::all_of(cells.begin(), cells.end(), [&](double c) { return c == value; });
+    };
+    for (const int norm : {1, 12}) {
+        SCOPED_TRACE(norm);
+        const std::string &t = text[norm];
+        EXPECT_TRUE(all(Column(t, U8(u8"Nachweis der Ermüdung infolge Biegemomente"), "fcd,fat"), 12.75)) << t;
+        EXPECT_TRUE(all(Column(t, U8(u8"Nachweis der Ermüdung infolge Querkräfte"), "fcd,fat"), 9.56));
+        EXPECT_TRUE(all(Column(t, "Schubfugen-Nachweis nach DIN 1045-1", "VRdj,max"), 1062.50));
+        EXPECT_TRUE(all(Column(t, "Schubfugen-Nachweis nach DIN 1045-1", "VRdj"), 121.33));
+        const auto rare = Column(t, "Nachweis der Spannungen nach DIN 1045-1", "zul sc");
+        ASSERT_EQ(rare.size(), 6u);
+        for (size_t k = 0; k < rare.size(); ++k)
+            EXPECT_EQ(rare[k], k % 2 == 0 ? 15.00 : 11.25) << k;
+        EXPECT_TRUE(all(Column(t, "Nachweis der Spannungen nach DIN 1045-1", "zul ss"), 400.00));
+    }
+    // The flange's strut per metre of its length av: the same within the rounding of av to 1 cm.
+    for (const char *flange : {"oberer Flansch als Druckgurt", "oberer Flansch als Zuggurt 50% der Bewehrung liegt "
+                                                               "im Steg"}) {
+        SCOPED_TRACE(flange);
+        const auto din = Column(text[1], flange, "Vrd,max"), sia = Column(text[12], flange, "Vrd,max");
+        const auto dinAv = Column(text[1], flange, "av"), siaAv = Column(text[12], flange, "av");
+        ASSERT_FALSE(din.empty());
+        ASSERT_EQ(din.size(), sia.size());
+        ASSERT_EQ(dinAv.size(), din.size());
+        ASSERT_EQ(siaAv.size(), sia.size());
+        for (size_t k = 0; k < din.size(); ++k)
+            EXPECT_NEAR(sia[k] / siaAv[k], din[k] / dinAv[k], 0.002 * din[k] / dinAv[k]) << k;
+    }
+}

@@ -107,6 +107,21 @@ TEST_F(FatigueCheck, BetonUnterBiegungWirdErhoeht) {
     EXPECT_NEAR(r.fcdFat * 10.0f, 14.96f, 0.01f);
 }
 
+// DIN 1045-1's fatigue takes DIN 1045-1's fcd = 0.85·fck/γc for every code that follows it (SIA 262 too):
+// C25/30, t0 28 d: fcd,fat = (1 − 25/250)·0.85·25/1.5 = 12.75 MN/m² in bending (10.8.4 (4)) and 0.75 of it,
+// 9.56 MN/m², for the strut (EN 1992-1-1, 6.8.7 (2)); SIA 262's ηfc·fck/γc would give 15.00 and 11.25.
+TEST_F(FatigueCheck, FcdFatNachDerMethodeDerNorm) {
+    for (const int variant : {1, 2, 3}) {
+        CloseAllUnits();
+        blk::LASTSTEU.NORMVAR = variant;
+        blk::QUERMATE.FCK = 25.0f;
+        Point(10.0f, 6.0f);
+        NoRaising();
+        EXPECT_NEAR(ERMUEDUNG_NACHWEISB(1, 1).fcdFat * 10.0f, 12.75f, 0.01f) << variant;
+        EXPECT_NEAR(ERMUEDUNG_NACHWEISQ(1, 1, 0).fcdFat * 10.0f, 9.56f, 0.01f) << variant;
+    }
+}
+
 TEST_F(FatigueCheck, ErsterDurchgangVonHand) {
     Point(10.0f);
     blk::EXPOBRAND.T0 = 28;

@@ -172,6 +172,26 @@ TEST_F(Shear, EinHebelarmFuerAlleNachweiseDerStelle) {
     }
 }
 
+// A SIA 262 position without links takes τcd = 0.3·√fck/γc (4.2.1.3), never the material's τ: C25/30, γc 1.5 gives
+// τcd = 1.0 MN/m²; rectangle 30/55 with d = 50 cm: kd = 1/(1 + 2.2·0.50) = 0.476 (4.3.3.2.1), VRd = kd·τcd·bw·d
+// = 0.476·1.0·0.30·0.50·1000 = 71.4 kN, whatever τ the material names.
+TEST_F(Shear, SiaOhneBuegelMitTauCdDerNorm) {
+    for (const float tau : {0.34f, 1.0f, 2.0f}) {
+        lines.clear();
+        CloseAllUnits();
+        blk::LASTSTEU.NORMVAR = 3;
+        blk::QUERMATE.FCK = 25.0f;
+        blk::QUERMATE.TAU = tau;
+        Beam({{5.0f, {{2.5f}}}});
+        blk::EXTREMWERTE.PKTART(1, 1)(3) = '1';
+        WriteRecords(30.0f, 55.0f, 5.0f, 1650.0f);
+        TRAVQBEM();
+        const auto rows = Lines(339);
+        ASSERT_EQ(rows.size(), 1u) << tau;
+        EXPECT_NEAR(std::stof(rows[0].values.at(5)), 71.4f, 0.1f) << tau;
+    }
+}
+
 TEST_F(Shear, MindestbewehrungsgradNachBetonfestigkeit) {
     const struct {
         float fck, ratio;

@@ -104,6 +104,23 @@ TEST_F(Joint, DruckstrebeMitGammaDesOrtbetons) {
     }
 }
 
+// DIN 1045-1's joint takes DIN 1045-1's fcd = 0.85·fck/γc for every code that follows it: C25/30 gives
+// vRdj,max = 0.5·0.5·(0.85·25/1.5)·0.30·1000 = 1062.5 kN/m for DIN 1045-1, DIN EN 1992-1-1 (3.1.6 (1), αcc 0.85)
+// and SIA 262 alike, not SIA 262's ηfc·fck/γc = 16.67 (1250 kN/m).
+TEST_F(Joint, DruckstrebeNachDerMethodeDerNorm) {
+    for (const int variant : {1, 2, 3}) {
+        lines.clear();
+        CloseAllUnits();
+        blk::LASTSTEU.NORMVAR = variant;
+        blk::QUERMATE.FCK = 25.0f;
+        OnePoint();
+        TRAVSCHUBFUGE();
+        const auto rows = Lines(529);
+        ASSERT_EQ(rows.size(), 1u) << variant;
+        EXPECT_NEAR(std::stof(rows[0].values[7]), 1062.5f, 0.5f) << variant;
+    }
+}
+
 TEST_F(Joint, UeberVRdjMaxUnzulaessigUndTrotzdemBewehrt) {
     OnePoint(700.0f); // vEd = 1489 kN/m > 1275
     TRAVSCHUBFUGE();

@@ -398,8 +398,8 @@ TEST(InputDeclarationRegeln, WerteOhneSinnHaltenAnIhremOrt) {
         std::string message; // empty: valid
     } cases[] = {
         {"eigene Druckstrebenneigung 90°", Changed(two, bewe, R"(theta="90.0" indexTheta="2")"),
-         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Druckstrebenneigung theta 90 ° ist nicht "
-         "vorgesehen (18.5 bis 59.8 °)"},
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Druckstrebenneigung theta 90 ° ist nach DIN "
+         "1045-1 nicht vorgesehen (DIN 1045-1: 18.44 bis 59.88 °, cot theta 3 bis 0.58)"},
         {"eigene Druckstrebenneigung 45°", Changed(two, bewe, R"(theta="45.0" indexTheta="2")"), ""},
         {"Druckstrebenneigung ohne eigene Wahl bleibt ungelesen", Changed(two, bewe, R"(theta="90.0" indexTheta="1")"),
          ""},
@@ -464,6 +464,125 @@ TEST(InputDeclarationRegeln, WerteOhneSinnHaltenAnIhremOrt) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(FaultText(c.xml), c.message);
     }
+}
+
+// A strut angle the user chose stops outside its code's range, at each end just outside and not at the end itself:
+// DIN 1045-1, 10.3.4 (3): 0.58 <= cot θ <= 3.0, i.e. 18.43° (atan 1/3) .. 59.89° (atan 1/0.58), lightweight
+// concrete cot θ <= 2.0 (26.57°); DIN EN 1992-1-1 NA(DE), 6.2.3 (2): 1.0 .. 3.0, 18.43° .. 45°; SIA 262,
+// 4.3.3.3.2: 25° .. 45°. The unused angle of another choice is not checked.
+TEST(InputDeclarationRegeln, DruckstrebenneigungImBereichDerNorm) {
+    Workspace ws;
+    const std::string two = Example("zweifeldtraeger.xml");
+    const auto with = [&](const char *norm, const char *theta, const char *kind = "Normalbeton",
+                          const char *index = "2") {
+        std::string xml = Changed(two, R"(<info norm="1")", std::string(R"(<info norm=")") + norm + "\"");
+        xml = Changed(xml, R"(unterkategorie="Normalbeton")", std::string(R"(unterkategorie=")") + kind + "\"");
+        xml = Changed(xml, R"(Kurzname="tau_cm" Wert01="0.34")", R"(Kurzname="tau_cm" Wert01="1.1")");
+        return Changed(xml, R"(theta="0.0" indexTheta="0")",
+                       std::string(R"(theta=")") + theta + R"(" indexTheta=")" + index + "\"");
+    };
+    const std::string where = "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Druckstrebenneigung theta ";
+    const std::string din = " ist nach DIN 1045-1 nicht vorgesehen (DIN 1045-1: 18.44 bis 59.88 °, cot theta 3 bis "
+                            "0.58)";
+    const std::string en = " ist nach DIN EN 1992-1-1 NA(DE) nicht vorgesehen (DIN EN 1992-1-1 NA(DE): 18.44 bis 45 "
+                           "°, cot theta 3 bis 1)";
+    const std::string sia = " ist nach SIA 262 nicht vorgesehen (SIA 262: 25 bis 45 °)";
+    const struct {
+        std::string xml, message;
+    } cases[] = {
+        {with("1", "18.43494882"), ""},
+        {with("1", "18.43"), where + "18.43 °" + din},
+        {with("1", "59.88"), ""},
+        {with("1", "59.9"), where + "59.9 °" + din},
+        {with("1", "26.56"), ""},
+        {with("1", "26.57", "Leichtbeton"), ""},
+        {with("1", "26.56", "Leichtbeton"),
+         where + "26.56 ° ist nach DIN 1045-1 nicht vorgesehen (DIN 1045-1: 26.57 bis 59.88 °, cot theta 2 bis "
+                 "0.58)"},
+        {with("0", "18.44"), ""},
+        {with("0", "18.4"), where + "18.4 °" + en},
+        {with("0", "45.0"), ""},
+        {with("0", "45.01"), where + "45.01 °" + en},
+        {with("0", "55.0"), where + "55 °" + en},
+        {with("12", "25.0"), ""},
+        {with("12", "24.99"), where + "24.99 °" + sia},
+        {with("12", "45.0"), ""},
+        {with("12", "45.01"), where + "45.01 °" + sia},
+        {with("12", "20.0"), where + "20 °" + sia},
+        {with("12", "20.0", "Normalbeton", "1"), ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(FaultText(c.xml), c.message);
+    }
+}
+
+// The steel's ductility class and its (ft/fy)k agree (EN 1992-1-1, Annex C; DIN 1045-1, 9.2.2): high (B) at
+// least 1.08, normal (A) at least 1.05; an absent class is taken as high.
+TEST(InputDeclarationRegeln, DuktilitaetUndZugfestigkeit) {
+    Workspace ws;
+    const std::string two = Example("zweifeldtraeger.xml");
+    const auto with = [&](const char *duk, const char *ftk) {
+        const std::string xml =
+            Changed(two, R"(Kurzname="ftk" Wert01="550.0")", std::string(R"(Kurzname="ftk" Wert01=")") + ftk + "\"");
+        return Changed(xml, R"(Kurzname="duk" Wert01="1")", std::string(R"(Kurzname="duk" Wert01=")") + duk + "\"");
+    };
+    const std::string where = "falsche Eingabe im Kapitel Material: Biegebewehrung: Zugfestigkeit ftk ";
+    EXPECT_EQ(FaultText(with("1", "500.0")),
+              where + "500 MN/m² passt nicht zur Duktilität (ftk/fyk = 1) (DIN 1045-1, Duktilität hoch (B): ftk/fyk "
+                      "mindestens 1.08, ftk >= 540 MN/m²)");
+    EXPECT_EQ(FaultText(with("1", "539.0")),
+              where + "539 MN/m² passt nicht zur Duktilität (ftk/fyk = 1.078) (DIN 1045-1, Duktilität hoch (B): "
+                      "ftk/fyk mindestens 1.08, ftk >= 540 MN/m²)");
+    EXPECT_EQ(FaultText(with("1", "540.0")), "");
+    EXPECT_EQ(FaultText(with("0", "524.0")),
+              where + "524 MN/m² passt nicht zur Duktilität (ftk/fyk = 1.048) (DIN 1045-1, Duktilität normal (A): "
+                      "ftk/fyk mindestens 1.05, ftk >= 525 MN/m²)");
+    EXPECT_EQ(FaultText(with("0", "525.0")), "");
+}
+
+// The bending design of DIN 1045-1 and DIN EN 1992-1-1 takes the concrete's ultimate strain as given: at most
+// 3.5 ‰ (DIN 1045-1, Table 9; EN 1992-1-1, Table 3.1); SIA 262's design takes its own 3.0 ‰.
+TEST(InputDeclarationRegeln, BruchstauchungNachNorm) {
+    Workspace ws;
+    const std::string two = Example("zweifeldtraeger.xml");
+    const auto with = [&](const char *norm, const char *eps) {
+        std::string xml = Changed(two, R"(<info norm="1")", std::string(R"(<info norm=")") + norm + "\"");
+        xml = Changed(xml, R"(Kurzname="tau_cm" Wert01="0.34")", R"(Kurzname="tau_cm" Wert01="1.1")");
+        return Changed(xml, R"(Kurzname="epsilon_c1u" Wert01="3.5")",
+                       std::string(R"(Kurzname="epsilon_c1u" Wert01=")") + eps + "\"");
+    };
+    EXPECT_EQ(FaultText(with("1", "3.6")), "falsche Eingabe im Kapitel Material: Beton: Bruchstauchung epsilon_c1u "
+                                           "3.6 ‰ ist nach DIN 1045-1 nicht vorgesehen (DIN 1045-1: höchstens 3.5 ‰)");
+    EXPECT_EQ(FaultText(with("0", "4.0")),
+              "falsche Eingabe im Kapitel Material: Beton: Bruchstauchung epsilon_c1u 4 ‰ ist nach DIN EN 1992-1-1 "
+              "nicht vorgesehen (DIN EN 1992-1-1: höchstens 3.5 ‰)");
+    EXPECT_EQ(FaultText(with("1", "3.5")), "");
+    EXPECT_EQ(FaultText(with("12", "4.0")), "");
+}
+
+// A SIA 262 position's shear design takes τcd = 0.3·√fck/γc (4.2.1.3), 1.095 MN/m² for C30/37 with γc 1.5: a
+// "tau_cm" more than 5 % away says so in a note, one outside 0.5 .. 3.0 MN/m² stops; other codes do not read it.
+TEST(InputDeclarationRegeln, SchubspannungNachSia) {
+    Workspace ws;
+    const std::string two = Example("zweifeldtraeger.xml");
+    const auto with = [&](const char *norm, const char *tau) {
+        const std::string xml = Changed(two, R"(<info norm="1")", std::string(R"(<info norm=")") + norm + "\"");
+        return Changed(xml, R"(Kurzname="tau_cm" Wert01="0.34")",
+                       std::string(R"(Kurzname="tau_cm" Wert01=")") + tau + "\"");
+    };
+    EXPECT_EQ(FaultText(with("12", "0.34")),
+              "falsche Eingabe im Kapitel Material: Beton: Schubspannung tau_cm 0.34 MN/m² ist nach SIA 262 nicht "
+              "vorgesehen (SIA 262: 0.5 bis 3 MN/m²)");
+    EXPECT_EQ(FaultText(with("1", "0.34")), "");
+    EXPECT_EQ(NotesOf(with("1", "0.34")), std::vector<std::string>{});
+    EXPECT_EQ(FaultText(with("12", "2.0")), "");
+    EXPECT_EQ(NotesOf(with("12", "2.0")),
+              std::vector<std::string>{"Hinweis: Kapitel Material: Beton: Schubspannung tau_cm 2 MN/m² weicht von "
+                                       "tau_cd der Festigkeitsklasse ab (SIA 262: tau_cd = 0.3·Wurzel(fck)/gamma_c = "
+                                       "1.1 MN/m², mit dem die Schubbemessung rechnet)"});
+    EXPECT_EQ(NotesOf(with("12", "1.05")), std::vector<std::string>{});
+    EXPECT_EQ(NotesOf(with("12", "1.15")), std::vector<std::string>{});
 }
 
 // Values that are possible but unusual compute and are named in a note with what the class or the code gives:
