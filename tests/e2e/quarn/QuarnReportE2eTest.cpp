@@ -517,8 +517,9 @@ std::string ReportText(const fs::path &doc) {
 // A check that is not satisfied is said in four places: its row carries a footnote with the check, the closing
 // chapter "Nicht eingehaltene Nachweise" has a line per check kind with its first place and the number of places,
 // the short summary repeats that line, and kest warns with it on stderr; the run ends with 0. The three-span beam
-// at B: rare steel stress 471.54 > 0.8 fyk = 400, concrete stresses 18.75 > 0.6 fck = 18 and 16.99 > 0.45 fck =
-// 13.5, limiting diameter 13 < 16 mm (at D 11 mm as well); the alternative groups at B: lim ds 15 < 16 mm.
+// at B: rare steel stress 471.54 > 0.8 fyk = 400, concrete stresses 18.75 > 0.6 fck = 18 and 15.74 > 0.45 fck =
+// 13.5, limiting diameter 15 < 16 mm (at D 12 mm as well); the alternative groups at B: lim ds 12 < 16 mm (in span
+// 1 13 mm as well).
 TEST_F(QuarnReportE2e, NichtEingehalteneNachweiseAnVierStellen) {
     const struct {
         const char *file;
@@ -526,16 +527,17 @@ TEST_F(QuarnReportE2e, NichtEingehalteneNachweiseAnVierStellen) {
     } cases[] = {
         {"dreifeldtraeger_kragarm.xml",
          {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser (nach DIN EN 1992-1-1): zuerst "
-             u8"Stütze B (lim ds = 13 mm < ds = 16 mm), an 2 Stellen"),
+             u8"Stütze B (lim ds = 15 mm < ds = 16 mm), an 2 Stellen"),
           U8(u8"Betondruckspannung (selten) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (18.75 > 18.00 "
              u8"MN/m²), an 1 Stelle"),
           U8(u8"Stahlspannung (selten) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (471.54 > 400.00 "
              u8"MN/m²), an 1 Stelle"),
-          U8(u8"Betondruckspannung (quasi-ständig) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (16.99 > "
+          U8(u8"Betondruckspannung (quasi-ständig) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (15.74 > "
              u8"13.50 MN/m²), an 1 Stelle")}},
         {"zweifeldtraeger_alternativgruppen.xml",
-         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser (nach DIN 1045-1): Stütze B (lim ds = "
-             u8"15 mm < ds = 16 mm), an 1 Stelle")}},
+         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser (nach DIN 1045-1): zuerst Stütze B "
+             u8"(lim "
+             u8"ds = 12 mm < ds = 16 mm), an 2 Stellen")}},
         {"zweifeldtraeger.xml", {}},
     };
     for (const auto &c : cases) {
