@@ -13,7 +13,8 @@ namespace kest {
 
 struct HostFacts {
     ModuleKind module = ModuleKind::Brix;
-    std::string document;                // absolute path, UTF-8
+    std::string document;                // the file the results are saved to (the -o file, else the document);
+                                         // absolute path, UTF-8
     std::string programDir;              // folder of the kest program, UTF-8
     std::string resourceDir;             // the modules' data (kest.ini, dictionaries), beside the libraries; UTF-8
     std::optional<std::string> kestUser; // the environment variable KESTUSER

@@ -34,7 +34,7 @@ const char *ModuleName(ModuleKind kind) {
 
 std::string KestUsage() {
     return "usage: kest brix|quarn DOC.xml [options]\n"
-           "  -o OUT.xml         save the document there instead of in place\n"
+           "  -o OUT.xml         save the document there instead of in place, its report beside it (OUT.rtf)\n"
            "  --option N         Brix's integer argument (default 1; 0 draws the system larger)\n"
            "  --mode N           quarnDINr's mode (default 1 = with report)\n"
            "  --env KEY=VALUE    add or replace an environment answer for the module\n"

@@ -60,10 +60,10 @@ std::string ProgramPath() {
     return ec ? std::string() : self.string();
 }
 
-void SetEnvironmentAnswers(const KestOptions &options, const std::string &document, const std::string &programPath) {
+void SetEnvironmentAnswers(const KestOptions &options, const std::string &position, const std::string &programPath) {
     HostFacts facts;
     facts.module = options.module;
-    facts.document = document;
+    facts.document = position;
     facts.programDir = std::filesystem::path(programPath).parent_path().string();
     // The build puts the modules' data (kest.ini, dictionaries) beside the libraries.
     facts.resourceDir = ModuleLibrary::Folder(nullptr, programPath);
@@ -141,10 +141,15 @@ int RunKest(const KestOptions &options, const std::string &programPath, std::FIL
     // Resolved now: the module runs in another current folder.
     const std::string document = AbsolutePath(options.document);
     const std::string output = options.output.empty() ? std::string() : AbsolutePath(options.output);
+    // The file the results are saved to: the modules name the report and their work files after it, so a document
+    // with results always has its report beside it.
+    const std::string saved = output.empty() ? document : output;
 
     // A write past a file-size limit fails with EFBIG and takes the path of a failed write, instead of ending the
-    // program half-way through a file.
+    // program half-way through a file. A reader of stdout or stderr that went away (`kest ... | head -1`) is no
+    // failure of the run: the write fails with EPIPE, is ignored, and the run saves and ends as it would.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
 
     OpenDocument doc(document);
     const SaveTarget target(document, output);
@@ -152,8 +157,8 @@ int RunKest(const KestOptions &options, const std::string &programPath, std::FIL
     RemoveLeftTemporaries(document, output, err);
     const ModuleLibrary module(options.module, ModuleLibrary::Folder(std::getenv("KEST_MODULE_DIR"), programPath));
     void *entry = module.Export(options.module == ModuleKind::Brix ? "BRIX_Calc" : "QUARN_Calc");
-    SetEnvironmentAnswers(options, document, programPath);
-    const RunEnd end(out, options.quiet, std::filesystem::path(document).replace_extension(".rtf").string());
+    SetEnvironmentAnswers(options, saved, programPath);
+    const RunEnd end(out, options.quiet, std::filesystem::path(saved).replace_extension(".rtf").string());
 
     const HeldReports reports;
     RunMonitor monitor(err, options.quiet);
@@ -198,7 +203,7 @@ int RunKest(const KestOptions &options, const std::string &programPath, std::FIL
         }
         stop.MarkSaved();
     }
-    end.Print(doc.Handle(), output.empty() ? document : output);
+    end.Print(doc.Handle(), saved);
     return kExitDone;
 }
 

@@ -31,9 +31,10 @@ std::string ReportOf(const std::string &document) {
 } // namespace
 
 void CheckRunFiles(ModuleKind module, const std::string &document, const std::string &output) {
-    // The report is named after the document, whatever -o says (the environment's "File/dpf" + ".rtf").
-    const std::string position = fs::path(document).replace_extension().string();
-    RefuseClash(ReportOf(document), "report", document, output);
+    // The report is named after the file the results are saved to (the environment's "File/dpf" + ".rtf").
+    const std::string saveTo = output.empty() ? document : output;
+    const std::string position = fs::path(saveTo).replace_extension().string();
+    RefuseClash(ReportOf(saveTo), "report", document, output);
     // Brix removes "<File/dpf>.sus" after its run, a work file of the position's name.
     if (module == ModuleKind::Brix)
         RefuseClash(position + ".sus", "work file", document, output);
@@ -47,7 +48,6 @@ void CheckRunFiles(ModuleKind module, const std::string &document, const std::st
         throw KestError(kExitHostError,
                         "cannot write the report " + position + ".rtf: " + refusal + "; nothing was written");
 
-    const std::string saveTo = output.empty() ? document : output;
     const std::string target = plat::FinalTarget(saveTo);
     refusal = plat::ReplaceRefusal(target, false);
     if (refusal.empty())
@@ -57,7 +57,8 @@ void CheckRunFiles(ModuleKind module, const std::string &document, const std::st
 }
 
 void RemoveLeftTemporaries(const std::string &document, const std::string &output, std::FILE *err) {
-    std::vector<std::string> targets = {plat::FinalTarget(document), plat::FinalTarget(ReportOf(document))};
+    const std::string saveTo = output.empty() ? document : output;
+    std::vector<std::string> targets = {plat::FinalTarget(document), plat::FinalTarget(ReportOf(saveTo))};
     if (!output.empty())
         targets.push_back(plat::FinalTarget(output));
     std::sort(targets.begin(), targets.end());

@@ -1,7 +1,7 @@
 #pragma once
-// The files a run writes or removes beside the user's document, checked before anything is written: the report
-// and the modules' work file of the position's name must never be the document or its output, and the output must
-// be a place a document can be saved to.
+// The files a run writes or removes beside the saved document (the -o file, else the document), checked before
+// anything is written: the report and the modules' work file of the position's name must never be the document or
+// its output, and the output must be a place a document can be saved to.
 #include "host/KestOptions.h"
 
 #include <cstdio>

@@ -82,6 +82,10 @@ public:
     // Texts and bitmaps.
     int TextRect(std::string &text, PlotBox &rect, uint32_t format);
     int TextBreite(const std::string &text, int height);
+    // The width of a text as TextBreite measures it, with a font of its own that it deletes again: the picture
+    // records nothing and the engine's table of pens, brushes and fonts stays as it was, so a drawing can look
+    // ahead at its labels. 0 when nothing is drawn.
+    int ScratchWidth(const std::string &text, int height);
     std::shared_ptr<PlotBitmap> LoadBitmap(const std::string &name);
     bool DrawBitmap(const std::string &name, int x1, int y1, int x2, int y2);
     int DrawAuflBitmap(int kind, int x1, int y1, int x2, int y2);
@@ -181,9 +185,6 @@ private:
     // The width of a text as TextBreite measures it, on the measuring context alone: the picture records nothing,
     // so a drawing can look ahead at where its labels will go. 0 for an empty text.
     int QuietWidth(const std::string &text, int height);
-    // As QuietWidth with a font of its own that it deletes again: the engine's table of pens, brushes and fonts
-    // stays as it was, so the picture's objects keep their numbers. 0 when nothing is drawn.
-    int ScratchWidth(const std::string &text, int height);
     // Width of text in font on the measuring context; the current font is selected again afterwards.
     int MeasureWithFont(std::string &text, int32_t font);
     void Widen(int x, int y);

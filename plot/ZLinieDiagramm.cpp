@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -57,16 +58,10 @@ std::string zlinie_label(double v) {
 std::string zlinie_label(double v, double scale) {
     const double a = std::fabs(scale);
     std::string text;
-    if (a >= 1000)
-        text = plat::Format("%d", {plot_trunc(v)});
-    else if (a >= 100)
-        text = plat::Format("%7.1f", {v});
-    else if (a >= 10)
-        text = plat::Format("%4.2f", {v});
-    else if (a >= 1)
-        text = plat::Format("%5.2f", {v});
-    else if (a >= 0.1)
-        text = plat::Format("%4.2f", {v});
+    // Two decimals wherever the tables print two, whatever the size of the picture's values: one rule for every
+    // label of the report, so that a label reads as the table's value. Only small values get more.
+    if (a >= 0.1)
+        text = plat::Format("%.2f", {v});
     else if (a >= 0.01)
         text = plat::Format("%5.3f", {v});
     else if (a >= 0.001)
@@ -174,6 +169,33 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
     labels.erase(
         std::remove_if(labels.begin(), labels.end(), [&](const Label &l) { return std::fabs(l.value) < threshold; }),
         labels.end());
+    std::stable_sort(labels.begin(), labels.end(), [](const Label &a, const Label &b) { return a.along < b.along; });
+    // Extremes of one kind closer than a label's width to the one before are one peak of the curve (ordinates of a
+    // smooth parabola a millimetre apart, the rounding steps of a flat top, however densely its points lie): the
+    // largest of such a run keeps the label.
+    auto labelWidth = [&](const Label &l) {
+        return p.ScratchWidth(zlinie_label(magnitude == 0 ? std::fabs(l.value) : l.value, largest), fontHeight);
+    };
+    std::vector<Label> merged;
+    std::vector<std::pair<int, double>> runEnds; // per kind: where its last extreme stood
+    for (const Label &l : labels) {
+        auto end = std::find_if(runEnds.begin(), runEnds.end(), [&](const auto &r) { return r.first == l.kind; });
+        const auto same =
+            std::find_if(merged.rbegin(), merged.rend(), [&](const Label &m) { return m.kind == l.kind; });
+        const bool close = l.kind != 4 && end != runEnds.end() && same != merged.rend() &&
+                           std::fabs(l.along - end->second) < std::max(labelWidth(*same), labelWidth(l));
+        if (end == runEnds.end())
+            runEnds.emplace_back(l.kind, l.along);
+        else
+            end->second = l.along;
+        if (close) {
+            if (std::fabs(l.value) > std::fabs(same->value))
+                *same = l;
+            continue;
+        }
+        merged.push_back(l);
+    }
+    labels = std::move(merged);
     std::stable_sort(labels.begin(), labels.end(), [](const Label &a, const Label &b) { return a.along < b.along; });
     // The points' positions along the axis, and whether they ascend with finite values (a line without NaN, as
     // sorted above).

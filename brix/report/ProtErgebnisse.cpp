@@ -28,13 +28,12 @@ namespace {
 // blanks are as wide as the decimals), so that it reads as part of the column, however wide the column is.
 constexpr const char *kKeinWert = "-\\~\\~";
 
-// A reaction cell: the value, or the dash where there is none. A value below the printed rounding, or a
-// force below the solver's precision beside the row's largest force (1e-4 of it), prints as 0.00 without a
-// sign.
-std::string Zelle(double v, double grenze = 0.0) {
+// A reaction cell: the value, or the dash where there is none. A value below the printed rounding prints as 0.00
+// without a sign.
+std::string Zelle(double v) {
     if (!(std::fabs(v) > 0.001))
         return kKeinWert;
-    return plat::Format("%10.2lf", {std::fabs(v) < std::max(0.005, grenze) ? 0.0 : v});
+    return plat::Format("%10.2lf", {std::fabs(v) < 0.005 ? 0.0 : v});
 }
 
 } // namespace
@@ -85,26 +84,10 @@ int C1StabAusgabe::ProtAufl() {
                     breite = in.breite.at(static_cast<size_t>(i));
                     break;
                 }
-            // An action's force below the solver's precision beside its larger force (1e-4 of it) prints as 0.00:
-            // it is no force, and the extremes leave it out too, so that the printed rows add up.
-            auto rauschenDerEinwirkungen = [&](int c, bool groesst) {
-                double summe = 0.0;
-                for (int k = 1; k <= nEinw; ++k) {
-                    if (!q.EinwirkungBenutzt(k))
-                        continue;
-                    double betrag[2];
-                    for (int j = 0; j < 2; ++j)
-                        betrag[j] = std::fabs(EnvelopeExtreme(q.CalcAuflagerEinw(iKnot, k, 8 + j, true),
-                                                              q.CalcAuflagerEinw(iKnot, k, 8 + j, false)));
-                    const double v = OhneStartwert(q.CalcAuflagerEinw(iKnot, k, 8 + c, groesst));
-                    if (std::fabs(v) < 1e-4 * std::max(betrag[0], betrag[1]))
-                        summe += v;
-                }
-                return summe;
-            };
             auto zeile = [&](Zeile art, int k) {
-                double w[5];              // Ay, Az, Mx, My, Mz
-                bool nurRauschen[2] = {}; // the extreme is the actions' forces below the precision alone: 0.00
+                // The values the document holds and exports, the permanent part and every small force included,
+                // so that the action rows add up to the extremes as printed.
+                double w[5]; // Ay, Az, Mx, My, Mz
                 for (int c = 0; c < 5; ++c) {
                     if (art == kMaxDesign || art == kMinDesign) {
                         w[c] = q.AuflagerDesign(iKnot, art == kMaxDesign ? 1 : 2, 8 + c);
@@ -112,25 +95,19 @@ int C1StabAusgabe::ProtAufl() {
                         const int code = art == kEinwirkung ? k : art == kMaximal ? -1 : -2;
                         w[c] = EnvelopeExtreme(q.CalcAuflagerEinw(iKnot, code, 8 + c, true),
                                                q.CalcAuflagerEinw(iKnot, code, 8 + c, false));
-                        if (art != kEinwirkung && c < 2) {
-                            const double ohne = w[c] - rauschenDerEinwirkungen(c, art == kMaximal);
-                            nurRauschen[c] = std::fabs(w[c]) > 0.001 && !(std::fabs(ohne) > 0.001);
-                            w[c] = nurRauschen[c] ? 0.0 : ohne;
-                        }
                     }
                 }
                 std::string zellen[6];
-                const double rauschen = 1e-4 * std::max(std::fabs(w[0]), std::fabs(w[1]));
                 if (jeMeter) {
-                    zellen[0] = nurRauschen[0] ? "0.00" : Zelle(w[0] / e);
-                    zellen[1] = nurRauschen[1] ? "0.00" : Zelle(w[1] / e);
+                    zellen[0] = Zelle(w[0] / e);
+                    zellen[1] = Zelle(w[1] / e);
                     zellen[2] = kKeinWert;
                     zellen[3] = Zelle(w[3] / e);
                     zellen[4] = Zelle(w[4] / e);
                     zellen[5] = kKeinWert;
                 } else {
                     for (int c = 0; c < 5; ++c)
-                        zellen[c] = c < 2 && nurRauschen[c] ? "0.00" : Zelle(w[c], c < 2 ? rauschen : 0.0);
+                        zellen[c] = Zelle(w[c]);
                     // Each row: its own reaction Az on the support's width times the section's width.
                     const double pressung = w[1] > 0.0 && b > 0.0 && breite > 0.0 ? w[1] * 10.0 / (breite * b) : 0.0;
                     zellen[5] = Zelle(pressung);

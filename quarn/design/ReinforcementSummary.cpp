@@ -132,7 +132,10 @@ void SummariseSpan(int s, const SpanBending &span) {
 
 void ReinforcementTable() {
     const auto &st = blk::STEUERUNG;
-    const bool table = st.PROTERFAS == 2 && DesignReportOn();
+    // The steel line draws the resulting steel: where it is drawn, the table that prints that steel goes with it,
+    // so that every value of the line stands in a table.
+    const bool rows = st.PROTERFAS == 2 || (st.PROTERFAS == 1 && blk::NACHWEISE.PLOTBIEGE != 0);
+    const bool table = rows && DesignReportOn();
     if (table) {
         DesignLoadBlock(kTable, 4);
         DesignLine(320, {});
@@ -149,7 +152,7 @@ void ReinforcementTable() {
             rec.asResOben = resO;
             rec.asResUnten = resU;
             const bool row = rec.x <= 0.001f || rec.x > l - 0.001f || rec.kenn[1] == '1';
-            if (st.PROTERFAS == 2 && row) {
+            if (rows && row) {
                 NotePrinted(PrintedQuantity::SteelTop, resO, SpanPlace(s, rec.x));
                 NotePrinted(PrintedQuantity::SteelBottom, resU, SpanPlace(s, rec.x));
             }

@@ -101,7 +101,7 @@ Curve CurveOf(int kind) {
         return {"Biegebewehrung", "erf. Biegebewehrung", "cm²", 7.0f, 1, steel, 1};
     case 7:
         return {"Schubbewehrung",
-                "erf. Schubbewehrung, incl. evtl. Schubfugennachweis",
+                "erf. Schubbewehrung, inkl. evtl. Schubfugennachweis",
                 "cm²/m",
                 4.0f,
                 0,

@@ -36,6 +36,17 @@ KestOutcome RunKestProgram(const KestLaunch &launch, const std::string &scratchF
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
             _exit(126);
+        if (launch.readerGoneOut || launch.readerGoneErr) {
+            // As `kest ... | head -1` after head has ended: the pipe's read end is closed before kest writes.
+            int ends[2];
+            if (pipe(ends) != 0)
+                _exit(126);
+            close(ends[0]);
+            if ((launch.readerGoneOut && dup2(ends[1], 1) < 0) || (launch.readerGoneErr && dup2(ends[1], 2) < 0))
+                _exit(126);
+            close(ends[1]);
+            signal(SIGPIPE, SIG_DFL);
+        }
         for (const auto &[key, value] : launch.env) {
             if (value.empty())
                 unsetenv(key.c_str());

@@ -154,11 +154,12 @@ TEST_F(KestProgram, ASuccessfulRunEndsWithDocumentReportAndResults) {
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, "document: " + doc + "\nreport: " + docs + "/pos 1.rtf\n" +
                                "results: My extremal = -120.00 kNm; As max = 6.28 cm\xC2\xB2\n");
-        // Saved elsewhere: that file is named.
+        // Saved elsewhere: that file is named, and the report beside it.
         const KestOutcome other = Kest({module, doc, "-o", docs + "/aus.xml"});
         ASSERT_EQ(other.status, 0) << other.err;
-        EXPECT_EQ(other.out.rfind("document: " + docs + "/aus.xml\nreport: " + docs + "/pos 1.rtf\n", 0), 0u)
+        EXPECT_EQ(other.out.rfind("document: " + docs + "/aus.xml\nreport: " + docs + "/aus.rtf\n", 0), 0u)
             << other.out;
+        std::filesystem::remove(docs + "/aus.rtf");
         const KestOutcome quiet = Kest({module, doc, "--quiet"});
         ASSERT_EQ(quiet.status, 0) << quiet.err;
         EXPECT_EQ(quiet.out, "");
@@ -291,6 +292,66 @@ TEST_F(KestProgram, OutputOptionLeavesTheInputAsItWas) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadBytes(doc), before);
     EXPECT_EQ(Result(docs + "/out.xml")["entry"], "BRIX_Calc");
+}
+
+// With -o into another folder the report lands beside the saved document under its name, and the input's folder
+// gets nothing: a document with results always has the report of its run beside it. The modules are told the
+// saved file's name as the position's.
+TEST_F(KestProgram, OutputElsewhereTakesItsReportWithIt) {
+    const std::string other = root + "/other";
+    std::filesystem::create_directory(other);
+    for (const char *module : {"brix", "quarn"}) {
+        SCOPED_TRACE(module);
+        const std::string doc = WriteDocument("report=\"Bericht\" ask=\"File/dpf;File/f;Projekt\"", "pos.xml");
+        const std::string before = ReadBytes(doc);
+        const KestOutcome run = Kest({module, doc, "-o", other + "/ergebnis.xml"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(ReadBytes(doc), before);
+        EXPECT_EQ(Entries(docs), std::vector<std::string>{"pos.xml"});
+        EXPECT_EQ(Entries(other), (std::vector<std::string>{"ergebnis.rtf", "ergebnis.xml"}));
+        EXPECT_NE(ReadBytes(other + "/ergebnis.rtf").find("Bericht\\par"), std::string::npos);
+        EXPECT_EQ(run.out.rfind("document: " + other + "/ergebnis.xml\nreport: " + other + "/ergebnis.rtf\n", 0), 0u)
+            << run.out;
+        auto result = Result(other + "/ergebnis.xml");
+        EXPECT_EQ(result["answer File/dpf"], other + "/ergebnis");
+        EXPECT_EQ(result["answer File/f"], "ergebnis");
+        EXPECT_EQ(result["answer Projekt"], other);
+        EXPECT_TRUE(Entries(tmp).empty());
+        std::filesystem::remove(other + "/ergebnis.rtf");
+        std::filesystem::remove(other + "/ergebnis.xml");
+    }
+}
+
+// A reader of kest's output that goes away (`kest ... | head -1`) is no failure of the run: the results are saved,
+// the work folder goes and the status is the run's own, whether stdout, stderr or both lost their reader.
+TEST_F(KestProgram, AReaderThatWentAwayIsNoFailure) {
+    struct Case {
+        bool out;
+        bool err;
+        const char *module;
+    };
+    const Case cases[] = {{true, false, "brix"}, {false, true, "quarn"}, {true, true, "brix"}, {true, true, "quarn"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.module) + (c.out ? " stdout" : "") + (c.err ? " stderr" : ""));
+        const std::string doc = WriteDocument(
+            "report=\"Bericht\" workFile=\"w.tmp\" summary=\"As max = 6.28 cm\" message=\"Hinweis\" flags=\"64\"");
+        KestLaunch launch;
+        launch.readerGoneOut = c.out;
+        launch.readerGoneErr = c.err;
+        const KestOutcome run = Kest({c.module, doc}, launch);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Result(doc)["entry"], c.module == std::string("brix") ? "BRIX_Calc" : "QUARN_Calc");
+        EXPECT_EQ(Entries(docs), (std::vector<std::string>{"pos.rtf", "pos.xml"}));
+        EXPECT_TRUE(Entries(tmp).empty());
+        std::filesystem::remove(docs + "/pos.rtf");
+    }
+    // A run that fails keeps its own status though nobody reads its message.
+    const std::string failed = WriteDocument("message=\"Fehler\" flags=\"16\"", "pos.xml");
+    KestLaunch launch;
+    launch.readerGoneOut = true;
+    launch.readerGoneErr = true;
+    EXPECT_EQ(Kest({"brix", failed}, launch).status, 1);
+    EXPECT_TRUE(Entries(tmp).empty());
 }
 
 TEST_F(KestProgram, RelativeDocumentPathsAreResolvedBeforeTheModuleRuns) {

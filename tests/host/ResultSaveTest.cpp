@@ -236,6 +236,23 @@ TEST_F(ResultSave, TemporariesOfAKilledRunAreRemovedByTheNextRun) {
     for (const std::string &name : left)
         EXPECT_TRUE(Contains(next.err, docs + "/" + name)) << next.err;
     EXPECT_EQ(Entries(docs), (std::vector<std::string>{"pos.rtf", "pos.xml"}));
+
+    // With -o into another folder the report and its temporaries are there, and the next run looks there.
+    const std::string other = root + "/other";
+    fs::create_directory(other);
+    reached = false;
+    const std::vector<std::string> args = {"brix", doc, "-o", other + "/aus.xml", "--quiet"};
+    const KestOutcome killedElsewhere = Kest(args, Paused([](int pid) { ::kill(pid, SIGKILL); }, &reached));
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(killedElsewhere.status, -1);
+    const std::vector<std::string> leftElsewhere = Others(other, {});
+    ASSERT_EQ(leftElsewhere.size(), 2u);
+    const KestOutcome nextElsewhere = Kest(args);
+    EXPECT_EQ(nextElsewhere.status, 0) << nextElsewhere.err;
+    for (const std::string &name : leftElsewhere)
+        EXPECT_TRUE(Contains(nextElsewhere.err, other + "/" + name)) << nextElsewhere.err;
+    EXPECT_EQ(Entries(other), (std::vector<std::string>{"aus.rtf", "aus.xml"}));
+    EXPECT_EQ(Entries(docs), (std::vector<std::string>{"pos.rtf", "pos.xml"}));
 }
 
 // Only temporaries of the run's own files and naming go: those of a process that no longer exists, or older than

@@ -46,6 +46,10 @@ TEST_F(RunFiles, NamesThatWouldReplaceTheDocumentAreRefused) {
         {"brix", "pos.xml", {"-o", "OUT/pos.rtf"}, "would replace the output"},
         {"quarn", "pos.xml", {"-o", "OUT/pos.rtf"}, "would replace the output"},
         {"brix", "pos.xml", {"-o", "OUT/missing/out.xml"}, "does not exist"},
+        // The report and the work file go beside the -o file, under its name.
+        {"brix", "pos.rtf", {"-o", "OUT/pos.xml"}, "the report "},
+        {"quarn", "pos.rtf", {"-o", "OUT/pos"}, "the report "},
+        {"brix", "pos.sus", {"-o", "OUT/pos.xml"}, "the work file "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.module) + " " + c.name);
@@ -107,7 +111,7 @@ TEST_F(RunFiles, AnOutputThatIsNoRegularFileIsRefused) {
 
 // A report that cannot be written is known before the run: read-only, a folder or a named pipe of its name, or a
 // folder where no file can be made. The run is refused with status 2 and nothing is written; the pipe is never
-// opened, so the run does not wait on it.
+// opened, so the run does not wait on it. With -o the report is the one beside the output, and the same holds there.
 TEST_F(RunFiles, AReportThatCannotBeWrittenIsRefusedBeforeTheRun) {
     struct Case {
         const char *name;
@@ -118,32 +122,42 @@ TEST_F(RunFiles, AReportThatCannotBeWrittenIsRefusedBeforeTheRun) {
                           {"folder", "quarn", "is not a regular file but a folder"},
                           {"pipe", "brix", "is not a regular file but a named pipe"},
                           {"pipe", "quarn", "is not a regular file but a named pipe"}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " " + c.module);
-        const std::string doc = WriteDocument("report=\"Bericht\" workFile=\"w.tmp\"");
-        const std::string before = ReadBytes(doc);
-        const std::string report = docs + "/pos.rtf";
-        if (std::string(c.name) == "folder") {
-            fs::create_directory(report);
-        } else if (std::string(c.name) == "pipe") {
-            ASSERT_EQ(mkfifo(report.c_str(), 0644), 0);
-        } else {
-            WriteBytes(report, "alter Bericht");
-            fs::permissions(report, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string other = root + "/other";
+    fs::create_directory(other);
+    for (const bool elsewhere : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + c.module + (elsewhere ? " -o" : ""));
+            const std::string doc = WriteDocument("report=\"Bericht\" workFile=\"w.tmp\"");
+            const std::string before = ReadBytes(doc);
+            const std::string folder = elsewhere ? other : docs;
+            const std::string report = folder + "/pos.rtf";
+            if (std::string(c.name) == "folder") {
+                fs::create_directory(report);
+            } else if (std::string(c.name) == "pipe") {
+                ASSERT_EQ(mkfifo(report.c_str(), 0644), 0);
+            } else {
+                WriteBytes(report, "alter Bericht");
+                fs::permissions(report, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            }
+            std::vector<std::string> args = {c.module, doc, "--quiet"};
+            if (elsewhere)
+                args.insert(args.end(), {"-o", other + "/pos.xml"});
+            const KestOutcome run = Kest(args);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_TRUE(
+                Contains(run.err, "kest: cannot write the report " + report + ": " + c.why + "; nothing was written"))
+                << run.err;
+            EXPECT_EQ(ReadBytes(doc), before);
+            if (std::string(c.name) == "read-only") {
+                EXPECT_EQ(ReadBytes(report), "alter Bericht");
+            }
+            const std::vector<std::string> left =
+                elsewhere ? std::vector<std::string>{"pos.rtf"} : std::vector<std::string>{"pos.rtf", "pos.xml"};
+            EXPECT_EQ(Entries(folder), left);
+            EXPECT_TRUE(Entries(tmp).empty());
+            fs::permissions(report, fs::perms::owner_all);
+            fs::remove(report);
         }
-        const KestOutcome run = Kest({c.module, doc, "--quiet"});
-        EXPECT_EQ(run.status, 2);
-        EXPECT_TRUE(
-            Contains(run.err, "kest: cannot write the report " + report + ": " + c.why + "; nothing was written"))
-            << run.err;
-        EXPECT_EQ(ReadBytes(doc), before);
-        if (std::string(c.name) == "read-only") {
-            EXPECT_EQ(ReadBytes(report), "alter Bericht");
-        }
-        EXPECT_EQ(Entries(docs), (std::vector<std::string>{"pos.rtf", "pos.xml"}));
-        EXPECT_TRUE(Entries(tmp).empty());
-        fs::permissions(report, fs::perms::owner_all);
-        fs::remove(report);
     }
 }
 
@@ -229,8 +243,12 @@ TEST_F(RunFiles, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode) {
         struct stat out {
         }, report{};
         ASSERT_EQ(::stat((docs + "/out.xml").c_str(), &out), 0);
-        ASSERT_EQ(::stat((docs + "/pos.rtf").c_str(), &report), 0);
+        ASSERT_EQ(::stat((docs + "/out.rtf").c_str(), &report), 0);
         EXPECT_EQ(out.st_mode & 0777, 0640u);
+        EXPECT_EQ(report.st_mode & 0777, 0640u);
+        fs::remove(docs + "/out.rtf");
+        ASSERT_EQ(Kest({module, doc, "--quiet"}, launch).status, 0);
+        ASSERT_EQ(::stat((docs + "/pos.rtf").c_str(), &report), 0);
         EXPECT_EQ(report.st_mode & 0777, 0640u);
         fs::permissions(docs + "/pos.rtf", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
         launch.umask = 077;

@@ -252,16 +252,16 @@ TEST_F(DiagramTest, TwoSpanShear) {
 }
 
 TEST_F(DiagramTest, OneNumberOfDecimalsPerPicture) {
-    // Shear of two spans of 5 m: 86.87 at A, -132.24 left and 114.31 right of B, -56.06 at C. The largest value,
-    // above 100, is written with one decimal; every label of the picture takes that one.
+    // Shear of two spans of 5 m: 86.87 at A, -132.24 left and 114.31 right of B, -56.06 at C. Every label has the
+    // two decimals of the tables, however large the picture's values.
     Beam({0.0, 5.0, 10.0});
     Line(
         1, 10.0, [](double x) { return 86.87 - (86.87 + 132.24) * x / 5.0; }, true, 5.0,
         [](double x) { return 114.31 - (114.31 + 56.06) * (x - 5.0) / 5.0; });
     const Diagram d = Draw("diagram_decimals", 1, 0, 1, 0, 3, 0, 1);
     ExpectReadable(d, "diagram_decimals");
-    EXPECT_EQ(d.TextList(), (std::vector<std::string>{"86.9", "114.3", "-132.2", "-56.1"}));
-    // Of two lines drawn together, the larger one sets the decimals of both.
+    EXPECT_EQ(d.TextList(), (std::vector<std::string>{"86.87", "114.31", "-132.24", "-56.06"}));
+    // Two lines drawn together: the same rule for both.
     Beam({0.0, 5.0, 10.0});
     PlotT_SetZ(1, 0.0f, 8.5f);
     PlotT_SetZ(1, 9.6f, 8.5f);
@@ -269,7 +269,7 @@ TEST_F(DiagramTest, OneNumberOfDecimalsPerPicture) {
     PlotT_SetZ(2, 9.6f, -120.0f);
     const Diagram two = Draw("diagram_decimals_two_lines", 1, 1, 1, 1, 1, 2, 1);
     ExpectReadable(two, "diagram_decimals_two_lines");
-    EXPECT_TRUE(two.Find("8.5") && two.Find("-120.0"));
+    EXPECT_TRUE(two.Find("8.50") && two.Find("-120.00"));
 }
 
 TEST_F(DiagramTest, EnvelopeOfTwoLinesAndItsCurveElement) {
@@ -511,9 +511,9 @@ double EndMoment(double x) {
 }
 
 const SymbolCase kSymbolCases[] = {
-    {"diagram_symbol_left_end", 0, 0, EndMoment, {"32.0", "-364.0", "59.4"}},
+    {"diagram_symbol_left_end", 0, 0, EndMoment, {"32.00", "-364.00", "59.40"}},
     // The same mirrored: the label at C ends at the beam end, over C's symbol.
-    {"diagram_symbol_right_end", 0, 0, [](double x) { return EndMoment(10.0 - x); }, {"59.4", "-364.0", "32.0"}},
+    {"diagram_symbol_right_end", 0, 0, [](double x) { return EndMoment(10.0 - x); }, {"59.40", "-364.00", "32.00"}},
     // Clamped at A (its symbol left of the axis end, across it), a small hogging moment of -4 there. Span 1:
     // M = -4 (1 - t) - 60 t + 160 t (1 - t), largest at t = 0.325, 12.90; span 2: M = -60 (1 - t) + 150 t (1 - t),
     // largest at t = 0.7, 13.50.
@@ -632,8 +632,8 @@ TEST_F(DiagramTest, LabelTextsAndNearbyMaxima) {
     const struct {
         double v;
         const char *text;
-    } cases[] = {{1000.0, "1000"},   {999.99, "1000.0"}, {5.0, "5.00"},     {0.5, "0.50"},       {0.00005, "0.00"},
-                 {-31.25, "-31.25"}, {0.05, "0.050"},    {0.005, "0.0050"}, {0.0005, "0.00050"}, {250.0, "250.0"}};
+    } cases[] = {{1000.0, "1000.00"}, {999.99, "999.99"}, {5.0, "5.00"},     {0.5, "0.50"},       {0.00005, "0.00"},
+                 {-31.25, "-31.25"},  {0.05, "0.050"},    {0.005, "0.0050"}, {0.0005, "0.00050"}, {250.0, "250.00"}};
     for (const auto &c : cases)
         EXPECT_EQ(zlinie_label(c.v), c.text) << c.v;
     // Maxima two points apart give one label (the larger), three apart two.
@@ -646,6 +646,31 @@ TEST_F(DiagramTest, LabelTextsAndNearbyMaxima) {
     for (int i = 0; i < 6; ++i)
         PlotT_SetZ(1, static_cast<float>(i), static_cast<float>(three[i]));
     EXPECT_EQ(Draw("diagram_maxima_three", 1, 0, 1, 0, 1, 0, 1).TextList(), (std::vector<std::string>{"5.00", "6.00"}));
+}
+
+// One peak of a smooth curve gets one label, however densely its points lie: a parabola over 10 m drawn with 1001
+// points whose top holds two maxima 0.05 m apart (53.08 and 53.04, five points between them, a millimetre of the
+// picture), and the same in its valley (-20.22 and -20.19). Two peaks a label's width apart keep their labels.
+TEST_F(DiagramTest, CloseExtremesOfOneCurveMergeIntoTheLarger) {
+    Beam({0.0, 10.0});
+    for (int i = 0; i <= 1000; ++i) {
+        const double x = 0.01 * i;
+        const double z = i <= 500  ? 53.08 - 0.04 * (x - 5.0) * (x - 5.0)
+                         : i < 505 ? 53.0
+                                   : 53.04 - 0.04 * (x - 5.05) * (x - 5.05);
+        PlotT_SetZ(1, static_cast<float>(x), static_cast<float>(z));
+        PlotT_SetZ(2, static_cast<float>(x), static_cast<float>(-z * 20.22 / 53.08));
+    }
+    std::vector<std::string> labels = Draw("diagram_close_extremes", 1, 1, 1, 1, 1, 2, 1).TextList();
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, (std::vector<std::string>{"-20.22", "53.08"}));
+    // Peaks 2 m apart (at 0, 2, 4, 6, 8 and 10 m) keep a label each.
+    Beam({0.0, 10.0});
+    for (int i = 0; i <= 1000; ++i) {
+        const double x = 0.01 * i;
+        PlotT_SetZ(1, static_cast<float>(x), static_cast<float>(40.0 + 10.0 * std::cos(M_PI * (x - 4.0))));
+    }
+    EXPECT_EQ(Draw("diagram_two_peaks", 1, 0, 1, 0, 1, 0, 1).TextList().size(), 6u);
 }
 
 } // namespace

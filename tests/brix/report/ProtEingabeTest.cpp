@@ -97,7 +97,7 @@ TEST_F(ProtEingabeTest, CombinationRulesOneRowPerActionAndTheirKind) {
     EXPECT_EQ(z[1], (Zeile{"1", "Eigenlasten", "1", "1.35", "1.00", "1.00", "", "Tragfähigkeit"}));
     EXPECT_EQ(z[2], (Zeile{"", "Nutzlast", "2", "1.50", "0.00", "1.00", "", "Tragfähigkeit"}));
     EXPECT_EQ(z[3], (Zeile{"", "Wind, Alternativgruppe 2", "3", "1.50", "0.00", "0.60", "", "Tragfähigkeit"}));
-    EXPECT_EQ(z[4], (Zeile{"3", "Nutzlast", "2", "1.00", "0.00", "1.00", "", "Tragfähigkeit incl. Unfalllast"}));
+    EXPECT_EQ(z[4], (Zeile{"3", "Nutzlast", "2", "1.00", "0.00", "1.00", "", "Tragfähigkeit inkl. Unfalllast"}));
     EXPECT_EQ(z[5], (Zeile{"4", "Eigenlasten", "1", "1.00", "1.00", "1.00", "", "Gebrauchsfähigkeit"}));
     EXPECT_EQ(z[6], (Zeile{"", "Nutzlast", "2", "1.00", "0.00", "0.30", "", "Gebrauchsfähigkeit"}));
 }

@@ -287,12 +287,12 @@ TEST_F(ProtErgebnisseTest, UnusedFirstActionStillLettersTheSupport) {
 }
 
 TEST_F(ProtErgebnisseTest, ReactionBelowTheRoundingPrintsZeroWithoutSign) {
-    // A pure z action: the solver leaves Ay = −0.006 kN beside Az = 100 kN (6e-5 of it, below its precision of
-    // 1e-4): printed 0.00. −0.004 rounds to zero anywhere; a real −0.25 or −0.02 kN stays.
+    // −0.004 kN rounds to zero and prints without a sign; a small force the solver leaves beside a large one
+    // (Ay = −0.006 kN beside Az = 100 kN) is a value the document holds and exports, and prints as it rounds.
     const struct {
         double ay, az;
         const char *zelle;
-    } faelle[] = {{-0.006, 100.0, "0.00"}, {-0.004, 1.0, "0.00"}, {-0.25, 42.83, "-0.25"}, {-0.02, 1.0, "-0.02"}};
+    } faelle[] = {{-0.006, 100.0, "-0.01"}, {-0.004, 1.0, "0.00"}, {-0.25, 42.83, "-0.25"}, {-0.02, 1.0, "-0.02"}};
     for (const auto &fall : faelle) {
         ErgebnisFake f = ZweifeldErgebnis();
         f.Setze(1, 1, 8, fall.ay);
@@ -303,26 +303,29 @@ TEST_F(ProtErgebnisseTest, ReactionBelowTheRoundingPrintsZeroWithoutSign) {
     }
 }
 
-TEST_F(ProtErgebnisseTest, ExtremesAddUpAsTheActionRowsPrint) {
-    // Support B: action 1 leaves Ay = -0.0107 kN beside Az = 121.52 kN (below the solver's precision, printed 0.00),
-    // action 2 gives Ay = 18.22 kN. The printed rows add up: maximal 0.00 + 18.22 = 18.22, minimal 0.00. A force
-    // above the precision stays in the sums: -0.25 + 18.22 = 17.97.
+TEST_F(ProtErgebnisseTest, ExtremesAreTheHeldValuesAndTheActionRowsAddUpToThem) {
+    // Support B of the rotated two-span beam: action 1 leaves Ay = −0.0107 kN beside Az = 121.52 kN, action 2 gives
+    // Ay between −0.0054 and 18.2285 kN; the document holds and exports the extremes −0.0107 + 18.2285 = 18.2178 and
+    // −0.0107 − 0.0054 = −0.0161. Printed: −0.01, 18.23, maximal 18.22 (= −0.01 + 18.23), minimal −0.02. A force well
+    // above the rounding: −0.25 + 18.2285 = 17.98.
     const struct {
         double ay1;
         const char *einwirkung, *maximal, *minimal;
-    } faelle[] = {{-0.0107, "0.00", "18.22", "0.00"}, {-0.25, "-0.25", "17.97", "-0.25"}};
+    } faelle[] = {{-0.0107, "-0.01", "18.22", "-0.02"}, {-0.25, "-0.25", "17.98", "-0.26"}};
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.ay1);
         ErgebnisFake f = ZweifeldErgebnis();
         f.Setze(2, 1, 8, fall.ay1);
-        f.werte[{2, 2, 8, true}] = 18.22;
-        f.werte[{2, 2, 8, false}] = 0.0;
-        f.Setze(2, -1, 8, fall.ay1 + 18.22);
-        f.Setze(2, -2, 8, fall.ay1);
+        f.werte[{2, 2, 8, true}] = 18.2285;
+        f.werte[{2, 2, 8, false}] = -0.0054;
+        f.werte[{2, -1, 8, true}] = fall.ay1 + 18.2285;
+        f.werte[{2, -1, 8, false}] = fall.ay1 + 18.2285;
+        f.werte[{2, -2, 8, true}] = fall.ay1 - 0.0054;
+        f.werte[{2, -2, 8, false}] = fall.ay1 - 0.0054;
         const auto z = Auflagerzeilen("EX", kQuer, f);
         ASSERT_EQ(z.size(), 1u + 3 * 4);
         EXPECT_EQ(z[5][1] + "|" + z[5][2], std::string("Einwirkung  1|") + fall.einwirkung);
-        EXPECT_EQ(z[6][2], "18.22");
+        EXPECT_EQ(z[6][2], "18.23");
         EXPECT_EQ(z[7][1] + "|" + z[7][2], std::string("maximal|") + fall.maximal);
         EXPECT_EQ(z[8][1] + "|" + z[8][2], std::string("minimal|") + fall.minimal);
     }

@@ -76,6 +76,7 @@ std::vector<Example> Examples() {
           u8"Querkraftverlauf [kN]",
           u8"Auflagerkräfte",
           u8"Tragfähigkeit (DIN 1045-1)",
+          u8"Längsbewehrung As [cm²]",
           u8"Schubbemessung",
           u8"Biegebewehrungslinie [cm²]",
           u8"Schubbewehrungslinie [cm²/m]",
@@ -107,6 +108,7 @@ std::vector<Example> Examples() {
           u8"Auflagermomente",
           u8"Torsionsauflagermomente",
           u8"Tragfähigkeit (DIN EN 1992-1-1)",
+          u8"Längsbewehrung As [cm²]",
           u8"Statisch konstruktiver Brandschutz, Tabellen der DIN 4102-22",
           u8"Schubbemessung",
           u8"Ermüdungsnachweis",
@@ -137,6 +139,7 @@ std::vector<Example> Examples() {
           u8"Querkraftverlauf [kN]",
           u8"Auflagerkräfte",
           u8"Tragfähigkeit (DIN 1045-1)",
+          u8"Längsbewehrung As [cm²]",
           u8"Schubbemessung",
           u8"Biegebewehrungslinie [cm²]",
           u8"Schubbewehrungslinie [cm²/m]",
@@ -168,6 +171,7 @@ std::vector<Example> Examples() {
           u8"Querkraftverlauf [kN]",
           u8"Auflagerkräfte",
           u8"Tragfähigkeit (SIA 262)",
+          u8"Längsbewehrung As [cm²]",
           u8"Schubbemessung",
           u8"Schubfugen-Nachweis",
           u8"Biegebewehrungslinie [cm²]",
@@ -450,6 +454,87 @@ TEST_F(QuarnReportE2e, JedesBeispielGibtEinenVollstaendigenBericht) {
     }
 }
 
+namespace {
+
+// The numbers a picture writes: its texts that read as a decimal number.
+std::vector<std::string> Numbers(const quarntest::PlotPicture &picture) {
+    std::vector<std::string> numbers;
+    for (const plottest::TextBox &t : picture.texts)
+        if (std::regex_match(t.text, std::regex(R"(-?[0-9]+\.[0-9]+)")))
+            numbers.push_back(t.text);
+    return numbers;
+}
+
+// Whether the text prints the number as a word of its own, to its own decimals or to fewer (a table of one
+// decimal prints 16.52 as 16.5).
+bool HasNumber(const std::string &text, const std::string &number) {
+    const double value = std::stod(number);
+    const std::regex word(R"((^|[\s|])(-?[0-9]+\.([0-9]+))(?=[\s|]|$))");
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), word); m != std::sregex_iterator(); ++m) {
+        const std::string digits = (*m)[3];
+        if (digits.size() > number.size() - number.find('.') - 1)
+            continue;
+        const double half = 0.5 * std::pow(10.0, -static_cast<double>(digits.size()));
+        if (std::fabs(std::stod((*m)[2]) - value) <= half + 1e-9)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Every value the steel line and the moment diagram label is a value a table of the same report prints: the line of
+// the flexural steel draws the resulting steel (assembly, ductility and minimum steel included), and the table of the
+// longitudinal steel prints it wherever the line is drawn (the car park's plateau of 5.61 cm² over B and C, its
+// assembly steel). Not yet: the three-span example's line draws the steel its fatigue check raised at design points
+// between the places the fatigue table prints (5.13, 5.28 and 9.48 cm²); they are listed, so that any other label
+// without a table fails.
+TEST_F(QuarnReportE2e, BildbeschriftungenStehenInEinerTabelle) {
+    for (const Example &e : Examples()) {
+        SCOPED_TRACE(e.file);
+        const fs::path doc = Copy(kExamples / e.file);
+        ASSERT_EQ(Run(doc).status, 0);
+        const std::string rtf = Read(fs::path(doc).replace_extension(".rtf"));
+        const std::string text = plat::Cp1252ToUtf8(rtfcheck::PlainText(rtf));
+        const auto pictures = emftest::RtfPictures(rtf);
+        // The caption each picture follows in the report: the last picture title before its group.
+        const std::vector<std::string> captions = {"Momentenverlauf [kNm]", "Biegebewehrungslinie [cm\\'b2]"};
+        size_t at = 0;
+        int checked = 0;
+        std::vector<std::string> missing;
+        for (size_t k = 0; k < pictures.size(); ++k) {
+            const size_t pict = rtf.find("{\\pict", at);
+            ASSERT_NE(pict, std::string::npos);
+            at = pict + 1;
+            size_t best = std::string::npos;
+            std::string caption;
+            for (const char *c : {"Momentenverlauf [kNm]", "Querkraftverlauf [kN]", "Biegebewehrungslinie [cm\\'b2]",
+                                  "Schubbewehrungslinie", "Verformungsverlauf", "System und Belastungen",
+                                  "Torsions-Momentenverlauf", "Flanschschub", "Querschnitt"}) {
+                const size_t p = rtf.rfind(c, pict);
+                if (p != std::string::npos && (best == std::string::npos || p > best)) {
+                    best = p;
+                    caption = c;
+                }
+            }
+            if (std::find(captions.begin(), captions.end(), caption) == captions.end())
+                continue;
+            const quarntest::PlotPicture picture =
+                quarntest::Picture(pictures[k], fs::path(e.file).stem().string() + "-label-" + std::to_string(k + 1));
+            for (const std::string &number : Numbers(picture)) {
+                if (!HasNumber(text, number))
+                    missing.push_back(number);
+                ++checked;
+            }
+        }
+        EXPECT_GE(checked, 4) << "the labels of the moment and the steel picture";
+        const std::vector<std::string> known = std::string(e.file) == "dreifeldtraeger_kragarm.xml"
+                                                   ? std::vector<std::string>{"5.28", "5.13", "9.48"}
+                                                   : std::vector<std::string>{};
+        EXPECT_EQ(missing, known) << "labels that stand in no table";
+    }
+}
+
 TEST_F(QuarnReportE2e, OhneBerichtDieselbenErgebnisse) {
     for (const Example &e : Examples()) {
         const fs::path doc = Copy(kExamples / e.file);
@@ -516,8 +601,9 @@ std::string ReportText(const fs::path &doc) {
 // A check that is not satisfied is said in four places: its row carries a footnote with the check, the closing
 // chapter "Nicht eingehaltene Nachweise" has a line per check kind with its first place and the number of places,
 // the short summary repeats that line, and kest warns with it on stderr; the run ends with 0. The three-span beam
-// at B: rare steel stress 471.54 > 0.8 fyk = 400, concrete stresses 18.75 > 0.6 fck = 18 and 16.99 > 0.45 fck =
-// 13.5, limiting diameter 13 < 16 mm (at D 11 mm as well); the alternative groups at B: lim ds 15 < 16 mm.
+// at B: rare steel stress 471.54 > 0.8 fyk = 400, concrete stresses 18.75 > 0.6 fck = 18 and 15.74 > 0.45 fck =
+// 13.5, limiting diameter 15 < 16 mm (at D 12 mm as well); the alternative groups at B: lim ds 12 < 16 mm (in span
+// 1 13 mm as well).
 TEST_F(QuarnReportE2e, NichtEingehalteneNachweiseAnVierStellen) {
     const struct {
         const char *file;
@@ -525,16 +611,17 @@ TEST_F(QuarnReportE2e, NichtEingehalteneNachweiseAnVierStellen) {
     } cases[] = {
         {"dreifeldtraeger_kragarm.xml",
          {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser (nach DIN EN 1992-1-1): zuerst "
-             u8"Stütze B (lim ds = 13 mm < ds = 16 mm), an 2 Stellen"),
+             u8"Stütze B (lim ds = 15 mm < ds = 16 mm), an 2 Stellen"),
           U8(u8"Betondruckspannung (selten) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (18.75 > 18.00 "
              u8"MN/m²), an 1 Stelle"),
           U8(u8"Stahlspannung (selten) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (471.54 > 400.00 "
              u8"MN/m²), an 1 Stelle"),
-          U8(u8"Betondruckspannung (quasi-ständig) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (16.99 > "
+          U8(u8"Betondruckspannung (quasi-ständig) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (15.74 > "
              u8"13.50 MN/m²), an 1 Stelle")}},
         {"zweifeldtraeger_alternativgruppen.xml",
-         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser (nach DIN 1045-1): Stütze B (lim ds = "
-             u8"15 mm < ds = 16 mm), an 1 Stelle")}},
+         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser (nach DIN 1045-1): zuerst Stütze B "
+             u8"(lim "
+             u8"ds = 12 mm < ds = 16 mm), an 2 Stellen")}},
         {"zweifeldtraeger.xml", {}},
     };
     for (const auto &c : cases) {

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -439,15 +441,83 @@ TEST_F(SummaryRowsE2e, VerweigerteBiegebemessungHatIhreZeilen) {
     EXPECT_NE(summary.find("\nBiegebemessung: "), std::string::npos) << summary;
 }
 
+namespace {
+
+// The value an export holds: exports/"Auflager B"/"y-y"/"Extremal"/value varName -> val; none when not exported.
+std::optional<double> Exported(const fs::path &doc, const std::vector<std::string> &folders, const std::string &name) {
+    const int d = ZIREV_OpenDoc(doc.c_str());
+    int h = d > 0 ? ZIREV_FindFirstChild(ZIREV_GetRootElement(d), "exports") : 0;
+    for (const std::string &f : folders)
+        h = h > 0 ? ZIREV_FindFirstChildWithAttr(h, "desc", f.c_str()) : 0;
+    const int v = h > 0 ? ZIREV_FindFirstChildWithAttr(h, "varName", name.c_str()) : 0;
+    std::optional<double> value;
+    if (v > 0)
+        value = ZIREV_GetDouble(v, "val");
+    if (d > 0)
+        ZIREV_CloseDoc(d);
+    return value;
+}
+
+} // namespace
+
+// A support's "maximal" and "minimal" rows print the extremes the document exports for other positions, the
+// permanent part and every small force included: Ay, Az, Mx, My and Mz of every support, as they round.
+TEST_F(SummaryRowsE2e, AuflagerExtremeSindDieExportiertenWerte) {
+    for (const char *file : {"zweifeldtraeger_gedreht.xml", "zweifeldtraeger.xml", "einfeldtraeger_torsion.xml"}) {
+        SCOPED_TRACE(file);
+        ASSERT_FALSE(Check("brix", file, Read(kBrix / file)).empty());
+        const fs::path doc = m_folder / file;
+        const fs::path rtf = fs::path(doc).replace_extension(".rtf");
+        // The columns of the reaction table and the export's direction and name of each.
+        const struct {
+            size_t cell;
+            const char *direction;
+            const char *name;
+        } columns[] = {{2, "y-y", "y"}, {3, "z-z", "z"}, {4, "x-x", "Mx"}, {5, "y-y", "My"}, {6, "z-z", "Mz"}};
+        std::set<std::string> seen;
+        std::string support;
+        int checked = 0;
+        for (const Row &r : Rows(plat::Cp1252ToUtf8(rtfcheck::PlainText(Read(rtf))))) {
+            if (r.cells.size() != 8)
+                continue;
+            // The support's letter stands on its first row, an action's or the maximal one.
+            if (std::regex_match(r.cells[0], std::regex("[A-Z]+")))
+                support = r.cells[0];
+            if (r.cells[1] != "maximal" && r.cells[1] != "minimal")
+                continue;
+            // The first table only: the characteristic values (a second one per metre may follow).
+            if (!seen.insert(support + r.cells[1]).second)
+                continue;
+            const bool max = r.cells[1] == "maximal";
+            for (const auto &c : columns) {
+                const std::string name =
+                    std::string(c.name).size() == 1 ? support + c.name : std::string("M") + support + (c.name + 1);
+                const std::optional<double> v =
+                    Exported(doc, {"Auflager " + support, c.direction, "Extremal"}, (max ? "max" : "min") + name);
+                const std::string printed = r.cells[c.cell];
+                if (!v || std::fabs(*v) <= 0.001) {
+                    EXPECT_TRUE(printed == "-" || printed == "0.00") << support << " " << r.cells[1] << " " << name;
+                    continue;
+                }
+                char text[32];
+                std::snprintf(text, sizeof text, "%.2f", std::fabs(*v) < 0.005 ? 0.0 : *v);
+                EXPECT_EQ(printed, text) << support << " " << r.cells[1] << " " << name << " exported " << *v;
+                ++checked;
+            }
+        }
+        EXPECT_GE(checked, 6) << "the supports' Az at least";
+    }
+}
+
 // The governing steel of a support is the largest any row prints there, the fatigue raise included: the three-span
-// example's support B needs 20.98 cm² on top after the fatigue check (bold 21.0 in its table), more than the 12.41
+// example's support B needs 16.52 cm² on top after the fatigue check (bold 16.5 in its table), more than the 12.41
 // of the bending table; the two-span example's top steel stands at its row, Feld 2, x = 0.120.
 TEST_F(SummaryRowsE2e, StuetzbewehrungMitErhoehungen) {
     const struct {
         const char *file;
         const char8_t *line;
     } cases[] = {
-        {"dreifeldtraeger_kragarm.xml", u8"gew. max Biegebewehrung oben 20.98 cm² (Stütze B)"},
+        {"dreifeldtraeger_kragarm.xml", u8"gew. max Biegebewehrung oben 16.52 cm² (Stütze B)"},
         {"zweifeldtraeger.xml", u8"erf. max Biegebewehrung oben 5.39 cm² (Feld 2, x = 0.12 m)"},
     };
     for (const auto &c : cases) {
