@@ -543,6 +543,17 @@ void C1BemessungBeton::GetSchubInputFromBiegung(const BendingResult &biege, cons
     }
 }
 
+double C1BemessungBeton::NaheLastBeiwert(double av, double d) const {
+    if (!(d > 0.0))
+        return 1.0;
+    const double a = std::max(0.0, av);
+    if (iNorm == 3)
+        return std::min(1.0, a / (2.5 * d));
+    if (iNorm == 6)
+        return std::clamp(a / (2.0 * d), 0.25, 1.0);
+    return 1.0;
+}
+
 int C1BemessungBeton::CalcSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque) {
     if (!m_MasqueMerker.an || masque != nullptr)
         return BerechneSchub(action, result, masque);

@@ -64,6 +64,10 @@ public:
     void MerkeMasque(bool an);
     // Hands the longitudinal reinforcement of the bending design on to the shear design.
     void GetSchubInputFromBiegung(const BendingResult &biege, const PolygonResult &masque, ShearAction &schub) const;
+    // Factor β on the share of a point load at av from the face of a direct support (av and d alike in length):
+    // av/2d within [0.25, 1] (EN 1992-1-1, 6.2.2 (6), 6.2.3 (8), the German annex alike), av/2.5d up to 1
+    // (DIN 1045-1, 10.3.2 (1)); SIA 262 keeps the whole load.
+    double NaheLastBeiwert(double av, double d) const;
     // Shear and torsion design of the own section; circles and hexagons through an equivalent rectangle. The
     // free-polygon action, when given, finds the compression zone of such a section. Returns the status
     // (1 designed without failure).

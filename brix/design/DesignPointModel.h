@@ -37,6 +37,26 @@ public:
     virtual double CalcXKombAuflagerbereich(int iStabzug, double x, int iKomb, const std::string &kombStr,
                                             int richtung) = 0;
 
+    // A point load near a supported end of the member holding x, for the shear design near supports: its design
+    // value in the combination (the jump of the shear at it, kN), its place, its distance av from the support face
+    // and the depth d at that face (m), the share of it the near support carries, and the side (+1 the member's
+    // start, -1 its end).
+    struct NaheLast {
+        double P = 0.0;
+        double x = 0.0;
+        double av = 0.0;
+        double d = 0.0;
+        double anteil = 1.0;
+        int seite = 1;
+    };
+    static constexpr int kMaxNaheLasten = 8;
+    // The point loads within 2.5·d of a support face of the member holding x (both ends supported in the
+    // direction); their count (at most kMaxNaheLasten, the nearest first).
+    virtual int NaheEinzellasten(int /*iStabzug*/, double /*x*/, int /*iKomb*/, const std::string & /*kombStr*/,
+                                 int /*richtung*/, NaheLast (&/*lasten*/)[kMaxNaheLasten]) {
+        return 0;
+    }
+
     // The design type of the run's design object.
     virtual int GetSystemBemetyp() const = 0;
     // The run's design object.

@@ -135,12 +135,42 @@ bool DesignStep::AndereStelle(double x, double xL, double xR, double &xs) {
     return true;
 }
 
+double DesignStep::NaheLasten(int iStabzug, double x, bool auflager, double xL, double xR, int iKomb,
+                              const std::string &kombStr, int richtung, double anders) {
+    DesignPointModel::NaheLast nahe[DesignPointModel::kMaxNaheLasten];
+    const int n = m_model.NaheEinzellasten(iStabzug, x, iKomb, kombStr, richtung, nahe);
+    const C1BemessungBeton *bem = m_model.GetBemessung();
+    if (n <= 0 || bem == nullptr)
+        return anders;
+    // zu: what the loads between the face and the governing section add on their support side (the section's shear
+    // leaves them out); ab: the part (1 − β) of the share of every load of the zone, or beyond the point outside it.
+    double zu = 0.0, ab = 0.0;
+    bool jenseits = false;
+    for (int i = 0; i < n; ++i) {
+        const DesignPointModel::NaheLast &l = nahe[i];
+        const bool imBereich = auflager && (l.seite > 0 ? x <= xL + 0.001 : x >= xR - 0.001);
+        const bool dahinter = !imBereich && (l.seite > 0 ? l.x > x : l.x < x);
+        if (!imBereich && !dahinter)
+            continue;
+        jenseits = jenseits || dahinter;
+        if (imBereich && (l.seite > 0 ? l.x < xL : l.x > xR))
+            zu += l.seite * l.P;
+        ab += l.seite * (1.0 - bem->NaheLastBeiwert(l.av, l.d)) * l.anteil * l.P;
+    }
+    if (auflager)
+        return anders + zu - ab;
+    // Outside the zone the links take the point's own shear less the reduction, the strut the shear at the point.
+    return jenseits ? m_model.CalcXKombStabzug(iStabzug, x, iKomb, kombStr, richtung) - ab : anders;
+}
+
 double DesignStep::SchubAndererStelle(int iStabzug, double x, bool auflager, double xL, double xR, int iKomb,
                                       const std::string &kombStr, int richtung) {
+    double v = 0.0, xs = 0.0;
     if (!auflager)
-        return m_model.CalcXKombAuflagerbereich(iStabzug, x, iKomb, kombStr, richtung);
-    double xs = 0.0;
-    return AndereStelle(x, xL, xR, xs) ? m_model.CalcXKombStabzug(iStabzug, xs, iKomb, kombStr, richtung) : 0.0;
+        v = m_model.CalcXKombAuflagerbereich(iStabzug, x, iKomb, kombStr, richtung);
+    else if (AndereStelle(x, xL, xR, xs))
+        v = m_model.CalcXKombStabzug(iStabzug, xs, iKomb, kombStr, richtung);
+    return NaheLasten(iStabzug, x, auflager, xL, xR, iKomb, kombStr, richtung, v);
 }
 
 void DesignStep::SchubAndererStelleZY(int iStabzug, double x, bool auflager, double xL, double xR, int iKomb,
@@ -150,6 +180,8 @@ void DesignStep::SchubAndererStelleZY(int iStabzug, double x, bool auflager, dou
     if (auflager && z && y) {
         if (AndereStelle(x, xL, xR, xs))
             m_model.CalcXKombStabzugZY(iStabzug, xs, iKomb, kombStr, anders[0], anders[1]);
+        for (int r = 0; r < 2; ++r)
+            anders[r] = NaheLasten(iStabzug, x, auflager, xL, xR, iKomb, kombStr, r + 1, anders[r]);
         return;
     }
     if (z)
@@ -284,8 +316,13 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
             // In the support zone the links carry the shear at the governing section and the strut the row's own
             // shear, at least that one: the row's utilisation belongs to the shear it prints.
             const double eigene = richtung == 1 ? z.Qz : z.Qy;
-            a.s0 = auflager ? anders[r] : eigene;
-            a.s1 = auflager ? eigene : anders[r];
+            // A set without a state of its own (no accidental combination) takes no shear of another place: the
+            // combination asked there is not its own.
+            const bool ohneZustand =
+                z.KombNr == 0 && z.Qz == 0.0 && z.Qy == 0.0 && z.Mx == 0.0 && z.N == 0.0 && z.My == 0.0 && z.Mz == 0.0;
+            const double andere = ohneZustand ? 0.0 : anders[r];
+            a.s0 = auflager ? andere : eigene;
+            a.s1 = auflager ? eigene : andere;
             a.s3 = z.Mx;
             a.s5 = z.N;
             a.s6 = richtung == 1 ? z.My : z.Mz;

@@ -34,7 +34,8 @@ public:
 
     // The shear of the state, direction 1 (z) or 2 (y), that the shear design reads beside the point's own: in a
     // support zone (auflager, its governing sections xL and xR from IsXImAuflagerbereich) the shear at the
-    // governing section the point lies at or beyond, 0 between them; elsewhere the shear at the support axis.
+    // governing section the point lies at or beyond, 0 between them; elsewhere the shear at the support axis. Point
+    // loads near a support face change it (NaheLasten).
     double SchubAndererStelle(int iStabzug, double x, bool auflager, double xL, double xR, int iKomb,
                               const std::string &kombStr, int richtung);
     // The same for z (anders[0]) and y (anders[1]), each where its switch is on, else 0. In a support zone both
@@ -66,6 +67,14 @@ private:
     int Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, OrtErgebnis &erg, int iKomb,
                   const std::string &kombStr, int &status);
 
+    // The other shear with the point loads near a support face (the model's NaheEinzellasten): their share of the
+    // link shear reduced by the code's β (EN 1992-1-1, 6.2.2 (6), 6.2.3 (8); DIN 1045-1, 10.3.2 (1)). In the zone
+    // the loads between the face and the governing section join the section's shear first; outside it, with such a
+    // load beyond the point, the point's own shear less the reduction stands for the support's. The value stays
+    // linear in the load cases, as the choice of the states to design assumes; the strut keeps the unreduced
+    // shear of the point, which VRd,max ≤ 0.45·bw·d·ν·fcd holds below 0.5·bw·d·ν·fcd.
+    double NaheLasten(int iStabzug, double x, bool auflager, double xL, double xR, int iKomb,
+                      const std::string &kombStr, int richtung, double anders);
     // The section of a support zone whose shear SchubAndererStelle reads for x; false strictly between them.
     static bool AndereStelle(double x, double xL, double xR, double &xs);
     DesignPointModel &m_model;

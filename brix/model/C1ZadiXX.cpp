@@ -6,6 +6,7 @@
 #include "statics/C1Exception.h"
 #include "statics/NumericHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -95,6 +96,83 @@ double C1ZadiXX::GetXAnschnitt(int iStabzug, int iFeld, bool links) {
     }
     const double dR = t != 0.0 ? (GetDStabzug(iStabzug, xe, 1) - d1(xe)) * 0.01 : 0.0;
     return xe - (bR * 0.5 + t * dR);
+}
+
+int C1ZadiXX::NaheEinzellasten(int iStabzug, double x, int iKomb, const std::string &kombStr, int richtung,
+                               NaheLast (&lasten)[kMaxNaheLasten]) {
+    if (m_nEinzel <= 0)
+        return 0;
+    const C1StabInput &in = Input("C1ZadiXX::NaheEinzellasten");
+    int iStab = 0;
+    double xs = 0.0;
+    if (!Stabzug2Stab(iStabzug, x, iStab, xs))
+        return 0;
+    const Stabzug &zug = m_Stabzug[static_cast<size_t>(iStabzug)];
+    const Stab &stab = m_Stab[static_cast<size_t>(iStab)];
+    const double xa = zug.xa[static_cast<size_t>(iStab)];
+    const double xe = zug.xe[static_cast<size_t>(iStab)];
+    const double L = xe - xa;
+    if (!(L > 0.0))
+        return 0;
+    bool aufStab = false;
+    for (int k = 1; k <= m_nEinzel && !aufStab; ++k) {
+        const EinzelLast &e = m_Einzel[static_cast<size_t>(k)];
+        aufStab = e.iStabzug == iStabzug && e.x > xa && e.x < xe;
+    }
+    if (!aufStab)
+        return 0;
+    // Support springs in the direction of the shear and about the axis of its bending.
+    const int feder = richtung == 1 ? 2 : 1;
+    const int dreh = richtung == 1 ? 4 : 5;
+    int n = 0;
+    for (const int seite : {1, -1}) {
+        const int kNah = seite > 0 ? stab.ika : stab.ike;
+        const int kFern = seite > 0 ? stab.ike : stab.ika;
+        // A member end without a support (a hinge, a free end) carries no load straight into a support; a far end
+        // without one leaves the share of the near support open.
+        if (GetAuflagerTyp(kNah, feder) == 0 || GetAuflagerTyp(kFern, feder) == 0)
+            continue;
+        const double achse = seite > 0 ? xa : xe;
+        const double rand = achse + seite * GetAuflagerBreite(kNah) * 0.005;
+        const C1StabInput::Bewehrung *b = in.GetBewehrung(achse);
+        const double d = (GetDStabzug(iStabzug, achse, 1) - (b ? b->d1 : 0.0)) * 0.01;
+        if (!(d > 0.0))
+            continue;
+        // The share of a load at α·L from the near support: 1 − α on a simply supported span; where the far end is
+        // held against rotation (an interior support, a fixed end) the near support of a pinned end may carry as
+        // little as (1 − α)²·(1 + α/2), which is taken then: a smaller share reduces the shear less.
+        const bool fernGehalten = GetAuflagerTyp(kFern, feder) == 2 || std::fabs(GetAuflFeder(kFern, dreh)) >= 0.9;
+        for (int k = 1; k <= m_nEinzel && n < kMaxNaheLasten; ++k) {
+            const EinzelLast &e = m_Einzel[static_cast<size_t>(k)];
+            if (e.iStabzug != iStabzug || !(e.x > xa && e.x < xe))
+                continue;
+            // Loads at one place share one jump of the shear.
+            bool schonDa = false;
+            for (int j = 0; j < n && !schonDa; ++j)
+                schonDa = lasten[j].seite == seite && std::fabs(lasten[j].x - e.x) < 1e-6;
+            if (schonDa)
+                continue;
+            const double av = seite * (e.x - rand);
+            if (!(av > 0.0) || av > 2.5 * d)
+                continue;
+            // The design value of the load in this combination: the jump of the shear force at it (0 where the
+            // state leaves it out; the load stays in the list, so that what the design reads is linear in the load
+            // cases).
+            const double eps = std::min(0.001, 0.25 * std::min(e.x - xa, xe - e.x));
+            const double P = CalcXKombStabzug(iStabzug, e.x - eps, iKomb, kombStr, richtung) -
+                             CalcXKombStabzug(iStabzug, e.x + eps, iKomb, kombStr, richtung);
+            const double alpha = (seite > 0 ? e.x - xa : xe - e.x) / L;
+            NaheLast &l = lasten[n++];
+            l.P = P;
+            l.x = e.x;
+            l.av = av;
+            l.d = d;
+            l.anteil = fernGehalten ? (1.0 - alpha) * (1.0 - alpha) * (1.0 + 0.5 * alpha) : 1.0 - alpha;
+            l.seite = seite;
+        }
+    }
+    std::sort(lasten, lasten + n, [](const NaheLast &a, const NaheLast &b) { return a.av < b.av; });
+    return n;
 }
 
 void C1ZadiXX::SammleEinzellasten() {

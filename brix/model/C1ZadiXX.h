@@ -15,6 +15,8 @@ public:
     void DreheYZ(int iKnot, double &y, double &z) override;
     bool IsInnenAuflager(int iKnot, int iRichtung) override;
     double GetXAnschnitt(int iStabzug, int iFeld, bool links) override;
+    int NaheEinzellasten(int iStabzug, double x, int iKomb, const std::string &kombStr, int richtung,
+                         NaheLast (&lasten)[kMaxNaheLasten]) override;
 
     // Groups the point loads by position with their factored positive z and y components.
     void SammleEinzellasten();

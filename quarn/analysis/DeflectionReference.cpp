@@ -1,5 +1,7 @@
 #include "quarn/analysis/DeflectionReference.h"
 
+#include "quarn/analysis/DeflectionLine.h"
+#include "quarn/analysis/Extremes.h"
 #include "quarn/base/Blocks.h"
 
 #include <algorithm>
@@ -127,6 +129,53 @@ float DeflectionReference::At(int lf, float x) const {
         break;
     }
     return 0.0f;
+}
+
+namespace {
+
+// The envelope at own point q of span i relative to the span's reference line; the absolute envelope when there is
+// no deflection combination.
+RelativeDeflectionPoint RelativeAtPoint(int i, int q, const DeflectionReference &reference) {
+    const auto &sw = blk::SCHNITTWERTE;
+    const float x = sw.XPKT(i, q);
+    CaseDeflections w{};
+    for (int lf = 1; lf <= 42; ++lf)
+        w[static_cast<size_t>(lf)] = blk::EXTREMWERTE.WLF(i, q, lf) - reference.At(lf, x);
+    float max = 0.0f, min = 0.0f;
+    if (!DeflectionExtremes(w, max, min)) {
+        max = sw.WMAXP(i, q);
+        min = sw.WMINP(i, q);
+    }
+    return {x, std::max(max, min), std::min(max, min)};
+}
+
+} // namespace
+
+std::vector<RelativeDeflectionPoint> SpanDeflectionEnvelope(int i, bool withLine, bool *lineUsed) {
+    const auto &sw = blk::SCHNITTWERTE;
+    // Relative to the supports, as the deflection table measures: support movements are not drawn.
+    const DeflectionReference reference(i);
+    const std::vector<DeflectionEnvelopePoint> between =
+        withLine ? DeflectionEnvelopeBetween(i, [&](int lf, float x) { return reference.At(lf, x); })
+                 : std::vector<DeflectionEnvelopePoint>{};
+    // With the line the analysis' output points (own points 1..K) are taken; without it the points of an extreme
+    // span moment are left out, as they may lie between the output points.
+    const int outputs = between.empty() ? 0 : static_cast<int>(DeflectionLineOf(i)->outputs.size());
+    if (lineUsed != nullptr)
+        *lineUsed = outputs > 0;
+    std::vector<RelativeDeflectionPoint> span;
+    for (int p = 1; p <= std::min<int>(sw.NPKT(i), 50); ++p) {
+        const int own = blk::QUERMATE.IPERM(i, p);
+        if (outputs > 0 ? own > outputs : blk::EXTREMWERTE.PKTART(i, own).View()[5] >= '1')
+            continue;
+        span.push_back(RelativeAtPoint(i, own, reference));
+    }
+    for (const DeflectionEnvelopePoint &e : between)
+        span.push_back({e.x, std::max(e.max, e.min), std::min(e.max, e.min)});
+    // The points between lie strictly between two output points.
+    std::stable_sort(span.begin(), span.end(),
+                     [](const RelativeDeflectionPoint &a, const RelativeDeflectionPoint &b) { return a.x < b.x; });
+    return span;
 }
 
 } // namespace quarn

@@ -8,6 +8,17 @@
 
 namespace quarn {
 
+// One point of a span's deflection envelope relative to its reference line, m.
+struct RelativeDeflectionPoint {
+    float x = 0.0f; // m from the span's left node
+    float max = 0.0f, min = 0.0f;
+};
+// The envelope of span i that the deflection diagram shows, ascending: the design points without the points of an
+// extreme span moment (withLine false), or the analysis' output points with the points of the span's deflection line
+// in between (withLine true; a span without a line keeps the design points). The deflection table takes its largest
+// value from the same points. lineUsed, when given, tells whether the span's line was taken.
+std::vector<RelativeDeflectionPoint> SpanDeflectionEnvelope(int i, bool withLine, bool *lineUsed = nullptr);
+
 // A support without vertical restraint: the span ending there is a cantilever.
 bool FreeSupport(int support);
 

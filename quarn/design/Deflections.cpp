@@ -507,7 +507,9 @@ void WriteTableHead() {
 }
 
 // The state-I deflection of span i relative to its supports (DeflectionReference); the extreme of either sign over
-// the deflection combinations, with its abscissa.
+// the deflection combinations, with its abscissa. Where the analysis kept the span's deflection line, the points the
+// deflection diagram draws count too (its output points and the line between them), so that table, summary and
+// picture name one largest deflection.
 struct SpanDeflection {
     bool set = false;
     float value = 0.0f, x = 0.0f;
@@ -543,6 +545,12 @@ SpanDeflection RelativeDeflection(int i) {
             }
         }
     }
+    bool mitLinie = false;
+    const std::vector<RelativeDeflectionPoint> gezeichnet = SpanDeflectionEnvelope(i, true, &mitLinie);
+    for (const RelativeDeflectionPoint &p : gezeichnet)
+        for (const float v : {p.max, p.min})
+            if (mitLinie && (!best.set || std::fabs(v) > std::fabs(best.value)))
+                best = {true, v, p.x};
     return best;
 }
 

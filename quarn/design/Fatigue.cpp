@@ -148,7 +148,6 @@ BendingFatigue ERMUEDUNG_NACHWEISB(int span, int point) {
     float vMax = 0.0f, vMin = 0.0f;
     ERMUEDUNG_SCHNITTGR(span, point, r.mMax, r.mMin, vMax, vMin);
     const QuerAnStelle sec = Seams().sectionAtPoint(span, point);
-    const float asMax = 0.09f * sec.a;
     const auto &q = sec.dims;
     const bool sagging = r.mMax > 0.0f;
     float b = q[0];
@@ -170,6 +169,9 @@ BendingFatigue ERMUEDUNG_NACHWEISB(int span, int point) {
     }
     const bool bottom = r.mMax >= 0.0f;
     r.as = bottom ? rec.asUnten : rec.asOben;
+    // Both faces together hold at most 0.08·Ac (DIN 1045-1, 13.1.1 (4); DIN EN 1992-1-1 with NA(DE),
+    // 9.2.1.1 (3)): the raise stops there.
+    r.asMax = 0.08f * sec.a - (bottom ? rec.asOben : rec.asUnten);
     const float h = sec.h;
     const float d = bottom ? h - rec.d1 : h - rec.d2;
     constexpr float n = 10.0f;
@@ -177,9 +179,11 @@ BendingFatigue ERMUEDUNG_NACHWEISB(int span, int point) {
         // Cracked section, linear-elastic, n = Es / Ec = 10.
         const float a = b > 0.0f ? n * r.as / b : 0.0f;
         const float x = b > 0.0f ? -a + std::sqrt(a * a + 2.0f * n * r.as * d / b) : 0.0f;
-        // Steel stress range (DIN 1045-1, 10.8.3): ΔσS = ΔM / (As · (h − x)) within dGs.
-        const float asReq =
-            dGs > 0.0f && h - x > 0.0f ? 100.0f * std::fabs(r.mMax - r.mMin) / (0.1f * dGs * (h - x)) : 0.0f;
+        // Steel stress range (DIN 1045-1, 10.8.4 (2)): ΔσS = ΔM / (As · z) within dGs, with the lever arm of the
+        // cracked section z = d − x/3.
+        const float z = d - x / 3.0f;
+        const float asReq = dGs > 0.0f && z > 0.0f ? 100.0f * std::fabs(r.mMax - r.mMin) / (0.1f * dGs * z) : 0.0f;
+        r.rangeS = r.as > 0.0f && z > 0.0f ? 100.0f * std::fabs(r.mMax - r.mMin) / (r.as * z) : 0.0f;
         r.steel = asReq > r.as ? 1 : 0;
         if (x <= 0.0001f) {
             // No tension steel: no stresses to show.
@@ -205,7 +209,7 @@ BendingFatigue ERMUEDUNG_NACHWEISB(int span, int point) {
             break;
         r.as *= 1.01f;
         r.raised = 1;
-        if (r.as > asMax)
+        if (r.as > r.asMax)
             break;
     }
     if (r.steel == 0 && r.concrete == 0) {
@@ -322,16 +326,25 @@ int ERMUEDUNG() {
     }
     auto label = [](int s, int m) { return std::string(1, AUFLNAME(s)) + (m == 2 ? "l" : "r"); };
     // A point whose check still fails after raising: a footnote on the row and the failed check noted.
-    auto failed = [&](bool fails, const char *check, const std::string &where) {
+    auto failed = [&](bool fails, const char *check, const std::string &where, const std::string &detail) {
         if (!fails)
             return;
         const std::string kind = check + FollowedCode(PositionMethodCode().name);
         if (report)
-            DesignFootnote(9, " " + kind);
-        NoteFailedCheck(kind, where);
+            DesignFootnote(9, " " + kind + (detail.empty() ? "" : ": " + detail));
+        NoteFailedCheck(kind, where, detail);
+    };
+    // The values of a failed bending check: the steel that the faces cannot hold, the stress range, the concrete.
+    auto bendingDetail = [&](const BendingFatigue &r) {
+        if (r.raised != 0 && r.as > r.asMax)
+            return plat::Format("As = %.2f cm² > %.2f cm² (0.08·Ac mit der Gegenseite)",
+                                {r.as, std::max(r.asMax, 0.0f)});
+        if (r.steel != 0)
+            return plat::Format("Spannungsschwingbreite %.1f > %.1f N/mm²", {r.rangeS * 10.0f, blk::EXPOBRAND.DGS});
+        return plat::Format("Betondruckspannung %.2f > %.2f", {r.ratioMax, std::min(0.5f + 0.45f * r.ratioMin, 0.9f)});
     };
     auto bendingRow = [&](int id, const plat::FormatArg &place, const BendingFatigue &r, const std::string &where) {
-        failed(r.steel != 0 || r.concrete != 0, "Ermüdungsnachweis Biegung nicht erfüllt", where);
+        failed(r.steel != 0 || r.concrete != 0, "Ermüdungsnachweis Biegung nicht erfüllt", where, bendingDetail(r));
         // The steel a passed check leaves in the design; a failed check keeps no raise.
         if (r.steel == 0 && r.concrete == 0)
             NotePrinted(r.mMax >= 0.0f ? PrintedQuantity::SteelBottom : PrintedQuantity::SteelTop, r.as, where);
@@ -355,7 +368,7 @@ int ERMUEDUNG() {
             const BendingFatigue r = ERMUEDUNG_NACHWEISB(span, p);
             raised = raised || r.raised == 1;
             const std::string place = label(s, m);
-            bendingRow(r.concrete == 0 ? kBending + 6 : kBending + 8, std::string_view(place), r,
+            bendingRow(r.concrete == 0 && r.steel == 0 ? kBending + 6 : kBending + 8, std::string_view(place), r,
                        SupportPlace(AUFLNAME(s)));
         }
     }
@@ -366,7 +379,8 @@ int ERMUEDUNG() {
             const BendingFatigue r = ERMUEDUNG_NACHWEISB(i, j);
             raised = raised || r.raised == 1;
             // The row names its span only.
-            bendingRow(r.concrete == 0 ? kBending + 7 : kBending + 9, i, r, plat::Format("Feld %d", {i}));
+            bendingRow(r.concrete == 0 && r.steel == 0 ? kBending + 7 : kBending + 9, i, r,
+                       plat::Format("Feld %d", {i}));
         }
     }
     if (report) {
@@ -390,12 +404,15 @@ int ERMUEDUNG() {
             const ShearFatigue r = ERMUEDUNG_NACHWEISQ(span, axis, faceSpan == span ? face : 0);
             raised = raised || r.raised == 1;
             failed(r.steel != 0 || r.concrete != 0, "Ermüdungsnachweis Querkraft nicht erfüllt",
-                   SupportPlace(AUFLNAME(s)));
+                   SupportPlace(AUFLNAME(s)),
+                   r.steel != 0 ? plat::Format("asw = %.2f cm²/m ohne ausreichende Schwingbreite", {r.asw})
+                                : plat::Format("Betondruckstrebe %.2f > %.2f",
+                                               {r.ratioMax, std::min(0.5f + 0.45f * r.ratioMin, 0.9f)}));
             if (r.steel == 0 && r.concrete == 0)
                 NotePrinted(PrintedQuantity::ShearSteel, r.asw, SupportPlace(AUFLNAME(s)));
             if (!report)
                 continue;
-            const int id = r.steel == 0 ? kShear + 6 : kShear + 8;
+            const int id = r.steel == 0 && r.concrete == 0 ? kShear + 6 : kShear + 8;
             if (r.raised == 1)
                 DesignFieldColour(id, 4, 6);
             const std::string place = label(s, m);

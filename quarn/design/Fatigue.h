@@ -9,6 +9,8 @@ int ERMUEDUNG();
 struct BendingFatigue {
     float mMax = 0.0f, mMin = 0.0f;
     float as = 0.0f;                        // cm², after raising
+    float asMax = 0.0f;                     // cm², what the face may hold beside the other one
+    float rangeS = 0.0f;                    // steel stress range of the last pass, kN/cm²
     float sigmaMax = 0.0f, sigmaMin = 0.0f; // kN/cm²
     float fcdFat = 0.0f;                    // kN/cm²
     float ratioMax = 0.0f, ratioMin = 0.0f;

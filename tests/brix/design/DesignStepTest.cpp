@@ -383,8 +383,9 @@ TEST(DesignStepTest, Auflagerbereich) {
         st.Routine(e);
         ASSERT_EQ(st.fake.p.schub.size(), 4u);
         EXPECT_FLOAT_EQ(st.fake.p.schub[0].Ved, f.ved);
-        // The accidental set is zero: in the zone it takes the same value, between its own 0.
-        EXPECT_FLOAT_EQ(st.fake.p.schub[1].Ved, f.zone ? f.ved : 0.0f);
+        // The accidental set has no state: it takes no value of another place, in the zone neither (the
+        // combination asked there is the basic set's).
+        EXPECT_FLOAT_EQ(st.fake.p.schub[1].Ved, 0.0f);
         EXPECT_FLOAT_EQ(st.fake.p.schub[0].Ved2, f.ved2);
         EXPECT_FLOAT_EQ(st.fake.p.schub[2].Ved, f.vedY);
         // The value at the support axis is asked only where the design takes it: outside the zone.

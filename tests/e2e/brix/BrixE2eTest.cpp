@@ -1549,6 +1549,103 @@ std::vector<std::string> TabellenZeile(const std::string &rtf, const std::string
 
 } // namespace
 
+// A point load near a direct support (EN 1992-1-1, 6.2.2 (6), 6.2.3 (8); DIN 1045-1, 10.3.2 (1)): its share of the
+// link shear is reduced by β; the strut takes the shear without it. Span 6 m between supports 30 cm wide (face at
+// 0.15 m), 30/60, d = 55 cm, C30/37, B500: g = 10 kN/m (1.35 → 13.5 kN/m), point load Q (1.5·Q) at the face + av.
+// The links between the support and the load (or the face + d = 0.70 m, the farther) carry VEd = Vq(0.70) + β·C with
+// Vq(0.70) = 13.5·(3 − 0.70) = 31.05 kN (the line load at d from the face, 6.2.1 (8)) and the load's share of the
+// support's shear C = 1.5·Q·(6 − xQ)/6, whether the load lies before or beyond 0.70 m (beyond it the load is in V(0.70)
+// whole and (1 − β)·C comes off). asw = VEd / (z·fywd·cot θ), z = 0.9·d = 49.5 cm, fywd = 43.478 kN/cm²:
+// - recommended values: β = av/2d within [0.25, 1], cot θ = 2.5: Q 300 at 0.50 m (av 0.35): β = 0.318,
+//   VEd = 31.05 + 0.318·412.5 = 162.30 kN, asw = 3.02 cm²/m (the design at the face + d alone gave the minimum 2.63).
+//   Without support width (av 0.50, face + d 0.55, Vq(0.55) = 33.08): β = 0.455, VEd = 220.58, asw 4.10.
+// - German annex: β likewise; cot θ = 1.2/(1 − VRd,cc/VEd) within [1, 3], VRd,cc = 0.24·30^⅓·bw·z
+//   (bw 30: 110.72 kN): Q 380: VEd = 31.05 + 0.318·522.5 = 197.30, cot θ 2.734, asw 3.35 cm²/m.
+// - DIN 1045-1: β = av/2.5d up to 1, cot θ = 1.2/(1 − VRd,c/VEd) within [0.58, 3], VRd,c = 0.24·30^⅓·bw·z.
+// The table puts Q = 400 on a web 40 cm wide (C = 600·(6 − xQ)/6, VRd,cc 147.63 kN) at av = 0.5d … 2.5d; a value
+// below the code's minimum prints the minimum (read at 5.30 m, where no load is near). The strut check takes the
+// unreduced shear: at the face 40.5 + 600·0.93 = 598.5 kN stays below VRd,max (EC2 721 kN at cot θ 2.5, NA(DE) and
+// DIN 757 kN at cot θ 3), so the angle is the links'. Printed values carry two decimals: 0.01 + 0.3 %.
+TEST_F(BrixE2eTest, LastenNaheAmAuflagerNachHandrechnung) {
+    std::string beispiel = Lies(kBeispiele / "einfeldtraeger_torsion.xml");
+    const auto ersetze = [](std::string &text, const std::string &alt, const std::string &neu) {
+        size_t pos = text.find(alt);
+        EXPECT_NE(pos, std::string::npos) << alt;
+        for (; pos != std::string::npos; pos = text.find(alt, pos + neu.size()))
+            text.replace(pos, alt.size(), neu);
+    };
+    ersetze(beispiel, "breite=\"24.0\"", "breite=\"30.0\"");
+    const size_t lasten = beispiel.find("<lasten>"), ende = beispiel.find("</lasten>");
+    ASSERT_LT(lasten, ende);
+    beispiel.replace(lasten, ende - lasten,
+                     "<lasten>\n<last feld=\"1\" richtung=\"1\" art=\"1\" einwirkung=\"1\" qa=\"10.0\" qe=\"10.0\" "
+                     "la=\"0.0\" ll=\"6.0\" Text=\"g\" lastfallEG=\"0\" />\n<last feld=\"1\" richtung=\"1\" "
+                     "art=\"3\" einwirkung=\"2\" qa=\"Q\" qe=\"0.0\" la=\"XQ\" ll=\"0.0\" Text=\"Q\" lastfallEG=\"0\" "
+                     "/>\n");
+    const auto wert = [](const std::string &zelle) { return std::strtod(zelle.c_str(), nullptr); };
+    // asw of the rows at x (the column after VRd,max's five neighbours), from a run of the variant.
+    const auto lauf = [&](const std::string &norm, double breite, double b, double Q, double xQ,
+                          const std::vector<std::string> &stellen) {
+        std::string text = beispiel;
+        ersetze(text, "norm=\"EC2\"", "norm=\"" + norm + "\"");
+        ersetze(text, "breite=\"30.0\"", "breite=\"" + std::to_string(breite) + "\"");
+        ersetze(text, "b=\"30.0\" d=\"60.0\"", "b=\"" + std::to_string(b) + "\" d=\"60.0\"");
+        ersetze(text, "qa=\"Q\"", "qa=\"" + std::to_string(Q) + "\"");
+        ersetze(text, "la=\"XQ\"", "la=\"" + std::to_string(xQ) + "\"");
+        const fs::path doc = m_ordner / "nahe.xml";
+        std::ofstream(doc, std::ios::binary) << text;
+        const Ergebnis e = Lauf(doc);
+        EXPECT_EQ(e.status, 0) << e.ausgabe;
+        EXPECT_TRUE(ZeilenMit(e.ausgabe, "Warnung: ").empty()) << e.ausgabe;
+        fs::path rtf = doc;
+        rtf.replace_extension(".rtf");
+        const std::string bericht = Lies(rtf);
+        std::vector<double> asw;
+        for (const std::string &x : stellen) {
+            const std::vector<std::string> zeile = TabellenZeile(bericht, "Schubbemessung", x);
+            EXPECT_EQ(zeile.size(), 12u) << x;
+            asw.push_back(zeile.size() == 12u ? wert(zeile[9]) : -1.0);
+        }
+        return asw;
+    };
+    const auto genau = [](double hand) { return 0.01 + 0.003 * std::fabs(hand); };
+    {
+        SCOPED_TRACE("Handwerte");
+        const std::vector<double> ec2 = lauf("EC2", 30.0, 30.0, 300.0, 0.5, {"0.00", "0.49", "0.50"});
+        for (double a : ec2)
+            EXPECT_NEAR(a, 3.02, genau(3.02));
+        EXPECT_NEAR(lauf("EC2", 0.0, 30.0, 300.0, 0.5, {"0.00"}).at(0), 4.10, genau(4.10));
+        EXPECT_NEAR(lauf("EC2 NA (DE)", 30.0, 30.0, 380.0, 0.5, {"0.00"}).at(0), 3.35, genau(3.35));
+    }
+    const double d = 0.55, z = 0.495, fywd = 43.478, vq = 13.5 * (3.0 - 0.70),
+                 vrdcc = 0.24 * std::cbrt(30.0) * 0.4 * z * 1000.0;
+    struct Norm {
+        const char *name;
+        double beta2;      // β = av/(beta2·d)
+        double betaMin;    // lower bound of β
+        bool festerWinkel; // cot θ 2.5, else 1.2/(1 − VRd,cc/VEd)
+        double cotMin;
+    };
+    const Norm normen[] = {
+        {"EC2", 2.0, 0.25, true, 1.0}, {"EC2 NA (DE)", 2.0, 0.25, false, 1.0}, {"DIN 1045-I", 2.5, 0.0, false, 0.58}};
+    for (const Norm &n : normen) {
+        for (const double avd : {0.5, 0.9, 1.5, 2.0, 2.5}) {
+            SCOPED_TRACE(std::string(n.name) + " av/d " + std::to_string(avd));
+            const double xQ = 0.15 + avd * d;
+            const double beta = std::clamp(avd / n.beta2, n.betaMin, 1.0);
+            const double ved = vq + beta * 600.0 * (6.0 - xQ) / 6.0;
+            const double cot = n.festerWinkel || ved <= vrdcc ? (n.festerWinkel ? 2.5 : 3.0)
+                                                              : std::clamp(1.2 / (1.0 - vrdcc / ved), n.cotMin, 3.0);
+            const std::vector<double> asw = lauf(n.name, 30.0, 40.0, 400.0, xQ, {"0.00", "0.70", "5.30"});
+            const double hand = std::max(ved / (z * fywd * cot), asw.at(2));
+            EXPECT_NEAR(asw.at(0), hand, genau(hand));
+            // Beyond the governing section the load lies in its shear; before it, the shear between the load and
+            // the section is small and the links there take the minimum.
+            EXPECT_NEAR(asw.at(1), xQ > 0.70 ? hand : asw.at(2), genau(hand));
+        }
+    }
+}
+
 // Torsion with shear is one truss: one box and one strut angle for links, longitudinal torsion steel and TRd,max at a
 // point, for both directions and every combination, and the utilisation and its Mx of one combination. Span 5.5 m,
 // supports 24 cm wide, 35/65, d1 = 5 cm, C35/45 (fcd 19.83), B500 (fyd 434.78): g = 36 kN/m + self-weight

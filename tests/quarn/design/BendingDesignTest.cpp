@@ -165,14 +165,14 @@ TEST_F(BendingDesign, ErsterFehlerWirdKurztext) {
     TRAVMBEM();
     const std::string first = blk::SUSIAUSTAUSCH.KURZTEXT(1).Str();
     EXPECT_EQ(quarntest::Utf8(first),
-              quarntest::Utf8(std::string("Höchsbewehrung überschritten") + std::string(128 - 28, ' ')));
+              quarntest::Utf8(std::string("Höchstbewehrung überschritten") + std::string(128 - 29, ' ')));
     EXPECT_TRUE(blk::SUSIAUSTAUSCH.KURZTEXT(2).IsBlank());
     // Each failing point shows the "siehe" row with the status text (32 characters) as footnote.
     const auto rows = Lines(311);
     ASSERT_EQ(rows.size(), 3u); // the head line and both points
     EXPECT_EQ(rows[1].values[6], "siehe  ");
     EXPECT_EQ(rows[1].footnote.size(), 512u);
-    EXPECT_EQ(rows[1].footnote.substr(0, 32), "Höchsbewehrung überschritten    ");
+    EXPECT_EQ(rows[1].footnote.substr(0, 32), "Höchstbewehrung überschritten   ");
     EXPECT_EQ(rows[1].footnote.find_first_not_of(' ', 32), std::string::npos);
 }
 
@@ -281,7 +281,7 @@ TEST_F(BendingDesign, ZweiLaeufeGebenDieselbenSaetze) {
     WriteRecords();
     TRAVMBEM();
     EXPECT_EQ(Record(1, 1), first);
-    EXPECT_EQ(blk::SUSIAUSTAUSCH.KURZTEXT(2).Trimmed(), std::string("Höchsbewehrung überschritten"));
+    EXPECT_EQ(blk::SUSIAUSTAUSCH.KURZTEXT(2).Trimmed(), std::string("Höchstbewehrung überschritten"));
 }
 
 TEST_F(BendingDesign, ExportzeileEinesGelistetenPunkts) {

@@ -60,5 +60,5 @@ TEST_F(Chapter, TragfaehigkeitMitZeilenUndFussnote) {
     EXPECT_NE(all.find("C30/37"), std::string::npos);
     EXPECT_NE(all.find("12.34"), std::string::npos);
     EXPECT_NE(all.find("siehe"), std::string::npos);
-    EXPECT_NE(all.find("Höchsbewehrung überschritten"), std::string::npos);
+    EXPECT_NE(all.find("Höchstbewehrung überschritten"), std::string::npos);
 }

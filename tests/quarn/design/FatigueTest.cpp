@@ -150,7 +150,7 @@ TEST_F(FatigueCheck, ObergrenzeGiltFuerDasGroessereVerhaeltnis) {
 }
 
 TEST_F(FatigueCheck, StahlSchwingbreite) {
-    // ΔM 20 kNm, dGs 70: As,req = 100 · 20 / (7 · (60 − 16.10)) = 6.51 cm² < 10.
+    // ΔM 20 kNm, dGs 70: As,req = 100 · 20 / (7 · (55 − 16.10/3)) = 5.76 cm² < 10.
     Point(10.0f);
     mMax = 20.0f;
     mMin = 0.0f;
@@ -231,7 +231,8 @@ TEST_F(FatigueCheck, KapitelMitListeUndMethode) {
     EXPECT_EQ(Lines(812).size(), 1u);
     // End supports without a rotational spring: no bending rows, but shear rows.
     EXPECT_TRUE(Lines(827).empty());
-    EXPECT_EQ(Lines(828).size(), 1u); // the span point
+    // The span point, without bottom steel for its ΔM: the steel check fails and the row says "nein".
+    EXPECT_EQ(Lines(830).size(), 1u);
     EXPECT_EQ(Lines(847).size() + Lines(849).size(), 2u);
 }
 
@@ -250,12 +251,15 @@ TEST_F(FatigueCheck, NichtErfuelltWirdGesagt) {
     ERMUEDUNG();
     const auto rows = Lines(830); // span row, "nein"
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].footnote, " Ermüdungsnachweis Biegung nicht erfüllt (nach DIN 1045-1)");
+    // A gross area of 0 lets no steel be added: the footnote says what the faces may hold.
+    EXPECT_EQ(rows[0].footnote, " Ermüdungsnachweis Biegung nicht erfüllt (nach DIN 1045-1): As = 10.10 cm² > "
+                                "0.00 cm² (0.08·Ac mit der Gegenseite)");
     std::vector<std::string> said;
     for (const FailedCheck &c : FailedChecks())
         said.push_back(FailedCheckLine(c));
     EXPECT_NE(std::find(said.begin(), said.end(),
-                        "Ermüdungsnachweis Biegung nicht erfüllt (nach DIN 1045-1): Feld 1, an 1 Stelle"),
+                        "Ermüdungsnachweis Biegung nicht erfüllt (nach DIN 1045-1): Feld 1 (As = 10.10 cm² > "
+                        "0.00 cm² (0.08·Ac mit der Gegenseite)), an 1 Stelle"),
               said.end());
 }
 
@@ -281,4 +285,111 @@ TEST_F(FatigueCheck, AusgeschaltetLaesstSaetze) {
     ERMUEDUNG();
     EXPECT_EQ(Record(1, 1), before);
     EXPECT_TRUE(lines.empty());
+}
+
+// The steel stress range takes the lever arm of the cracked section, z = d − x/3 (DIN 1045-1, 10.8.4 (2)), not
+// h − x. T-beam: web 30, flange 300/15, h 60, d1 8 (d 52), As 18.4 cm², ΔM = 100 − 32.83 = 67.17 kNm, dGs 70:
+// A = 10·18.4/300 = 0.613, x = −A + √(A² + 2·10·18.4·52/300) = 7.40 cm (in the flange), z = 52 − 2.47 = 49.53 cm
+// (h − x would be 52.60): ΔσS = 6717 / (18.4 · 49.53) = 7.37 kN/cm² = 73.7 > 70 N/mm². The check passes at the
+// fixed point As = 6717 / (7 · (52 − x(As)/3)) = 19.40 cm² (x 7.58); the 1 % steps stop at 18.4·1.01⁶ = 19.53.
+// Rectangle 30/60, d 55, As 10 cm² (x 16.10, z = 49.63 cm where h − x is 43.90): ΔM 34 kNm gives
+// ΔσS = 3400 / (10 · 49.63) = 6.85 kN/cm² = 68.5 N/mm², within 70: no raise (h − x would have asked 11.06 cm²).
+TEST_F(FatigueCheck, SchwingbreiteMitHebelarmDesGerissenenQuerschnitts) {
+    struct Fall {
+        const char *name;
+        int kind;
+        float b, hf, bw, h, d1, as, mMax, mMin;
+        float range;      // first pass, N/mm²
+        int raised;       // 1: raised until it passes
+        float asLo, asHi; // the stored steel, cm²
+    };
+    const Fall faelle[] = {
+        {"Plattenbalken", 2, 300.0f, 15.0f, 30.0f, 60.0f, 8.0f, 18.4f, 100.0f, 32.83f, 73.7f, 1, 19.40f, 19.54f},
+        {"Rechteck", 1, 30.0f, 60.0f, 30.0f, 60.0f, 5.0f, 10.0f, 34.0f, 0.0f, 68.5f, 0, 10.0f, 10.0f},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        lines.clear();
+        CloseAllUnits();
+        Point(f.as);
+        DesignPointRecord rec = Record(1, 1);
+        rec.d1 = f.d1;
+        WriteTransferRecord(blk::STEUERUNG.IPKT1(1), rec);
+        mMax = f.mMax;
+        mMin = f.mMin;
+        // The section; with a gross area of 0 no raise is made and the first pass stays.
+        const auto schnitt = [&f](bool raum) {
+            QuerAnStelle q;
+            q.kind = f.kind;
+            q.dims[0] = f.b;
+            q.dims[1] = f.hf;
+            q.dims[2] = f.bw;
+            q.h = f.h;
+            q.a = !raum ? 0.0f : f.kind == 2 ? f.b * f.hf + f.bw * (f.h - f.hf) : f.b * f.h;
+            return [q](int, int) { return q; };
+        };
+        Seams().sectionAtPoint = schnitt(true);
+        const BendingFatigue r = ERMUEDUNG_NACHWEISB(1, 1);
+        EXPECT_EQ(r.raised, f.raised);
+        EXPECT_EQ(r.steel, 0);
+        EXPECT_GE(r.as, f.asLo - 0.005f);
+        EXPECT_LE(r.as, f.asHi + 0.005f);
+        EXPECT_NEAR(Record(1, 1).asUnten, r.as, 1e-4f);
+        if (f.raised == 0) {
+            EXPECT_NEAR(r.rangeS * 10.0f, f.range, 0.05f);
+        }
+        // The first pass alone, with no room to raise.
+        Seams().sectionAtPoint = schnitt(false);
+        CloseAllUnits();
+        Point(f.as);
+        rec = Record(1, 1);
+        rec.d1 = f.d1;
+        WriteTransferRecord(blk::STEUERUNG.IPKT1(1), rec);
+        EXPECT_NEAR(ERMUEDUNG_NACHWEISB(1, 1).rangeS * 10.0f, f.range, 0.05f);
+    }
+}
+
+// The raise stops where both faces together would pass 0.08·Ac (DIN 1045-1, 13.1.1 (4); NA(DE) 9.2.1.1 (3)):
+// 30/50 (Ac 1500 cm², 120 cm² for both faces), top 3.40 cm², so the bottom may hold 116.60 cm². d 45 cm,
+// ΔM 283.6 kNm asks about 118 cm² (at As 118: x 31.99, z 34.34, 28360 / (118 · 34.34) = 7.00 kN/cm²), beyond it:
+// the check fails, the record keeps its steel, the row says "nein" and the failure is said with its values. With a
+// 9 % cap it had passed at about 118 cm².
+TEST_F(FatigueCheck, ErhoehungEndetBeiDerHoechstbewehrung) {
+    SpanWithSupports();
+    blk::QUERMATE.FCK = 50.0f; // keeps the concrete within its limit
+    const auto &st = blk::STEUERUNG;
+    for (int k = 1; k <= 3; ++k) {
+        DesignPointRecord r = Record(1, k);
+        r.asUnten = 100.0f;
+        r.asOben = 3.4f;
+        r.d1 = 5.0f;
+        r.asw = 50.0f;
+        WriteTransferRecord(st.IPKT1(1) + k - 1, r);
+    }
+    Seams().sectionAtPoint = [](int, int) {
+        QuerAnStelle q;
+        q.kind = 1;
+        q.dims[0] = 30.0f;
+        q.dims[1] = 50.0f;
+        q.h = 50.0f;
+        q.a = 1500.0f;
+        return q;
+    };
+    mMax = 141.8f;
+    mMin = -141.8f;
+    const BendingFatigue r = ERMUEDUNG_NACHWEISB(1, 2);
+    EXPECT_EQ(r.steel, 1);
+    EXPECT_NEAR(r.asMax, 116.6f, 0.01f);
+    EXPECT_GT(r.as, 116.6f);
+    EXPECT_FLOAT_EQ(Record(1, 2).asUnten, 100.0f);
+
+    lines.clear();
+    ClearFailedChecks();
+    ERMUEDUNG();
+    const auto rows = Lines(830); // span row, "nein"
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NE(rows[0].footnote.find("> 116.60 cm² (0.08·Ac mit der Gegenseite)"), std::string::npos)
+        << rows[0].footnote;
+    ASSERT_FALSE(FailedChecks().empty());
+    EXPECT_NE(FailedCheckLine(FailedChecks().front()).find("116.60 cm²"), std::string::npos);
 }

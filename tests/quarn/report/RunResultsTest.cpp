@@ -129,7 +129,7 @@ TEST_F(RunResults, KurzinfoSiebenZeilen) {
     EXPECT_EQ(lines[6], "Verformungen im Zustand I, II      3.46 mm (Feld 1),   12.50 mm (Feld 2)");
 
     auto &kt = blk::SUSIAUSTAUSCH.KURZTEXT;
-    kt(1) = "Höchsbewehrung überschritten";
+    kt(1) = "Höchstbewehrung überschritten";
     kt(4) = "Flanschschubbemessung unzulässig";
     kt(5) = "Schubfugennachweis unzulässig";
     blk::STEUERUNG.CALCBEWEHRUNG = 1;
@@ -138,7 +138,7 @@ TEST_F(RunResults, KurzinfoSiebenZeilen) {
     lines = Lines(ShortSummaryText());
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[3],
-              "gew. max Biegebewehrung unten         9.05 cm² (Feld 2, x = 0.12 m), Höchsbewehrung überschritten");
+              "gew. max Biegebewehrung unten         9.05 cm² (Feld 2, x = 0.12 m), Höchstbewehrung überschritten");
     EXPECT_EQ(lines[4].substr(0, 28), "gew. max Biegebewehrung oben");
     EXPECT_EQ(lines[7], "Flanschschubbemessung unzulässig");
     EXPECT_EQ(lines[8], "Schubfugennachweis unzulässig");
