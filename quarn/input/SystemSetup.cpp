@@ -321,6 +321,30 @@ void PieceCandidates(Candidates &c, int j) {
     }
 }
 
+// Both sides of a change of the given reinforcement inside span j, as beside a section jump: each side takes the
+// depths and the assembly steel of its own range (a point at the end of a range belongs to that range).
+void RangeCandidates(Candidates &c, int j) {
+    const auto &st = blk::STEUERUNG;
+    const int n = std::clamp(blk::EXTREMWERTE.NBEWE, 0, 20);
+    const float xl = st.XAUFL(j), xr = st.XAUFL(j + 1);
+    float end = 0.0f;
+    for (int r = 1; r < n; ++r) {
+        const auto &a = blk::NACHWEISE.BEWE(r);
+        const auto &b = blk::NACHWEISE.BEWE(r + 1);
+        // A range without length reaches to the beam's end.
+        if (a.L == 0.0f)
+            break;
+        end += a.L;
+        if (a.D1 == b.D1 && a.D2 == b.D2 && a.AS1 == b.AS1 && a.AS2 == b.AS2 && a.INDEXTHETA == b.INDEXTHETA &&
+            a.THETA == b.THETA)
+            continue;
+        if (StrictlyInside(end, xl, xr)) {
+            c.Add({end - xl - st.DXPKT, 0, 2, 0, 0});
+            c.Add({end - xl + st.DXPKT, 0, 3, 0, 0});
+        }
+    }
+}
+
 // Subdivisions of a varying piece inside the span, where they are finer than the regular division.
 void VaryingSubdivisions(Candidates &c, int j, float length, int divisions) {
     const auto &st = blk::STEUERUNG;
@@ -407,6 +431,7 @@ void DesignPoints(int j, bool upward) {
     c.Add({3.0f * length / 4.0f, 0, 0, 0, 0});
     PointLoadCandidates(c, j, length);
     PieceCandidates(c, j);
+    RangeCandidates(c, j);
     SupportCandidates(c, j, length, true);
     SupportCandidates(c, j, length, false);
     OpeningCandidates(c, j);
