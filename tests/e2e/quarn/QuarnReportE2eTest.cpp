@@ -638,3 +638,67 @@ TEST_F(QuarnReportE2e, BrandschutzVersagtOhneStahlAnzuhaeufen) {
         }
     }
 }
+
+namespace {
+
+// Two spans of 6 m, 30/60, g 30 + q 20 kN/m on both, DIN 1045-1, d = 55 cm; support B of the given input kind
+// ("0" masonry, "1" concrete direct, "2" concrete indirect) and width.
+std::string TwoSpansWithSupportB(const std::string &kind, const std::string &width) {
+    std::string xml = Read(kExamples / "zweifeldtraeger.xml");
+    const auto replaceAll = [&xml](const std::string &from, const std::string &to) {
+        for (size_t at = xml.find(from); at != std::string::npos; at = xml.find(from, at + to.size()))
+            xml.replace(at, from.size(), to);
+    };
+    replaceAll("<field length=\"5.4\">", "<field length=\"6.0\">");
+    replaceAll("<field length=\"4.2\">", "<field length=\"6.0\">");
+    const size_t a = xml.find("<lasten>"), e = xml.find("</lasten>");
+    std::string loads = "<lasten>";
+    for (const char *span : {"1", "2"})
+        for (const auto &[action, q] : {std::pair{"1", "30.0"}, std::pair{"2", "20.0"}})
+            loads += std::string("<last art=\"0\" feld=\"") + span + "\" einwirkung=\"" + action + "\" q1=\"" + q +
+                     "\" q2=\"" + q + "\" la=\"0.0\" ll=\"6.0\" a=\"0.0\" b=\"0.0\" c=\"0.0\" Text=\"q\" />";
+    xml.replace(a, e - a, loads);
+    replaceAll("<bewe l=\"9.6\"", "<bewe l=\"12.0\"");
+    const std::string support = "<support art=\"1\" breite=\"24.0\"";
+    const size_t b = xml.find(support, xml.find(support) + 1);
+    xml.replace(b, support.size(), "<support art=\"" + kind + "\" breite=\"" + width + "\"");
+    return xml;
+}
+
+} // namespace
+
+// One design moment per kind of support, in the bending table, in the summary and in the stress and crack checks.
+// Hands at B (M_B = −0.125·w·6², V_B = 0.625·w·6): indirect, the axis unreduced: w = 1.35·30 + 1.5·20 = 70.5,
+// −317.25 kNm and 15.08 cm², not the face's −270.18 and 12.55. Monolithic 1 m wide, the face at 0.5 m: rare
+// w = 50, M = −225 + 187.5·0.5 − 50·0.5²/2 = −137.50 kNm; quasi-permanent w = 36, −162 + 135·0.5 − 4.5 = −99.00 kNm,
+// each with the face's steel (the rounded axis with that steel gave σs 474.81 > 400 and lim ds 9 < 16).
+TEST_F(QuarnReportE2e, EinMomentJeAuflagerart) {
+    const struct {
+        const char *name, *kind, *width;
+        std::string x, moment, steel, rare, quasi;
+    } cases[] = {
+        {"indirekt", "2", "24.0", "6.000", "-317.25", "15.08", "-225.00", "-162.00"},
+        {"monolithisch", "1", "100.0", "5.500", "-193.87", "8.71", "-137.50", "-99.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path doc = m_folder / (std::string(c.name) + ".xml");
+        std::ofstream(doc, std::ios::binary) << TwoSpansWithSupportB(c.kind, c.width);
+        const Outcome o = Run(doc);
+        ASSERT_EQ(o.status, 0) << o.output;
+        const std::string summary = e2e::SavedSummary(doc);
+        EXPECT_NEAR(SummaryValue(summary, "min Bemessungsmoment"), std::stod(c.moment), 0.005) << summary;
+        EXPECT_NEAR(SummaryValue(summary, "erf. max Biegebewehrung oben"), std::stod(c.steel), 0.005) << summary;
+        // Table cells come as "|"-separated text: the support's row of the bending table, the rare and the
+        // quasi-permanent stress rows and the crack row of support B.
+        const std::string text = ReportText(doc);
+        const size_t row = text.find("|" + c.x + "|" + c.moment + "|", text.find("Biegebemessung"));
+        ASSERT_NE(row, std::string::npos);
+        EXPECT_NE(text.substr(row, text.find('\n', row) - row).find("|" + c.steel + "|o|"), std::string::npos);
+        EXPECT_NE(text.find(U8(u8"Stütze B|selten|") + c.rare + "|"), std::string::npos) << c.rare;
+        EXPECT_NE(text.find(U8(u8"Stütze B|quasi-ständig|") + c.quasi + "|"), std::string::npos) << c.quasi;
+        EXPECT_NE(text.find(U8(u8"Stütze B|") + c.quasi + "|"), std::string::npos) << c.quasi;
+        EXPECT_EQ(text.find(U8(u8"Stahlspannung (selten) über dem zulässigen Wert")), std::string::npos);
+        EXPECT_EQ(text.find("Grenzdurchmesser lim ds kleiner"), std::string::npos);
+    }
+}
