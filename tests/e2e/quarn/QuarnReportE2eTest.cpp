@@ -148,7 +148,7 @@ std::vector<Example> Examples() {
           u8"Beschränkung der Rissbreite",
           u8"Nachweis der Spannungen",
           u8"Momentennullpunkte"}},
-        // The two-span beam's chapters under its own title, and its failed check at the end (filled in below).
+        // The two-span beam's chapters under its own title (filled in below).
         {"zweifeldtraeger_alternativgruppen.xml", {u8"Bauvorhaben: Wohn- und Geschäftshaus, Decke über EG"}},
         {"plattenbalken_loecher.xml",
          {u8"Ingenieurbüro Beispiel, Tragwerksplanung",
@@ -180,8 +180,7 @@ std::vector<Example> Examples() {
           u8"Beschränkung der Rissbreite",
           u8"Nachweis der Spannungen",
           u8"Bemessung der Aussparungen",
-          u8"Momentennullpunkte",
-          u8"Nicht eingehaltene Nachweise"}},
+          u8"Momentennullpunkte"}},
     };
     std::vector<Example> list;
     for (const Row &r : rows) {
@@ -195,7 +194,6 @@ std::vector<Example> Examples() {
             const std::string title = e.titles[0];
             e.titles = list.front().titles;
             e.titles[0] = title;
-            e.titles.push_back("Nicht eingehaltene Nachweise");
         }
     return list;
 }
@@ -516,26 +514,20 @@ std::string ReportText(const fs::path &doc) {
 
 // A check that is not satisfied is said in four places: its row carries a footnote with the check, the closing
 // chapter "Nicht eingehaltene Nachweise" has a line per check kind with its first place and the number of places,
-// the short summary repeats that line, and kest warns with it on stderr; the run ends with 0. The three-span beam
-// at B: rare steel stress 471.54 > 0.8 fyk = 400, concrete stresses 18.75 > 0.6 fck = 18 and 16.99 > 0.45 fck =
-// 13.5, limiting diameter 13 < 16 mm (at D 11 mm as well); the alternative groups at B: lim ds 15 < 16 mm.
+// the short summary repeats that line, and kest warns with it on stderr; the run ends with 0. The three-span beam,
+// checked at the faces of its monolithic supports: at D lim ds 10 < 16 mm, at B the quasi-permanent concrete stress
+// 13.67 > 0.45 fck = 13.5.
 TEST_F(QuarnReportE2e, NichtEingehalteneNachweiseAnVierStellen) {
     const struct {
         const char *file;
         std::vector<std::string> lines;
     } cases[] = {
         {"dreifeldtraeger_kragarm.xml",
-         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser (nach DIN EN 1992-1-1): zuerst "
-             u8"Stütze B (lim ds = 13 mm < ds = 16 mm), an 2 Stellen"),
-          U8(u8"Betondruckspannung (selten) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (18.75 > 18.00 "
-             u8"MN/m²), an 1 Stelle"),
-          U8(u8"Stahlspannung (selten) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (471.54 > 400.00 "
-             u8"MN/m²), an 1 Stelle"),
-          U8(u8"Betondruckspannung (quasi-ständig) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (16.99 > "
+         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser (nach DIN EN 1992-1-1): Stütze D "
+             u8"(lim ds = 10 mm < ds = 16 mm), an 1 Stelle"),
+          U8(u8"Betondruckspannung (quasi-ständig) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (13.67 > "
              u8"13.50 MN/m²), an 1 Stelle")}},
-        {"zweifeldtraeger_alternativgruppen.xml",
-         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser (nach DIN 1045-1): Stütze B (lim ds = "
-             u8"15 mm < ds = 16 mm), an 1 Stelle")}},
+        {"zweifeldtraeger_alternativgruppen.xml", {}},
         {"zweifeldtraeger.xml", {}},
     };
     for (const auto &c : cases) {
