@@ -170,3 +170,30 @@ TEST_F(BeispielTest, SingleSpanHandValues) {
 }
 
 } // namespace
+
+namespace {
+
+// The summary's section line of the two-span example with the given reinforcement regions.
+std::string QuerschnittZeile(const std::string &bereiche) {
+    std::string doc = Beispiel();
+    const size_t a = doc.find("<bewe "), e = doc.find("</bewehrungsangaben>");
+    doc.replace(a, e - a, bereiche);
+    brixtest::BerichtRechnung r(doc);
+    r.ausgabe.KurzInfo();
+    const int hResult = ZIREV_FindFirstChild(ZIREV_GetRootElement(r.lauf.dokument.Handle()), "result");
+    const std::string m = ZIREV_GetString(hResult, "message");
+    return m.substr(0, m.find('\n'));
+}
+
+} // namespace
+
+// Regions of different depths: the summary names each section with the regions it holds for; regions of one
+// section keep the one name.
+TEST_F(BeispielTest, KurzinfoNenntJedenBereich) {
+    EXPECT_EQ(QuerschnittZeile(R"(<bewe l="3.0" d1="5.0" d2="5.0"/><bewe l="3.0" d1="20.0" d2="5.0"/>)"
+                               R"(<bewe l="3.6" d1="5.0" d2="5.0"/>)"),
+              "Querschnitt    =Rechteck 30/60,  d1/d2 =5.0/5.0 (Bereich 1, 3); Rechteck 30/60,  d1/d2 =20.0/5.0 "
+              "(Bereich 2)");
+    EXPECT_EQ(QuerschnittZeile(R"(<bewe l="3.0" d1="5.0" d2="5.0"/><bewe l="6.6" d1="5.0" d2="5.0"/>)"),
+              "Querschnitt    =Rechteck 30/60,  d1/d2 =5.0/5.0");
+}
