@@ -42,6 +42,16 @@ bool AmAuflager(double x, double xh) {
     return is_equal_rel(x, xh) || std::fabs(x - xh) < 0.001;
 }
 
+// Distance of the two design points beside a change of the reinforcement region.
+constexpr double kSeiteBereich = 0.001;
+
+// Whether two neighbouring reinforcement regions differ in a value the design takes: the effective depths, the
+// minimum steel, the form of the reinforcement or the strut angle.
+bool BereichWechselt(const C1StabInput::Bewehrung &a, const C1StabInput::Bewehrung &b) {
+    return a.d1 != b.d1 || a.d2 != b.d2 || a.dl != b.dl || a.dr != b.dr || a.asmin != b.asmin || a.form != b.form ||
+           a.theta != b.theta;
+}
+
 } // namespace
 
 C1Stab::C1Stab(C1KEST *kest, C1ZadiXX *zadi, C1Bemessung *bemessung)
@@ -196,6 +206,22 @@ void C1Stab::PlatziereOrte() {
     // The start and end of a partial line load, where the shear bends; an end at a support or span end has its
     // points there already.
     const C1StabInput &in = *m_pInput;
+    // Both sides of a change of the reinforcement region, 1 mm from it: each side is designed with its own region,
+    // so the side with the smaller depth is designed at the moment of the change.
+    for (int r = 1; r < std::min(in.m_nBewehrung, C1StabInput::kMaxBewehrung); ++r) {
+        const C1StabInput::Bewehrung &a = in.m_Bewehrung.at(static_cast<size_t>(r));
+        if (!BereichWechselt(a, in.m_Bewehrung.at(static_cast<size_t>(r + 1))))
+            continue;
+        for (const auto &[dx, seite] :
+             {std::pair{-kSeiteBereich, &Ort::QuerSprungL}, {kSeiteBereich, &Ort::QuerSprungR}}) {
+            Ort o;
+            o.x = a.xe + dx;
+            double xl = 0.0;
+            m.Stabzug2Stab(1, o.x, o.iFeld, xl);
+            o.*seite = true;
+            m.SetOrt(1, o);
+        }
+    }
     for (int l = 1; l <= std::min(in.m_nLasten, C1StabInput::kMaxLasten); ++l) {
         const C1StabInput::Last &last = in.m_Lasten.at(static_cast<size_t>(l));
         if (last.art != 1 || !(last.l > 0.0) || last.feld < 0 || last.feld > m_nKNotExt)

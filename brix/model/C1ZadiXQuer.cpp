@@ -159,6 +159,13 @@ int C1ZadiX::InterpoliereQuer(int iStabzug, double x, C1Quer &q1, int &i1) {
     if (n == 1) {
         a = b = 1;
     } else {
+        // A section that holds x wins; the tolerance below only closes gaps and the beam's ends, so that a point
+        // just beyond a change takes the section of its own side.
+        for (int k = 1; k <= n && a == 0; ++k) {
+            const C1Quer &qk = quer[static_cast<size_t>(k)];
+            if (qk.xa <= x && x <= qk.xe)
+                a = b = k;
+        }
         for (int k = 1; k <= n && a == 0; ++k) {
             const C1Quer &qk = quer[static_cast<size_t>(k)];
             if ((qk.xa <= x && x < qk.xe) || is_equal_rel(x, qk.xa) || is_equal_rel(x, qk.xe)) {

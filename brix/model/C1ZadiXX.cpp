@@ -81,9 +81,25 @@ double C1ZadiXX::GetXAnschnitt(int iStabzug, int iFeld, bool links) {
     // The supports at the member's own end nodes (none at a hinge inside a span).
     const double bL = GetAuflagerBreite(stab.ika) * 0.01;
     const double bR = GetAuflagerBreite(stab.ike) * 0.01;
-    const auto d1 = [&in](double x) {
+    // The effective depth at the face is that of the face's tension bars: the top ones (d2) where the beam goes on
+    // over the support without a hinge or is restrained there, so that the support carries a hogging moment, else
+    // the bottom ones (d1); it is the depth the shear design takes for that moment (EN 1992-1-1, 6.2.1 (8)).
+    const auto stuetzmoment = [&](int knoten, int gelenk, double x) {
+        if (gelenk > 0)
+            return false;
+        for (int j = 0; j <= m_iStabMax && j < MAXFELD; ++j) {
+            const Stab &s = m_Stab[static_cast<size_t>(j)];
+            if (j != iFeld && s.use && ((s.ika == knoten && s.iGelenkA <= 0) || (s.ike == knoten && s.iGelenkE <= 0)))
+                return true;
+        }
+        for (int k = 1; k <= in.m_nAuflager && k <= C1StabInput::kMaxAuflager; ++k)
+            if (is_equal_rel(in.m_xAuflager[static_cast<size_t>(k)], x))
+                return in.cmy[static_cast<size_t>(k)] != 0.0;
+        return false;
+    };
+    const auto abstand = [&in](double x, bool oben) {
         const C1StabInput::Bewehrung *b = in.GetBewehrung(x);
-        return b ? b->d1 : 0.0;
+        return b ? (oben ? b->d2 : b->d1) : 0.0;
     };
     double t = 0.0;
     if (in.Bemetyp == 21)
@@ -91,11 +107,15 @@ double C1ZadiXX::GetXAnschnitt(int iStabzug, int iFeld, bool links) {
     else if (in.Bemetyp == 1 || in.Bemetyp == 7)
         t = 1.0;
     if (links) {
-        const double dL = t != 0.0 ? (GetDStabzug(iStabzug, xa, 1) - d1(xa)) * 0.01 : 0.0;
-        return xa + bL * 0.5 + t * dL;
+        const double rand = xa + bL * 0.5;
+        const bool oben = stuetzmoment(stab.ika, stab.iGelenkA, xa);
+        const double dL = t != 0.0 ? (GetDStabzug(iStabzug, rand, 1) - abstand(rand, oben)) * 0.01 : 0.0;
+        return rand + t * dL;
     }
-    const double dR = t != 0.0 ? (GetDStabzug(iStabzug, xe, 1) - d1(xe)) * 0.01 : 0.0;
-    return xe - (bR * 0.5 + t * dR);
+    const double rand = xe - bR * 0.5;
+    const bool oben = stuetzmoment(stab.ike, stab.iGelenkE, xe);
+    const double dR = t != 0.0 ? (GetDStabzug(iStabzug, rand, 1) - abstand(rand, oben)) * 0.01 : 0.0;
+    return rand - t * dR;
 }
 
 int C1ZadiXX::NaheEinzellasten(int iStabzug, double x, int iKomb, const std::string &kombStr, int richtung,

@@ -103,9 +103,14 @@ std::vector<ErgebnisOrt> ModellErgebnis::Orte(int iStabzug) const {
         e.VerformungMax = Wege(o.Erg.VerformungMax);
         e.VerformungMin = Wege(o.Erg.VerformungMin);
         const OrtBewehrung &b = o.Erg.Bewe;
+        // Links designed without a state named for them (the governing state of the support zone's links is left
+        // unnamed): the row shows the point's own shear, the force table's value.
+        const bool ohneZustand = b.SchnittgrSchubZ.KombNr == 0 && b.aswz > 0.0;
+        const double qz =
+            ohneZustand ? EnvelopeExtreme(o.Erg.ZustandEMax.Qz, o.Erg.ZustandEMin.Qz) : b.SchnittgrSchubZ.Qz;
         e.Bewe = {b.SchnittgrBiege.My,
                   b.SchnittgrBiege.Mz,
-                  b.SchnittgrSchubZ.Qz,
+                  qz,
                   b.SchnittgrSchubY.Qy,
                   b.SchnittgrSchubY.Mx,
                   b.VRdmaxZ,

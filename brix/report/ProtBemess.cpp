@@ -314,6 +314,25 @@ int C1StabAusgabe::ProtMNullPkt() {
 int C1StabAusgabe::KurzInfo() {
     const C1StabInput &in = *pInput;
     std::string name = pErgebnis->QuerschnittName(0.01);
+    // Regions of different depths give the section different names: each is named with the regions it holds for.
+    const int nBewe = std::min(in.m_nBewehrung, C1StabInput::kMaxBewehrung);
+    if (nBewe > 1) {
+        std::vector<std::pair<std::string, std::string>> namen; // name, its regions
+        for (int r = 1; r <= nBewe; ++r) {
+            const C1StabInput::Bewehrung &b = in.m_Bewehrung.at(static_cast<size_t>(r));
+            const std::string n = pErgebnis->QuerschnittName(0.5 * (b.xa + b.xe));
+            auto it = std::find_if(namen.begin(), namen.end(), [&n](const auto &p) { return p.first == n; });
+            if (it == namen.end())
+                namen.emplace_back(n, "Bereich " + std::to_string(r));
+            else
+                it->second += ", " + std::to_string(r);
+        }
+        if (namen.size() > 1) {
+            name.clear();
+            for (const auto &[n, bereiche] : namen)
+                name += (name.empty() ? "" : "; ") + n + " (" + bereiche + ")";
+        }
+    }
     if (!in.m_ErsatzQuerName.empty())
         name = in.m_ErsatzQuerName;
 

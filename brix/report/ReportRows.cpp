@@ -47,7 +47,10 @@ std::vector<const ErgebnisOrt *> TableRows(const std::vector<ErgebnisOrt> &orte,
         if (!Listed(o, table))
             continue;
         const ErgebnisOrt *letzte = rows.empty() ? nullptr : rows.back();
-        if (letzte && letzte->feld == o.feld && round_to_int(letzte->xFeld * 100.0) == round_to_int(o.xFeld * 100.0)) {
+        // The two sides of a change of the reinforcement region print the same x, and each keeps its row.
+        const bool andereSeite = letzte && o.QuerSprungR && !letzte->QuerSprungR;
+        if (letzte && !andereSeite && letzte->feld == o.feld &&
+            round_to_int(letzte->xFeld * 100.0) == round_to_int(o.xFeld * 100.0)) {
             if (Failed(o, table) && !Failed(*letzte, table))
                 rows.back() = &o;
             continue;

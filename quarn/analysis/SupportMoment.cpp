@@ -1,9 +1,37 @@
 #include "quarn/analysis/SupportMoment.h"
 
 #include "quarn/analysis/CombinationValues.h"
+#include "quarn/analysis/Helpers.h"
 #include "quarn/base/Blocks.h"
 
 namespace quarn {
+
+SupportMomentRule RuleOfKind(int art) {
+    switch (art) {
+    case 1:
+        return SupportMomentRule::RoundedAxis;
+    case 2:
+        return SupportMomentRule::Face;
+    default:
+        return SupportMomentRule::Axis;
+    }
+}
+
+SupportMomentRule SupportRule(int s) {
+    return RuleOfKind(blk::EINGABE.AUFL(s).ART);
+}
+
+bool GoverningSupportPoint(int s, int m) {
+    const bool face = m == 1 || m == 4;
+    if (SupportRule(s) != SupportMomentRule::Face)
+        return !face;
+    if (face)
+        return true;
+    // A side without a face point has only its axis to check.
+    int span = 0, point = 0;
+    GETSTUETZSTELLEN(s, m == 2 ? 1 : 4, span, point);
+    return point <= 0;
+}
 
 float MB_AUSGERUNDET(float M, int s) {
     if (blk::LASTSTEU.NORMVAR == 3)

@@ -2,6 +2,7 @@
 
 #include "platform/Format.h"
 #include "quarn/analysis/Helpers.h"
+#include "quarn/analysis/SupportMoment.h"
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/CrackLibrary.h"
 #include "quarn/design/DesignCodes.h"
@@ -299,7 +300,8 @@ int TRAVRISS() {
         for (int m = 1; m <= 4; ++m) {
             int span = 0, point = 0;
             GETSTUETZSTELLEN(k, m, span, point);
-            if (point <= 0)
+            // The support's own design point: its face when monolithic, else its axis.
+            if (point <= 0 || !GoverningSupportPoint(k, m))
                 continue;
             any = true;
             const LimitingDiameter c = ERMITTLE_MIN_DS(span, point, 2);

@@ -2,6 +2,7 @@
 
 #include "platform/Format.h"
 #include "quarn/analysis/Helpers.h"
+#include "quarn/analysis/SupportMoment.h"
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/DesignCodes.h"
 #include "quarn/design/DesignSeams.h"
@@ -170,7 +171,8 @@ int TRAVSPAN() {
         for (int m = 1; m <= 4; ++m) {
             int span = 0, point = 0;
             GETSTUETZSTELLEN(k, m, span, point);
-            if (point <= 0)
+            // The support's own design point: its face when monolithic, else its axis.
+            if (point <= 0 || !GoverningSupportPoint(k, m))
                 continue;
             rare.Take(ERMITTLE_SPANNUNGEN(span, point, 1, nw.PHI));
             quasi.Take(ERMITTLE_SPANNUNGEN(span, point, 2, nw.PHI));

@@ -2,6 +2,7 @@
 
 #include "quarn/design/DesignSeams.h"
 #include "quarn/analysis/Helpers.h"
+#include "quarn/analysis/SupportMoment.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/Messages.h"
 #include "quarn/base/TransferFile.h"
@@ -37,17 +38,27 @@ void MBEMESS(int span, int point, float &mMax, float &mMin, int &combMax, int &c
     const float x = sw.XPKT(span, point);
     const bool right = x >= 0.5f * l;
     const int support = right ? span + 1 : span;
-    const int endType = right ? st.IARTR(span) : st.IARTL(span);
     const bool interior = support > 1 && support < st.NFELD + 1;
     const bool restrained = st.CMY(support) > 0.1f;
+    const int endType = right ? st.IARTR(span) : st.IARTL(span);
 
+    // The bending table lists the one point of each side of a support that carries its design moment: the face of
+    // a monolithic support, the axis of any other.
     const char kind = flags(9);
-    if (kind == '1' && (restrained || (interior && endType >= 2)))
-        flags(2) = '1';
-    else if (kind == '3' && interior && endType == 3)
-        flags(2) = '1';
-    else if (kind == '2' && (restrained || (interior && endType == 1)))
-        flags(2) = '1';
+    const bool atFace = RuleOfKind(endType) == SupportMomentRule::Face;
+    if ((kind == '1' && atFace) || (kind == '2' && !atFace)) {
+        if (restrained || interior)
+            flags(2) = '1';
+    }
+    // The axis of a monolithic support is designed for the moments of its face, so that its record holds the
+    // support's one moment and steel.
+    if (kind == '2' && atFace) {
+        const int face = right ? st.IPKTAUF1(span) : st.IPKTAUF4(span);
+        if (face > 0 && face != point && blk::EXTREMWERTE.PKTART(span, face)(9) == '1') {
+            MBEMESS(span, face, mMax, mMin, combMax, combMin);
+            return;
+        }
+    }
 
     float largest = sw.MMAXP(span, point), smallest = sw.MMINP(span, point);
     float largestU = sw.MMAXU(span, point), smallestU = sw.MMINU(span, point);

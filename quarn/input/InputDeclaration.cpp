@@ -586,13 +586,19 @@ Fault SystemSize(const InputTable &t, int root) {
     return std::nullopt;
 }
 
-// A support is narrower than each span beside it.
-Fault SupportWidths(const InputTable &t, int root) {
-    const Beam b = BeamOf(root);
+// The support elements in order: the first of each field that has one.
+std::vector<int> SupportsOf(const Beam &b) {
     std::vector<int> supports;
     for (const int f : b.fields)
         if (const int s = ZIREV_FindFirstChild(f, "support"); s > 0)
             supports.push_back(s);
+    return supports;
+}
+
+// A support is narrower than each span beside it.
+Fault SupportWidths(const InputTable &t, int root) {
+    const Beam b = BeamOf(root);
+    const std::vector<int> supports = SupportsOf(b);
     for (int k = 1; k <= static_cast<int>(supports.size()); ++k) {
         const double width = Number(supports[static_cast<size_t>(k - 1)], "breite");
         for (const int j : {k - 1, k}) {
@@ -606,6 +612,24 @@ Fault SupportWidths(const InputTable &t, int root) {
                                                  Shown(span * 100.0, "cm")),
                                    "Auflagerbreite zu groß");
         }
+    }
+    return std::nullopt;
+}
+
+// A degree of fixity in percent is the share of a fixed end that a spring of the end span holds there; an interior
+// support has a span on either side and no such share, so it takes a spring in kNm/rad or the columns instead.
+Fault InteriorFixity(const InputTable &t, int root) {
+    const Beam b = BeamOf(root);
+    const std::vector<int> supports = SupportsOf(b);
+    for (size_t k = 1; k + 1 < supports.size(); ++k) {
+        const int s = supports[k];
+        const double cmy = Number(s, "cmy");
+        const int type = Whole(s, "cmy_type");
+        const bool percent = (type == 1 && cmy > 0.001) || (type == 0 && cmy < -1.01);
+        if (percent)
+            return t.FaultAt(root, s, "Einspanngrad", Shown(std::fabs(cmy), "%"), "ist nicht vorgesehen",
+                             "nur an einem Endauflager; an einem Innenauflager eine Drehfeder cmy in kNm/rad "
+                             "oder die Stützen");
     }
     return std::nullopt;
 }
@@ -1199,9 +1223,9 @@ const InputRow &SpanLengthRow() {
 
 const InputTable &InputDeclaration() {
     static const InputTable table(Places(), AllRows(),
-                                  {Absent, SystemSize, SupportWidths, Sections, SectionSequence, ActionDeclarations,
-                                   LoadPlaces, TakenOverLoads, LoadsPerSpan, CombinationFactors, Covers, OpeningPlaces,
-                                   MaterialAndCode, Redistribution, StrutAngles},
+                                  {Absent, SystemSize, SupportWidths, InteriorFixity, Sections, SectionSequence,
+                                   ActionDeclarations, LoadPlaces, TakenOverLoads, LoadsPerSpan, CombinationFactors,
+                                   Covers, OpeningPlaces, MaterialAndCode, Redistribution, StrutAngles},
                                   {MaterialNotesOf});
     return table;
 }

@@ -284,7 +284,9 @@ void ReadSupport(int support, AUFLAGERSATZ &a) {
         a.CMYART = 3;
     if (cmyType == 2)
         a.CMYART = 4;
-    if (cmyType > 0 && a.CMY <= 0.001f)
+    // Columns without a spring of their own give theirs; no columns and no spring leave the support free.
+    const bool columns = a.OIY > 0.0f || a.UIY > 0.0f;
+    if (cmyType > 0 && a.CMY <= 0.001f && !(cmyType == 2 && columns))
         a.CMYART = 0;
     // A degree of fixity in percent arrives negated; system set-up turns it into a spring.
     if (a.CMY < -1.01f && (cmyType == 0 || cmyType == 1)) {

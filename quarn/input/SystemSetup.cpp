@@ -321,6 +321,32 @@ void PieceCandidates(Candidates &c, int j) {
     }
 }
 
+// Both sides of a change of the given reinforcement inside span j, as beside a section jump: each side takes the
+// depths and the assembly steel of its own range (a point at the end of a range belongs to that range).
+void RangeCandidates(Candidates &c, int j) {
+    const auto &st = blk::STEUERUNG;
+    const int n = std::clamp(blk::EXTREMWERTE.NBEWE, 0, 20);
+    const float xl = st.XAUFL(j), xr = st.XAUFL(j + 1);
+    float end = 0.0f;
+    for (int r = 1; r < n; ++r) {
+        const auto &a = blk::NACHWEISE.BEWE(r);
+        const auto &b = blk::NACHWEISE.BEWE(r + 1);
+        // A range without length reaches to the beam's end.
+        if (a.L == 0.0f)
+            break;
+        end += a.L;
+        if (a.D1 == b.D1 && a.D2 == b.D2 && a.AS1 == b.AS1 && a.AS2 == b.AS2 && a.INDEXTHETA == b.INDEXTHETA &&
+            a.THETA == b.THETA)
+            continue;
+        // Within a point's distance of a support the support's own points stand on either side.
+        const float inSpan = end - xl;
+        if (StrictlyInside(end, xl, xr) && st.DXPKT < inSpan && inSpan + st.DXPKT < xr - xl) {
+            c.Add({end - xl - st.DXPKT, 0, 2, 0, 0});
+            c.Add({end - xl + st.DXPKT, 0, 3, 0, 0});
+        }
+    }
+}
+
 // Subdivisions of a varying piece inside the span, where they are finer than the regular division.
 void VaryingSubdivisions(Candidates &c, int j, float length, int divisions) {
     const auto &st = blk::STEUERUNG;
@@ -407,6 +433,7 @@ void DesignPoints(int j, bool upward) {
     c.Add({3.0f * length / 4.0f, 0, 0, 0, 0});
     PointLoadCandidates(c, j, length);
     PieceCandidates(c, j);
+    RangeCandidates(c, j);
     SupportCandidates(c, j, length, true);
     SupportCandidates(c, j, length, false);
     OpeningCandidates(c, j);
@@ -564,17 +591,15 @@ void Springs(float iFirst, float iLast) {
             break;
         }
         case 4: {
-            float io = a.OIY * 1e-8f, iu = a.UIY * 1e-8f;
-            if (a.OEMOD > 1.0f)
-                io *= a.OEMOD / st.EMOD;
-            if (a.UEMOD > 1.0f)
-                iu *= a.UEMOD / st.EMOD;
-            const float co = a.OH >= 0.001f ? (a.OGRAD / 100.0f + 3.0f) * 1000.0f * st.EMOD * io / a.OH : 0.0f;
-            const float cu = a.UH > 0.001f ? (a.UGRAD / 100.0f + 3.0f) * 1000.0f * st.EMOD * iu / a.UH : 0.0f;
+            float co = 0.0f, cu = 0.0f;
+            ColumnSprings(s, co, cu);
             if (co > 0.0f || cu > 0.0f) {
                 st.FAKOBEN(s) = co / (co + cu);
                 st.FAKUNTEN(s) = cu / (co + cu);
             }
+            // Without a spring of its own the support takes the columns' (the report says which one it uses).
+            if (st.CMY(s) <= 0.001f)
+                st.CMY(s) = co + cu;
             break;
         }
         default:
@@ -584,6 +609,18 @@ void Springs(float iFirst, float iLast) {
 }
 
 } // namespace
+
+void ColumnSprings(int s, float &above, float &below) {
+    const auto &st = blk::STEUERUNG;
+    const auto &a = blk::EINGABE.AUFL(s);
+    float io = a.OIY * 1e-8f, iu = a.UIY * 1e-8f;
+    if (a.OEMOD > 1.0f)
+        io *= a.OEMOD / st.EMOD;
+    if (a.UEMOD > 1.0f)
+        iu *= a.UEMOD / st.EMOD;
+    above = a.OH >= 0.001f ? (a.OGRAD / 100.0f + 3.0f) * 1000.0f * st.EMOD * io / a.OH : 0.0f;
+    below = a.UH > 0.001f ? (a.UGRAD / 100.0f + 3.0f) * 1000.0f * st.EMOD * iu / a.UH : 0.0f;
+}
 
 int ANZORT(int span, int n, int max) {
     if (n > max) {

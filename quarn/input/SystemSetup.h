@@ -4,6 +4,9 @@
 namespace quarn {
 
 int TRAVSYST(int kplot, int kpf, int massbl1, int option);
+// Rotational stiffness of the columns above and below support s (kNm/rad), each (end condition / 100 + 3)·E·I/h;
+// 0 for a side without a column.
+void ColumnSprings(int s, float &above, float &below);
 // Stops the run (message 16) when n > max positions of the span.
 int ANZORT(int span, int n, int max);
 

@@ -5,6 +5,7 @@
 #include "quarn/base/Blocks.h"
 #include "quarn/base/Utilities.h"
 #include "quarn/input/Annotations.h"
+#include "quarn/input/SystemSetup.h"
 #include "quarn/analysis/SectionRecords.h"
 #include "quarn/base/LineWriter.h"
 #include "quarn/base/ReportWriter.h"
@@ -288,6 +289,22 @@ int AUSGEISP() {
             Line(6, {name, 0, a.OH, a.OIY, static_cast<int>(a.OGRAD), a.UH, a.UIY, static_cast<int>(a.UGRAD)});
     }
     RTF_ENDTABLE();
+    // Which rotational spring the analysis takes where columns are given: the entered one or the columns'.
+    for (int k = 1; k <= in.NAUFL; ++k) {
+        const AUFLAGERSATZ &a = in.AUFL(k);
+        if (a.CMYART != 4)
+            continue;
+        float above = 0.0f, below = 0.0f;
+        ColumnSprings(k, above, below);
+        const float columns = above + below;
+        const float used = blk::STEUERUNG.CMY(k);
+        const std::string name(1, AUFLNAME(k));
+        if (a.CMY > 0.001f && std::fabs(used - columns) > 0.01f * columns)
+            Line(7, {plat::Format("Auflager %s: cmy %.0f kNm/rad statt %.0f kNm/rad aus den Stützen",
+                                  {name, static_cast<double>(used), static_cast<double>(columns)})});
+        else if (a.CMY <= 0.001f && columns > 0.0f)
+            Line(7, {plat::Format("Auflager %s: cmy %.0f kNm/rad aus den Stützen", {name, static_cast<double>(used)})});
+    }
     return 0;
 }
 

@@ -127,6 +127,19 @@ TEST(C1Stab, SchubschnittNurInDerNahenHaelfte) {
     EXPECT_TRUE(r.ortBei(1.0 + 0.67, &Ort::AuflSchubRand));
 }
 
+// The shear section lies d from the face, d of the face's tension bars: at the free end support the bottom bars
+// (d1 = 20: 0.12 + 0.60 − 0.20 = 0.52), at the interior support the top bars (d2 = 10: 6 − 0.12 − 0.50 = 5.38 and
+// 6 + 0.62), as the shear design at a hogging support takes them.
+TEST(C1Stab, SchubschnittMitDerNutzhoeheDerZugseite) {
+    std::string xml = dokument({6.0, 6.0}, gleichlast(1, 1, 10.0) + gleichlast(2, 1, 10.0));
+    const std::string alt = "d1=\"5.0\" d2=\"5.0\"";
+    xml.replace(xml.find(alt), alt.size(), "d1=\"20.0\" d2=\"10.0\"");
+    Rechnung r(xml);
+    r.fuellen();
+    for (double x : {0.52, 5.38, 6.62, 11.48})
+        EXPECT_TRUE(r.ortBei(x, &Ort::AuflSchubRand)) << x;
+}
+
 TEST(C1Stab, EinzellastOrte) {
     // Span L = 6 m, g = 10 kN/m (permanent), P = 50 kN (variable) at a = 3 m, a partial load of 5 kN/m (variable)
     // from 0.5 m to 1.5 m. The peak lies under the load: My = 1.35·gL²/8 + 1.5·(PL/4 + q·c·(L−x̄)·a/L − …) with

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 using brixtest::ReportRecorder;
 using Zeile = std::vector<std::string>;
@@ -170,3 +171,76 @@ TEST_F(BeispielTest, SingleSpanHandValues) {
 }
 
 } // namespace
+
+namespace {
+
+// The summary's section line of the two-span example with the given reinforcement regions.
+std::string QuerschnittZeile(const std::string &bereiche) {
+    std::string doc = Beispiel();
+    const size_t a = doc.find("<bewe "), e = doc.find("</bewehrungsangaben>");
+    doc.replace(a, e - a, bereiche);
+    brixtest::BerichtRechnung r(doc);
+    r.ausgabe.KurzInfo();
+    const int hResult = ZIREV_FindFirstChild(ZIREV_GetRootElement(r.lauf.dokument.Handle()), "result");
+    const std::string m = ZIREV_GetString(hResult, "message");
+    return m.substr(0, m.find('\n'));
+}
+
+} // namespace
+
+// Regions of different depths: the summary names each section with the regions it holds for; regions of one
+// section keep the one name.
+TEST_F(BeispielTest, KurzinfoNenntJedenBereich) {
+    EXPECT_EQ(QuerschnittZeile(R"(<bewe l="3.0" d1="5.0" d2="5.0"/><bewe l="3.0" d1="20.0" d2="5.0"/>)"
+                               R"(<bewe l="3.6" d1="5.0" d2="5.0"/>)"),
+              "Querschnitt    =Rechteck 30/60,  d1/d2 =5.0/5.0 (Bereich 1, 3); Rechteck 30/60,  d1/d2 =20.0/5.0 "
+              "(Bereich 2)");
+    EXPECT_EQ(QuerschnittZeile(R"(<bewe l="3.0" d1="5.0" d2="5.0"/><bewe l="6.6" d1="5.0" d2="5.0"/>)"),
+              "Querschnitt    =Rechteck 30/60,  d1/d2 =5.0/5.0");
+}
+
+// d1 = 20 > d2 = 10 cm on two 6 m spans under g 30 + q 20 kN/m: every row of the shear table shows the shear of
+// its own point as the table of internal forces does (at B the support's ±264.30 kN), never 0.00.
+TEST_F(BeispielTest, SchubtabelleZeigtDieQuerkraftIhresPunkts) {
+    std::string doc = Beispiel();
+    const auto ersetze = [&doc](const std::string &von, const std::string &nach) {
+        for (size_t p = doc.find(von); p != std::string::npos; p = doc.find(von, p + nach.size()))
+            doc.replace(p, von.size(), nach);
+    };
+    ersetze(R"(<field length="5.4">)", R"(<field length="6.0">)");
+    ersetze(R"(<field length="4.2">)", R"(<field length="6.0">)");
+    ersetze(R"(qa="20.0" qe="20.0" la="0.0" ll="5.4")", R"(qa="30.0" qe="30.0" la="0.0" ll="6.0")");
+    ersetze(R"(qa="20.0" qe="20.0" la="0.0" ll="4.2")", R"(qa="30.0" qe="30.0" la="0.0" ll="6.0")");
+    ersetze(R"(qa="10.0" qe="10.0" la="0.0" ll="5.4")", R"(qa="20.0" qe="20.0" la="0.0" ll="6.0")");
+    ersetze(R"(qa="10.0" qe="10.0" la="0.0" ll="4.2")", R"(qa="20.0" qe="20.0" la="0.0" ll="6.0")");
+    ersetze(R"(<bewe l="9.6" d1="5.0" d2="5.0")", R"(<bewe l="12.0" d1="20.0" d2="10.0")");
+    brixtest::BerichtRechnung r(doc);
+    ReportRecorder::Aufrufe().clear();
+    r.ausgabe.ProtSchnittgr();
+    std::map<std::string, std::string> kraft; // span and x → Qz of the table of internal forces
+    std::string feld;
+    for (const Zeile &z : Tabelle("Schnittgr")) {
+        if (z.size() != 9 || z[1].empty() || z[1][0] == '[')
+            continue;
+        feld = z[0].empty() ? feld : z[0];
+        kraft[feld + " " + z[1]] = z[2];
+    }
+    ReportRecorder::Aufrufe().clear();
+    r.ausgabe.ProtBemess();
+    int zeilen = 0;
+    feld.clear();
+    for (const Zeile &z : Tabelle("Schubbemessung")) {
+        if (z.size() < 3 || z[1].empty() || z[1][0] == '[' || z[1] == "x")
+            continue;
+        feld = z[0].empty() ? feld : z[0];
+        ++zeilen;
+        EXPECT_NE(z[2], "0.00") << feld << " " << z[1];
+        const auto k = kraft.find(feld + " " + z[1]);
+        if (k != kraft.end()) {
+            EXPECT_EQ(z[2], k->second) << feld << " " << z[1];
+        }
+    }
+    EXPECT_GE(zeilen, 8);
+    EXPECT_EQ(kraft["1 6.00"], "-264.30");
+    EXPECT_EQ(kraft["2 0.00"], "264.30");
+}

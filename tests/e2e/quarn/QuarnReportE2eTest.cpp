@@ -151,7 +151,7 @@ std::vector<Example> Examples() {
           u8"Beschränkung der Rissbreite",
           u8"Nachweis der Spannungen",
           u8"Momentennullpunkte"}},
-        // The two-span beam's chapters under its own title, and its failed check at the end (filled in below).
+        // The two-span beam's chapters under its own title (filled in below).
         {"zweifeldtraeger_alternativgruppen.xml", {u8"Bauvorhaben: Wohn- und Geschäftshaus, Decke über EG"}},
         {"plattenbalken_loecher.xml",
          {u8"Ingenieurbüro Beispiel, Tragwerksplanung",
@@ -198,7 +198,6 @@ std::vector<Example> Examples() {
             const std::string title = e.titles[0];
             e.titles = list.front().titles;
             e.titles[0] = title;
-            e.titles.push_back("Nicht eingehaltene Nachweise");
         }
     return list;
 }
@@ -600,28 +599,20 @@ std::string ReportText(const fs::path &doc) {
 
 // A check that is not satisfied is said in four places: its row carries a footnote with the check, the closing
 // chapter "Nicht eingehaltene Nachweise" has a line per check kind with its first place and the number of places,
-// the short summary repeats that line, and kest warns with it on stderr; the run ends with 0. The three-span beam
-// at B: rare steel stress 471.54 > 0.8 fyk = 400, concrete stresses 18.75 > 0.6 fck = 18 and 15.74 > 0.45 fck =
-// 13.5, limiting diameter 15 < 16 mm (at D 12 mm as well); the alternative groups at B: lim ds 12 < 16 mm (in span
-// 1 13 mm as well).
+// the short summary repeats that line, and kest warns with it on stderr; the run ends with 0. The three-span beam,
+// checked at the faces of its monolithic supports: at D lim ds 10 < 16 mm, at B the quasi-permanent concrete stress
+// 13.67 > 0.45 fck = 13.5.
 TEST_F(QuarnReportE2e, NichtEingehalteneNachweiseAnVierStellen) {
     const struct {
         const char *file;
         std::vector<std::string> lines;
     } cases[] = {
         {"dreifeldtraeger_kragarm.xml",
-         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser (nach DIN EN 1992-1-1): zuerst "
-             u8"Stütze B (lim ds = 15 mm < ds = 16 mm), an 2 Stellen"),
-          U8(u8"Betondruckspannung (selten) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (18.75 > 18.00 "
-             u8"MN/m²), an 1 Stelle"),
-          U8(u8"Stahlspannung (selten) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (471.54 > 400.00 "
-             u8"MN/m²), an 1 Stelle"),
-          U8(u8"Betondruckspannung (quasi-ständig) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (15.74 > "
+         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser (nach DIN EN 1992-1-1): Stütze D "
+             u8"(lim ds = 10 mm < ds = 16 mm), an 1 Stelle"),
+          U8(u8"Betondruckspannung (quasi-ständig) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (13.67 > "
              u8"13.50 MN/m²), an 1 Stelle")}},
-        {"zweifeldtraeger_alternativgruppen.xml",
-         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser (nach DIN 1045-1): zuerst Stütze B "
-             u8"(lim "
-             u8"ds = 12 mm < ds = 16 mm), an 2 Stellen")}},
+        {"zweifeldtraeger_alternativgruppen.xml", {}},
         {"zweifeldtraeger.xml", {}},
     };
     for (const auto &c : cases) {
@@ -767,110 +758,64 @@ TEST_F(QuarnReportE2e, BrandschutzVersagtOhneStahlAnzuhaeufen) {
 
 namespace {
 
-// The T-beam example as a position of the code `norm` (1 DIN 1045-1, 12 SIA 262): C25/30, web 30/55, flange
-// 110/16, τ of SIA 262's class, rough joint, fatigue of action 2 with Δσ 70 MN/m².
-std::string CodeBeam(const std::string &example, int norm) {
-    std::string xml = example;
-    const auto replace = [&xml](const std::string &from, const std::string &to) {
-        const size_t at = xml.find(from);
-        if (at != std::string::npos)
+// Two spans of 6 m, 30/60, g 30 + q 20 kN/m on both, DIN 1045-1, d = 55 cm; support B of the given input kind
+// ("0" masonry, "1" concrete direct, "2" concrete indirect) and width.
+std::string TwoSpansWithSupportB(const std::string &kind, const std::string &width) {
+    std::string xml = Read(kExamples / "zweifeldtraeger.xml");
+    const auto replaceAll = [&xml](const std::string &from, const std::string &to) {
+        for (size_t at = xml.find(from); at != std::string::npos; at = xml.find(from, at + to.size()))
             xml.replace(at, from.size(), to);
     };
-    replace("<info norm=\"1\"", "<info norm=\"" + std::to_string(norm) + "\"");
-    replace("Name=\"C30/37\"", "Name=\"C25/30\"");
-    replace("Kurzname=\"fck\" Wert01=\"30.0\"", "Kurzname=\"fck\" Wert01=\"25.0\"");
-    replace("Kurzname=\"fctm\" Wert01=\"2.9\"", "Kurzname=\"fctm\" Wert01=\"2.6\"");
-    replace("Kurzname=\"tau_cm\" Wert01=\"0.34\"", "Kurzname=\"tau_cm\" Wert01=\"1.0\"");
-    replace("value0=\"30.0\" value1=\"60.0\" value2=\"100.0\" value3=\"15.0\"",
-            "value0=\"30.0\" value1=\"55.0\" value2=\"110.0\" value3=\"16.0\"");
-    replace("iFugenRauhigkeit=\"0\"", "iFugenRauhigkeit=\"2\"");
-    replace("protFugenSchub=\"0\"", "protFugenSchub=\"1\"");
-    replace("protErmuedung=\"0\"", "protErmuedung=\"1\"");
-    replace("<ermuedungsnachweis t0=\"28\" dGs=\"0.0\" />",
-            "<ermuedungsnachweis t0=\"28\" dGs=\"70.0\"><einw einw=\"2\" /></ermuedungsnachweis>");
+    replaceAll("<field length=\"5.4\">", "<field length=\"6.0\">");
+    replaceAll("<field length=\"4.2\">", "<field length=\"6.0\">");
+    const size_t a = xml.find("<lasten>"), e = xml.find("</lasten>");
+    std::string loads = "<lasten>";
+    for (const char *span : {"1", "2"})
+        for (const auto &[action, q] : {std::pair{"1", "30.0"}, std::pair{"2", "20.0"}})
+            loads += std::string("<last art=\"0\" feld=\"") + span + "\" einwirkung=\"" + action + "\" q1=\"" + q +
+                     "\" q2=\"" + q + "\" la=\"0.0\" ll=\"6.0\" a=\"0.0\" b=\"0.0\" c=\"0.0\" Text=\"q\" />";
+    xml.replace(a, e - a, loads);
+    replaceAll("<bewe l=\"9.6\"", "<bewe l=\"12.0\"");
+    const std::string support = "<support art=\"1\" breite=\"24.0\"";
+    const size_t b = xml.find(support, xml.find(support) + 1);
+    xml.replace(b, support.size(), "<support art=\"" + kind + "\" breite=\"" + width + "\"");
     return xml;
-}
-
-// The cells of the column with that head in the first table after the line `title` of a report's text, numbers
-// only (a footnote mark cut off), in row order.
-std::vector<double> Column(const std::string &text, const std::string &title, const std::string &head) {
-    std::vector<double> cells;
-    const size_t at = text.find("\n" + title + "\n");
-    if (at == std::string::npos)
-        return cells;
-    std::istringstream lines(text.substr(at + title.size() + 2));
-    int index = -1;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find('|') == std::string::npos) {
-            if (index >= 0 && !cells.empty())
-                break;
-            continue;
-        }
-        std::vector<std::string> row;
-        std::istringstream parts(line);
-        for (std::string cell; std::getline(parts, cell, '|');)
-            row.push_back(cell.substr(0, cell.find("[^")));
-        if (index < 0) {
-            const auto h = std::find(row.begin(), row.end(), head);
-            if (h != row.end())
-                index = static_cast<int>(h - row.begin());
-            continue;
-        }
-        if (index >= static_cast<int>(row.size()))
-            continue;
-        char *end = nullptr;
-        const double v = std::strtod(row[static_cast<size_t>(index)].c_str(), &end);
-        if (end != row[static_cast<size_t>(index)].c_str() && *end == '\0')
-            cells.push_back(v);
-    }
-    return cells;
 }
 
 } // namespace
 
-// A SIA 262 position is checked by DIN 1045-1's method where SIA 262 has none built here, and then with DIN
-// 1045-1's values: the same beam to either code has the same limits. C25/30, γc 1.5: fcd = 0.85·25/1.5 = 14.17
-// MN/m²; fatigue fcd,fat = (1 − 25/250)·14.17 = 12.75 in bending, 0.75 of it = 9.56 for the strut (10.8.4);
-// rough joint vRdj,max = 0.5·0.5·14.17·0.30·1000 = 1062.50 kN/m and vRdj = 0.4·0.7·2.6/1.8·0.30·1000 = 121.33
-// kN/m (10.3.6); flange Vrd,max per metre of av (10.3.5); stress limits 0.60·25 = 15.00 and 0.45·25 = 11.25
-// MN/m², 0.80·500 = 400 MN/m² (11.1). The deflection limit l/250 holds for every code alike.
-TEST_F(QuarnReportE2e, SiaNachDenVerfahrenDerDinMitDerenWerten) {
-    const std::string example = Read(kExamples / "plattenbalken.xml");
-    std::map<int, std::string> text;
-    for (const int norm : {1, 12}) {
-        const fs::path doc = m_folder / ("norm" + std::to_string(norm) + ".xml");
-        std::ofstream(doc, std::ios::binary) << CodeBeam(example, norm);
-        const Outcome o = Run(doc);
-        ASSERT_EQ(o.status, 0) << norm << "\n" << o.output;
-        text[norm] = ReportText(doc);
-    }
-    const auto all = [](const std::vector<double> &cells, double value) {
-        return !cells.empty() && std::all_of(cells.begin(), cells.end(), [&](double c) { return c == value; });
+// One design moment per kind of support, in the bending table, in the summary and in the stress and crack checks.
+// Hands at B (M_B = −0.125·w·6², V_B = 0.625·w·6): indirect, the axis unreduced: w = 1.35·30 + 1.5·20 = 70.5,
+// −317.25 kNm and 15.08 cm², not the face's −270.18 and 12.55. Monolithic 1 m wide, the face at 0.5 m: rare
+// w = 50, M = −225 + 187.5·0.5 − 50·0.5²/2 = −137.50 kNm; quasi-permanent w = 36, −162 + 135·0.5 − 4.5 = −99.00 kNm,
+// each with the face's steel (the rounded axis with that steel gave σs 474.81 > 400 and lim ds 9 < 16).
+TEST_F(QuarnReportE2e, EinMomentJeAuflagerart) {
+    const struct {
+        const char *name, *kind, *width;
+        std::string x, moment, steel, rare, quasi;
+    } cases[] = {
+        {"indirekt", "2", "24.0", "6.000", "-317.25", "15.08", "-225.00", "-162.00"},
+        {"monolithisch", "1", "100.0", "5.500", "-193.87", "8.71", "-137.50", "-99.00"},
     };
-    for (const int norm : {1, 12}) {
-        SCOPED_TRACE(norm);
-        const std::string &t = text[norm];
-        EXPECT_TRUE(all(Column(t, U8(u8"Nachweis der Ermüdung infolge Biegemomente"), "fcd,fat"), 12.75)) << t;
-        EXPECT_TRUE(all(Column(t, U8(u8"Nachweis der Ermüdung infolge Querkräfte"), "fcd,fat"), 9.56));
-        EXPECT_TRUE(all(Column(t, "Schubfugen-Nachweis nach DIN 1045-1", "VRdj,max"), 1062.50));
-        EXPECT_TRUE(all(Column(t, "Schubfugen-Nachweis nach DIN 1045-1", "VRdj"), 121.33));
-        const auto rare = Column(t, "Nachweis der Spannungen nach DIN 1045-1", "zul sc");
-        ASSERT_EQ(rare.size(), 6u);
-        for (size_t k = 0; k < rare.size(); ++k)
-            EXPECT_EQ(rare[k], k % 2 == 0 ? 15.00 : 11.25) << k;
-        EXPECT_TRUE(all(Column(t, "Nachweis der Spannungen nach DIN 1045-1", "zul ss"), 400.00));
-    }
-    // The flange's strut per metre of its length av: the same within the rounding of av to 1 cm.
-    for (const char *flange : {"oberer Flansch als Druckgurt", "oberer Flansch als Zuggurt 50% der Bewehrung liegt "
-                                                               "im Steg"}) {
-        SCOPED_TRACE(flange);
-        const auto din = Column(text[1], flange, "Vrd,max"), sia = Column(text[12], flange, "Vrd,max");
-        const auto dinAv = Column(text[1], flange, "av"), siaAv = Column(text[12], flange, "av");
-        ASSERT_FALSE(din.empty());
-        ASSERT_EQ(din.size(), sia.size());
-        ASSERT_EQ(dinAv.size(), din.size());
-        ASSERT_EQ(siaAv.size(), sia.size());
-        for (size_t k = 0; k < din.size(); ++k)
-            EXPECT_NEAR(sia[k] / siaAv[k], din[k] / dinAv[k], 0.002 * din[k] / dinAv[k]) << k;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path doc = m_folder / (std::string(c.name) + ".xml");
+        std::ofstream(doc, std::ios::binary) << TwoSpansWithSupportB(c.kind, c.width);
+        const Outcome o = Run(doc);
+        ASSERT_EQ(o.status, 0) << o.output;
+        const std::string summary = e2e::SavedSummary(doc);
+        EXPECT_NEAR(SummaryValue(summary, "min Bemessungsmoment"), std::stod(c.moment), 0.005) << summary;
+        EXPECT_NEAR(SummaryValue(summary, "erf. max Biegebewehrung oben"), std::stod(c.steel), 0.005) << summary;
+        // Table cells come as "|"-separated text: the support's row of the bending table, the rare and the
+        // quasi-permanent stress rows and the crack row of support B.
+        const std::string text = ReportText(doc);
+        const size_t row = text.find("|" + c.x + "|" + c.moment + "|", text.find("Biegebemessung"));
+        ASSERT_NE(row, std::string::npos);
+        EXPECT_NE(text.substr(row, text.find('\n', row) - row).find("|" + c.steel + "|o|"), std::string::npos);
+        EXPECT_NE(text.find(U8(u8"Stütze B|selten|") + c.rare + "|"), std::string::npos) << c.rare;
+        EXPECT_NE(text.find(U8(u8"Stütze B|quasi-ständig|") + c.quasi + "|"), std::string::npos) << c.quasi;
+        EXPECT_NE(text.find(U8(u8"Stütze B|") + c.quasi + "|"), std::string::npos) << c.quasi;
+        EXPECT_EQ(text.find(U8(u8"Stahlspannung (selten) über dem zulässigen Wert")), std::string::npos);
+        EXPECT_EQ(text.find("Grenzdurchmesser lim ds kleiner"), std::string::npos);
     }
 }

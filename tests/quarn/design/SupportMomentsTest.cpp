@@ -37,8 +37,11 @@ TEST_F(SupportMoments, ListenkennungJeArt) {
         float cmy;
         char listed;
     } cases[] = {
-        {'1', 2, 0.0f, '1'}, {'1', 1, 0.0f, '0'}, {'1', 1, 0.2f, '1'}, {'3', 3, 0.0f, '1'}, {'3', 2, 0.0f, '0'},
-        {'3', 3, 5.0f, '1'}, {'2', 1, 0.0f, '1'}, {'2', 2, 0.0f, '0'}, {'2', 2, 0.2f, '1'}, {'0', 3, 9.0f, '0'},
+        // The face of a monolithic support (type 2), the axis of a free (1) or indirect (3) one, at an interior
+        // support or with restraint; never the other point.
+        {'1', 2, 0.0f, '1'}, {'1', 1, 0.0f, '0'}, {'1', 1, 0.2f, '0'}, {'3', 3, 0.0f, '0'}, {'3', 2, 0.0f, '0'},
+        {'3', 3, 5.0f, '0'}, {'2', 1, 0.0f, '1'}, {'2', 2, 0.0f, '0'}, {'2', 2, 0.2f, '0'}, {'0', 3, 9.0f, '0'},
+        {'2', 3, 0.0f, '1'}, {'2', 3, 5.0f, '1'}, {'1', 2, 0.2f, '1'},
     };
     for (const auto &c : cases) {
         Beam({{10.0f, {{9.0f, c.kind, '0'}}}, {10.0f, {{1.0f}}}});
@@ -48,6 +51,32 @@ TEST_F(SupportMoments, ListenkennungJeArt) {
         int k1, k2;
         MBEMESS(1, 1, a, b, k1, k2);
         EXPECT_EQ(blk::EXTREMWERTE.PKTART(1, 1)(2), c.listed) << c.kind << " " << c.endType << " " << c.cmy;
+    }
+}
+
+// The axis of a monolithic support carries the moments of its face (and is not listed); the axis of an indirect
+// support keeps its own, unreduced, and is listed.
+TEST_F(SupportMoments, EinMomentJeAuflagerart) {
+    Beam({{10.0f, {{9.85f, '1', '0'}, {10.0f, '2', '0'}}}, {10.0f, {{1.0f}}}});
+    blk::STEUERUNG.IPKTAUF1(1) = 1;
+    blk::STEUERUNG.IPKTAUF2(1) = 2;
+    Moments(1, 1, 5.0f, -270.18f, 3, 4);
+    Moments(1, 2, 0.0f, -317.25f, 5, 6);
+    const struct {
+        int type;
+        float mMin;
+        int comb;
+        char axisListed;
+    } cases[] = {{2, -270.18f, 4, '0'}, {3, -317.25f, 6, '1'}};
+    for (const auto &c : cases) {
+        blk::STEUERUNG.IARTR(1) = c.type;
+        blk::EXTREMWERTE.PKTART(1, 2)(2) = '0';
+        float mMax = 0.0f, mMin = 0.0f;
+        int k1 = 0, k2 = 0;
+        MBEMESS(1, 2, mMax, mMin, k1, k2);
+        EXPECT_FLOAT_EQ(mMin, c.mMin) << c.type;
+        EXPECT_EQ(k2, c.comb) << c.type;
+        EXPECT_EQ(blk::EXTREMWERTE.PKTART(1, 2)(2), c.axisListed) << c.type;
     }
 }
 

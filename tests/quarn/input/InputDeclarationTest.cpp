@@ -285,6 +285,16 @@ TEST(InputDeclarationRegeln, JedeRegelMitIhremOrt) {
     std::string fields22 = "<system>";
     for (int i = 0; i < 22; ++i)
         fields22 += "<field length=\"1.0\"><support art=\"1\" cz=\"-1\"/></field>";
+    // A degree of fixity at the support of the field of the given length.
+    const auto fixity = [&two](const std::string &field, const std::string &cmy, const std::string &type) {
+        const std::string head =
+            "<field length=\"" + field + "\">\n        <support art=\"1\" breite=\"24.0\" cz=\"-1.0\" ";
+        return Changed(two, head + "cmy=\"0.0\" cz_type=\"0\" cmy_type=\"0\">",
+                       head + "cmy=\"" + cmy + "\" cz_type=\"0\" cmy_type=\"" + type + "\">");
+    };
+    const std::string innerFixity =
+        "falsche Eingabe im Kapitel System: Auflager 2: Einspanngrad 50 % ist nicht vorgesehen (nur an einem "
+        "Endauflager; an einem Innenauflager eine Drehfeder cmy in kNm/rad oder die Stützen)";
     const struct {
         const char *what;
         std::string xml;
@@ -325,6 +335,9 @@ TEST(InputDeclarationRegeln, JedeRegelMitIhremOrt) {
          DocOf(InputOf(Fields({5.0, 5.0}), Rectangle(30, 60),
                        "<lasten><last art=\"0\" feld=\"2\" q1=\"5\" la=\"0\" ll=\"5\"/></lasten>")),
          ""},
+        {"Einspanngrad am Innenauflager", fixity("5.4", "50.0", "1"), innerFixity},
+        {"Einspanngrad negativ am Innenauflager", fixity("5.4", "-50.0", "0"), innerFixity},
+        {"Einspanngrad am Endauflager bleibt gültig", fixity("0.0", "50.0", "1"), ""},
         {"nur ein Feldelement", DocOf(InputOf(Field(0.0), Rectangle(30, 60))),
          "unzulässiges System: Kapitel System: Anzahl der Felder 0 ist nicht vorgesehen (1 bis 20)"},
         {"21 Felder", DocOf(InputOf(fields22.substr(8), Rectangle(30, 60))),

@@ -8,12 +8,14 @@
 #include "quarn/base/Blocks.h"
 #include "quarn/input/InputReader.h"
 #include "quarn/analysis/SectionRecords.h"
+#include "quarn/analysis/SectionValues.h"
 #include "quarn/input/SystemSetup.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
+#include <tuple>
 
 using namespace quarn;
 using namespace quarntest;
@@ -357,5 +359,39 @@ TEST(SystemSetup, QuerschnittssaetzeDerBerechnung) {
         const double i1 = (540000.0 * 3.301 + 1280000.0 * 2.699) / 6.0 * 1e-8;
         EXPECT_NEAR(blk::STEUERUNG.CMY(1), 3000.0 * 29000.0 * i1 / 6.0, 3000.0 * 29000.0 * i1 / 6.0 * 1e-4);
         EXPECT_EQ(blk::SCHNITTWERTE.IQSTAB(1, 1), 1);
+    }
+}
+
+// Given reinforcement in two ranges, d1 = 5 cm to 3.0 m and 20 cm beyond: points 1 mm to either side of the change,
+// each listed for bending and shear and each inside its own range (a point at the end of a range belongs to it).
+// Ranges with the same values give no points; a change on a support has the support's points.
+TEST(SystemSetup, PunkteBeidseitsEinesBewehrungswechsels) {
+    const auto ranges = [](double l1, double d1b) {
+        std::ostringstream s;
+        s << "<bewehrungsangaben><bewe l=\"" << l1 << "\" d1=\"5\" d2=\"3\"/><bewe l=\"0\" d1=\"" << d1b
+          << "\" d2=\"3\"/></bewehrungsangaben>";
+        return s.str();
+    };
+    {
+        InputRun run(DocOf(InputOf(Spans({6.0, 6.0}), Rectangle(30, 60), Divisions() + ranges(3.0, 20.0))));
+        ASSERT_EQ(run.System(), 0);
+        const auto points = Points(1);
+        for (const auto &[x, mark, d1] : {std::tuple{2.999f, '2', 5.0f}, std::tuple{3.001f, '3', 20.0f}}) {
+            const Point *p = At(points, x);
+            ASSERT_NE(p, nullptr) << x;
+            EXPECT_EQ(p->text.substr(0, 3), "111") << x;
+            EXPECT_EQ(p->text[7], mark) << x;
+            float d2 = 0, d1x = 0, as2 = 0, as1 = 0, zero1 = 0, zero2 = 0, angle = 0;
+            int n = 0, angleIndex = 0;
+            BEWE(x, d2, d1x, as2, as1, n, zero1, zero2, angleIndex, angle);
+            EXPECT_FLOAT_EQ(d1x, d1) << x;
+        }
+    }
+    for (const auto &[l1, d1b] : {std::pair{3.0, 5.0}, std::pair{6.0, 20.0}}) {
+        InputRun run(DocOf(InputOf(Spans({6.0, 6.0}), Rectangle(30, 60), Divisions() + ranges(l1, d1b))));
+        ASSERT_EQ(run.System(), 0);
+        for (int span : {1, 2})
+            for (const auto &p : Points(span))
+                EXPECT_EQ(p.text[7], '0') << l1 << " " << d1b << " " << p.x;
     }
 }

@@ -299,3 +299,42 @@ TEST(FixedPointCells, ZeroHasNoSign) {
     for (const auto &c : cases)
         EXPECT_EQ(quarn::FixedPoint(c.value, c.width, c.decimals), c.text) << c.value;
 }
+
+// Columns at B (above and below h 3 m, I = 0.001 m⁴, E of the beam, end condition 0): each 3·1000·E·I/h = E
+// kNm/rad. Without a spring of its own the support takes the columns' 2·E and the report says so; an entered spring
+// is taken and the report names the columns' value it replaces. The span table shows the spring taken.
+TEST(InputChaptersPercent, StuetzenfederOderEingegebeneFeder) {
+    for (const char *cmy : {"0.0", "5000.0"}) {
+        SCOPED_TRACE(cmy);
+        std::string xml = Example("zweifeldtraeger.xml");
+        const std::string support =
+            "cmy=\"0.0\" cz_type=\"0\" cmy_type=\"0\">\n          <SDcmy bEnableOben=\"0\" "
+            "ograd=\"0.0\" oIy=\"0.0\" oh=\"0.0\" oemod=\"0.0\" bEnableUnten=\"0\" ugrad=\"0.0\" "
+            "uIy=\"0.0\" uh=\"0.0\" uemod=\"0.0\" />";
+        const size_t b = xml.find(support, xml.find(support) + 1);
+        ASSERT_NE(b, std::string::npos);
+        xml.replace(b, support.size(),
+                    std::string("cmy=\"") + cmy +
+                        "\" cz_type=\"0\" cmy_type=\"2\">\n<SDcmy bEnableOben=\"1\" ograd=\"0.0\" oIy=\"0.001\" "
+                        "oh=\"3.0\" oemod=\"28300.0\" bEnableUnten=\"1\" ugrad=\"0.0\" uIy=\"0.001\" uh=\"3.0\" "
+                        "uemod=\"28300.0\" />");
+        ChapterRun run(xml);
+        ASSERT_EQ(run.System(), 0);
+        run.StartReport();
+        const float columns = 2.0f * blk::STEUERUNG.EMOD;
+        const float used = std::string(cmy) == "0.0" ? columns : 5000.0f;
+        EXPECT_NEAR(blk::STEUERUNG.CMY(2), used, used * 1e-5f);
+        EXPECT_FLOAT_EQ(blk::STEUERUNG.FAKOBEN(2), 0.5f);
+        AUSGFELD();
+        AUSGEISP();
+        const std::string text = Folded(run.Take());
+        char expected[96];
+        if (used == columns)
+            std::snprintf(expected, sizeof expected, "Auflager B: cmy %.0f kNm/rad aus den Stützen",
+                          static_cast<double>(columns));
+        else
+            std::snprintf(expected, sizeof expected, "Auflager B: cmy 5000 kNm/rad statt %.0f kNm/rad aus den Stützen",
+                          static_cast<double>(columns));
+        EXPECT_NE(text.find(expected), std::string::npos) << text;
+    }
+}
