@@ -845,7 +845,7 @@ Fehler BewehrungImQuerschnitt(const InputTable &t, int root) {
             if (Dbl(b, "asmin") > asmax)
                 return t.FaultAt(root, b, "Mindestbewehrung asmin", Zahl(Dbl(b, "asmin")) + " cm²",
                                  "ist größer als die Höchstbewehrung",
-                                 "As,max = 0,04 Ac = " + Zahl(std::round(asmax * 100.0) / 100.0) + " cm²");
+                                 "As,max = 0.04 Ac = " + Zahl(std::round(asmax * 100.0) / 100.0) + " cm²");
         }
         if (!zweiachsig)
             continue;

@@ -269,9 +269,13 @@ TEST(SystemSetup, GrenzenUndUnzulaessigeEingaben) {
         {"Kandidaten",
          DocOf(
              InputOf(Spans({5.0}), Rectangle(30, 60), "<ausg protSchnittgr=\"50\" protBiege=\"48\" protSchub=\"1\"/>")),
-         "zuviele Abschnitte in Stab  1"},
+         "zuviele Abschnitte in Stab  1: Kapitel System: Feld 1: Anzahl der Stellen vor dem Zusammenfassen 101 ist "
+         "nicht vorgesehen (höchstens 100; je Einzellast zwei, dazu die Teilung protSchnittgr, protBiege, protSchub, "
+         "Querschnittswechsel, Auflagerränder und Löcher)"},
         {"Punkte", DocOf(InputOf(Spans({5.0}), Rectangle(30, 60), "<ausg protSchnittgr=\"60\"/>")),
-         "zuviele Abschnitte in Stab  1"},
+         "zuviele Abschnitte in Stab  1: Kapitel System: Feld 1: Anzahl der Bemessungsstellen 51 ist nicht "
+         "vorgesehen (höchstens 50; je Einzellast zwei, dazu die Teilung protSchnittgr, protBiege, protSchub, "
+         "Querschnittswechsel, Auflagerränder und Löcher)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
