@@ -2,13 +2,18 @@
 
 #include "platform/zirev/zirev.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace plat::quantity {
 
+// A bar of 10 mm with 5 mm to the face: its centre lies 1 cm inside; closer, no bar is held.
 InputValues Cover() {
-    return Above(0.0, 100.0);
+    return Between(1.0, 100.0);
 }
 InputValues ConcreteStrength() {
     return Between(12.0, 100.0);
@@ -46,6 +51,11 @@ InputValues UnfavourableFactor() {
 InputValues FavourableFactor() {
     return Between(0.0, 1.0);
 }
+// EN 1990, Table A1.2(A) and (B): 0.9 and 1.0; SIA 260, Table 3: 0.8. Below, the permanent load would all but
+// vanish from the spans where it acts favourably.
+InputValues FavourablePermanentFactor() {
+    return Between(0.8, 1.0);
+}
 InputValues AccidentalFactor() {
     return Between(1.0, 2.0);
 }
@@ -66,14 +76,44 @@ InputValues SpanLength() {
 InputValues BeamLength() {
     return Between(0.0, 40 * 200.0);
 }
+// A beam narrower or shallower than 5 cm holds no bar with its cover.
 InputValues SectionDimension() {
-    return Above(0.0, 1000.0);
+    return Between(5.0, 1000.0);
 }
 InputValues ReportName() {
     return TextUpTo(31);
 }
 InputValues ReportTitle() {
     return TextUpTo(63);
+}
+
+CodeValues Ec2Code(std::string name, bool germanAnnex) {
+    CodeValues c;
+    c.name = std::move(name);
+    // EN 1992-1-1, Table 2.1N; the German annex limits the steel strain to 25 ‰ (NDP 3.2.7 (2)).
+    c.steelLimitStrain = germanAnnex ? 25.0 : 0.0;
+    return c;
+}
+
+CodeValues Din1045Code(std::string name) {
+    CodeValues c;
+    c.name = std::move(name);
+    c.family = CodeValues::Family::Din1045;
+    // DIN 1045-1, Table 2 and 9.2.4 (2): εsu = 25 ‰.
+    c.gammaCA = 1.3;
+    c.steelLimitStrain = 25.0;
+    return c;
+}
+
+CodeValues Sia262Code(std::string name) {
+    CodeValues c;
+    c.name = std::move(name);
+    c.family = CodeValues::Family::Sia262;
+    // SIA 262, 3.2.2.5: Es = 205 kN/mm²; the accidental factors and the steel's limit strain are the user's.
+    c.gammaCA = 0.0;
+    c.gammaSA = 0.0;
+    c.steelModulus = 205000.0;
+    return c;
 }
 
 namespace {
@@ -118,11 +158,270 @@ double MeanModulus(double fck) {
     return 22000.0 * std::pow((fck + 8.0) / 10.0, 0.3);
 }
 
+double Round(double v, double step) {
+    return std::round(v / step) * step;
+}
+
 std::string Rounded(double v, double step) {
-    return NumberText(std::round(v / step) * step);
+    return NumberText(Round(v, step));
+}
+
+// A steel name as the codes write it: "B500B", "B 500 A", "BSt 500 S(A)", "BSt 500 M(B)". The yield strength
+// and the ductility class (A, B, C; 0 when the name gives none).
+struct SteelGrade {
+    double fyk = 0.0;
+    char ductility = 0;
+};
+
+SteelGrade GradeOf(const std::string &name) {
+    SteelGrade g;
+    if (name.empty() || (name[0] != 'B' && name[0] != 'b'))
+        return g;
+    size_t i = 1;
+    while (i < name.size() && !(name[i] >= '0' && name[i] <= '9'))
+        ++i;
+    if (i >= name.size() || i > 4)
+        return g;
+    char *end = nullptr;
+    const double fyk = std::strtod(name.c_str() + i, &end);
+    if (fyk < 400.0 || fyk > 700.0)
+        return g;
+    g.fyk = fyk;
+    std::string rest(end);
+    std::string letters;
+    for (char c : rest)
+        if (c != ' ' && c != '(' && c != ')')
+            letters += c;
+    // "S(A)" and "M(A)": bars and mesh of class A; "A" alone likewise.
+    if (letters.size() == 2 && (letters[0] == 'S' || letters[0] == 'M'))
+        letters.erase(0, 1);
+    if (letters.size() == 1 && letters[0] >= 'A' && letters[0] <= 'C')
+        g.ductility = letters[0];
+    return g;
+}
+
+// The value of a property as the document gives it, or as DefaultMaterialValue gives it; 0 when neither does.
+double ValueOrDefault(int object, const std::string &material, const std::string &shortName, const CodeValues &code) {
+    const int e = ObjectProperty(object, shortName);
+    if (Given(e))
+        return Value(e);
+    const auto d = DefaultMaterialValue(object, material, shortName, code);
+    return d ? d->value : 0.0;
+}
+
+std::optional<MaterialDefault> Fixed(double value, std::string source) {
+    return MaterialDefault{value, std::move(source)};
+}
+
+std::optional<MaterialDefault> ConcreteDefault(int object, const std::string &shortName, const CodeValues &code) {
+    const std::string name = Text(object, "Name");
+    const double named = ClassStrength(name);
+    const std::string cls = "Festigkeitsklasse " + name;
+    if (shortName == "fck")
+        return named > 0.0 ? Fixed(named, cls) : std::nullopt;
+    // Code values that hold for every class.
+    if (shortName == "gamma_cg")
+        return Fixed(code.gammaC, code.name);
+    if (shortName == "gamma_ca")
+        return code.gammaCA > 0.0 ? Fixed(code.gammaCA, code.name) : std::nullopt;
+    // EN 1992-1-1, 3.1.3 (5); DIN 1045-1, 9.1.7; SIA 262, 3.1.2.5.
+    if (shortName == "alpha_t")
+        return Fixed(1.0e-5, code.name);
+    // Normal-weight reinforced concrete, EN 1991-1-1, Table A.1.
+    if (shortName == "gamma")
+        return Fixed(25.0, "Normalbeton");
+    // Plain concrete, DIN 1045-1, Table 2.
+    if (shortName == "gamma_cgu" || shortName == "gamma_cau") {
+        if (code.family != CodeValues::Family::Din1045)
+            return std::nullopt;
+        return Fixed(shortName == "gamma_cgu" ? 1.8 : 1.55, code.name);
+    }
+    // Precast factors that are not given: those of cast-in-place concrete.
+    if (shortName == "gamma_cgf" || shortName == "gamma_caf") {
+        const char *cast = shortName == "gamma_cgf" ? "gamma_cg" : "gamma_ca";
+        const int e = ObjectProperty(object, cast);
+        if (Given(e))
+            return Fixed(Value(e), std::string("wie ") + cast);
+        const auto d = ConcreteDefault(object, cast, code);
+        return d ? Fixed(d->value, std::string("wie ") + cast + ", " + d->source) : std::nullopt;
+    }
+    // The rest follows from the strength.
+    const int fckElement = ObjectProperty(object, "fck");
+    const double fck = Given(fckElement) ? Value(fckElement) : named;
+    if (!(fck > 0.0))
+        return std::nullopt;
+    const std::string from =
+        Given(fckElement) ? "aus fck = " + NumberText(fck) + " MN/m², " + code.name : cls + ", " + code.name;
+    if (shortName == "fctm") // EN 1992-1-1, Table 3.1; DIN 1045-1, Table 9; SIA 262, (98)
+        return Fixed(Round(MeanTensileStrength(fck), 0.1), from);
+    if (shortName == "Ecm") {
+        const double fcm = fck + 8.0;
+        switch (code.family) {
+        case CodeValues::Family::Ec2: // EN 1992-1-1, Table 3.1, as the table rounds it
+            return Fixed(Round(MeanModulus(fck), 1000.0), from);
+        case CodeValues::Family::Din1045: // DIN 1045-1, 9.1.3: Ecm = alpha_i Ec0m, Ec0m = 9500 fcm^(1/3)
+            return Fixed(Round(std::min(0.8 + 0.2 * fcm / 88.0, 1.0) * 9500.0 * std::cbrt(fcm), 100.0), from);
+        default:
+            return std::nullopt;
+        }
+    }
+    if (shortName == "epsilon_c1u") {
+        // EN 1992-1-1, Table 3.1: εcu2 = 3.5 ‰ up to C50/60, 2.6 + 35 ((90 - fck)/100)^4 above; DIN 1045-1,
+        // Table 9: 3.5 ‰ up to C50/60.
+        if (code.family == CodeValues::Family::Ec2)
+            return Fixed(fck <= 50.0 ? 3.5 : Round(2.6 + 35.0 * std::pow((90.0 - std::min(fck, 90.0)) / 100.0, 4), 0.1),
+                         from);
+        if (code.family == CodeValues::Family::Din1045 && fck <= 50.0)
+            return Fixed(3.5, from);
+        return std::nullopt;
+    }
+    if (shortName == "tau_cm") // tau_Rd = 0.25 fctk;0,05 / gamma_c, fctk;0,05 = 0.7 fctm
+        return Fixed(Round(0.25 * 0.7 * MeanTensileStrength(fck) / 1.5, 0.01), from);
+    if (shortName == "tau_cd") // SIA 262, (3): tau_cd = 0.3 sqrt(fck) / gamma_c
+        return Fixed(Round(0.3 * std::sqrt(fck) / 1.5, 0.01), from);
+    return std::nullopt;
+}
+
+std::optional<MaterialDefault> SteelDefault(int object, const std::string &material, const std::string &shortName,
+                                            const CodeValues &code) {
+    const std::string name = Text(object, "Name");
+    const SteelGrade grade = GradeOf(name);
+    const std::string sorte = "Stahlsorte " + name;
+    if (shortName == "fyk")
+        return grade.fyk > 0.0 ? Fixed(grade.fyk, sorte) : std::nullopt;
+    if (shortName == "gamma_sg")
+        return Fixed(code.gammaS, code.name);
+    if (shortName == "gamma_sa")
+        return code.gammaSA > 0.0 ? Fixed(code.gammaSA, code.name) : std::nullopt;
+    if (shortName == "E")
+        return Fixed(code.steelModulus, code.name);
+    if (shortName == "epsilon_yd") {
+        // εyd = fyk / (gamma_s Es)
+        const double fyk = ValueOrDefault(object, material, "fyk", code);
+        const double gs = ValueOrDefault(object, material, "gamma_sg", code);
+        const double es = ValueOrDefault(object, material, "E", code);
+        if (!(fyk > 0.0 && gs > 0.0 && es > 0.0))
+            return std::nullopt;
+        return Fixed(Round(1000.0 * fyk / gs / es, 0.01), "fyk / (gamma_s Es)");
+    }
+    if (shortName == "epsilon_szul" && code.steelLimitStrain > 0.0)
+        return Fixed(code.steelLimitStrain, code.name);
+    if (grade.ductility == 0)
+        return std::nullopt;
+    const std::string klasse = sorte + ", " + code.name;
+    // EN 1992-1-1, Annex C, Table C.1 (DIN 1045-1, Table 11 alike): k = ftk/fyk >= 1.05 (A), 1.08 (B), 1.15 (C);
+    // εuk >= 2.5 %, 5 %, 7.5 %.
+    const int cls = grade.ductility - 'A';
+    if (shortName == "ftk") {
+        const double fyk = ValueOrDefault(object, material, "fyk", code);
+        return fyk > 0.0
+                   ? Fixed(Round(fyk * std::array<double, 3>{1.05, 1.08, 1.15}[static_cast<size_t>(cls)], 1.0), klasse)
+                   : std::nullopt;
+    }
+    // 0 normal ductility (class A), 1 high ductility.
+    if (shortName == "duk")
+        return Fixed(cls == 0 ? 0.0 : 1.0, klasse);
+    // EN 1992-1-1, 3.2.7 (2): εud = 0.9 εuk.
+    if (shortName == "epsilon_szul" && code.family == CodeValues::Family::Ec2)
+        return Fixed(0.9 * std::array<double, 3>{25.0, 50.0, 75.0}[static_cast<size_t>(cls)], klasse);
+    return std::nullopt;
+}
+
+// The material a property row belongs to: "beton" of "mate/beton/Objekt/Eigenschaft"; empty for other rows.
+std::string MaterialOfRow(const InputRow &row, const std::string &matePath) {
+    const std::string head = matePath + "/";
+    const std::string tail = "/Objekt/Eigenschaft";
+    if (row.key != "Kurzname" || row.path.size() <= head.size() + tail.size() || row.path.rfind(head, 0) != 0 ||
+        row.path.compare(row.path.size() - tail.size(), tail.size(), tail) != 0)
+        return {};
+    return row.path.substr(head.size(), row.path.size() - head.size() - tail.size());
+}
+
+// Each declared property that the run needs and the document leaves out, once, in table order.
+void ForEachAbsent(const InputTable &table, int root, const std::string &matePath, const MaterialNeed &needed,
+                   const std::function<void(const InputRow &, int object, const std::string &material)> &visit) {
+    std::vector<std::pair<std::string, std::string>> seen;
+    for (const InputRow &row : table.Rows()) {
+        const std::string material = MaterialOfRow(row, matePath);
+        if (material.empty())
+            continue;
+        const std::pair<std::string, std::string> id{material, row.keyText};
+        if (std::find(seen.begin(), seen.end(), id) != seen.end())
+            continue;
+        seen.push_back(id);
+        const std::vector<int> objects = ElementsAt(root, matePath + "/" + material + "/Objekt");
+        if (objects.empty() || (needed && !needed(material, row.keyText)))
+            continue;
+        if (!Given(ObjectProperty(objects.front(), row.keyText)))
+            visit(row, objects.front(), material);
+    }
+}
+
+// A strain row in negative ‰ takes the magnitude negated.
+double Signed(const InputRow &row, double value) {
+    return row.values.high <= 0.0 ? -value : value;
 }
 
 } // namespace
+
+int ObjectProperty(int object, const std::string &shortName) {
+    int found = 0;
+    if (object <= 0)
+        return 0;
+    for (int e = ZIREV_FindFirstChild(object, "Eigenschaft"); e > 0; e = ZIREV_FindNextChild(e, "Eigenschaft")) {
+        std::string name = Text(e, "Kurzname");
+        while (!name.empty() && name.back() == ' ')
+            name.pop_back();
+        if (name.size() == shortName.size() &&
+            std::equal(name.begin(), name.end(), shortName.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
+            found = e;
+    }
+    return found;
+}
+
+std::optional<MaterialDefault> DefaultMaterialValue(int object, const std::string &material,
+                                                    const std::string &shortName, const CodeValues &code) {
+    if (object <= 0)
+        return std::nullopt;
+    return material == "beton" ? ConcreteDefault(object, shortName, code)
+                               : SteelDefault(object, material, shortName, code);
+}
+
+std::optional<double> AbsentPropertyValue(int object, const std::string &material, const std::string &shortName,
+                                          const CodeValues &code) {
+    if (Given(ObjectProperty(object, shortName)))
+        return std::nullopt;
+    const auto d = DefaultMaterialValue(object, material, shortName, code);
+    return d ? std::optional<double>(d->value) : std::nullopt;
+}
+
+std::optional<InputFault> AbsentMaterialValues(const InputTable &table, int root, const std::string &matePath,
+                                               const CodeValues &code, const MaterialNeed &needed) {
+    std::optional<InputFault> fault;
+    ForEachAbsent(table, root, matePath, needed, [&](const InputRow &row, int object, const std::string &material) {
+        if (fault || DefaultMaterialValue(object, material, row.keyText, code))
+            return;
+        fault = table.FaultAt(root, object, row.word, "", "fehlt",
+                              "\"" + Text(object, "Name") + "\" legt den Wert nicht fest; " +
+                                  RangeText(row.values, row.kind, row.unit));
+    });
+    return fault;
+}
+
+void AbsentMaterialNotes(const InputTable &table, int root, const std::string &matePath, const CodeValues &code,
+                         const MaterialNeed &needed, std::vector<InputFault> &notes) {
+    ForEachAbsent(table, root, matePath, needed, [&](const InputRow &row, int object, const std::string &material) {
+        const auto d = DefaultMaterialValue(object, material, row.keyText, code);
+        if (!d)
+            return;
+        std::string shown = NumberText(Signed(row, d->value));
+        if (!row.unit.empty())
+            shown += " " + row.unit;
+        notes.push_back(table.FaultAt(root, object, row.word, "", "fehlt; es gilt " + shown, d->source));
+    });
+}
 
 int MaterialProperty(int root, const std::string &matePath, const char *material, const char *shortName) {
     int found = 0;
@@ -338,6 +637,7 @@ void MaterialNotes(const InputTable &table, int root, const std::string &matePat
     for (int e : ElementsAt(root, factorsPath)) {
         factor(e, "gamma_g_unguenstig", "Teilsicherheitsbeiwert ständig ungünstig", code.gammaG);
         factor(e, "gamma_q_unguenstig", "Teilsicherheitsbeiwert veränderlich ungünstig", code.gammaQ);
+        factor(e, "gamma_g_guenstig", "Teilsicherheitsbeiwert ständig günstig", code.gammaGInf);
     }
 }
 

@@ -6,7 +6,9 @@
 #include "platform/InputRanges.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace plat::quantity {
 
@@ -29,6 +31,8 @@ InputValues SteelLimitStrain();
 InputValues MaterialFactor();
 InputValues UnfavourableFactor();
 InputValues FavourableFactor();
+// The partial factor of a permanent action where it is favourable, gamma_G,inf.
+InputValues FavourablePermanentFactor();
 InputValues AccidentalFactor();
 // Combination coefficients psi0, psi1, psi2.
 InputValues CombinationFactor();
@@ -51,14 +55,60 @@ InputValues ReportTitle();
 std::optional<InputFault> CombinationFactorOrder(const InputTable &table, int root, const std::string &path,
                                                  const std::function<bool(int)> &applies = {});
 
-// The values of the chosen code a note compares with.
+// The values of the chosen code a note compares with, and those that stand for a material value the document
+// leaves out.
 struct CodeValues {
-    std::string name;     // "EC2", "DIN 1045-1", "SIA 262"
-    double gammaC = 1.5;  // concrete, persistent and transient
-    double gammaS = 1.15; // reinforcing steel, persistent and transient
-    double gammaG = 1.35; // permanent action, unfavourable
-    double gammaQ = 1.5;  // variable action, unfavourable
+    enum class Family { Ec2, Din1045, Sia262 };
+    std::string name;       // "EC2", "DIN 1045-1", "SIA 262"
+    double gammaC = 1.5;    // concrete, persistent and transient
+    double gammaS = 1.15;   // reinforcing steel, persistent and transient
+    double gammaG = 1.35;   // permanent action, unfavourable
+    double gammaQ = 1.5;    // variable action, unfavourable
+    double gammaGInf = 1.0; // permanent action, favourable
+    Family family = Family::Ec2;
+    double gammaCA = 1.2;           // concrete, accidental; 0 where the code leaves it to the user
+    double gammaSA = 1.0;           // reinforcing steel, accidental; 0 likewise
+    double steelModulus = 200000.0; // Es [MN/m²]
+    double steelLimitStrain = 0.0;  // design limit strain of the steel [‰]; 0: 0.9 εuk of its ductility class
 };
+
+// EN 1992-1-1 with the recommended values, or with the German annex (εud = 25 ‰); DIN 1045-1; SIA 262.
+CodeValues Ec2Code(std::string name, bool germanAnnex);
+CodeValues Din1045Code(std::string name);
+CodeValues Sia262Code(std::string name);
+
+// The value a material property takes when the document leaves it out, where the class name ("C30/37",
+// "B500B", "BSt 500 S(A)") or the code fixes it: the value and the words that say where it comes from
+// ("Festigkeitsklasse C30/37", "EC2"). None where neither fixes it. object is the material's "Objekt" element,
+// material "beton", "stahl_biegebewehrung" or "stahl_schubbewehrung"; values derived from others (fctm from fck,
+// epsilon_yd from fyk) take the others as the document gives them, or as this gives them. Strains in ‰ as
+// magnitudes.
+struct MaterialDefault {
+    double value = 0.0;
+    std::string source;
+};
+std::optional<MaterialDefault> DefaultMaterialValue(int object, const std::string &material,
+                                                    const std::string &shortName, const CodeValues &code);
+
+// The value DefaultMaterialValue gives where the document leaves the property out; none where it gives it.
+std::optional<double> AbsentPropertyValue(int object, const std::string &material, const std::string &shortName,
+                                          const CodeValues &code);
+
+// The property element of a material object with that short name (the last one), or 0.
+int ObjectProperty(int object, const std::string &shortName);
+
+// A property the run needs: the material ("beton", ...) and its short name.
+using MaterialNeed = std::function<bool(const std::string &material, const std::string &shortName)>;
+
+// The material properties the table declares (rows keyed by "Kurzname" below matePath) that the run needs and
+// the document leaves out: a fault "fehlt" for the first one that neither the class nor the code fixes.
+std::optional<InputFault> AbsentMaterialValues(const InputTable &table, int root, const std::string &matePath,
+                                               const CodeValues &code, const MaterialNeed &needed);
+
+// The notes for the properties left out that the class or the code fixes: "fehlt; es gilt 30 MN/m²
+// (Festigkeitsklasse C30/37)".
+void AbsentMaterialNotes(const InputTable &table, int root, const std::string &matePath, const CodeValues &code,
+                         const MaterialNeed &needed, std::vector<InputFault> &notes);
 
 // Material properties as both documents carry them: <Eigenschaft Kurzname="fck" Wert01="30"/> below
 // <mate>/<beton|stahl_biegebewehrung|stahl_schubbewehrung>/Objekt. The property element, or 0.

@@ -73,7 +73,9 @@ bool InRange(double v, const InputValues &r) {
 bool IsValid(double v, const InputValues &r, InputKind kind) {
     if (std::any_of(r.codes.begin(), r.codes.end(), [v](double c) { return v == c; }))
         return true;
-    if (kind != InputKind::Code && InRange(v, r))
+    // A set of codes without a range (Codes on a Number row) admits the codes only.
+    const bool onlyCodes = !r.codes.empty() && !std::isfinite(r.low) && !std::isfinite(r.high);
+    if (kind != InputKind::Code && !onlyCodes && InRange(v, r))
         return true;
     return std::any_of(r.alternatives.begin(), r.alternatives.end(),
                        [&](const InputValues &a) { return IsValid(v, a, kind); });

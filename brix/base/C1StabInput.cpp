@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <type_traits>
 #include <utility>
 
 using brix::HatAttribut;
@@ -274,7 +275,7 @@ int C1StabInput::LiesQuer() {
 
 namespace {
 
-void LiesBeton(int hObjekt, int bemetyp, BetonMate &beton) {
+void LiesBeton(int hObjekt, int bemetyp, int laendercode, BetonMate &beton) {
     beton.Name = LiesText(hObjekt, "Name");
     for (int h = KindElement(hObjekt, "Eigenschaft"); h > 0; h = NaechstesElement(h, "Eigenschaft")) {
         const std::string kurz = LiesText(h, "Kurzname");
@@ -299,9 +300,27 @@ void LiesBeton(int hObjekt, int bemetyp, BetonMate &beton) {
         else if (ist("alpha_t"))
             beton.alphaT = wert;
     }
+    // What the document leaves out takes the value of its class or of the code; the input check has said so, or
+    // stopped where nothing fixes the value.
+    const plat::quantity::CodeValues norm = brix::NormWerte(bemetyp, laendercode);
+    const auto vorgabe = [&](const char *kurz, double &wert, double vorzeichen = 1.0) {
+        if (!brix::StoffwertNoetig(bemetyp, hObjekt, kurz))
+            return;
+        if (const auto v = plat::quantity::AbsentPropertyValue(hObjekt, "beton", kurz, norm))
+            wert = vorzeichen * *v;
+    };
+    vorgabe("fck", beton.fck);
+    vorgabe("fctm", beton.fctm);
+    vorgabe("tau_cm", beton.Trd);
+    vorgabe("tau_cd", beton.Trd);
+    vorgabe("epsilon_c1u", beton.epsc_zul, -1.0);
+    vorgabe("Ecm", beton.EModul);
+    vorgabe("gamma_cg", beton.gamma_cg);
+    vorgabe("gamma_ca", beton.gamma_ca);
+    vorgabe("alpha_t", beton.alphaT);
 }
 
-void LiesStahl(int hObjekt, StahlMate &stahl) {
+void LiesStahl(int hObjekt, const char *stoff, const plat::quantity::CodeValues &norm, StahlMate &stahl) {
     stahl.Name = LiesText(hObjekt, "Name");
     for (int h = KindElement(hObjekt, "Eigenschaft"); h > 0; h = NaechstesElement(h, "Eigenschaft")) {
         const std::string kurz = LiesText(h, "Kurzname");
@@ -324,6 +343,18 @@ void LiesStahl(int hObjekt, StahlMate &stahl) {
         else if (ist("gamma_sa"))
             stahl.gamma_sa = wert;
     }
+    const auto vorgabe = [&](const char *kurz, auto &wert) {
+        if (const auto v = plat::quantity::AbsentPropertyValue(hObjekt, stoff, kurz, norm))
+            wert = static_cast<std::remove_reference_t<decltype(wert)>>(*v);
+    };
+    vorgabe("duk", stahl.Dukt);
+    vorgabe("fyk", stahl.fyk);
+    vorgabe("ftk", stahl.ftk);
+    vorgabe("epsilon_yd", stahl.eyd);
+    vorgabe("epsilon_szul", stahl.epss_zul);
+    vorgabe("E", stahl.E);
+    vorgabe("gamma_sg", stahl.gamma_sg);
+    vorgabe("gamma_sa", stahl.gamma_sa);
 }
 
 } // namespace
@@ -335,15 +366,15 @@ int C1StabInput::LiesMate() {
     const int hBeton = KindElement(KindElement(hMate, "beton"), "Objekt");
     if (hBeton <= 0)
         return 0;
-    LiesBeton(hBeton, Bemetyp, m_Beton);
+    LiesBeton(hBeton, Bemetyp, laendercode, m_Beton);
     const int hBiege = KindElement(KindElement(hMate, "stahl_biegebewehrung"), "Objekt");
     if (hBiege <= 0)
         return 0;
-    LiesStahl(hBiege, m_StahlBiege);
+    LiesStahl(hBiege, "stahl_biegebewehrung", brix::NormWerte(Bemetyp, laendercode), m_StahlBiege);
     const int hSchub = KindElement(KindElement(hMate, "stahl_schubbewehrung"), "Objekt");
     if (hSchub <= 0)
         return 0;
-    LiesStahl(hSchub, m_StahlSchub);
+    LiesStahl(hSchub, "stahl_schubbewehrung", brix::NormWerte(Bemetyp, laendercode), m_StahlSchub);
     return 1;
 }
 

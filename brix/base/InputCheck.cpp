@@ -1,5 +1,6 @@
 #include "brix/base/InputCheck.h"
 
+#include "brix/base/C1StabInput.h"
 #include "brix/base/DokLesen.h"
 #include "platform/InputQuantities.h"
 #include "platform/zirev/zirev.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -114,6 +116,16 @@ int Bemetyp(int root) {
         if (GleichOhneFall(Txt(steu, "norm"), n.text))
             typ = n.bemetyp;
     return typ;
+}
+
+// The annex the code text gives (1 German), or for a text without one the "info" value plus 1.
+int Laendercode(int root) {
+    const int steu = Kind(root, "steu");
+    int land = Int(Kind(root, "info"), "laendercode") + 1;
+    for (const NormEintrag &n : kNormen)
+        if (GleichOhneFall(Txt(steu, "norm"), n.text) && n.laendercode >= 0)
+            land = n.laendercode;
+    return land;
 }
 
 int Version(int root) {
@@ -230,8 +242,8 @@ InputRow MitMeldung(InputRow zeile, std::string meldung) {
 
 // A property of a material object: "Wert01" of the "Eigenschaft" whose "Kurzname" names it.
 InputRow Stoffwert(const std::string &objekt, const char *kurzname, std::string wort, std::string einheit,
-                   InputValues werte) {
-    return InputRow(objekt + "/Objekt/Eigenschaft", "Wert01", kZahl, std::move(wort), std::move(einheit),
+                   InputValues werte, InputKind art = kZahl) {
+    return InputRow(objekt + "/Objekt/Eigenschaft", "Wert01", art, std::move(wort), std::move(einheit),
                     std::move(werte), "Kurzname", kurzname);
 }
 
@@ -261,7 +273,9 @@ std::vector<plat::InputPlace> Orte() {
         // field k + 1 holds span k and support k + 1
         {"system/field", "System", "Feld", 1, -1},
         {"system/field/support", "System", "Auflager", 1},
+        {"gelenke", "Gelenke", "", -1},
         {"gelenke/gelenk", "Gelenke", "Gelenk", 1},
+        {"lasten", "Lasten", "", -1},
         {"lasten/last", "Lasten", "Last", 1},
         {"lastUebernahme/lu", "Lastübernahme", "Übernahme", 1},
         {"lastUebernahme/lu/load", "Lastübernahme", "Last", 2},
@@ -294,8 +308,8 @@ std::vector<InputRow> Zeilen() {
     std::vector<std::string> normen;
     for (const NormEintrag &n : kNormen)
         normen.emplace_back(n.text);
-    add(MitMeldung(Zeile("steu", "norm", kText, "Norm", "", plat::Texts(normen)),
-                   "Eingaben: keine gültige Norm definiert"));
+    add(plat::Required(MitMeldung(Zeile("steu", "norm", kText, "Norm", "", plat::Texts(normen)),
+                                  "Eingaben: keine gültige Norm definiert")));
     add(Zeile("steu", "nachweis", kGanz, "Nachweis", "", InputValues{}));
 
     // ausg: report switches, 0 off and 1 on
@@ -410,13 +424,15 @@ std::vector<InputRow> Zeilen() {
     add(uebernommen(Zeile("lastUebernahme/lu/load", "lc", kGanz, "Einwirkung (lc)", "", Between(1, kMaxEinwNummer))));
     // 10 forces and moments at a point, 13 line loads; the beam places no other kind
     add(uebernommen(Zeile("lastUebernahme/lu/load", "ltype", kCode, "Lasttyp", "", Codes({10, 13}))));
-    add(uebernommen(Zeile("lastUebernahme/lu/load", "direction", kGanz, "Richtung", "", InputValues{})));
+    // 1 z, 2 y, 3 about x (0: not given); eccentricities within the largest section.
+    add(uebernommen(Zeile("lastUebernahme/lu/load", "direction", kCode, "Richtung", "", Codes({0, 1, 2, 3}))));
     const std::pair<const char *, const char *> komponenten[] = {{"val0", "Px"}, {"val1", "Py"}, {"val2", "Pz"},
                                                                  {"val3", "Mx"}, {"val4", "My"}, {"val5", "Mz"}};
     for (const auto &[attr, wort] : komponenten)
         add(uebernommen(Zeile("lastUebernahme/lu/load", attr, kZahl, wort, "", menge::LoadValue())));
     for (const char *attr : {"ey", "ez"})
-        add(uebernommen(Zeile("lastUebernahme/lu/load", attr, kZahl, attr, "", InputValues{})));
+        add(uebernommen(Zeile("lastUebernahme/lu/load", attr, kZahl, std::string("Ausmitte ") + attr, "m",
+                              Between(-kMaxAbmessung / 100.0, kMaxAbmessung / 100.0))));
     add(Zeile("lastUebernahme/lu/load", "desc", kText, "Text", "", AnyText()));
 
     // mate: strengths cover the codes' tables; the rule below narrows them to the chosen code
@@ -433,10 +449,7 @@ std::vector<InputRow> Zeilen() {
     add(Stoffwert(beton, "gamma_ca", "Teilsicherheitsbeiwert gamma_c (außergewöhnlich)", "", menge::MaterialFactor()));
     add(Stoffwert(beton, "alpha_t", "Wärmedehnzahl alpha_t", "1/K", menge::ThermalExpansion()));
     for (const char *stahl : {"mate/stahl_biegebewehrung", "mate/stahl_schubbewehrung"}) {
-        // The ductility class is one of the codes (A, B, C), not a number of a range.
-        InputRow duktilitaet = Stoffwert(stahl, "duk", "Duktilität", "", Codes({0, 1, 2}));
-        duktilitaet.kind = kCode;
-        add(std::move(duktilitaet));
+        add(Stoffwert(stahl, "duk", "Duktilität", "", Codes({0, 1, 2}), kCode));
         add(Stoffwert(stahl, "fyk", "Streckgrenze fyk", "MN/m²", menge::SteelYieldStrength()));
         add(Stoffwert(stahl, "ftk", "Zugfestigkeit ftk", "MN/m²", menge::SteelTensileStrength()));
         add(Stoffwert(stahl, "epsilon_yd", "Fließdehnung epsilon_yd", "‰", menge::SteelYieldStrain()));
@@ -449,7 +462,9 @@ std::vector<InputRow> Zeilen() {
 
     // quer: the rectangle is the only shape the chapter describes
     add(Zeile("quer", "art", kCode, "Querschnittsart", "", Codes({1})));
-    add(Zeile("quer", "e", kZahl, "Lastfaktor e", "", Between(0, 100)));
+    // The loads act per metre of width and are taken times the beams' spacing e where e exceeds 0.01; a spacing
+    // below 0.1 m is no beam of a floor.
+    add(Zeile("quer", "e", kZahl, "Trägerabstand e", "m", plat::Or(Between(0, 0.01), Between(0.1, 20))));
     add(Zeile("quer", "alpha", kZahl, "Drehwinkel alpha", "°", Between(-90, 90)));
     add(Zeile("quer", "b", kZahl, "Breite b", "cm", menge::SectionDimension()));
     add(Zeile("quer", "d", kZahl, "Höhe d", "cm", menge::SectionDimension()));
@@ -489,7 +504,7 @@ std::vector<InputRow> Zeilen() {
     add(Zeile(sich, "gamma_g_unguenstig", kZahl, "Teilsicherheitsbeiwert ständig ungünstig", "",
               menge::UnfavourableFactor()));
     add(Zeile(sich, "gamma_g_guenstig", kZahl, "Teilsicherheitsbeiwert ständig günstig", "",
-              menge::FavourableFactor()));
+              menge::FavourablePermanentFactor()));
     add(Zeile(sich, "gamma_q_unguenstig", kZahl, "Teilsicherheitsbeiwert veränderlich ungünstig", "",
               menge::UnfavourableFactor()));
     add(Zeile(sich, "gamma_q_guenstig", kZahl, "Teilsicherheitsbeiwert veränderlich günstig", "",
@@ -535,6 +550,9 @@ Fehler KapitelVorhanden(const InputTable &, int root) {
         f.handle = root;
         return f;
     };
+    // Without the code nothing can be designed.
+    if (Kind(root, "steu") <= 0)
+        return fehlt("Steu", "Kapitel STEU fehlt: keine Norm definiert");
     if (Kind(root, "ausg") <= 0)
         return fehlt("Ausg", "Kapitel Ausg fehlt");
     if (TraegerAus(root).x.empty())
@@ -808,22 +826,28 @@ Fehler KombinationsbeiwerteGeordnet(const InputTable &t, int root) {
                                          KombinationsbeiwerteGelesen);
 }
 
-// The values of the chosen code the notes on unusual input compare with.
+menge::MaterialNeed Noetig(int root) {
+    const int bemetyp = Bemetyp(root);
+    const int mate = Kind(root, "mate");
+    return [bemetyp, mate](const std::string &stoff, const std::string &kurz) {
+        return StoffwertNoetig(bemetyp, Kind(Kind(mate, stoff.c_str()), "Objekt"), kurz);
+    };
+}
+
+// A material value the document leaves out that neither its class nor the code fixes.
+Fehler StoffwerteVorhanden(const InputTable &t, int root) {
+    if (Bemetyp(root) <= 0)
+        return std::nullopt; // the code reader stops on it
+    return menge::AbsentMaterialValues(t, root, "mate", NormWerte(Bemetyp(root), Laendercode(root)), Noetig(root));
+}
+
+// The values of the chosen code the notes on unusual input compare with, and the material values the document
+// leaves out.
 void Hinweise(const InputTable &t, int root, std::vector<InputFault> &hinweise) {
-    menge::CodeValues norm;
-    switch (Bemetyp(root)) {
-    case 0:
+    if (Bemetyp(root) <= 0)
         return; // the code reader stops on it
-    case 7:
-        norm.name = "DIN 1045-1";
-        break;
-    case 21:
-        norm.name = "SIA 262";
-        break;
-    default:
-        norm.name = "EC2";
-        break;
-    }
+    const menge::CodeValues norm = NormWerte(Bemetyp(root), Laendercode(root));
+    menge::AbsentMaterialNotes(t, root, "mate", norm, Noetig(root), hinweise);
     menge::MaterialNotes(t, root, "mate", "lastUeberlagerung/sicherheitsbeiwerte", norm, hinweise);
     if (Bemetyp(root) == 21)
         menge::SiaShearStressNotes(t, root, "mate", hinweise);
@@ -855,6 +879,12 @@ Fehler BewehrungImQuerschnitt(const InputTable &t, int root) {
             if (Dbl(b, "dl") + Dbl(b, "dr") >= breite)
                 return t.FaultAt(root, b, "dl + dr", Zahl(Dbl(b, "dl") + Dbl(b, "dr")) + " cm",
                                  "ist nicht kleiner als die Querschnittsbreite", "b = " + Zahl(breite) + " cm");
+            // As,max = 0.04 Ac away from laps, EN 1992-1-1, 9.2.1.1 (3); DIN 1045-1, 13.1.1 (4).
+            const double asmax = 0.04 * breite * hoehe;
+            if (Dbl(b, "asmin") > asmax)
+                return t.FaultAt(root, b, "Mindestbewehrung asmin", Zahl(Dbl(b, "asmin")) + " cm²",
+                                 "ist größer als die Höchstbewehrung",
+                                 "As,max = 0.04 Ac = " + Zahl(std::round(asmax * 100.0) / 100.0) + " cm²");
         }
         if (!zweiachsig)
             continue;
@@ -865,6 +895,19 @@ Fehler BewehrungImQuerschnitt(const InputTable &t, int root) {
                                  "größer als 0 cm; sonst trag nur1achsig = 1");
     }
     return std::nullopt;
+}
+
+// A count over the actions that the analysis cannot hold; its place is the chapter of the actions.
+InputFault ZuGross(int root, const char *meldung, const char *wort, long long anzahl, std::string grenze) {
+    InputFault f;
+    f.handle = root;
+    f.message = meldung;
+    f.chapter = "Einwirkungen";
+    f.word = wort;
+    f.value = std::to_string(anzahl);
+    f.reason = "ist zu groß";
+    f.range = std::move(grenze);
+    return f;
 }
 
 // The spans a load acts in, 1-based, as the beam model assigns its load cases.
@@ -938,33 +981,169 @@ Fehler NichtZuVieleLastfaelle(const InputTable &, int root) {
     const int anzahl = std::max(staendig, 1) + feldweise + uebrige;
     if (anzahl <= kMaxLastfaelle)
         return std::nullopt;
-    InputFault f;
-    f.message = "zu viele Lastfälle";
-    f.chapter = "Einwirkungen";
-    f.word = "Anzahl der Lastfälle";
-    f.value = std::to_string(anzahl);
-    f.reason = "ist zu groß";
-    f.range = "höchstens " + std::to_string(kMaxLastfaelle) +
-              "; jede veränderliche Einwirkung braucht einen Lastfall " +
-              "je belastetem Feld: " + std::to_string(veraenderlich) + " Einwirkungen bei " +
-              std::to_string(tr.Felder()) + " Feldern ergeben " + std::to_string(feldweise) + ", dazu " +
-              std::to_string(anzahl - feldweise) + " für die übrigen Einwirkungen";
-    f.handle = root;
-    return f;
+    return ZuGross(root, "zu viele Lastfälle", "Anzahl der Lastfälle", anzahl,
+                   "höchstens " + std::to_string(kMaxLastfaelle) +
+                       "; jede veränderliche Einwirkung braucht einen Lastfall " +
+                       "je belastetem Feld: " + std::to_string(veraenderlich) + " Einwirkungen bei " +
+                       std::to_string(tr.Felder()) + " Feldern ergeben " + std::to_string(feldweise) + ", dazu " +
+                       std::to_string(anzahl - feldweise) + " für die übrigen Einwirkungen");
+}
+
+// The tables of the input object hold 40 supports (so 40 "field" elements, 39 spans), 40 hinges, 40
+// reinforcement regions, 24 actions with the fire action and 299 loads with the fire action's and those taken
+// over.
+Fehler NichtZuVieleElemente(const InputTable &t, int root) {
+    const auto zuviele = [&](int ort, const char *meldung, std::string wort, int anzahl, std::string grenze) {
+        InputFault f =
+            t.FaultAt(root, ort, std::move(wort), std::to_string(anzahl), "ist nicht vorgesehen", std::move(grenze));
+        f.message = meldung;
+        return f;
+    };
+    const int felder = static_cast<int>(plat::ElementsAt(root, "system/field").size());
+    if (felder > C1StabInput::kMaxAuflager)
+        return zuviele(Kind(root, "system"), "zuviele Felder in XML-Datei", "Anzahl der Elemente field", felder,
+                       "höchstens " + std::to_string(C1StabInput::kMaxAuflager) + ", also " +
+                           std::to_string(C1StabInput::kMaxAuflager - 1) + " Felder");
+    const int gelenke = static_cast<int>(plat::ElementsAt(root, "gelenke/gelenk").size());
+    if (gelenke > C1StabInput::kMaxGelenke)
+        return zuviele(Kind(root, "gelenke"), "zuviele Gelenke in xml-Datei", "Anzahl der Gelenke", gelenke,
+                       "höchstens " + std::to_string(C1StabInput::kMaxGelenke));
+    const int bereiche = static_cast<int>(plat::ElementsAt(root, "bewehrungsangaben/bewe").size());
+    if (bereiche > C1StabInput::kMaxBewehrung)
+        return zuviele(Kind(root, "bewehrungsangaben"), "zuviele Bewehrungsangaben in xml-Datei",
+                       "Anzahl der Bewehrungsbereiche", bereiche,
+                       "höchstens " + std::to_string(C1StabInput::kMaxBewehrung));
+    const int ueberlagerung = Kind(Kind(root, "lastUeberlagerung"), "einwirkungen");
+    const bool brand = ueberlagerung > 0 && Int(Kind(root, "ausg"), "protBrand") != 0;
+    const int einwirkungen = static_cast<int>(Einwirkungen(root).size());
+    const int hoechstens = C1StabInput::kMaxEinwirkungen - (brand ? 1 : 0);
+    if (einwirkungen > hoechstens)
+        return zuviele(ueberlagerung, "zuviele Einwirkungs-Definitionen in xml-Datei", "Anzahl der Einwirkungen",
+                       einwirkungen,
+                       "höchstens " + std::to_string(hoechstens) +
+                           (brand ? ", eine weitere nimmt die Einwirkung infolge Brandschutz" : ""));
+    // The loads as the reader stores them: a point load in z or y with a moment qe is two loads, a taken-over
+    // entry one per component.
+    int lasten = brand ? 1 : 0;
+    for (int l : plat::ElementsAt(root, "lasten/last"))
+        if (!IstEigengewichtsanforderung(l))
+            lasten += Int(l, "art") == 3 && Int(l, "richtung") != 3 && std::fabs(Dbl(l, "qe")) > 0.01 ? 2 : 1;
+    for (int load : plat::ElementsAt(root, "lastUebernahme/lu/load")) {
+        if (!IstUebernommeneLast(load))
+            continue;
+        const std::vector<const char *> werte = Int(load, "ltype") == 13
+                                                    ? std::vector<const char *>{"val1", "val2", "val3"}
+                                                    : std::vector<const char *>{"val1", "val2", "val3", "val4", "val5"};
+        for (const char *v : werte)
+            lasten += std::fabs(Dbl(load, v)) > 0.01 ? 1 : 0;
+    }
+    if (plat::ElementsAt(root, "lasten").size() == 1 && lasten > C1StabInput::kMaxLasten)
+        return zuviele(Kind(root, "lasten"), "zuviele Lasten", "Anzahl der Lasten", lasten,
+                       "höchstens " + std::to_string(C1StabInput::kMaxLasten) +
+                           " mit den übernommenen Lasten und der Last infolge Brandschutz");
+    return std::nullopt;
+}
+
+// The combinations as the analysis forms them: the fundamental ones (kind 1), per accidental action the
+// accidental ones (kind 2), and those of the deflection (kind 3, 4 or 5 by "indexDubi"). Each variable action
+// leads once, with every choice of one action from each alternative group but its own; a group of one is no
+// choice.
+Fehler NichtZuVieleKombinationen(const InputTable &, int root) {
+    const int version = Version(root);
+    std::set<int> belastet;
+    for (int l : plat::ElementsAt(root, "lasten/last"))
+        if (!IstEigengewichtsanforderung(l))
+            belastet.insert(Int(l, "einwirkung"));
+    for (int load : plat::ElementsAt(root, "lastUebernahme/lu/load"))
+        if (IstUebernommeneLast(load))
+            belastet.insert(Int(load, "lc"));
+    belastet.insert(1); // self-weight and the program's own small load
+    struct Aktion {
+        int typ, gruppe;
+        bool belastet;
+    };
+    std::vector<Aktion> aktionen;
+    for (int e : Einwirkungen(root)) {
+        const int nr = Int(e, "einw");
+        aktionen.push_back(
+            {EinwirkungsTyp(e, version), version >= 1 ? Int(e, "alternativgruppe") : 0, belastet.count(nr) > 0});
+    }
+    if (Kind(Kind(root, "lastUeberlagerung"), "einwirkungen") > 0 && Int(Kind(root, "ausg"), "protBrand") != 0)
+        aktionen.push_back({4, 0, true});
+    const auto variabel = [](const Aktion &a) { return a.typ == 2 || a.typ == 3; };
+    int alternativ = 0, q = 0;
+    std::map<int, int> gruppen; // group -> its variable actions, loaded or not
+    for (const Aktion &a : aktionen) {
+        alternativ += a.belastet && a.gruppe != 0 ? 1 : 0;
+        q += variabel(a) ? 1 : 0;
+        if (variabel(a) && a.gruppe > 0)
+            ++gruppen[a.gruppe];
+    }
+    // The choices with the leading action's group and the accidental action's group left out.
+    const auto wahl = [&](int ohne1, int ohne2) {
+        long long n = 1;
+        for (const auto &[g, anzahl] : gruppen)
+            if (g != ohne1 && g != ohne2)
+                n *= anzahl;
+        return n;
+    };
+    const auto art = [&](int kind, int gruppeA) -> long long {
+        if (alternativ < 2)
+            return kind == 5 ? 2 : std::max(q, 1);
+        if (kind == 5)
+            return wahl(0, 0);
+        if (q == 0)
+            return 1;
+        long long n = 0;
+        for (const Aktion &a : aktionen)
+            if (variabel(a) && a.belastet)
+                n += wahl(a.gruppe, gruppeA);
+        return n;
+    };
+    const int dubi = Int(Kind(root, "trag"), "indexDubi");
+    long long anzahl = art(1, 0) + art(3 + dubi, 0);
+    for (const Aktion &a : aktionen)
+        if (a.typ == 4)
+            anzahl += art(2, a.gruppe);
+    if (anzahl <= kMaxKombinationen)
+        return std::nullopt;
+    return ZuGross(root, "zu viele Lastkombinationen", "Anzahl der Lastkombinationen", anzahl,
+                   "höchstens " + std::to_string(kMaxKombinationen) + "; jede veränderliche Einwirkung führt einmal, " +
+                       "mit jeder Wahl einer Einwirkung aus jeder anderen Alternativgruppe: " + std::to_string(q) +
+                       " veränderliche Einwirkungen, " + std::to_string(gruppen.size()) + " Alternativgruppen");
 }
 
 } // namespace
 
+menge::CodeValues NormWerte(int bemetyp, int laendercode) {
+    switch (bemetyp) {
+    case 7:
+        return menge::Din1045Code("DIN 1045-1");
+    case 21:
+        return menge::Sia262Code("SIA 262");
+    default:
+        return menge::Ec2Code(laendercode == 1 ? "EC2 NA (DE)" : "EC2", laendercode == 1);
+    }
+}
+
+bool StoffwertNoetig(int bemetyp, int hObjekt, const std::string &kurzname) {
+    if (kurzname == "tau_cm")
+        return bemetyp != 21;
+    if (kurzname == "tau_cd")
+        return bemetyp == 21 && menge::ObjectProperty(hObjekt, "tau_cm") <= 0;
+    return true;
+}
+
 const InputTable &EingabeTabelle() {
-    static const InputTable tabelle(Orte(), Zeilen(),
-                                    // values first, then the chapters the run needs, then what ties chapters
-                                    // together, in the order the analysis and the design would meet it
-                                    {AuflagerBreiten, GelenkeAufDemTraeger, EinwirkungsnummernEinmalig,
-                                     KeineAlternativlasten, KategorieVorhanden, KombinationsbeiwerteGeordnet,
-                                     LastenImFeld, UebernommeneLasten, FestigkeitenPassenZurNorm, KapitelVorhanden,
-                                     EinwirkungEins, LastenHabenIhreEinwirkung, NichtZuVieleLastfaelle,
-                                     BewehrungImQuerschnitt, DruckstrebenwinkelDerNorm},
-                                    {Hinweise});
+    static const InputTable tabelle(
+        Orte(), Zeilen(),
+        // values first, then the chapters the run needs, then what ties chapters
+        // together, in the order the analysis and the design would meet it
+        {NichtZuVieleElemente, AuflagerBreiten, GelenkeAufDemTraeger, EinwirkungsnummernEinmalig, KeineAlternativlasten,
+         KategorieVorhanden, KombinationsbeiwerteGeordnet, LastenImFeld, UebernommeneLasten, FestigkeitenPassenZurNorm,
+         KapitelVorhanden, StoffwerteVorhanden, EinwirkungEins, LastenHabenIhreEinwirkung, NichtZuVieleLastfaelle,
+         NichtZuVieleKombinationen, BewehrungImQuerschnitt, DruckstrebenwinkelDerNorm},
+        {Hinweise});
     return tabelle;
 }
 

@@ -2,6 +2,7 @@
 // What Brix accepts from its input: one table of every attribute the chapter readers take from the "input"
 // element, with its valid range, and the rules that tie attributes together. The driver checks a document against
 // them once, before anything is read into the calculation, so the readers take values that are known to be valid.
+#include "platform/InputQuantities.h"
 #include "platform/InputRanges.h"
 
 #include <string>
@@ -34,8 +35,18 @@ inline constexpr NormEintrag kNormen[] = {
     {"EC2 NA (DE)", 1, 1}, {"EC2 NA (F)", 1, 2},  {"EC2 NA (GB)", 1, 3},
 };
 
+// The code's values for a design type and the annex ("laendercode" 1: German annex): the notes compare with them,
+// and material values the document leaves out are taken from them where the class name does not fix them.
+plat::quantity::CodeValues NormWerte(int bemetyp, int laendercode);
+
+// Whether the run needs a material property: the shear stress tau_cd for SIA 262 where tau_cm is not given
+// either, tau_cm for the other codes; every other property it reads.
+bool StoffwertNoetig(int bemetyp, int hObjekt, const std::string &kurzname);
+
 // Load cases the analysis holds at most: permanent actions share the first, every variable action takes one per
 // loaded span, every other action one.
 constexpr int kMaxLastfaelle = 79;
+// Load combinations the analysis holds at most, over all kinds of combination together.
+constexpr int kMaxKombinationen = 1499;
 
 } // namespace brix

@@ -1,6 +1,7 @@
 #pragma once
 // Load bookkeeping of one calculation: the actions of the input, the load cases their loads create and the
 // combination rules of the design code built from both (EN 1990, 6.4.3 and 6.5.3).
+#include "brix/base/InputCheck.h"
 #include "brix/base/Sicherheitsbeiwerte.h"
 
 #include <array>
@@ -54,9 +55,9 @@ using GruppenTabelle = std::array<std::array<int, 50>, 50>;
 
 class C1Komb {
 public:
-    static constexpr int kEinwirkungen = 50;    // actions 1..49
-    static constexpr int kLastfaelle = 80;      // load cases 1..79
-    static constexpr int kKombinationen = 1500; // combinations 1..1499
+    static constexpr int kEinwirkungen = 50;                           // actions 1..49
+    static constexpr int kLastfaelle = 80;                             // load cases 1..79
+    static constexpr int kKombinationen = brix::kMaxKombinationen + 1; // combinations 1..1499
 
     C1Komb();
     void Init();

@@ -132,10 +132,12 @@ struct SUSISTAB {
     Array1<double, 7> K;       // condensed end-stiffness terms K1..K7
     Array1<int16_t, 50> IQUER; // section record index per sub-element
     Array1<float, 50> QL;      // length per sub-element, m
-    Array1<int16_t, 60> LF;    // load case per member load
-    Array1<int16_t, 60> LART;  // kind per member load
-    Array2<float, 6, 60> P;    // P1..P6 per member load
-    Array2<float, 3, 60> ANF;  // axial force, shear force and moment at the start with both ends held, per load
+    // Member loads: room for what a span can carry, 60 line loads, 60 loads taken over, 30 point loads and 10
+    // moments.
+    Array1<int16_t, 160> LF;   // load case per member load
+    Array1<int16_t, 160> LART; // kind per member load
+    Array2<float, 6, 160> P;   // P1..P6 per member load
+    Array2<float, 3, 160> ANF; // axial force, shear force and moment at the start with both ends held, per load
     bool operator==(const SUSISTAB &) const = default;
 };
 

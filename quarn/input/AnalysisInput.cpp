@@ -18,8 +18,10 @@ namespace quarn {
 
 namespace {
 
-constexpr int kMaxLoads = 60;
-constexpr int kMaxSubElements = 40;
+// The member records' room: every load a span can carry, and a sub-element between each two of the 50 design
+// points of a span.
+constexpr int kMaxLoads = decltype(SUSISTAB::LF)::Size();
+constexpr int kMaxSubElements = decltype(SUSISTAB::IQUER)::Size() - 1;
 
 // One line of the load scratch file: three integers of 4 columns, then four reals of 12 columns.
 struct LoadLine {

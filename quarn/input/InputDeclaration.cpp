@@ -158,12 +158,12 @@ std::vector<InputRow> Rows() {
         Row(action, "desc", K::Text, "Bezeichnung", "", AnyText()),
         Row(action, "alternativgruppe", K::Whole, "Alternativgruppe", "", plat::AtLeast(0)),
         Row(factors, "gamma_g_unguenstig", K::Number, "gamma_G ungünstig", "", qty::UnfavourableFactor()),
-        Row(factors, "gamma_g_guenstig", K::Number, "gamma_G günstig", "", qty::FavourableFactor()),
+        Row(factors, "gamma_g_guenstig", K::Number, "gamma_G günstig", "", qty::FavourablePermanentFactor()),
         Row(factors, "gamma_q_unguenstig", K::Number, "gamma_Q ungünstig", "", qty::UnfavourableFactor()),
         Row(factors, "gamma_q_guenstig", K::Number, "gamma_Q günstig", "", qty::FavourableFactor()),
         Row(factors, "gamma_a", K::Number, "gamma_A", "", qty::AccidentalFactor()),
         Row(factors, "gamma_g_sup", K::Number, "gamma_G,sup", "", qty::UnfavourableFactor()),
-        Row(factors, "gamma_g_inf", K::Number, "gamma_G,inf", "", qty::FavourableFactor()),
+        Row(factors, "gamma_g_inf", K::Number, "gamma_G,inf", "", qty::FavourablePermanentFactor()),
         Row(psi, "psi0", K::Number, "psi0", "", qty::CombinationFactor()),
         Row(psi, "psi1", K::Number, "psi1", "", qty::CombinationFactor()),
         Row(psi, "psi2", K::Number, "psi2", "", qty::CombinationFactor()),
@@ -293,9 +293,10 @@ std::vector<InputRow> Rows() {
         Row(luLoad, "lc", K::Whole, "Einwirkung (lc)", "", Between(1, kHighestLoadAction)),
         // 10 forces and moments at a point, 13 line loads.
         Row(luLoad, "ltype", K::Code, "Lasttyp", "", Codes({10, 13})),
-        Row(luLoad, "direction", K::Whole, "Richtung", "", plat::InputValues{}),
-        Row(luLoad, "ey", K::Number, "ey", "", plat::InputValues{}),
-        Row(luLoad, "ez", K::Number, "ez", "", plat::InputValues{}),
+        // 1 z, 2 y, 3 about x (0: not given); eccentricities within the largest section.
+        Row(luLoad, "direction", K::Code, "Richtung", "", Codes({0, 1, 2, 3})),
+        Row(luLoad, "ey", K::Number, "Ausmitte ey", "m", Between(-kMaxSection / 100.0, kMaxSection / 100.0)),
+        Row(luLoad, "ez", K::Number, "Ausmitte ez", "m", Between(-kMaxSection / 100.0, kMaxSection / 100.0)),
     };
     const std::pair<const char *, const char *> components[] = {{"val0", "Px"}, {"val1", "Py"}, {"val2", "Pz"},
                                                                 {"val3", "Mx"}, {"val4", "My"}, {"val5", "Mz"}};
@@ -418,9 +419,13 @@ std::vector<ConditionalRow> MakeConditionalRows() {
     const char *support = "input/system/field/support";
     // cmy: a rotational spring in kNm/rad, -1 fixed, 0 free, or a degree of fixity in percent given negated;
     // with cmy_type 1 the degree of fixity as it stands; with cmy_type 2 the columns decide.
-    rows.push_back(
-        {InputRow(support, "cmy", K::Number, "Einspannung cmy", "", Between(-100.0, 1e10)), "cmy_type", {0}});
-    rows.push_back({InputRow(support, "cmy", K::Number, "Einspanngrad", "%", Between(-100.0, 100.0)), "cmy_type", {1}});
+    // A value between these reads as free or as a fixity of 1 %, which no one means (Brix refuses them alike).
+    rows.push_back({InputRow(support, "cmy", K::Number, "Einspannung cmy", "",
+                             plat::Or(plat::Also(plat::InUnit(Between(0.1, 1e10), "kNm/rad"), {-1, 0}),
+                                      plat::InUnit(Between(-100.0, -2.0), "% Einspanngrad"))),
+                    "cmy_type",
+                    {0}});
+    rows.push_back({InputRow(support, "cmy", K::Number, "Einspanngrad", "%", Between(0.0, 100.0)), "cmy_type", {1}});
     rows.push_back(
         {InputRow(support, "cmy", K::Number, "Einspannung cmy", "", Between(-100.0, 1e10)), "cmy_type", {2}});
     // Line loads: -1000 or -1 to the end of the span, -2000 or 0 to the last support.
@@ -586,6 +591,43 @@ Fault SystemSize(const InputTable &t, int root) {
     return std::nullopt;
 }
 
+// The loads the reader stores: one per load of the document (self weight aside), one per component of a load
+// taken over; the analysis holds 210 less one unit load per span.
+Fault LoadCount(const InputTable &t, int root) {
+    const Beam b = BeamOf(root);
+    const int spans = std::clamp(b.Spans(), 0, kMaxSpans);
+    const int most = 210 - spans;
+    int count = 0;
+    for (const int e : plat::ElementsAt(root, "input/lasten/last")) {
+        const int art = Whole(e, "art");
+        count += art != 11 && art != 8 ? 1 : 0;
+    }
+    char module[64] = {};
+    ZIREV_GetStringPN(root, "modulename", module, sizeof module);
+    const bool z7 = TrimRight(module) == "Z7";
+    for (const int load : plat::ElementsAt(root, "input/lastUebernahme/lu/load")) {
+        if (Whole(ZIREV_GetParentElement(load), "aktiv") == 0)
+            continue;
+        const auto given = [load](const char *key) { return std::fabs(Number(load, key)) > 0.001 ? 1 : 0; };
+        count += given("val2") + (z7 ? given("val3") : 0) + (Whole(load, "ltype") == 13 ? 0 : given("val4"));
+    }
+    // The fire check adds a token load of its own.
+    const auto ausg = plat::ElementsAt(root, "input/ausg");
+    const bool fire = !ausg.empty() && Whole(ausg.front(), "protBrandNachweis") == 1;
+    count += fire ? 1 : 0;
+    if (count <= most)
+        return std::nullopt;
+    auto place = plat::ElementsAt(root, "input/lasten");
+    if (place.empty())
+        place = plat::ElementsAt(root, "input/lastUebernahme");
+    return WithMessage(t.FaultAt(root, place.empty() ? ausg.front() : place.front(), "Anzahl der Lasten",
+                                 std::to_string(count), "ist nicht vorgesehen",
+                                 "höchstens " + std::to_string(most) + " mit den übernommenen Lasten" +
+                                     (fire ? " und der Last infolge Brandschutz" : "") + " bei " +
+                                     std::to_string(spans) + " Feldern"),
+                       "zuviele Lasten");
+}
+
 // The support elements in order: the first of each field that has one.
 std::vector<int> SupportsOf(const Beam &b) {
     std::vector<int> supports;
@@ -601,11 +643,18 @@ Fault SupportWidths(const InputTable &t, int root) {
     const std::vector<int> supports = SupportsOf(b);
     for (int k = 1; k <= static_cast<int>(supports.size()); ++k) {
         const double width = Number(supports[static_cast<size_t>(k - 1)], "breite");
+        // The set-up places the support's faces half the width from its axis: a support that carries the beam
+        // needs more than 2 mm of it.
+        const int support = supports[static_cast<size_t>(k - 1)];
+        if (Whole(support, "art") >= 0 && Number(support, "cz") != 0.0 && !(width > 0.2))
+            return WithMessage(t.FaultAt(root, supports[static_cast<size_t>(k - 1)], "Auflagerbreite",
+                                         Shown(width, "cm"), "ist nicht vorgesehen", "größer als 0.2 cm"),
+                               "Auflagerbreite muss größer 0 sein");
         for (const int j : {k - 1, k}) {
             if (j < 1 || j > static_cast<int>(b.lengths.size()))
                 continue;
             const double span = b.lengths[static_cast<size_t>(j - 1)];
-            if (width / 100.0 >= span)
+            if (width / 200.0 >= 0.4999 * span)
                 return WithMessage(t.FaultAt(root, supports[static_cast<size_t>(k - 1)], "Auflagerbreite",
                                              Shown(width, "cm"), "ist nicht vorgesehen",
                                              "kleiner als die Stützweite von Feld " + std::to_string(j) + ", " +
@@ -802,6 +851,45 @@ Fault LoadPlaces(const InputTable &t, int root) {
     return std::nullopt;
 }
 
+// A variable action takes psi from the row of its category, which must be in the document (below version 1 the
+// first row is a header and the category counts from 1).
+Fault CategoryRows(const InputTable &t, int root) {
+    const auto lu = plat::ElementsAt(root, "input/lastUeberlagerung");
+    const int version = lu.empty() ? 0 : Whole(lu[0], "version");
+    const int elements = static_cast<int>(
+        plat::ElementsAt(root, "input/lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte").size());
+    // The table starts with six rows of its own; the document's rows replace them and add to them.
+    const int rows = std::max(version > 0 ? elements : elements - 1, 6);
+    for (const int e : plat::ElementsAt(root, "input/lastUeberlagerung/einwirkungen/einwirkung")) {
+        int kat = Whole(e, "indexKategorie");
+        const int index = kat;
+        const int cls = ActionClass(version, Whole(e, "indexGruppeHHHH"), Whole(e, "einwNichtAufteilen"), kat);
+        if ((cls == 2 || cls == 3) && std::max(kat, 1) > rows) {
+            const int first = version > 0 ? 0 : 1;
+            return t.FaultAt(root, e, "Kategorie", std::to_string(index), "hat keine Kombinationsbeiwerte",
+                             std::to_string(first) + " bis " + std::to_string(first + rows - 1));
+        }
+    }
+    return std::nullopt;
+}
+
+// A uniform load, a load in three parts, a settlement and a concentrated torsion read one value, q1: a second value
+// that differs is not taken and would be lost without a word (the editor writes q2 = q1 or 0).
+Fault SecondValues(const InputTable &t, int root) {
+    for (const int e : plat::ElementsAt(root, "input/lasten/last")) {
+        const int art = Whole(e, "art");
+        if (art != 0 && art != 2 && art != 3 && art != 5 && art != 6 && art != 9)
+            continue;
+        const double q1 = Number(e, "q1"), q2 = Number(e, "q2");
+        if (q2 != 0.0 && q2 != q1)
+            return t.FaultAt(
+                root, e, "Lastwert q2", Shown(q2), "wird bei Lastart " + std::to_string(art) + " nicht gelesen",
+                "0 oder q1 = " + Shown(q1) +
+                    (art == 0 || art == 6 ? "; veränderliche Streckenlast: Lastart " + std::to_string(art + 1) : ""));
+    }
+    return std::nullopt;
+}
+
 // Covers lie inside the section, openings at an existing support.
 Fault Covers(const InputTable &t, int root) {
     const double depth = GreatestDepth(root);
@@ -870,7 +958,7 @@ Fault SectionSequence(const InputTable &t, int root) {
             return t.FaultAt(root, s.element, "Anfang", Shown(s.x, "m"), "überlappt Querschnitt " + std::to_string(k),
                              "ab dessen Ende " + Shown(all[k - 1].e, "m"));
         const bool last = k + 1 == all.size();
-        if (!last && s.e > b.length + kTolerance)
+        if (s.e > b.length + kTolerance)
             return t.FaultAt(root, s.element, "Ende x + l", Shown(s.e, "m"), "liegt nicht auf dem Träger",
                              "höchstens " + Shown(b.length, "m"));
         if (last && all.size() > 1 && s.e < b.length - kTolerance)
@@ -989,23 +1077,27 @@ Fault LoadsPerSpan(const InputTable &t, int root) {
                 add(static_cast<size_t>(j));
         }
     };
+    // own: the places the program takes itself (the unit point load of each span).
     struct Limit {
         std::vector<int> *count;
         int max;
+        int own;
         const char *word;
         const char *message;
     };
-    const Limit limits[] = {{&lines, 60, "Anzahl der Streckenlasten in Feld ", "zuviele Streckenlasten"},
-                            {&points, 30, "Anzahl der Einzellasten in Feld ", "zuviele Einzellasten"},
-                            {&moments, 10, "Anzahl der Einzelmomente in Feld ", "zuviele Einzelmomente"}};
+    const Limit limits[] = {{&lines, 60, 0, "Anzahl der Streckenlasten in Feld ", "zuviele Streckenlasten"},
+                            {&points, 30, 1, "Anzahl der Einzellasten in Feld ", "zuviele Einzellasten"},
+                            {&moments, 10, 0, "Anzahl der Einzelmomente in Feld ", "zuviele Einzelmomente"}};
     const auto check = [&](int element) -> Fault {
         for (const Limit &l : limits)
             for (int j = 0; j < n; ++j)
                 if ((*l.count)[static_cast<size_t>(j)] > l.max)
-                    return WithMessage(t.FaultAt(root, element, l.word + std::to_string(j + 1),
-                                                 std::to_string((*l.count)[static_cast<size_t>(j)]),
-                                                 "ist nicht vorgesehen", "höchstens " + std::to_string(l.max)),
-                                       l.message);
+                    return WithMessage(
+                        t.FaultAt(root, element, l.word + std::to_string(j + 1),
+                                  std::to_string((*l.count)[static_cast<size_t>(j)] - l.own), "ist nicht vorgesehen",
+                                  "höchstens " + std::to_string(l.max - l.own) +
+                                      (l.own > 0 ? "; eine weitere Stelle nimmt die Einheitslast des Programms" : "")),
+                        l.message);
         return std::nullopt;
     };
     const auto loads = plat::ElementsAt(root, "input/lasten/last");
@@ -1154,11 +1246,22 @@ Fault StrutAngles(const InputTable &t, int root) {
     return std::nullopt;
 }
 
-// The values of the code the info chapter chooses, for the notes on unusual input.
+plat::quantity::MaterialNeed NeedOf(int root) {
+    return [root](const std::string &material, const std::string &shortName) {
+        return MaterialNeeded(root, material, shortName);
+    };
+}
+
+// A material value the document leaves out that neither its class nor the code fixes.
+Fault MaterialValues(const InputTable &t, int root) {
+    return plat::quantity::AbsentMaterialValues(t, root, "input/mate", CodeValuesOf(CodeVariant(root)), NeedOf(root));
+}
+
+// The values of the code the info chapter chooses, for the notes on unusual input, and the material values the
+// document leaves out.
 void MaterialNotesOf(const InputTable &t, int root, std::vector<InputFault> &notes) {
-    const int variant = CodeVariant(root);
-    plat::quantity::CodeValues code;
-    code.name = variant == 2 ? "DIN EN 1992-1-1" : (variant == 3 ? "SIA 262" : "DIN 1045-1");
+    const plat::quantity::CodeValues code = CodeValuesOf(CodeVariant(root));
+    plat::quantity::AbsentMaterialNotes(t, root, "input/mate", code, NeedOf(root), notes);
     plat::quantity::MaterialNotes(t, root, "input/mate", "input/lastUeberlagerung/sicherheitsbeiwerte", code, notes);
     if (variant == 3)
         plat::quantity::SiaShearStressNotes(t, root, "input/mate", notes);
@@ -1182,6 +1285,34 @@ Fault Redistribution(const InputTable &t, int root) {
 }
 
 } // namespace
+
+plat::quantity::CodeValues CodeValuesOf(int variant) {
+    switch (variant) {
+    case 2:
+        return plat::quantity::Ec2Code("DIN EN 1992-1-1", true);
+    case 3:
+        return plat::quantity::Sia262Code("SIA 262");
+    default:
+        return plat::quantity::Din1045Code("DIN 1045-1");
+    }
+}
+
+bool MaterialNeeded(int root, const std::string &material, const std::string &shortName) {
+    const auto first = [root](const char *path) {
+        const auto e = plat::ElementsAt(root, path);
+        return e.empty() ? 0 : e.front();
+    };
+    if (shortName == "tau_cm" || shortName == "rho")
+        return false;
+    if (shortName == "tau_cd")
+        return CodeVariant(root) == 3 &&
+               plat::quantity::ObjectProperty(first(("input/mate/" + material + "/Objekt").c_str()), "tau_cm") <= 0;
+    if (shortName == "gamma_cgu" || shortName == "gamma_cau")
+        return Whole(first("input/ausg"), "protFugenSchub") != 0;
+    if (shortName == "gamma_cgf" || shortName == "gamma_caf")
+        return Whole(first("input/steu"), "fertigteil") == 1;
+    return true;
+}
 
 int ActionClass(int version, int grp, int ns, int &kat) {
     int c = 2;
@@ -1224,8 +1355,9 @@ const InputRow &SpanLengthRow() {
 const InputTable &InputDeclaration() {
     static const InputTable table(Places(), AllRows(),
                                   {Absent, SystemSize, SupportWidths, InteriorFixity, Sections, SectionSequence,
-                                   ActionDeclarations, LoadPlaces, TakenOverLoads, LoadsPerSpan, CombinationFactors,
-                                   Covers, OpeningPlaces, MaterialAndCode, Redistribution, StrutAngles},
+                                   ActionDeclarations, CategoryRows, LoadPlaces, SecondValues, LoadCount, TakenOverLoads,
+                                   LoadsPerSpan, CombinationFactors, Covers, OpeningPlaces, MaterialAndCode,
+                                   MaterialValues, Redistribution, StrutAngles},
                                   {MaterialNotesOf});
     return table;
 }

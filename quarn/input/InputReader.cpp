@@ -11,11 +11,13 @@
 #include "quarn/input/InputDeclaration.h"
 #include "quarn/input/LoadTransfer.h"
 #include "quarn/analysis/SectionRecords.h"
+#include "platform/zirev/zirev.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <limits>
 #include <string>
 #include <vector>
@@ -127,6 +129,22 @@ void ReadHeader(int root, int input) {
     }
 }
 
+// A property the document leaves out takes the value its class or the code fixes; the input check has said so,
+// or stopped where nothing fixes the value.
+struct DefaultField {
+    const char *key;
+    float *field;
+};
+
+void ApplyDefaults(int mate, int objekt, const char *material, std::span<const DefaultField> fields) {
+    const int root = ZIREV_GetParentElement(ZIREV_GetParentElement(mate));
+    const plat::quantity::CodeValues code = CodeValuesOf(blk::LASTSTEU.NORMVAR);
+    for (const DefaultField &f : fields)
+        if (objekt > 0 && MaterialNeeded(root, material, f.key))
+            if (const auto v = plat::quantity::AbsentPropertyValue(objekt, material, f.key, code))
+                *f.field = static_cast<float>(*v);
+}
+
 // Step 5: the concrete's properties by short name.
 void ReadConcrete(int mate) {
     auto &qm = blk::QUERMATE;
@@ -140,25 +158,22 @@ void ReadConcrete(int mate) {
         qm.BETONNAME = SD_GETSTRING(objekt, "Name", 24);
     float gammaCgf = 0.0f, gammaCaf = 0.0f;
     bool haveCgf = false, haveCaf = false;
+    const DefaultField table[] = {{"fck", &qm.FCK},
+                                  {"fctm", &qm.FCTM},
+                                  {"tau_cm", &qm.TAU},
+                                  {"tau_cd", &qm.TAU},
+                                  {"epsilon_c1u", &qm.EPSILON_C1U},
+                                  {"Ecm", &qm.ECM},
+                                  {"gamma_cg", &qm.GAMMA_CG},
+                                  {"gamma_ca", &qm.GAMMA_CA},
+                                  {"gamma_cgu", &qm.GAMMA_CGU},
+                                  {"gamma_cau", &qm.GAMMA_CAU},
+                                  {"alpha_t", &qm.ALPHA_T},
+                                  {"gamma", &qm.GAMMA},
+                                  {"rho", &qm.RHO}};
     ForEachChild(objekt, "Eigenschaft", [&](int e) {
         const std::string name = SD_GETSTRING(e, "Kurzname", 32);
         const float value = Real(e, "Wert01");
-        const struct {
-            const char *key;
-            float *field;
-        } table[] = {{"fck", &qm.FCK},
-                     {"fctm", &qm.FCTM},
-                     {"tau_cm", &qm.TAU},
-                     {"tau_cd", &qm.TAU},
-                     {"epsilon_c1u", &qm.EPSILON_C1U},
-                     {"Ecm", &qm.ECM},
-                     {"gamma_cg", &qm.GAMMA_CG},
-                     {"gamma_ca", &qm.GAMMA_CA},
-                     {"gamma_cgu", &qm.GAMMA_CGU},
-                     {"gamma_cau", &qm.GAMMA_CAU},
-                     {"alpha_t", &qm.ALPHA_T},
-                     {"gamma", &qm.GAMMA},
-                     {"rho", &qm.RHO}};
         for (const auto &entry : table)
             if (ICOMPARE(name, entry.key) == 1)
                 *entry.field = value;
@@ -171,6 +186,7 @@ void ReadConcrete(int mate) {
             haveCaf = true;
         }
     });
+    ApplyDefaults(mate, objekt, "beton", table);
     qm.GAMMA_CG_ORTBETON = qm.GAMMA_CG;
     qm.GAMMA_CA_ORTBETON = qm.GAMMA_CA;
     // Precast parts take their own factors; without them the normal ones stay.
@@ -211,6 +227,18 @@ void ReadSteel(int mate, std::string_view element, SteelFields f) {
             if (ICOMPARE(name, entry.key) == 1)
                 *entry.field = Real(e, "Wert01");
     });
+    const std::string material(element);
+    float duk = f.duk;
+    const DefaultField fields[] = {{"duk", &duk},
+                                   {"fyk", &f.fyk},
+                                   {"ftk", &f.ftk},
+                                   {"E", &f.es},
+                                   {"epsilon_yd", &f.epsYd},
+                                   {"epsilon_szul", &f.epsZul},
+                                   {"gamma_sg", &f.gammaSg},
+                                   {"gamma_sa", &f.gammaSa}};
+    ApplyDefaults(mate, objekt, material.c_str(), fields);
+    f.duk = static_cast<int16_t>(duk);
 }
 
 void ReadMaterials(int mate) {

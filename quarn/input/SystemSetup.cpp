@@ -622,11 +622,18 @@ void ColumnSprings(int s, float &above, float &below) {
     below = a.UH > 0.001f ? (a.UGRAD / 100.0f + 3.0f) * 1000.0f * st.EMOD * iu / a.UH : 0.0f;
 }
 
+// The design points of a span come from the divisions of the switches, the quarter points, two beside each point
+// load, the section changes, the supports' faces and the openings; the span holds 50 of them (and 100 before the
+// points that coincide are merged). Said with the span and the limit, before the analysis.
 int ANZORT(int span, int n, int max) {
     if (n > max) {
         char text[64];
-        std::snprintf(text, sizeof text, "zuviele Abschnitte in Stab %2d    ", span);
-        MELDSTOP1(16, text);
+        std::snprintf(text, sizeof text, "zuviele Abschnitte in Stab %2d", span);
+        MELDSTOP(std::string(text) + ": Kapitel System: Feld " + std::to_string(span) + ": Anzahl der " +
+                 (max >= 100 ? "Stellen vor dem Zusammenfassen " : "Bemessungsstellen ") + std::to_string(n) +
+                 " ist nicht vorgesehen (höchstens " + std::to_string(max) +
+                 "; je Einzellast zwei, dazu die Teilung protSchnittgr, protBiege, protSchub, Querschnittswechsel, "
+                 "Auflagerränder und Löcher)");
     }
     return 0;
 }

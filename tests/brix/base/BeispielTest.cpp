@@ -97,7 +97,8 @@ TEST_F(BeispielTest, MinimalesDokumentBehaeltAlleVorgaben) {
     EXPECT_DOUBLE_EQ(in.m_Gesamtlaenge, 4.5);
     EXPECT_DOUBLE_EQ(in.cmx[1], -1.0);
     EXPECT_DOUBLE_EQ(in.m_Beton.fck, 25.0);
-    EXPECT_DOUBLE_EQ(in.m_Beton.fctm, 2.2);
+    // Not given: the class's, DIN 1045-1, Table 9: 0.30 * 25^(2/3) = 2.6.
+    EXPECT_DOUBLE_EQ(in.m_Beton.fctm, 2.6);
     EXPECT_EQ(in.m_StahlBiege.Name, "B500A");
     EXPECT_DOUBLE_EQ(in.m_StahlBiege.fyk, 500.0);
     EXPECT_DOUBLE_EQ(in.m_Quer[1].Quer.at(1), 25.0);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -471,10 +472,16 @@ std::string Durchlauftraeger(int felder, int veraenderliche) {
                   R"(" qa="2.0" la="0.0" ll="-2.0" />)";
         einwirkungen += R"(<einwirkung einw=")" + std::to_string(a) + R"(" indexGruppeHHHH="1" />)";
     }
+    // SIA 262 leaves Ecm, the concrete's limit strain, the accidental factors and the steel's limit strain to
+    // the user; the rest follows from the class names.
+    const std::string stahl = R"(<Objekt Name="B500A"><Eigenschaft Kurzname="epsilon_szul" Wert01="20.0" />
+<Eigenschaft Kurzname="gamma_sa" Wert01="1.0" /></Objekt>)";
     return Position(R"(<steu norm="SIA 262:2003" /><ausg /><quer art="1" b="30.0" d="50.0" /><mate>
-<beton><Objekt Name="C25/30" /></beton><stahl_biegebewehrung><Objekt Name="B500A" /></stahl_biegebewehrung>
-<stahl_schubbewehrung><Objekt Name="B500A" /></stahl_schubbewehrung></mate><system>)" +
-                    system + "</system><lasten>" + lasten +
+<beton><Objekt Name="C25/30"><Eigenschaft Kurzname="Ecm" Wert01="31000.0" />
+<Eigenschaft Kurzname="epsilon_c1u" Wert01="-3.0" /><Eigenschaft Kurzname="gamma_ca" Wert01="1.2" /></Objekt>
+</beton><stahl_biegebewehrung>)" +
+                    stahl + "</stahl_biegebewehrung><stahl_schubbewehrung>" + stahl +
+                    R"(</stahl_schubbewehrung></mate><system>)" + system + "</system><lasten>" + lasten +
                     R"(</lasten><lastUeberlagerung version="1"><einwirkungen>)" + einwirkungen +
                     "</einwirkungen></lastUeberlagerung>");
 }
@@ -499,7 +506,295 @@ TEST_F(InputCheckTest, ZuVieleLastfaelleNennenDieGrenze) {
     }
 }
 
+// A beam of one span with variable actions in alternative groups of the given sizes and further variable
+// actions in none; each action loads the span.
+std::string Alternativen(const std::vector<int> &gruppen, int ohneGruppe, int dubi = 0) {
+    std::string lasten = R"(<last feld="1" richtung="1" art="1" einwirkung="1" qa="5.0" la="0.0" ll="-2.0" />)";
+    std::string einwirkungen = R"(<einwirkung einw="1" indexGruppeHHHH="0" />)";
+    int a = 1;
+    const auto neu = [&](int gruppe) {
+        ++a;
+        lasten += R"(<last feld="1" richtung="1" art="1" einwirkung=")" + std::to_string(a) +
+                  R"(" qa="2.0" la="0.0" ll="-2.0" />)";
+        einwirkungen += R"(<einwirkung einw=")" + std::to_string(a) + R"(" indexGruppeHHHH="1" alternativgruppe=")" +
+                        std::to_string(gruppe) + R"(" />)";
+    };
+    for (size_t g = 0; g < gruppen.size(); ++g)
+        for (int i = 0; i < gruppen[g]; ++i)
+            neu(static_cast<int>(g) + 1);
+    for (int i = 0; i < ohneGruppe; ++i)
+        neu(0);
+    std::string text = Durchlauftraeger(1, 0);
+    text.replace(text.find("<ausg />"), 8, "<ausg /><trag indexDubi=\"" + std::to_string(dubi) + "\" />");
+    const size_t l = text.find("<lasten>"), le = text.find("</lasten>");
+    text.replace(l, le - l, "<lasten>" + lasten);
+    const size_t e = text.find("<einwirkungen>"), ee = text.find("</einwirkungen>");
+    text.replace(e, ee - e, "<einwirkungen>" + einwirkungen);
+    return text;
+}
+
+// Each variable action leads once, with every choice of one action from each other group: groups of 4, 4 and 4
+// with u actions in none give 4 * 4 * 4 * (u + 3) fundamental combinations and as many of the deflection; u = 8
+// gives 2 * 64 * 11 = 1408, u = 9 gives 2 * 64 * 12 = 1536 above the 1499 the analysis holds. The deflection by
+// the quasi-permanent kind (indexDubi 2) takes one combination per choice: 64 * 12 + 64 = 832.
+TEST_F(InputCheckTest, ZuVieleKombinationenNennenDieGrenze) {
+    {
+        const Dokument d(Alternativen({4, 4, 4}, 8), "grenze.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
+    }
+    {
+        const Dokument d(Alternativen({4, 4, 4}, 9), "darueber.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)),
+                  "zu viele Lastkombinationen: Kapitel Einwirkungen: Anzahl der Lastkombinationen 1536 ist zu groß "
+                  "(höchstens 1499; jede veränderliche Einwirkung führt einmal, mit jeder Wahl einer Einwirkung aus "
+                  "jeder anderen Alternativgruppe: 21 veränderliche Einwirkungen, 3 Alternativgruppen)");
+    }
+    {
+        const Dokument d(Alternativen({4, 4, 4}, 9, 2), "dubi.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
+    }
+}
+
+// The tables of the input hold 40 supports, 40 hinges, 40 reinforcement regions, 24 actions and 299 loads: at each
+// limit the input passes, one above it stops with the limit and the chapter.
+TEST_F(InputCheckTest, GrenzenDerTabellen) {
+    const auto system = [](int felder) {
+        std::string text = Durchlauftraeger(felder - 1, 1);
+        return text;
+    };
+    EXPECT_EQ(brix::EingabeFehler(Input(Dokument(system(40), "a.xml"))), "");
+    EXPECT_EQ(brix::EingabeFehler(Input(Dokument(system(41), "b.xml"))),
+              "zuviele Felder in XML-Datei: Kapitel System: Anzahl der Elemente field 41 ist nicht vorgesehen "
+              "(höchstens 40, also 39 Felder)");
+    const auto mit = [](const std::string &text, const std::string &vor, const std::string &neu) {
+        std::string t = text;
+        t.insert(t.find(vor), neu);
+        return t;
+    };
+    const auto gelenke = [&](int n) {
+        std::string g = "<gelenke>";
+        for (int i = 0; i < n; ++i)
+            g += R"(<gelenk node="-1" offset=")" + plat::NumberText(0.1 + 0.2 * i) + R"(" />)";
+        return mit(Durchlauftraeger(10, 1), "<lasten>", g + "</gelenke>");
+    };
+    EXPECT_EQ(brix::EingabeFehler(Input(Dokument(gelenke(40), "c.xml"))), "");
+    EXPECT_EQ(brix::EingabeFehler(Input(Dokument(gelenke(41), "d.xml"))),
+              "zuviele Gelenke in xml-Datei: Kapitel Gelenke: Anzahl der Gelenke 41 ist nicht vorgesehen (höchstens "
+              "40)");
+    const auto bereiche = [&](int n) {
+        std::string b = "<bewehrungsangaben>";
+        for (int i = 0; i < n; ++i)
+            b += R"(<bewe l="0.02" d1="4.0" d2="4.0" />)";
+        return mit(Durchlauftraeger(1, 1), "<lasten>", b + "</bewehrungsangaben>");
+    };
+    EXPECT_EQ(brix::EingabeFehler(Input(Dokument(bereiche(40), "e.xml"))), "");
+    EXPECT_EQ(brix::EingabeFehler(Input(Dokument(bereiche(41), "f.xml"))),
+              "zuviele Bewehrungsangaben in xml-Datei: Kapitel Bewehrungsangaben: Anzahl der Bewehrungsbereiche 41 "
+              "ist nicht vorgesehen (höchstens 40)");
+    // 1 permanent and 23 variable actions on one span; with the fire report the fire action takes the 24th place.
+    EXPECT_EQ(brix::EingabeFehler(Input(Dokument(Durchlauftraeger(1, 23), "g.xml"))), "");
+    EXPECT_EQ(brix::EingabeFehler(Input(Dokument(Durchlauftraeger(1, 24), "h.xml"))),
+              "zuviele Einwirkungs-Definitionen in xml-Datei: Kapitel Einwirkungen: Anzahl der Einwirkungen 25 ist "
+              "nicht vorgesehen (höchstens 24)");
+    std::string brand = Durchlauftraeger(1, 23);
+    brand.replace(brand.find("<ausg />"), 8, R"(<ausg protBrand="1" />)");
+    EXPECT_EQ(brix::EingabeFehler(Input(Dokument(brand, "i.xml"))),
+              "zuviele Einwirkungs-Definitionen in xml-Datei: Kapitel Einwirkungen: Anzahl der Einwirkungen 24 ist "
+              "nicht vorgesehen (höchstens 23, eine weitere nimmt die Einwirkung infolge Brandschutz)");
+    // 24 line loads, and point loads in z with a moment count twice: 24 + 2 * 137 + 1 = 299, 24 + 2 * 138 = 300.
+    const auto lasten = [&](int punkte, int einzeln) {
+        std::string l;
+        for (int i = 0; i < punkte; ++i)
+            l += R"(<last feld="1" richtung="1" art="3" einwirkung="2" qa="1.0" qe="0.5" la="0.5" />)";
+        for (int i = 0; i < einzeln; ++i)
+            l += R"(<last feld="1" richtung="1" art="3" einwirkung="2" qa="1.0" la="0.5" />)";
+        return mit(Durchlauftraeger(1, 23), "</lasten>", l);
+    };
+    EXPECT_EQ(brix::EingabeFehler(Input(Dokument(lasten(137, 1), "j.xml"))), "");
+    EXPECT_EQ(brix::EingabeFehler(Input(Dokument(lasten(138, 0), "k.xml"))),
+              "zuviele Lasten: Kapitel Lasten: Anzahl der Lasten 300 ist nicht vorgesehen (höchstens 299 mit den "
+              "übernommenen Lasten und der Last infolge Brandschutz)");
+}
+
 } // namespace
+
+namespace {
+
+// The document with every "Eigenschaft" of that short name below the material's element taken out.
+std::string OhneEigenschaft(std::string text, const std::string &stoff, const std::string &kurzname) {
+    const size_t von = text.find("<" + stoff + ">");
+    const size_t bis = text.find("</" + stoff + ">");
+    const std::string eintrag = R"(<Eigenschaft Kurzname=")" + kurzname + R"(")";
+    const size_t pos = text.find(eintrag, von);
+    if (pos != std::string::npos && pos < bis)
+        text.erase(pos, text.find("/>", pos) + 2 - pos);
+    return text;
+}
+
+std::string MitNorm(std::string text, const std::string &norm) {
+    text.replace(text.find(R"(norm="EC2")"), 10, "norm=\"" + norm + "\"");
+    return text;
+}
+
+} // namespace
+
+// Every material value the run reads, taken out in turn, under each code: the run stops at the input with "fehlt"
+// at its material, or it takes the value of the class or the code and says so, or it does not need it.
+TEST_F(InputCheckTest, FehlendeStoffwerteHaltenOderWerdenGenannt) {
+    int gestoppt = 0, genannt = 0;
+    for (const char *norm : {"EC2", "EC2 NA (DE)", "DIN 1045-I", "SIA 262:2003"}) {
+        for (const plat::InputRow &row : brix::EingabeTabelle().Rows()) {
+            if (row.key != "Kurzname")
+                continue;
+            const std::string stoff = row.path.substr(5, row.path.find("/Objekt") - 5);
+            SCOPED_TRACE(std::string(norm) + ": " + stoff + " " + row.keyText);
+            const std::string text = OhneEigenschaft(MitNorm(Vollstaendig(), norm), stoff, row.keyText);
+            ASSERT_NE(text, MitNorm(Vollstaendig(), norm));
+            const Dokument d(text, "fall.xml");
+            const std::string fehler = brix::EingabeFehler(Input(d));
+            const std::vector<std::string> hinweise = brix::EingabeHinweise(Input(d));
+            const int bemetyp = std::string(norm) == "DIN 1045-I" ? 7 : std::string(norm) == "SIA 262:2003" ? 21 : 1;
+            const int objekt = plat::ElementsAt(Input(d), "mate/" + stoff + "/Objekt").front();
+            if (!brix::StoffwertNoetig(bemetyp, objekt, row.keyText)) {
+                EXPECT_EQ(fehler, "");
+                continue;
+            }
+            const std::string ort = stoff == "beton"                  ? "Beton"
+                                    : stoff == "stahl_biegebewehrung" ? "Biegebewehrung"
+                                                                      : "Schubbewehrung";
+            if (!fehler.empty()) {
+                ++gestoppt;
+                EXPECT_EQ(fehler.rfind("falsche Eingabe im Kapitel Mate: " + ort + ": " + row.word + " fehlt (", 0), 0u)
+                    << fehler;
+                continue;
+            }
+            ++genannt;
+            const std::string hinweis = "Hinweis: Kapitel Mate: " + ort + ": " + row.word + " fehlt; es gilt ";
+            EXPECT_EQ(std::count_if(hinweise.begin(), hinweise.end(),
+                                    [&](const std::string &h) { return h.rfind(hinweis, 0) == 0; }),
+                      1)
+                << hinweis;
+        }
+    }
+    EXPECT_GT(gestoppt, 0);
+    EXPECT_GT(genannt, 0);
+}
+
+// C30/37 and B500B name their values: EN 1992-1-1, Table 3.1: fck = 30, fctm = 0.30 * 30^(2/3) = 2.9,
+// Ecm = 22 * 3.8^0.3 = 32.8 -> 33 GPa, εcu2 = 3.5 ‰; tau_Rd = 0.25 * 0.7 * 2.9 / 1.5 = 0.34; Table 2.1N: gamma_c 1.5
+// and 1.2, gamma_s 1.15 and 1.0; 3.2.7 (4) Es = 200 GPa; εyd = 500 / 1.15 / 200000 = 2.17 ‰; Annex C, class B:
+// ftk = 1.08 * 500 = 540, εud = 0.9 * 5 % = 45 ‰ (with the German annex 25 ‰). DIN 1045-1, 9.1.3:
+// Ecm = (0.8 + 0.2 * 38/88) * 9500 * 38^(1/3) = 28300; Table 2: gamma_c 1.3 accidental.
+TEST_F(InputCheckTest, FehlendeStoffwerteNachKlasseUndNorm) {
+    const std::string nurNamen = [] {
+        std::string text = Vollstaendig();
+        for (const char *stoff : {"beton", "stahl_biegebewehrung", "stahl_schubbewehrung"}) {
+            const size_t von = text.find("<Eigenschaft", text.find("<" + std::string(stoff) + ">"));
+            const size_t bis = text.find("</Objekt>", von);
+            text.erase(von, bis - von);
+        }
+        return text;
+    }();
+    {
+        const Dokument d(nurNamen, "ec2.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
+        const std::vector<std::string> hinweise = brix::EingabeHinweise(Input(d));
+        ASSERT_EQ(hinweise.size(), 8u + 2u * 8u);
+        EXPECT_EQ(hinweise[0], "Hinweis: Kapitel Mate: Beton: Druckfestigkeit fck fehlt; es gilt 30 MN/m² "
+                               "(Festigkeitsklasse C30/37)");
+        const std::vector<std::string> erwartet = {
+            "Zugfestigkeit fctm fehlt; es gilt 2.9 MN/m² (Festigkeitsklasse C30/37, EC2)",
+            "Schubspannung tau_cm fehlt; es gilt 0.34 MN/m² (Festigkeitsklasse C30/37, EC2)",
+            "Bruchstauchung epsilon_c1u fehlt; es gilt -3.5 ‰ (Festigkeitsklasse C30/37, EC2)",
+            "Elastizitätsmodul Ecm fehlt; es gilt 33000 MN/m² (Festigkeitsklasse C30/37, EC2)",
+            "Teilsicherheitsbeiwert gamma_c fehlt; es gilt 1.5 (EC2)",
+            "Teilsicherheitsbeiwert gamma_c (außergewöhnlich) fehlt; es gilt 1.2 (EC2)",
+            "Wärmedehnzahl alpha_t fehlt; es gilt 1e-05 1/K (EC2)",
+            "Duktilität fehlt; es gilt 1 (Stahlsorte B500B, EC2)",
+            "Streckgrenze fyk fehlt; es gilt 500 MN/m² (Stahlsorte B500B)",
+            "Zugfestigkeit ftk fehlt; es gilt 540 MN/m² (Stahlsorte B500B, EC2)",
+            "Fließdehnung epsilon_yd fehlt; es gilt 2.17 ‰ (fyk / (gamma_s Es))",
+            "Grenzdehnung epsilon_szul fehlt; es gilt 45 ‰ (Stahlsorte B500B, EC2)",
+            "Elastizitätsmodul Es fehlt; es gilt 200000 MN/m² (EC2)",
+            "Teilsicherheitsbeiwert gamma_s fehlt; es gilt 1.15 (EC2)",
+            "Teilsicherheitsbeiwert gamma_s (außergewöhnlich) fehlt; es gilt 1 (EC2)",
+        };
+        for (size_t i = 0; i < erwartet.size(); ++i)
+            EXPECT_NE(hinweise[i + 1].find(erwartet[i]), std::string::npos) << hinweise[i + 1];
+
+        // The reader takes the same values.
+        Lauf lauf(nurNamen);
+        lauf.input->LiesRoot();
+        lauf.LiesAlles();
+        EXPECT_DOUBLE_EQ(lauf.input->m_Beton.fck, 30.0);
+        EXPECT_DOUBLE_EQ(lauf.input->m_Beton.fctm, 2.9);
+        EXPECT_DOUBLE_EQ(lauf.input->m_Beton.EModul, 33000.0);
+        EXPECT_DOUBLE_EQ(lauf.input->m_Beton.epsc_zul, -3.5);
+        EXPECT_DOUBLE_EQ(lauf.input->m_Beton.gamma_ca, 1.2);
+        EXPECT_DOUBLE_EQ(lauf.input->m_StahlSchub.ftk, 540.0);
+        EXPECT_DOUBLE_EQ(lauf.input->m_StahlSchub.epss_zul, 45.0);
+        EXPECT_EQ(lauf.input->m_StahlBiege.Dukt, 1);
+    }
+    {
+        const Dokument d(MitNorm(nurNamen, "EC2 NA (DE)"), "de.xml");
+        const auto hinweise = brix::EingabeHinweise(Input(d));
+        EXPECT_NE(std::find(hinweise.begin(), hinweise.end(),
+                            "Hinweis: Kapitel Mate: Biegebewehrung: Grenzdehnung epsilon_szul fehlt; es gilt 25 ‰ "
+                            "(EC2 NA (DE))"),
+                  hinweise.end());
+    }
+    {
+        const Dokument d(MitNorm(nurNamen, "DIN 1045-I"), "din.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
+        const auto hinweise = brix::EingabeHinweise(Input(d));
+        EXPECT_NE(std::find(hinweise.begin(), hinweise.end(),
+                            "Hinweis: Kapitel Mate: Beton: Elastizitätsmodul Ecm fehlt; es gilt 28300 MN/m² "
+                            "(Festigkeitsklasse C30/37, DIN 1045-1)"),
+                  hinweise.end());
+        EXPECT_NE(std::find(hinweise.begin(), hinweise.end(),
+                            "Hinweis: Kapitel Mate: Beton: Teilsicherheitsbeiwert gamma_c (außergewöhnlich) fehlt; es "
+                            "gilt 1.3 (DIN 1045-1)"),
+                  hinweise.end());
+    }
+    {
+        // SIA 262 leaves the modulus to the aggregate.
+        const Dokument d(MitNorm(nurNamen, "SIA 262:2003"), "sia.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)),
+                  "falsche Eingabe im Kapitel Mate: Beton: Bruchstauchung epsilon_c1u fehlt (\"C30/37\" legt den "
+                  "Wert nicht fest; -4 bis -2 ‰)");
+    }
+    {
+        // A name that is no class fixes nothing.
+        std::string text = nurNamen;
+        text.replace(text.find(R"(Name="C30/37")"), 13, R"(Name="Beton")");
+        const Dokument d(text, "name.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)),
+                  "falsche Eingabe im Kapitel Mate: Beton: Druckfestigkeit fck fehlt (\"Beton\" legt den Wert nicht "
+                  "fest; 12 bis 100 MN/m²)");
+    }
+}
+
+// Chapters and attributes the run cannot do without stop with "fehlt" at their place.
+TEST_F(InputCheckTest, FehlendePflichtangabenHalten) {
+    {
+        std::string text = Vollstaendig();
+        const std::string steu = R"(<steu norm="EC2" nachweis="1" />)";
+        text.erase(text.find(steu), steu.size());
+        const Dokument d(text, "steu.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "Kapitel STEU fehlt: keine Norm definiert");
+    }
+    for (const plat::InputRow &row : brix::EingabeTabelle().Rows()) {
+        if (!row.required)
+            continue;
+        SCOPED_TRACE(row.path + " " + row.attr);
+        const Dokument d(Vollstaendig(), "fall.xml");
+        const int e = plat::ElementsAt(Input(d), row.path).front();
+        ASSERT_TRUE(GiltFuer(row, e));
+        ZIREV_DeleteAttr(e, row.attr.c_str());
+        const std::string fehler = brix::EingabeFehler(Input(d));
+        EXPECT_NE(fehler.find(": " + row.word + " fehlt"), std::string::npos) << fehler;
+    }
+}
 
 // Values that no engineer means, and attributes the calculation cannot do without, stop at the input with their
 // place: a load without its span, a position name longer than the report's field, psi out of order, a steel whose

@@ -223,7 +223,8 @@ TEST_F(LastKapitelTest, UebernommeneLastenLiegenAufDemTraeger) {
         {R"(<lu xa="10.5" xl="0.0" aktiv="0"><load lc="2" ltype="10" val2="20.0"/></lu>)", "<kein Fehler>"},
     };
     // The other chapters a run needs, so that a valid load passes the whole check.
-    const std::string einwirkungen = R"(<ausg /><quer art="1" b="30.0" d="50.0" /><mate>
+    const std::string einwirkungen =
+        R"(<steu norm="EC2" /><trag nur1achsig="1" /><ausg /><quer art="1" b="30.0" d="50.0" /><mate>
 <beton><Objekt Name="C25/30" /></beton><stahl_biegebewehrung><Objekt Name="B500A" /></stahl_biegebewehrung>
 <stahl_schubbewehrung><Objekt Name="B500A" /></stahl_schubbewehrung></mate>
 <lastUeberlagerung version="1"><einwirkungen>

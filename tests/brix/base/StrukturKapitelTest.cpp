@@ -225,7 +225,8 @@ TEST_F(StrukturKapitelTest, MaterialkennwerteNachKurznamen) {
     const StahlMate &w = lauf.input->m_StahlSchub;
     EXPECT_EQ(w.Name, "B500A");
     EXPECT_DOUBLE_EQ(w.fyk, 420.0);
-    EXPECT_DOUBLE_EQ(w.ftk, 550.0);
+    // Not given: the class A ratio ftk/fyk = 1.05 of EN 1992-1-1, Annex C, on the given fyk.
+    EXPECT_DOUBLE_EQ(w.ftk, 441.0);
 }
 
 TEST_F(StrukturKapitelTest, TauCdNurBeiSia) {

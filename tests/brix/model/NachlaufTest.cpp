@@ -430,7 +430,7 @@ TEST(Nachlauf, ZulaessigeUmlagerungNachBezogenemMoment) {
         Nachlauf r(zweiFelder(std::string("norm=\"") + f.norm + "\""), true, false, 0);
         r.lauf.input->m_StahlBiege.Dukt = f.dukt;
         r.fuellen();
-        const double fck = 20.0; // the document's concrete keeps the record default
+        const double fck = 20.0; // the document's concrete C20/25
         const double M = f.mu * 0.30 * 0.60 * 0.60 * fck / 1.5 / 0.001;
         Ort *o = r.zadi->GetOrtPtr(1, 4.999);
         ASSERT_NE(o, nullptr);
@@ -752,7 +752,7 @@ TEST(Nachlauf, MindestbewehrungNachAnhang) {
     // EN 1992-1-1, 9.2.1.1 (1) with the recommended values, the French and the UK annex:
     // As,min = 0.26·fctm/fyk·bt·d = 0.26·2.9/500·30·55 = 2.488 cm² (≥ 0.0013·30·55 = 2.145); German annex 2.109.
     // Minimum links where the concrete carries the shear (V ≈ 62 kN < VRd,c), with the document's concrete fck 20
-    // (the record default): ρw,min·bw = 0.08·√20/500·30·100 = 2.147 cm²/m (EN 1992-1-1, 9.2.2 (5)), German annex
+    // (C20/25): ρw,min·bw = 0.08·√20/500·30·100 = 2.147 cm²/m (EN 1992-1-1, 9.2.2 (5)), German annex
     // 0.16·fctm/fyk·bw with the material's own fctm 2.9 (as the bending minimum): 0.16·2.9/500·3000 = 2.784,
     // not 0.16·0.30·20^⅔/500·3000 = 2.122 from fck.
     const struct {

@@ -26,6 +26,12 @@ inline std::string lies(const std::string &datei) {
 
 // A position with spans of the given lengths on supports (cz, cy rigid, 24 cm wide), a 30/60 section with d1 5 cm
 // over the beam, actions 1 (permanent) and 2 (variable span by span) and the given loads and hinges.
+// A steel object B500B with the tensile strength and the limit strain the hand values take.
+inline std::string Stahl(const std::string &element) {
+    return "<" + element + "><Objekt Name=\"B500B\"><Eigenschaft Kurzname=\"ftk\" Wert01=\"550.0\"/>" +
+           "<Eigenschaft Kurzname=\"epsilon_szul\" Wert01=\"20.0\"/></Objekt></" + element + ">";
+}
+
 inline std::string dokument(const std::vector<double> &felder, const std::string &lasten,
                             const std::string &gelenke = "", const std::string &einwirkungen = "",
                             const std::string &steu = "norm=\"EC2\"", const std::string &auflager = "",
@@ -53,10 +59,13 @@ inline std::string dokument(const std::vector<double> &felder, const std::string
                     "<trag einzelLast=\"1\" nur1achsig=\"1\" indexDubi=\"2\"/>\n" +
                     system + "<gelenke>" + gelenke + "</gelenke>\n<lasten>" + lasten + "</lasten>\n" +
                     "<quer art=\"1\" b=\"30.0\" d=\"60.0\" alpha=\"" + std::to_string(alpha) + "\"/>\n" +
-                    "<mate><beton><Objekt Name=\"C30/37\"><Eigenschaft Kurzname=\"Ecm\" Wert01=\"33000.0\"/>"
-                    "</Objekt></beton>"
-                    "<stahl_biegebewehrung><Objekt Name=\"B500B\"/></stahl_biegebewehrung>"
-                    "<stahl_schubbewehrung><Objekt Name=\"B500B\"/></stahl_schubbewehrung></mate>\n"
+                    // The materials the hand values take: C20/25 (fck 20, fctm 2.2) with Ecm 33000, tau 0.28 and
+                    // gamma_c 1.3 accidental; B500B with ftk 550 and a limit strain of 20 per mille.
+                    "<mate><beton><Objekt Name=\"C20/25\"><Eigenschaft Kurzname=\"Ecm\" Wert01=\"33000.0\"/>"
+                    "<Eigenschaft Kurzname=\"tau_cm\" Wert01=\"0.28\"/><Eigenschaft Kurzname=\"gamma_ca\" "
+                    "Wert01=\"1.3\"/></Objekt></beton>" +
+                    Stahl("stahl_biegebewehrung") + Stahl("stahl_schubbewehrung") +
+                    "</mate>\n"
                     "<bewehrungsangaben><bewe l=\"" +
                     std::to_string(summe) +
                     "\" d1=\"5.0\" d2=\"5.0\"/>"

@@ -1380,11 +1380,11 @@ TEST_F(BrixE2eTest, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
     </gelenke>)",
          "falsche Eingabe im Kapitel Gelenke: Gelenk 1: Lage x 10.6 m liegt außerhalb des Trägers (0 bis 9.6 m)"},
         {R"(b="30.0" d="60.0")", R"(b="0.0" d="0.0")",
-         "falsche Eingabe im Kapitel Quer: Breite b 0 cm ist nicht vorgesehen (größer als 0 bis 1000 cm)"},
+         "falsche Eingabe im Kapitel Quer: Breite b 0 cm ist nicht vorgesehen (5 bis 1000 cm)"},
         {R"(b="30.0" d="60.0")", R"(b="30.0" d="6000.0")",
-         "falsche Eingabe im Kapitel Quer: Höhe d 6000 cm ist nicht vorgesehen (größer als 0 bis 1000 cm)"},
+         "falsche Eingabe im Kapitel Quer: Höhe d 6000 cm ist nicht vorgesehen (5 bis 1000 cm)"},
         {R"(b="30.0" d="60.0")", R"(b="30.0" d="abc")",
-         "falsche Eingabe im Kapitel Quer: Höhe d \"abc\" ist keine Zahl (größer als 0 bis 1000 cm)"},
+         "falsche Eingabe im Kapitel Quer: Höhe d \"abc\" ist keine Zahl (5 bis 1000 cm)"},
         {R"(<quer art="1")", R"(<quer art="2")",
          "falsche Eingabe im Kapitel Quer: Querschnittsart 2 ist nicht vorgesehen (1)"},
         {R"(alpha="0.0")", R"(alpha="120.0")",
@@ -1393,8 +1393,8 @@ TEST_F(BrixE2eTest, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
          "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: d1 + d2 75 cm ist nicht kleiner als die "
          "Querschnittshöhe (d = 60 cm)"},
         {R"(d1="5.0")", R"(d1="-5.0")",
-         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Randabstand d1 -5 cm ist nicht vorgesehen (größer "
-         "als 0 bis 100 cm)"},
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Randabstand d1 -5 cm ist nicht vorgesehen (1 "
+         "bis 100 cm)"},
         {R"(Kurzname="fck" Wert01="30.0")", R"(Kurzname="fck" Wert01="0.0")",
          "falsche Eingabe im Kapitel Mate: Beton: Druckfestigkeit fck 0 MN/m² ist nicht vorgesehen (12 bis 100 MN/m²)"},
         {R"(Kurzname="fck" Wert01="30.0")", R"(Kurzname="fck" Wert01="-30.0")",

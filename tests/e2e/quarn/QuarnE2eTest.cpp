@@ -195,13 +195,13 @@ TEST_F(QuarnE2e, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
         {R"(eps="0.0004")", R"(eps="4.0")",
          "falsche Eingabe im Kapitel Verformungen: Schwinddehnung 4 ist nicht vorgesehen (0 bis 0.001)"},
         {R"(cz="-1.0" cmy="0.0")", R"(cz="-1.0" cmy="-150.0")",
-         "falsche Eingabe im Kapitel System: Auflager 1: Einspannung cmy -150 ist nicht vorgesehen (-100 bis "
-         "1e+10)"},
+         "falsche Eingabe im Kapitel System: Auflager 1: Einspannung cmy -150 ist nicht vorgesehen (0.1 bis 1e+10 "
+         "kNm/rad, -100 bis -2 % Einspanngrad, -1 oder 0)"},
         {R"(cz="-1.0" cmy="0.0")", R"(cz="-1.0" cmy="-1e308")",
-         "falsche Eingabe im Kapitel System: Auflager 1: Einspannung cmy -1e+308 ist nicht vorgesehen (-100 bis "
-         "1e+10)"},
+         "falsche Eingabe im Kapitel System: Auflager 1: Einspannung cmy -1e+308 ist nicht vorgesehen (0.1 bis 1e+10 "
+         "kNm/rad, -100 bis -2 % Einspanngrad, -1 oder 0)"},
         {R"(cz="-1.0" cmy="0.0" cz_type="0" cmy_type="0")", R"(cz="-1.0" cmy="150.0" cz_type="0" cmy_type="1")",
-         "falsche Eingabe im Kapitel System: Auflager 1: Einspanngrad 150 % ist nicht vorgesehen (-100 bis 100 %)"},
+         "falsche Eingabe im Kapitel System: Auflager 1: Einspanngrad 150 % ist nicht vorgesehen (0 bis 100 %)"},
         {R"(cz="-1.0")", R"(cz="-5.0")",
          "falsche Eingabe im Kapitel System: Auflager 1: Federsteifigkeit cz -5 kN/m ist nicht vorgesehen (0.1 bis "
          "1e+10 kN/m, -1 oder 0)"},

@@ -373,23 +373,21 @@ TEST(BeamAnalysis, ShortSpanBetweenLongOnesWithAnySection) {
     }
 }
 
-TEST(AnalysisInput, TooManySubElements) {
-    // 42 design points on one span: 41 sub-elements, one more than a member takes.
-    AnalysisRun run(Beam({8.4}));
-    const int code = run.Solve({{{1, 1, 0.0, 8.4, 10.0, 10.0}}}, [] {
+TEST(AnalysisInput, SubElementsOfEveryDesignPoint) {
+    // The most design points a span takes, 50: 49 sub-elements, which a member holds.
+    AnalysisRun run(Beam({9.8}));
+    const int code = run.Solve({{{1, 1, 0.0, 9.8, 10.0, 10.0}}}, [] {
         auto &sw = blk::SCHNITTWERTE;
         blk::STEUERUNG.IQGLEICH = 0;
-        sw.NPKT(1) = 42;
-        for (int p = 1; p <= 42; ++p) {
+        sw.NPKT(1) = 50;
+        for (int p = 1; p <= 50; ++p) {
             sw.XPKT(1, p) = 0.2f * static_cast<float>(p - 1);
             sw.IQSTAB(1, p) = 1;
         }
     });
-    EXPECT_EQ(code, -1);
-    bool found = false;
+    EXPECT_EQ(code, 0);
     for (const auto &t : run.Boxes())
-        found = found || t.find("zuviele Teilelemente in Stab  1") != std::string::npos;
-    EXPECT_TRUE(found);
+        EXPECT_EQ(t.find("zuviele Teilelemente"), std::string::npos) << t;
 }
 
 TEST(AnalysisInput, LoadCaseMarksAndTooManyLoads) {
@@ -400,9 +398,15 @@ TEST(AnalysisInput, LoadCaseMarksAndTooManyLoads) {
         for (int lc = 1; lc <= 22; ++lc)
             EXPECT_EQ(blk::SUSIMODELL.LFKENN(lc)(1), marks[static_cast<size_t>(lc - 1)]) << lc;
     }
+    // A member holds the 160 loads a span can carry (60 line loads, 60 taken over, 30 point loads, 10 moments).
     std::vector<Line> many;
-    for (int n = 0; n < 61; ++n)
-        many.push_back({1, 2, 0.05 * (n + 1), 0.0, 1.0, 0.0});
+    for (int n = 0; n < 160; ++n)
+        many.push_back({1, 2, 0.03 * (n + 1), 0.0, 1.0, 0.0});
+    {
+        AnalysisRun all(Beam({5.0}));
+        EXPECT_EQ(all.Solve({many}), 0);
+    }
+    many.push_back({1, 2, 4.9, 0.0, 1.0, 0.0});
     AnalysisRun over(Beam({5.0}));
     EXPECT_EQ(over.Solve({many}), -1);
     bool found = false;

@@ -94,12 +94,17 @@ TEST(SectionRecords, LetzterAbschnittAmTraegerendeGekappt) {
     struct Case {
         double l;
         float expected;
-    } cases[] = {{5.5, 5.0f}, {5.0005, 5.0005f}, {-2000, -2000.0f}};
+    } cases[] = {{5.0005, 5.0005f}, {-2000, -2000.0f}};
     for (const auto &c : cases) {
         InputRun run(DocOf(InputOf(Fields({5.0}), Rectangle(30, 60, 0.0, c.l))));
         ASSERT_EQ(run.Read(), 1);
         EXPECT_FLOAT_EQ(ReadQuerRecord(1).R(20), c.expected) << c.l;
     }
+    // Beyond the millimetre the section reaches past the beam's end: the input stops.
+    InputRun run(DocOf(InputOf(Fields({5.0}), Rectangle(30, 60, 0.0, 5.5))));
+    EXPECT_EQ(run.Read(), -1);
+    EXPECT_EQ(run.Boxes(), std::vector<std::string>{"falsche Eingabe im Kapitel Querschnitte: Querschnitt 1: Ende x + "
+                                                    "l 5.5 m liegt nicht auf dem Träger (höchstens 5 m)"});
 }
 
 TEST(SectionRecords, MitwirkendeBreiteFeldweise) {

@@ -122,9 +122,15 @@ protected:
         const auto fault = InputFaultOf(root);
         const bool readsZero = row.attr == "feld" || row.attr == "einwirkung" || row.attr == "einw" ||
                                (sectionDimension && row.values.lowOpen && row.values.low == 0.0);
+        // A material value that its class does not fix stops with "fehlt" at its material; a load that reads
+        // one value and is left with q2 alone stops at q2.
+        const bool unfixed = row.key == "Kurzname" && fault && fault->reason == "fehlt" && fault->word == row.word;
+        const bool secondAlone = row.attr == "q1" && fault && fault->word == "Lastwert q2";
+        // A support without its width has no faces for the design points.
+        const bool noWidth = row.attr == "breite" && fault && fault->word == "Auflagerbreite";
         if (readsZero) {
             ASSERT_TRUE(fault.has_value()) << "absent " << row.attr;
-        } else {
+        } else if (!unfixed && !secondAlone && !noWidth) {
             EXPECT_FALSE(fault.has_value()) << "absent " << row.attr << ": " << plat::FormatInputFault(*fault);
         }
     }
@@ -457,7 +463,7 @@ TEST(InputDeclarationRegeln, WerteOhneSinnHaltenAnIhremOrt) {
          "bis 9 m, Lochmitte bei 5.5 m)"},
         {"Randabstand d1 = 0", Changed(two, R"(d1="5.0")", R"(d1="0.0")"),
          "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Randabstand d1 0 cm ist nicht vorgesehen "
-         "(größer als 0 bis 100 cm)"},
+         "(1 bis 100 cm)"},
         {"psi2 über psi0", Changed(two, R"(psi0="0.7" psi1="0.5" psi2="0.3")", R"(psi0="0.3" psi1="0.3" psi2="0.9")"),
          "falsche Eingabe im Kapitel Lastüberlagerung: Kombinationsbeiwerte 1: psi2 0.9 ist größer als psi1 (psi0 "
          ">= psi1 >= psi2; psi1 = 0.3)"},
@@ -631,5 +637,132 @@ TEST(InputDeclarationRegeln, UngewoehnlicheWerteRechnenMitHinweis) {
     for (const auto &entry : std::filesystem::directory_iterator(QUARN_EXAMPLES)) {
         SCOPED_TRACE(entry.path().filename().string());
         EXPECT_EQ(NotesOf(ReadFile(entry.path())), std::vector<std::string>{});
+    }
+}
+
+namespace {
+
+// The example with the first "Eigenschaft" of that short name below the material taken out.
+std::string WithoutProperty(std::string text, const std::string &material, const std::string &shortName) {
+    const size_t from = text.find("<" + material + ">");
+    const size_t to = text.find("</" + material + ">");
+    const size_t at = text.find(R"(<Eigenschaft Kurzname=")" + shortName + R"(")", from);
+    if (at != std::string::npos && at < to)
+        text.erase(at, text.find("/>", at) + 2 - at);
+    return text;
+}
+
+std::string WithCode(const std::string &example, int norm) {
+    return Changed(example, R"(<info norm="1")", "<info norm=\"" + std::to_string(norm) + "\"");
+}
+
+} // namespace
+
+// Every material value the module reads, taken out in turn, under each code variant (info norm 1 DIN 1045-1, 0 DIN
+// EN 1992-1-1, 12 SIA 262), with the shear joint and a precast part switched on so that their factors count: the
+// run stops at the input with "fehlt" at its material, or takes the value of the class or the code and says so,
+// or does not need it.
+TEST(InputDeclarationRegeln, FehlendeStoffwerteHaltenOderWerdenGenannt) {
+    Workspace ws;
+    std::string base = Changed(Example("zweifeldtraeger.xml"), R"(protFugenSchub="0")", R"(protFugenSchub="1")");
+    base = Changed(base, R"(<steu fertigteil="0")", R"(<steu fertigteil="1")");
+    int stopped = 0, noted = 0;
+    for (const int norm : {1, 0, 12}) {
+        for (const plat::InputRow &row : InputDeclaration().Rows()) {
+            if (row.key != "Kurzname")
+                continue;
+            const std::string material = row.path.substr(11, row.path.find("/Objekt") - 11);
+            SCOPED_TRACE(std::to_string(norm) + ": " + material + " " + row.keyText);
+            const std::string xml = WithoutProperty(WithCode(base, norm), material, row.keyText);
+            if (xml == WithCode(base, norm))
+                continue; // the example does not carry it
+            Document doc(xml, "pos.xml");
+            const int root = ZIREV_GetRootElement(doc.Handle());
+            const std::string fault = FaultText(xml);
+            const std::vector<std::string> notes = NotesOf(xml);
+            if (!MaterialNeeded(root, material, row.keyText)) {
+                EXPECT_EQ(fault, "");
+                continue;
+            }
+            const std::string place = material == "beton"                  ? "Beton"
+                                      : material == "stahl_biegebewehrung" ? "Biegebewehrung"
+                                                                           : "Schubbewehrung";
+            if (!fault.empty()) {
+                ++stopped;
+                EXPECT_EQ(
+                    fault.rfind("falsche Eingabe im Kapitel Material: " + place + ": " + row.word + " fehlt (", 0), 0u)
+                    << fault;
+                continue;
+            }
+            ++noted;
+            const std::string note = "Hinweis: Kapitel Material: " + place + ": " + row.word + " fehlt; es gilt ";
+            EXPECT_EQ(
+                std::count_if(notes.begin(), notes.end(), [&](const std::string &n) { return n.rfind(note, 0) == 0; }),
+                1)
+                << note;
+        }
+    }
+    EXPECT_GT(stopped, 0);
+    EXPECT_GT(noted, 0);
+}
+
+// C30/37 without any property under DIN 1045-1 computes with the class's values (fck 30; DIN 1045-1, 9.1.3:
+// Ecm = (0.8 + 0.2 * 38/88) * 9500 * 38^(1/3) = 28300; Table 2: gamma_c 1.5, plain concrete 1.8; unit weight
+// 25 kN/m³), each said; the reader takes them.
+TEST(InputDeclarationRegeln, FehlenderBetonNachKlasse) {
+    Workspace ws;
+    std::string xml = Example("zweifeldtraeger.xml");
+    const size_t from = xml.find("<Eigenschaft", xml.find("<beton"));
+    xml.erase(from, xml.find("</Objekt>", from) - from);
+    EXPECT_EQ(FaultText(xml), "");
+    const auto notes = NotesOf(xml);
+    for (const char *expected :
+         {"Hinweis: Kapitel Material: Beton: Druckfestigkeit fck fehlt; es gilt 30 MN/m² (Festigkeitsklasse C30/37)",
+          "Hinweis: Kapitel Material: Beton: Elastizitätsmodul Ecm fehlt; es gilt 28300 MN/m² (Festigkeitsklasse "
+          "C30/37, DIN 1045-1)",
+          "Hinweis: Kapitel Material: Beton: Wichte fehlt; es gilt 25 kN/m³ (Normalbeton)"})
+        EXPECT_NE(std::find(notes.begin(), notes.end(), expected), notes.end()) << expected;
+}
+
+// The leftovers of the input: a category without its row of psi, a second value on a load that reads one, a
+// fixity between free and 2 %, a section past the beam's end, a taken-over load's direction and eccentricity.
+TEST(InputDeclarationRegeln, KategorieZweiterWertEinspannungQuerschnittsende) {
+    Workspace ws;
+    const std::string two = Example("zweifeldtraeger.xml");
+    const std::string action2 = R"(<einwirkung einw="2" indexKategorie="0")";
+    const std::string load = R"(<last art="0" feld="1" einwirkung="1" q1="20.0" q2="20.0")";
+    const std::string support = R"(cmy="0.0" cz_type="0" cmy_type="0")";
+    const struct {
+        std::string xml, message;
+    } cases[] = {
+        {Changed(two, action2, R"(<einwirkung einw="2" indexKategorie="5")"), ""},
+        {Changed(two, action2, R"(<einwirkung einw="2" indexKategorie="6")"),
+         "falsche Eingabe im Kapitel Lastüberlagerung: Einwirkung 2: Kategorie 6 hat keine Kombinationsbeiwerte (0 "
+         "bis 5)"},
+        {Changed(two, load, R"(<last art="0" feld="1" einwirkung="1" q1="20.0" q2="0.0")"), ""},
+        {Changed(two, load, R"(<last art="0" feld="1" einwirkung="1" q1="20.0" q2="30.0")"),
+         "falsche Eingabe im Kapitel Lasten: Last 1: Lastwert q2 30 wird bei Lastart 0 nicht gelesen (0 oder q1 = 20; "
+         "veränderliche Streckenlast: Lastart 1)"},
+        {Changed(two, support, R"(cmy="-2.0" cz_type="0" cmy_type="0")"), ""},
+        {Changed(two, support, R"(cmy="-1.5" cz_type="0" cmy_type="0")"),
+         "falsche Eingabe im Kapitel System: Auflager 1: Einspannung cmy -1.5 ist nicht vorgesehen (0.1 bis 1e+10 "
+         "kNm/rad, -100 bis -2 % Einspanngrad, -1 oder 0)"},
+        {Changed(two, support, R"(cmy="-0.5" cz_type="0" cmy_type="0")"),
+         "falsche Eingabe im Kapitel System: Auflager 1: Einspannung cmy -0.5 ist nicht vorgesehen (0.1 bis 1e+10 "
+         "kNm/rad, -100 bis -2 % Einspanngrad, -1 oder 0)"},
+        {Changed(two, support, R"(cmy="-50.0" cz_type="0" cmy_type="1")"),
+         "falsche Eingabe im Kapitel System: Auflager 1: Einspanngrad -50 % ist nicht vorgesehen (0 bis 100 %)"},
+        {Changed(two, R"(x="0.0" l="-2000.0")", R"(x="0.0" l="9.6")"), ""},
+        {Changed(two, R"(x="0.0" l="-2000.0")", R"(x="0.0" l="9.7")"),
+         "falsche Eingabe im Kapitel Querschnitte: Querschnitt 1: Ende x + l 9.7 m liegt nicht auf dem Träger "
+         "(höchstens 9.6 m)"},
+        {TakenOver(R"(<load lc="2" ltype="10" direction="4" val2="10.0"/>)"),
+         "falsche Eingabe im Kapitel Lastübernahme: Last 1: Richtung 4 ist nicht vorgesehen (0, 1, 2 oder 3)"},
+        {TakenOver(R"(<load lc="2" ltype="10" direction="1" val2="10.0" ey="12.0"/>)"),
+         "falsche Eingabe im Kapitel Lastübernahme: Last 1: Ausmitte ey 12 m ist nicht vorgesehen (-10 bis 10 m)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(FaultText(c.xml), c.message);
     }
 }

@@ -182,13 +182,24 @@ TEST(InputReader, ArtDerDrehhalterung) {
         int kind;
         float value;
     } cases[] = {
-        {"0", 0, 0, 0.0f},    {"-1", 0, 1, -1.0f},  {"2000", 0, 2, 2000.0f}, {"30", 1, 3, 30.0f},
-        {"-50", 0, 3, 50.0f}, {"-50", 1, 3, 50.0f}, {"-50", 2, 0, -50.0f},   {"0.05", 0, 0, 0.05f},
+        {"0", 0, 0, 0.0f},
+        {"-1", 0, 1, -1.0f},
+        {"2000", 0, 2, 2000.0f},
+        {"30", 1, 3, 30.0f},
+        {"-50", 0, 3, 50.0f},
+        {"-50", 2, 0, -50.0f},
+        // refused at the input: a fixity given negated where it stands as it is, a spring below 0.1 kNm/rad
+        {"-50", 1, -1, 0.0f},
+        {"0.05", 0, -1, 0.0f},
     };
     for (const auto &c : cases) {
         const std::string support = std::string("art=\"1\" breite=\"30\" cz=\"-1\" cmy=\"") + c.cmy + "\" cmy_type=\"" +
                                     std::to_string(c.type) + "\"";
         InputRun run(DocOf(InputOf(Field(0.0, support) + Field(5.0), Rectangle(30, 60))));
+        if (c.kind < 0) {
+            EXPECT_EQ(run.Read(), -1) << c.cmy << " " << c.type;
+            continue;
+        }
         ASSERT_EQ(run.Read(), 1);
         EXPECT_EQ(blk::EINGABE.AUFL(1).CMYART, c.kind) << c.cmy << " " << c.type;
         EXPECT_FLOAT_EQ(blk::EINGABE.AUFL(1).CMY, c.value) << c.cmy << " " << c.type;
@@ -254,7 +265,7 @@ TEST(InputReader, LastOrteUndSetzungen) {
         Loads("<last art=\"10\" feld=\"3\" la=\"0.0005\" einwirkung=\"1\" q1=\"5\"/>"
               "<last art=\"10\" feld=\"3\" la=\"-0.0005\" einwirkung=\"1\" q1=\"5\"/>"
               "<last art=\"5\" feld=\"4\" einwirkung=\"2\" q1=\"1.5\"/>"
-              "<last art=\"0\" feld=\"2\" la=\"0.5\" ll=\"2\" einwirkung=\"2\" q1=\"3\" q2=\"4\"/>");
+              "<last art=\"1\" feld=\"2\" la=\"0.5\" ll=\"2\" einwirkung=\"2\" q1=\"3\" q2=\"4\"/>");
     InputRun run(
         DocOf(InputOf(Fields({4.0, 5.0, 6.0}), Rectangle(30, 60), Actions(Action(1, 0) + Action(2, 1)) + loads)));
     ASSERT_EQ(run.Read(), 1);
@@ -283,16 +294,20 @@ TEST(InputReader, LastArtenUndTorsion) {
         int kind, tors;
     } cases[] = {{0, 1, 0}, {1, 2, 0}, {2, 3, 0}, {3, 4, 0}, {4, 6, 0}, {6, 1, 1}, {7, 2, 1}, {9, 5, 1}, {10, 5, 0}};
     for (const auto &c : cases) {
+        // A kind that reads one value takes no second one that differs (the input stops on it).
+        const bool second = c.art == 1 || c.art == 4 || c.art == 7 || c.art == 10;
+        const std::string q2 = second ? "4" : "3";
         InputRun run(TwoSpans(Actions(Action(1, 0) + Action(2, 1)) +
                               Loads("<last art=\"" + std::to_string(c.art) +
-                                    "\" feld=\"1\" einwirkung=\"2\" q1=\"3\" q2=\"4\" la=\"1\"/>")));
+                                    "\" feld=\"1\" einwirkung=\"2\" q1=\"3\" q2=\"" + q2 + "\" la=\"1\"/>")));
         ASSERT_EQ(run.Read(), 1);
         const auto &l = blk::EINGABE.LAST(1);
         EXPECT_EQ(l.ART, c.kind) << c.art;
         EXPECT_EQ(l.TORS, c.tors) << c.art;
         EXPECT_EQ(blk::KOMBREGEL.ITORSION, c.tors) << c.art;
         EXPECT_FLOAT_EQ(l.Q(2, 1), 3.0f) << c.art;
-        EXPECT_FLOAT_EQ(c.art == 10 ? l.Q(2, 2) : l.Q(2, 3), 4.0f) << c.art; // only a point load holds a moment
+        EXPECT_FLOAT_EQ(c.art == 10 ? l.Q(2, 2) : l.Q(2, 3), second ? 4.0f : 3.0f)
+            << c.art; // only a point load holds a moment
     }
     InputRun eigengewicht(TwoSpans(Loads("<last art=\"11\"/>")));
     ASSERT_EQ(eigengewicht.Read(), 1);
@@ -493,7 +508,9 @@ TEST(InputReader, ZuGrosseEingabeEndetMitMeldung) {
         {"Felder", DocOf(InputOf(fields21, Rectangle(30, 60))),
          "zuviele Felder: Kapitel System: Anzahl der Felder 21 ist nicht vorgesehen (1 bis 20)"},
         {"Querschnitte", DocOf(InputOf(Fields({5.0}), sections51)), "zuviele Querschnitte"},
-        {"Lasten", LoadsOnFourSpans(207), "zuviele Lasten: höchstens 206 Lasten möglich"},
+        {"Lasten", LoadsOnFourSpans(207),
+         "zuviele Lasten: Kapitel Lasten: Anzahl der Lasten 207 ist nicht vorgesehen (höchstens 206 mit den "
+         "übernommenen Lasten bei 4 Feldern)"},
         {"Bewe", TwoSpans("<bewehrungsangaben>" + Repeat("<bewe l=\"1\"/>", 21) + "</bewehrungsangaben>"),
          "zuviele Bewehrungsangaben: höchstens 20 möglich"},
         {"Psi", TwoSpans(Actions("", 1, Repeat("<kombinationsbeiwerte psi0=\"0.5\"/>", 31))),
@@ -538,5 +555,8 @@ TEST(InputReader, ZuGrosseEingabeEndetMitMeldung) {
     // The fire action's token load counts against the same limit.
     InputRun lastPlusFire(LoadsOnFourSpans(206, "<ausg protBrandNachweis=\"1\"/>"));
     EXPECT_EQ(lastPlusFire.Read(), -1);
-    EXPECT_EQ(lastPlusFire.Boxes(), std::vector<std::string>{"zuviele Lasten: höchstens 206 Lasten möglich"});
+    EXPECT_EQ(lastPlusFire.Boxes(),
+              std::vector<std::string>{"zuviele Lasten: Kapitel Lasten: Anzahl der Lasten 207 ist nicht vorgesehen "
+                                       "(höchstens 206 mit den übernommenen Lasten und der Last infolge Brandschutz "
+                                       "bei 4 Feldern)"});
 }

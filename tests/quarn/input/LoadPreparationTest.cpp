@@ -45,11 +45,12 @@ std::string Last(int art, int feld, int action, double la, double ll, double q1,
     return s.str();
 }
 
-// Concrete of 25 kN/m³ for the self weight.
+// Concrete C20/25 of 25 kN/m³ for the self weight.
 std::string WithConcrete(const std::string &input) {
     std::string text = input;
     text.replace(text.find("<mate/>"), 7,
-                 "<mate><beton><Objekt><Eigenschaft Kurzname=\"gamma\" Wert01=\"25\"/></Objekt></beton></mate>");
+                 "<mate><beton><Objekt Name=\"C20/25\"><Eigenschaft Kurzname=\"gamma\" Wert01=\"25\"/>"
+                 "<Eigenschaft Kurzname=\"Ecm\" Wert01=\"29000\"/></Objekt></beton></mate>");
     return text;
 }
 
@@ -289,8 +290,8 @@ TEST(LoadPreparation, ZuvieleLastenAufEinemFeld) {
          "zuviele Streckenlasten: Kapitel Lasten: Last 61: Anzahl der Streckenlasten in Feld 1 61 ist nicht "
          "vorgesehen (höchstens 60)"},
         {"Einzel", repeat(Last(10, 2, 1, 1, 0, 1), 30),
-         "zuviele Einzellasten: Kapitel Lasten: Last 30: Anzahl der Einzellasten in Feld 2 31 ist nicht vorgesehen "
-         "(höchstens 30)"},
+         "zuviele Einzellasten: Kapitel Lasten: Last 30: Anzahl der Einzellasten in Feld 2 30 ist nicht vorgesehen "
+         "(höchstens 29; eine weitere Stelle nimmt die Einheitslast des Programms)"},
         {"Momente", repeat(Last(10, 1, 1, 1, 0, 0, 1), 11),
          "zuviele Einzelmomente: Kapitel Lasten: Last 11: Anzahl der Einzelmomente in Feld 1 11 ist nicht "
          "vorgesehen (höchstens 10)"},

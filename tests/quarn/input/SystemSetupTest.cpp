@@ -263,16 +263,21 @@ TEST(SystemSetup, GrenzenUndUnzulaessigeEingaben) {
         {"keinQuerschnitt", DocOf(InputOf(Spans({5.0}), "")), "Kein Querschnitt eingegeben"},
         {"Stuecke", DocOf(InputOf(Spans({10.0, 10.0}), sections51)), "zuviele Querschnitte"},
         {"schmal", DocOf(InputOf(Spans({5.0}, "art=\"1\" breite=\"0.2\" cz=\"-1\""), Rectangle(30, 60))),
-         "Auflagerbreite muss größer 0 sein: Auflager 1, breite = 0.2 cm"},
+         "Auflagerbreite muss größer 0 sein: Kapitel System: Auflager 1: Auflagerbreite 0.2 cm ist nicht vorgesehen "
+         "(größer als 0.2 cm)"},
         {"breit", DocOf(InputOf(Spans({3.0}, "art=\"1\" breite=\"300\" cz=\"-1\""), Rectangle(30, 60))),
          "Auflagerbreite zu groß: Kapitel System: Auflager 1: Auflagerbreite 300 cm ist nicht vorgesehen (kleiner als "
          "die Stützweite von Feld 1, 300 cm)"},
         {"Kandidaten",
          DocOf(
              InputOf(Spans({5.0}), Rectangle(30, 60), "<ausg protSchnittgr=\"50\" protBiege=\"48\" protSchub=\"1\"/>")),
-         "zuviele Abschnitte in Stab  1"},
+         "zuviele Abschnitte in Stab  1: Kapitel System: Feld 1: Anzahl der Stellen vor dem Zusammenfassen 101 ist "
+         "nicht vorgesehen (höchstens 100; je Einzellast zwei, dazu die Teilung protSchnittgr, protBiege, protSchub, "
+         "Querschnittswechsel, Auflagerränder und Löcher)"},
         {"Punkte", DocOf(InputOf(Spans({5.0}), Rectangle(30, 60), "<ausg protSchnittgr=\"60\"/>")),
-         "zuviele Abschnitte in Stab  1"},
+         "zuviele Abschnitte in Stab  1: Kapitel System: Feld 1: Anzahl der Bemessungsstellen 51 ist nicht "
+         "vorgesehen (höchstens 50; je Einzellast zwei, dazu die Teilung protSchnittgr, protBiege, protSchub, "
+         "Querschnittswechsel, Auflagerränder und Löcher)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -305,7 +310,7 @@ TEST(SystemSetup, Drehfedern) {
     } cases[] = {
         // 50 %: c = 3 E I r / ((1 - r) L) = 3000 · 29000 · 0.0054 / 6 = 78300 kNm/rad
         {"halb", cmy("-50", 0), kType2, 78300.0f, 0.0f},  {"fast voll", cmy("-99", 0), kType2, 1e10f, 0.0f},
-        {"innen", kType2, cmy("-50", 1), 0.0f, 0.0f},     {"frei negativ", cmy("-0.5", 0), cmy("-1", 0), 0.0f, 1e10f},
+        {"innen", kType2, cmy("50", 1), 0.0f, 0.0f},      {"frei", cmy("0", 0), cmy("-1", 0), 0.0f, 1e10f},
         {"Feder", cmy("2500", 0), kType2, 2500.0f, 0.0f},
     };
     for (const auto &c : cases) {
@@ -315,6 +320,12 @@ TEST(SystemSetup, Drehfedern) {
         ASSERT_EQ(run.System(), 0);
         EXPECT_NEAR(blk::STEUERUNG.CMY(1), c.c1, c.c1 * 1e-5);
         EXPECT_NEAR(blk::STEUERUNG.CMY(2), c.c2, c.c2 * 1e-5);
+    }
+    // Values between free and a fixity of 2 %, and a degree of fixity given negated where it stands as it is, read
+    // as free or as 1.5 %: no one means them, the input stops.
+    for (const auto &[value, type] : {std::pair{"-0.5", 0}, std::pair{"-1.5", 0}, std::pair{"-50", 1}}) {
+        InputRun run(DocOf(InputOf(Field(0.0, cmy(value, type)) + Field(6.0, kType2), Rectangle(30, 60))));
+        EXPECT_EQ(run.System(), -1) << value << " " << type;
     }
     // Columns: above h 3 m, below h 6 m, same I and E, end condition 0: c = 3 · 1000 · E · I / h, so the share
     // above is (1/3) / (1/3 + 1/6) = 2/3; equal columns share half and half.

@@ -641,7 +641,7 @@ protected:
             "<field length=\"5.4\">\n        <support art=\"1\" breite=\"24.0\" cz=\"-1.0\" cmy=\"0.0\" "
             "cz_type=\"0\" cmy_type=\"0\">";
         xml.replace(xml.find(b), b.size(),
-                    "<field length=\"5.4\">\n        <support art=\"1\" breite=\"24.0\" cz=\"-1.0\" cmy=\"-50.0\" "
+                    "<field length=\"5.4\">\n        <support art=\"1\" breite=\"24.0\" cz=\"-1.0\" cmy=\"50.0\" "
                     "cz_type=\"0\" cmy_type=\"1\">");
         return xml;
     }
