@@ -1260,7 +1260,8 @@ Fault MaterialValues(const InputTable &t, int root) {
 // The values of the code the info chapter chooses, for the notes on unusual input, and the material values the
 // document leaves out.
 void MaterialNotesOf(const InputTable &t, int root, std::vector<InputFault> &notes) {
-    const plat::quantity::CodeValues code = CodeValuesOf(CodeVariant(root));
+    const int variant = CodeVariant(root);
+    const plat::quantity::CodeValues code = CodeValuesOf(variant);
     plat::quantity::AbsentMaterialNotes(t, root, "input/mate", code, NeedOf(root), notes);
     plat::quantity::MaterialNotes(t, root, "input/mate", "input/lastUeberlagerung/sicherheitsbeiwerte", code, notes);
     if (variant == 3)

@@ -371,7 +371,7 @@ TEST(Umlagerung, HochfesterBetonMitNormalduktilemStahl) {
         std::string xml =
             dokument({6.5, 6.5}, gleichlasten(2, 25.0, 20.0), "", "", std::string("norm=\"") + f.norm + "\"");
         const std::string fck = std::string(f.beton).substr(1, 2);
-        xml.replace(xml.find("C30/37\">"), 8,
+        xml.replace(xml.find("C20/25\">"), 8,
                     std::string(f.beton) + "\"><Eigenschaft Kurzname=\"fck\" Wert01=\"" + fck + ".0\"/>");
         Umlagerung r(xml, true, 15, f.dukt);
         EXPECT_NEAR(r.stab->UmlagerungsFaktor(1, 2), f.delta, 1e-9);
