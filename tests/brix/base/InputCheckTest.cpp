@@ -633,6 +633,10 @@ std::string OhneEigenschaft(std::string text, const std::string &stoff, const st
 
 std::string MitNorm(std::string text, const std::string &norm) {
     text.replace(text.find(R"(norm="EC2")"), 10, "norm=\"" + norm + "\"");
+    // SIA 262 admits a shear stress τ of 0.5 … 3.0 MN/m² only.
+    if (norm.rfind("SIA", 0) == 0)
+        for (size_t p = text.find("Wert01=\"0.34\""); p != std::string::npos; p = text.find("Wert01=\"0.34\"", p))
+            text.replace(p, 13, "Wert01=\"1.10\"");
     return text;
 }
 

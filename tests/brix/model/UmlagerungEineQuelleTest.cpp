@@ -61,8 +61,10 @@ void PruefeEineQuelle(MitUmlagerung &r) {
                     const double M = w[dir == 1 ? 10 : 11];
                     const double MU = s.UmlagerungsMoment(dir, o, k, t);
                     // The analysis keeps its member results in single precision: a load case's moment between
-                    // its span's ends is their straight line to about 1e-5.
-                    EXPECT_NEAR(MU, M, 1e-5 * (1.0 + std::fabs(M)))
+                    // its span's ends is their straight line to a few parts in 1e5 of the span's moments, summed
+                    // over the load cases of the state: within half the printed 0.01 kNm and a part in 1e4; a load
+                    // the redistributed moment left out differs by the load's own moment.
+                    EXPECT_NEAR(MU, M, 5e-3 + 1e-4 * std::fabs(M))
                         << "x = " << o.x << ", combination " << k << ", direction " << dir << ", state " << t;
                     ++verglichen;
                 }

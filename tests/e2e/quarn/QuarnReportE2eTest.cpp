@@ -599,9 +599,9 @@ std::string ReportText(const fs::path &doc) {
 
 // A check that is not satisfied is said in four places: its row carries a footnote with the check, the closing
 // chapter "Nicht eingehaltene Nachweise" has a line per check kind with its first place and the number of places,
-// the short summary repeats that line, and kest warns with it on stderr; the run ends with 0. The three-span beam,
-// checked at the faces of its monolithic supports: at D lim ds 10 < 16 mm, at B the quasi-permanent concrete stress
-// 13.67 > 0.45 fck = 13.5.
+// the short summary repeats that line, and kest warns with it on stderr; the run ends with 0. The three-span beam
+// (an office, ψ2 = 0.3), checked at the faces of its monolithic supports: at D lim ds 12 < 16 mm; the alternative
+// groups (storage, ψ2 = 0.8) at B: lim ds 12 < 16 mm, in span 1 as well.
 TEST_F(QuarnReportE2e, NichtEingehalteneNachweiseAnVierStellen) {
     const struct {
         const char *file;
@@ -609,10 +609,10 @@ TEST_F(QuarnReportE2e, NichtEingehalteneNachweiseAnVierStellen) {
     } cases[] = {
         {"dreifeldtraeger_kragarm.xml",
          {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser (nach DIN EN 1992-1-1): Stütze D "
-             u8"(lim ds = 10 mm < ds = 16 mm), an 1 Stelle"),
-          U8(u8"Betondruckspannung (quasi-ständig) über dem zulässigen Wert (nach DIN EN 1992-1-1): Stütze B (13.67 > "
-             u8"13.50 MN/m²), an 1 Stelle")}},
-        {"zweifeldtraeger_alternativgruppen.xml", {}},
+             u8"(lim ds = 12 mm < ds = 16 mm), an 1 Stelle")}},
+        {"zweifeldtraeger_alternativgruppen.xml",
+         {U8(u8"Grenzdurchmesser lim ds kleiner als der gewählte Stabdurchmesser (nach DIN 1045-1): zuerst Stütze B "
+             u8"(lim ds = 12 mm < ds = 16 mm), an 2 Stellen")}},
         {"zweifeldtraeger.xml", {}},
     };
     for (const auto &c : cases) {

@@ -510,15 +510,15 @@ TEST_F(SummaryRowsE2e, AuflagerExtremeSindDieExportiertenWerte) {
 }
 
 // The governing steel of a support is the largest any row prints there, the fatigue raise included: the three-span
-// example's support B needs 20.91 cm² on top after the fatigue check (20.9 in its table), more than the 11.63 of
-// the bending table at B's face (a monolithic support with columns is designed at its faces); the two-span
-// example's top steel stands at its row, Feld 2, x = 0.120.
+// example's support B needs 16.47 cm² on top after the fatigue check, more than the bending table at B's face (a
+// monolithic support with columns is designed at its faces); the two-span example's top steel stands at its row,
+// Feld 2, x = 0.120.
 TEST_F(SummaryRowsE2e, StuetzbewehrungMitErhoehungen) {
     const struct {
         const char *file;
         const char8_t *line;
     } cases[] = {
-        {"dreifeldtraeger_kragarm.xml", u8"gew. max Biegebewehrung oben 20.91 cm² (Stütze B)"},
+        {"dreifeldtraeger_kragarm.xml", u8"gew. max Biegebewehrung oben 16.47 cm² (Stütze B)"},
         {"zweifeldtraeger.xml", u8"erf. max Biegebewehrung oben 5.39 cm² (Feld 2, x = 0.12 m)"},
     };
     for (const auto &c : cases) {

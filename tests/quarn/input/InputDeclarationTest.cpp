@@ -653,7 +653,9 @@ std::string WithoutProperty(std::string text, const std::string &material, const
 }
 
 std::string WithCode(const std::string &example, int norm) {
-    return Changed(example, R"(<info norm="1")", "<info norm=\"" + std::to_string(norm) + "\"");
+    const std::string xml = Changed(example, R"(<info norm="1")", "<info norm=\"" + std::to_string(norm) + "\"");
+    // SIA 262 admits a shear stress τ of 0.5 … 3.0 MN/m² only.
+    return norm == 12 ? Changed(xml, R"(Kurzname="tau_cm" Wert01="0.34")", R"(Kurzname="tau_cm" Wert01="1.10")") : xml;
 }
 
 } // namespace

@@ -627,7 +627,7 @@ TEST_F(PlotsPunkttorsion, PunkttorsionIstEinMomentMitSeinemText) {
 }
 
 // A T-beam (web 30/60 cm, flange 100/15 cm on top, on one side: eccentricity (100 - 30)/2 = 35 cm) instead of the
-// rectangle, and support B restrained to 50 %.
+// rectangle, and the end support A restrained to 50 %.
 class PlotsPlattenbalken : public Plots {
 protected:
     PlotsPlattenbalken() : Plots(Xml()) {}
@@ -638,10 +638,10 @@ protected:
                     "<quer type=\"1\" x=\"0.0\" l=\"-2000.0\" value0=\"30.0\" value1=\"60.0\" value2=\"100.0\" "
                     "value3=\"15.0\" value4=\"0.0\" value5=\"0.0\" value6=\"1.0\" value7=\"0.0\" />");
         const std::string b =
-            "<field length=\"5.4\">\n        <support art=\"1\" breite=\"24.0\" cz=\"-1.0\" cmy=\"0.0\" "
+            "<field length=\"0.0\">\n        <support art=\"1\" breite=\"24.0\" cz=\"-1.0\" cmy=\"0.0\" "
             "cz_type=\"0\" cmy_type=\"0\">";
         xml.replace(xml.find(b), b.size(),
-                    "<field length=\"5.4\">\n        <support art=\"1\" breite=\"24.0\" cz=\"-1.0\" cmy=\"50.0\" "
+                    "<field length=\"0.0\">\n        <support art=\"1\" breite=\"24.0\" cz=\"-1.0\" cmy=\"50.0\" "
                     "cz_type=\"0\" cmy_type=\"1\">");
         return xml;
     }
@@ -656,8 +656,8 @@ TEST_F(PlotsPlattenbalken, FlanschlageBleibtUndEinspanngradSteht) {
     ExpectReadable(system, "System");
     EXPECT_TRUE(system.Has("Einspanngrad=50 %")) << Boxes(system);
     TraegerAnsicht &v = PlotT_Daten()->m_Ansicht[0];
-    EXPECT_EQ(v.Aufl(2).rotation, 3);
-    EXPECT_DOUBLE_EQ(v.Aufl(2).cM, 50.0);
+    EXPECT_EQ(v.Aufl(1).rotation, 3);
+    EXPECT_DOUBLE_EQ(v.Aufl(1).cM, 50.0);
 
     PLOTAUSG1(2);
     ExpectReadable(LastPlot("plattenbalken_querschnitte"), "Querschnitte");
