@@ -31,6 +31,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The lines of a run's output that start with the prefix.
+std::vector<std::string> ZeilenMit(const std::string &ausgabe, const std::string &anfang) {
+    std::vector<std::string> r;
+    std::istringstream s(ausgabe);
+    for (std::string z; std::getline(s, z);)
+        if (z.rfind(anfang, 0) == 0)
+            r.push_back(z);
+    return r;
+}
+
 std::string Lies(const fs::path &datei) {
     std::ifstream in(datei, std::ios::binary);
     std::ostringstream s;
@@ -89,6 +99,19 @@ protected:
         std::vector<std::string> argumente = {"brix", dokument.string()};
         argumente.insert(argumente.end(), optionen.begin(), optionen.end());
         return Kest(argumente, umgebung, m_ordner / "kest.log");
+    }
+
+    // Writes the text as the document name in the test's folder, runs it, expects a run without warnings and returns
+    // its report.
+    std::string BerichtOhneWarnung(const std::string &name, const std::string &text) {
+        const fs::path doc = m_ordner / name;
+        std::ofstream(doc, std::ios::binary) << text;
+        const Ergebnis e = Lauf(doc);
+        EXPECT_EQ(e.status, 0) << e.ausgabe;
+        EXPECT_TRUE(ZeilenMit(e.ausgabe, "Warnung: ").empty()) << e.ausgabe;
+        fs::path rtf = doc;
+        rtf.replace_extension(".rtf");
+        return Lies(rtf);
     }
 
     fs::path m_ordner;
@@ -1142,16 +1165,6 @@ TEST_F(BrixE2eTest, VariantenDerBeispiele) {
 
 namespace {
 
-// The lines of a run's output that start with the prefix.
-std::vector<std::string> ZeilenMit(const std::string &ausgabe, const std::string &anfang) {
-    std::vector<std::string> r;
-    std::istringstream s(ausgabe);
-    for (std::string z; std::getline(s, z);)
-        if (z.rfind(anfang, 0) == 0)
-            r.push_back(z);
-    return r;
-}
-
 // Whether the RTF holds a footnote whose text begins with the given text (Windows-1252 characters as \'hh).
 bool HatFussnote(const std::string &rtf, const std::string &text) {
     for (size_t p = rtf.find("\\footnote"); p != std::string::npos; p = rtf.find("\\footnote", p + 1)) {
@@ -1592,14 +1605,7 @@ TEST_F(BrixE2eTest, LastenNaheAmAuflagerNachHandrechnung) {
         ersetze(text, "b=\"30.0\" d=\"60.0\"", "b=\"" + std::to_string(b) + "\" d=\"60.0\"");
         ersetze(text, "qa=\"Q\"", "qa=\"" + std::to_string(Q) + "\"");
         ersetze(text, "la=\"XQ\"", "la=\"" + std::to_string(xQ) + "\"");
-        const fs::path doc = m_ordner / "nahe.xml";
-        std::ofstream(doc, std::ios::binary) << text;
-        const Ergebnis e = Lauf(doc);
-        EXPECT_EQ(e.status, 0) << e.ausgabe;
-        EXPECT_TRUE(ZeilenMit(e.ausgabe, "Warnung: ").empty()) << e.ausgabe;
-        fs::path rtf = doc;
-        rtf.replace_extension(".rtf");
-        const std::string bericht = Lies(rtf);
+        const std::string bericht = BerichtOhneWarnung("nahe.xml", text);
         std::vector<double> asw;
         for (const std::string &x : stellen) {
             const std::vector<std::string> zeile = TabellenZeile(bericht, "Schubbemessung", x);
@@ -1726,14 +1732,7 @@ TEST_F(BrixE2eTest, TorsionEinFachwerkNachHandrechnung) {
             ersetze(text, "richtung=\"3\" art=\"1\" einwirkung=\"1\"", "richtung=\"3\" art=\"1\" einwirkung=\"2\"");
             ersetze(text, einwirkung2, einwirkung3 + einwirkung2);
         }
-        const fs::path doc = m_ordner / "torsion.xml";
-        std::ofstream(doc, std::ios::binary) << text;
-        const Ergebnis e = Lauf(doc);
-        ASSERT_EQ(e.status, 0) << e.ausgabe;
-        EXPECT_TRUE(ZeilenMit(e.ausgabe, "Warnung: ").empty()) << e.ausgabe;
-        fs::path rtf = doc;
-        rtf.replace_extension(".rtf");
-        const std::string bericht = Lies(rtf);
+        const std::string bericht = BerichtOhneWarnung("torsion.xml", text);
         const std::vector<std::string> schub = TabellenZeile(bericht, "Schubbemessung", "0.72");
         EXPECT_EQ(schub.size(), 12u) << "a shear row at 0.72 without footnote marks";
         if (schub.size() == 12u) {
