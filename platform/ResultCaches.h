@@ -3,6 +3,8 @@
 // records). On unless the environment variable KEST_NO_CACHE is set (to anything but "0"): every value is then
 // computed again where it is asked, so a run without the caches can be compared with one with them. The
 // environment is read once per process; tests may set the answer for the process.
+#include <cstddef>
+
 namespace plat {
 
 bool ResultCachesEnabled();
@@ -13,5 +15,12 @@ void SetResultCachesEnabled(bool enabled);
 // does not. Read once per process; tests may set the answer for the process.
 bool GoverningStatesOnly();
 void SetGoverningStatesOnly(bool enabled);
+
+// How many states a location's shear walk keeps to design before it walks the location again with a slack (each
+// kept state then stands for states a few thousandths larger and is designed with its forces raised by that: never
+// less steel). 1024 unless KEST_SHEAR_EXACT_UP_TO holds a number (0: never a slack). Read once per process; tests
+// may set the answer for the process.
+size_t ShearExactUpTo();
+void SetShearExactUpTo(size_t n);
 
 } // namespace plat

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -544,27 +545,35 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     // state inside that hull (the strut angle and the shear at the other section bend the design's level sets).
     // The states of the Pareto fronts of the forces the design reads join them, and the state of the largest
     // utilisation so far, whose lines the report draws.
+    // Makes the list of states again (a walk with slack that must be made without).
+    std::function<void()> listeMachen;
     if (schubBemessen && (W.bSchubZ || W.bSchubY)) {
         double xLa = 0.0, xRa = 0.0;
         const bool imAuflager = m.IsXImAuflagerbereich(1, W.x, xLa, xRa);
         DesignStep andere(m);
-        SchubMusterErgaenzen(
-            m, iStab, xs, W.bSchubZ != 0, W.bSchubY != 0,
-            [&](int k, const std::string &s, double a[2]) {
-                double zy[2] = {0.0, 0.0};
-                andere.SchubAndererStelleZY(1, W.x, imAuflager, xLa, xRa, k, s, W.bSchubZ != 0, W.bSchubY != 0, zy);
-                a[0] = zy[0];
-                a[1] = zy[1];
-            },
-            {m.m_iKombMaxAusn, m.m_KombStrMaxAusn}, m_Zustaende, m_SchubMuster, nurNeue ? &m_SchubKraefte : nullptr);
+        listeMachen = [&, imAuflager, xLa, xRa, andere]() mutable {
+            SchubMusterErgaenzen(
+                m, iStab, xs, W.bSchubZ != 0, W.bSchubY != 0,
+                [&](int k, const std::string &s, double a[2]) {
+                    double zy[2] = {0.0, 0.0};
+                    andere.SchubAndererStelleZY(1, W.x, imAuflager, xLa, xRa, k, s, W.bSchubZ != 0, W.bSchubY != 0,
+                                                zy);
+                    a[0] = zy[0];
+                    a[1] = zy[1];
+                },
+                {m.m_iKombMaxAusn, m.m_KombStrMaxAusn}, m_Zustaende, m_SchubMuster,
+                nurNeue ? &m_SchubKraefte : nullptr);
+        };
+        listeMachen();
     }
     // The five forces of each state of the list where it holds only the states to design.
     const std::vector<schubmuster::Kraefte> &kraefte = m_SchubKraefte;
-    const auto setze = [&](const C1ZadiX::Lastzustand &z) {
+    // A state's forces into its set: those of the list, or eigene (Qz, Qy, Mx first) where given.
+    const auto setze = [&](const C1ZadiX::Lastzustand &z, const schubmuster::Kraefte *eigene = nullptr) {
         OrtZustand &S = art(z.iKomb) == 1 ? W.ZustandT : W.ZustandA;
-        S.Qz = z.w[8];
-        S.Qy = z.w[7];
-        S.Mx = z.w[9];
+        S.Qz = eigene ? (*eigene)[0] : z.w[8];
+        S.Qy = eigene ? (*eigene)[1] : z.w[7];
+        S.Mx = eigene ? (*eigene)[2] : z.w[9];
         m.m_iStufe = z.iStufe;
     };
     // The designs of the walks below, by number. Many states of a location repeat the inputs of another's shear
@@ -630,8 +639,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     std::vector<char> &andersGefragt = m_SchubAndersGefragt;
     andersVon.resize(m_Zustaende.size());
     andersGefragt.assign(m_Zustaende.size(), 0);
-    const auto bemesse = [&](const C1ZadiX::Lastzustand &z, size_t i) {
-        setze(z);
+    const auto bemesse = [&](const C1ZadiX::Lastzustand &z, size_t i, const schubmuster::Kraefte *eigene = nullptr) {
+        setze(z, eigene);
         W.Bewe.iMeldSchub = 0;
         W.Bewe.sMeldSchub.clear();
         uint32_t *platz = nullptr;
@@ -640,7 +649,10 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             umfeld.kombStr = &z.state;
             // The walk that made the list asked the same for each of its states; a state designed twice (under
             // torsion) asks once.
-            if (nurNeue) {
+            if (eigene) {
+                umfeld.anders[0] = (*eigene)[3];
+                umfeld.anders[1] = (*eigene)[4];
+            } else if (nurNeue) {
                 umfeld.anders[0] = kraefte[i][3];
                 umfeld.anders[1] = kraefte[i][4];
             } else if (i < andersVon.size() && andersGefragt[i]) {
@@ -655,6 +667,17 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
                 }
             }
             const SchubSchluessel k = SchubEingaben(W, umfeld.anders, m.m_dSchubParameter, m.m_iStufe);
+            if (4 * (nEntwuerfe + 1) > plaetze.size()) {
+                // More designs than the slots were made for (a walk with slack designs each state several times):
+                // twice the slots, every design in its place again.
+                plaetze.assign(2 * plaetze.size(), 0);
+                for (size_t e = 0; e < nEntwuerfe; ++e)
+                    for (size_t h = SchubSchluesselHash()(schluessel[e]);; ++h)
+                        if (uint32_t &frei = plaetze[h & (plaetze.size() - 1)]; frei == 0) {
+                            frei = static_cast<uint32_t>(e + 1);
+                            break;
+                        }
+            }
             for (size_t h = SchubSchluesselHash()(k);; ++h) {
                 platz = &plaetze[h & (plaetze.size() - 1)];
                 if (*platz == 0)
@@ -680,9 +703,85 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     // Under torsion the point's links and longitudinal steel are one truss for every state: a first walk finds the
     // steepest strut angle any state chooses for itself, which every state admits, and the states are designed
     // with it.
-    const bool torsion = schubBemessen && std::any_of(m_Zustaende.begin(), m_Zustaende.end(), [&](const auto &z) {
-                             return (art(z.iKomb) == 1 || art(z.iKomb) == 2) && std::fabs(z.w[9]) > 0.01;
-                         });
+    const auto mitTorsion = [&] {
+        return schubBemessen && std::any_of(m_Zustaende.begin(), m_Zustaende.end(), [&](const auto &z) {
+                   return (art(z.iKomb) == 1 || art(z.iKomb) == 2) && std::fabs(z.w[9]) > 0.01;
+               });
+    };
+    // Where the list holds raised forces (a walk with slack), the states raised choose an angle at least as steep as
+    // any state's: the links take it. The longitudinal torsion steel, which a steeper angle makes smaller, takes the
+    // steepest angle the listed states choose with their own forces, which none exceeds.
+    bool gehoben = nurNeue && m_SchubMuster.grob && m_SchubMuster.genau.size() == m_Zustaende.size();
+    double thetaEigene = 0.0;
+    // With raised forces the steel is never less than the walk over every state gives (larger forces, under torsion
+    // the steeper angle for the links and the flatter for the longitudinal steel); with the states' own forces and
+    // the angles the other way round it is never more. The raised design stands where the two lie within 0.9 %.
+    const auto schrankeEng = [&](bool torsionHier) {
+        const OrtErgebnis Wvor = W;
+        const double alt = m.m_dSchubParameter;
+        // Per listed state its design with the raised (or its own) forces at the angle parameter.
+        const auto entwurfVon = [&](size_t i, bool eigene, double parameter) -> const SchubEntwurf & {
+            m.m_dSchubParameter = parameter;
+            const size_t nr = bemesse(m_Zustaende[i], i, eigene ? &m_SchubMuster.genau[i] : nullptr);
+            m.m_dSchubParameter = alt;
+            return schubEntwuerfe[nr];
+        };
+        std::vector<size_t> zustaende;
+        for (size_t i = 0; i < m_Zustaende.size(); ++i)
+            if (art(m_Zustaende[i].iKomb) == 1 || art(m_Zustaende[i].iKomb) == 2)
+                zustaende.push_back(i);
+        // The largest value wert gives over the raised designs, and the largest over the own forces' designs of the
+        // few states whose raised designs give most: any of them bounds the walk over every state from below.
+        constexpr size_t kOben = 16;
+        std::vector<std::pair<double, size_t>> folge;
+        const auto groesste = [&](const auto &wert, double pGehoben, double pEigene) {
+            folge.clear();
+            for (const size_t i : zustaende)
+                folge.emplace_back(wert(entwurfVon(i, false, pGehoben)), i);
+            const size_t n = std::min(kOben, folge.size());
+            std::partial_sort(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(n), folge.end(),
+                              [](const auto &x, const auto &y) { return x.first > y.first; });
+            double unten = 0.0;
+            for (size_t j = 0; j < n; ++j)
+                unten = std::max(unten, wert(entwurfVon(folge[j].second, true, pEigene)));
+            return std::pair{n > 0 ? folge[0].first : 0.0, unten};
+        };
+        const auto z = [](const SchubEntwurf &e) { return e.aswz; };
+        const auto y = [](const SchubEntwurf &e) { return e.aswy; };
+        const auto t = [](const SchubEntwurf &e) { return e.AsT; };
+        const auto winkel = [](const SchubEntwurf &e) { return e.Druckstrebenwinkel; };
+        double pSteil = alt, pFlach = alt;
+        if (torsionHier) {
+            const auto [steil, flach] = groesste(winkel, alt, alt);
+            pSteil = steil > 0.0 ? steil : alt;
+            pFlach = flach > 0.0 ? flach : alt;
+            thetaEigene = flach;
+        }
+        const auto eng = [](const std::pair<double, double> &g) {
+            return std::isfinite(g.first) && g.first <= 1.009 * g.second + 1e-6;
+        };
+        const bool ja = eng(groesste(z, pSteil, pFlach)) && eng(groesste(y, pSteil, pFlach)) &&
+                        eng(groesste(t, pFlach, pSteil));
+        W = Wvor;
+        return ja;
+    };
+    if (gehoben && !schrankeEng(mitTorsion())) {
+        // The design here moves too much within the slack: the list is made again without it.
+        m_SchubMuster.ohneSchlupf = true;
+        listeMachen();
+        m_SchubMuster.ohneSchlupf = false;
+        gehoben = false;
+        nEntwuerfe = 0;
+        if (gleicheEinmal) {
+            size_t n = 16;
+            while (n < 4 * m_Zustaende.size())
+                n *= 2;
+            plaetze.assign(n, 0);
+        }
+        andersVon.resize(m_Zustaende.size());
+        andersGefragt.assign(m_Zustaende.size(), 0);
+    }
+    const bool torsion = mitTorsion();
     double theta = 0.0;
     const OrtErgebnis W0 = W;
     // Only the entries of ultimate and accidental states are written and read.
@@ -737,7 +836,9 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         nummern.push_back(nr);
         maxZ = std::max(maxZ, wb.aswz);
         maxY = std::max(maxY, wb.aswy);
-        maxT = std::max(maxT, wb.AsT);
+        const bool eigenerWinkel = gehoben && thetaEigene > 0.0 && thetaEigene < theta;
+        if (!eigenerWinkel)
+            maxT = std::max(maxT, wb.AsT);
         if (wb.SchubAusnutzung > maxAusn) {
             maxAusn = wb.SchubAusnutzung;
             tRdMax = wb.SchubT13;
@@ -749,6 +850,12 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
                 const double buegel[3] = {wb.aswz, wb.aswy, wb.AsT};
                 d->AddSchub(L.x, buegel);
             }
+        }
+        // Last: a new design may move the designs' list, which wb reads.
+        if (eigenerWinkel) {
+            m.m_dSchubParameter = thetaEigene;
+            maxT = std::max(maxT, schubEntwuerfe[bemesse(z, i)].AsT);
+            m.m_dSchubParameter = theta;
         }
     }
     // The states that govern the links in z and in y, by their designs.

@@ -1,6 +1,7 @@
 #include "brix/model/SchubMuster.h"
 
 #include "brix/model/C1Komb.h"
+#include "platform/ResultCaches.h"
 
 #include <algorithm>
 #include <array>
@@ -32,10 +33,10 @@ template <bool Rang = false>
 void Ausduennen(Punkte &p, const Vektor &raster, Arbeit &w, const std::vector<char> *zweite = nullptr) {
     const bool exakt = raster == Vektor{0.0, 0.0, 0.0};
     const auto rang = [&p](size_t i) { return Rang ? p[i].bits[1] >> 16 : uint64_t{0}; };
-    if (p.size() <= 24 && exakt) {
+    constexpr size_t kN = 32;
+    if (p.size() <= (exakt ? 24 : kN)) {
         // Few points: each against the others, two at a time and without branches. Per list its points' components,
         // ranks and places side by side, filled to an even count with a point that matches none.
-        constexpr size_t kN = 24;
         struct Liste {
             std::array<double, kN> x, y, z, rg, platz;
             size_t n = 0;
@@ -44,12 +45,16 @@ void Ausduennen(Punkte &p, const Vektor &raster, Arbeit &w, const std::vector<ch
         const size_t m = p.size();
         // Two lists of which neither holds a point that another of its own matches (the halves of a walk's step
         // over a front): a point is matched only by one of the other list. Else one list, each point against all.
-        const bool zwei = zweite && zweite->size() == m;
+        // On a raster the points' cells are compared, and a step's change moves the cells of one half apart.
+        const bool zwei = exakt && zweite && zweite->size() == m;
+        const auto zelle = [&raster, exakt](double v, size_t c) {
+            return exakt || raster[c] <= 0.0 ? v : std::floor(v / raster[c]);
+        };
         for (size_t i = 0; i < m; ++i) {
             Liste &t = l[zwei && (*zweite)[i] ? 1 : 0];
-            t.x[t.n] = p[i].v[0];
-            t.y[t.n] = p[i].v[1];
-            t.z[t.n] = p[i].v[2];
+            t.x[t.n] = zelle(p[i].v[0], 0);
+            t.y[t.n] = zelle(p[i].v[1], 1);
+            t.z[t.n] = zelle(p[i].v[2], 2);
             t.rg[t.n] = static_cast<double>(rang(i));
             t.platz[t.n++] = static_cast<double>(i);
         }
@@ -327,10 +332,23 @@ void Schritt(const std::vector<P> &front, const V &x, const V &r, const Erreichb
 // a raster, 0: exact) and a point leaves once it cannot reach the quadrant even with all that is still to come.
 template <class V, class P, class Filter>
 void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, std::vector<Bits> &muster,
-             size_t grenze, std::vector<V> &gs, std::vector<V> &rest, std::vector<size_t> &gemischt,
-             std::vector<P> &front, std::vector<P> &neu, std::vector<char> &zweite, const Filter &ausduennen) {
+             size_t grenze, const V &raster0, std::vector<V> &gs, std::vector<V> &rest, std::vector<size_t> &gemischt,
+             std::vector<P> &front, std::vector<P> &neu, std::vector<char> &zweite, const Filter &ausduennen,
+             const std::vector<V> *anker = nullptr) {
     constexpr size_t D = std::tuple_size_v<V>;
     muster.clear();
+    // A point leaves once an anchor holds all it can still reach (the components the quadrant compares).
+    const auto gedeckt = [&](const P &p, const V &r) {
+        for (const V &a : *anker) {
+            bool ja = true;
+            for (size_t c = 0; c < D; ++c)
+                ja &= s[c] == 0.0 || p.v[c] + r[c] <= a[c];
+            if (ja)
+                return true;
+        }
+        return false;
+    };
+    const bool mitAnker = anker && !anker->empty();
     // Forces that are not finite lie in no quadrant, and give the walk no order.
     const auto endlich = [](const V &v) {
         double summe = 0.0;
@@ -352,17 +370,28 @@ void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, 
             spanne[c] += std::fabs(x[c]);
     const Erreichbar<V> erreichbar{s, tol};
     // Not even every generator that adds brings the start into the quadrant: no pattern lies there.
-    if (!erreichbar(start, rest[0]))
+    if (!erreichbar(start, rest[0]) || (mitAnker && gedeckt(start, rest[0])))
         return;
     front.assign(1, start);
     // A front past grenze points is thinned on a raster: a point then stands for those within one raster step below
-    // it. The raster starts at a thousandth of the span and doubles until the front fits.
-    V raster{};
+    // it. The raster starts at raster0 (0: exact), else at a thousandth of the span, and doubles until the front
+    // fits.
+    V raster = raster0;
     // zweite: per point of neu whether it takes the generator of the step (the second list), the first not.
     for (size_t j = 0; j < gemischt.size() && !front.empty(); ++j) {
         const size_t i = gemischt[j];
         Schritt(
             front, gs[i], rest[j + 1], erreichbar, [i, &setzeBit](Bits &b) { setzeBit(b, i); }, neu, &zweite);
+        if (mitAnker && neu.size() > 16) {
+            size_t n = 0;
+            for (size_t k = 0; k < neu.size(); ++k)
+                if (!gedeckt(neu[k], rest[j + 1])) {
+                    neu[n] = neu[k];
+                    zweite[n++] = zweite[k];
+                }
+            neu.resize(n);
+            zweite.resize(n);
+        }
         ausduennen(neu, raster, &zweite);
         while (neu.size() > grenze) {
             for (size_t c = 0; c < D; ++c)
@@ -378,15 +407,17 @@ void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, 
 } // namespace
 
 void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
-                  std::vector<Bits> &muster, size_t grenze, Arbeit &a) {
+                  std::vector<Bits> &muster, size_t grenze, Arbeit &a, const Vektor &raster,
+                  const std::vector<Vektor> *anker) {
     Wandern(
-        g, basis, s, tol, muster, grenze, a.gs, a.rest, a.gemischt, a.front, a.neu, a.zweite,
-        [&a](Punkte &p, const Vektor &raster, const std::vector<char> *zweite) { Ausduennen(p, raster, a, zweite); });
+        g, basis, s, tol, muster, grenze, raster, a.gs, a.rest, a.gemischt, a.front, a.neu, a.zweite,
+        [&a](Punkte &p, const Vektor &raster, const std::vector<char> *zweite) { Ausduennen(p, raster, a, zweite); },
+        anker);
 }
 
 bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &kernLf, const Vektor &kernBasis,
                     const std::vector<FamilienGlied> &glieder, const Vektor &s, const Vektor &tol, size_t grenze,
-                    std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a) {
+                    std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a, const Vektor &raster) {
     muster.clear();
     const auto endlich = [](const Vektor &v) { return std::isfinite(v[0] + v[1] + v[2]); };
     if (!endlich(kernBasis) || !std::all_of(kern.begin(), kern.end(), endlich))
@@ -430,7 +461,7 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
                 front, eigene[i], eigenRest[j + 1], erreichbar, [&](Bits &b) { setze(b, f.lf[i]); }, neu, nullptr);
             // A member's own front is thinned with all the others' below; only a long one is thinned on the way.
             if (neu.size() > 64) {
-                Ausduennen(neu, Vektor{}, a);
+                Ausduennen(neu, raster, a);
                 if (neu.size() > grenze)
                     return false;
             }
@@ -438,7 +469,7 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
         }
         alle.insert(alle.end(), front.begin(), front.end());
     }
-    Ausduennen<true>(alle, Vektor{}, a);
+    Ausduennen<true>(alle, raster, a);
     if (alle.size() > grenze)
         return false;
     // Then the shared load cases over every member's points at once.
@@ -448,7 +479,7 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
         const size_t i = gemischt[j];
         Schritt(
             front, gs[i], rest[j + 1], erreichbar, [&](Bits &b) { setze(b, kernLf[i]); }, neu, &zweite);
-        Ausduennen<true>(neu, Vektor{}, a, &zweite);
+        Ausduennen<true>(neu, raster, a, &zweite);
         if (neu.size() > grenze)
             return false;
         front.swap(neu);
@@ -498,7 +529,7 @@ void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Ve
     std::vector<size_t> gemischt;
     std::vector<P> front, neu;
     std::vector<char> zweite;
-    Wandern(g, basis, s, tol, muster, grenze, gs, rest, gemischt, front, neu, zweite, ausduennen);
+    Wandern(g, basis, s, tol, muster, grenze, Vektor4{}, gs, rest, gemischt, front, neu, zweite, ausduennen);
 }
 
 namespace {
@@ -532,11 +563,18 @@ double Summe(const Kraefte &betrag) {
 
 } // namespace
 
+void Gehaltene::OhneSchlupf(const std::array<int, 5> &zeichen, Kraefte &betrag) const {
+    for (size_t c = 0; c < 5; ++c)
+        if (zeichen[c] != 0 && m_schlupf[c] > 0.0)
+            betrag[c] = std::max(betrag[c] - m_schlupf[c], std::numeric_limits<double>::min());
+}
+
 bool Gehaltene::Uebertroffen(int art, const Kraefte &lo, const Kraefte &hi) const {
     std::array<int, 5> zeichen{};
     Kraefte klein{}, gross{};
     if (!Betraege(lo, hi, zeichen, klein, gross))
         return false;
+    OhneSchlupf(zeichen, gross);
     return Trifft(art, zeichen, gross, Summe(gross));
 }
 
@@ -545,6 +583,8 @@ Gehaltene::Befund Gehaltene::Pruefe(int art, const Kraefte &lo, const Kraefte &h
     Kraefte klein{}, gross{};
     if (!Betraege(lo, hi, zeichen, klein, gross))
         return Befund::Unklar;
+    OhneSchlupf(zeichen, klein);
+    OhneSchlupf(zeichen, gross);
     if (!Trifft(art, zeichen, klein, Summe(klein)))
         return Befund::Keiner;
     return Trifft(art, zeichen, gross, Summe(gross)) ? Befund::Uebertroffen : Befund::Unklar;
@@ -761,6 +801,13 @@ constexpr size_t kLf = C1Komb::kLastfaelle;
 constexpr size_t kFrontGrenze = size_t{1} << 12;
 // A family's fronts are never thinned: past this many points its members walk alone.
 constexpr size_t kFamilienGrenze = size_t{1} << 16;
+// A location whose walk keeps more states to design than plat::ShearExactUpTo() is walked again with a slack: each
+// kept state then stands for every state that exceeds it by less than kSchlupfGehalten of the largest magnitude any
+// state reaches there (per force), the fronts are thinned on a raster of kSchlupfFront of it over the walk's steps,
+// and the kept states are designed with their magnitudes raised by both. The design then never falls short of a
+// walk over every state.
+constexpr double kSchlupfGehalten = 0.0015;
+constexpr double kSchlupfFront = 0.0005;
 
 // Combination k when it is ultimate or accidental (the kinds the post-run designs for shear), else null.
 const Kombination *Tragend(const C1ZadiX &m, int k) {
@@ -985,6 +1032,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     if (nurUnuebertroffene) {
         liste.clear();
         kraefte->clear();
+        arbeit.grob = false;
+        arbeit.genau.clear();
     }
     schubmuster::Gehaltene gehalten;
     std::vector<std::pair<std::array<uint64_t, 2>, size_t>> folgen; // a state's number and its place in kandidaten
@@ -1038,6 +1087,15 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         if (gruppe[lf] < 0)
             gruppe[lf] = Gruppe(m, lf);
         return gruppe[lf];
+    };
+    // The slack walk (kGenauBis): the largest magnitude of each force over every state, its rasters and raise.
+    bool grob = false, nochmal = false;
+    schubmuster::Kraefte groesste{}, heben{};
+    const auto grobRaster = [&](size_t r, size_t schritte) {
+        const double n = static_cast<double>(std::max<size_t>(schritte, 1));
+        return grob ? Vektor{kSchlupfFront * groesste[r] / n, kSchlupfFront * groesste[3 + r] / n,
+                             kSchlupfFront * groesste[2] / n}
+                    : Vektor{};
     };
     const auto familieWandern = [&](size_t f) {
         const std::vector<int> &mitglieder = arbeit.familien[f];
@@ -1112,8 +1170,11 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 continue;
             bool passt = true;
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
+                size_t eigene = 0;
+                for (const schubmuster::FamilienGlied &fg : familienGlieder)
+                    eigene = std::max(eigene, fg.g.size());
                 passt = schubmuster::FamilienMuster(kern, kernLf, kernBasis, familienGlieder, q8, tol, kFamilienGrenze,
-                                                    familienFront, arbeit);
+                                                    familienFront, arbeit, grobRaster(ri, kern.size() + eigene + 1));
                 for (const auto &[i, bits] : familienFront)
                     familienMuster[static_cast<size_t>(mitglieder[i])].push_back(bits);
                 return passt;
@@ -1126,8 +1187,95 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         }
         return true;
     };
+    const auto grobAnfangen = [&] {
+        grob = true;
+        for (int k = 1; k <= nKomb; ++k) {
+            if (!Tragend(m, k))
+                continue;
+            const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
+            schubmuster::Kraefte plus{}, minus{};
+            for (size_t j = 0; j < gl.lf.size(); ++j)
+                for (size_t c = 0; c < 5; ++c) {
+                    const double a = wert[gl.lf[j]][c] * gl.u[j], b = wert[gl.lf[j]][c] * (gl.u[j] + gl.d[j]);
+                    plus[c] += std::max({a, b, 0.0});
+                    minus[c] += std::min({a, b, 0.0});
+                }
+            for (size_t c = 0; c < 5; ++c)
+                groesste[c] = std::max({groesste[c], plus[c], -minus[c]});
+        }
+        schubmuster::Kraefte schlupf{};
+        for (size_t c = 0; c < 5; ++c) {
+            if (!std::isfinite(groesste[c]))
+                groesste[c] = 0.0;
+            schlupf[c] = kSchlupfGehalten * groesste[c];
+            heben[c] = (kSchlupfGehalten + kSchlupfFront) * groesste[c];
+        }
+        liste.clear();
+        kraefte->clear();
+        arbeit.grob = arbeit.grobWeiter = true;
+        gehalten = schubmuster::Gehaltene{};
+        gehalten.Schlupf(schlupf);
+        std::fill(familieGewandert.begin(), familieGewandert.end(), 0);
+        for (std::vector<Bits> &f : familienMuster)
+            f.clear();
+    };
+    // The anchors of a walk with slack in direction r over the quadrant q8 of combinations of kind art (base basis):
+    // the states kept so far with their own forces, raised by the slack of the kept states (the fronts' raster is
+    // left for the points the walk's thinning drops), signed by the quadrant; a few of the largest that no other
+    // holds. A state the walk would give that one of them holds in the direction's three forces is designed in
+    // that direction no larger than the kept state with its raised forces: the walk need not give it.
+    std::vector<Vektor> anker, alleAnker;
+    const auto Anker = [&](size_t r, int art, const Vektor &q8, const Vektor &basis) {
+        constexpr size_t kAnker = 8;
+        anker.clear();
+        alleAnker.clear();
+        const size_t kraft[3] = {r, 3 + r, 2};
+        for (size_t i = 0; i < liste.size() && i < arbeit.genau.size(); ++i) {
+            const int k = liste[i].iKomb;
+            if (k < 1 || k > nKomb || m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art != art)
+                continue;
+            Vektor a{};
+            bool gilt = true;
+            for (size_t c = 0; c < 3 && gilt; ++c) {
+                const double x = arbeit.genau[i][kraft[c]], schlupf = kSchlupfGehalten * groesste[kraft[c]];
+                if (q8[c] == 0.0) {
+                    // Not compared: every state of the combination has the base's value.
+                    gilt = basis[c] == 0.0 || (x * basis[c] > 0.0 && std::fabs(x) + schlupf >= std::fabs(basis[c]));
+                } else {
+                    gilt = x * q8[c] >= 0.0;
+                    a[c] = x == 0.0 ? 0.0 : std::fabs(x) + schlupf;
+                }
+            }
+            if (gilt)
+                alleAnker.push_back(a);
+        }
+        // The largest sums first: the few largest are enough.
+        const auto groesser = [](const Vektor &x, const Vektor &y) { return x[0] + x[1] + x[2] > y[0] + y[1] + y[2]; };
+        constexpr size_t kVorne = 8 * kAnker;
+        if (alleAnker.size() > kVorne) {
+            std::nth_element(alleAnker.begin(), alleAnker.begin() + kVorne, alleAnker.end(), groesser);
+            alleAnker.resize(kVorne);
+        }
+        std::sort(alleAnker.begin(), alleAnker.end(), groesser);
+        for (const Vektor &a : alleAnker) {
+            if (anker.size() >= kAnker)
+                break;
+            if (std::none_of(anker.begin(), anker.end(), [&a](const Vektor &b) {
+                    return b[0] >= a[0] && b[1] >= a[1] && b[2] >= a[2];
+                }))
+                anker.push_back(a);
+        }
+    };
+    const size_t genauBis = plat::ShearExactUpTo();
+    // The locations of a beam are alike: after one that needed the slack the next starts with it.
+    if (nurUnuebertroffene && arbeit.grobWeiter && !arbeit.ohneSchlupf)
+        grobAnfangen();
     size_t pos = 0;
     for (int k = 1; k <= nKomb; ++k) {
+        if (nochmal) {
+            nochmal = false;
+            grobAnfangen();
+        }
         const Kombination *K = Tragend(m, k);
         if (!K)
             continue;
@@ -1182,7 +1330,10 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     (x[c] > 0.0 ? hoch : tief)[c] += x[c];
                 }
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
-                schubmuster::ParetoMuster(g, basis, q8, tol, muster, kFrontGrenze, arbeit);
+                if (grob)
+                    Anker(static_cast<size_t>(r), K->Art, q8, basis);
+                schubmuster::ParetoMuster(g, basis, q8, tol, muster, kFrontGrenze, arbeit,
+                                          grobRaster(static_cast<size_t>(r), g.size()), grob ? &anker : nullptr);
                 for (const Bits &bits : muster) {
                     uint64_t lfs0 = ohne[0], lfs1 = ohne[1];
                     // The generators taken, bit by bit set (a pattern's bits name generators of g only).
@@ -1286,9 +1437,25 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     gehalten.Uebertroffen(K->Art, genau, genau))
                     continue;
                 gehalten.Dazu(K->Art, genau);
+                if (!grob && !arbeit.ohneSchlupf && genauBis > 0 && liste.size() >= genauBis) {
+                    nochmal = true;
+                    break;
+                }
+                schubmuster::Kraefte entwurf = genau;
+                if (grob) {
+                    for (size_t c = 0; c < 5; ++c)
+                        if (entwurf[c] != 0.0)
+                            entwurf[c] += std::copysign(heben[c], entwurf[c]);
+                    z0.w[8] = entwurf[0];
+                    z0.w[7] = entwurf[1];
+                    z0.w[9] = entwurf[2];
+                    arbeit.genau.push_back(genau);
+                }
                 liste.push_back(std::move(z0));
-                kraefte->push_back(genau);
+                kraefte->push_back(entwurf);
             }
+            if (nochmal)
+                k = 0;
             continue;
         }
         // The list's states of this combination (the list runs by combination).

@@ -87,6 +87,12 @@ struct Arbeit {
     std::vector<std::vector<Bits>> familienMuster;
     Punkte mitgliederPunkte; // every member's front together
     std::vector<std::pair<double, size_t>> folge;
+    // Whether the last walk of SchubMusterErgaenzen that listed the states to design used the slack (kept states
+    // with raised forces), and then each listed state's own forces.
+    bool grob = false;
+    std::vector<std::array<double, 5>> genau;
+    // Set once a walk needed the slack: the later walks start with it. ohneSchlupf: the walk uses none.
+    bool grobWeiter = false, ohneSchlupf = false;
 };
 
 // The five forces a state's shear design reads: shear in z and y at the point, torsion, shear in z and y at the
@@ -110,6 +116,9 @@ public:
     Befund Pruefe(int art, const Kraefte &lo, const Kraefte &hi) const;
     // Keeps a state of kind art with the forces f (one with a force that is not finite matches nothing).
     void Dazu(int art, const Kraefte &f);
+    // From now on a kept state also matches a state whose magnitudes exceed its own by up to schlupf per force (the
+    // same sign still asked): the walk then designs the kept states with their magnitudes raised by schlupf.
+    void Schlupf(const Kraefte &schlupf) { m_schlupf = schlupf; }
 
 private:
     // Whether a kept state of kind art whose signs agree with zeichen (0: either) matches or exceeds the magnitudes
@@ -151,14 +160,22 @@ private:
     // Makes the cells of b anew for the range of its kept states and of the magnitudes betrag.
     static void NeuOrdnen(Fach &b, const Kraefte &betrag);
     std::vector<Fach> m_faecher;
+    Kraefte m_schlupf{};
+    // The magnitudes of a query less the slack, kept above 0 so that a force of one sign stays one.
+    void OhneSchlupf(const std::array<int, 5> &zeichen, Kraefte &betrag) const;
 };
 
 // The load cases and factor sums of combination k (1 … the number of combinations) from a's table.
 const Arbeit::Glieder &KombinationsGlieder(const C1ZadiX &m, int k, Arbeit &a);
 
 // The same with the work lists given.
+// raster: where not 0, each step of the walk thins the front on that raster, so that every pattern of the exact
+// front has one given that falls short of it by less than raster per component and step. anker: points (signed by
+// the quadrant, s · forces) that stand for every pattern they match or exceed in each compared component: a pattern
+// an anchor holds is not given.
 void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
-                  std::vector<Bits> &muster, size_t grenze, Arbeit &a);
+                  std::vector<Bits> &muster, size_t grenze, Arbeit &a, const Vektor &raster = {},
+                  const std::vector<Vektor> *anker = nullptr);
 
 // The patterns of every member of a family on the Pareto front of quadrant s, as ParetoMuster gives them for one
 // combination, but over all members at once: the load cases they share (kern, with their load cases kernLf and base
@@ -166,9 +183,10 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
 // exceeded in all three magnitudes by one that is (of equal ones the lowest member's stays). Each pattern as its
 // member (place in glieder) and its load cases taken unfavourable (bits lf < 80). Load cases 80 and above are not
 // allowed. False, with no patterns, when a front passes grenze points: the caller then walks each member alone.
+// raster as for ParetoMuster, per thinning of a front.
 bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &kernLf, const Vektor &kernBasis,
                     const std::vector<FamilienGlied> &glieder, const Vektor &s, const Vektor &tol, size_t grenze,
-                    std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a);
+                    std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a, const Vektor &raster = {});
 
 } // namespace schubmuster
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -336,6 +337,63 @@ TEST(SchubMuster, EineZuGrosseFrontWirdAufEinemRasterAusgeduennt) {
             gedeckt = gedeckt || Deckt(Summe(g, basis, b[0]), v, s, spanne / 8.0);
         ASSERT_TRUE(gedeckt) << p;
     }
+}
+
+TEST(SchubMuster, RasterUndAnkerDeckenJedesMuster) {
+    // A walk with a raster per step and anchors: every pattern in the quadrant has a given one that falls short of
+    // it by less than one raster step per walked generator, or an anchor that holds it; the raster and the anchors
+    // give fewer patterns than the exact front.
+    std::mt19937 zufall(11);
+    std::uniform_real_distribution<double> wert(-4.0, 6.0);
+    for (int lauf = 0; lauf < 12; ++lauf) {
+        std::vector<Vektor> g(13);
+        for (Vektor &x : g)
+            x = {wert(zufall), wert(zufall), wert(zufall)};
+        const Vektor basis{1.0, 2.0, 0.5}, s{1.0, 1.0, 1.0}, tol{1e-9, 1e-9, 1e-9};
+        const Vektor raster{0.05, 0.05, 0.05};
+        // Anchors: two patterns' sums, signed by the quadrant.
+        const std::vector<Vektor> anker{Summe(g, basis, 0x0F0F), Summe(g, basis, 0x1234)};
+        std::vector<Bits> exakt, grob;
+        schubmuster::Arbeit a;
+        ParetoMuster(g, basis, s, tol, exakt, 1u << 12, a);
+        ParetoMuster(g, basis, s, tol, grob, 1u << 12, a, raster, &anker);
+        EXPECT_LE(grob.size(), exakt.size());
+        const double kurz = 0.05 * static_cast<double>(g.size());
+        for (uint64_t p = 0; p < (uint64_t{1} << g.size()); ++p) {
+            const Vektor v = Summe(g, basis, p);
+            if (!ImQuadranten(v, s, tol))
+                continue;
+            bool gedeckt = std::any_of(anker.begin(), anker.end(), [&](const Vektor &x) { return Deckt(x, v, s, 0.0); });
+            for (size_t i = 0; i < grob.size() && !gedeckt; ++i)
+                gedeckt = Deckt(Summe(g, basis, grob[i][0]), v, s, kurz);
+            ASSERT_TRUE(gedeckt) << "run " << lauf << ", pattern " << p;
+        }
+    }
+}
+
+TEST(SchubMuster, GehalteneMitSchlupf) {
+    // With a slack a kept state also matches states up to the slack larger in magnitude, of the same signs; a force
+    // the kept state has as 0 matches only 0.
+    schubmuster::Gehaltene gehalten;
+    gehalten.Schlupf({0.5, 0.5, 0.5, 0.5, 0.5});
+    gehalten.Dazu(1, {10.0, -5.0, 2.0, 0.0, 1.0});
+    struct Fall {
+        schubmuster::Kraefte f;
+        int art;
+        bool erwartet;
+    };
+    const Fall faelle[] = {
+        {{10.0, -5.0, 2.0, 0.0, 1.0}, 1, true},   // itself
+        {{10.4, -5.4, 2.4, 0.0, 1.4}, 1, true},   // within the slack
+        {{10.6, -5.0, 2.0, 0.0, 1.0}, 1, false},  // past it in one force
+        {{10.0, 5.0, 2.0, 0.0, 1.0}, 1, false},   // another sign
+        {{10.0, -5.0, 2.0, 0.3, 1.0}, 1, false},  // a force the kept state has as 0
+        {{3.0, -1.0, 0.0, 0.0, 0.0}, 1, true},    // smaller, zeros
+        {{10.0, -5.0, 2.0, 0.0, 1.0}, 2, false},  // another kind
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(gehalten.Uebertroffen(f.art, f.f, f.f), f.erwartet)
+            << f.f[0] << " " << f.f[1] << " " << f.f[2] << " " << f.f[3] << " " << f.f[4];
 }
 
 TEST(SchubMuster, GehalteneWieGegenJedenFrueheren) {

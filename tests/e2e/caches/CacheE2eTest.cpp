@@ -196,4 +196,72 @@ INSTANTIATE_TEST_SUITE_P(Beispiele, CacheE2e, ::testing::ValuesIn(Examples()),
                              return name;
                          });
 
+// The steel along the beam a saved document holds (total bending steel, links in z and in y): per array its
+// values at the design points, the x of each left out.
+std::vector<std::vector<float>> Bewehrung(const std::string &doc) {
+    std::vector<std::vector<float>> out;
+    const size_t anfang = doc.find("<Extremals"), ende = doc.find("</Extremals>");
+    if (anfang == std::string::npos || ende == std::string::npos)
+        return out;
+    const std::string teil = doc.substr(anfang, ende - anfang);
+    for (const char *name : {"<Biegebemessung ", "<Schubbemessungz ", "<Schubbemessungy "}) {
+        const size_t a = teil.find(name);
+        if (a == std::string::npos)
+            continue;
+        const Zerlegt z = Zerlege(teil.substr(a, teil.find('>', a) - a));
+        std::vector<float> werte;
+        for (size_t i = 1; i < z.werte.size(); i += 2)
+            werte.push_back(z.werte[i]);
+        out.push_back(std::move(werte));
+    }
+    return out;
+}
+
+// Where a location has far more states to design than a beam of few actions, the shear walk keeps a state for those
+// that exceed it by a little and designs it with its forces raised: the steel is then never less than the walk over
+// every state gives, and at most 1 % more.
+TEST(SchrankeE2e, NieWenigerStahlAlsJederZustandHoechstensEinProzentMehr) {
+    std::string pattern = (fs::temp_directory_path() / "schranke-e2e-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path ordner = pattern;
+    struct Fall {
+        const char *name;
+        std::string text;
+    };
+    // 14 actions with torsion on one span: some locations have about 300 states to design, more than the 64 the
+    // walk here designs before it takes the slack.
+    const Fall faelle[] = {{"torsion14.xml", bench::BrixTorsionActions(14, 0, 1)}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<std::vector<float>> stahl[2];
+        for (int alle = 0; alle < 2; ++alle) {
+            const fs::path folder = ordner / (alle ? "alle" : "schranke");
+            fs::create_directories(folder);
+            const fs::path doc = folder / f.name;
+            std::ofstream(doc, std::ios::binary) << f.text;
+            e2e::Environment env = {{"TMPDIR", folder.string()}, {"KEST_SHEAR_EXACT_UP_TO", "64"}};
+            if (alle)
+                env.emplace_back("KEST_ALL_STATES", "1");
+            ASSERT_EQ(e2e::RunKest({"brix", doc.string()}, folder / "kest.log", env), 0);
+            stahl[alle] = Bewehrung(Read(doc));
+        }
+        ASSERT_EQ(stahl[0].size(), 3u);
+        ASSERT_EQ(stahl[1].size(), 3u);
+        double mehr = 0.0;
+        for (size_t k = 0; k < 3; ++k) {
+            ASSERT_EQ(stahl[0][k].size(), stahl[1][k].size());
+            for (size_t i = 0; i < stahl[0][k].size(); ++i) {
+                const double s = stahl[0][k][i], r = stahl[1][k][i];
+                EXPECT_GE(s, r - 1e-5 * std::max(1.0, r)) << "array " << k << ", design point " << i;
+                EXPECT_LE(s, 1.01 * r + 1e-4) << "array " << k << ", design point " << i;
+                mehr = std::max(mehr, s - r);
+            }
+        }
+        // The raised forces show: the walk with slack ran.
+        EXPECT_GT(mehr, 1e-4);
+    }
+    std::error_code ec;
+    fs::remove_all(ordner, ec);
+}
+
 } // namespace
