@@ -765,12 +765,12 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         W = Wvor;
         return ja;
     };
-    if (gehoben && !schrankeEng(mitTorsion())) {
-        // The design here moves too much within the slack: the list is made again without it.
-        m_SchubMuster.ohneSchlupf = true;
+    while (gehoben && !schrankeEng(mitTorsion())) {
+        // The design here moves too much within the slack: the list is made again with a smaller one, then without.
+        ++m_SchubMuster.schlupfStufe;
         listeMachen();
-        m_SchubMuster.ohneSchlupf = false;
-        gehoben = false;
+        gehoben = m_SchubMuster.grob && m_SchubMuster.genau.size() == m_Zustaende.size();
+        thetaEigene = 0.0;
         nEntwuerfe = 0;
         if (gleicheEinmal) {
             size_t n = 16;
@@ -781,6 +781,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         andersVon.resize(m_Zustaende.size());
         andersGefragt.assign(m_Zustaende.size(), 0);
     }
+    m_SchubMuster.schlupfStufe = 0;
     const bool torsion = mitTorsion();
     double theta = 0.0;
     const OrtErgebnis W0 = W;

@@ -806,8 +806,8 @@ constexpr size_t kFamilienGrenze = size_t{1} << 16;
 // state reaches there (per force), the fronts are thinned on a raster of kSchlupfFront of it over the walk's steps,
 // and the kept states are designed with their magnitudes raised by both. The design then never falls short of a
 // walk over every state.
-constexpr double kSchlupfGehalten = 0.0015;
-constexpr double kSchlupfFront = 0.0005;
+constexpr double kSchlupfGehalten = 0.003;
+constexpr double kSchlupfFront = 0.001;
 
 // Combination k when it is ultimate or accidental (the kinds the post-run designs for shear), else null.
 const Kombination *Tragend(const C1ZadiX &m, int k) {
@@ -1204,9 +1204,11 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 groesste[c] = std::max({groesste[c], plus[c], -minus[c]});
         }
         schubmuster::Kraefte schlupf{};
+        const double teil = arbeit.schlupfStufe == 1 ? 0.25 : 1.0;
         for (size_t c = 0; c < 5; ++c) {
             if (!std::isfinite(groesste[c]))
                 groesste[c] = 0.0;
+            groesste[c] *= teil;
             schlupf[c] = kSchlupfGehalten * groesste[c];
             heben[c] = (kSchlupfGehalten + kSchlupfFront) * groesste[c];
         }
@@ -1268,7 +1270,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     };
     const size_t genauBis = plat::ShearExactUpTo();
     // The locations of a beam are alike: after one that needed the slack the next starts with it.
-    if (nurUnuebertroffene && arbeit.grobWeiter && !arbeit.ohneSchlupf)
+    if (nurUnuebertroffene && (arbeit.schlupfStufe == 1 || (arbeit.grobWeiter && arbeit.schlupfStufe == 0)))
         grobAnfangen();
     size_t pos = 0;
     for (int k = 1; k <= nKomb; ++k) {
@@ -1437,7 +1439,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     gehalten.Uebertroffen(K->Art, genau, genau))
                     continue;
                 gehalten.Dazu(K->Art, genau);
-                if (!grob && !arbeit.ohneSchlupf && genauBis > 0 && liste.size() >= genauBis) {
+                if (!grob && arbeit.schlupfStufe == 0 && genauBis > 0 && liste.size() >= genauBis) {
                     nochmal = true;
                     break;
                 }

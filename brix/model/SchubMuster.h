@@ -91,8 +91,10 @@ struct Arbeit {
     // with raised forces), and then each listed state's own forces.
     bool grob = false;
     std::vector<std::array<double, 5>> genau;
-    // Set once a walk needed the slack: the later walks start with it. ohneSchlupf: the walk uses none.
-    bool grobWeiter = false, ohneSchlupf = false;
+    // Set once a walk needed the slack: the later walks start with it.
+    bool grobWeiter = false;
+    // 0: the slack, 1: a quarter of it, 2 and more: none.
+    int schlupfStufe = 0;
 };
 
 // The five forces a state's shear design reads: shear in z and y at the point, torsion, shear in z and y at the
