@@ -1046,7 +1046,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     };
     std::array<Tafel, kLf> tafel{};
     // The state of combination k with the load cases lfs unfavourable, and its forces at the point.
-    const auto zustand = [&](int k, const schubmuster::Arbeit::Glieder &gl, const Bits &lfs) {
+    // summieren false: the state without its forces (all 0).
+    const auto zustand = [&](int k, const schubmuster::Arbeit::Glieder &gl, const Bits &lfs, bool summieren = true) {
         C1ZadiX::Lastzustand z0;
         z0.iKomb = k;
         z0.state.assign(kLf, '0');
@@ -1054,7 +1055,9 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             if (Bit(lfs, lf))
                 z0.state[lf] = '1';
         z0.iStufe = 0;
-        m.CalcXKomb(k, z0.state, "Stab", iStab, xs, 1, 1, z0.w.data());
+        z0.w.fill(0.0);
+        if (summieren)
+            m.CalcXKomb(k, z0.state, "Stab", iStab, xs, 1, 1, z0.w.data());
         return z0;
     };
     std::vector<Bits> &da = arbeit.da; // the choices of the list's states of a combination
@@ -1090,7 +1093,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     };
     // The slack walk (kGenauBis): the largest magnitude of each force over every state, its rasters and raise.
     bool grob = false, nochmal = false;
-    schubmuster::Kraefte groesste{}, heben{};
+    schubmuster::Kraefte groesste{}, heben{}, ungenau{};
     const auto grobRaster = [&](size_t r, size_t schritte) {
         const double n = static_cast<double>(std::max<size_t>(schritte, 1));
         return grob ? Vektor{kSchlupfFront * groesste[r] / n, kSchlupfFront * groesste[3 + r] / n,
@@ -1193,21 +1196,26 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             if (!Tragend(m, k))
                 continue;
             const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
-            schubmuster::Kraefte plus{}, minus{};
+            schubmuster::Kraefte plus{}, minus{}, terme{};
             for (size_t j = 0; j < gl.lf.size(); ++j)
                 for (size_t c = 0; c < 5; ++c) {
                     const double a = wert[gl.lf[j]][c] * gl.u[j], b = wert[gl.lf[j]][c] * (gl.u[j] + gl.d[j]);
                     plus[c] += std::max({a, b, 0.0});
                     minus[c] += std::min({a, b, 0.0});
+                    terme[c] += std::max(std::fabs(a), std::fabs(b));
                 }
-            for (size_t c = 0; c < 5; ++c)
+            for (size_t c = 0; c < 5; ++c) {
                 groesste[c] = std::max({groesste[c], plus[c], -minus[c]});
+                ungenau[c] = std::max(ungenau[c], 1e-9 * terme[c]);
+            }
         }
         schubmuster::Kraefte schlupf{};
         const double teil = arbeit.schlupfStufe == 1 ? 0.25 : 1.0;
         for (size_t c = 0; c < 5; ++c) {
             if (!std::isfinite(groesste[c]))
                 groesste[c] = 0.0;
+            if (!std::isfinite(ungenau[c]))
+                ungenau[c] = 0.0;
             groesste[c] *= teil;
             schlupf[c] = kSchlupfGehalten * groesste[c];
             heben[c] = (kSchlupfGehalten + kSchlupfFront) * groesste[c];
@@ -1424,6 +1432,27 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     lo[c] = v[c] - 1e-9 * rand[c];
                     hi[c] = v[c] + 1e-9 * rand[c];
                 }
+                if (grob) {
+                    // With the slack the sums from the load cases serve: they lie within a billionth of the terms'
+                    // magnitudes of the exact forces, which the raise and the own forces' lowering cover.
+                    if (gehalten.Uebertroffen(K->Art, v, v))
+                        continue;
+                    gehalten.Dazu(K->Art, v);
+                    C1ZadiX::Lastzustand z0 = zustand(k, gl, lfs, false);
+                    schubmuster::Kraefte entwurf = v, eigene = v;
+                    for (size_t c = 0; c < 5; ++c)
+                        if (v[c] != 0.0) {
+                            entwurf[c] += std::copysign(heben[c] + 2.0 * ungenau[c], v[c]);
+                            eigene[c] = std::copysign(std::max(std::fabs(v[c]) - ungenau[c], 0.0), v[c]);
+                        }
+                    z0.w[8] = entwurf[0];
+                    z0.w[7] = entwurf[1];
+                    z0.w[9] = entwurf[2];
+                    arbeit.genau.push_back(eigene);
+                    liste.push_back(std::move(z0));
+                    kraefte->push_back(entwurf);
+                    continue;
+                }
                 const schubmuster::Gehaltene::Befund befund = gehalten.Pruefe(K->Art, lo, hi);
                 if (befund == schubmuster::Gehaltene::Befund::Uebertroffen)
                     continue;
@@ -1443,18 +1472,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     nochmal = true;
                     break;
                 }
-                schubmuster::Kraefte entwurf = genau;
-                if (grob) {
-                    for (size_t c = 0; c < 5; ++c)
-                        if (entwurf[c] != 0.0)
-                            entwurf[c] += std::copysign(heben[c], entwurf[c]);
-                    z0.w[8] = entwurf[0];
-                    z0.w[7] = entwurf[1];
-                    z0.w[9] = entwurf[2];
-                    arbeit.genau.push_back(genau);
-                }
                 liste.push_back(std::move(z0));
-                kraefte->push_back(entwurf);
+                kraefte->push_back(genau);
             }
             if (nochmal)
                 k = 0;
