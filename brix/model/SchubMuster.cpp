@@ -1468,7 +1468,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     gehalten.Uebertroffen(K->Art, genau, genau))
                     continue;
                 gehalten.Dazu(K->Art, genau);
-                if (!grob && arbeit.schlupfStufe == 0 && genauBis > 0 && liste.size() >= genauBis) {
+                if (arbeit.schlupfStufe == 0 && genauBis > 0 && liste.size() >= genauBis) {
                     nochmal = true;
                     break;
                 }
