@@ -587,12 +587,16 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     std::vector<SchubSchluessel> &schluessel = m_SchubSchluessel;
     std::vector<uint32_t> &plaetze = m_SchubPlaetze; // open addressing: number of the design + 1, 0 when free
     size_t nEntwuerfe = 0;
-    if (gleicheEinmal) {
+    // The slots for the list's states, emptied.
+    const auto plaetzeAnlegen = [&] {
+        if (!gleicheEinmal)
+            return;
         size_t n = 16;
         while (n < 4 * m_Zustaende.size())
             n *= 2;
         plaetze.assign(n, 0);
-    }
+    };
+    plaetzeAnlegen();
     const auto uebernimm = [&W](const SchubEntwurf &e) {
         W.Bewe.smaxl = e.smaxl;
         W.Bewe.SchubT8 = e.SchubT8;
@@ -772,12 +776,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         gehoben = m_SchubMuster.grob && m_SchubMuster.genau.size() == m_Zustaende.size();
         thetaEigene = 0.0;
         nEntwuerfe = 0;
-        if (gleicheEinmal) {
-            size_t n = 16;
-            while (n < 4 * m_Zustaende.size())
-                n *= 2;
-            plaetze.assign(n, 0);
-        }
+        plaetzeAnlegen();
         andersVon.resize(m_Zustaende.size());
         andersGefragt.assign(m_Zustaende.size(), 0);
     }

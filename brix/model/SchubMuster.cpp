@@ -1091,7 +1091,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             gruppe[lf] = Gruppe(m, lf);
         return gruppe[lf];
     };
-    // The slack walk (kGenauBis): the largest magnitude of each force over every state, its rasters and raise.
+    // The walk with slack: the largest magnitude of each force over every state, the doubt of the sums from the
+    // load cases (a billionth of their terms' magnitudes), the fronts' rasters and the raise.
     bool grob = false, nochmal = false;
     schubmuster::Kraefte groesste{}, heben{}, ungenau{};
     const auto grobRaster = [&](size_t r, size_t schritte) {

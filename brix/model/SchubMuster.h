@@ -88,7 +88,8 @@ struct Arbeit {
     Punkte mitgliederPunkte; // every member's front together
     std::vector<std::pair<double, size_t>> folge;
     // Whether the last walk of SchubMusterErgaenzen that listed the states to design used the slack (kept states
-    // with raised forces), and then each listed state's own forces.
+    // with raised forces), and then each listed state's own forces, lowered by the doubt of their sums (never above
+    // the exact ones).
     bool grob = false;
     std::vector<std::array<double, 5>> genau;
     // Set once a walk needed the slack: the later walks start with it.
@@ -119,7 +120,7 @@ public:
     // Keeps a state of kind art with the forces f (one with a force that is not finite matches nothing).
     void Dazu(int art, const Kraefte &f);
     // From now on a kept state also matches a state whose magnitudes exceed its own by up to schlupf per force (the
-    // same sign still asked): the walk then designs the kept states with their magnitudes raised by schlupf.
+    // same sign still asked): the walk then designs the kept states with their magnitudes raised by at least schlupf.
     void Schlupf(const Kraefte &schlupf) { m_schlupf = schlupf; }
 
 private:
@@ -198,7 +199,10 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
 // the list keeps its running order. anders gives a state's shear at the other section in z and y (0 where there is
 // none). Returns the number of states added. With kraefte the list is made anew of the fronts' states and auch
 // alone, in the running order, only those that no earlier one of them of the same kind matches or exceeds in all five
-// forces (Gehaltene): the states a walk that designs only those designs; kraefte gets each one's five forces.
+// forces (Gehaltene): the states a walk that designs only those designs; kraefte gets each one's five forces. Where a
+// location keeps more than plat::ShearExactUpTo() of them, it is walked again with a slack (arbeit.grob): kraefte and
+// the list's forces are then raised, arbeit.genau holds each state's own forces; arbeit.schlupfStufe asks for a
+// quarter of the slack (1) or none (2).
 size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                             const std::function<void(int iKomb, const std::string &state, double anders[2])> &anders,
                             const std::pair<int, std::string> &auch, std::vector<C1ZadiX::Lastzustand> &liste,
