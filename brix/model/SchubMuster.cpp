@@ -21,6 +21,25 @@ namespace {
 typedef double Zwei __attribute__((vector_size(16)));
 typedef int64_t Maske __attribute__((vector_size(16)));
 
+// The staircase of a sweep over points downwards by their first component: ascending by the second component, each
+// with the largest third component of the points so far with at least that second one (so falling); a flat list, as
+// fronts are short. Whether a point (second component a, third b) is matched by none so far; it then joins, and
+// the pairs it dominates leave.
+bool Treppe(std::vector<std::pair<double, double>> &treppe, double a, double b) {
+    const auto it = std::lower_bound(treppe.begin(), treppe.end(), a,
+                                     [](const std::pair<double, double> &t, double x) { return t.first < x; });
+    if (it != treppe.end() && it->second >= b)
+        return false;
+    // The pairs it dominates (second component at most a, third at most b) lie just before the first key above a.
+    auto bis = it != treppe.end() && it->first == a ? it + 1 : it;
+    auto von = bis;
+    while (von != treppe.begin() && std::prev(von)->second <= b)
+        --von;
+    von = treppe.erase(von, bis);
+    treppe.insert(von, {a, b});
+    return true;
+}
+
 // Keeps the points no other point matches or exceeds in every component by more than raster (0: exact); of equal
 // points the first. Sorted by the first component downwards, a point is dominated when a point before it holds at
 // least its second and third components: the staircase of those pairs answers that in logarithmic time.
@@ -174,26 +193,11 @@ void Ausduennen(Punkte &p, const Vektor &raster, Arbeit &w, const std::vector<ch
         p.swap(bleibt);
         return;
     }
-    // Ascending by the second component, each with the largest third component of the points with at least that
-    // second one (so falling): a flat list, as fronts are short.
     std::vector<std::pair<double, double>> &treppe = w.treppe;
     treppe.clear();
-    const auto vorKey = [](const std::pair<double, double> &t, double a) { return t.first < a; };
-    for (const auto &[v, i] : r) {
-        const double a = v[1], b = v[2];
-        const auto it = std::lower_bound(treppe.begin(), treppe.end(), a, vorKey);
-        if (it != treppe.end() && it->second >= b)
-            continue;
-        // The pairs this one dominates (second component at most a, third at most b) leave the staircase: they
-        // lie just before the first key above a.
-        auto bis = it != treppe.end() && it->first == a ? it + 1 : it;
-        auto von = bis;
-        while (von != treppe.begin() && std::prev(von)->second <= b)
-            --von;
-        von = treppe.erase(von, bis);
-        treppe.insert(von, {a, b});
-        bleibt.push_back(p[i]);
-    }
+    for (const auto &[v, i] : r)
+        if (Treppe(treppe, v[1], v[2]))
+            bleibt.push_back(p[i]);
     p.swap(bleibt);
 }
 
@@ -489,6 +493,187 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
         const size_t m = static_cast<size_t>(b[1] >> 16);
         b[1] &= 0xFFFF;
         muster.emplace_back(m, b);
+    }
+    return true;
+}
+
+namespace {
+
+// Thins q against itself and the points d: a point of q leaves when a point of d or another of q matches or exceeds
+// its cell (raster as for Ausduennen, 0: exact) in every component; of equal cells of q the first stays, and a point
+// of d drives out one of its own cell.
+void GegenAusduennen(Punkte &q, const Punkte &d, const Vektor &raster, Arbeit &w) {
+    if (q.empty())
+        return;
+    const auto zelle = [&raster](Vektor v) {
+        for (size_t c = 0; c < 3; ++c)
+            if (raster[c] > 0.0)
+                v[c] = std::floor(v[c] / raster[c]);
+        return v;
+    };
+    // Each point's cell and place, q's marked by the top bit.
+    constexpr uint64_t kQ = uint64_t{1} << 63;
+    std::vector<std::pair<Vektor, uint64_t>> &r = w.gegen;
+    r.clear();
+    for (size_t i = 0; i < d.size(); ++i)
+        r.emplace_back(zelle(d[i].v), i);
+    for (size_t i = 0; i < q.size(); ++i)
+        r.emplace_back(zelle(q[i].v), kQ | i);
+    // Downwards by the cells; of equal cells d's points first, then each list's in its order.
+    std::sort(r.begin(), r.end(), [](const auto &a, const auto &b) {
+        return std::tie(b.first[0], b.first[1], b.first[2], a.second) <
+               std::tie(a.first[0], a.first[1], a.first[2], b.second);
+    });
+    std::vector<std::pair<double, double>> &treppe = w.treppe;
+    treppe.clear();
+    Punkte &bleibt = w.bleibt;
+    bleibt.clear();
+    for (const auto &[v, platz] : r)
+        if (Treppe(treppe, v[1], v[2]) && (platz & kQ))
+            bleibt.push_back(q[platz & ~kQ]);
+    q.swap(bleibt);
+}
+
+} // namespace
+
+bool LeitMuster(const std::vector<LeitGenerator> &gen, const Vektor &basis, size_t mitglieder, const Vektor &s,
+                const Vektor &tol, size_t grenze, std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a,
+                const Vektor &raster) {
+    muster.clear();
+    const auto endlich = [](const Vektor &v) { return std::isfinite(v[0] + v[1] + v[2]); };
+    if (!endlich(basis) ||
+        !std::all_of(gen.begin(), gen.end(), [&](const LeitGenerator &g) { return endlich(g.x) && endlich(g.y); }))
+        return true;
+    // Per member its leading load case's generator (-1: none; then every pattern is one of its states).
+    std::vector<int> fuehrend(mitglieder, -1);
+    for (size_t i = 0; i < gen.size(); ++i) {
+        const int f = gen[i].fuehrt;
+        if (f < 0)
+            continue;
+        if (static_cast<size_t>(f) >= mitglieder || fuehrend[static_cast<size_t>(f)] >= 0 || gen[i].lf >= 80)
+            return false;
+        fuehrend[static_cast<size_t>(f)] = static_cast<int>(i);
+    }
+    // A point's layer, in its bits above bit 79: 0 (A0) no load case taken with a leader's factor and every leading
+    // load case walked so far taken with the others' (the pattern is then a state of no member unless one is left
+    // later), 1 (A1) the same with one left (a state of a member that leads none or leads one left), 2 + m (B) member
+    // m's leading load case taken with its factor. A point of A1 matches for every point it matches or exceeds (what
+    // it can still take is a state of a member too); one of A0 only for those of A0, one of B only for those of B
+    // (neither can take what a point of A1 can).
+    constexpr int kAb = 16;
+    const auto schicht = [](const Punkt &p) { return p.bits[1] >> kAb; };
+    const auto setzeSchicht = [](Punkt &p, uint64_t t) { p.bits[1] = (p.bits[1] & 0xFFFF) | t << kAb; };
+    const auto setze = [](Bits &b, size_t lf) { b[lf / 64] |= uint64_t{1} << (lf % 64); };
+    uint64_t anfang = std::find(fuehrend.begin(), fuehrend.end(), -1) != fuehrend.end() ? 1 : 0;
+    // Signed by the quadrant. A load case led by none that adds in every compared component (or moves none) is
+    // taken from the start, one that takes away in every one never; a leading one that can only take away is never
+    // taken (its member's states then all leave it), each other is walked.
+    std::vector<Vektor> &sx = a.gs, &rest = a.rest;
+    std::vector<Vektor> sy(gen.size());
+    std::vector<size_t> &gemischt = a.gemischt;
+    gemischt.clear();
+    sx.resize(gen.size());
+    Punkt start{};
+    for (size_t c = 0; c < 3; ++c)
+        start.v[c] = s[c] * basis[c];
+    for (size_t i = 0; i < gen.size(); ++i) {
+        bool plus = false, minus = false, plusY = false;
+        for (size_t c = 0; c < 3; ++c) {
+            sx[i][c] = s[c] * gen[i].x[c];
+            sy[i][c] = s[c] * gen[i].y[c];
+            plus = plus || sx[i][c] > 0.0;
+            minus = minus || sx[i][c] < 0.0;
+            plusY = plusY || sy[i][c] > 0.0;
+        }
+        if (gen[i].fuehrt >= 0) {
+            if (plus || plusY)
+                gemischt.push_back(i);
+            else
+                anfang = 1;
+        } else if (!minus) {
+            for (size_t c = 0; c < 3; ++c)
+                start.v[c] += sx[i][c];
+            setze(start.bits, gen[i].lf);
+        } else if (plus) {
+            gemischt.push_back(i);
+        }
+    }
+    WegZuerst(sx, gemischt, a.folge);
+    rest.assign(gemischt.size() + 1, Vektor{});
+    for (size_t j = gemischt.size(); j-- > 0;) {
+        const size_t i = gemischt[j];
+        for (size_t c = 0; c < 3; ++c)
+            rest[j][c] = rest[j + 1][c] + std::max({0.0, sx[i][c], gen[i].fuehrt >= 0 ? sy[i][c] : 0.0});
+    }
+    const Erreichbar<Vektor> erreichbar{s, tol};
+    if (!erreichbar(start, rest[0]))
+        return true;
+    setzeSchicht(start, anfang);
+    Punkte &front = a.front, &a0 = a.schichtA0, &a1 = a.schichtA1, &b = a.schichtB;
+    front.assign(1, start);
+    for (size_t j = 0; j < gemischt.size() && !front.empty(); ++j) {
+        const size_t i = gemischt[j];
+        const LeitGenerator &g = gen[i];
+        const bool leit = g.fuehrt >= 0;
+        a0.clear();
+        a1.clear();
+        b.clear();
+        const auto dazu = [&](const Punkt &p) {
+            if (!erreichbar(p, rest[j + 1]))
+                return;
+            const uint64_t t = schicht(p);
+            (t == 0 ? a0 : t == 1 ? a1 : b).push_back(p);
+        };
+        for (const Punkt &p : front) {
+            const uint64_t t = schicht(p);
+            Punkt q = p;
+            if (leit && t == 0)
+                setzeSchicht(q, 1);
+            dazu(q);
+            q = p;
+            for (size_t c = 0; c < 3; ++c)
+                q.v[c] += sx[i][c];
+            setze(q.bits, g.lf);
+            dazu(q);
+            if (leit && t < 2) {
+                q = p;
+                for (size_t c = 0; c < 3; ++c)
+                    q.v[c] += sy[i][c];
+                setze(q.bits, g.lf);
+                setzeSchicht(q, 2 + static_cast<uint64_t>(g.fuehrt));
+                dazu(q);
+            }
+        }
+        Ausduennen(a1, raster, a);
+        GegenAusduennen(b, a1, raster, a);
+        GegenAusduennen(a0, a1, raster, a);
+        if (a0.size() + a1.size() + b.size() > grenze)
+            return false;
+        front.clear();
+        front.insert(front.end(), a1.begin(), a1.end());
+        front.insert(front.end(), a0.begin(), a0.end());
+        front.insert(front.end(), b.begin(), b.end());
+    }
+    // At the end every point of A1 and B is a state and nothing is left to take: they thin each other, and A0's
+    // points (states of no member) leave.
+    std::erase_if(front, [&](const Punkt &p) { return schicht(p) == 0; });
+    Ausduennen(front, Vektor{}, a);
+    for (const Punkt &p : front) {
+        const uint64_t t = schicht(p);
+        Bits bits = p.bits;
+        bits[1] &= 0xFFFF;
+        if (t >= 2) {
+            muster.emplace_back(static_cast<size_t>(t - 2), bits);
+            continue;
+        }
+        // The first member whose leading load case the pattern leaves (or that leads none).
+        for (size_t m = 0; m < mitglieder; ++m) {
+            const int i = fuehrend[m];
+            if (i < 0 || (bits[gen[static_cast<size_t>(i)].lf / 64] >> (gen[static_cast<size_t>(i)].lf % 64) & 1) == 0) {
+                muster.emplace_back(m, bits);
+                break;
+            }
+        }
     }
     return true;
 }
@@ -801,6 +986,8 @@ constexpr size_t kLf = C1Komb::kLastfaelle;
 constexpr size_t kFrontGrenze = size_t{1} << 12;
 // A family's fronts are never thinned: past this many points its members walk alone.
 constexpr size_t kFamilienGrenze = size_t{1} << 16;
+// A leader family's fronts (all its layers) with the slack: past this many points its members walk alone.
+constexpr size_t kLeitGrenze = 4 * kFrontGrenze;
 // A location whose walk keeps more states to design than plat::ShearExactUpTo() is walked again with a slack: each
 // kept state then stands for every state that exceeds it by less than kSchlupfGehalten of the largest magnitude any
 // state reaches there (per force), the fronts are thinned on a raster of kSchlupfFront of it over the walk's steps,
@@ -988,6 +1175,90 @@ void FamilienBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
     }
 }
 
+// The leader families (see Arbeit) of the ultimate and accidental combinations outside the families, made once with
+// the combinations' tables.
+void LeitfamilienBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
+    if (a.leitVon.size() == static_cast<size_t>(nKomb) + 1)
+        return;
+    a.leitVon.assign(static_cast<size_t>(nKomb) + 1, -1);
+    a.leitfamilien.clear();
+    // Keyed by the kind and, by load case, the favourable factor bit for bit.
+    std::map<std::vector<uint64_t>, std::vector<int>> nachSchluessel;
+    std::vector<std::pair<size_t, uint64_t>> glieder;
+    for (int k = 1; k <= nKomb; ++k) {
+        const Kombination *K = Tragend(m, k);
+        if (!K || (static_cast<size_t>(k) < a.familieVon.size() && a.familieVon[static_cast<size_t>(k)] >= 0))
+            continue;
+        const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, a);
+        glieder.clear();
+        for (size_t j = 0; j < gl.lf.size(); ++j)
+            glieder.emplace_back(gl.lf[j], std::bit_cast<uint64_t>(gl.u[j]));
+        std::sort(glieder.begin(), glieder.end());
+        std::vector<uint64_t> schluessel{static_cast<uint64_t>(K->Art)};
+        for (const auto &[lf, u] : glieder) {
+            schluessel.push_back(lf);
+            schluessel.push_back(u);
+        }
+        nachSchluessel[std::move(schluessel)].push_back(k);
+    }
+    for (const auto &[schluessel, alle] : nachSchluessel) {
+        if (alle.size() < 2)
+            continue;
+        // Per load case the factor difference most members have (of equal counts the first member's) is its
+        // difference where it does not lead; a member that differs in more than one load case, or in one an earlier
+        // member leads, walks alone.
+        const size_t nLf = (schluessel.size() - 1) / 2;
+        schubmuster::Arbeit::Leitfamilie f;
+        for (size_t l = 0; l < nLf; ++l) {
+            f.lf.push_back(static_cast<size_t>(schluessel[1 + 2 * l]));
+            f.u.push_back(std::bit_cast<double>(schluessel[2 + 2 * l]));
+        }
+        // Per member and load case (ascending) its factor difference, bit for bit.
+        std::vector<std::vector<uint64_t>> dVon(alle.size(), std::vector<uint64_t>(nLf));
+        for (size_t i = 0; i < alle.size(); ++i) {
+            const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, alle[i], a);
+            for (size_t j = 0; j < gl.lf.size(); ++j) {
+                const size_t l = static_cast<size_t>(std::lower_bound(f.lf.begin(), f.lf.end(), gl.lf[j]) - f.lf.begin());
+                dVon[i][l] = std::bit_cast<uint64_t>(gl.d[j]);
+            }
+        }
+        std::vector<uint64_t> basisD(nLf);
+        for (size_t l = 0; l < nLf; ++l) {
+            std::ptrdiff_t besteZahl = 0;
+            for (size_t i = 0; i < alle.size(); ++i) {
+                const std::ptrdiff_t zahl =
+                    std::count_if(dVon.begin(), dVon.end(), [&](const auto &d) { return d[l] == dVon[i][l]; });
+                if (zahl > besteZahl) {
+                    besteZahl = zahl;
+                    basisD[l] = dVon[i][l];
+                }
+            }
+            f.d.push_back(std::bit_cast<double>(basisD[l]));
+        }
+        std::vector<char> gefuehrt(nLf, 0);
+        for (size_t i = 0; i < alle.size(); ++i) {
+            int anders = -1, zahl = 0;
+            for (size_t l = 0; l < nLf; ++l)
+                if (dVon[i][l] != basisD[l]) {
+                    anders = static_cast<int>(l);
+                    ++zahl;
+                }
+            if (zahl > 1 || (anders >= 0 && gefuehrt[static_cast<size_t>(anders)]))
+                continue;
+            f.mitglieder.push_back(alle[i]);
+            f.fuehrtLf.push_back(anders < 0 ? -1 : static_cast<int>(f.lf[static_cast<size_t>(anders)]));
+            f.fuehrtD.push_back(anders < 0 ? 0.0 : std::bit_cast<double>(dVon[i][static_cast<size_t>(anders)]));
+            if (anders >= 0)
+                gefuehrt[static_cast<size_t>(anders)] = 1;
+        }
+        if (f.mitglieder.size() < 2 || f.lf.back() >= 80)
+            continue;
+        for (const int k : f.mitglieder)
+            a.leitVon[static_cast<size_t>(k)] = static_cast<int>(a.leitfamilien.size());
+        a.leitfamilien.push_back(std::move(f));
+    }
+}
+
 } // namespace
 
 size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
@@ -1074,6 +1345,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     std::vector<std::vector<Bits>> &familienMuster = arbeit.familienMuster;
     if (nurUnuebertroffene) {
         FamilienBilden(m, nKomb, arbeit);
+        LeitfamilienBilden(m, nKomb, arbeit);
         familieGewandert.assign(arbeit.familien.size(), 0);
         familienMuster.resize(static_cast<size_t>(nKomb) + 1);
         for (std::vector<Bits> &f : familienMuster)
@@ -1191,6 +1463,64 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         }
         return true;
     };
+    // A leader family's walk (with the slack only): the members' patterns of every direction and quadrant into
+    // familienMuster; false when a front grew too large (each member then walks alone).
+    std::vector<schubmuster::LeitGenerator> leitGen;
+    const auto leitWandern = [&](size_t f) {
+        const schubmuster::Arbeit::Leitfamilie &lf = arbeit.leitfamilien[f];
+        for (int r = 0; r < 2; ++r) {
+            if ((r == 0 && !z) || (r == 1 && !y))
+                continue;
+            const size_t ri = static_cast<size_t>(r);
+            leitGen.assign(lf.lf.size(), schubmuster::LeitGenerator{});
+            Vektor basis{}, tol{}, hoch{}, tief{}, bewegt{};
+            size_t schritte = 0;
+            for (size_t l = 0; l < lf.lf.size(); ++l) {
+                schubmuster::LeitGenerator &g = leitGen[l];
+                g.lf = lf.lf[l];
+                Vektor b, y0;
+                Glied(wert[g.lf], ri, lf.u[l], lf.d[l], b, g.x);
+                const auto fuehrt = std::find(lf.fuehrtLf.begin(), lf.fuehrtLf.end(), static_cast<int>(g.lf));
+                if (fuehrt != lf.fuehrtLf.end()) {
+                    g.fuehrt = static_cast<int>(fuehrt - lf.fuehrtLf.begin());
+                    Glied(wert[g.lf], ri, lf.u[l], lf.fuehrtD[static_cast<size_t>(g.fuehrt)], y0, g.y);
+                }
+                bool bewegtHier = false;
+                for (size_t c = 0; c < 3; ++c) {
+                    basis[c] += b[c];
+                    tol[c] += std::fabs(b[c]) + std::max(std::fabs(g.x[c]), std::fabs(g.y[c]));
+                    hoch[c] += std::max({0.0, g.x[c], g.y[c]});
+                    tief[c] += std::min({0.0, g.x[c], g.y[c]});
+                    const bool b2 = g.x[c] != 0.0 || g.y[c] != 0.0;
+                    bewegt[c] = bewegt[c] != 0.0 || b2 ? 1.0 : 0.0;
+                    bewegtHier = bewegtHier || b2;
+                }
+                schritte += bewegtHier ? 1 : 0;
+            }
+            if (schritte == 0)
+                continue;
+            for (size_t c = 0; c < 3; ++c) {
+                tol[c] *= 1e-9;
+                hoch[c] += basis[c];
+                tief[c] += basis[c];
+            }
+            bool passt = true;
+            Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
+                passt = schubmuster::LeitMuster(leitGen, basis, lf.mitglieder.size(), q8, tol, kLeitGrenze,
+                                                familienFront, arbeit, grobRaster(ri, schritte));
+                for (const auto &[i, bits] : familienFront)
+                    familienMuster[static_cast<size_t>(lf.mitglieder[i])].push_back(bits);
+                return passt;
+            });
+            if (!passt) {
+                for (const int k : lf.mitglieder)
+                    familienMuster[static_cast<size_t>(k)].clear();
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<char> leitGewandert(nurUnuebertroffene ? arbeit.leitfamilien.size() : 0, 0);
     const auto grobAnfangen = [&] {
         grob = true;
         for (int k = 1; k <= nKomb; ++k) {
@@ -1227,6 +1557,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         gehalten = schubmuster::Gehaltene{};
         gehalten.Schlupf(schlupf);
         std::fill(familieGewandert.begin(), familieGewandert.end(), 0);
+        std::fill(leitGewandert.begin(), leitGewandert.end(), 0);
         for (std::vector<Bits> &f : familienMuster)
             f.clear();
     };
@@ -1303,7 +1634,18 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             if (gewandert == 1)
                 kandidaten = familienMuster[static_cast<size_t>(k)];
         }
-        for (int r = 0; r < 2 && (familie < 0 || familieGewandert[static_cast<size_t>(familie)] == 2); ++r) {
+        // With the slack, the members of a leader family take its walk's patterns.
+        const int leit = nurUnuebertroffene && grob && familie < 0 ? arbeit.leitVon[static_cast<size_t>(k)] : -1;
+        if (leit >= 0) {
+            char &gewandert = leitGewandert[static_cast<size_t>(leit)];
+            if (gewandert == 0)
+                gewandert = leitWandern(static_cast<size_t>(leit)) ? 1 : 2;
+            if (gewandert == 1)
+                kandidaten = familienMuster[static_cast<size_t>(k)];
+        }
+        for (int r = 0; r < 2 && (familie < 0 || familieGewandert[static_cast<size_t>(familie)] == 2) &&
+                        (leit < 0 || leitGewandert[static_cast<size_t>(leit)] == 2);
+             ++r) {
             if ((r == 0 && !z) || (r == 1 && !y))
                 continue;
             g.clear();

@@ -44,6 +44,14 @@ struct FamilienGlied {
     std::array<uint64_t, 2> ohne{};
 };
 
+// A load case of a leader family's walk (LeitMuster): its change x (unfavourable less favourable) in the members it
+// does not lead and, where a member leads with it (fuehrt: that member's place, else -1), its change y there.
+struct LeitGenerator {
+    Vektor x{}, y{};
+    size_t lf = 0;
+    int fuehrt = -1;
+};
+
 // Four forces of a load case or a pattern sum (the elastic and the redistributed moment about each axis).
 using Vektor4 = std::array<double, 4>;
 
@@ -86,6 +94,21 @@ struct Arbeit {
     // Per combination number the front patterns its family gave at the location (load cases unfavourable).
     std::vector<std::vector<Bits>> familienMuster;
     Punkte mitgliederPunkte; // every member's front together
+    // Leader families (LeitMuster), made like the families: combinations of one kind, outside the families, with the
+    // same load cases and favourable factors whose factor differences agree but for the leading action's load case.
+    // Per combination number its leader family (-1: none), per family its members ascending and, per member, its
+    // leading load case (-1: none) with that load case's factor difference there; per load case (lf) of the
+    // family, its favourable factor and its factor difference where it does not lead.
+    struct Leitfamilie {
+        std::vector<int> mitglieder, fuehrtLf;
+        std::vector<double> fuehrtD;
+        std::vector<size_t> lf;
+        std::vector<double> u, d;
+    };
+    std::vector<int> leitVon;
+    std::vector<Leitfamilie> leitfamilien;
+    Punkte schichtA0, schichtA1, schichtB; // a leader walk's points by layer
+    std::vector<std::pair<Vektor, uint64_t>> gegen;
     std::vector<std::pair<double, size_t>> folge;
     // Whether the last walk of SchubMusterErgaenzen that listed the states to design used the slack (kept states
     // with raised forces), and then each listed state's own forces, lowered by the doubt of their sums (never above
@@ -190,6 +213,17 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
 bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &kernLf, const Vektor &kernBasis,
                     const std::vector<FamilienGlied> &glieder, const Vektor &s, const Vektor &tol, size_t grenze,
                     std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a, const Vektor &raster = {});
+
+// The patterns of every member of a leader family on the Pareto front of quadrant s, as ParetoMuster gives them for
+// each member, but walked once for all: the members (mitglieder of them) share the load cases gen and the base (the
+// favourable sums) and differ only in the change of the load case each leads (a member that leads none takes every
+// load case's x). A member's state that is not given is matched or exceeded in all three magnitudes by a given state
+// of a member (within raster per component and step of the walk). Each pattern as its member and its load cases taken
+// unfavourable (bits lf < 80); load cases 80 and above are not allowed. False, with no patterns, when a front passes
+// grenze points: the caller then walks each member alone.
+bool LeitMuster(const std::vector<LeitGenerator> &gen, const Vektor &basis, size_t mitglieder, const Vektor &s,
+                const Vektor &tol, size_t grenze, std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a,
+                const Vektor &raster = {});
 
 } // namespace schubmuster
 

@@ -314,6 +314,102 @@ TEST(SchubMuster, EineZuGrosseFamilienFrontGibtKeineMuster) {
     EXPECT_GT(front.size(), 16u);
 }
 
+TEST(SchubMuster, LeitFrontWieDieFrontenAllerMitglieder) {
+    // Members that share every load case and differ only in the one each leads (its larger factor): every state of
+    // every member inside the quadrant is matched or exceeded by a given state (within one raster step per walked
+    // load case), every given pattern is a state of its member inside the quadrant, and without a raster none is
+    // exceeded by a state of any member. Load cases across bit 64; a leading load case that moves nothing where it
+    // does not lead; a member that leads none; against every state of every member.
+    struct Fall {
+        int n, mitglieder;
+        bool frei;
+        double raster;
+        unsigned seed;
+    };
+    const std::vector<Fall> faelle = {{6, 2, false, 0.0, 21},  {9, 4, false, 0.0, 22}, {10, 6, true, 0.0, 23},
+                                      {11, 8, false, 0.0, 24}, {10, 5, false, 0.2, 25}, {11, 7, true, 0.1, 26}};
+    for (const Fall &f : faelle) {
+        std::mt19937 rng(f.seed);
+        std::uniform_real_distribution<double> w(-10.0, 10.0), faktor(1.1, 1.8);
+        std::vector<schubmuster::LeitGenerator> gen(static_cast<size_t>(f.n));
+        for (size_t i = 0; i < gen.size(); ++i) {
+            gen[i].lf = 58 + i;
+            gen[i].x = {w(rng), w(rng), w(rng)};
+        }
+        // Members 0 … leaders-1 lead load cases 1, 3, 5, …; the last member leads none where frei.
+        const size_t fuehrende = static_cast<size_t>(f.mitglieder) - (f.frei ? 1 : 0);
+        for (size_t m = 0; m < fuehrende; ++m) {
+            schubmuster::LeitGenerator &g = gen[(2 * m + 1) % gen.size()];
+            g.fuehrt = static_cast<int>(m);
+            const double c = faktor(rng);
+            g.y = {c * g.x[0], c * g.x[1], c * g.x[2]};
+        }
+        // One leading load case moves nothing where it does not lead.
+        gen[1].x = {0.0, 0.0, 0.0};
+        const Vektor basis{w(rng), w(rng), w(rng)};
+        const auto zustand = [&](size_t m, const Bits &b) {
+            Vektor v = basis;
+            for (const schubmuster::LeitGenerator &g : gen)
+                if (b[g.lf / 64] >> (g.lf % 64) & 1)
+                    for (size_t c = 0; c < 3; ++c)
+                        v[c] += g.fuehrt == static_cast<int>(m) ? g.y[c] : g.x[c];
+            return v;
+        };
+        const Vektor tol{1e-9, 1e-9, 1e-9}, raster{f.raster, f.raster, f.raster};
+        const double kurz = f.raster * static_cast<double>(f.n) + 1e-9;
+        schubmuster::Arbeit arbeit;
+        for (int q = 0; q < 8; ++q) {
+            const Vektor s{(q & 1) ? -1.0 : 1.0, (q & 2) ? -1.0 : 1.0, (q & 4) ? -1.0 : 1.0};
+            std::vector<std::pair<size_t, Bits>> front;
+            ASSERT_TRUE(schubmuster::LeitMuster(gen, basis, static_cast<size_t>(f.mitglieder), s, tol, 1u << 14,
+                                                front, arbeit, raster));
+            for (const auto &[m, b] : front) {
+                ASSERT_LT(m, static_cast<size_t>(f.mitglieder));
+                EXPECT_TRUE(ImQuadranten(zustand(m, b), s, tol)) << f.seed << " q" << q;
+            }
+            for (size_t m = 0; m < static_cast<size_t>(f.mitglieder); ++m)
+                for (uint64_t p = 0; p < (uint64_t{1} << f.n); ++p) {
+                    Bits b{0, 0};
+                    for (size_t i = 0; i < gen.size(); ++i)
+                        if (p >> i & 1)
+                            b[gen[i].lf / 64] |= uint64_t{1} << (gen[i].lf % 64);
+                    const Vektor v = zustand(m, b);
+                    if (!ImQuadranten(v, s, tol))
+                        continue;
+                    bool gedeckt = false;
+                    for (const auto &[n, c] : front)
+                        gedeckt = gedeckt || Deckt(zustand(n, c), v, s, kurz);
+                    ASSERT_TRUE(gedeckt) << "seed " << f.seed << " quadrant " << q << " member " << m << " " << p;
+                    if (f.raster > 0.0)
+                        continue;
+                    for (const auto &[n, c] : front) {
+                        const Vektor u = zustand(n, c);
+                        EXPECT_FALSE(Deckt(v, u, s, 0.0) && !Deckt(u, v, s, 0.0))
+                            << "seed " << f.seed << " front member " << n << " exceeded";
+                    }
+                }
+        }
+    }
+}
+
+TEST(SchubMuster, EineZuGrosseLeitFrontGibtKeineMuster) {
+    std::vector<schubmuster::LeitGenerator> gen(10);
+    for (size_t i = 0; i < gen.size(); ++i) {
+        gen[i].lf = i;
+        gen[i].x = {1.0 + 0.37 * static_cast<double>(i), -(1.0 + 0.37 * static_cast<double>(i)), 0.0};
+    }
+    gen[3].fuehrt = 0;
+    gen[3].y = {5.0, 5.0, 0.0};
+    std::vector<std::pair<size_t, Bits>> front;
+    schubmuster::Arbeit arbeit;
+    EXPECT_FALSE(schubmuster::LeitMuster(gen, {0.0, 100.0, 0.0}, 2, {1.0, 1.0, 0.0}, {1e-9, 1e-9, 0.0}, 16, front,
+                                         arbeit));
+    EXPECT_TRUE(front.empty());
+    EXPECT_TRUE(schubmuster::LeitMuster(gen, {0.0, 100.0, 0.0}, 2, {1.0, 1.0, 0.0}, {1e-9, 1e-9, 0.0}, 1u << 12,
+                                        front, arbeit));
+    EXPECT_GT(front.size(), 16u);
+}
+
 TEST(SchubMuster, EineZuGrosseFrontWirdAufEinemRasterAusgeduennt) {
     // 14 generators along the anti-diagonal of the first quadrant: 2^14 patterns, none exceeding another. With room
     // for 64 the front keeps at most 64, and every pattern has one kept within an eighth of the span below it.
