@@ -182,7 +182,7 @@ int C1Stab::Bemessung(int) {
     // The post-run's per-combination tables are made anew in each pass.
     m_SchubMuster.glieder.clear();
     m_SchubMuster.familieVon.clear();
-    m_SchubMuster.leitVon.clear();
+    m_SchubMuster.verbundVon.clear();
     m_SchubOrte.clear();
     const bool nachlaufDanach = m_iDurchlauf == 2 && m_nDurchlaeufe == 0;
     // In the single pass whose post-runs design the links of the governing state alone, the report reads no

@@ -419,6 +419,38 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
         anker);
 }
 
+namespace {
+
+// A member's own load cases (f) walked alone from start (anfang: what the shared load cases can still add); its
+// front joins alle. False when the front passes grenze points.
+bool EigeneWandern(const FamilienGlied &f, Punkt start, const Vektor &s, const Vektor &anfang,
+                   const Erreichbar<Vektor> &erreichbar, const Vektor &raster, size_t grenze, Arbeit &a, Punkte &alle) {
+    const auto setze = [](Bits &b, size_t lf) { b[lf / 64] |= uint64_t{1} << (lf % 64); };
+    Einteilen(
+        f.g, f.g.size(), s, anfang, [&](Bits &b, size_t i) { setze(b, f.lf[i]); }, start, a.eigene, a.eigenGemischt,
+        a.eigenRest, a.folge);
+    if (!erreichbar(start, a.eigenRest[0]))
+        return true;
+    Punkte &front = a.front, &neu = a.neu;
+    front.assign(1, start);
+    for (size_t j = 0; j < a.eigenGemischt.size() && !front.empty(); ++j) {
+        const size_t i = a.eigenGemischt[j];
+        Schritt(
+            front, a.eigene[i], a.eigenRest[j + 1], erreichbar, [&](Bits &b) { setze(b, f.lf[i]); }, neu, nullptr);
+        // A member's own front is thinned with all the others' later; only a long one is thinned on the way.
+        if (neu.size() > 64) {
+            Ausduennen(neu, raster, a);
+            if (neu.size() > grenze)
+                return false;
+        }
+        front.swap(neu);
+    }
+    alle.insert(alle.end(), front.begin(), front.end());
+    return true;
+}
+
+} // namespace
+
 bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &kernLf, const Vektor &kernBasis,
                     const std::vector<FamilienGlied> &glieder, const Vektor &s, const Vektor &tol, size_t grenze,
                     std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a, const Vektor &raster) {
@@ -441,9 +473,6 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
     Punkte &alle = a.mitgliederPunkte;
     alle.clear();
     Punkte &front = a.front, &neu = a.neu;
-    std::vector<Vektor> eigene;
-    std::vector<size_t> eigenGemischt;
-    std::vector<Vektor> eigenRest;
     for (size_t m = 0; m < glieder.size(); ++m) {
         const FamilienGlied &f = glieder[m];
         if (!endlich(f.basis) || !std::all_of(f.g.begin(), f.g.end(), endlich))
@@ -453,25 +482,8 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
         start.bits[1] |= f.ohne[1] | static_cast<uint64_t>(m) << 16;
         for (size_t c = 0; c < 3; ++c)
             start.v[c] += s[c] * (kernBasis[c] + f.basis[c]);
-        Einteilen(
-            f.g, f.g.size(), s, rest[0], [&](Bits &b, size_t i) { setze(b, f.lf[i]); }, start, eigene, eigenGemischt,
-            eigenRest, a.folge);
-        if (!erreichbar(start, eigenRest[0]))
-            continue;
-        front.assign(1, start);
-        for (size_t j = 0; j < eigenGemischt.size() && !front.empty(); ++j) {
-            const size_t i = eigenGemischt[j];
-            Schritt(
-                front, eigene[i], eigenRest[j + 1], erreichbar, [&](Bits &b) { setze(b, f.lf[i]); }, neu, nullptr);
-            // A member's own front is thinned with all the others' below; only a long one is thinned on the way.
-            if (neu.size() > 64) {
-                Ausduennen(neu, raster, a);
-                if (neu.size() > grenze)
-                    return false;
-            }
-            front.swap(neu);
-        }
-        alle.insert(alle.end(), front.begin(), front.end());
+        if (!EigeneWandern(f, start, s, rest[0], erreichbar, raster, grenze, a, alle))
+            return false;
     }
     Ausduennen<true>(alle, raster, a);
     if (alle.size() > grenze)
@@ -536,64 +548,73 @@ void GegenAusduennen(Punkte &q, const Punkte &d, const Vektor &raster, Arbeit &w
 
 } // namespace
 
-bool LeitMuster(const std::vector<LeitGenerator> &gen, const Vektor &basis, size_t mitglieder, const Vektor &s,
-                const Vektor &tol, size_t grenze, std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a,
-                const Vektor &raster) {
+bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis, const std::vector<VerbundTeil> &teile,
+                   const Vektor &s, const Vektor &tol, size_t grenze, std::vector<VerbundPunkt> &muster, Arbeit &a,
+                   const Vektor &raster) {
     muster.clear();
     const auto endlich = [](const Vektor &v) { return std::isfinite(v[0] + v[1] + v[2]); };
-    if (!endlich(basis) ||
-        !std::all_of(gen.begin(), gen.end(), [&](const LeitGenerator &g) { return endlich(g.x) && endlich(g.y); }))
+    if (!endlich(kernBasis) ||
+        !std::all_of(kern.begin(), kern.end(), [&](const LeitGenerator &g) { return endlich(g.x) && endlich(g.y); }))
         return true;
-    // Per member its leading load case's generator (-1: none; then every pattern is one of its states).
-    std::vector<int> fuehrend(mitglieder, -1);
-    for (size_t i = 0; i < gen.size(); ++i) {
-        const int f = gen[i].fuehrt;
+    if (teile.size() >= (size_t{1} << 24))
+        return false;
+    // Per place of a leading load case its generator.
+    size_t plaetze = 0;
+    for (const LeitGenerator &g : kern)
+        if (g.fuehrt >= 0)
+            plaetze = std::max(plaetze, static_cast<size_t>(g.fuehrt) + 1);
+    std::vector<int> fuehrend(plaetze, -1);
+    for (size_t i = 0; i < kern.size(); ++i) {
+        const int f = kern[i].fuehrt;
         if (f < 0)
             continue;
-        if (static_cast<size_t>(f) >= mitglieder || fuehrend[static_cast<size_t>(f)] >= 0 || gen[i].lf >= 80)
+        if (fuehrend[static_cast<size_t>(f)] >= 0 || kern[i].lf >= 80)
             return false;
         fuehrend[static_cast<size_t>(f)] = static_cast<int>(i);
     }
-    // A point's layer, in its bits above bit 79: 0 (A0) no load case taken with a leader's factor and every leading
-    // load case walked so far taken with the others' (the pattern is then a state of no member unless one is left
-    // later), 1 (A1) the same with one left (a state of a member that leads none or leads one left), 2 + m (B) member
-    // m's leading load case taken with its factor. A point of A1 matches for every point it matches or exceeds (what
-    // it can still take is a state of a member too); one of A0 only for those of A0, one of B only for those of B
-    // (neither can take what a point of A1 can).
-    constexpr int kAb = 16;
-    const auto schicht = [](const Punkt &p) { return p.bits[1] >> kAb; };
-    const auto setzeSchicht = [](Punkt &p, uint64_t t) { p.bits[1] = (p.bits[1] & 0xFFFF) | t << kAb; };
+    if (std::find(fuehrend.begin(), fuehrend.end(), -1) != fuehrend.end())
+        return false;
+    // A point's part lies in its bits 16 … 39 of the second word (above load case 79), its layer above: 0 (A0) no
+    // shared load case taken with a leading factor and every leading load case walked so far taken with the others'
+    // (a state of no combination unless one is left later), 1 (A1) the same where a combination without a shared
+    // leader or with one left is the part's, 2 (B) the part leads with none of the shared ones, 3 + p (B) the leading
+    // load case of place p taken with its factor. A point of A1 matches for every point it matches or exceeds (what
+    // it can still take is a state too); one of A0 only for those of A0, one of B only for those of B (neither can
+    // take all that a point of A1 can).
+    constexpr int kTeil = 16, kSchicht = 40;
+    const auto schicht = [](const Punkt &p) { return p.bits[1] >> kSchicht; };
+    const auto setzeSchicht = [](Punkt &p, uint64_t t) {
+        p.bits[1] = (p.bits[1] & ((uint64_t{1} << kSchicht) - 1)) | t << kSchicht;
+    };
     const auto setze = [](Bits &b, size_t lf) { b[lf / 64] |= uint64_t{1} << (lf % 64); };
-    uint64_t anfang = std::find(fuehrend.begin(), fuehrend.end(), -1) != fuehrend.end() ? 1 : 0;
-    // Signed by the quadrant. A load case led by none that adds in every compared component (or moves none) is
-    // taken from the start, one that takes away in every one never; a leading one that can only take away is never
-    // taken (its member's states then all leave it), each other is walked.
+    // Signed by the quadrant. A shared load case no combination leads with that adds in every compared component (or
+    // moves none) is taken from the start, one that takes away in every one never; a leading one that can only take
+    // away is never taken (then every pattern leaves it), each other is walked.
     std::vector<Vektor> &sx = a.gs, &rest = a.rest;
-    std::vector<Vektor> sy(gen.size());
+    std::vector<Vektor> sy(kern.size());
     std::vector<size_t> &gemischt = a.gemischt;
     gemischt.clear();
-    sx.resize(gen.size());
-    Punkt start{};
-    for (size_t c = 0; c < 3; ++c)
-        start.v[c] = s[c] * basis[c];
-    for (size_t i = 0; i < gen.size(); ++i) {
+    sx.resize(kern.size());
+    Punkt kernStart{};
+    bool nie = false;
+    for (size_t i = 0; i < kern.size(); ++i) {
         bool plus = false, minus = false, plusY = false;
         for (size_t c = 0; c < 3; ++c) {
-            sx[i][c] = s[c] * gen[i].x[c];
-            sy[i][c] = s[c] * gen[i].y[c];
+            sx[i][c] = s[c] * kern[i].x[c];
+            sy[i][c] = s[c] * kern[i].y[c];
             plus = plus || sx[i][c] > 0.0;
             minus = minus || sx[i][c] < 0.0;
             plusY = plusY || sy[i][c] > 0.0;
         }
-        if (gen[i].fuehrt >= 0) {
+        if (kern[i].fuehrt >= 0) {
             if (plus || plusY)
                 gemischt.push_back(i);
             else
-                anfang = 1;
+                nie = true;
         } else if (!minus) {
             for (size_t c = 0; c < 3; ++c)
-                start.v[c] += sx[i][c];
-            setze(start.bits, gen[i].lf);
+                kernStart.v[c] += sx[i][c];
+            setze(kernStart.bits, kern[i].lf);
         } else if (plus) {
             gemischt.push_back(i);
         }
@@ -603,17 +624,56 @@ bool LeitMuster(const std::vector<LeitGenerator> &gen, const Vektor &basis, size
     for (size_t j = gemischt.size(); j-- > 0;) {
         const size_t i = gemischt[j];
         for (size_t c = 0; c < 3; ++c)
-            rest[j][c] = rest[j + 1][c] + std::max({0.0, sx[i][c], gen[i].fuehrt >= 0 ? sy[i][c] : 0.0});
+            rest[j][c] = rest[j + 1][c] + std::max({0.0, sx[i][c], kern[i].fuehrt >= 0 ? sy[i][c] : 0.0});
     }
     const Erreichbar<Vektor> erreichbar{s, tol};
-    if (!erreichbar(start, rest[0]))
+    Punkte &front = a.front, &alle = a.mitgliederPunkte;
+    Punkte &a0 = a.schichtA0, &a1 = a.schichtA1, &b = a.schichtB;
+    // The layers thinned, each by those that can match for it, and together into ziel.
+    const auto duennen = [&](Punkte &ziel) {
+        Ausduennen<true>(a1, raster, a);
+        GegenAusduennen(b, a1, raster, a);
+        GegenAusduennen(a0, a1, raster, a);
+        if (a0.size() + a1.size() + b.size() > grenze)
+            return false;
+        ziel.clear();
+        ziel.insert(ziel.end(), a1.begin(), a1.end());
+        ziel.insert(ziel.end(), a0.begin(), a0.end());
+        ziel.insert(ziel.end(), b.begin(), b.end());
         return true;
-    setzeSchicht(start, anfang);
-    Punkte &front = a.front, &a0 = a.schichtA0, &a1 = a.schichtA1, &b = a.schichtB;
-    front.assign(1, start);
+    };
+    // Each part's own load cases walked alone, then all parts' fronts together.
+    alle.clear();
+    for (size_t t = 0; t < teile.size(); ++t) {
+        const FamilienGlied &f = teile[t].glied;
+        if (!endlich(f.basis) || !std::all_of(f.g.begin(), f.g.end(), endlich))
+            continue;
+        if (teile[t].fuehrung == VerbundTeil::Fuehrung::Alle && plaetze == 0)
+            return false;
+        Punkt start = kernStart;
+        start.bits[0] |= f.ohne[0];
+        start.bits[1] |= (f.ohne[1] & 0xFFFF) | static_cast<uint64_t>(t) << kTeil;
+        for (size_t c = 0; c < 3; ++c)
+            start.v[c] += s[c] * (kernBasis[c] + f.basis[c]);
+        setzeSchicht(start, teile[t].fuehrung == VerbundTeil::Fuehrung::Keiner           ? 2
+                            : teile[t].fuehrung == VerbundTeil::Fuehrung::AlleOderKeiner || nie ? 1
+                                                                                                 : 0);
+        if (!EigeneWandern(f, start, s, rest[0], erreichbar, raster, grenze, a, alle))
+            return false;
+    }
+    a0.clear();
+    a1.clear();
+    b.clear();
+    for (const Punkt &p : alle) {
+        const uint64_t t = schicht(p);
+        (t == 0 ? a0 : t == 1 ? a1 : b).push_back(p);
+    }
+    if (!duennen(front))
+        return false;
+    // Then the shared load cases over every part's points at once.
     for (size_t j = 0; j < gemischt.size() && !front.empty(); ++j) {
         const size_t i = gemischt[j];
-        const LeitGenerator &g = gen[i];
+        const LeitGenerator &g = kern[i];
         const bool leit = g.fuehrt >= 0;
         a0.clear();
         a1.clear();
@@ -640,38 +700,34 @@ bool LeitMuster(const std::vector<LeitGenerator> &gen, const Vektor &basis, size
                 for (size_t c = 0; c < 3; ++c)
                     q.v[c] += sy[i][c];
                 setze(q.bits, g.lf);
-                setzeSchicht(q, 2 + static_cast<uint64_t>(g.fuehrt));
+                setzeSchicht(q, 3 + static_cast<uint64_t>(g.fuehrt));
                 dazu(q);
             }
         }
-        Ausduennen(a1, raster, a);
-        GegenAusduennen(b, a1, raster, a);
-        GegenAusduennen(a0, a1, raster, a);
-        if (a0.size() + a1.size() + b.size() > grenze)
+        if (!duennen(front))
             return false;
-        front.clear();
-        front.insert(front.end(), a1.begin(), a1.end());
-        front.insert(front.end(), a0.begin(), a0.end());
-        front.insert(front.end(), b.begin(), b.end());
     }
-    // At the end every point of A1 and B is a state and nothing is left to take: they thin each other, and A0's
-    // points (states of no member) leave.
+    // At the end every point of A1 and B is a state and nothing is left to take: they thin each other (of equal ones
+    // the lowest layer's and part's stays), and A0's points (states of no combination) leave.
     std::erase_if(front, [&](const Punkt &p) { return schicht(p) == 0; });
-    Ausduennen(front, Vektor{}, a);
+    Ausduennen<true>(front, Vektor{}, a);
     for (const Punkt &p : front) {
         const uint64_t t = schicht(p);
+        const size_t teil = static_cast<size_t>(p.bits[1] >> kTeil & ((uint64_t{1} << 24) - 1));
         Bits bits = p.bits;
         bits[1] &= 0xFFFF;
-        if (t >= 2) {
-            muster.emplace_back(static_cast<size_t>(t - 2), bits);
-            continue;
-        }
-        // The first member whose leading load case the pattern leaves (or that leads none).
-        for (size_t m = 0; m < mitglieder; ++m) {
-            const int i = fuehrend[m];
-            if (i < 0 || (bits[gen[static_cast<size_t>(i)].lf / 64] >> (gen[static_cast<size_t>(i)].lf % 64) & 1) == 0) {
-                muster.emplace_back(m, bits);
-                break;
+        if (t >= 3) {
+            muster.push_back({teil, static_cast<int>(t - 3), bits});
+        } else if (t == 2 || teile[teil].fuehrung == VerbundTeil::Fuehrung::AlleOderKeiner) {
+            muster.push_back({teil, -1, bits});
+        } else {
+            // The first leading load case the pattern leaves: the state is its combination's with the part.
+            for (size_t q = 0; q < plaetze; ++q) {
+                const size_t lf = kern[static_cast<size_t>(fuehrend[q])].lf;
+                if ((bits[lf / 64] >> (lf % 64) & 1) == 0) {
+                    muster.push_back({teil, static_cast<int>(q), bits});
+                    break;
+                }
             }
         }
     }
@@ -986,8 +1042,8 @@ constexpr size_t kLf = C1Komb::kLastfaelle;
 constexpr size_t kFrontGrenze = size_t{1} << 12;
 // A family's fronts are never thinned: past this many points its members walk alone.
 constexpr size_t kFamilienGrenze = size_t{1} << 16;
-// A leader family's fronts (all its layers) with the slack: past this many points its members walk alone.
-constexpr size_t kLeitGrenze = 4 * kFrontGrenze;
+// A compound's fronts (all their layers) with the slack: past this many points its combinations walk without it.
+constexpr size_t kVerbundGrenze = 4 * kFrontGrenze;
 // A location whose walk keeps more states to design than plat::ShearExactUpTo() is walked again with a slack: each
 // kept state then stands for every state that exceeds it by less than kSchlupfGehalten of the largest magnitude any
 // state reaches there (per force), the fronts are thinned on a raster of kSchlupfFront of it over the walk's steps,
@@ -1175,53 +1231,61 @@ void FamilienBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
     }
 }
 
-// The leader families (see Arbeit) of the ultimate and accidental combinations outside the families, made once with
-// the combinations' tables.
-void LeitfamilienBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
-    if (a.leitVon.size() == static_cast<size_t>(nKomb) + 1)
+// The compounds (see Arbeit) of the ultimate and accidental combinations, made once with the combinations' tables.
+void VerbuendeBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
+    if (a.verbundVon.size() == static_cast<size_t>(nKomb) + 1)
         return;
-    a.leitVon.assign(static_cast<size_t>(nKomb) + 1, -1);
-    a.leitfamilien.clear();
-    // Keyed by the kind and, by load case, the favourable factor bit for bit.
-    std::map<std::vector<uint64_t>, std::vector<int>> nachSchluessel;
-    std::vector<std::pair<size_t, uint64_t>> glieder;
+    using Fuehrung = schubmuster::VerbundTeil::Fuehrung;
+    a.verbundVon.assign(static_cast<size_t>(nKomb) + 1, -1);
+    a.verbuende.clear();
+    // Keyed by the kind and, by load case outside the groups, the favourable factor bit for bit.
+    std::map<std::vector<uint64_t>, std::vector<int>> nachKern;
+    std::vector<std::pair<size_t, uint64_t>> kern;
     for (int k = 1; k <= nKomb; ++k) {
         const Kombination *K = Tragend(m, k);
-        if (!K || (static_cast<size_t>(k) < a.familieVon.size() && a.familieVon[static_cast<size_t>(k)] >= 0))
+        if (!K)
             continue;
         const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, a);
-        glieder.clear();
+        kern.clear();
         for (size_t j = 0; j < gl.lf.size(); ++j)
-            glieder.emplace_back(gl.lf[j], std::bit_cast<uint64_t>(gl.u[j]));
-        std::sort(glieder.begin(), glieder.end());
+            if (Gruppe(m, gl.lf[j]) == 0)
+                kern.emplace_back(gl.lf[j], std::bit_cast<uint64_t>(gl.u[j]));
+        std::sort(kern.begin(), kern.end());
         std::vector<uint64_t> schluessel{static_cast<uint64_t>(K->Art)};
-        for (const auto &[lf, u] : glieder) {
+        for (const auto &[lf, u] : kern) {
             schluessel.push_back(lf);
             schluessel.push_back(u);
         }
-        nachSchluessel[std::move(schluessel)].push_back(k);
+        nachKern[std::move(schluessel)].push_back(k);
     }
-    for (const auto &[schluessel, alle] : nachSchluessel) {
+    for (const auto &[schluessel, alle] : nachKern) {
         if (alle.size() < 2)
             continue;
-        // Per load case the factor difference most members have (of equal counts the first member's) is its
-        // difference where it does not lead; a member that differs in more than one load case, or in one an earlier
-        // member leads, walks alone.
+        schubmuster::Arbeit::Verbund v;
         const size_t nLf = (schluessel.size() - 1) / 2;
-        schubmuster::Arbeit::Leitfamilie f;
         for (size_t l = 0; l < nLf; ++l) {
-            f.lf.push_back(static_cast<size_t>(schluessel[1 + 2 * l]));
-            f.u.push_back(std::bit_cast<double>(schluessel[2 + 2 * l]));
+            v.lf.push_back(static_cast<size_t>(schluessel[1 + 2 * l]));
+            v.u.push_back(std::bit_cast<double>(schluessel[2 + 2 * l]));
         }
-        // Per member and load case (ascending) its factor difference, bit for bit.
+        if (!v.lf.empty() && v.lf.back() >= 80)
+            continue;
+        // Per combination its shared load cases' factor differences and its own load cases (lf, u, d), bit for bit.
         std::vector<std::vector<uint64_t>> dVon(alle.size(), std::vector<uint64_t>(nLf));
+        std::vector<std::vector<std::array<uint64_t, 3>>> eigenVon(alle.size());
         for (size_t i = 0; i < alle.size(); ++i) {
             const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, alle[i], a);
             for (size_t j = 0; j < gl.lf.size(); ++j) {
-                const size_t l = static_cast<size_t>(std::lower_bound(f.lf.begin(), f.lf.end(), gl.lf[j]) - f.lf.begin());
-                dVon[i][l] = std::bit_cast<uint64_t>(gl.d[j]);
+                if (Gruppe(m, gl.lf[j]) != 0) {
+                    eigenVon[i].push_back({gl.lf[j], std::bit_cast<uint64_t>(gl.u[j]), std::bit_cast<uint64_t>(gl.d[j])});
+                    continue;
+                }
+                const auto l = std::lower_bound(v.lf.begin(), v.lf.end(), gl.lf[j]) - v.lf.begin();
+                dVon[i][static_cast<size_t>(l)] = std::bit_cast<uint64_t>(gl.d[j]);
             }
+            std::sort(eigenVon[i].begin(), eigenVon[i].end());
         }
+        // Per shared load case the difference most combinations have (of equal counts the first's) is the one
+        // where it does not lead.
         std::vector<uint64_t> basisD(nLf);
         for (size_t l = 0; l < nLf; ++l) {
             std::ptrdiff_t besteZahl = 0;
@@ -1233,9 +1297,12 @@ void LeitfamilienBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
                     basisD[l] = dVon[i][l];
                 }
             }
-            f.d.push_back(std::bit_cast<double>(basisD[l]));
+            v.d.push_back(std::bit_cast<double>(basisD[l]));
         }
-        std::vector<char> gefuehrt(nLf, 0);
+        // Each combination's leading place and part; one that differs in more than one shared load case, or leads
+        // one with another difference than an earlier one, or repeats an earlier one's place and part, stays out.
+        std::vector<std::vector<std::array<uint64_t, 3>>> teilSchluessel;
+        std::vector<std::vector<int>> kombVon; // per part, per place + 1
         for (size_t i = 0; i < alle.size(); ++i) {
             int anders = -1, zahl = 0;
             for (size_t l = 0; l < nLf; ++l)
@@ -1243,19 +1310,65 @@ void LeitfamilienBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
                     anders = static_cast<int>(l);
                     ++zahl;
                 }
-            if (zahl > 1 || (anders >= 0 && gefuehrt[static_cast<size_t>(anders)]))
+            if (zahl > 1)
                 continue;
-            f.mitglieder.push_back(alle[i]);
-            f.fuehrtLf.push_back(anders < 0 ? -1 : static_cast<int>(f.lf[static_cast<size_t>(anders)]));
-            f.fuehrtD.push_back(anders < 0 ? 0.0 : std::bit_cast<double>(dVon[i][static_cast<size_t>(anders)]));
-            if (anders >= 0)
-                gefuehrt[static_cast<size_t>(anders)] = 1;
+            int platz = -1;
+            if (anders >= 0) {
+                const size_t l = static_cast<size_t>(anders);
+                const auto it = std::find(v.fuehrtPlatz.begin(), v.fuehrtPlatz.end(), l);
+                if (it == v.fuehrtPlatz.end()) {
+                    v.fuehrtPlatz.push_back(l);
+                    v.fuehrtD.push_back(std::bit_cast<double>(dVon[i][l]));
+                    for (std::vector<int> &kv : kombVon)
+                        kv.push_back(0);
+                } else if (std::bit_cast<uint64_t>(v.fuehrtD[static_cast<size_t>(it - v.fuehrtPlatz.begin())]) !=
+                           dVon[i][l]) {
+                    continue;
+                }
+                platz = static_cast<int>(std::find(v.fuehrtPlatz.begin(), v.fuehrtPlatz.end(), l) -
+                                         v.fuehrtPlatz.begin());
+            }
+            const auto t = std::find(teilSchluessel.begin(), teilSchluessel.end(), eigenVon[i]);
+            const size_t teil = static_cast<size_t>(t - teilSchluessel.begin());
+            if (t == teilSchluessel.end()) {
+                teilSchluessel.push_back(eigenVon[i]);
+                kombVon.emplace_back(v.fuehrtPlatz.size() + 1, 0);
+            }
+            int &k = kombVon[teil][static_cast<size_t>(platz + 1)];
+            if (k == 0)
+                k = alle[i];
         }
-        if (f.mitglieder.size() < 2 || f.lf.back() >= 80)
+        // A part comes with every leading place, with every one and none, or with none; other parts stay out.
+        size_t zahl = 0;
+        for (size_t t = 0; t < teilSchluessel.size(); ++t) {
+            const std::vector<int> &kv = kombVon[t];
+            const bool keiner = kv[0] != 0, alleDa = std::all_of(kv.begin() + 1, kv.end(), [](int k) { return k != 0; }),
+                       keinerDa = std::none_of(kv.begin() + 1, kv.end(), [](int k) { return k != 0; });
+            schubmuster::Arbeit::Verbund::Teil teil;
+            if (keiner && keinerDa)
+                teil.fuehrung = Fuehrung::Keiner;
+            else if (alleDa && !v.fuehrtPlatz.empty())
+                teil.fuehrung = keiner ? Fuehrung::AlleOderKeiner : Fuehrung::Alle;
+            else
+                continue;
+            for (const auto &[lf, u, d] : teilSchluessel[t]) {
+                teil.lf.push_back(static_cast<size_t>(lf));
+                teil.u.push_back(std::bit_cast<double>(u));
+                teil.d.push_back(std::bit_cast<double>(d));
+            }
+            if (!teil.lf.empty() && teil.lf.back() >= 80)
+                continue;
+            teil.komb = kv;
+            zahl += static_cast<size_t>(std::count_if(kv.begin(), kv.end(), [](int k) { return k != 0; }));
+            v.teile.push_back(std::move(teil));
+        }
+        if (zahl < 2)
             continue;
-        for (const int k : f.mitglieder)
-            a.leitVon[static_cast<size_t>(k)] = static_cast<int>(a.leitfamilien.size());
-        a.leitfamilien.push_back(std::move(f));
+        for (const schubmuster::Arbeit::Verbund::Teil &t : v.teile)
+            for (const int k : t.komb)
+                if (k != 0)
+                    a.verbundVon[static_cast<size_t>(k)] = static_cast<int>(a.verbuende.size());
+        a.verbuende.push_back(std::move(v));
     }
 }
 
@@ -1345,7 +1458,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     std::vector<std::vector<Bits>> &familienMuster = arbeit.familienMuster;
     if (nurUnuebertroffene) {
         FamilienBilden(m, nKomb, arbeit);
-        LeitfamilienBilden(m, nKomb, arbeit);
+        VerbuendeBilden(m, nKomb, arbeit);
         familieGewandert.assign(arbeit.familien.size(), 0);
         familienMuster.resize(static_cast<size_t>(nKomb) + 1);
         for (std::vector<Bits> &f : familienMuster)
@@ -1463,27 +1576,36 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         }
         return true;
     };
-    // A leader family's walk (with the slack only): the members' patterns of every direction and quadrant into
-    // familienMuster; false when a front grew too large (each member then walks alone).
-    std::vector<schubmuster::LeitGenerator> leitGen;
-    const auto leitWandern = [&](size_t f) {
-        const schubmuster::Arbeit::Leitfamilie &lf = arbeit.leitfamilien[f];
+    // A compound's walk (with the slack only): its combinations' patterns of every direction and quadrant into
+    // verbundMuster; false when a front grew too large (each combination is then walked as without it).
+    std::vector<schubmuster::LeitGenerator> verbundKern;
+    std::vector<schubmuster::VerbundTeil> verbundTeile;
+    std::vector<schubmuster::VerbundPunkt> verbundFront;
+    std::vector<std::vector<Bits>> &verbundMuster = arbeit.verbundMuster;
+    const auto verbundWandern = [&](size_t f) {
+        const schubmuster::Arbeit::Verbund &v = arbeit.verbuende[f];
+        const auto leer = [&] {
+            for (const schubmuster::Arbeit::Verbund::Teil &t : v.teile)
+                for (const int k : t.komb)
+                    if (k != 0)
+                        verbundMuster[static_cast<size_t>(k)].clear();
+        };
         for (int r = 0; r < 2; ++r) {
             if ((r == 0 && !z) || (r == 1 && !y))
                 continue;
             const size_t ri = static_cast<size_t>(r);
-            leitGen.assign(lf.lf.size(), schubmuster::LeitGenerator{});
+            verbundKern.assign(v.lf.size(), schubmuster::LeitGenerator{});
             Vektor basis{}, tol{}, hoch{}, tief{}, bewegt{};
             size_t schritte = 0;
-            for (size_t l = 0; l < lf.lf.size(); ++l) {
-                schubmuster::LeitGenerator &g = leitGen[l];
-                g.lf = lf.lf[l];
-                Vektor b, y0;
-                Glied(wert[g.lf], ri, lf.u[l], lf.d[l], b, g.x);
-                const auto fuehrt = std::find(lf.fuehrtLf.begin(), lf.fuehrtLf.end(), static_cast<int>(g.lf));
-                if (fuehrt != lf.fuehrtLf.end()) {
-                    g.fuehrt = static_cast<int>(fuehrt - lf.fuehrtLf.begin());
-                    Glied(wert[g.lf], ri, lf.u[l], lf.fuehrtD[static_cast<size_t>(g.fuehrt)], y0, g.y);
+            for (size_t l = 0; l < v.lf.size(); ++l) {
+                schubmuster::LeitGenerator &g = verbundKern[l];
+                g.lf = v.lf[l];
+                Vektor b, b2;
+                Glied(wert[g.lf], ri, v.u[l], v.d[l], b, g.x);
+                const auto platz = std::find(v.fuehrtPlatz.begin(), v.fuehrtPlatz.end(), l);
+                if (platz != v.fuehrtPlatz.end()) {
+                    g.fuehrt = static_cast<int>(platz - v.fuehrtPlatz.begin());
+                    Glied(wert[g.lf], ri, v.u[l], v.fuehrtD[static_cast<size_t>(g.fuehrt)], b2, g.y);
                 }
                 bool bewegtHier = false;
                 for (size_t c = 0; c < 3; ++c) {
@@ -1491,36 +1613,80 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     tol[c] += std::fabs(b[c]) + std::max(std::fabs(g.x[c]), std::fabs(g.y[c]));
                     hoch[c] += std::max({0.0, g.x[c], g.y[c]});
                     tief[c] += std::min({0.0, g.x[c], g.y[c]});
-                    const bool b2 = g.x[c] != 0.0 || g.y[c] != 0.0;
-                    bewegt[c] = bewegt[c] != 0.0 || b2 ? 1.0 : 0.0;
-                    bewegtHier = bewegtHier || b2;
+                    const bool hier = g.x[c] != 0.0 || g.y[c] != 0.0;
+                    bewegt[c] = bewegt[c] != 0.0 || hier ? 1.0 : 0.0;
+                    bewegtHier = bewegtHier || hier;
                 }
                 schritte += bewegtHier ? 1 : 0;
             }
-            if (schritte == 0)
+            // The parts' own load cases; the tolerance and reach of a component the widest of the parts'.
+            verbundTeile.resize(v.teile.size());
+            Vektor eigenTol{}, eigenHoch{}, eigenTief{};
+            size_t eigeneSchritte = 0;
+            for (size_t t = 0; t < v.teile.size(); ++t) {
+                const schubmuster::Arbeit::Verbund::Teil &teil = v.teile[t];
+                schubmuster::VerbundTeil &vt = verbundTeile[t];
+                vt.fuehrung = teil.fuehrung;
+                vt.glied.g.clear();
+                vt.glied.lf.clear();
+                vt.glied.basis = {};
+                vt.glied.ohne = {0, 0};
+                Vektor tt{}, h{}, n{};
+                for (size_t j = 0; j < teil.lf.size(); ++j) {
+                    Vektor b, x;
+                    Glied(wert[teil.lf[j]], ri, teil.u[j], teil.d[j], b, x);
+                    for (size_t c = 0; c < 3; ++c) {
+                        vt.glied.basis[c] += b[c];
+                        tt[c] += std::fabs(b[c]) + std::fabs(x[c]);
+                        (x[c] > 0.0 ? h : n)[c] += x[c];
+                        bewegt[c] = bewegt[c] != 0.0 || x[c] != 0.0 ? 1.0 : 0.0;
+                    }
+                    if (x == Vektor{0.0, 0.0, 0.0}) {
+                        Setze(vt.glied.ohne, teil.lf[j]);
+                        continue;
+                    }
+                    vt.glied.g.push_back(x);
+                    vt.glied.lf.push_back(teil.lf[j]);
+                }
+                eigeneSchritte = std::max(eigeneSchritte, vt.glied.g.size());
+                for (size_t c = 0; c < 3; ++c) {
+                    eigenTol[c] = std::max(eigenTol[c], tt[c]);
+                    const double hb = vt.glied.basis[c] + h[c], nb = vt.glied.basis[c] + n[c];
+                    eigenHoch[c] = t == 0 ? hb : std::max(eigenHoch[c], hb);
+                    eigenTief[c] = t == 0 ? nb : std::min(eigenTief[c], nb);
+                }
+            }
+            if (schritte + eigeneSchritte == 0)
                 continue;
             for (size_t c = 0; c < 3; ++c) {
-                tol[c] *= 1e-9;
-                hoch[c] += basis[c];
-                tief[c] += basis[c];
+                tol[c] = 1e-9 * (tol[c] + eigenTol[c]);
+                hoch[c] += basis[c] + eigenHoch[c];
+                tief[c] += basis[c] + eigenTief[c];
             }
             bool passt = true;
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
-                passt = schubmuster::LeitMuster(leitGen, basis, lf.mitglieder.size(), q8, tol, kLeitGrenze,
-                                                familienFront, arbeit, grobRaster(ri, schritte));
-                for (const auto &[i, bits] : familienFront)
-                    familienMuster[static_cast<size_t>(lf.mitglieder[i])].push_back(bits);
+                passt = schubmuster::VerbundMuster(verbundKern, basis, verbundTeile, q8, tol, kVerbundGrenze,
+                                                   verbundFront, arbeit, grobRaster(ri, schritte + eigeneSchritte + 1));
+                for (const schubmuster::VerbundPunkt &p : verbundFront) {
+                    const int k = v.teile[p.teil].komb[static_cast<size_t>(p.platz + 1)];
+                    if (k != 0)
+                        verbundMuster[static_cast<size_t>(k)].push_back(p.bits);
+                }
                 return passt;
             });
             if (!passt) {
-                for (const int k : lf.mitglieder)
-                    familienMuster[static_cast<size_t>(k)].clear();
+                leer();
                 return false;
             }
         }
         return true;
     };
-    std::vector<char> leitGewandert(nurUnuebertroffene ? arbeit.leitfamilien.size() : 0, 0);
+    std::vector<char> verbundGewandert(nurUnuebertroffene ? arbeit.verbuende.size() : 0, 0);
+    if (nurUnuebertroffene) {
+        verbundMuster.resize(static_cast<size_t>(nKomb) + 1);
+        for (std::vector<Bits> &f : verbundMuster)
+            f.clear();
+    }
     const auto grobAnfangen = [&] {
         grob = true;
         for (int k = 1; k <= nKomb; ++k) {
@@ -1557,7 +1723,9 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         gehalten = schubmuster::Gehaltene{};
         gehalten.Schlupf(schlupf);
         std::fill(familieGewandert.begin(), familieGewandert.end(), 0);
-        std::fill(leitGewandert.begin(), leitGewandert.end(), 0);
+        std::fill(verbundGewandert.begin(), verbundGewandert.end(), 0);
+        for (std::vector<Bits> &f : verbundMuster)
+            f.clear();
         for (std::vector<Bits> &f : familienMuster)
             f.clear();
     };
@@ -1626,7 +1794,18 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         // A combination whose every state a kept one matches or exceeds gives none.
         if (nurUnuebertroffene && GanzUebertroffen(gehalten, K->Art, gl, wert))
             continue;
-        const int familie = nurUnuebertroffene ? arbeit.familieVon[static_cast<size_t>(k)] : -1;
+        // With the slack, the combinations of a compound take its walk's patterns.
+        const int verbund = nurUnuebertroffene && grob ? arbeit.verbundVon[static_cast<size_t>(k)] : -1;
+        bool imVerbund = false;
+        if (verbund >= 0) {
+            char &gewandert = verbundGewandert[static_cast<size_t>(verbund)];
+            if (gewandert == 0)
+                gewandert = verbundWandern(static_cast<size_t>(verbund)) ? 1 : 2;
+            imVerbund = gewandert == 1;
+            if (imVerbund)
+                kandidaten = verbundMuster[static_cast<size_t>(k)];
+        }
+        const int familie = nurUnuebertroffene && !imVerbund ? arbeit.familieVon[static_cast<size_t>(k)] : -1;
         if (familie >= 0) {
             char &gewandert = familieGewandert[static_cast<size_t>(familie)];
             if (gewandert == 0)
@@ -1634,17 +1813,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             if (gewandert == 1)
                 kandidaten = familienMuster[static_cast<size_t>(k)];
         }
-        // With the slack, the members of a leader family take its walk's patterns.
-        const int leit = nurUnuebertroffene && grob && familie < 0 ? arbeit.leitVon[static_cast<size_t>(k)] : -1;
-        if (leit >= 0) {
-            char &gewandert = leitGewandert[static_cast<size_t>(leit)];
-            if (gewandert == 0)
-                gewandert = leitWandern(static_cast<size_t>(leit)) ? 1 : 2;
-            if (gewandert == 1)
-                kandidaten = familienMuster[static_cast<size_t>(k)];
-        }
-        for (int r = 0; r < 2 && (familie < 0 || familieGewandert[static_cast<size_t>(familie)] == 2) &&
-                        (leit < 0 || leitGewandert[static_cast<size_t>(leit)] == 2);
+        for (int r = 0; r < 2 && !imVerbund && (familie < 0 || familieGewandert[static_cast<size_t>(familie)] == 2);
              ++r) {
             if ((r == 0 && !z) || (r == 1 && !y))
                 continue;

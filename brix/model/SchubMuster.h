@@ -44,12 +44,28 @@ struct FamilienGlied {
     std::array<uint64_t, 2> ohne{};
 };
 
-// A load case of a leader family's walk (LeitMuster): its change x (unfavourable less favourable) in the members it
-// does not lead and, where a member leads with it (fuehrt: that member's place, else -1), its change y there.
+// A shared load case of a compound's walk (VerbundMuster): its change x (unfavourable less favourable) in the
+// combinations it does not lead and, where it leads (fuehrt: its place among the leading ones, else -1), its change y
+// there.
 struct LeitGenerator {
     Vektor x{}, y{};
     size_t lf = 0;
     int fuehrt = -1;
+};
+
+// A part of a compound (VerbundMuster): the own load cases of its combinations, as a family member's, and with which
+// of the compound's shared leading load cases they come: each of them, each or none, or none (they lead with one of
+// their own).
+struct VerbundTeil {
+    FamilienGlied glied;
+    enum class Fuehrung { Alle, AlleOderKeiner, Keiner } fuehrung = Fuehrung::Alle;
+};
+
+// A pattern of a compound: its part, the place of its shared leading load case (-1: none), the load cases taken.
+struct VerbundPunkt {
+    size_t teil;
+    int platz;
+    Bits bits;
 };
 
 // Four forces of a load case or a pattern sum (the elastic and the redistributed moment about each axis).
@@ -94,19 +110,29 @@ struct Arbeit {
     // Per combination number the front patterns its family gave at the location (load cases unfavourable).
     std::vector<std::vector<Bits>> familienMuster;
     Punkte mitgliederPunkte; // every member's front together
-    // Leader families (LeitMuster), made like the families: combinations of one kind, outside the families, with the
-    // same load cases and favourable factors whose factor differences agree but for the leading action's load case.
-    // Per combination number its leader family (-1: none), per family its members ascending and, per member, its
-    // leading load case (-1: none) with that load case's factor difference there; per load case (lf) of the
-    // family, its favourable factor and its factor difference where it does not lead.
-    struct Leitfamilie {
-        std::vector<int> mitglieder, fuehrtLf;
-        std::vector<double> fuehrtD;
-        std::vector<size_t> lf;
-        std::vector<double> u, d;
+    std::vector<Vektor> eigene, eigenRest;
+    std::vector<size_t> eigenGemischt;
+    // Compounds (VerbundMuster) for the walk with slack, made like the families: the ultimate and accidental
+    // combinations of one kind with the same load cases outside the alternative groups and the same favourable
+    // factors, whose factor differences there agree but for the leading action's load case. Per combination number
+    // its compound (-1: none), per compound its shared load cases with their favourable factors and factor
+    // differences where they do not lead, the leading ones (place in lf) with their differences there, and its parts:
+    // the load cases in groups with their factors, how they come with the leading ones, and per place of a leading
+    // one (0: none, p + 1: place p) the combination (0: none).
+    struct Verbund {
+        std::vector<size_t> lf, fuehrtPlatz;
+        std::vector<double> u, d, fuehrtD;
+        struct Teil {
+            std::vector<size_t> lf;
+            std::vector<double> u, d;
+            VerbundTeil::Fuehrung fuehrung = VerbundTeil::Fuehrung::Alle;
+            std::vector<int> komb;
+        };
+        std::vector<Teil> teile;
     };
-    std::vector<int> leitVon;
-    std::vector<Leitfamilie> leitfamilien;
+    std::vector<int> verbundVon;
+    std::vector<Verbund> verbuende;
+    std::vector<std::vector<Bits>> verbundMuster; // per combination number the patterns its compound gave
     Punkte schichtA0, schichtA1, schichtB; // a leader walk's points by layer
     std::vector<std::pair<Vektor, uint64_t>> gegen;
     std::vector<std::pair<double, size_t>> folge;
@@ -214,16 +240,19 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
                     const std::vector<FamilienGlied> &glieder, const Vektor &s, const Vektor &tol, size_t grenze,
                     std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a, const Vektor &raster = {});
 
-// The patterns of every member of a leader family on the Pareto front of quadrant s, as ParetoMuster gives them for
-// each member, but walked once for all: the members (mitglieder of them) share the load cases gen and the base (the
-// favourable sums) and differ only in the change of the load case each leads (a member that leads none takes every
-// load case's x). A member's state that is not given is matched or exceeded in all three magnitudes by a given state
-// of a member (within raster per component and step of the walk). Each pattern as its member and its load cases taken
-// unfavourable (bits lf < 80); load cases 80 and above are not allowed. False, with no patterns, when a front passes
-// grenze points: the caller then walks each member alone.
-bool LeitMuster(const std::vector<LeitGenerator> &gen, const Vektor &basis, size_t mitglieder, const Vektor &s,
-                const Vektor &tol, size_t grenze, std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a,
-                const Vektor &raster = {});
+// The patterns on the Pareto front of quadrant s of every combination of a compound: combinations of one kind that
+// share load cases (kern, with the base kernBasis: the favourable sums) with the same factors but for at most one
+// each, the leading one (a generator's change y there, with its place fuehrt among the leading ones; x where it does
+// not lead), and that fall into parts by their own load cases (teile, as FamilienMuster's members). A part's
+// combinations come with every leading shared load case, with every one and with none, or with none. The shared load
+// cases are walked once over all parts' fronts, in layers by the leading load case taken. A state of a combination
+// that is not given is matched or exceeded in all three magnitudes by a given state of one (within raster per
+// component and step of the walk). Each pattern as its part, the place of its shared leading load case (-1: none)
+// and its load cases taken unfavourable (bits lf < 80); load cases 80 and above are not allowed. False, with no
+// patterns, when a front passes grenze points: the caller then walks each combination otherwise.
+bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis, const std::vector<VerbundTeil> &teile,
+                   const Vektor &s, const Vektor &tol, size_t grenze, std::vector<VerbundPunkt> &muster, Arbeit &a,
+                   const Vektor &raster = {});
 
 } // namespace schubmuster
 

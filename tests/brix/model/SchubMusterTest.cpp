@@ -314,99 +314,149 @@ TEST(SchubMuster, EineZuGrosseFamilienFrontGibtKeineMuster) {
     EXPECT_GT(front.size(), 16u);
 }
 
-TEST(SchubMuster, LeitFrontWieDieFrontenAllerMitglieder) {
-    // Members that share every load case and differ only in the one each leads (its larger factor): every state of
-    // every member inside the quadrant is matched or exceeded by a given state (within one raster step per walked
-    // load case), every given pattern is a state of its member inside the quadrant, and without a raster none is
-    // exceeded by a state of any member. Load cases across bit 64; a leading load case that moves nothing where it
-    // does not lead; a member that leads none; against every state of every member.
+TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
+    // Combinations that share load cases with the same factors but for the one each leads (its larger factor), in
+    // parts by their own load cases: a part comes with every shared leading load case, with every one and none, or
+    // with none. Every state of every combination inside the quadrant is matched or exceeded by a given state (within
+    // one raster step per walked load case), every given pattern is a state of a combination inside the quadrant, and
+    // without a raster none is exceeded by a state of any combination. Load cases across bit 64; a leading load case
+    // that moves nothing where it does not lead; against every state of every combination.
+    using Fuehrung = schubmuster::VerbundTeil::Fuehrung;
     struct Fall {
-        int n, mitglieder;
-        bool frei;
+        int kern, leitende;
+        std::vector<std::pair<int, Fuehrung>> teile; // own load cases, how they come with the leading ones
         double raster;
         unsigned seed;
+        double faktorVon = 1.1, faktorBis = 1.8; // the leading factor over the others'
     };
-    const std::vector<Fall> faelle = {{6, 2, false, 0.0, 21},  {9, 4, false, 0.0, 22}, {10, 6, true, 0.0, 23},
-                                      {11, 8, false, 0.0, 24}, {10, 5, false, 0.2, 25}, {11, 7, true, 0.1, 26}};
+    const std::vector<Fall> faelle = {
+        {6, 1, {{0, Fuehrung::Alle}}, 0.0, 30, 0.2, 0.6},
+        {5, 2, {{1, Fuehrung::Alle}}, 0.0, 31, 0.2, 0.6},
+        {6, 2, {{0, Fuehrung::Alle}}, 0.0, 21},
+        {9, 4, {{0, Fuehrung::Alle}}, 0.0, 22},
+        {10, 5, {{0, Fuehrung::AlleOderKeiner}}, 0.0, 23},
+        {11, 8, {{0, Fuehrung::Alle}}, 0.0, 24},
+        {10, 5, {{0, Fuehrung::Alle}}, 0.2, 25},
+        {7, 3, {{2, Fuehrung::Alle}, {2, Fuehrung::Keiner}, {1, Fuehrung::Keiner}, {0, Fuehrung::Alle}}, 0.0, 26},
+        {6, 2, {{3, Fuehrung::AlleOderKeiner}, {2, Fuehrung::Keiner}, {2, Fuehrung::Alle}}, 0.0, 27},
+        {7, 0, {{2, Fuehrung::Keiner}, {3, Fuehrung::Keiner}, {1, Fuehrung::Keiner}}, 0.0, 28},
+        {7, 3, {{2, Fuehrung::Alle}, {3, Fuehrung::Keiner}, {2, Fuehrung::AlleOderKeiner}}, 0.15, 29}};
     for (const Fall &f : faelle) {
         std::mt19937 rng(f.seed);
-        std::uniform_real_distribution<double> w(-10.0, 10.0), faktor(1.1, 1.8);
-        std::vector<schubmuster::LeitGenerator> gen(static_cast<size_t>(f.n));
-        for (size_t i = 0; i < gen.size(); ++i) {
-            gen[i].lf = 58 + i;
-            gen[i].x = {w(rng), w(rng), w(rng)};
+        std::uniform_real_distribution<double> w(-10.0, 10.0), faktor(f.faktorVon, f.faktorBis);
+        std::vector<schubmuster::LeitGenerator> kern(static_cast<size_t>(f.kern));
+        for (size_t i = 0; i < kern.size(); ++i) {
+            kern[i].lf = 58 + i;
+            kern[i].x = {w(rng), w(rng), w(rng)};
         }
-        // Members 0 … leaders-1 lead load cases 1, 3, 5, …; the last member leads none where frei.
-        const size_t fuehrende = static_cast<size_t>(f.mitglieder) - (f.frei ? 1 : 0);
-        for (size_t m = 0; m < fuehrende; ++m) {
-            schubmuster::LeitGenerator &g = gen[(2 * m + 1) % gen.size()];
-            g.fuehrt = static_cast<int>(m);
+        // Places 0 … leitende-1 lead load cases 1, 3, 5, …; the first of them moves nothing where it does not lead.
+        for (size_t p = 0; p < static_cast<size_t>(f.leitende); ++p) {
+            schubmuster::LeitGenerator &g = kern[(2 * p + 1) % kern.size()];
+            g.fuehrt = static_cast<int>(p);
             const double c = faktor(rng);
             g.y = {c * g.x[0], c * g.x[1], c * g.x[2]};
         }
-        // One leading load case moves nothing where it does not lead.
-        gen[1].x = {0.0, 0.0, 0.0};
-        const Vektor basis{w(rng), w(rng), w(rng)};
-        const auto zustand = [&](size_t m, const Bits &b) {
-            Vektor v = basis;
-            for (const schubmuster::LeitGenerator &g : gen)
-                if (b[g.lf / 64] >> (g.lf % 64) & 1)
+        if (f.leitende > 1)
+            kern[1].x = {0.0, 0.0, 0.0};
+        const Vektor kernBasis{w(rng), w(rng), w(rng)};
+        std::vector<schubmuster::VerbundTeil> teile(f.teile.size());
+        size_t lf = 20;
+        for (size_t t = 0; t < teile.size(); ++t) {
+            teile[t].fuehrung = f.teile[t].second;
+            teile[t].glied.basis = {w(rng), w(rng), w(rng)};
+            for (int i = 0; i < f.teile[t].first; ++i) {
+                teile[t].glied.g.push_back({w(rng), w(rng), w(rng)});
+                teile[t].glied.lf.push_back(lf++);
+            }
+        }
+        // The combinations: per part the places it comes with (-1: none).
+        std::vector<std::pair<size_t, int>> kombinationen;
+        for (size_t t = 0; t < teile.size(); ++t) {
+            if (teile[t].fuehrung != Fuehrung::Alle)
+                kombinationen.emplace_back(t, -1);
+            if (teile[t].fuehrung != Fuehrung::Keiner)
+                for (int p = 0; p < f.leitende; ++p)
+                    kombinationen.emplace_back(t, p);
+        }
+        const auto zustand = [&](size_t t, int p, const Bits &b) {
+            Vektor v = kernBasis;
+            const auto dazu = [&](const Vektor &x, size_t l) {
+                if (b[l / 64] >> (l % 64) & 1)
                     for (size_t c = 0; c < 3; ++c)
-                        v[c] += g.fuehrt == static_cast<int>(m) ? g.y[c] : g.x[c];
+                        v[c] += x[c];
+            };
+            for (size_t c = 0; c < 3; ++c)
+                v[c] += teile[t].glied.basis[c];
+            for (const schubmuster::LeitGenerator &g : kern)
+                dazu(g.fuehrt == p && p >= 0 ? g.y : g.x, g.lf);
+            for (size_t i = 0; i < teile[t].glied.g.size(); ++i)
+                dazu(teile[t].glied.g[i], teile[t].glied.lf[i]);
             return v;
         };
+        const auto wahl = [&](size_t t, uint64_t muster) {
+            Bits b{0, 0};
+            size_t i = 0;
+            for (const schubmuster::LeitGenerator &g : kern)
+                if (muster >> i++ & 1)
+                    b[g.lf / 64] |= uint64_t{1} << (g.lf % 64);
+            for (const size_t l : teile[t].glied.lf)
+                if (muster >> i++ & 1)
+                    b[l / 64] |= uint64_t{1} << (l % 64);
+            return b;
+        };
         const Vektor tol{1e-9, 1e-9, 1e-9}, raster{f.raster, f.raster, f.raster};
-        const double kurz = f.raster * static_cast<double>(f.n) + 1e-9;
         schubmuster::Arbeit arbeit;
         for (int q = 0; q < 8; ++q) {
             const Vektor s{(q & 1) ? -1.0 : 1.0, (q & 2) ? -1.0 : 1.0, (q & 4) ? -1.0 : 1.0};
-            std::vector<std::pair<size_t, Bits>> front;
-            ASSERT_TRUE(schubmuster::LeitMuster(gen, basis, static_cast<size_t>(f.mitglieder), s, tol, 1u << 14,
-                                                front, arbeit, raster));
-            for (const auto &[m, b] : front) {
-                ASSERT_LT(m, static_cast<size_t>(f.mitglieder));
-                EXPECT_TRUE(ImQuadranten(zustand(m, b), s, tol)) << f.seed << " q" << q;
+            std::vector<schubmuster::VerbundPunkt> front;
+            ASSERT_TRUE(schubmuster::VerbundMuster(kern, kernBasis, teile, s, tol, 1u << 14, front, arbeit, raster));
+            for (const schubmuster::VerbundPunkt &p : front) {
+                ASSERT_NE(std::find(kombinationen.begin(), kombinationen.end(), std::make_pair(p.teil, p.platz)),
+                          kombinationen.end())
+                    << f.seed << " part " << p.teil << " place " << p.platz;
+                EXPECT_TRUE(ImQuadranten(zustand(p.teil, p.platz, p.bits), s, tol)) << f.seed << " q" << q;
             }
-            for (size_t m = 0; m < static_cast<size_t>(f.mitglieder); ++m)
-                for (uint64_t p = 0; p < (uint64_t{1} << f.n); ++p) {
-                    Bits b{0, 0};
-                    for (size_t i = 0; i < gen.size(); ++i)
-                        if (p >> i & 1)
-                            b[gen[i].lf / 64] |= uint64_t{1} << (gen[i].lf % 64);
-                    const Vektor v = zustand(m, b);
+            for (const auto &[t, platz] : kombinationen) {
+                const size_t n = kern.size() + teile[t].glied.g.size();
+                const double kurz = f.raster * static_cast<double>(n + 1) + 1e-9;
+                for (uint64_t m = 0; m < (uint64_t{1} << n); ++m) {
+                    const Vektor v = zustand(t, platz, wahl(t, m));
                     if (!ImQuadranten(v, s, tol))
                         continue;
                     bool gedeckt = false;
-                    for (const auto &[n, c] : front)
-                        gedeckt = gedeckt || Deckt(zustand(n, c), v, s, kurz);
-                    ASSERT_TRUE(gedeckt) << "seed " << f.seed << " quadrant " << q << " member " << m << " " << p;
+                    for (const schubmuster::VerbundPunkt &p : front)
+                        gedeckt = gedeckt || Deckt(zustand(p.teil, p.platz, p.bits), v, s, kurz);
+                    ASSERT_TRUE(gedeckt) << "seed " << f.seed << " quadrant " << q << " part " << t << " place "
+                                         << platz << " pattern " << m;
                     if (f.raster > 0.0)
                         continue;
-                    for (const auto &[n, c] : front) {
-                        const Vektor u = zustand(n, c);
+                    for (const schubmuster::VerbundPunkt &p : front) {
+                        const Vektor u = zustand(p.teil, p.platz, p.bits);
                         EXPECT_FALSE(Deckt(v, u, s, 0.0) && !Deckt(u, v, s, 0.0))
-                            << "seed " << f.seed << " front member " << n << " exceeded";
+                            << "seed " << f.seed << " given state of part " << p.teil << " exceeded";
                     }
                 }
+            }
         }
     }
 }
 
-TEST(SchubMuster, EineZuGrosseLeitFrontGibtKeineMuster) {
-    std::vector<schubmuster::LeitGenerator> gen(10);
-    for (size_t i = 0; i < gen.size(); ++i) {
-        gen[i].lf = i;
-        gen[i].x = {1.0 + 0.37 * static_cast<double>(i), -(1.0 + 0.37 * static_cast<double>(i)), 0.0};
+TEST(SchubMuster, EineZuGrosseVerbundFrontGibtKeineMuster) {
+    std::vector<schubmuster::LeitGenerator> kern(10);
+    for (size_t i = 0; i < kern.size(); ++i) {
+        kern[i].lf = i;
+        kern[i].x = {1.0 + 0.37 * static_cast<double>(i), -(1.0 + 0.37 * static_cast<double>(i)), 0.0};
     }
-    gen[3].fuehrt = 0;
-    gen[3].y = {5.0, 5.0, 0.0};
-    std::vector<std::pair<size_t, Bits>> front;
+    kern[3].fuehrt = 0;
+    kern[3].y = {5.0, 5.0, 0.0};
+    const std::vector<schubmuster::VerbundTeil> teile(1, {{}, schubmuster::VerbundTeil::Fuehrung::AlleOderKeiner});
+    std::vector<schubmuster::VerbundPunkt> front;
     schubmuster::Arbeit arbeit;
-    EXPECT_FALSE(schubmuster::LeitMuster(gen, {0.0, 100.0, 0.0}, 2, {1.0, 1.0, 0.0}, {1e-9, 1e-9, 0.0}, 16, front,
-                                         arbeit));
+    EXPECT_FALSE(schubmuster::VerbundMuster(kern, {0.0, 100.0, 0.0}, teile, {1.0, 1.0, 0.0}, {1e-9, 1e-9, 0.0}, 16,
+                                            front, arbeit));
     EXPECT_TRUE(front.empty());
-    EXPECT_TRUE(schubmuster::LeitMuster(gen, {0.0, 100.0, 0.0}, 2, {1.0, 1.0, 0.0}, {1e-9, 1e-9, 0.0}, 1u << 12,
-                                        front, arbeit));
+    EXPECT_TRUE(schubmuster::VerbundMuster(kern, {0.0, 100.0, 0.0}, teile, {1.0, 1.0, 0.0}, {1e-9, 1e-9, 0.0},
+                                           1u << 12, front, arbeit));
     EXPECT_GT(front.size(), 16u);
 }
 
