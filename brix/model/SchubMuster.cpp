@@ -517,29 +517,69 @@ namespace {
 void GegenAusduennen(Punkte &q, const Punkte &d, const Vektor &raster, Arbeit &w) {
     if (q.empty())
         return;
-    const auto zelle = [&raster](Vektor v) {
+    Vektor kehr{};
+    for (size_t c = 0; c < 3; ++c)
+        kehr[c] = raster[c] > 0.0 ? 1.0 / raster[c] : 0.0;
+    const auto zelle = [&](Vektor v) {
         for (size_t c = 0; c < 3; ++c)
             if (raster[c] > 0.0)
-                v[c] = std::floor(v[c] / raster[c]);
+                v[c] = std::floor(v[c] * kehr[c]);
         return v;
     };
     // Each point's cell and place, q's marked by the top bit.
     constexpr uint64_t kQ = uint64_t{1} << 63;
     std::vector<std::pair<Vektor, uint64_t>> &r = w.gegen;
     r.clear();
+    Vektor tief{}, hoch{};
+    tief.fill(std::numeric_limits<double>::infinity());
+    hoch.fill(-std::numeric_limits<double>::infinity());
+    const auto dazu = [&](const Vektor &v, uint64_t platz) {
+        r.emplace_back(zelle(v), platz);
+        for (size_t c = 0; c < 3; ++c) {
+            tief[c] = std::min(tief[c], r.back().first[c]);
+            hoch[c] = std::max(hoch[c], r.back().first[c]);
+        }
+    };
     for (size_t i = 0; i < d.size(); ++i)
-        r.emplace_back(zelle(d[i].v), i);
+        dazu(d[i].v, i);
     for (size_t i = 0; i < q.size(); ++i)
-        r.emplace_back(zelle(q[i].v), kQ | i);
-    // Downwards by the cells; of equal cells d's points first, then each list's in its order.
-    std::sort(r.begin(), r.end(), [](const auto &a, const auto &b) {
-        return std::tie(b.first[0], b.first[1], b.first[2], a.second) <
-               std::tie(a.first[0], a.first[1], a.first[2], b.second);
-    });
+        dazu(q[i].v, kQ | i);
     std::vector<std::pair<double, double>> &treppe = w.treppe;
     treppe.clear();
     Punkte &bleibt = w.bleibt;
     bleibt.clear();
+    // On a raster the cells are whole numbers: where each component's range fits 20 bits, a point's cells pack into
+    // one key of their order (inverted, so that it sorts upwards), which sorts far faster than the three.
+    constexpr int kBits = 20;
+    constexpr double kWeite = double{1 << kBits};
+    bool packen = true;
+    for (size_t c = 0; c < 3; ++c)
+        packen = packen && raster[c] > 0.0 && hoch[c] - tief[c] < kWeite;
+    if (packen) {
+        std::vector<std::pair<uint64_t, uint64_t>> &k = w.gegenGepackt;
+        k.resize(r.size());
+        for (size_t i = 0; i < r.size(); ++i) {
+            uint64_t schluessel = 0;
+            for (size_t c = 0; c < 3; ++c)
+                schluessel = schluessel << kBits | static_cast<uint64_t>(r[i].first[c] - tief[c]);
+            k[i] = {~schluessel, r[i].second};
+        }
+        // Downwards by the cells; of equal cells d's points first, then each list's in its order.
+        std::sort(k.begin(), k.end());
+        constexpr uint64_t kMaske = (uint64_t{1} << kBits) - 1;
+        for (const auto &[schluessel, platz] : k) {
+            const uint64_t z = ~schluessel;
+            if (Treppe(treppe, static_cast<double>(z >> kBits & kMaske), static_cast<double>(z & kMaske)) &&
+                (platz & kQ))
+                bleibt.push_back(q[platz & ~kQ]);
+        }
+        q.swap(bleibt);
+        return;
+    }
+    std::sort(r.begin(), r.end(), [](const auto &a, const auto &b) {
+        return std::tie(b.first[0], b.first[1], b.first[2], a.second) <
+               std::tie(a.first[0], a.first[1], a.first[2], b.second);
+    });
     for (const auto &[v, platz] : r)
         if (Treppe(treppe, v[1], v[2]) && (platz & kQ))
             bleibt.push_back(q[platz & ~kQ]);
@@ -630,8 +670,9 @@ bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBas
     Punkte &front = a.front, &alle = a.mitgliederPunkte;
     Punkte &a0 = a.schichtA0, &a1 = a.schichtA1, &b = a.schichtB;
     // The layers thinned, each by those that can match for it, and together into ziel.
+    const Punkte keine;
     const auto duennen = [&](Punkte &ziel) {
-        Ausduennen<true>(a1, raster, a);
+        GegenAusduennen(a1, keine, raster, a);
         GegenAusduennen(b, a1, raster, a);
         GegenAusduennen(a0, a1, raster, a);
         if (a0.size() + a1.size() + b.size() > grenze)
@@ -1048,9 +1089,9 @@ constexpr size_t kVerbundGrenze = 4 * kFrontGrenze;
 // kept state then stands for every state that exceeds it by less than kSchlupfGehalten of the largest magnitude any
 // state reaches there (per force), the fronts are thinned on a raster of kSchlupfFront of it over the walk's steps,
 // and the kept states are designed with their magnitudes raised by both. The design then never falls short of a
-// walk over every state.
-constexpr double kSchlupfGehalten = 0.003;
-constexpr double kSchlupfFront = 0.001;
+// walk over every state. Most of the work lies in the fronts, so most of the slack goes to their raster.
+constexpr double kSchlupfGehalten = 0.0005;
+constexpr double kSchlupfFront = 0.0035;
 
 // Combination k when it is ultimate or accidental (the kinds the post-run designs for shear), else null.
 const Kombination *Tragend(const C1ZadiX &m, int k) {

@@ -135,6 +135,7 @@ struct Arbeit {
     std::vector<std::vector<Bits>> verbundMuster; // per combination number the patterns its compound gave
     Punkte schichtA0, schichtA1, schichtB; // a leader walk's points by layer
     std::vector<std::pair<Vektor, uint64_t>> gegen;
+    std::vector<std::pair<uint64_t, uint64_t>> gegenGepackt;
     std::vector<std::pair<double, size_t>> folge;
     // Whether the last walk of SchubMusterErgaenzen that listed the states to design used the slack (kept states
     // with raised forces), and then each listed state's own forces, lowered by the doubt of their sums (never above
