@@ -229,8 +229,10 @@ TEST(SchrankeE2e, NieWenigerStahlAlsJederZustandHoechstensEinProzentMehr) {
         std::string text;
     };
     // 14 actions with torsion on one span: some locations have about 300 states to design, more than the 64 the
-    // walk here designs before it takes the slack.
-    const Fall faelle[] = {{"torsion14.xml", bench::BrixTorsionActions(14, 0, 1)}};
+    // walk here designs before it takes the slack. The same with twelve of 16 actions in three alternative groups: the
+    // combinations then walk as parts by the groups' choices.
+    const Fall faelle[] = {{"torsion14.xml", bench::BrixTorsionActions(14, 0, 1)},
+                           {"torsionGruppen16.xml", bench::BrixTorsionActions(16, 3, 1)}};
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
         std::vector<std::vector<float>> stahl[2];
