@@ -1232,6 +1232,19 @@ int Gruppe(const C1ZadiX &m, size_t lf) {
                : 0;
 }
 
+// A combination's load cases with their favourable factors and factor differences bit for bit, ascending: those
+// outside the alternative groups (kern) and those in them (eigen).
+void Teilen(const C1ZadiX &m, const schubmuster::Arbeit::Glieder &gl, std::vector<std::array<uint64_t, 3>> &kern,
+            std::vector<std::array<uint64_t, 3>> &eigen) {
+    kern.clear();
+    eigen.clear();
+    for (size_t j = 0; j < gl.lf.size(); ++j)
+        (Gruppe(m, gl.lf[j]) != 0 ? eigen : kern)
+            .push_back({gl.lf[j], std::bit_cast<uint64_t>(gl.u[j]), std::bit_cast<uint64_t>(gl.d[j])});
+    std::sort(kern.begin(), kern.end());
+    std::sort(eigen.begin(), eigen.end());
+}
+
 // The families of the ultimate and accidental combinations (see Arbeit), made once with the combinations' tables.
 void FamilienBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
     if (a.familieVon.size() == static_cast<size_t>(nKomb) + 1)
@@ -1240,24 +1253,14 @@ void FamilienBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
     a.familien.clear();
     // Keyed by the kind and, by load case, the shared load cases' factors bit for bit.
     std::map<std::vector<uint64_t>, std::vector<int>> nachKern;
-    std::vector<std::array<uint64_t, 3>> kern;
+    std::vector<std::array<uint64_t, 3>> kern, eigen;
     for (int k = 1; k <= nKomb; ++k) {
         const Kombination *K = Tragend(m, k);
         if (!K)
             continue;
-        const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, a);
-        kern.clear();
-        bool gruppen = false;
-        for (size_t j = 0; j < gl.lf.size(); ++j) {
-            if (Gruppe(m, gl.lf[j]) != 0) {
-                gruppen = true;
-                continue;
-            }
-            kern.push_back({gl.lf[j], std::bit_cast<uint64_t>(gl.u[j]), std::bit_cast<uint64_t>(gl.d[j])});
-        }
-        if (!gruppen)
+        Teilen(m, schubmuster::KombinationsGlieder(m, k, a), kern, eigen);
+        if (eigen.empty())
             continue;
-        std::sort(kern.begin(), kern.end());
         std::vector<uint64_t> schluessel{static_cast<uint64_t>(K->Art)};
         for (const auto &e : kern)
             schluessel.insert(schluessel.end(), e.begin(), e.end());
@@ -1281,19 +1284,14 @@ void VerbuendeBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
     a.verbuende.clear();
     // Keyed by the kind and, by load case outside the groups, the favourable factor bit for bit.
     std::map<std::vector<uint64_t>, std::vector<int>> nachKern;
-    std::vector<std::pair<size_t, uint64_t>> kern;
+    std::vector<std::array<uint64_t, 3>> kern, eigen;
     for (int k = 1; k <= nKomb; ++k) {
         const Kombination *K = Tragend(m, k);
         if (!K)
             continue;
-        const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, a);
-        kern.clear();
-        for (size_t j = 0; j < gl.lf.size(); ++j)
-            if (Gruppe(m, gl.lf[j]) == 0)
-                kern.emplace_back(gl.lf[j], std::bit_cast<uint64_t>(gl.u[j]));
-        std::sort(kern.begin(), kern.end());
+        Teilen(m, schubmuster::KombinationsGlieder(m, k, a), kern, eigen);
         std::vector<uint64_t> schluessel{static_cast<uint64_t>(K->Art)};
-        for (const auto &[lf, u] : kern) {
+        for (const auto &[lf, u, d] : kern) {
             schluessel.push_back(lf);
             schluessel.push_back(u);
         }
@@ -1314,16 +1312,10 @@ void VerbuendeBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
         std::vector<std::vector<uint64_t>> dVon(alle.size(), std::vector<uint64_t>(nLf));
         std::vector<std::vector<std::array<uint64_t, 3>>> eigenVon(alle.size());
         for (size_t i = 0; i < alle.size(); ++i) {
-            const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, alle[i], a);
-            for (size_t j = 0; j < gl.lf.size(); ++j) {
-                if (Gruppe(m, gl.lf[j]) != 0) {
-                    eigenVon[i].push_back({gl.lf[j], std::bit_cast<uint64_t>(gl.u[j]), std::bit_cast<uint64_t>(gl.d[j])});
-                    continue;
-                }
-                const auto l = std::lower_bound(v.lf.begin(), v.lf.end(), gl.lf[j]) - v.lf.begin();
-                dVon[i][static_cast<size_t>(l)] = std::bit_cast<uint64_t>(gl.d[j]);
-            }
-            std::sort(eigenVon[i].begin(), eigenVon[i].end());
+            // The shared load cases come in the key's order.
+            Teilen(m, schubmuster::KombinationsGlieder(m, alle[i], a), kern, eigenVon[i]);
+            for (size_t l = 0; l < nLf; ++l)
+                dVon[i][l] = kern[l][2];
         }
         // Per shared load case the difference most combinations have (of equal counts the first's) is the one
         // where it does not lead.

@@ -133,7 +133,7 @@ struct Arbeit {
     std::vector<int> verbundVon;
     std::vector<Verbund> verbuende;
     std::vector<std::vector<Bits>> verbundMuster; // per combination number the patterns its compound gave
-    Punkte schichtA0, schichtA1, schichtB; // a leader walk's points by layer
+    Punkte schichtA0, schichtA1, schichtB; // a compound walk's points by layer
     std::vector<std::pair<Vektor, uint64_t>> gegen;
     std::vector<std::pair<uint64_t, uint64_t>> gegenGepackt;
     std::vector<std::pair<double, size_t>> folge;
