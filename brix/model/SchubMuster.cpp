@@ -25,18 +25,22 @@ typedef int64_t Maske __attribute__((vector_size(16)));
 // with the largest third component of the points so far with at least that second one (so falling); a flat list, as
 // fronts are short. Whether a point (second component a, third b) is matched by none so far; it then joins, and
 // the pairs it dominates leave.
-bool Treppe(std::vector<std::pair<double, double>> &treppe, double a, double b) {
-    const auto it = std::lower_bound(treppe.begin(), treppe.end(), a,
-                                     [](const std::pair<double, double> &t, double x) { return t.first < x; });
-    if (it != treppe.end() && it->second >= b)
+bool Treppe(std::vector<Stufe> &treppe, double a, double b) {
+    const auto it = std::lower_bound(treppe.begin(), treppe.end(), a, [](const Stufe &t, double x) { return t.a < x; });
+    if (it != treppe.end() && it->b >= b)
         return false;
-    // The pairs it dominates (second component at most a, third at most b) lie just before the first key above a.
-    auto bis = it != treppe.end() && it->first == a ? it + 1 : it;
+    // The pairs it dominates (second component at most a, third at most b) lie just before the first key above a:
+    // the first of them takes its place, the others leave.
+    auto bis = it != treppe.end() && it->a == a ? it + 1 : it;
     auto von = bis;
-    while (von != treppe.begin() && std::prev(von)->second <= b)
+    while (von != treppe.begin() && std::prev(von)->b <= b)
         --von;
-    von = treppe.erase(von, bis);
-    treppe.insert(von, {a, b});
+    if (von == bis) {
+        treppe.insert(von, Stufe{a, b});
+    } else {
+        *von = Stufe{a, b};
+        treppe.erase(von + 1, bis);
+    }
     return true;
 }
 
@@ -193,7 +197,7 @@ void Ausduennen(Punkte &p, const Vektor &raster, Arbeit &w, const std::vector<ch
         p.swap(bleibt);
         return;
     }
-    std::vector<std::pair<double, double>> &treppe = w.treppe;
+    std::vector<Stufe> &treppe = w.treppe;
     treppe.clear();
     for (const auto &[v, i] : r)
         if (Treppe(treppe, v[1], v[2]))
@@ -415,7 +419,10 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
                   const std::vector<Vektor> *anker) {
     Wandern(
         g, basis, s, tol, muster, grenze, raster, a.gs, a.rest, a.gemischt, a.front, a.neu, a.zweite,
-        [&a](Punkte &p, const Vektor &raster, const std::vector<char> *zweite) { Ausduennen(p, raster, a, zweite); },
+        [&a](Punkte &p, const Vektor &raster, const std::vector<char> *zweite) {
+            a.frontPunkte += p.size();
+            Ausduennen(p, raster, a, zweite);
+        },
         anker);
 }
 
@@ -495,6 +502,7 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
         const size_t i = gemischt[j];
         Schritt(
             front, gs[i], rest[j + 1], erreichbar, [&](Bits &b) { setze(b, kernLf[i]); }, neu, &zweite);
+        a.frontPunkte += neu.size();
         Ausduennen<true>(neu, raster, a, &zweite);
         if (neu.size() > grenze)
             return false;
@@ -511,12 +519,11 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
 
 namespace {
 
-// Thins q against itself and the points d: a point of q leaves when a point of d or another of q matches or exceeds
-// its cell (raster as for Ausduennen, 0: exact) in every component; of equal cells of q the first stays, and a point
-// of d drives out one of its own cell.
-void GegenAusduennen(Punkte &q, const Punkte &d, const Vektor &raster, Arbeit &w) {
-    if (q.empty())
-        return;
+// A compound walk's layers thinned: A1 against the anchors gegen and itself, B and A0 each against A1, the anchors
+// and itself. A point leaves where another of those matches or exceeds its cell (raster as for Ausduennen, 0: exact)
+// in every component. One sort of all points, downwards by their cells, of equal cells the anchors' first, then
+// A1's, then B's and A0's, each list's in its order; each layer keeps its points in that order.
+void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen, const Vektor &raster, Arbeit &w) {
     Vektor kehr{};
     for (size_t c = 0; c < 3; ++c)
         kehr[c] = raster[c] > 0.0 ? 1.0 / raster[c] : 0.0;
@@ -526,36 +533,79 @@ void GegenAusduennen(Punkte &q, const Punkte &d, const Vektor &raster, Arbeit &w
                 v[c] = std::floor(v[c] * kehr[c]);
         return v;
     };
-    // Each point's cell and place, q's marked by the top bit.
-    constexpr uint64_t kQ = uint64_t{1} << 63;
+    // Each point's cell, its list in the top two bits (0 the anchors, 1 A1, 2 B, 3 A0) and its place.
+    constexpr int kListe = 62;
+    constexpr uint64_t kPlatz = (uint64_t{1} << kListe) - 1;
     std::vector<std::pair<Vektor, uint64_t>> &r = w.gegen;
     r.clear();
     Vektor tief{}, hoch{};
     tief.fill(std::numeric_limits<double>::infinity());
     hoch.fill(-std::numeric_limits<double>::infinity());
-    const auto dazu = [&](const Vektor &v, uint64_t platz) {
-        r.emplace_back(zelle(v), platz);
-        for (size_t c = 0; c < 3; ++c) {
-            tief[c] = std::min(tief[c], r.back().first[c]);
-            hoch[c] = std::max(hoch[c], r.back().first[c]);
+    const Punkte *listen[4] = {&gegen, &a1, &b, &a0};
+    for (uint64_t l = 0; l < 4; ++l)
+        for (size_t i = 0; i < listen[l]->size(); ++i) {
+            r.emplace_back(zelle((*listen[l])[i].v), l << kListe | i);
+            for (size_t c = 0; c < 3; ++c) {
+                tief[c] = std::min(tief[c], r.back().first[c]);
+                hoch[c] = std::max(hoch[c], r.back().first[c]);
+            }
+        }
+    // Per list its staircase (A1's holds the anchors too) and the points it keeps.
+    std::vector<Stufe> &tA1 = w.treppe, &tB = w.treppeB, &tA0 = w.treppeA0;
+    tA1.clear();
+    tB.clear();
+    tA0.clear();
+    Punkte &k1 = w.bleibt, &kB = w.bleibtB, &kA0 = w.bleibtA0;
+    k1.clear();
+    kB.clear();
+    kA0.clear();
+    const auto gedeckt = [](const std::vector<Stufe> &t, double x, double y) {
+        const auto it = std::lower_bound(t.begin(), t.end(), x, [](const Stufe &e, double v) { return e.a < v; });
+        return it != t.end() && it->b >= y;
+    };
+    const auto sieben = [&](double x, double y, uint64_t platz) {
+        const uint64_t l = platz >> kListe;
+        const size_t i = static_cast<size_t>(platz & kPlatz);
+        if (l == 0) {
+            Treppe(tA1, x, y);
+        } else if (l == 1) {
+            if (Treppe(tA1, x, y))
+                k1.push_back(a1[i]);
+        } else if (!gedeckt(tA1, x, y)) {
+            if (l == 2 ? Treppe(tB, x, y) : Treppe(tA0, x, y))
+                (l == 2 ? kB : kA0).push_back((l == 2 ? b : a0)[i]);
         }
     };
-    for (size_t i = 0; i < d.size(); ++i)
-        dazu(d[i].v, i);
-    for (size_t i = 0; i < q.size(); ++i)
-        dazu(q[i].v, kQ | i);
-    std::vector<std::pair<double, double>> &treppe = w.treppe;
-    treppe.clear();
-    Punkte &bleibt = w.bleibt;
-    bleibt.clear();
-    // On a raster the cells are whole numbers: where each component's range fits 20 bits, a point's cells pack into
-    // one key of their order (inverted, so that it sorts upwards), which sorts far faster than the three.
     constexpr int kBits = 20;
     constexpr double kWeite = double{1 << kBits};
-    bool packen = true;
+    bool packen = !r.empty();
     for (size_t c = 0; c < 3; ++c)
         packen = packen && raster[c] > 0.0 && hoch[c] - tief[c] < kWeite;
-    if (packen) {
+    // Where each component's range fits 16 bits and each list 14, a point's cells, list and place pack into one
+    // word, which sorts faster still.
+    constexpr int kKurz = 16, kStelle = 14;
+    bool kurz = packen && std::max({gegen.size(), a1.size(), b.size(), a0.size()}) < (size_t{1} << kStelle);
+    for (size_t c = 0; c < 3; ++c)
+        kurz = kurz && hoch[c] - tief[c] < double{1 << kKurz};
+    if (kurz) {
+        std::vector<uint64_t> &k = w.gegenKurz;
+        k.resize(r.size());
+        for (size_t i = 0; i < r.size(); ++i) {
+            uint64_t schluessel = 0;
+            for (size_t c = 0; c < 3; ++c)
+                schluessel = schluessel << kKurz | static_cast<uint64_t>(r[i].first[c] - tief[c]);
+            const uint64_t platz = r[i].second;
+            k[i] = (~schluessel & ((uint64_t{1} << 3 * kKurz) - 1)) << kKurz | (platz >> kListe) << kStelle |
+                   (platz & kPlatz);
+        }
+        std::sort(k.begin(), k.end());
+        constexpr uint64_t kMaske = (uint64_t{1} << kKurz) - 1;
+        for (const uint64_t x : k) {
+            const uint64_t z = ~(x >> kKurz);
+            sieben(static_cast<double>(z >> kKurz & kMaske), static_cast<double>(z & kMaske),
+                   (x >> kStelle & 3) << kListe | (x & ((uint64_t{1} << kStelle) - 1)));
+        }
+    } else if (packen) {
         std::vector<std::pair<uint64_t, uint64_t>> &k = w.gegenGepackt;
         k.resize(r.size());
         for (size_t i = 0; i < r.size(); ++i) {
@@ -564,34 +614,45 @@ void GegenAusduennen(Punkte &q, const Punkte &d, const Vektor &raster, Arbeit &w
                 schluessel = schluessel << kBits | static_cast<uint64_t>(r[i].first[c] - tief[c]);
             k[i] = {~schluessel, r[i].second};
         }
-        // Downwards by the cells; of equal cells d's points first, then each list's in its order.
         std::sort(k.begin(), k.end());
         constexpr uint64_t kMaske = (uint64_t{1} << kBits) - 1;
         for (const auto &[schluessel, platz] : k) {
             const uint64_t z = ~schluessel;
-            if (Treppe(treppe, static_cast<double>(z >> kBits & kMaske), static_cast<double>(z & kMaske)) &&
-                (platz & kQ))
-                bleibt.push_back(q[platz & ~kQ]);
+            sieben(static_cast<double>(z >> kBits & kMaske), static_cast<double>(z & kMaske), platz);
         }
-        q.swap(bleibt);
-        return;
+    } else {
+        std::sort(r.begin(), r.end(), [](const auto &x, const auto &y) {
+            return std::tie(y.first[0], y.first[1], y.first[2], x.second) <
+                   std::tie(x.first[0], x.first[1], x.first[2], y.second);
+        });
+        for (const auto &[v, platz] : r)
+            sieben(v[1], v[2], platz);
     }
-    std::sort(r.begin(), r.end(), [](const auto &a, const auto &b) {
-        return std::tie(b.first[0], b.first[1], b.first[2], a.second) <
-               std::tie(a.first[0], a.first[1], a.first[2], b.second);
-    });
-    for (const auto &[v, platz] : r)
-        if (Treppe(treppe, v[1], v[2]) && (platz & kQ))
-            bleibt.push_back(q[platz & ~kQ]);
-    q.swap(bleibt);
+    a1.swap(k1);
+    b.swap(kB);
+    a0.swap(kA0);
 }
 
 } // namespace
 
-bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis, const std::vector<VerbundTeil> &teile,
-                   const Vektor &s, const Vektor &tol, size_t grenze, std::vector<VerbundPunkt> &muster, Arbeit &a,
-                   const Vektor &raster) {
+void NurMaximale(std::vector<Vektor> &v, Arbeit &a) {
+    // Downwards by the first component (then the second, the third): a vector is matched only by one before it,
+    // which the staircase of those kept answers.
+    std::stable_sort(v.begin(), v.end(), [](const Vektor &x, const Vektor &y) { return y < x; });
+    a.treppe.clear();
+    size_t n = 0;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (Treppe(a.treppe, v[i][1], v[i][2]))
+            v[n++] = v[i];
+    v.resize(n);
+}
+
+bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
+                   const std::vector<VerbundTeil> &teile, const Vektor &s, const Vektor &tol, size_t grenze,
+                   std::vector<VerbundPunkt> &muster, Arbeit &a, const Vektor &raster,
+                   const std::vector<Vektor> *anker) {
     muster.clear();
+    a.front.clear();
     const auto endlich = [](const Vektor &v) { return std::isfinite(v[0] + v[1] + v[2]); };
     if (!endlich(kernBasis) ||
         !std::all_of(kern.begin(), kern.end(), [&](const LeitGenerator &g) { return endlich(g.x) && endlich(g.y); }))
@@ -669,12 +730,34 @@ bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBas
     const Erreichbar<Vektor> erreichbar{s, tol};
     Punkte &front = a.front, &alle = a.mitgliederPunkte;
     Punkte &a0 = a.schichtA0, &a1 = a.schichtA1, &b = a.schichtB;
+    // A point leaves once an anchor holds all it can still reach (r, the components the quadrant compares), within
+    // the raster as the thinning drops points: the anchors less r thin each layer with the others. An anchor below
+    // every point in a component holds none.
+    Punkte &gegen = a.gegenAnker;
+    const auto verschieben = [&](const Vektor &r) {
+        gegen.clear();
+        if (!anker)
+            return;
+        Vektor tiefst;
+        tiefst.fill(std::numeric_limits<double>::infinity());
+        for (const Punkte *l : {&a0, &a1, &b})
+            for (const Punkt &p : *l)
+                for (size_t c = 0; c < 3; ++c)
+                    tiefst[c] = std::min(tiefst[c], p.v[c]);
+        for (const Vektor &an : *anker) {
+            Punkt p{};
+            bool haelt = true;
+            for (size_t c = 0; c < 3; ++c) {
+                p.v[c] = s[c] == 0.0 ? 0.0 : an[c] - r[c];
+                haelt = haelt && p.v[c] >= tiefst[c];
+            }
+            if (haelt)
+                gegen.push_back(p);
+        }
+    };
     // The layers thinned, each by those that can match for it, and together into ziel.
-    const Punkte keine;
     const auto duennen = [&](Punkte &ziel) {
-        GegenAusduennen(a1, keine, raster, a);
-        GegenAusduennen(b, a1, raster, a);
-        GegenAusduennen(a0, a1, raster, a);
+        SchichtenAusduennen(a1, b, a0, gegen, raster, a);
         if (a0.size() + a1.size() + b.size() > grenze)
             return false;
         ziel.clear();
@@ -696,9 +779,9 @@ bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBas
         start.bits[1] |= (f.ohne[1] & 0xFFFF) | static_cast<uint64_t>(t) << kTeil;
         for (size_t c = 0; c < 3; ++c)
             start.v[c] += s[c] * (kernBasis[c] + f.basis[c]);
-        setzeSchicht(start, teile[t].fuehrung == VerbundTeil::Fuehrung::Keiner           ? 2
+        setzeSchicht(start, teile[t].fuehrung == VerbundTeil::Fuehrung::Keiner                  ? 2
                             : teile[t].fuehrung == VerbundTeil::Fuehrung::AlleOderKeiner || nie ? 1
-                                                                                                 : 0);
+                                                                                                : 0);
         if (!EigeneWandern(f, start, s, rest[0], erreichbar, raster, grenze, a, alle))
             return false;
     }
@@ -709,6 +792,7 @@ bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBas
         const uint64_t t = schicht(p);
         (t == 0 ? a0 : t == 1 ? a1 : b).push_back(p);
     }
+    verschieben(rest[0]);
     if (!duennen(front))
         return false;
     // Then the shared load cases over every part's points at once.
@@ -745,6 +829,7 @@ bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBas
                 dazu(q);
             }
         }
+        verschieben(rest[j + 1]);
         if (!duennen(front))
             return false;
     }
@@ -752,11 +837,13 @@ bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBas
     // the lowest layer's and part's stays), and A0's points (states of no combination) leave.
     std::erase_if(front, [&](const Punkt &p) { return schicht(p) == 0; });
     Ausduennen<true>(front, Vektor{}, a);
+    size_t gegeben = 0;
     for (const Punkt &p : front) {
         const uint64_t t = schicht(p);
         const size_t teil = static_cast<size_t>(p.bits[1] >> kTeil & ((uint64_t{1} << 24) - 1));
         Bits bits = p.bits;
         bits[1] &= 0xFFFF;
+        const size_t vorher = muster.size();
         if (t >= 3) {
             muster.push_back({teil, static_cast<int>(t - 3), bits});
         } else if (t == 2 || teile[teil].fuehrung == VerbundTeil::Fuehrung::AlleOderKeiner) {
@@ -771,7 +858,10 @@ bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBas
                 }
             }
         }
+        if (muster.size() > vorher)
+            front[gegeben++] = p;
     }
+    front.resize(gegeben);
     return true;
 }
 
@@ -816,16 +906,14 @@ void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Ve
 
 namespace {
 
-// The signs of the forces within lo … hi (1: positive, 2: negative, 0: zero) and per force its smallest and largest
-// magnitude there; false where a force's bounds have two signs or are not finite.
+// Which forces within lo … hi are not 0 (1, else 0) and per force its smallest and largest magnitude there; false
+// where a force's bounds have two signs or are not finite.
 bool Betraege(const Kraefte &lo, const Kraefte &hi, std::array<int, 5> &zeichen, Kraefte &klein, Kraefte &gross) {
     for (size_t c = 0; c < 5; ++c) {
         if (!(std::isfinite(lo[c]) && std::isfinite(hi[c])))
             return false;
-        if (lo[c] > 0.0)
+        if (lo[c] > 0.0 || hi[c] < 0.0)
             zeichen[c] = 1;
-        else if (hi[c] < 0.0)
-            zeichen[c] = 2;
         else if (lo[c] != 0.0 || hi[c] != 0.0)
             return false;
         else
@@ -870,6 +958,40 @@ Gehaltene::Befund Gehaltene::Pruefe(int art, const Kraefte &lo, const Kraefte &h
     if (!Trifft(art, zeichen, klein, Summe(klein)))
         return Befund::Keiner;
     return Trifft(art, zeichen, gross, Summe(gross)) ? Befund::Uebertroffen : Befund::Unklar;
+}
+
+bool GehalteneJeRichtung::Uebertroffen(int art, const Kraefte &lo, const Kraefte &hi) const {
+    for (size_t r = 0; r < 2; ++r)
+        if (m_aktiv[r] && !m_je[r].Uebertroffen(art, Teil(lo, r), Teil(hi, r)))
+            return false;
+    return true;
+}
+
+std::array<Gehaltene::Befund, 2> GehalteneJeRichtung::Pruefe(int art, const Kraefte &lo, const Kraefte &hi) const {
+    std::array<Gehaltene::Befund, 2> befund{Gehaltene::Befund::Uebertroffen, Gehaltene::Befund::Uebertroffen};
+    for (size_t r = 0; r < 2; ++r)
+        if (m_aktiv[r])
+            befund[r] = m_je[r].Pruefe(art, Teil(lo, r), Teil(hi, r));
+    return befund;
+}
+
+std::array<bool, 2> GehalteneJeRichtung::UebertroffenJe(int art, const Kraefte &f) const {
+    std::array<bool, 2> ja{true, true};
+    for (size_t r = 0; r < 2; ++r)
+        if (m_aktiv[r])
+            ja[r] = m_je[r].Uebertroffen(art, Teil(f, r), Teil(f, r));
+    return ja;
+}
+
+void GehalteneJeRichtung::Dazu(int art, const Kraefte &f, const std::array<bool, 2> &offen) {
+    for (size_t r = 0; r < 2; ++r)
+        if (m_aktiv[r] && offen[r])
+            m_je[r].Dazu(art, Teil(f, r));
+}
+
+void GehalteneJeRichtung::Schlupf(const Kraefte &schlupf) {
+    for (size_t r = 0; r < 2; ++r)
+        m_je[r].Schlupf(Teil(schlupf, r));
 }
 
 size_t Gehaltene::Zelle(const Kraefte &betrag, const Kraefte &breite) {
@@ -1004,7 +1126,7 @@ void Gehaltene::Dazu(int art, const Kraefte &f) {
     for (size_t c = 0; c < 5; ++c) {
         betrag[c] = std::fabs(f[c]);
         summe += betrag[c];
-        zeichen[c] = f[c] > 0.0 ? 1 : f[c] < 0.0 ? 2 : 0;
+        zeichen[c] = f[c] != 0.0 ? 1 : 0;
     }
     auto b = std::find_if(m_faecher.begin(), m_faecher.end(),
                           [&](const Fach &x) { return x.art == art && x.zeichen == zeichen; });
@@ -1085,11 +1207,13 @@ constexpr size_t kFrontGrenze = size_t{1} << 12;
 constexpr size_t kFamilienGrenze = size_t{1} << 16;
 // A compound's fronts (all their layers) with the slack: past this many points its combinations walk without it.
 constexpr size_t kVerbundGrenze = 4 * kFrontGrenze;
-// A location whose walk keeps more states to design than plat::ShearExactUpTo() is walked again with a slack: each
-// kept state then stands for every state that exceeds it by less than kSchlupfGehalten of the largest magnitude any
-// state reaches there (per force), the fronts are thinned on a raster of kSchlupfFront of it over the walk's steps,
-// and the kept states are designed with their magnitudes raised by both. The design then never falls short of a
-// walk over every state. Most of the work lies in the fronts, so most of the slack goes to their raster.
+// A location whose walk keeps more states to design than plat::ShearExactUpTo(), or whose exact fronts pass through
+// more than kFrontArbeitGenau points (summed over the walks' steps), is walked again with a slack: each kept state
+// then stands for every state that exceeds it by less than kSchlupfGehalten of the largest magnitude any state
+// reaches there (per force), the fronts are thinned on a raster of kSchlupfFront of it over the walk's steps, and the
+// kept states are designed with their magnitudes raised by both. The design then never falls short of a walk over
+// every state. Most of the work lies in the fronts, so most of the slack goes to their raster.
+constexpr size_t kFrontArbeitGenau = size_t{1} << 15;
 constexpr double kSchlupfGehalten = 0.0005;
 constexpr double kSchlupfFront = 0.0035;
 
@@ -1175,7 +1299,7 @@ std::string Folge(const Kombination &k, const std::string &state) {
 // factors gl (each load case's five forces in wert) as the walk below bounds it: each force of every state lies
 // within the sums of the terms' smaller and larger values, widened by the walk's billionth of the terms' magnitudes
 // (and a little more for the sums' rounding), and those bounds keep one sign.
-bool GanzUebertroffen(const schubmuster::Gehaltene &gehalten, int art, const schubmuster::Arbeit::Glieder &gl,
+bool GanzUebertroffen(const schubmuster::GehalteneJeRichtung &gehalten, int art, const schubmuster::Arbeit::Glieder &gl,
                       const std::array<std::array<double, 5>, kLf> &wert) {
     schubmuster::Kraefte lo{}, hi{}, rand{};
     for (size_t j = 0; j < gl.lf.size(); ++j) {
@@ -1208,20 +1332,31 @@ void Glied(const std::array<double, 5> &v, size_t r, double u, double d, Vektor 
 
 // Calls f with the signs of each sign quadrant the patterns can reach: a component no load case moves (bewegt 0) is
 // not compared, and a quadrant that the largest (hoch) or smallest (tief) value of a component misses by more than
-// tol holds no pattern.
+// tol holds no pattern. The quadrants that reach furthest come first: with the slack their states stand for those of
+// the others that they match (anchors).
 template <class F>
 void Quadranten(const Vektor &bewegt, const Vektor &hoch, const Vektor &tief, const Vektor &tol, const F &f) {
+    std::array<std::pair<double, Vektor>, 8> folge;
+    size_t n = 0;
     for (int q = 0; q < 8; ++q) {
         Vektor q8{0.0, 0.0, 0.0};
         bool doppelt = false, leer = false;
+        double weite = 1.0;
         for (size_t c = 0; c < 3; ++c) {
             q8[c] = (q >> c & 1) ? -bewegt[c] : bewegt[c];
             doppelt = doppelt || (bewegt[c] == 0.0 && (q >> c & 1));
             leer = leer || (q8[c] > 0.0 && hoch[c] < -tol[c]) || (q8[c] < 0.0 && tief[c] > tol[c]);
+            if (q8[c] != 0.0)
+                weite *= std::max(q8[c] > 0.0 ? hoch[c] : -tief[c], 0.0) + tol[c];
         }
-        if (!(doppelt || leer) && !f(q8))
-            return;
+        if (!(doppelt || leer))
+            folge[n++] = {std::isfinite(weite) ? weite : 0.0, q8};
     }
+    std::stable_sort(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(n),
+                     [](const auto &x, const auto &y) { return x.first > y.first; });
+    for (size_t i = 0; i < n; ++i)
+        if (!f(folge[i].second))
+            return;
 }
 
 // The alternative group of load case lf's action (0: none).
@@ -1358,8 +1493,8 @@ void VerbuendeBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
                            dVon[i][l]) {
                     continue;
                 }
-                platz = static_cast<int>(std::find(v.fuehrtPlatz.begin(), v.fuehrtPlatz.end(), l) -
-                                         v.fuehrtPlatz.begin());
+                platz =
+                    static_cast<int>(std::find(v.fuehrtPlatz.begin(), v.fuehrtPlatz.end(), l) - v.fuehrtPlatz.begin());
             }
             const auto t = std::find(teilSchluessel.begin(), teilSchluessel.end(), eigenVon[i]);
             const size_t teil = static_cast<size_t>(t - teilSchluessel.begin());
@@ -1375,7 +1510,8 @@ void VerbuendeBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
         size_t zahl = 0;
         for (size_t t = 0; t < teilSchluessel.size(); ++t) {
             const std::vector<int> &kv = kombVon[t];
-            const bool keiner = kv[0] != 0, alleDa = std::all_of(kv.begin() + 1, kv.end(), [](int k) { return k != 0; }),
+            const bool keiner = kv[0] != 0,
+                       alleDa = std::all_of(kv.begin() + 1, kv.end(), [](int k) { return k != 0; }),
                        keinerDa = std::none_of(kv.begin() + 1, kv.end(), [](int k) { return k != 0; });
             schubmuster::Arbeit::Verbund::Teil teil;
             if (keiner && keinerDa)
@@ -1451,8 +1587,9 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         kraefte->clear();
         arbeit.grob = false;
         arbeit.genau.clear();
+        arbeit.frontPunkte = 0;
     }
-    schubmuster::Gehaltene gehalten;
+    schubmuster::GehalteneJeRichtung gehalten(z, y);
     std::vector<std::pair<std::array<uint64_t, 2>, size_t>> folgen; // a state's number and its place in kandidaten
     std::vector<schubmuster::Kraefte> summen;                       // the states' forces summed from the load cases'
     // Per load case of a combination its entries' digits in a state's number and the change of the forces when it
@@ -1609,6 +1746,61 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         }
         return true;
     };
+    // The anchors of a walk with slack in direction r over the quadrant q8 of combinations of kind art (base basis):
+    // the magnitudes of the states kept so far with their own forces, of any signs (the design reads magnitudes),
+    // raised by the slack of the kept states (the fronts' raster is left for the points the walk's thinning drops),
+    // and the magnitudes dazu of states the walk gives besides; a few of the largest that no other holds, or with
+    // alle every one that no other holds (for a walk that holds its points against them as it thins). A state the
+    // walk would give that one of them holds in the direction's three forces is designed in that direction no larger
+    // than the kept or given state with its raised forces: the walk need not give it.
+    std::vector<Vektor> anker, alleAnker;
+    const auto Anker = [&](size_t r, int art, const Vektor &q8, const Vektor &basis,
+                           const std::vector<Vektor> *dazu = nullptr, bool alle = false) {
+        constexpr size_t kAnker = 8;
+        anker.clear();
+        alleAnker.clear();
+        if (dazu)
+            alleAnker = *dazu;
+        const size_t kraft[3] = {r, 3 + r, 2};
+        for (size_t i = 0; i < liste.size() && i < arbeit.genau.size(); ++i) {
+            const int k = liste[i].iKomb;
+            if (k < 1 || k > nKomb || m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art != art)
+                continue;
+            Vektor a{};
+            bool gilt = true;
+            for (size_t c = 0; c < 3 && gilt; ++c) {
+                const double x = arbeit.genau[i][kraft[c]], schlupf = kSchlupfGehalten * groesste[kraft[c]];
+                // The design reads the forces' magnitudes: a kept state of any sign stands for those it matches.
+                if (q8[c] == 0.0)
+                    // Not compared: every state of the combination has the base's value.
+                    gilt = basis[c] == 0.0 || (x != 0.0 && std::fabs(x) + schlupf >= std::fabs(basis[c]));
+                else
+                    a[c] = x == 0.0 ? 0.0 : std::fabs(x) + schlupf;
+            }
+            if (gilt)
+                alleAnker.push_back(a);
+        }
+        if (alle) {
+            schubmuster::NurMaximale(alleAnker, arbeit);
+            anker.swap(alleAnker);
+            return;
+        }
+        // The largest sums first: the few largest are enough.
+        const auto groesser = [](const Vektor &x, const Vektor &y) { return x[0] + x[1] + x[2] > y[0] + y[1] + y[2]; };
+        constexpr size_t kVorne = 8 * kAnker;
+        if (alleAnker.size() > kVorne) {
+            std::nth_element(alleAnker.begin(), alleAnker.begin() + kVorne, alleAnker.end(), groesser);
+            alleAnker.resize(kVorne);
+        }
+        std::sort(alleAnker.begin(), alleAnker.end(), groesser);
+        for (const Vektor &a : alleAnker) {
+            if (anker.size() >= kAnker)
+                break;
+            if (std::none_of(anker.begin(), anker.end(),
+                             [&a](const Vektor &b) { return b[0] >= a[0] && b[1] >= a[1] && b[2] >= a[2]; }))
+                anker.push_back(a);
+        }
+    };
     // A compound's walk (with the slack only): its combinations' patterns of every direction and quadrant into
     // verbundMuster; false when a front grew too large (each combination is then walked as without it).
     std::vector<schubmuster::LeitGenerator> verbundKern;
@@ -1696,14 +1888,37 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 hoch[c] += basis[c] + eigenHoch[c];
                 tief[c] += basis[c] + eigenTief[c];
             }
+            // The compound's kind, and per component not compared the value of larger magnitude its states have.
+            int art = 0;
+            for (const schubmuster::Arbeit::Verbund::Teil &t : v.teile)
+                for (const int k : t.komb)
+                    if (k != 0 && art == 0)
+                        art = m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art;
+            Vektor groesster{};
+            for (size_t c = 0; c < 3; ++c)
+                groesster[c] = std::fabs(hoch[c]) >= std::fabs(tief[c]) ? hoch[c] : tief[c];
+            // With the slack the states a quadrant gave stand, by their magnitudes, for those of the next ones.
+            std::vector<Vektor> &frueher = arbeit.frueher;
+            frueher.clear();
             bool passt = true;
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
+                if (grob)
+                    Anker(ri, art, q8, groesster, &frueher, true);
                 passt = schubmuster::VerbundMuster(verbundKern, basis, verbundTeile, q8, tol, kVerbundGrenze,
-                                                   verbundFront, arbeit, grobRaster(ri, schritte + eigeneSchritte + 1));
-                for (const schubmuster::VerbundPunkt &p : verbundFront) {
+                                                   verbundFront, arbeit, grobRaster(ri, schritte + eigeneSchritte + 1),
+                                                   grob ? &anker : nullptr);
+                for (size_t i = 0; i < verbundFront.size(); ++i) {
+                    const schubmuster::VerbundPunkt &p = verbundFront[i];
                     const int k = v.teile[p.teil].komb[static_cast<size_t>(p.platz + 1)];
-                    if (k != 0)
-                        verbundMuster[static_cast<size_t>(k)].push_back(p.bits);
+                    if (k == 0)
+                        continue;
+                    verbundMuster[static_cast<size_t>(k)].push_back(p.bits);
+                    if (grob && i < arbeit.front.size()) {
+                        Vektor betrag = arbeit.front[i].v;
+                        for (double &x : betrag)
+                            x = std::max(x, 0.0);
+                        frueher.push_back(betrag);
+                    }
                 }
                 return passt;
             });
@@ -1753,7 +1968,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         liste.clear();
         kraefte->clear();
         arbeit.grob = arbeit.grobWeiter = true;
-        gehalten = schubmuster::Gehaltene{};
+        gehalten = schubmuster::GehalteneJeRichtung(z, y);
         gehalten.Schlupf(schlupf);
         std::fill(familieGewandert.begin(), familieGewandert.end(), 0);
         std::fill(verbundGewandert.begin(), verbundGewandert.end(), 0);
@@ -1761,53 +1976,6 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             f.clear();
         for (std::vector<Bits> &f : familienMuster)
             f.clear();
-    };
-    // The anchors of a walk with slack in direction r over the quadrant q8 of combinations of kind art (base basis):
-    // the states kept so far with their own forces, raised by the slack of the kept states (the fronts' raster is
-    // left for the points the walk's thinning drops), signed by the quadrant; a few of the largest that no other
-    // holds. A state the walk would give that one of them holds in the direction's three forces is designed in
-    // that direction no larger than the kept state with its raised forces: the walk need not give it.
-    std::vector<Vektor> anker, alleAnker;
-    const auto Anker = [&](size_t r, int art, const Vektor &q8, const Vektor &basis) {
-        constexpr size_t kAnker = 8;
-        anker.clear();
-        alleAnker.clear();
-        const size_t kraft[3] = {r, 3 + r, 2};
-        for (size_t i = 0; i < liste.size() && i < arbeit.genau.size(); ++i) {
-            const int k = liste[i].iKomb;
-            if (k < 1 || k > nKomb || m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art != art)
-                continue;
-            Vektor a{};
-            bool gilt = true;
-            for (size_t c = 0; c < 3 && gilt; ++c) {
-                const double x = arbeit.genau[i][kraft[c]], schlupf = kSchlupfGehalten * groesste[kraft[c]];
-                if (q8[c] == 0.0) {
-                    // Not compared: every state of the combination has the base's value.
-                    gilt = basis[c] == 0.0 || (x * basis[c] > 0.0 && std::fabs(x) + schlupf >= std::fabs(basis[c]));
-                } else {
-                    gilt = x * q8[c] >= 0.0;
-                    a[c] = x == 0.0 ? 0.0 : std::fabs(x) + schlupf;
-                }
-            }
-            if (gilt)
-                alleAnker.push_back(a);
-        }
-        // The largest sums first: the few largest are enough.
-        const auto groesser = [](const Vektor &x, const Vektor &y) { return x[0] + x[1] + x[2] > y[0] + y[1] + y[2]; };
-        constexpr size_t kVorne = 8 * kAnker;
-        if (alleAnker.size() > kVorne) {
-            std::nth_element(alleAnker.begin(), alleAnker.begin() + kVorne, alleAnker.end(), groesser);
-            alleAnker.resize(kVorne);
-        }
-        std::sort(alleAnker.begin(), alleAnker.end(), groesser);
-        for (const Vektor &a : alleAnker) {
-            if (anker.size() >= kAnker)
-                break;
-            if (std::none_of(anker.begin(), anker.end(), [&a](const Vektor &b) {
-                    return b[0] >= a[0] && b[1] >= a[1] && b[2] >= a[2];
-                }))
-                anker.push_back(a);
-        }
     };
     const size_t genauBis = plat::ShearExactUpTo();
     // The locations of a beam are alike: after one that needed the slack the next starts with it.
@@ -1980,9 +2148,10 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 if (grob) {
                     // With the slack the sums from the load cases serve: they lie within a billionth of the terms'
                     // magnitudes of the exact forces, which the raise and the own forces' lowering cover.
-                    if (gehalten.Uebertroffen(K->Art, v, v))
+                    const std::array<bool, 2> uebertroffen = gehalten.UebertroffenJe(K->Art, v);
+                    if (uebertroffen[0] && uebertroffen[1])
                         continue;
-                    gehalten.Dazu(K->Art, v);
+                    gehalten.Dazu(K->Art, v, {!uebertroffen[0], !uebertroffen[1]});
                     C1ZadiX::Lastzustand z0 = zustand(k, gl, lfs, false);
                     schubmuster::Kraefte entwurf = v, eigene = v;
                     for (size_t c = 0; c < 5; ++c)
@@ -1998,8 +2167,9 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     kraefte->push_back(entwurf);
                     continue;
                 }
-                const schubmuster::Gehaltene::Befund befund = gehalten.Pruefe(K->Art, lo, hi);
-                if (befund == schubmuster::Gehaltene::Befund::Uebertroffen)
+                using Befund = schubmuster::Gehaltene::Befund;
+                const std::array<Befund, 2> befund = gehalten.Pruefe(K->Art, lo, hi);
+                if (befund[0] == Befund::Uebertroffen && befund[1] == Befund::Uebertroffen)
                     continue;
                 C1ZadiX::Lastzustand z0 = zustand(k, gl, lfs);
                 double a[2] = {0.0, 0.0};
@@ -2009,10 +2179,19 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 bool innen = true;
                 for (size_t c = 0; c < 5; ++c)
                     innen = innen && lo[c] <= genau[c] && genau[c] <= hi[c];
-                if (!(befund == schubmuster::Gehaltene::Befund::Keiner && innen) &&
-                    gehalten.Uebertroffen(K->Art, genau, genau))
+                // Per direction: matched where the bounds are, by none where the exact forces lie within bounds
+                // that none matches, else as the exact forces are.
+                std::array<bool, 2> offen{};
+                for (size_t r = 0; r < 2; ++r)
+                    offen[r] = befund[r] != Befund::Uebertroffen;
+                if (!innen || befund[0] == Befund::Unklar || befund[1] == Befund::Unklar) {
+                    const std::array<bool, 2> uebertroffen = gehalten.UebertroffenJe(K->Art, genau);
+                    for (size_t r = 0; r < 2; ++r)
+                        offen[r] = offen[r] && !(uebertroffen[r] && !(befund[r] == Befund::Keiner && innen));
+                }
+                if (!offen[0] && !offen[1])
                     continue;
-                gehalten.Dazu(K->Art, genau);
+                gehalten.Dazu(K->Art, genau, offen);
                 if (arbeit.schlupfStufe == 0 && genauBis > 0 && liste.size() >= genauBis) {
                     nochmal = true;
                     break;
@@ -2020,6 +2199,9 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 liste.push_back(std::move(z0));
                 kraefte->push_back(genau);
             }
+            // Fronts that grew large cost more than the slack spares: the location takes it.
+            if (!grob && arbeit.schlupfStufe == 0 && genauBis > 0 && arbeit.frontPunkte > kFrontArbeitGenau)
+                nochmal = true;
             if (nochmal)
                 k = 0;
             continue;

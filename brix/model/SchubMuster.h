@@ -84,6 +84,11 @@ struct Punkt {
 
 using Punkte = std::vector<Punkt>;
 
+// A step of the staircase the thinning sweeps keep: a point's second and third component.
+struct Stufe {
+    double a, b;
+};
+
 // The work lists of the walks, their memory kept from one call to the next.
 struct Arbeit {
     std::vector<Vektor> gs, rest, g;
@@ -91,7 +96,7 @@ struct Arbeit {
     Punkte front, neu, bleibt;
     std::vector<char> zweite;
     std::vector<std::pair<Vektor, size_t>> sortiert, eins, zwei;
-    std::vector<std::pair<double, double>> treppe;
+    std::vector<Stufe> treppe;
     std::vector<size_t> oben;
     std::vector<Bits> muster, kandidaten, da;
     // Per combination number its distinct load cases with the sums of their entries' factor differences
@@ -133,9 +138,14 @@ struct Arbeit {
     std::vector<int> verbundVon;
     std::vector<Verbund> verbuende;
     std::vector<std::vector<Bits>> verbundMuster; // per combination number the patterns its compound gave
-    Punkte schichtA0, schichtA1, schichtB; // a compound walk's points by layer
+    Punkte schichtA0, schichtA1, schichtB;        // a compound walk's points by layer
+    std::vector<Vektor> frueher;                  // the magnitudes of the states a compound's earlier quadrants gave
+    Punkte gegenAnker;                            // a compound walk's anchors as it thins
+    std::vector<Stufe> treppeB, treppeA0;
+    Punkte bleibtB, bleibtA0;
     std::vector<std::pair<Vektor, uint64_t>> gegen;
     std::vector<std::pair<uint64_t, uint64_t>> gegenGepackt;
+    std::vector<uint64_t> gegenKurz;
     std::vector<std::pair<double, size_t>> folge;
     // Whether the last walk of SchubMusterErgaenzen that listed the states to design used the slack (kept states
     // with raised forces), and then each listed state's own forces, lowered by the doubt of their sums (never above
@@ -146,6 +156,8 @@ struct Arbeit {
     bool grobWeiter = false;
     // 0: the slack, 1: a quarter of it, 2 and more: none.
     int schlupfStufe = 0;
+    // The points the exact walks' fronts of the location have passed through, summed over their steps.
+    size_t frontPunkte = 0;
 };
 
 // The five forces a state's shear design reads: shear in z and y at the point, torsion, shear in z and y at the
@@ -153,9 +165,9 @@ struct Arbeit {
 using Kraefte = std::array<double, 5>;
 
 // The states a walk keeps because no earlier kept state of their kind matches or exceeds them in every force's
-// magnitude with the same sign (a force of 0 is matched by either sign): the design of such an earlier state is at
-// least as large in everything the walk keeps, and reaches it first. Kept per kind and sign pattern, by falling sum of
-// magnitudes.
+// magnitude, of either sign (the shear design reads magnitudes; a force of 0 is matched by any): the design of such
+// an earlier state is at least as large in everything the walk keeps, and reaches it first. Kept per kind and the
+// forces that are 0, by falling sum of magnitudes.
 class Gehaltene {
 public:
     // Whether a kept state of kind art matches or exceeds every force that lies within lo … hi (per force): lo and
@@ -169,15 +181,15 @@ public:
     Befund Pruefe(int art, const Kraefte &lo, const Kraefte &hi) const;
     // Keeps a state of kind art with the forces f (one with a force that is not finite matches nothing).
     void Dazu(int art, const Kraefte &f);
-    // From now on a kept state also matches a state whose magnitudes exceed its own by up to schlupf per force (the
-    // same sign still asked): the walk then designs the kept states with their magnitudes raised by at least schlupf.
+    // From now on a kept state also matches a state whose magnitudes exceed its own by up to schlupf per force: the
+    // walk then designs the kept states with their magnitudes raised by at least schlupf.
     void Schlupf(const Kraefte &schlupf) { m_schlupf = schlupf; }
 
 private:
-    // Whether a kept state of kind art whose signs agree with zeichen (0: either) matches or exceeds the magnitudes
-    // betrag (of the sum summe) in every force.
+    // Whether a kept state of kind art that is not 0 where zeichen is 1 (0: the force is 0, matched by any) matches
+    // or exceeds the magnitudes betrag (of the sum summe) in every force.
     bool Trifft(int art, const std::array<int, 5> &zeichen, const Kraefte &betrag, double summe) const;
-    // The kept states of a kind and sign pattern lie in cells: per force kZellen of the range its kept states
+    // The kept states of a kind and pattern of zeros lie in cells: per force kZellen of the range its kept states
     // reach (cells of the width breite, 0: one cell), so that a query looks only at the cells that can hold a match.
     // The cell of the magnitudes betrag.
     static constexpr int kZellen = 8;
@@ -218,6 +230,37 @@ private:
     void OhneSchlupf(const std::array<int, 5> &zeichen, Kraefte &betrag) const;
 };
 
+// The states kept as Gehaltene keeps them, per direction of the design: the design in z reads a state's shear in z
+// at the point and at the other section and its torsion, the design in y the same in y, and what a location keeps
+// of its designs is per direction or the larger of the two directions'. A state is kept unless in each direction
+// designed (z, y) an earlier kept state matches or exceeds the three forces that direction reads; it is then kept in
+// the directions where none does.
+class GehalteneJeRichtung {
+public:
+    explicit GehalteneJeRichtung(bool z = true, bool y = true) : m_aktiv{z, y} {}
+    // Whether every state within lo … hi is matched or exceeded in each direction designed.
+    bool Uebertroffen(int art, const Kraefte &lo, const Kraefte &hi) const;
+    // Gehaltene::Pruefe per direction (Uebertroffen for a direction not designed).
+    std::array<Gehaltene::Befund, 2> Pruefe(int art, const Kraefte &lo, const Kraefte &hi) const;
+    // Per direction whether a kept state matches or exceeds the forces f there (true for a direction not designed).
+    std::array<bool, 2> UebertroffenJe(int art, const Kraefte &f) const;
+    // Keeps a state of kind art with the forces f in the directions offen names.
+    void Dazu(int art, const Kraefte &f, const std::array<bool, 2> &offen);
+    void Schlupf(const Kraefte &schlupf);
+    // The forces the design in direction r (0: z, 1: y) reads, the others 0.
+    static Kraefte Teil(const Kraefte &f, size_t r) {
+        Kraefte p{};
+        p[r] = f[r];
+        p[2] = f[2];
+        p[3 + r] = f[3 + r];
+        return p;
+    }
+
+private:
+    std::array<bool, 2> m_aktiv;
+    std::array<Gehaltene, 2> m_je;
+};
+
 // The load cases and factor sums of combination k (1 … the number of combinations) from a's table.
 const Arbeit::Glieder &KombinationsGlieder(const C1ZadiX &m, int k, Arbeit &a);
 
@@ -241,6 +284,9 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
                     const std::vector<FamilienGlied> &glieder, const Vektor &s, const Vektor &tol, size_t grenze,
                     std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a, const Vektor &raster = {});
 
+// Keeps of v only the vectors no other matches or exceeds in every component (of equal ones one), in falling order.
+void NurMaximale(std::vector<Vektor> &v, Arbeit &a);
+
 // The patterns on the Pareto front of quadrant s of every combination of a compound: combinations of one kind that
 // share load cases (kern, with the base kernBasis: the favourable sums) with the same factors but for at most one
 // each, the leading one (a generator's change y there, with its place fuehrt among the leading ones; x where it does
@@ -250,10 +296,12 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
 // that is not given is matched or exceeded in all three magnitudes by a given state of one (within raster per
 // component and step of the walk). Each pattern as its part, the place of its shared leading load case (-1: none)
 // and its load cases taken unfavourable (bits lf < 80); load cases 80 and above are not allowed. False, with no
-// patterns, when a front passes grenze points: the caller then walks each combination otherwise.
-bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis, const std::vector<VerbundTeil> &teile,
-                   const Vektor &s, const Vektor &tol, size_t grenze, std::vector<VerbundPunkt> &muster, Arbeit &a,
-                   const Vektor &raster = {});
+// patterns, when a front passes grenze points: the caller then walks each combination otherwise. anker as for
+// ParetoMuster. After the call a.front holds the given patterns' points (signed by the quadrant) in muster's order.
+bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
+                   const std::vector<VerbundTeil> &teile, const Vektor &s, const Vektor &tol, size_t grenze,
+                   std::vector<VerbundPunkt> &muster, Arbeit &a, const Vektor &raster = {},
+                   const std::vector<Vektor> *anker = nullptr);
 
 } // namespace schubmuster
 
@@ -262,11 +310,12 @@ bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBas
 // design in z (z set) or y (y set) reads, and the state auch (combination, state text), where the list lacks them;
 // the list keeps its running order. anders gives a state's shear at the other section in z and y (0 where there is
 // none). Returns the number of states added. With kraefte the list is made anew of the fronts' states and auch
-// alone, in the running order, only those that no earlier one of them of the same kind matches or exceeds in all five
-// forces (Gehaltene): the states a walk that designs only those designs; kraefte gets each one's five forces. Where a
-// location keeps more than plat::ShearExactUpTo() of them, it is walked again with a slack (arbeit.grob): kraefte and
-// the list's forces are then raised, arbeit.genau holds each state's own forces; arbeit.schlupfStufe asks for a
-// quarter of the slack (1) or none (2).
+// alone, in the running order, only those that in a direction designed no earlier one of them of the same kind
+// matches or exceeds in the three forces that direction reads (GehalteneJeRichtung): the states a walk that designs
+// only those designs; kraefte gets each one's five forces. Where a location keeps more than plat::ShearExactUpTo() of
+// them (or its fronts grow large), it is walked again with a slack (arbeit.grob): kraefte and the list's forces are
+// then raised, arbeit.genau holds each state's own forces; arbeit.schlupfStufe asks for a quarter of the slack (1) or
+// none (2).
 size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                             const std::function<void(int iKomb, const std::string &state, double anders[2])> &anders,
                             const std::pair<int, std::string> &auch, std::vector<C1ZadiX::Lastzustand> &liste,

@@ -320,7 +320,9 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
     // with none. Every state of every combination inside the quadrant is matched or exceeded by a given state (within
     // one raster step per walked load case), every given pattern is a state of a combination inside the quadrant, and
     // without a raster none is exceeded by a state of any combination. Load cases across bit 64; a leading load case
-    // that moves nothing where it does not lead; against every state of every combination.
+    // that moves nothing where it does not lead; against every state of every combination. Again with anchors (the
+    // magnitudes of a few states of any quadrant): a state is then matched by a given one or by an anchor, within
+    // the same steps; the walk leaves the given patterns' points in its front.
     using Fuehrung = schubmuster::VerbundTeil::Fuehrung;
     struct Fall {
         int kern, leitende;
@@ -341,104 +343,120 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
         {6, 2, {{3, Fuehrung::AlleOderKeiner}, {2, Fuehrung::Keiner}, {2, Fuehrung::Alle}}, 0.0, 27},
         {7, 0, {{2, Fuehrung::Keiner}, {3, Fuehrung::Keiner}, {1, Fuehrung::Keiner}}, 0.0, 28},
         {7, 3, {{2, Fuehrung::Alle}, {3, Fuehrung::Keiner}, {2, Fuehrung::AlleOderKeiner}}, 0.15, 29}};
-    for (const Fall &f : faelle) {
-        std::mt19937 rng(f.seed);
-        std::uniform_real_distribution<double> w(-10.0, 10.0), faktor(f.faktorVon, f.faktorBis);
-        std::vector<schubmuster::LeitGenerator> kern(static_cast<size_t>(f.kern));
-        for (size_t i = 0; i < kern.size(); ++i) {
-            kern[i].lf = 58 + i;
-            kern[i].x = {w(rng), w(rng), w(rng)};
-        }
-        // Places 0 … leitende-1 lead load cases 1, 3, 5, …; the first of them moves nothing where it does not lead.
-        for (size_t p = 0; p < static_cast<size_t>(f.leitende); ++p) {
-            schubmuster::LeitGenerator &g = kern[(2 * p + 1) % kern.size()];
-            g.fuehrt = static_cast<int>(p);
-            const double c = faktor(rng);
-            g.y = {c * g.x[0], c * g.x[1], c * g.x[2]};
-        }
-        if (f.leitende > 1)
-            kern[1].x = {0.0, 0.0, 0.0};
-        const Vektor kernBasis{w(rng), w(rng), w(rng)};
-        std::vector<schubmuster::VerbundTeil> teile(f.teile.size());
-        size_t lf = 20;
-        for (size_t t = 0; t < teile.size(); ++t) {
-            teile[t].fuehrung = f.teile[t].second;
-            teile[t].glied.basis = {w(rng), w(rng), w(rng)};
-            for (int i = 0; i < f.teile[t].first; ++i) {
-                teile[t].glied.g.push_back({w(rng), w(rng), w(rng)});
-                teile[t].glied.lf.push_back(lf++);
+    for (const bool mitAnker : {false, true})
+        for (const Fall &f : faelle) {
+            std::mt19937 rng(f.seed);
+            std::uniform_real_distribution<double> w(-10.0, 10.0), faktor(f.faktorVon, f.faktorBis);
+            std::vector<schubmuster::LeitGenerator> kern(static_cast<size_t>(f.kern));
+            for (size_t i = 0; i < kern.size(); ++i) {
+                kern[i].lf = 58 + i;
+                kern[i].x = {w(rng), w(rng), w(rng)};
             }
-        }
-        // The combinations: per part the places it comes with (-1: none).
-        std::vector<std::pair<size_t, int>> kombinationen;
-        for (size_t t = 0; t < teile.size(); ++t) {
-            if (teile[t].fuehrung != Fuehrung::Alle)
-                kombinationen.emplace_back(t, -1);
-            if (teile[t].fuehrung != Fuehrung::Keiner)
-                for (int p = 0; p < f.leitende; ++p)
-                    kombinationen.emplace_back(t, p);
-        }
-        const auto zustand = [&](size_t t, int p, const Bits &b) {
-            Vektor v = kernBasis;
-            const auto dazu = [&](const Vektor &x, size_t l) {
-                if (b[l / 64] >> (l % 64) & 1)
-                    for (size_t c = 0; c < 3; ++c)
-                        v[c] += x[c];
+            // Places 0 … leitende-1 lead load cases 1, 3, 5, …; the first of them moves nothing where it does not lead.
+            for (size_t p = 0; p < static_cast<size_t>(f.leitende); ++p) {
+                schubmuster::LeitGenerator &g = kern[(2 * p + 1) % kern.size()];
+                g.fuehrt = static_cast<int>(p);
+                const double c = faktor(rng);
+                g.y = {c * g.x[0], c * g.x[1], c * g.x[2]};
+            }
+            if (f.leitende > 1)
+                kern[1].x = {0.0, 0.0, 0.0};
+            const Vektor kernBasis{w(rng), w(rng), w(rng)};
+            std::vector<schubmuster::VerbundTeil> teile(f.teile.size());
+            size_t lf = 20;
+            for (size_t t = 0; t < teile.size(); ++t) {
+                teile[t].fuehrung = f.teile[t].second;
+                teile[t].glied.basis = {w(rng), w(rng), w(rng)};
+                for (int i = 0; i < f.teile[t].first; ++i) {
+                    teile[t].glied.g.push_back({w(rng), w(rng), w(rng)});
+                    teile[t].glied.lf.push_back(lf++);
+                }
+            }
+            // The combinations: per part the places it comes with (-1: none).
+            std::vector<std::pair<size_t, int>> kombinationen;
+            for (size_t t = 0; t < teile.size(); ++t) {
+                if (teile[t].fuehrung != Fuehrung::Alle)
+                    kombinationen.emplace_back(t, -1);
+                if (teile[t].fuehrung != Fuehrung::Keiner)
+                    for (int p = 0; p < f.leitende; ++p)
+                        kombinationen.emplace_back(t, p);
+            }
+            const auto zustand = [&](size_t t, int p, const Bits &b) {
+                Vektor v = kernBasis;
+                const auto dazu = [&](const Vektor &x, size_t l) {
+                    if (b[l / 64] >> (l % 64) & 1)
+                        for (size_t c = 0; c < 3; ++c)
+                            v[c] += x[c];
+                };
+                for (size_t c = 0; c < 3; ++c)
+                    v[c] += teile[t].glied.basis[c];
+                for (const schubmuster::LeitGenerator &g : kern)
+                    dazu(g.fuehrt == p && p >= 0 ? g.y : g.x, g.lf);
+                for (size_t i = 0; i < teile[t].glied.g.size(); ++i)
+                    dazu(teile[t].glied.g[i], teile[t].glied.lf[i]);
+                return v;
             };
-            for (size_t c = 0; c < 3; ++c)
-                v[c] += teile[t].glied.basis[c];
-            for (const schubmuster::LeitGenerator &g : kern)
-                dazu(g.fuehrt == p && p >= 0 ? g.y : g.x, g.lf);
-            for (size_t i = 0; i < teile[t].glied.g.size(); ++i)
-                dazu(teile[t].glied.g[i], teile[t].glied.lf[i]);
-            return v;
-        };
-        const auto wahl = [&](size_t t, uint64_t muster) {
-            Bits b{0, 0};
-            size_t i = 0;
-            for (const schubmuster::LeitGenerator &g : kern)
-                if (muster >> i++ & 1)
-                    b[g.lf / 64] |= uint64_t{1} << (g.lf % 64);
-            for (const size_t l : teile[t].glied.lf)
-                if (muster >> i++ & 1)
-                    b[l / 64] |= uint64_t{1} << (l % 64);
-            return b;
-        };
-        const Vektor tol{1e-9, 1e-9, 1e-9}, raster{f.raster, f.raster, f.raster};
-        schubmuster::Arbeit arbeit;
-        for (int q = 0; q < 8; ++q) {
-            const Vektor s{(q & 1) ? -1.0 : 1.0, (q & 2) ? -1.0 : 1.0, (q & 4) ? -1.0 : 1.0};
-            std::vector<schubmuster::VerbundPunkt> front;
-            ASSERT_TRUE(schubmuster::VerbundMuster(kern, kernBasis, teile, s, tol, 1u << 14, front, arbeit, raster));
-            for (const schubmuster::VerbundPunkt &p : front) {
-                ASSERT_NE(std::find(kombinationen.begin(), kombinationen.end(), std::make_pair(p.teil, p.platz)),
-                          kombinationen.end())
-                    << f.seed << " part " << p.teil << " place " << p.platz;
-                EXPECT_TRUE(ImQuadranten(zustand(p.teil, p.platz, p.bits), s, tol)) << f.seed << " q" << q;
+            const auto wahl = [&](size_t t, uint64_t muster) {
+                Bits b{0, 0};
+                size_t i = 0;
+                for (const schubmuster::LeitGenerator &g : kern)
+                    if (muster >> i++ & 1)
+                        b[g.lf / 64] |= uint64_t{1} << (g.lf % 64);
+                for (const size_t l : teile[t].glied.lf)
+                    if (muster >> i++ & 1)
+                        b[l / 64] |= uint64_t{1} << (l % 64);
+                return b;
+            };
+            const Vektor tol{1e-9, 1e-9, 1e-9}, raster{f.raster, f.raster, f.raster};
+            // Anchors: the magnitudes of three states of the first combinations with random load cases.
+            std::vector<Vektor> anker;
+            for (size_t i = 0; mitAnker && i < 3; ++i) {
+                const auto &[t, platz] = kombinationen[i % kombinationen.size()];
+                const Vektor v = zustand(t, platz, wahl(t, rng()));
+                anker.push_back({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])});
             }
-            for (const auto &[t, platz] : kombinationen) {
-                const size_t n = kern.size() + teile[t].glied.g.size();
-                const double kurz = f.raster * static_cast<double>(n + 1) + 1e-9;
-                for (uint64_t m = 0; m < (uint64_t{1} << n); ++m) {
-                    const Vektor v = zustand(t, platz, wahl(t, m));
-                    if (!ImQuadranten(v, s, tol))
-                        continue;
-                    bool gedeckt = false;
-                    for (const schubmuster::VerbundPunkt &p : front)
-                        gedeckt = gedeckt || Deckt(zustand(p.teil, p.platz, p.bits), v, s, kurz);
-                    ASSERT_TRUE(gedeckt) << "seed " << f.seed << " quadrant " << q << " part " << t << " place "
-                                         << platz << " pattern " << m;
-                    if (f.raster > 0.0)
-                        continue;
-                    for (const schubmuster::VerbundPunkt &p : front) {
-                        const Vektor u = zustand(p.teil, p.platz, p.bits);
-                        EXPECT_FALSE(Deckt(v, u, s, 0.0) && !Deckt(u, v, s, 0.0))
-                            << "seed " << f.seed << " given state of part " << p.teil << " exceeded";
+            schubmuster::Arbeit arbeit;
+            for (int q = 0; q < 8; ++q) {
+                const Vektor s{(q & 1) ? -1.0 : 1.0, (q & 2) ? -1.0 : 1.0, (q & 4) ? -1.0 : 1.0};
+                std::vector<schubmuster::VerbundPunkt> front;
+                ASSERT_TRUE(schubmuster::VerbundMuster(kern, kernBasis, teile, s, tol, 1u << 14, front, arbeit, raster,
+                                                       mitAnker ? &anker : nullptr));
+                ASSERT_EQ(arbeit.front.size(), front.size());
+                for (size_t i = 0; i < front.size(); ++i) {
+                    const schubmuster::VerbundPunkt &p = front[i];
+                    ASSERT_NE(std::find(kombinationen.begin(), kombinationen.end(), std::make_pair(p.teil, p.platz)),
+                              kombinationen.end())
+                        << f.seed << " part " << p.teil << " place " << p.platz;
+                    const Vektor v = zustand(p.teil, p.platz, p.bits);
+                    EXPECT_TRUE(ImQuadranten(v, s, tol)) << f.seed << " q" << q;
+                    for (size_t c = 0; c < 3; ++c)
+                        EXPECT_NEAR(arbeit.front[i].v[c], s[c] * v[c], 1e-9) << f.seed << " q" << q;
+                }
+                for (const auto &[t, platz] : kombinationen) {
+                    const size_t n = kern.size() + teile[t].glied.g.size();
+                    const double kurz = f.raster * static_cast<double>(n + 1) + 1e-9;
+                    for (uint64_t m = 0; m < (uint64_t{1} << n); ++m) {
+                        const Vektor v = zustand(t, platz, wahl(t, m));
+                        if (!ImQuadranten(v, s, tol))
+                            continue;
+                        bool gedeckt = false;
+                        for (const schubmuster::VerbundPunkt &p : front)
+                            gedeckt = gedeckt || Deckt(zustand(p.teil, p.platz, p.bits), v, s, kurz);
+                        for (const Vektor &a : anker)
+                            gedeckt = gedeckt || Deckt({s[0] * a[0], s[1] * a[1], s[2] * a[2]}, v, s, kurz);
+                        ASSERT_TRUE(gedeckt) << "seed " << f.seed << " quadrant " << q << " part " << t << " place "
+                                             << platz << " pattern " << m << (mitAnker ? " with anchors" : "");
+                        if (f.raster > 0.0 || mitAnker)
+                            continue;
+                        for (const schubmuster::VerbundPunkt &p : front) {
+                            const Vektor u = zustand(p.teil, p.platz, p.bits);
+                            EXPECT_FALSE(Deckt(v, u, s, 0.0) && !Deckt(u, v, s, 0.0))
+                                << "seed " << f.seed << " given state of part " << p.teil << " exceeded";
+                        }
                     }
                 }
             }
         }
-    }
 }
 
 TEST(SchubMuster, EineZuGrosseVerbundFrontGibtKeineMuster) {
@@ -455,8 +473,8 @@ TEST(SchubMuster, EineZuGrosseVerbundFrontGibtKeineMuster) {
     EXPECT_FALSE(schubmuster::VerbundMuster(kern, {0.0, 100.0, 0.0}, teile, {1.0, 1.0, 0.0}, {1e-9, 1e-9, 0.0}, 16,
                                             front, arbeit));
     EXPECT_TRUE(front.empty());
-    EXPECT_TRUE(schubmuster::VerbundMuster(kern, {0.0, 100.0, 0.0}, teile, {1.0, 1.0, 0.0}, {1e-9, 1e-9, 0.0},
-                                           1u << 12, front, arbeit));
+    EXPECT_TRUE(schubmuster::VerbundMuster(kern, {0.0, 100.0, 0.0}, teile, {1.0, 1.0, 0.0}, {1e-9, 1e-9, 0.0}, 1u << 12,
+                                           front, arbeit));
     EXPECT_GT(front.size(), 16u);
 }
 
@@ -509,7 +527,8 @@ TEST(SchubMuster, RasterUndAnkerDeckenJedesMuster) {
             const Vektor v = Summe(g, basis, p);
             if (!ImQuadranten(v, s, tol))
                 continue;
-            bool gedeckt = std::any_of(anker.begin(), anker.end(), [&](const Vektor &x) { return Deckt(x, v, s, 0.0); });
+            bool gedeckt =
+                std::any_of(anker.begin(), anker.end(), [&](const Vektor &x) { return Deckt(x, v, s, 0.0); });
             for (size_t i = 0; i < grob.size() && !gedeckt; ++i)
                 gedeckt = Deckt(Summe(g, basis, grob[i][0]), v, s, kurz);
             ASSERT_TRUE(gedeckt) << "run " << lauf << ", pattern " << p;
@@ -518,8 +537,8 @@ TEST(SchubMuster, RasterUndAnkerDeckenJedesMuster) {
 }
 
 TEST(SchubMuster, GehalteneMitSchlupf) {
-    // With a slack a kept state also matches states up to the slack larger in magnitude, of the same signs; a force
-    // the kept state has as 0 matches only 0.
+    // With a slack a kept state also matches states up to the slack larger in magnitude, whatever their signs (the
+    // design reads magnitudes); a force the kept state has as 0 matches only 0.
     schubmuster::Gehaltene gehalten;
     gehalten.Schlupf({0.5, 0.5, 0.5, 0.5, 0.5});
     gehalten.Dazu(1, {10.0, -5.0, 2.0, 0.0, 1.0});
@@ -529,13 +548,13 @@ TEST(SchubMuster, GehalteneMitSchlupf) {
         bool erwartet;
     };
     const Fall faelle[] = {
-        {{10.0, -5.0, 2.0, 0.0, 1.0}, 1, true},   // itself
-        {{10.4, -5.4, 2.4, 0.0, 1.4}, 1, true},   // within the slack
-        {{10.6, -5.0, 2.0, 0.0, 1.0}, 1, false},  // past it in one force
-        {{10.0, 5.0, 2.0, 0.0, 1.0}, 1, false},   // another sign
-        {{10.0, -5.0, 2.0, 0.3, 1.0}, 1, false},  // a force the kept state has as 0
-        {{3.0, -1.0, 0.0, 0.0, 0.0}, 1, true},    // smaller, zeros
-        {{10.0, -5.0, 2.0, 0.0, 1.0}, 2, false},  // another kind
+        {{10.0, -5.0, 2.0, 0.0, 1.0}, 1, true},  // itself
+        {{10.4, -5.4, 2.4, 0.0, 1.4}, 1, true},  // within the slack
+        {{10.6, -5.0, 2.0, 0.0, 1.0}, 1, false}, // past it in one force
+        {{-10.0, 5.0, 2.0, 0.0, -1.0}, 1, true}, // other signs
+        {{10.0, -5.0, 2.0, 0.3, 1.0}, 1, false}, // a force the kept state has as 0
+        {{3.0, -1.0, 0.0, 0.0, 0.0}, 1, true},   // smaller, zeros
+        {{10.0, -5.0, 2.0, 0.0, 1.0}, 2, false}, // another kind
     };
     for (const Fall &f : faelle)
         EXPECT_EQ(gehalten.Uebertroffen(f.art, f.f, f.f), f.erwartet)
@@ -544,9 +563,9 @@ TEST(SchubMuster, GehalteneMitSchlupf) {
 
 TEST(SchubMuster, GehalteneWieGegenJedenFrueheren) {
     // Random states of two kinds with forces of both signs and many zeros, kept one by one as the walk keeps them,
-    // against the plain rule: a state is kept unless an earlier kept one of its kind has, in every force, the same
-    // sign (or the state 0 there) and at least its magnitude. A state with a force that is not finite is matched by
-    // none; the walk keeps it without letting it match others.
+    // against the plain rule: a state is kept unless an earlier kept one of its kind has, in every force, at least its
+    // magnitude, of either sign. A state with a force that is not finite is matched by none; the walk keeps it
+    // without letting it match others.
     // Runs of one sign and kind keep long lists, whose blocks of entries are passed over by their largest forces.
     std::mt19937 zufall(7);
     std::uniform_int_distribution<int> stufe(-3, 3), artVon(1, 2), positiv(1, 7);
@@ -569,7 +588,7 @@ TEST(SchubMuster, GehalteneWieGegenJedenFrueheren) {
             for (const auto &[a, t] : behalten) {
                 bool ueber = a == art && endlich;
                 for (size_t c = 0; c < 5 && ueber; ++c)
-                    ueber = std::fabs(t[c]) >= std::fabs(f[c]) && (f[c] == 0.0 || (t[c] > 0.0) == (f[c] > 0.0));
+                    ueber = std::fabs(t[c]) >= std::fabs(f[c]);
                 erwartet = erwartet || ueber;
             }
             ASSERT_EQ(gehalten.Uebertroffen(art, f, f), erwartet) << "run " << lauf << ", state " << i;
@@ -594,11 +613,11 @@ TEST(SchubMuster, VieleGehalteneUndKraefteInSchrankenWieGegenJedenFrueheren) {
     for (const double breite : {1e-9, 0.3}) {
         schubmuster::Gehaltene gehalten;
         std::vector<schubmuster::Kraefte> behalten;
-        const auto matcht = [&behalten](const schubmuster::Kraefte &f, const schubmuster::Kraefte &betrag) {
+        const auto matcht = [&behalten](const schubmuster::Kraefte &, const schubmuster::Kraefte &betrag) {
             for (const schubmuster::Kraefte &t : behalten) {
                 bool ueber = true;
                 for (size_t c = 0; c < 5 && ueber; ++c)
-                    ueber = std::fabs(t[c]) >= betrag[c] && (f[c] == 0.0 || (t[c] > 0.0) == (f[c] > 0.0));
+                    ueber = std::fabs(t[c]) >= betrag[c];
                 if (ueber)
                     return true;
             }
@@ -658,14 +677,52 @@ TEST(SchubMuster, VieleGehalteneUndKraefteInSchrankenWieGegenJedenFrueheren) {
         }
         // The runs must have reached the cases they are for.
         EXPECT_GT(neu, 1000u);
-        EXPECT_GT(keiner, 1000u);
+        EXPECT_GT(keiner, 400u);
         EXPECT_GT(uebertroffen, 300u);
+    }
+}
+
+TEST(SchubMuster, GehalteneJeRichtungWieGegenJedenFrueheren) {
+    // Per direction designed the plain rule on the three forces that direction reads (shear at the point and at the
+    // other section, torsion): a state is kept in a direction unless an earlier state has at least its magnitudes
+    // there, and designed where it is kept in one. Both directions, z alone, y alone.
+    std::mt19937 zufall(5);
+    std::uniform_int_distribution<int> stufe(-9, 9);
+    for (const auto &[z, y] : {std::pair{true, true}, std::pair{true, false}, std::pair{false, true}}) {
+        schubmuster::GehalteneJeRichtung gehalten(z, y);
+        std::vector<schubmuster::Kraefte> frueher;
+        size_t nurEine = 0;
+        for (size_t i = 0; i < 600; ++i) {
+            schubmuster::Kraefte f;
+            for (double &x : f)
+                x = stufe(zufall) * 1.25;
+            std::array<bool, 2> erwartet{true, true};
+            for (size_t r = 0; r < 2; ++r) {
+                if (!(r == 0 ? z : y))
+                    continue;
+                const size_t kraft[3] = {r, 2, 3 + r};
+                erwartet[r] = std::any_of(frueher.begin(), frueher.end(), [&](const schubmuster::Kraefte &t) {
+                    return std::all_of(std::begin(kraft), std::end(kraft),
+                                       [&](size_t c) { return std::fabs(t[c]) >= std::fabs(f[c]); });
+                });
+            }
+            ASSERT_EQ(gehalten.UebertroffenJe(1, f), erwartet) << "state " << i;
+            ASSERT_EQ(gehalten.Uebertroffen(1, f, f), erwartet[0] && erwartet[1]) << "state " << i;
+            nurEine += erwartet[0] != erwartet[1] ? 1 : 0;
+            if (!erwartet[0] || !erwartet[1])
+                gehalten.Dazu(1, f, {!erwartet[0], !erwartet[1]});
+            frueher.push_back(f);
+        }
+        // Both directions: states matched in one direction only must have come.
+        if (z && y) {
+            EXPECT_GT(nurEine, 20u);
+        }
     }
 }
 
 TEST(SchubMuster, GehalteneBeiUnsicherenKraeften) {
     // Forces known only within bounds: matched only where every force within them is. A bound across 0 is matched
-    // by none, a force of exactly 0 by either sign.
+    // by none, a force of exactly 0 by any.
     schubmuster::Gehaltene g;
     g.Dazu(1, {10.0, -5.0, 2.0, 0.0, 0.0});
     const auto frage = [&g](const schubmuster::Kraefte &lo, const schubmuster::Kraefte &hi) {
@@ -675,7 +732,7 @@ TEST(SchubMuster, GehalteneBeiUnsicherenKraeften) {
     EXPECT_FALSE(frage({9.9, -5.0, 0.0, 0.0, 0.0}, {10.1, -4.9, 0.0, 0.0, 0.0})) << "upper bound above 10";
     EXPECT_FALSE(frage({9.9, -5.0, -0.1, 0.0, 0.0}, {10.0, -4.9, 0.1, 0.0, 0.0})) << "torsion bound across 0";
     EXPECT_FALSE(frage({9.9, -5.0, 0.0, 0.0, 0.1}, {10.0, -4.9, 0.0, 0.0, 0.1})) << "a force where the kept one has 0";
-    EXPECT_FALSE(frage({-1.0, -1.0, 1.0, 0.0, 0.0}, {-1.0, -1.0, 1.0, 0.0, 0.0})) << "the other sign of Qz";
+    EXPECT_TRUE(frage({-1.0, 1.0, -1.0, 0.0, 0.0}, {-1.0, 1.0, -1.0, 0.0, 0.0})) << "other signs, smaller";
     EXPECT_FALSE(g.Uebertroffen(2, {1.0, -1.0, 1.0, 0.0, 0.0}, {1.0, -1.0, 1.0, 0.0, 0.0})) << "the other kind";
 }
 

@@ -217,6 +217,24 @@ std::vector<std::vector<float>> Bewehrung(const std::string &doc) {
     return out;
 }
 
+// The steel of a walk with slack (stahl[0]: bending, links in z and in y) against a walk without (stahl[1]): never
+// less, at most 1 % more. The largest excess.
+double Mehrstahl(const std::vector<std::vector<float>> (&stahl)[2]) {
+    double mehr = 0.0;
+    EXPECT_EQ(stahl[0].size(), 3u);
+    EXPECT_EQ(stahl[1].size(), 3u);
+    for (size_t k = 0; k < 3 && k < stahl[0].size() && k < stahl[1].size(); ++k) {
+        EXPECT_EQ(stahl[0][k].size(), stahl[1][k].size());
+        for (size_t i = 0; i < stahl[0][k].size() && i < stahl[1][k].size(); ++i) {
+            const double s = stahl[0][k][i], r = stahl[1][k][i];
+            EXPECT_GE(s, r - 1e-5 * std::max(1.0, r)) << "array " << k << ", design point " << i;
+            EXPECT_LE(s, 1.01 * r + 1e-4) << "array " << k << ", design point " << i;
+            mehr = std::max(mehr, s - r);
+        }
+    }
+    return mehr;
+}
+
 // Where a location has far more states to design than a beam of few actions, the shear walk keeps a state for those
 // that exceed it by a little and designs it with its forces raised: the steel is then never less than the walk over
 // every state gives, and at most 1 % more.
@@ -227,12 +245,13 @@ TEST(SchrankeE2e, NieWenigerStahlAlsJederZustandHoechstensEinProzentMehr) {
     struct Fall {
         const char *name;
         std::string text;
+        const char *schwelle; // the states the walk designs here before it takes the slack
     };
-    // 14 actions with torsion on one span: some locations have about 300 states to design, more than the 64 the
-    // walk here designs before it takes the slack. The same with twelve of 16 actions in three alternative groups: the
-    // combinations then walk as parts by the groups' choices.
-    const Fall faelle[] = {{"torsion14.xml", bench::BrixTorsionActions(14, 0, 1)},
-                           {"torsionGruppen16.xml", bench::BrixTorsionActions(16, 3, 1)}};
+    // 14 actions with torsion on one span: some locations have more than 64 states to design. The same with twelve
+    // of 16 actions in three alternative groups (the combinations then walk as parts by the groups' choices), whose
+    // locations keep fewer: the slack from 16 on.
+    const Fall faelle[] = {{"torsion14.xml", bench::BrixTorsionActions(14, 0, 1), "64"},
+                           {"torsionGruppen16.xml", bench::BrixTorsionActions(16, 3, 1), "16"}};
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
         std::vector<std::vector<float>> stahl[2];
@@ -241,27 +260,39 @@ TEST(SchrankeE2e, NieWenigerStahlAlsJederZustandHoechstensEinProzentMehr) {
             fs::create_directories(folder);
             const fs::path doc = folder / f.name;
             std::ofstream(doc, std::ios::binary) << f.text;
-            e2e::Environment env = {{"TMPDIR", folder.string()}, {"KEST_SHEAR_EXACT_UP_TO", "64"}};
+            e2e::Environment env = {{"TMPDIR", folder.string()}, {"KEST_SHEAR_EXACT_UP_TO", f.schwelle}};
             if (alle)
                 env.emplace_back("KEST_ALL_STATES", "1");
             ASSERT_EQ(e2e::RunKest({"brix", doc.string()}, folder / "kest.log", env), 0);
             stahl[alle] = Bewehrung(Read(doc));
         }
-        ASSERT_EQ(stahl[0].size(), 3u);
-        ASSERT_EQ(stahl[1].size(), 3u);
-        double mehr = 0.0;
-        for (size_t k = 0; k < 3; ++k) {
-            ASSERT_EQ(stahl[0][k].size(), stahl[1][k].size());
-            for (size_t i = 0; i < stahl[0][k].size(); ++i) {
-                const double s = stahl[0][k][i], r = stahl[1][k][i];
-                EXPECT_GE(s, r - 1e-5 * std::max(1.0, r)) << "array " << k << ", design point " << i;
-                EXPECT_LE(s, 1.01 * r + 1e-4) << "array " << k << ", design point " << i;
-                mehr = std::max(mehr, s - r);
-            }
-        }
         // The raised forces show: the walk with slack ran.
-        EXPECT_GT(mehr, 1e-4);
+        EXPECT_GT(Mehrstahl(stahl), 1e-4);
     }
+    std::error_code ec;
+    fs::remove_all(ordner, ec);
+}
+
+// 20 actions with torsion on one span keep fewer states to design than the walk takes exactly, but their fronts
+// grow large: the location takes the slack all the same. Against the exact walk (no slack, the same steel as the walk
+// over every state): never less, at most 1 % more, and somewhere more.
+TEST(SchrankeE2e, GrosseFrontenNehmenDenSchlupf) {
+    std::string pattern = (fs::temp_directory_path() / "fronten-e2e-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path ordner = pattern;
+    std::vector<std::vector<float>> stahl[2];
+    for (int genau = 0; genau < 2; ++genau) {
+        const fs::path folder = ordner / (genau ? "genau" : "schlupf");
+        fs::create_directories(folder);
+        const fs::path doc = folder / "torsion20.xml";
+        std::ofstream(doc, std::ios::binary) << bench::BrixTorsionActions(20, 0, 1);
+        e2e::Environment env = {{"TMPDIR", folder.string()}};
+        if (genau)
+            env.emplace_back("KEST_SHEAR_EXACT_UP_TO", "0");
+        ASSERT_EQ(e2e::RunKest({"brix", doc.string()}, folder / "kest.log", env), 0);
+        stahl[genau] = Bewehrung(Read(doc));
+    }
+    EXPECT_GT(Mehrstahl(stahl), 1e-4);
     std::error_code ec;
     fs::remove_all(ordner, ec);
 }

@@ -676,18 +676,23 @@ TEST(SchubCalc, UnreadFieldsStayZero) {
 
 // ---- Actions ----
 
+// The post-run's walk over the states holds a state of any signs for one whose magnitudes it matches: the sign of
+// each force, alone or with the others, changes nothing.
 TEST(SchubCalc, SignOfTheShearIsIrrelevant) {
-    for (Code code : {kRecommended, kDin, kSia}) {
-        SCOPED_TRACE(code.name);
-        PXG_SchubIn in = reference(code);
-        in.Ved = 300.0f;
-        in.Ted = 10.0f;
-        const PXG_SchubOut plus = run(in);
-        in.Ved = -300.0f;
-        in.Ted = -10.0f;
-        const PXG_SchubOut minus = run(in);
-        EXPECT_EQ(std::memcmp(&plus, &minus, sizeof plus), 0);
-    }
+    for (Code code : {kRecommended, kDin, kSia})
+        for (int zeichen = 1; zeichen < 8; ++zeichen) {
+            SCOPED_TRACE(std::string(code.name) + " signs " + std::to_string(zeichen));
+            PXG_SchubIn in = reference(code);
+            in.Ved = 300.0f;
+            in.Ved2 = 240.0f;
+            in.Ted = 10.0f;
+            const PXG_SchubOut plus = run(in);
+            in.Ved = (zeichen & 1) ? -300.0f : 300.0f;
+            in.Ved2 = (zeichen & 2) ? -240.0f : 240.0f;
+            in.Ted = (zeichen & 4) ? -10.0f : 10.0f;
+            const PXG_SchubOut minus = run(in);
+            EXPECT_EQ(std::memcmp(&plus, &minus, sizeof plus), 0);
+        }
 }
 
 TEST(SchubCalc, SecondShearAndNearLoadsChangeLinksNotTheStrut) {
