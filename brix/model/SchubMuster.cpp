@@ -517,6 +517,36 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
     return true;
 }
 
+void Ordnen(std::vector<uint64_t> &k, std::vector<uint64_t> &puffer) {
+    const size_t n = k.size();
+    if (n < 256) {
+        std::sort(k.begin(), k.end());
+        return;
+    }
+    std::array<std::array<uint32_t, 256>, 8> zahl{};
+    for (const uint64_t x : k)
+        for (size_t b = 0; b < 8; ++b)
+            ++zahl[b][x >> (8 * b) & 0xFF];
+    puffer.resize(n);
+    uint64_t *von = k.data(), *nach = puffer.data();
+    for (size_t b = 0; b < 8; ++b) {
+        std::array<uint32_t, 256> &z = zahl[b];
+        if (z[von[0] >> (8 * b) & 0xFF] == n)
+            continue;
+        uint32_t summe = 0;
+        for (uint32_t &c : z) {
+            const uint32_t hier = c;
+            c = summe;
+            summe += hier;
+        }
+        for (size_t i = 0; i < n; ++i)
+            nach[z[von[i] >> (8 * b) & 0xFF]++] = von[i];
+        std::swap(von, nach);
+    }
+    if (von != k.data())
+        std::copy(von, von + n, k.data());
+}
+
 namespace {
 
 // A compound walk's layers thinned: A1 against the anchors gegen and itself, B and A0 each against A1, the anchors
@@ -598,7 +628,7 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
             k[i] = (~schluessel & ((uint64_t{1} << 3 * kKurz) - 1)) << kKurz | (platz >> kListe) << kStelle |
                    (platz & kPlatz);
         }
-        std::sort(k.begin(), k.end());
+        Ordnen(k, w.gegenPuffer);
         constexpr uint64_t kMaske = (uint64_t{1} << kKurz) - 1;
         for (const uint64_t x : k) {
             const uint64_t z = ~(x >> kKurz);

@@ -145,7 +145,7 @@ struct Arbeit {
     Punkte bleibtB, bleibtA0;
     std::vector<std::pair<Vektor, uint64_t>> gegen;
     std::vector<std::pair<uint64_t, uint64_t>> gegenGepackt;
-    std::vector<uint64_t> gegenKurz;
+    std::vector<uint64_t> gegenKurz, gegenPuffer;
     std::vector<std::pair<double, size_t>> folge;
     // Whether the last walk of SchubMusterErgaenzen that listed the states to design used the slack (kept states
     // with raised forces), and then each listed state's own forces, lowered by the doubt of their sums (never above
@@ -283,6 +283,10 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
 bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &kernLf, const Vektor &kernBasis,
                     const std::vector<FamilienGlied> &glieder, const Vektor &s, const Vektor &tol, size_t grenze,
                     std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a, const Vektor &raster = {});
+
+// Sorts k upwards, a byte at a time from the lowest (each pass keeps the order of the last), passing over the bytes
+// every key shares; puffer is the second list. Far faster than comparing for the thousands of keys of a front.
+void Ordnen(std::vector<uint64_t> &k, std::vector<uint64_t> &puffer);
 
 // Keeps of v only the vectors no other matches or exceeds in every component (of equal ones one), in falling order.
 void NurMaximale(std::vector<Vektor> &v, Arbeit &a);

@@ -536,6 +536,27 @@ TEST(SchubMuster, RasterUndAnkerDeckenJedesMuster) {
     }
 }
 
+TEST(SchubMuster, OrdnenWieSortieren) {
+    // Keys as the thinning packs them (the high bytes mostly shared, the low ones spread), a few, many, repeated,
+    // all equal and the whole range: in the order std::sort gives.
+    std::mt19937_64 zufall(3);
+    for (const size_t n : {0u, 1u, 255u, 256u, 3000u, 20000u})
+        for (int art = 0; art < 4; ++art) {
+            std::vector<uint64_t> k(n), puffer;
+            for (uint64_t &x : k) {
+                const uint64_t z = zufall();
+                x = art == 0   ? (uint64_t{0x7F12} << 48) | (z & 0xFFFFFFFFFF)
+                    : art == 1 ? z % 7
+                    : art == 2 ? uint64_t{42}
+                               : z;
+            }
+            std::vector<uint64_t> erwartet = k;
+            std::sort(erwartet.begin(), erwartet.end());
+            schubmuster::Ordnen(k, puffer);
+            ASSERT_EQ(k, erwartet) << n << " keys, kind " << art;
+        }
+}
+
 TEST(SchubMuster, GehalteneMitSchlupf) {
     // With a slack a kept state also matches states up to the slack larger in magnitude, whatever their signs (the
     // design reads magnitudes); a force the kept state has as 0 matches only 0.
