@@ -301,7 +301,8 @@ void NurMaximale(std::vector<Vektor> &v, Arbeit &a);
 // component and step of the walk). Each pattern as its part, the place of its shared leading load case (-1: none)
 // and its load cases taken unfavourable (bits lf < 80); load cases 80 and above are not allowed. False, with no
 // patterns, when a front passes grenze points: the caller then walks each combination otherwise. anker as for
-// ParetoMuster. After the call a.front holds the given patterns' points (signed by the quadrant) in muster's order.
+// ParetoMuster, held as the layers are thinned (so within raster per step too). After the call a.front holds the
+// given patterns' points (signed by the quadrant) in muster's order.
 bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
                    const std::vector<VerbundTeil> &teile, const Vektor &s, const Vektor &tol, size_t grenze,
                    std::vector<VerbundPunkt> &muster, Arbeit &a, const Vektor &raster = {},
