@@ -1410,6 +1410,25 @@ void Teilen(const C1ZadiX &m, const schubmuster::Arbeit::Glieder &gl, std::vecto
     std::sort(eigen.begin(), eigen.end());
 }
 
+// The ultimate and accidental combinations by the key schluessel gives from a combination's kind and its load cases
+// outside and inside the alternative groups (Teilen); an empty key leaves the combination out.
+template <class F>
+std::map<std::vector<uint64_t>, std::vector<int>> NachSchluessel(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a,
+                                                                 const F &schluessel) {
+    std::map<std::vector<uint64_t>, std::vector<int>> nach;
+    std::vector<std::array<uint64_t, 3>> kern, eigen;
+    for (int k = 1; k <= nKomb; ++k) {
+        const Kombination *K = Tragend(m, k);
+        if (!K)
+            continue;
+        Teilen(m, schubmuster::KombinationsGlieder(m, k, a), kern, eigen);
+        std::vector<uint64_t> s = schluessel(K->Art, kern, eigen);
+        if (!s.empty())
+            nach[std::move(s)].push_back(k);
+    }
+    return nach;
+}
+
 // The families of the ultimate and accidental combinations (see Arbeit), made once with the combinations' tables.
 void FamilienBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
     if (a.familieVon.size() == static_cast<size_t>(nKomb) + 1)
@@ -1417,20 +1436,15 @@ void FamilienBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
     a.familieVon.assign(static_cast<size_t>(nKomb) + 1, -1);
     a.familien.clear();
     // Keyed by the kind and, by load case, the shared load cases' factors bit for bit.
-    std::map<std::vector<uint64_t>, std::vector<int>> nachKern;
-    std::vector<std::array<uint64_t, 3>> kern, eigen;
-    for (int k = 1; k <= nKomb; ++k) {
-        const Kombination *K = Tragend(m, k);
-        if (!K)
-            continue;
-        Teilen(m, schubmuster::KombinationsGlieder(m, k, a), kern, eigen);
+    auto nachKern = NachSchluessel(m, nKomb, a, [](int art, const auto &kern, const auto &eigen) {
+        std::vector<uint64_t> schluessel;
         if (eigen.empty())
-            continue;
-        std::vector<uint64_t> schluessel{static_cast<uint64_t>(K->Art)};
+            return schluessel;
+        schluessel.push_back(static_cast<uint64_t>(art));
         for (const auto &e : kern)
             schluessel.insert(schluessel.end(), e.begin(), e.end());
-        nachKern[std::move(schluessel)].push_back(k);
-    }
+        return schluessel;
+    });
     for (auto &[schluessel, mitglieder] : nachKern) {
         if (mitglieder.size() < 2)
             continue;
@@ -1448,20 +1462,14 @@ void VerbuendeBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
     a.verbundVon.assign(static_cast<size_t>(nKomb) + 1, -1);
     a.verbuende.clear();
     // Keyed by the kind and, by load case outside the groups, the favourable factor bit for bit.
-    std::map<std::vector<uint64_t>, std::vector<int>> nachKern;
-    std::vector<std::array<uint64_t, 3>> kern, eigen;
-    for (int k = 1; k <= nKomb; ++k) {
-        const Kombination *K = Tragend(m, k);
-        if (!K)
-            continue;
-        Teilen(m, schubmuster::KombinationsGlieder(m, k, a), kern, eigen);
-        std::vector<uint64_t> schluessel{static_cast<uint64_t>(K->Art)};
+    const auto nachKern = NachSchluessel(m, nKomb, a, [](int art, const auto &kern, const auto &) {
+        std::vector<uint64_t> schluessel{static_cast<uint64_t>(art)};
         for (const auto &[lf, u, d] : kern) {
             schluessel.push_back(lf);
             schluessel.push_back(u);
         }
-        nachKern[std::move(schluessel)].push_back(k);
-    }
+        return schluessel;
+    });
     for (const auto &[schluessel, alle] : nachKern) {
         if (alle.size() < 2)
             continue;
@@ -1476,6 +1484,7 @@ void VerbuendeBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
         // Per combination its shared load cases' factor differences and its own load cases (lf, u, d), bit for bit.
         std::vector<std::vector<uint64_t>> dVon(alle.size(), std::vector<uint64_t>(nLf));
         std::vector<std::vector<std::array<uint64_t, 3>>> eigenVon(alle.size());
+        std::vector<std::array<uint64_t, 3>> kern;
         for (size_t i = 0; i < alle.size(); ++i) {
             // The shared load cases come in the key's order.
             Teilen(m, schubmuster::KombinationsGlieder(m, alle[i], a), kern, eigenVon[i]);
