@@ -16,7 +16,8 @@ kest_apt_install() {
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     export DEBIAN_FRONTEND=noninteractive
     [ -n "${kest_apt_updated:-}" ] || { $sudo apt-get update -qq && kest_apt_updated=1; }
-    $sudo apt-get install -y -qq --no-install-recommends "$@"
+    # dpkg's syncs after every file are for machines that must survive a power cut while installing.
+    $sudo apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io "$@"
 }
 
 kest_install_deps() {
