@@ -417,3 +417,4 @@ TEST(C1Feld, DumpListsLoadCaseRowsBelowMaxLf) {
     EXPECT_EQ(text.find("\nLf=20,"), std::string::npos);
     EXPECT_NE(text.find("\nC1Last-Dump \nP -Last: i= 0,"), std::string::npos);
 }
+#undef EXPECT_REL

@@ -11,6 +11,9 @@
 #include <cmath>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace c1_traeger_results_test {
+
 namespace {
 
 constexpr double kTol = 1e-6;
@@ -138,3 +141,6 @@ TEST(C1TraegerResults, ShortSpansRaise) {
         EXPECT_EQ(e.m_Text, "C1Feld::Qx,  Feldlänge <= 0");
     }
 }
+
+} // namespace c1_traeger_results_test
+#undef EXPECT_REL

@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace c1_traeger_test {
+
 namespace {
 
 // Tolerances relative to max(1, |expected|), each as tight as the method allows:
@@ -665,3 +668,6 @@ TEST(C1Traeger, SpanOfAPoint) {
     EXPECT_EQ(kurz.FeldVon(2.0), 1);
     EXPECT_THROW(kurz.FeldVon(9.5), std::out_of_range);
 }
+
+} // namespace c1_traeger_test
+#undef EXPECT_REL

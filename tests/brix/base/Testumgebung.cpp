@@ -85,7 +85,7 @@ int Aufzeichnen(int current, int total, const char *text) {
     return 1;
 }
 
-const C1KEST::Dienste kRecorder = {
+const C1KEST::Dienste kDienste = {
     [](const void *) -> const void * { return "modul"; },
     [](const void *) { return std::string("libBrix.so"); },
     [](const char *zeile) { return RUV_41_InitEx(zeile); },
@@ -96,7 +96,7 @@ const C1KEST::Dienste kRecorder = {
 
 LaufRecorder::LaufRecorder() {
     Zeilen().clear();
-    C1KEST::SetDienste(&kRecorder);
+    C1KEST::SetDienste(&kDienste);
 }
 
 LaufRecorder::~LaufRecorder() {

@@ -587,3 +587,4 @@ TEST(C1Zadi, AlleKomponentenUndLastfaelleWieEinzeln) {
     }
     plat::SetResultCachesEnabled(true);
 }
+#undef EXPECT_REL

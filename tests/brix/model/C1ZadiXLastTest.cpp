@@ -273,3 +273,4 @@ TEST(C1ZadiXLast, HoechstzahlDerEinzellasten) {
               "C1ZadiX::SetLastEinzel, unzul. Parameter iStabzug")
         << "the count is checked first";
 }
+#undef EXPECT_REL

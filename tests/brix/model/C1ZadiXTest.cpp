@@ -876,3 +876,4 @@ TEST(C1ZadiX, WalkUebergehtNichtBemesseneKombinationen) {
         EXPECT_EQ(ohne > 0, ohneA);
     }
 }
+#undef EXPECT_REL

@@ -187,3 +187,4 @@ TEST(C1ZadiXX, GelenkImFeld) {
     EXPECT_NEAR(b->GetXAnschnitt(1, 2, false), 4.0 - 0.70, 1e-9);
     EXPECT_NEAR(b->GetXAnschnitt(1, 2, true), 2.0 + 0.55, 1e-9);
 }
+#undef EXPECT_REL

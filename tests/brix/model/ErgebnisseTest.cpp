@@ -1148,3 +1148,4 @@ TEST(Ergebnisse, ExtremeWieBeiDreiFragenJeSchritt) {
     EXPECT_LT(w, 89.45 * (1 + 2e-4));
     EXPECT_EQ(s, text({1, 2, 4})) << "g, q on spans 1 and 3";
 }
+#undef EXPECT_REL

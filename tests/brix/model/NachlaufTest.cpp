@@ -27,6 +27,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace nachlauf_test {
+
 using namespace modeltest;
 
 namespace {
@@ -1354,3 +1357,5 @@ TEST(Nachlauf, OhneUmlagerungEinDurchlaufWieZwei) {
             EXPECT_TRUE(zwei->zadi->ZustandsL().contains(key)) << key.k1 << " " << key.text;
     }
 }
+
+} // namespace nachlauf_test

@@ -10,6 +10,9 @@
 #include <string>
 #include <tuple>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace punkt_ergebnis_tabelle_test {
+
 namespace {
 
 using Schluessel = PunktErgebnisTabelle::Schluessel;
@@ -132,3 +135,5 @@ TEST(PunktErgebnisTabelle, WieEineGeordneteTabelleBeimWachsenUndLeeren) {
 }
 
 } // namespace
+
+} // namespace punkt_ergebnis_tabelle_test

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace umlagerung_vorzeichen_test {
+
 using namespace modeltest;
 
 namespace {
@@ -407,3 +410,5 @@ TEST(UmlagerungVorzeichen, JedesNichtErreichteAuflagerSagtWarum) {
         EXPECT_NEAR(r.stab->m_UmlagerungsProzent[0], 15.0, 1e-9);
     }
 }
+
+} // namespace umlagerung_vorzeichen_test

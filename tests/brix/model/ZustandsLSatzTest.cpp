@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace zustands_lsatz_test {
+
 namespace {
 
 // Bit for bit, so that a NaN equals a NaN and -0.0 differs from 0.0.
@@ -288,3 +291,5 @@ TEST(ZustandsLSatz, TheLinksLinesFilledByOneSearchReadAsIfFilledOnTheirOwn) {
                 erwarteGleich(kopie.Linie(j), p.einzeln.linie[j], name + ", copy");
         }
 }
+
+} // namespace zustands_lsatz_test

@@ -15,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace c1_stab_plot_test {
+
 using brixtest::BerichtModell;
 using brixtest::ReportRecorder;
 
@@ -603,3 +606,5 @@ TEST_F(C1StabPlotTest, CombinationElementsOnlyForTheSwitchOne) {
 }
 
 } // namespace
+
+} // namespace c1_stab_plot_test

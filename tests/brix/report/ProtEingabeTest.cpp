@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace prot_eingabe_test {
+
 using brixtest::BerichtModell;
 using brixtest::ReportRecorder;
 using Zeile = std::vector<std::string>;
@@ -200,3 +203,5 @@ TEST_F(ProtEingabeTest, SelfWeightRowsComeFirst) {
 }
 
 } // namespace
+
+} // namespace prot_eingabe_test

@@ -785,3 +785,4 @@ TEST(ClosedForm, LineMomentsBendACantilever) {
         EXPECT_NEAR(f[1], 0.0, kAbs);
     }
 }
+#undef EXPECT_REL

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace dynamisch_test {
+
 using namespace solvertest;
 
 namespace {
@@ -475,3 +478,5 @@ TEST(DynamischPeer, FixedBasePortalAgainstCalculix) {
         EXPECT_NEAR(unser[i], peer[i], 0.01 * peer[i]) << i;
     }
 }
+
+} // namespace dynamisch_test

@@ -17,6 +17,9 @@
 #include <limits>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace element_test {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -1080,3 +1083,5 @@ TEST(ZadiLasten, FieldMatrixRowsAreTheFullProductBitForBit) {
     G[12 * ZADI_Z_N + ZADI_Z_V] = -0.0;
     EXPECT_TRUE(zadi_feld_muster(G)) << "a negative zero adds nothing either";
 }
+
+} // namespace element_test

@@ -708,3 +708,4 @@ TEST(NichtlinearPeer, FixedBasePortalAgainstCalculix) {
     RecordProperty("our_sway_mm", std::to_string(unser * 1000));
     EXPECT_NEAR(unser, peer, 0.01 * std::fabs(peer));
 }
+#undef EXPECT_REL

@@ -15,6 +15,9 @@
 #include <string_view>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace plausi_test {
+
 using solvertest::ModelBuilder;
 using solvertest::Six;
 
@@ -577,3 +580,5 @@ TEST_F(PlausiTest, TinyTranslationalSpringOverflowsItsFlexibility) {
 }
 
 } // namespace
+
+} // namespace plausi_test

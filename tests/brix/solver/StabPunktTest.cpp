@@ -12,6 +12,9 @@
 #include <cstring>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace stab_punkt_test {
+
 using namespace solvertest;
 
 namespace {
@@ -706,3 +709,5 @@ TEST(StabPunkt, SinglePointWalksOfManyMembersAnswerAsFromTheStart) {
         }
     }
 }
+
+} // namespace stab_punkt_test

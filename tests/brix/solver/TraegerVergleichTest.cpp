@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace traeger_vergleich_test {
+
 using namespace solvertest;
 
 namespace {
@@ -345,3 +348,5 @@ TEST(TraegerVergleich, BeamsWithEveryLoadKindAgree) {
         }
     }
 }
+
+} // namespace traeger_vergleich_test

@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace voute_test {
+
 using namespace solvertest;
 
 namespace {
@@ -344,3 +347,5 @@ TEST_F(VouteTest, RunWithAStoredProfileWithoutValuesEnds) {
         dbm_free();
     }
 }
+
+} // namespace voute_test

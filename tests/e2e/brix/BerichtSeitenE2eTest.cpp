@@ -20,6 +20,9 @@
 #include <unistd.h>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace bericht_seiten_e2e_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -317,3 +320,5 @@ TEST_F(BerichtSeitenE2eTest, GleicheKombinationsseitenStehenEinmal) {
     };
     EXPECT_EQ(steht, erwartet);
 }
+
+} // namespace bericht_seiten_e2e_test

@@ -16,6 +16,9 @@
 #include <map>
 #include <regex>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace quarn_report_e2e_test {
+
 using namespace quarne2e;
 
 namespace {
@@ -1038,3 +1041,5 @@ TEST_F(QuarnReportE2e, EinMomentJeAuflagerart) {
         EXPECT_EQ(text.find("Grenzdurchmesser lim ds kleiner"), std::string::npos);
     }
 }
+
+} // namespace quarn_report_e2e_test

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace readme_samples_e2e_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -97,3 +100,5 @@ TEST(ReadmeSamplesE2e, TheSampleLinesAreWhatTheExamplesPrint) {
 }
 
 } // namespace
+
+} // namespace readme_samples_e2e_test

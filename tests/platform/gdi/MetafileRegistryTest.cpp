@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace metafile_registry_test {
+
 namespace {
 
 uint32_t U32(const std::vector<uint8_t> &b, size_t o) {
@@ -146,3 +149,5 @@ TEST(MetafileRegistry, CopyIsBoundedByTheCapacity) {
 }
 
 } // namespace
+
+} // namespace metafile_registry_test

@@ -16,6 +16,9 @@
 #include <numbers>
 #include <string>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace masque_design_test {
+
 using namespace masquetest;
 
 namespace {
@@ -438,3 +441,6 @@ TEST(MasqueDesign, RepeatedSectionAsAFreshOne) {
 }
 
 } // namespace
+
+} // namespace masque_design_test
+#undef EXPECT_REL

@@ -16,6 +16,9 @@
 #include <random>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace masque_equilibrium_test {
+
 using namespace masquetest;
 
 namespace {
@@ -330,3 +333,5 @@ TEST(MasqueEquilibrium, RandomActionsAreCarriedByTheDeliveredPlane) {
 }
 
 } // namespace
+
+} // namespace masque_equilibrium_test

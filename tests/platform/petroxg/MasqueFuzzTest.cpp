@@ -12,6 +12,9 @@
 #include <random>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace masque_fuzz_test {
+
 using namespace masquetest;
 
 namespace {
@@ -100,3 +103,5 @@ TEST(MasqueFuzz, ValidRecordsWithExtremeFields) {
 }
 
 } // namespace
+
+} // namespace masque_fuzz_test

@@ -546,3 +546,4 @@ TEST(BeamAnalysis, LoadCase43KeepsOnlyItsEndMoments) {
             EXPECT_EQ(SW().ALF(s, lc), 0.0f) << lc;
     }
 }
+#undef EXPECT_REL

@@ -22,6 +22,9 @@
 
 #include <cmath>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace chain_test {
+
 using namespace quarn;
 using namespace quarntest;
 
@@ -84,3 +87,6 @@ TEST(Chain, AccidentalCombinationsTakeVariableActionsOnlyWhereUnfavourable) {
     const float reaction = ExtremeOverKind(2, 2, text, k, [](int lf) { return blk::SCHNITTWERTE.ALF(1, lf); });
     EXPECT_NEAR(reaction, 42.8333 - 0.5 * 1.7865, 0.01);
 }
+
+} // namespace chain_test
+#undef EXPECT_REL

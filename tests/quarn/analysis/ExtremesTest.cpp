@@ -185,3 +185,4 @@ TEST(Extremes, SmallValuesAndTorsionRows) {
     EXPECT_EQ(mn, 0.0f);
     ResetAllBlocks();
 }
+#undef EXPECT_REL

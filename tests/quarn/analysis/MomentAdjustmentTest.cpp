@@ -521,3 +521,4 @@ TEST(FactorPatterns, OrderCountsAndLimits) {
     EXPECT_EQ(M, -20.0f);
     ResetAllBlocks();
 }
+#undef EXPECT_REL

@@ -21,6 +21,9 @@
 
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace crack_control_test {
+
 using namespace quarn;
 
 namespace {
@@ -426,3 +429,5 @@ TEST_F(CrackChapter, EndSupportsWithARotationalSpringGetRowsAndNothingRunsWhenSw
 }
 
 } // namespace
+
+} // namespace crack_control_test

@@ -13,6 +13,9 @@
 
 #include <sstream>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace load_preparation_test {
+
 using namespace quarn;
 using namespace quarntest;
 
@@ -302,3 +305,5 @@ TEST(LoadPreparation, ZuvieleLastenAufEinemFeld) {
         EXPECT_EQ(run.Boxes(), std::vector<std::string>{c.box}) << c.name;
     }
 }
+
+} // namespace load_preparation_test

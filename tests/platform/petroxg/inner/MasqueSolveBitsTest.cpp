@@ -17,6 +17,9 @@
 #include <utility>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace masque_solve_bits_test {
+
 namespace {
 
 uint64_t bitsOf(double v) {
@@ -1006,3 +1009,5 @@ TEST(MasqueSolveBits, CopyAfterTheEndsDesignsAsAFreshModel) {
         }
     }
 }
+
+} // namespace masque_solve_bits_test
