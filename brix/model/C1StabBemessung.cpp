@@ -41,31 +41,34 @@ constexpr char kTextT = '\1';
 constexpr char kTextA = '\2';
 
 // The shear design takes d, and with it the lever arm z = 0.9·d, from the face its set's moment stretches. One face
-// per point serves every state, so that the support zone, the links, VRd,max and the shift al share one z: inside
-// a support zone the face of the support's tension bars (the zone is measured with their d); elsewhere the face in
-// tension, and where the states stretch either face, the one with the smaller d (the smaller z needs more links and
-// leaves less strut). The sets' moments are given that face's sign; only the sign reads into the shear design
-// here (the walk designs no bending, and no chord is inclined).
+// per point and direction serves every state, so that the support zone, the links, VRd,max and the shift al share
+// one z: inside a support zone of the direction the face of the support's tension bars (the zone is measured with
+// their d); elsewhere the face in tension, and where the states stretch either face, the one with the smaller d
+// (the smaller z needs more links and leaves less strut). The sets' moments are given that face's sign; only the
+// sign reads into the shear design here (the walk designs no bending, and no chord is inclined).
 void SchubZugseite(C1ZadiXX &m, const C1StabInput &in, const Ort &L, OrtErgebnis &W) {
     const C1StabInput::Bewehrung *b = in.GetBewehrung(L.x);
     if (!b)
         return;
     constexpr double kZug = 0.01; // kNm
     const OrtZustand &EMax = L.Erg.ZustandEMax, &EMin = L.Erg.ZustandEMin;
-    // 1 the bottom (left) face, -1 the top (right) one, 0 as the set's own moment says.
+    // 1 the bottom (left) face, -1 the top (right) one. A face no state stretches counts as either.
     const auto seite = [kZug](double max, double min, double abstandPos, double abstandNeg) {
         const bool pos = max > kZug, neg = min < -kZug;
-        if (pos && neg)
+        if (pos == neg)
             return abstandPos >= abstandNeg ? 1 : -1;
-        return pos ? 1 : neg ? -1 : 0;
+        return pos ? 1 : -1;
     };
     int seiteMy = b->d1 != b->d2 ? seite(EMax.My, EMin.My, b->d1, b->d2) : 0;
-    const int seiteMz = b->dl != b->dr ? seite(EMax.Mz, EMin.Mz, b->dl, b->dr) : 0;
+    int seiteMz = b->dl != b->dr ? seite(EMax.Mz, EMin.Mz, b->dl, b->dr) : 0;
     double xl = 0.0, xr = 0.0;
     int iStab = 0;
     double xs = 0.0;
-    if (b->d1 != b->d2 && m.IsXImAuflagerbereich(1, L.x, xl, xr) && m.Stabzug2Stab(1, L.x, iStab, xs))
-        seiteMy = m.AnschnittZugOben(1, iStab, L.x <= xl) ? -1 : 1;
+    // The support's tension bars: the top ones (a negative My) for z, those of a positive Mz (dl) for y.
+    if (b->d1 != b->d2 && m.IsXImAuflagerbereich(1, L.x, xl, xr, 1) && m.Stabzug2Stab(1, L.x, iStab, xs))
+        seiteMy = m.AnschnittZugOben(1, iStab, L.x <= xl, 1) ? -1 : 1;
+    if (b->dl != b->dr && m.IsXImAuflagerbereich(1, L.x, xl, xr, 2) && m.Stabzug2Stab(1, L.x, iStab, xs))
+        seiteMz = m.AnschnittZugOben(1, iStab, L.x <= xl, 2) ? 1 : -1;
     // A vanishing moment on the face when the set has none of that sign.
     const auto gib = [](double &M, int s, double extrem) {
         if (s == 0 || M * s > 0.0)
@@ -550,16 +553,14 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     // Makes the list of states again (a walk with slack that must be made without).
     std::function<void()> listeMachen;
     if (schubBemessen && (W.bSchubZ || W.bSchubY)) {
-        double xLa = 0.0, xRa = 0.0;
-        const bool imAuflager = m.IsXImAuflagerbereich(1, W.x, xLa, xRa);
+        const DesignStep::Auflagerbereiche imAuflager = DesignStep::Bereiche(m, 1, W.x, W.bSchubZ != 0, W.bSchubY != 0);
         DesignStep andere(m);
-        listeMachen = [&, imAuflager, xLa, xRa, andere]() mutable {
+        listeMachen = [&, imAuflager, andere]() mutable {
             SchubMusterErgaenzen(
                 m, iStab, xs, W.bSchubZ != 0, W.bSchubY != 0,
                 [&](int k, const std::string &s, double a[2]) {
                     double zy[2] = {0.0, 0.0};
-                    andere.SchubAndererStelleZY(1, W.x, imAuflager, xLa, xRa, k, s, W.bSchubZ != 0, W.bSchubY != 0,
-                                                zy);
+                    andere.SchubAndererStelleZY(1, W.x, imAuflager, k, s, W.bSchubZ != 0, W.bSchubY != 0, zy);
                     a[0] = zy[0];
                     a[1] = zy[1];
                 },
@@ -582,8 +583,9 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     // design: each set of inputs is designed once. The rest of what the design reads is the location's and stays
     // through both walks; of the design block it reads only the fields SchubEingaben names, and writes the others.
     const bool gleicheEinmal = plat::ResultCachesEnabled();
-    double xL = 0.0, xR = 0.0;
-    const bool auflager = gleicheEinmal && (W.bSchubZ || W.bSchubY) && m.IsXImAuflagerbereich(1, W.x, xL, xR);
+    const DesignStep::Auflagerbereiche auflager = gleicheEinmal
+                                                      ? DesignStep::Bereiche(m, 1, W.x, W.bSchubZ != 0, W.bSchubY != 0)
+                                                      : DesignStep::Auflagerbereiche();
     DesignStep schritt(m);
     std::vector<SchubEntwurf> &schubEntwuerfe = m_SchubEntwuerfe;
     std::vector<SchubSchluessel> &schluessel = m_SchubSchluessel;
@@ -640,7 +642,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         e.torsion = satz(w.SchnittgrTorsion);
     };
     // What the design of a state reads beside its forces: the place's part is the same for every state.
-    DesignStep::SchubUmfeld umfeld{1, W.x, 0, nullptr, auflager, xL, xR, {W.bSchubZ != 0, W.bSchubY != 0}, {0.0, 0.0}};
+    DesignStep::SchubUmfeld umfeld{1, W.x, 0, nullptr, auflager, {W.bSchubZ != 0, W.bSchubY != 0}, {0.0, 0.0}};
     std::vector<std::array<double, 2>> &andersVon = m_SchubAndersVon;
     std::vector<char> &andersGefragt = m_SchubAndersGefragt;
     andersVon.resize(m_Zustaende.size());
@@ -665,8 +667,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
                 umfeld.anders[0] = andersVon[i][0];
                 umfeld.anders[1] = andersVon[i][1];
             } else {
-                schritt.SchubAndererStelleZY(1, W.x, auflager, xL, xR, z.iKomb, z.state, W.bSchubZ, W.bSchubY,
-                                             umfeld.anders);
+                schritt.SchubAndererStelleZY(1, W.x, auflager, z.iKomb, z.state, W.bSchubZ, W.bSchubY, umfeld.anders);
                 if (i < andersVon.size()) {
                     andersVon[i] = {umfeld.anders[0], umfeld.anders[1]};
                     andersGefragt[i] = 1;
@@ -1004,13 +1005,13 @@ void C1Stab::MassgebendeSchubLinie() {
         const MasqueMerken entwuerfe(m.GetBemessung());
         double w[12] = {};
         m.CalcXKomb(k, state, "Stab", o.iStab, o.xs, 1, 1, w);
-        double xL = 0.0, xR = 0.0;
-        const bool auflager = gleicheEinmal && m.IsXImAuflagerbereich(1, o.x, xL, xR);
+        const DesignStep::Auflagerbereiche auflager =
+            gleicheEinmal ? DesignStep::Bereiche(m, 1, o.x, o.W0.bSchubZ != 0, o.W0.bSchubY != 0)
+                          : DesignStep::Auflagerbereiche();
         DesignStep schritt(m);
-        DesignStep::SchubUmfeld umfeld{
-            1, o.x, k, &state, auflager, xL, xR, {o.W0.bSchubZ != 0, o.W0.bSchubY != 0}, {0.0, 0.0}};
+        DesignStep::SchubUmfeld umfeld{1, o.x, k, &state, auflager, {o.W0.bSchubZ != 0, o.W0.bSchubY != 0}, {0.0, 0.0}};
         if (gleicheEinmal)
-            schritt.SchubAndererStelleZY(1, o.x, auflager, xL, xR, k, state, o.W0.bSchubZ, o.W0.bSchubY, umfeld.anders);
+            schritt.SchubAndererStelleZY(1, o.x, auflager, k, state, o.W0.bSchubZ, o.W0.bSchubY, umfeld.anders);
         const auto bemesse = [&](double parameter) {
             OrtErgebnis W = o.W0;
             OrtZustand &S = art == 1 ? W.ZustandT : W.ZustandA;

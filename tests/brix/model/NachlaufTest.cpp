@@ -404,7 +404,8 @@ TEST(Nachlauf, EinDruckstrebenwinkelUnterTorsion) {
         EXPECT_NEAR(b.SchubT13, tRd, 0.005 * tRd) << o.x;
         EXPECT_NEAR(b.SchubAusnutzung, std::hypot(T / tRd, std::fabs(b.SchnittgrSchubZ.Qz) / b.VRdmaxZ), 0.01) << o.x;
     }
-    EXPECT_EQ(geprueft, 4) << "the supports and the shear sections at d from their faces";
+    // Torsion designs shear in z and in y: each has its shear sections, d of its own bars from the faces.
+    EXPECT_EQ(geprueft, 6) << "the supports and the shear sections at d_z and d_y from their faces";
 }
 
 TEST(Nachlauf, ZulaessigeUmlagerungNachBezogenemMoment) {
