@@ -428,6 +428,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     const double As1 = b.AsGes;
     double Aso = b.Aso;
     double Asu = b.Asu;
+    double Asl = b.Asl;
+    double Asr = b.Asr;
     const C1StabInput::Bewehrung *R = in.GetBewehrung(L.x);
     const double asmin = R ? R->asmin : 0.0;
     const OrtZustand &Z = b.iSituation == 1 ? L.Erg.ZustandA : L.Erg.ZustandT;
@@ -450,10 +452,15 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             return d > 0.0 ? std::max(0.26 * quot(fctm, fyk), 0.0013) * bt * d : 0.0;
         return quot(fctm * W, 0.9 * d * fyk);
     };
+    // Each direction of bending with its own section: about y the width B and d from the top or bottom, about z
+    // the depth D as the width of the tension zone and d from the sides.
     const double AsMinUnten = flaechenMin(quot(q.Iy, Ez), D - q.d1, B);
     const double AsMinOben = flaechenMin(quot(q.Iy, D - Ez), D - q.d2, B);
-    const double AsMinLinks = m_bNur1achsig ? 0.0 : flaechenMin(quot(q.Iz, Ey), B - q.dl, D);
-    const double AsMinRechts = m_bNur1achsig ? 0.0 : flaechenMin(quot(q.Iz, B - Ey), B - q.dr, D);
+    const double AsMinLinks = flaechenMin(quot(q.Iz, Ey), B - q.dl, D);
+    const double AsMinRechts = flaechenMin(quot(q.Iz, B - Ey), B - q.dr, D);
+    // The directions the beam is bent in: about y by loads in z (and a beam without loads), about z by loads in y.
+    const bool umY = in.IstBelastetZ() || !in.IstBelastetY();
+    const bool umZ = in.IstBelastetY();
     // Every face in tension under any ultimate or accidental combination gets its minimum; without an envelope
     // the faces of the governing state do.
     const OrtZustand &EMax = L.Erg.ZustandEMax;
@@ -462,29 +469,34 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     bool unten = EMax.My > kZug, oben = EMin.My < -kZug;
     bool links = EMax.Mz > kZug, rechts = EMin.Mz < -kZug;
     if (!(unten || oben || links || rechts)) {
-        // No face in tension here (a free end, a hinge): the face the span is in tension on, the top of a
-        // cantilever.
-        unten = Z.My >= 0.0 && !ImKragarm(L.x);
-        oben = !unten;
-        links = Z.Mz >= 0.0;
-        rechts = !links;
+        // No face in tension here (a free end, a hinge): in each direction the beam is bent in, the face its span
+        // is in tension on (a load in +z sags with a positive My, one in +y with a negative Mz), the face of the
+        // hogging moment on a cantilever.
+        unten = umY && Z.My >= 0.0 && !ImKragarm(L.x, 1);
+        oben = umY && !unten;
+        rechts = umZ && Z.Mz <= 0.0 && !ImKragarm(L.x, 2);
+        links = umZ && !rechts;
     }
     const double Asy = std::max(unten ? AsMinUnten : 0.0, oben ? AsMinOben : 0.0);
     const double Asz = std::max(links ? AsMinLinks : 0.0, rechts ? AsMinRechts : 0.0);
     rec.AsMin = std::max(Asy, Asz);
     double AsB = std::max({As1, asmin, rec.AsMin});
     if (m_bNur1achsig) {
-        // One-axis: the given minimum on the governing face, As,min on each face in tension.
-        const double AsuAlt = Asu, AsoAlt = Aso;
-        if (Z.My >= 0.0)
-            Asu = std::max(Asu, asmin);
-        else
-            Aso = std::max(Aso, asmin);
+        // One-axis: the given minimum on the governing face (of the bending about y, or about z where the beam is
+        // bent about z alone), As,min on each face in tension.
+        const double AsuAlt = Asu, AsoAlt = Aso, AslAlt = Asl, AsrAlt = Asr;
+        double &montage = umY ? (Z.My >= 0.0 ? Asu : Aso) : (Z.Mz <= 0.0 ? Asr : Asl);
+        montage = std::max(montage, asmin);
         if (unten)
             Asu = std::max(Asu, AsMinUnten);
         if (oben)
             Aso = std::max(Aso, AsMinOben);
-        AsB = std::max(As1, AsuAlt + AsoAlt) + (Asu - AsuAlt) + (Aso - AsoAlt);
+        if (links)
+            Asl = std::max(Asl, AsMinLinks);
+        if (rechts)
+            Asr = std::max(Asr, AsMinRechts);
+        AsB = std::max(As1, AsuAlt + AsoAlt + AslAlt + AsrAlt) + (Asu - AsuAlt) + (Aso - AsoAlt) + (Asl - AslAlt) +
+              (Asr - AsrAlt);
     } else {
         // The section's bars lie at the corners: a face gets half of the total, so the total is at least twice
         // the largest face minimum.
@@ -914,9 +926,11 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         b.sMeldSchub = sMeldSchub;
     }
 
-    // Placement text by the region's form code; only the second pass keeps the record that holds it.
+    // Placement text by the region's form code; only the second pass keeps the record that holds it. Along the
+    // top and bottom faces the bars lie between the side distances, along the sides between the top and bottom ones.
     if (m_iDurchlauf > 1)
-        Verlegetext(B - q.d1 - q.d2, D - q.dl - q.dr, R ? R->form : 0, maxT, AsB, Asu, Aso, rec);
+        Verlegetext(B - q.dl - q.dr, D - q.d1 - q.d2, R ? R->form : 0, maxT, AsB, Asu, Aso, rec, Asl, Asr,
+                    (umY ? 1 : 0) | (umZ ? 2 : 0));
     const double AsT = maxT;
 
     b.AsGes = AsT + AsB;
@@ -969,8 +983,8 @@ size_t C1Stab::SchubSchluesselHash::operator()(const SchubSchluessel &s) const {
     return static_cast<size_t>(C1BemessungBeton::KettenHash(s));
 }
 
-bool C1Stab::ImKragarm(double x) const {
-    const C1Traeger *G = m_pTraegerY.get();
+bool C1Stab::ImKragarm(double x, int iDir) const {
+    const C1Traeger *G = iDir == 2 ? m_pTraegerZ.get() : m_pTraegerY.get();
     if (!G || G->GetnFeld() < 1)
         return false;
     const int n = G->GetnFeld();
@@ -1057,7 +1071,9 @@ size_t C1Stab::GoverningShearState(const std::vector<SchubWahl> &states) {
 }
 
 void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, double Asu, double Aso,
-                         bemeNachlaufDef &rec) const {
+                         bemeNachlaufDef &rec, double Asl, double Asr, int achsen) const {
+    // One-axis design: the faces of the directions the beam is bent in, each with its share of AsT.
+    const bool umY = achsen != 2, umZ = achsen == 2 || achsen == 3;
     if (bs < 35.0 && hs < 35.0) {
         double A = 0.0;
         if (f == 1)
@@ -1069,9 +1085,22 @@ void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, do
         static const char *kKlein[4] = {"pro Ecke %.1lf cm²", "Gesamtquerschnitt %.1lf cm²",
                                         "oben, unten jeweils %.1lf cm²", "links, rechts jeweils %.1lf cm²"};
         if (m_bNur1achsig) {
-            rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm²", {AsT / 2 + Asu, AsT / 2 + Aso});
-            rec.AsUnten = AsT / 2 + Asu;
-            rec.AsOben = AsT / 2 + Aso;
+            const double t = umY && umZ ? AsT / 4 : AsT / 2;
+            if (umY) {
+                rec.AsUnten = t + Asu;
+                rec.AsOben = t + Aso;
+            }
+            if (umZ) {
+                rec.AsLinks = t + Asl;
+                rec.AsRechts = t + Asr;
+            }
+            if (!umZ)
+                rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm²", {rec.AsUnten, rec.AsOben});
+            else if (!umY)
+                rec.Text = Text("links: %.1lf cm², rechts: %.1lf cm²", {rec.AsLinks, rec.AsRechts});
+            else
+                rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm², links: %.1lf cm², rechts: %.1lf cm²",
+                                {rec.AsUnten, rec.AsOben, rec.AsLinks, rec.AsRechts});
         } else if (f >= 1 && f <= 4)
             rec.Text = Text(kKlein[f - 1], {A});
         // A form code outside 1 … 4 or no region: no text.
@@ -1103,18 +1132,34 @@ void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, do
             rec.Text = Text("links, rechts jeweils %.1lf cm²+2*%d*%.1lf cm²", {A, nb, a});
         else
             rec.Text = Text("links, rechts jeweils %.1lf cm²", {A});
-        if (m_bNur1achsig) {
-            // Bottom and top take their bars between the corners and, with corner bars (form 1), both corners;
-            // otherwise one share each: the faces and the 2·nh side bars hold all of AsT.
-            const int jeFlaeche = f == 1 ? nb + 2 : nb + 1;
-            const double unten = jeFlaeche * a + Asu;
-            const double oben = jeFlaeche * a + Aso;
-            if (nh > 0 && a > 0.01)
-                rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm²+2*%d*%.1lf cm²", {unten, oben, nh, a});
+        // About one axis: the two faces of its bending (bottom and top about y, the sides about z) take their bars
+        // between the corners and, with corner bars (form 1), both corners; otherwise one share each: with the
+        // 2·nQuer bars of the other two faces they hold all of AsT.
+        const auto zweiFlaechen = [&](const std::string &erste, const std::string &zweite, int nEigen, int nQuer,
+                                      double As1, double As2, double &rec1, double &rec2) {
+            const int jeFlaeche = f == 1 ? nEigen + 2 : nEigen + 1;
+            const double A1 = jeFlaeche * a + As1, A2 = jeFlaeche * a + As2;
+            const std::string vorlage = erste + ": %.1lf cm², " + zweite + ": %.1lf cm²";
+            if (nQuer > 0 && a > 0.01)
+                rec.Text = Text(vorlage + "+2*%d*%.1lf cm²", {A1, A2, nQuer, a});
             else
-                rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm²", {unten, oben});
-            rec.AsOben = nh * a + oben;
-            rec.AsUnten = nh * a + unten;
+                rec.Text = Text(vorlage, {A1, A2});
+            rec1 = nQuer * a + A1;
+            rec2 = nQuer * a + A2;
+        };
+        if (m_bNur1achsig && !umZ) {
+            zweiFlaechen("unten", "oben", nb, nh, Asu, Aso, rec.AsUnten, rec.AsOben);
+        } else if (m_bNur1achsig && !umY) {
+            zweiFlaechen("links", "rechts", nh, nb, Asl, Asr, rec.AsLinks, rec.AsRechts);
+        } else if (m_bNur1achsig) {
+            // About both axes: bottom and top with the corners, each side with its bars between them.
+            const int jeFlaeche = f == 1 ? nb + 2 : nb + 1;
+            rec.AsUnten = jeFlaeche * a + Asu;
+            rec.AsOben = jeFlaeche * a + Aso;
+            rec.AsLinks = nh * a + Asl;
+            rec.AsRechts = nh * a + Asr;
+            rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm², links: %.1lf cm², rechts: %.1lf cm²",
+                            {rec.AsUnten, rec.AsOben, rec.AsLinks, rec.AsRechts});
         }
     }
 }
