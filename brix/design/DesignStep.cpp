@@ -121,7 +121,7 @@ int DesignStep::BemessungDIN1045_1(int iStabzug, OrtErgebnis &erg, int, int, int
 int DesignStep::BemessungSCBeton(int iStabzug, OrtErgebnis &erg, int, int, int iKomb, const std::string &kombStr,
                                  const C1Quer *, int, int, int, double, double, double, double, double, double,
                                  int &status) {
-    return Bemessung(21, false, iStabzug, erg, iKomb, kombStr, status);
+    return Bemessung(21, true, iStabzug, erg, iKomb, kombStr, status);
 }
 
 bool DesignStep::AndereStelle(double x, double xL, double xR, double &xs) {

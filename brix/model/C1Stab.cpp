@@ -328,8 +328,10 @@ int C1Stab::FillZadiX() {
     m.Init(m_strArbeitsPfad, in.IstBelastetY() || in.IstTorsion() ? 3 : 1);
 
     m_bNur1achsig = in.nur1achsig;
+    // Every concrete code designs biaxial bending on the free polygon with its corner bars, unless the input asks
+    // for the design about each axis apart.
     if (auto *beton = dynamic_cast<C1BemessungBeton *>(m_pBemessung);
-        beton && (m_pBemessung->Bemetyp == 7 || m_pBemessung->Bemetyp == 1)) {
+        beton && (m_pBemessung->Bemetyp == 7 || m_pBemessung->Bemetyp == 1 || m_pBemessung->Bemetyp == 21)) {
         beton->SetBiegeModus(1);
         beton->SetOptionen(0, 2, 20, 1.0, 10.0);
         if (m_bNur1achsig)

@@ -156,7 +156,8 @@ int C1Stab::Bemessung(int) {
     // Unless every state's lines are asked for, the bending is designed for the states that can govern it; the
     // lines of the governing state get their open faces afterwards.
     const C1BemessungBeton *beton = m.GetBemessung();
-    const bool polygon = beton && beton->GetBiegeModus() == 1 && (in.Bemetyp == 1 || in.Bemetyp == 7);
+    const bool polygon =
+        beton && beton->GetBiegeModus() == 1 && (in.Bemetyp == 1 || in.Bemetyp == 7 || in.Bemetyp == 21);
     struct Auswahl {
         C1ZadiXX &m;
         ~Auswahl() {
@@ -330,8 +331,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     // The biaxial design takes the span moments of other combinations as states of their own (below), never mixed
     // into the governing state's Mz and N.
     const C1BemessungBeton *beton = m.GetBemessung();
-    const bool polygon =
-        !m_bNur1achsig && beton && beton->GetBiegeModus() == 1 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7);
+    const bool polygon = !m_bNur1achsig && beton && beton->GetBiegeModus() == 1 &&
+                         (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7 || m_pInput->Bemetyp == 21);
     const auto regel = [&](double M, double MU, bool F, int dir, double &umg) {
         double res = M;
         if (std::fabs(MU) > 0.01) {
@@ -1223,7 +1224,8 @@ void C1Stab::ErneuteBemessung(Ort &L, int t, double My0, double Mz0) {
     const OrtZustand T = e.ZustandT;
     const OrtBewehrung vorher = e.Bewe;
     const C1BemessungBeton *beton = m.GetBemessung();
-    const bool polygon = beton && beton->GetBiegeModus() == 1 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7);
+    const bool polygon = beton && beton->GetBiegeModus() == 1 &&
+                         (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7 || m_pInput->Bemetyp == 21);
     // The support faces the redistribution lowers here take the states with their own redistributed moments.
     const bool hierY = UmlagertHier(1, L), hierZ = UmlagertHier(2, L);
     if (MomentsChanged(My0, Mz0, T.My, T.Mz) || hierY || hierZ) {

@@ -324,11 +324,12 @@ TEST(Nachlauf, EingeschraenkteUmlagerungHebtJedesFeldNebenDerUmgelagertenStuetze
     EXPECT_NEAR(0.8 * MC, -95.59, 0.005);
     const double frei2 = 0.8 * (-l * l / 4 * (f.wq + f.wg) / 5.0) + wq * l * l / 8;
     EXPECT_NEAR(frei2, 133.18, 0.005);
-    // SIA 262 designs about each axis apart whether or not the beam is designed about y only.
+    // Designed about y only; the biaxial design of every code takes the free polygon, whose rows name the
+    // governing state's moments.
     const struct {
         const char *norm;
         bool nur1achsig;
-    } faelle[] = {{"EC2 NA (DE)", true}, {"DIN 1045-I", true}, {"SIA 262:2003", true}, {"SIA 262:2003", false}};
+    } faelle[] = {{"EC2 NA (DE)", true}, {"DIN 1045-I", true}, {"SIA 262:2003", true}};
     for (const auto &fall : faelle) {
         for (const bool eingeschraenkt : {true, false}) {
             SCOPED_TRACE(testing::Message() << fall.norm << (fall.nur1achsig ? "" : ", both axes")
