@@ -317,6 +317,14 @@ public:
 
 private:
     void PlatziereOrte();
+    // The post-run of a location; at a point load or torque also of its copy just right of the load, whose shear
+    // and torsion design it takes where that needs more (the shear and the torsional moment jump at the load).
+    void NachlaufBeiderSeiten(Ort &L, int iAuflagerTyp);
+    // The design block of a location takes the shear and torsion design of the other side of its load where that
+    // needs more.
+    static void BeideSeitenVereinen(OrtBewehrung &b, const OrtBewehrung &r);
+    // While the copy right of a load is designed: its post-run adds nothing to the state lines.
+    bool m_bRechtsDerLast = false;
     // The design routine of the design type on one result part at erg.x; 0 for other types. umfeld: what the
     // caller asked for this state's shear design already.
     int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state,

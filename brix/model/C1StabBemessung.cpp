@@ -238,7 +238,7 @@ int C1Stab::Bemessung(int) {
                 g.zustaende = m.NachlaufZustaendeNehmen();
             continue;
         }
-        BemessungsNachlauf(o, t);
+        NachlaufBeiderSeiten(o, t);
         m.SetOrt(1, o);
         char titel[96];
         std::snprintf(titel, sizeof titel, "nach Bemessung oder Nachweis: Ort=%d,  Iter=%d", nr, 0);
@@ -251,7 +251,7 @@ int C1Stab::Bemessung(int) {
         m.m_iStufe = g.stufe;
         if (g.liste)
             m.NachlaufZustaendeSetzen(std::move(g.zustaende));
-        BemessungsNachlauf(g.o, g.t);
+        NachlaufBeiderSeiten(g.o, g.t);
         m.SetOrt(1, g.o);
     }
     if (linienNachtragen)
@@ -860,7 +860,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             tRdMax = wb.SchubT13;
             Ta = wb.torsion;
         }
-        if (m_iDurchlauf == 2 && !nurNeue) {
+        if (m_iDurchlauf == 2 && !nurNeue && !m_bRechtsDerLast) {
             if (ZustandsLSatz *d = m.FindeZustandsL(1, k, 1, z.state)) {
                 // The locations 1 mm either side of a support are two points of the line.
                 const double buegel[3] = {wb.aswz, wb.aswy, wb.AsT};
@@ -884,7 +884,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     };
     gz = massgebend([](const SchubEntwurf &e) { return SchubWahl{e.aswz, e.schubZ.Qz, e.schubZ.Mx}; });
     gy = massgebend([](const SchubEntwurf &e) { return SchubWahl{e.aswy, e.schubY.Qy, e.schubY.Mx}; });
-    if (nurNeue)
+    if (nurNeue && !m_bRechtsDerLast)
         m_SchubOrte.push_back({L.x, iStab, xs, t, W0, torsion, theta, winkel.alt});
     b.aswz = maxZ;
     b.aswy = maxY;
@@ -960,6 +960,87 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     rec.AsGes = AsT + AsB;
     if (m_iDurchlauf > 1)
         m_arrNachlauf.push_back(rec);
+}
+
+void C1Stab::NachlaufBeiderSeiten(Ort &L, int t) {
+    // Loads within a nanometre of the location stand at it: the solver reads a place at a load as left of it.
+    bool anLast = false;
+    for (int k = 1; k <= m_pZadi->m_nEinzel && !anLast; ++k)
+        anLast = std::fabs(m_pZadi->GetEinzelRec(k).x - L.x) < 1e-9;
+    if (!anLast) {
+        BemessungsNachlauf(L, t);
+        return;
+    }
+    // The copy takes the walk's design of the location (the moments do not jump at a point load or a torque) and
+    // lies a tenth of a millimetre to the right, the step at which the member results are read.
+    Ort R = L;
+    R.x = R.Erg.x = L.x + 1e-4;
+    BemessungsNachlauf(L, t);
+    const size_t n = m_arrNachlauf.size();
+    struct Zurueck {
+        bool &an;
+        ~Zurueck() { an = false; }
+    } zurueck{m_bRechtsDerLast};
+    m_bRechtsDerLast = true;
+    BemessungsNachlauf(R, t);
+    BeideSeitenVereinen(L.Erg.Bewe, R.Erg.Bewe);
+    if (m_arrNachlauf.size() > n) {
+        // Both records hold the same bending steel: the one with more torsion steel places more.
+        bemeNachlaufDef r = std::move(m_arrNachlauf.back());
+        m_arrNachlauf.pop_back();
+        if (n > 0 && r.AsGes > m_arrNachlauf[n - 1].AsGes) {
+            r.x = m_arrNachlauf[n - 1].x;
+            m_arrNachlauf[n - 1] = std::move(r);
+        }
+    }
+}
+
+void C1Stab::BeideSeitenVereinen(OrtBewehrung &b, const OrtBewehrung &r) {
+    // Each direction's links with the resistance, shift and lever arm they were designed with, from the side that
+    // needs more (on a tie the one with the larger shear, then the larger torsion, as among the states).
+    struct Richtung {
+        double OrtBewehrung::*asw;
+        OrtZustand OrtBewehrung::*satz;
+        double OrtZustand::*Q;
+        std::array<double OrtBewehrung::*, 5> mit;
+    };
+    static const Richtung kRichtungen[2] = {{&OrtBewehrung::aswz,
+                                             &OrtBewehrung::SchnittgrSchubZ,
+                                             &OrtZustand::Qz,
+                                             {&OrtBewehrung::VRdmaxZ, &OrtBewehrung::SchubT0Z, &OrtBewehrung::SchubT14Z,
+                                              &OrtBewehrung::VersatzZ, &OrtBewehrung::HebelarmZ}},
+                                            {&OrtBewehrung::aswy,
+                                             &OrtBewehrung::SchnittgrSchubY,
+                                             &OrtZustand::Qy,
+                                             {&OrtBewehrung::VRdmaxY, &OrtBewehrung::SchubT0Y, &OrtBewehrung::SchubT14Y,
+                                              &OrtBewehrung::VersatzY, &OrtBewehrung::HebelarmY}}};
+    for (const Richtung &d : kRichtungen) {
+        const OrtZustand &zb = b.*d.satz, &zr = r.*d.satz;
+        const std::vector<SchubWahl> seiten = {{b.*d.asw, zb.*d.Q, zb.Mx}, {r.*d.asw, zr.*d.Q, zr.Mx}};
+        if (GoverningShearState(seiten) != 1)
+            continue;
+        b.*d.asw = r.*d.asw;
+        b.*d.satz = r.*d.satz;
+        for (double OrtBewehrung::*w : d.mit)
+            b.*w = r.*w;
+    }
+    // The strut check of the larger utilisation with its torsion resistance and forces.
+    if (r.SchubAusnutzung > b.SchubAusnutzung) {
+        b.SchubAusnutzung = r.SchubAusnutzung;
+        b.SchubT13 = r.SchubT13;
+        b.SchnittgrTorsion = r.SchnittgrTorsion;
+    }
+    b.Druckstrebenwinkel = std::max(b.Druckstrebenwinkel, r.Druckstrebenwinkel);
+    b.Versatz = std::max(b.Versatz, r.Versatz);
+    b.smaxl = min_positiv(b.smaxl, r.smaxl);
+    b.SchubT8 = min_positiv(b.SchubT8, r.SchubT8);
+    b.AsT = std::max(b.AsT, r.AsT);
+    b.AsGes = std::max(b.AsGes, r.AsGes);
+    // A failed check of either side stands; a note only where the other side has none.
+    if (r.iMeldSchub > 0 && (b.iMeldSchub == 0 || (b.iMeldSchub == 1 && r.iMeldSchub != 1))) {
+        b.iMeldSchub = r.iMeldSchub;
+        b.sMeldSchub = r.sMeldSchub;
+    }
 }
 
 C1Stab::SchubSchluessel C1Stab::SchubEingaben(const OrtErgebnis &W, const double anders[2], double parameter,
