@@ -367,20 +367,26 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         gBiegeZ = biegung(biegungen->z, 2);
     if (erg.bSchubY) {
         schub(srY, 2, gelesen.z, theta, tef, -1);
-        // Per set the larger of the two designs' values, and each design again that chose a smaller one.
-        const auto teilen = [&](double ShearResult::*wert, double(&geteilt)[2]) {
+        // Per set the larger of the two designs' values (of those that count), and each design again that chose
+        // another.
+        const auto teilen = [&](double ShearResult::*wert, double(&geteilt)[2], bool zGilt, bool yGilt) {
             for (int k = 0; k < 2; ++k) {
-                geteilt[k] = std::max(srZ[k]->*wert, srY[k]->*wert);
-                if (srZ[k]->*wert < geteilt[k])
+                const double z = srZ[k]->*wert, y = srY[k]->*wert;
+                geteilt[k] = zGilt && yGilt ? std::max(z, y) : zGilt ? z : y;
+                if (z != geteilt[k])
                     schub(srZ, 1, gelesen.y, theta, tef, k);
-                if (srY[k]->*wert < geteilt[k])
+                if (y != geteilt[k])
                     schub(srY, 2, gelesen.z, theta, tef, k);
             }
         };
+        // A direction whose bars have no distance from its faces (a design about one axis may leave them 0) has no
+        // wall of its own: the other's serves.
+        const C1Quer &q = bem->m_Quer;
+        const bool wandZ = q.d1 > 0.0 || q.d2 > 0.0, wandY = q.dl > 0.0 || q.dr > 0.0;
         if (einFachwerk)
-            teilen(&ShearResult::tef, tef);
+            teilen(&ShearResult::tef, tef, wandZ || !wandY, wandY || !wandZ);
         if (einFachwerk && parameter == 0.0)
-            teilen(&ShearResult::theta, theta);
+            teilen(&ShearResult::theta, theta, true, true);
     }
 
     b.Druckstrebenwinkel = b.DruckstrebenwinkelFlach = 0.0;

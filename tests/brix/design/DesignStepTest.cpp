@@ -247,12 +247,13 @@ TEST(DesignStepTest, EinFachwerkUnterTorsion) {
     EXPECT_DOUBLE_EQ(g.Bewe.Druckstrebenwinkel, 25.0);
 
     // Whichever axis is called z: where y's own wall is the thicker one, z is designed again in it.
-    Stufe dick;
-    dick.fake.p.schubAntwort = [&](const PXG_SchubIn &in, PXG_SchubOut &o) {
+    const auto yDicker = [&](const PXG_SchubIn &in, PXG_SchubOut &o) {
         antwort(in, o);
         if (in.quer[0] == 60.0f && !(in.tef > 0.0f))
             o.tef = 12.0f;
     };
+    Stufe dick;
+    dick.fake.p.schubAntwort = yDicker;
     OrtErgebnis d = Punkt(2.5, Kraefte(200.0, 40.0, 150.0, 30.0, 0.0, 5.0));
     dick.Routine(d);
     const auto &z = dick.fake.p.schub;
@@ -261,6 +262,16 @@ TEST(DesignStepTest, EinFachwerkUnterTorsion) {
     EXPECT_TRUE(std::any_of(z.begin() + 2, z.end(), [](const PXG_SchubIn &in) {
         return in.quer[0] == 30.0f && in.tef == 12.0f;
     })) << "z in y's wall";
+
+    // Without side distances (a design about one axis may leave them 0) y has no wall of its own: z's serves.
+    Stufe ohne;
+    ohne.fake.p.schubAntwort = yDicker;
+    ohne.modell.abschnitte[0].quer.dl = ohne.modell.abschnitte[0].quer.dr = 0.0;
+    OrtErgebnis o = Punkt(2.5, Kraefte(200.0, 40.0, 150.0, 30.0, 0.0, 5.0));
+    ohne.Routine(o);
+    for (const PXG_SchubIn &in : ohne.fake.p.schub)
+        EXPECT_TRUE(in.tef == 0.0f || in.tef == 10.0f) << "quer " << in.quer[0] << " tef " << in.tef;
+    EXPECT_FLOAT_EQ(ohne.fake.p.schub.back().tef, 10.0f);
 }
 
 TEST(DesignStepTest, MinPositiv) {
