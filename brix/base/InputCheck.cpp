@@ -880,12 +880,11 @@ void Hinweise(const InputTable &t, int root, std::vector<InputFault> &hinweise) 
         menge::SiaShearStressNotes(t, root, "mate", hinweise);
 }
 
-// The bars lie inside the section. The biaxial design (EC2 and DIN 1045-1 unless the beam is designed about one
-// axis only) places a bar in each corner, dl and dr from the sides: those distances must be above 0.
+// The bars lie inside the section. The biaxial design (every code unless the beam is designed about one axis only)
+// places a bar in each corner, dl and dr from the sides: those distances must be above 0.
 Fehler BewehrungImQuerschnitt(const InputTable &t, int root) {
     const int quer = Kind(root, "quer");
-    const int bemetyp = Bemetyp(root);
-    const bool zweiachsig = (bemetyp == 1 || bemetyp == 7) && Int(Kind(root, "trag"), "nur1achsig") == 0;
+    const bool zweiachsig = Bemetyp(root) > 0 && Int(Kind(root, "trag"), "nur1achsig") == 0;
     const std::vector<int> bereiche = plat::ElementsAt(root, "bewehrungsangaben/bewe");
     if (quer > 0 && zweiachsig && bereiche.empty()) {
         InputFault f;

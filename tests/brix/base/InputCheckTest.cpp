@@ -306,6 +306,26 @@ static std::string MitWert(const std::string &text, const std::string &kurzname,
     return Ersetzt(text, vor + alt + "\"", vor + neu + "\"");
 }
 
+// Every code designs the corners of a biaxially bent section with bars dl and dr from the sides: the rule does not
+// depend on the code.
+TEST_F(InputCheckTest, EckstaebeJederNormNichtAufDemRand) {
+    for (const char *norm : {"EC2", "EC2 NA (DE)", "DIN 1045-I", "SIA 262:2003"}) {
+        SCOPED_TRACE(norm);
+        std::string text = Aendere(Vollstaendig(), {R"(nur1achsig="1")", R"(nur1achsig="0")", ""});
+        text = Ersetzt(text, R"(norm="EC2")", std::string("norm=\"") + norm + "\"");
+        if (std::string(norm).rfind("SIA", 0) == 0)
+            text = MitWert(MitWert(text, "tau_cm", "0.34", "1.1"), "tau_cd", "0.34", "1.1");
+        ASSERT_FALSE(text.empty());
+        const Dokument d(text, "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)),
+                  "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Randabstand dl 0 cm legt die Eckstäbe "
+                  "der zweiachsigen Bemessung auf den Rand (größer als 0 cm; sonst trag nur1achsig = 1)");
+        // With bars off the sides it runs.
+        const Dokument gut(Ersetzt(text, R"(dl="0.0" dr="0.0")", R"(dl="5.0" dr="5.0")"), "gut.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(gut)), "");
+    }
+}
+
 // A strut angle the user chose stops outside its code's range, just outside each end, and passes at the end:
 // EC2, 6.2.3 (2): 1.0 <= cot θ <= 2.5, 21.80° .. 45°, kept by the French and the British annex; the German annex
 // 1.0 .. 3.0, 18.43° .. 45°; DIN 1045-1, 10.3.4 (3): 0.58 .. 3.0, 18.43° .. 59.89°; SIA 262, 4.3.3.3.2: 25° .. 45°.
@@ -481,17 +501,17 @@ std::string Durchlauftraeger(int felder, int veraenderliche) {
         einwirkungen += R"(<einwirkung einw=")" + std::to_string(a) + R"(" indexGruppeHHHH="1" />)";
     }
     // SIA 262 leaves Ecm, the concrete's limit strain, the accidental factors and the steel's limit strain to
-    // the user; the rest follows from the class names.
+    // the user; the rest follows from the class names. Designed about one axis, the bars need no distances.
     const std::string stahl = R"(<Objekt Name="B500A"><Eigenschaft Kurzname="epsilon_szul" Wert01="20.0" />
 <Eigenschaft Kurzname="gamma_sa" Wert01="1.0" /></Objekt>)";
-    return Position(R"(<steu norm="SIA 262:2003" /><ausg /><quer art="1" b="30.0" d="50.0" /><mate>
+    return Position(
+        R"(<steu norm="SIA 262:2003" /><ausg /><trag nur1achsig="1" /><quer art="1" b="30.0" d="50.0" /><mate>
 <beton><Objekt Name="C25/30"><Eigenschaft Kurzname="Ecm" Wert01="31000.0" />
 <Eigenschaft Kurzname="epsilon_c1u" Wert01="-3.0" /><Eigenschaft Kurzname="gamma_ca" Wert01="1.2" /></Objekt>
 </beton><stahl_biegebewehrung>)" +
-                    stahl + "</stahl_biegebewehrung><stahl_schubbewehrung>" + stahl +
-                    R"(</stahl_schubbewehrung></mate><system>)" + system + "</system><lasten>" + lasten +
-                    R"(</lasten><lastUeberlagerung version="1"><einwirkungen>)" + einwirkungen +
-                    "</einwirkungen></lastUeberlagerung>");
+        stahl + "</stahl_biegebewehrung><stahl_schubbewehrung>" + stahl + R"(</stahl_schubbewehrung></mate><system>)" +
+        system + "</system><lasten>" + lasten + R"(</lasten><lastUeberlagerung version="1"><einwirkungen>)" +
+        einwirkungen + "</einwirkungen></lastUeberlagerung>");
 }
 
 // Each variable action takes a load case per loaded span: 39 spans with 3 variable actions need 1 + 3 * 39 = 118,
@@ -533,7 +553,8 @@ std::string Alternativen(const std::vector<int> &gruppen, int ohneGruppe, int du
     for (int i = 0; i < ohneGruppe; ++i)
         neu(0);
     std::string text = Durchlauftraeger(1, 0);
-    text.replace(text.find("<ausg />"), 8, "<ausg /><trag indexDubi=\"" + std::to_string(dubi) + "\" />");
+    const std::string trag = R"(<trag nur1achsig="1" />)";
+    text.replace(text.find(trag), trag.size(), "<trag nur1achsig=\"1\" indexDubi=\"" + std::to_string(dubi) + "\" />");
     const size_t l = text.find("<lasten>"), le = text.find("</lasten>");
     text.replace(l, le - l, "<lasten>" + lasten);
     const size_t e = text.find("<einwirkungen>"), ee = text.find("</einwirkungen>");

@@ -1599,18 +1599,23 @@ namespace {
 // none. The table runs from the heading's paragraph to the next paragraph outside it.
 std::vector<std::string> TabellenZeile(const std::string &rtf, const std::string &ueberschrift, const std::string &x) {
     const size_t kopf = rtf.find(ueberschrift);
-    const size_t von = kopf == std::string::npos ? kopf : rtf.find("\\par\n", kopf);
-    if (von == std::string::npos)
-        return {};
-    const std::string tabelle = rtf.substr(von + 5, rtf.find("\\par\n", von + 5) - von - 5);
+    size_t von = kopf == std::string::npos ? kopf : rtf.find("\\par\n", kopf);
     const std::regex zelle(R"(\\fs20(?:\\keepn)?(?:\\b)? (?:\\q[lrc] )?([^\\]*)\\cell)");
-    for (size_t p = 0, ende; (ende = tabelle.find("\\row", p)) != std::string::npos; p = ende + 4) {
-        const std::string text = tabelle.substr(p, ende - p);
-        std::vector<std::string> zeile;
-        for (auto m = std::sregex_iterator(text.begin(), text.end(), zelle); m != std::sregex_iterator(); ++m)
-            zeile.push_back((*m)[1]);
-        if (zeile.size() > 1 && zeile[1] == x)
-            return zeile;
+    // A table that runs over a page goes on below its heading row repeated: each block of rows is searched.
+    for (bool erste = true; von != std::string::npos; erste = false) {
+        const size_t bis = rtf.find("\\par\n", von + 5);
+        const std::string tabelle = rtf.substr(von + 5, bis == std::string::npos ? bis : bis - von - 5);
+        if (!erste && tabelle.find("\\row") == std::string::npos)
+            break;
+        for (size_t p = 0, ende; (ende = tabelle.find("\\row", p)) != std::string::npos; p = ende + 4) {
+            const std::string text = tabelle.substr(p, ende - p);
+            std::vector<std::string> zeile;
+            for (auto m = std::sregex_iterator(text.begin(), text.end(), zelle); m != std::sregex_iterator(); ++m)
+                zeile.push_back((*m)[1]);
+            if (zeile.size() > 1 && zeile[1] == x)
+                return zeile;
+        }
+        von = bis;
     }
     return {};
 }
@@ -1720,9 +1725,10 @@ TEST_F(BrixE2eTest, LastenNaheAmAuflagerNachHandrechnung) {
 //   106.73 kN against 47.89 kN: cot θ = 2.177, AsT 10.04 cm², TRd,max 113.85 kNm, √(0.289² + 0.107²) = 0.31.
 // - DIN 1045-1 (10.4.1 (3)) with its own wall tef = 2·d1 = 10 cm: Ak = 1375 cm², uk = 160 cm, cot θ = 2.138,
 //   AsT 9.41 cm², TRd,max 109.89 kNm, utilisation 0.32.
-// - The same with a lateral load of 40 kN/m (VEd,y = 109.62 kN), dl = dr = 4 cm: the design in y keeps the box
-//   of the design in z; its wall (zi = 35 − tef, bw = 65) asks the steeper angle: German annex cot θ = 2.081, AsT
-//   9.60, TRd,max 117.17, utilisation 0.30; DIN 1045-1 cot θ = 2.068, AsT 9.10, TRd,max 112.22, utilisation 0.31.
+// - The same with a lateral load of 40 kN/m (VEd,y = 109.62 kN), dl = dr = 4 cm: the designs share the thicker of
+//   their walls, z's (DIN 1045-1: 2·5 against 2·4 cm); the wall of y (zi = 35 − tef, bw = 65) asks the steeper angle:
+//   German annex cot θ = 2.081, AsT 9.60, TRd,max 117.17, utilisation 0.30; DIN 1045-1 cot θ = 2.068, AsT 9.10, TRd,max
+//   112.22, utilisation 0.31.
 // - German annex with the torsion variable (action 2) and a variable load of 150 kN/m (action 3), ψ0 = 0.7: the
 //   largest shear 571.00 kN (with TEd = 1.05·12·2.03 = 25.58 kNm) sets cot θ = 1.500: TRd,max 138.53 kNm; its
 //   utilisation √((25.58/138.53)² + (571.00/1297.6)²) = 0.48 exceeds that of the largest torsion
