@@ -1277,13 +1277,12 @@ Fault MaterialAndCode(const InputTable &t, int root) {
     const std::string code = variant == 2 ? "DIN EN 1992-1-1" : (variant == 3 ? "SIA 262" : "der gewählten Norm");
     if (Fault f = plat::quantity::SteelStrengthOrder(t, root, "input/mate"))
         return f;
-    if (variant == 3) {
-        if (Fault f = plat::quantity::SiaShearStressOfCode(t, root, "input/mate"))
+    // SIA 262's bending takes its own 3.0 ‰, and its shear design computes τcd: the material's tau_cm and tau_cd
+    // are said where they differ from it, never refused.
+    if (variant != 3)
+        if (Fault f = plat::quantity::ConcreteStrainOfCode(t, root, "input/mate", 1.0,
+                                                           variant == 2 ? "DIN EN 1992-1-1" : "DIN 1045-1"))
             return f;
-    } else if (Fault f = plat::quantity::ConcreteStrainOfCode(t, root, "input/mate", 1.0,
-                                                              variant == 2 ? "DIN EN 1992-1-1" : "DIN 1045-1")) {
-        return f;
-    }
     // The reader takes an absent ductility as high.
     if (Fault f = plat::quantity::SteelDuctility(
             t, root, "input/mate", 1, variant == 2 ? "DIN EN 1992-1-1" : (variant == 3 ? "SIA 262" : "DIN 1045-1")))
@@ -1393,16 +1392,14 @@ plat::quantity::CodeValues CodeValuesOf(int variant) {
     }
 }
 
-bool MaterialNeeded(int root, const std::string &material, const std::string &shortName) {
+bool MaterialNeeded(int root, const std::string &, const std::string &shortName) {
     const auto first = [root](const char *path) {
         const auto e = plat::ElementsAt(root, path);
         return e.empty() ? 0 : e.front();
     };
-    if (shortName == "tau_cm" || shortName == "rho")
+    // No design takes the shear stresses: SIA 262 computes its τcd from fck (4.2.1.3), the other codes have none.
+    if (shortName == "tau_cm" || shortName == "tau_cd" || shortName == "rho")
         return false;
-    if (shortName == "tau_cd")
-        return CodeVariant(root) == 3 &&
-               plat::quantity::ObjectProperty(first(("input/mate/" + material + "/Objekt").c_str()), "tau_cm") <= 0;
     if (shortName == "gamma_cgu" || shortName == "gamma_cau")
         return Whole(first("input/ausg"), "protFugenSchub") != 0;
     if (shortName == "gamma_cgf" || shortName == "gamma_caf")

@@ -605,7 +605,8 @@ TEST(InputDeclarationRegeln, BruchstauchungNachNorm) {
 }
 
 // A SIA 262 position's shear design takes τcd = 0.3·√fck/γc (4.2.1.3), 1.095 MN/m² for C30/37 with γc 1.5: a
-// "tau_cm" more than 5 % away says so in a note, one outside 0.5 .. 3.0 MN/m² stops; other codes do not read it.
+// "tau_cm" more than 5 % away says so in a note and never stops the document, whose stored τRd (0.34 MN/m² for
+// C30/37) the run does not take; other codes do not read it.
 TEST(InputDeclarationRegeln, SchubspannungNachSia) {
     Workspace ws;
     const std::string two = Example("zweifeldtraeger.xml");
@@ -614,9 +615,11 @@ TEST(InputDeclarationRegeln, SchubspannungNachSia) {
         return Changed(xml, R"(Kurzname="tau_cm" Wert01="0.34")",
                        std::string(R"(Kurzname="tau_cm" Wert01=")") + tau + "\"");
     };
-    EXPECT_EQ(FaultText(with("12", "0.34")),
-              "falsche Eingabe im Kapitel Material: Beton: Schubspannung tau_cm 0.34 MN/m² ist nach SIA 262 nicht "
-              "vorgesehen (SIA 262: 0.5 bis 3 MN/m²)");
+    EXPECT_EQ(FaultText(with("12", "0.34")), "");
+    EXPECT_EQ(NotesOf(with("12", "0.34")),
+              std::vector<std::string>{"Hinweis: Kapitel Material: Beton: Schubspannung tau_cm 0.34 MN/m² weicht von "
+                                       "tau_cd der Festigkeitsklasse ab (SIA 262: tau_cd = 0.3·Wurzel(fck)/gamma_c = "
+                                       "1.1 MN/m², mit dem die Schubbemessung rechnet)"});
     EXPECT_EQ(FaultText(with("1", "0.34")), "");
     EXPECT_EQ(NotesOf(with("1", "0.34")), std::vector<std::string>{});
     EXPECT_EQ(FaultText(with("12", "2.0")), "");
@@ -651,6 +654,10 @@ TEST(InputDeclarationRegeln, UngewoehnlicheWerteRechnenMitHinweis) {
         {R"(gamma_q_unguenstig="1.5")", R"(gamma_q_unguenstig="1.3")",
          "Hinweis: Kapitel Lastüberlagerung: Sicherheitsbeiwerte: Teilsicherheitsbeiwert veränderlich ungünstig 1.3 "
          "weicht vom Wert der Norm ab (DIN 1045-1: 1.5)"},
+        // A favourable variable action does not act: gamma_Q,inf = 0 (DIN 1055-100, Table A.3; EN 1990, A1.2(B)).
+        {R"(gamma_q_guenstig="0.0")", R"(gamma_q_guenstig="1.0")",
+         "Hinweis: Kapitel Lastüberlagerung: Sicherheitsbeiwerte: Teilsicherheitsbeiwert veränderlich günstig 1 "
+         "weicht vom Wert der Norm ab (DIN 1045-1: 0)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.to);
