@@ -691,9 +691,9 @@ int C1StabInput::LiesSicherheitsbeiwerte() {
 // brand, expositionsKlassen
 
 int C1StabInput::LiesBrand() {
+    // A chapter left out reads as one without attributes; the run takes its values only where the fire report is
+    // on, and the input check has stopped a document whose fire report lacks them.
     const int h = KindElement(m_hInput, "brand");
-    if (h <= 0)
-        return 0;
     const int klasse = Ganz(m_hInput, "brand", h, "brandKlasse");
     m_Brand.beta = Wert(m_hInput, "brand", h, "beta");
     m_Brand.brandSeiten = Ganz(m_hInput, "brand", h, "brandSeiten");
@@ -701,7 +701,7 @@ int C1StabInput::LiesBrand() {
     m_Brand.brandseitenDesc = m_KEST.LOC_TranslateFile("common", desc, false);
     if (klasse >= 0 && klasse <= 4)
         m_Brand.dauer = kBrandDauer[klasse];
-    return 1;
+    return h > 0 ? 1 : 0;
 }
 
 bool C1StabInput::LiesExpositionsklassen(int hInput) {
