@@ -513,13 +513,17 @@ std::vector<InputFault> InputTable::AbsentNotes(int root) const {
     for (const Left &l : left) {
         InputFault note = l.place;
         note.word.clear();
-        std::string values;
+        // "fehlt; es gilt a 1; b, c jeweils 0 (aus); Text bleibt leer"
+        std::string values, texts;
         for (const Group &g : l.groups) {
             const bool one = g.words.size() == 1;
-            values += (values.empty() ? "" : "; ") + Words(g.words) + " " +
-                      (g.text ? (one ? "bleibt leer" : "bleiben leer") : (one ? "" : "jeweils ") + g.shown);
+            if (g.text)
+                texts += "; " + Words(g.words) + (one ? " bleibt leer" : " bleiben leer");
+            else
+                values +=
+                    (values.empty() ? "; es gilt " : "; ") + Words(g.words) + " " + (one ? "" : "jeweils ") + g.shown;
         }
-        note.reason = "fehlt; es gilt " + values;
+        note.reason = "fehlt" + values + texts;
         notes.push_back(std::move(note));
     }
     for (const Summary &s : summaries) {

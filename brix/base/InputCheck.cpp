@@ -682,10 +682,10 @@ Fehler KategorieVorhanden(const InputTable &t, int root) {
         const int zeile = version >= 1 ? index + 1 : index;
         if (zeile < 1 || zeile > vorhanden) {
             const int erster = version >= 1 ? 0 : 1;
-            return t.FaultAt(root, e, "Kategorie (indexKategorie)", std::to_string(index),
-                             "hat keine Kombinationsbeiwerte",
-                             vorhanden < 1 ? "keine Kategorie gegeben"
-                                           : std::to_string(erster) + " bis " + std::to_string(erster + vorhanden - 1));
+            return t.FaultAt(
+                root, e, "Kategorie (indexKategorie)", std::to_string(index), "hat keine Kombinationsbeiwerte",
+                vorhanden < 1 ? "Kapitel Sicherheitsbeiwerte: keine Kategorie (kombinationsbeiwerte) gegeben"
+                              : std::to_string(erster) + " bis " + std::to_string(erster + vorhanden - 1));
         }
     }
     return std::nullopt;
@@ -912,7 +912,7 @@ Fehler BewehrungImQuerschnitt(const InputTable &t, int root) {
     // Where the biaxial design comes from trag left out, the message says so.
     const std::string sonst = HatAttribut(Kind(root, "trag"), "nur1achsig")
                                   ? "sonst trag nur1achsig = 1"
-                                  : "sonst trag nur1achsig = 1 (fehlt, es gilt 0: zweiachsig)";
+                                  : "sonst Kapitel Trag: nur1achsig = 1 (fehlt, es gilt 0: zweiachsig)";
     for (int b : bereiche) {
         if (quer > 0) {
             const double hoehe = Dbl(quer, "d");

@@ -502,10 +502,11 @@ TEST_F(InputCheckTest, OhneRandabstaendeHaeltDerLauf) {
         zweiachsig.find("<trag "), zweiachsig.find("/>", zweiachsig.find("<trag ")) + 2 - zweiachsig.find("<trag "));
     zweiachsig.erase(zweiachsig.find(trag), trag.size());
     const Dokument d(zweiachsig, "ohne_trag.xml");
-    EXPECT_EQ(brix::EingabeFehler(Input(d)),
-              "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Randabstand dl 0 cm legt die Eckstäbe der "
-              "zweiachsigen Bemessung auf den Rand (größer als 0 cm; sonst trag nur1achsig = 1 (fehlt, es gilt 0: "
-              "zweiachsig))");
+    EXPECT_EQ(
+        brix::EingabeFehler(Input(d)),
+        "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Randabstand dl 0 cm legt die Eckstäbe der "
+        "zweiachsigen Bemessung auf den Rand (größer als 0 cm; sonst Kapitel Trag: nur1achsig = 1 (fehlt, es gilt "
+        "0: zweiachsig))");
 }
 
 // A beam of n spans of 1 m with one permanent and v variable actions (of the one category the document gives), each

@@ -1902,3 +1902,23 @@ TEST_F(BrixE2eTest, EndverankerungNachHandrechnung) {
     EXPECT_TRUE(TabellenZeile(bericht, tabelle, "6.00").empty());
     EXPECT_TRUE(TabellenZeile(bericht, tabelle, "1.50").empty());
 }
+
+// A stored SIA 262 position holds the τRd of older codes in "tau_cm" (0.34 MN/m² for C30/37) before its "tau_cd":
+// the design takes τcd = 0.3·√fck/γc = 0.3·√30/1.5 = 1.10 MN/m² (SIA 262, 4.2.1.3), so the stored value is said,
+// never refused, and the run computes.
+TEST_F(BrixE2eTest, GespeicherteSiaPositionRechnet) {
+    const fs::path doc = Kopie(kBeispiele / "zweifeldtraeger_sia262.xml");
+    std::string text = Lies(doc);
+    const std::string alt = R"(Kurzname="tau_cm" Wert01="1.1")";
+    ASSERT_NE(text.find(alt), std::string::npos);
+    text.replace(text.find(alt), alt.size(), R"(Kurzname="tau_cm" Wert01="0.34")");
+    std::ofstream(doc, std::ios::binary) << text;
+    const Ergebnis e = Lauf(doc);
+    EXPECT_EQ(e.status, 0) << e.ausgabe;
+    EXPECT_NE(e.ausgabe.find(plat::Cp1252ToUtf8("Hinweis: Kapitel Mate: Beton: Schubspannung tau_cm 0.34 MN/m² weicht "
+                                                "von tau_cd der Festigkeitsklasse ab (SIA 262: tau_cd = "
+                                                "0.3·Wurzel(fck)/gamma_c = 1.1 MN/m², mit dem die Schubbemessung "
+                                                "rechnet)")),
+              std::string::npos)
+        << e.ausgabe;
+}
