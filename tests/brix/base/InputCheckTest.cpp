@@ -607,8 +607,8 @@ TEST_F(InputCheckTest, ZuVieleKombinationenNennenDieGrenze) {
     }
 }
 
-// The tables of the input hold 40 supports, 40 hinges, 40 reinforcement regions, 24 actions and 299 loads: at each
-// limit the input passes, one above it stops with the limit and the chapter.
+// The tables of the input hold 40 supports, 40 hinges, 40 reinforcement regions, 24 actions, 49 categories and 299
+// loads: at each limit the input passes, one above it stops with the limit and the chapter.
 TEST_F(InputCheckTest, GrenzenDerTabellen) {
     const auto system = [](int felder) {
         std::string text = Durchlauftraeger(felder - 1, 1);
@@ -663,6 +663,20 @@ TEST_F(InputCheckTest, GrenzenDerTabellen) {
             l += R"(<last feld="1" richtung="1" art="3" einwirkung="2" qa="1.0" la="0.5" />)";
         return mit(Durchlauftraeger(1, 23), "</lasten>", l);
     };
+    // The category table holds 49 rows.
+    const auto kategorien = [&](int n) {
+        std::string text = Durchlauftraeger(1, 1);
+        const std::string zeile = R"(<kombinationsbeiwerte name="Wohnhaus" psi0="0.7" psi1="0.5" psi2="0.3" />)";
+        std::string zeilen;
+        for (int i = 0; i < n; ++i)
+            zeilen += zeile;
+        text.replace(text.find(zeile), zeile.size(), zeilen);
+        return text;
+    };
+    EXPECT_EQ(brix::EingabeFehler(Input(Dokument(kategorien(49), "l.xml"))), "");
+    EXPECT_EQ(brix::EingabeFehler(Input(Dokument(kategorien(50), "m.xml"))),
+              "zuviele Kategorien: Kapitel Sicherheitsbeiwerte: Anzahl der Kategorien (kombinationsbeiwerte) 50 ist "
+              "nicht vorgesehen (höchstens 49)");
     EXPECT_EQ(brix::EingabeFehler(Input(Dokument(lasten(137, 1), "j.xml"))), "");
     EXPECT_EQ(brix::EingabeFehler(Input(Dokument(lasten(138, 0), "k.xml"))),
               "zuviele Lasten: Kapitel Lasten: Anzahl der Lasten 300 ist nicht vorgesehen (höchstens 299 mit den "

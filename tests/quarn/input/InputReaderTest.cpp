@@ -622,6 +622,36 @@ TEST(InputReader, ZuGrosseEingabeEndetMitMeldung) {
         EXPECT_EQ(loads.Read(), 1);
         EXPECT_EQ(blk::EINGABE.NLAST, 206);
     }
+    // 20 regions of covers, 30 rows of combination factors, 20 actions leading the fatigue check (one of them 20
+    // times), 50 section pieces: 26 rectangles, each with a gap to the next but one pair that meets at the same
+    // depth (26 constant pieces and 24 haunches).
+    {
+        InputRun regions(TwoSpans("<bewehrungsangaben>" + Repeat("<bewe l=\"0.5\" d1=\"5\" d2=\"5\"/>", 20) +
+                                  "</bewehrungsangaben>"));
+        EXPECT_EQ(regions.Read(), 1);
+        EXPECT_EQ(blk::EXTREMWERTE.NBEWE, 20);
+    }
+    {
+        InputRun rows(
+            TwoSpans(Actions("", 1, Repeat("<kombinationsbeiwerte psi0=\"0.5\" psi1=\"0.5\" psi2=\"0.3\"/>", 30))));
+        EXPECT_EQ(rows.Read(), 1);
+    }
+    {
+        InputRun fatigue(TwoSpans(Actions(Action(1, 0) + Action(2, 1)) + "<ausg protErmuedung=\"1\"/>" +
+                                  "<ermuedungsnachweis t0=\"28\" dGs=\"195\">" + Repeat("<einw einw=\"2\"/>", 20) +
+                                  "</ermuedungsnachweis>"));
+        EXPECT_EQ(fatigue.Read(), 1) << (fatigue.Boxes().empty() ? "" : fatigue.Boxes().front());
+        EXPECT_EQ(blk::EXPOBRAND.NEINWERM, 20);
+    }
+    {
+        // On four spans of 5 m: 0 to 0.4 and 0.4 to 0.8 m at 60 cm, then from 1.2 m every 0.8 m a piece of 0.4 m.
+        std::string sections50 = Rectangle(30, 60, 0.0, 0.4) + Rectangle(30, 60, 0.4, 0.4);
+        for (int k = 2; k < 26; ++k)
+            sections50 += Rectangle(30, 60 + k % 2 * 10, 1.2 + 0.8 * (k - 2), k == 25 ? -2000 : 0.4);
+        InputRun pieces(DocOf(InputOf(Fields({5.0, 5.0, 5.0, 5.0}), sections50)));
+        EXPECT_EQ(pieces.System(), 0) << (pieces.Boxes().empty() ? "" : pieces.Boxes().front());
+        EXPECT_EQ(blk::QUERMATE.NQTEIL, 50);
+    }
     // The fire action's token load counts against the same limit.
     InputRun lastPlusFire(
         LoadsOnFourSpans(206, "<ausg protBrandNachweis=\"1\"/><brand brandKlasse=\"1\" brandSeiten=\"0\"/>"));
