@@ -584,12 +584,13 @@ std::vector<InputRow> Zeilen() {
                                                      {"XF", 4}, {"XA", 3}, {"XM", 3}, {"W", 4}};
     for (const auto &[attr, hoechste] : angriffe) {
         add(plat::Summarised(Zeile("expositionsKlassen", attr, kGanz, attr, "", Between(0, hoechste))));
-        add(Zeile("expositionsKlassen", std::string(attr) + "_String", kText, attr, "", AnyText()));
+        add(Zeile("expositionsKlassen", std::string(attr) + "_String", kText, std::string(attr) + "_String", "",
+                  AnyText()));
     }
     for (int k = 1; k <= 5; ++k) {
         const std::string klasse = "klasse" + std::to_string(k);
         add(plat::Summarised(Zeile("expositionsKlassen", klasse, kGanz, klasse, "", Between(0, 99))));
-        add(Zeile("expositionsKlassen", klasse + "_String", kText, klasse, "", AnyText()));
+        add(Zeile("expositionsKlassen", klasse + "_String", kText, klasse + "_String", "", AnyText()));
     }
     return z;
 }
