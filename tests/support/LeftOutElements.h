@@ -6,8 +6,11 @@
 #include "platform/InputRanges.h"
 #include "platform/zirev/zirev.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace testsupport {
@@ -78,6 +81,53 @@ inline void WriteOutDefaults(int parent, const std::string &name, const std::vec
         else
             ZIREV_SetDouble(added, r->attr.c_str(), r->absent->value);
     }
+}
+
+// The element e left out of xml. The check stops naming its chapter (counted in stopped), or each value a single
+// element then takes is said in a note and reads as the element written out with those defaults (counted in said).
+// Doc(xml, name) holds a document, inputOf(handle) is the node the table reads, faultOf(node) the check's stop and
+// readOf(doc) what the readers take from a document.
+template <class Doc, class InputOf, class FaultOf, class ReadOf>
+void CheckLeftOut(const plat::InputTable &table, const std::string &xml, const LeftOut &e, InputOf inputOf,
+                  FaultOf faultOf, ReadOf readOf, int &stopped, int &said) {
+    SCOPED_TRACE(e.path);
+    const Doc without(xml, "ohne.xml");
+    const int input = inputOf(without.Handle());
+    const int element = plat::ElementsAt(input, e.path).front();
+    const std::string name = ElementName(element);
+    ZIREV_DeleteElement(element);
+    const std::string chapter = table.FaultAtPath(input, e.path, "", "", "", "").chapter;
+    if (const auto fault = faultOf(input)) {
+        // A list one shorter may stop for what the other chapters ask of it; an element left out stops with its
+        // chapter named.
+        const std::string text = plat::FormatInputFault(*fault);
+        if (e.single) {
+            EXPECT_TRUE(fault->chapter == chapter || text.find("Kapitel " + chapter) != std::string::npos) << text;
+        }
+        ++stopped;
+        return;
+    }
+    // An element whose absence means none (a list, the hinges, the reinforcement the user drew) takes no values.
+    if (!e.single || !ReadsAsEmpty(table, input, e.path))
+        return;
+    const auto rows = RowsTakingDefaults(table, input, e.path);
+    std::vector<std::string> notes;
+    for (const plat::InputFault &n : table.Notes(input))
+        notes.push_back(plat::FormatInputNote(n));
+    for (const plat::InputRow *r : rows)
+        EXPECT_TRUE(NoteNames(notes, chapter, *r)) << r->attr << " ohne Hinweis";
+    const Doc with(xml, "mit.xml");
+    const int old = plat::ElementsAt(inputOf(with.Handle()), e.path).front();
+    const int parent = ZIREV_GetParentElement(old);
+    ZIREV_DeleteElement(old);
+    WriteOutDefaults(parent, name, rows);
+    const auto left = readOf(without);
+    const auto written = readOf(with);
+    if constexpr (std::is_same_v<std::decay_t<decltype(left)>, std::string>)
+        EXPECT_EQ(left, written);
+    else
+        EXPECT_TRUE(left == written);
+    said += static_cast<int>(rows.size());
 }
 
 } // namespace testsupport

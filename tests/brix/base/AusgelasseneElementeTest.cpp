@@ -34,44 +34,6 @@ std::string Gelesen(int dokument) {
     return LiesDatei("dump.txt");
 }
 
-void PruefeOhne(const std::string &text, const LeftOut &e, int &gestoppt, int &gesagt) {
-    SCOPED_TRACE(e.path);
-    const plat::InputTable &tabelle = brix::EingabeTabelle();
-    const Dokument ohne(text, "ohne.xml");
-    const int input = Input(ohne.Handle());
-    const int element = plat::ElementsAt(input, e.path).front();
-    const std::string name = testsupport::ElementName(element);
-    ZIREV_DeleteElement(element);
-    const std::string kapitel = tabelle.FaultAtPath(input, e.path, "", "", "", "").chapter;
-    if (const auto fehler = tabelle.Check(input)) {
-        // A list one shorter may stop for what the other chapters ask of it; an element left out stops with its
-        // chapter named.
-        const std::string meldung = plat::FormatInputFault(*fehler);
-        if (e.single) {
-            EXPECT_TRUE(fehler->chapter == kapitel || meldung.find("Kapitel " + kapitel) != std::string::npos)
-                << meldung;
-        }
-        ++gestoppt;
-        return;
-    }
-    // An element whose absence means none (a list, the hinges, the loads taken over) takes no values.
-    if (!e.single || !testsupport::ReadsAsEmpty(tabelle, input, e.path))
-        return;
-    const auto zeilen = testsupport::RowsTakingDefaults(tabelle, input, e.path);
-    std::vector<std::string> hinweise;
-    for (const plat::InputFault &h : tabelle.Notes(input))
-        hinweise.push_back(plat::FormatInputNote(h));
-    for (const plat::InputRow *z : zeilen)
-        EXPECT_TRUE(testsupport::NoteNames(hinweise, kapitel, *z)) << z->attr << " ohne Hinweis";
-    const Dokument voll(text, "voll.xml");
-    const int alt = plat::ElementsAt(Input(voll.Handle()), e.path).front();
-    const int eltern = ZIREV_GetParentElement(alt);
-    ZIREV_DeleteElement(alt);
-    testsupport::WriteOutDefaults(eltern, name, zeilen);
-    EXPECT_EQ(Gelesen(ohne.Handle()), Gelesen(voll.Handle()));
-    gesagt += static_cast<int>(zeilen.size());
-}
-
 } // namespace
 
 TEST(AusgelasseneElemente, StoppenMitIhremKapitelOderIhreWerteWerdenGesagt) {
@@ -99,7 +61,9 @@ TEST(AusgelasseneElemente, StoppenMitIhremKapitelOderIhreWerteWerdenGesagt) {
             testsupport::CollectElements(brix::EingabeTabelle(), Input(d.Handle()), "", true, elemente);
         }
         for (const LeftOut &e : elemente)
-            PruefeOhne(text, e, gestoppt, gesagt);
+            testsupport::CheckLeftOut<Dokument>(
+                brix::EingabeTabelle(), text, e, Input, [](int input) { return brix::EingabeTabelle().Check(input); },
+                [](const Dokument &d) { return Gelesen(d.Handle()); }, gestoppt, gesagt);
     }
     // Both outcomes occur: the code, the system, the loads, the covers stop; norm, trag, the factors are said.
     EXPECT_GT(gestoppt, 20);

@@ -39,41 +39,6 @@ Read ReadOf(const Document &doc) {
             blk::LASTSTEU,  blk::EINGABE,   blk::EINWIRKUNG};
 }
 
-void CheckLeftOut(const std::string &xml, const LeftOut &e, int &stopped, int &said) {
-    SCOPED_TRACE(e.path);
-    const plat::InputTable &table = InputDeclaration();
-    const Document without(xml, "ohne.xml");
-    const int root = ZIREV_GetRootElement(without.Handle());
-    const int element = plat::ElementsAt(root, e.path).front();
-    const std::string name = testsupport::ElementName(element);
-    ZIREV_DeleteElement(element);
-    const std::string chapter = table.FaultAtPath(root, e.path, "", "", "", "").chapter;
-    if (const auto fault = InputFaultOf(root)) {
-        const std::string text = plat::FormatInputFault(*fault);
-        if (e.single) {
-            EXPECT_TRUE(fault->chapter == chapter || text.find("Kapitel " + chapter) != std::string::npos) << text;
-        }
-        ++stopped;
-        return;
-    }
-    // An element whose absence means none (a list, the reinforcement the user drew) takes no values.
-    if (!e.single || !testsupport::ReadsAsEmpty(table, root, e.path))
-        return;
-    const auto rows = testsupport::RowsTakingDefaults(table, root, e.path);
-    std::vector<std::string> notes;
-    for (const plat::InputFault &n : table.Notes(root))
-        notes.push_back(plat::FormatInputNote(n));
-    for (const plat::InputRow *r : rows)
-        EXPECT_TRUE(testsupport::NoteNames(notes, chapter, *r)) << r->attr << " ohne Hinweis";
-    const Document with(xml, "mit.xml");
-    const int old = plat::ElementsAt(ZIREV_GetRootElement(with.Handle()), e.path).front();
-    const int parent = ZIREV_GetParentElement(old);
-    ZIREV_DeleteElement(old);
-    testsupport::WriteOutDefaults(parent, name, rows);
-    EXPECT_TRUE(ReadOf(without) == ReadOf(with));
-    said += static_cast<int>(rows.size());
-}
-
 } // namespace
 
 TEST(LeftOutElements, StopWithTheirChapterOrTheirValuesAreSaid) {
@@ -93,7 +58,8 @@ TEST(LeftOutElements, StopWithTheirChapterOrTheirValuesAreSaid) {
         }
         for (const LeftOut &e : elements)
             if (e.path != "input")
-                CheckLeftOut(xml, e, stopped, said);
+                testsupport::CheckLeftOut<Document>(InputDeclaration(), xml, e, ZIREV_GetRootElement, InputFaultOf,
+                                                    ReadOf, stopped, said);
     }
     // The code, the loads, the covers and the switched-on checks' chapters stop; options and switches are said.
     EXPECT_GT(stopped, 20);
