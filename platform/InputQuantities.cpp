@@ -518,22 +518,6 @@ double SiaShearStress(double fck, double gammaC) {
     return fck > 0.0 && gammaC > 0.0 ? 0.3 * std::sqrt(fck) / gammaC : 0.0;
 }
 
-InputValues SiaShearStressRange() {
-    return Between(0.5, 3.0);
-}
-
-std::optional<InputFault> SiaShearStressOfCode(const InputTable &table, int root, const std::string &matePath) {
-    const InputValues range = SiaShearStressRange();
-    for (const char *name : {"tau_cm", "tau_cd"}) {
-        const int e = MaterialProperty(root, matePath, "beton", name);
-        if (Given(e) && (Value(e) < range.low || Value(e) > range.high))
-            return table.FaultAt(root, e, std::string("Schubspannung ") + name, NumberText(Value(e)) + " MN/m²",
-                                 "ist nach SIA 262 nicht vorgesehen",
-                                 "SIA 262: " + RangeText(range, InputKind::Number, "MN/m²"));
-    }
-    return std::nullopt;
-}
-
 void SiaShearStressNotes(const InputTable &table, int root, const std::string &matePath,
                          std::vector<InputFault> &notes) {
     const int fck = MaterialProperty(root, matePath, "beton", "fck");
@@ -645,6 +629,7 @@ void MaterialNotes(const InputTable &table, int root, const std::string &matePat
         factor(e, "gamma_g_unguenstig", "Teilsicherheitsbeiwert ständig ungünstig", code.gammaG);
         factor(e, "gamma_q_unguenstig", "Teilsicherheitsbeiwert veränderlich ungünstig", code.gammaQ);
         factor(e, "gamma_g_guenstig", "Teilsicherheitsbeiwert ständig günstig", code.gammaGInf);
+        factor(e, "gamma_q_guenstig", "Teilsicherheitsbeiwert veränderlich günstig", code.gammaQInf);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "brix/base/Diagnose.h"
 #include "brix/base/DokLesen.h"
 #include "brix/model/C1ZadiXX.h"
+#include "brix/solver/zadi_gleichungssystem.h"
 #include "brix/solver/zadi_linear.h"
 #include "platform/Format.h"
 #include "statics/C1Exception.h"
@@ -316,6 +317,21 @@ std::string C1Stab::ZadiFehlerOrt() const {
             gelenke.push_back(punkt(*std::next(it)));
         for (size_t g = 0; g < gelenke.size(); ++g)
             text += (g == 0 ? " neben " : " und ") + gelenke[g];
+    }
+    if (f.wert != 0.0) {
+        // Loads too large for the stiffness: the value beyond the limit of the linear analysis and the load case
+        // with its action.
+        const bool drehung = fg >= 3;
+        text += plat::Format(drehung ? ": %.3f rad (höchstens %.3f rad = 45°)" : ": %.3f m (höchstens %.0f m)",
+                             {std::fabs(f.wert), drehung ? ZADI_VERDREHUNG_MAX : ZADI_VERSCHIEBUNG_MAX});
+        text += plat::Format(" unter Lastfall %d", {f.lastfall});
+        const C1Komb &komb = m_pZadi->m_Komb;
+        if (f.lastfall > 0 && static_cast<size_t>(f.lastfall) < komb.m_Lastfall.size()) {
+            const int einw = komb.m_Lastfall[static_cast<size_t>(f.lastfall)].Einw;
+            if (einw > 0 && static_cast<size_t>(einw) < komb.m_Einwirkung.size())
+                text += plat::Format(" (Einwirkung %d: %s)",
+                                     {einw, komb.m_Einwirkung[static_cast<size_t>(einw)].desc.c_str()});
+        }
     }
     return text;
 }

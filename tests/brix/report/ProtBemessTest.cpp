@@ -119,7 +119,7 @@ TEST_F(ProtBemessTest, MaterialsSettingsAndRedistribution) {
                             "0 Die Bewehrungsflächen gelten an ihrer Bemessungsstelle: die Zugkraftlinie ist nicht um "
                             "das Versatzmaß al verschoben, Zugkraftdeckung und Verankerung sind gesondert nachzuweisen",
                             "0 Die Verformungen sind Werte im Zustand I (ungerissen, ohne Kriechen und "
-                            "Schwinden); die Durchbiegungsgrenzen der Eingabe (Feld l/300, Kragarm l/150) werden "
+                            "Schwinden); die Durchbiegungsgrenzen der Eingabe (Feld l/250, Kragarm l/125) werden "
                             "nicht mit ihnen verglichen"};
     EXPECT_EQ(Zeile(a.begin() + 1, a.end()), erwartet);
 }

@@ -86,7 +86,7 @@ ErgebnisFake Einfeldtraeger() {
 }
 
 TEST_F(ProtErgebnisseTest, InternalForcesAtTheListedPoints) {
-    BerichtModell b(Eingabe(kEinfeld, R"(<quer art="1" b="30.0" d="50.0"/>)") + Lasten(1));
+    BerichtModell b(Eingabe(kEinfeld, R"(<quer art="1" b="30.0" d="50.0"/>)") + Lasten(1) + R"(<trag indexDubi="2"/>)");
     const ErgebnisFake f = Einfeldtraeger();
     b.ausgabe.pErgebnis = &f;
     ReportRecorder::Aufrufe().clear();
@@ -103,7 +103,7 @@ TEST_F(ProtErgebnisseTest, InternalForcesAtTheListedPoints) {
         brixtest::Absaetze(),
         (Zeile{"2 Schnittgrößen und Verformungen mit Design-Werten", "0 Verformungen mit quasi-ständiger Kombination",
                "0 Die Verformungen sind Werte im Zustand I (ungerissen, ohne Kriechen und "
-               "Schwinden); die Durchbiegungsgrenzen der Eingabe (Feld l/300, Kragarm l/150) werden nicht mit "
+               "Schwinden); die Durchbiegungsgrenzen der Eingabe (Feld l/250, Kragarm l/125) werden nicht mit "
                "ihnen verglichen"}));
 }
 
@@ -126,24 +126,25 @@ TEST_F(ProtErgebnisseTest, DeformationCombinationAndRotatedSectionLines) {
         Zeile absaetze;
     };
     const std::string titel = "2 Schnittgrößen und Verformungen mit Design-Werten";
-    // The deformations are state-I values, and the input's limits are not compared with them: the text names them.
+    // The deformations are state-I values, and the input's limits are not compared with them: the text names them
+    // (without "norm" the codes' l/250, for a cantilever l/125).
     const auto zustand = [](const char *feld, const char *kragarm) {
         return std::string("0 Die Verformungen sind Werte im Zustand I (ungerissen, ohne Kriechen und "
                            "Schwinden); die Durchbiegungsgrenzen der Eingabe (Feld l/") +
                feld + ", Kragarm l/" + kragarm + ") werden nicht mit ihnen verglichen";
     };
     const std::vector<Fall> faelle = {
-        {R"(<trag indexDubi="0"/><norm zulF_Feld="250.0" zulF_Kragarm="125.0"/>)",
+        {R"(<trag indexDubi="0"/><norm zulF_Feld="500.0" zulF_Kragarm="250.0"/>)",
          "",
-         {titel, "0 Verformungen mit charakteristischer Kombination", zustand("250", "125")}},
-        {R"(<trag indexDubi="1"/>)", "", {titel, "0 Verformungen mit häufiger Kombination", zustand("300", "150")}},
+         {titel, "0 Verformungen mit charakteristischer Kombination", zustand("500", "250")}},
+        {R"(<trag indexDubi="1"/>)", "", {titel, "0 Verformungen mit häufiger Kombination", zustand("250", "125")}},
         {R"(<trag indexDubi="2"/>)",
          "",
-         {titel, "0 Verformungen mit quasi-ständiger Kombination", zustand("300", "150")}},
+         {titel, "0 Verformungen mit quasi-ständiger Kombination", zustand("250", "125")}},
         {R"(<trag indexDubi="2"/>)",
          R"( alpha="10.0")",
          {titel, "0 Verformungen und Schnittgrößen werden auf gedrehten Querschnitt bezogen",
-          "0 Verformungen mit quasi-ständiger Kombination", zustand("300", "150")}},
+          "0 Verformungen mit quasi-ständiger Kombination", zustand("250", "125")}},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.trag + fall.quer);

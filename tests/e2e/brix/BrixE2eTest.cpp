@@ -244,16 +244,20 @@ TEST_F(BrixE2eTest, FehlerDerBerechnung) {
                "\" desc=\"Gelenk\" /></gelenke>";
     };
     // An unstable system names the degree of freedom and the place where the solver found it, and a hinge beside
-    // it: a hinge a centimetre from a pinned end support leaves a piece between them that turns freely (the span
-    // becomes a cantilever and the piece turns far beyond 45 degrees).
+    // it. A hinge a centimetre from a pinned end support is no mechanism: the span becomes a cantilever whose tip
+    // the short piece holds, and the piece turns far beyond the 45 degrees of the linear analysis; the message gives
+    // the rotation and the load case.
     const std::vector<Fall> faelle = {
         {"eine_vertikale_stuetze.xml", "", "",
          "System ist verschieblich oder zu weich: Verdrehung um y am Auflager 1 (x = 0.000 m) im Modul: ZADI\n"},
         {"zweifeldtraeger.xml", ohneGelenke, gelenk("0", "0.01"),
-         "System ist verschieblich oder zu weich: Verdrehung um y am Auflager 1 (x = 0.000 m) neben Gelenk 1 (x = "
-         "0.010 m) im Modul: ZADI\n"},
+         "Verformung zu groß für eine lineare Berechnung (Lasten zu groß oder System zu weich): Verdrehung um y am "
+         "Auflager 1 (x = 0.000 m) neben Gelenk 1 (x = 0.010 m): 2.233 rad (höchstens 0.785 rad = 45°) unter "
+         "Lastfall 1 (Einwirkung 1: Ständige Lasten) im Modul: ZADI\n"},
         {"zweifeldtraeger.xml", ohneGelenke, gelenk("2", "-0.01"),
-         "System ist verschieblich oder zu weich: Verdrehung um y am Gelenk 1 (x = 9.590 m) im Modul: ZADI\n"},
+         "Verformung zu groß für eine lineare Berechnung (Lasten zu groß oder System zu weich): Verdrehung um y am "
+         "Gelenk 1 (x = 9.590 m): 0.867 rad (höchstens 0.785 rad = 45°) unter Lastfall 1 (Einwirkung 1: Ständige "
+         "Lasten) im Modul: ZADI\n"},
         // A hinge that close to a support is taken at it (here 1 cm before the support of the cantilever, which then
         // turns freely): the message gives the hinge with its own position.
         {"dreifeldtraeger_kragarm.xml", ohneGelenke, gelenk("3", "-0.01"),
@@ -261,6 +265,13 @@ TEST_F(BrixE2eTest, FehlerDerBerechnung) {
          "15.990 m) im Modul: ZADI\n"},
         {"zweifeldtraeger.xml", R"(cz="-1.0")", R"(cz="0.0")",
          "System ist verschieblich oder zu weich: Verschiebung in z am Auflager 3 (x = 9.600 m) im Modul: ZADI\n"},
+        // A line load of 30,000 kN/m on the 30/60 beam (EI = 33e6 · 0.3 · 0.6³ / 12 = 178,200 kNm²) is no
+        // mechanism: in span 1 alone it turns support A by (q L1³/24 − q L1³/(8 (L1 + L2)) · L1/6) / EI =
+        // (196,830 − 55,358) / 178,200 = 0.794 rad, beyond the 45° the linear analysis takes.
+        {"zweifeldtraeger.xml", R"(qa="10.0" qe="10.0")", R"(qa="30000.0" qe="30000.0")",
+         "Verformung zu groß für eine lineare Berechnung (Lasten zu groß oder System zu weich): Verdrehung um y am "
+         "Auflager 1 (x = 0.000 m): 0.794 rad (höchstens 0.785 rad = 45°) unter Lastfall 2 (Einwirkung 2: Nutzlast "
+         "Wohnräume) im Modul: ZADI\n"},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.neu);
@@ -1896,4 +1907,24 @@ TEST_F(BrixE2eTest, EndverankerungNachHandrechnung) {
     EXPECT_EQ(TabellenZeile(bericht, tabelle, "0.00").size(), 9u);
     EXPECT_TRUE(TabellenZeile(bericht, tabelle, "6.00").empty());
     EXPECT_TRUE(TabellenZeile(bericht, tabelle, "1.50").empty());
+}
+
+// A stored SIA 262 position holds the τRd of older codes in "tau_cm" (0.34 MN/m² for C30/37) before its "tau_cd":
+// the design takes τcd = 0.3·√fck/γc = 0.3·√30/1.5 = 1.10 MN/m² (SIA 262, 4.2.1.3), so the stored value is said,
+// never refused, and the run computes.
+TEST_F(BrixE2eTest, GespeicherteSiaPositionRechnet) {
+    const fs::path doc = Kopie(kBeispiele / "zweifeldtraeger_sia262.xml");
+    std::string text = Lies(doc);
+    const std::string alt = R"(Kurzname="tau_cm" Wert01="1.1")";
+    ASSERT_NE(text.find(alt), std::string::npos);
+    text.replace(text.find(alt), alt.size(), R"(Kurzname="tau_cm" Wert01="0.34")");
+    std::ofstream(doc, std::ios::binary) << text;
+    const Ergebnis e = Lauf(doc);
+    EXPECT_EQ(e.status, 0) << e.ausgabe;
+    EXPECT_NE(e.ausgabe.find(plat::Cp1252ToUtf8("Hinweis: Kapitel Mate: Beton: Schubspannung tau_cm 0.34 MN/m² weicht "
+                                                "von tau_cd der Festigkeitsklasse ab (SIA 262: tau_cd = "
+                                                "0.3·Wurzel(fck)/gamma_c = 1.1 MN/m², mit dem die Schubbemessung "
+                                                "rechnet)")),
+              std::string::npos)
+        << e.ausgabe;
 }

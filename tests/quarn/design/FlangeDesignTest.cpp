@@ -304,8 +304,9 @@ TEST_F(Flange, AuflagerOhneLagerungKeinDurchgang) {
     EXPECT_GT(rows, 0);
 }
 
-TEST_F(Flange, ZuvieleZeilenStoppen) {
-    // 20 spans of an I-section: four stretches per span and flange (160 rows) and two per support and flange.
+// The table holds the most rows a beam can give: four stretches of each of 20 spans and 21 supports, for both
+// flanges of an I-section.
+TEST_F(Flange, ZwanzigFelderEinesDoppelTQuerschnittsPassenInDieTabelle) {
     std::vector<Span> spans(20, Span{5.0f, {{0.0f}, {5.0f}}});
     Beam(spans);
     for (int i = 1; i <= 20; ++i)
@@ -319,11 +320,12 @@ TEST_F(Flange, ZuvieleZeilenStoppen) {
     };
     Petroxg().SchubCalc = FailingFlange;
     quarntest::Workspace::Boxes().clear();
-    EXPECT_THROW(TRAVFLAN(), QuarnStop);
-    EXPECT_EQ(blk::SCHNITTWERTE.NFLANSCH, 200);
-    EXPECT_NE(blk::SCHNITTWERTE.FLANSCH(200).iGurt, 0);
-    ASSERT_FALSE(quarntest::Workspace::Boxes().empty());
-    EXPECT_EQ(quarntest::Workspace::Boxes().back().text, "zuviele Stellen bei der Schubflanschbemessung");
+    EXPECT_NO_THROW(TRAVFLAN());
+    const int rows = blk::SCHNITTWERTE.NFLANSCH;
+    EXPECT_GT(rows, 200);
+    EXPECT_LE(rows, decltype(blk::SCHNITTWERTE.FLANSCH)::Size());
+    EXPECT_EQ(decltype(blk::SCHNITTWERTE.FLANSCH)::Size(), 4 * (20 + 21) * 2);
+    EXPECT_NE(blk::SCHNITTWERTE.FLANSCH(rows).iGurt, 0);
 }
 
 TEST_F(Flange, SaetzeImBlockNachEinemPlattenbalken) {
