@@ -373,10 +373,11 @@ int TRAVQBEM() {
             const int zoneRank = zoneSource > 0 ? rankOf.at(static_cast<size_t>(zoneSource)) : 0;
             std::vector<Variant> designed;
 
-            // One design of the point: the section of record r at the abscissa rank, the moment m, torsion t and
-            // shear v of the variant (k, text).
-            const auto design = [&](const DesignPointRecord &r, int point, int rank, float m, float v, float t, int kk,
-                                    const std::string &text, float vRef, bool leftEnd, float dV, float aNah) {
+            // One design of a variant (kk, text): the section of record r, the chords at point (rank in abscissa
+            // order) with the sign their moment m there gives them, and the design moment mEd, torsion t and shear v.
+            const auto design = [&](const DesignPointRecord &r, int point, int rank, float m, float mEd, float v,
+                                    float t, int kk, const std::string &text, float vRef, bool leftEnd, float dV,
+                                    float aNah) {
                 float angleTop = 0.0f, angleBottom = 0.0f;
                 if (st.VERAENDERLICHEHOEHE == 1) {
                     QUER_NEIG(i, point, angleTop, angleBottom);
@@ -402,11 +403,11 @@ int TRAVQBEM() {
                 in.Ved2 = vRef;
                 in.aNah = aNah;
                 in.Ned = 0.0f;
-                in.Med = m;
+                in.Med = mEd;
                 in.Ted = t;
                 // The point's lever arm for the sign of the moment, shared with the joint and the openings.
-                const float dShear = r.h - (m >= 0.0f ? r.d1 : r.d2);
-                in.zeta = dShear > 0.0f ? std::max(PointLeverArm(r, m < 0.0f) / dShear, 0.01f) : 0.0f;
+                const float dShear = r.h - (mEd >= 0.0f ? r.d1 : r.d2);
+                in.zeta = dShear > 0.0f ? std::max(PointLeverArm(r, mEd < 0.0f) / dShear, 0.01f) : 0.0f;
                 in.art = qm.BETONKAT(1);
                 // SIA 262: τcd = 0.3·√fck/γc of the combination's γc (4.2.1.3), whatever the material names.
                 if (blk::LASTSTEU.NORMVAR == 3)
@@ -512,18 +513,25 @@ int TRAVQBEM() {
                 if (st.AUFLAGERNAHEEINZELLASTEN == 0)
                     dV = 0.0f;
 
-                Variant var = design(rec, q, j, m, v, t, kk, text, vRef, leftEnd, dV, aNah);
-                if (counted)
-                    designed.push_back(var);
-                if (zoneSource > 0 && counted) {
-                    // The shear section's own design of the variant: its section, moment, torsion and chords.
+                Variant var;
+                if (zoneSource == 0) {
+                    var = design(rec, q, j, m, m, v, t, kk, text, vRef, leftEnd, dV, aNah);
+                    if (counted)
+                        designed.push_back(var);
+                } else {
+                    // The zone: the shear section's moment and torsion on the point's own section (its lever arm on
+                    // the side the shear section's moment puts it), and the shear section's own design.
                     const float mZone = Seams().combinationMoment(i, zoneSource, text, kk);
                     const float tZone = Seams().combinationTorsion(i, zoneSource, text, kk);
-                    const Variant zone = design(recordOf(zoneRank), zoneSource, zoneRank, mZone, v, tZone, kk, text,
-                                                vRef, leftEnd, dV, aNah);
-                    designed.push_back(zone);
-                    if (zone.asw > var.asw)
-                        var = zone;
+                    var = design(rec, q, j, m, mZone, v, tZone, kk, text, vRef, leftEnd, dV, aNah);
+                    if (counted) {
+                        const Variant zone = design(recordOf(zoneRank), zoneSource, zoneRank, mZone, mZone, v, tZone,
+                                                    kk, text, vRef, leftEnd, dV, aNah);
+                        designed.push_back(var);
+                        designed.push_back(zone);
+                        if (zone.asw > var.asw)
+                            var = zone;
+                    }
                 }
                 if (UnitKeepsLines(st.IULIST)) {
                     char line[160];

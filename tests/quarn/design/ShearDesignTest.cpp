@@ -470,11 +470,12 @@ TEST_F(Shear, Auflagerbereich) {
     Fake({});
     TRAVQBEM();
     // The zone's points are designed twice per variant, with their own section and with the shear section's,
-    // each for the shear at the shear section; every point once more in the closing pass.
+    // each for the shear and the moment at the shear section; the closing pass designs once more, uncounted.
     ASSERT_EQ(g_inputs.size(), 10u);
     for (const size_t own : {0u, 3u}) {
         EXPECT_FLOAT_EQ(g_inputs[own].Ved, 170.0f) << own; // |V| at the shear section
         EXPECT_FLOAT_EQ(g_inputs[own].quer[1], 80.0f) << own;
+        EXPECT_FLOAT_EQ(g_inputs[own].Med, 30.0f) << own;   // the shear section's moment on the own section
         EXPECT_FLOAT_EQ(g_inputs[own].Ved2, 180.0f) << own; // the face's shear for the strut
         const SchubCalcDaten &zone = g_inputs[own + 1];
         EXPECT_FLOAT_EQ(zone.Ved, 170.0f) << own;
