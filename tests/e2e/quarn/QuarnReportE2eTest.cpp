@@ -110,7 +110,7 @@ std::vector<Example> Examples() {
           u8"Torsionsauflagermomente",
           u8"Tragfähigkeit (DIN EN 1992-1-1)",
           u8"Längsbewehrung As [cm²]",
-          u8"Statisch konstruktiver Brandschutz, Tabellen der DIN 4102-22",
+          u8"Statisch konstruktiver Brandschutz, Tabellen der DIN EN 1992-1-2",
           u8"Schubbemessung",
           u8"Ermüdungsnachweis",
           u8"Biegebewehrungslinie [cm²]",
