@@ -519,14 +519,14 @@ int TRAVQBEM() {
                     if (counted)
                         designed.push_back(var);
                 } else {
-                    // The zone: the shear section's moment and torsion on the point's own section (its lever arm on
-                    // the side the shear section's moment puts it), and the shear section's own design.
+                    // The zone: the shear section's moment on the point's own section (its lever arm on the side the
+                    // shear section's moment puts it), and the shear section's own design. The torsion stays the
+                    // point's own: only the shear may be taken at the shear section.
                     const float mZone = Seams().combinationMoment(i, zoneSource, text, kk);
-                    const float tZone = Seams().combinationTorsion(i, zoneSource, text, kk);
-                    var = design(rec, q, j, m, mZone, v, tZone, kk, text, vRef, leftEnd, dV, aNah);
+                    var = design(rec, q, j, m, mZone, v, t, kk, text, vRef, leftEnd, dV, aNah);
                     if (counted) {
-                        const Variant zone = design(recordOf(zoneRank), zoneSource, zoneRank, mZone, mZone, v, tZone,
-                                                    kk, text, vRef, leftEnd, dV, aNah);
+                        const Variant zone = design(recordOf(zoneRank), zoneSource, zoneRank, mZone, mZone, v, t, kk,
+                                                    text, vRef, leftEnd, dV, aNah);
                         designed.push_back(var);
                         designed.push_back(zone);
                         if (zone.asw > var.asw)

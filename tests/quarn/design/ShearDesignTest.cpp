@@ -467,6 +467,7 @@ TEST_F(Shear, Auflagerbereich) {
     }
     shearAt = [](int point, int) { return 200.0f - 10.0f * point; }; // 190, 180, 170, 160
     Seams().combinationMoment = [](int, int point, std::string_view, int) { return 10.0f * point; };
+    Seams().combinationTorsion = [](int, int point, std::string_view, int) { return 1.0f * point; };
     Fake({});
     TRAVQBEM();
     // The zone's points are designed twice per variant, with their own section and with the shear section's,
@@ -481,6 +482,10 @@ TEST_F(Shear, Auflagerbereich) {
         EXPECT_FLOAT_EQ(zone.Ved, 170.0f) << own;
         EXPECT_FLOAT_EQ(zone.Med, 30.0f) << own; // the shear section's moment
         EXPECT_FLOAT_EQ(zone.quer[1], 60.0f) << own;
+        // The torsion is the variant's own at the point in both (here 0), not the shear section's (3 kNm): only the
+        // shear may be taken at the shear section.
+        EXPECT_FLOAT_EQ(g_inputs[own].Ted, 0.0f) << own;
+        EXPECT_FLOAT_EQ(zone.Ted, 0.0f) << own;
         EXPECT_FLOAT_EQ(zone.Ved2, 180.0f) << own;
     }
     EXPECT_FLOAT_EQ(g_inputs[6].Ved, 170.0f); // its own
