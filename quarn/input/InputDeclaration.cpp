@@ -1528,6 +1528,25 @@ Fault MaterialValues(const InputTable &t, int root) {
     return plat::quantity::AbsentMaterialValues(t, root, "input/mate", CodeValuesOf(CodeVariant(root)), NeedOf(root));
 }
 
+// Columns switched on at a support whose restraint is a spring in kNm/rad, a degree of fixity or none are not used:
+// the analysis takes the restraint the support's kind names, and a note says so.
+void UnusedColumnNotes(const InputTable &t, int root, std::vector<InputFault> &notes) {
+    for (const int s : SupportsOf(BeamOf(root))) {
+        const int sd = ZIREV_FindFirstChild(s, "SDcmy");
+        if (sd <= 0 || Whole(s, "cmy_type") == 2)
+            continue;
+        const bool top = Whole(sd, "bEnableOben") > 0, bottom = Whole(sd, "bEnableUnten") > 0;
+        if (!top && !bottom)
+            continue;
+        notes.push_back(t.FaultAt(root, s,
+                                  top && bottom ? "obere und untere Stütze"
+                                  : top         ? "obere Stütze"
+                                                : "untere Stütze",
+                                  "", top && bottom ? "werden nicht verwendet" : "wird nicht verwendet",
+                                  "nur mit Art der Einspannung 2, durch die Stützen; es gilt die Einspannung cmy"));
+    }
+}
+
 // The values of the code the info chapter chooses, for the notes on unusual input, and the material values the
 // document leaves out.
 void MaterialNotesOf(const InputTable &t, int root, std::vector<InputFault> &notes) {
@@ -1655,7 +1674,7 @@ const InputTable &InputDeclaration() {
                                    MaterialValues,
                                    Redistribution,
                                    StrutAngles},
-                                  {MaterialNotesOf});
+                                  {MaterialNotesOf, UnusedColumnNotes});
     return table;
 }
 

@@ -110,7 +110,7 @@ std::vector<Example> Examples() {
           u8"Torsionsauflagermomente",
           u8"Tragfähigkeit (DIN EN 1992-1-1)",
           u8"Längsbewehrung As [cm²]",
-          u8"Statisch konstruktiver Brandschutz, Tabellen der DIN 4102-22",
+          u8"Statisch konstruktiver Brandschutz, Tabellen der DIN EN 1992-1-2",
           u8"Schubbemessung",
           u8"Ermüdungsnachweis",
           u8"Biegebewehrungslinie [cm²]",
@@ -802,8 +802,13 @@ TEST_F(QuarnReportE2e, JederNichtEingehalteneNachweisAnVierStellenMitSeinenWerte
           {R"(value0="30.0" value1="60.0")", R"(value0="30.0" value1="50.0")"},
           {q54, R"(q1="90.0" q2="90.0" la="0.0" ll="5.4")"}},
          U8(u8"Ermüdungsnachweis Biegung nicht erfüllt (nach DIN 1045-1)"),
-         U8(u8R"(As = ([0-9.]+) cm² > ([0-9.]+) cm² \(0\.08·Ac mit der Gegenseite\))"),
-         [](const std::smatch &m) { return std::stod(m[1]) > std::stod(m[2]) && std::stod(m[2]) <= 120.0; }},
+         // The steel the check needs against what the faces may hold (at most 0.08·Ac = 120 cm²), or, where not
+         // even the gross area 30 · 50 would do, that area.
+         U8(u8R"(erf\. As (= |> Ac = )([0-9.]+) cm²(?: >|,) max\. As = ([0-9.]+) cm² \(0\.08·Ac mit der Gegenseite\))"),
+         [](const std::smatch &m) {
+             const double needed = std::stod(m[2]), cap = std::stod(m[3]);
+             return needed > cap && cap <= 120.0 && (m[1] == "= " || needed == 1500.0);
+         }},
         {"brand",
          "zweifeldtraeger.xml",
          {{R"(protBrandNachweis="0")", R"(protBrandNachweis="1")"},

@@ -703,17 +703,37 @@ TEST(InputDeclarationRegeln, SchubspannungNachSia) {
     EXPECT_EQ(NotesOf(with("12", "1.15")), std::vector<std::string>{});
 }
 
+// A support whose restraint is a spring (cmy_type 0) or a degree of fixity (1) does not use the columns its SDcmy
+// switches on: the run goes on with the spring, and a note names the columns that are left out.
+TEST(InputDeclarationRegeln, StuetzenOhneStuetzeneinspannungWerdenGenannt) {
+    Workspace ws;
+    const std::string kragarm = Example("dreifeldtraeger_kragarm.xml");
+    const std::string columns = R"(cmy="54405.0" cz_type="0" cmy_type="2">)";
+    EXPECT_EQ(NotesOf(kragarm), std::vector<std::string>{});
+    EXPECT_EQ(NotesOf(Changed(kragarm, columns, R"(cmy="54405.0" cz_type="0" cmy_type="0">)")),
+              std::vector<std::string>{"Hinweis: Kapitel System: Auflager 2: obere und untere Stütze werden nicht "
+                                       "verwendet (nur mit Art der Einspannung 2, durch die Stützen; es gilt die "
+                                       "Einspannung cmy)"});
+    const std::string onlyTop = Changed(Changed(kragarm, columns, R"(cmy="5000.0" cz_type="0" cmy_type="0">)"),
+                                        R"(bEnableUnten="1" ugrad="90.0")", R"(bEnableUnten="0" ugrad="90.0")");
+    EXPECT_EQ(NotesOf(onlyTop),
+              std::vector<std::string>{"Hinweis: Kapitel System: Auflager 2: obere Stütze wird nicht verwendet (nur "
+                                       "mit Art der Einspannung 2, durch die Stützen; es gilt die Einspannung cmy)"});
+}
+
 // Values that are possible but unusual compute and are named in a note with what the class or the code gives:
-// EN 1992-1-1, Table 3.1 for C30/37: fcm = 38, fctm = 0.30 * 30^(2/3) = 2.9, Ecm = 22 * 3.8^0.3 = 32.8 GPa.
+// EN 1992-1-1, Table 3.1 for C30/37: fcm = 38, fctm = 0.30 * 30^(2/3) = 2.9, Ecm = 22 * 3.8^0.3 = 32.8 GPa; the
+// example is a DIN 1045-1 position, whose Table 9 gives Ecm = (0.8 + 0.2 * 38/88) * 9500 * 38^(1/3) = 28.3 GPa,
+// so 70 % of it is 19.8 GPa.
 TEST(InputDeclarationRegeln, UngewoehnlicheWerteRechnenMitHinweis) {
     Workspace ws;
     const std::string two = Example("zweifeldtraeger.xml");
     const struct {
         std::string from, to, note;
     } cases[] = {
-        {R"(Kurzname="Ecm" Wert01="28300.0")", R"(Kurzname="Ecm" Wert01="20000.0")",
-         "Hinweis: Kapitel Material: Beton: Elastizitätsmodul Ecm 20000 MN/m² weicht von der Festigkeitsklasse ab "
-         "(C30/37: 32800 MN/m²)"},
+        {R"(Kurzname="Ecm" Wert01="28300.0")", R"(Kurzname="Ecm" Wert01="19000.0")",
+         "Hinweis: Kapitel Material: Beton: Elastizitätsmodul Ecm 19000 MN/m² weicht von der Festigkeitsklasse ab "
+         "(C30/37: 28300 MN/m²)"},
         {R"(Kurzname="fctm" Wert01="2.9")", R"(Kurzname="fctm" Wert01="4.5")",
          "Hinweis: Kapitel Material: Beton: Zugfestigkeit fctm 4.5 MN/m² weicht von der Festigkeitsklasse ab "
          "(C30/37: 2.9 MN/m²)"},
@@ -737,6 +757,14 @@ TEST(InputDeclarationRegeln, UngewoehnlicheWerteRechnenMitHinweis) {
         EXPECT_EQ(FaultText(xml), "");
         EXPECT_EQ(NotesOf(xml), std::vector<std::string>{c.note});
     }
+    // The same modulus to DIN EN 1992-1-1 is measured against Table 3.1's 32800 MN/m²; 20000 MN/m² lies within
+    // DIN 1045-1's band (19810 … 33960) and below EN's (22990 …).
+    const std::string en = Changed(two, R"(<info norm="1")", R"(<info norm="0")");
+    EXPECT_EQ(NotesOf(Changed(en, R"(Kurzname="Ecm" Wert01="28300.0")", R"(Kurzname="Ecm" Wert01="20000.0")")),
+              std::vector<std::string>{"Hinweis: Kapitel Material: Beton: Elastizitätsmodul Ecm 20000 MN/m² weicht von "
+                                       "der Festigkeitsklasse ab (C30/37: 32800 MN/m²)"});
+    EXPECT_EQ(NotesOf(Changed(two, R"(Kurzname="Ecm" Wert01="28300.0")", R"(Kurzname="Ecm" Wert01="20000.0")")),
+              std::vector<std::string>{});
     for (const auto &entry : std::filesystem::directory_iterator(QUARN_EXAMPLES)) {
         SCOPED_TRACE(entry.path().filename().string());
         EXPECT_EQ(NotesOf(ReadFile(entry.path())), std::vector<std::string>{});
