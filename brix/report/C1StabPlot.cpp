@@ -336,12 +336,17 @@ int C1StabPlot::XmlAuflager() {
         for (int p = 1; p <= m->m_iKnotMax; ++p)
             if (m->IsAuflager(p))
                 knoten.push_back(p);
+        // The values the report's table prints: its extremes are the sums of the actions' rows.
+        const auto wert = [&](int nr, int p, int komponente, bool max) {
+            return m_pErgebnis ? m_pErgebnis->CalcAuflagerEinw(p, nr, komponente, max)
+                               : m->CalcAuflagerEinw(nr, max ? "max" : "min", p, 1, 1, komponente, nullptr);
+        };
         for (const Komponente &k : kKomponenten) {
             std::vector<float> daten;
             for (int p : knoten) {
                 daten.push_back(static_cast<float>(m->GetKnotRec(p).x));
-                daten.push_back(static_cast<float>(m->CalcAuflagerEinw(nrMin, "min", p, 1, 1, k.nummer, nullptr)));
-                daten.push_back(static_cast<float>(m->CalcAuflagerEinw(nrMax, "max", p, 1, 1, k.nummer, nullptr)));
+                daten.push_back(static_cast<float>(wert(nrMin, p, k.nummer, false)));
+                daten.push_back(static_cast<float>(wert(nrMax, p, k.nummer, true)));
             }
             const int h = ZIREV_AddChildElement(hEinw, k.name);
             ZIREV_SetString(h, "title", k.name);
@@ -431,7 +436,6 @@ int C1StabPlot::PlotZx(int art, int iZusatzQuerschnitt, int ansicht, const std::
             hoehe = 100.0;
         }
     }
-    const bool einachsig = in.nur1achsig;
     struct Kurve {
         const char *name;
         const char *titel;
@@ -448,8 +452,9 @@ int C1StabPlot::PlotZx(int art, int iZusatzQuerschnitt, int ansicht, const std::
         {"Qy", "Qy", "kN", &m_ZQyMax, &m_ZQyMin, 2},
         {"wz", "wz", "mm", &m_ZwzMax, &m_ZwzMin, 2},
         {"wy", "wy", "mm", &m_ZwyMax, &m_ZwyMin, 2},
-        {"Biegebemessung", "Gesamt-Biegebewehrung", "cm² ", einachsig ? &m_ZAsu : &m_ZAs, einachsig ? &m_ZAso : nullptr,
-         einachsig ? 2 : 0},
+        // The steel to place, as the bending table's As,ges (torsion, minimum and assembly steel included), about
+        // one axis as about two: one line of one quantity in every report.
+        {"Biegebemessung", "Gesamt-Biegebewehrung", "cm² ", &m_ZAs, nullptr, 0},
         {"Schubbemessungz", "Schubbewehrung in z-Richtung", "cm²/m", &m_ZAswz, nullptr, 0},
         {"Schubbemessungy", "Schubbewehrung in y-Richtung", "cm²/m", &m_ZAswy, nullptr, 0},
         {"Verformung", "Verformung 3D", "mm", nullptr, nullptr, 1},
@@ -518,8 +523,7 @@ int C1StabPlot::PlotZx(int art, int iZusatzQuerschnitt, int ansicht, const std::
     }
 
     if (bRtf) {
-        const int b = art == 7 && einachsig ? 0 : betrag;
-        const HENHMETAFILE hMeta = PlotT_ZLinie(ansicht, l1.m_n > 0 ? 1 : 0, l2.m_n > 0 ? 1 : 0, 1, 1, 1, 2, b,
+        const HENHMETAFILE hMeta = PlotT_ZLinie(ansicht, l1.m_n > 0 ? 1 : 0, l2.m_n > 0 ? 1 : 0, 1, 1, 1, 2, betrag,
                                                 titel.c_str(), static_cast<float>(breite), static_cast<float>(hoehe),
                                                 modus, datei.c_str(), cad.c_str(), 0, nullptr, nullptr, 0);
         Platziere(hMeta, datei, breite, hoehe, modus);

@@ -4,6 +4,7 @@
 #include "statics/NumericHelpers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -60,6 +61,18 @@ std::vector<const ErgebnisOrt *> TableRows(const std::vector<ErgebnisOrt> &orte,
     return rows;
 }
 
+bool ForceRow::OneRow() const {
+    // Compared as printed, to two decimals.
+    const auto gedruckt = [](const ForceValues &v) {
+        std::array<long, 7> r{};
+        const double w[7] = {v.Qz, v.Qy, v.Mx, v.My, v.Mz, v.wz, v.wy};
+        for (size_t i = 0; i < r.size(); ++i)
+            r[i] = std::lround(w[i] * 100.0);
+        return r;
+    };
+    return gedruckt(max) == gedruckt(min);
+}
+
 std::vector<ForceRow> ForceRows(const std::vector<ErgebnisOrt> &orte, bool biegungZ, bool biegungY) {
     std::vector<ForceRow> rows;
     // A value that prints as zero prints without a sign.
@@ -76,6 +89,14 @@ std::vector<ForceRow> ForceRows(const std::vector<ErgebnisOrt> &orte, bool biegu
         r.Mz = biegungY ? p(EnvelopeExtreme(mx.Mz, mn.Mz)) : 0.0;
         r.wy = biegungY ? p(EnvelopeExtreme(o->VerformungMax.dy, o->VerformungMin.dy) * 1000.0) : 0.0;
         r.Mx = p(EnvelopeExtreme(mx.Mx, mn.Mx));
+        const auto huelle = [&](const Schnittkraefte &k, const Verformung &w) {
+            const auto v = [&](double wert, bool gilt) { return gilt ? p(OhneStartwert(wert)) : 0.0; };
+            return ForceValues{v(k.Qz, biegungZ),         v(k.Qy, biegungY), v(k.Mx, true),
+                               v(k.My, biegungZ),         v(k.Mz, biegungY), v(w.dz * 1000.0, biegungZ),
+                               v(w.dy * 1000.0, biegungY)};
+        };
+        r.max = huelle(mx, o->VerformungMax);
+        r.min = huelle(mn, o->VerformungMin);
         rows.push_back(r);
     }
     return rows;

@@ -375,17 +375,18 @@ TEST_F(C1StabPlotTest, GatedKindsAndTheReinforcementCurve) {
         for (int art : {11, 12, 13, 14, 15, 16})
             EXPECT_EQ(k.plot.PlotZx(art, 0, 1, "", "", 160, 70, 0, 0, 0, 1), 0) << art;
         EXPECT_EQ(Extremals(k.b.lauf.dokument.Handle()), 0);
-        // uniaxial: (x, −top, bottom), "default" 1, unit with its blank
+        // Uniaxial as biaxial: the steel to place, the table's As,ges (not the bending design's bottom and top
+        // steel, which leave out torsion, minimum and assembly steel); "default" 1, unit with its blank.
         EXPECT_EQ(k.plot.PlotZx(7, 0, 1, "", "", 160, 70, 0, 0, 0, 1), 1);
         const int h = k.Element("Biegebemessung");
         ASSERT_NE(h, 0);
-        EXPECT_EQ(ZIREV_GetInt(h, "type"), 2);
+        EXPECT_EQ(ZIREV_GetInt(h, "type"), 0);
         EXPECT_EQ(ZIREV_GetInt(h, "default"), 1);
         EXPECT_STREQ(ZIREV_GetString(h, "unit"), "cm² ");
         const auto d = Daten(h);
-        ASSERT_EQ(d.size(), 27u);
-        EXPECT_FLOAT_EQ(d[1], -2.0f);
-        EXPECT_FLOAT_EQ(d[2], 3.0f);
+        ASSERT_EQ(d.size(), 18u);
+        EXPECT_FLOAT_EQ(d[1], 5.0f);
+        EXPECT_FLOAT_EQ(d[3], 6.5f) << "total reinforcement at x = 1.5";
         EXPECT_THROW(k.plot.PlotZx(1, 20, 1, "", "", 160, 70, 0, 0, 0, 1), C1Exception);
     }
     KurvenLauf k(R"(<trag nur1achsig="0" mindestM="1"/>)");

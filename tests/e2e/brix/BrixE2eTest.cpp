@@ -628,7 +628,6 @@ struct Beispiel {
 // The titles of the report in their order, each marked whether its switch is on.
 std::vector<Titel> Abfolge(const fs::path &doc, const Beispiel &b) {
     std::map<std::string, int> s = Schalter(doc);
-    const bool einachsig = Kurvenelement(doc, "Biegebemessung").typ == 2;
     auto an = [&](const char *name) { return s[name] != 0; };
     auto mitBuegeln = [&](const char *name) {
         const auto [klein, gross] = Kurvenelement(doc, name).Bereich(1);
@@ -657,7 +656,7 @@ std::vector<Titel> Abfolge(const fs::path &doc, const Beispiel &b) {
         {"Biegebemessung", false, nullptr, false, an("protBemess")},
         {"Schubbemessung", false, nullptr, false, an("protBemess")},
         {"Annahmen der Bemessung", false, nullptr, false, an("protBemess")},
-        {"Biegebewehrung [cm\xC2\xB2]", true, "Biegebemessung", einachsig, an("plotBiege")},
+        {"Bewehrungslinie As,ges nach allen Nachweisen [cm\xC2\xB2]", true, "Biegebemessung", false, an("plotBiege")},
         // A direction without links gets no diagram.
         {"Schubbewehrung in z-Richtung [cm\xC2\xB2/m]", true, "Schubbemessungz", false,
          an("plotSchub") && mitBuegeln("Schubbemessungz")},
