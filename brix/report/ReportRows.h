@@ -1,6 +1,8 @@
 #pragma once
 // The rows of the result tables as the report prints them. A table lists its kinds of design points, the points
-// at point loads and, in the design tables, every point whose design check failed, once per x as the table prints
+// at point loads, the points where a diagram of its quantities has a labelled peak (so that every label of a
+// picture is a value of a row) and, in the design tables, every point whose design check failed, once per x as the
+// table prints
 // it (span and x in the span to two decimals): of several points that print the same x the row shows the first,
 // or the first that failed its design. The two sides of a change of the reinforcement region print the same x and
 // keep a row each. The short summary, the failed-check lists and the host's warnings read these

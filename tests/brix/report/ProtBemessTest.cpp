@@ -729,11 +729,13 @@ TEST_F(ProtBemessTest, RowsOncePerPrintedXAndAtPointLoads) {
     ReportRecorder::Aufrufe().clear();
     b.ausgabe.ProtSchnittgr();
     const std::vector<Zeile> kraefte = brixtest::Zeilen();
-    ASSERT_EQ(kraefte.size(), 4u); // heading and three rows
-    EXPECT_EQ(spalte({kraefte.begin() + 1, kraefte.end()}, 1), (std::vector<std::string>{"2.29", "2.30", "2.31"}));
+    // Heading and four rows: the point at 1.00 holds the minimum envelope's lowest value, which its diagram labels.
+    ASSERT_EQ(kraefte.size(), 5u);
+    EXPECT_EQ(spalte({kraefte.begin() + 1, kraefte.end()}, 1),
+              (std::vector<std::string>{"1.00", "2.29", "2.30", "2.31"}));
     // one envelope at each point: one row, My in the seventh column
     EXPECT_EQ(spalte({kraefte.begin() + 1, kraefte.end()}, 6),
-              (std::vector<std::string>{"232.10", "234.29", "233.90"}));
+              (std::vector<std::string>{"120.00", "232.10", "234.29", "233.90"}));
 
     ReportRecorder::Aufrufe().clear();
     b.ausgabe.ProtBemess();

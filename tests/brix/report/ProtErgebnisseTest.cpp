@@ -68,7 +68,7 @@ ErgebnisFake Einfeldtraeger() {
     ErgebnisOrt a = Punkt(0.0, 0.0, 1.35 * g * L / 2, g * L / 2, 0.0, 0.0, 0.0);
     a.AuflMitte = true;
     a.ZustandEMax.Qy = 5.0; // a y value the z-only input must hide
-    ErgebnisOrt nah = Punkt(0.0005, 0.0005, 1.0, 1.0, 1.0, 1.0, 0.0);
+    ErgebnisOrt nah = Punkt(0.0005, 0.0005, 1.35 * g * L / 2, g * L / 2, 0.0, 0.0, 0.0);
     nah.EinzelLastL = true; // less than 1 mm from the point before: not listed again
     ErgebnisOrt rand = Punkt(0.15, 0.15, 30.0, 20.0, 4.0, 3.0, 0.0);
     rand.AuflRand = true; // the support's edge alone does not list a point
