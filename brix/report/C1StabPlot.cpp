@@ -221,17 +221,19 @@ int C1StabPlot::PlotZxRtf(int bRtf, int32_t hParent, ZustandsLinie &linie, int a
             PlotT_SetZ(1, static_cast<float>(linie.GetX(i)), static_cast<float>(linie.GetZ(i)));
         const std::string datei = stamm + ".emf";
         const std::string cad = behalten ? stamm : std::string();
+        const HENHMETAFILE h =
+            PlotT_ZLinie(1, 1, 0, 1, 0, 3, 0, 1, "", static_cast<float>(breite), static_cast<float>(hoehe), modus,
+                         datei.c_str(), cad.c_str(), 0, nullptr, nullptr, 0);
         if (k) {
             std::string titel = m_pKEST->LOC_TranslateX(k->titel);
             // A combination's page designs with its own moments; the design tables print the design after the
             // redistribution of the support moments.
             if ((art == 11 || art == 12) && (m_pInput->umlagerungY || m_pInput->umlagerungZ))
                 titel += "\\b0" + m_pKEST->LOC_TranslateX(", bemessen mit den Momenten vor der Umlagerung");
+            // No table prints a combination's own lines: the caption names the values its diagram labels.
+            titel += BeschriftungsText(PlotT_Beschriftungen());
             Report().absc(0, titel.c_str());
         }
-        const HENHMETAFILE h =
-            PlotT_ZLinie(1, 1, 0, 1, 0, 3, 0, 1, "", static_cast<float>(breite), static_cast<float>(hoehe), modus,
-                         datei.c_str(), cad.c_str(), 0, nullptr, nullptr, 0);
         Platziere(h, datei, breite, hoehe, modus);
         m_pRTF->Absatz(1);
         PlotT_DeleteMetaFile(h);
@@ -255,6 +257,19 @@ int C1StabPlot::PlotZxRtf(int bRtf, int32_t hParent, ZustandsLinie &linie, int a
         ZIREV_SetBinData(h, "data", static_cast<int32_t>(daten.size() * sizeof(float)), daten.data(), 0);
     }
     return 1;
+}
+
+std::string C1StabPlot::BeschriftungsText(const std::vector<PlotTBeschriftung> &werte) {
+    if (werte.empty())
+        return {};
+    // Along the beam, as the diagram shows them; the diagram's ordinates give their places.
+    std::vector<PlotTBeschriftung> folge = werte;
+    std::stable_sort(folge.begin(), folge.end(),
+                     [](const PlotTBeschriftung &a, const PlotTBeschriftung &b) { return a.x < b.x; });
+    std::string text = "\\b0 :";
+    for (size_t i = 0; i < folge.size(); ++i)
+        text += (i == 0 ? " " : "; ") + folge[i].text;
+    return text;
 }
 
 int C1StabPlot::GetLastfallText() {
