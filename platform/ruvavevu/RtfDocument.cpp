@@ -39,6 +39,9 @@ constexpr long kCellGap = 28;
 constexpr long kFootnoteLine = 290;
 // The 1-point paragraph that ends a table where its page ends and carries the page break.
 constexpr char kTableBreak[] = "\\pard\\plain\\s0\\pagebb\\sb0\\sa0\\sl-20\\slmult0\\f1\\fs2 \\par\n";
+// The same before a table that begins a page after another one (a table that ends and one that begins there, not
+// one table going on): a line of at least one point.
+constexpr char kBreakBeforeTable[] = "\\pard\\plain\\s0\\pagebb\\sb0\\sa0\\sl20\\slmult0\\f1\\fs2 \\par\n";
 constexpr long kTableBreakHeight = 20;
 // Space before a paragraph that follows a table, so that a caption does not stick to the table above it.
 constexpr long kAfterTable = 240;
@@ -414,6 +417,8 @@ void RtfDocument::Spill() {
         settled = std::min(settled, m_paragraphStart);
     if (m_kept.active)
         settled = std::min(settled, m_kept.start);
+    if (m_tableRun.valid && m_tableRun.end == m_body.size())
+        settled = std::min(settled, m_tableRun.start);
     if (settled < kSpillFrom / 2)
         return;
     if (!m_spill)
@@ -461,14 +466,18 @@ void RtfDocument::Shift(size_t from, long by) {
         shift(m_kept.start);
         shift(m_kept.end);
     }
+    if (m_tableRun.valid) {
+        shift(m_tableRun.start);
+        shift(m_tableRun.end);
+    }
 }
 
 void RtfDocument::BreakBefore(size_t paragraphStart) {
     // A table gets the break of a paragraph before it, as an included document (its own first paragraph would drop
     // the break) does.
     if (m_body.compare(paragraphStart, 6, "\\trowd") == 0) {
-        m_body.insert(paragraphStart, kTableBreak);
-        Shift(paragraphStart, static_cast<long>(std::strlen(kTableBreak)));
+        m_body.insert(paragraphStart, kBreakBeforeTable);
+        Shift(paragraphStart, static_cast<long>(std::strlen(kBreakBeforeTable)));
         return;
     }
     const size_t text = m_body.find_first_not_of(" \r\n", m_body.find(' ', paragraphStart) + 1);
@@ -759,6 +768,7 @@ void RtfDocument::AppendRowRtf(std::string &rtf, const Row &row, bool repeatedHe
 void RtfDocument::NewPageInTable() {
     m_body += kTableBreak;
     m_used = kTableBreakHeight;
+    ++m_pageBreaks;
 }
 
 // Writes the rows of the table that ended, page by page: where the next row does not fit, the table ends, the
@@ -817,8 +827,11 @@ void RtfDocument::LayOutTable() {
     if (newPage)
         NewPageInTable();
     const size_t tableStart = m_body.size();
-    const size_t chainStart = tableStart - chainFromEnd;
-    const long usedBefore = newPage ? 0 : m_used - chainHeight;
+    // A table right after another one on the same page belongs to their run: the run's start is its start.
+    const bool inRun = !newPage && chainFromEnd == 0 && m_tableRun.valid && m_tableRun.end == tableStart;
+    const size_t chainStart = inRun ? m_tableRun.start : tableStart - chainFromEnd;
+    const long usedBefore = newPage ? 0 : inRun ? m_tableRun.usedBefore : m_used - chainHeight;
+    const int pageBreaksBefore = m_pageBreaks;
 
     std::vector<size_t> header; // the header run that stands over the rows being written
     bool inHeader = false;
@@ -888,8 +901,10 @@ void RtfDocument::LayOutTable() {
     }
     m_afterTable = true;
     m_afterText = false;
-    // Where its titles began: they may have gone to a new page before it, then they begin it there.
-    if (kept && usedBefore > 0 && m_used > usedBefore) {
+    // The run of tables goes on only while it stands on one page.
+    const bool onePage = m_pageBreaks == pageBreaksBefore && usedBefore > 0 && m_used > usedBefore;
+    m_tableRun = {onePage, chainStart, m_body.size(), usedBefore};
+    if (kept && onePage) {
         m_kept.active = true;
         m_kept.start = chainStart;
         m_kept.end = m_body.size();

@@ -151,6 +151,15 @@ private:
         size_t end = 0;   // after the table
         long height = 0;  // twips it took on its page
     } m_kept;
+    // The tables written last one right after the other (nothing between them), with the titles over the first, as
+    // long as they stand on one page: a kept table goes with all of them.
+    struct TableRun {
+        bool valid = false;
+        size_t start = 0; // of the first table's titles, or of the first table
+        size_t end = 0;   // after the last table
+        long usedBefore = 0;
+    } m_tableRun;
+    int m_pageBreaks = 0;              // breaks inside tables so far
     long m_used = 0;                   // twips of the current page taken by placed text
     bool m_afterTable = false;         // the last thing written was a table
     bool m_afterText = false;          // the last thing written was a paragraph of text (no title, no empty line)

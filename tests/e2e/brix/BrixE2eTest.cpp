@@ -21,6 +21,7 @@
 #include <map>
 #include <sstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -862,6 +863,43 @@ std::vector<std::string> FehlendeKombinationsbilder(const std::string &text, siz
     return fehlend;
 }
 
+// The labels of the report's result pictures (every picture after the first n, the system pictures) that no text
+// before the picture prints: the tables of the forces, the design tables and a combination's captions come before
+// the diagrams of their values. Each as "picture k: label"; how many labels were read goes to gelesen.
+std::vector<std::string> BeschriftungenOhneTabelle(const std::string &rtf, size_t systeme, int &gelesen) {
+    std::vector<std::string> fehlend;
+    const std::regex zahl(R"(-?[0-9]+\.[0-9]+)");
+    const auto bilder = emftest::RtfPictures(rtf);
+    // The numbers of the report's text up to each picture, the pictures' own data left out.
+    std::set<std::string> gedruckt;
+    size_t von = 0, k = 0;
+    for (size_t bild = rtf.find("{\\pict"); bild != std::string::npos && k < bilder.size();
+         bild = rtf.find("{\\pict", von), ++k) {
+        const std::string davor = rtf.substr(von, bild - von);
+        for (auto m = std::sregex_iterator(davor.begin(), davor.end(), zahl); m != std::sregex_iterator(); ++m)
+            gedruckt.insert(m->str());
+        int tiefe = 0;
+        size_t ende = bild;
+        for (; ende < rtf.size(); ++ende) {
+            tiefe += rtf[ende] == '{' ? 1 : rtf[ende] == '}' ? -1 : 0;
+            if (tiefe == 0)
+                break;
+        }
+        von = ende + 1;
+        if (k < systeme)
+            continue;
+        const emftest::EmfFile emf(bilder[k]);
+        for (const plottest::TextBox &t : plottest::TextBoxes(emf)) {
+            if (!std::regex_match(t.text, zahl))
+                continue;
+            ++gelesen;
+            if (!gedruckt.count(t.text))
+                fehlend.push_back("picture " + std::to_string(k + 1) + ": " + t.text);
+        }
+    }
+    return fehlend;
+}
+
 } // namespace
 
 TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
@@ -947,6 +985,12 @@ TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
             EXPECT_EQ(plottest::SymbolClashes(emf, plottest::TextBoxes(emf)), std::vector<std::string>{})
                 << "Bild " << k + 1;
         }
+        // Every label of a result picture is a value the report prints before it: in the table of its quantity
+        // (both envelopes where the picture draws both, every point where a line peaks), or in the caption of a
+        // combination's diagram.
+        int gelesen = 0;
+        EXPECT_EQ(BeschriftungenOhneTabelle(bericht, systeme, gelesen), std::vector<std::string>{});
+        EXPECT_GE(gelesen, 4) << "the labels of the moment and the steel pictures";
     }
 
     if (!PdfWerkzeugeDa())
