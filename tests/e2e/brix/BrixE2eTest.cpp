@@ -472,8 +472,9 @@ TEST_F(BrixE2eTest, BerichtDesBeispielsAlsPdf) {
         if (p != std::string::npos)
             pos = p;
     }
-    // Hand values: reactions under g 42.83 / 121.52 / 27.64 kN, maximal at B 182.29 kN.
-    for (const char *wert : {"42.83", "121.52", "27.64", "182.29"})
+    // Hand values: reactions under g 42.83 / 121.52 / 27.64 kN, q at B 60.76 kN, maximal at B the sum of the two
+    // rows as printed, 182.28 kN (the unrounded 121.524 + 60.762 would print 182.29).
+    for (const char *wert : {"42.83", "121.52", "27.64", "60.76", "182.28"})
         EXPECT_NE(text.find(wert), std::string::npos) << wert;
     // Nothing of the templates is left over.
     for (const char *rest : {"#Z", "#V", "@", "\\", "\x01", "%d", "%s", "%l", "%f"})
