@@ -1244,8 +1244,14 @@ TEST_F(BrixE2eTest, BrandEinwirkungOhneLeereAuflagerzeilen) {
                 lager = r.cells[0];
             if (r.cells[1].rfind("Einwirkung ", 0) != 0)
                 continue;
-            zeilen[lager].push_back(r.cells[1]);
-            if (f.torsion && r.cells[1] == "Einwirkung 2") {
+            // A variable action that raises and lowers the reaction has a row for each: one action.
+            std::string einwirkung = r.cells[1];
+            for (const char *seite : {" max", " min"})
+                if (einwirkung.size() > 4 && einwirkung.compare(einwirkung.size() - 4, 4, seite) == 0)
+                    einwirkung.resize(einwirkung.size() - 4);
+            if (zeilen[lager].empty() || zeilen[lager].back() != einwirkung)
+                zeilen[lager].push_back(einwirkung);
+            if (f.torsion && einwirkung == "Einwirkung 2") {
                 EXPECT_EQ(r.cells[3], "-") << "Az of the torsion, support " << lager;
                 EXPECT_NE(r.cells[4], "-") << "Mx of the torsion, support " << lager;
             }
