@@ -583,14 +583,14 @@ size_t RtfDocument::TrailingChain(bool captioned, bool notes) const {
     return chain;
 }
 
-// Places the paragraphs written so far before a block whose first part (the part that must not be parted from
-// what stands before it) is firstPart high. Titles, the lines of text under them, and the caption of a captioned
-// block go to the next page together with the block when they do not fit with its first part; true when the block
-// itself must begin a page.
 bool RtfDocument::FollowsKeptTable() const {
     return m_kept.active && !m_pending.empty() && m_pending.front().keepNext && m_pending.front().start == m_kept.end;
 }
 
+// Places the paragraphs written so far before a block whose first part (the part that must not be parted from
+// what stands before it) is firstPart high. Titles, the lines of text under them, and the caption of a captioned
+// block go to the next page together with the block when they do not fit with its first part; true when the block
+// itself must begin a page.
 bool RtfDocument::Settle(long firstPart, bool captioned) {
     const size_t chain = TrailingChain(captioned, true);
     PlacePending(chain);
