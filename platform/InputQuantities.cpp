@@ -1,4 +1,5 @@
 #include "platform/InputQuantities.h"
+#include "platform/StrutAngle.h"
 
 #include "platform/zirev/zirev.h"
 
@@ -575,12 +576,18 @@ std::optional<InputFault> StrutAngleOfCode(const InputTable &table, int root, in
     constexpr double kTolerance = 1e-6;
     const StrutAngleLimits limits = StrutAngleLimitsOf(rules, lightweight);
     const double theta = ZIREV_GetDouble(element, attr);
-    const double cot = theta > 0.0 && theta < 90.0 ? 1.0 / std::tan(theta * kDegree) : -1.0;
+    const double cot =
+        theta > 0.0 && theta < 90.0
+            ? plat::StrutCotOfWrittenAngle(theta, 1.0 / std::tan(theta * kDegree), limits.cotLow, limits.cotHigh)
+            : -1.0;
     if (cot >= limits.cotLow * (1.0 - kTolerance) && cot <= limits.cotHigh * (1.0 + kTolerance))
         return std::nullopt;
-    // The angles shown rounded inwards to 0.01°, so that every angle shown is one the design takes.
-    const double low = std::ceil(std::atan(1.0 / limits.cotHigh) / kDegree * 100.0 - 1e-6) / 100.0;
-    const double high = std::floor(std::atan(1.0 / limits.cotLow) / kDegree * 100.0 + 1e-6) / 100.0;
+    // The angles shown rounded inwards to 0.01°, or the limit's angle as written to one decimal where that lies
+    // further out: every angle shown is one the design takes.
+    const double low = std::min(std::ceil(std::atan(1.0 / limits.cotHigh) / kDegree * 100.0 - 1e-6) / 100.0,
+                                plat::StrutAngleWritten(limits.cotHigh));
+    const double high = std::max(std::floor(std::atan(1.0 / limits.cotLow) / kDegree * 100.0 + 1e-6) / 100.0,
+                                 plat::StrutAngleWritten(limits.cotLow));
     std::string range = codeName + ": " + NumberText(low) + " bis " + NumberText(high) + " °";
     if (!limits.inDegrees)
         range += ", cot theta " + NumberText(limits.cotHigh) + " bis " + NumberText(limits.cotLow);

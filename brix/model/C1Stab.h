@@ -118,6 +118,9 @@ public:
     double MindestMoment(int iDir, const Ort &L, int iKomb, const std::string &state);
     // Whether a minimum support moment can apply at the location (switched on, a support, a loaded direction).
     bool MindestMomentMoeglich(const Ort &L) const;
+    // Whether x lies at a support of the girder of direction iDir (its centre line or within its width), with no
+    // hinge there.
+    bool AmTraegerAuflager(int iDir, double x) const;
     // A state's moment M, or the minimum support moment MM of its combination where that is the larger.
     static double MitMindestMoment(double M, double MM) {
         return std::fabs(MM) > 0.01 && std::fabs(MM) > std::fabs(M) ? MM : M;
@@ -132,6 +135,13 @@ public:
     // The factor of support k (1 … n + 1) of the girder of direction iDir (1 y, 2 z) that the design uses; 1 before
     // the redistribution and for a direction that takes no part.
     double UmlagerungsFaktor(int iDir, int k) const;
+    // Whether the beam's continuity or a restraint gives support k (1 … n + 1) of the girder of direction iDir a
+    // moment: not a free or a hinged end.
+    bool Stuetzmoment(int iDir, int k) const;
+    // The rotational spring (kNm/rad) at support k of the girder of direction iDir: 0 none, -1 rigid.
+    double DrehfederAmAuflager(int iDir, int k) const;
+    // x of a hinge inside a span beside support k of the girder of direction iDir; NaN when there is none.
+    double GelenkNebenAuflager(int iDir, int k) const;
     // x/d of the section at x designed for the state's moment about the axis of direction iDir alone, and whether
     // that design needs compression steel.
     double DruckzonenHoehe(int iDir, double x, const OrtZustand &z, bool *druckbewehrung = nullptr);
@@ -141,6 +151,12 @@ public:
     std::array<double, 2> m_UmlagerungsProzent{};
     // One note per support whose reduction stays below the entered percentage, with the reason.
     std::vector<std::string> m_UmlagerungsHinweise;
+    // The percentage the input entered (0 or less: the program's own limit) and, per direction (y, z) and support,
+    // why the permissible factor lies above the entered one (empty: it does not).
+    int m_UmlagerungEingabe = 0;
+    std::array<std::vector<std::string>, 2> m_UmlagerungsGruende;
+    // The notes and the largest reduction used per direction, from the factors f (y, z) the design uses.
+    void UmlagerungsHinweise(const std::vector<double> (&f)[2]);
     double UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state);
     // The redistributed moment of each load case at one location and direction, kept while many states of that
     // location are summed.
@@ -154,7 +170,8 @@ public:
         double xs = 0.0;
         // A search that asks many places once each: the analysis' point store is not filled.
         bool suche = false;
-        std::vector<double> mm; // by load case, NaN until computed
+        std::vector<double> mm;     // by load case, NaN until computed
+        std::vector<double> ma, me; // by load case, its moments at the span's ends once mm holds its moment
         // The combination and state text asked last and, once asked again, its entries (load case, ξ·γ of its side):
         // kept from point to point while the combinations stay.
         int kombNr = 0;
@@ -174,6 +191,7 @@ public:
         std::vector<Glied> glieder;
         const C1Feld *gliederFeld = nullptr;
         double gliederG = 0.0, gliederH = 0.0;
+        double gliederSA = 0.0, gliederSB = 0.0; // the state's moments at the span's ends
     };
     double UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state,
                              UmlagerungsLastfaelle &speicher);
@@ -270,6 +288,8 @@ public:
     std::array<std::vector<std::vector<char>>, 2> m_FeldBelastet;
     // Per girder (y, z), by load case: 1 where a node load of it lies inside a span; made by CalcTraeger.
     std::array<std::vector<char>, 2> m_KnotenlastImFeld;
+    // Per girder (y, z), by support from 0: the rotational spring of its node (0 none, -1 rigid); made by CalcTraeger.
+    std::array<std::vector<double>, 2> m_AuflagerDrehfedern;
     // The load cases' redistributed moments at the place asked last, per girder (y, z), for asks without a store of
     // their own; emptied by CalcTraeger and Umlagerung.
     std::array<UmlagerungsLastfaelle, 2> m_UmlagerungsOrt;
@@ -290,6 +310,9 @@ public:
     // Whether the redistribution about direction iDir lowers support moments at L: a support of its span has a
     // factor below 1 and a state of L is in tension on the support face.
     bool UmlagertHier(int iDir, const Ort &L);
+    // Whether unrestricted redistribution about direction iDir lifts the span moments at L: a support of its span has
+    // a factor below 1 and a state of L is in tension on the span face.
+    bool HebtFeld(int iDir, const Ort &L);
     // Per girder (y, z) and span, for the minimum support moment: the full length, the support flags and each load
     // case's fixed-end moments at the start and the end of the clear span; built on first use, the girders'
     // rebuild empties them.
@@ -327,7 +350,14 @@ private:
     void UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon, UmlagerungsLastfaelle &umlY,
                            UmlagerungsLastfaelle &umlZ, const std::function<bool(int)> &bemessen,
                            const std::function<bool(int, const std::string &)> &nimm);
-    void UmgelagerteZustaende(Ort &L, int iAuflagerTyp, const bool neu[4], bool polygon);
+    // The states of each redistributed combination on the Pareto fronts of the load cases' moments wert (My, MUy,
+    // Mz, MUz per unit factor), taken by nimm.
+    void UmlagerungsFronten(const std::array<schubmuster::Vektor4, C1Komb::kLastfaelle> &wert, bool polygon,
+                            const std::function<const Kombination *(int)> &umgelagert,
+                            const std::function<bool(int, const std::string &)> &nimm);
+    // feld: the faces take the redistributed states of every combination too (unrestricted redistribution lifts
+    // the span moments at L), even where no face is neu.
+    void UmgelagerteZustaende(Ort &L, int iAuflagerTyp, const bool neu[4], bool polygon, bool feld = false);
     // The states of combination iKomb that differ from state only in load cases without load on the girder of
     // direction iDir (they bend about the other axis alone): each has the redistributed moment about iDir of state.
     // Returns state and, where they differ from it, the two of them with the largest and the smallest moment about

@@ -364,7 +364,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     // state of the location takes the one of its own combination too, whether or not the governing state changed.
     // Where the redistribution lowers the support moments, every state's is lowered by the same factor of the
     // support, whichever state governs here.
-    if ((geaendert || MindestMomentMoeglich(L) || UmlagertHier(1, L) || UmlagertHier(2, L)) &&
+    if ((geaendert || MindestMomentMoeglich(L) || UmlagertHier(1, L) || UmlagertHier(2, L) || HebtFeld(1, L) ||
+         HebtFeld(2, L)) &&
         (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7 || m_pInput->Bemetyp == 21))
         ErneuteBemessung(L, t, My0, Mz0);
 
@@ -1218,8 +1219,11 @@ void C1Stab::ErneuteBemessung(Ort &L, int t, double My0, double Mz0) {
         if (!mindest)
             return;
     }
-    if (mindest || std::any_of(std::begin(neu), std::end(neu), [](bool n) { return n; }))
-        UmgelagerteZustaende(L, t, neu, polygon);
+    // Unrestricted, a span face takes every state's redistributed moment: the state of the largest elastic moment
+    // is not always the one of the largest redistributed moment.
+    const bool feld = HebtFeld(1, L) || HebtFeld(2, L);
+    if (mindest || feld || std::any_of(std::begin(neu), std::end(neu), [](bool n) { return n; }))
+        UmgelagerteZustaende(L, t, neu, polygon, feld);
     if (polygon) {
         b.AsBiegeY = b.AsBiegeZ = b.AsGes;
         return;
@@ -1488,7 +1492,7 @@ void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon,
     C1ZadiXX &m = *m_pZadi;
     constexpr size_t kLf = C1Komb::kLastfaelle;
     const int nKomb = std::min(m.m_Komb.mKombAnz, C1Komb::kKombinationen - 1);
-    const auto umgelagert = [&](int k) {
+    const std::function<const Kombination *(int)> umgelagert = [&](int k) {
         if (k < 1 || k > nKomb || !bemessen(k))
             return static_cast<const Kombination *>(nullptr);
         const Kombination &K = m.m_Komb.m_Kombination[static_cast<size_t>(k)];
@@ -1498,7 +1502,8 @@ void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon,
     // redistributed moments (a state with it unfavourable less the state with every load case favourable), per unit
     // factor.
     std::array<bool, kLf> gefragt{};
-    std::array<schubmuster::Vektor4, kLf> wert{};
+    std::array<schubmuster::Vektor4, kLf> wert{}, teilA{}, teilB{};
+    bool schwankt[2] = {false, false}; // a support of the span, start and end, may sag in some state
     std::string guenstig(kLf, '0');
     for (int k = 1; k <= nKomb; ++k) {
         const Kombination *K = umgelagert(k);
@@ -1520,7 +1525,7 @@ void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon,
                 basis = true;
             }
             double MU[2] = {0.0, 0.0};
-            UmlagerungsLastfaelle *speicher[2] = {&umlY, &umlZ};
+            const UmlagerungsLastfaelle *const speicher[2] = {&umlY, &umlZ};
             for (int r = 0; r < 2; ++r) {
                 if (!NimmtTeil(r + 1))
                     continue;
@@ -1529,16 +1534,49 @@ void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon,
                     MU[r] = sp.mm[lf];
                 } else {
                     guenstig[lf] = '1';
-                    MU[r] = (UmlagerungsMoment(r + 1, L, k, guenstig, *speicher[r]) - MU0[r]) / d;
+                    MU[r] = (UmlagerungsMoment(r + 1, L, k, guenstig, r == 0 ? umlY : umlZ) - MU0[r]) / d;
                     guenstig[lf] = '0';
                 }
             }
             double w[12];
             m.LastfallWerteAmStab(iStab, static_cast<int>(lf), xs, w);
             wert[lf] = {w[10], MU[0], w[11], MU[1]};
+            // The parts of MU that the factor of the span's start and of its end make; where a load case's moment
+            // at a support has the sign of the span moments, a state's moment there may too, and the factor does
+            // not apply in that state.
+            for (int r = 0; r < 2; ++r) {
+                const UmlagerungsLastfaelle &sp = *speicher[r];
+                if (!NimmtTeil(r + 1) || !sp.F || lf >= sp.ma.size() || !(sp.F->GetLaenge() > 1e-4))
+                    continue;
+                const double xi = sp.xl / sp.F->GetLaenge();
+                const double sF = (r == 0 ? m_bFeldPositivY : m_bFeldPositivZ) ? 1.0 : -1.0;
+                teilA[lf][static_cast<size_t>(2 * r + 1)] = (sp.g - 1.0) * sp.ma[lf] * (1.0 - xi);
+                teilB[lf][static_cast<size_t>(2 * r + 1)] = (sp.h - 1.0) * sp.me[lf] * xi;
+                schwankt[0] = schwankt[0] || (sp.g < 1.0 && sF * sp.ma[lf] > 0.0);
+                schwankt[1] = schwankt[1] || (sp.h < 1.0 && sF * sp.me[lf] > 0.0);
+            }
             gefragt[lf] = true;
         }
     }
+    // The states whose redistributed moments take both factors, the start's alone or the end's alone: where a
+    // support may sag in some state, the fronts of each.
+    const std::array<schubmuster::Vektor4, kLf> linear = wert;
+    for (int variante = 0; variante < 3; ++variante) {
+        if (variante > 0 && !schwankt[variante - 1])
+            continue;
+        for (size_t lf = 0; lf < kLf; ++lf)
+            for (size_t c = 0; c < 4; ++c)
+                wert[lf][c] = linear[lf][c] - (variante == 1 ? teilA[lf][c] : variante == 2 ? teilB[lf][c] : 0.0);
+        UmlagerungsFronten(wert, polygon, umgelagert, nimm);
+    }
+}
+
+void C1Stab::UmlagerungsFronten(const std::array<schubmuster::Vektor4, C1Komb::kLastfaelle> &wert, bool polygon,
+                                const std::function<const Kombination *(int)> &umgelagert,
+                                const std::function<bool(int, const std::string &)> &nimm) {
+    C1ZadiXX &m = *m_pZadi;
+    constexpr size_t kLf = C1Komb::kLastfaelle;
+    const int nKomb = std::min(m.m_Komb.mKombAnz, C1Komb::kKombinationen - 1);
     std::vector<schubmuster::Vektor4> g;
     std::vector<schubmuster::Vektor> g3;
     std::vector<size_t> lfVon;
@@ -1640,7 +1678,7 @@ void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon,
     }
 }
 
-void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon) {
+void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon, bool feld) {
     C1ZadiXX &m = *m_pZadi;
     int iStab = 0;
     double xs = 0.0;
@@ -1685,7 +1723,7 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
     zustand.reserve(zustaende.Anzahl());
     aussergewoehnlich.reserve(zustaende.Anzahl());
     // Where no face was lowered, only the states that take a minimum moment can ask for more steel.
-    const bool nurMindest = std::none_of(neu, neu + 4, [](bool n) { return n; });
+    const bool nurMindest = !feld && std::none_of(neu, neu + 4, [](bool n) { return n; });
     const auto nimm = [&](int k, const std::string &state) {
         const int a = art(k);
         if (nurMindest) {
@@ -1797,7 +1835,7 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
             for (int f = 0; f < 4; ++f)
                 if (w.Bewe.*flaechen[f] > b.*flaechen[f] + 0.005) {
                     b.*flaechen[f] = w.Bewe.*flaechen[f];
-                    erhoeht = erhoeht || neu[f] || mitMindest[i];
+                    erhoeht = erhoeht || neu[f] || mitMindest[i] || feld;
                 }
         }
         if (!erhoeht)
@@ -1816,7 +1854,33 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
 
 bool C1Stab::MindestMomentMoeglich(const Ort &L) const {
     const C1StabInput &in = *m_pInput;
-    return in.mindestM && (L.AuflMitte || L.AuflRand) && (in.IstBelastetZ() || in.IstBelastetY());
+    return in.mindestM && (L.AuflMitte || L.AuflRand) &&
+           ((in.IstBelastetZ() && AmTraegerAuflager(1, L.x)) || (in.IstBelastetY() && AmTraegerAuflager(2, L.x)));
+}
+
+bool C1Stab::AmTraegerAuflager(int iDir, double x) const {
+    const C1Traeger *G = iDir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
+    if (!G)
+        return false;
+    // A support's centre line or its face, and no hinge there: the moment at a hinge is 0, whatever the
+    // support's width.
+    constexpr double kToleranz = 0.002; // m
+    for (const auto &[xp, punkt] : m_Punkte)
+        if (punkt.second != 1 && std::fabs(xp - x) <= kToleranz)
+            return false;
+    const int n = G->GetnFeld();
+    for (int k = 1; k <= n + 1; ++k) {
+        const int s = std::min(k, n);
+        int flag = 0;
+        double w = 0.0;
+        if (k <= n)
+            G->GetFeld(s).GetAuflAnf(flag, w);
+        else
+            G->GetFeld(s).GetAuflEnd(flag, w);
+        if (flag != 0 && std::fabs(x - G->GetXAufl(k)) <= 0.005 * std::max(w, 0.0) + kToleranz)
+            return true;
+    }
+    return false;
 }
 
 double C1Stab::MindestMoment(int iDir, const Ort &L, int iKomb, const std::string &state) {
@@ -1876,36 +1940,44 @@ const C1Stab::MindestFeld &C1Stab::MindestFeldVon(int iDir, int i) {
         wA = 0.0;
     if (wE < 0.0 || wE * 0.01 > E.Lg)
         wE = 0.0;
-    // Clear span between the support faces, the loads moved by half the start support width.
-    F.SetLaenge(E.Lg - 0.005 * wA - 0.005 * wE);
+    // Clear span between the support faces: each load as it acts there, measured from the start face. A load over
+    // a support acts on the support; a trapezoid cut at a face takes its value there, so a load cut into pieces
+    // acts as the whole. A moment over a support stays at its face.
+    const double hA = 0.005 * wA, hE = 0.005 * wE;
+    const double Lk = E.Lg - hA - hE;
+    F.SetLaenge(std::max(Lk, 0.0));
     const C1Feld alt = F;
     F.Clear();
-    const double verschub = 0.005 * wA;
     for (int r = 1; r <= alt.GetMaxAnz(); ++r) {
         int lf = 0;
         double d = 0.0, M = 0.0;
         std::string text;
         if (alt.GetMomentLast(r, lf, d, M, text))
-            F.AddMomentLast(lf, std::max(0.0, d - verschub), M, text);
+            F.AddMomentLast(lf, std::clamp(d - hA, 0.0, Lk), M, text);
     }
     for (int r = 1; r <= alt.GetMaxAnz(); ++r) {
         int lf = 0, art = 0;
         double c = 0.0, P = 0.0;
         std::string text;
-        if (alt.GetEinzelLast(r, lf, c, P, text, art))
-            F.AddEinzelLast(lf, std::max(0.0, c - verschub), P, text, art);
+        if (alt.GetEinzelLast(r, lf, c, P, text, art) && c > hA && c < E.Lg - hE)
+            F.AddEinzelLast(lf, c - hA, P, text, art);
     }
     for (int r = 1; r <= alt.GetMaxAnz(); ++r) {
         int lf = 0, art = 0;
         double a = 0.0, b = 0.0, q1 = 0.0, q2 = 0.0;
         std::string text;
-        if (alt.GetTrapezLast(r, lf, a, b, q1, q2, text, art))
-            F.AddTrapezLast(lf, std::max(0.0, a - verschub), b, q1, q2, text, art);
+        if (!alt.GetTrapezLast(r, lf, a, b, q1, q2, text, art))
+            continue;
+        const double anf = std::max(a, hA), end = std::min(a + b, E.Lg - hE);
+        if (!(end - anf > 1e-9 * E.Lg))
+            continue;
+        const auto wert = [&](double x) { return b > 0.0 ? q1 + (q2 - q1) * (x - a) / b : q1; };
+        F.AddTrapezLast(lf, anf - hA, end - anf, wert(anf), wert(end), text, art);
     }
     // Fixed-end moments of each load case.
     E.MA.assign(C1Komb::kLastfaelle, 0.0);
     E.MB.assign(C1Komb::kLastfaelle, 0.0);
-    if (E.fA != 0 && E.fE != 0)
+    if (E.fA != 0 && E.fE != 0 && Lk > 1e-4)
         for (size_t lf = 1; lf < C1Komb::kLastfaelle; ++lf)
             F.EinspM(static_cast<int>(lf), E.fA, E.fE, &E.MA[lf], &E.MB[lf]);
     E.gebaut = true;

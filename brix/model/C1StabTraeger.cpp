@@ -60,8 +60,10 @@ void C1Stab::CalcTraeger() {
     // Supports of each girder and the girder span of every node's member.
     std::vector<double> xs[2], ws[2];
     std::vector<int> feld[2];
-    for (int g = 0; g < 2; ++g)
+    for (int g = 0; g < 2; ++g) {
         feld[g].assign(static_cast<size_t>(N) + 1, 0);
+        m_AuflagerDrehfedern[static_cast<size_t>(g)].clear();
+    }
     for (int k = 1; k <= N; ++k) {
         const Knotenzeile &z = knoten[static_cast<size_t>(k)];
         for (int g = 0; g < 2; ++g) {
@@ -69,6 +71,7 @@ void C1Stab::CalcTraeger() {
             if (k == 1 || k == N || std::fabs(c) > 0.9) {
                 xs[g].push_back(z.x);
                 ws[g].push_back(z.breite);
+                m_AuflagerDrehfedern[static_cast<size_t>(g)].push_back(z.feder[g == 0 ? 4 : 5]);
             }
             if (k < N)
                 feld[g][static_cast<size_t>(k)] = static_cast<int>(xs[g].size());

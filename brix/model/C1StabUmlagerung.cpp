@@ -152,9 +152,53 @@ bool C1Stab::UmlagertHier(int iDir, const Ort &L) {
     return i > 0 && (UmlagerungsFaktor(iDir, i) < 1.0 - 1e-9 || UmlagerungsFaktor(iDir, i + 1) < 1.0 - 1e-9);
 }
 
+bool C1Stab::HebtFeld(int iDir, const Ort &L) {
+    if (!m_bUmgelagert || !NimmtTeil(iDir) || m_pInput->uEingeschraenkt)
+        return false;
+    const bool F = iDir == 1 ? m_bFeldPositivY : m_bFeldPositivZ;
+    const OrtErgebnis &e = L.Erg;
+    const double feldseite =
+        F ? (iDir == 1 ? e.ZustandEMax.My : e.ZustandEMax.Mz) : (iDir == 1 ? e.ZustandEMin.My : e.ZustandEMin.Mz);
+    if (!((F ? 1.0 : -1.0) * feldseite > 0.01))
+        return false;
+    const int i = FeldBei(iDir, L.x);
+    return i > 0 && (UmlagerungsFaktor(iDir, i) < 1.0 - 1e-9 || UmlagerungsFaktor(iDir, i + 1) < 1.0 - 1e-9);
+}
+
 bool C1Stab::NimmtTeil(int iDir) const {
     const C1StabInput &in = *m_pInput;
     return iDir == 1 ? in.umlagerungY && in.IstBelastetZ() : in.umlagerungZ && in.IstBelastetY();
+}
+
+bool C1Stab::Stuetzmoment(int iDir, int k) const {
+    const C1Traeger *G = iDir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
+    if (!G)
+        return false;
+    const int n = G->GetnFeld();
+    return (k > 1 && k <= n) || (k == 1 && G->GetAufl(1) != 0 && (G->Aufl_1 == 1 || G->Aufl1_cM > 0.0)) ||
+           (k == n + 1 && G->GetAufl(n + 1) != 0 && (G->Aufl_n == 1 || G->Aufln_cM > 0.0));
+}
+
+double C1Stab::DrehfederAmAuflager(int iDir, int k) const {
+    const std::vector<double> &c = m_AuflagerDrehfedern[iDir == 1 ? 0 : 1];
+    return k >= 1 && static_cast<size_t>(k) <= c.size() ? c[static_cast<size_t>(k - 1)] : 0.0;
+}
+
+double C1Stab::GelenkNebenAuflager(int iDir, int k) const {
+    const C1Traeger *G = iDir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
+    if (!G)
+        return std::numeric_limits<double>::quiet_NaN();
+    // A hinge releases both bending moments; one at a support of the other girder lies inside this one's span.
+    constexpr double kAbstand = 0.001; // m: a hinge closer to a support stands at it
+    for (int s : {k - 1, k}) {
+        if (s < 1 || s > G->GetnFeld())
+            continue;
+        const double xa = G->GetXAnf(s), xe = G->GetXEnd(s);
+        for (const auto &[x, punkt] : m_Punkte)
+            if (punkt.second != 1 && x > xa + kAbstand && x < xe - kAbstand)
+                return x;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 void C1Stab::ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz) {
@@ -162,22 +206,34 @@ void C1Stab::ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz) {
     C1ZadiXX &m = *m_pZadi;
     double kleinstes = 1.0;
     bool berechnet = false;
-    m_UmlagerungsHinweise.clear();
-    m_UmlagerungsProzent = {};
+    m_UmlagerungEingabe = in.uFaktor;
     for (int dir = 1; dir <= 2; ++dir) {
         C1Traeger *G = dir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
         std::vector<double> &delta = dir == 1 ? dy : dz;
+        std::vector<std::string> &gruende = m_UmlagerungsGruende[static_cast<size_t>(dir - 1)];
+        gruende.clear();
         if (!G || !NimmtTeil(dir))
             continue;
         const int n = G->GetnFeld();
         delta.resize(static_cast<size_t>(n) + 2, 1.0);
+        gruende.assign(static_cast<size_t>(n) + 2, std::string());
+        // Hogging support moments have the sign opposite to the span moments.
+        const double sF = (dir == 1 ? m_bFeldPositivY : m_bFeldPositivZ) ? 1.0 : -1.0;
         for (int k = 1; k <= n + 1; ++k) {
             const double x = G->GetXAufl(k);
             Ort o;
             m.FindOrt(1, x, 0.02, o);
             C1Quer q;
             m.GetQuer(q, 1, x, 1);
-            const double M = dir == 1 ? o.Erg.Bewe.SchnittgrBiege.My : o.Erg.Bewe.SchnittgrBiege.Mz;
+            // The bending state the support was designed for; where it sags and other states hog there, the
+            // hogging envelope, which is the moment the redistribution lowers.
+            OrtZustand zustand = o.Erg.Bewe.SchnittgrBiege;
+            double &Mk = dir == 1 ? zustand.My : zustand.Mz;
+            const double huelle = dir == 1 ? (sF > 0.0 ? o.Erg.ZustandEMin.My : o.Erg.ZustandEMax.My)
+                                           : (sF > 0.0 ? o.Erg.ZustandEMin.Mz : o.Erg.ZustandEMax.Mz);
+            if (!(sF * Mk < -0.01) && sF * huelle < -0.01 && std::fabs(huelle) < 1e6)
+                Mk = huelle;
+            const double M = Mk;
             const auto d = [&q](int i) { return q.Quer.at(static_cast<size_t>(i)); };
             const double B = q.GetB();
             const double D = q.GetD();
@@ -213,10 +269,9 @@ void C1Stab::ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz) {
             if (in.Bemetyp == 1 || in.Bemetyp == 7) {
                 const C1BemessungBeton *beton = m.GetBemessung();
                 const double fck = beton ? beton->GetFck() : 0.0;
-                const int kombArt =
-                    o.Erg.Bewe.SchnittgrBiege.KombNr >= 1 && o.Erg.Bewe.SchnittgrBiege.KombNr <= m.m_Komb.mKombAnz
-                        ? m.m_Komb.m_Kombination[static_cast<size_t>(o.Erg.Bewe.SchnittgrBiege.KombNr)].Art
-                        : 0;
+                const int kombArt = zustand.KombNr >= 1 && zustand.KombNr <= m.m_Komb.mKombAnz
+                                        ? m.m_Komb.m_Kombination[static_cast<size_t>(zustand.KombNr)].Art
+                                        : 0;
                 const double gamma = beton ? (kombArt == 2 ? beton->GetGammaCA() : beton->GetGammaCG()) : 1.0;
                 const int dukt = beton ? beton->GetBiege_Dukt() : 1;
                 // Relative moment in consistent units: MNm against b, h in m and fck in MN/m².
@@ -243,9 +298,20 @@ void C1Stab::ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz) {
             // can take (EN 1992-1-1, 5.5 (4); DIN 1045-1, 8.3 (3)).
             const double eingabe = delta_k;
             std::string grund;
+            const double drehfeder = DrehfederAmAuflager(dir, k);
+            const double gelenk = GelenkNebenAuflager(dir, k);
             if (((k == 1 || k == 2) && G->GetAufl(1) == 0) || ((k == n || k == n + 1) && G->GetAufl(n + 1) == 0)) {
                 delta_k = 1.0;
                 grund = "Kragarm: Stützmoment statisch bestimmt";
+            } else if (drehfeder > 0.9) {
+                // A rotational spring stands for the stiffness of a monolithic column: its moment is frame action,
+                // which is not redistributed (EN 1992-1-1, 5.5 (6)).
+                delta_k = 1.0;
+                grund = "Drehfeder am Auflager";
+            } else if (!std::isnan(gelenk)) {
+                // The moment at a hinge stays 0: the straight line a factor draws over a span does not hold there.
+                delta_k = 1.0;
+                grund = Text("Gelenk bei x = %.2lf m im Feld neben dem Auflager", {gelenk});
             } else if (const double l1 = k > 1 && k <= n ? G->GetFeldLaenge(k - 1) : 0.0,
                        l2 = k > 1 && k <= n ? G->GetFeldLaenge(k) : 0.0;
                        l1 > 0.0 && l2 > 0.0 && (l1 / l2 < 0.5 - 1e-9 || l1 / l2 > 2.0 + 1e-9)) {
@@ -257,9 +323,8 @@ void C1Stab::ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz) {
             } else if (in.Bemetyp == 1 || in.Bemetyp == 7 || in.Bemetyp == 21) {
                 C1BemessungBeton *beton = m.GetBemessung();
                 bool druckbewehrung = false;
-                const double xd = beton && std::fabs(M) >= 0.01
-                                      ? DruckzonenHoehe(dir, x, o.Erg.Bewe.SchnittgrBiege, &druckbewehrung)
-                                      : 0.0;
+                const double xd =
+                    beton && std::fabs(M) >= 0.01 ? DruckzonenHoehe(dir, x, zustand, &druckbewehrung) : 0.0;
                 const DuktilitaetsGrenze g =
                     beton && std::fabs(M) >= 0.01
                         ? Duktilitaet(in.Bemetyp, in.laendercode, beton->GetFck(), beton->GetBiege_Dukt(), xd)
@@ -275,31 +340,53 @@ void C1Stab::ZulUmlagerung(std::vector<double> &dy, std::vector<double> &dz) {
                     grund = "Querschnitt mit Druckbewehrung";
                 }
             }
-            // A support whose moment the beam's continuity or a restraint gives: not a free or a hinged end.
-            const bool stuetzmoment = (k > 1 && k <= n) ||
-                                      (k == 1 && G->GetAufl(1) != 0 && (G->Aufl_1 == 1 || G->Aufl1_cM > 0.0)) ||
-                                      (k == n + 1 && G->GetAufl(n + 1) != 0 && (G->Aufl_n == 1 || G->Aufln_cM > 0.0));
-            if (stuetzmoment && in.uFaktor > 0 && delta_k > eingabe + 1e-9) {
-                const int nr = AuflagerNummer(*G, k);
-                m_UmlagerungsHinweise.push_back(
-                    Text("Hinweis: Momentenumlagerung an Auflager %s auf %.1lf %% statt %d %% begrenzt (%s)",
-                         {AuflagerBuchstabe(nr), 100.0 * (1.0 - delta_k), in.uFaktor, grund}));
-            }
-            if (M < -0.001) {
+            if (sF * M < -0.001) {
                 const double MM = MindestMoment(dir, o, o.Erg.ZustandT.KombNr, o.Erg.ZustandT.KombStr);
                 const double r = std::min(std::fabs(MM) / std::fabs(M), 1.0);
+                if (r > delta_k && grund.empty())
+                    grund = "Mindestbemessungsmoment am Auflagerrand";
                 delta_k = std::max(delta_k, r);
             }
             delta[static_cast<size_t>(k)] = delta_k;
-            if (stuetzmoment)
-                m_UmlagerungsProzent[static_cast<size_t>(dir - 1)] =
-                    std::max(m_UmlagerungsProzent[static_cast<size_t>(dir - 1)], 100.0 * (1.0 - delta_k));
+            if (delta_k > eingabe + 1e-9)
+                gruende[static_cast<size_t>(k)] = grund;
             kleinstes = std::min(kleinstes, delta_k);
             berechnet = true;
         }
     }
     if (in.uFaktor <= 0 && berechnet)
         in.uFaktor = std::max(in.uFaktor, static_cast<int>(100.0 - 100.0 * kleinstes));
+}
+
+void C1Stab::UmlagerungsHinweise(const std::vector<double> (&f)[2]) {
+    m_UmlagerungsHinweise.clear();
+    m_UmlagerungsProzent = {};
+    const bool beide = NimmtTeil(1) && NimmtTeil(2);
+    for (int dir = 1; dir <= 2; ++dir) {
+        const C1Traeger *G = dir == 1 ? m_pTraegerY.get() : m_pTraegerZ.get();
+        if (!G || !NimmtTeil(dir))
+            continue;
+        const std::vector<double> &fd = f[dir - 1];
+        const std::vector<std::string> &gruende = m_UmlagerungsGruende[static_cast<size_t>(dir - 1)];
+        double &prozent = m_UmlagerungsProzent[static_cast<size_t>(dir - 1)];
+        for (int k = 1; k <= G->GetnFeld() + 1 && static_cast<size_t>(k) < fd.size(); ++k) {
+            if (!Stuetzmoment(dir, k))
+                continue;
+            const double p = 100.0 * (1.0 - fd[static_cast<size_t>(k)]);
+            prozent = std::max(prozent, p);
+            // Where the percentage used, as the note prints it, falls short of the entered one.
+            if (m_UmlagerungEingabe <= 0 || !(p < m_UmlagerungEingabe - 0.05))
+                continue;
+            const std::string grund = static_cast<size_t>(k) < gruende.size() ? gruende[static_cast<size_t>(k)] : "";
+            const std::string lager = AuflagerBuchstabe(AuflagerNummer(*G, k));
+            m_UmlagerungsHinweise.push_back(
+                beide ? Text("Hinweis: Momentenumlagerung der Momente %s an Auflager %s auf %.1lf %% statt %d %% "
+                             "begrenzt (%s)",
+                             {dir == 1 ? "My" : "Mz", lager, p, m_UmlagerungEingabe, grund})
+                      : Text("Hinweis: Momentenumlagerung an Auflager %s auf %.1lf %% statt %d %% begrenzt (%s)",
+                             {lager, p, m_UmlagerungEingabe, grund}));
+        }
+    }
 }
 
 void C1Stab::Umlagerung() {
@@ -342,6 +429,7 @@ void C1Stab::Umlagerung() {
     }
 
     std::vector<double> f[2];
+    std::array<std::vector<std::string>, 2> &gruende = m_UmlagerungsGruende;
     for (int dir = 0; dir < 2; ++dir) {
         C1Traeger *G = dir == 0 ? m_pTraegerY.get() : m_pTraegerZ.get();
         const int n = G ? G->GetnFeld() : 0;
@@ -369,6 +457,10 @@ void C1Stab::Umlagerung() {
             MsA[static_cast<size_t>(i)] = m.CalcXZ(positiv ? 2 : 1, 0, "STAB", stabA, xsA, c, 1, 1, &komb, &s);
             MsE[static_cast<size_t>(i)] = m.CalcXZ(positiv ? 2 : 1, 0, "STAB", stabE, xsE, c, 1, 1, &komb, &s);
         }
+        // Hogging support moments have the sign opposite to the span moments; of two, the one of the larger
+        // magnitude hogs more.
+        const double sF = positiv ? 1.0 : -1.0;
+        const auto mehrHogging = [sF](double a, double b) { return sF * a <= sF * b ? a : b; };
         for (int k = 1; k <= n + 1; ++k) {
             const double d = static_cast<size_t>(k) < delta[dir].size() ? delta[dir][static_cast<size_t>(k)] : 1.0;
             double &fk = f[dir][static_cast<size_t>(k)];
@@ -388,14 +480,30 @@ void C1Stab::Umlagerung() {
             }
             double Mred = MR;
             if (std::fabs(ML) > 0.01 && std::fabs(MR) > 0.01)
-                Mred = std::min(ML, MR);
+                Mred = mehrHogging(ML, MR);
             else if (std::fabs(ML) > 0.01)
                 Mred = ML;
             const double Ms = k <= n ? MsA[static_cast<size_t>(k)] : MsE[static_cast<size_t>(n)];
-            fk = std::fabs(Ms) > 0.01 ? Mred / Ms : d;
-            fk = std::max(fk, d);
+            // Only a hogging support moment is redistributed, with the span moments in equilibrium (EN 1992-1-1,
+            // 5.5 (4); DIN 1045-1, 8.3 (3)): a support no state hogs (a spring, a settlement, uplift) keeps its
+            // moment, and no factor raises one.
+            if (!(sF * Ms < -0.01)) {
+                fk = 1.0;
+                if (Stuetzmoment(dir + 1, k) && std::fabs(Ms) > 0.01)
+                    gruende[dir][static_cast<size_t>(k)] = "Stützmoment mit dem Vorzeichen der Feldmomente";
+                continue;
+            }
+            fk = std::min(std::max(Mred / Ms, d), 1.0);
+            // Above the permissible factor by the rule itself: restricted, the larger moment of the two sides sets
+            // the factor of both; unrestricted, the support keeps at least its moment under the combinations of the
+            // largest span moments beside it.
+            std::string &grund = gruende[dir][static_cast<size_t>(k)];
+            if (fk > d + 1e-9 && grund.empty())
+                grund = m_pInput->uEingeschraenkt ? "Momentensprung am Auflager"
+                                                  : "Stützmoment der Kombination des größten Feldmoments";
         }
     }
+    UmlagerungsHinweise(f);
 
     // Factor lines per location: the supports at the start and the end of its span.
     int i = 0;
@@ -404,10 +512,13 @@ void C1Stab::Umlagerung() {
     };
     for (int r = m.GetOrt(1, "Begin", o); r; r = m.GetOrt(1, "Next", o), ++i) {
         m_pKEST->SetProgress(0);
-        m_dMByl.SetPunkt(i, o.x, faktor(f[0], o.Erg.Feldy));
-        m_dMByr.SetPunkt(i, o.x, faktor(f[0], o.Erg.Feldy + 1));
-        m_dMBzl.SetPunkt(i, o.x, faktor(f[1], o.Erg.Feldz));
-        m_dMBzr.SetPunkt(i, o.x, faktor(f[1], o.Erg.Feldz + 1));
+        // The girder's span that holds the location: with a hinge or a node inside a span, members and spans are
+        // numbered apart.
+        const int sy = FeldBei(1, o.x), sz = FeldBei(2, o.x);
+        m_dMByl.SetPunkt(i, o.x, faktor(f[0], sy));
+        m_dMByr.SetPunkt(i, o.x, faktor(f[0], sy + 1));
+        m_dMBzl.SetPunkt(i, o.x, faktor(f[1], sz));
+        m_dMBzr.SetPunkt(i, o.x, faktor(f[1], sz + 1));
     }
     if (g_DumpDatei) {
         std::fprintf(g_DumpDatei, "\nUmlagerung: Umhüllende für Abminderungsfaktoren\n");
@@ -605,6 +716,8 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
     if (!(u.x == L.x && u.iDir == iDir)) {
         // A new point: every value of the point goes; the list's memory and the combination's entries stay.
         u.mm.clear();
+        u.ma.clear();
+        u.me.clear();
         u.F = nullptr;
         u.feld = 0;
         u.xl = 0.0;
@@ -664,6 +777,8 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
         double &m = u.mm[lf];
         if (std::isnan(m)) {
             const FeldLastfall e = lf < nTab ? tab[lf] : FeldLastfallVon(iDir, u.feld, static_cast<int>(lf));
+            u.ma[lf] = e.mbA;
+            u.me[lf] = e.mbE;
             if (!e.mitLast) {
                 m = F.MxOhneLast(e.mbA * u.g, e.mbE * u.h, u.xl);
             } else {
@@ -677,10 +792,26 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
         }
         return m;
     };
+    // A support moment is redistributed only where it hogs in the state at hand: where the state's moment at an
+    // end of the span (the sum of its load cases' end moments) has the sign of the span moments or none, the
+    // change that end's factor made is taken back, and its line is the elastic one.
+    const double sF = (iDir == 1 ? m_bFeldPositivY : m_bFeldPositivZ) ? 1.0 : -1.0;
+    const bool umgelagert = u.g != 1.0 || u.h != 1.0;
+    const auto zurueck = [&](double SA, double SB) {
+        double r = 0.0;
+        if (!(sF * SA < 0.0))
+            r -= (u.g - 1.0) * SA * (1.0 - xi);
+        if (!(sF * SB < 0.0))
+            r -= (u.h - 1.0) * SB * xi;
+        return r;
+    };
     // Room for every load case a state text names, at once.
-    if (u.mm.size() < static_cast<size_t>(C1Komb::kLastfaelle))
+    if (u.mm.size() < static_cast<size_t>(C1Komb::kLastfaelle)) {
         u.mm.resize(static_cast<size_t>(C1Komb::kLastfaelle), std::numeric_limits<double>::quiet_NaN());
-    double summe = 0.0;
+        u.ma.resize(u.mm.size(), 0.0);
+        u.me.resize(u.mm.size(), 0.0);
+    }
+    double summe = 0.0, SA = 0.0, SB = 0.0;
     const bool wieder = u.kombNr == iKomb && u.komb == pk && u.kombLaenge == state.size() &&
                         std::equal(state.begin(), state.end(), u.kombText.begin());
     if (!wieder) {
@@ -706,18 +837,25 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
                     break;
                 const double fak = k.ksi[e] * (state[lf] == '1' ? k.ga_o[e] : k.ga_u[e]);
                 summe += fak * moment(lf);
+                SA += fak * u.ma[lf];
+                SB += fak * u.me[lf];
             }
             if (j > k.Anz)
-                return summe;
-            summe = 0.0;
+                return umgelagert ? summe + zurueck(SA, SB) : summe;
+            summe = SA = SB = 0.0;
         }
         for (int j = 1; j <= k.Anz; ++j) {
             const auto [lf, fak] = eintrag(j);
-            if (static_cast<size_t>(lf) >= u.mm.size())
+            if (static_cast<size_t>(lf) >= u.mm.size()) {
                 u.mm.resize(static_cast<size_t>(lf) + 1, std::numeric_limits<double>::quiet_NaN());
+                u.ma.resize(u.mm.size(), 0.0);
+                u.me.resize(u.mm.size(), 0.0);
+            }
             summe += fak * moment(static_cast<size_t>(lf));
+            SA += fak * u.ma[static_cast<size_t>(lf)];
+            SB += fak * u.me[static_cast<size_t>(lf)];
         }
-        return summe;
+        return umgelagert ? summe + zurueck(SA, SB) : summe;
     }
     // Asked again (a span searched place by place): the entries are set up once.
     if (u.faktoren.empty()) {
@@ -727,10 +865,14 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
             u.mmBis = std::max(u.mmBis, static_cast<size_t>(u.faktoren.back().first) + 1);
         }
     }
-    if (u.mm.size() < u.mmBis)
+    if (u.mm.size() < u.mmBis) {
         u.mm.resize(u.mmBis, std::numeric_limits<double>::quiet_NaN());
+        u.ma.resize(u.mm.size(), 0.0);
+        u.me.resize(u.mm.size(), 0.0);
+    }
     // Per span and factors of its ends, each entry with the pieces of its line where its load case has no load on
-    // the span: (0 + MA) and (MB − MA), the operations of C1Feld::MxOhneLast before x enters.
+    // the span: (0 + MA) and (MB − MA), the operations of C1Feld::MxOhneLast before x enters; and the state's
+    // moments at the span's ends, which do not depend on x.
     const double g = u.g, h = u.h, xl = u.xl, l = F.GetLaenge();
     if (u.glieder.empty() || u.gliederFeld != &F || std::bit_cast<uint64_t>(u.gliederG) != std::bit_cast<uint64_t>(g) ||
         std::bit_cast<uint64_t>(u.gliederH) != std::bit_cast<uint64_t>(h)) {
@@ -738,12 +880,16 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
         u.gliederFeld = &F;
         u.gliederG = g;
         u.gliederH = h;
+        u.gliederSA = u.gliederSB = 0.0;
         for (const auto &[lf, fak] : u.faktoren) {
             const size_t i = static_cast<size_t>(lf);
             UmlagerungsLastfaelle::Glied &gl = u.glieder.emplace_back();
             gl.lf = i;
             gl.fak = fak;
             gl.linie = i < nTab && !tab[i].mitLast;
+            const FeldLastfall e = i < nTab ? tab[i] : FeldLastfallVon(iDir, u.feld, lf);
+            u.gliederSA += fak * e.mbA;
+            u.gliederSB += fak * e.mbE;
             if (gl.linie) {
                 const double MA = tab[i].mbA * g, MB = tab[i].mbE * h;
                 const double m0 = 0.0;
@@ -754,7 +900,7 @@ double C1Stab::UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::s
     }
     for (const UmlagerungsLastfaelle::Glied &gl : u.glieder)
         summe += gl.fak * (gl.linie ? gl.P + gl.D * xl / l : moment(gl.lf));
-    return summe;
+    return umgelagert ? summe + zurueck(u.gliederSA, u.gliederSB) : summe;
 }
 
 std::vector<std::pair<int, std::string>> C1Stab::StuetzKombinationen(int iDir, int s) {

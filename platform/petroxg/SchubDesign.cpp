@@ -2,6 +2,7 @@
 
 #include "platform/petroxg/Outline.h"
 #include "platform/petroxg/SchubRules.h"
+#include "platform/StrutAngle.h"
 
 #include <algorithm>
 #include <array>
@@ -370,7 +371,8 @@ double chooseCot(const Design &x, bool &clamped) {
     }
     const double theta = x.in.theta;
     if (theta > 0.0) {
-        const double cot = lastCotOfDegrees(theta);
+        // An angle written to one decimal at a limit of the code's range is that limit (21.8° for cot θ = 2.5).
+        const double cot = plat::StrutCotOfWrittenAngle(theta, lastCotOfDegrees(theta), range.lo, range.hi);
         clamped = cot > hi * (1.0 + kAngleTolerance) || cot < range.lo * (1.0 - kAngleTolerance);
         return std::clamp(cot, range.lo, hi);
     }

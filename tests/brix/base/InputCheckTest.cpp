@@ -309,6 +309,7 @@ static std::string MitWert(const std::string &text, const std::string &kurzname,
 // A strut angle the user chose stops outside its code's range, just outside each end, and passes at the end:
 // EC2, 6.2.3 (2): 1.0 <= cot θ <= 2.5, 21.80° .. 45°, kept by the French and the British annex; the German annex
 // 1.0 .. 3.0, 18.43° .. 45°; DIN 1045-1, 10.3.4 (3): 0.58 .. 3.0, 18.43° .. 59.89°; SIA 262, 4.3.3.3.2: 25° .. 45°.
+// An end's angle as it is written to one decimal is that end: 21.8° (cot 21.8° = 2.5002), 18.4°, 59.9°.
 TEST_F(InputCheckTest, DruckstrebenwinkelImBereichDerNorm) {
     const std::string ort = "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Druckstrebenwinkel theta ";
     const auto ausserhalb = [&](const std::string &theta, const std::string &norm, const std::string &bereich) {
@@ -319,18 +320,23 @@ TEST_F(InputCheckTest, DruckstrebenwinkelImBereichDerNorm) {
         std::string meldung;
     } faelle[] = {
         {"EC2", "21.81", ""},
-        {"EC2", "21.79", ausserhalb("21.79", "EC2", "21.81 bis 45 °, cot theta 2.5 bis 1")},
+        {"EC2", "21.8", ""},
+        {"EC2", "21.79", ausserhalb("21.79", "EC2", "21.8 bis 45 °, cot theta 2.5 bis 1")},
         {"EC2", "45.0", ""},
-        {"EC2", "45.01", ausserhalb("45.01", "EC2", "21.81 bis 45 °, cot theta 2.5 bis 1")},
-        {"EC2 NA (F)", "21.79", ausserhalb("21.79", "EC2 NA (F)", "21.81 bis 45 °, cot theta 2.5 bis 1")},
-        {"EC2 NA (GB)", "50.0", ausserhalb("50", "EC2 NA (GB)", "21.81 bis 45 °, cot theta 2.5 bis 1")},
+        {"EC2", "45.01", ausserhalb("45.01", "EC2", "21.8 bis 45 °, cot theta 2.5 bis 1")},
+        {"EC2 NA (F)", "21.8", ""},
+        {"EC2 NA (F)", "21.79", ausserhalb("21.79", "EC2 NA (F)", "21.8 bis 45 °, cot theta 2.5 bis 1")},
+        {"EC2 NA (GB)", "50.0", ausserhalb("50", "EC2 NA (GB)", "21.8 bis 45 °, cot theta 2.5 bis 1")},
         {"EC2 NA (DE)", "18.44", ""},
-        {"EC2 NA (DE)", "18.4", ausserhalb("18.4", "EC2 NA (DE)", "18.44 bis 45 °, cot theta 3 bis 1")},
-        {"EC2 NA (DE)", "55.0", ausserhalb("55", "EC2 NA (DE)", "18.44 bis 45 °, cot theta 3 bis 1")},
+        {"EC2 NA (DE)", "18.4", ""},
+        {"EC2 NA (DE)", "18.39", ausserhalb("18.39", "EC2 NA (DE)", "18.4 bis 45 °, cot theta 3 bis 1")},
+        {"EC2 NA (DE)", "55.0", ausserhalb("55", "EC2 NA (DE)", "18.4 bis 45 °, cot theta 3 bis 1")},
         {"DIN 1045-I", "18.44", ""},
-        {"DIN 1045-I", "18.4", ausserhalb("18.4", "DIN 1045-1", "18.44 bis 59.88 °, cot theta 3 bis 0.58")},
+        {"DIN 1045-I", "18.4", ""},
+        {"DIN 1045-I", "18.39", ausserhalb("18.39", "DIN 1045-1", "18.4 bis 59.9 °, cot theta 3 bis 0.58")},
         {"DIN 1045-I", "59.88", ""},
-        {"DIN 1045-I", "59.9", ausserhalb("59.9", "DIN 1045-1", "18.44 bis 59.88 °, cot theta 3 bis 0.58")},
+        {"DIN 1045-I", "59.9", ""},
+        {"DIN 1045-I", "59.91", ausserhalb("59.91", "DIN 1045-1", "18.4 bis 59.9 °, cot theta 3 bis 0.58")},
         {"SIA 262:2003", "25.0", ""},
         {"SIA 262:2003", "24.99", ausserhalb("24.99", "SIA 262", "25 bis 45 °")},
         {"SIA 262:2003", "45.0", ""},
@@ -823,7 +829,7 @@ TEST_F(InputCheckTest, WerteOhneSinnHaltenAnIhremOrt) {
          "psi2; psi0 = 0.5)"},
         {R"(indextheta="2" theta="35.0")", R"(indextheta="2" theta="90.0")",
          "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Druckstrebenwinkel theta 90 ° ist nach EC2 nicht "
-         "vorgesehen (EC2: 21.81 bis 45 °, cot theta 2.5 bis 1)"},
+         "vorgesehen (EC2: 21.8 bis 45 °, cot theta 2.5 bis 1)"},
         {R"(la="0.0" ll="5.4" Text="Nutzlast")", R"(la="0.0" ll="0.0" Text="Nutzlast")",
          "falsche Eingabe im Kapitel Lasten: Last 3: Lastlänge ll 0 m ist nicht vorgesehen (größer als 0 bis 200 m, "
          "-1 oder -2)"},

@@ -159,7 +159,7 @@ TEST(Nachlauf, MindestMoment) {
 
 TEST(Nachlauf, MindestMomentAnJederStuetze) {
     // Spans 5, 4 and 5 m: each side of each interior support takes the clear span of its own span, L′ = L − 0.24 m,
-    // 0.65·w·(−L′²/12) with w = 1.35·g + 1.5·q, each half of a span the support on its side; places off the girder
+    // 0.65·w·(−L′²/12) with w = 1.35·g + 1.5·q; places off the girder, places inside a span whatever their flags
     // and places that are no support none. A place on a support belongs to the span before it.
     const std::string lasten = gleichlast(1, 1, g) + gleichlast(2, 1, g) + gleichlast(3, 1, g) + gleichlast(1, 2, q) +
                                gleichlast(2, 2, q) + gleichlast(3, 2, q);
@@ -171,7 +171,7 @@ TEST(Nachlauf, MindestMomentAnJederStuetze) {
     const struct {
         double x;
         double soll;
-    } faelle[] = {{4.999, hand(L)}, {5.001, hand(4.0)}, {8.999, hand(4.0)}, {9.001, hand(L)}, {7.0, hand(4.0)},
+    } faelle[] = {{4.999, hand(L)}, {5.001, hand(4.0)}, {8.999, hand(4.0)}, {9.001, hand(L)}, {7.0, 0.0},
                   {5.0, hand(L)},   {9.0, hand(4.0)},   {-0.5, 0.0},        {14.5, 0.0}};
     const std::string s = zustand({1, 2, 3, 4});
     for (const auto &f : faelle) {

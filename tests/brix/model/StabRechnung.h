@@ -79,6 +79,24 @@ inline std::string gleichlast(int feld, int einw, double q, double l = -1.0) {
            "\" qa=\"" + std::to_string(q) + "\" la=\"0.0\" ll=\"" + std::to_string(l) + "\"/>\n";
 }
 
+// A load of any form ("art") and direction ("richtung": 1 z, 2 y, 3 torsion) on span feld.
+inline std::string last(int feld, int richtung, int art, int einw, double qa, double qe, double la, double ll = 0.0) {
+    return "<last feld=\"" + std::to_string(feld) + "\" richtung=\"" + std::to_string(richtung) + "\" art=\"" +
+           std::to_string(art) + "\" einwirkung=\"" + std::to_string(einw) + "\" qa=\"" + std::to_string(qa) +
+           "\" qe=\"" + std::to_string(qe) + "\" la=\"" + std::to_string(la) + "\" ll=\"" + std::to_string(ll) +
+           "\"/>\n";
+}
+
+// Support i (from 0) of a document of dokument() gets other springs.
+inline std::string auflager(std::string xml, size_t i, const std::string &federn) {
+    const std::string fest = "<support cx=\"0.0\" cz=\"-1.0\" cy=\"-1.0\" cmx=\"-1.0\"";
+    size_t p = 0;
+    for (size_t k = 0; k <= i; ++k)
+        p = xml.find(fest, k == 0 ? 0 : p + 1);
+    xml.replace(p, fest.size(), "<support " + federn);
+    return xml;
+}
+
 // Spans of the given lengths under g 20 and q 25 kN/m span by span, and a lateral load q on span feld as a variable
 // action of its own (W, category 5); bars 5 cm from every face.
 inline std::string seitlicheLast(const std::vector<double> &felder, int feld, double q, const std::string &norm) {

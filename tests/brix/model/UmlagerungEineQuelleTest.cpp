@@ -74,23 +74,6 @@ void PruefeEineQuelle(MitUmlagerung &r) {
     EXPECT_GT(verglichen, 0);
 }
 
-std::string last(int feld, int richtung, int art, int einw, double qa, double qe, double la, double ll = 0.0) {
-    return "<last feld=\"" + std::to_string(feld) + "\" richtung=\"" + std::to_string(richtung) + "\" art=\"" +
-           std::to_string(art) + "\" einwirkung=\"" + std::to_string(einw) + "\" qa=\"" + std::to_string(qa) +
-           "\" qe=\"" + std::to_string(qe) + "\" la=\"" + std::to_string(la) + "\" ll=\"" + std::to_string(ll) +
-           "\"/>\n";
-}
-
-// Support i (from 0) of a document of dokument() gets other springs.
-std::string auflager(std::string xml, size_t i, const std::string &federn) {
-    const std::string fest = "<support cx=\"0.0\" cz=\"-1.0\" cy=\"-1.0\" cmx=\"-1.0\"";
-    size_t p = 0;
-    for (size_t k = 0; k <= i; ++k)
-        p = xml.find(fest, k == 0 ? 0 : p + 1);
-    xml.replace(p, fest.size(), "<support " + federn);
-    return xml;
-}
-
 std::string ausBeispiel(const std::string &datei) {
     return lies(datei);
 }

@@ -107,7 +107,14 @@ TEST(Umlagerung, KragarmUndSeinAuflagerBehaltenIhrMoment) {
             for (const std::string &l : f.lager)
                 hinweise.push_back("Hinweis: Momentenumlagerung an Auflager " + l +
                                    " auf 0.0 % statt 20 % begrenzt (Kragarm: Stützmoment statisch bestimmt)");
-            EXPECT_EQ(r.stab->m_UmlagerungsHinweise, hinweise);
+            // Unrestricted, an interior support also keeps at least its moment under the combinations of the largest
+            // span moments beside it, and says so.
+            std::vector<std::string> kragarmHinweise;
+            for (const std::string &n : r.stab->m_UmlagerungsHinweise)
+                if (eingeschraenkt ||
+                    n.find("(Stützmoment der Kombination des größten Feldmoments)") == std::string::npos)
+                    kragarmHinweise.push_back(n);
+            EXPECT_EQ(kragarmHinweise, hinweise);
             for (size_t c = 0; c < f.kragarme.size(); ++c) {
                 const double xa = f.kragarme[c], xe = f.kragEnden[c];
                 EXPECT_NEAR(r.satz(xa).My, -w * (xa - xe) * (xa - xe) / 2, 0.005 * 113.4) << "at the support";

@@ -594,6 +594,32 @@ TEST(SchubCalc, AngleOutsideItsRangeIsDesignedAtTheNearestLimit) {
     EXPECT_NEAR(out.asw, 300.0 * 1000.0 / (49.5 * 500.0 / 1.15), kSteel);
 }
 
+// The usual rounded angles of the ends of a code's range are the ends themselves: cot 21.8° = 2.5002 is designed
+// with cot θ = 2.5 (EN 1992-1-1, 6.2.3 (2)), cot 18.4° = 3.006 with 3.0 (German annex, 6.2.3 (2); DIN 1045-1,
+// 10.3.4 (3)), and neither counts as an angle outside the range. A shear force below VRd,cc leaves the German
+// rules their whole range. A tenth beyond (21.7°, 18.3°), the angle is outside.
+TEST(SchubCalc, AngleWrittenAtTheEndOfItsRangeIsThatEnd) {
+    struct Case {
+        Code code;
+        float ved, theta;
+        double cot;
+        int status;
+    };
+    const Case cases[] = {
+        {kRecommended, 300.0f, 21.8f, 2.5, 1}, {kRecommended, 300.0f, 45.0f, 1.0, 1}, {kGermany, 60.0f, 18.4f, 3.0, 1},
+        {kDin, 60.0f, 18.4f, 3.0, 1},          {kRecommended, 300.0f, 21.7f, 2.5, 4}, {kGermany, 60.0f, 18.3f, 3.0, 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code.name << ", theta " << c.theta);
+        PXG_SchubIn in = reference(c.code);
+        in.Ved = c.ved;
+        in.theta = c.theta;
+        const PXG_SchubOut out = run(in);
+        EXPECT_NEAR(out.cot_theta, c.cot, 1e-6);
+        EXPECT_EQ(out.status == 4 ? 4 : 1, c.status) << out.status;
+    }
+}
+
 TEST(SchubCalc, SimplifiedAngle) {
     struct Case {
         Code code;

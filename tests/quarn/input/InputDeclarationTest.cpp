@@ -442,7 +442,7 @@ TEST(InputDeclarationRegeln, WerteOhneSinnHaltenAnIhremOrt) {
     } cases[] = {
         {"eigene Druckstrebenneigung 90°", Changed(two, bewe, R"(theta="90.0" indexTheta="2")"),
          "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Druckstrebenneigung theta 90 ° ist nach DIN "
-         "1045-1 nicht vorgesehen (DIN 1045-1: 18.44 bis 59.88 °, cot theta 3 bis 0.58)"},
+         "1045-1 nicht vorgesehen (DIN 1045-1: 18.4 bis 59.9 °, cot theta 3 bis 0.58)"},
         {"eigene Druckstrebenneigung 45°", Changed(two, bewe, R"(theta="45.0" indexTheta="2")"), ""},
         {"Druckstrebenneigung ohne eigene Wahl bleibt ungelesen", Changed(two, bewe, R"(theta="90.0" indexTheta="1")"),
          ""},
@@ -512,7 +512,8 @@ TEST(InputDeclarationRegeln, WerteOhneSinnHaltenAnIhremOrt) {
 // A strut angle the user chose stops outside its code's range, at each end just outside and not at the end itself:
 // DIN 1045-1, 10.3.4 (3): 0.58 <= cot θ <= 3.0, i.e. 18.43° (atan 1/3) .. 59.89° (atan 1/0.58), lightweight
 // concrete cot θ <= 2.0 (26.57°); DIN EN 1992-1-1 NA(DE), 6.2.3 (2): 1.0 .. 3.0, 18.43° .. 45°; SIA 262,
-// 4.3.3.3.2: 25° .. 45°. The unused angle of another choice is not checked.
+// 4.3.3.3.2: 25° .. 45°. An end's angle as it is written to one decimal is that end (18.4°, 59.9°). The unused
+// angle of another choice is not checked.
 TEST(InputDeclarationRegeln, DruckstrebenneigungImBereichDerNorm) {
     Workspace ws;
     const std::string two = Example("zweifeldtraeger.xml");
@@ -525,25 +526,29 @@ TEST(InputDeclarationRegeln, DruckstrebenneigungImBereichDerNorm) {
                        std::string(R"(theta=")") + theta + R"(" indexTheta=")" + index + "\"");
     };
     const std::string where = "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Druckstrebenneigung theta ";
-    const std::string din = " ist nach DIN 1045-1 nicht vorgesehen (DIN 1045-1: 18.44 bis 59.88 °, cot theta 3 bis "
+    const std::string din = " ist nach DIN 1045-1 nicht vorgesehen (DIN 1045-1: 18.4 bis 59.9 °, cot theta 3 bis "
                             "0.58)";
-    const std::string en = " ist nach DIN EN 1992-1-1 NA(DE) nicht vorgesehen (DIN EN 1992-1-1 NA(DE): 18.44 bis 45 "
+    const std::string en = " ist nach DIN EN 1992-1-1 NA(DE) nicht vorgesehen (DIN EN 1992-1-1 NA(DE): 18.4 bis 45 "
                            "°, cot theta 3 bis 1)";
     const std::string sia = " ist nach SIA 262 nicht vorgesehen (SIA 262: 25 bis 45 °)";
     const struct {
         std::string xml, message;
     } cases[] = {
         {with("1", "18.43494882"), ""},
-        {with("1", "18.43"), where + "18.43 °" + din},
+        {with("1", "18.43"), ""},
+        {with("1", "18.4"), ""},
+        {with("1", "18.39"), where + "18.39 °" + din},
         {with("1", "59.88"), ""},
-        {with("1", "59.9"), where + "59.9 °" + din},
+        {with("1", "59.9"), ""},
+        {with("1", "59.91"), where + "59.91 °" + din},
         {with("1", "26.56"), ""},
         {with("1", "26.57", "Leichtbeton"), ""},
         {with("1", "26.56", "Leichtbeton"),
-         where + "26.56 ° ist nach DIN 1045-1 nicht vorgesehen (DIN 1045-1: 26.57 bis 59.88 °, cot theta 2 bis "
+         where + "26.56 ° ist nach DIN 1045-1 nicht vorgesehen (DIN 1045-1: 26.57 bis 59.9 °, cot theta 2 bis "
                  "0.58)"},
         {with("0", "18.44"), ""},
-        {with("0", "18.4"), where + "18.4 °" + en},
+        {with("0", "18.4"), ""},
+        {with("0", "18.39"), where + "18.39 °" + en},
         {with("0", "45.0"), ""},
         {with("0", "45.01"), where + "45.01 °" + en},
         {with("0", "55.0"), where + "55 °" + en},
