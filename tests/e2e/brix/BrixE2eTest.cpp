@@ -21,6 +21,7 @@
 #include <map>
 #include <sstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -482,8 +483,9 @@ TEST_F(BrixE2eTest, BerichtDesBeispielsAlsPdf) {
         if (p != std::string::npos)
             pos = p;
     }
-    // Hand values: reactions under g 42.83 / 121.52 / 27.64 kN, maximal at B 182.29 kN.
-    for (const char *wert : {"42.83", "121.52", "27.64", "182.29"})
+    // Hand values: reactions under g 42.83 / 121.52 / 27.64 kN, q at B 60.76 kN, maximal at B the sum of the two
+    // rows as printed, 182.28 kN (the unrounded 121.524 + 60.762 would print 182.29).
+    for (const char *wert : {"42.83", "121.52", "27.64", "60.76", "182.28"})
         EXPECT_NE(text.find(wert), std::string::npos) << wert;
     // Nothing of the templates is left over.
     for (const char *rest : {"#Z", "#V", "@", "\\", "\x01", "%d", "%s", "%l", "%f"})
@@ -639,7 +641,6 @@ struct Beispiel {
 // The titles of the report in their order, each marked whether its switch is on.
 std::vector<Titel> Abfolge(const fs::path &doc, const Beispiel &b) {
     std::map<std::string, int> s = Schalter(doc);
-    const bool einachsig = Kurvenelement(doc, "Biegebemessung").typ == 2;
     auto an = [&](const char *name) { return s[name] != 0; };
     auto mitBuegeln = [&](const char *name) {
         const auto [klein, gross] = Kurvenelement(doc, name).Bereich(1);
@@ -668,7 +669,7 @@ std::vector<Titel> Abfolge(const fs::path &doc, const Beispiel &b) {
         {"Biegebemessung", false, nullptr, false, an("protBemess")},
         {"Schubbemessung", false, nullptr, false, an("protBemess")},
         {"Annahmen der Bemessung", false, nullptr, false, an("protBemess")},
-        {"Biegebewehrung [cm\xC2\xB2]", true, "Biegebemessung", einachsig, an("plotBiege")},
+        {"Bewehrungslinie As,ges nach allen Nachweisen [cm\xC2\xB2]", true, "Biegebemessung", false, an("plotBiege")},
         // A direction without links gets no diagram.
         {"Schubbewehrung in z-Richtung [cm\xC2\xB2/m]", true, "Schubbemessungz", false,
          an("plotSchub") && mitBuegeln("Schubbemessungz")},
@@ -874,6 +875,43 @@ std::vector<std::string> FehlendeKombinationsbilder(const std::string &text, siz
     return fehlend;
 }
 
+// The labels of the report's result pictures (every picture after the first n, the system pictures) that no text
+// before the picture prints: the tables of the forces, the design tables and a combination's captions come before
+// the diagrams of their values. Each as "picture k: label"; how many labels were read goes to gelesen.
+std::vector<std::string> BeschriftungenOhneTabelle(const std::string &rtf, size_t systeme, int &gelesen) {
+    std::vector<std::string> fehlend;
+    const std::regex zahl(R"(-?[0-9]+\.[0-9]+)");
+    const auto bilder = emftest::RtfPictures(rtf);
+    // The numbers of the report's text up to each picture, the pictures' own data left out.
+    std::set<std::string> gedruckt;
+    size_t von = 0, k = 0;
+    for (size_t bild = rtf.find("{\\pict"); bild != std::string::npos && k < bilder.size();
+         bild = rtf.find("{\\pict", von), ++k) {
+        const std::string davor = rtf.substr(von, bild - von);
+        for (auto m = std::sregex_iterator(davor.begin(), davor.end(), zahl); m != std::sregex_iterator(); ++m)
+            gedruckt.insert(m->str());
+        int tiefe = 0;
+        size_t ende = bild;
+        for (; ende < rtf.size(); ++ende) {
+            tiefe += rtf[ende] == '{' ? 1 : rtf[ende] == '}' ? -1 : 0;
+            if (tiefe == 0)
+                break;
+        }
+        von = ende + 1;
+        if (k < systeme)
+            continue;
+        const emftest::EmfFile emf(bilder[k]);
+        for (const plottest::TextBox &t : plottest::TextBoxes(emf)) {
+            if (!std::regex_match(t.text, zahl))
+                continue;
+            ++gelesen;
+            if (!gedruckt.count(t.text))
+                fehlend.push_back("picture " + std::to_string(k + 1) + ": " + t.text);
+        }
+    }
+    return fehlend;
+}
+
 } // namespace
 
 TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
@@ -959,6 +997,12 @@ TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
             EXPECT_EQ(plottest::SymbolClashes(emf, plottest::TextBoxes(emf)), std::vector<std::string>{})
                 << "Bild " << k + 1;
         }
+        // Every label of a result picture is a value the report prints before it: in the table of its quantity
+        // (both envelopes where the picture draws both, every point where a line peaks), or in the caption of a
+        // combination's diagram.
+        int gelesen = 0;
+        EXPECT_EQ(BeschriftungenOhneTabelle(bericht, systeme, gelesen), std::vector<std::string>{});
+        EXPECT_GE(gelesen, 4) << "the labels of the moment and the steel pictures";
     }
 
     if (!PdfWerkzeugeDa())
@@ -1211,8 +1255,14 @@ TEST_F(BrixE2eTest, BrandEinwirkungOhneLeereAuflagerzeilen) {
                 lager = r.cells[0];
             if (r.cells[1].rfind("Einwirkung ", 0) != 0)
                 continue;
-            zeilen[lager].push_back(r.cells[1]);
-            if (f.torsion && r.cells[1] == "Einwirkung 2") {
+            // A variable action that raises and lowers the reaction has a row for each: one action.
+            std::string einwirkung = r.cells[1];
+            for (const char *seite : {" max", " min"})
+                if (einwirkung.size() > 4 && einwirkung.compare(einwirkung.size() - 4, 4, seite) == 0)
+                    einwirkung.resize(einwirkung.size() - 4);
+            if (zeilen[lager].empty() || zeilen[lager].back() != einwirkung)
+                zeilen[lager].push_back(einwirkung);
+            if (f.torsion && einwirkung == "Einwirkung 2") {
                 EXPECT_EQ(r.cells[3], "-") << "Az of the torsion, support " << lager;
                 EXPECT_NE(r.cells[4], "-") << "Mx of the torsion, support " << lager;
             }
