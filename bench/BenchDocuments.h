@@ -22,6 +22,18 @@ inline const char kFullReport[] =
     "plotQz=\"1\" plotQy=\"0\" plotwz=\"1\" plotwy=\"0\" plotBiege=\"1\" plotSchub=\"1\" protMNullPkt=\"1\" "
     "protBrand=\"0\" plotZustandRelevant=\"0\" plotZustandAlleXML=\"0\" plotZustandAlleRTF=\"0\"/>\n";
 
+// The factors and combination categories of a Brix document, as in the examples.
+inline const char kBrixFactors[] =
+    "<sicherheitsbeiwerte gamma_g_unguenstig=\"1.35\" gamma_g_guenstig=\"1.0\" gamma_q_unguenstig=\"1.5\" "
+    "gamma_q_guenstig=\"0.0\" gamma_a=\"1.0\">\n"
+    "<kombinationsbeiwerte name=\"Wohnhaus\" psi0=\"0.7\" psi1=\"0.5\" psi2=\"0.3\"/>\n"
+    "<kombinationsbeiwerte name=\"Versammlungsraum\" psi0=\"0.8\" psi1=\"0.8\" psi2=\"0.5\"/>\n"
+    "<kombinationsbeiwerte name=\"Verkaufsraum\" psi0=\"0.8\" psi1=\"0.8\" psi2=\"0.8\"/>\n"
+    "<kombinationsbeiwerte name=\"Windlasten\" psi0=\"0.6\" psi1=\"0.5\" psi2=\"0.0\"/>\n"
+    "<kombinationsbeiwerte name=\"Schneelasten\" psi0=\"0.7\" psi1=\"0.2\" psi2=\"0.0\"/>\n"
+    "<kombinationsbeiwerte name=\"alle anderen Lasten\" psi0=\"0.8\" psi1=\"0.7\" psi2=\"0.5\"/>\n"
+    "</sicherheitsbeiwerte>\n";
+
 inline std::string BrixBeam(bool wind, int spans = 39, bool fullReport = false) {
     std::string system = "<system>\n";
     for (int i = 0; i <= spans; ++i) {
@@ -59,7 +71,7 @@ inline std::string BrixBeam(bool wind, int spans = 39, bool fullReport = false) 
            "</stahl_biegebewehrung><stahl_schubbewehrung><Objekt Name=\"B500B\"/></stahl_schubbewehrung></mate>\n"
            "<bewehrungsangaben><bewe l=\"187.2\" d1=\"5.0\" d2=\"5.0\" dl=\"5.0\" dr=\"5.0\"/></bewehrungsangaben>\n"
            "<lastUeberlagerung version=\"1\"><einwirkungen>" +
-           einw + "</einwirkungen></lastUeberlagerung>\n</input></position>\n";
+           einw + "</einwirkungen>" + kBrixFactors + "</lastUeberlagerung>\n</input></position>\n";
 }
 
 // The parts of a Brix document under many actions: its start up to the loads (spans of the given lengths on rigid
@@ -88,7 +100,7 @@ inline void ManyActionsEnd(std::ostringstream &s, double length, int actions, in
           << (e == 1 ? 0 : (e - 2) % 5) << "\" desc=\"E" << e << "\" alternativgruppe=\""
           << (e >= 2 && e - 2 < groups * perGroup ? (e - 2) / perGroup + 1 : 0) << "\" indexGruppeHHHH=\""
           << (e == 1 ? 0 : 1) << "\" einwNichtAufteilen=\"" << (e == 1 ? 0 : 1) << "\"/>\n";
-    s << "</einwirkungen></lastUeberlagerung>\n</input></position>\n";
+    s << "</einwirkungen>" << kBrixFactors << "</lastUeberlagerung>\n</input></position>\n";
 }
 
 // One very short span (0.05 m) under many loads in many actions: vertical, horizontal and torsion loads, lines
@@ -237,7 +249,7 @@ inline std::string BrixAllStates(int spans = 10) {
          "indexGruppeHHHH=\"1\" einwNichtAufteilen=\"0\"/>\n"
       << "<einwirkung einw=\"3\" indexKLED=\"3\" indexKategorie=\"3\" desc=\"W\" alternativgruppe=\"0\" "
          "indexGruppeHHHH=\"1\" einwNichtAufteilen=\"1\"/>\n"
-      << "</einwirkungen></lastUeberlagerung>\n</input></position>\n";
+      << "</einwirkungen>" << kBrixFactors << "</lastUeberlagerung>\n</input></position>\n";
     return s.str();
 }
 

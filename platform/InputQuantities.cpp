@@ -158,6 +158,11 @@ double MeanTensileStrength(double fck) {
 double MeanModulus(double fck) {
     return 22000.0 * std::pow((fck + 8.0) / 10.0, 0.3);
 }
+// DIN 1045-1, 9.1.3 (2), Table 9: Ecm = alpha_i Ec0m, Ec0m = 9500 fcm^(1/3), alpha_i = 0.8 + 0.2 fcm/88 <= 1.
+double DinMeanModulus(double fck) {
+    const double fcm = fck + 8.0;
+    return std::min(0.8 + 0.2 * fcm / 88.0, 1.0) * 9500.0 * std::cbrt(fcm);
+}
 
 double Round(double v, double step) {
     return std::round(v / step) * step;
@@ -256,12 +261,11 @@ std::optional<MaterialDefault> ConcreteDefault(int object, const std::string &sh
     if (shortName == "fctm") // EN 1992-1-1, Table 3.1; DIN 1045-1, Table 9; SIA 262, (98)
         return Fixed(Round(MeanTensileStrength(fck), 0.1), from);
     if (shortName == "Ecm") {
-        const double fcm = fck + 8.0;
         switch (code.family) {
         case CodeValues::Family::Ec2: // EN 1992-1-1, Table 3.1, as the table rounds it
             return Fixed(Round(MeanModulus(fck), 1000.0), from);
-        case CodeValues::Family::Din1045: // DIN 1045-1, 9.1.3: Ecm = alpha_i Ec0m, Ec0m = 9500 fcm^(1/3)
-            return Fixed(Round(std::min(0.8 + 0.2 * fcm / 88.0, 1.0) * 9500.0 * std::cbrt(fcm), 100.0), from);
+        case CodeValues::Family::Din1045:
+            return Fixed(Round(DinMeanModulus(fck), 100.0), from);
         default:
             return std::nullopt;
         }
@@ -518,22 +522,6 @@ double SiaShearStress(double fck, double gammaC) {
     return fck > 0.0 && gammaC > 0.0 ? 0.3 * std::sqrt(fck) / gammaC : 0.0;
 }
 
-InputValues SiaShearStressRange() {
-    return Between(0.5, 3.0);
-}
-
-std::optional<InputFault> SiaShearStressOfCode(const InputTable &table, int root, const std::string &matePath) {
-    const InputValues range = SiaShearStressRange();
-    for (const char *name : {"tau_cm", "tau_cd"}) {
-        const int e = MaterialProperty(root, matePath, "beton", name);
-        if (Given(e) && (Value(e) < range.low || Value(e) > range.high))
-            return table.FaultAt(root, e, std::string("Schubspannung ") + name, NumberText(Value(e)) + " MN/m²",
-                                 "ist nach SIA 262 nicht vorgesehen",
-                                 "SIA 262: " + RangeText(range, InputKind::Number, "MN/m²"));
-    }
-    return std::nullopt;
-}
-
 void SiaShearStressNotes(const InputTable &table, int root, const std::string &matePath,
                          std::vector<InputFault> &notes) {
     const int fck = MaterialProperty(root, matePath, "beton", "fck");
@@ -615,9 +603,10 @@ void MaterialNotes(const InputTable &table, int root, const std::string &matePat
                                      "weicht von der Festigkeitsklasse ab",
                                      cls + ": " + Rounded(mean, 0.1) + " MN/m²"));
         }
-        // Aggregates change Ecm by -30 % (sandstone) to +20 % (basalt), EN 1992-1-1, 3.1.3 (2).
+        // Aggregates change Ecm by -30 % (sandstone) to +20 % (basalt), EN 1992-1-1, 3.1.3 (2); the mean of the
+        // position's code: DIN 1045-1's Table 9 for a DIN position.
         if (const int e = MaterialProperty(root, matePath, "beton", "Ecm"); Given(e)) {
-            const double mean = MeanModulus(fck);
+            const double mean = code.family == CodeValues::Family::Din1045 ? DinMeanModulus(fck) : MeanModulus(fck);
             if (Value(e) < 0.7 * mean || Value(e) > 1.2 * mean)
                 notes.push_back(Note(table, root, e, "Elastizitätsmodul Ecm", Value(e), "MN/m²",
                                      "weicht von der Festigkeitsklasse ab",
@@ -645,6 +634,7 @@ void MaterialNotes(const InputTable &table, int root, const std::string &matePat
         factor(e, "gamma_g_unguenstig", "Teilsicherheitsbeiwert ständig ungünstig", code.gammaG);
         factor(e, "gamma_q_unguenstig", "Teilsicherheitsbeiwert veränderlich ungünstig", code.gammaQ);
         factor(e, "gamma_g_guenstig", "Teilsicherheitsbeiwert ständig günstig", code.gammaGInf);
+        factor(e, "gamma_q_guenstig", "Teilsicherheitsbeiwert veränderlich günstig", code.gammaQInf);
     }
 }
 

@@ -65,6 +65,7 @@ struct CodeValues {
     double gammaG = 1.35;   // permanent action, unfavourable
     double gammaQ = 1.5;    // variable action, unfavourable
     double gammaGInf = 1.0; // permanent action, favourable
+    double gammaQInf = 0.0; // variable action, favourable: it does not act
     Family family = Family::Ec2;
     double gammaCA = 1.2;           // concrete, accidental; 0 where the code leaves it to the user
     double gammaSA = 1.0;           // reinforcing steel, accidental; 0 likewise
@@ -131,12 +132,9 @@ std::optional<InputFault> ConcreteStrainOfCode(const InputTable &table, int root
 
 // SIA 262's design shear stress τcd = 0.3·√fck/γc [MN/m²] (4.2.1.3); 0 without a strength or a factor.
 double SiaShearStress(double fck, double gammaC);
-// The values a SIA 262 position's "tau_cm" or "tau_cd" may take [MN/m²]: τcd of C12/15 .. C100/115 with
-// γc 2.0 .. 1.0. The other codes' designs do not read them.
-InputValues SiaShearStressRange();
-// A SIA 262 position's "tau_cm" / "tau_cd" outside that range: a fault; one that differs from the τcd of its
-// strength and γc by more than 5 %: a note, for the shear design takes the code's τcd.
-std::optional<InputFault> SiaShearStressOfCode(const InputTable &table, int root, const std::string &matePath);
+// A SIA 262 position's "tau_cm" / "tau_cd" that differs from the τcd of its strength and γc by more than 5 %: a
+// note, for the shear design takes the code's τcd. The value itself is no fault: no design reads it, and stored
+// documents hold the τRd of older codes there.
 void SiaShearStressNotes(const InputTable &table, int root, const std::string &matePath,
                          std::vector<InputFault> &notes);
 
@@ -161,7 +159,7 @@ std::optional<InputFault> StrutAngleOfCode(const InputTable &table, int root, in
 
 // Notes on values that compute but that an engineer would look at again: fck that is not the class the name
 // gives, fctm and Ecm far from the values of the strength class, material partial factors that are not the
-// code's, and (factorsPath not empty) the unfavourable partial factors of the actions that are not the code's.
+// code's, and (factorsPath not empty) the partial factors of the actions that are not the code's.
 void MaterialNotes(const InputTable &table, int root, const std::string &matePath, const std::string &factorsPath,
                    const CodeValues &code, std::vector<InputFault> &notes);
 

@@ -125,6 +125,39 @@ std::optional<std::vector<std::string>> NamesBelow(int root, int element) {
     return names;
 }
 
+std::string JoinPath(const std::vector<std::string> &steps, size_t count) {
+    std::string path;
+    for (size_t i = 0; i < count && i < steps.size(); ++i)
+        path += (i ? "/" : "") + steps[i];
+    return path;
+}
+
+// The ancestor of element that many steps up (0 where the chain ends before).
+int AncestorUp(int element, size_t steps) {
+    int e = element;
+    for (size_t i = 0; i < steps && e > 0; ++i)
+        e = ZIREV_GetParentElement(e);
+    return e;
+}
+
+InputFault Fault(std::string word, std::string value, std::string reason, std::string range, int handle) {
+    InputFault f;
+    f.word = std::move(word);
+    f.value = std::move(value);
+    f.reason = std::move(reason);
+    f.range = std::move(range);
+    f.handle = handle;
+    return f;
+}
+
+// "a, b, c" of the words of a note.
+std::string Words(const std::vector<std::string> &words) {
+    std::string text;
+    for (size_t i = 0; i < words.size(); ++i)
+        text += (i ? ", " : "") + words[i];
+    return text;
+}
+
 } // namespace
 
 InputValues Between(double low, double high) {
@@ -166,6 +199,18 @@ InputValues TextUpTo(int maxLength) {
     return v;
 }
 
+InputPlace ReadAsEmpty(InputPlace place) {
+    place.absent = AbsentElement::Empty;
+    return place;
+}
+
+InputPlace MustExist(InputPlace place, std::string message, std::function<bool(int root)> needed) {
+    place.absent = AbsentElement::Stop;
+    place.missing = std::move(message);
+    place.needed = std::move(needed);
+    return place;
+}
+
 InputRow DeclareAbsent(InputRow row) {
     if (row.required || row.absent)
         return row;
@@ -183,10 +228,16 @@ InputRow DeclareAbsent(InputRow row) {
     return row;
 }
 
-bool RowApplies(const InputRow &row, int element) {
+bool RowAppliesAt(const InputRow &row, int element, int root) {
     if (!row.key.empty() && !SameText(TextOf(element, row.key.c_str()), row.keyText))
         return false;
-    return !row.when || row.when(element);
+    if (row.when && !row.when(element))
+        return false;
+    return !row.whenRoot || row.whenRoot(root);
+}
+
+bool RowApplies(const InputRow &row, int element) {
+    return RowAppliesAt(row, element, AncestorUp(element, Steps(row.path).size()));
 }
 
 InputRow Required(InputRow row) {
@@ -268,6 +319,9 @@ std::string FormatInputFault(const InputFault &f) {
 }
 
 std::string FormatInputNote(const InputFault &n) {
+    // A note on a whole element the document leaves out.
+    if (n.word.empty())
+        return "Hinweis: Kapitel " + n.chapter + (n.element.empty() ? "" : ": " + n.element) + " " + n.reason;
     std::string text = "Hinweis: Kapitel " + n.chapter + ": ";
     if (!n.element.empty())
         text += n.element + ": ";
@@ -275,6 +329,10 @@ std::string FormatInputNote(const InputFault &n) {
     if (!n.range.empty())
         text += " (" + n.range + ")";
     return text;
+}
+
+InputRule MissingElementRule() {
+    return [](const InputTable &table, int root) { return table.MissingElement(root); };
 }
 
 std::vector<int> ElementsAt(int root, const std::string &path) {
@@ -299,6 +357,88 @@ InputTable::InputTable(std::vector<InputPlace> places, std::vector<InputRow> row
         row = DeclareAbsent(std::move(row));
 }
 
+const InputPlace *InputTable::LongestPlace(const std::vector<std::string> &names, size_t &steps) const {
+    const InputPlace *best = nullptr;
+    steps = 0;
+    for (const InputPlace &p : m_places) {
+        const std::vector<std::string> s = Steps(p.path);
+        if (s.size() > names.size() || (best && s.size() <= steps))
+            continue;
+        if (std::equal(s.begin(), s.end(), names.begin())) {
+            best = &p;
+            steps = s.size();
+        }
+    }
+    return best;
+}
+
+const InputPlace *InputTable::PlaceOf(const std::string &path) const {
+    for (const InputPlace &p : m_places)
+        if (p.path == path)
+            return &p;
+    return nullptr;
+}
+
+bool InputTable::ReadsAsEmpty(int root, const std::string &path) const {
+    const InputPlace *p = PlaceOf(path);
+    if (!p)
+        return false;
+    // A chapter that must exist only where a check is switched on reads as empty where it is not.
+    return p->absent == AbsentElement::Empty || (p->absent == AbsentElement::Stop && p->needed && !p->needed(root));
+}
+
+std::vector<int> InputTable::Targets(int root, const std::string &path) const {
+    const std::vector<std::string> steps = Steps(path);
+    std::vector<int> level;
+    if (root > 0)
+        level.push_back(root);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        std::vector<int> next;
+        bool absent = false;
+        for (int e : level) {
+            int c = e > 0 ? ZIREV_FindFirstChild(e, steps[i].c_str()) : 0;
+            if (c <= 0)
+                absent = true;
+            for (; c > 0; c = ZIREV_FindNextChild(c, steps[i].c_str()))
+                next.push_back(c);
+        }
+        // One element stands for every parent that lacks it: the places that read as empty are single elements.
+        if (absent && ReadsAsEmpty(root, JoinPath(steps, i + 1)))
+            next.push_back(0);
+        level = std::move(next);
+    }
+    return level;
+}
+
+std::string InputTable::FirstMissing(int root, const std::string &path) const {
+    const std::vector<std::string> steps = Steps(path);
+    int e = root;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        e = e > 0 ? ZIREV_FindFirstChild(e, steps[i].c_str()) : 0;
+        if (e <= 0)
+            return JoinPath(steps, i + 1);
+    }
+    return {};
+}
+
+std::optional<InputFault> InputTable::MissingElement(int root) const {
+    for (const InputPlace &p : m_places) {
+        if (p.absent != AbsentElement::Stop || (p.needed && !p.needed(root)))
+            continue;
+        if (!ElementsAt(root, p.path).empty())
+            continue;
+        InputFault f;
+        f.chapter = p.chapter;
+        f.element = p.element;
+        f.handle = root;
+        f.message = !p.missing.empty()
+                        ? p.missing
+                        : "Kapitel " + p.chapter + (p.element.empty() ? "" : ": " + p.element) + " fehlt";
+        return f;
+    }
+    return std::nullopt;
+}
+
 std::vector<InputFault> InputTable::AbsentNotes(int root) const {
     std::vector<InputFault> notes;
     struct Summary {
@@ -309,21 +449,50 @@ std::vector<InputFault> InputTable::AbsentNotes(int root) const {
         int handle = 0;
     };
     std::vector<Summary> summaries;
+    // The elements the document leaves out, each with the defaults of its rows in groups of the same value.
+    struct Group {
+        bool text = false;
+        std::string shown;
+        std::vector<std::string> words;
+    };
+    struct Left {
+        std::string path;
+        InputFault place;
+        std::vector<Group> groups;
+    };
+    std::vector<Left> left;
     std::vector<std::pair<int, std::string>> said; // element and attribute, each said once
     for (const InputRow &row : m_rows) {
         if (!row.absent || row.absent->note == AbsentNote::None)
             continue;
-        for (int element : ElementsAt(root, row.path)) {
-            if (ZIREV_GetType(element, row.attr.c_str()) != ZIREV_TYPE_NONE)
+        for (int element : Targets(root, row.path)) {
+            if (element > 0 && ZIREV_GetType(element, row.attr.c_str()) != ZIREV_TYPE_NONE)
                 continue;
-            if (!RowApplies(row, element))
+            if (!RowAppliesAt(row, element, root))
                 continue;
+            const bool text = row.kind == InputKind::Text && row.absent->shown.empty();
+            const std::string shown = text ? std::string() : DefaultText(row);
+            if (element <= 0) {
+                const std::string missing = FirstMissing(root, row.path);
+                auto l = std::find_if(left.begin(), left.end(), [&](const Left &x) { return x.path == missing; });
+                if (l == left.end()) {
+                    left.push_back({missing, FaultAtPath(root, missing, "", "", "", ""), {}});
+                    l = left.end() - 1;
+                }
+                auto g = std::find_if(l->groups.begin(), l->groups.end(),
+                                      [&](const Group &x) { return x.text == text && x.shown == shown; });
+                if (g == l->groups.end()) {
+                    l->groups.push_back({text, shown, {}});
+                    g = l->groups.end() - 1;
+                }
+                if (std::find(g->words.begin(), g->words.end(), row.word) == g->words.end())
+                    g->words.push_back(row.word);
+                continue;
+            }
             const std::pair<int, std::string> which{element, row.attr};
             if (std::find(said.begin(), said.end(), which) != said.end())
                 continue;
             said.push_back(which);
-            const bool text = row.kind == InputKind::Text && row.absent->shown.empty();
-            const std::string shown = text ? std::string() : DefaultText(row);
             InputFault place = FaultAt(root, element, row.word, "", "", "");
             if (row.absent->note == AbsentNote::Each) {
                 place.reason = text ? "fehlt; bleibt leer" : "fehlt; es gilt " + shown;
@@ -341,14 +510,27 @@ std::vector<InputFault> InputTable::AbsentNotes(int root) const {
                 s->words.push_back(row.word);
         }
     }
+    for (const Left &l : left) {
+        InputFault note = l.place;
+        note.word.clear();
+        // "fehlt; es gilt a 1; b, c jeweils 0 (aus); Text bleibt leer"
+        std::string values, texts;
+        for (const Group &g : l.groups) {
+            const bool one = g.words.size() == 1;
+            if (g.text)
+                texts += "; " + Words(g.words) + (one ? " bleibt leer" : " bleiben leer");
+            else
+                values +=
+                    (values.empty() ? "; es gilt " : "; ") + Words(g.words) + " " + (one ? "" : "jeweils ") + g.shown;
+        }
+        note.reason = "fehlt" + values + texts;
+        notes.push_back(std::move(note));
+    }
     for (const Summary &s : summaries) {
         InputFault note;
         note.chapter = s.chapter;
         note.handle = s.handle;
-        std::string words;
-        for (size_t i = 0; i < s.words.size(); ++i)
-            words += (i ? ", " : "") + s.words[i];
-        note.word = words;
+        note.word = Words(s.words);
         const bool one = s.words.size() == 1;
         note.reason = std::string(one ? "fehlt" : "fehlen") +
                       (s.text ? (one ? "; bleibt leer" : "; bleiben leer")
@@ -362,10 +544,16 @@ std::optional<double> InputTable::AbsentValue(int root, int element, const std::
     const std::optional<std::vector<std::string>> names = NamesBelow(root, element);
     if (!names)
         return std::nullopt;
+    return AbsentValueAt(root, JoinPath(*names, names->size()), element, attr);
+}
+
+std::optional<double> InputTable::AbsentValueAt(int root, const std::string &path, int element,
+                                                const std::string &attr) const {
+    const std::vector<std::string> steps = Steps(path);
     for (const InputRow &row : m_rows) {
-        if (row.attr != attr || Steps(row.path) != *names)
+        if (row.attr != attr || Steps(row.path) != steps)
             continue;
-        if (!RowApplies(row, element))
+        if (!RowAppliesAt(row, element, root))
             continue;
         if (row.required || !row.absent)
             return std::nullopt;
@@ -383,12 +571,7 @@ std::vector<InputFault> InputTable::Notes(int root) const {
 
 InputFault InputTable::FaultAt(int root, int element, std::string word, std::string value, std::string reason,
                                std::string range) const {
-    InputFault f;
-    f.word = std::move(word);
-    f.value = std::move(value);
-    f.reason = std::move(reason);
-    f.range = std::move(range);
-    f.handle = element;
+    InputFault f = Fault(std::move(word), std::move(value), std::move(reason), std::move(range), element);
 
     // The chain of elements from the one below root down to the element.
     std::vector<int> chain;
@@ -402,18 +585,8 @@ InputFault InputTable::FaultAt(int root, int element, std::string word, std::str
     for (int e : chain)
         names.push_back(ElementName(e));
 
-    // The place whose path is the longest leading part of the element's path.
-    const InputPlace *best = nullptr;
     size_t bestSteps = 0;
-    for (const InputPlace &p : m_places) {
-        const std::vector<std::string> steps = Steps(p.path);
-        if (steps.size() > names.size() || (best && steps.size() <= bestSteps))
-            continue;
-        if (std::equal(steps.begin(), steps.end(), names.begin())) {
-            best = &p;
-            bestSteps = steps.size();
-        }
-    }
+    const InputPlace *best = LongestPlace(names, bestSteps);
     if (!best) {
         f.chapter = names.empty() ? ElementName(element) : names.front();
         f.element = names.size() > 1 ? names.back() : std::string();
@@ -436,9 +609,37 @@ InputFault InputTable::FaultAt(int root, int element, std::string word, std::str
     return f;
 }
 
+InputFault InputTable::FaultAtPath(int root, const std::string &path, std::string word, std::string value,
+                                   std::string reason, std::string range) const {
+    InputFault f = Fault(std::move(word), std::move(value), std::move(reason), std::move(range), root);
+    const std::vector<std::string> steps = Steps(path);
+    size_t bestSteps = 0;
+    const InputPlace *best = LongestPlace(steps, bestSteps);
+    if (!best) {
+        f.chapter = steps.empty() ? std::string() : steps.front();
+        f.element = steps.size() > 1 ? steps.back() : std::string();
+        return f;
+    }
+    f.chapter = best->chapter;
+    f.element = best->element;
+    return f;
+}
+
 std::optional<InputFault> InputTable::CheckRow(int root, int element, const InputRow &row) const {
-    if (!RowApplies(row, element))
+    return CheckTarget(root, element, row);
+}
+
+std::optional<InputFault> InputTable::CheckTarget(int root, int element, const InputRow &row) const {
+    if (!RowAppliesAt(row, element, root))
         return std::nullopt;
+    if (element <= 0) {
+        // The element is left out: each attribute is.
+        if (!row.required)
+            return std::nullopt;
+        InputFault f = FaultAtPath(root, row.path, row.word, "", "fehlt", RangeText(row.values, row.kind, row.unit));
+        f.message = row.message;
+        return f;
+    }
     const int type = ZIREV_GetType(element, row.attr.c_str());
     const std::string range = RangeText(row.values, row.kind, row.unit);
     const auto fault = [&](std::string value, std::string reason) {
@@ -491,8 +692,8 @@ std::optional<InputFault> InputTable::CheckRow(int root, int element, const Inpu
 
 std::optional<InputFault> InputTable::Check(int root) const {
     for (const InputRow &row : m_rows)
-        for (int element : ElementsAt(root, row.path))
-            if (auto f = CheckRow(root, element, row))
+        for (int element : Targets(root, row.path))
+            if (auto f = CheckTarget(root, element, row))
                 return f;
     for (const InputRule &rule : m_rules)
         if (auto f = rule(*this, root))

@@ -17,7 +17,9 @@
 // - message: a fixed text the module has always used for this fault; it leads the formatted line.
 // - when: optional condition on the element (set after construction), for values read only in some cases.
 //
-// An absent element is no fault. An absent attribute is either a fault ("fehlt", Required) or takes the row's
+// An absent element is what its place declares (AbsentElement): none at all for a list or an optional element, the
+// element with every attribute absent (ReadAsEmpty), or a fault "Kapitel ... fehlt" (MustExist), possibly only where
+// another chapter switches its check on. An absent attribute is either a fault ("fehlt", Required) or takes the row's
 // declared default, which the readers take from the row as well (AbsentValue) and a note says
 // ("Hinweis: Kapitel Quer: Trägerabstand e fehlt; es gilt 0 m"). A row that declares neither gets one when the
 // table is made: a property keyed by its short name, and a number for which 0 (what an absent attribute reads as)
@@ -29,6 +31,9 @@
 //   {"system/field/support", "System", "Auflager", 1}  -> numbered by its field
 // numberStep is the index of the path step whose position among its namesakes gives the number (-1: none);
 // numberOffset shifts it, e.g. {"system/field", "System", "Feld", 1, -1} when field k + 1 holds span k.
+// An element the document leaves out whose place reads as empty is walked as an element without attributes: each
+// row below it says its default, the notes of one such element together ("Hinweis: Kapitel Trag fehlt; es gilt
+// ..."), or stops with "fehlt" naming the chapter.
 //
 // Declaring a rule that ties fields together: a function that gets the table and the subtree root and returns
 // the first fault it finds, built with InputTable::FaultAt so the place is named like a row's:
@@ -106,8 +111,18 @@ struct InputRow {
     bool required = false;              // an absent attribute is a fault ("fehlt") where the row applies
     std::optional<InputDefault> absent; // else what an absent attribute stands for
     // Optional: the row applies only to elements for which this returns true (e.g. only where another attribute
-    // gives the value a meaning).
+    // gives the value a meaning). An element the document leaves out is passed as 0.
     std::function<bool(int element)> when;
+    // Optional: the row applies only where this holds for the subtree root the table checks (a switch of another
+    // chapter that turns the value's check on).
+    std::function<bool(int root)> whenRoot;
+};
+
+// What an element that the document leaves out stands for.
+enum class AbsentElement {
+    None,  // nothing: a list without entries, or an element whose absence means none
+    Empty, // the element with every attribute absent: each row stops with "fehlt" or says its default
+    Stop,  // no element the run could take: "Kapitel ... fehlt" (where its condition holds; elsewhere Empty)
 };
 
 struct InputPlace {
@@ -121,7 +136,15 @@ struct InputPlace {
     std::string element;  // German element word: "Last"; empty for the chapter's own attributes
     int numberStep = -1;  // path step whose position among its namesakes numbers the element; -1: no number
     int numberOffset = 0; // added to that position (-1 when the first element holds no span of its own)
+    AbsentElement absent = AbsentElement::None;
+    std::string missing;                  // Stop: the message; empty: "Kapitel <chapter>[: <element>] fehlt"
+    std::function<bool(int root)> needed; // Stop only where this holds for the subtree root; empty: always
 };
+
+// The place whose element, left out, is read as one without attributes.
+InputPlace ReadAsEmpty(InputPlace place);
+// The place whose element the document must hold (where needed holds; elsewhere it reads as empty).
+InputPlace MustExist(InputPlace place, std::string message = {}, std::function<bool(int root)> needed = {});
 
 // The first fault found, in pieces the module words its message from.
 struct InputFault {
@@ -146,7 +169,8 @@ public:
     InputTable(std::vector<InputPlace> places, std::vector<InputRow> rows, std::vector<InputRule> rules = {},
                std::vector<InputNoteRule> noteRules = {});
 
-    // Checks every row on every element its path reaches below root, in table order, then the rules.
+    // Checks every row on every element its path reaches below root, in table order, then the rules (one of which
+    // asks for MissingElement where the module wants the missing chapters named).
     std::optional<InputFault> Check(int root) const;
 
     // The notes on unusual values of a valid document, in rule order.
@@ -166,11 +190,36 @@ public:
     // The value a reader takes for an absent attribute attr of element (below root): the default of the first row
     // that applies there. None where no row applies or the row requires the attribute.
     std::optional<double> AbsentValue(int root, int element, const std::string &attr) const;
+    // The same for an element at path below root that may be left out itself (element 0): what its rows declare.
+    std::optional<double> AbsentValueAt(int root, const std::string &path, int element, const std::string &attr) const;
+
+    // The fault "Kapitel ... fehlt" of the first element the document must hold and leaves out, or none; a rule
+    // of the module asks for it (MissingElementRule) where it comes in the module's order.
+    std::optional<InputFault> MissingElement(int root) const;
+
+    // A fault at the element at path below root that the document leaves out (named from the places table).
+    InputFault FaultAtPath(int root, const std::string &path, std::string word, std::string value, std::string reason,
+                           std::string range) const;
 
     const std::vector<InputRow> &Rows() const { return m_rows; }
     const std::vector<InputPlace> &Places() const { return m_places; }
 
 private:
+    // The elements a row's path reaches below root, in document order; 0 stands for the one element the document
+    // leaves out where each step it lacks reads as empty.
+    std::vector<int> Targets(int root, const std::string &path) const;
+    // The leading part of path that names the first element the document lacks below root; empty where it holds
+    // them all.
+    std::string FirstMissing(int root, const std::string &path) const;
+    // The place whose path is the longest leading part of the element names given, and the number of its steps.
+    const InputPlace *LongestPlace(const std::vector<std::string> &names, size_t &steps) const;
+    // The place declared for exactly that path, or none.
+    const InputPlace *PlaceOf(const std::string &path) const;
+    // Whether an element at that path, left out, reads as one without attributes.
+    bool ReadsAsEmpty(int root, const std::string &path) const;
+    // CheckRow for a target of Targets.
+    std::optional<InputFault> CheckTarget(int root, int element, const InputRow &row) const;
+
     std::vector<InputPlace> m_places;
     std::vector<InputRow> m_rows;
     std::vector<InputRule> m_rules;
@@ -181,8 +230,11 @@ private:
 // (see above). The table applies it to every row.
 InputRow DeclareAbsent(InputRow row);
 
-// Whether the row applies to the element: its key holds the key text and its condition holds.
+// Whether the row applies to the element: its key holds the key text and its conditions hold (the one on the root
+// asked of the element's ancestor as many steps up as the row's path has).
 bool RowApplies(const InputRow &row, int element);
+// The same for an element at the row's path below root, or 0 for one the document leaves out.
+bool RowAppliesAt(const InputRow &row, int element, int root);
 
 // The row as one whose attribute must be present.
 InputRow Required(InputRow row);
@@ -193,6 +245,9 @@ InputRow Summarised(InputRow row, double value = 0.0, std::string shown = {});
 // The row of a value the run does not use, or of a comment the user may give or not: absent, it is 0 or empty and
 // not said.
 InputRow Unused(InputRow row);
+
+// The rule that names the first element the document must hold and leaves out.
+InputRule MissingElementRule();
 
 // Elements below root along a path, in document order.
 std::vector<int> ElementsAt(int root, const std::string &path);
@@ -209,7 +264,8 @@ std::string NumberText(double value);
 std::string FormatInputFault(const InputFault &fault);
 
 // "Hinweis: Kapitel Material: Beton: Elastizitätsmodul Ecm 20000 MN/m² weicht von der Festigkeitsklasse ab
-// (C30/37: 33000 MN/m²)".
+// (C30/37: 33000 MN/m²)"; a note without a word is one on a whole element: "Hinweis: Kapitel Trag fehlt; es gilt
+// ...".
 std::string FormatInputNote(const InputFault &note);
 
 } // namespace plat

@@ -10,6 +10,7 @@
 #include "plot/PlotFarben.h"
 #include "plot/PlotFormat.h"
 #include "plot/PlotTDaten.h"
+#include "plot/ZLinieDiagramm.h"
 #include "plot/topakist.h"
 #include "statics/ZustandsLinie.h"
 
@@ -313,6 +314,7 @@ HENHMETAFILE PlotT_ZLinie(int view, int use1, int use2, int fill1, int fill2, in
                           int defaultFlag) {
     int cad = 0;
     int32_t dc = 0;
+    zlinie_beschriftungen().clear();
     try {
         const std::string name = Text(fileName), cadOut = Text(cadName), t = Text(title);
         cad = CadInit(cadOut);
@@ -345,4 +347,8 @@ HENHMETAFILE PlotT_ZLinie(int view, int use1, int use2, int fill1, int fill2, in
         plot_meldung(0, "Fehler in PlotT_ZLinie", cad);
         return 0;
     }
+}
+
+std::vector<PlotTBeschriftung> PlotT_Beschriftungen() {
+    return zlinie_beschriftungen();
 }

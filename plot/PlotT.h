@@ -3,6 +3,8 @@
 // up to three views, drawings returned as metafile tokens of libkestgdi.so (0: none). Every entry catches its
 // failures and reports "Fehler in PlotT_…" to plot_meldung, which shows nothing (debugger output only).
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class C1Plot;
 class PlotTDaten;
@@ -36,6 +38,14 @@ HENHMETAFILE PlotT_ZLinie(int view, int use1, int use2, int fill1, int fill2, in
                           int magnitude, const char *title, float picW, float picH, int s12, const char *fileName,
                           const char *cadName, int32_t element, const char *elementTitle, const char *unit,
                           int defaultFlag);
+
+// The labels the last result diagram wrote (PlotT_ZLinie), each with its place along the beam, in the order of the
+// drawing; empty after a diagram without labels.
+struct PlotTBeschriftung {
+    double x = 0.0;
+    std::string text;
+};
+std::vector<PlotTBeschriftung> PlotT_Beschriftungen();
 
 // The error reporter: the text goes to the debugger output (KEST_TRACE), never to a message box.
 int plot_meldung(int, const char *text, int cad);

@@ -98,6 +98,7 @@ int PlotTDaten::PlotZLinie(int view, ZustandsLinie *line1, ZustandsLinie *line2,
                            const std::string &unit, int defaultFlag) {
     if (picH == 0)
         picH = picW;
+    zlinie_beschriftungen().clear();
     TraegerAnsicht *v = Ansicht(view);
     if (!v)
         return 0;

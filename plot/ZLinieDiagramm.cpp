@@ -47,6 +47,11 @@ bool segmentEnters(double a0, double c0, double a1, double c1, double amin, doub
 
 } // namespace
 
+std::vector<PlotTBeschriftung> &zlinie_beschriftungen() {
+    static std::vector<PlotTBeschriftung> beschriftungen;
+    return beschriftungen;
+}
+
 bool zlinie_drawable(const ZustandsLinie *line) {
     return line && line->m_n >= 1 && std::max(std::fabs(line->Zmax), std::fabs(line->Zmin)) >= 0.01;
 }
@@ -233,6 +238,7 @@ int zlinie_plot_linie(ZustandsLinie &line, C1Plot &p, int orientation, int label
         const Label &l = labels[k];
         const double shown = magnitude == 0 ? std::fabs(l.value) : l.value;
         const std::string text = zlinie_label(shown, largest);
+        zlinie_beschriftungen().push_back({sX != 0.0 ? l.along / sX : 0.0, text});
         const int width = p.TextBreite(text, fontHeight);
         // A label written from its ordinate to the right would run into a close neighbour on that side (the two
         // extremes beside a support): it ends at its ordinate instead, the neighbour starts at its own.

@@ -3,6 +3,7 @@
 // labels at their extremes. Free functions on the statics' state line (it knows nothing of the drawings).
 #include "plot/C1Rect.h"
 #include "plot/PlotGeometrie.h"
+#include "plot/PlotT.h"
 
 #include <string>
 #include <vector>
@@ -27,3 +28,7 @@ std::string zlinie_label(double value);
 std::string zlinie_label(double value, double scale);
 // A line is drawable when it has points and an extreme of at least 0.01 in magnitude.
 bool zlinie_drawable(const ZustandsLinie *line);
+
+// The labels of the diagrams drawn since the record was last emptied, in the order they were written, each with
+// its place along the beam in the unit of the line's x.
+std::vector<PlotTBeschriftung> &zlinie_beschriftungen();

@@ -25,6 +25,20 @@ namespace {
 // Fire durations [min] by "brandKlasse" 0..4.
 constexpr double kBrandDauer[] = {30.0, 60.0, 90.0, 120.0, 180.0};
 
+// An attribute as the document gives it; for one it leaves out (with its element, h 0) the value its row of the
+// input table declares, which the input check has said. The readers keep no value of their own.
+double Wert(int hInput, const char *pfad, int h, const char *attr) {
+    if (HatAttribut(h, attr))
+        return LiesDouble(h, attr);
+    return brix::EingabeTabelle().AbsentValueAt(hInput, pfad, h, attr).value_or(0.0);
+}
+
+int Ganz(int hInput, const char *pfad, int h, const char *attr) {
+    if (HatAttribut(h, attr))
+        return LiesInt(h, attr);
+    return brix::AbschneidenInt(brix::EingabeTabelle().AbsentValueAt(hInput, pfad, h, attr).value_or(0.0));
+}
+
 } // namespace
 
 C1StabInput::C1StabInput(C1KEST &kest) : m_KEST(kest) {
@@ -97,10 +111,8 @@ int C1StabInput::LiesRoot() {
 
     freeText = LiesText(m_hInput, "freeText");
     // A document without a first page number starts where the input table says (1, not 0).
-    nPage = HatAttribut(m_hInput, "nPage")
-                ? LiesInt(m_hInput, "nPage")
-                : static_cast<int>(brix::EingabeTabelle().AbsentValue(m_hInput, m_hInput, "nPage").value_or(nPage));
-    dickeLinie = LiesInt(m_hInput, "dickeLinie") != 0;
+    nPage = Ganz(m_hInput, "", m_hInput, "nPage");
+    dickeLinie = Ganz(m_hInput, "", m_hInput, "dickeLinie") != 0;
     return 1;
 }
 
@@ -113,13 +125,13 @@ void C1StabInput::PruefeEingabe() {
 }
 
 int C1StabInput::LiesInfo() {
-    laendercode = brix::PlusEins(LiesInt(KindElement(m_hInput, "info"), "laendercode"));
+    laendercode = brix::PlusEins(Ganz(m_hInput, "info", KindElement(m_hInput, "info"), "laendercode"));
 
     const int hSteu = KindElement(m_hInput, "steu");
     if (hSteu <= 0)
         return 0;
     const std::string norm = LiesText(hSteu, "norm");
-    nachweis = LiesInt(hSteu, "nachweis");
+    nachweis = Ganz(m_hInput, "steu", hSteu, "nachweis");
 
     for (const brix::NormEintrag &eintrag : brix::kNormen) {
         if (!brix::GleichOhneFall(norm, eintrag.text))
@@ -141,61 +153,60 @@ int C1StabInput::LiesAusg() {
     if (h <= 0)
         return 0;
     AusgSchalter &s = m_Ausg;
-    s.protSyst = LiesInt(h, "protSyst");
-    s.protLast = LiesInt(h, "protLast");
-    s.protQuer = LiesInt(h, "protQuer");
-    s.plotSyst = LiesInt(h, "plotSyst");
-    s.protSchnittgr = LiesInt(h, "protSchnittgr");
-    s.protAuflExtr = LiesInt(h, "protAuflExtr");
-    s.protAuflEinw = LiesInt(h, "protAuflEinw");
-    s.protAuflDesign = LiesInt(h, "protAuflDesign");
-    s.protBemess = LiesInt(h, "protBemess");
-    s.protKomb = LiesInt(h, "protKomb");
-    s.plotMx = LiesInt(h, "plotMx");
-    s.plotMy = LiesInt(h, "plotMy");
-    s.plotMz = LiesInt(h, "plotMz");
-    s.plotQz = LiesInt(h, "plotQz");
-    s.plotQy = LiesInt(h, "plotQy");
-    s.plotwz = LiesInt(h, "plotwz");
-    s.plotwy = LiesInt(h, "plotwy");
-    s.plotBiege = LiesInt(h, "plotBiege");
-    s.plotSchubZ = LiesInt(h, "plotSchub");
-    s.plotSchubY = LiesInt(h, "plotSchub");
-    s.protMNullPkt = LiesInt(h, "protMNullPkt");
-    s.protBrand = LiesInt(h, "protBrand");
-    s.plotZustandRelevant = LiesInt(h, "plotZustandRelevant");
-    s.plotZustandAlleXML = LiesInt(h, "plotZustandAlleXML");
-    s.plotZustandAlleRTF = LiesInt(h, "plotZustandAlleRTF");
+    const auto schalter = [this, h](const char *attr) { return Ganz(m_hInput, "ausg", h, attr); };
+    s.protSyst = schalter("protSyst");
+    s.protLast = schalter("protLast");
+    s.protQuer = schalter("protQuer");
+    s.plotSyst = schalter("plotSyst");
+    s.protSchnittgr = schalter("protSchnittgr");
+    s.protAuflExtr = schalter("protAuflExtr");
+    s.protAuflEinw = schalter("protAuflEinw");
+    s.protAuflDesign = schalter("protAuflDesign");
+    s.protBemess = schalter("protBemess");
+    s.protKomb = schalter("protKomb");
+    s.plotMx = schalter("plotMx");
+    s.plotMy = schalter("plotMy");
+    s.plotMz = schalter("plotMz");
+    s.plotQz = schalter("plotQz");
+    s.plotQy = schalter("plotQy");
+    s.plotwz = schalter("plotwz");
+    s.plotwy = schalter("plotwy");
+    s.plotBiege = schalter("plotBiege");
+    s.plotSchubZ = schalter("plotSchub");
+    s.plotSchubY = schalter("plotSchub");
+    s.protMNullPkt = schalter("protMNullPkt");
+    s.protBrand = schalter("protBrand");
+    s.plotZustandRelevant = schalter("plotZustandRelevant");
+    s.plotZustandAlleXML = schalter("plotZustandAlleXML");
+    s.plotZustandAlleRTF = schalter("plotZustandAlleRTF");
     s.plotQuer = 0;
     m_Brand.bBrand = s.protBrand != 0;
     return 1;
 }
 
 int C1StabInput::LiesNormTrag() {
-    // An absent chapter leaves the defaults in place.
+    // A chapter left out is read as one without attributes: each value is the one its row declares.
     const int hNorm = KindElement(m_hInput, "norm");
-    if (hNorm > 0) {
-        zulF_Feld = LiesDouble(hNorm, "zulF_Feld");
-        zulF_Kragarm = LiesDouble(hNorm, "zulF_Kragarm");
-        negativF_relevant = LiesInt(hNorm, "negativF_relevant");
-        zulF_Feld0 = LiesDouble(hNorm, "zulF_Feld0");
-        zulF_Kragarm0 = LiesDouble(hNorm, "zulF_Kragarm0");
-        zulF_Feld1 = LiesDouble(hNorm, "zulF_Feld1");
-        zulF_Kragarm1 = LiesDouble(hNorm, "zulF_Kragarm1");
-        zulF_Feld2 = LiesDouble(hNorm, "zulF_Feld2");
-        zulF_Kragarm2 = LiesDouble(hNorm, "zulF_Kragarm2");
-    }
+    const auto grenze = [this, hNorm](const char *attr) { return Wert(m_hInput, "norm", hNorm, attr); };
+    zulF_Feld = grenze("zulF_Feld");
+    zulF_Kragarm = grenze("zulF_Kragarm");
+    negativF_relevant = Ganz(m_hInput, "norm", hNorm, "negativF_relevant");
+    zulF_Feld0 = grenze("zulF_Feld0");
+    zulF_Kragarm0 = grenze("zulF_Kragarm0");
+    zulF_Feld1 = grenze("zulF_Feld1");
+    zulF_Kragarm1 = grenze("zulF_Kragarm1");
+    zulF_Feld2 = grenze("zulF_Feld2");
+    zulF_Kragarm2 = grenze("zulF_Kragarm2");
     const int hTrag = KindElement(m_hInput, "trag");
-    if (hTrag > 0) {
-        einzelLast = LiesInt(hTrag, "einzelLast") != 0;
-        umlagerungY = LiesInt(hTrag, "umlagerungY") != 0;
-        umlagerungZ = LiesInt(hTrag, "umlagerungZ") != 0;
-        uFaktor = LiesInt(hTrag, "uFaktor");
-        uEingeschraenkt = LiesInt(hTrag, "uEingeschraenkt") != 0;
-        mindestM = LiesInt(hTrag, "mindestM") != 0;
-        nur1achsig = LiesInt(hTrag, "nur1achsig") != 0;
-        indexDubi = LiesInt(hTrag, "indexDubi");
-    }
+    const auto option = [this, hTrag](const char *attr) { return Ganz(m_hInput, "trag", hTrag, attr); };
+    einzelLast = option("einzelLast") != 0;
+    umlagerungY = option("umlagerungY") != 0;
+    umlagerungZ = option("umlagerungZ") != 0;
+    uFaktor = option("uFaktor");
+    uEingeschraenkt = option("uEingeschraenkt") != 0;
+    mindestM = option("mindestM") != 0;
+    nur1achsig = option("nur1achsig") != 0;
+    indexDubi = option("indexDubi");
     return 1;
 }
 
@@ -217,13 +228,16 @@ int C1StabInput::LiesSystem() {
             continue;
         ++k;
         m_xAuflager[k] = k == 1 ? 0.0 : m_xAuflager[k - 1] + laenge;
-        cx[k] = LiesDouble(hSupport, "cx");
-        cz[k] = LiesDouble(hSupport, "cz");
-        cmy[k] = LiesDouble(hSupport, "cmy");
-        cy[k] = LiesDouble(hSupport, "cy");
-        cmz[k] = LiesDouble(hSupport, "cmz");
-        cmx[k] = LiesDouble(hSupport, "cmx");
-        breite[k] = LiesDouble(hSupport, "breite");
+        const auto feder = [this, hSupport](const char *attr) {
+            return Wert(m_hInput, "system/field/support", hSupport, attr);
+        };
+        cx[k] = feder("cx");
+        cz[k] = feder("cz");
+        cmy[k] = feder("cmy");
+        cy[k] = feder("cy");
+        cmz[k] = feder("cmz");
+        cmx[k] = feder("cmx");
+        breite[k] = feder("breite");
         m_Gesamtlaenge = m_xAuflager[k];
         // A support that carries nothing across the beam has no width.
         if (std::fabs(cz[k]) < 0.01 && std::fabs(cy[k]) < 0.01)
@@ -241,8 +255,8 @@ int C1StabInput::LiesGelenke() {
     for (int h = KindElement(hGelenke, "gelenk"); h > 0; h = NaechstesElement(h, "gelenk")) {
         if (++m > kMaxGelenke)
             m_KEST.ThrowError("zuviele Gelenke in xml-Datei");
-        const int node = LiesInt(h, "node");
-        const double offset = LiesDouble(h, "offset");
+        const int node = Ganz(m_hInput, "gelenke/gelenk", h, "node");
+        const double offset = Wert(m_hInput, "gelenke/gelenk", h, "offset");
         // "node" counts the supports from 0; without any support the chapter check reports the missing system.
         const int auflager = node < 0 || m_nAuflager < 1 ? 0 : std::min(brix::PlusEins(node), m_nAuflager);
         m_xGelenk[m] = auflager < 1 ? offset : m_xAuflager[auflager] + offset;
@@ -265,8 +279,8 @@ int C1StabInput::LiesQuer() {
     q.iProf = 0;
     q.ProfAchse = 0;
     q.Bemetyp = 3;
-    q.e = LiesDouble(h, "e");
-    const double alpha = LiesDouble(h, "alpha");
+    q.e = Wert(m_hInput, "quer", h, "e");
+    const double alpha = Wert(m_hInput, "quer", h, "alpha");
     q.al = alpha; // the sign turns the section one way or the other
     // Width and depth of a rectangle are dimensions 1 and 2, where every reader of the section looks.
     q.Quer.at(1) = LiesDouble(h, "b");
@@ -389,16 +403,17 @@ int C1StabInput::LiesBewehrungsangaben() {
         if (++r > kMaxBewehrung)
             m_KEST.ThrowError("zuviele Bewehrungsangaben in xml-Datei");
         Bewehrung b;
-        const double l = LiesDouble(h, "l");
-        b.d1 = LiesDouble(h, "d1");
-        b.d2 = LiesDouble(h, "d2");
-        b.dl = LiesDouble(h, "dl");
-        b.dr = LiesDouble(h, "dr");
-        b.form = brix::AbschneidenInt(LiesDouble(h, "form") + 1.0);
-        b.asmin = LiesDouble(h, "asmin");
+        const auto wert = [this, h](const char *attr) { return Wert(m_hInput, "bewehrungsangaben/bewe", h, attr); };
+        const double l = wert("l");
+        b.d1 = wert("d1");
+        b.d2 = wert("d2");
+        b.dl = wert("dl");
+        b.dr = wert("dr");
+        b.form = brix::AbschneidenInt(wert("form") + 1.0);
+        b.asmin = wert("asmin");
         b.sform = LiesText(h, "sform");
-        const int indextheta = LiesInt(h, "indextheta");
-        const double theta = LiesDouble(h, "theta");
+        const int indextheta = brix::AbschneidenInt(wert("indextheta"));
+        const double theta = wert("theta");
         b.theta = indextheta == 1 ? -1.0 : indextheta == 2 ? theta : 0.0;
         // The regions follow each other along the beam, each over its length "l".
         b.xa = xa;
@@ -449,16 +464,18 @@ int C1StabInput::LiesLasten() {
 
     for (int h = KindElement(hLasten, "last"); h > 0; h = NaechstesElement(h, "last")) {
         Last last;
-        last.feld = LiesInt(h, "feld");
-        last.richtung = LiesInt(h, "richtung");
-        const int art = LiesInt(h, "art");
-        last.einwirkung = LiesInt(h, "einwirkung");
-        const double qa = LiesDouble(h, "qa");
-        const double qe = LiesDouble(h, "qe");
-        const double la = LiesDouble(h, "la");
-        const double ll = LiesDouble(h, "ll");
+        const auto wert = [this, h](const char *attr) { return Wert(m_hInput, "lasten/last", h, attr); };
+        const auto ganz = [this, h](const char *attr) { return Ganz(m_hInput, "lasten/last", h, attr); };
+        last.feld = ganz("feld");
+        last.richtung = ganz("richtung");
+        const int art = ganz("art");
+        last.einwirkung = ganz("einwirkung");
+        const double qa = wert("qa");
+        const double qe = wert("qe");
+        const double la = wert("la");
+        const double ll = wert("ll");
         last.text = LiesText(h, "Text");
-        if (LiesInt(h, "lastfallEG") != 0) {
+        if (ganz("lastfallEG") != 0) {
             // The element only asks for the self-weight load case.
             m_bLastfallEG = 1;
             continue;
@@ -574,16 +591,19 @@ int C1StabInput::LiesEinwirkungen() {
         if (++a > kMaxEinwirkungen)
             m_KEST.ThrowError("zuviele Einwirkungs-Definitionen in xml-Datei");
         Einwirkung e;
-        e.einw = LiesInt(h, "einw");
-        e.indexKLED = brix::PlusEins(LiesInt(h, "indexKLED"));
-        e.indexKategorie = LiesInt(h, "indexKategorie");
+        const auto ganz = [this, h](const char *attr) {
+            return Ganz(m_hInput, "lastUeberlagerung/einwirkungen/einwirkung", h, attr);
+        };
+        e.einw = ganz("einw");
+        e.indexKLED = brix::PlusEins(ganz("indexKLED"));
+        e.indexKategorie = ganz("indexKategorie");
         e.desc = LiesText(h, "desc");
         if (ver >= 1) {
             e.indexKategorie = brix::PlusEins(e.indexKategorie);
-            e.alternativgruppe = LiesInt(h, "alternativgruppe");
+            e.alternativgruppe = ganz("alternativgruppe");
         }
-        const int g = LiesInt(h, "indexGruppeHHHH");
-        e.einwNichtAufteilen = LiesInt(h, "einwNichtAufteilen");
+        const int g = ganz("indexGruppeHHHH");
+        e.einwNichtAufteilen = ganz("einwNichtAufteilen");
         const bool nichtAufteilen = e.einwNichtAufteilen != 0;
         // The input check has stopped on alternative groups and codes outside these.
         if (ver >= 1) {
@@ -609,7 +629,7 @@ int C1StabInput::LiesEinwirkungen() {
     }
     m_nEinwirkungen = a;
 
-    if (LiesInt(KindElement(m_hInput, "ausg"), "protBrand") != 0) {
+    if (m_Ausg.protBrand != 0) {
         if (a >= kMaxEinwirkungen)
             m_KEST.ThrowError("zuviele Einwirkungs-Definitionen in xml-Datei: kein Platz für die Einwirkung "
                               "infolge Brandschutz");
@@ -639,8 +659,6 @@ int C1StabInput::LiesSicherheitsbeiwerte() {
     const int hUeb = KindElement(m_hInput, "lastUeberlagerung");
     const int hSich = KindElement(hUeb, "sicherheitsbeiwerte");
     const int ver = LiesInt(hUeb, "version");
-    if (hSich <= 0)
-        return 0;
     Sicherheitsbeiwerte &s = m_Sicherheitsbeiwerte;
     int j = 0;
     for (int h = KindElement(hSich, "kombinationsbeiwerte"); h > 0; h = NaechstesElement(h, "kombinationsbeiwerte")) {
@@ -656,7 +674,7 @@ int C1StabInput::LiesSicherheitsbeiwerte() {
             if (HatAttribut(h, psi[k]))
                 s.m_Werte[zeile][k + 1] = LiesDouble(h, psi[k]);
     }
-    // A factor the chapter does not give takes the input table's value; 0 is never taken from an absent attribute.
+    // A factor the chapter does not give, or the chapter left out, takes the input table's value.
     const std::pair<const char *, double *> faktoren[] = {
         {"gamma_g_guenstig", &s.gamma_g_guenstig},
         {"gamma_g_unguenstig", &s.gamma_g_unguenstig},
@@ -665,26 +683,25 @@ int C1StabInput::LiesSicherheitsbeiwerte() {
         {"gamma_a", &s.gamma_a},
     };
     for (const auto &[name, ziel] : faktoren)
-        *ziel = HatAttribut(hSich, name) ? LiesDouble(hSich, name)
-                                         : brix::EingabeTabelle().AbsentValue(m_hInput, hSich, name).value_or(*ziel);
-    return 1;
+        *ziel = Wert(m_hInput, "lastUeberlagerung/sicherheitsbeiwerte", hSich, name);
+    return hSich > 0 ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // brand, expositionsKlassen
 
 int C1StabInput::LiesBrand() {
+    // A chapter left out reads as one without attributes; the run takes its values only where the fire report is
+    // on, and the input check has stopped a document whose fire report lacks them.
     const int h = KindElement(m_hInput, "brand");
-    if (h <= 0)
-        return 0;
-    const int klasse = LiesInt(h, "brandKlasse");
-    m_Brand.beta = LiesDouble(h, "beta");
-    m_Brand.brandSeiten = LiesInt(h, "brandSeiten");
+    const int klasse = Ganz(m_hInput, "brand", h, "brandKlasse");
+    m_Brand.beta = Wert(m_hInput, "brand", h, "beta");
+    m_Brand.brandSeiten = Ganz(m_hInput, "brand", h, "brandSeiten");
     const std::string desc = LiesText(h, "brandseitenDesc");
     m_Brand.brandseitenDesc = m_KEST.LOC_TranslateFile("common", desc, false);
     if (klasse >= 0 && klasse <= 4)
         m_Brand.dauer = kBrandDauer[klasse];
-    return 1;
+    return h > 0 ? 1 : 0;
 }
 
 bool C1StabInput::LiesExpositionsklassen(int hInput) {
@@ -692,14 +709,15 @@ bool C1StabInput::LiesExpositionsklassen(int hInput) {
     if (h <= 0)
         return false;
     Expositionsklassen &x = m_Expositionsklassen;
-    x.X0 = LiesInt(h, "X0");
-    x.XD = LiesInt(h, "XD");
-    x.XC = LiesInt(h, "XC");
-    x.XS = LiesInt(h, "XS");
-    x.XF = LiesInt(h, "XF");
-    x.XA = LiesInt(h, "XA");
-    x.XM = LiesInt(h, "XM");
-    x.W = LiesInt(h, "W");
+    const auto klasse = [hInput, h](const char *attr) { return Ganz(hInput, "expositionsKlassen", h, attr); };
+    x.X0 = klasse("X0");
+    x.XD = klasse("XD");
+    x.XC = klasse("XC");
+    x.XS = klasse("XS");
+    x.XF = klasse("XF");
+    x.XA = klasse("XA");
+    x.XM = klasse("XM");
+    x.W = klasse("W");
     x.X0_String = LiesText(h, "X0_String");
     x.XD_String = LiesText(h, "XD_String");
     x.XC_String = LiesText(h, "XC_String");
@@ -708,11 +726,11 @@ bool C1StabInput::LiesExpositionsklassen(int hInput) {
     x.XA_String = LiesText(h, "XA_String");
     x.XM_String = LiesText(h, "XM_String");
     x.W_String = LiesText(h, "W_String");
-    x.klasse1 = LiesInt(h, "klasse1");
-    x.klasse2 = LiesInt(h, "klasse2");
-    x.klasse3 = LiesInt(h, "klasse3");
-    x.klasse4 = LiesInt(h, "klasse4");
-    x.klasse5 = LiesInt(h, "klasse5");
+    x.klasse1 = klasse("klasse1");
+    x.klasse2 = klasse("klasse2");
+    x.klasse3 = klasse("klasse3");
+    x.klasse4 = klasse("klasse4");
+    x.klasse5 = klasse("klasse5");
     x.klasse1_String = LiesText(h, "klasse1_String");
     x.klasse2_String = LiesText(h, "klasse2_String");
     x.klasse3_String = LiesText(h, "klasse3_String");

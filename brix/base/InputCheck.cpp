@@ -261,37 +261,51 @@ InputValues Drehfeder() {
     return plat::Or(Feder("kNm/rad"), plat::InUnit(Between(-100.0, -2.0), "% Einspanngrad"));
 }
 
+bool BrandAn(int root) {
+    return Int(Kind(root, "ausg"), "protBrand") != 0;
+}
+
+// The chapters and elements the messages name. An element left out reads as one without attributes where its
+// values have defaults; a chapter whose values have none (the code, the system, the loads, the section and its
+// covers, the materials, the actions; the fire requirement where the fire report is on) must be there.
 std::vector<plat::InputPlace> Orte() {
+    using plat::MustExist;
+    using plat::ReadAsEmpty;
     return {
         {"", "Eingabe", "", -1},
-        {"info", "Info", "", -1},
-        {"steu", "Steu", "", -1},
-        {"ausg", "Ausg", "", -1},
-        {"norm", "Norm", "", -1},
-        {"trag", "Trag", "", -1},
-        {"system", "System", "", -1},
-        // field k + 1 holds span k and support k + 1
+        ReadAsEmpty({"info", "Info", "", -1}),
+        MustExist({"steu", "Steu", "", -1}, "Kapitel STEU fehlt: keine Norm definiert"),
+        MustExist({"ausg", "Ausg", "", -1}, "Kapitel Ausg fehlt"),
+        ReadAsEmpty({"norm", "Norm", "", -1}),
+        ReadAsEmpty({"trag", "Trag", "", -1}),
+        MustExist({"system", "System", "", -1}, "Kapitel SYST fehlt"),
+        // field k + 1 holds span k and support k + 1; a field without a support adds none, a system needs one
         {"system/field", "System", "Feld", 1, -1},
-        {"system/field/support", "System", "Auflager", 1},
+        MustExist({"system/field/support", "System", "Auflager", 1}, "Kapitel SYST fehlt"),
         {"gelenke", "Gelenke", "", -1},
         {"gelenke/gelenk", "Gelenke", "Gelenk", 1},
-        {"lasten", "Lasten", "", -1},
+        MustExist({"lasten", "Lasten", "", -1}),
         {"lasten/last", "Lasten", "Last", 1},
         {"lastUebernahme/lu", "Lastübernahme", "Übernahme", 1},
         {"lastUebernahme/lu/load", "Lastübernahme", "Last", 2},
+        MustExist({"quer", "Quer", "", -1}, "Kapitel QUER fehlt"),
+        MustExist({"mate", "Mate", "", -1}, "Kapitel MATE fehlt"),
+        // each material as an object with its class name
         {"mate/beton", "Mate", "Beton", -1},
         {"mate/stahl_biegebewehrung", "Mate", "Biegebewehrung", -1},
         {"mate/stahl_schubbewehrung", "Mate", "Schubbewehrung", -1},
-        {"quer", "Quer", "", -1},
-        {"bewehrungsangaben", "Bewehrungsangaben", "", -1},
+        MustExist({"mate/beton/Objekt", "Mate", "Beton", -1}, "Kapitel MATE fehlt"),
+        MustExist({"mate/stahl_biegebewehrung/Objekt", "Mate", "Biegebewehrung", -1}, "Kapitel MATE fehlt"),
+        MustExist({"mate/stahl_schubbewehrung/Objekt", "Mate", "Schubbewehrung", -1}, "Kapitel MATE fehlt"),
+        MustExist({"bewehrungsangaben", "Bewehrungsangaben", "", -1}),
         {"bewehrungsangaben/bewe", "Bewehrungsangaben", "Bereich", 1},
-        {"lastUeberlagerung", "Lastüberlagerung", "", -1},
-        {"lastUeberlagerung/einwirkungen", "Einwirkungen", "", -1},
+        MustExist({"lastUeberlagerung", "Lastüberlagerung", "", -1}),
+        MustExist({"lastUeberlagerung/einwirkungen", "Einwirkungen", "", -1}),
         {"lastUeberlagerung/einwirkungen/einwirkung", "Einwirkungen", "Einwirkung", 2},
-        {"lastUeberlagerung/sicherheitsbeiwerte", "Sicherheitsbeiwerte", "", -1},
+        ReadAsEmpty({"lastUeberlagerung/sicherheitsbeiwerte", "Sicherheitsbeiwerte", "", -1}),
         {"lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte", "Sicherheitsbeiwerte", "Kategorie", 2},
-        {"brand", "Brand", "", -1},
-        {"expositionsKlassen", "Expositionsklassen", "", -1},
+        MustExist({"brand", "Brand", "", -1}, "", BrandAn),
+        ReadAsEmpty({"expositionsKlassen", "Expositionsklassen", "", -1}),
     };
 }
 
@@ -304,7 +318,9 @@ std::vector<InputRow> Zeilen() {
     // A first page number of 0 starts at 1.
     add(plat::Summarised(Zeile("", "nPage", kGanz, "erste Seitennummer", "", Between(0, 99999)), 1));
     add(plat::Summarised(Zeile("", "dickeLinie", kCode, "dicke Linie", "", Schalter())));
-    add(Zeile("info", "laendercode", kCode, "Ländercode", "", Codes({-1, 0, 1, 2})));
+    // Every code text of "steu" that has an annex names it; no design reads the annex of DIN 1045-1 or SIA 262. A
+    // value the run does not take stops no document.
+    add(plat::Unused(Zeile("info", "laendercode", kGanz, "Ländercode", "", InputValues{})));
     std::vector<std::string> normen;
     for (const NormEintrag &n : kNormen)
         normen.emplace_back(n.text);
@@ -340,9 +356,14 @@ std::vector<InputRow> Zeilen() {
     add(plat::Summarised(Zeile("ausg", "protBrand", kCode, "protBrand", "", Codes({0, 1, 2})), 0, "0 (aus)"));
 
     // norm: deflection limits as the denominator of l/..., trag: structural options
+    // The report names the limits of spans and cantilevers beside the state-I deflections it does not compare with
+    // them; absent, the codes' l/250 (EN 1992-1-1, 7.4.1 (4); DIN 1045-1, 11.3.1 (8)), for a cantilever of its
+    // doubled length. The limits per combination are read and not used.
+    add(plat::Default(Zeile("norm", "zulF_Feld", kZahl, "Durchbiegungsgrenze l/... im Feld", "", Between(10, 10000)),
+                      250.0));
+    add(plat::Default(
+        Zeile("norm", "zulF_Kragarm", kZahl, "Durchbiegungsgrenze l/... am Kragarm", "", Between(10, 10000)), 125.0));
     const std::pair<const char *, const char *> grenzen[] = {
-        {"zulF_Feld", "Durchbiegungsgrenze l/... im Feld"},
-        {"zulF_Kragarm", "Durchbiegungsgrenze l/... am Kragarm"},
         {"zulF_Feld0", "Durchbiegungsgrenze l/... im Feld (Kombination 0)"},
         {"zulF_Kragarm0", "Durchbiegungsgrenze l/... am Kragarm (Kombination 0)"},
         {"zulF_Feld1", "Durchbiegungsgrenze l/... im Feld (Kombination 1)"},
@@ -351,7 +372,7 @@ std::vector<InputRow> Zeilen() {
         {"zulF_Kragarm2", "Durchbiegungsgrenze l/... am Kragarm (Kombination 2)"},
     };
     for (const auto &[attr, wort] : grenzen)
-        add(Zeile("norm", attr, kZahl, wort, "", Between(10, 10000)));
+        add(plat::Unused(Zeile("norm", attr, kZahl, wort, "", InputValues{})));
     add(plat::Default(Zeile("norm", "negativF_relevant", kCode, "negative Durchbiegung maßgebend", "", Schalter()), 0,
                       "0 (nein)"));
     const std::pair<const char *, const char *> optionen[] = {
@@ -545,52 +566,40 @@ std::vector<InputRow> Zeilen() {
                                          std::string("Kombinationsbeiwert ") + psi, "", menge::CombinationFactor()),
                                    gelesen)));
 
-    // brand: fire resistance classes R30 .. R180
-    add(Zeile("brand", "brandKlasse", kCode, "Feuerwiderstandsklasse", "", Codes({0, 1, 2, 3, 4})));
-    add(Zeile("brand", "beta", kZahl, "Beiwert beta", "", plat::Above(0.0, 1.0)));
-    add(Zeile("brand", "brandSeiten", kCode, "brandbeanspruchte Seiten", "", Codes({1, 2, 3, 4})));
-    add(Zeile("brand", "brandseitenDesc", kText, "Text", "", AnyText()));
+    // brand: the requirement the fire report names, R30 .. R180 and the sides exposed, where it is on; the run
+    // designs nothing for fire and takes no reduction factor
+    const auto beiBrand = [](InputRow zeile) {
+        zeile.whenRoot = BrandAn;
+        return zeile;
+    };
+    add(beiBrand(
+        plat::Required(Zeile("brand", "brandKlasse", kCode, "Feuerwiderstandsklasse", "", Codes({0, 1, 2, 3, 4})))));
+    add(plat::Unused(Zeile("brand", "beta", kZahl, "Beiwert beta", "", InputValues{})));
+    add(beiBrand(
+        plat::Required(Zeile("brand", "brandSeiten", kCode, "brandbeanspruchte Seiten", "", Codes({1, 2, 3, 4})))));
+    add(beiBrand(Zeile("brand", "brandseitenDesc", kText, "Text", "", AnyText())));
 
     // expositionsKlassen: the class number of each attack (XC1 .. XC4 and so on), 0 for none
     const std::pair<const char *, int> angriffe[] = {{"X0", 1}, {"XD", 3}, {"XC", 4}, {"XS", 3},
                                                      {"XF", 4}, {"XA", 3}, {"XM", 3}, {"W", 4}};
     for (const auto &[attr, hoechste] : angriffe) {
         add(plat::Summarised(Zeile("expositionsKlassen", attr, kGanz, attr, "", Between(0, hoechste))));
-        add(Zeile("expositionsKlassen", std::string(attr) + "_String", kText, attr, "", AnyText()));
+        add(Zeile("expositionsKlassen", std::string(attr) + "_String", kText, std::string(attr) + "_String", "",
+                  AnyText()));
     }
     for (int k = 1; k <= 5; ++k) {
         const std::string klasse = "klasse" + std::to_string(k);
         add(plat::Summarised(Zeile("expositionsKlassen", klasse, kGanz, klasse, "", Between(0, 99))));
-        add(Zeile("expositionsKlassen", klasse + "_String", kText, klasse, "", AnyText()));
+        add(Zeile("expositionsKlassen", klasse + "_String", kText, klasse + "_String", "", AnyText()));
     }
     return z;
 }
 
 // ---- the rules ----
 
-// The chapters a calculation cannot do without, in the order the run reports them missing.
-Fehler KapitelVorhanden(const InputTable &, int root) {
-    const auto fehlt = [root](const char *kapitel, const char *meldung) {
-        InputFault f;
-        f.chapter = kapitel;
-        f.message = meldung;
-        f.handle = root;
-        return f;
-    };
-    // Without the code nothing can be designed.
-    if (Kind(root, "steu") <= 0)
-        return fehlt("Steu", "Kapitel STEU fehlt: keine Norm definiert");
-    if (Kind(root, "ausg") <= 0)
-        return fehlt("Ausg", "Kapitel Ausg fehlt");
-    if (TraegerAus(root).x.empty())
-        return fehlt("System", "Kapitel SYST fehlt");
-    if (Kind(root, "quer") <= 0)
-        return fehlt("Quer", "Kapitel QUER fehlt");
-    const int mate = Kind(root, "mate");
-    for (const char *stoff : {"beton", "stahl_biegebewehrung", "stahl_schubbewehrung"})
-        if (Kind(Kind(mate, stoff), "Objekt") <= 0)
-            return fehlt("Mate", "Kapitel MATE fehlt");
-    return std::nullopt;
+// The chapters a calculation cannot do without, in the order the run reports them missing: the places name them.
+Fehler KapitelVorhanden(const InputTable &t, int root) {
+    return t.MissingElement(root);
 }
 
 Fehler AuflagerBreiten(const InputTable &t, int root) {
@@ -664,7 +673,8 @@ Fehler KategorieVorhanden(const InputTable &t, int root) {
     const int version = Version(root);
     const int zeilen =
         static_cast<int>(plat::ElementsAt(root, "lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte").size());
-    const int vorhanden = std::min(std::max(6, version >= 1 ? zeilen : zeilen - 1), 49);
+    // The rows the document gives: the category table's own rows are no values the user chose.
+    const int vorhanden = std::min(version >= 1 ? zeilen : zeilen - 1, 49);
     for (int e : Einwirkungen(root)) {
         const int typ = EinwirkungsTyp(e, version);
         if (typ != 2 && typ != 3)
@@ -673,9 +683,10 @@ Fehler KategorieVorhanden(const InputTable &t, int root) {
         const int zeile = version >= 1 ? index + 1 : index;
         if (zeile < 1 || zeile > vorhanden) {
             const int erster = version >= 1 ? 0 : 1;
-            return t.FaultAt(root, e, "Kategorie (indexKategorie)", std::to_string(index),
-                             "hat keine Kombinationsbeiwerte",
-                             std::to_string(erster) + " bis " + std::to_string(erster + vorhanden - 1));
+            return t.FaultAt(
+                root, e, "Kategorie (indexKategorie)", std::to_string(index), "hat keine Kombinationsbeiwerte",
+                vorhanden < 1 ? "Kapitel Sicherheitsbeiwerte: keine Kategorie (kombinationsbeiwerte) gegeben"
+                              : std::to_string(erster) + " bis " + std::to_string(erster + vorhanden - 1));
         }
     }
     return std::nullopt;
@@ -810,12 +821,11 @@ Fehler FestigkeitenPassenZurNorm(const InputTable &t, int root) {
     }
     if (Fehler ordnung = menge::SteelStrengthOrder(t, root, "mate"))
         return ordnung;
-    if (bemetyp == 21) {
-        if (Fehler schub = menge::SiaShearStressOfCode(t, root, "mate"))
-            return schub;
-    } else if (Fehler stauchung = menge::ConcreteStrainOfCode(t, root, "mate", -1.0, f.norm)) {
-        return stauchung;
-    }
+    // SIA 262's bending takes its own 3.0 ‰, and its shear design computes τcd: the material's tau_cm and tau_cd
+    // are said where they differ from it, never refused.
+    if (bemetyp != 21)
+        if (Fehler stauchung = menge::ConcreteStrainOfCode(t, root, "mate", -1.0, f.norm))
+            return stauchung;
     // The reader takes an absent ductility as high.
     return menge::SteelDuctility(t, root, "mate", 1, f.norm);
 }
@@ -880,22 +890,29 @@ void Hinweise(const InputTable &t, int root, std::vector<InputFault> &hinweise) 
         menge::SiaShearStressNotes(t, root, "mate", hinweise);
 }
 
-// The bars lie inside the section. The biaxial design (EC2 and DIN 1045-1 unless the beam is designed about one
-// axis only) places a bar in each corner, dl and dr from the sides: those distances must be above 0.
+// The bars lie inside the section. The biaxial design (every code unless the beam is designed about one axis only)
+// places a bar in each corner, dl and dr from the sides: those distances must be above 0.
 Fehler BewehrungImQuerschnitt(const InputTable &t, int root) {
     const int quer = Kind(root, "quer");
-    const int bemetyp = Bemetyp(root);
-    const bool zweiachsig = (bemetyp == 1 || bemetyp == 7) && Int(Kind(root, "trag"), "nur1achsig") == 0;
+    const bool zweiachsig = Bemetyp(root) > 0 && Int(Kind(root, "trag"), "nur1achsig") == 0;
     const std::vector<int> bereiche = plat::ElementsAt(root, "bewehrungsangaben/bewe");
-    if (quer > 0 && zweiachsig && bereiche.empty()) {
-        InputFault f;
-        f.chapter = "Bewehrungsangaben";
-        f.word = "Randabstände d1, d2, dl und dr";
-        f.reason = "fehlen";
-        f.range = "die zweiachsige Bemessung braucht sie größer als 0 cm; sonst trag nur1achsig = 1";
-        f.handle = root;
-        return f;
-    }
+    // Without a region the design would take the bars at the faces.
+    if (bereiche.empty())
+        return t.FaultAt(root, Kind(root, "bewehrungsangaben"), "Bereich (bewe)", "", "fehlt",
+                         "die Randabstände d1, d2, dl und dr der Bemessung");
+    // Regions laid end to end must reach the beam's end: a point beyond them has no covers. One region holds for
+    // the whole beam.
+    double ende = 0.0;
+    for (int b : bereiche)
+        ende += Dbl(b, "l");
+    const double laenge = TraegerAus(root).Laenge();
+    if (bereiche.size() > 1 && ende < laenge - kToleranz)
+        return t.FaultAt(root, bereiche.back(), "Ende der Bereiche (Summe der Längen l)", Zahl(ende) + " m",
+                         "lässt das Trägerende ohne Randabstände", "Trägerlänge " + Zahl(laenge) + " m");
+    // Where the biaxial design comes from trag left out, the message says so.
+    const std::string sonst = HatAttribut(Kind(root, "trag"), "nur1achsig")
+                                  ? "sonst trag nur1achsig = 1"
+                                  : "sonst Kapitel Trag: nur1achsig = 1 (fehlt, es gilt 0: zweiachsig)";
     for (int b : bereiche) {
         if (quer > 0) {
             const double hoehe = Dbl(quer, "d");
@@ -919,7 +936,7 @@ Fehler BewehrungImQuerschnitt(const InputTable &t, int root) {
             if (!(Dbl(b, seite) > 0.0))
                 return t.FaultAt(root, b, std::string("Randabstand ") + seite, Zahl(Dbl(b, seite)) + " cm",
                                  "legt die Eckstäbe der zweiachsigen Bemessung auf den Rand",
-                                 "größer als 0 cm; sonst trag nur1achsig = 1");
+                                 "größer als 0 cm; " + sonst);
     }
     return std::nullopt;
 }
@@ -1040,6 +1057,14 @@ Fehler NichtZuVieleElemente(const InputTable &t, int root) {
         return zuviele(Kind(root, "bewehrungsangaben"), "zuviele Bewehrungsangaben in xml-Datei",
                        "Anzahl der Bewehrungsbereiche", bereiche,
                        "höchstens " + std::to_string(C1StabInput::kMaxBewehrung));
+    // The category table holds 49 rows; below version 1 the first element is a header.
+    const int sich = Kind(Kind(root, "lastUeberlagerung"), "sicherheitsbeiwerte");
+    const int kategorien = static_cast<int>(plat::ElementsAt(sich, "kombinationsbeiwerte").size());
+    const int kopf = Version(root) >= 1 ? 0 : 1;
+    if (kategorien - kopf > Sicherheitsbeiwerte::kZeilen - 1)
+        return zuviele(sich, "zuviele Kategorien", "Anzahl der Kategorien (kombinationsbeiwerte)", kategorien - kopf,
+                       "höchstens " + std::to_string(Sicherheitsbeiwerte::kZeilen - 1) +
+                           (kopf ? " nach der Kopfzeile" : ""));
     const int ueberlagerung = Kind(Kind(root, "lastUeberlagerung"), "einwirkungen");
     const bool brand = ueberlagerung > 0 && Int(Kind(root, "ausg"), "protBrand") != 0;
     const int einwirkungen = static_cast<int>(Einwirkungen(root).size());
@@ -1153,12 +1178,8 @@ menge::CodeValues NormWerte(int bemetyp, int laendercode) {
     }
 }
 
-bool StoffwertNoetig(int bemetyp, int hObjekt, const std::string &kurzname) {
-    if (kurzname == "tau_cm")
-        return bemetyp != 21;
-    if (kurzname == "tau_cd")
-        return bemetyp == 21 && menge::ObjectProperty(hObjekt, "tau_cm") <= 0;
-    return true;
+bool StoffwertNoetig(int, int, const std::string &kurzname) {
+    return kurzname != "tau_cm" && kurzname != "tau_cd";
 }
 
 const InputTable &EingabeTabelle() {

@@ -39,8 +39,8 @@ inline constexpr NormEintrag kNormen[] = {
 // and material values the document leaves out are taken from them where the class name does not fix them.
 plat::quantity::CodeValues NormWerte(int bemetyp, int laendercode);
 
-// Whether the run needs a material property: the shear stress tau_cd for SIA 262 where tau_cm is not given
-// either, tau_cm for the other codes; every other property it reads.
+// Whether the run needs a material property: every property it reads but the shear stresses tau_cm and tau_cd,
+// which no design takes (SIA 262 computes its τcd from fck, the other codes' shear rules have none).
 bool StoffwertNoetig(int bemetyp, int hObjekt, const std::string &kurzname);
 
 // Load cases the analysis holds at most: permanent actions share the first, every variable action takes one per

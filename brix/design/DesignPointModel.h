@@ -22,9 +22,10 @@ public:
     virtual const C1Quer *GemerkterQuer(int /*iStabzug*/, double /*x*/, int & /*i1*/, uint64_t & /*stand*/) {
         return nullptr;
     }
-    // Positions of the governing design sections near both ends of the member holding x (m); true when x lies at
-    // or beyond one of them. False, outputs untouched, when no member holds x.
-    virtual bool IsXImAuflagerbereich(int iStabzug, double x, double &xLinks, double &xRechts) = 0;
+    // Positions of the governing design sections of the shear in direction richtung (1 z, 2 y) near both ends of
+    // the member holding x (m): each direction's own, d of its own bars from the face; true when x lies at or
+    // beyond one of them. False, outputs untouched, when no member holds x.
+    virtual bool IsXImAuflagerbereich(int iStabzug, double x, double &xLinks, double &xRechts, int richtung = 1) = 0;
     // Shear force of the combination at chain position x, kN: Qz for direction 1, Qy otherwise.
     virtual double CalcXKombStabzug(int iStabzug, double x, int iKomb, const std::string &kombStr, int richtung) = 0;
     // Both directions of CalcXKombStabzug: z (direction 1) and y.

@@ -121,7 +121,7 @@ int DesignStep::BemessungDIN1045_1(int iStabzug, OrtErgebnis &erg, int, int, int
 int DesignStep::BemessungSCBeton(int iStabzug, OrtErgebnis &erg, int, int, int iKomb, const std::string &kombStr,
                                  const C1Quer *, int, int, int, double, double, double, double, double, double,
                                  int &status) {
-    return Bemessung(21, false, iStabzug, erg, iKomb, kombStr, status);
+    return Bemessung(21, true, iStabzug, erg, iKomb, kombStr, status);
 }
 
 bool DesignStep::AndereStelle(double x, double xL, double xR, double &xs) {
@@ -173,21 +173,36 @@ double DesignStep::SchubAndererStelle(int iStabzug, double x, bool auflager, dou
     return NaheLasten(iStabzug, x, auflager, xL, xR, iKomb, kombStr, richtung, v);
 }
 
-void DesignStep::SchubAndererStelleZY(int iStabzug, double x, bool auflager, double xL, double xR, int iKomb,
+DesignStep::Auflagerbereiche DesignStep::Bereiche(DesignPointModel &model, int iStabzug, double x, bool z, bool y) {
+    Auflagerbereiche b;
+    const bool gefragt[2] = {z, y};
+    for (size_t r = 0; r < 2; ++r)
+        b.drin[r] = gefragt[r] && model.IsXImAuflagerbereich(iStabzug, x, b.xL[r], b.xR[r], static_cast<int>(r) + 1);
+    return b;
+}
+
+void DesignStep::SchubAndererStelleZY(int iStabzug, double x, const Auflagerbereiche &b, int iKomb,
                                       const std::string &kombStr, bool z, bool y, double (&anders)[2]) {
     anders[0] = anders[1] = 0.0;
-    double xs = 0.0;
-    if (auflager && z && y) {
-        if (AndereStelle(x, xL, xR, xs))
-            m_model.CalcXKombStabzugZY(iStabzug, xs, iKomb, kombStr, anders[0], anders[1]);
-        for (int r = 0; r < 2; ++r)
-            anders[r] = NaheLasten(iStabzug, x, auflager, xL, xR, iKomb, kombStr, r + 1, anders[r]);
+    double xs[2] = {0.0, 0.0};
+    if (z && y && b.drin[0] && b.drin[1]) {
+        const bool an[2] = {AndereStelle(x, b.xL[0], b.xR[0], xs[0]), AndereStelle(x, b.xL[1], b.xR[1], xs[1])};
+        if (an[0] && an[1] && std::memcmp(&xs[0], &xs[1], sizeof xs[0]) == 0) {
+            m_model.CalcXKombStabzugZY(iStabzug, xs[0], iKomb, kombStr, anders[0], anders[1]);
+        } else {
+            for (size_t r = 0; r < 2; ++r)
+                if (an[r])
+                    anders[r] = m_model.CalcXKombStabzug(iStabzug, xs[r], iKomb, kombStr, static_cast<int>(r) + 1);
+        }
+        for (size_t r = 0; r < 2; ++r)
+            anders[r] =
+                NaheLasten(iStabzug, x, true, b.xL[r], b.xR[r], iKomb, kombStr, static_cast<int>(r) + 1, anders[r]);
         return;
     }
     if (z)
-        anders[0] = SchubAndererStelle(iStabzug, x, auflager, xL, xR, iKomb, kombStr, 1);
+        anders[0] = SchubAndererStelle(iStabzug, x, b.drin[0], b.xL[0], b.xR[0], iKomb, kombStr, 1);
     if (y)
-        anders[1] = SchubAndererStelle(iStabzug, x, auflager, xL, xR, iKomb, kombStr, 2);
+        anders[1] = SchubAndererStelle(iStabzug, x, b.drin[1], b.xL[1], b.xR[1], iKomb, kombStr, 2);
 }
 
 int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, OrtErgebnis &erg, int iKomb,
@@ -287,9 +302,9 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
     const SchubUmfeld *u = m_Umfeld;
     const bool gegeben = u != nullptr && u->iStabzug == iStabzug && u->iKomb == iKomb && u->kombStr == &kombStr &&
                          std::memcmp(&u->x, &erg.x, sizeof erg.x) == 0;
-    double xL = gegeben ? u->xL : 0.0, xR = gegeben ? u->xR : 0.0;
-    const bool auflager =
-        (erg.bSchubZ || erg.bSchubY) && (gegeben ? u->auflager : m_model.IsXImAuflagerbereich(iStabzug, erg.x, xL, xR));
+    // Each direction has its own zone, d of its own bars from the face.
+    const Auflagerbereiche bereich =
+        gegeben ? u->bereich : Bereiche(m_model, iStabzug, erg.x, erg.bSchubZ != 0, erg.bSchubY != 0);
     // Shear in one direction, for both sets or only set `nur`: angle and torsion wall per set (0: the design's own).
     // The shear force of the combination at the governing section or at the support, per direction, asked once.
     double anders[3] = {};
@@ -305,8 +320,10 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
     auto schub = [&](const ShearResult *(&ergebnis)[2], int richtung, const BendingResult(&biege)[2],
                      const double(&theta)[2], const double(&tef)[2], int nur) {
         const size_t r = richtung == 1 ? 1 : 2;
+        const bool auflager = bereich.drin[r - 1];
         if (!abgefragt[r]) {
-            anders[r] = SchubAndererStelle(iStabzug, erg.x, auflager, xL, xR, iKomb, kombStr, richtung);
+            anders[r] = SchubAndererStelle(iStabzug, erg.x, auflager, bereich.xL[r - 1], bereich.xR[r - 1], iKomb,
+                                           kombStr, richtung);
             abgefragt[r] = true;
         }
         for (int k = 0; k < 2; ++k) {
@@ -336,8 +353,9 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
     };
 
     // Under torsion shear in z and in y are one truss: one box and one strut angle for links, longitudinal torsion
-    // steel and TRd,max (EN 1992-1-1, 6.3.2 (2), (3); DIN 1045-1, 10.4.2). The design in y takes the box of the
-    // design in z; each chooses its angle, and the truss takes the steeper one, which both walls admit.
+    // steel and TRd,max (EN 1992-1-1, 6.3.2 (2), (3); DIN 1045-1, 10.4.2). The box holds the bars of every face: of
+    // the walls the two designs choose the thicker serves both, whichever axis is called z; each chooses its angle,
+    // and the truss takes the steeper one, which both walls admit.
     const bool torsion = std::fabs(erg.ZustandT.Mx) > 0.01 || std::fabs(erg.ZustandA.Mx) > 0.01;
     const bool einFachwerk = torsion && erg.bSchubZ && erg.bSchubY;
     double theta[2] = {0.0, 0.0}, tef[2] = {0.0, 0.0};
@@ -348,18 +366,27 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
     if (modus == 0 && erg.bBiegung)
         gBiegeZ = biegung(biegungen->z, 2);
     if (erg.bSchubY) {
-        if (einFachwerk)
-            for (int k = 0; k < 2; ++k)
-                tef[k] = srZ[k]->tef;
         schub(srY, 2, gelesen.z, theta, tef, -1);
-        if (einFachwerk && parameter == 0.0)
+        // Per set the larger of the two designs' values (of those that count), and each design again that chose
+        // another.
+        const auto teilen = [&](double ShearResult::*wert, double(&geteilt)[2], bool zGilt, bool yGilt) {
             for (int k = 0; k < 2; ++k) {
-                theta[k] = std::max(srZ[k]->theta, srY[k]->theta);
-                if (srZ[k]->theta < theta[k])
+                const double z = srZ[k]->*wert, y = srY[k]->*wert;
+                geteilt[k] = zGilt && yGilt ? std::max(z, y) : zGilt ? z : y;
+                if (z != geteilt[k])
                     schub(srZ, 1, gelesen.y, theta, tef, k);
-                if (srY[k]->theta < theta[k])
+                if (y != geteilt[k])
                     schub(srY, 2, gelesen.z, theta, tef, k);
             }
+        };
+        // A direction whose bars have no distance from its faces (a design about one axis may leave them 0) has no
+        // wall of its own: the other's serves.
+        const C1Quer &q = bem->m_Quer;
+        const bool wandZ = q.d1 > 0.0 || q.d2 > 0.0, wandY = q.dl > 0.0 || q.dr > 0.0;
+        if (einFachwerk)
+            teilen(&ShearResult::tef, tef, wandZ || !wandY, wandY || !wandZ);
+        if (einFachwerk && parameter == 0.0)
+            teilen(&ShearResult::theta, theta, true, true);
     }
 
     b.Druckstrebenwinkel = b.DruckstrebenwinkelFlach = 0.0;
@@ -408,7 +435,7 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         const ShearResult &r = *srY[g];
         b.iSituation = g;
         b.aswy = std::max(r.t3, r.t4);
-        // The torsion steel comes from the box of the design in z (its bars at d1, d2), whose angle y shares.
+        // The torsion steel of the box and the angle both designs share: the design in z gives it.
         if (!erg.bSchubZ)
             b.AsT = r.t5;
         b.smaxl = min_positiv(r.t7, b.smaxl);

@@ -32,29 +32,36 @@ public:
                          const std::string &kombStr, const C1Quer *quer, int iTeil, int iMate, int iQuerNr, double aN,
                          double aQy, double aQz, double aMx, double aMy, double aMz, int &status);
 
+    // The support zones of a place, per direction of the shear (0 z, 1 y): whether it lies in one
+    // (IsXImAuflagerbereich's answer for the direction) and the zone's governing sections, each direction's own.
+    struct Auflagerbereiche {
+        bool drin[2] = {false, false};
+        double xL[2] = {0.0, 0.0}, xR[2] = {0.0, 0.0};
+    };
+    // The zones of the directions asked (z, y); a direction not asked lies in none.
+    static Auflagerbereiche Bereiche(DesignPointModel &model, int iStabzug, double x, bool z, bool y);
+
     // The shear of the state, direction 1 (z) or 2 (y), that the shear design reads beside the point's own: in a
-    // support zone (auflager, its governing sections xL and xR from IsXImAuflagerbereich) the shear at the
-    // governing section the point lies at or beyond, 0 between them; elsewhere the shear at the support axis. Point
-    // loads near a support face change it (NaheLasten).
+    // support zone of the direction (auflager, its governing sections xL and xR) the shear at the governing section
+    // the point lies at or beyond, 0 between them; elsewhere the shear at the support axis. Point loads near a
+    // support face change it (NaheLasten).
     double SchubAndererStelle(int iStabzug, double x, bool auflager, double xL, double xR, int iKomb,
                               const std::string &kombStr, int richtung);
-    // The same for z (anders[0]) and y (anders[1]), each where its switch is on, else 0. In a support zone both
-    // come from one sum of the state at the governing section.
-    void SchubAndererStelleZY(int iStabzug, double x, bool auflager, double xL, double xR, int iKomb,
+    // The same for z (anders[0]) and y (anders[1]), each in its own zones and where its switch is on, else 0. Where
+    // both read the same section they come from one sum of the state there.
+    void SchubAndererStelleZY(int iStabzug, double x, const Auflagerbereiche &bereich, int iKomb,
                               const std::string &kombStr, bool z, bool y, double (&anders)[2]);
 
-    // What the shear design of one state reads beside the point's forces, asked by the caller before: whether the
-    // point lies in a support zone (IsXImAuflagerbereich's answer) and SchubAndererStelleZY's answers for the
-    // directions asked. It serves only the
-    // design of that state (chain, place, combination and the very state text object); any other design asks the model
-    // itself.
+    // What the shear design of one state reads beside the point's forces, asked by the caller before: the point's
+    // support zones (Bereiche) and SchubAndererStelleZY's answers for the directions asked. It serves only the
+    // design of that state (chain, place, combination and the very state text object); any other design asks the
+    // model itself.
     struct SchubUmfeld {
         int iStabzug = 0;
         double x = 0.0;
         int iKomb = 0;
         const std::string *kombStr = nullptr;
-        bool auflager = false;
-        double xL = 0.0, xR = 0.0;        // the zone's governing sections
+        Auflagerbereiche bereich;
         bool gefragt[2] = {false, false}; // z, y: asked
         double anders[2] = {0.0, 0.0};
     };

@@ -8,6 +8,7 @@
 #include "brix/base/Diagnose.h"
 #include "brix/base/DokLesen.h"
 #include "brix/model/C1ZadiXX.h"
+#include "brix/solver/zadi_gleichungssystem.h"
 #include "brix/solver/zadi_linear.h"
 #include "platform/Format.h"
 #include "statics/C1Exception.h"
@@ -136,6 +137,11 @@ int C1Stab::Calc(C1StabInput *input) {
 
 void C1Stab::PlatziereOrte() {
     C1ZadiXX &m = *m_pZadi;
+    const C1StabInput &in = *m_pInput;
+    // The governing shear sections of each direction whose shear is designed, each d of its own bars from the
+    // face (z also on a beam loaded in no direction).
+    const bool schubY = in.IstBelastetY() || in.IstTorsion();
+    const bool schubZ = in.IstBelastetZ() || in.IstTorsion() || !schubY;
     for (int i = 1; i <= m.m_iStabMax; ++i) {
         for (int j = 1; j <= m.m_iStabzugMax; ++j) {
             const C1ZadiX::Stabzug &zug = m.GetStabzugRec(j);
@@ -153,16 +159,28 @@ void C1Stab::PlatziereOrte() {
             m.SetOrtAuflMitte(j, xe - 0.001, i);
             m.SetOrtAuflRand(j, xe - bE / 2, i);
 
-            const double xl = m.GetXAnschnitt(j, i, true);
-            const double xr = m.GetXAnschnitt(j, i, false);
-            if (halb > xl - xa)
-                m.SetOrtAuflSchubRand(j, xl, i);
-            if (xr - xa > halb)
-                m.SetOrtAuflSchubRand(j, xr, i);
+            for (int r : {1, 2}) {
+                if (!(r == 1 ? schubZ : schubY))
+                    continue;
+                const double xl = m.GetXAnschnitt(j, i, true, r);
+                const double xr = m.GetXAnschnitt(j, i, false, r);
+                if (halb > xl - xa)
+                    m.SetOrtAuflSchubRand(j, xl, i);
+                if (xr - xa > halb)
+                    m.SetOrtAuflSchubRand(j, xr, i);
+            }
 
-            // Span extremes of (My, wz) and (Mz, wy).
-            const int paare[2][2] = {{11, 3}, {12, 2}};
-            for (const auto &paar : paare) {
+            // Span extremes of (My, wz) and (Mz, wy), of the directions the beam is loaded in (the other's values
+            // are the solver's noise). A load in +z sags with positive My and wz, one in +y with negative Mz and
+            // positive wy: the span moment of z is sought as a maximum first, that of y as a minimum.
+            struct Paar {
+                int moment, weg, zuerst;
+                bool belastet;
+            };
+            const Paar paare[2] = {{11, 3, 1, in.IstBelastetZ()}, {12, 2, 2, in.IstBelastetY()}};
+            for (const Paar &paar : paare) {
+                if (!paar.belastet)
+                    continue;
                 const auto extrem = [&](int typ, int erg, double &x) {
                     double wert = 0.0;
                     int komb = 0;
@@ -175,22 +193,25 @@ void C1Stab::PlatziereOrte() {
                     const int k = EinzelLastBei(i, x);
                     m.SetOrtMaxFeldM(j, k > 0 ? m.GetEinzelRec(k).x : xa + x, i);
                 };
+                // The moment's extreme of the sagging sign (found first) and of the other; the deflection's maximum,
+                // else its minimum, each compared with the moment's extreme of the same sense of the sag.
+                const int zuerst = paar.zuerst, dann = 3 - zuerst;
                 double x1max = 0.0;
                 double x1min = 0.0;
-                const bool max1 = extrem(1, paar[0], x1max);
+                const bool max1 = extrem(zuerst, paar.moment, x1max);
                 bool min1 = false;
                 if (max1)
                     setze(x1max);
-                else if ((min1 = extrem(2, paar[0], x1min)))
+                else if ((min1 = extrem(dann, paar.moment, x1min)))
                     setze(x1min);
                 double x2 = 0.0;
-                if (extrem(1, paar[1], x2)) {
+                if (extrem(1, paar.weg, x2)) {
                     if (!max1 || std::fabs(x2 - x1max) > 0.1)
                         setze(x2);
-                } else if (extrem(2, paar[1], x2)) {
-                    // Compared with the first component's minimum, searched for here when it was not needed above.
+                } else if (extrem(2, paar.weg, x2)) {
+                    // Compared with the moment's other extreme, searched for here when it was not needed above.
                     if (max1 && !min1)
-                        min1 = extrem(2, paar[0], x1min);
+                        min1 = extrem(dann, paar.moment, x1min);
                     if (!min1 || std::fabs(x2 - x1min) > 0.1)
                         setze(x2);
                 }
@@ -205,7 +226,6 @@ void C1Stab::PlatziereOrte() {
     }
     // The start and end of a partial line load, where the shear bends; an end at a support or span end has its
     // points there already.
-    const C1StabInput &in = *m_pInput;
     // Both sides of a change of the reinforcement region, 1 mm from it: each side is designed with its own region,
     // so the side with the smaller depth is designed at the moment of the change.
     for (int r = 1; r < std::min(in.m_nBewehrung, C1StabInput::kMaxBewehrung); ++r) {
@@ -298,6 +318,21 @@ std::string C1Stab::ZadiFehlerOrt() const {
         for (size_t g = 0; g < gelenke.size(); ++g)
             text += (g == 0 ? " neben " : " und ") + gelenke[g];
     }
+    if (f.wert != 0.0) {
+        // Loads too large for the stiffness: the value beyond the limit of the linear analysis and the load case
+        // with its action.
+        const bool drehung = fg >= 3;
+        text += plat::Format(drehung ? ": %.3f rad (höchstens %.3f rad = 45°)" : ": %.3f m (höchstens %.0f m)",
+                             {std::fabs(f.wert), drehung ? ZADI_VERDREHUNG_MAX : ZADI_VERSCHIEBUNG_MAX});
+        text += plat::Format(" unter Lastfall %d", {f.lastfall});
+        const C1Komb &komb = m_pZadi->m_Komb;
+        if (f.lastfall > 0 && static_cast<size_t>(f.lastfall) < komb.m_Lastfall.size()) {
+            const int einw = komb.m_Lastfall[static_cast<size_t>(f.lastfall)].Einw;
+            if (einw > 0 && static_cast<size_t>(einw) < komb.m_Einwirkung.size())
+                text += plat::Format(" (Einwirkung %d: %s)",
+                                     {einw, komb.m_Einwirkung[static_cast<size_t>(einw)].desc.c_str()});
+        }
+    }
     return text;
 }
 
@@ -309,8 +344,10 @@ int C1Stab::FillZadiX() {
     m.Init(m_strArbeitsPfad, in.IstBelastetY() || in.IstTorsion() ? 3 : 1);
 
     m_bNur1achsig = in.nur1achsig;
+    // Every concrete code designs biaxial bending on the free polygon with its corner bars, unless the input asks
+    // for the design about each axis apart.
     if (auto *beton = dynamic_cast<C1BemessungBeton *>(m_pBemessung);
-        beton && (m_pBemessung->Bemetyp == 7 || m_pBemessung->Bemetyp == 1)) {
+        beton && (m_pBemessung->Bemetyp == 7 || m_pBemessung->Bemetyp == 1 || m_pBemessung->Bemetyp == 21)) {
         beton->SetBiegeModus(1);
         beton->SetOptionen(0, 2, 20, 1.0, 10.0);
         if (m_bNur1achsig)

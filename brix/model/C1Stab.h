@@ -38,6 +38,8 @@ public:
         double MuyMax = 0.0, MuzMax = 0.0, MuyMin = 0.0, MuzMin = 0.0;
         double MMy = 0.0, MMz = 0.0;
         double AsBiege = 0.0, asmin = 0.0, AsMin = 0.0, AsT = 0.0, AsGes = 0.0, AsOben = 0.0, AsUnten = 0.0;
+        // One-axis design about z: the totals of the left and right faces.
+        double AsLinks = 0.0, AsRechts = 0.0;
         std::string Text;
         // One-axis design with steel on both faces: the moment of the face that My does not name, 0 none.
         double MyGegen = 0.0;
@@ -92,8 +94,9 @@ public:
     // Whether the section the design reads at chain abscissa x is one rectangle with the bars of each axis at equal
     // distances from both faces: its resistance to (My, Mz) at one N is then symmetric about both axes.
     bool DoppeltSymmetrisch(double x) const;
-    // Whether chain abscissa x lies on a cantilever of the y girder (a free end at the beam's start or end).
-    bool ImKragarm(double x) const;
+    // Whether chain abscissa x lies on a cantilever of the girder of direction iDir (1 bending about y, 2 about z):
+    // a free end at the beam's start or end.
+    bool ImKragarm(double x, int iDir = 1) const;
     // A state's shear design in one direction as the choice of the governing state reads it: its links, the shear
     // force in that direction and the torsional moment of its force set.
     struct SchubWahl {
@@ -195,10 +198,12 @@ public:
     };
     double UmlagerungsMoment(int iDir, const Ort &L, int iKomb, const std::string &state,
                              UmlagerungsLastfaelle &speicher);
-    // Placement text of the longitudinal reinforcement (cm, cm²): b′ = B − d1 − d2, h′ = D − dl − dr, form code f;
-    // fills rec.Text and, for a large one-axis section, rec.AsOben and rec.AsUnten.
-    void Verlegetext(double bs, double hs, int f, double AsT, double AsB, double Asu, double Aso,
-                     bemeNachlaufDef &rec) const;
+    // Placement text of the longitudinal reinforcement (cm, cm²): b′ = B − dl − dr and h′ = D − d1 − d2, the
+    // lengths along the faces between the corner bars; form code f. A one-axis design places the faces of the
+    // directions the beam is bent in (achsen: 1 about y with Asu and Aso, 2 about z with Asl and Asr, 3 both) and
+    // fills rec.AsUnten, rec.AsOben, rec.AsLinks and rec.AsRechts with what each face holds.
+    void Verlegetext(double bs, double hs, int f, double AsT, double AsB, double Asu, double Aso, bemeNachlaufDef &rec,
+                     double Asl = 0.0, double Asr = 0.0, int achsen = 1) const;
 
     C1Bemessung *GetBemessung() const { return m_pBemessung; }
     C1ZadiXX *GetZadi() const { return m_pZadi; }
@@ -335,6 +340,14 @@ public:
 
 private:
     void PlatziereOrte();
+    // The post-run of a location; at a point load or torque also of its copy just right of the load, whose shear
+    // and torsion design it takes where that needs more (the shear and the torsional moment jump at the load).
+    void NachlaufBeiderSeiten(Ort &L, int iAuflagerTyp);
+    // The design block of a location takes the shear and torsion design of the other side of its load where that
+    // needs more.
+    static void BeideSeitenVereinen(OrtBewehrung &b, const OrtBewehrung &r);
+    // While the copy right of a load is designed: its post-run adds nothing to the state lines.
+    bool m_bRechtsDerLast = false;
     // The design routine of the design type on one result part at erg.x; 0 for other types. umfeld: what the
     // caller asked for this state's shear design already.
     int DesignRoutine(OrtErgebnis &erg, int iAuflagerTyp, int iKomb, const std::string &state,

@@ -41,31 +41,34 @@ constexpr char kTextT = '\1';
 constexpr char kTextA = '\2';
 
 // The shear design takes d, and with it the lever arm z = 0.9·d, from the face its set's moment stretches. One face
-// per point serves every state, so that the support zone, the links, VRd,max and the shift al share one z: inside
-// a support zone the face of the support's tension bars (the zone is measured with their d); elsewhere the face in
-// tension, and where the states stretch either face, the one with the smaller d (the smaller z needs more links and
-// leaves less strut). The sets' moments are given that face's sign; only the sign reads into the shear design
-// here (the walk designs no bending, and no chord is inclined).
+// per point and direction serves every state, so that the support zone, the links, VRd,max and the shift al share
+// one z: inside a support zone of the direction the face of the support's tension bars (the zone is measured with
+// their d); elsewhere the face in tension, and where the states stretch either face, the one with the smaller d
+// (the smaller z needs more links and leaves less strut). The sets' moments are given that face's sign; only the
+// sign reads into the shear design here (the walk designs no bending, and no chord is inclined).
 void SchubZugseite(C1ZadiXX &m, const C1StabInput &in, const Ort &L, OrtErgebnis &W) {
     const C1StabInput::Bewehrung *b = in.GetBewehrung(L.x);
     if (!b)
         return;
     constexpr double kZug = 0.01; // kNm
     const OrtZustand &EMax = L.Erg.ZustandEMax, &EMin = L.Erg.ZustandEMin;
-    // 1 the bottom (left) face, -1 the top (right) one, 0 as the set's own moment says.
+    // 1 the bottom (left) face, -1 the top (right) one. A face no state stretches counts as either.
     const auto seite = [kZug](double max, double min, double abstandPos, double abstandNeg) {
         const bool pos = max > kZug, neg = min < -kZug;
-        if (pos && neg)
+        if (pos == neg)
             return abstandPos >= abstandNeg ? 1 : -1;
-        return pos ? 1 : neg ? -1 : 0;
+        return pos ? 1 : -1;
     };
     int seiteMy = b->d1 != b->d2 ? seite(EMax.My, EMin.My, b->d1, b->d2) : 0;
-    const int seiteMz = b->dl != b->dr ? seite(EMax.Mz, EMin.Mz, b->dl, b->dr) : 0;
+    int seiteMz = b->dl != b->dr ? seite(EMax.Mz, EMin.Mz, b->dl, b->dr) : 0;
     double xl = 0.0, xr = 0.0;
     int iStab = 0;
     double xs = 0.0;
-    if (b->d1 != b->d2 && m.IsXImAuflagerbereich(1, L.x, xl, xr) && m.Stabzug2Stab(1, L.x, iStab, xs))
-        seiteMy = m.AnschnittZugOben(1, iStab, L.x <= xl) ? -1 : 1;
+    // The support's tension bars: the top ones (a negative My) for z, those of a positive Mz (dl) for y.
+    if (b->d1 != b->d2 && m.IsXImAuflagerbereich(1, L.x, xl, xr, 1) && m.Stabzug2Stab(1, L.x, iStab, xs))
+        seiteMy = m.AnschnittZugOben(1, iStab, L.x <= xl, 1) ? -1 : 1;
+    if (b->dl != b->dr && m.IsXImAuflagerbereich(1, L.x, xl, xr, 2) && m.Stabzug2Stab(1, L.x, iStab, xs))
+        seiteMz = m.AnschnittZugOben(1, iStab, L.x <= xl, 2) ? 1 : -1;
     // A vanishing moment on the face when the set has none of that sign.
     const auto gib = [](double &M, int s, double extrem) {
         if (s == 0 || M * s > 0.0)
@@ -153,7 +156,8 @@ int C1Stab::Bemessung(int) {
     // Unless every state's lines are asked for, the bending is designed for the states that can govern it; the
     // lines of the governing state get their open faces afterwards.
     const C1BemessungBeton *beton = m.GetBemessung();
-    const bool polygon = beton && beton->GetBiegeModus() == 1 && (in.Bemetyp == 1 || in.Bemetyp == 7);
+    const bool polygon =
+        beton && beton->GetBiegeModus() == 1 && (in.Bemetyp == 1 || in.Bemetyp == 7 || in.Bemetyp == 21);
     struct Auswahl {
         C1ZadiXX &m;
         ~Auswahl() {
@@ -234,7 +238,7 @@ int C1Stab::Bemessung(int) {
                 g.zustaende = m.NachlaufZustaendeNehmen();
             continue;
         }
-        BemessungsNachlauf(o, t);
+        NachlaufBeiderSeiten(o, t);
         m.SetOrt(1, o);
         char titel[96];
         std::snprintf(titel, sizeof titel, "nach Bemessung oder Nachweis: Ort=%d,  Iter=%d", nr, 0);
@@ -247,7 +251,7 @@ int C1Stab::Bemessung(int) {
         m.m_iStufe = g.stufe;
         if (g.liste)
             m.NachlaufZustaendeSetzen(std::move(g.zustaende));
-        BemessungsNachlauf(g.o, g.t);
+        NachlaufBeiderSeiten(g.o, g.t);
         m.SetOrt(1, g.o);
     }
     if (linienNachtragen)
@@ -327,8 +331,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     // The biaxial design takes the span moments of other combinations as states of their own (below), never mixed
     // into the governing state's Mz and N.
     const C1BemessungBeton *beton = m.GetBemessung();
-    const bool polygon =
-        !m_bNur1achsig && beton && beton->GetBiegeModus() == 1 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7);
+    const bool polygon = !m_bNur1achsig && beton && beton->GetBiegeModus() == 1 &&
+                         (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7 || m_pInput->Bemetyp == 21);
     const auto regel = [&](double M, double MU, bool F, int dir, double &umg) {
         double res = M;
         if (std::fabs(MU) > 0.01) {
@@ -426,6 +430,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     const double As1 = b.AsGes;
     double Aso = b.Aso;
     double Asu = b.Asu;
+    double Asl = b.Asl;
+    double Asr = b.Asr;
     const C1StabInput::Bewehrung *R = in.GetBewehrung(L.x);
     const double asmin = R ? R->asmin : 0.0;
     const OrtZustand &Z = b.iSituation == 1 ? L.Erg.ZustandA : L.Erg.ZustandT;
@@ -448,10 +454,15 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             return d > 0.0 ? std::max(0.26 * quot(fctm, fyk), 0.0013) * bt * d : 0.0;
         return quot(fctm * W, 0.9 * d * fyk);
     };
+    // Each direction of bending with its own section: about y the width B and d from the top or bottom, about z
+    // the depth D as the width of the tension zone and d from the sides.
     const double AsMinUnten = flaechenMin(quot(q.Iy, Ez), D - q.d1, B);
     const double AsMinOben = flaechenMin(quot(q.Iy, D - Ez), D - q.d2, B);
-    const double AsMinLinks = m_bNur1achsig ? 0.0 : flaechenMin(quot(q.Iz, Ey), B - q.dl, D);
-    const double AsMinRechts = m_bNur1achsig ? 0.0 : flaechenMin(quot(q.Iz, B - Ey), B - q.dr, D);
+    const double AsMinLinks = flaechenMin(quot(q.Iz, Ey), B - q.dl, D);
+    const double AsMinRechts = flaechenMin(quot(q.Iz, B - Ey), B - q.dr, D);
+    // The directions the beam is bent in: about y by loads in z (and a beam without loads), about z by loads in y.
+    const bool umY = in.IstBelastetZ() || !in.IstBelastetY();
+    const bool umZ = in.IstBelastetY();
     // Every face in tension under any ultimate or accidental combination gets its minimum; without an envelope
     // the faces of the governing state do.
     const OrtZustand &EMax = L.Erg.ZustandEMax;
@@ -460,29 +471,34 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     bool unten = EMax.My > kZug, oben = EMin.My < -kZug;
     bool links = EMax.Mz > kZug, rechts = EMin.Mz < -kZug;
     if (!(unten || oben || links || rechts)) {
-        // No face in tension here (a free end, a hinge): the face the span is in tension on, the top of a
-        // cantilever.
-        unten = Z.My >= 0.0 && !ImKragarm(L.x);
-        oben = !unten;
-        links = Z.Mz >= 0.0;
-        rechts = !links;
+        // No face in tension here (a free end, a hinge): in each direction the beam is bent in, the face its span
+        // is in tension on (a load in +z sags with a positive My, one in +y with a negative Mz), the face of the
+        // hogging moment on a cantilever.
+        unten = umY && Z.My >= 0.0 && !ImKragarm(L.x, 1);
+        oben = umY && !unten;
+        rechts = umZ && Z.Mz <= 0.0 && !ImKragarm(L.x, 2);
+        links = umZ && !rechts;
     }
     const double Asy = std::max(unten ? AsMinUnten : 0.0, oben ? AsMinOben : 0.0);
     const double Asz = std::max(links ? AsMinLinks : 0.0, rechts ? AsMinRechts : 0.0);
     rec.AsMin = std::max(Asy, Asz);
     double AsB = std::max({As1, asmin, rec.AsMin});
     if (m_bNur1achsig) {
-        // One-axis: the given minimum on the governing face, As,min on each face in tension.
-        const double AsuAlt = Asu, AsoAlt = Aso;
-        if (Z.My >= 0.0)
-            Asu = std::max(Asu, asmin);
-        else
-            Aso = std::max(Aso, asmin);
+        // One-axis: the given minimum on the governing face (of the bending about y, or about z where the beam is
+        // bent about z alone), As,min on each face in tension.
+        const double AsuAlt = Asu, AsoAlt = Aso, AslAlt = Asl, AsrAlt = Asr;
+        double &montage = umY ? (Z.My >= 0.0 ? Asu : Aso) : (Z.Mz <= 0.0 ? Asr : Asl);
+        montage = std::max(montage, asmin);
         if (unten)
             Asu = std::max(Asu, AsMinUnten);
         if (oben)
             Aso = std::max(Aso, AsMinOben);
-        AsB = std::max(As1, AsuAlt + AsoAlt) + (Asu - AsuAlt) + (Aso - AsoAlt);
+        if (links)
+            Asl = std::max(Asl, AsMinLinks);
+        if (rechts)
+            Asr = std::max(Asr, AsMinRechts);
+        AsB = std::max(As1, AsuAlt + AsoAlt + AslAlt + AsrAlt) + (Asu - AsuAlt) + (Aso - AsoAlt) + (Asl - AslAlt) +
+              (Asr - AsrAlt);
     } else {
         // The section's bars lie at the corners: a face gets half of the total, so the total is at least twice
         // the largest face minimum.
@@ -551,16 +567,14 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     // Makes the list of states again (a walk with slack that must be made without).
     std::function<void()> listeMachen;
     if (schubBemessen && (W.bSchubZ || W.bSchubY)) {
-        double xLa = 0.0, xRa = 0.0;
-        const bool imAuflager = m.IsXImAuflagerbereich(1, W.x, xLa, xRa);
+        const DesignStep::Auflagerbereiche imAuflager = DesignStep::Bereiche(m, 1, W.x, W.bSchubZ != 0, W.bSchubY != 0);
         DesignStep andere(m);
-        listeMachen = [&, imAuflager, xLa, xRa, andere]() mutable {
+        listeMachen = [&, imAuflager, andere]() mutable {
             SchubMusterErgaenzen(
                 m, iStab, xs, W.bSchubZ != 0, W.bSchubY != 0,
                 [&](int k, const std::string &s, double a[2]) {
                     double zy[2] = {0.0, 0.0};
-                    andere.SchubAndererStelleZY(1, W.x, imAuflager, xLa, xRa, k, s, W.bSchubZ != 0, W.bSchubY != 0,
-                                                zy);
+                    andere.SchubAndererStelleZY(1, W.x, imAuflager, k, s, W.bSchubZ != 0, W.bSchubY != 0, zy);
                     a[0] = zy[0];
                     a[1] = zy[1];
                 },
@@ -583,8 +597,9 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     // design: each set of inputs is designed once. The rest of what the design reads is the location's and stays
     // through both walks; of the design block it reads only the fields SchubEingaben names, and writes the others.
     const bool gleicheEinmal = plat::ResultCachesEnabled();
-    double xL = 0.0, xR = 0.0;
-    const bool auflager = gleicheEinmal && (W.bSchubZ || W.bSchubY) && m.IsXImAuflagerbereich(1, W.x, xL, xR);
+    const DesignStep::Auflagerbereiche auflager = gleicheEinmal
+                                                      ? DesignStep::Bereiche(m, 1, W.x, W.bSchubZ != 0, W.bSchubY != 0)
+                                                      : DesignStep::Auflagerbereiche();
     DesignStep schritt(m);
     std::vector<SchubEntwurf> &schubEntwuerfe = m_SchubEntwuerfe;
     std::vector<SchubSchluessel> &schluessel = m_SchubSchluessel;
@@ -641,7 +656,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         e.torsion = satz(w.SchnittgrTorsion);
     };
     // What the design of a state reads beside its forces: the place's part is the same for every state.
-    DesignStep::SchubUmfeld umfeld{1, W.x, 0, nullptr, auflager, xL, xR, {W.bSchubZ != 0, W.bSchubY != 0}, {0.0, 0.0}};
+    DesignStep::SchubUmfeld umfeld{1, W.x, 0, nullptr, auflager, {W.bSchubZ != 0, W.bSchubY != 0}, {0.0, 0.0}};
     std::vector<std::array<double, 2>> &andersVon = m_SchubAndersVon;
     std::vector<char> &andersGefragt = m_SchubAndersGefragt;
     andersVon.resize(m_Zustaende.size());
@@ -666,8 +681,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
                 umfeld.anders[0] = andersVon[i][0];
                 umfeld.anders[1] = andersVon[i][1];
             } else {
-                schritt.SchubAndererStelleZY(1, W.x, auflager, xL, xR, z.iKomb, z.state, W.bSchubZ, W.bSchubY,
-                                             umfeld.anders);
+                schritt.SchubAndererStelleZY(1, W.x, auflager, z.iKomb, z.state, W.bSchubZ, W.bSchubY, umfeld.anders);
                 if (i < andersVon.size()) {
                     andersVon[i] = {umfeld.anders[0], umfeld.anders[1]};
                     andersGefragt[i] = 1;
@@ -847,7 +861,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             tRdMax = wb.SchubT13;
             Ta = wb.torsion;
         }
-        if (m_iDurchlauf == 2 && !nurNeue) {
+        if (m_iDurchlauf == 2 && !nurNeue && !m_bRechtsDerLast) {
             if (ZustandsLSatz *d = m.FindeZustandsL(1, k, 1, z.state)) {
                 // The locations 1 mm either side of a support are two points of the line.
                 const double buegel[3] = {wb.aswz, wb.aswy, wb.AsT};
@@ -871,7 +885,7 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     };
     gz = massgebend([](const SchubEntwurf &e) { return SchubWahl{e.aswz, e.schubZ.Qz, e.schubZ.Mx}; });
     gy = massgebend([](const SchubEntwurf &e) { return SchubWahl{e.aswy, e.schubY.Qy, e.schubY.Mx}; });
-    if (nurNeue)
+    if (nurNeue && !m_bRechtsDerLast)
         m_SchubOrte.push_back({L.x, iStab, xs, t, W0, torsion, theta, winkel.alt});
     b.aswz = maxZ;
     b.aswy = maxY;
@@ -914,9 +928,11 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         b.sMeldSchub = sMeldSchub;
     }
 
-    // Placement text by the region's form code; only the second pass keeps the record that holds it.
+    // Placement text by the region's form code; only the second pass keeps the record that holds it. Along the
+    // top and bottom faces the bars lie between the side distances, along the sides between the top and bottom ones.
     if (m_iDurchlauf > 1)
-        Verlegetext(B - q.d1 - q.d2, D - q.dl - q.dr, R ? R->form : 0, maxT, AsB, Asu, Aso, rec);
+        Verlegetext(B - q.dl - q.dr, D - q.d1 - q.d2, R ? R->form : 0, maxT, AsB, Asu, Aso, rec, Asl, Asr,
+                    (umY ? 1 : 0) | (umZ ? 2 : 0));
     const double AsT = maxT;
 
     b.AsGes = AsT + AsB;
@@ -947,6 +963,87 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         m_arrNachlauf.push_back(rec);
 }
 
+void C1Stab::NachlaufBeiderSeiten(Ort &L, int t) {
+    // Loads within a nanometre of the location stand at it: the solver reads a place at a load as left of it.
+    bool anLast = false;
+    for (int k = 1; k <= m_pZadi->m_nEinzel && !anLast; ++k)
+        anLast = std::fabs(m_pZadi->GetEinzelRec(k).x - L.x) < 1e-9;
+    if (!anLast) {
+        BemessungsNachlauf(L, t);
+        return;
+    }
+    // The copy takes the walk's design of the location (the moments do not jump at a point load or a torque) and
+    // lies a tenth of a millimetre to the right, the step at which the member results are read.
+    Ort R = L;
+    R.x = R.Erg.x = L.x + 1e-4;
+    BemessungsNachlauf(L, t);
+    const size_t n = m_arrNachlauf.size();
+    struct Zurueck {
+        bool &an;
+        ~Zurueck() { an = false; }
+    } zurueck{m_bRechtsDerLast};
+    m_bRechtsDerLast = true;
+    BemessungsNachlauf(R, t);
+    BeideSeitenVereinen(L.Erg.Bewe, R.Erg.Bewe);
+    if (m_arrNachlauf.size() > n) {
+        // Both records hold the same bending steel: the one with more torsion steel places more.
+        bemeNachlaufDef r = std::move(m_arrNachlauf.back());
+        m_arrNachlauf.pop_back();
+        if (n > 0 && r.AsGes > m_arrNachlauf[n - 1].AsGes) {
+            r.x = m_arrNachlauf[n - 1].x;
+            m_arrNachlauf[n - 1] = std::move(r);
+        }
+    }
+}
+
+void C1Stab::BeideSeitenVereinen(OrtBewehrung &b, const OrtBewehrung &r) {
+    // Each direction's links with the resistance, shift and lever arm they were designed with, from the side that
+    // needs more (on a tie the one with the larger shear, then the larger torsion, as among the states).
+    struct Richtung {
+        double OrtBewehrung::*asw;
+        OrtZustand OrtBewehrung::*satz;
+        double OrtZustand::*Q;
+        std::array<double OrtBewehrung::*, 5> mit;
+    };
+    static const Richtung kRichtungen[2] = {{&OrtBewehrung::aswz,
+                                             &OrtBewehrung::SchnittgrSchubZ,
+                                             &OrtZustand::Qz,
+                                             {&OrtBewehrung::VRdmaxZ, &OrtBewehrung::SchubT0Z, &OrtBewehrung::SchubT14Z,
+                                              &OrtBewehrung::VersatzZ, &OrtBewehrung::HebelarmZ}},
+                                            {&OrtBewehrung::aswy,
+                                             &OrtBewehrung::SchnittgrSchubY,
+                                             &OrtZustand::Qy,
+                                             {&OrtBewehrung::VRdmaxY, &OrtBewehrung::SchubT0Y, &OrtBewehrung::SchubT14Y,
+                                              &OrtBewehrung::VersatzY, &OrtBewehrung::HebelarmY}}};
+    for (const Richtung &d : kRichtungen) {
+        const OrtZustand &zb = b.*d.satz, &zr = r.*d.satz;
+        const std::vector<SchubWahl> seiten = {{b.*d.asw, zb.*d.Q, zb.Mx}, {r.*d.asw, zr.*d.Q, zr.Mx}};
+        if (GoverningShearState(seiten) != 1)
+            continue;
+        b.*d.asw = r.*d.asw;
+        b.*d.satz = r.*d.satz;
+        for (double OrtBewehrung::*w : d.mit)
+            b.*w = r.*w;
+    }
+    // The strut check of the larger utilisation with its torsion resistance and forces.
+    if (r.SchubAusnutzung > b.SchubAusnutzung) {
+        b.SchubAusnutzung = r.SchubAusnutzung;
+        b.SchubT13 = r.SchubT13;
+        b.SchnittgrTorsion = r.SchnittgrTorsion;
+    }
+    b.Druckstrebenwinkel = std::max(b.Druckstrebenwinkel, r.Druckstrebenwinkel);
+    b.Versatz = std::max(b.Versatz, r.Versatz);
+    b.smaxl = min_positiv(b.smaxl, r.smaxl);
+    b.SchubT8 = min_positiv(b.SchubT8, r.SchubT8);
+    b.AsT = std::max(b.AsT, r.AsT);
+    b.AsGes = std::max(b.AsGes, r.AsGes);
+    // A failed check of either side stands; a note only where the other side has none.
+    if (r.iMeldSchub > 0 && (b.iMeldSchub == 0 || (b.iMeldSchub == 1 && r.iMeldSchub != 1))) {
+        b.iMeldSchub = r.iMeldSchub;
+        b.sMeldSchub = r.sMeldSchub;
+    }
+}
+
 C1Stab::SchubSchluessel C1Stab::SchubEingaben(const OrtErgebnis &W, const double anders[2], double parameter,
                                               int stufe) {
     const OrtZustand &T = W.ZustandT, &A = W.ZustandA;
@@ -969,8 +1066,8 @@ size_t C1Stab::SchubSchluesselHash::operator()(const SchubSchluessel &s) const {
     return static_cast<size_t>(C1BemessungBeton::KettenHash(s));
 }
 
-bool C1Stab::ImKragarm(double x) const {
-    const C1Traeger *G = m_pTraegerY.get();
+bool C1Stab::ImKragarm(double x, int iDir) const {
+    const C1Traeger *G = iDir == 2 ? m_pTraegerZ.get() : m_pTraegerY.get();
     if (!G || G->GetnFeld() < 1)
         return false;
     const int n = G->GetnFeld();
@@ -1005,13 +1102,13 @@ void C1Stab::MassgebendeSchubLinie() {
         const MasqueMerken entwuerfe(m.GetBemessung());
         double w[12] = {};
         m.CalcXKomb(k, state, "Stab", o.iStab, o.xs, 1, 1, w);
-        double xL = 0.0, xR = 0.0;
-        const bool auflager = gleicheEinmal && m.IsXImAuflagerbereich(1, o.x, xL, xR);
+        const DesignStep::Auflagerbereiche auflager =
+            gleicheEinmal ? DesignStep::Bereiche(m, 1, o.x, o.W0.bSchubZ != 0, o.W0.bSchubY != 0)
+                          : DesignStep::Auflagerbereiche();
         DesignStep schritt(m);
-        DesignStep::SchubUmfeld umfeld{
-            1, o.x, k, &state, auflager, xL, xR, {o.W0.bSchubZ != 0, o.W0.bSchubY != 0}, {0.0, 0.0}};
+        DesignStep::SchubUmfeld umfeld{1, o.x, k, &state, auflager, {o.W0.bSchubZ != 0, o.W0.bSchubY != 0}, {0.0, 0.0}};
         if (gleicheEinmal)
-            schritt.SchubAndererStelleZY(1, o.x, auflager, xL, xR, k, state, o.W0.bSchubZ, o.W0.bSchubY, umfeld.anders);
+            schritt.SchubAndererStelleZY(1, o.x, auflager, k, state, o.W0.bSchubZ, o.W0.bSchubY, umfeld.anders);
         const auto bemesse = [&](double parameter) {
             OrtErgebnis W = o.W0;
             OrtZustand &S = art == 1 ? W.ZustandT : W.ZustandA;
@@ -1057,7 +1154,9 @@ size_t C1Stab::GoverningShearState(const std::vector<SchubWahl> &states) {
 }
 
 void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, double Asu, double Aso,
-                         bemeNachlaufDef &rec) const {
+                         bemeNachlaufDef &rec, double Asl, double Asr, int achsen) const {
+    // One-axis design: the faces of the directions the beam is bent in, each with its share of AsT.
+    const bool umY = achsen != 2, umZ = achsen == 2 || achsen == 3;
     if (bs < 35.0 && hs < 35.0) {
         double A = 0.0;
         if (f == 1)
@@ -1069,9 +1168,22 @@ void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, do
         static const char *kKlein[4] = {"pro Ecke %.1lf cm²", "Gesamtquerschnitt %.1lf cm²",
                                         "oben, unten jeweils %.1lf cm²", "links, rechts jeweils %.1lf cm²"};
         if (m_bNur1achsig) {
-            rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm²", {AsT / 2 + Asu, AsT / 2 + Aso});
-            rec.AsUnten = AsT / 2 + Asu;
-            rec.AsOben = AsT / 2 + Aso;
+            const double t = umY && umZ ? AsT / 4 : AsT / 2;
+            if (umY) {
+                rec.AsUnten = t + Asu;
+                rec.AsOben = t + Aso;
+            }
+            if (umZ) {
+                rec.AsLinks = t + Asl;
+                rec.AsRechts = t + Asr;
+            }
+            if (!umZ)
+                rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm²", {rec.AsUnten, rec.AsOben});
+            else if (!umY)
+                rec.Text = Text("links: %.1lf cm², rechts: %.1lf cm²", {rec.AsLinks, rec.AsRechts});
+            else
+                rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm², links: %.1lf cm², rechts: %.1lf cm²",
+                                {rec.AsUnten, rec.AsOben, rec.AsLinks, rec.AsRechts});
         } else if (f >= 1 && f <= 4)
             rec.Text = Text(kKlein[f - 1], {A});
         // A form code outside 1 … 4 or no region: no text.
@@ -1103,18 +1215,34 @@ void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, do
             rec.Text = Text("links, rechts jeweils %.1lf cm²+2*%d*%.1lf cm²", {A, nb, a});
         else
             rec.Text = Text("links, rechts jeweils %.1lf cm²", {A});
-        if (m_bNur1achsig) {
-            // Bottom and top take their bars between the corners and, with corner bars (form 1), both corners;
-            // otherwise one share each: the faces and the 2·nh side bars hold all of AsT.
-            const int jeFlaeche = f == 1 ? nb + 2 : nb + 1;
-            const double unten = jeFlaeche * a + Asu;
-            const double oben = jeFlaeche * a + Aso;
-            if (nh > 0 && a > 0.01)
-                rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm²+2*%d*%.1lf cm²", {unten, oben, nh, a});
+        // About one axis: the two faces of its bending (bottom and top about y, the sides about z) take their bars
+        // between the corners and, with corner bars (form 1), both corners; otherwise one share each: with the
+        // 2·nQuer bars of the other two faces they hold all of AsT.
+        const auto zweiFlaechen = [&](const std::string &erste, const std::string &zweite, int nEigen, int nQuer,
+                                      double As1, double As2, double &rec1, double &rec2) {
+            const int jeFlaeche = f == 1 ? nEigen + 2 : nEigen + 1;
+            const double A1 = jeFlaeche * a + As1, A2 = jeFlaeche * a + As2;
+            const std::string vorlage = erste + ": %.1lf cm², " + zweite + ": %.1lf cm²";
+            if (nQuer > 0 && a > 0.01)
+                rec.Text = Text(vorlage + "+2*%d*%.1lf cm²", {A1, A2, nQuer, a});
             else
-                rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm²", {unten, oben});
-            rec.AsOben = nh * a + oben;
-            rec.AsUnten = nh * a + unten;
+                rec.Text = Text(vorlage, {A1, A2});
+            rec1 = nQuer * a + A1;
+            rec2 = nQuer * a + A2;
+        };
+        if (m_bNur1achsig && !umZ) {
+            zweiFlaechen("unten", "oben", nb, nh, Asu, Aso, rec.AsUnten, rec.AsOben);
+        } else if (m_bNur1achsig && !umY) {
+            zweiFlaechen("links", "rechts", nh, nb, Asl, Asr, rec.AsLinks, rec.AsRechts);
+        } else if (m_bNur1achsig) {
+            // About both axes: bottom and top with the corners, each side with its bars between them.
+            const int jeFlaeche = f == 1 ? nb + 2 : nb + 1;
+            rec.AsUnten = jeFlaeche * a + Asu;
+            rec.AsOben = jeFlaeche * a + Aso;
+            rec.AsLinks = nh * a + Asl;
+            rec.AsRechts = nh * a + Asr;
+            rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm², links: %.1lf cm², rechts: %.1lf cm²",
+                            {rec.AsUnten, rec.AsOben, rec.AsLinks, rec.AsRechts});
         }
     }
 }
@@ -1178,7 +1306,8 @@ void C1Stab::ErneuteBemessung(Ort &L, int t, double My0, double Mz0) {
     const OrtZustand T = e.ZustandT;
     const OrtBewehrung vorher = e.Bewe;
     const C1BemessungBeton *beton = m.GetBemessung();
-    const bool polygon = beton && beton->GetBiegeModus() == 1 && (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7);
+    const bool polygon = beton && beton->GetBiegeModus() == 1 &&
+                         (m_pInput->Bemetyp == 1 || m_pInput->Bemetyp == 7 || m_pInput->Bemetyp == 21);
     // The support faces the redistribution lowers here take the states with their own redistributed moments.
     const bool hierY = UmlagertHier(1, L), hierZ = UmlagertHier(2, L);
     if (MomentsChanged(My0, Mz0, T.My, T.Mz) || hierY || hierZ) {

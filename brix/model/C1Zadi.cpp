@@ -380,10 +380,15 @@ int C1Zadi::RunZadi(int bDump) {
         for (int i = 1; i <= nLf; ++i) {
             StlbRec lf{};
             if (dbm_get(KAP_STLB, i, &lf) != 0 && (lf.status == ZADI_LF_SINGULAER || lf.status == ZADI_LF_GELENK)) {
-                m_Fehler = ZadiFehler{lf.status, lf.code};
+                m_Fehler = ZadiFehler{lf.status, lf.code, lf.value, lf.number};
                 break;
             }
         }
+        // A system whose stiffness holds every degree of freedom but that the loads turn beyond the limits of the
+        // linear analysis is no mechanism: the loads are too large for it, or a part of it too soft.
+        if (m_Fehler.status == ZADI_LF_SINGULAER && m_Fehler.wert != 0.0)
+            throw C1Exception("Verformung zu groß für eine lineare Berechnung (Lasten zu groß oder System zu weich)",
+                              "ZADI");
         throw C1Exception("System ist verschieblich oder zu weich", "ZADI");
     }
 

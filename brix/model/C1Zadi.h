@@ -219,9 +219,13 @@ public:
     // Where the last linear run failed, as its first failed load case records it: status 2 (equation system, code
     // node × 10 + degree of freedom 1 … 6) or 8 (member-start release, code member × 10 + 4 … 6); status 0 when the
     // last run did not fail so.
+    // A failure of the equation system with a value is a displacement or rotation beyond the limits of the linear
+    // analysis under that load case, not a mechanism.
     struct ZadiFehler {
         int status = 0;
         int code = 0;
+        double wert = 0.0;
+        int lastfall = 0;
     };
     ZadiFehler LetzterFehler() const { return m_Fehler; }
     // Component 1 … 12 of a node: displacements 1 … 6, reactions 7 … 12; aux2 = 1 turns the reaction forces of

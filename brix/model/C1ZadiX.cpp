@@ -77,7 +77,7 @@ bool C1ZadiX::IsInnenAuflager(int, int) {
     return false;
 }
 
-double C1ZadiX::GetXAnschnitt(int, int, bool) {
+double C1ZadiX::GetXAnschnitt(int, int, bool, int) {
     return 0.0;
 }
 
@@ -500,10 +500,11 @@ bool C1ZadiX::IsAuflager(int iKnot) {
     return false;
 }
 
-bool C1ZadiX::IsXImAuflagerbereich(int iStabzug, double x, double &xl, double &xr) {
+bool C1ZadiX::IsXImAuflagerbereich(int iStabzug, double x, double &xl, double &xr, int richtung) {
     // The shear design of a location asks this for every state: while kept, the answer for the last place is given
     // again. The members and governing sections stay once the model is filled.
-    AuflagerbereichGemerkt::Bereich &b = m_AuflagerbereichGemerkt.bereich;
+    const int dir = richtung == 2 ? 2 : 1;
+    AuflagerbereichGemerkt::Bereich &b = m_AuflagerbereichGemerkt.bereich[static_cast<size_t>(dir - 1)];
     const bool merken = m_AuflagerbereichGemerkt.an;
     if (merken && b.gueltig && b.iStabzug == iStabzug && std::memcmp(&b.x, &x, sizeof x) == 0) {
         if (!b.aufStab)
@@ -516,8 +517,8 @@ bool C1ZadiX::IsXImAuflagerbereich(int iStabzug, double x, double &xl, double &x
     double xs = 0.0;
     const bool aufStab = Stabzug2Stab(iStabzug, x, iStab, xs);
     if (aufStab) {
-        xl = GetXAnschnitt(iStabzug, iStab, true);
-        xr = GetXAnschnitt(iStabzug, iStab, false);
+        xl = GetXAnschnitt(iStabzug, iStab, true, dir);
+        xr = GetXAnschnitt(iStabzug, iStab, false, dir);
     }
     const bool drin = aufStab && !(xl < x && x < xr);
     if (merken)

@@ -117,7 +117,9 @@ public:
     virtual double KorrErgWert18(double value, int iStab, double x, int aux1, int aux2);
     virtual unsigned char GetBemessFlag(int i, const std::string &name);
     virtual bool IsInnenAuflager(int iKnot, int iRichtung);
-    virtual double GetXAnschnitt(int iStabzug, int iFeld, bool links);
+    // The governing shear section near the left or the right end of member iFeld for the shear in direction
+    // richtung (1 z, 2 y), chain abscissa; 0 here.
+    virtual double GetXAnschnitt(int iStabzug, int iFeld, bool links, int richtung = 1);
     virtual double CalcZulF(int iStabzug, double x, int iDir, double nFeld, double nKrag, bool bDurchlauf);
     virtual double CalcFeldL(int iStabzug, double x, int iDir);
     virtual double CalcSkTraeger(int iStabzug, double x, int iDir);
@@ -463,7 +465,7 @@ public:
     double GetAuflFeder(int iKnot, int iRichtung);
     int GetAuflagerTyp(int iKnot, int iRichtung);
     bool IsAuflager(int iKnot);
-    bool IsXImAuflagerbereich(int iStabzug, double x, double &xl, double &xr) override;
+    bool IsXImAuflagerbereich(int iStabzug, double x, double &xl, double &xr, int richtung = 1) override;
     int GetQuerStabzug(int iStabzug, double x, C1Quer &q1, C1Quer &q2, C1Quer &q3, int &i1, int &i2, int &i3) override;
     int GetQuerStabzugX(int iStabzug, double x, C1Quer &q1, C1Quer &q2, int &i1, int &i2) override;
     const C1Quer *GemerkterQuer(int iStabzug, double x, int &i1, uint64_t &stand) override;
@@ -475,6 +477,9 @@ public:
     C1Quer &GetQuer(C1Quer &out, int iStabzug, double x, int iQuerNr);
     // Depth of section iQuerNr at x, cm (as GetQuer(…).GetD()).
     double GetDStabzug(int iStabzug, double x, int iQuerNr);
+    // Extent of the first partial section at x in the direction of the shear richtung, cm: the depth for z (1), the
+    // width for y (2).
+    double GetHoeheStabzug(int iStabzug, double x, int richtung);
 
     const Knot &GetKnotRec(int i) const { return m_Knot.at(static_cast<size_t>(i)); }
     const Stab &GetStabRec(int i) const { return m_Stab.at(static_cast<size_t>(i)); }
@@ -507,8 +512,14 @@ public:
     std::array<std::array<C1Quer, MAXQUER>, MAXSTABZUG> m_Quer;
     std::array<int, MAXSTABZUG> m_nQuer{};
     // GetDStabzug's interpolation per chain, point and chain length (the design asks it for every state of a
-    // point): its return code and depth. Emptied when a section is set.
-    std::map<std::tuple<int, double, double>, std::pair<int, double>> m_TiefeStabzug;
+    // point): its return code, depth and width. Emptied when a section is set.
+    struct Abmessung {
+        int art = 0;
+        double d = 0.0, b = 0.0;
+    };
+    std::map<std::tuple<int, double, double>, Abmessung> m_TiefeStabzug;
+    // The interpolated section's depth and width at x, kept in m_TiefeStabzug.
+    Abmessung AbmessungStabzug(int iStabzug, double x);
     // The section InterpolierterQuer gave last (the design asks one point for every state in a row), with its
     // chain, point and chain length; dropped when a section is set.
     struct QuerGemerkt {
@@ -547,7 +558,8 @@ public:
             bool drin = false;
             double xl = 0.0;
             double xr = 0.0;
-        } bereich;
+        };
+        std::array<Bereich, 2> bereich; // per direction
         struct Werte { // support section, combination, state, stage -> values
             bool gueltig = false;
             int stab = 0;

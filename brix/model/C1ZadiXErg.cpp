@@ -1324,8 +1324,8 @@ double C1ZadiX::CalcXKombAuflagerbereich(int iStabzug, double x, int iKomb, cons
         stab = o.stab;
         xStab = o.xStab;
     } else {
-        const double links = GetXAnschnitt(iStabzug, iStab, true);
-        const double rechts = GetXAnschnitt(iStabzug, iStab, false);
+        const double links = GetXAnschnitt(iStabzug, iStab, true, dir);
+        const double rechts = GetXAnschnitt(iStabzug, iStab, false, dir);
         if (!(links < x && x < rechts)) {
             // The near support of the span that holds x, read on that span's own member at that end. The span's
             // members and ends follow from the geometry and the supports, which stay once the model is filled.

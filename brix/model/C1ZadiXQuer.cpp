@@ -267,29 +267,40 @@ const C1Quer *C1ZadiX::GemerkterQuer(int iStabzug, double x, int &i1, uint64_t &
     return &m_QuerGemerkt.qGesetzt;
 }
 
+C1ZadiX::Abmessung C1ZadiX::AbmessungStabzug(int iStabzug, double x) {
+    // Depth and width need only the interpolated dimensions: the section values the design object adds do not
+    // change them, so they are not computed here.
+    const auto key = std::make_tuple(iStabzug, x, GetTL(iStabzug));
+    const auto it = std::isfinite(x) ? m_TiefeStabzug.find(key) : m_TiefeStabzug.end();
+    if (it != m_TiefeStabzug.end()) {
+        // The interpolation ends in this check when it found the sections.
+        if (it->second.art == 1 && !m_pBeme1)
+            throw C1Exception("C1ZadiX::GetQuerStabzug, Material 1 fehlt");
+        return it->second;
+    }
+    C1Quer q;
+    int i1 = 0;
+    Abmessung a;
+    a.art = InterpolierterQuer(iStabzug, x, q, i1);
+    a.d = q.GetD();
+    a.b = q.GetB();
+    if (std::isfinite(x))
+        m_TiefeStabzug[key] = a;
+    return a;
+}
+
 double C1ZadiX::GetDStabzug(int iStabzug, double x, int iQuerNr) {
     PruefeStabzug(iStabzug, "C1ZadiX::GetQuer, unzul. Parameter iStabzug");
     if (iQuerNr < 0 || iQuerNr > 3)
         throw C1Exception("C1ZadiX::GetQuer, unzul. Parameter iQuerNr");
-    // The depth needs only the interpolated dimensions: the section values the design object adds do not change
-    // them, so they are not computed here.
-    const auto key = std::make_tuple(iStabzug, x, GetTL(iStabzug));
-    const auto it = std::isfinite(x) ? m_TiefeStabzug.find(key) : m_TiefeStabzug.end();
-    double d = 0.0;
-    if (it != m_TiefeStabzug.end()) {
-        // The interpolation ends in this check when it found the sections.
-        if (it->second.first == 1 && !m_pBeme1)
-            throw C1Exception("C1ZadiX::GetQuerStabzug, Material 1 fehlt");
-        d = it->second.second;
-    } else {
-        C1Quer q;
-        int i1 = 0;
-        const int art = InterpolierterQuer(iStabzug, x, q, i1);
-        d = q.GetD();
-        if (std::isfinite(x))
-            m_TiefeStabzug[key] = {art, d};
-    }
+    const double d = AbmessungStabzug(iStabzug, x).d;
     return iQuerNr == 1 ? d : C1Quer().GetD();
+}
+
+double C1ZadiX::GetHoeheStabzug(int iStabzug, double x, int richtung) {
+    PruefeStabzug(iStabzug, "C1ZadiX::GetQuer, unzul. Parameter iStabzug");
+    const Abmessung a = AbmessungStabzug(iStabzug, x);
+    return richtung == 2 ? a.b : a.d;
 }
 
 C1BemessungBeton *C1ZadiX::GetBemessung() const {

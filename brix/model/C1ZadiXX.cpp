@@ -11,6 +11,20 @@
 #include <cstring>
 #include <vector>
 
+namespace {
+
+// The distance of the bars from the face in direction richtung (1 z, 2 y): those of the hogging moment (stuetze:
+// d2, dl) or of the sagging one (d1, dr); 0 without a region.
+double Randabstand(const C1StabInput::Bewehrung *b, int richtung, bool stuetze) {
+    if (!b)
+        return 0.0;
+    if (richtung == 2)
+        return stuetze ? b->dl : b->dr;
+    return stuetze ? b->d2 : b->d1;
+}
+
+} // namespace
+
 const C1StabInput &C1ZadiXX::Input(const char *ort) const {
     if (!m_pInput)
         throw C1Exception("Eingabe nicht gesetzt", ort, "debug");
@@ -67,7 +81,7 @@ double C1ZadiXX::GetAuflagerBreite(int iKnot) {
     return breite;
 }
 
-bool C1ZadiXX::AnschnittZugOben(int iStabzug, int iFeld, bool links) {
+bool C1ZadiXX::AnschnittZugOben(int iStabzug, int iFeld, bool links, int richtung) {
     const C1StabInput &in = Input("C1ZadiXX::AnschnittZugOben");
     PruefeStabzug(iStabzug, "C1ZadiXX::AnschnittZugOben, unzul. Parameter iStabzug");
     if (iFeld < 0 || iFeld >= MAXFELD)
@@ -79,9 +93,15 @@ bool C1ZadiXX::AnschnittZugOben(int iStabzug, int iFeld, bool links) {
     const int knoten = links ? stab.ika : stab.ike;
     const int gelenk = links ? stab.iGelenkA : stab.iGelenkE;
     const double x = links ? zug.xa[static_cast<size_t>(iFeld)] : zug.xe[static_cast<size_t>(iFeld)];
-    // The top bars where the beam goes on over the support without a hinge or is fixed there, so that the support
-    // carries a hogging moment; else the bottom ones. A spring leaves the end's moment small: either face may be in
-    // tension within d of the face, and the bars of the smaller d govern.
+    // A direction without loads (its shear comes from torsion alone) has no face in tension: the bars of the
+    // smaller d govern, whichever face they lie at.
+    if (!(richtung == 2 ? in.IstBelastetY() : in.IstBelastetZ())) {
+        const C1StabInput::Bewehrung *b = in.GetBewehrung(x);
+        return b && Randabstand(b, richtung, true) >= Randabstand(b, richtung, false);
+    }
+    // The bars of the hogging moment where the beam goes on over the support without a hinge or is fixed there, so
+    // that the support carries one; else those of the sagging moment. A spring leaves the end's moment small:
+    // either face may be in tension within d of the face, and the bars of the smaller d govern.
     if (gelenk > 0)
         return false;
     for (int j = 0; j <= m_iStabMax && j < MAXFELD; ++j) {
@@ -91,14 +111,14 @@ bool C1ZadiXX::AnschnittZugOben(int iStabzug, int iFeld, bool links) {
     }
     for (int k = 1; k <= in.m_nAuflager && k <= C1StabInput::kMaxAuflager; ++k)
         if (is_equal_rel(in.m_xAuflager[static_cast<size_t>(k)], x)) {
-            const double cmy = in.cmy[static_cast<size_t>(k)];
+            const double dreh = richtung == 2 ? in.cmz[static_cast<size_t>(k)] : in.cmy[static_cast<size_t>(k)];
             const C1StabInput::Bewehrung *b = in.GetBewehrung(x);
-            return cmy < 0.0 || (cmy > 0.0 && b && b->d2 >= b->d1);
+            return dreh < 0.0 || (dreh > 0.0 && b && Randabstand(b, richtung, true) >= Randabstand(b, richtung, false));
         }
     return false;
 }
 
-double C1ZadiXX::GetXAnschnitt(int iStabzug, int iFeld, bool links) {
+double C1ZadiXX::GetXAnschnitt(int iStabzug, int iFeld, bool links, int richtung) {
     const C1StabInput &in = Input("C1ZadiXX::GetXAnschnitt");
     PruefeStabzug(iStabzug, "C1ZadiXX::GetXAnschnitt, unzul. Parameter iStabzug");
     if (iFeld < 0 || iFeld >= MAXFELD)
@@ -112,10 +132,8 @@ double C1ZadiXX::GetXAnschnitt(int iStabzug, int iFeld, bool links) {
     // The supports at the member's own end nodes (none at a hinge inside a span).
     const double bL = GetAuflagerBreite(stab.ika) * 0.01;
     const double bR = GetAuflagerBreite(stab.ike) * 0.01;
-    const auto abstand = [&in](double x, bool oben) {
-        const C1StabInput::Bewehrung *b = in.GetBewehrung(x);
-        return b ? (oben ? b->d2 : b->d1) : 0.0;
-    };
+    const int dir = richtung == 2 ? 2 : 1;
+    const auto abstand = [&in, dir](double x, bool oben) { return Randabstand(in.GetBewehrung(x), dir, oben); };
     double t = 0.0;
     if (in.Bemetyp == 21)
         t = 0.5;
@@ -123,13 +141,13 @@ double C1ZadiXX::GetXAnschnitt(int iStabzug, int iFeld, bool links) {
         t = 1.0;
     if (links) {
         const double rand = xa + bL * 0.5;
-        const bool oben = AnschnittZugOben(iStabzug, iFeld, true);
-        const double dL = t != 0.0 ? (GetDStabzug(iStabzug, rand, 1) - abstand(rand, oben)) * 0.01 : 0.0;
+        const bool oben = AnschnittZugOben(iStabzug, iFeld, true, dir);
+        const double dL = t != 0.0 ? (GetHoeheStabzug(iStabzug, rand, dir) - abstand(rand, oben)) * 0.01 : 0.0;
         return rand + t * dL;
     }
     const double rand = xe - bR * 0.5;
-    const bool oben = AnschnittZugOben(iStabzug, iFeld, false);
-    const double dR = t != 0.0 ? (GetDStabzug(iStabzug, rand, 1) - abstand(rand, oben)) * 0.01 : 0.0;
+    const bool oben = AnschnittZugOben(iStabzug, iFeld, false, dir);
+    const double dR = t != 0.0 ? (GetHoeheStabzug(iStabzug, rand, dir) - abstand(rand, oben)) * 0.01 : 0.0;
     return rand - t * dR;
 }
 
@@ -221,8 +239,9 @@ int C1ZadiXX::NaheEinzellastenOrte(int iStabzug, double x, int richtung, std::ar
             continue;
         const double achse = seite > 0 ? xa : xe;
         const double rand = achse + seite * GetAuflagerBreite(kNah) * 0.005;
-        const C1StabInput::Bewehrung *b = in.GetBewehrung(achse);
-        const double d = (GetDStabzug(iStabzug, achse, 1) - (b ? b->d1 : 0.0)) * 0.01;
+        // d of the bars of the sagging moment in the direction.
+        const double d =
+            (GetHoeheStabzug(iStabzug, achse, richtung) - Randabstand(in.GetBewehrung(achse), richtung, false)) * 0.01;
         if (!(d > 0.0))
             continue;
         // The share of a load at α·L from the near support: 1 − α on a simply supported span; where the far end is

@@ -14,11 +14,15 @@ public:
 
     void DreheYZ(int iKnot, double &y, double &z) override;
     bool IsInnenAuflager(int iKnot, int iRichtung) override;
-    double GetXAnschnitt(int iStabzug, int iFeld, bool links) override;
-    // The bars in tension at the face of the member's support (left or right end): the top ones where the support
-    // carries a hogging moment. The governing shear section lies d of these bars from the face (EN 1992-1-1, 6.2.1
-    // (8)), and the shear design of the support zone takes their d.
-    bool AnschnittZugOben(int iStabzug, int iFeld, bool links);
+    // The support face plus d (EC2, DIN 1045-1) or d/2 (SIA 262) of the direction's own section: d = h − d1 or
+    // h − d2 for z, b − dr or b − dl for y.
+    double GetXAnschnitt(int iStabzug, int iFeld, bool links, int richtung = 1) override;
+    // The bars in tension at the face of the member's support (left or right end) for the shear in direction
+    // richtung: those of the hogging moment (the top ones, d2, for z; those of a positive Mz, dl, for y, whose
+    // sagging moments under loads in +y are negative) where the support carries one. The governing shear section
+    // lies d of these bars from the face (EN 1992-1-1, 6.2.1 (8)), and the shear design of the support zone takes
+    // their d.
+    bool AnschnittZugOben(int iStabzug, int iFeld, bool links, int richtung = 1);
     int NaheEinzellasten(int iStabzug, double x, int iKomb, const std::string &kombStr, int richtung,
                          NaheLast (&lasten)[kMaxNaheLasten]) override;
 

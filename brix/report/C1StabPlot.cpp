@@ -221,17 +221,19 @@ int C1StabPlot::PlotZxRtf(int bRtf, int32_t hParent, ZustandsLinie &linie, int a
             PlotT_SetZ(1, static_cast<float>(linie.GetX(i)), static_cast<float>(linie.GetZ(i)));
         const std::string datei = stamm + ".emf";
         const std::string cad = behalten ? stamm : std::string();
+        const HENHMETAFILE h =
+            PlotT_ZLinie(1, 1, 0, 1, 0, 3, 0, 1, "", static_cast<float>(breite), static_cast<float>(hoehe), modus,
+                         datei.c_str(), cad.c_str(), 0, nullptr, nullptr, 0);
         if (k) {
             std::string titel = m_pKEST->LOC_TranslateX(k->titel);
             // A combination's page designs with its own moments; the design tables print the design after the
             // redistribution of the support moments.
             if ((art == 11 || art == 12) && (m_pInput->umlagerungY || m_pInput->umlagerungZ))
                 titel += "\\b0" + m_pKEST->LOC_TranslateX(", bemessen mit den Momenten vor der Umlagerung");
+            // No table prints a combination's own lines: the caption names the values its diagram labels.
+            titel += BeschriftungsText(PlotT_Beschriftungen());
             Report().absc(0, titel.c_str());
         }
-        const HENHMETAFILE h =
-            PlotT_ZLinie(1, 1, 0, 1, 0, 3, 0, 1, "", static_cast<float>(breite), static_cast<float>(hoehe), modus,
-                         datei.c_str(), cad.c_str(), 0, nullptr, nullptr, 0);
         Platziere(h, datei, breite, hoehe, modus);
         m_pRTF->Absatz(1);
         PlotT_DeleteMetaFile(h);
@@ -255,6 +257,19 @@ int C1StabPlot::PlotZxRtf(int bRtf, int32_t hParent, ZustandsLinie &linie, int a
         ZIREV_SetBinData(h, "data", static_cast<int32_t>(daten.size() * sizeof(float)), daten.data(), 0);
     }
     return 1;
+}
+
+std::string C1StabPlot::BeschriftungsText(const std::vector<PlotTBeschriftung> &werte) {
+    if (werte.empty())
+        return {};
+    // Along the beam, as the diagram shows them; the diagram's ordinates give their places.
+    std::vector<PlotTBeschriftung> folge = werte;
+    std::stable_sort(folge.begin(), folge.end(),
+                     [](const PlotTBeschriftung &a, const PlotTBeschriftung &b) { return a.x < b.x; });
+    std::string text = "\\b0 :";
+    for (size_t i = 0; i < folge.size(); ++i)
+        text += (i == 0 ? " " : "; ") + folge[i].text;
+    return text;
 }
 
 int C1StabPlot::GetLastfallText() {
@@ -336,12 +351,17 @@ int C1StabPlot::XmlAuflager() {
         for (int p = 1; p <= m->m_iKnotMax; ++p)
             if (m->IsAuflager(p))
                 knoten.push_back(p);
+        // The values the report's table prints: its extremes are the sums of the actions' rows.
+        const auto wert = [&](int nr, int p, int komponente, bool max) {
+            return m_pErgebnis ? m_pErgebnis->CalcAuflagerEinw(p, nr, komponente, max)
+                               : m->CalcAuflagerEinw(nr, max ? "max" : "min", p, 1, 1, komponente, nullptr);
+        };
         for (const Komponente &k : kKomponenten) {
             std::vector<float> daten;
             for (int p : knoten) {
                 daten.push_back(static_cast<float>(m->GetKnotRec(p).x));
-                daten.push_back(static_cast<float>(m->CalcAuflagerEinw(nrMin, "min", p, 1, 1, k.nummer, nullptr)));
-                daten.push_back(static_cast<float>(m->CalcAuflagerEinw(nrMax, "max", p, 1, 1, k.nummer, nullptr)));
+                daten.push_back(static_cast<float>(wert(nrMin, p, k.nummer, false)));
+                daten.push_back(static_cast<float>(wert(nrMax, p, k.nummer, true)));
             }
             const int h = ZIREV_AddChildElement(hEinw, k.name);
             ZIREV_SetString(h, "title", k.name);
@@ -431,7 +451,6 @@ int C1StabPlot::PlotZx(int art, int iZusatzQuerschnitt, int ansicht, const std::
             hoehe = 100.0;
         }
     }
-    const bool einachsig = in.nur1achsig;
     struct Kurve {
         const char *name;
         const char *titel;
@@ -448,8 +467,9 @@ int C1StabPlot::PlotZx(int art, int iZusatzQuerschnitt, int ansicht, const std::
         {"Qy", "Qy", "kN", &m_ZQyMax, &m_ZQyMin, 2},
         {"wz", "wz", "mm", &m_ZwzMax, &m_ZwzMin, 2},
         {"wy", "wy", "mm", &m_ZwyMax, &m_ZwyMin, 2},
-        {"Biegebemessung", "Gesamt-Biegebewehrung", "cm² ", einachsig ? &m_ZAsu : &m_ZAs, einachsig ? &m_ZAso : nullptr,
-         einachsig ? 2 : 0},
+        // The steel to place, as the bending table's As,ges (torsion, minimum and assembly steel included), about
+        // one axis as about two: one line of one quantity in every report.
+        {"Biegebemessung", "Gesamt-Biegebewehrung", "cm² ", &m_ZAs, nullptr, 0},
         {"Schubbemessungz", "Schubbewehrung in z-Richtung", "cm²/m", &m_ZAswz, nullptr, 0},
         {"Schubbemessungy", "Schubbewehrung in y-Richtung", "cm²/m", &m_ZAswy, nullptr, 0},
         {"Verformung", "Verformung 3D", "mm", nullptr, nullptr, 1},
@@ -518,8 +538,7 @@ int C1StabPlot::PlotZx(int art, int iZusatzQuerschnitt, int ansicht, const std::
     }
 
     if (bRtf) {
-        const int b = art == 7 && einachsig ? 0 : betrag;
-        const HENHMETAFILE hMeta = PlotT_ZLinie(ansicht, l1.m_n > 0 ? 1 : 0, l2.m_n > 0 ? 1 : 0, 1, 1, 1, 2, b,
+        const HENHMETAFILE hMeta = PlotT_ZLinie(ansicht, l1.m_n > 0 ? 1 : 0, l2.m_n > 0 ? 1 : 0, 1, 1, 1, 2, betrag,
                                                 titel.c_str(), static_cast<float>(breite), static_cast<float>(hoehe),
                                                 modus, datei.c_str(), cad.c_str(), 0, nullptr, nullptr, 0);
         Platziere(hMeta, datei, breite, hoehe, modus);

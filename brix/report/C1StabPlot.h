@@ -2,6 +2,7 @@
 // The drawings of the report: the beam handed to the plot engine once (supports, hinges, self-weight, input loads
 // in the x-z and x-y views), the system pictures, the diagram of one state line with its curve element in the
 // document, and the load-case paragraphs. The plot engine's data are global: one object at a time.
+#include "plot/PlotT.h"
 #include "statics/ZustandsLinie.h"
 
 #include <array>
@@ -81,4 +82,6 @@ private:
     std::vector<std::pair<ZustandsLinie *, int>> GezeichneteLinien(std::array<ZustandsLinie, 19> &linien, int iKomb);
     // Places the picture into the report (from its file in mode 1, else by its handle) and gives the handle back.
     void Platziere(int32_t handle, const std::string &datei, double breite, double hoehe, int modus);
+    // The values a diagram labelled, along the beam, for its caption.
+    std::string BeschriftungsText(const std::vector<PlotTBeschriftung> &werte);
 };

@@ -6,6 +6,8 @@
 #include "brix/model/C1ZadiX.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -77,7 +79,36 @@ std::string ModellErgebnis::EinwirkungBeschreibung(int k) const {
 }
 
 double ModellErgebnis::CalcAuflagerEinw(int iKnot, int code, int komponente, bool max) const {
-    return m_pModell->CalcAuflagerEinw(code, max ? "max" : "min", iKnot, 1, 1, komponente, nullptr);
+    if (code != -1 && code != -2 && code != -4)
+        return m_pModell->CalcAuflagerEinw(code, max ? "max" : "min", iKnot, 1, 1, komponente, nullptr);
+    // The permanent sum (-4) and the extremes (-1, -2) as the sums of the actions' values as the report prints and
+    // the exports give them, to 0.01: the rows of a support add up to its extremes to the last digit. Permanent
+    // actions always, a variable action with its maximum (-1) or minimum (-2), of an exclusion group the largest
+    // (smallest) of its actions; the fire design's action has no reaction of its own.
+    C1Komb &komb = m_pModell->m_Komb;
+    const auto gerundet = [](double v) { return std::round(v * 100.0) / 100.0; };
+    double summe = 0.0;
+    std::map<int, double> gruppen;
+    for (int a = 1; a < C1Komb::kEinwirkungen; ++a) {
+        const Einwirkung *e = komb.GetEinwirkungPtr(a);
+        if (!e || !e->use || e->Brandlast)
+            continue;
+        const bool staendig = e->cArt == 'g' || e->cArt == 'G';
+        if (!staendig && code == -4)
+            continue;
+        const double v = gerundet(
+            m_pModell->CalcAuflagerEinw(a, staendig || code == -1 ? "max" : "min", iKnot, 1, 1, komponente, nullptr));
+        if (!staendig && e->Ausschlussgruppe != 0 && komb.HatAusschlussgruppen()) {
+            const auto [it, neu] = gruppen.emplace(e->Ausschlussgruppe, v);
+            if (!neu)
+                it->second = code == -1 ? std::max(it->second, v) : std::min(it->second, v);
+        } else {
+            summe += v;
+        }
+    }
+    for (const auto &[gruppe, v] : gruppen)
+        summe += v;
+    return gerundet(summe);
 }
 
 std::vector<ErgebnisOrt> ModellErgebnis::Orte(int iStabzug) const {

@@ -298,19 +298,24 @@ int C1StabAusgabe::ProtMNullPkt() {
             const double anfang = k <= in.m_nAuflager ? in.m_xAuflager.at(idx) : in.m_Gesamtlaenge;
             const double ende = k + 1 <= in.m_nAuflager ? in.m_xAuflager.at(idx + 1) : in.m_Gesamtlaenge;
             const Nullpunkte &n = felder.at(idx);
-            // Left: the largest rising zero point; right: the smallest falling one; away from the span's ends.
+            // A zero point belongs to the end of the span it lies near, whichever way the curve crosses (a moment
+            // about z changes its sign with the section's turn): left, the one of the left half nearest the
+            // middle; right, the one of the right half nearest the middle; away from the span's ends.
+            const double mitte = 0.5 * (anfang + ende);
             auto links = [&](size_t c) {
                 double w = -99999.0;
-                for (double x : n.x[c][1])
-                    if (x > anfang + 0.1 && x < ende - 0.1)
-                        w = std::max(w, x);
+                for (const auto &art : n.x[c])
+                    for (double x : art)
+                        if (x > anfang + 0.1 && x < mitte)
+                            w = std::max(w, x);
                 return w;
             };
             auto rechts = [&](size_t c) {
                 double w = 99999.0;
-                for (double x : n.x[c][0])
-                    if (x > anfang + 0.1 && x < ende - 0.1)
-                        w = std::min(w, x);
+                for (const auto &art : n.x[c])
+                    for (double x : art)
+                        if (x >= mitte && x < ende - 0.1)
+                            w = std::min(w, x);
                 return w;
             };
             auto meter = [](double x, bool gilt) { return gilt ? plat::Format("%5.2lf m", {x}) : std::string(" "); };

@@ -51,9 +51,18 @@ int C1StabAusgabe::ProtSchnittgr() {
     rtf.SchreibeZeile(7, {DeflectionStateNote(in)}, 250);
     rtf.SchreibeZeile(14, {});
 
+    // Each point with both envelopes the diagrams draw, the maximum and the minimum row; one row where they print
+    // alike.
     const std::vector<ErgebnisOrt> orte = pErgebnis->Orte(iStabzug);
-    for (const ForceRow &r : ForceRows(orte, in.HatBiegungZ(), in.HatBiegungY()))
-        rtf.SchreibeZeile(17, {r.ort->feld, r.ort->xFeld, r.Qz, r.Qy, r.Mx, r.My, r.Mz, r.wz, r.wy}, 200);
+    for (const ForceRow &r : ForceRows(orte, in.HatBiegungZ(), in.HatBiegungY())) {
+        const bool eine = r.OneRow();
+        const ForceValues &a = r.max, &b = r.min;
+        rtf.SchreibeZeile(
+            17, {r.ort->feld, r.ort->xFeld, std::string(eine ? "" : "max"), a.Qz, a.Qy, a.Mx, a.My, a.Mz, a.wz, a.wy},
+            200);
+        if (!eine)
+            rtf.SchreibeZeile(18, {std::string("min"), b.Qz, b.Qy, b.Mx, b.My, b.Mz, b.wz, b.wy}, 200);
+    }
     rtf.TableEnd();
     return 1;
 }
@@ -96,13 +105,16 @@ int C1StabAusgabe::ProtAufl() {
                     breite = in.breite.at(static_cast<size_t>(i));
                     break;
                 }
-            auto zeile = [&](Zeile art, int k) {
+            // An action's row: its values of larger magnitude (huelle 0), or of its maximum (1) or minimum (2).
+            auto zeile = [&](Zeile art, int k, int huelle = 0) {
                 // The values the document holds and exports, the permanent part and every small force included,
                 // so that the action rows add up to the extremes as printed.
                 double w[5]; // Ay, Az, Mx, My, Mz
                 for (int c = 0; c < 5; ++c) {
                     if (art == kMaxDesign || art == kMinDesign) {
                         w[c] = q.AuflagerDesign(iKnot, art == kMaxDesign ? 1 : 2, 8 + c);
+                    } else if (huelle != 0) {
+                        w[c] = OhneStartwert(q.CalcAuflagerEinw(iKnot, k, 8 + c, huelle == 1));
                     } else {
                         const int code = art == kEinwirkung ? k : art == kMaximal ? -1 : -2;
                         w[c] = EnvelopeExtreme(q.CalcAuflagerEinw(iKnot, code, 8 + c, true),
@@ -126,13 +138,15 @@ int C1StabAusgabe::ProtAufl() {
                 }
                 const auto &z = zellen;
                 switch (art) {
-                case kEinwirkung:
+                case kEinwirkung: {
                     // The first row of a support carries its letter, whichever action it lists.
+                    const std::string seite = huelle == 1 ? "max" : huelle == 2 ? "min" : "";
                     if (!label.empty())
-                        rtf.SchreibeZeile(7, {label, k, z[0], z[1], z[2], z[3], z[4], z[5]});
+                        rtf.SchreibeZeile(7, {label, k, seite, z[0], z[1], z[2], z[3], z[4], z[5]});
                     else
-                        rtf.SchreibeZeile(8, {k, z[0], z[1], z[2], z[3], z[4], z[5]});
+                        rtf.SchreibeZeile(8, {k, seite, z[0], z[1], z[2], z[3], z[4], z[5]});
                     break;
+                }
                 case kMaximal:
                     rtf.SchreibeZeile(10, {label, z[0], z[1], z[2], z[3], z[4], z[5]});
                     break;
@@ -145,10 +159,26 @@ int C1StabAusgabe::ProtAufl() {
                 }
                 label.clear();
             };
+            // A variable action that both raises and lowers a reaction here lists its maximum and its minimum:
+            // "maximal" and "minimal" are the sums of the rows as printed.
+            const auto beideSeiten = [&](int k) {
+                for (int c = 0; c < 5; ++c)
+                    if (OhneStartwert(q.CalcAuflagerEinw(iKnot, k, 8 + c, true)) >= 0.005 &&
+                        OhneStartwert(q.CalcAuflagerEinw(iKnot, k, 8 + c, false)) <= -0.005)
+                        return true;
+                return false;
+            };
             if (s.protAuflEinw)
-                for (int k = 1; k <= nEinw; ++k)
-                    if (mitReaktion.at(static_cast<size_t>(k)))
+                for (int k = 1; k <= nEinw; ++k) {
+                    if (!mitReaktion.at(static_cast<size_t>(k)))
+                        continue;
+                    if (beideSeiten(k)) {
+                        zeile(kEinwirkung, k, 1);
+                        zeile(kEinwirkung, k, 2);
+                    } else {
                         zeile(kEinwirkung, k);
+                    }
+                }
             if (s.protAuflExtr) {
                 zeile(kMaximal, 0);
                 zeile(kMinimal, 0);

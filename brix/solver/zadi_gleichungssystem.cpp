@@ -399,11 +399,20 @@ void zadi_staebe(int *status, int *code, int koll) {
     *status = ZADI_GL_GELOEST;
 }
 
-void zadi_gleichungssystem(int m, int *status, int *code) {
+void zadi_gleichungssystem(int m, int *status, int *code, double *wert, int *spalte) {
     const int N = zadi_dim.neq;
     const int b = zadi_dim.b;
     m = std::clamp(m, 0, zadi_dim.m);
     *status = ZADI_GL_SINGULAER;
+    if (wert)
+        *wert = 0.0;
+    if (spalte)
+        *spalte = 0;
+    // What the elimination leaves of each diagonal: a mechanism leaves next to nothing of it (round-off), a stiff
+    // system a good part.
+    std::vector<double> diagonale(static_cast<size_t>(N) + 1, 0.0);
+    for (int i = 1; i <= N; ++i)
+        diagonale[static_cast<size_t>(i)] = band(i, i);
 
     // Forward elimination: each row is reduced by the earlier rows that reach it.
     for (int i = 2; i <= N; ++i) {
@@ -449,6 +458,14 @@ void zadi_gleichungssystem(int m, int *status, int *code) {
         }
     }
 
+    // The least share of its diagonal an equation kept: round-off (about 1e-15) in a mechanism, a good part in a
+    // system whose stiffness holds every degree of freedom.
+    double rest = 1.0;
+    for (int i = 1; i <= N; ++i)
+        if (diagonale[static_cast<size_t>(i)] > 0.0)
+            rest = std::min(rest, band(i, i) / diagonale[static_cast<size_t>(i)]);
+    const bool mechanismus = rest < ZADI_MECHANISMUS_REST;
+
     // Mechanism check: a displacement beyond 1e6 m or a rotation beyond π/4 anywhere fails the system.
     const int n = zadi_dim.n;
     const int nrot = zadi_state.zadi.systyp;
@@ -460,6 +477,10 @@ void zadi_gleichungssystem(int m, int *status, int *code) {
             checkFinite(rhs(e + 1, s));
             if (std::fabs(rhs(e + 1, s)) > grenze) {
                 zadi_singulaer(e, code);
+                if (wert && !mechanismus)
+                    *wert = rhs(e + 1, s);
+                if (spalte && !mechanismus)
+                    *spalte = s;
                 return;
             }
         }

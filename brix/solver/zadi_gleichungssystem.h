@@ -24,6 +24,8 @@ constexpr int ZADI_NL_KOPPLUNG = 7;    // a one-sided coupling changed state
 constexpr double ZADI_PIVOT_MIN = 1e-150;
 constexpr double ZADI_VERSCHIEBUNG_MAX = 1e6;              // m
 constexpr double ZADI_VERDREHUNG_MAX = 0.7853981633974483; // atan(1)
+// Below this share of its diagonal left after the elimination an equation is taken as round-off of a mechanism.
+constexpr double ZADI_MECHANISMUS_REST = 1e-9;
 
 // Dimensions of the working state.
 struct ZadiDimension {
@@ -111,7 +113,11 @@ void zadi_staebe(int *status, int *code, int koll);
 
 // Solves the band system with m columns in place. Status 1, or 3 with the code of the failing equation
 // (node number · 10 + DOF number) for a singular system or a mechanism.
-void zadi_gleichungssystem(int m, int *status, int *code);
+// A displacement or rotation beyond the limits fails the system as a zero pivot does; where given, wert receives
+// the value that failed and spalte its load column (1-based), so that a caller tells loads too large for the
+// stiffness from a mechanism: both stay 0 for a zero pivot and where an equation kept no more of its diagonal than
+// round-off (a mechanism that the limits caught).
+void zadi_gleichungssystem(int m, int *status, int *code, double *wert = nullptr, int *spalte = nullptr);
 
 // Code node number · 10 + DOF number (1 ux … 6 phiz) of an equation (0-based); 0 when no node owns it.
 void zadi_singulaer(int gleichung, int *code);

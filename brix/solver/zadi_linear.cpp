@@ -192,13 +192,16 @@ void kopplungen_speichern(const std::vector<int> &lf, ZadiAnhaenger &anhaengen) 
 }
 
 // Marks the run as failed: the first load case carries the status and the code.
-void misserfolg(int status, int code) {
+// The failure is kept by the load case of its column (the first where the system itself failed), with the value
+// beyond the limits where that was the cause.
+void misserfolg(int status, int code, double wert, int spalte) {
     ZadiRec &z = zadi_state.zadi;
     StlbRec rec{};
-    const int nr = zadi_dim.m > 0 ? dbm_sget(KAP_STLB, 1, &rec) : 0;
+    const int nr = zadi_dim.m > 0 ? dbm_sget(KAP_STLB, std::clamp(spalte, 1, zadi_dim.m), &rec) : 0;
     if (nr != 0) {
         rec.status = status;
         rec.code = code;
+        rec.value = wert;
         dbm_put(KAP_STLB, nr, &rec);
         z.status_linear = nr;
     } else {
@@ -286,6 +289,8 @@ int zadi_linear() {
 
     int status = ZADI_GL_GELOEST;
     int code = 0;
+    double wert = 0.0;
+    int spalte = 0;
     zadi_protokoll(kArt, "", "Auflager");
     zadi_auflager();
     zadi_protokoll(kArt, "", "Kopplungen");
@@ -299,13 +304,13 @@ int zadi_linear() {
         zadi_protokoll(kArt, "", "Gleichgewichtskontrolle");
         zadi_gleichgewicht();
         zadi_protokoll(kArt, "", "Gleichungssystem");
-        zadi_gleichungssystem(m, &status, &code);
+        zadi_gleichungssystem(m, &status, &code, &wert, &spalte);
     }
 
     if (status == ZADI_GL_GELOEST)
         z.status_linear = zadi_linear_erg_speichern();
     else
-        misserfolg(ZADI_LF_SINGULAER, code);
+        misserfolg(ZADI_LF_SINGULAER, code, wert, spalte);
 
     const auto dauer = std::chrono::steady_clock::now() - start;
     z.seconds_linear = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(dauer).count());

@@ -295,15 +295,16 @@ bool readActions(Design &x) {
 }
 
 // tef = A/u, at least twice the distance of the longitudinal bars from the edge (EN 1992-1-1, 6.3.2 (1));
-// tef = 2·d1 (DIN 1045-1, 10.4.1 (3)). A given wall serves a box shared with the design about the other axis. A
-// wall too thick for a box falls back to A/u.
+// tef = 2·d1 (DIN 1045-1, 10.4.1 (3)). The wall holds the bars of both faces: the larger of their distances
+// counts. A given wall serves a box shared with the design about the other axis. A wall too thick for a box falls
+// back to A/u.
 void buildTorsionBox(Design &x) {
     if (x.a.t == 0.0)
         return;
     const double bw = x.g.bw;
     const double h = x.g.h;
     const double aOverU = bw * h / (2.0 * (bw + h));
-    const double edge = 2.0 * x.in.d1;
+    const double edge = 2.0 * std::max(x.in.d1, x.in.d2);
     double tef = x.m.code == ShearCode::Din1045 && edge > 0.0 ? edge : std::max(aOverU, edge);
     if (x.in.tef > 0.0)
         tef = x.in.tef;

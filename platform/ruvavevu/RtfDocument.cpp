@@ -39,6 +39,9 @@ constexpr long kCellGap = 28;
 constexpr long kFootnoteLine = 290;
 // The 1-point paragraph that ends a table where its page ends and carries the page break.
 constexpr char kTableBreak[] = "\\pard\\plain\\s0\\pagebb\\sb0\\sa0\\sl-20\\slmult0\\f1\\fs2 \\par\n";
+// The same before a table that begins a page after another one (a table that ends and one that begins there, not
+// one table going on): a line of at least one point.
+constexpr char kBreakBeforeTable[] = "\\pard\\plain\\s0\\pagebb\\sb0\\sa0\\sl20\\slmult0\\f1\\fs2 \\par\n";
 constexpr long kTableBreakHeight = 20;
 // Space before a paragraph that follows a table, so that a caption does not stick to the table above it.
 constexpr long kAfterTable = 240;
@@ -412,6 +415,10 @@ void RtfDocument::Spill() {
         settled = std::min(settled, p.start);
     if (m_paragraphStart != std::string::npos)
         settled = std::min(settled, m_paragraphStart);
+    if (m_kept.active)
+        settled = std::min(settled, m_kept.start);
+    if (m_tableRun.valid && m_tableRun.end == m_body.size())
+        settled = std::min(settled, m_tableRun.start);
     if (settled < kSpillFrom / 2)
         return;
     if (!m_spill)
@@ -455,11 +462,24 @@ void RtfDocument::Shift(size_t from, long by) {
     }
     shift(m_paragraphStart);
     shift(m_paragraphEnd);
+    if (m_kept.active) {
+        shift(m_kept.start);
+        shift(m_kept.end);
+    }
+    if (m_tableRun.valid) {
+        shift(m_tableRun.start);
+        shift(m_tableRun.end);
+    }
 }
 
 void RtfDocument::BreakBefore(size_t paragraphStart) {
-    // An included document begins with a paragraph of its own, which would drop the break: it gets the break of a
-    // paragraph before it.
+    // A table gets the break of a paragraph before it, as an included document (its own first paragraph would drop
+    // the break) does.
+    if (m_body.compare(paragraphStart, 6, "\\trowd") == 0) {
+        m_body.insert(paragraphStart, kBreakBeforeTable);
+        Shift(paragraphStart, static_cast<long>(std::strlen(kBreakBeforeTable)));
+        return;
+    }
     const size_t text = m_body.find_first_not_of(" \r\n", m_body.find(' ', paragraphStart) + 1);
     if (text != std::string::npos && m_body.compare(text, 5, "\\pard") == 0) {
         m_body.insert(paragraphStart, kTableBreak);
@@ -563,6 +583,10 @@ size_t RtfDocument::TrailingChain(bool captioned, bool notes) const {
     return chain;
 }
 
+bool RtfDocument::FollowsKeptTable() const {
+    return m_kept.active && !m_pending.empty() && m_pending.front().keepNext && m_pending.front().start == m_kept.end;
+}
+
 // Places the paragraphs written so far before a block whose first part (the part that must not be parted from
 // what stands before it) is firstPart high. Titles, the lines of text under them, and the caption of a captioned
 // block go to the next page together with the block when they do not fit with its first part; true when the block
@@ -574,6 +598,14 @@ bool RtfDocument::Settle(long firstPart, bool captioned) {
     for (const Pending &p : m_pending)
         chainHeight += p.height;
     bool breakBlock = false;
+    // A table of one row that names the block under this title goes with it when the block begins the next page,
+    // its own titles and all.
+    if (FollowsKeptTable() && m_used + chainHeight + firstPart > Usable() &&
+        m_kept.height + chainHeight + firstPart <= Usable()) {
+        BreakBefore(m_kept.start);
+        m_used = m_kept.height;
+    }
+    m_kept.active = false;
     if (m_used > 0 && m_used + chainHeight + firstPart > Usable()) {
         if (!m_pending.empty())
             BreakBefore(m_pending.front().start);
@@ -598,7 +630,12 @@ void RtfDocument::Paragraph(int style, std::string_view text) {
     m_paragraphAfterText = m_afterText && !m_afterTable;
     const long lines = RtfTextHeightTwips(rtf, kTextWidthTwips, metrics.halfPoints, metrics.bold);
     const bool blank = rtf.find_first_not_of(" \t") == std::string::npos;
-    const bool note = !blank && (style == 0 || style == 1) && lines <= LineHeightTwips(metrics.halfPoints);
+    // A note: a short paragraph of text (at most three lines), which with others under a title introduces what
+    // follows them.
+    const bool note = !blank && (style == 0 || style == 1) && lines <= 3 * LineHeightTwips(metrics.halfPoints);
+    // Only titles and notes may stand between a kept table and the block it names.
+    if (!(style == 2 || style == 3 || note))
+        m_kept.active = false;
     // What stands before this paragraph is settled, but for the titles over it and, before a line of text, the
     // lines under those titles.
     PlacePending(TrailingChain(false, note));
@@ -620,6 +657,7 @@ void RtfDocument::Paragraph(int style, std::string_view text) {
 
 void RtfDocument::Write(std::string_view text) {
     LeaveTable();
+    m_kept.active = false;
     const std::string rtf = ModuleTextToRtf(WithoutTrailingBlanks(text), TextContext::Paragraph, m_textGroups);
     // Text at the current position adds to the page only with the paragraphs it ends.
     if (rtf.find("\\par") != std::string::npos) {
@@ -730,6 +768,7 @@ void RtfDocument::AppendRowRtf(std::string &rtf, const Row &row, bool repeatedHe
 void RtfDocument::NewPageInTable() {
     m_body += kTableBreak;
     m_used = kTableBreakHeight;
+    ++m_pageBreaks;
 }
 
 // Writes the rows of the table that ended, page by page: where the next row does not fit, the table ends, the
@@ -776,8 +815,23 @@ void RtfDocument::LayOutTable() {
     const size_t dataRows =
         static_cast<size_t>(std::count_if(rows.begin(), rows.end(), [](const Row &row) { return !row.header; }));
     const long first = dataRows <= 4 && total <= Usable() ? total : runWithTwoRows(0);
-    if (Settle(first, true))
+    // A table of one row keeps the titles that stand over it when it goes to the next page with what follows it.
+    const bool kept = dataRows == 1 && total <= Usable() / 4;
+    const size_t chain = TrailingChain(true, true);
+    long chainHeight = 0;
+    for (size_t i = chain; i < m_pending.size(); ++i)
+        chainHeight += m_pending[i].height;
+    // Measured from the end: placing what stands before the titles may take out an empty paragraph there.
+    const size_t chainFromEnd = chain < m_pending.size() ? m_body.size() - m_pending[chain].start : 0;
+    const bool newPage = Settle(first, true);
+    if (newPage)
         NewPageInTable();
+    const size_t tableStart = m_body.size();
+    // A table right after another one on the same page belongs to their run: the run's start is its start.
+    const bool inRun = !newPage && chainFromEnd == 0 && m_tableRun.valid && m_tableRun.end == tableStart;
+    const size_t chainStart = inRun ? m_tableRun.start : tableStart - chainFromEnd;
+    const long usedBefore = newPage ? 0 : inRun ? m_tableRun.usedBefore : m_used - chainHeight;
+    const int pageBreaksBefore = m_pageBreaks;
 
     std::vector<size_t> header; // the header run that stands over the rows being written
     bool inHeader = false;
@@ -792,16 +846,18 @@ void RtfDocument::LayOutTable() {
             need = runWithTwoRows(r);
         }
         const bool lastButOne = !row.header && r + 2 == rows.size() && !rows[r + 1].header;
-        // The last two rows stay together, and a row with the lines that continue it.
-        if (lastButOne && !continuedBy(r + 1))
-            need += rows[r + 1].height + rows[r + 1].notes;
-        for (size_t c = r + 1; continuedBy(c); ++c)
-            need += rows[c].height + rows[c].notes;
+        // A row with the lines that continue it, and the last two rows, stay together: the page breaks only before
+        // a row that continues none, and before it when its run and the table's last row do not fit.
+        size_t end = r + 1;
+        for (; continuedBy(end); ++end)
+            need += rows[end].height + rows[end].notes;
+        if (!row.header && end + 1 == rows.size() && !rows[end].header)
+            need += rows[end].height + rows[end].notes;
         inHeader = row.header;
         if (row.header)
             header.push_back(r);
         bool keyed = false; // the row begins a page inside its group: it carries the group's key
-        if (rowsOnPage > 0 && m_used + need > Usable()) {
+        if (rowsOnPage > 0 && !continuedBy(r) && m_used + need > Usable()) {
             NewPageInTable();
             rowsOnPage = 0;
             leadingRun = true;
@@ -845,6 +901,15 @@ void RtfDocument::LayOutTable() {
     }
     m_afterTable = true;
     m_afterText = false;
+    // The run of tables goes on only while it stands on one page.
+    const bool onePage = m_pageBreaks == pageBreaksBefore && usedBefore > 0 && m_used > usedBefore;
+    m_tableRun = {onePage, chainStart, m_body.size(), usedBefore};
+    if (kept && onePage) {
+        m_kept.active = true;
+        m_kept.start = chainStart;
+        m_kept.end = m_body.size();
+        m_kept.height = m_used - usedBefore;
+    }
 }
 
 bool RtfDocument::Picture(const std::vector<uint8_t> &bytes, double widthCm, double heightCm) {

@@ -6,7 +6,11 @@
 // The document breaks its pages itself, from the heights its texts, rows and pictures take: a table that runs
 // over a page is ended there and goes on with its header rows again on the next page (readers differ in whether
 // they repeat header rows), no row is split, the last two rows of a table stay together, and titles and captions
-// stay with what follows them.
+// stay with what follows them. What belongs together is one rule: a title with the short paragraphs of text
+// under it (notes) and the first rows of the table after them; a table's header with its first two rows; a row
+// with the rows that continue it (a trapezoid's second line); and a table of one row with the title and the first
+// rows that follow it directly (the identification row of a block and the block's design). A run that does not
+// fit on the rest of a page begins the next.
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -97,6 +101,8 @@ private:
     void AppendRowRtf(std::string &rtf, const Row &row, bool repeatedHeader) const;
     void LayOutTable();
     bool Settle(long firstPart, bool captioned);
+    // Whether the pending paragraphs (a run of titles and lines of text) follow the kept table directly.
+    bool FollowsKeptTable() const;
     long FirstPart(const Pending &p) const;
     long LeadOf(size_t from, size_t end, long above, bool &whole) const;
     void PlacePending(size_t end);
@@ -136,6 +142,24 @@ private:
     std::vector<Row> m_rows; // of the table being written, laid out when it ends
 
     std::vector<Pending> m_pending;
+    // A table of one data row placed last, with the titles over it: it names the block that follows it (an
+    // opening's identification row before its design), so it goes to the next page with the title and the first
+    // rows after it. Active only while nothing but titles and lines of text followed it.
+    struct Kept {
+        bool active = false;
+        size_t start = 0; // of its titles, or of the table, in m_body
+        size_t end = 0;   // after the table
+        long height = 0;  // twips it took on its page
+    } m_kept;
+    // The tables written last one right after the other (nothing between them), with the titles over the first, as
+    // long as they stand on one page: a kept table goes with all of them.
+    struct TableRun {
+        bool valid = false;
+        size_t start = 0; // of the first table's titles, or of the first table
+        size_t end = 0;   // after the last table
+        long usedBefore = 0;
+    } m_tableRun;
+    int m_pageBreaks = 0;              // breaks inside tables so far
     long m_used = 0;                   // twips of the current page taken by placed text
     bool m_afterTable = false;         // the last thing written was a table
     bool m_afterText = false;          // the last thing written was a paragraph of text (no title, no empty line)

@@ -367,35 +367,40 @@ int ERMITTLE_AUF_EINW() {
         }
     }
 
-    // 3. Load cases outside the alternative groups.
+    // 3. Actions outside the alternative groups. The rows g, max and min are the sums of the actions' values as the
+    // report prints and the exports give them, to 0.01, so that the rows of a support add up to the last digit: a
+    // permanent load case adds to all three, a variable one by its sign; accidental load cases to none.
     ew.ART(18) = "0";
     ew.ART(19) = "1";
     ew.ART(20) = "2";
-    for (int lf = 1; lf <= kLoadCases; ++lf) {
-        const int e = ew.LFEINW(lf);
-        if (e >= 1 && e <= 20 && InGroup(e))
-            continue;
-        const char c = CaseLetter(lf);
-        for (int s = 1; s <= supports; ++s) {
-            const float v[4] = {sw.ALF(s, lf), sw.AMLF(s, lf), s >= 2 ? sw.MLFE(s - 1, lf) : 0.0f,
-                                s <= blk::STEUERUNG.NFELD ? sw.MLFA(s, lf) : 0.0f};
+    const auto gerundet = [](double v) { return static_cast<float>(std::round(v * 100.0) / 100.0); };
+    for (int s = 1; s <= supports; ++s) {
+        const CaseValues values[4] = {Reactions(s), SupportMoments(s), MomentsLeft(s), MomentsRight(s)};
+        for (int e = 1; e <= 17; ++e) {
+            if (Letter(e) == ' ' || InGroup(e))
+                continue;
             for (int q = 0; q < 4; ++q) {
-                Rows &r = *quantities[q];
-                if (c == 'G') {
-                    r(s, 18) += v[q];
-                    r(s, 19) += v[q];
-                    r(s, 20) += v[q];
-                } else if (c == 'Q') {
-                    if (v[q] > 0.0f)
-                        r(s, 19) += v[q];
-                    else if (v[q] < 0.0f)
-                        r(s, 20) += v[q];
+                double g = 0.0, plus = 0.0, minus = 0.0;
+                for (int m = 1; m <= ew.ANZLF(e); ++m) {
+                    const int lf = ew.LF(m, e);
+                    const double v = Value(values[q], lf);
+                    const char c = CaseLetter(lf);
+                    if (c == 'G')
+                        g += v;
+                    else if (c == 'Q' && v > 0.0)
+                        plus += v;
+                    else if (c == 'Q' && v < 0.0)
+                        minus += v;
                 }
+                Rows &r = *quantities[q];
+                r(s, 18) += gerundet(g);
+                r(s, 19) += gerundet(g) + gerundet(plus);
+                r(s, 20) += gerundet(g) + gerundet(minus);
             }
         }
     }
 
-    // 2. and 4. Alternative groups: the largest maximum and the smallest minimum of their members.
+    // 2. and 4. Alternative groups: the largest maximum and the smallest minimum of their members, as printed.
     const auto &g = blk::KOMBREGEL.GRUPPE;
     for (int s = 1; s <= supports; ++s) {
         for (int r = 1; r <= 17; ++r) {
@@ -411,8 +416,8 @@ int ERMITTLE_AUF_EINW() {
                         AUFLMAXMINPROEINW(s, e, q + 1, a, b);
                     else
                         MBMAXMINPROEINW(s, e, q - 1, a, b);
-                    mx[q] = std::max(mx[q], a);
-                    mn[q] = std::min(mn[q], b);
+                    mx[q] = std::max(mx[q], gerundet(a));
+                    mn[q] = std::min(mn[q], gerundet(b));
                 }
             }
             for (int q = 0; q < 4; ++q) {
@@ -420,6 +425,10 @@ int ERMITTLE_AUF_EINW() {
                 (*quantities[q])(s, 20) += mn[q];
             }
         }
+        // The sums rounded once more: float additions of rounded values keep them on the cent.
+        for (int q = 0; q < 4; ++q)
+            for (int row = 18; row <= 20; ++row)
+                (*quantities[q])(s, row) = gerundet((*quantities[q])(s, row));
     }
 
     // 5. Developer listing.

@@ -122,13 +122,14 @@ float AB_RUNDEN(float x, int n) {
     return static_cast<float>(std::trunc(static_cast<double>(x) * scale) / scale);
 }
 
-float ShownAbscissa(std::string_view flags, float x) {
+float ShownAbscissa(std::string_view flags, float x, float length) {
     const char jump = flags.size() > 7 ? flags[7] : '0', load = flags.size() > 6 ? flags[6] : '0';
     const bool left = jump == '2' || (jump != '3' && (load == '2' || load == '4'));
     const bool right = jump == '3' || (jump != '2' && (load == '3' || load == '5'));
     if (!left && !right)
         return x;
-    return RUNDEN(x + (left ? 1.0f : -1.0f) * blk::STEUERUNG.DXPKT, 3);
+    // A change at a span's end (a point load at a cantilever's tip) lies on the end point itself.
+    return std::clamp(RUNDEN(x + (left ? 1.0f : -1.0f) * blk::STEUERUNG.DXPKT, 3), 0.0f, std::max(length, 0.0f));
 }
 
 } // namespace quarn

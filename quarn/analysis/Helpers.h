@@ -42,8 +42,8 @@ bool CIRCA2(float a, float b, float t);
 float RUNDEN(float x, int d);
 // The abscissa a listed design point shows, given its ten flag characters: a point just beside a change (a section
 // jump, a haunch's end, an opening's edge, a change of the given reinforcement, a point load) shows the change's
-// own abscissa, to 3 decimals; any other point its own.
-float ShownAbscissa(std::string_view flags, float x);
+// own abscissa, to 3 decimals, within the span of the given length; any other point its own.
+float ShownAbscissa(std::string_view flags, float x, float length);
 // x truncated toward zero to n decimals.
 float AB_RUNDEN(float x, int n);
 

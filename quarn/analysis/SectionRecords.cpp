@@ -15,7 +15,8 @@
 namespace quarn {
 namespace {
 
-constexpr int kMaxQuerRecords = 50;
+// Each section, split by span where the program computes its flange width; the set-up bounds the pieces they make.
+constexpr int kMaxQuerRecords = 50 * 20;
 
 int Slot(int k) {
     CheckIndex(k, 20);

@@ -19,7 +19,7 @@ namespace {
 constexpr float kRadToDeg = 57.29577f;
 
 int PieceCount() {
-    return std::clamp(std::max(blk::QUERMATE.NQTEIL, blk::QUERMATE.NQTEIL2), 0, 50);
+    return std::clamp(std::max(blk::QUERMATE.NQTEIL, blk::QUERMATE.NQTEIL2), 0, QUERMATE::kPieces);
 }
 
 float BeamLength() {
@@ -326,7 +326,8 @@ int QUERSPRUNG() {
     const auto &st = blk::STEUERUNG;
     qm.NQTEIL2 = qm.NQTEIL;
     const auto append = [&](float x, float halfWidth, char side, float opposite, const char *overflow) {
-        if (qm.NQTEIL2 + 1 > 50)
+        // The table holds two pieces beside each support besides the sections' own: never full here.
+        if (qm.NQTEIL2 + 1 > QUERMATE::kPieces)
             MELDSTOP(overflow);
         const int j = ++qm.NQTEIL2;
         const float xs = Clamp(x);

@@ -34,15 +34,19 @@ struct QUERMATE {
     float FYK_S = 0.0f, FTK_S = 0.0f, ES_S = 0.0f, EPSILON_YD_S = 0.0f, EPSILON_SZUL_S = 0.0f;
     int16_t DUK_S = 0;
     float GAMMA_SG_S = 0.0f, GAMMA_SA_S = 0.0f;
-    Array1<float, 50> QXA, QXE;
-    Array1<int32_t, 50> QTART; // 1 constant, 2 varying, 3 jump, 4 support-face jump
-    Array1<int32_t, 50> QREC1, QREC2;
+    // The section pieces: up to 50 the sections make (constant, varying, jumps), then two beside each of the 21
+    // supports for the faces of a monolithic one.
+    static constexpr int kSectionPieces = 50;
+    static constexpr int kPieces = kSectionPieces + 2 * 21;
+    Array1<float, kPieces> QXA, QXE;
+    Array1<int32_t, kPieces> QTART; // 1 constant, 2 varying, 3 jump, 4 support-face jump
+    Array1<int32_t, kPieces> QREC1, QREC2;
     int32_t NQTEIL = 0;
     int32_t IVOUTE = 0;
     int32_t NQTEIL2 = 0;
-    Array1<float, 50> QH1, QH2;   // cm
-    Array1<float, 50> QHZ1, QHZ2; // cm
-    Array1<QSPRUNGSATZ, 50> QSPRUNG;
+    Array1<float, kPieces> QH1, QH2;   // cm
+    Array1<float, kPieces> QHZ1, QHZ2; // cm
+    Array1<QSPRUNGSATZ, kPieces> QSPRUNG;
     FixedText<256> UEBERGABEDATEI; // name of the transfer file
     Array2<int32_t, 20, 50> IPERM; // own index of the point at place n of span i in ascending abscissa
     bool operator==(const QUERMATE &) const = default;

@@ -57,7 +57,9 @@ struct SCHNITTWERTE {
     Array2<float, 21, 20> EINW_AUFM, EINW_AUFZ, EINW_MBL, EINW_MBR; // (support, action row)
     Array2<float, 21, 20> TAUFEINW;                                 // (support, row)
     int32_t NEINWAUF = 0;
-    Array1<FLANSCHSATZ, 200> FLANSCH; // flange-shear records of the last flange design, 1..NFLANSCH in use
+    // flange-shear records of the last flange design, 1..NFLANSCH in use: at most four stretches of each span and
+    // each support, for each of the two flanges
+    Array1<FLANSCHSATZ, 4 * (20 + 21) * 2> FLANSCH;
     int32_t NFLANSCH = 0;
     bool operator==(const SCHNITTWERTE &) const = default;
 };

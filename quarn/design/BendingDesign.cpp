@@ -1,5 +1,6 @@
 #include "quarn/design/BendingDesign.h"
 
+#include "quarn/analysis/CombinationValues.h"
 #include "quarn/analysis/Helpers.h"
 #include "quarn/analysis/SectionValues.h"
 #include "quarn/design/DesignCodes.h"
@@ -327,7 +328,7 @@ int TRAVMBEM() {
             }
 
             std::string markTop = " ", markBottom = " ";
-            x = ShownAbscissa(flags.View(), x);
+            x = ShownAbscissa(flags.View(), x, SpanLength(s));
             const std::string xText = Fmt("%6.3f", x);
             char spanBuf[16];
             std::snprintf(spanBuf, sizeof spanBuf, "%2d", s);

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarn {
@@ -123,6 +124,16 @@ float AdjacentUnitMoment(const UnitLoad &u, float lCantilever, float lAdjacent, 
 }
 
 } // namespace
+
+float EffectiveModulus(float phi) {
+    const auto &mat = blk::QUERMATE;
+    if (std::string_view(PositionMethodCode().name) == CodeOfVariant(2).name)
+        return mat.ECM / (1.0f + phi); // EN 1992-1-1, 7.4.3 (5), (7.20)
+    // DIN 1045-1 refers φ to the tangent modulus Ec0m = Ecm/αi, αi = 0.8 + 0.2·fcm/88 ≤ 1 (9.1.3 (2), 9.1.4):
+    // ε = σ/Ecm + φ·σ/Ec0m.
+    const float alphaI = std::min(0.8f + 0.2f * (mat.FCK + 8.0f) / 88.0f, 1.0f);
+    return mat.ECM / (1.0f + alphaI * phi);
+}
 
 float KEHRWERT_K(float &r, float alphaRho) {
     if (!(r >= 0.0f)) // also a ratio that is not a number
@@ -243,8 +254,7 @@ private:
 Curvature CurvatureAt(PointSection &point, float m, float eps, float phi, std::string *line) {
     Curvature out;
     const auto &mat = blk::QUERMATE;
-    // Effective modulus with creep: the tangent modulus 1.1·Ecm reduced by 1 + phi/1.1.
-    const float ecEff = 1.1f * mat.ECM * 1000.0f / (1.1f + phi);
+    const float ecEff = EffectiveModulus(phi) * 1000.0f;
     const float es = mat.ES * 1000.0f;
     const float alphaE = es / ecEff;
 
@@ -271,8 +281,9 @@ Curvature CurvatureAt(PointSection &point, float m, float eps, float phi, std::s
     const float zII = d - x * 0.3333333f;
     const float sigmaS = m / (zII * as);
     const float kappaII = sigmaS / es / (d - x);
-    // Distribution coefficient of stabilised cracking (beta = 0.5, ratio to the first power).
-    float zeta = 1.0f - 1.0f * 0.5f * std::fabs(mcr / m);
+    // Distribution coefficient ζ = 1 − β (σsr/σs)² with σsr/σs = Mcr/M and β = 0.5 for sustained loads
+    // (EN 1992-1-1, 7.4.3 (3), (7.19)); uncracked below the cracking moment.
+    float zeta = 1.0f - 0.5f * (mcr / m) * (mcr / m);
     if (std::fabs(mcr) > std::fabs(m))
         zeta = 0.0f;
     const float kappaLoad = (1.0f - zeta) * kappaI + zeta * kappaII;

@@ -25,6 +25,10 @@ float BERECHNE_MOMENT_1(int s, int span, int point, float x);
 // Second moment of area (cm⁴) of the uncracked section with its reinforcement, for the sign of M.
 float IYIMZUSTANDI(const DesignPointRecord &rec, float alphaE, float m);
 
+// Effective modulus of the concrete with the creep coefficient phi (MN/m²), by the code whose method the deflections
+// follow: Ecm/(1 + φ) to DIN EN 1992-1-1, Ecm/(1 + αi·φ) to DIN 1045-1 (φ refers to the tangent modulus).
+float EffectiveModulus(float phi);
+
 // Stiffness factor of the cracked section; r is limited to [0, 1] in place (not a number: 0).
 float KEHRWERT_K(float &r, float alphaRho);
 

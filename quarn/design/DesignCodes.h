@@ -48,6 +48,8 @@ const DesignCode &PositionMethodCode();
 // (DIN 1045-1, 10.3.4 (2); German annex, 6.2.3 (1)). Every code takes it, so that shear, torsion, joint and openings
 // of a point share one z.
 float PointLeverArm(const DesignPointRecord &rec, bool hogging);
+// The same for the effective depth d and the distance of the compression-side bars from their edge (cm).
+float LeverArm(float d, float compression);
 // Design concrete strength fcd (MN/m²) of a code's row for fck and γc.
 float DesignStrengthOfCode(const DesignCode &code, float fck, float gammaC);
 

@@ -85,7 +85,7 @@ DesignSeams Defaults() {
     };
     s.flangedSection = [] {
         const auto &qm = blk::QUERMATE;
-        for (int j = 1; j <= std::min(qm.NQTEIL, 50); ++j) {
+        for (int j = 1; j <= std::min(qm.NQTEIL, QUERMATE::kPieces); ++j) {
             if (qm.QTART(j) != 1 && qm.QTART(j) != 2)
                 continue;
             const int shape = ReadQuerRecord(blk::SUSIMODELL.IQUERA + qm.QREC1(j) - 1).I(3);

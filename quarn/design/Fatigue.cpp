@@ -172,49 +172,70 @@ BendingFatigue ERMUEDUNG_NACHWEISB(int span, int point) {
     // Both faces together hold at most 0.08·Ac (DIN 1045-1, 13.1.1 (4); DIN EN 1992-1-1 with NA(DE),
     // 9.2.1.1 (3)): the raise stops there.
     r.asMax = 0.08f * sec.a - (bottom ? rec.asOben : rec.asUnten);
+    r.ac = sec.a;
     const float h = sec.h;
     const float d = bottom ? h - rec.d1 : h - rec.d2;
     constexpr float n = 10.0f;
-    for (;;) {
+    // The checks of the steel As into v: the steel's stress range and the concrete's stresses. False when the
+    // section has no tension steel to raise (no stresses to show).
+    const auto evaluate = [&](float as, BendingFatigue &v) {
         // Cracked section, linear-elastic, n = Es / Ec = 10.
-        const float a = b > 0.0f ? n * r.as / b : 0.0f;
-        const float x = b > 0.0f ? -a + std::sqrt(a * a + 2.0f * n * r.as * d / b) : 0.0f;
+        const float a = b > 0.0f ? n * as / b : 0.0f;
+        const float x = b > 0.0f ? -a + std::sqrt(a * a + 2.0f * n * as * d / b) : 0.0f;
         // Steel stress range (DIN 1045-1, 10.8.4 (2)): ΔσS = ΔM / (As · z) within dGs, with the lever arm of the
         // cracked section z = d − x/3.
         const float z = d - x / 3.0f;
-        const float asReq = dGs > 0.0f && z > 0.0f ? 100.0f * std::fabs(r.mMax - r.mMin) / (0.1f * dGs * z) : 0.0f;
-        r.rangeS = r.as > 0.0f && z > 0.0f ? 100.0f * std::fabs(r.mMax - r.mMin) / (r.as * z) : 0.0f;
-        r.steel = asReq > r.as ? 1 : 0;
+        const float asReq = dGs > 0.0f && z > 0.0f ? 100.0f * std::fabs(v.mMax - v.mMin) / (0.1f * dGs * z) : 0.0f;
+        v.rangeS = as > 0.0f && z > 0.0f ? 100.0f * std::fabs(v.mMax - v.mMin) / (as * z) : 0.0f;
+        v.steel = asReq > as ? 1 : 0;
         if (x <= 0.0001f) {
-            // No tension steel: no stresses to show.
-            r.sigmaMax = r.sigmaMin = r.fcdFat = r.ratioMax = r.ratioMin = 0.0f;
-            r.concrete = 0;
-            break;
+            v.sigmaMax = v.sigmaMin = v.fcdFat = v.ratioMax = v.ratioMin = 0.0f;
+            v.concrete = 0;
+            return false;
         }
         const float fcd = Fcd();
-        float ma = r.mMax, mb = r.mMin;
-        if (std::fabs(r.mMin) > std::fabs(r.mMax))
+        float ma = v.mMax, mb = v.mMin;
+        if (std::fabs(v.mMin) > std::fabs(v.mMax))
             SWAP(ma, mb);
         if (ma / (mb + 0.001f) < 0.0f)
             mb = 0.0f;
         const float lever = (d - x / 3.0f) * x * b;
-        r.sigmaMax = lever > 0.0f ? ma * 200.0f / lever : 0.0f;
-        r.sigmaMin = lever > 0.0f ? mb * 200.0f / lever : 0.0f;
+        v.sigmaMax = lever > 0.0f ? ma * 200.0f / lever : 0.0f;
+        v.sigmaMin = lever > 0.0f ? mb * 200.0f / lever : 0.0f;
         // DIN 1045-1, 10.8.4 (4): fcd,fat = βcc(t0) · fcd · (1 − fck / 250).
-        r.fcdFat = (1.0f - 0.004f * qm.FCK) * BetaCC(blk::EXPOBRAND.T0) * 0.1f * fcd;
-        r.ratioMax = r.fcdFat > 0.0f ? std::fabs(r.sigmaMax) / r.fcdFat : 0.0f;
-        r.ratioMin = r.fcdFat > 0.0f ? std::fabs(r.sigmaMin) / r.fcdFat : 0.0f;
-        r.concrete = ConcreteFails(r.ratioMax, r.ratioMin);
-        if (r.steel == 0 && r.concrete == 0)
+        v.fcdFat = (1.0f - 0.004f * qm.FCK) * BetaCC(blk::EXPOBRAND.T0) * 0.1f * fcd;
+        v.ratioMax = v.fcdFat > 0.0f ? std::fabs(v.sigmaMax) / v.fcdFat : 0.0f;
+        v.ratioMin = v.fcdFat > 0.0f ? std::fabs(v.sigmaMin) / v.fcdFat : 0.0f;
+        v.concrete = ConcreteFails(v.ratioMax, v.ratioMin);
+        return true;
+    };
+    const auto passes = [](const BendingFatigue &v) { return v.steel == 0 && v.concrete == 0; };
+    for (;;) {
+        if (!evaluate(r.as, r) || passes(r))
             break;
         r.as *= 1.01f;
         r.raised = 1;
         if (r.as > r.asMax)
             break;
     }
-    if (r.steel == 0 && r.concrete == 0) {
+    if (passes(r)) {
         (bottom ? rec.asUnten : rec.asOben) = r.as;
         WriteTransferRecord(record, rec);
+    } else if (r.raised != 0 && r.as > r.asMax) {
+        // The steel the checks would need beyond what the faces may hold: the first 1 % step that passes, up to
+        // the whole gross area, then narrowed to 0.001 cm² (the checks pass from some As on); 0 when even the gross
+        // area does not pass.
+        BendingFatigue probe = r;
+        float failing = r.as / 1.01f;
+        for (float as = r.as; as <= sec.a; failing = as, as *= 1.01f)
+            if (evaluate(as, probe) && passes(probe)) {
+                r.asNeeded = as;
+                break;
+            }
+        while (r.asNeeded > 0.0f && r.asNeeded - failing > 0.001f) {
+            const float mid = 0.5f * (failing + r.asNeeded);
+            (evaluate(mid, probe) && passes(probe) ? r.asNeeded : failing) = mid;
+        }
     }
     return r;
 }
@@ -334,9 +355,13 @@ int ERMUEDUNG() {
     };
     // The values of a failed bending check: the steel that the faces cannot hold, the stress range, the concrete.
     auto bendingDetail = [&](const BendingFatigue &r) {
-        if (r.raised != 0 && r.as > r.asMax)
-            return plat::Format("As = %.2f cm² > %.2f cm² (0.08·Ac mit der Gegenseite)",
-                                {r.as, std::max(r.asMax, 0.0f)});
+        if (r.raised != 0 && r.as > r.asMax) {
+            if (r.asNeeded > 0.0f)
+                return plat::Format("erf. As = %.2f cm² > max. As = %.2f cm² (0.08·Ac mit der Gegenseite)",
+                                    {r.asNeeded, std::max(r.asMax, 0.0f)});
+            return plat::Format("erf. As > Ac = %.2f cm², max. As = %.2f cm² (0.08·Ac mit der Gegenseite)",
+                                {r.ac, std::max(r.asMax, 0.0f)});
+        }
         if (r.steel != 0)
             return plat::Format("Spannungsschwingbreite %.1f > %.1f N/mm²", {r.rangeS * 10.0f, blk::EXPOBRAND.DGS});
         return plat::Format("Betondruckspannung %.2f > %.2f", {r.ratioMax, std::min(0.5f + 0.45f * r.ratioMin, 0.9f)});

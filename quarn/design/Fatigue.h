@@ -10,6 +10,8 @@ struct BendingFatigue {
     float mMax = 0.0f, mMin = 0.0f;
     float as = 0.0f;                        // cm², after raising
     float asMax = 0.0f;                     // cm², what the face may hold beside the other one
+    float asNeeded = 0.0f;                  // cm², the steel that would pass where asMax stopped the raise; 0: none
+    float ac = 0.0f;                        // cm², the gross area
     float rangeS = 0.0f;                    // steel stress range of the last pass, kN/cm²
     float sigmaMax = 0.0f, sigmaMin = 0.0f; // kN/cm²
     float fcdFat = 0.0f;                    // kN/cm²

@@ -49,28 +49,77 @@ float Interpolate(const float *xs, const float *ys, int n, float x) {
     return ys[n - 1];
 }
 
-// DIN 4102-22, table of beams: minimum axis distance u by web width, per class (columns F 30-A .. F 180-A).
-constexpr float kDetB[5][4] = {{8, 12, 16, 20}, {12, 16, 20, 30}, {15, 20, 25, 40}, {20, 24, 30, 50}, {24, 30, 40, 60}};
-constexpr float kDetU[5][4] = {{2.5f, 1.5f, 1.0f, 1.0f},
-                               {4.0f, 3.5f, 3.0f, 2.5f},
-                               {5.5f, 4.5f, 4.0f, 3.5f},
-                               {6.5f, 5.5f, 5.0f, 4.5f},
-                               {8.0f, 7.0f, 6.5f, 6.0f}};
-constexpr float kIndB[5][2] = {{8, 16}, {12, 20}, {15, 25}, {22, 30}, {40, 40}};
-constexpr float kIndU[5][2] = {{1.0f, 1.0f}, {2.5f, 1.0f}, {3.5f, 2.5f}, {4.5f, 3.5f}, {6.0f, 5.0f}};
-constexpr float kSlabU[5] = {1.0f, 2.5f, 3.5f, 4.5f, 6.0f};
+// A row of a table of beams for one fire class: the minimum axis distance a of the tension bars (cm) against the
+// width b of the beam or of its web (cm), interpolated linearly between the columns; the first width is the least
+// the class admits.
+struct FireRow {
+    int n;
+    float b[4];
+    float a[4];
+};
+
+// DIN 4102-4, table of simply supported beams (F 30-A to F 180-A), with DIN 4102-22.
+constexpr FireRow kDinSimple[5] = {{4, {8, 12, 16, 20}, {2.5f, 1.5f, 1.0f, 1.0f}},
+                                   {4, {12, 16, 20, 30}, {4.0f, 3.5f, 3.0f, 2.5f}},
+                                   {4, {15, 20, 25, 40}, {5.5f, 4.5f, 4.0f, 3.5f}},
+                                   {4, {20, 24, 30, 50}, {6.5f, 5.5f, 5.0f, 4.5f}},
+                                   {4, {24, 30, 40, 60}, {8.0f, 7.0f, 6.5f, 6.0f}}};
+// DIN 4102-4, table of continuous beams.
+constexpr FireRow kDinContinuous[5] = {{2, {8, 16}, {1.0f, 1.0f}},
+                                       {2, {12, 20}, {2.5f, 1.0f}},
+                                       {2, {15, 25}, {3.5f, 2.5f}},
+                                       {2, {22, 30}, {4.5f, 3.5f}},
+                                       {2, {40, 40}, {6.0f, 5.0f}}};
+// EN 1992-1-2, Table 5.5: simply supported beams (R 30 to R 180).
+constexpr FireRow kEnSimple[5] = {{4, {8, 12, 16, 20}, {2.5f, 2.0f, 1.5f, 1.5f}},
+                                  {4, {12, 16, 20, 30}, {4.0f, 3.5f, 3.0f, 2.5f}},
+                                  {4, {15, 20, 30, 40}, {5.5f, 4.5f, 4.0f, 3.5f}},
+                                  {4, {20, 24, 30, 50}, {6.5f, 6.0f, 5.5f, 5.0f}},
+                                  {4, {24, 30, 40, 60}, {8.0f, 7.0f, 6.5f, 6.0f}}};
+// EN 1992-1-2, Table 5.6: continuous beams.
+constexpr FireRow kEnContinuous[5] = {{2, {8, 16}, {1.5f, 1.2f}},
+                                      {2, {12, 20}, {2.5f, 1.2f}},
+                                      {2, {15, 25}, {3.5f, 2.5f}},
+                                      {4, {20, 30, 45, 50}, {4.5f, 3.5f, 3.5f, 3.0f}},
+                                      {4, {24, 40, 55, 60}, {6.0f, 5.0f, 5.0f, 4.0f}}};
+// Slabs (a rectangle 99 cm wide or more): DIN 4102-4 by class; EN 1992-1-2, Table 5.8, one-way slabs.
+constexpr float kDinSlabU[5] = {1.0f, 2.5f, 3.5f, 4.5f, 6.0f};
+constexpr float kEnSlabU[5] = {1.0f, 2.0f, 3.0f, 4.0f, 5.5f};
+// DIN 4102-4: the least width of a beam, or of the web that carries its tension bars. A simply supported beam
+// needs at least the first width of its axis-distance table (F 120-A: 20 cm).
+constexpr float kDinSimpleWidth[5] = {9, 12, 15, 20, 24};
+constexpr float kDinContinuousWidth[5] = {11, 12, 17, 24, 40};
 
 int FireClass() {
     return std::clamp(blk::EXPOBRAND.BRANDKLASSE, 1, 5);
 }
 
-// DIN 4102-22, tables of beams: the minimum width of a beam, or of the web that carries its tension steel, for a
-// simply supported and for a continuous beam.
+// A position to DIN EN 1992-1-1 takes the tables of DIN EN 1992-1-2; DIN 1045-1 and SIA 262 those of DIN 4102-4.
+bool EnTables() {
+    return blk::LASTSTEU.NORMVAR == 2;
+}
+
+const FireRow &AxisRow(bool determinate, int cls) {
+    const int k = std::clamp(cls, 1, 5) - 1;
+    if (EnTables())
+        return determinate ? kEnSimple[k] : kEnContinuous[k];
+    return determinate ? kDinSimple[k] : kDinContinuous[k];
+}
+
+float AxisDistance(const FireRow &row, float b) {
+    if (row.n >= 2 && row.b[0] == row.b[row.n - 1]) // one width: at or below it the first, above it the last
+        return b <= row.b[0] ? row.a[0] : row.a[row.n - 1];
+    return Interpolate(row.b, row.a, row.n, b);
+}
+
+// The minimum width of a beam of the class, or of the web of a T-beam or a corbel chord that holds the tension
+// bars as a rectangular beam does.
 float BeamMinimumWidth() {
-    constexpr float bInd[5] = {11, 12, 17, 24, 40};
-    constexpr float bDet[5] = {9, 12, 15, 16, 24};
     const int k = FireClass() - 1;
-    return ISTSTATISCHBESTIMMT() ? bDet[k] : bInd[k];
+    const bool determinate = ISTSTATISCHBESTIMMT();
+    if (EnTables())
+        return AxisRow(determinate, k + 1).b[0];
+    return determinate ? kDinSimpleWidth[k] : kDinContinuousWidth[k];
 }
 
 // What a side must carry in the fire situation: its fire moment and the reinforcement that moment requires. The
@@ -110,10 +159,22 @@ float Utilisation(const Demand &d, DesignPointRecord &rec, int side) {
     return aProv > 0.28f ? d.aReq / aProv : 1.0f;
 }
 
-// Reduction of the tabulated values by the critical temperature above 500 °C (DIN 4102-22, 3.13.2): 1 cm per
-// 100 K.
-float TemperatureReduction(float u, float &critT) {
-    critT = std::max(CALCCRITT(u), 500.0f);
+// Whether the critical temperature may change the tabulated axis distance: DIN 4102-22 for every beam; EN 1992-1-2,
+// 5.2 (7) for simply supported members only, Table 5.6 of continuous beams keeps its a.
+bool AxisFollowsCriticalTemperature() {
+    return !EnTables() || ISTSTATISCHBESTIMMT();
+}
+
+// Change of the tabulated axis distance by the critical temperature, positive where it lowers the distance. It
+// changes the axis distance only, never a width or a depth. EN 1992-1-2, 5.2 (7): Δa = 0.1 (500 − θcr) mm, so a
+// rises where the steel is hotter than 500 °C allows; DIN 4102-22: lowered by 1 cm per 100 K above 500 °C, crit.T
+// taken at least 500 °C.
+float AxisReduction(float u, float &critT) {
+    critT = CALCCRITT(u);
+    if (!EnTables())
+        critT = std::max(critT, 500.0f);
+    if (!AxisFollowsCriticalTemperature())
+        return 0.0f;
     return (critT - 500.0f) * 0.01f;
 }
 
@@ -128,11 +189,11 @@ bool Raise(DesignPointRecord &rec, int side) {
     return true;
 }
 
-// Raising helps only while the critical temperature is below its upper bound.
+// Raising helps only while the critical temperature changes the axis distance and is below its upper bound.
 bool RaiseHelps(const Demand &d, DesignPointRecord &rec, int side) {
     float critT = 0.0f;
-    TemperatureReduction(Utilisation(d, rec, side), critT);
-    return d.moment && critT < kMaxCritT;
+    AxisReduction(Utilisation(d, rec, side), critT);
+    return d.moment && AxisFollowsCriticalTemperature() && critT < kMaxCritT;
 }
 
 float ConcreteUtilisation(int span, int point, const DesignPointRecord &rec, int side, float &mFi) {
@@ -161,17 +222,28 @@ std::string SectionDetail(const DesignPointRecord &rec, float bMin, float hMin, 
     };
     switch (rec.querArt) {
     case 1:
-    case 5:
-        return bMin > q[0] ? text("b", bMin, q[0]) : text("h", hMin, q[1]);
+        if (bMin > q[0])
+            return text("b", bMin, q[0]);
+        if (hMin > q[1])
+            return text("h", hMin, q[1]);
+        break;
     case 2:
         return bMin > bw ? text("bw", bMin, bw) : text("hf", dMin, q[1]);
     case 3:
         return bMin > bw ? text("bw", bMin, bw) : text("hf", dMin, std::min(q[4], q[6]));
     case 4:
         return dMin > std::min(q[1], q[6]) ? text("hf", dMin, std::min(q[1], q[6])) : text("t", tMin, q[3]);
+    case 5:
+        if (bMin > bw)
+            return text("bw", bMin, bw);
+        if (hMin > q[4])
+            return text("h", hMin, q[4]);
+        break;
     default:
         return {};
     }
+    const float b = BeamMinimumWidth();
+    return plat::Format("erf. Ac = %.0f cm², vorh. Ac = %.0f cm²", {2.0f * b * b, rec.ac});
 }
 
 // The values of the fire checks at a point that fail, for the failed-check lines.
@@ -245,37 +317,53 @@ bool ISTSTATISCHBESTIMMT() {
 }
 
 float CALCMINDESTU(bool determinate, int kind, float b, float &uLow) {
-    const int k = FireClass() - 1;
-    // Slabs take the F 30-A slab value as their lower bound, as the other rows take their F 30-A column.
+    const int cls = FireClass();
+    const FireRow &row = AxisRow(determinate, cls), &lowest = AxisRow(determinate, 1);
+    uLow = AxisDistance(lowest, b);
     if (kind == 1 && b >= 99.0f) {
-        uLow = kSlabU[0];
-        return kSlabU[k];
+        // A slab: DIN 4102-4 by class; to DIN EN 1992-1-2 at least Table 5.8 and the beam's last column. The
+        // lowest class gives the lower bound, as for beams.
+        if (!EnTables()) {
+            uLow = kDinSlabU[0];
+            return kDinSlabU[cls - 1];
+        }
+        uLow = std::max(uLow, kEnSlabU[0]);
+        return std::max(AxisDistance(row, b), kEnSlabU[cls - 1]);
     }
-    if (determinate) {
-        uLow = Interpolate(kDetB[0], kDetU[0], 4, b);
-        return Interpolate(kDetB[k], kDetU[k], 4, b);
-    }
-    uLow = Interpolate(kIndB[0], kIndU[0], 2, b);
-    if (kIndB[k][0] == kIndB[k][1])
-        return b <= kIndB[k][0] ? kIndU[k][0] : kIndU[k][1];
-    return Interpolate(kIndB[k], kIndU[k], 2, b);
+    return AxisDistance(row, b);
 }
 
 int CALCBRANDMINDESTQUERSCHNITT(const DesignPointRecord &rec, float &bT, float &tT, float &dT, float &hT, float &aT) {
-    constexpr float dDet2[5] = {8, 9, 10, 12, 14};
-    constexpr float dDet34[5] = {8, 12, 15, 20, 24};
-    constexpr float tDet34[5] = {8, 9, 10, 12, 14};
     const int k = FireClass() - 1;
     const bool determinate = ISTSTATISCHBESTIMMT();
     const int kind = rec.querArt;
     if (kind == 1)
         bT = BeamMinimumWidth();
-    if (determinate && kind == 2)
-        dT = dDet2[k];
-    if (determinate && (kind == 3 || kind == 4)) {
-        dT = dDet34[k];
-        tT = tDet34[k];
+    if (EnTables()) {
+        // DIN EN 1992-1-2: a flange is a slab of Table 5.8 (hs); the flanges of an I-section at least bmin
+        // (5.6.1 (5), deff ≥ bmin) and its web the web thickness of class WA (Table 5.5, 5.6).
+        constexpr float slab[5] = {6, 8, 10, 12, 15};
+        constexpr float web[5] = {8, 10, 11, 13, 15};
+        if (kind == 2)
+            dT = slab[k];
+        if (kind == 3 || kind == 4)
+            dT = AxisRow(determinate, k + 1).b[0];
+        if (kind == 4)
+            tT = web[k];
+    } else {
+        // DIN 4102-4: flanges and webs of simply supported beams.
+        constexpr float dDet2[5] = {8, 9, 10, 12, 14};
+        constexpr float dDet34[5] = {8, 12, 15, 20, 24};
+        constexpr float tDet34[5] = {8, 9, 10, 12, 14};
+        if (determinate && kind == 2)
+            dT = dDet2[k];
+        if (determinate && (kind == 3 || kind == 4)) {
+            dT = dDet34[k];
+            tT = tDet34[k];
+        }
     }
+    // Exposed on four sides: the depth at least the width, the area at least 2 bmin² (EN 1992-1-2, 5.6.1 (3);
+    // DIN 4102-4).
     if (blk::EXPOBRAND.BRANDSEITEN == 4) {
         hT = bT;
         if (kind == 1 || kind == 5)
@@ -285,8 +373,10 @@ int CALCBRANDMINDESTQUERSCHNITT(const DesignPointRecord &rec, float &bT, float &
 }
 
 float CALCMAXUE(const DesignPointRecord &rec) {
-    float bT = 0.0f, tT = 0.0f, dT = 0.0f, hT = 0.0f, aT = 0.0f;
-    CALCBRANDMINDESTQUERSCHNITT(rec, bT, tT, dT, hT, aT);
+    // The limits belong to the widths of DIN 4102-4's tables of rectangular beams, whatever code gives the other
+    // tables.
+    const int k = FireClass() - 1;
+    const float bT = rec.querArt != 1 ? 0.0f : ISTSTATISCHBESTIMMT() ? kDinSimpleWidth[k] : kDinContinuousWidth[k];
     constexpr float xs[6] = {9, 10, 11, 12, 13, 14};
     const int fck = static_cast<int>(std::lround(blk::QUERMATE.FCK));
     const float *ys = nullptr;
@@ -372,40 +462,51 @@ template <class Met> int CheckWithRaise(const Demand &demand, DesignPointRecord 
 
 } // namespace
 
-int IBRANDCHECKQUERSCHNITT(int span, int point, int side, DesignPointRecord &rec, float &bMin, float &hMin, float &tMin,
-                           float &dMin) {
+int IBRANDCHECKQUERSCHNITT(int, int, int, DesignPointRecord &rec, float &bMin, float &hMin, float &tMin, float &dMin) {
     float bT = 0.0f, tT = 0.0f, dT = 0.0f, hT = 0.0f, aT = 0.0f;
     const float dp = CALCERSATZDICKE_INFOLGEPUTZ();
     CALCBRANDMINDESTQUERSCHNITT(rec, bT, tT, dT, hT, aT);
-    // The web of a T-beam or a corbel chord holds the tension steel as a rectangular beam does and keeps the
-    // beam's minimum width.
-    const bool web = rec.querArt == 2 || rec.querArt == 3;
-    if (web)
+    // The web of a T-beam or a corbel chord, and a trapezoid, hold the tension steel as a rectangular beam does and
+    // keep the beam's minimum width.
+    const int kind = rec.querArt;
+    if (kind == 2 || kind == 3 || kind == 5)
         bT = BeamMinimumWidth();
-    const Demand demand = SideDemand(span, point, side, rec);
+    if (kind == 5 && blk::EXPOBRAND.BRANDSEITEN == 4) {
+        hT = bT;
+        aT = 2.0f * bT * bT;
+    }
+    // The tabulated dimensions are the concrete's own: plaster may stand for some of it, the critical temperature
+    // of the steel never (EN 1992-1-2, 5.2 (7) changes the axis distance only), so more steel does not help.
+    bMin = std::max(bT - dp, 8.0f);
+    hMin = std::max(hT - dp, 8.0f);
+    tMin = std::max(tT - dp, 8.0f);
+    dMin = std::max(dT - dp, 8.0f);
     const float *q = rec.querWerte;
     const float bw = WebWidth(rec);
-    return CheckWithRaise(demand, rec, side, [&] {
-        float critT = 0.0f;
-        const float delta = TemperatureReduction(Utilisation(demand, rec, side), critT);
-        bMin = std::max(bT - dp - delta, 8.0f);
-        hMin = std::max(hT - dp - delta, 8.0f);
-        tMin = std::max(tT - dp - delta, 8.0f);
-        dMin = std::max(dT - dp - delta, 8.0f);
-        switch (rec.querArt) {
-        case 1:
-        case 5:
-            return bMin <= q[0] && hMin <= q[1];
-        case 2:
-            return dMin <= q[1] && bMin <= bw;
-        case 3:
-            return dMin <= std::min(q[4], q[6]) && bMin <= bw;
-        case 4:
-            return dMin <= std::min(q[1], q[6]) && tMin <= q[3];
-        default:
-            return false;
-        }
-    });
+    bool met = false;
+    switch (kind) {
+    case 1:
+        met = bMin <= q[0] && hMin <= q[1];
+        break;
+    case 2:
+        met = dMin <= q[1] && bMin <= bw;
+        break;
+    case 3:
+        met = dMin <= std::min(q[4], q[6]) && bMin <= bw;
+        break;
+    case 4:
+        met = dMin <= std::min(q[1], q[6]) && tMin <= q[3];
+        break;
+    case 5:
+        met = bMin <= bw && hMin <= q[4];
+        break;
+    default:
+        break;
+    }
+    // Four sides exposed: the area at least 2 bmin².
+    if (aT > 0.0f && rec.ac < aT)
+        met = false;
+    return met ? 0 : 2;
 }
 
 int IBRANDCHECKABSTAND(int span, int point, int side, DesignPointRecord &rec, float &mFi, float &critT, float &uMin) {
@@ -419,7 +520,7 @@ int IBRANDCHECKABSTAND(int span, int point, int side, DesignPointRecord &rec, fl
     // The tabulated axis distance protects steel in tension under fire; a side without a fire moment needs only the
     // lower bound.
     const int status = CheckWithRaise(demand, rec, side, [&] {
-        const float delta = TemperatureReduction(Utilisation(demand, rec, side), critT);
+        const float delta = AxisReduction(Utilisation(demand, rec, side), critT);
         uMin = demand.moment ? std::max(u0 - delta - dp, uLow) : uLow;
         return uMin < c;
     });
@@ -449,7 +550,8 @@ int TRAVBRAND() {
     const bool report = DesignReportOn();
     if (report) {
         DesignLoadBlock(kBlock, 30);
-        // A position to DIN EN 1992-1-2 names its code and its class R 30 … R 180; the tables are the same.
+        // A position to DIN EN 1992-1-1 is checked by the tables of DIN EN 1992-1-2 and names them and its class
+        // R 30 … R 180.
         if (blk::LASTSTEU.NORMVAR == 2) {
             constexpr int classLine[5] = {11, 12, 13, 14, 18};
             DesignLine(Line(9), {});
@@ -558,7 +660,8 @@ int TRAVBRAND() {
     }
     if (report) {
         DesignEndTable();
-        DesignLine(Line(20), {});
+        if (AxisFollowsCriticalTemperature())
+            DesignLine(Line(20), {});
         if (raised)
             DesignLine(Line(21), {});
         if (sectionFailed)

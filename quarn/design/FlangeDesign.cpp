@@ -4,6 +4,7 @@
 
 #include "quarn/analysis/Helpers.h"
 #include "quarn/analysis/SectionValues.h"
+#include "quarn/design/DesignCodes.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/ShearDesign.h"
@@ -39,17 +40,18 @@ struct Lever {
     float ratio = 0.0f; // z/d
 };
 
-// Lever arm of the section at x: z/d = min(0.9 d, d − 0.5) / d.
-Lever LeverArm(float x, int kind) {
+// Lever arm of the section at x for the sagging (kind 1) or hogging (kind 2) chords: the one z of the point that
+// shear, torsion, joints and openings take (DIN 1045-1, 10.3.4 (2)).
+Lever ChordLeverArm(float x, int kind) {
     const QuerAnStelle q = Seams().sectionAt(x);
     float d2 = 0.0f, d1 = 0.0f, as2 = 0.0f, as1 = 0.0f, z1 = 0.0f, z2 = 0.0f, angle = 0.0f;
     int ranges = 0, index = 0;
     BEWE(x, d2, d1, as2, as1, ranges, z1, z2, index, angle);
     const float d = kind == 1 ? q.h - d1 : q.h - d2;
-    if (d <= 0.0f)
+    const float z = LeverArm(d, kind == 1 ? d2 : d1);
+    if (d <= 0.0f || z <= 0.0f)
         return {};
-    const float zd = std::min(0.9f * d, d - 0.5f) / d;
-    return {zd * 0.01f * d, zd};
+    return {0.01f * z, z / d};
 }
 
 } // namespace
@@ -189,7 +191,7 @@ int CALCFLAN(int kind, int number, float x0, float x1, float xM, int flange, int
             continue;
         const float share = std::max(ra, re);
         const float hf = ra >= re ? hfa : hfe;
-        const Lever la = LeverArm(xa, kind), le = LeverArm(xe, kind);
+        const Lever la = ChordLeverArm(xa, kind), le = ChordLeverArm(xe, kind);
         const Lever lever = le.z < la.z ? le : la;
         FLANSCHSATZ row;
         row.number = number;

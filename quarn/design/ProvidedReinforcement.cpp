@@ -2,7 +2,9 @@
 // of the required top and bottom reinforcement of the design points.
 #include "platform/Files.h"
 #include "platform/Format.h"
+#include "quarn/design/DesignSeams.h"
 #include "quarn/design/DialogLibrary.h"
+#include "quarn/base/FailedChecks.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/DocumentWrappers.h"
 #include "quarn/base/FileUnits.h"
@@ -75,12 +77,53 @@ std::vector<CurvePoint> ReadCurve(int element) {
 }
 
 // The area of the first curve point within 1 cm of the abscissa, when there is one.
-void Match(const std::vector<CurvePoint> &curve, float x, float &as) {
+bool Match(const std::vector<CurvePoint> &curve, float x, float &as) {
     for (const CurvePoint &p : curve)
         if (std::fabs(x - p.x) <= 0.01f) {
             as = p.as;
-            return;
+            return true;
         }
+    return false;
+}
+
+constexpr int kBlock = 2311; // line n is 2310 + n
+
+// A point where the bars laid out hold less than the design requires.
+struct Shortfall {
+    int span = 0;
+    float x = 0.0f;
+    bool top = false;
+    float required = 0.0f, provided = 0.0f;
+};
+
+// Provided reinforcement below the required steel is a failed check: a row of its own under the drawing with the
+// check on the provided area's footnote, noted for the closing chapter, the summary and the host's warning. A
+// shortfall smaller than the reports' last digit is none.
+void SayShortfalls(const std::vector<Shortfall> &shortfalls) {
+    if (shortfalls.empty())
+        return;
+    const bool report = DesignReportOn();
+    if (report) {
+        DesignLoadBlock(kBlock, 4);
+        DesignLine(kBlock, {});
+        DesignLine(kBlock + 1, {});
+        DesignLine(kBlock + 2, {});
+    }
+    int lastSpan = 0;
+    for (const Shortfall &s : shortfalls) {
+        const char *side = s.top ? "oben" : "unten";
+        const std::string detail =
+            plat::Format("%s: vorh. As = %.2f cm² < erf. As = %.2f cm²", {side, s.provided, s.required});
+        DesignFailedCheck(5, "Vorhandene Bewehrung kleiner als erforderlich", SpanPlace(s.span, s.x), detail, report);
+        if (!report)
+            continue;
+        const std::string spanText = s.span != lastSpan ? plat::Format("%2d", {s.span}) : std::string("  ");
+        lastSpan = s.span;
+        DesignFieldColour(kBlock + 3, 5, 6);
+        DesignLine(kBlock + 3, {spanText, s.x, side, s.required, s.provided});
+    }
+    if (report)
+        DesignEndTable();
 }
 
 } // namespace
@@ -113,16 +156,21 @@ int BEWEHRUNG(int mode) {
     const std::vector<CurvePoint> bottom = bottomElement > 0 ? ReadCurve(bottomElement) : std::vector<CurvePoint>{};
 
     WriteUnitLine(st.IULIST, " Feld    x        asUnten   asOben   (vorhandene Bewehrung)");
+    std::vector<Shortfall> shortfalls;
     for (int i = 1; i <= st.NFELD; ++i)
         for (int j = 1; j <= blk::SCHNITTWERTE.NPKT(i); ++j) {
             const int record = st.IPKT1(i) + j - 1;
             DesignPointRecord r = ReadTransferRecord(record);
             const float xg = r.x + st.XAUFL(st.IAUFL_L(i));
-            Match(top, xg, r.asOben);
-            Match(bottom, xg, r.asUnten);
+            const DesignPointRecord required = r;
+            if (Match(top, xg, r.asOben) && r.asOben < required.asOben - 0.005f)
+                shortfalls.push_back({i, r.x, true, required.asOben, r.asOben});
+            if (Match(bottom, xg, r.asUnten) && r.asUnten < required.asUnten - 0.005f)
+                shortfalls.push_back({i, r.x, false, required.asUnten, r.asUnten});
             WriteTransferRecord(record, r);
             WriteUnitLine(st.IULIST, plat::Format("%4d %8.3f %9.2f %9.2f", {i, r.x, r.asUnten, r.asOben}));
         }
+    SayShortfalls(shortfalls);
     return 0;
 }
 

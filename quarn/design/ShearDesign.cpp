@@ -81,6 +81,30 @@ std::vector<LoadGroup> PointLoadGroups(int span, int k, std::string_view text) {
     return groups;
 }
 
+// What the library takes of a point's section: the slab flag and the shares of the longitudinal steel in the web.
+struct SectionInputs {
+    int slab = 0;
+    float webTop = 1.0f, webBottom = 1.0f;
+};
+
+SectionInputs SectionInputsOf(const DesignPointRecord &rec) {
+    SectionInputs s;
+    // The library reads 1 as a slab and 2 as a flange: a beam (stored flag 2) passes 0.
+    if (rec.querArt == 1 && (static_cast<int>(rec.querWerte[4]) == 1 || rec.querWerte[1] * 5.0f <= rec.querWerte[0]))
+        s.slab = 1;
+    if (rec.querArt == 2) {
+        if (rec.querWerte[0] < rec.querWerte[2])
+            s.webBottom = 0.5f;
+        else
+            s.webTop = 0.5f;
+    } else if (rec.querArt == 3) {
+        s.webBottom = 0.5f;
+    } else if (rec.querArt == 4) {
+        s.webTop = s.webBottom = 0.5f;
+    }
+    return s;
+}
+
 float PointAbscissa(int span, int point) {
     return point > 0 ? blk::SCHNITTWERTE.XPKT(span, point) : 0.0f;
 }
@@ -282,7 +306,6 @@ int TRAVQBEM() {
 
     // The load-case values at the points are formed once for all variants.
     const VariantValuesKept kept;
-    SchubCalcDaten in{};
     for (int i = 1; i <= st.NFELD; ++i) {
         const float xl = st.XAUFL(st.IAUFL_L(i));
         const float l = st.XAUFL(i + 1) - st.XAUFL(i);
@@ -304,11 +327,24 @@ int TRAVQBEM() {
             continue;
         const QuerAnStelle endL = Seams().sectionAt(xl + blk::SCHNITTWERTE.XPKT(i, qm.IPERM(i, 1)) + 0.01f);
         const QuerAnStelle endR = Seams().sectionAt(xl + blk::SCHNITTWERTE.XPKT(i, qm.IPERM(i, n)) - 0.01f);
+        // The span's records as the bending design left them, and the rank of each point in abscissa order: the
+        // support zone is designed with the values of its shear section.
+        std::vector<DesignPointRecord> records;
+        std::vector<int> rankOf(static_cast<size_t>(n) + 1, 0);
+        for (int j = 1; j <= n; ++j) {
+            records.push_back(ReadTransferRecord(st.IPKT1(i) + j - 1));
+            const int q = qm.IPERM(i, j);
+            if (q >= 1 && q <= n)
+                rankOf[static_cast<size_t>(q)] = j;
+        }
+        const auto recordOf = [&](int rank) -> const DesignPointRecord & {
+            return records.at(static_cast<size_t>(rank - 1));
+        };
 
         for (int j = 1; j <= n; ++j) {
             const int q = qm.IPERM(i, j);
             const int record = st.IPKT1(i) + j - 1;
-            DesignPointRecord rec = ReadTransferRecord(record);
+            DesignPointRecord rec = recordOf(j);
             const float x = blk::SCHNITTWERTE.XPKT(i, q);
             float d2r = 0.0f, d1r = 0.0f, as2 = 0.0f, as1 = 0.0f, z1 = 0.0f, z2 = 0.0f, angle = 0.0f;
             int ranges = 0, mode = 0;
@@ -318,117 +354,60 @@ int TRAVQBEM() {
             if (rec.zetaOben <= 0.001f)
                 rec.zetaOben = 1.0f;
             FixedText<10> label = blk::EXTREMWERTE.PKTART(i, q);
-
-            // 6. Section inputs.
-            // The library reads 1 as a slab and 2 as a flange: a beam (stored flag 2) passes 0.
-            int slab = 0;
-            if (rec.querArt == 1 &&
-                (static_cast<int>(rec.querWerte[4]) == 1 || rec.querWerte[1] * 5.0f <= rec.querWerte[0]))
-                slab = 1;
-            float webTop = 1.0f, webBottom = 1.0f;
-            if (rec.querArt == 2) {
-                if (rec.querWerte[0] < rec.querWerte[2])
-                    webBottom = 0.5f;
-                else
-                    webTop = 0.5f;
-            } else if (rec.querArt == 3) {
-                webBottom = 0.5f;
-            } else if (rec.querArt == 4) {
-                webTop = webBottom = 0.5f;
-            }
             const float thetaOption = mode == 1 ? -1.0f : mode == 2 ? angle : 0.0f;
             blk::LASTSTEU.IUMLAG = 0;
 
             // 7. Variants. Whether a point load stands between the support axis and its face does not depend on them.
             const bool loadOnSupport = ICHECKOBEINZELLASTVORSCHUBRAND(i, x, aL, aR, xFaceL, xFaceR) != 0;
+            // Between the support and its shear section the shear of the shear section governs (DIN 1045-1,
+            // 10.3.2 (1); EN 1992-1-1, 6.2.1 (8)), with the chord terms there (DIN 1045-1, 10.3.2 (2): VEd = V0d −
+            // Vccd − Vtd; EN 1992-1-1, 6.2.1 (1)): the zone is designed with the shear section's section, moment and
+            // chord inclinations, and with its own section for that shear where its depth differs.
+            int zoneSource = 0;
+            if (!loadOnSupport) {
+                if (x < xFaceL && faceL > 0)
+                    zoneSource = faceL;
+                else if (x > xFaceR && faceR > 0)
+                    zoneSource = faceR;
+            }
+            const int zoneRank = zoneSource > 0 ? rankOf.at(static_cast<size_t>(zoneSource)) : 0;
             std::vector<Variant> designed;
-            // Combination and selection text live across the passes: the pass that finds no further variant
-            // evaluates the last one found again (its values are not counted).
-            int k = 0;
-            std::string text(64, ' ');
-            for (int slot = 1;; ++slot) {
-                float m = 0.0f, v = 0.0f, t = 0.0f;
-                bool last = false, counted = true;
-                if (!envelope) {
-                    if (slot > capacity)
-                        MELDSTOP("zuviel Kombinationen beim Schubnachweis");
-                    if (Seams().nextVariant(slot, i, q, blk::LASTSTEU.IUMLAG, 2, m, v, t, k, text) == 1) {
-                        last = true;
-                        counted = false;
-                        if (k == 0) // no ultimate-limit-state combination: nothing to evaluate
-                            break;
-                    }
-                } else {
-                    const int pass = (slot - 1) % 4 + 1;
-                    const int kind = pass <= 2 ? 1 : 2, extreme = pass % 2 == 1 ? 1 : 2;
-                    if (slot <= 4)
-                        v = Seams().shearEnvelope(i, x, kind, extreme, text, k);
-                    else
-                        Seams().torsionEnvelope(i, x, kind, extreme, text, k);
-                    m = Seams().combinationMoment(i, q, text, k);
-                    t = Seams().combinationTorsion(i, q, text, k);
-                    last = slot == envelopePasses;
-                }
-                float gc = 0.0f, gs = 0.0f;
-                int kk = k;
-                ERMITTLE_GAMMA(kk, 2, gc, gs);
-                if (std::fabs(v) < 0.0001f)
-                    v = 0.00001f;
 
-                // Shear at the support face for the strut check (DIN 1045-1, 10.3.2).
-                float vRef = 0.0f;
-                bool leftEnd = false;
-                if (x <= xFaceL + 0.001f) {
-                    if (refL > 0) {
-                        vRef = Seams().combinationShear(i, refL, text, kk);
-                        leftEnd = true;
-                    }
-                } else if (x >= xFaceR - 0.001f && refR > 0) {
-                    vRef = Seams().combinationShear(i, refR, text, kk);
-                }
-
+            // One design of a variant (kk, text): the section of record r, the chords at point (rank in abscissa
+            // order) with the sign their moment m there gives them, and the design moment mEd, torsion t and shear v.
+            const auto design = [&](const DesignPointRecord &r, int point, int rank, float m, float mEd, float v,
+                                    float t, int kk, const std::string &text, float vRef, bool leftEnd, float dV,
+                                    float aNah) {
                 float angleTop = 0.0f, angleBottom = 0.0f;
                 if (st.VERAENDERLICHEHOEHE == 1) {
-                    QUER_NEIG(i, q, angleTop, angleBottom);
+                    QUER_NEIG(i, point, angleTop, angleBottom);
                     float dM = 0.0f;
-                    if (j < n)
-                        dM = std::fabs(Seams().combinationMoment(i, qm.IPERM(i, j + 1), text, kk)) - std::fabs(m);
-                    else if (j > 1)
-                        dM = std::fabs(m) - std::fabs(Seams().combinationMoment(i, qm.IPERM(i, j - 1), text, kk));
+                    if (rank < n)
+                        dM = std::fabs(Seams().combinationMoment(i, qm.IPERM(i, rank + 1), text, kk)) - std::fabs(m);
+                    else if (rank > 1)
+                        dM = std::fabs(m) - std::fabs(Seams().combinationMoment(i, qm.IPERM(i, rank - 1), text, kk));
                     for (float *a : {&angleTop, &angleBottom}) {
                         const float magnitude = std::fabs(*a);
                         *a = dM * *a < 0.0f ? -magnitude : magnitude;
                         *a = std::clamp(*a, -18.4f, 18.4f);
                     }
                 }
-
-                float dV = 0.0f, aNah = 0.0f;
-                SUCHE_EINZELLAST(i, q, kk, text, aL, aR, dV, aNah);
-                v = Seams().combinationShear(i, q, text, kk);
-                if (!loadOnSupport) {
-                    if (x < xFaceL && faceL > 0)
-                        v = std::fabs(Seams().combinationShear(i, faceL, text, kk));
-                    else if (x > xFaceR && faceR > 0)
-                        v = std::fabs(Seams().combinationShear(i, faceR, text, kk));
-                } else if (label(9) == '2') {
-                    label(3) = '1';
-                }
-                if (std::fabs(v) < 0.0001f)
-                    v = 0.00001f;
-                if (st.AUFLAGERNAHEEINZELLASTEN == 0)
-                    dV = 0.0f;
-
+                float gc = 0.0f, gs = 0.0f;
+                int kGamma = kk;
+                ERMITTLE_GAMMA(kGamma, 2, gc, gs);
+                const SectionInputs section = SectionInputsOf(r);
+                SchubCalcDaten in{};
                 in.iNorm = code;
                 in.Ved = v;
                 in.Vnah = dV;
                 in.Ved2 = vRef;
                 in.aNah = aNah;
                 in.Ned = 0.0f;
-                in.Med = m;
+                in.Med = mEd;
                 in.Ted = t;
                 // The point's lever arm for the sign of the moment, shared with the joint and the openings.
-                const float dShear = rec.h - (m >= 0.0f ? rec.d1 : rec.d2);
-                in.zeta = dShear > 0.0f ? std::max(PointLeverArm(rec, m < 0.0f) / dShear, 0.01f) : 0.0f;
+                const float dShear = r.h - (mEd >= 0.0f ? r.d1 : r.d2);
+                in.zeta = dShear > 0.0f ? std::max(PointLeverArm(r, mEd < 0.0f) / dShear, 0.01f) : 0.0f;
                 in.art = qm.BETONKAT(1);
                 // SIA 262: τcd = 0.3·√fck/γc of the combination's γc (4.2.1.3), whatever the material names.
                 if (blk::LASTSTEU.NORMVAR == 3)
@@ -439,18 +418,18 @@ int TRAVQBEM() {
                 in.gamma_c = gc;
                 in.gamma_s = gs;
                 in.iStaffel = st.FELDBEWEHRUNGSTAFFELN;
-                in.iBalken = slab;
-                in.typ = rec.querArt;
-                std::copy(std::begin(rec.querWerte), std::end(rec.querWerte), in.quer);
+                in.iBalken = section.slab;
+                in.typ = r.querArt;
+                std::copy(std::begin(r.querWerte), std::end(r.querWerte), in.quer);
                 const QuerAnStelle &end = leftEnd ? endL : endR;
                 in.typ2 = end.kind;
                 std::copy(end.dims.begin(), end.dims.end(), in.quer2);
-                in.d1 = rec.d1;
-                in.d2 = rec.d2;
-                in.Asl_u = rec.asUnten;
-                in.Asl_o = rec.asOben;
-                in.AslSteg_u = rec.asUnten * webBottom;
-                in.AslSteg_o = rec.asOben * webTop;
+                in.d1 = r.d1;
+                in.d2 = r.d2;
+                in.Asl_u = r.asUnten;
+                in.Asl_o = r.asOben;
+                in.AslSteg_u = r.asUnten * section.webBottom;
+                in.AslSteg_o = r.asOben * section.webTop;
                 in.GurtNeig_u = angleBottom;
                 in.GurtNeig_o = angleTop;
                 in.opt216 = 1;
@@ -476,8 +455,84 @@ int TRAVQBEM() {
                 var.status = out.status;
                 var.sectionStatus = out.sec_status;
                 var.last = out.further;
-                if (counted)
-                    designed.push_back(var);
+                return var;
+            };
+
+            // Combination and selection text live across the passes: the pass that finds no further variant
+            // evaluates the last one found again (its values are not counted).
+            int k = 0;
+            std::string text(64, ' ');
+            for (int slot = 1;; ++slot) {
+                float m = 0.0f, v = 0.0f, t = 0.0f;
+                bool last = false, counted = true;
+                if (!envelope) {
+                    if (slot > capacity)
+                        MELDSTOP("zuviel Kombinationen beim Schubnachweis");
+                    if (Seams().nextVariant(slot, i, q, blk::LASTSTEU.IUMLAG, 2, m, v, t, k, text) == 1) {
+                        last = true;
+                        counted = false;
+                        if (k == 0) // no ultimate-limit-state combination: nothing to evaluate
+                            break;
+                    }
+                } else {
+                    const int pass = (slot - 1) % 4 + 1;
+                    const int kind = pass <= 2 ? 1 : 2, extreme = pass % 2 == 1 ? 1 : 2;
+                    // The support zone takes the envelopes of its shear section.
+                    const float xEnvelope = zoneSource > 0 ? PointAbscissa(i, zoneSource) : x;
+                    if (slot <= 4)
+                        v = Seams().shearEnvelope(i, xEnvelope, kind, extreme, text, k);
+                    else
+                        Seams().torsionEnvelope(i, xEnvelope, kind, extreme, text, k);
+                    m = Seams().combinationMoment(i, q, text, k);
+                    t = Seams().combinationTorsion(i, q, text, k);
+                    last = slot == envelopePasses;
+                }
+                int kk = k;
+
+                // Shear at the support face for the strut check (DIN 1045-1, 10.3.2).
+                float vRef = 0.0f;
+                bool leftEnd = false;
+                if (x <= xFaceL + 0.001f) {
+                    if (refL > 0) {
+                        vRef = Seams().combinationShear(i, refL, text, kk);
+                        leftEnd = true;
+                    }
+                } else if (x >= xFaceR - 0.001f && refR > 0) {
+                    vRef = Seams().combinationShear(i, refR, text, kk);
+                }
+
+                float dV = 0.0f, aNah = 0.0f;
+                SUCHE_EINZELLAST(i, q, kk, text, aL, aR, dV, aNah);
+                v = Seams().combinationShear(i, q, text, kk);
+                if (zoneSource > 0)
+                    v = std::fabs(Seams().combinationShear(i, zoneSource, text, kk));
+                else if (loadOnSupport && label(9) == '2')
+                    label(3) = '1';
+                if (std::fabs(v) < 0.0001f)
+                    v = 0.00001f;
+                if (st.AUFLAGERNAHEEINZELLASTEN == 0)
+                    dV = 0.0f;
+
+                Variant var;
+                if (zoneSource == 0) {
+                    var = design(rec, q, j, m, m, v, t, kk, text, vRef, leftEnd, dV, aNah);
+                    if (counted)
+                        designed.push_back(var);
+                } else {
+                    // The zone: the shear section's moment on the point's own section (its lever arm on the side the
+                    // shear section's moment puts it), and the shear section's own design. The torsion stays the
+                    // point's own: only the shear may be taken at the shear section.
+                    const float mZone = Seams().combinationMoment(i, zoneSource, text, kk);
+                    var = design(rec, q, j, m, mZone, v, t, kk, text, vRef, leftEnd, dV, aNah);
+                    if (counted) {
+                        const Variant zone = design(recordOf(zoneRank), zoneSource, zoneRank, mZone, mZone, v, t, kk,
+                                                    text, vRef, leftEnd, dV, aNah);
+                        designed.push_back(var);
+                        designed.push_back(zone);
+                        if (zone.asw > var.asw)
+                            var = zone;
+                    }
+                }
                 if (UnitKeepsLines(st.IULIST)) {
                     char line[160];
                     std::snprintf(line, sizeof line, "I, XXX, k, Vsd, asw %3d %8.3f %6d %10.2f %8.2f", i, x, slot, v,

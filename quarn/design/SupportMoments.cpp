@@ -50,13 +50,16 @@ void MBEMESS(int span, int point, float &mMax, float &mMin, int &combMax, int &c
         if (restrained || interior)
             flags(2) = '1';
     }
-    // The axis of a monolithic support is designed for the moments of its face, so that its record holds the
-    // support's one moment and steel.
-    if (kind == '2' && atFace) {
+    // The axis of a monolithic support, and every point between it and the face (both sides of a section jump
+    // inside the support), is designed for the moments of its face, so that the support has one design moment.
+    if (atFace && kind != '1') {
         const int face = right ? st.IPKTAUF1(span) : st.IPKTAUF4(span);
         if (face > 0 && face != point && blk::EXTREMWERTE.PKTART(span, face)(9) == '1') {
-            MBEMESS(span, face, mMax, mMin, combMax, combMin);
-            return;
+            const float xFace = sw.XPKT(span, face);
+            if (kind == '2' || (right ? x > xFace : x < xFace)) {
+                MBEMESS(span, face, mMax, mMin, combMax, combMin);
+                return;
+            }
         }
     }
 

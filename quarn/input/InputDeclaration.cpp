@@ -89,7 +89,8 @@ std::vector<InputRow> Rows() {
         Row("", "progname", K::Text, "Programmname", "", qty::ReportName()),
         Row("", "modulename", K::Text, "Modulname", "", qty::ReportName()),
         Row("info", "progDesc", K::Text, "Titel", "", qty::ReportTitle()),
-        Row("info", "norm", K::Whole, "Norm", "", Between(0, 1000)),
+        // The codes there are: 0 DIN EN 1992-1-1 with NA(DE), 1 DIN 1045-1, 12 SIA 262.
+        Row("info", "norm", K::Code, "Norm", "", Codes({0, 1, 12})),
         Row("info", "laendercode", K::Whole, "Ländercode", "", Between(0, 1000)),
         Row("input", "nPage", K::Whole, "Seitennummer", "", Between(0, 100000)),
         Row("input", "freeText", K::Text, "Positionstext", "", AnyText()),
@@ -205,9 +206,11 @@ std::vector<InputRow> Rows() {
         Row("input/schubbemessung", "veraenderlicheHoehe", K::Code, "veränderliche Höhe", "", kSwitch),
         Row("input/schubbemessung", "auflagernaheEinzellasten", K::Code, "auflagernahe Einzellasten", "", kSwitch),
         Row("input/schubbemessung", "feldbewehrungStaffeln", K::Code, "Feldbewehrung staffeln", "", kSwitch),
+        // The joint's roughness and the angle of the bars crossing it: 45° to 90° (DIN 1045-1, 10.3.6 (1);
+        // EN 1992-1-1, 6.2.5 (1)); a width of 0 is the web's, a rule bounds it by the section's.
         Row("input/schubbemessung", "iFugenRauhigkeit", K::Code, "Fugenrauigkeit", "", Codes({0, 1, 2, 3})),
         Row("input/schubbemessung", "FugenBreite", K::Number, "Fugenbreite", "cm", Between(0.0, kMaxSection)),
-        Row("input/schubbemessung", "FugenWinkel", K::Number, "Fugenneigung", "°", Between(-90.0, 90.0)),
+        Row("input/schubbemessung", "FugenWinkel", K::Number, "Neigung der Fugenbewehrung", "°", Between(45.0, 90.0)),
         Row("input/schubbemessung", "FugenZug", K::Code, "Zug senkrecht zur Fuge", "", kSwitch),
         Row("input/verformungen", "zustandI", K::Code, "Zustand I", "", Codes({0, 1, 2})),
         Row("input/verformungen", "zustandII", K::Code, "Zustand II", "", Codes({0, 1, 2})),
@@ -216,8 +219,9 @@ std::vector<InputRow> Rows() {
         Row("input/verformungen", "lastkomb", K::Code, "Lastkombination", "", kSwitch),
         Row("input/rissenachweis", "last", K::Code, "Rissbreite aus Last", "", kSwitch),
         Row("input/rissenachweis", "zwang", K::Code, "Rissbreite aus Zwang", "", Codes({0, 1, 2})),
-        // A code read by its integer part: 0, 1, 2 for 0.2, 0.3, 0.4 mm, 3 keeps the width.
-        Row("input/rissenachweis", "rissWeite", K::Number, "Rissbreite", "", Below(0.0, 4.0)),
+        // A code read by its integer part: 0, 1, 2 for 0.2, 0.3, 0.4 mm.
+        Row("input/rissenachweis", "rissWeite", K::Number, "Rissbreite (0, 1, 2: 0.2, 0.3, 0.4 mm)", "",
+            Below(0.0, 3.0)),
         Row("input/rissenachweis", "stabdurchmesserGeschaetzt", K::Whole, "Stabdurchmesser", "mm", Between(6, 40)),
         Row("input/rissenachweis", "stabbuendel", K::Code, "Stabbündel", "", kSwitch),
         Row("input/rissenachweis", "fcteff", K::Number, "wirksame Zugfestigkeit fct,eff", "MN/m²", Between(0.5, 10.0)),
@@ -257,7 +261,7 @@ std::vector<InputRow> Rows() {
         Row("input/brand", "putzname", K::Text, "Putz", "", AnyText()),
         Row("input/ermuedungsnachweis/einw", "einw", K::Whole, "Einwirkung", "", Between(1, kMaxActions)),
         Row("input/ermuedungsnachweis", "t0", K::Whole, "Betonalter bei Belastung t0", "d", Between(1, 36500)),
-        Row("input/ermuedungsnachweis", "dGs", K::Number, "Spannungsschwingbreite", "MN/m²", Between(0.0, 1000.0)),
+        Row("input/ermuedungsnachweis", "dGs", K::Number, "Spannungsschwingbreite", "MN/m²", Above(0.0, 1000.0)),
         Row("input/expositionsKlassen", "X0", K::Code, "X0", "", kSwitch),
         Row("input/expositionsKlassen", "XC", K::Code, "XC", "", Codes({0, 1, 2, 3, 4})),
         Row("input/expositionsKlassen", "XD", K::Code, "XD", "", Codes({0, 1, 2, 3})),
@@ -310,43 +314,62 @@ std::vector<InputRow> Rows() {
     return r;
 }
 
+// Whether the report switch key of "ausg" turns its check on in the document below root.
+std::function<bool(int)> CheckOn(const char *key) {
+    return [key](int root) {
+        const int input = ZIREV_FindFirstChild(root, "input");
+        return ID_GETINT(ZIREV_FindFirstChild(input, "ausg"), key) != 0;
+    };
+}
+
 std::vector<plat::InputPlace> Places() {
+    using plat::MustExist;
+    using plat::ReadAsEmpty;
     std::vector<plat::InputPlace> p = {
-        {"info", "Info", "", -1},
+        // The code has no default: without it a position would be designed to another code.
+        MustExist({"info", "Info", "", -1}),
         {"input", "Eingabe", "", -1},
-        {"input/steu", "Steuerung", "", -1},
-        {"input/mate", "Material", "", -1},
+        ReadAsEmpty({"input/steu", "Steuerung", "", -1}),
+        // The three chapters the reader stops without (it checks the document only where they are there).
+        MustExist({"input/mate", "Material", "", -1}, "Kapitel Material nicht vorhanden"),
         {"input/mate/beton", "Material", "Beton", -1},
         {"input/mate/stahl_biegebewehrung", "Material", "Biegebewehrung", -1},
         {"input/mate/stahl_schubbewehrung", "Material", "Schubbewehrung", -1},
-        {"input/system", "System", "", -1},
+        MustExist({"input/system", "System", "", -1}, "Kapitel System nicht vorhanden"),
         {"input/system/field", "System", "Feld", 2, -1}, // field element k + 1 holds span k
         {"input/system/field/support", "System", "Auflager", 2},
-        {"input/querschnitte", "Querschnitte", "", -1},
+        MustExist({"input/querschnitte", "Querschnitte", "", -1}, "Kapitel Querschnitte nicht vorhanden"),
         {"input/querschnitte/quer", "Querschnitte", "Querschnitt", 2},
-        {"input/lastUeberlagerung", "Lastüberlagerung", "", -1},
+        ReadAsEmpty({"input/lastUeberlagerung", "Lastüberlagerung", "", -1}),
         {"input/lastUeberlagerung/einwirkungen/einwirkung", "Lastüberlagerung", "Einwirkung", 3},
-        {"input/lastUeberlagerung/sicherheitsbeiwerte", "Lastüberlagerung", "Sicherheitsbeiwerte", -1},
+        ReadAsEmpty({"input/lastUeberlagerung/sicherheitsbeiwerte", "Lastüberlagerung", "Sicherheitsbeiwerte", -1}),
         {"input/lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte", "Lastüberlagerung", "Kombinationsbeiwerte",
          3},
-        {"input/lasten", "Lasten", "", -1},
+        MustExist({"input/lasten", "Lasten", "", -1}),
         {"input/lasten/last", "Lasten", "Last", 2},
         {"input/loecher", "Löcher", "", -1},
         {"input/loecher/loch", "Löcher", "Loch", 2},
-        {"input/bewehrungsangaben", "Bewehrungsangaben", "", -1},
+        // The covers have no default: the design would take the bars at the faces.
+        MustExist({"input/bewehrungsangaben", "Bewehrungsangaben", "", -1}),
         {"input/bewehrungsangaben/bewe", "Bewehrungsangaben", "Bereich", 2},
-        {"input/biegebemessung", "Biegebemessung", "", -1},
-        {"input/schubbemessung", "Schubbemessung", "", -1},
-        {"input/verformungen", "Verformungen", "", -1},
-        {"input/rissenachweis", "Rissenachweis", "", -1},
-        {"input/spannungsNachweis", "Spannungsnachweis", "", -1},
-        {"input/ausg", "Ausgabe", "", -1},
-        {"input/plot", "Plot", "", -1},
-        {"input/brand", "Brandschutz", "", -1},
-        {"input/ermuedungsnachweis", "Ermüdungsnachweis", "", -1},
+        ReadAsEmpty({"input/biegebemessung", "Biegebemessung", "", -1}),
+        // A check that is switched on needs the chapter of its values; otherwise the chapter reads as empty.
+        MustExist({"input/schubbemessung", "Schubbemessung", "", -1}, "", CheckOn("protFugenSchub")),
+        MustExist({"input/verformungen", "Verformungen", "", -1}, "",
+                  [](int root) {
+                      return CheckOn("protVerformung")(root) || CheckOn("protRisseNachweis")(root) ||
+                             CheckOn("protSpannungsNachweis")(root);
+                  }),
+        MustExist({"input/rissenachweis", "Rissenachweis", "", -1}, "", CheckOn("protRisseNachweis")),
+        MustExist({"input/spannungsNachweis", "Spannungsnachweis", "", -1}, "", CheckOn("protSpannungsNachweis")),
+        ReadAsEmpty({"input/ausg", "Ausgabe", "", -1}),
+        ReadAsEmpty({"input/plot", "Plot", "", -1}),
+        MustExist({"input/brand", "Brandschutz", "", -1}, "", CheckOn("protBrandNachweis")),
+        MustExist({"input/ermuedungsnachweis", "Ermüdungsnachweis", "", -1}, "", CheckOn("protErmuedung")),
         {"input/ermuedungsnachweis/einw", "Ermüdungsnachweis", "Einwirkung", 2},
-        {"input/expositionsKlassen", "Expositionsklassen", "", -1},
+        ReadAsEmpty({"input/expositionsKlassen", "Expositionsklassen", "", -1}),
         {"input/rfData", "vorhandene Bewehrung", "", -1},
+        ReadAsEmpty({"input/rfData/settingsrfData", "vorhandene Bewehrung", "Einstellungen", -1}),
         {"input/annotations", "Anmerkungen", "", -1},
         {"input/lastUebernahme", "Lastübernahme", "", -1},
         {"input/lastUebernahme/lu", "Lastübernahme", "Übernahme", 2},
@@ -565,7 +588,6 @@ struct AbsentOption {
     const char *shown = "";
 };
 const AbsentOption kAbsentValues[] = {
-    {"info", "norm", 0, "0 (DIN EN 1992-1-1)"},
     // EN 1990, Tables A1.2(A) to A1.3
     {"input/lastUeberlagerung/sicherheitsbeiwerte", "gamma_g_unguenstig", 1.35},
     {"input/lastUeberlagerung/sicherheitsbeiwerte", "gamma_g_guenstig", 1.0},
@@ -579,13 +601,13 @@ const AbsentOption kAbsentValues[] = {
     {"input/schubbemessung", "veraenderlicheHoehe", 1, "1 (ja)"},
     {"input/schubbemessung", "auflagernaheEinzellasten", 1, "1 (ja)"},
     {"input/schubbemessung", "feldbewehrungStaffeln", 1, "1 (ja)"},
+    {"input/schubbemessung", "FugenBreite", 0, "0 (die Stegbreite)"},
     {"input/verformungen", "zustandI", 1},
     {"input/verformungen", "zustandII", 2},
     {"input/verformungen", "phi", 1.66},
     {"input/verformungen", "eps", 0.00032},
     {"input/rissenachweis", "last", 1},
     {"input/rissenachweis", "zwang", 2},
-    {"input/rissenachweis", "rissWeite", 3, "3 (die Rissbreite der Norm)"},
     {"input/rissenachweis", "stabdurchmesserGeschaetzt", 10},
     {"input/rissenachweis", "fcteff", 3.0},
     {"input/spannungsNachweis", "kombinationsArt", 2, "2 (selten und quasi-ständig)"},
@@ -603,17 +625,56 @@ bool SaidOnce(const InputRow &row) {
 }
 
 // A row of combination factors needs all three, and the actions their format (absent, the rows of combination
-// factors would be read shifted).
+// factors would be read shifted); the code has no default.
 bool RequiredAttribute(const InputRow &row) {
-    return (row.path == "input/lastUeberlagerung" && row.attr == "version") ||
-           (row.path == "input/lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte" &&
-            row.attr.rfind("psi", 0) == 0);
+    return (row.path == "input/lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte" &&
+            row.attr.rfind("psi", 0) == 0) ||
+           (row.path == "info" && row.attr == "norm");
 }
 
+// The values of a check that is switched on, which have no default: the joint's roughness and the angle of its
+// bars, the crack width, the fire resistance class and the sides exposed, the concrete's age and the stress range
+// of the fatigue check. They are read and not used where the check is off.
+struct CheckValue {
+    const char *path;
+    const char *attr;
+    const char *check;
+};
+const CheckValue kCheckValues[] = {
+    {"input/schubbemessung", "iFugenRauhigkeit", "protFugenSchub"},
+    {"input/schubbemessung", "FugenWinkel", "protFugenSchub"},
+    {"input/rissenachweis", "rissWeite", "protRisseNachweis"},
+    {"input/brand", "brandKlasse", "protBrandNachweis"},
+    {"input/brand", "brandSeiten", "protBrandNachweis"},
+    {"input/ermuedungsnachweis", "t0", "protErmuedung"},
+    {"input/ermuedungsnachweis", "dGs", "protErmuedung"},
+    {"input/ermuedungsnachweis/einw", "einw", "protErmuedung"},
+};
+
+// The options of such a check that have a default; neither said nor checked where it is off.
+const CheckValue kCheckOptions[] = {
+    {"input/schubbemessung", "FugenBreite", "protFugenSchub"}, {"input/schubbemessung", "FugenZug", "protFugenSchub"},
+    {"input/brand", "indexPutz", "protBrandNachweis"},         {"input/brand", "dPutz", "protBrandNachweis"},
+    {"input/brand", "putzname", "protBrandNachweis"},
+};
+
 InputRow DeclareOption(InputRow row) {
+    for (const CheckValue &c : kCheckValues)
+        if (row.path == c.path && row.attr == c.attr) {
+            row.whenRoot = CheckOn(c.check);
+            return plat::Required(std::move(row));
+        }
+    for (const CheckValue &c : kCheckOptions)
+        if (row.path == c.path && row.attr == c.attr)
+            row.whenRoot = CheckOn(c.check);
     for (const AbsentOption &a : kAbsentValues)
         if (row.path == a.path && row.attr == a.attr)
             return plat::Default(std::move(row), a.value, a.shown);
+    // The format of actions and factors, where the chapter is given.
+    if (row.path == "input/lastUeberlagerung" && row.attr == "version") {
+        row.when = [](int e) { return e > 0; };
+        return plat::Required(std::move(row));
+    }
     if (RequiredAttribute(row))
         return plat::Required(std::move(row));
     // A load needs its value; the self-weight request (kind 11) reads none.
@@ -782,6 +843,11 @@ double GreatestDepth(int root) {
 }
 
 Fault Sections(const InputTable &t, int root) {
+    // Without a section the beam has no stiffness.
+    if (const auto chapter = plat::ElementsAt(root, "input/querschnitte");
+        !chapter.empty() && plat::ElementsAt(root, "input/querschnitte/quer").empty())
+        return WithMessage(t.FaultAt(root, chapter.front(), "Querschnitt (quer)", "", "fehlt", "mindestens einer"),
+                           "Kein Querschnitt eingegeben");
     const Beam b = BeamOf(root);
     for (const int q : plat::ElementsAt(root, "input/querschnitte/quer")) {
         const double x = Number(q, "x");
@@ -915,18 +981,94 @@ Fault LoadPlaces(const InputTable &t, int root) {
             for (const auto &entry : actions)
                 numbers.push_back(entry.first);
             return t.FaultAt(root, e, "Einwirkung", std::to_string(a), "ist nicht deklariert",
-                             numbers.empty() ? "keine Einwirkung deklariert"
+                             numbers.empty() ? "Kapitel Lastüberlagerung: keine Einwirkung deklariert"
                                              : plat::RangeText(Codes(numbers), K::Code, ""));
         }
         if (a == 1 && declared->second.cls != 1)
             return WithMessage(t.FaultAt(root, e, "Einwirkung", "1", "ist nicht ständig", "ständige Einwirkung"),
                                "Einwirkungsnr. 1 nur für g-Einwirkungen");
     }
-    // The actions of the fatigue check are declared ones.
-    for (const int e : plat::ElementsAt(root, "input/ermuedungsnachweis/einw"))
-        if (!actions.empty() && !actions.count(Whole(e, "einw")))
-            return t.FaultAt(root, e, "Einwirkung", std::to_string(Whole(e, "einw")), "ist nicht deklariert",
-                             "eine Einwirkung der Lastüberlagerung");
+    return std::nullopt;
+}
+
+// Where the fatigue check is on, it has an action to lead its combinations, and each is a variable action of the
+// document: a permanent one has no frequent value, and none would make every check "met" without a load.
+Fault FatigueActions(const InputTable &t, int root) {
+    if (!CheckOn("protErmuedung")(root))
+        return std::nullopt;
+    const auto chapter = plat::ElementsAt(root, "input/ermuedungsnachweis");
+    const auto leading = plat::ElementsAt(root, "input/ermuedungsnachweis/einw");
+    if (!chapter.empty() && leading.empty())
+        return t.FaultAt(root, chapter.front(), "Einwirkung (einw)", "", "fehlt",
+                         "die veränderlichen Einwirkungen, deren häufige Werte den Nachweis führen");
+    const auto actions = Actions(root);
+    for (const int e : leading) {
+        const int a = Whole(e, "einw");
+        const auto declared = actions.find(a);
+        if (declared == actions.end())
+            return t.FaultAt(root, e, "Einwirkung", std::to_string(a), "ist nicht deklariert",
+                             "eine veränderliche Einwirkung der Lastüberlagerung");
+        if (declared->second.cls != 2 && declared->second.cls != 3)
+            return t.FaultAt(root, e, "Einwirkung", std::to_string(a),
+                             declared->second.cls == 1 ? "ist ständig" : "ist außergewöhnlich",
+                             "eine veränderliche Einwirkung der Lastüberlagerung");
+    }
+    return std::nullopt;
+}
+
+// A load in three parts spreads over its parts a, b and c: without any length it would be printed and left out of
+// the analysis.
+Fault ThreePartLoads(const InputTable &t, int root) {
+    for (const int e : plat::ElementsAt(root, "input/lasten/last")) {
+        const int art = Whole(e, "art");
+        if (art != 2 && art != 3)
+            continue;
+        const auto length = [e](const char *key) {
+            const double v = Number(e, key);
+            return v == -1000.0 || v == -2000.0 || v > 0.0001;
+        };
+        if (!length("a") && !length("b") && !length("c"))
+            return t.FaultAt(root, e, "Teillängen a, b, c", "0 m", "geben der Last keine Länge",
+                             "eine davon größer als 0 m, -1000 bis zum Feldende oder -2000 bis zum Trägerende");
+    }
+    return std::nullopt;
+}
+
+// The widest part of a section [cm] (a flange, the brackets, the top or the bottom of a trapezoid); none for a
+// flange whose width the program computes.
+std::optional<double> WidestPart(int quer) {
+    const auto v = [quer](int k) { return Number(quer, ("value" + std::to_string(k)).c_str()); };
+    switch (Whole(quer, "type")) {
+    case 0:
+        return v(0);
+    case 1:
+        return v(2) > 0.0 ? std::optional<double>(std::max(v(0), v(2))) : std::nullopt;
+    case 2:
+        return std::max(v(0), v(2) + v(0) + v(4));
+    case 3:
+        return std::max({v(0), v(3), v(5)});
+    case 4:
+        return std::max(v(0) + v(1), v(2) + v(3));
+    default:
+        return std::nullopt;
+    }
+}
+
+// A joint is no wider than the section it lies in (at the width of 0 the web's is taken).
+Fault JointWidth(const InputTable &t, int root) {
+    const auto chapter = plat::ElementsAt(root, "input/schubbemessung");
+    if (chapter.empty() || !CheckOn("protFugenSchub")(root))
+        return std::nullopt;
+    const double width = Number(chapter.front(), "FugenBreite");
+    if (!(width > 0.001))
+        return std::nullopt;
+    const auto sections = plat::ElementsAt(root, "input/querschnitte/quer");
+    for (size_t k = 0; k < sections.size(); ++k)
+        if (const auto widest = WidestPart(sections[k]); widest && width > *widest + 0.001)
+            return t.FaultAt(root, chapter.front(), "Fugenbreite", Shown(width, "cm"),
+                             "ist breiter als der Querschnitt",
+                             "Querschnitt " + std::to_string(k + 1) + ": höchstens " + Shown(*widest, "cm") +
+                                 "; 0 nimmt die Stegbreite");
     return std::nullopt;
 }
 
@@ -937,8 +1079,8 @@ Fault CategoryRows(const InputTable &t, int root) {
     const int version = lu.empty() ? 0 : Whole(lu[0], "version");
     const int elements = static_cast<int>(
         plat::ElementsAt(root, "input/lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte").size());
-    // The table starts with six rows of its own; the document's rows replace them and add to them.
-    const int rows = std::max(version > 0 ? elements : elements - 1, 6);
+    // The rows the document gives: the table's own six rows are no values the user chose.
+    const int rows = std::max(version > 0 ? elements : elements - 1, 0);
     for (const int e : plat::ElementsAt(root, "input/lastUeberlagerung/einwirkungen/einwirkung")) {
         int kat = Whole(e, "indexKategorie");
         const int index = kat;
@@ -946,7 +1088,8 @@ Fault CategoryRows(const InputTable &t, int root) {
         if ((cls == 2 || cls == 3) && std::max(kat, 1) > rows) {
             const int first = version > 0 ? 0 : 1;
             return t.FaultAt(root, e, "Kategorie", std::to_string(index), "hat keine Kombinationsbeiwerte",
-                             std::to_string(first) + " bis " + std::to_string(first + rows - 1));
+                             rows < 1 ? "keine Kategorie gegeben"
+                                      : std::to_string(first) + " bis " + std::to_string(first + rows - 1));
         }
     }
     return std::nullopt;
@@ -969,8 +1112,46 @@ Fault SecondValues(const InputTable &t, int root) {
     return std::nullopt;
 }
 
+// A count of elements the tables of the run hold, at its chapter: the message the reader would stop with.
+Fault TooMany(const InputTable &t, int root, int element, const char *message, const std::string &word, int count,
+              int most, const std::string &also = {}) {
+    return WithMessage(t.FaultAt(root, element, word, std::to_string(count), "ist nicht vorgesehen",
+                                 "höchstens " + std::to_string(most) + also),
+                       message);
+}
+
+// The tables hold 50 openings, 20 reinforcement regions, 30 rows of combination factors and 20 actions of the
+// fatigue check.
+Fault TableSizes(const InputTable &t, int root) {
+    const auto first = [root](const char *path) {
+        const auto e = plat::ElementsAt(root, path);
+        return e.empty() ? 0 : e.front();
+    };
+    const auto count = [root](const char *path) { return static_cast<int>(plat::ElementsAt(root, path).size()); };
+    if (const int n = count("input/loecher/loch"); n > 50)
+        return TooMany(t, root, first("input/loecher"), "zuviele Löcher sind eingegeben worden", "Anzahl der Löcher", n,
+                       50);
+    if (const int n = count("input/bewehrungsangaben/bewe"); n > 20)
+        return TooMany(t, root, first("input/bewehrungsangaben"), "zuviele Bewehrungsangaben", "Anzahl der Bereiche", n,
+                       20);
+    // Below version 1 the first row is a header.
+    const int header = Whole(first("input/lastUeberlagerung"), "version") > 0 ? 0 : 1;
+    if (const int n = count("input/lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte") - header; n > 30)
+        return TooMany(t, root, first("input/lastUeberlagerung/sicherheitsbeiwerte"), "zuviele Kombinationsbeiwerte",
+                       "Anzahl der Kategorien", n, 30, header ? " nach der Kopfzeile" : "");
+    if (const int n = count("input/ermuedungsnachweis/einw"); n > 20)
+        return TooMany(t, root, first("input/ermuedungsnachweis"), "zuviele Einwirkungen im Ermüdungsnachweis",
+                       "Anzahl der Einwirkungen", n, 20);
+    return std::nullopt;
+}
+
 // Covers lie inside the section, openings at an existing support.
 Fault Covers(const InputTable &t, int root) {
+    // Without a region the design would take the bars at the faces.
+    if (const auto chapter = plat::ElementsAt(root, "input/bewehrungsangaben");
+        !chapter.empty() && plat::ElementsAt(root, "input/bewehrungsangaben/bewe").empty())
+        return t.FaultAt(root, chapter.front(), "Bereich (bewe)", "", "fehlt",
+                         "die Randabstände d1 und d2 der Bemessung");
     const double depth = GreatestDepth(root);
     for (const int e : plat::ElementsAt(root, "input/bewehrungsangaben/bewe")) {
         const double d = Number(e, "d1") + Number(e, "d2");
@@ -1059,13 +1240,6 @@ double DepthAt(int root, const Beam &b, double x) {
 // An opening lies inside one span and inside the section there: its centre xa from its support, its width b
 // along the beam, its upper edge z below the top face and its height (a circle's is its diameter b).
 Fault OpeningPlaces(const InputTable &t, int root) {
-    // The design holds 50 openings.
-    if (plat::ElementsAt(root, "input/loecher/loch").size() > 50) {
-        InputFault f;
-        f.message = "zuviele Löcher sind eingegeben worden";
-        f.handle = root;
-        return f;
-    }
     const Beam b = BeamOf(root);
     if (b.Spans() < 1)
         return std::nullopt;
@@ -1175,7 +1349,10 @@ Fault LoadsPerSpan(const InputTable &t, int root) {
                         t.FaultAt(root, element, l.word + std::to_string(j + 1),
                                   std::to_string((*l.count)[static_cast<size_t>(j)] - l.own), "ist nicht vorgesehen",
                                   "höchstens " + std::to_string(l.max - l.own) +
-                                      (l.own > 0 ? "; eine weitere Stelle nimmt die Einheitslast des Programms" : "")),
+                                      (l.own > 0 ? "; eine weitere Stelle nimmt die Einheitslast des Programms; an "
+                                                   "eigenen Stellen begrenzen die 50 Bemessungsstellen des Feldes "
+                                                   "sie weiter, je Einzellast zwei"
+                                                 : "")),
                         l.message);
         return std::nullopt;
     };
@@ -1277,13 +1454,12 @@ Fault MaterialAndCode(const InputTable &t, int root) {
     const std::string code = variant == 2 ? "DIN EN 1992-1-1" : (variant == 3 ? "SIA 262" : "der gewählten Norm");
     if (Fault f = plat::quantity::SteelStrengthOrder(t, root, "input/mate"))
         return f;
-    if (variant == 3) {
-        if (Fault f = plat::quantity::SiaShearStressOfCode(t, root, "input/mate"))
+    // SIA 262's bending takes its own 3.0 ‰, and its shear design computes τcd: the material's tau_cm and tau_cd
+    // are said where they differ from it, never refused.
+    if (variant != 3)
+        if (Fault f = plat::quantity::ConcreteStrainOfCode(t, root, "input/mate", 1.0,
+                                                           variant == 2 ? "DIN EN 1992-1-1" : "DIN 1045-1"))
             return f;
-    } else if (Fault f = plat::quantity::ConcreteStrainOfCode(t, root, "input/mate", 1.0,
-                                                              variant == 2 ? "DIN EN 1992-1-1" : "DIN 1045-1")) {
-        return f;
-    }
     // The reader takes an absent ductility as high.
     if (Fault f = plat::quantity::SteelDuctility(
             t, root, "input/mate", 1, variant == 2 ? "DIN EN 1992-1-1" : (variant == 3 ? "SIA 262" : "DIN 1045-1")))
@@ -1352,6 +1528,25 @@ Fault MaterialValues(const InputTable &t, int root) {
     return plat::quantity::AbsentMaterialValues(t, root, "input/mate", CodeValuesOf(CodeVariant(root)), NeedOf(root));
 }
 
+// Columns switched on at a support whose restraint is a spring in kNm/rad, a degree of fixity or none are not used:
+// the analysis takes the restraint the support's kind names, and a note says so.
+void UnusedColumnNotes(const InputTable &t, int root, std::vector<InputFault> &notes) {
+    for (const int s : SupportsOf(BeamOf(root))) {
+        const int sd = ZIREV_FindFirstChild(s, "SDcmy");
+        if (sd <= 0 || Whole(s, "cmy_type") == 2)
+            continue;
+        const bool top = Whole(sd, "bEnableOben") > 0, bottom = Whole(sd, "bEnableUnten") > 0;
+        if (!top && !bottom)
+            continue;
+        notes.push_back(t.FaultAt(root, s,
+                                  top && bottom ? "obere und untere Stütze"
+                                  : top         ? "obere Stütze"
+                                                : "untere Stütze",
+                                  "", top && bottom ? "werden nicht verwendet" : "wird nicht verwendet",
+                                  "nur mit Art der Einspannung 2, durch die Stützen; es gilt die Einspannung cmy"));
+    }
+}
+
 // The values of the code the info chapter chooses, for the notes on unusual input, and the material values the
 // document leaves out.
 void MaterialNotesOf(const InputTable &t, int root, std::vector<InputFault> &notes) {
@@ -1393,16 +1588,14 @@ plat::quantity::CodeValues CodeValuesOf(int variant) {
     }
 }
 
-bool MaterialNeeded(int root, const std::string &material, const std::string &shortName) {
+bool MaterialNeeded(int root, const std::string &, const std::string &shortName) {
     const auto first = [root](const char *path) {
         const auto e = plat::ElementsAt(root, path);
         return e.empty() ? 0 : e.front();
     };
-    if (shortName == "tau_cm" || shortName == "rho")
+    // No design takes the shear stresses: SIA 262 computes its τcd from fck (4.2.1.3), the other codes have none.
+    if (shortName == "tau_cm" || shortName == "tau_cd" || shortName == "rho")
         return false;
-    if (shortName == "tau_cd")
-        return CodeVariant(root) == 3 &&
-               plat::quantity::ObjectProperty(first(("input/mate/" + material + "/Objekt").c_str()), "tau_cm") <= 0;
     if (shortName == "gamma_cgu" || shortName == "gamma_cau")
         return Whole(first("input/ausg"), "protFugenSchub") != 0;
     if (shortName == "gamma_cgf" || shortName == "gamma_caf")
@@ -1454,13 +1647,34 @@ const InputRow &SpanLengthRow() {
 }
 
 const InputTable &InputDeclaration() {
-    static const InputTable table(
-        Places(), AllRows(), {Absent,          SystemSize,         SupportWidths,   InteriorFixity,     Sections,
-                              SectionSequence, ActionDeclarations, CategoryRows,    LoadPlaces,         SecondValues,
-                              LoadCount,       TakenOverLoads,     LoadsPerSpan,    CombinationFactors, Covers,
-                              OpeningPlaces,   MaterialObjects,    MaterialAndCode, MaterialValues,     Redistribution,
-                              StrutAngles},
-        {MaterialNotesOf});
+    static const InputTable table(Places(), AllRows(),
+                                  {plat::MissingElementRule(),
+                                   Absent,
+                                   SystemSize,
+                                   TableSizes,
+                                   SupportWidths,
+                                   InteriorFixity,
+                                   Sections,
+                                   SectionSequence,
+                                   ActionDeclarations,
+                                   CategoryRows,
+                                   LoadPlaces,
+                                   ThreePartLoads,
+                                   SecondValues,
+                                   LoadCount,
+                                   TakenOverLoads,
+                                   LoadsPerSpan,
+                                   CombinationFactors,
+                                   Covers,
+                                   OpeningPlaces,
+                                   JointWidth,
+                                   FatigueActions,
+                                   MaterialObjects,
+                                   MaterialAndCode,
+                                   MaterialValues,
+                                   Redistribution,
+                                   StrutAngles},
+                                  {MaterialNotesOf, UnusedColumnNotes});
     return table;
 }
 

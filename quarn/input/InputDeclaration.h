@@ -32,9 +32,9 @@ void CHECKINPUT(int root);
 // and material values the document leaves out are taken from them where the class name does not fix them.
 plat::quantity::CodeValues CodeValuesOf(int variant);
 
-// Whether the run of the document below root needs a material property: tau_cd only for SIA 262 and where tau_cm
-// is not given either; the factors of plain concrete only for the shear joint, those of precast parts only for a
-// precast part; the density not at all; every other property it reads.
+// Whether the run of the document below root needs a material property: the shear stresses tau_cm and tau_cd and
+// the density not at all (no design takes them); the factors of plain concrete only for the shear joint, those of
+// precast parts only for a precast part; every other property it reads.
 bool MaterialNeeded(int root, const std::string &material, const std::string &shortName);
 
 // Class of an action from its group index: 1 permanent, 2 variable divided by span, 3 variable as one, 4

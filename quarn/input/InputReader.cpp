@@ -12,6 +12,7 @@
 #include "quarn/input/LoadTransfer.h"
 #include "quarn/input/SystemSetup.h"
 #include "quarn/analysis/SectionRecords.h"
+#include "platform/InputRanges.h"
 #include "platform/zirev/zirev.h"
 
 #include <algorithm>
@@ -82,28 +83,35 @@ int Trunc(double value) {
     return static_cast<int>(std::trunc(value));
 }
 
-// An option as the document gives it, or for an absent attribute the value the input declaration declares (and
-// its note says); none without the element.
-std::optional<double> Option(int element, std::string_view key) {
-    if (element <= 0)
-        return std::nullopt;
-    if (ID_GETTYPE(element, key) != 0)
-        return Double(element, key);
-    int root = element;
-    while (ZIREV_GetParentElement(root) > 0)
-        root = ZIREV_GetParentElement(root);
-    return InputDeclaration().AbsentValue(root, element, std::string(key));
+// A chapter of the input: its path from the root and its element, 0 where the document leaves it out (it is then
+// read as a chapter without attributes).
+struct Chapter {
+    const char *path;
+    int element;
+};
+
+Chapter ChapterAt(const char *path) {
+    const auto found = plat::ElementsAt(blk::KESTMODUL.IHROOT, path);
+    return {path, found.empty() ? 0 : found.front()};
 }
 
-// Option readers: a chapter that is absent keeps the default of the field.
-template <class T> void KeepOrReal(int element, std::string_view key, T &field) {
-    if (const std::optional<double> v = Option(element, key))
+// An option as the document gives it, or for an absent attribute (its chapter too) the value the input declaration
+// declares (and its note says); none where no row applies (a value of a check that is off, which is not used).
+std::optional<double> Option(const Chapter &c, std::string_view key) {
+    if (c.element > 0 && ID_GETTYPE(c.element, key) != 0)
+        return Double(c.element, key);
+    return InputDeclaration().AbsentValueAt(blk::KESTMODUL.IHROOT, c.path, c.element, std::string(key));
+}
+
+// Option readers: where no row applies the field stays as it was.
+template <class T> void KeepOrReal(const Chapter &c, std::string_view key, T &field) {
+    if (const std::optional<double> v = Option(c, key))
         field = static_cast<T>(*v);
 }
 
-template <class T> void KeepOrInt(int element, std::string_view key, T &field) {
-    if (const std::optional<double> v = Option(element, key))
-        field = static_cast<T>(ID_GETTYPE(element, key) != 0 ? Int(element, key) : Trunc(*v));
+template <class T> void KeepOrInt(const Chapter &c, std::string_view key, T &field) {
+    if (const std::optional<double> v = Option(c, key))
+        field = static_cast<T>(c.element > 0 && ID_GETTYPE(c.element, key) != 0 ? Int(c.element, key) : Trunc(*v));
 }
 
 void CheckActionNumber(int a) {
@@ -119,6 +127,7 @@ void ReadHeader(int root, int input) {
     blk::SUSIMODELL.NPAGE = Int(input, "nPage");
     blk::STEUERUNG.FREETEXT = SD_GETSTRING(input, "freeText", 72);
 
+    // The input check has stopped a document without "info" or its code.
     const int info = Child(root, "info");
     if (info <= 0)
         return;
@@ -412,7 +421,7 @@ int ReadActions(int lastUeberlagerung) {
 // Step 9: partial factors and the rows of combination factors.
 void ReadFactors(int lastUeberlagerung) {
     const int version = Int(lastUeberlagerung, "version");
-    const int sb = Child(lastUeberlagerung, "sicherheitsbeiwerte");
+    const Chapter sb = ChapterAt("input/lastUeberlagerung/sicherheitsbeiwerte");
     auto &nw = blk::NACHWEISE;
     KeepOrReal(sb, "gamma_g_unguenstig", nw.GAMMA_G_UNGUENSTIG);
     KeepOrReal(sb, "gamma_g_guenstig", nw.GAMMA_G_GUENSTIG);
@@ -423,7 +432,7 @@ void ReadFactors(int lastUeberlagerung) {
     KeepOrReal(sb, "gamma_g_inf", nw.GAMMA_G_INF);
     auto &st = blk::STEUERUNG;
     int k = 0;
-    ForEachChild(sb, "kombinationsbeiwerte", [&](int e) {
+    ForEachChild(sb.element, "kombinationsbeiwerte", [&](int e) {
         ++k;
         const int row = version > 0 ? k : k - 1;
         if (row < 1)
@@ -614,15 +623,15 @@ void ReadGivenReinforcement(int input) {
 }
 
 // Steps 14 and 15: bending and shear options.
-void ReadDesignOptions(int input) {
+void ReadDesignOptions() {
     auto &st = blk::STEUERUNG;
-    const int bb = Child(input, "biegebemessung");
+    const Chapter bb = ChapterAt("input/biegebemessung");
     st.UMLDUKTIL = st.UMLNORMAL = st.UMLEINGABE = 0;
     st.BIEGEOPTA = st.BIEGEOPTB = st.BIEGEOPTC = 0;
-    const int u = Int(bb, "umlagerung");
-    const int ua = Int(bb, "umlagerungsArt");
-    const int ue = Int(bb, "umlagerungEingeben");
-    const double f = Double(bb, "maxUmlagerungFaktor");
+    const int u = Trunc(Option(bb, "umlagerung").value_or(0.0));
+    const int ua = Trunc(Option(bb, "umlagerungsArt").value_or(0.0));
+    const int ue = Trunc(Option(bb, "umlagerungEingeben").value_or(0.0));
+    const double f = Option(bb, "maxUmlagerungFaktor").value_or(0.0);
     if (u != 0) {
         if (ue == 1)
             st.UMLEINGABE = 1;
@@ -642,7 +651,7 @@ void ReadDesignOptions(int input) {
     KeepOrInt(bb, "mindestStuetzmoment", st.MINDESTSTUETZMOMENT);
     KeepOrInt(bb, "druckzonenBegrenzung", st.DRUCKZONENBEGRENZUNG);
 
-    const int sb = Child(input, "schubbemessung");
+    const Chapter sb = ChapterAt("input/schubbemessung");
     st.SCHUBOPTA = 0;
     KeepOrInt(sb, "veraenderlicheHoehe", st.VERAENDERLICHEHOEHE);
     KeepOrInt(sb, "auflagernaheEinzellasten", st.AUFLAGERNAHEEINZELLASTEN);
@@ -658,16 +667,16 @@ void ReadDesignOptions(int input) {
 }
 
 // Steps 16 to 18: deflections, crack control and stresses.
-void ReadServiceabilityOptions(int input) {
+void ReadServiceabilityOptions() {
     auto &nw = blk::NACHWEISE;
-    const int vf = Child(input, "verformungen");
+    const Chapter vf = ChapterAt("input/verformungen");
     KeepOrInt(vf, "zustandI", nw.ZUSTANDI);
     KeepOrInt(vf, "zustandII", nw.ZUSTANDII);
     KeepOrReal(vf, "phi", nw.PHI);
     KeepOrReal(vf, "eps", nw.EPS);
     KeepOrInt(vf, "lastkomb", nw.LASTKOMB);
 
-    const int rn = Child(input, "rissenachweis");
+    const Chapter rn = ChapterAt("input/rissenachweis");
     KeepOrInt(rn, "last", nw.RISSLAST);
     KeepOrInt(rn, "zwang", nw.ZWANG);
     if (const std::optional<double> code = Option(rn, "rissWeite")) {
@@ -691,7 +700,7 @@ void ReadServiceabilityOptions(int input) {
     KeepOrInt(rn, "ObergurtHydratation", nw.OBERGURTHYDRATATION);
     KeepOrInt(rn, "UntergurtHydratation", nw.UNTERGURTHYDRATATION);
 
-    const int sn = Child(input, "spannungsNachweis");
+    const Chapter sn = ChapterAt("input/spannungsNachweis");
     KeepOrInt(sn, "druckspannung", nw.DRUCKSPANNUNG);
     KeepOrInt(sn, "zugspannung", nw.ZUGSPANNUNG);
     if (const std::optional<double> v = Option(sn, "kombinationsArt"))
@@ -707,10 +716,10 @@ struct IntKey {
 };
 
 // Steps 19 and 20: report and plot switches.
-void ReadSwitches(int input) {
+void ReadSwitches() {
     auto &st = blk::STEUERUNG;
     st.PROTOPT0 = 0;
-    const int ausg = Child(input, "ausg");
+    const Chapter ausg = ChapterAt("input/ausg");
     const IntKey report[] = {{"protSyst", &st.PROTSYST},
                              {"protLast", &st.PROTLAST},
                              {"protKomb", &st.PROTKOMB},
@@ -737,7 +746,7 @@ void ReadSwitches(int input) {
         KeepOrInt(ausg, s.key, *s.field);
 
     auto &nw = blk::NACHWEISE;
-    const int plot = Child(input, "plot");
+    const Chapter plot = ChapterAt("input/plot");
     const IntKey plots[] = {{"plotSyst", &nw.PLOTSYST},   {"plotQuer", &nw.PLOTQUER},
                             {"plotMy", &nw.PLOTMY},       {"plotQz", &nw.PLOTQZ},
                             {"plotwz", &nw.PLOTWZ},       {"plotBiege", &nw.PLOTBIEGE},
@@ -748,9 +757,9 @@ void ReadSwitches(int input) {
 }
 
 // Steps 21 to 23: fire, fatigue and exposure classes.
-void ReadFireFatigueExposure(int input) {
+void ReadFireFatigueExposure() {
     auto &eb = blk::EXPOBRAND;
-    const int brand = Child(input, "brand");
+    const Chapter brand = ChapterAt("input/brand");
     if (const std::optional<double> v = Option(brand, "brandKlasse"))
         eb.BRANDKLASSE = Trunc(*v) + 1;
     if (const std::optional<double> v = Option(brand, "brandSeiten")) {
@@ -762,12 +771,12 @@ void ReadFireFatigueExposure(int input) {
     }
     KeepOrInt(brand, "indexPutz", eb.INDEXPUTZ);
     KeepOrReal(brand, "dPutz", eb.DPUTZ);
-    if (brand > 0)
-        eb.PUTZNAME = SD_GETSTRING(brand, "putzname", 64);
+    if (brand.element > 0)
+        eb.PUTZNAME = SD_GETSTRING(brand.element, "putzname", 64);
 
-    const int erm = Child(input, "ermuedungsnachweis");
+    const Chapter erm = ChapterAt("input/ermuedungsnachweis");
     int count = 0;
-    ForEachChild(erm, "einw", [&](int e) {
+    ForEachChild(erm.element, "einw", [&](int e) {
         if (++count > kMaxFatigueActions)
             MELDSTOP("zuviele Einwirkungen im Ermüdungsnachweis: höchstens " + std::to_string(kMaxFatigueActions) +
                      " möglich");
@@ -777,7 +786,8 @@ void ReadFireFatigueExposure(int input) {
     KeepOrInt(erm, "t0", eb.T0);
     KeepOrReal(erm, "dGs", eb.DGS);
 
-    const int ex = Child(input, "expositionsKlassen");
+    const Chapter exposure = ChapterAt("input/expositionsKlassen");
+    const int ex = exposure.element;
     struct Exposure {
         const char *textKey;
         FixedText<256> *text;
@@ -791,13 +801,13 @@ void ReadFireFatigueExposure(int input) {
     std::vector<FixedText<256> *> texts;
     for (const auto &x : exposures) {
         *x.text = SD_GETSTRING(ex, x.textKey, 256);
-        *x.value = Int(ex, x.key);
+        *x.value = Trunc(Option(exposure, x.key).value_or(0.0));
         texts.push_back(x.text);
     }
     for (int k = 1; k <= 5; ++k) {
         const std::string n = std::to_string(k);
         eb.KLASSETEXT(k) = SD_GETSTRING(ex, "klasse" + n + "_String", 256);
-        eb.KLASSE(k) = Int(ex, "klasse" + n);
+        eb.KLASSE(k) = Trunc(Option(exposure, "klasse" + n).value_or(0.0));
         texts.push_back(&eb.KLASSETEXT(k));
     }
     for (FixedText<256> *text : texts)
@@ -880,7 +890,7 @@ int LIESXML() {
     if (Child(input, "mate") > 0 && Child(input, "system") > 0 && Child(input, "querschnitte") > 0)
         CHECKINPUT(root);
     ReadHeader(root, input);
-    KeepOrInt(Child(input, "steu"), "fertigteil", blk::LASTSTEU.FERTIGTEIL);
+    KeepOrInt(ChapterAt("input/steu"), "fertigteil", blk::LASTSTEU.FERTIGTEIL);
 
     const int mate = Child(input, "mate");
     if (mate <= 0) {
@@ -910,10 +920,10 @@ int LIESXML() {
     ReadTakenOverLoads();
     ReadOpenings(input);
     ReadGivenReinforcement(input);
-    ReadDesignOptions(input);
-    ReadServiceabilityOptions(input);
-    ReadSwitches(input);
-    ReadFireFatigueExposure(input);
+    ReadDesignOptions();
+    ReadServiceabilityOptions();
+    ReadSwitches();
+    ReadFireFatigueExposure();
     if (blk::STEUERUNG.PROTBRANDNACHWEIS == 1)
         AddFireAction(highestAction);
     // The design points follow from several chapters together: counted once all of them are read.

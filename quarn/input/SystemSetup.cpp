@@ -25,6 +25,8 @@ constexpr float kRigid = 1.0e10f;
 constexpr int kMaxPoints = 50;
 constexpr int kMaxCandidates = 100;
 // What places design points, as the messages on these limits say.
+// The pieces the sections make; the table holds two more beside each support for its faces.
+constexpr int kMaxSectionPieces = QUERMATE::kSectionPieces;
 constexpr const char *kWhatCounts = "je Einzellast zwei, dazu die Teilung protSchnittgr, protBiege, protSchub, "
                                     "Querschnittswechsel, Auflagerränder, Lochmitten und je Lochrand zwei";
 
@@ -164,18 +166,20 @@ bool OnSupportAxis(float x) {
     return false;
 }
 
-// Step 5: constant, varying and jump pieces; true when a jump lies inside a span.
+// Step 5: constant, varying and jump pieces; true when a jump lies inside a span. The pieces beyond the table are
+// counted, not stored, so that the stop names how many the sections make.
 bool BuildPieces(const std::vector<Stretch> &stretches) {
     auto &qm = blk::QUERMATE;
     qm.IVOUTE = 0;
     int p = 0;
     bool jumpInside = false;
     const auto next = [&]() {
-        if (p + 1 > 50)
-            MELDSTOP1(7, "zuviele Querschnitte");
-        return ++p;
+        ++p;
+        return p <= kMaxSectionPieces ? p : 0;
     };
     const auto setPiece = [&](int j, int kind, float xa, float xe, int k1, int k2) {
+        if (j <= 0)
+            return;
         const Stretch &s1 = stretches[static_cast<size_t>(k1 - 1)];
         const Stretch &s2 = stretches[static_cast<size_t>(k2 - 1)];
         qm.QTART(j) = kind;
@@ -197,19 +201,21 @@ bool BuildPieces(const std::vector<Stretch> &stretches) {
             if ((CIRCA(s.x, prev.x) || CIRCA(s.x, prev.e)) && s.iy != prev.iy) {
                 const int j = next();
                 setPiece(j, 3, s.x, s.x, k - 1, k);
-                // Edges: hz from above to the upper edge, hz + h to the lower edge.
-                const float top1 = prev.hz + prev.h, top2 = s.hz + s.h;
-                QSPRUNGSATZ &q = qm.QSPRUNG(j);
-                q.KENN(1) = CIRCA(prev.hz, s.hz) ? " " : "1";
-                q.KENN(2) = CIRCA(top1, top2) ? " " : "1";
-                q.KENN(3) = s.hz <= prev.hz ? "r" : "l";
-                q.KENN(4) = top2 <= top1 ? "l" : "r";
-                q.WERT(1) = std::fabs(s.hz - prev.hz);
-                q.WERT(2) = std::fabs(top2 - top1);
-                q.WERT(3) = std::max(prev.hz, s.hz);
-                q.WERT(4) = std::min(top1, top2);
                 if (!OnSupportAxis(s.x))
                     jumpInside = true;
+                // Edges: hz from above to the upper edge, hz + h to the lower edge.
+                const float top1 = prev.hz + prev.h, top2 = s.hz + s.h;
+                if (j > 0) {
+                    QSPRUNGSATZ &q = qm.QSPRUNG(j);
+                    q.KENN(1) = CIRCA(prev.hz, s.hz) ? " " : "1";
+                    q.KENN(2) = CIRCA(top1, top2) ? " " : "1";
+                    q.KENN(3) = s.hz <= prev.hz ? "r" : "l";
+                    q.KENN(4) = top2 <= top1 ? "l" : "r";
+                    q.WERT(1) = std::fabs(s.hz - prev.hz);
+                    q.WERT(2) = std::fabs(top2 - top1);
+                    q.WERT(3) = std::max(prev.hz, s.hz);
+                    q.WERT(4) = std::min(top1, top2);
+                }
             }
         }
         if (s.e - s.x > 0.0f)
@@ -221,6 +227,18 @@ bool BuildPieces(const std::vector<Stretch> &stretches) {
                 qm.IVOUTE = 1;
             }
         }
+    }
+    if (p > kMaxSectionPieces) {
+        plat::InputFault f;
+        f.chapter = "Querschnitte";
+        f.word = "Anzahl der Querschnittsabschnitte";
+        f.value = std::to_string(p);
+        f.reason = "ist nicht vorgesehen";
+        f.range = "höchstens " + std::to_string(kMaxSectionPieces) +
+                  "; je Querschnitt ein Abschnitt, je Feld eines Plattenbalkens mit berechneter Plattenbreite einer, "
+                  "dazu einer je Querschnittssprung und je Voute zwischen zwei Querschnitten";
+        f.message = "zuviele Querschnitte";
+        MELDSTOP(plat::FormatInputFault(f));
     }
     qm.NQTEIL = p;
     return jumpInside;
@@ -714,7 +732,8 @@ void CHECKDESIGNPOINTS() {
     const bool upward = UpwardPointLoads();
     for (int j = 1; j <= blk::STEUERUNG.NFELD; ++j) {
         Candidates c{j, true, {}};
-        const int points = static_cast<int>(PlacePoints(c, upward).size());
+        const std::vector<Point> placed = PlacePoints(c, upward);
+        const int points = static_cast<int>(placed.size());
         const int candidates = static_cast<int>(c.list.size());
         const bool before = candidates > kMaxCandidates;
         if (!before && points <= kMaxPoints)
@@ -725,7 +744,12 @@ void CHECKDESIGNPOINTS() {
         f.word = before ? "Anzahl der Stellen vor dem Zusammenfassen" : "Anzahl der Bemessungsstellen";
         f.value = std::to_string(before ? candidates : points);
         f.reason = "ist nicht vorgesehen";
-        f.range = "höchstens " + std::to_string(before ? kMaxCandidates : kMaxPoints) + "; " + kWhatCounts;
+        // The points beside the span's point loads (marks 2 to 5), which the loads' own limit does not bound.
+        const auto beside = std::count_if(placed.begin(), placed.end(), [](const Point &p) {
+            return p.text.size() > 6 && p.text[6] >= '2' && p.text[6] <= '5';
+        });
+        f.range = "höchstens " + std::to_string(before ? kMaxCandidates : kMaxPoints) + "; " + kWhatCounts +
+                  (before || beside == 0 ? "" : "; hier " + std::to_string(beside) + " neben Einzellasten");
         MELDSTOP(plat::FormatInputFault(f));
     }
     kept.Restore();

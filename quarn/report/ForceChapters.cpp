@@ -1,5 +1,6 @@
 #include "quarn/report/ForceChapters.h"
 
+#include "quarn/analysis/CombinationValues.h"
 #include "quarn/analysis/Extremes.h"
 #include "quarn/analysis/Helpers.h"
 #include "quarn/analysis/SectionValues.h"
@@ -429,7 +430,7 @@ int MFAUSG() {
                 continue;
             const std::string kz = PointMark(mark);
             float x = sw.XPKT(f, p);
-            x = ShownAbscissa(mark, x);
+            x = ShownAbscissa(mark, x, SpanLength(f));
             const float minMe = std::min(sw.MMAXP(f, p), sw.MMINP(f, p));
             const float maxMe = std::max(sw.MMAXP(f, p), sw.MMINP(f, p));
             const bool keep = !KRAGARM(f) || p == inner;

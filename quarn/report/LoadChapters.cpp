@@ -64,14 +64,21 @@ std::vector<SelfWeightSegment> SelfWeightSegments() {
     return segments;
 }
 
+// Each piece of the self weight is listed, as every load, with the span it starts in and its start from that span's
+// left support.
 void SelfWeightRows() {
+    const auto &st = blk::STEUERUNG;
     const std::string text = ProtectUserText(Padded("Eigengewicht", 24));
     for (const SelfWeightSegment &s : SelfWeightSegments()) {
         const float length = s.end - s.start;
+        int span = 1;
+        while (span < st.NFELD && s.start >= st.XAUFL(span + 1) - 0.0005f)
+            ++span;
+        const float start = s.start - st.XAUFL(span);
         if (CIRCA(s.left, s.right)) {
-            Line(6, {1, s.left, "-", 0.0f, "-", s.start, length, text});
+            Line(6, {span, s.left, "-", 0.0f, "-", start, length, text});
         } else {
-            Line(7, {1, s.left, "-", 0.0f, "-", s.start, length, text});
+            Line(7, {span, s.left, "-", 0.0f, "-", start, length, text});
             Line(8, {s.right, 0.0f});
         }
     }

@@ -402,8 +402,12 @@ void Plot(int kind, int root) {
     const Curve curve = CurveOf(kind);
     const int element = kind >= 3 ? FindOrAdd(parent, curve.element) : 0;
 
-    LIESFORMAT(kCaptionBlock, 9);
-    if (kind <= 9)
+    LIESFORMAT(kCaptionBlock, 10);
+    // The steel line's caption says which steel it draws: without "protErfAs" the minimum and assembly steel are
+    // not designed.
+    if (kind == 6 && blk::STEUERUNG.PROTERFAS == 0)
+        FormatTemplateLine(10, {});
+    else if (kind <= 9)
         FormatTemplateLine(kind, {});
 
     if (blk::LASTSTEU.IPLOTINIT != 1) {

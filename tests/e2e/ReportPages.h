@@ -226,8 +226,10 @@ inline std::vector<std::string> Faults(const std::string &rtf, const std::string
     std::vector<std::string> faults;
     for (const long edge : RowsBeyondTheText(rtf))
         faults.push_back("a table reaches beyond the text, to " + std::to_string(edge) + " twips");
-    std::set<std::string> data, headers, firsts, inGroup, named;
-    for (const Row &row : Rows(rtf)) {
+    std::set<std::string> data, headers, firsts, inGroup, named, singles;
+    const std::vector<Row> rows = Rows(rtf);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row &row = rows[i];
         const std::string line = row.Line();
         if (line.empty())
             continue;
@@ -235,6 +237,14 @@ inline std::vector<std::string> Faults(const std::string &rtf, const std::string
         if (row.first)
             firsts.insert(line);
         (row.inGroup ? inGroup : named).insert(line);
+        // The one data row of a table: headers before it since the table began, and the next row begins another.
+        if (!row.header && (i + 1 == rows.size() || rows[i + 1].first)) {
+            size_t k = i;
+            while (k > 0 && !rows[k].first && rows[k - 1].header)
+                --k;
+            if (rows[k].first && (k == i || rows[k].header))
+                singles.insert(line);
+        }
     }
     const auto pages = Pages(text);
     for (size_t p = 0; p < pages.size(); ++p) {
@@ -252,7 +262,9 @@ inline std::vector<std::string> Faults(const std::string &rtf, const std::string
             return next != data.end() && next->compare(0, line.size(), line) == 0 &&
                    (next->size() == line.size() || (*next)[line.size()] == ' ');
         };
-        if (l > 0 && l < lines.size() && data.count(lines[l]) && (l + 1 >= lines.size() || !rowBegins(lines[l + 1])))
+        // A table that begins on the page whole, with its one row (an opening's identification), is no fault.
+        if (l > 0 && l < lines.size() && data.count(lines[l]) && (l + 1 >= lines.size() || !rowBegins(lines[l + 1])) &&
+            !(firsts.count(lines.front()) && singles.count(lines[l])))
             faults.push_back(page + "a single row under the header: " + lines[l]);
         // The page's first row (under the header lines) says which span or support its rows belong to.
         for (size_t k = 0; k < std::min<size_t>(lines.size(), 4); ++k) {

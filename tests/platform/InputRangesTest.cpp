@@ -339,3 +339,75 @@ TEST_F(InputRanges, NotesAreFormattedWithTheirPlace) {
               "Hinweis: Kapitel Mate: Beton: Ecm 20000 MN/m² weicht von der Festigkeitsklasse ab (C30/37: 32800 "
               "MN/m²)");
 }
+
+// An element the document leaves out is what its place declares: a list without entries checks nothing, an element
+// read as empty stops or takes its rows' defaults (said once for the element), and a chapter that must exist
+// stops with "Kapitel ... fehlt", where its condition holds.
+TEST_F(InputRanges, ElementsLeftOutReadAsEmptyOrStop) {
+    const int ausg = Add(input, "ausg");
+    plat::InputRow beta{"brand", "beta", InputKind::Number, "Beiwert beta", "", plat::Above(0.0, 1.0)};
+    beta.whenRoot = [](int root) { return ZIREV_GetInt(ZIREV_FindFirstChild(root, "ausg"), "protBrand") != 0; };
+    const plat::InputTable table(
+        {plat::ReadAsEmpty({"trag", "Trag", "", -1}),
+         plat::ReadAsEmpty({"lastUeberlagerung", "Lastüberlagerung", "", -1}),
+         plat::ReadAsEmpty({"lastUeberlagerung/sicherheitsbeiwerte", "Lastüberlagerung", "Sicherheitsbeiwerte", -1}),
+         plat::MustExist({"bewehrungsangaben", "Bewehrungsangaben", "", -1}),
+         plat::MustExist({"brand", "Brand", "", -1}, "",
+                         [](int root) { return ZIREV_GetInt(ZIREV_FindFirstChild(root, "ausg"), "protBrand") != 0; }),
+         {"gelenke/gelenk", "Gelenke", "Gelenk", 1}},
+        {plat::Default({"trag", "uFaktor", InputKind::Whole, "Momentenumlagerung", "%", plat::Between(0, 30)}, 0.0),
+         plat::Default({"trag", "mindestM", InputKind::Code, "Mindestmoment", "", plat::Codes({0, 1})}, 0.0, "0 (aus)"),
+         plat::Default({"trag", "nur1achsig", InputKind::Code, "einachsig", "", plat::Codes({0, 1})}, 0.0, "0 (aus)"),
+         {"trag", "text", InputKind::Text, "Text", "", plat::AnyText()},
+         plat::Default({"lastUeberlagerung/sicherheitsbeiwerte", "gamma_q", InputKind::Number, "gamma_Q", "",
+                        plat::Between(1.0, 2.0)},
+                       1.5),
+         {"gelenke/gelenk", "node", InputKind::Whole, "Auflager", "", plat::AtLeast(1)},
+         beta,
+         {"bewehrungsangaben/bewe", "d1", InputKind::Number, "Randabstand d1", "cm", plat::Above(0.0, 100.0)}},
+        {plat::MissingElementRule()});
+    // A chapter that holds values without a default.
+    auto fault = table.Check(input);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(plat::FormatInputFault(*fault), "Kapitel Bewehrungsangaben fehlt");
+    EXPECT_EQ(fault->handle, input);
+    Add(input, "bewehrungsangaben");
+    // Without hinges nothing is asked of them; trag and the factors read as elements without attributes.
+    EXPECT_FALSE(table.Check(input).has_value());
+    std::vector<std::string> notes;
+    for (const plat::InputFault &n : table.Notes(input))
+        notes.push_back(plat::FormatInputNote(n));
+    const std::vector<std::string> expected = {
+        "Hinweis: Kapitel Trag fehlt; es gilt Momentenumlagerung 0 %; Mindestmoment, einachsig jeweils 0 (aus); "
+        "Text bleibt leer",
+        "Hinweis: Kapitel Lastüberlagerung fehlt; es gilt gamma_Q 1.5",
+    };
+    EXPECT_EQ(notes, expected);
+    // The note names the first element left out.
+    Add(input, "lastUeberlagerung");
+    EXPECT_EQ(plat::FormatInputNote(table.Notes(input).back()),
+              "Hinweis: Kapitel Lastüberlagerung: Sicherheitsbeiwerte fehlt; es gilt gamma_Q 1.5");
+    // The readers take the same values for the element left out.
+    EXPECT_EQ(table.AbsentValueAt(input, "trag", 0, "uFaktor"), std::optional<double>(0.0));
+    EXPECT_EQ(table.AbsentValueAt(input, "lastUeberlagerung/sicherheitsbeiwerte", 0, "gamma_q"),
+              std::optional<double>(1.5));
+    // A switched-on check needs its chapter; present, each of its values without a default stops.
+    ZIREV_SetInt(ausg, "protBrand", 1);
+    fault = table.Check(input);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(plat::FormatInputFault(*fault), "Kapitel Brand fehlt");
+    Add(input, "brand");
+    fault = table.Check(input);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(plat::FormatInputFault(*fault),
+              "falsche Eingabe im Kapitel Brand: Beiwert beta fehlt (größer als 0 bis 1)");
+    // An element read as empty whose row has no default stops with the chapter's name.
+    ZIREV_SetInt(ausg, "protBrand", 0);
+    const plat::InputTable required(
+        {plat::ReadAsEmpty({"norm", "Norm", "", -1})},
+        {{"norm", "zulF", InputKind::Number, "Durchbiegungsgrenze", "", plat::Between(10.0, 10000.0)}});
+    fault = required.Check(input);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(plat::FormatInputFault(*fault),
+              "falsche Eingabe im Kapitel Norm: Durchbiegungsgrenze fehlt (10 bis 10000)");
+}

@@ -19,10 +19,11 @@ TEST(StringTable, LoadStringSemantics) {
     const int n = plat::LoadString(t, 710, buf, sizeof buf);
     EXPECT_EQ(n, static_cast<int>(std::string(buf).size()));
     // Windows-1252 bytes: the superscript two is one byte.
-    EXPECT_EQ(std::string(buf).substr(0, 20), "Biegebewehrung [cm\xB2]");
+    EXPECT_EQ(std::string(buf).substr(0, 22), "Bewehrungslinie As,ges");
+    EXPECT_NE(std::string(buf).find("[cm\xB2]"), std::string::npos);
     // Cut to the buffer.
     EXPECT_EQ(plat::LoadString(t, 710, buf, 5), 4);
-    EXPECT_STREQ(buf, "Bieg");
+    EXPECT_STREQ(buf, "Bewe");
     // A missing id gives the empty text and 0.
     buf[0] = 'x';
     EXPECT_EQ(plat::LoadString(t, 709, buf, sizeof buf), 0);

@@ -2,11 +2,13 @@
 #include "Testumgebung.h"
 
 #include "platform/Cp1252.h"
+#include "brix/base/InputCheck.h"
 #include "platform/wendal/wendal.h"
 #include "statics/C1LUData.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace brixtest;
@@ -77,14 +79,19 @@ TEST_F(BeispielTest, ZweifeldtraegerWirdVollstaendigGelesen) {
     EXPECT_EQ(plat::Cp1252ToUtf8(DumpText(*g.input)), erwartet);
 }
 
-TEST_F(BeispielTest, MinimalesDokumentBehaeltAlleVorgaben) {
+// The least a calculation needs; every other chapter is read as one without attributes, with the values of the
+// input table, which the check says.
+TEST_F(BeispielTest, MinimalesDokumentNimmtDieVorgabenDerEingabetabelle) {
     Gelesen g(std::filesystem::path(BRIX_TEST_DATA) / "minimal.xml");
     const C1StabInput &in = *g.input;
+    EXPECT_EQ(brix::EingabeFehler(in.m_hInput), "");
     EXPECT_EQ(g.ausg, 1);
     EXPECT_EQ(g.system, 2);
     EXPECT_EQ(g.mate, 1);
     EXPECT_EQ(g.quer, 1);
-    EXPECT_EQ(g.gelenke + g.lasten + g.bewehrung + g.einwirkungen + g.beiwerte + g.brand, 0);
+    EXPECT_EQ(g.bewehrung, 1);
+    EXPECT_EQ(g.einwirkungen, 1);
+    EXPECT_EQ(g.gelenke + g.lasten + g.beiwerte + g.brand, 0);
     EXPECT_FALSE(g.exposition);
     EXPECT_EQ(in.Bemetyp, 7);
     EXPECT_EQ(in.laendercode, 1);
@@ -92,8 +99,9 @@ TEST_F(BeispielTest, MinimalesDokumentBehaeltAlleVorgaben) {
     EXPECT_EQ(in.freeText, "Einfeldträger");
     EXPECT_EQ(in.m_Ausg.plotSchubZ, 0);
     EXPECT_EQ(in.m_Ausg.protSchnittgr, 0);
-    EXPECT_DOUBLE_EQ(in.zulF_Feld, 300.0);
-    EXPECT_EQ(in.uFaktor, 15);
+    EXPECT_DOUBLE_EQ(in.zulF_Feld, 250.0);
+    EXPECT_EQ(in.uFaktor, 0);
+    EXPECT_FALSE(in.mindestM);
     EXPECT_DOUBLE_EQ(in.m_Gesamtlaenge, 4.5);
     EXPECT_DOUBLE_EQ(in.cmx[1], -1.0);
     EXPECT_DOUBLE_EQ(in.m_Beton.fck, 25.0);
@@ -104,11 +112,22 @@ TEST_F(BeispielTest, MinimalesDokumentBehaeltAlleVorgaben) {
     EXPECT_DOUBLE_EQ(in.m_Quer[1].Quer.at(1), 25.0);
     EXPECT_DOUBLE_EQ(in.m_Quer[1].Quer.at(2), 45.0);
     EXPECT_EQ(in.m_nLasten, 0);
-    EXPECT_EQ(in.GetBewehrung(1.0), nullptr);
+    ASSERT_NE(in.GetBewehrung(1.0), nullptr);
+    EXPECT_DOUBLE_EQ(in.GetBewehrung(1.0)->d1, 4.0);
+    // EN 1990, Table A1.2(B), as the input table declares them
     EXPECT_DOUBLE_EQ(in.m_Sicherheitsbeiwerte.gamma_g_unguenstig, 1.35);
-    EXPECT_DOUBLE_EQ(in.m_Brand.dauer, 60.0);
+    EXPECT_DOUBLE_EQ(in.m_Sicherheitsbeiwerte.gamma_q_guenstig, 0.0);
     EXPECT_FALSE(in.IstBelastetY());
     EXPECT_FALSE(in.IstBelastetZ());
+    const std::vector<std::string> hinweise = brix::EingabeHinweise(in.m_hInput);
+    const auto genannt = [&hinweise](const std::string &anfang) {
+        return std::any_of(hinweise.begin(), hinweise.end(),
+                           [&](const std::string &h) { return h.rfind(anfang, 0) == 0; });
+    };
+    EXPECT_TRUE(genannt("Hinweis: Kapitel Norm fehlt; es gilt Durchbiegungsgrenze l/... im Feld 250"));
+    EXPECT_TRUE(genannt("Hinweis: Kapitel Trag fehlt; es gilt "));
+    EXPECT_TRUE(genannt("Hinweis: Kapitel Sicherheitsbeiwerte fehlt; es gilt Teilsicherheitsbeiwert ständig "
+                        "ungünstig 1.35"));
 }
 
 TEST_F(BeispielTest, KragarmMitGelenkUndUebernommenenLasten) {
@@ -123,7 +142,7 @@ TEST_F(BeispielTest, KragarmMitGelenkUndUebernommenenLasten) {
     EXPECT_EQ(in.nachweis, 2);
     EXPECT_TRUE(in.m_Brand.bBrand);
     EXPECT_EQ(in.m_Ausg.protQuer, 0);
-    EXPECT_DOUBLE_EQ(in.zulF_Feld, 300.0);
+    EXPECT_DOUBLE_EQ(in.zulF_Feld, 250.0); // no "norm": the codes' l/250
     EXPECT_FALSE(in.umlagerungY);
     EXPECT_TRUE(in.umlagerungZ);
     EXPECT_EQ(in.uFaktor, 10);

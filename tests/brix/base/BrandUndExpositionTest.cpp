@@ -36,13 +36,20 @@ TEST_F(BrandUndExpositionTest, FeuerwiderstandsdauerNachKlasse) {
     }
 }
 
-TEST_F(BrandUndExpositionTest, OhneBrandkapitelBleibenDieVorgaben) {
-    Lauf lauf(Position(""));
-    lauf.LiesKopf();
-    EXPECT_EQ(lauf.input->LiesBrand(), 0);
-    EXPECT_DOUBLE_EQ(lauf.input->m_Brand.dauer, 60.0);
-    EXPECT_DOUBLE_EQ(lauf.input->m_Brand.beta, 0.8);
-    EXPECT_EQ(lauf.input->m_Brand.brandSeiten, 1);
+// Left out, the chapter reads as one without attributes (class 0, R 30): the object keeps no values of its own.
+// Without the fire report nothing takes them; with it the input check stops a document without the chapter.
+TEST_F(BrandUndExpositionTest, OhneBrandkapitelWieOhneAttribute) {
+    Lauf ohne(Position(""));
+    ohne.LiesKopf();
+    EXPECT_EQ(ohne.input->LiesBrand(), 0);
+    Lauf leer(Position("<brand/>"), "leer.xml");
+    leer.LiesKopf();
+    EXPECT_EQ(leer.input->LiesBrand(), 1);
+    for (const C1StabInput *in : {ohne.input.get(), leer.input.get()}) {
+        EXPECT_DOUBLE_EQ(in->m_Brand.dauer, 30.0);
+        EXPECT_DOUBLE_EQ(in->m_Brand.beta, 0.0);
+        EXPECT_EQ(in->m_Brand.brandSeiten, 0);
+    }
 }
 
 TEST_F(BrandUndExpositionTest, BrandseitenWerdenUebersetzt) {

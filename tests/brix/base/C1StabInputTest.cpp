@@ -326,18 +326,23 @@ TEST_F(C1StabInputTest, AusgabeschalterFehlenImKapitel) {
 
 // ---- norm, trag ----
 
-TEST_F(C1StabInputTest, OhneNormUndTragBleibenDieVorgaben) {
+// Chapters left out are read as chapters without attributes: each value is the one its row of the input table
+// declares (and the input check says), never the object's own (limits 300 and 150, redistribution 15 % on).
+TEST_F(C1StabInputTest, OhneNormUndTragGeltenDieVorgabenDerTabelle) {
     Lauf lauf(Position(""));
     lauf.input->LiesRoot();
     EXPECT_EQ(lauf.input->LiesNormTrag(), 1);
     const C1StabInput &in = *lauf.input;
-    EXPECT_DOUBLE_EQ(in.zulF_Feld, 300.0);
-    EXPECT_DOUBLE_EQ(in.zulF_Kragarm2, 150.0);
-    EXPECT_EQ(in.negativF_relevant, 1);
-    EXPECT_TRUE(in.einzelLast);
-    EXPECT_TRUE(in.mindestM);
-    EXPECT_EQ(in.uFaktor, 15);
-    EXPECT_EQ(in.indexDubi, 2);
+    // the codes' l/250, for a cantilever of its doubled length
+    EXPECT_DOUBLE_EQ(in.zulF_Feld, 250.0);
+    EXPECT_DOUBLE_EQ(in.zulF_Kragarm, 125.0);
+    EXPECT_DOUBLE_EQ(in.zulF_Kragarm2, 0.0); // read and not used
+    EXPECT_EQ(in.negativF_relevant, 0);
+    EXPECT_FALSE(in.einzelLast);
+    EXPECT_FALSE(in.mindestM);
+    EXPECT_FALSE(in.umlagerungY || in.umlagerungZ);
+    EXPECT_EQ(in.uFaktor, 0);
+    EXPECT_EQ(in.indexDubi, 0);
 }
 
 TEST_F(C1StabInputTest, NormUndTragWerdenGelesen) {

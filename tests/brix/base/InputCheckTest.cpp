@@ -41,6 +41,14 @@ std::string VollstaendigVersion0() {
     return text;
 }
 
+// The full document with the fire report on, whose requirement the "brand" chapter then states.
+std::string VollstaendigMitBrand() {
+    std::string text = Vollstaendig();
+    const std::string aus = R"(protBrand="0")";
+    text.replace(text.find(aus), aus.size(), R"(protBrand="1")");
+    return text;
+}
+
 int Input(const Dokument &d) {
     return ZIREV_FindFirstChild(ZIREV_GetRootElement(d.Handle()), "input");
 }
@@ -153,7 +161,7 @@ TEST_F(InputCheckTest, JedesAttributHaeltAusserhalbSeinerWerteAnSeinemOrt) {
     for (const plat::InputRow &row : tabelle.Rows()) {
         SCOPED_TRACE(row.path + " @" + row.attr + (row.keyText.empty() ? "" : " [" + row.keyText + "]"));
         bool gefunden = false;
-        for (const std::string &text : {Vollstaendig(), VollstaendigVersion0()}) {
+        for (const std::string &text : {Vollstaendig(), VollstaendigVersion0(), VollstaendigMitBrand()}) {
             {
                 const Dokument probe(text, "probe.xml");
                 if (ElementFuer(Input(probe), row) == 0)
@@ -306,6 +314,26 @@ static std::string MitWert(const std::string &text, const std::string &kurzname,
     return Ersetzt(text, vor + alt + "\"", vor + neu + "\"");
 }
 
+// Every code designs the corners of a biaxially bent section with bars dl and dr from the sides: the rule does not
+// depend on the code.
+TEST_F(InputCheckTest, EckstaebeJederNormNichtAufDemRand) {
+    for (const char *norm : {"EC2", "EC2 NA (DE)", "DIN 1045-I", "SIA 262:2003"}) {
+        SCOPED_TRACE(norm);
+        std::string text = Aendere(Vollstaendig(), {R"(nur1achsig="1")", R"(nur1achsig="0")", ""});
+        text = Ersetzt(text, R"(norm="EC2")", std::string("norm=\"") + norm + "\"");
+        if (std::string(norm).rfind("SIA", 0) == 0)
+            text = MitWert(MitWert(text, "tau_cm", "0.34", "1.1"), "tau_cd", "0.34", "1.1");
+        ASSERT_FALSE(text.empty());
+        const Dokument d(text, "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)),
+                  "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Randabstand dl 0 cm legt die Eckstäbe "
+                  "der zweiachsigen Bemessung auf den Rand (größer als 0 cm; sonst trag nur1achsig = 1)");
+        // With bars off the sides it runs.
+        const Dokument gut(Ersetzt(text, R"(dl="0.0" dr="0.0")", R"(dl="5.0" dr="5.0")"), "gut.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(gut)), "");
+    }
+}
+
 // A strut angle the user chose stops outside its code's range, just outside each end, and passes at the end:
 // EC2, 6.2.3 (2): 1.0 <= cot θ <= 2.5, 21.80° .. 45°, kept by the French and the British annex; the German annex
 // 1.0 .. 3.0, 18.43° .. 45°; DIN 1045-1, 10.3.4 (3): 0.58 .. 3.0, 18.43° .. 59.89°; SIA 262, 4.3.3.3.2: 25° .. 45°.
@@ -413,7 +441,8 @@ TEST_F(InputCheckTest, BruchstauchungNachNorm) {
 }
 
 // A SIA 262 design takes τcd = 0.3·√fck/γc (4.2.1.3), 1.095 MN/m² for C30/37: "tau_cm" or "tau_cd" more than
-// 5 % away says so, one outside 0.5 .. 3.0 MN/m² stops; EC2 does not read them.
+// 5 % away says so and never stops the document (a stored τRd of 0.34 MN/m² before a "tau_cd" of 1.1 runs); EC2
+// does not read them.
 TEST_F(InputCheckTest, SchubspannungNachSia) {
     const auto sia = [](const char *tauCm, const char *tauCd) {
         const std::string text = Ersetzt(Vollstaendig(), R"(norm="EC2")", R"(norm="SIA 262:2003")");
@@ -421,8 +450,11 @@ TEST_F(InputCheckTest, SchubspannungNachSia) {
     };
     {
         const Dokument d(sia("0.34", "1.1"), "fall.xml");
-        EXPECT_EQ(brix::EingabeFehler(Input(d)), "falsche Eingabe im Kapitel Mate: Beton: Schubspannung tau_cm 0.34 "
-                                                 "MN/m² ist nach SIA 262 nicht vorgesehen (SIA 262: 0.5 bis 3 MN/m²)");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
+        EXPECT_EQ(brix::EingabeHinweise(Input(d)),
+                  std::vector<std::string>{"Hinweis: Kapitel Mate: Beton: Schubspannung tau_cm 0.34 MN/m² weicht von "
+                                           "tau_cd der Festigkeitsklasse ab (SIA 262: tau_cd = "
+                                           "0.3·Wurzel(fck)/gamma_c = 1.1 MN/m², mit dem die Schubbemessung rechnet)"});
     }
     {
         const Dokument d(sia("1.1", "2.0"), "fall.xml");
@@ -457,19 +489,55 @@ TEST_F(InputCheckTest, LastenDuerfenBisZumFeldendeUndDarueberHinausWennSieWeiter
         const Dokument d(sia, "fall.xml");
         EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
     }
-    // With "nur1achsig" 0 the corner bars need their side distances, also when the chapter is missing.
-    std::string ohne = Aendere(Vollstaendig(), {R"(nur1achsig="1")", R"(nur1achsig="0")", ""});
-    const size_t a = ohne.find("<bewehrungsangaben>");
-    const size_t e = ohne.find("</bewehrungsangaben>") + std::string("</bewehrungsangaben>").size();
-    ohne.erase(a, e - a);
-    const Dokument d(ohne, "ohne_bewe.xml");
-    EXPECT_EQ(brix::EingabeFehler(Input(d)),
-              "falsche Eingabe im Kapitel Bewehrungsangaben: Randabstände d1, d2, dl und dr fehlen (die zweiachsige "
-              "Bemessung braucht sie größer als 0 cm; sonst trag nur1achsig = 1)");
 }
 
-// A beam of n spans of 1 m with one permanent and v variable actions, each loaded over the whole beam.
-std::string Durchlauftraeger(int felder, int veraenderliche) {
+// The covers have no default: without the chapter, or without a region in it, the run stops (it would design with
+// the bars at the faces, d = h); regions laid end to end reach the beam's end, for a point beyond them has no
+// covers; the biaxial design that trag left out gives says so.
+TEST_F(InputCheckTest, OhneRandabstaendeHaeltDerLauf) {
+    const auto ohne = [](std::string text, const char *ersatz) {
+        const size_t a = text.find("<bewehrungsangaben>");
+        const size_t e = text.find("</bewehrungsangaben>") + std::string("</bewehrungsangaben>").size();
+        text.replace(a, e - a, ersatz);
+        return text;
+    };
+    const Regelfall faelle[] = {
+        {"", "", "Kapitel Bewehrungsangaben fehlt"},
+        {"", "<bewehrungsangaben />",
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich (bewe) fehlt (die Randabstände d1, d2, dl und dr der "
+         "Bemessung)"},
+        // the beam of the full document is 9.6 m long; one region holds for all of it
+        {"", R"(<bewehrungsangaben><bewe l="1.0" d1="5.0" d2="5.0" /></bewehrungsangaben>)", ""},
+        {"",
+         R"(<bewehrungsangaben><bewe l="5.4" d1="5.0" d2="5.0" /><bewe l="4.2" d1="5.0" d2="5.0" />)"
+         "</bewehrungsangaben>",
+         ""},
+        {"",
+         R"(<bewehrungsangaben><bewe l="5.4" d1="5.0" d2="5.0" /><bewe l="4.1" d1="5.0" d2="5.0" />)"
+         "</bewehrungsangaben>",
+         "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 2: Ende der Bereiche (Summe der Längen l) 9.5 m lässt "
+         "das Trägerende ohne Randabstände (Trägerlänge 9.6 m)"},
+    };
+    for (const Regelfall &f : faelle) {
+        SCOPED_TRACE(f.neu);
+        const Dokument d(ohne(Vollstaendig(), f.neu), "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), f.meldung);
+    }
+    std::string zweiachsig = Vollstaendig();
+    const std::string trag = zweiachsig.substr(
+        zweiachsig.find("<trag "), zweiachsig.find("/>", zweiachsig.find("<trag ")) + 2 - zweiachsig.find("<trag "));
+    zweiachsig.erase(zweiachsig.find(trag), trag.size());
+    const Dokument d(zweiachsig, "ohne_trag.xml");
+    EXPECT_EQ(
+        brix::EingabeFehler(Input(d)),
+        "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Randabstand dl 0 cm legt die Eckstäbe der "
+        "zweiachsigen Bemessung auf den Rand (größer als 0 cm; sonst Kapitel Trag: nur1achsig = 1 (fehlt, es gilt "
+        "0: zweiachsig))");
+}
+
+// A beam of n spans of 1 m with one permanent and v variable actions (of the one category the document gives), each
+// loaded over the whole beam; one reinforcement region unless the caller gives its own.
+std::string Durchlauftraeger(int felder, int veraenderliche, bool bereich = true) {
     std::string system = R"(<field length="0.0"><support cz="-1.0" cy="-1.0" /></field>)";
     for (int i = 0; i < felder; ++i)
         system += R"(<field length="1.0"><support cz="-1.0" cy="-1.0" /></field>)";
@@ -481,17 +549,20 @@ std::string Durchlauftraeger(int felder, int veraenderliche) {
         einwirkungen += R"(<einwirkung einw=")" + std::to_string(a) + R"(" indexGruppeHHHH="1" />)";
     }
     // SIA 262 leaves Ecm, the concrete's limit strain, the accidental factors and the steel's limit strain to
-    // the user; the rest follows from the class names.
+    // the user; the rest follows from the class names. Designed about one axis, the bars need no distances.
     const std::string stahl = R"(<Objekt Name="B500A"><Eigenschaft Kurzname="epsilon_szul" Wert01="20.0" />
 <Eigenschaft Kurzname="gamma_sa" Wert01="1.0" /></Objekt>)";
-    return Position(R"(<steu norm="SIA 262:2003" /><ausg /><quer art="1" b="30.0" d="50.0" /><mate>
+    return Position(
+        R"(<steu norm="SIA 262:2003" /><ausg /><trag nur1achsig="1" /><quer art="1" b="30.0" d="50.0" /><mate>
 <beton><Objekt Name="C25/30"><Eigenschaft Kurzname="Ecm" Wert01="31000.0" />
 <Eigenschaft Kurzname="epsilon_c1u" Wert01="-3.0" /><Eigenschaft Kurzname="gamma_ca" Wert01="1.2" /></Objekt>
 </beton><stahl_biegebewehrung>)" +
                     stahl + "</stahl_biegebewehrung><stahl_schubbewehrung>" + stahl +
                     R"(</stahl_schubbewehrung></mate><system>)" + system + "</system><lasten>" + lasten +
                     R"(</lasten><lastUeberlagerung version="1"><einwirkungen>)" + einwirkungen +
-                    "</einwirkungen></lastUeberlagerung>");
+                    R"(</einwirkungen><sicherheitsbeiwerte><kombinationsbeiwerte name="Wohnhaus" psi0="0.7" )"
+                    R"(psi1="0.5" psi2="0.3" /></sicherheitsbeiwerte></lastUeberlagerung>)" +
+                    (bereich ? R"(<bewehrungsangaben><bewe l="1.0" d1="5.0" d2="5.0" /></bewehrungsangaben>)" : ""));
 }
 
 // Each variable action takes a load case per loaded span: 39 spans with 3 variable actions need 1 + 3 * 39 = 118,
@@ -533,7 +604,8 @@ std::string Alternativen(const std::vector<int> &gruppen, int ohneGruppe, int du
     for (int i = 0; i < ohneGruppe; ++i)
         neu(0);
     std::string text = Durchlauftraeger(1, 0);
-    text.replace(text.find("<ausg />"), 8, "<ausg /><trag indexDubi=\"" + std::to_string(dubi) + "\" />");
+    const std::string trag = R"(<trag nur1achsig="1" />)";
+    text.replace(text.find(trag), trag.size(), "<trag nur1achsig=\"1\" indexDubi=\"" + std::to_string(dubi) + "\" />");
     const size_t l = text.find("<lasten>"), le = text.find("</lasten>");
     text.replace(l, le - l, "<lasten>" + lasten);
     const size_t e = text.find("<einwirkungen>"), ee = text.find("</einwirkungen>");
@@ -563,8 +635,8 @@ TEST_F(InputCheckTest, ZuVieleKombinationenNennenDieGrenze) {
     }
 }
 
-// The tables of the input hold 40 supports, 40 hinges, 40 reinforcement regions, 24 actions and 299 loads: at each
-// limit the input passes, one above it stops with the limit and the chapter.
+// The tables of the input hold 40 supports, 40 hinges, 40 reinforcement regions, 24 actions, 49 categories and 299
+// loads: at each limit the input passes, one above it stops with the limit and the chapter.
 TEST_F(InputCheckTest, GrenzenDerTabellen) {
     const auto system = [](int felder) {
         std::string text = Durchlauftraeger(felder - 1, 1);
@@ -590,10 +662,11 @@ TEST_F(InputCheckTest, GrenzenDerTabellen) {
               "zuviele Gelenke in xml-Datei: Kapitel Gelenke: Anzahl der Gelenke 41 ist nicht vorgesehen (höchstens "
               "40)");
     const auto bereiche = [&](int n) {
+        // laid end to end over the beam of 1 m
         std::string b = "<bewehrungsangaben>";
         for (int i = 0; i < n; ++i)
-            b += R"(<bewe l="0.02" d1="4.0" d2="4.0" />)";
-        return mit(Durchlauftraeger(1, 1), "<lasten>", b + "</bewehrungsangaben>");
+            b += R"(<bewe l="0.025" d1="4.0" d2="4.0" />)";
+        return mit(Durchlauftraeger(1, 1, false), "<lasten>", b + "</bewehrungsangaben>");
     };
     EXPECT_EQ(brix::EingabeFehler(Input(Dokument(bereiche(40), "e.xml"))), "");
     EXPECT_EQ(brix::EingabeFehler(Input(Dokument(bereiche(41), "f.xml"))),
@@ -605,7 +678,7 @@ TEST_F(InputCheckTest, GrenzenDerTabellen) {
               "zuviele Einwirkungs-Definitionen in xml-Datei: Kapitel Einwirkungen: Anzahl der Einwirkungen 25 ist "
               "nicht vorgesehen (höchstens 24)");
     std::string brand = Durchlauftraeger(1, 23);
-    brand.replace(brand.find("<ausg />"), 8, R"(<ausg protBrand="1" />)");
+    brand.replace(brand.find("<ausg />"), 8, R"(<ausg protBrand="1" /><brand brandKlasse="1" brandSeiten="1" />)");
     EXPECT_EQ(brix::EingabeFehler(Input(Dokument(brand, "i.xml"))),
               "zuviele Einwirkungs-Definitionen in xml-Datei: Kapitel Einwirkungen: Anzahl der Einwirkungen 24 ist "
               "nicht vorgesehen (höchstens 23, eine weitere nimmt die Einwirkung infolge Brandschutz)");
@@ -618,6 +691,20 @@ TEST_F(InputCheckTest, GrenzenDerTabellen) {
             l += R"(<last feld="1" richtung="1" art="3" einwirkung="2" qa="1.0" la="0.5" />)";
         return mit(Durchlauftraeger(1, 23), "</lasten>", l);
     };
+    // The category table holds 49 rows.
+    const auto kategorien = [&](int n) {
+        std::string text = Durchlauftraeger(1, 1);
+        const std::string zeile = R"(<kombinationsbeiwerte name="Wohnhaus" psi0="0.7" psi1="0.5" psi2="0.3" />)";
+        std::string zeilen;
+        for (int i = 0; i < n; ++i)
+            zeilen += zeile;
+        text.replace(text.find(zeile), zeile.size(), zeilen);
+        return text;
+    };
+    EXPECT_EQ(brix::EingabeFehler(Input(Dokument(kategorien(49), "l.xml"))), "");
+    EXPECT_EQ(brix::EingabeFehler(Input(Dokument(kategorien(50), "m.xml"))),
+              "zuviele Kategorien: Kapitel Sicherheitsbeiwerte: Anzahl der Kategorien (kombinationsbeiwerte) 50 ist "
+              "nicht vorgesehen (höchstens 49)");
     EXPECT_EQ(brix::EingabeFehler(Input(Dokument(lasten(137, 1), "j.xml"))), "");
     EXPECT_EQ(brix::EingabeFehler(Input(Dokument(lasten(138, 0), "k.xml"))),
               "zuviele Lasten: Kapitel Lasten: Anzahl der Lasten 300 ist nicht vorgesehen (höchstens 299 mit den "
@@ -711,12 +798,12 @@ TEST_F(InputCheckTest, FehlendeStoffwerteNachKlasseUndNorm) {
         const Dokument d(nurNamen, "ec2.xml");
         EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
         const std::vector<std::string> hinweise = brix::EingabeHinweise(Input(d));
-        ASSERT_EQ(hinweise.size(), 8u + 2u * 8u);
+        // the shear stress tau_cm no design takes is not asked for
+        ASSERT_EQ(hinweise.size(), 7u + 2u * 8u);
         EXPECT_EQ(hinweise[0], "Hinweis: Kapitel Mate: Beton: Druckfestigkeit fck fehlt; es gilt 30 MN/m² "
                                "(Festigkeitsklasse C30/37)");
         const std::vector<std::string> erwartet = {
             "Zugfestigkeit fctm fehlt; es gilt 2.9 MN/m² (Festigkeitsklasse C30/37, EC2)",
-            "Schubspannung tau_cm fehlt; es gilt 0.34 MN/m² (Festigkeitsklasse C30/37, EC2)",
             "Bruchstauchung epsilon_c1u fehlt; es gilt -3.5 ‰ (Festigkeitsklasse C30/37, EC2)",
             "Elastizitätsmodul Ecm fehlt; es gilt 33000 MN/m² (Festigkeitsklasse C30/37, EC2)",
             "Teilsicherheitsbeiwert gamma_c fehlt; es gilt 1.5 (EC2)",
@@ -799,7 +886,7 @@ TEST_F(InputCheckTest, FehlendePflichtangabenHalten) {
         if (!row.required)
             continue;
         SCOPED_TRACE(row.path + " " + row.attr);
-        const Dokument d(Vollstaendig(), "fall.xml");
+        const Dokument d(VollstaendigMitBrand(), "fall.xml");
         const int e = ElementFuer(Input(d), row);
         ASSERT_GT(e, 0) << "the full document holds no element this row applies to";
         ZIREV_DeleteAttr(e, row.attr.c_str());
@@ -862,6 +949,10 @@ TEST_F(InputCheckTest, UngewoehnlicheWerteRechnenMitHinweis) {
         {R"(gamma_g_unguenstig="1.35")", R"(gamma_g_unguenstig="1.5")",
          "Hinweis: Kapitel Sicherheitsbeiwerte: Teilsicherheitsbeiwert ständig ungünstig 1.5 weicht vom Wert der "
          "Norm ab (EC2: 1.35)"},
+        // A favourable variable action does not act: gamma_Q,inf = 0 (EN 1990, Table A1.2(B)).
+        {R"(gamma_q_guenstig="0.0")", R"(gamma_q_guenstig="1.0")",
+         "Hinweis: Kapitel Sicherheitsbeiwerte: Teilsicherheitsbeiwert veränderlich günstig 1 weicht vom Wert der "
+         "Norm ab (EC2: 0)"},
     };
     for (const Regelfall &f : faelle) {
         SCOPED_TRACE(f.neu);

@@ -229,7 +229,8 @@ TEST_F(LastKapitelTest, UebernommeneLastenLiegenAufDemTraeger) {
 <stahl_schubbewehrung><Objekt Name="B500A" /></stahl_schubbewehrung></mate>
 <lastUeberlagerung version="1"><einwirkungen>
 <einwirkung einw="1" indexGruppeHHHH="0"/><einwirkung einw="2" indexGruppeHHHH="1"/></einwirkungen>
-</lastUeberlagerung>)";
+<sicherheitsbeiwerte><kombinationsbeiwerte name="Wohnhaus" psi0="0.7" psi1="0.5" psi2="0.3"/></sicherheitsbeiwerte>
+</lastUeberlagerung><bewehrungsangaben><bewe l="10.0" d1="5.0" d2="5.0"/></bewehrungsangaben>)";
     for (const Fall &f : faelle) {
         Lauf lauf(Position(system + "<lasten/>" + Uebernahme(f.lu) + einwirkungen));
         lauf.LiesKopf();

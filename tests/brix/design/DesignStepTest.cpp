@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 #include <memory>
@@ -184,10 +185,11 @@ TEST(DesignStepTest, SchubYUeberschreibtUndVerbindet) {
 }
 
 // Under torsion z and y are one truss. The fake's angle and wall: z chooses 30°, y 35° (a given angle is kept);
-// the box is 10 cm from the design in z, 7 cm of its own in y. The design in y gets the box of z, the truss the
-// steeper 35°: z is designed again with it, y keeps its own. The utilisation TEd/100 + VEd/1000: of the two sets
-// the accidental one with the larger torsion checks the strut (z: 0.30 + 0.10 = 0.40 against 0.05 + 0.15), though
-// the basic set's larger shear governs the links; TRd,max (the fake's VEd) and the force set come with it.
+// z's own wall is 10 cm, y's 7 cm. The box holds the bars of both: the thicker wall serves both designs, so y is
+// designed again with 10 cm, and the truss takes the steeper 35°: z is designed again with it, y keeps its own. The
+// utilisation TEd/100 + VEd/1000: of the two sets the accidental one with the larger torsion checks the strut (z:
+// 0.30 + 0.10 = 0.40 against 0.05 + 0.15), though the basic set's larger shear governs the links; TRd,max (the
+// fake's VEd) and the force set come with it.
 TEST(DesignStepTest, EinFachwerkUnterTorsion) {
     const auto antwort = [](const PXG_SchubIn &in, PXG_SchubOut &o) {
         const bool y = in.quer[0] == 60.0f;
@@ -203,13 +205,18 @@ TEST(DesignStepTest, EinFachwerkUnterTorsion) {
         Punkt(2.5, Kraefte(200.0, 40.0, 150.0, 30.0, 0.0, 5.0), Kraefte(200.0, 40.0, 100.0, 30.0, 0.0, 30.0, 2));
     st.Routine(e);
     const auto &aufrufe = st.fake.p.schub;
-    ASSERT_EQ(aufrufe.size(), 6u) << "z, y, then z again for each set";
+    ASSERT_EQ(aufrufe.size(), 8u) << "z, y, y again in the thicker wall, then z again for each set";
     for (size_t i : {2u, 3u}) {
         EXPECT_FLOAT_EQ(aufrufe[i].quer[0], 60.0f);
-        EXPECT_FLOAT_EQ(aufrufe[i].tef, 10.0f) << "the box of the design in z";
-        EXPECT_FLOAT_EQ(aufrufe[i].theta, 0.0f) << "y chooses its own angle first";
+        EXPECT_FLOAT_EQ(aufrufe[i].tef, 0.0f) << "y chooses its own wall first";
+        EXPECT_FLOAT_EQ(aufrufe[i].theta, 0.0f) << "and its own angle";
     }
     for (size_t i : {4u, 5u}) {
+        EXPECT_FLOAT_EQ(aufrufe[i].quer[0], 60.0f);
+        EXPECT_FLOAT_EQ(aufrufe[i].tef, 10.0f) << "the thicker wall, z's";
+        EXPECT_FLOAT_EQ(aufrufe[i].theta, 0.0f);
+    }
+    for (size_t i : {6u, 7u}) {
         EXPECT_FLOAT_EQ(aufrufe[i].quer[0], 30.0f);
         EXPECT_FLOAT_EQ(aufrufe[i].theta, 35.0f) << "z again at the steeper angle";
         EXPECT_FLOAT_EQ(aufrufe[i].tef, 10.0f);
@@ -228,11 +235,43 @@ TEST(DesignStepTest, EinFachwerkUnterTorsion) {
     gegeben.modell.schubParameter = 25.0;
     OrtErgebnis g = Punkt(2.5, Kraefte(200.0, 40.0, 150.0, 30.0, 0.0, 5.0));
     gegeben.Routine(g);
-    ASSERT_EQ(gegeben.fake.p.schub.size(), 4u);
+    // y of each set again in z's thicker wall (the fake gives a wall whatever the torsion).
+    ASSERT_EQ(gegeben.fake.p.schub.size(), 6u);
     for (const PXG_SchubIn &in : gegeben.fake.p.schub)
         EXPECT_FLOAT_EQ(in.theta, 25.0f);
-    EXPECT_FLOAT_EQ(gegeben.fake.p.schub[2].tef, 10.0f);
+    EXPECT_FLOAT_EQ(gegeben.fake.p.schub[2].tef, 0.0f);
+    for (size_t i : {4u, 5u}) {
+        EXPECT_FLOAT_EQ(gegeben.fake.p.schub[i].quer[0], 60.0f);
+        EXPECT_FLOAT_EQ(gegeben.fake.p.schub[i].tef, 10.0f);
+    }
     EXPECT_DOUBLE_EQ(g.Bewe.Druckstrebenwinkel, 25.0);
+
+    // Whichever axis is called z: where y's own wall is the thicker one, z is designed again in it.
+    const auto yDicker = [&](const PXG_SchubIn &in, PXG_SchubOut &o) {
+        antwort(in, o);
+        if (in.quer[0] == 60.0f && !(in.tef > 0.0f))
+            o.tef = 12.0f;
+    };
+    Stufe dick;
+    dick.fake.p.schubAntwort = yDicker;
+    OrtErgebnis d = Punkt(2.5, Kraefte(200.0, 40.0, 150.0, 30.0, 0.0, 5.0));
+    dick.Routine(d);
+    const auto &z = dick.fake.p.schub;
+    ASSERT_GE(z.size(), 3u);
+    EXPECT_FLOAT_EQ(z.back().tef, 12.0f);
+    EXPECT_TRUE(std::any_of(z.begin() + 2, z.end(), [](const PXG_SchubIn &in) {
+        return in.quer[0] == 30.0f && in.tef == 12.0f;
+    })) << "z in y's wall";
+
+    // Without side distances (a design about one axis may leave them 0) y has no wall of its own: z's serves.
+    Stufe ohne;
+    ohne.fake.p.schubAntwort = yDicker;
+    ohne.modell.abschnitte[0].quer.dl = ohne.modell.abschnitte[0].quer.dr = 0.0;
+    OrtErgebnis o = Punkt(2.5, Kraefte(200.0, 40.0, 150.0, 30.0, 0.0, 5.0));
+    ohne.Routine(o);
+    for (const PXG_SchubIn &in : ohne.fake.p.schub)
+        EXPECT_TRUE(in.tef == 0.0f || in.tef == 10.0f) << "quer " << in.quer[0] << " tef " << in.tef;
+    EXPECT_FLOAT_EQ(ohne.fake.p.schub.back().tef, 10.0f);
 }
 
 TEST(DesignStepTest, MinPositiv) {
@@ -487,10 +526,10 @@ TEST(DesignStepTest, GegebenesSchubUmfeldWieSelbstGefragt) {
         u.x = f.x;
         u.iKomb = 4;
         u.kombStr = &text;
-        u.auflager = (f.z || f.y) && gegeben->modell.IsXImAuflagerbereich(0, f.x, u.xL, u.xR);
+        u.bereich = DesignStep::Bereiche(gegeben->modell, 0, f.x, f.z != 0, f.y != 0);
         u.gefragt[0] = f.z != 0;
         u.gefragt[1] = f.y != 0;
-        gegeben->step.SchubAndererStelleZY(0, f.x, u.auflager, u.xL, u.xR, 4, text, f.z, f.y, u.anders);
+        gegeben->step.SchubAndererStelleZY(0, f.x, u.bereich, 4, text, f.z, f.y, u.anders);
         gegeben->modell.abfragen.clear();
         gegeben->modell.auflagerAbfragen = 0;
         gegeben->step.SetzeSchubUmfeld(&u);
@@ -532,9 +571,11 @@ TEST(DesignStepTest, SchubUmfeldNurFuerSeinenZustand) {
     passend.x = 0.2;
     passend.iKomb = 3;
     passend.kombStr = &text;
-    passend.auflager = true;
-    passend.xL = 0.6;
-    passend.xR = 4.4;
+    for (size_t r = 0; r < 2; ++r) {
+        passend.bereich.drin[r] = true;
+        passend.bereich.xL[r] = 0.6;
+        passend.bereich.xR[r] = 4.4;
+    }
     passend.gefragt[0] = passend.gefragt[1] = true;
     passend.anders[0] = 999.0;
     passend.anders[1] = 888.0;

@@ -68,7 +68,8 @@ public:
         int i3 = 0;
         return GetQuerStabzug(iStabzug, x, q1, q2, q3, i1, i2, i3);
     }
-    bool IsXImAuflagerbereich(int, double x, double &xLinks, double &xRechts) override {
+    // The same sections for both directions.
+    bool IsXImAuflagerbereich(int, double x, double &xLinks, double &xRechts, int = 1) override {
         const Stab *s = StabBei(x);
         if (s == nullptr)
             return false;

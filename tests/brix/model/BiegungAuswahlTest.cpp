@@ -3,7 +3,8 @@
 // torsion keep their own walk. Every steel quantity of every location equals the run that designs every state,
 // the lines of the governing state are complete, and a state inside the hull needs no more steel than the location
 // has. Documents: the examples loaded in more than one direction, a three-span beam with a lateral variable action
-// (EC2 free polygon, SIA about each axis apart) and a short span under many loads in alternative groups.
+// (EC2 and SIA 262 on the free polygon, SIA 262 about each axis apart) and a short span under many loads in
+// alternative groups.
 #include "bench/BenchDocuments.h"
 #include "brix/design/C1BemessungBeton.h"
 #include "platform/ResultCaches.h"
@@ -42,7 +43,8 @@ std::vector<Fall> Faelle() {
     return {{"torsion", lies("einfeldtraeger_torsion.xml")},
             {"gedreht", lies("zweifeldtraeger_gedreht.xml")},
             {"seitlichEC2", seitlich("EC2 NA (DE)"), 0.0001},
-            {"seitlichSIA", seitlich("SIA 262:2003")},
+            {"seitlichSIA", seitlich("SIA 262:2003"), 0.0001},
+            {"seitlichSIAEinachsig", seitlicheLast({5.0, 5.0, 5.0}, 2, 30.0, "SIA 262:2003")},
             {"vieleLasten", bench::BrixManyLoads(20, 14, 3), 0.001}};
 }
 

@@ -741,7 +741,7 @@ namespace {
 // Governing sections 0.5 m inside each member end.
 class Anschnitt : public C1ZadiX {
 public:
-    double GetXAnschnitt(int iStabzug, int iFeld, bool links) override {
+    double GetXAnschnitt(int iStabzug, int iFeld, bool links, int = 1) override {
         const Stabzug &z = GetStabzugRec(iStabzug);
         return links ? z.xa[static_cast<size_t>(iFeld)] + 0.5 : z.xe[static_cast<size_t>(iFeld)] - 0.5;
     }

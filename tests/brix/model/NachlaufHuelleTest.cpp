@@ -115,7 +115,7 @@ TEST_P(NachlaufHuelle, KeinZustandBrauchtMehrStahlAlsDerOrtHat) {
     const bool kurz = lage != dreiFelder;
     C1BemessungBeton *bem = r.zadi->GetBemessung();
     ASSERT_NE(bem, nullptr);
-    const bool polygon = bem->GetBiegeModus() == 1 && std::string(norm).rfind("SIA", 0) != 0;
+    const bool polygon = bem->GetBiegeModus() == 1;
     std::vector<Ort> ohne;
     if (umlagerung != keine)
         ohne = UmlagerungsLauf(norm, nur1achsig, keine, lage).orte();

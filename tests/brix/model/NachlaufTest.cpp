@@ -327,11 +327,12 @@ TEST(Nachlauf, EingeschraenkteUmlagerungHebtJedesFeldNebenDerUmgelagertenStuetze
     EXPECT_NEAR(0.8 * MC, -95.59, 0.005);
     const double frei2 = 0.8 * (-l * l / 4 * (f.wq + f.wg) / 5.0) + wq * l * l / 8;
     EXPECT_NEAR(frei2, 133.18, 0.005);
-    // SIA 262 designs about each axis apart whether or not the beam is designed about y only.
+    // Designed about y only; the biaxial design of every code takes the free polygon, whose rows name the
+    // governing state's moments.
     const struct {
         const char *norm;
         bool nur1achsig;
-    } faelle[] = {{"EC2 NA (DE)", true}, {"DIN 1045-I", true}, {"SIA 262:2003", true}, {"SIA 262:2003", false}};
+    } faelle[] = {{"EC2 NA (DE)", true}, {"DIN 1045-I", true}, {"SIA 262:2003", true}};
     for (const auto &fall : faelle) {
         for (const bool eingeschraenkt : {true, false}) {
             SCOPED_TRACE(testing::Message() << fall.norm << (fall.nur1achsig ? "" : ", both axes")
@@ -407,7 +408,8 @@ TEST(Nachlauf, EinDruckstrebenwinkelUnterTorsion) {
         EXPECT_NEAR(b.SchubT13, tRd, 0.005 * tRd) << o.x;
         EXPECT_NEAR(b.SchubAusnutzung, std::hypot(T / tRd, std::fabs(b.SchnittgrSchubZ.Qz) / b.VRdmaxZ), 0.01) << o.x;
     }
-    EXPECT_EQ(geprueft, 4) << "the supports and the shear sections at d from their faces";
+    // Torsion designs shear in z and in y: each has its shear sections, d of its own bars from the faces.
+    EXPECT_EQ(geprueft, 6) << "the supports and the shear sections at d_z and d_y from their faces";
 }
 
 TEST(Nachlauf, ZulaessigeUmlagerungNachBezogenemMoment) {
@@ -678,6 +680,36 @@ TEST(Nachlauf, VerlegetextEinachsigVerteiltAlleTorsionsbewehrung) {
             s.Verlegetext(g.bs, g.hs, f, 14.95, 4.37, 4.0, 0.37, rec);
             EXPECT_NEAR(rec.AsOben + rec.AsUnten, 14.95 + 4.37, 1e-9) << g.bs << " " << g.hs << " " << f;
         }
+}
+
+// About z the sides take the place of bottom and top: the 40/70 section about z places what the 70/40 one places
+// about y (nb = 1, nh = 2, n = 6, a = 10/(n + 4) = 1: the sides (nh + 2)·a + 5 = 9 and 7, top and bottom 2·1·a).
+// About both axes every face is named; bottom and top take the corners, the sides their bars between them.
+TEST(Nachlauf, VerlegetextEinachsigNenntDieFlaechenJederRichtung) {
+    C1Stab s(nullptr, nullptr, nullptr);
+    s.m_bNur1achsig = true;
+    C1Stab::bemeNachlaufDef klein, gross, beide, beideGross;
+    s.Verlegetext(30.0, 20.0, 1, 2.0, 8.0, 0.0, 0.0, klein, 5.0, 3.0, 2);
+    EXPECT_EQ(klein.Text, "links: 6.0 cm², rechts: 4.0 cm²");
+    s.Verlegetext(40.0, 70.0, 1, 10.0, 8.0, 0.0, 0.0, gross, 5.0, 3.0, 2);
+    EXPECT_EQ(gross.Text, "links: 9.0 cm², rechts: 7.0 cm²+2*1*1.0 cm²");
+    EXPECT_DOUBLE_EQ(gross.AsLinks, 1.0 + 9.0);
+    EXPECT_DOUBLE_EQ(gross.AsRechts, 1.0 + 7.0);
+    s.Verlegetext(30.0, 20.0, 1, 4.0, 8.0, 5.0, 3.0, beide, 2.0, 1.0, 3);
+    EXPECT_EQ(beide.Text, "unten: 6.0 cm², oben: 4.0 cm², links: 3.0 cm², rechts: 2.0 cm²");
+    s.Verlegetext(70.0, 40.0, 1, 10.0, 8.0, 5.0, 3.0, beideGross, 2.0, 1.0, 3);
+    EXPECT_EQ(beideGross.Text, "unten: 9.0 cm², oben: 7.0 cm², links: 3.0 cm², rechts: 2.0 cm²");
+    // Every face together holds all of AsT and the faces' steel, for every form code and size.
+    const struct { double bs, hs; } groessen[] = {{20.0, 50.0}, {70.0, 40.0}, {105.0, 105.0}, {20.0, 20.0}};
+    for (const int achsen : {2, 3})
+        for (const auto &g : groessen)
+            for (int f = 0; f <= 4; ++f) {
+                C1Stab::bemeNachlaufDef rec;
+                s.Verlegetext(g.bs, g.hs, f, 14.95, 4.37, 4.0, 0.37, rec, 2.5, 0.5, achsen);
+                const double faces = achsen == 3 ? 4.0 + 0.37 + 2.5 + 0.5 : 2.5 + 0.5;
+                EXPECT_NEAR(rec.AsOben + rec.AsUnten + rec.AsLinks + rec.AsRechts, 14.95 + faces, 1e-9)
+                    << achsen << " " << g.bs << " " << g.hs << " " << f;
+            }
 }
 
 TEST(Nachlauf, VerlegetextOhneZahlOderUebergrossBleibtEndlich) {

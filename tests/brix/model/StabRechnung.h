@@ -71,7 +71,9 @@ inline std::string dokument(const std::vector<double> &felder, const std::string
                     "\" d1=\"5.0\" d2=\"5.0\"/>"
                     "</bewehrungsangaben>\n"
                     "<lastUeberlagerung version=\"1\"><einwirkungen>" +
-                    einw + "</einwirkungen></lastUeberlagerung>\n");
+                    einw +
+                    "</einwirkungen><sicherheitsbeiwerte><kombinationsbeiwerte name=\"Wohnhaus\" psi0=\"0.7\" "
+                    "psi1=\"0.5\" psi2=\"0.3\"/></sicherheitsbeiwerte></lastUeberlagerung>\n");
 }
 
 inline std::string gleichlast(int feld, int einw, double q, double l = -1.0) {

@@ -79,22 +79,23 @@ TEST_F(BeispielTest, SupportReactionsOfTheTwoSpanExample) {
     ReportRecorder::Aufrufe().clear();
     r.ausgabe.ProtAufl();
     const auto z = Tabelle("Auflagerreaktionen mit charakteristischen Werten");
-    // three supports: actions 1 and 2, maximal, minimal, maximal (Design), minimal (Design)
-    ASSERT_EQ(z.size(), 1u + 3 * 6);
+    // three supports: action 1, action 2 (at A and C its maximum and minimum: q on the far span lifts them),
+    // maximal, minimal, maximal (Design), minimal (Design)
+    ASSERT_EQ(z.size(), 1u + 7 + 6 + 7);
     const double L1 = 5.4, L2 = 4.2;
     const double mB = -(L1 * L1 * L1 + L2 * L2 * L2) / (8 * (L1 + L2)); // per kN/m on both spans
     const double a = L1 / 2 + mB / L1, c = L2 / 2 + mB / L2, b = L1 + L2 - a - c;
     EXPECT_WERT(z[1][3], 20 * a);  // 42.83
-    EXPECT_WERT(z[7][3], 20 * b);  // 121.52
-    EXPECT_WERT(z[13][3], 20 * c); // 27.64
+    EXPECT_WERT(z[8][3], 20 * b);  // 121.52
+    EXPECT_WERT(z[14][3], 20 * c); // 27.64
     EXPECT_NEAR(20 * a, 42.83, 0.005);
     EXPECT_NEAR(20 * b, 121.52, 0.005);
     EXPECT_NEAR(20 * c, 27.64, 0.005);
-    EXPECT_EQ(z[9][1], "maximal");
-    EXPECT_WERT(z[9][3], 30 * b); // 182.29
+    EXPECT_EQ(z[10][1], "maximal");
+    EXPECT_WERT(z[10][3], 30 * b); // 182.29
     // pressure at B under g: 121.52·10 / (24 cm · 30 cm)
-    EXPECT_WERT(z[7][7], 20 * b * 10 / (24.0 * 30.0));
-    EXPECT_EQ(z[7][0], "\\qc B");
+    EXPECT_WERT(z[8][7], 20 * b * 10 / (24.0 * 30.0));
+    EXPECT_EQ(z[8][0], "\\qc B");
 }
 
 } // namespace
@@ -106,23 +107,49 @@ double Zahl(const std::string &s) {
     return std::stod(s);
 }
 
+// The points of the table of internal forces, "span x", each with its row of the maximum (or its one row) and,
+// where the envelopes print apart, its row of the minimum after it.
+std::map<std::string, std::vector<Zeile>> Kraftzeilen(const std::vector<Zeile> &tabelle) {
+    std::map<std::string, std::vector<Zeile>> punkte;
+    std::string punkt, feld;
+    for (const Zeile &z : tabelle) {
+        if (z.size() != 10 || z[0] == "Feld")
+            continue;
+        if (!z[1].empty()) {
+            feld = z[0].empty() ? feld : z[0];
+            punkt = feld + " " + z[1];
+        }
+        punkte[punkt].push_back(z);
+    }
+    return punkte;
+}
+
+// Of a point's rows, the value of column k of larger magnitude.
+std::string Groesster(const std::vector<Zeile> &zeilen, size_t k) {
+    std::string w = zeilen.empty() ? std::string() : zeilen.front().at(k);
+    for (const Zeile &z : zeilen)
+        if (std::fabs(Zahl(z.at(k))) > std::fabs(Zahl(w)))
+            w = z.at(k);
+    return w;
+}
+
 TEST_F(BeispielTest, InternalForcesOfTheTwoSpanExample) {
     // q = 1.35·20 + 1.5·10 = 42 kN/m on both spans: M_B = −42(5.4³ + 4.2³)/(8·9.6) = −126.63 kNm. The envelope of
     // the support point is taken about 1 mm beside the support axis: V·Δx = 137 kN · 0.001 m, so 0.2 kNm.
     brixtest::BerichtRechnung r(Beispiel());
     ReportRecorder::Aufrufe().clear();
     r.ausgabe.ProtSchnittgr();
-    const auto z = Tabelle("Schnittgr");
-    bool b = false;
-    for (const Zeile &zeile : z)
-        if (zeile.size() == 9 && zeile[0] == "1" && zeile[1] == "5.40") {
-            b = true;
-            EXPECT_NEAR(Zahl(zeile[5]), -126.63, 0.2);
-            EXPECT_EQ(zeile[3], "0.00") << "z loads only";
-            EXPECT_EQ(zeile[6], "0.00");
-            EXPECT_EQ(zeile[8], "0.00");
-        }
-    EXPECT_TRUE(b) << "support B is listed at the end of span 1";
+    const auto punkte = Kraftzeilen(Tabelle("Schnittgr"));
+    ASSERT_TRUE(punkte.count("1 5.40")) << "support B is listed at the end of span 1";
+    const std::vector<Zeile> &b = punkte.at("1 5.40");
+    ASSERT_EQ(b.size(), 2u) << "the maximum and the minimum";
+    EXPECT_EQ(b[1][2], "min");
+    EXPECT_NEAR(Zahl(b[1][6]), -126.63, 0.2);
+    for (const Zeile &zeile : b) {
+        EXPECT_EQ(zeile[4], "0.00") << "z loads only";
+        EXPECT_EQ(zeile[7], "0.00");
+        EXPECT_EQ(zeile[9], "0.00");
+    }
     // The summary for the host agrees with the table.
     r.ausgabe.KurzInfo();
     const int hResult = ZIREV_FindFirstChild(ZIREV_GetRootElement(r.lauf.dokument.Handle()), "result");
@@ -155,15 +182,14 @@ TEST_F(BeispielTest, SingleSpanHandValues) {
     brixtest::BerichtRechnung r(doc);
     ReportRecorder::Aufrufe().clear();
     r.ausgabe.ProtSchnittgr();
-    const auto z = Tabelle("Schnittgr");
     double myMax = 0.0, qz0 = 0.0, wzMax = 0.0;
-    for (const Zeile &zeile : z) {
-        if (zeile.size() != 9 || zeile[0] != "1")
-            continue;
-        myMax = std::max(myMax, Zahl(zeile[5]));
-        wzMax = std::max(wzMax, Zahl(zeile[7]));
-        if (zeile[1] == "0.00")
-            qz0 = Zahl(zeile[2]);
+    for (const auto &[punkt, zeilen] : Kraftzeilen(Tabelle("Schnittgr"))) {
+        for (const Zeile &zeile : zeilen) {
+            myMax = std::max(myMax, Zahl(zeile[6]));
+            wzMax = std::max(wzMax, Zahl(zeile[8]));
+        }
+        if (punkt == "1 0.00")
+            qz0 = Zahl(Groesster(zeilen, 3));
     }
     EXPECT_NEAR(myMax, 42.19, 0.01);
     EXPECT_NEAR(std::fabs(qz0), 33.75, 0.01);
@@ -217,14 +243,10 @@ TEST_F(BeispielTest, SchubtabelleZeigtDieQuerkraftIhresPunkts) {
     brixtest::BerichtRechnung r(doc);
     ReportRecorder::Aufrufe().clear();
     r.ausgabe.ProtSchnittgr();
-    std::map<std::string, std::string> kraft; // span and x → Qz of the table of internal forces
+    std::map<std::string, std::string> kraft; // span and x → Qz of larger magnitude of the table of internal forces
+    for (const auto &[punkt, zeilen] : Kraftzeilen(Tabelle("Schnittgr")))
+        kraft[punkt] = Groesster(zeilen, 3);
     std::string feld;
-    for (const Zeile &z : Tabelle("Schnittgr")) {
-        if (z.size() != 9 || z[1].empty() || z[1][0] == '[')
-            continue;
-        feld = z[0].empty() ? feld : z[0];
-        kraft[feld + " " + z[1]] = z[2];
-    }
     ReportRecorder::Aufrufe().clear();
     r.ausgabe.ProtBemess();
     int zeilen = 0;

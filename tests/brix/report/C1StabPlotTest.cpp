@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -173,7 +175,8 @@ TEST_F(C1StabPlotTest, CurveElementAndDiagram) {
     EXPECT_EQ(plot.PlotZxRtf(1, hRoot, my, 1, "", 0, 0, 0, 0), 1);
     const auto &a = ReportRecorder::Aufrufe();
     ASSERT_GE(a.size(), 2u);
-    EXPECT_EQ(a[0], "ABSC 0 \\b Momentenverlauf My [kNm]");
+    // the caption names the values the diagram labels: its maximum 45.00 and minimum −60.25
+    EXPECT_EQ(a[0], "ABSC 0 \\b Momentenverlauf My [kNm]\\b0 : 45.00; -60.25");
     EXPECT_EQ(a[1].rfind("EMF ", 0), 0u);
     const std::string name = ZIREV_MakeValidElementName("My ");
     const int h = ZIREV_FindFirstChild(hRoot, name.c_str());
@@ -378,17 +381,18 @@ TEST_F(C1StabPlotTest, GatedKindsAndTheReinforcementCurve) {
         for (int art : {11, 12, 13, 14, 15, 16})
             EXPECT_EQ(k.plot.PlotZx(art, 0, 1, "", "", 160, 70, 0, 0, 0, 1), 0) << art;
         EXPECT_EQ(Extremals(k.b.lauf.dokument.Handle()), 0);
-        // uniaxial: (x, −top, bottom), "default" 1, unit with its blank
+        // Uniaxial as biaxial: the steel to place, the table's As,ges (not the bending design's bottom and top
+        // steel, which leave out torsion, minimum and assembly steel); "default" 1, unit with its blank.
         EXPECT_EQ(k.plot.PlotZx(7, 0, 1, "", "", 160, 70, 0, 0, 0, 1), 1);
         const int h = k.Element("Biegebemessung");
         ASSERT_NE(h, 0);
-        EXPECT_EQ(ZIREV_GetInt(h, "type"), 2);
+        EXPECT_EQ(ZIREV_GetInt(h, "type"), 0);
         EXPECT_EQ(ZIREV_GetInt(h, "default"), 1);
         EXPECT_STREQ(ZIREV_GetString(h, "unit"), "cm² ");
         const auto d = Daten(h);
-        ASSERT_EQ(d.size(), 27u);
-        EXPECT_FLOAT_EQ(d[1], -2.0f);
-        EXPECT_FLOAT_EQ(d[2], 3.0f);
+        ASSERT_EQ(d.size(), 18u);
+        EXPECT_FLOAT_EQ(d[1], 5.0f);
+        EXPECT_FLOAT_EQ(d[3], 6.5f) << "total reinforcement at x = 1.5";
         EXPECT_THROW(k.plot.PlotZx(1, 20, 1, "", "", 160, 70, 0, 0, 0, 1), C1Exception);
     }
     KurvenLauf k(R"(<trag nur1achsig="0" mindestM="1"/>)");
@@ -607,4 +611,42 @@ TEST_F(C1StabPlotTest, CombinationElementsOnlyForTheSwitchOne) {
 
 } // namespace
 
+namespace {
+
+// No table prints a combination's own state lines: each of its diagrams names in its caption the values it labels,
+// the line's largest and smallest among them, along the beam.
+TEST_F(C1StabPlotTest, CombinationCaptionsNameTheValuesTheirDiagramsLabel) {
+    KombinationsLauf k(1, 0, 1);
+    ASSERT_EQ(k.ergebnis, 1);
+    const int komb = ZIREV_GetFirstChild(Gruppe(k.Dok(), "relevant"));
+    ASSERT_NE(komb, 0);
+    const std::vector<std::string> absaetze = brixtest::Absaetze();
+    for (const auto &[element, titel] : std::vector<std::pair<std::string, std::string>>{
+             {"My ", "Momentenverlauf My [kNm]"}, {"Qz ", "Querkraftverlauf Qz [kN]"}}) {
+        SCOPED_TRACE(titel);
+        const std::vector<float> d = Daten(ZIREV_FindFirstChild(komb, ZIREV_MakeValidElementName(element.c_str())));
+        ASSERT_GE(d.size(), 4u);
+        float groesst = d[1], kleinst = d[1];
+        for (size_t i = 1; i < d.size(); i += 2) {
+            groesst = std::max(groesst, d[i]);
+            kleinst = std::min(kleinst, d[i]);
+        }
+        const auto it = std::find_if(absaetze.begin(), absaetze.end(),
+                                     [&](const std::string &a) { return a.find(titel) != std::string::npos; });
+        ASSERT_NE(it, absaetze.end());
+        const std::string werte = it->substr(it->find("\\b0 :") + 5);
+        // The values after the caption; a diagram labels the first of two points closer than 0.1 % (the two sides
+        // of a support), so each extreme stands there within 0.1 %.
+        std::vector<double> zahlen;
+        std::istringstream liste(werte);
+        for (std::string wert; std::getline(liste, wert, ';');)
+            zahlen.push_back(std::stod(wert));
+        for (const float v : {groesst, kleinst})
+            EXPECT_TRUE(std::any_of(zahlen.begin(), zahlen.end(),
+                                    [v](double z) { return std::fabs(z - v) <= std::max(0.005, 1e-3 * std::fabs(v)); }))
+                << *it << " lacks " << v;
+    }
+}
+
+} // namespace
 } // namespace c1_stab_plot_test

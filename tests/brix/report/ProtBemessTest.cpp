@@ -119,7 +119,7 @@ TEST_F(ProtBemessTest, MaterialsSettingsAndRedistribution) {
                             "0 Die Bewehrungsflächen gelten an ihrer Bemessungsstelle: die Zugkraftlinie ist nicht um "
                             "das Versatzmaß al verschoben, Zugkraftdeckung und Verankerung sind gesondert nachzuweisen",
                             "0 Die Verformungen sind Werte im Zustand I (ungerissen, ohne Kriechen und "
-                            "Schwinden); die Durchbiegungsgrenzen der Eingabe (Feld l/300, Kragarm l/150) werden "
+                            "Schwinden); die Durchbiegungsgrenzen der Eingabe (Feld l/250, Kragarm l/125) werden "
                             "nicht mit ihnen verglichen"};
     EXPECT_EQ(Zeile(a.begin() + 1, a.end()), erwartet);
 }
@@ -522,6 +522,25 @@ TEST_F(ProtBemessTest, ZeroPointAtASignChangeWithinOneAbscissa) {
     EXPECT_EQ(z[1][5], "3.00 m");
 }
 
+// "links" and "rechts" name the end of the span a zero point lies near, whichever way the curve crosses: the same
+// two spans with the moments' signs turned (as a moment about z of a section turned the other way) list the same
+// zero points in the same columns.
+TEST_F(ProtBemessTest, ZeroPointsStandUnderTheEndTheyLieNear) {
+    BerichtModell b(Zweifeld(6.0));
+    const ErgebnisFake e = Momentenlinie(6.0, 0.4);
+    ErgebnisFake gedreht = e;
+    for (ErgebnisOrt &o : gedreht.orte)
+        o.ZustandEMax.My = o.ZustandEMin.My = -o.ZustandEMax.My;
+    const auto z = Nullpunktzeilen(b, e);
+    const auto g = Nullpunktzeilen(b, gedreht);
+    ASSERT_EQ(g.size(), 3u);
+    EXPECT_EQ(g, z);
+    EXPECT_EQ(g[1][3] + g[1][4], "") << "span 1: no zero point near its left end";
+    EXPECT_NE(g[1][5], "");
+    EXPECT_NE(g[2][3], "");
+    EXPECT_EQ(g[2][5] + g[2][6], "") << "span 2: no zero point near its right end";
+}
+
 // ---- short summary ----
 
 std::string Nachricht(int hDoc) {
@@ -710,10 +729,13 @@ TEST_F(ProtBemessTest, RowsOncePerPrintedXAndAtPointLoads) {
     ReportRecorder::Aufrufe().clear();
     b.ausgabe.ProtSchnittgr();
     const std::vector<Zeile> kraefte = brixtest::Zeilen();
-    ASSERT_EQ(kraefte.size(), 4u); // heading and three rows
-    EXPECT_EQ(spalte({kraefte.begin() + 1, kraefte.end()}, 1), (std::vector<std::string>{"2.29", "2.30", "2.31"}));
-    EXPECT_EQ(spalte({kraefte.begin() + 1, kraefte.end()}, 5),
-              (std::vector<std::string>{"232.10", "234.29", "233.90"}));
+    // Heading and four rows: the point at 1.00 holds the minimum envelope's lowest value, which its diagram labels.
+    ASSERT_EQ(kraefte.size(), 5u);
+    EXPECT_EQ(spalte({kraefte.begin() + 1, kraefte.end()}, 1),
+              (std::vector<std::string>{"1.00", "2.29", "2.30", "2.31"}));
+    // one envelope at each point: one row, My in the seventh column
+    EXPECT_EQ(spalte({kraefte.begin() + 1, kraefte.end()}, 6),
+              (std::vector<std::string>{"120.00", "232.10", "234.29", "233.90"}));
 
     ReportRecorder::Aufrufe().clear();
     b.ausgabe.ProtBemess();

@@ -68,7 +68,7 @@ ErgebnisFake Einfeldtraeger() {
     ErgebnisOrt a = Punkt(0.0, 0.0, 1.35 * g * L / 2, g * L / 2, 0.0, 0.0, 0.0);
     a.AuflMitte = true;
     a.ZustandEMax.Qy = 5.0; // a y value the z-only input must hide
-    ErgebnisOrt nah = Punkt(0.0005, 0.0005, 1.0, 1.0, 1.0, 1.0, 0.0);
+    ErgebnisOrt nah = Punkt(0.0005, 0.0005, 1.35 * g * L / 2, g * L / 2, 0.0, 0.0, 0.0);
     nah.EinzelLastL = true; // less than 1 mm from the point before: not listed again
     ErgebnisOrt rand = Punkt(0.15, 0.15, 30.0, 20.0, 4.0, 3.0, 0.0);
     rand.AuflRand = true; // the support's edge alone does not list a point
@@ -86,38 +86,46 @@ ErgebnisFake Einfeldtraeger() {
 }
 
 TEST_F(ProtErgebnisseTest, InternalForcesAtTheListedPoints) {
-    BerichtModell b(Eingabe(kEinfeld, R"(<quer art="1" b="30.0" d="50.0"/>)") + Lasten(1));
+    BerichtModell b(Eingabe(kEinfeld, R"(<quer art="1" b="30.0" d="50.0"/>)") + Lasten(1) + R"(<trag indexDubi="2"/>)");
     const ErgebnisFake f = Einfeldtraeger();
     b.ausgabe.pErgebnis = &f;
     ReportRecorder::Aufrufe().clear();
     EXPECT_EQ(b.ausgabe.ProtSchnittgr(), 1);
     const auto z = brixtest::Zeilen();
-    ASSERT_EQ(z.size(), 4u);
-    EXPECT_EQ(z[0],
-              (Zeile{"Feld", "x [m]", "Qz [kN]", "Qy [kN]", "Mx [kNm]", "My [kNm]", "Mz [kNm]", "wz [mm]", "wy [mm]"}));
-    // span, x, Qz, Qy, Mx, My, Mz, wz, wy; z-only loads: Qy, Mz and wy are 0
-    EXPECT_EQ(z[1], (Zeile{"1", "0.00", "33.75", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
-    EXPECT_EQ(z[2], (Zeile{"1", "2.50", "0.00", "0.00", "0.00", "42.19", "0.00", "0.79", "0.00"}));
-    EXPECT_EQ(z[3], (Zeile{"1", "5.00", "-33.75", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+    ASSERT_EQ(z.size(), 7u);
+    EXPECT_EQ(z[0], (Zeile{"Feld", "x [m]", "", "Qz [kN]", "Qy [kN]", "Mx [kNm]", "My [kNm]", "Mz [kNm]", "wz [mm]",
+                           "wy [mm]"}));
+    // span, x, envelope, Qz, Qy, Mx, My, Mz, wz, wy; z-only loads: Qy, Mz and wy are 0. Both envelopes, as the
+    // diagrams draw both: Qz(0) = 1.35·25 = 33.75 and 25 kN, My(L/2) = 42.19 and 31.25 kNm, wz 0.79 and 0.58 mm.
+    EXPECT_EQ(z[1], (Zeile{"1", "0.00", "max", "33.75", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(z[2], (Zeile{"", "", "min", "25.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(z[3], (Zeile{"1", "2.50", "max", "0.00", "0.00", "0.00", "42.19", "0.00", "0.79", "0.00"}));
+    EXPECT_EQ(z[4], (Zeile{"", "", "min", "0.00", "0.00", "0.00", "31.25", "0.00", "0.58", "0.00"}));
+    EXPECT_EQ(z[5], (Zeile{"1", "5.00", "max", "-25.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(z[6], (Zeile{"", "", "min", "-33.75", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(
         brixtest::Absaetze(),
         (Zeile{"2 Schnittgrößen und Verformungen mit Design-Werten", "0 Verformungen mit quasi-ständiger Kombination",
                "0 Die Verformungen sind Werte im Zustand I (ungerissen, ohne Kriechen und "
-               "Schwinden); die Durchbiegungsgrenzen der Eingabe (Feld l/300, Kragarm l/150) werden nicht mit "
+               "Schwinden); die Durchbiegungsgrenzen der Eingabe (Feld l/250, Kragarm l/125) werden nicht mit "
                "ihnen verglichen"}));
 }
 
 TEST_F(ProtErgebnisseTest, BendingAboutZOnlyKeepsTheYValues) {
-    // y-only loads: Qz, My and wz are 0; of Mz = +2 / -2 the minimum is listed.
+    // y-only loads: Qz, My and wz are 0; Mz = +2 / -2 in the maximum and the minimum row.
     BerichtModell b(Eingabe(kEinfeld, R"(<quer art="1" b="30.0" d="50.0"/>)") + Lasten(2));
     const ErgebnisFake f = Einfeldtraeger();
     b.ausgabe.pErgebnis = &f;
     ReportRecorder::Aufrufe().clear();
     b.ausgabe.ProtSchnittgr();
     const auto z = brixtest::Zeilen();
-    ASSERT_EQ(z.size(), 4u);
-    EXPECT_EQ(z[1], (Zeile{"1", "0.00", "0.00", "5.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
-    EXPECT_EQ(z[3], (Zeile{"1", "5.00", "0.00", "0.00", "0.00", "0.00", "-2.00", "0.00", "0.00"}));
+    ASSERT_EQ(z.size(), 6u);
+    EXPECT_EQ(z[1], (Zeile{"1", "0.00", "max", "0.00", "5.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(z[2], (Zeile{"", "", "min", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+    // the span's middle holds nothing about z: its envelopes print alike, in one row
+    EXPECT_EQ(z[3], (Zeile{"1", "2.50", "", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(z[4], (Zeile{"1", "5.00", "max", "0.00", "0.00", "0.00", "0.00", "2.00", "0.00", "0.00"}));
+    EXPECT_EQ(z[5], (Zeile{"", "", "min", "0.00", "0.00", "0.00", "0.00", "-2.00", "0.00", "0.00"}));
 }
 
 TEST_F(ProtErgebnisseTest, DeformationCombinationAndRotatedSectionLines) {
@@ -126,24 +134,25 @@ TEST_F(ProtErgebnisseTest, DeformationCombinationAndRotatedSectionLines) {
         Zeile absaetze;
     };
     const std::string titel = "2 Schnittgrößen und Verformungen mit Design-Werten";
-    // The deformations are state-I values, and the input's limits are not compared with them: the text names them.
+    // The deformations are state-I values, and the input's limits are not compared with them: the text names them
+    // (without "norm" the codes' l/250, for a cantilever l/125).
     const auto zustand = [](const char *feld, const char *kragarm) {
         return std::string("0 Die Verformungen sind Werte im Zustand I (ungerissen, ohne Kriechen und "
                            "Schwinden); die Durchbiegungsgrenzen der Eingabe (Feld l/") +
                feld + ", Kragarm l/" + kragarm + ") werden nicht mit ihnen verglichen";
     };
     const std::vector<Fall> faelle = {
-        {R"(<trag indexDubi="0"/><norm zulF_Feld="250.0" zulF_Kragarm="125.0"/>)",
+        {R"(<trag indexDubi="0"/><norm zulF_Feld="500.0" zulF_Kragarm="250.0"/>)",
          "",
-         {titel, "0 Verformungen mit charakteristischer Kombination", zustand("250", "125")}},
-        {R"(<trag indexDubi="1"/>)", "", {titel, "0 Verformungen mit häufiger Kombination", zustand("300", "150")}},
+         {titel, "0 Verformungen mit charakteristischer Kombination", zustand("500", "250")}},
+        {R"(<trag indexDubi="1"/>)", "", {titel, "0 Verformungen mit häufiger Kombination", zustand("250", "125")}},
         {R"(<trag indexDubi="2"/>)",
          "",
-         {titel, "0 Verformungen mit quasi-ständiger Kombination", zustand("300", "150")}},
+         {titel, "0 Verformungen mit quasi-ständiger Kombination", zustand("250", "125")}},
         {R"(<trag indexDubi="2"/>)",
          R"( alpha="10.0")",
          {titel, "0 Verformungen und Schnittgrößen werden auf gedrehten Querschnitt bezogen",
-          "0 Verformungen mit quasi-ständiger Kombination", zustand("300", "150")}},
+          "0 Verformungen mit quasi-ständiger Kombination", zustand("250", "125")}},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.trag + fall.quer);
@@ -215,28 +224,32 @@ const char *const kQuer = R"(<quer art="1" b="30.0" d="60.0"/>)";
 const std::string kStrich = "-\\~\\~";
 
 TEST_F(ProtErgebnisseTest, ReactionsOfTheTwoSpanExample) {
-    // A = 42.83, B = 121.52, C = 27.64 kN under g; B maximal 121.52 + 60.76 = 182.29 kN; pressure at B
+    // A = 42.83, B = 121.52, C = 27.64 kN under g; q on span 1 alone raises A by 23.20, on span 2 alone lowers it
+    // by 1.79: action 2 lists both at A (and at C), one row at B (60.76, both spans raise it); pressure at B
     // 121.52·10 / (24 cm · 30 cm) = 1.69 MN/m², under the maximum 182.29·10/720 = 2.53 MN/m².
     const ErgebnisFake f = ZweifeldErgebnis();
     const auto z = Auflagerzeilen("EXD", kQuer, f);
-    ASSERT_EQ(z.size(), 1u + 3 * 6);
+    ASSERT_EQ(z.size(), 1u + 7 + 6 + 7);
     EXPECT_EQ(z[0][7], "Pressung [N/mm²]");
     EXPECT_EQ(z[1], (Zeile{"\\qc A", "Einwirkung  1", kStrich, "42.83", kStrich, kStrich, kStrich, "0.59"}));
-    // each row its own pressure: 23.20·10/720 = 0.32, 66.04 → 0.92, 41.05 → 0.57
-    EXPECT_EQ(z[2], (Zeile{"", "Einwirkung  2", kStrich, "23.20", kStrich, kStrich, kStrich, "0.32"}));
-    EXPECT_EQ(z[3], (Zeile{"\\qc", "maximal", kStrich, "66.04", kStrich, kStrich, kStrich, "0.92"}));
-    EXPECT_EQ(z[4], (Zeile{"", "minimal", kStrich, "41.05", kStrich, kStrich, kStrich, "0.57"}));
+    // each row its own pressure: 23.20·10/720 = 0.32, none under an uplift, 66.04 → 0.92, 41.05 → 0.57
+    EXPECT_EQ(z[2], (Zeile{"", "Einwirkung  2 max", kStrich, "23.20", kStrich, kStrich, kStrich, "0.32"}));
+    EXPECT_EQ(z[3], (Zeile{"", "Einwirkung  2 min", kStrich, "-1.79", kStrich, kStrich, kStrich, kStrich}));
+    EXPECT_EQ(z[4], (Zeile{"\\qc", "maximal", kStrich, "66.04", kStrich, kStrich, kStrich, "0.92"}));
+    EXPECT_EQ(z[5], (Zeile{"", "minimal", kStrich, "41.05", kStrich, kStrich, kStrich, "0.57"}));
     // support A has no design values: dashes, no pressure
-    EXPECT_EQ(z[6], (Zeile{"", "minimal (Design)", kStrich, kStrich, kStrich, kStrich, kStrich, kStrich}));
-    EXPECT_EQ(z[7], (Zeile{"\\qc B", "Einwirkung  1", kStrich, "121.52", kStrich, kStrich, kStrich, "1.69"}));
-    EXPECT_EQ(z[8][3], "60.76");
-    EXPECT_EQ(z[9], (Zeile{"\\qc", "maximal", kStrich, "182.29", kStrich, kStrich, kStrich, "2.53"}));
-    EXPECT_EQ(z[10][3], "121.52");
+    EXPECT_EQ(z[7], (Zeile{"", "minimal (Design)", kStrich, kStrich, kStrich, kStrich, kStrich, kStrich}));
+    EXPECT_EQ(z[8], (Zeile{"\\qc B", "Einwirkung  1", kStrich, "121.52", kStrich, kStrich, kStrich, "1.69"}));
+    EXPECT_EQ(z[9][1] + "|" + z[9][3], "Einwirkung  2|60.76");
+    EXPECT_EQ(z[10], (Zeile{"\\qc", "maximal", kStrich, "182.29", kStrich, kStrich, kStrich, "2.53"}));
+    EXPECT_EQ(z[11][3], "121.52");
     // design rows at B: 1.35·121.52 + 1.5·60.76 = 255.20 kN (3.54 MN/m²) and 121.52 kN
-    EXPECT_EQ(z[11], (Zeile{"", "maximal (Design)", kStrich, "255.20", kStrich, kStrich, kStrich, "3.54"}));
-    EXPECT_EQ(z[12], (Zeile{"", "minimal (Design)", kStrich, "121.52", kStrich, kStrich, kStrich, "1.69"}));
-    EXPECT_EQ(z[13][0], "\\qc C");
-    EXPECT_EQ(z[13][3], "27.64");
+    EXPECT_EQ(z[12], (Zeile{"", "maximal (Design)", kStrich, "255.20", kStrich, kStrich, kStrich, "3.54"}));
+    EXPECT_EQ(z[13], (Zeile{"", "minimal (Design)", kStrich, "121.52", kStrich, kStrich, kStrich, "1.69"}));
+    EXPECT_EQ(z[14][0], "\\qc C");
+    EXPECT_EQ(z[14][3], "27.64");
+    EXPECT_EQ(z[15][1] + "|" + z[15][3], "Einwirkung  2 max|18.70");
+    EXPECT_EQ(z[16][1] + "|" + z[16][3], "Einwirkung  2 min|-4.88");
 }
 
 TEST_F(ProtErgebnisseTest, PressureUnderTheWidthOfItsOwnSupport) {
@@ -273,18 +286,20 @@ TEST_F(ProtErgebnisseTest, RowsFollowTheirSwitches) {
     struct Fall {
         std::string ausg;
         Zeile zeilenA; // the first cell and the action cell of support A's rows
+        size_t zeilen; // rows of the table, header included
     };
+    // Action 2 lists its maximum and its minimum at A and C, one row at B.
     const std::vector<Fall> faelle = {
-        {"X", {"\\qc A|maximal", "|minimal"}},
-        {"XD", {"\\qc A|maximal", "|minimal", "|maximal (Design)", "|minimal (Design)"}},
-        {"E", {"\\qc A|Einwirkung  1", "|Einwirkung  2"}},
-        {"ED", {"\\qc A|Einwirkung  1", "|Einwirkung  2"}},
+        {"X", {"\\qc A|maximal", "|minimal"}, 7},
+        {"XD", {"\\qc A|maximal", "|minimal", "|maximal (Design)", "|minimal (Design)"}, 13},
+        {"E", {"\\qc A|Einwirkung  1", "|Einwirkung  2 max", "|Einwirkung  2 min"}, 9},
+        {"ED", {"\\qc A|Einwirkung  1", "|Einwirkung  2 max", "|Einwirkung  2 min"}, 9},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.ausg);
         const auto z = Auflagerzeilen(fall.ausg, kQuer, f);
         const size_t n = fall.zeilenA.size();
-        ASSERT_EQ(z.size(), 1 + 3 * n);
+        ASSERT_EQ(z.size(), fall.zeilen);
         for (size_t i = 0; i < n; ++i)
             EXPECT_EQ(z[1 + i][0] + "|" + z[1 + i][1], fall.zeilenA[i]);
         EXPECT_EQ(z[1 + n][0], "\\qc B");
@@ -295,9 +310,10 @@ TEST_F(ProtErgebnisseTest, UnusedFirstActionStillLettersTheSupport) {
     ErgebnisFake f = ZweifeldErgebnis();
     f.einwirkungen = {false, true};
     const auto z = Auflagerzeilen("E", kQuer, f);
-    ASSERT_EQ(z.size(), 4u);
-    EXPECT_EQ(z[1][0] + "|" + z[1][1], "\\qc A|Einwirkung  2");
-    EXPECT_EQ(z[2][0] + "|" + z[2][1], "\\qc B|Einwirkung  2");
+    ASSERT_EQ(z.size(), 6u);
+    EXPECT_EQ(z[1][0] + "|" + z[1][1], "\\qc A|Einwirkung  2 max");
+    EXPECT_EQ(z[2][0] + "|" + z[2][1], "|Einwirkung  2 min");
+    EXPECT_EQ(z[3][0] + "|" + z[3][1], "\\qc B|Einwirkung  2");
 }
 
 TEST_F(ProtErgebnisseTest, ReactionBelowTheRoundingPrintsZeroWithoutSign) {
@@ -337,11 +353,13 @@ TEST_F(ProtErgebnisseTest, ExtremesAreTheHeldValuesAndTheActionRowsAddUpToThem) 
         f.werte[{2, -2, 8, true}] = fall.ay1 - 0.0054;
         f.werte[{2, -2, 8, false}] = fall.ay1 - 0.0054;
         const auto z = Auflagerzeilen("EX", kQuer, f);
-        ASSERT_EQ(z.size(), 1u + 3 * 4);
-        EXPECT_EQ(z[5][1] + "|" + z[5][2], std::string("Einwirkung  1|") + fall.einwirkung);
-        EXPECT_EQ(z[6][2], "18.23");
-        EXPECT_EQ(z[7][1] + "|" + z[7][2], std::string("maximal|") + fall.maximal);
-        EXPECT_EQ(z[8][1] + "|" + z[8][2], std::string("minimal|") + fall.minimal);
+        // A and C: action 2's maximum and minimum; B: its Ay of both signs, its maximum and minimum too.
+        ASSERT_EQ(z.size(), 1u + 3 * 5);
+        EXPECT_EQ(z[6][1] + "|" + z[6][2], std::string("Einwirkung  1|") + fall.einwirkung);
+        EXPECT_EQ(z[7][1] + "|" + z[7][2], "Einwirkung  2 max|18.23");
+        EXPECT_EQ(z[8][1] + "|" + z[8][2], "Einwirkung  2 min|-0.01");
+        EXPECT_EQ(z[9][1] + "|" + z[9][2], std::string("maximal|") + fall.maximal);
+        EXPECT_EQ(z[10][1] + "|" + z[10][2], std::string("minimal|") + fall.minimal);
     }
 }
 
@@ -364,11 +382,15 @@ TEST_F(ProtErgebnisseTest, NoReactionGivesDashes) {
     ErgebnisFake drei = ZweifeldErgebnis();
     drei.einwirkungen = {true, true, true};
     const auto mit = Auflagerzeilen("EX", kQuer, drei);
-    ASSERT_EQ(mit.size(), 1u + 3 * 4);
+    std::vector<std::string> namen;
     for (size_t i = 1; i < mit.size(); ++i)
-        EXPECT_EQ(mit[i][1],
-                  (std::vector<std::string>{"Einwirkung  1", "Einwirkung  2", "maximal", "minimal"}[(i - 1) % 4]))
-            << "row " << i;
+        namen.push_back(mit[i][1]);
+    const std::vector<std::string> a = {"Einwirkung  1", "Einwirkung  2 max", "Einwirkung  2 min", "maximal",
+                                        "minimal"};
+    std::vector<std::string> erwartet = a;
+    erwartet.insert(erwartet.end(), {"Einwirkung  1", "Einwirkung  2", "maximal", "minimal"});
+    erwartet.insert(erwartet.end(), a.begin(), a.end());
+    EXPECT_EQ(namen, erwartet);
 }
 
 TEST_F(ProtErgebnisseTest, PerMetreTableOnlyForABeamSpacing) {
@@ -376,16 +398,16 @@ TEST_F(ProtErgebnisseTest, PerMetreTableOnlyForABeamSpacing) {
     for (const char *e : {"0.0", "1.0"}) {
         SCOPED_TRACE(e);
         const auto z = Auflagerzeilen("EXD", std::string(R"(<quer art="1" b="30.0" d="60.0" e=")") + e + "\"/>", f);
-        EXPECT_EQ(z.size(), 19u) << "one table";
+        EXPECT_EQ(z.size(), 21u) << "one table";
     }
     const auto z = Auflagerzeilen("EXD", R"(<quer art="1" b="30.0" d="60.0" e="0.5"/>)", f);
-    // first table 1 + 3·6 rows, second 1 + 3·4 rows (no design rows)
-    ASSERT_EQ(z.size(), 19u + 13u);
-    EXPECT_EQ(z[19][1], "Einwirkung");
-    EXPECT_EQ(z[19][2], "Ay [kN/m]");
+    // first table 1 + 7 + 6 + 7 rows, second 1 + 5 + 4 + 5 rows (no design rows)
+    ASSERT_EQ(z.size(), 21u + 15u);
+    EXPECT_EQ(z[21][1], "Einwirkung");
+    EXPECT_EQ(z[21][2], "Ay [kN/m]");
     // Ay, Az, (Mx), My, Mz, (pressure): Az of action 1 at A doubled, 2·42.83
-    EXPECT_EQ(z[20], (Zeile{"\\qc A", "Einwirkung  1", kStrich, "85.67", kStrich, kStrich, kStrich, kStrich}));
-    EXPECT_EQ(z[24][3], "243.05");
+    EXPECT_EQ(z[22], (Zeile{"\\qc A", "Einwirkung  1", kStrich, "85.67", kStrich, kStrich, kStrich, kStrich}));
+    EXPECT_EQ(z[27][3], "243.05");
     const auto a = brixtest::Absaetze();
     ASSERT_EQ(a.size(), 2u);
     EXPECT_EQ(a[1], "2 Auflagerreaktionen mit charakteristischen Werten, auf laufenden Meter bezogen");
@@ -414,35 +436,55 @@ const char *const kBeispielLasten = R"(<lasten>
 
 TEST_F(ProtErgebnisseTest, ReactionsOfTheTwoSpanExampleFromTheSolver) {
     // Hand values as above: g on both spans A 42.83, B 121.52, C 27.64 kN; q span by span at A 23.20 / -1.79,
-    // B 60.76; maximal at B 182.29 kN, minimal 121.52 kN; pressure at B 121.52·10/(24·30) = 1.69 MN/m².
+    // B 60.76, C 18.70 / -4.88; pressure at B 121.52·10/(24·30) = 1.69 MN/m². "maximal" and "minimal" are the sums
+    // of the rows as printed, to the last digit: at A 42.83 + 23.20 = 66.03 (the unrounded 42.833 + 23.203 =
+    // 66.036 would print 66.04), at B 121.52 + 60.76 = 182.28, at C 27.64 + 18.70 = 46.34.
     BerichtModell b(Eingabe(kZweifeld, R"(<quer art="1" b="30.0" d="60.0"/>)") + kBeispielLasten);
     b.lauf.input->m_Ausg.protAuflEinw = b.lauf.input->m_Ausg.protAuflExtr = 1;
     b.Rechnen();
     ReportRecorder::Aufrufe().clear();
     b.ausgabe.ProtAufl();
     const auto z = brixtest::Zeilen();
-    ASSERT_EQ(z.size(), 1u + 3 * 4) << "action rows, maximal and minimal; no design rows";
+    ASSERT_EQ(z.size(), 1u + 5 + 4 + 5) << "action rows, maximal and minimal; no design rows";
     const auto g = Zweifeld(20.0, 20.0), q1 = Zweifeld(10.0, 0.0), q2 = Zweifeld(0.0, 10.0);
     EXPECT_NEAR(g[0], 42.83, 0.005);
     EXPECT_NEAR(g[1], 121.52, 0.005);
     EXPECT_NEAR(g[2], 27.64, 0.005);
+    const auto cent = [](const std::string &zelle) { return std::lround(std::stod(zelle) * 100.0); };
+    size_t r = 1;
     for (size_t s = 0; s < 3; ++s) {
         SCOPED_TRACE("support " + std::to_string(s + 1));
-        const size_t r = 1 + 4 * s;
         EXPECT_EQ(z[r][0], std::string("\\qc ") + static_cast<char>('A' + s));
         EXPECT_WERT(z[r][3], g[s]);
-        const double plus = std::max(q1[s], 0.0) + std::max(q2[s], 0.0);
-        const double minus = std::min(q1[s], 0.0) + std::min(q2[s], 0.0);
-        // the action row shows its extreme: the larger magnitude of its maximum and minimum
-        EXPECT_WERT(z[r + 1][3], std::fabs(plus) >= std::fabs(minus) ? plus : minus);
-        EXPECT_EQ(z[r + 2][1], "maximal");
-        EXPECT_WERT(z[r + 2][3], g[s] + plus);
-        EXPECT_WERT(z[r + 3][3], g[s] + minus);
         EXPECT_WERT(z[r][7], g[s] * 10.0 / (24.0 * 30.0));
         EXPECT_EQ(z[r][2], kStrich) << "no load in y";
+        const double plus = std::max(q1[s], 0.0) + std::max(q2[s], 0.0);
+        const double minus = std::min(q1[s], 0.0) + std::min(q2[s], 0.0);
+        long summeMax = cent(z[r][3]), summeMin = cent(z[r][3]);
+        ++r;
+        if (minus < -0.005) {
+            EXPECT_EQ(z[r][1], "Einwirkung  2 max");
+            EXPECT_EQ(z[r + 1][1], "Einwirkung  2 min");
+            EXPECT_WERT(z[r][3], plus);
+            EXPECT_WERT(z[r + 1][3], minus);
+            summeMax += cent(z[r][3]);
+            summeMin += cent(z[r + 1][3]);
+            r += 2;
+        } else {
+            EXPECT_EQ(z[r][1], "Einwirkung  2");
+            EXPECT_WERT(z[r][3], plus);
+            summeMax += cent(z[r][3]);
+            ++r;
+        }
+        EXPECT_EQ(z[r][1], "maximal");
+        EXPECT_WERT(z[r][3], g[s] + plus);
+        EXPECT_EQ(cent(z[r][3]), summeMax) << "maximal adds up";
+        EXPECT_EQ(z[r + 1][1], "minimal");
+        EXPECT_WERT(z[r + 1][3], g[s] + minus);
+        EXPECT_EQ(cent(z[r + 1][3]), summeMin) << "minimal adds up";
+        r += 2;
     }
-    EXPECT_WERT(z[7][3], 182.29);
-    EXPECT_WERT(z[5][7], 1.69);
+    EXPECT_EQ(z[8][1] + "|" + z[8][3], "maximal|182.28");
 }
 
 TEST_F(ProtErgebnisseTest, DesignReactionsFromTheSolver) {
@@ -454,10 +496,11 @@ TEST_F(ProtErgebnisseTest, DesignReactionsFromTheSolver) {
     ReportRecorder::Aufrufe().clear();
     b.ausgabe.ProtAufl();
     const auto z = brixtest::Zeilen();
-    ASSERT_EQ(z.size(), 1u + 3 * 6);
-    EXPECT_EQ(z[11][1], "maximal (Design)");
-    EXPECT_WERT(z[11][3], 1.35 * 121.524 + 1.5 * 60.762);
-    EXPECT_WERT(z[12][3], 121.524);
+    // A and C: actions 1, 2 max, 2 min, then the four extremes; B: actions 1 and 2, the four extremes
+    ASSERT_EQ(z.size(), 1u + 7 + 6 + 7);
+    EXPECT_EQ(z[12][1], "maximal (Design)");
+    EXPECT_WERT(z[12][3], 1.35 * 121.524 + 1.5 * 60.762);
+    EXPECT_WERT(z[13][3], 121.524);
 }
 
 } // namespace
@@ -478,9 +521,9 @@ TEST_F(ProtErgebnisseTest, ValuesThatRoundToZeroHaveNoSign) {
     ReportRecorder::Aufrufe().clear();
     b.ausgabe.ProtSchnittgr();
     const auto z = brixtest::Zeilen();
-    ASSERT_EQ(z.size(), 2u);
-    EXPECT_EQ(z[1][5], "0.00");
-    EXPECT_EQ(z[1][7], "0.00");
+    ASSERT_EQ(z.size(), 2u) << "both envelopes print alike: one row";
+    EXPECT_EQ(z[1][6], "0.00");
+    EXPECT_EQ(z[1][8], "0.00");
 }
 
 } // namespace

@@ -281,6 +281,39 @@ TEST_F(BandSolverTest, MechanismLimits) {
     }
 }
 
+// A value beyond the limits in a system that kept its diagonals is given with its load column: the loads are too
+// large for the stiffness. Where an equation kept only round-off of its diagonal, the limits caught a mechanism
+// and neither is given.
+TEST_F(BandSolverTest, LimitsTellLargeDeformationsFromAMechanism) {
+    double wert = -1.0;
+    int spalte = -1;
+    knoten(ZADI_TYP_EBEN, kette(1, 0), 2);
+    for (int r = 1; r <= zadi_dim.neq; ++r)
+        band(r, r) = 1.0;
+    rhs(3, 2) = 0.9;
+    zadi_gleichungssystem(2, &status, &code, &wert, &spalte);
+    EXPECT_EQ(status, ZADI_GL_SINGULAER);
+    EXPECT_EQ(code, 15);
+    EXPECT_DOUBLE_EQ(wert, 0.9);
+    EXPECT_EQ(spalte, 2);
+    zadi_arbeit_freigeben();
+    dbm_free();
+
+    // [[1, 1], [1, 1 + 1e-14]]: the second pivot keeps 1e-14 of its diagonal, a load of 1e-9 turns it by 0.1e6.
+    knoten(ZADI_TYP_EBEN, kette(1, 0), 1);
+    for (int r = 1; r <= zadi_dim.neq; ++r)
+        band(r, r) = 1.0;
+    band(2, 3) = 1.0;
+    band(3, 3) = 1.0 + 1e-14;
+    rhs(3, 1) = 1e-9;
+    zadi_gleichungssystem(1, &status, &code, &wert, &spalte);
+    EXPECT_EQ(status, ZADI_GL_SINGULAER);
+    EXPECT_EQ(wert, 0.0);
+    EXPECT_EQ(spalte, 0);
+    zadi_arbeit_freigeben();
+    dbm_free();
+}
+
 TEST_F(BandSolverTest, NonFiniteSolutionEndsTheRunWithAFaultText) {
     // No limit catches NaN: the run ends like after a processor fault instead of storing it as solved.
     struct Case {

@@ -21,6 +21,7 @@
 #include <map>
 #include <sstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -244,16 +245,20 @@ TEST_F(BrixE2eTest, FehlerDerBerechnung) {
                "\" desc=\"Gelenk\" /></gelenke>";
     };
     // An unstable system names the degree of freedom and the place where the solver found it, and a hinge beside
-    // it: a hinge a centimetre from a pinned end support leaves a piece between them that turns freely (the span
-    // becomes a cantilever and the piece turns far beyond 45 degrees).
+    // it. A hinge a centimetre from a pinned end support is no mechanism: the span becomes a cantilever whose tip
+    // the short piece holds, and the piece turns far beyond the 45 degrees of the linear analysis; the message gives
+    // the rotation and the load case.
     const std::vector<Fall> faelle = {
         {"eine_vertikale_stuetze.xml", "", "",
          "System ist verschieblich oder zu weich: Verdrehung um y am Auflager 1 (x = 0.000 m) im Modul: ZADI\n"},
         {"zweifeldtraeger.xml", ohneGelenke, gelenk("0", "0.01"),
-         "System ist verschieblich oder zu weich: Verdrehung um y am Auflager 1 (x = 0.000 m) neben Gelenk 1 (x = "
-         "0.010 m) im Modul: ZADI\n"},
+         "Verformung zu groß für eine lineare Berechnung (Lasten zu groß oder System zu weich): Verdrehung um y am "
+         "Auflager 1 (x = 0.000 m) neben Gelenk 1 (x = 0.010 m): 2.233 rad (höchstens 0.785 rad = 45°) unter "
+         "Lastfall 1 (Einwirkung 1: Ständige Lasten) im Modul: ZADI\n"},
         {"zweifeldtraeger.xml", ohneGelenke, gelenk("2", "-0.01"),
-         "System ist verschieblich oder zu weich: Verdrehung um y am Gelenk 1 (x = 9.590 m) im Modul: ZADI\n"},
+         "Verformung zu groß für eine lineare Berechnung (Lasten zu groß oder System zu weich): Verdrehung um y am "
+         "Gelenk 1 (x = 9.590 m): 0.867 rad (höchstens 0.785 rad = 45°) unter Lastfall 1 (Einwirkung 1: Ständige "
+         "Lasten) im Modul: ZADI\n"},
         // A hinge that close to a support is taken at it (here 1 cm before the support of the cantilever, which then
         // turns freely): the message gives the hinge with its own position.
         {"dreifeldtraeger_kragarm.xml", ohneGelenke, gelenk("3", "-0.01"),
@@ -261,6 +266,13 @@ TEST_F(BrixE2eTest, FehlerDerBerechnung) {
          "15.990 m) im Modul: ZADI\n"},
         {"zweifeldtraeger.xml", R"(cz="-1.0")", R"(cz="0.0")",
          "System ist verschieblich oder zu weich: Verschiebung in z am Auflager 3 (x = 9.600 m) im Modul: ZADI\n"},
+        // A line load of 30,000 kN/m on the 30/60 beam (EI = 33e6 · 0.3 · 0.6³ / 12 = 178,200 kNm²) is no
+        // mechanism: in span 1 alone it turns support A by (q L1³/24 − q L1³/(8 (L1 + L2)) · L1/6) / EI =
+        // (196,830 − 55,358) / 178,200 = 0.794 rad, beyond the 45° the linear analysis takes.
+        {"zweifeldtraeger.xml", R"(qa="10.0" qe="10.0")", R"(qa="30000.0" qe="30000.0")",
+         "Verformung zu groß für eine lineare Berechnung (Lasten zu groß oder System zu weich): Verdrehung um y am "
+         "Auflager 1 (x = 0.000 m): 0.794 rad (höchstens 0.785 rad = 45°) unter Lastfall 2 (Einwirkung 2: Nutzlast "
+         "Wohnräume) im Modul: ZADI\n"},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.neu);
@@ -471,8 +483,9 @@ TEST_F(BrixE2eTest, BerichtDesBeispielsAlsPdf) {
         if (p != std::string::npos)
             pos = p;
     }
-    // Hand values: reactions under g 42.83 / 121.52 / 27.64 kN, maximal at B 182.29 kN.
-    for (const char *wert : {"42.83", "121.52", "27.64", "182.29"})
+    // Hand values: reactions under g 42.83 / 121.52 / 27.64 kN, q at B 60.76 kN, maximal at B the sum of the two
+    // rows as printed, 182.28 kN (the unrounded 121.524 + 60.762 would print 182.29).
+    for (const char *wert : {"42.83", "121.52", "27.64", "60.76", "182.28"})
         EXPECT_NE(text.find(wert), std::string::npos) << wert;
     // Nothing of the templates is left over.
     for (const char *rest : {"#Z", "#V", "@", "\\", "\x01", "%d", "%s", "%l", "%f"})
@@ -628,7 +641,6 @@ struct Beispiel {
 // The titles of the report in their order, each marked whether its switch is on.
 std::vector<Titel> Abfolge(const fs::path &doc, const Beispiel &b) {
     std::map<std::string, int> s = Schalter(doc);
-    const bool einachsig = Kurvenelement(doc, "Biegebemessung").typ == 2;
     auto an = [&](const char *name) { return s[name] != 0; };
     auto mitBuegeln = [&](const char *name) {
         const auto [klein, gross] = Kurvenelement(doc, name).Bereich(1);
@@ -657,7 +669,7 @@ std::vector<Titel> Abfolge(const fs::path &doc, const Beispiel &b) {
         {"Biegebemessung", false, nullptr, false, an("protBemess")},
         {"Schubbemessung", false, nullptr, false, an("protBemess")},
         {"Annahmen der Bemessung", false, nullptr, false, an("protBemess")},
-        {"Biegebewehrung [cm\xC2\xB2]", true, "Biegebemessung", einachsig, an("plotBiege")},
+        {"Bewehrungslinie As,ges nach allen Nachweisen [cm\xC2\xB2]", true, "Biegebemessung", false, an("plotBiege")},
         // A direction without links gets no diagram.
         {"Schubbewehrung in z-Richtung [cm\xC2\xB2/m]", true, "Schubbemessungz", false,
          an("plotSchub") && mitBuegeln("Schubbemessungz")},
@@ -863,6 +875,43 @@ std::vector<std::string> FehlendeKombinationsbilder(const std::string &text, siz
     return fehlend;
 }
 
+// The labels of the report's result pictures (every picture after the first n, the system pictures) that no text
+// before the picture prints: the tables of the forces, the design tables and a combination's captions come before
+// the diagrams of their values. Each as "picture k: label"; how many labels were read goes to gelesen.
+std::vector<std::string> BeschriftungenOhneTabelle(const std::string &rtf, size_t systeme, int &gelesen) {
+    std::vector<std::string> fehlend;
+    const std::regex zahl(R"(-?[0-9]+\.[0-9]+)");
+    const auto bilder = emftest::RtfPictures(rtf);
+    // The numbers of the report's text up to each picture, the pictures' own data left out.
+    std::set<std::string> gedruckt;
+    size_t von = 0, k = 0;
+    for (size_t bild = rtf.find("{\\pict"); bild != std::string::npos && k < bilder.size();
+         bild = rtf.find("{\\pict", von), ++k) {
+        const std::string davor = rtf.substr(von, bild - von);
+        for (auto m = std::sregex_iterator(davor.begin(), davor.end(), zahl); m != std::sregex_iterator(); ++m)
+            gedruckt.insert(m->str());
+        int tiefe = 0;
+        size_t ende = bild;
+        for (; ende < rtf.size(); ++ende) {
+            tiefe += rtf[ende] == '{' ? 1 : rtf[ende] == '}' ? -1 : 0;
+            if (tiefe == 0)
+                break;
+        }
+        von = ende + 1;
+        if (k < systeme)
+            continue;
+        const emftest::EmfFile emf(bilder[k]);
+        for (const plottest::TextBox &t : plottest::TextBoxes(emf)) {
+            if (!std::regex_match(t.text, zahl))
+                continue;
+            ++gelesen;
+            if (!gedruckt.count(t.text))
+                fehlend.push_back("picture " + std::to_string(k + 1) + ": " + t.text);
+        }
+    }
+    return fehlend;
+}
+
 } // namespace
 
 TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
@@ -948,6 +997,12 @@ TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
             EXPECT_EQ(plottest::SymbolClashes(emf, plottest::TextBoxes(emf)), std::vector<std::string>{})
                 << "Bild " << k + 1;
         }
+        // Every label of a result picture is a value the report prints before it: in the table of its quantity
+        // (both envelopes where the picture draws both, every point where a line peaks), or in the caption of a
+        // combination's diagram.
+        int gelesen = 0;
+        EXPECT_EQ(BeschriftungenOhneTabelle(bericht, systeme, gelesen), std::vector<std::string>{});
+        EXPECT_GE(gelesen, 4) << "the labels of the moment and the steel pictures";
     }
 
     if (!PdfWerkzeugeDa())
@@ -1200,8 +1255,14 @@ TEST_F(BrixE2eTest, BrandEinwirkungOhneLeereAuflagerzeilen) {
                 lager = r.cells[0];
             if (r.cells[1].rfind("Einwirkung ", 0) != 0)
                 continue;
-            zeilen[lager].push_back(r.cells[1]);
-            if (f.torsion && r.cells[1] == "Einwirkung 2") {
+            // A variable action that raises and lowers the reaction has a row for each: one action.
+            std::string einwirkung = r.cells[1];
+            for (const char *seite : {" max", " min"})
+                if (einwirkung.size() > 4 && einwirkung.compare(einwirkung.size() - 4, 4, seite) == 0)
+                    einwirkung.resize(einwirkung.size() - 4);
+            if (zeilen[lager].empty() || zeilen[lager].back() != einwirkung)
+                zeilen[lager].push_back(einwirkung);
+            if (f.torsion && einwirkung == "Einwirkung 2") {
                 EXPECT_EQ(r.cells[3], "-") << "Az of the torsion, support " << lager;
                 EXPECT_NE(r.cells[4], "-") << "Mx of the torsion, support " << lager;
             }
@@ -1599,18 +1660,23 @@ namespace {
 // none. The table runs from the heading's paragraph to the next paragraph outside it.
 std::vector<std::string> TabellenZeile(const std::string &rtf, const std::string &ueberschrift, const std::string &x) {
     const size_t kopf = rtf.find(ueberschrift);
-    const size_t von = kopf == std::string::npos ? kopf : rtf.find("\\par\n", kopf);
-    if (von == std::string::npos)
-        return {};
-    const std::string tabelle = rtf.substr(von + 5, rtf.find("\\par\n", von + 5) - von - 5);
+    size_t von = kopf == std::string::npos ? kopf : rtf.find("\\par\n", kopf);
     const std::regex zelle(R"(\\fs20(?:\\keepn)?(?:\\b)? (?:\\q[lrc] )?([^\\]*)\\cell)");
-    for (size_t p = 0, ende; (ende = tabelle.find("\\row", p)) != std::string::npos; p = ende + 4) {
-        const std::string text = tabelle.substr(p, ende - p);
-        std::vector<std::string> zeile;
-        for (auto m = std::sregex_iterator(text.begin(), text.end(), zelle); m != std::sregex_iterator(); ++m)
-            zeile.push_back((*m)[1]);
-        if (zeile.size() > 1 && zeile[1] == x)
-            return zeile;
+    // A table that runs over a page goes on below its heading row repeated: each block of rows is searched.
+    for (bool erste = true; von != std::string::npos; erste = false) {
+        const size_t bis = rtf.find("\\par\n", von + 5);
+        const std::string tabelle = rtf.substr(von + 5, bis == std::string::npos ? bis : bis - von - 5);
+        if (!erste && tabelle.find("\\row") == std::string::npos)
+            break;
+        for (size_t p = 0, ende; (ende = tabelle.find("\\row", p)) != std::string::npos; p = ende + 4) {
+            const std::string text = tabelle.substr(p, ende - p);
+            std::vector<std::string> zeile;
+            for (auto m = std::sregex_iterator(text.begin(), text.end(), zelle); m != std::sregex_iterator(); ++m)
+                zeile.push_back((*m)[1]);
+            if (zeile.size() > 1 && zeile[1] == x)
+                return zeile;
+        }
+        von = bis;
     }
     return {};
 }
@@ -1720,9 +1786,10 @@ TEST_F(BrixE2eTest, LastenNaheAmAuflagerNachHandrechnung) {
 //   106.73 kN against 47.89 kN: cot θ = 2.177, AsT 10.04 cm², TRd,max 113.85 kNm, √(0.289² + 0.107²) = 0.31.
 // - DIN 1045-1 (10.4.1 (3)) with its own wall tef = 2·d1 = 10 cm: Ak = 1375 cm², uk = 160 cm, cot θ = 2.138,
 //   AsT 9.41 cm², TRd,max 109.89 kNm, utilisation 0.32.
-// - The same with a lateral load of 40 kN/m (VEd,y = 109.62 kN), dl = dr = 4 cm: the design in y keeps the box
-//   of the design in z; its wall (zi = 35 − tef, bw = 65) asks the steeper angle: German annex cot θ = 2.081, AsT
-//   9.60, TRd,max 117.17, utilisation 0.30; DIN 1045-1 cot θ = 2.068, AsT 9.10, TRd,max 112.22, utilisation 0.31.
+// - The same with a lateral load of 40 kN/m (VEd,y = 109.62 kN), dl = dr = 4 cm: the designs share the thicker of
+//   their walls, z's (DIN 1045-1: 2·5 against 2·4 cm); the wall of y (zi = 35 − tef, bw = 65) asks the steeper angle:
+//   German annex cot θ = 2.081, AsT 9.60, TRd,max 117.17, utilisation 0.30; DIN 1045-1 cot θ = 2.068, AsT 9.10, TRd,max
+//   112.22, utilisation 0.31.
 // - German annex with the torsion variable (action 2) and a variable load of 150 kN/m (action 3), ψ0 = 0.7: the
 //   largest shear 571.00 kN (with TEd = 1.05·12·2.03 = 25.58 kNm) sets cot θ = 1.500: TRd,max 138.53 kNm; its
 //   utilisation √((25.58/138.53)² + (571.00/1297.6)²) = 0.48 exceeds that of the largest torsion
@@ -1890,4 +1957,24 @@ TEST_F(BrixE2eTest, EndverankerungNachHandrechnung) {
     EXPECT_EQ(TabellenZeile(bericht, tabelle, "0.00").size(), 9u);
     EXPECT_TRUE(TabellenZeile(bericht, tabelle, "6.00").empty());
     EXPECT_TRUE(TabellenZeile(bericht, tabelle, "1.50").empty());
+}
+
+// A stored SIA 262 position holds the τRd of older codes in "tau_cm" (0.34 MN/m² for C30/37) before its "tau_cd":
+// the design takes τcd = 0.3·√fck/γc = 0.3·√30/1.5 = 1.10 MN/m² (SIA 262, 4.2.1.3), so the stored value is said,
+// never refused, and the run computes.
+TEST_F(BrixE2eTest, GespeicherteSiaPositionRechnet) {
+    const fs::path doc = Kopie(kBeispiele / "zweifeldtraeger_sia262.xml");
+    std::string text = Lies(doc);
+    const std::string alt = R"(Kurzname="tau_cm" Wert01="1.1")";
+    ASSERT_NE(text.find(alt), std::string::npos);
+    text.replace(text.find(alt), alt.size(), R"(Kurzname="tau_cm" Wert01="0.34")");
+    std::ofstream(doc, std::ios::binary) << text;
+    const Ergebnis e = Lauf(doc);
+    EXPECT_EQ(e.status, 0) << e.ausgabe;
+    EXPECT_NE(e.ausgabe.find(plat::Cp1252ToUtf8("Hinweis: Kapitel Mate: Beton: Schubspannung tau_cm 0.34 MN/m² weicht "
+                                                "von tau_cd der Festigkeitsklasse ab (SIA 262: tau_cd = "
+                                                "0.3·Wurzel(fck)/gamma_c = 1.1 MN/m², mit dem die Schubbemessung "
+                                                "rechnet)")),
+              std::string::npos)
+        << e.ausgabe;
 }

@@ -156,6 +156,10 @@ TEST_P(CacheE2e, SameDocumentAndReportWithAndWithoutShortcut) {
         status[without] = Kest(e.module, saved[without], without == 1 ? e.switchOff : nullptr);
         report[without] = fs::path(saved[without]).replace_extension(".rtf");
     }
+    // Every document but the examples of a chapter left out computes: two runs that stop alike compare nothing.
+    if (e.name.rfind("ohne_", 0) != 0) {
+        EXPECT_EQ(status[0], 0) << Read(saved[0].parent_path() / "kest.log");
+    }
     EXPECT_EQ(status[0], status[1]);
     EXPECT_EQ(fs::exists(report[0]), fs::exists(report[1]));
     // Compared as strings, so a difference shows where it starts.

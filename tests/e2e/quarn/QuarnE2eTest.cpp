@@ -136,14 +136,17 @@ TEST_F(QuarnE2e, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
         {R"(indexKategorie="0")", R"(indexKategorie="99")",
          "falsche Eingabe im Kapitel Lastüberlagerung: Einwirkung 1: Kategorie 99 ist nicht vorgesehen (0 bis 29)"},
         {R"(rissWeite="1.0")", R"(rissWeite="99.0")",
-         "falsche Eingabe im Kapitel Rissenachweis: Rissbreite 99 ist nicht vorgesehen (0 bis unter 4)"},
+         "falsche Eingabe im Kapitel Rissenachweis: Rissbreite (0, 1, 2: 0.2, 0.3, 0.4 mm) 99 ist nicht vorgesehen (0 "
+         "bis unter 3)"},
         {R"(kcSteg="0")", R"(kcSteg="2147483647")",
          "falsche Eingabe im Kapitel Rissenachweis: kc Steg 2147483647 ist nicht vorgesehen (0 oder 1)"},
         {R"(kombinationsArt="2")", R"(kombinationsArt="-5")",
          "falsche Eingabe im Kapitel Spannungsnachweis: Kombination -5 ist nicht vorgesehen (-1, 0, 1 oder 2)"},
+        // The values of a check count where it is on (the fire check of the cantilever beam).
         {R"(brandKlasse="1")", R"(brandKlasse="2147483647")",
          "falsche Eingabe im Kapitel Brandschutz: Feuerwiderstandsklasse 2147483647 ist nicht vorgesehen (0, 1, 2, 3 "
-         "oder 4)"},
+         "oder 4)",
+         kragarm.c_str()},
         {R"(umlagerung="0" umlagerungsArt="0" umlagerungEingeben="0" maxUmlagerungFaktor="0.0")",
          R"(umlagerung="1" umlagerungsArt="0" umlagerungEingeben="1" maxUmlagerungFaktor="150.0")",
          "falsche Eingabe im Kapitel Biegebemessung: Momentenumlagerung 150 % ist nicht vorgesehen (0 bis 30 %)"},
@@ -151,7 +154,9 @@ TEST_F(QuarnE2e, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
          R"(umlagerung="1" umlagerungsArt="1" umlagerungEingeben="1" maxUmlagerungFaktor="20.0")",
          "falsche Eingabe im Kapitel Biegebemessung: Momentenumlagerung 20 % ist nicht vorgesehen (0 bis 15 %)"},
         {R"(FugenWinkel="90.0")", R"(FugenWinkel="120.0")",
-         "falsche Eingabe im Kapitel Schubbemessung: Fugenneigung 120 ° ist nicht vorgesehen (-90 bis 90 °)"},
+         "falsche Eingabe im Kapitel Schubbemessung: Neigung der Fugenbewehrung 120 ° ist nicht vorgesehen (45 bis 90 "
+         "°)",
+         "plattenbalken_loecher.xml"},
         {R"(<bewe l="9.6" d1="5.0")", R"(<bewe l="9.6" d1="70.0")",
          "falsche Eingabe im Kapitel Bewehrungsangaben: Bereich 1: Randabstände d1 + d2 75 cm ist nicht vorgesehen "
          "(kleiner als die Querschnittshöhe 60 cm)"},
@@ -217,9 +222,11 @@ TEST_F(QuarnE2e, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
          "als 0 bis 1)"},
         {R"(t0="28")", R"(t0="-1")",
          "falsche Eingabe im Kapitel Ermüdungsnachweis: Betonalter bei Belastung t0 -1 d ist nicht vorgesehen (1 bis "
-         "36500 d)"},
-        {R"(FugenBreite="0.0")", R"(FugenBreite="-1.0")",
-         "falsche Eingabe im Kapitel Schubbemessung: Fugenbreite -1 cm ist nicht vorgesehen (0 bis 1000 cm)"},
+         "36500 d)",
+         kragarm.c_str()},
+        {R"(FugenBreite="30.0")", R"(FugenBreite="-1.0")",
+         "falsche Eingabe im Kapitel Schubbemessung: Fugenbreite -1 cm ist nicht vorgesehen (0 bis 1000 cm)",
+         "plattenbalken_loecher.xml"},
         {R"(fcteff="3.0")", R"(fcteff="-1.0")",
          "falsche Eingabe im Kapitel Rissenachweis: wirksame Zugfestigkeit fct,eff -1 MN/m² ist nicht vorgesehen "
          "(0.5 bis 10 MN/m²)"},
@@ -235,7 +242,29 @@ TEST_F(QuarnE2e, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
         {R"(protSchnittgr="1")", R"(protSchnittgr="60")",
          "falsche Eingabe im Kapitel System: Feld 1: Anzahl der Bemessungsstellen 67 ist nicht vorgesehen (höchstens "
          "50; je Einzellast zwei, dazu die Teilung protSchnittgr, protBiege, protSchub, Querschnittswechsel, "
-         "Auflagerränder, Lochmitten und je Lochrand zwei)"},
+         "Auflagerränder, Lochmitten und je Lochrand zwei; hier 2 neben Einzellasten)"},
+        // A chapter whose values have no default, left out: the code, the loads, the covers, a switched-on check's.
+        {R"(<info norm="1")", R"(<ohne_info norm="1")", "Kapitel Info fehlt"},
+        {R"(<info norm="1")", R"(<info norm="2")",
+         "falsche Eingabe im Kapitel Info: Norm 2 ist nicht vorgesehen (0, 1 oder 12)"},
+        {R"(<bewehrungsangaben>
+      <bewe l="9.6" d1="5.0" d2="5.0" as1="0.0" as2="0.0" theta="0.0" indexTheta="0" bereiche="1" />
+    </bewehrungsangaben>)",
+         "", "Kapitel Bewehrungsangaben fehlt"},
+        {R"(<verformungen zustandI="1" zustandII="1" phi="2.5" eps="0.0004" lastkomb="0" />)", "",
+         "Kapitel Verformungen fehlt"},
+        {R"(<brand brandKlasse="1" brandSeiten="0" indexPutz="0" dPutz="0.0" putzname="" />)", "",
+         "Kapitel Brandschutz fehlt", kragarm.c_str()},
+        // A load in three parts without a length (the example's a = b = c = 0) would be printed and left out of
+        // the analysis.
+        {point, R"(<last art="2" feld="1" einwirkung="2" q1="50.0" q2="0.0" la="0.0" ll="0.0")",
+         "falsche Eingabe im Kapitel Lasten: Last 5: Teillängen a, b, c 0 m geben der Last keine Länge (eine davon "
+         "größer als 0 m, -1000 bis zum Feldende oder -2000 bis zum Trägerende)"},
+        // The stress range of a fatigue check that is on (DIN 1045-1, 10.8.3), and its actions variable ones.
+        {R"(t0="28" dGs="70.0")", R"(t0="28" dGs="0.0")",
+         "falsche Eingabe im Kapitel Ermüdungsnachweis: Spannungsschwingbreite 0 MN/m² ist nicht vorgesehen (größer "
+         "als 0 bis 1000 MN/m²)",
+         kragarm.c_str()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.to);
@@ -256,4 +285,22 @@ TEST_F(QuarnE2e, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
         EXPECT_FALSE(fs::exists(m_folder / "unmoeglich.rtf"));
         EXPECT_FALSE(fs::exists(m_folder / "aus.rtf"));
     }
+}
+
+// A stored SIA 262 position with the τRd of older codes in "tau_cm" (0.34 MN/m² for C30/37): the design takes
+// τcd = 0.3·√30/1.5 = 1.10 MN/m² (SIA 262, 4.2.1.3); the stored value is said, never refused, and the run computes.
+TEST_F(QuarnE2e, GespeicherteSiaPositionRechnet) {
+    const fs::path doc = m_folder / "sia.xml";
+    std::string text = Read(kExamples / "zweifeldtraeger.xml");
+    const std::string from = R"(<info norm="1")";
+    text.replace(text.find(from), from.size(), R"(<info norm="12")");
+    std::ofstream(doc, std::ios::binary) << text;
+    const Outcome e = Run(doc);
+    EXPECT_EQ(e.status, 0) << e.output;
+    EXPECT_NE(e.output.find(plat::Cp1252ToUtf8("Hinweis: Kapitel Material: Beton: Schubspannung tau_cm 0.34 MN/m² "
+                                               "weicht von tau_cd der Festigkeitsklasse ab (SIA 262: tau_cd = "
+                                               "0.3·Wurzel(fck)/gamma_c = 1.1 MN/m², mit dem die Schubbemessung "
+                                               "rechnet)")),
+              std::string::npos)
+        << e.output;
 }

@@ -1,7 +1,10 @@
 // The README's sample runs are what the examples print: every block that starts with a kest command line on an
 // example is run as written (its -o file in a folder of the test), and its lines must be kest's output, line for
-// line, with that folder read as the one the README names.
+// line, with that folder read as the one the README names. examples/README.md's table of the values the reports
+// print names examples that exist, each row with its table and its value; the runs of every example check them
+// (SummaryRowsE2e.JedesBeispielNenntNurGedruckteZeilen).
 #include "tests/e2e/KestChild.h"
+#include "tests/e2e/summary/ExamplesReadme.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,18 @@ TEST(ReadmeSamplesE2e, TheSampleLinesAreWhatTheExamplesPrint) {
         EXPECT_EQ(Lines(output), sample.lines);
     }
     fs::remove_all(folder);
+}
+
+TEST(ReadmeSamplesE2e, TheExamplesReadmeNamesItsValuesCheckably) {
+    const fs::path source = KEST_SOURCE_DIR;
+    const std::vector<e2e::ReadmeValue> values = e2e::ReadmeValues(ReadFile(source / "examples" / "README.md"));
+    ASSERT_GE(values.size(), 20u);
+    for (const e2e::ReadmeValue &v : values) {
+        SCOPED_TRACE(v.line);
+        EXPECT_TRUE(fs::exists(source / "examples" / v.example)) << v.example;
+        EXPECT_FALSE(v.table.empty());
+        EXPECT_FALSE(v.value.empty());
+    }
 }
 
 } // namespace

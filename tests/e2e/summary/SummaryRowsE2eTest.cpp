@@ -6,6 +6,7 @@
 #include "platform/Cp1252.h"
 #include "platform/zirev/zirev.h"
 #include "tests/e2e/KestChild.h"
+#include "tests/e2e/summary/ExamplesReadme.h"
 #include "tests/e2e/SavedSummary.h"
 
 #include <gtest/gtest.h>
@@ -341,15 +342,25 @@ std::string Replaced(std::string xml, const std::vector<std::pair<std::string, s
     return xml;
 }
 
-// Every example of both modules.
+// Every example of both modules; the same runs print the values examples/README.md says they print.
 TEST_F(SummaryRowsE2e, JedesBeispielNenntNurGedruckteZeilen) {
+    const std::vector<e2e::ReadmeValue> readme =
+        e2e::ReadmeValues(Read(fs::path(KEST_SOURCE_DIR) / "examples" / "README.md"));
     int reports = 0;
     for (const auto &[module, folder] : {std::pair{"brix", kBrix}, std::pair{"quarn", kQuarn}})
         for (const auto &e : fs::directory_iterator(folder)) {
             if (e.path().extension() != ".xml")
                 continue;
             const std::string name = std::string(module) + "_" + e.path().filename().string();
-            reports += !Check(module, name, Read(e.path())).empty();
+            const bool report = !Check(module, name, Read(e.path())).empty();
+            reports += report;
+            if (!report)
+                continue;
+            const std::string text =
+                plat::Cp1252ToUtf8(rtfcheck::PlainText(Read(fs::path(m_folder / name).replace_extension(".rtf"))));
+            EXPECT_EQ(e2e::ReadmeValueFaults(readme, std::string(module) + "/" + e.path().filename().string(), text),
+                      std::vector<std::string>{})
+                << "values of examples/README.md that the report does not print";
         }
     EXPECT_GE(reports, 12);
 }

@@ -422,25 +422,29 @@ TEST(SchubCalc, WallOfTheTorsionBoxByCodeOrGiven) {
     //   German annex: tef = max(A/u, 2·d1) = max(2275/200, 10) = 11.375, Ak = 23.625·53.625 = 1266.9, uk = 154.5:
     //   TRd,max 150.05 kNm, Asl 4.61 cm²;
     //   DIN 1045-1 (10.4.1 (3)): tef = 2·d1 = 10, Ak = 25·55 = 1375, uk = 160: TRd,max 143.17 kNm, Asl 4.40 cm².
-    // Without a bar distance the wall is A/u; a given wall (the box of the design about the other axis) replaces
-    // the code's; one too thick for a box falls back to A/u.
+    // Without a bar distance the wall is A/u; the wall holds the bars of both faces, the larger distance counts
+    // (d1 = 4, d2 = 5: DIN tef = 10); a given wall (the box of the design about the other axis) replaces the code's;
+    // one too thick for a box falls back to A/u.
     struct Case {
         Code code;
-        float d1, tef;
+        float d1, d2, tef;
         double tefUsed, tRdMax, asl;
     };
     const Case cases[] = {
-        {kGermany, 5.0f, 0.0f, 11.375, 150.05, 4.61}, {kDin, 5.0f, 0.0f, 10.0, 143.17, 4.40},
-        {kDin, 0.0f, 0.0f, 11.375, 150.05, 4.61},     {kDin, 0.0f, 10.0f, 10.0, 143.17, 4.40},
-        {kGermany, 5.0f, 10.0f, 10.0, 143.17, 4.40},  {kDin, 5.0f, 17.5f, 11.375, 150.05, 4.61},
+        {kGermany, 5.0f, 5.0f, 0.0f, 11.375, 150.05, 4.61}, {kDin, 5.0f, 5.0f, 0.0f, 10.0, 143.17, 4.40},
+        {kDin, 0.0f, 0.0f, 0.0f, 11.375, 150.05, 4.61},     {kDin, 0.0f, 0.0f, 10.0f, 10.0, 143.17, 4.40},
+        {kGermany, 5.0f, 5.0f, 10.0f, 10.0, 143.17, 4.40},  {kDin, 5.0f, 5.0f, 17.5f, 11.375, 150.05, 4.61},
+        {kDin, 4.0f, 5.0f, 0.0f, 10.0, 143.17, 4.40},       {kDin, 5.0f, 4.0f, 0.0f, 10.0, 143.17, 4.40},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.code.name) + " d1 " + std::to_string(c.d1) + " tef " + std::to_string(c.tef));
+        SCOPED_TRACE(std::string(c.code.name) + " d1 " + std::to_string(c.d1) + " d2 " + std::to_string(c.d2) +
+                     " tef " + std::to_string(c.tef));
         PXG_SchubIn in = reference(c.code);
         in.fck = 35.0f;
         in.quer[0] = 35.0f;
         in.quer[1] = 65.0f;
         in.d1 = c.d1;
+        in.d2 = c.d2;
         in.tef = c.tef;
         in.Ted = 32.89f;
         in.theta = 45.0f;

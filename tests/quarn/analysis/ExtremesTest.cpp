@@ -113,6 +113,8 @@ TEST(Extremes, HandTableOfTwoSpans) {
     EXPECT_NEAR(sw.MFELDMAX(1), 41.44f, 0.01f);
     EXPECT_NEAR(sw.XFELDMAX(1), 41.71875f / 21.0f, 2e-3f);
 
+    // g, max and min are the sums of the actions' values as printed, to 0.01: at A 18.75 + 10.94 (10.9375) =
+    // 29.69 and 18.75 − 1.56 (−1.5625) = 17.19, so that the table's rows add up.
     ERMITTLE_AUF_EINW();
     EXPECT_REL(sw.EINW_AUFZ(2, 1), 62.5);
     EXPECT_REL(sw.EINW_AUFZ(2, 2), 31.25);
@@ -120,8 +122,8 @@ TEST(Extremes, HandTableOfTwoSpans) {
     EXPECT_REL(sw.EINW_AUFZ(2, 19), 93.75);
     EXPECT_REL(sw.EINW_AUFZ(2, 20), 62.5);
     EXPECT_REL(sw.EINW_AUFZ(1, 18), 18.75);
-    EXPECT_REL(sw.EINW_AUFZ(1, 19), 29.6875);
-    EXPECT_REL(sw.EINW_AUFZ(1, 20), 17.1875);
+    EXPECT_REL(sw.EINW_AUFZ(1, 19), 29.69);
+    EXPECT_REL(sw.EINW_AUFZ(1, 20), 17.19);
     EXPECT_EQ(sw.NEINWAUF, 2);
     float mx = 0.0f, mn = 0.0f;
     AUFLMAXMINPROEINW(1, 2, 1, mx, mn);
@@ -131,8 +133,8 @@ TEST(Extremes, HandTableOfTwoSpans) {
     EXPECT_REL(mx, 131.25);
     EXPECT_REL(mn, 62.5);
     AUFLMAXMINPROEINW(1, 19, 1, mx, mn); // the row lettered "1"
-    EXPECT_REL(mx, 29.6875);
-    EXPECT_REL(mn, 29.6875);
+    EXPECT_REL(mx, 29.69);
+    EXPECT_REL(mn, 29.69);
     MBMAXMINPROEINW(2, 21, 1, mx, mn);
     EXPECT_EQ(mx, 0.0f);
     EXPECT_EQ(mn, 0.0f);

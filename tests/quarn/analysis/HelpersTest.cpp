@@ -38,16 +38,18 @@ TEST_F(Helpers, Runden) {
 }
 
 // A point 1 mm beside a change shows the change's abscissa: an opening's edge at 1.925 m is listed as 1.925 on both
-// sides (rounded to 2 decimals the two sides would read 1.92 and 1.93); other points show their own.
+// sides (rounded to 2 decimals the two sides would read 1.92 and 1.93); other points show their own. A point load
+// at a cantilever's tip lies on the span's end point, which shows itself (0, not -0.001; 1.8, not 1.801).
 TEST_F(Helpers, GezeigteAbszisse) {
     blk::STEUERUNG.DXPKT = 0.001f;
     struct Case {
         const char *flags;
-        float x, shown;
-    } cases[] = {{"1110000200", 1.924f, 1.925f}, {"1110000300", 1.926f, 1.925f}, {"1010002000", 2.999f, 3.0f},
-                 {"1100005000", 3.001f, 3.0f},   {"1110000000", 1.924f, 1.924f}, {"1110000100", 3.2f, 3.2f}};
+        float x, shown, length = 5.0f;
+    } cases[] = {{"1110000200", 1.924f, 1.925f}, {"1110000300", 1.926f, 1.925f},  {"1010002000", 2.999f, 3.0f},
+                 {"1100005000", 3.001f, 3.0f},   {"1110000000", 1.924f, 1.924f},  {"1110000100", 3.2f, 3.2f},
+                 {"1010003000", 0.0f, 0.0f},     {"1010002000", 1.8f, 1.8f, 1.8f}};
     for (const auto &c : cases)
-        EXPECT_NEAR(ShownAbscissa(c.flags, c.x), c.shown, 1e-6) << c.flags << " " << c.x;
+        EXPECT_NEAR(ShownAbscissa(c.flags, c.x, c.length), c.shown, 1e-6) << c.flags << " " << c.x;
 }
 
 TEST_F(Helpers, Auflagerbuchstabe) {

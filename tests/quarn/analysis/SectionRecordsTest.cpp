@@ -145,7 +145,7 @@ TEST(SectionRecords, MitwirkendeBreiteFeldweise) {
 
 TEST(SectionRecords, TeilungUeberFuenfzigSaetzeStoppt) {
     // 20 spans of 1 m; 49 rectangles of 1 cm one after the other and one T to the end to be split over all 20
-    // spans -> 69 records.
+    // spans -> 69 records, 72 pieces with the jumps between them: the stop names the count and the chapter.
     std::string fields = Field(0.0);
     for (int i = 0; i < 20; ++i)
         fields += Field(1.0);
@@ -155,5 +155,10 @@ TEST(SectionRecords, TeilungUeberFuenfzigSaetzeStoppt) {
     quer += Quer(1, 0.49, -2000, {30, 60, 0, 15, 0, 0, 0});
     InputRun run(DocOf(InputOf(fields, quer)));
     EXPECT_EQ(run.Read(), -1);
-    EXPECT_EQ(run.Boxes(), std::vector<std::string>{"zuviele Querschnitte"});
+    EXPECT_EQ(run.Boxes(),
+              std::vector<std::string>{
+                  "zuviele Querschnitte: Kapitel Querschnitte: Anzahl der Querschnittsabschnitte 72 ist nicht "
+                  "vorgesehen (höchstens 50; je Querschnitt ein Abschnitt, je Feld eines Plattenbalkens mit "
+                  "berechneter Plattenbreite einer, dazu einer je Querschnittssprung und je Voute zwischen zwei "
+                  "Querschnitten)"});
 }

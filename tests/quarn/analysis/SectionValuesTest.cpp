@@ -229,19 +229,18 @@ TEST(SectionValues, Auflagerraender) {
     EXPECT_NEAR(qm.QSPRUNG(before + 1).WERT(2), 60.0f, 1e-4);
 }
 
-TEST(SectionValues, ZuvieleStueckeMitAuflagerraendern) {
-    // 23 records with gaps: 45 pieces; the faces of four supports would add 8 more: the 51st is the second face
-    // piece of support 3.
+// The sections' own 50 pieces and two beside each support's faces fit the table: 25 records with gaps make 49
+// pieces, the faces of seven monolithic supports 14 more.
+TEST(SectionValues, StueckeMitAuflagerraendernPassenInDieTabelle) {
     std::string quer;
-    for (int k = 0; k < 23; ++k)
-        quer += Rectangle(30, 60 + k % 2 * 10, 0.4 * k, 0.2);
-    InputRun run(DocOf(InputOf(Spans({3.0, 3.0, 3.0}), quer)));
-    ASSERT_EQ(run.System(), 0);
-    EXPECT_EQ(blk::QUERMATE.NQTEIL, 45);
-    try {
-        QUERSPRUNG();
-        ADD_FAILURE() << "no stop";
-    } catch (const QuarnStop &) {
-    }
-    EXPECT_EQ(run.Boxes(), std::vector<std::string>{"zuviele Querschnittssprünge + Stb.-Auflager"});
+    for (int k = 0; k < 25; ++k)
+        quer += Rectangle(30, 60 + k % 2 * 10, 0.36 * k, k == 24 ? 0.36 : 0.18); // the last reaches the end
+    InputRun run(DocOf(InputOf(Spans({1.5, 1.5, 1.5, 1.5, 1.5, 1.5}), quer)));
+    ASSERT_EQ(run.System(), 0) << (run.Boxes().empty() ? "" : run.Boxes().front());
+    EXPECT_EQ(blk::QUERMATE.NQTEIL, 49);
+    QUERSPRUNG();
+    EXPECT_EQ(blk::QUERMATE.NQTEIL2, 63);
+    EXPECT_EQ(blk::QUERMATE.QTART(63), 3);
+    EXPECT_FLOAT_EQ(blk::QUERMATE.QXA(63), 9.0f + 0.15f + 0.001f);
+    EXPECT_TRUE(run.Boxes().empty());
 }

@@ -1,8 +1,8 @@
 // Deflections in the uncracked and the cracked state. Oracles, all by hand:
 // - slab strip 100/20, d1 = 3, As = 5 cm², Ecm 30000, fctm 2.9, Es 200000, phi 0: W = 6666.7 cm³, Mcr = 19.33 kNm,
 //   I_I = 66667 · 1.02410 = 68273 cm⁴ (transformed section, alpha_e = 6.67); at M = 30 kNm the cracked section has
-//   x = 3.050 cm, sigma_s = 375.4 MN/m², kappa_I = 1.4647e-3, kappa_II = 1.3454e-2, zeta = 0.6778, kappa = 9.591e-3
-//   1/m;
+//   x = 3.050 cm, sigma_s = 375.4 MN/m², kappa_I = 1.4647e-3, kappa_II = 1.3454e-2, zeta = 1 − 0.5·(Mcr/M)² = 0.7923
+//   (EN 1992-1-1, (7.19), beta 0.5), kappa = 1.0964e-2 1/m;
 // - unit-load method on a 5 m span, unit load at mid-span: constant kappa gives f = kappa·L²/8; a parabola of moments
 //   sampled at tenths and taken linear between them gives 0.992 · 5qL⁴/(384 EI).
 // Tolerances: 1e-3 relative on the curvatures (single-precision input), 1e-4 relative on the integrals.
@@ -82,11 +82,11 @@ TEST_F(Deflections, CurvatureOfTheSlabStripUncrackedAndCracked) {
     float eps = 0.0f;
     const Curvature k30 = BERECHNE_KRUEMMUNG(1, 1, 30.0f, eps, 0.0f);
     EXPECT_NEAR(k30.as, 5.0f, 1e-6);
-    // kappa = (1 − zeta)·kappa_I + zeta·kappa_II with zeta = 1 − 0.5·19.333/30.
-    const double kI = 30.0 / kEI, kII = 1.3454e-2, zeta = 1.0 - 0.5 * 19.3333 / 30.0;
+    // kappa = (1 − zeta)·kappa_I + zeta·kappa_II with zeta = 1 − 0.5·(19.333/30)².
+    const double kI = 30.0 / kEI, kII = 1.3454e-2, zeta = 1.0 - 0.5 * (19.3333 / 30.0) * (19.3333 / 30.0);
     EXPECT_NEAR(kI, 1.4647e-3, 1e-3 * 1.4647e-3);
-    EXPECT_NEAR(k30.load, (1 - zeta) * kI + zeta * kII, 1e-3 * 9.591e-3);
-    EXPECT_NEAR(k30.load, 9.591e-3, 1e-3 * 9.591e-3);
+    EXPECT_NEAR(k30.load, (1 - zeta) * kI + zeta * kII, 1e-3 * 1.0964e-2);
+    EXPECT_NEAR(k30.load, 1.0964e-2, 1e-3 * 1.0964e-2);
     EXPECT_EQ(k30.shrinkage, 0.0f);
     EXPECT_EQ(k30.total, k30.load);
     // Below Mcr: uncracked only.
@@ -124,6 +124,49 @@ TEST_F(Deflections, CurvatureOfTheSlabStripUncrackedAndCracked) {
     EXPECT_TRUE(std::isfinite(Dubii(0.0004f, 2.0f)));
 }
 
+// The strip at M = 30 kNm with creep φ = 2, C30/37 (Ecm 30000), by hand: DIN EN 1992-1-1 (7.20) Ec,eff = Ecm/(1 + φ)
+// = 10000, αe = 20: x = 4.916 cm, σs = 390.6 MN/m², κII = 1.6162e-2; I_I = 66667·1.07 = 71333 cm⁴, κI = 4.2056e-3;
+// ζ = 0.7923: κ = 1.3679e-2 1/m. DIN 1045-1 refers φ to Ec0m = Ecm/αi, αi = 0.8 + 0.2·38/88 = 0.8864:
+// Ec,eff = 30000/(1 + 0.8864·2) = 10819.7, αe = 18.485: x = 4.757 cm, κII = 1.5897e-2, I_I = 70995 cm⁴,
+// κI = 3.9055e-3, κ = 1.3407e-2 1/m. A SIA 262 position follows DIN 1045-1's method.
+TEST_F(Deflections, KruemmungMitKriechenNachNorm) {
+    Strip();
+    const struct {
+        int variant;
+        float ecEff, kappa;
+    } cases[] = {{2, 10000.0f, 1.3679e-2f}, {1, 10819.7f, 1.3407e-2f}, {3, 10819.7f, 1.3407e-2f}};
+    for (const auto &c : cases) {
+        blk::LASTSTEU.NORMVAR = c.variant;
+        EXPECT_NEAR(EffectiveModulus(2.0f), c.ecEff, 0.1f) << c.variant;
+        float eps = 0.0f;
+        EXPECT_NEAR(BERECHNE_KRUEMMUNG(1, 1, 30.0f, eps, 2.0f).load, c.kappa, 1e-3f * c.kappa) << c.variant;
+    }
+}
+
+// More steel never curves a section more under load: κ(M) falls with As at every moment, cracked or not, with
+// creep, for either sign. (Shrinkage alone is restrained more by more steel, EN 1992-1-1 (7.21).)
+TEST_F(Deflections, MehrStahlKruemmtNichtMehr) {
+    Strip();
+    for (const int variant : {1, 2}) {
+        blk::LASTSTEU.NORMVAR = variant;
+        for (const float m : {-40.0f, -25.0f, -10.0f, 5.0f, 15.0f, 19.0f, 20.0f, 25.0f, 40.0f}) {
+            float last = std::numeric_limits<float>::infinity();
+            for (const float as : {2.0f, 3.0f, 5.0f, 8.0f, 12.0f}) {
+                for (int j = 1; j <= blk::SCHNITTWERTE.NPKT(1); ++j) {
+                    const int r = blk::STEUERUNG.IPKT1(1) + j - 1;
+                    DesignPointRecord rec = ReadTransferRecord(r);
+                    rec.asUnten = rec.asResUnten = rec.asOben = rec.asResOben = as;
+                    WriteTransferRecord(r, rec);
+                }
+                float eps = 0.0f;
+                const float k = std::fabs(BERECHNE_KRUEMMUNG(1, 1, m, eps, 2.5f).total);
+                EXPECT_LE(k, last * (1.0f + 1e-5f)) << variant << " M " << m << " As " << as;
+                last = k;
+            }
+        }
+    }
+}
+
 TEST_F(Deflections, UnitLoadMethodReproducesClosedForms) {
     Strip();
     struct Case {
@@ -133,7 +176,7 @@ TEST_F(Deflections, UnitLoadMethodReproducesClosedForms) {
     };
     const double q = 6.0, l = 5.0; // max moment 18.75 kNm stays below Mcr
     const Case cases[] = {
-        {"constant 30 kNm, cracked: kappa L^2/8", [](float, int) { return 30.0f; }, 9.591e-3 * 25.0 / 8.0},
+        {"constant 30 kNm, cracked: kappa L^2/8", [](float, int) { return 30.0f; }, 1.0964e-2 * 25.0 / 8.0},
         {"constant 15 kNm, uncracked: M L^2/(8 E I_I)", [](float, int) { return 15.0f; }, 15.0 * 25.0 / (8.0 * kEI)},
         {"uniform load, uncracked: 0.992 5qL^4/(384 E I_I)",
          [](float x, int) { return static_cast<float>(6.0 * x * (5.0 - x) / 2.0); },
@@ -295,7 +338,7 @@ TEST_F(DeflectionChapter, RowTextsAndMaxima) {
 }
 
 // f_II under the quasi-permanent loads against l/250 = 20.00 mm of the 5 m span: 2.29 mm passes; a constant 30 kNm
-// cracks the strip, f_II = κ L²/8 = 9.591e-3 · 25/8 = 29.97 mm, which is noted with the span, marked on the row and
+// cracks the strip, f_II = κ L²/8 = 1.0964e-2 · 25/8 = 34.26 mm, which is noted with the span, marked on the row and
 // kept with its span for the summary. Under the rare combinations the limit does not apply.
 TEST_F(DeflectionChapter, DeflectionOverL250IsSaid) {
     TRAVDUBI();
@@ -310,17 +353,17 @@ TEST_F(DeflectionChapter, DeflectionOverL250IsSaid) {
         blk::KOMBTAB.ART(1) = lastkomb == 1 ? 3 : 5;
         TRAVDUBI();
         ASSERT_EQ(Lines(379).size(), 1u);
-        EXPECT_EQ(Lines(379)[0].values[4], "   29.97");
+        EXPECT_EQ(Lines(379)[0].values[4], "   34.26");
         if (lastkomb == 1) {
             EXPECT_TRUE(FailedChecks().empty());
             continue;
         }
         ASSERT_EQ(FailedChecks().size(), 1u);
         EXPECT_EQ(FailedCheckLine(FailedChecks()[0]),
-                  "Durchbiegung im Zustand II über l/250 (nach DIN 1045-1): Feld 1, x = 2.50 m (29.97 mm > 20.00 mm), "
+                  "Durchbiegung im Zustand II über l/250 (nach DIN 1045-1): Feld 1, x = 2.50 m (34.26 mm > 20.00 mm), "
                   "an 1 Stelle");
         EXPECT_EQ(Lines(379)[0].footnote,
-                  " Durchbiegung im Zustand II über l/250 (nach DIN 1045-1): 29.97 mm > 20.00 mm");
+                  " Durchbiegung im Zustand II über l/250 (nach DIN 1045-1): 34.26 mm > 20.00 mm");
     }
 }
 

@@ -251,15 +251,15 @@ TEST_F(FatigueCheck, NichtErfuelltWirdGesagt) {
     ERMUEDUNG();
     const auto rows = Lines(830); // span row, "nein"
     ASSERT_EQ(rows.size(), 1u);
-    // A gross area of 0 lets no steel be added: the footnote says what the faces may hold.
-    EXPECT_EQ(rows[0].footnote, " Ermüdungsnachweis Biegung nicht erfüllt (nach DIN 1045-1): As = 10.10 cm² > "
-                                "0.00 cm² (0.08·Ac mit der Gegenseite)");
+    // A gross area of 0 lets no steel be added: the footnote says that none would do and what the faces may hold.
+    EXPECT_EQ(rows[0].footnote, " Ermüdungsnachweis Biegung nicht erfüllt (nach DIN 1045-1): erf. As > Ac = 0.00 cm², "
+                                "max. As = 0.00 cm² (0.08·Ac mit der Gegenseite)");
     std::vector<std::string> said;
     for (const FailedCheck &c : FailedChecks())
         said.push_back(FailedCheckLine(c));
     EXPECT_NE(std::find(said.begin(), said.end(),
-                        "Ermüdungsnachweis Biegung nicht erfüllt (nach DIN 1045-1): Feld 1 (As = 10.10 cm² > "
-                        "0.00 cm² (0.08·Ac mit der Gegenseite)), an 1 Stelle"),
+                        "Ermüdungsnachweis Biegung nicht erfüllt (nach DIN 1045-1): Feld 1 (erf. As > Ac = 0.00 cm², "
+                        "max. As = 0.00 cm² (0.08·Ac mit der Gegenseite)), an 1 Stelle"),
               said.end());
 }
 
@@ -351,9 +351,9 @@ TEST_F(FatigueCheck, SchwingbreiteMitHebelarmDesGerissenenQuerschnitts) {
 
 // The raise stops where both faces together would pass 0.08·Ac (DIN 1045-1, 13.1.1 (4); NA(DE) 9.2.1.1 (3)):
 // 30/50 (Ac 1500 cm², 120 cm² for both faces), top 3.40 cm², so the bottom may hold 116.60 cm². d 45 cm,
-// ΔM 283.6 kNm asks about 118 cm² (at As 118: x 31.99, z 34.34, 28360 / (118 · 34.34) = 7.00 kN/cm²), beyond it:
-// the check fails, the record keeps its steel, the row says "nein" and the failure is said with its values. With a
-// 9 % cap it had passed at about 118 cm².
+// ΔM 283.6 kNm asks 117.99 cm² (at As 117.99: x 31.99, z 34.34, 28360 / (117.99 · 34.34) = 7.00 kN/cm²), beyond
+// it: the check fails, the record keeps its steel, the row says "nein" and the failure is said with the steel it
+// needs against what the faces may hold. With a 9 % cap it had passed at about 118 cm².
 TEST_F(FatigueCheck, ErhoehungEndetBeiDerHoechstbewehrung) {
     SpanWithSupports();
     blk::QUERMATE.FCK = 50.0f; // keeps the concrete within its limit
@@ -388,7 +388,8 @@ TEST_F(FatigueCheck, ErhoehungEndetBeiDerHoechstbewehrung) {
     ERMUEDUNG();
     const auto rows = Lines(830); // span row, "nein"
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_NE(rows[0].footnote.find("> 116.60 cm² (0.08·Ac mit der Gegenseite)"), std::string::npos)
+    EXPECT_NE(rows[0].footnote.find(": erf. As = 117.99 cm² > max. As = 116.60 cm² (0.08·Ac mit der Gegenseite)"),
+              std::string::npos)
         << rows[0].footnote;
     ASSERT_FALSE(FailedChecks().empty());
     EXPECT_NE(FailedCheckLine(FailedChecks().front()).find("116.60 cm²"), std::string::npos);

@@ -1,9 +1,12 @@
-// Fire resistance by the tables of DIN 4102-22: critical temperature, tabulated axis distances and dimensions,
+// Fire resistance by the tables of DIN 4102-4 / DIN 4102-22 (DIN 1045-1 and SIA 262 positions) and of
+// DIN EN 1992-1-2 (DIN EN 1992-1-1 positions): critical temperature, tabulated axis distances and dimensions,
 // plaster, compression-zone limits, the raising of the reinforcement and the chapter.
 //
-// Oracles: crit.T = 700 − 355.56 (u − 0.1) °C, at most 700 °C (the range of the tabulated reduction); reductions
-// 1 cm per 100 K above 500 °C, so at most 2.0 cm; u0 interpolated linearly in the web width (F 90-A determinate,
-// b 30: 4.0 − 0.5 · 5/15 = 3.833 cm). Tolerances 0.01 (cm, °C to 0.1).
+// Oracles: crit.T = 700 − 355.56 (u − 0.1) °C, at most 700 °C (the range of the tabulated reduction); the axis
+// distance changes by 1 cm per 100 K away from 500 °C (DIN 4102-22 only downwards; EN 1992-1-2, 5.2 (7) both ways
+// and for simply supported members only), so it falls by at most 2.0 cm; widths and depths never change with the
+// temperature; u0 interpolated linearly in the web width (F 90-A determinate, b 30: 4.0 − 0.5 · 5/15 = 3.833 cm).
+// The tables themselves are typed in below as the codes print them. Tolerances 0.01 (cm, °C to 0.1).
 #include "DesignFixture.h"
 
 #include "quarn/design/FireResistance.h"
@@ -14,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 using namespace quarn;
 using namespace designtest;
@@ -105,7 +111,7 @@ TEST_F(Fire, MindestabmessungenUndSeiten) {
     Beam({{6.0f, {{3.0f}}}});
     DesignPointRecord r;
     r.querArt = 1;
-    const float expected[5] = {9, 12, 15, 16, 24};
+    const float expected[5] = {9, 12, 15, 20, 24}; // F 120-A: the first width of its own axis-distance table
     for (int k = 1; k <= 5; ++k) {
         blk::EXPOBRAND.BRANDKLASSE = k;
         float b = 0, t = 0, d = 0, h = 0, a = 0;
@@ -168,7 +174,7 @@ TEST_F(Fire, AchsabstandEingehalten) {
     EXPECT_NEAR(uMin, 3.833f - 1.289f, 0.01f);
     float b, h, t, d;
     EXPECT_EQ(IBRANDCHECKQUERSCHNITT(1, 1, 1, r, b, h, t, d), 0);
-    EXPECT_NEAR(b, 15.0f - 1.289f, 0.01f);
+    EXPECT_FLOAT_EQ(b, 15.0f); // the width as tabulated: crit.T does not lower it
     EXPECT_FLOAT_EQ(r.asUnten, 10.0f);
 }
 
@@ -189,11 +195,11 @@ TEST_F(Fire, OhneBrandmomentKeineErhoehung) {
     mMin = -50.0f;                   // only hogging: side 1 has no fire moment
     DesignPointRecord r = Point(2.0f, 3.0f, 25.0f);
     const DesignPointRecord before = r;
-    // b_min = 40 − 2.0 = 38 cm > 25 cm: not met, and steel cannot help without a fire moment.
+    // b_min = 40 cm > 25 cm: not met, and neither steel nor the temperature changes a width.
     float b, h, t, d;
     EXPECT_EQ(IBRANDCHECKQUERSCHNITT(1, 1, 1, r, b, h, t, d), 2);
     EXPECT_EQ(r, before);
-    EXPECT_FLOAT_EQ(b, 38.0f);
+    EXPECT_FLOAT_EQ(b, 40.0f);
     // Without tension under fire the side needs only the lower bound of the axis distance (1.0 cm).
     float mFi, critT, uMin;
     EXPECT_EQ(IBRANDCHECKABSTAND(1, 1, 1, r, mFi, critT, uMin), 0);
@@ -361,27 +367,30 @@ TEST_F(Fire, BetonFestigkeit55VersagtMitBrandmoment) {
     EXPECT_EQ(std::find(ids.begin(), ids.end(), 2225), ids.end());
 }
 
-// The web of a T-beam keeps the minimum width of a beam of its class (DIN 4102-22, tables of beams): F 120-A / R 120
-// without a fire moment (crit.T 700 °C, reduction 2.0 cm): continuous 24 − 2 = 22 cm, simply supported
-// 16 − 2 = 14 cm. At and above the minimum the check is met, below it fails; the flange (15 cm) is thick enough.
+// The web of a T-beam keeps the minimum width of a beam of its class (DIN 4102-4, tables of beams), F 120-A, with or
+// without a fire moment: continuous 24 cm, simply supported 20 cm. At and above the minimum the check is met, below
+// it fails; the flange (15 cm) is thick enough.
 TEST_F(Fire, StegbreiteDesPlattenbalkens) {
     blk::EXPOBRAND.BRANDKLASSE = 4;
     const struct {
         bool continuous;
         float web, bMin;
         int status;
-    } cases[] = {{true, 21.0f, 22.0f, 2},  {true, 22.0f, 22.0f, 0},  {true, 23.0f, 22.0f, 0},
-                 {false, 13.0f, 14.0f, 2}, {false, 14.0f, 14.0f, 0}, {false, 15.0f, 14.0f, 0}};
+    } cases[] = {{true, 23.0f, 24.0f, 2},  {true, 24.0f, 24.0f, 0},  {true, 25.0f, 24.0f, 0},
+                 {false, 19.0f, 20.0f, 2}, {false, 20.0f, 20.0f, 0}, {false, 21.0f, 20.0f, 0}};
     const DesignPointRecord rectangle = Point(5.0f, 5.0f);
-    for (const auto &c : cases) {
-        blk::STEUERUNG.CMY(1) = c.continuous ? 1000.0f : 0.0f;
-        DesignPointRecord r = rectangle;
-        r.querArt = 2;
-        const float tee[9] = {100.0f, 15.0f, c.web, 45.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-        std::copy(std::begin(tee), std::end(tee), r.querWerte);
-        float b, h, t, d;
-        EXPECT_EQ(IBRANDCHECKQUERSCHNITT(1, 1, 1, r, b, h, t, d), c.status) << c.continuous << " " << c.web;
-        EXPECT_FLOAT_EQ(b, c.bMin) << c.continuous << " " << c.web;
+    for (const float moment : {0.0f, 60.0f}) {
+        mMax = moment;
+        for (const auto &c : cases) {
+            blk::STEUERUNG.CMY(1) = c.continuous ? 1000.0f : 0.0f;
+            DesignPointRecord r = rectangle;
+            r.querArt = 2;
+            const float tee[9] = {100.0f, 15.0f, c.web, 45.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+            std::copy(std::begin(tee), std::end(tee), r.querWerte);
+            float b, h, t, d;
+            EXPECT_EQ(IBRANDCHECKQUERSCHNITT(1, 1, 1, r, b, h, t, d), c.status) << c.continuous << " " << c.web;
+            EXPECT_FLOAT_EQ(b, c.bMin) << c.continuous << " " << c.web;
+        }
     }
 }
 
@@ -404,10 +413,170 @@ TEST_F(Fire, ZuSchmalerStegWirdGesagt) {
     EXPECT_EQ(std::find(ids.begin(), ids.end(), 2225), ids.end());
     const auto rows = Lines(2217);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].values[5], "22.0000");
-    EXPECT_EQ(rows[0].footnote, " Brandschutz: Mindestquerschnittsabmessungen nicht eingehalten: erf. bw = 22.0 cm, "
+    EXPECT_EQ(rows[0].values[5], "24.0000");
+    EXPECT_EQ(rows[0].footnote, " Brandschutz: Mindestquerschnittsabmessungen nicht eingehalten: erf. bw = 24.0 cm, "
                                 "vorh. bw = 12.0 cm");
     ASSERT_FALSE(FailedChecks().empty());
     EXPECT_EQ(FailedChecks()[0].kind, "Brandschutz: Mindestquerschnittsabmessungen nicht eingehalten");
-    EXPECT_EQ(FailedChecks()[0].detail, "erf. bw = 22.0 cm, vorh. bw = 12.0 cm");
+    EXPECT_EQ(FailedChecks()[0].detail, "erf. bw = 24.0 cm, vorh. bw = 12.0 cm");
+}
+
+namespace {
+
+// The tables as the codes print them, cm: per class the least width and the columns (b, a) of the axis distance.
+struct TableRow {
+    float bMin;
+    std::vector<std::pair<float, float>> columns;
+    float beyond = 0.0f; // a beyond the last width where it differs from the last column's
+};
+using Table = std::array<TableRow, 5>;
+// DIN 4102-4 with DIN 4102-22: simply supported and continuous beams.
+const Table kDinSimple = {{{9, {{8, 2.5f}, {12, 1.5f}, {16, 1.0f}, {20, 1.0f}}},
+                           {12, {{12, 4.0f}, {16, 3.5f}, {20, 3.0f}, {30, 2.5f}}},
+                           {15, {{15, 5.5f}, {20, 4.5f}, {25, 4.0f}, {40, 3.5f}}},
+                           {20, {{20, 6.5f}, {24, 5.5f}, {30, 5.0f}, {50, 4.5f}}},
+                           {24, {{24, 8.0f}, {30, 7.0f}, {40, 6.5f}, {60, 6.0f}}}}};
+const Table kDinContinuous = {{{11, {{8, 1.0f}, {16, 1.0f}}},
+                               {12, {{12, 2.5f}, {20, 1.0f}}},
+                               {17, {{15, 3.5f}, {25, 2.5f}}},
+                               {24, {{22, 4.5f}, {30, 3.5f}}},
+                               {40, {{40, 6.0f}}, 5.0f}}};
+// DIN EN 1992-1-2, Table 5.5 (simply supported) and Table 5.6 (continuous): bmin/a.
+const Table kEnSimple = {{{8, {{8, 2.5f}, {12, 2.0f}, {16, 1.5f}, {20, 1.5f}}},
+                          {12, {{12, 4.0f}, {16, 3.5f}, {20, 3.0f}, {30, 2.5f}}},
+                          {15, {{15, 5.5f}, {20, 4.5f}, {30, 4.0f}, {40, 3.5f}}},
+                          {20, {{20, 6.5f}, {24, 6.0f}, {30, 5.5f}, {50, 5.0f}}},
+                          {24, {{24, 8.0f}, {30, 7.0f}, {40, 6.5f}, {60, 6.0f}}}}};
+const Table kEnContinuous = {{{8, {{8, 1.5f}, {16, 1.2f}}},
+                              {12, {{12, 2.5f}, {20, 1.2f}}},
+                              {15, {{15, 3.5f}, {25, 2.5f}}},
+                              {20, {{20, 4.5f}, {30, 3.5f}, {45, 3.5f}, {50, 3.0f}}},
+                              {24, {{24, 6.0f}, {40, 5.0f}, {55, 5.0f}, {60, 4.0f}}}}};
+
+} // namespace
+
+// Each code's table by the support kind, each class, each step of its widths: the axis distance at the step is the
+// printed one, just narrower it is not smaller and just wider not larger (linear between the steps); a rectangle
+// 0.5 cm narrower than the least width fails, one of that width passes. F 180-A continuous to DIN 4102-4 has one
+// width: 6.0 cm up to 40 cm, 5.0 cm beyond.
+TEST_F(Fire, TabellenstufenJeNormUndLagerung) {
+    const struct {
+        int variant;
+        bool continuous;
+        const Table &table;
+    } tables[] = {{1, false, kDinSimple}, {1, true, kDinContinuous}, {2, false, kEnSimple}, {2, true, kEnContinuous}};
+    const DesignPointRecord rectangle = Point(5.0f, 5.0f);
+    for (const auto &t : tables) {
+        blk::LASTSTEU.NORMVAR = t.variant;
+        blk::STEUERUNG.CMY(1) = t.continuous ? 1000.0f : 0.0f;
+        for (int cls = 1; cls <= 5; ++cls) {
+            SCOPED_TRACE(testing::Message() << "Norm " << t.variant << (t.continuous ? " durchlaufend" : " einfeldrig")
+                                            << " Klasse " << cls);
+            blk::EXPOBRAND.BRANDKLASSE = cls;
+            const TableRow &row = t.table[static_cast<size_t>(cls - 1)];
+            float uLow = 0.0f;
+            for (size_t c = 0; c < row.columns.size(); ++c) {
+                const auto [b, a] = row.columns[c];
+                EXPECT_FLOAT_EQ(CALCMINDESTU(!t.continuous, 2, b, uLow), a) << b;
+                const float narrower = CALCMINDESTU(!t.continuous, 2, b - 0.5f, uLow);
+                const float wider = CALCMINDESTU(!t.continuous, 2, b + 0.5f, uLow);
+                const float before = c > 0 ? row.columns[c - 1].second : a;
+                const float after = c + 1 < row.columns.size() ? row.columns[c + 1].second
+                                    : row.beyond > 0.0f        ? row.beyond
+                                                               : a;
+                EXPECT_GE(narrower, a) << b;
+                EXPECT_LE(narrower, std::max(before, a)) << b;
+                EXPECT_LE(wider, a) << b;
+                EXPECT_GE(wider, std::min(after, a)) << b;
+                if (c + 1 == row.columns.size()) {
+                    EXPECT_FLOAT_EQ(wider, after) << b;
+                }
+            }
+            for (const auto &[width, status] : {std::pair{row.bMin - 0.5f, 2}, std::pair{row.bMin, 0}}) {
+                DesignPointRecord r = rectangle;
+                r.querWerte[0] = width;
+                float b, h, tt, d;
+                EXPECT_EQ(IBRANDCHECKQUERSCHNITT(1, 1, 1, r, b, h, tt, d), status) << width;
+                EXPECT_FLOAT_EQ(b, row.bMin);
+            }
+        }
+    }
+}
+
+// The web of a simply supported T-beam to DIN EN 1992-1-1, R 90 (Table 5.5: bmin 150 mm): a 13 cm web fails
+// whatever steel it is given, and the check raises none; 15 cm pass. R 120 asks for 20 cm: a 14 cm web fails.
+TEST_F(Fire, StegbreiteNachDinEnWirdNichtMitStahlAbgemindert) {
+    blk::LASTSTEU.NORMVAR = 2;
+    mMax = 60.0f;
+    g_required = 1.0f; // a cool bar: crit.T 700 °C would lower a width by 2 cm
+    const DesignPointRecord rectangle = Point(5.3f, 5.0f);
+    const struct {
+        int cls;
+        float web;
+        int status;
+    } cases[] = {{3, 13.0f, 2}, {3, 15.0f, 0}, {4, 14.0f, 2}, {4, 19.5f, 2}, {4, 20.0f, 0}};
+    for (const auto &c : cases) {
+        blk::EXPOBRAND.BRANDKLASSE = c.cls;
+        DesignPointRecord r = rectangle;
+        r.querArt = 2;
+        const float tee[9] = {100.0f, 15.0f, c.web, 35.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+        std::copy(std::begin(tee), std::end(tee), r.querWerte);
+        float b, h, t, d;
+        EXPECT_EQ(IBRANDCHECKQUERSCHNITT(1, 1, 1, r, b, h, t, d), c.status) << c.cls << " " << c.web;
+        EXPECT_FLOAT_EQ(r.asUnten, 5.3f) << c.cls << " " << c.web;
+    }
+}
+
+// The critical temperature and the axis distance, u0 = 5.5 cm (R 90 / F 90-A at b 15 cm, simply supported):
+// DIN 4102-22 lowers it by (crit.T − 500)/100 cm and never raises it; EN 1992-1-2, 5.2 (7) changes a simply
+// supported member's a by 0.1 (500 − θcr) mm both ways; a continuous beam to EN keeps Table 5.6's a (3.5 cm).
+// u = 0.3: crit.T 628.9 °C; u = 0.9: 415.6 °C (EN: a + 0.84 cm; DIN: 500 °C, no change).
+TEST_F(Fire, KritischeTemperaturAendertNurDenAchsabstand) {
+    blk::EXPOBRAND.BRANDKLASSE = 3;
+    mMax = 60.0f;
+    const struct {
+        int variant;
+        bool continuous;
+        float required, critT, uMin;
+    } cases[] = {
+        {1, false, 3.0f, 628.9f, 5.5f - 1.289f}, {1, false, 9.0f, 500.0f, 5.5f},
+        {2, false, 3.0f, 628.9f, 5.5f - 1.289f}, {2, false, 9.0f, 415.6f, 5.5f + 0.844f},
+        {2, true, 3.0f, 628.9f, 3.5f},           {1, true, 3.0f, 628.9f, 3.5f - 1.289f},
+    };
+    // 10 cm² in a 15 cm web 60 cm deep, bars 20 cm from the edge: every check is met without a raise.
+    const DesignPointRecord web = Point(10.0f, 20.0f, 15.0f);
+    for (const auto &c : cases) {
+        blk::LASTSTEU.NORMVAR = c.variant;
+        blk::STEUERUNG.CMY(1) = c.continuous ? 1000.0f : 0.0f;
+        g_required = c.required;
+        DesignPointRecord r = web;
+        float mFi, critT, uMin;
+        EXPECT_EQ(IBRANDCHECKABSTAND(1, 1, 1, r, mFi, critT, uMin), 0) << c.variant << " " << c.required;
+        EXPECT_NEAR(critT, c.critT, 0.1f) << c.variant << " " << c.required;
+        EXPECT_NEAR(uMin, c.uMin, 0.01f) << c.variant << " " << c.required;
+        float b, h, t, d;
+        IBRANDCHECKQUERSCHNITT(1, 1, 1, r, b, h, t, d);
+        EXPECT_FLOAT_EQ(b, c.continuous ? (c.variant == 1 ? 17.0f : 15.0f) : 15.0f);
+    }
+}
+
+// Exposed on four sides, R 90 simply supported to DIN EN 1992-1-1 (bmin 15 cm): the depth at least bmin and the
+// area at least 2 bmin² = 450 cm² (EN 1992-1-2, 5.6.1 (3)).
+TEST_F(Fire, VierseitigTiefeUndFlaeche) {
+    blk::LASTSTEU.NORMVAR = 2;
+    blk::EXPOBRAND.BRANDKLASSE = 3;
+    blk::EXPOBRAND.BRANDSEITEN = 4;
+    const DesignPointRecord rectangle = Point(5.0f, 5.0f, 15.0f);
+    const struct {
+        float h;
+        int status;
+    } cases[] = {{14.0f, 2}, {20.0f, 2}, {29.9f, 2}, {30.0f, 0}};
+    for (const auto &c : cases) {
+        DesignPointRecord r = rectangle;
+        r.querWerte[1] = c.h;
+        r.ac = 15.0f * c.h;
+        float b, h, t, d;
+        EXPECT_EQ(IBRANDCHECKQUERSCHNITT(1, 1, 1, r, b, h, t, d), c.status) << c.h;
+        EXPECT_FLOAT_EQ(h, 15.0f);
+    }
 }

@@ -304,8 +304,9 @@ TEST_F(Flange, AuflagerOhneLagerungKeinDurchgang) {
     EXPECT_GT(rows, 0);
 }
 
-TEST_F(Flange, ZuvieleZeilenStoppen) {
-    // 20 spans of an I-section: four stretches per span and flange (160 rows) and two per support and flange.
+// The table holds the most rows a beam can give: four stretches of each of 20 spans and 21 supports, for both
+// flanges of an I-section.
+TEST_F(Flange, ZwanzigFelderEinesDoppelTQuerschnittsPassenInDieTabelle) {
     std::vector<Span> spans(20, Span{5.0f, {{0.0f}, {5.0f}}});
     Beam(spans);
     for (int i = 1; i <= 20; ++i)
@@ -319,11 +320,12 @@ TEST_F(Flange, ZuvieleZeilenStoppen) {
     };
     Petroxg().SchubCalc = FailingFlange;
     quarntest::Workspace::Boxes().clear();
-    EXPECT_THROW(TRAVFLAN(), QuarnStop);
-    EXPECT_EQ(blk::SCHNITTWERTE.NFLANSCH, 200);
-    EXPECT_NE(blk::SCHNITTWERTE.FLANSCH(200).iGurt, 0);
-    ASSERT_FALSE(quarntest::Workspace::Boxes().empty());
-    EXPECT_EQ(quarntest::Workspace::Boxes().back().text, "zuviele Stellen bei der Schubflanschbemessung");
+    EXPECT_NO_THROW(TRAVFLAN());
+    const int rows = blk::SCHNITTWERTE.NFLANSCH;
+    EXPECT_GT(rows, 200);
+    EXPECT_LE(rows, decltype(blk::SCHNITTWERTE.FLANSCH)::Size());
+    EXPECT_EQ(decltype(blk::SCHNITTWERTE.FLANSCH)::Size(), 4 * (20 + 21) * 2);
+    EXPECT_NE(blk::SCHNITTWERTE.FLANSCH(rows).iGurt, 0);
 }
 
 TEST_F(Flange, SaetzeImBlockNachEinemPlattenbalken) {
@@ -534,10 +536,11 @@ std::string TeeBeamXml() {
 } // namespace
 
 // Input, analysis and the flange design with the module's own routines (the plot recorded).
-// Oracle: M(x) = 1.35 · 20 · x (6 − x) / 2, max 121.5 kNm at 3 m; d = 60 − 5 = 55 cm, z = 0.9 · 0.55 = 0.495 m,
-// share 0.35, hf 15 cm. First quarter: ΔM = 0.75 · 121.5 = 91.1 kNm, ΔFd = 0.35 · 91.1 / 0.495 = 64.4 kN,
-// v_Ed = 64.4 / (0.15 · 1.5) = 286 kN/m², asf = 64.4 / 1.5 / (43.48 · 1.2) = 0.82 cm²/m; second quarter
-// ΔM = 30.4 kNm, asf = 0.27 cm²/m. Tolerances: 0.05 kNm (the stretches stop 0.1 mm inside), 0.01 cm²/m.
+// Oracle: M(x) = 1.35 · 20 · x (6 − x) / 2, max 121.5 kNm at 3 m; d = 60 − 5 = 55 cm, the point's one lever arm
+// z = min(0.9 · 55, max(55 − 5 − 3, 55 − 2 · 5)) = 47 cm (DIN 1045-1, 10.3.4 (2)), share 0.35, hf 15 cm. First
+// quarter: ΔM = 0.75 · 121.5 = 91.1 kNm, ΔFd = 0.35 · 91.1 / 0.47 = 67.8 kN, v_Ed = 67.8 / (0.15 · 1.5) =
+// 302 kN/m², asf = 67.8 / 1.5 / (43.48 · 1.2) = 0.87 cm²/m; second quarter ΔM = 30.4 kNm, asf = 0.29 cm²/m.
+// Tolerances: 0.05 kNm (the stretches stop 0.1 mm inside), 0.01 cm²/m.
 TEST(FlangeRun, PlattenbalkenDurchAlleStufen) {
     quarntest::ChapterRun run(TeeBeamXml());
     ASSERT_EQ(run.Analyse(), 0);
@@ -549,11 +552,11 @@ TEST(FlangeRun, PlattenbalkenDurchAlleStufen) {
     ResetSeams();
 
     // The top flange in the span only: no hogging moment over the supports.
-    ExpectTopFlangeQuarters({{0.0001f, 1.4999f, 91.11f, 0.82f},
-                             {1.5001f, 2.9999f, 30.37f, 0.27f},
-                             {3.0001f, 4.4999f, 30.37f, 0.27f},
-                             {4.5001f, 5.9999f, 91.11f, 0.82f}},
-                            0.495f);
+    ExpectTopFlangeQuarters({{0.0001f, 1.4999f, 91.11f, 0.87f},
+                             {1.5001f, 2.9999f, 30.37f, 0.29f},
+                             {3.0001f, 4.4999f, 30.37f, 0.29f},
+                             {4.5001f, 5.9999f, 91.11f, 0.87f}},
+                            0.47f);
     EXPECT_TRUE(blk::SUSIAUSTAUSCH.KURZTEXT(4).IsBlank());
     EXPECT_EQ(plots, (std::vector<int>{8}));
 

@@ -7,6 +7,7 @@
 #include "quarn/design/DialogLibrary.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/DocumentWrappers.h"
+#include "quarn/base/FailedChecks.h"
 #include "quarn/base/Messages.h"
 #include "quarn/base/Stages.h"
 #include "statics/C1Exception.h"
@@ -168,6 +169,40 @@ TEST_F(ProvidedBars, CurvesReplaceTheAreasOfMatchingPointsAlongTheWholeBeam) {
     Open(RfData(1), Curve("oben", "4.995 7.5 6.0 8.5", 2) + Curve("unten", "0 1.5 4.985 9.9", 2));
     BEWEHRUNG(1);
     EXPECT_EQ(Areas(), (AreaList{{2.0f, 1.5f}, {2.0f, 3.0f}, {7.5f, 3.0f}, {7.5f, 3.0f}, {8.5f, 3.0f}, {2.0f, 3.0f}}));
+}
+
+// Bars below the required steel at a point are a failed check: a row per point with the check on the provided
+// area's footnote, and one line for the closing chapter, the summary and the warning; the records take the bars
+// all the same (the later checks see what is built). Equal areas, or less by no more than the printed digits show,
+// pass.
+TEST_F(ProvidedBars, WenigerAlsErforderlichIstEinNichtEingehaltenerNachweis) {
+    Open(RfData(1), Curve("oben", "5.0 1.5 9.0 1.996", 2) + Curve("unten", "2.5 3.0", 1));
+    BEWEHRUNG(1);
+    EXPECT_EQ(Record(1, 3).asOben, 1.5f);
+    EXPECT_EQ(Record(2, 1).asOben, 1.5f);
+    EXPECT_EQ(Record(2, 3).asOben, 1.996f);
+    ASSERT_EQ(quarn::FailedChecks().size(), 1u);
+    EXPECT_EQ(quarn::FailedCheckLine(quarn::FailedChecks()[0]),
+              "Vorhandene Bewehrung kleiner als erforderlich: zuerst Feld 1, x = 5.00 m (oben: vorh. As = 1.50 cm² "
+              "< erf. As = 2.00 cm²), an 2 Stellen");
+    const auto rows = Lines(2314);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].values, (std::vector<std::string>{" 1", "5.0000", "oben", "2.0000", "1.5000"}));
+    EXPECT_EQ(rows[1].values[0], " 2");
+    EXPECT_EQ(rows[1].values[1], "0.0000");
+    for (const auto &row : rows)
+        EXPECT_EQ(row.footnote,
+                  " Vorhandene Bewehrung kleiner als erforderlich: oben: vorh. As = 1.50 cm² < erf. As = 2.00 cm²");
+    EXPECT_EQ(Ids().front(), 2311);
+
+    // Enough everywhere: nothing said.
+    quarn::ClearFailedChecks();
+    lines.clear();
+    SetAreas(2.0f, 3.0f);
+    Open(RfData(1), Curve("oben", "5.0 2.0 9.0 2.5", 2));
+    BEWEHRUNG(1);
+    EXPECT_TRUE(quarn::FailedChecks().empty());
+    EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(ProvidedBars, TheDataAttributeIsLookedForAmongTheFirstTenOnly) {

@@ -459,18 +459,39 @@ TEST_F(Shear, Auflagerbereich) {
     st.IPKTAUF5(1) = 3;
     st.BHALBL(1) = st.BHALBR(1) = 0.15f;
     WriteRecords();
+    // The zone's own records are deeper than the shear section's.
+    for (int k = 1; k <= 2; ++k) {
+        DesignPointRecord r = Record(1, k);
+        r.querWerte[1] = r.h = 80.0f;
+        WriteTransferRecord(st.IPKT1(1) + k - 1, r);
+    }
     shearAt = [](int point, int) { return 200.0f - 10.0f * point; }; // 190, 180, 170, 160
+    Seams().combinationMoment = [](int, int point, std::string_view, int) { return 10.0f * point; };
+    Seams().combinationTorsion = [](int, int point, std::string_view, int) { return 1.0f * point; };
     Fake({});
     TRAVQBEM();
-    // Two designs per point: the variant and the closing pass.
-    ASSERT_EQ(g_inputs.size(), 8u);
-    EXPECT_FLOAT_EQ(g_inputs[0].Ved, 170.0f); // axis: |V| at the shear section
-    EXPECT_FLOAT_EQ(g_inputs[2].Ved, 170.0f); // face
-    EXPECT_FLOAT_EQ(g_inputs[4].Ved, 170.0f); // its own
-    EXPECT_FLOAT_EQ(g_inputs[6].Ved, 160.0f);
-    EXPECT_FLOAT_EQ(g_inputs[0].Ved2, 180.0f); // the face's shear for the strut
-    EXPECT_FLOAT_EQ(g_inputs[4].Ved2, 180.0f);
-    EXPECT_FLOAT_EQ(g_inputs[6].Ved2, 0.0f);
+    // The zone's points are designed twice per variant, with their own section and with the shear section's,
+    // each for the shear and the moment at the shear section; the closing pass designs once more, uncounted.
+    ASSERT_EQ(g_inputs.size(), 10u);
+    for (const size_t own : {0u, 3u}) {
+        EXPECT_FLOAT_EQ(g_inputs[own].Ved, 170.0f) << own; // |V| at the shear section
+        EXPECT_FLOAT_EQ(g_inputs[own].quer[1], 80.0f) << own;
+        EXPECT_FLOAT_EQ(g_inputs[own].Med, 30.0f) << own;   // the shear section's moment on the own section
+        EXPECT_FLOAT_EQ(g_inputs[own].Ved2, 180.0f) << own; // the face's shear for the strut
+        const SchubCalcDaten &zone = g_inputs[own + 1];
+        EXPECT_FLOAT_EQ(zone.Ved, 170.0f) << own;
+        EXPECT_FLOAT_EQ(zone.Med, 30.0f) << own; // the shear section's moment
+        EXPECT_FLOAT_EQ(zone.quer[1], 60.0f) << own;
+        // The torsion is the variant's own at the point in both (here 0), not the shear section's (3 kNm): only the
+        // shear may be taken at the shear section.
+        EXPECT_FLOAT_EQ(g_inputs[own].Ted, 0.0f) << own;
+        EXPECT_FLOAT_EQ(zone.Ted, 0.0f) << own;
+        EXPECT_FLOAT_EQ(zone.Ved2, 180.0f) << own;
+    }
+    EXPECT_FLOAT_EQ(g_inputs[6].Ved, 170.0f); // its own
+    EXPECT_FLOAT_EQ(g_inputs[6].Ved2, 180.0f);
+    EXPECT_FLOAT_EQ(g_inputs[8].Ved, 160.0f);
+    EXPECT_FLOAT_EQ(g_inputs[8].Ved2, 0.0f);
 }
 
 TEST_F(Shear, EinzellastNaheDemAuflager) {

@@ -80,6 +80,33 @@ TEST_F(SupportMoments, EinMomentJeAuflagerart) {
     }
 }
 
+// A section jump inside a monolithic support (its face at 9.85 m): both points beside the jump, at 9.899 and
+// 9.901 m, take the face's moments, as the axis does; the shear section before the face keeps its own.
+TEST_F(SupportMoments, SprungImMonolithischenAuflagerNimmtDasRandmoment) {
+    Beam({{10.0f, {{9.2f, '3', '0'}, {9.85f, '1', '0'}, {9.899f, '0', '1'}, {9.901f, '0', '1'}, {10.0f, '2', '0'}}},
+          {10.0f, {{1.0f}}}});
+    blk::STEUERUNG.IPKTAUF1(1) = 2;
+    blk::STEUERUNG.IPKTAUF2(1) = 5;
+    blk::STEUERUNG.IARTR(1) = 2;
+    Moments(1, 1, 10.0f, -200.0f, 1, 1);
+    Moments(1, 2, 5.0f, -270.18f, 3, 4);
+    Moments(1, 3, 4.0f, -300.0f, 5, 6);
+    Moments(1, 4, 4.0f, -300.5f, 5, 6);
+    Moments(1, 5, 0.0f, -317.25f, 7, 8);
+    const struct {
+        int point;
+        float mMin;
+        int comb;
+    } cases[] = {{1, -200.0f, 1}, {2, -270.18f, 4}, {3, -270.18f, 4}, {4, -270.18f, 4}, {5, -270.18f, 4}};
+    for (const auto &c : cases) {
+        float mMax = 0.0f, mMin = 0.0f;
+        int k1 = 0, k2 = 0;
+        MBEMESS(1, c.point, mMax, mMin, k1, k2);
+        EXPECT_FLOAT_EQ(mMin, c.mMin) << c.point;
+        EXPECT_EQ(k2, c.comb) << c.point;
+    }
+}
+
 TEST_F(SupportMoments, UmlagerungsSchalter) {
     Beam({{10.0f, {{5.0f}}}});
     auto &sw = blk::SCHNITTWERTE;

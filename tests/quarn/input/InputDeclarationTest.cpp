@@ -108,6 +108,31 @@ std::set<std::string> Chapters() {
     return words;
 }
 
+// A row that holds only where its check is switched on: the example with that check on (the fatigue check with a
+// variable action to lead and a stress range).
+void SwitchCheckOn(int root, const plat::InputRow &row) {
+    if (!row.whenRoot || row.whenRoot(root))
+        return;
+    const int input = ZIREV_FindFirstChild(root, "input");
+    const int ausg = ZIREV_FindFirstChild(input, "ausg");
+    for (const char *check : {"protFugenSchub", "protRisseNachweis", "protBrandNachweis", "protErmuedung",
+                              "protVerformung", "protSpannungsNachweis"}) {
+        const int before = ZIREV_GetInt(ausg, check);
+        ZIREV_SetInt(ausg, check, 1);
+        if (row.whenRoot(root))
+            break;
+        ZIREV_SetInt(ausg, check, before);
+    }
+    ASSERT_TRUE(row.whenRoot(root)) << row.path << " " << row.attr;
+    const int fatigue = ZIREV_FindFirstChild(input, "ermuedungsnachweis");
+    if (ZIREV_GetInt(ausg, "protErmuedung") != 0 && row.path != "input/ermuedungsnachweis/einw") {
+        if (ZIREV_FindFirstChild(fatigue, "einw") <= 0)
+            ZIREV_SetInt(ZIREV_AddChildElement(fatigue, "einw"), "einw", 2);
+        if (row.attr != "dGs")
+            ZIREV_SetDouble(fatigue, "dGs", 195.0);
+    }
+}
+
 class Declaration : public ::testing::Test {
 protected:
     Declaration() : m_doc(ExampleXml(), "pos.xml") {}
@@ -120,6 +145,7 @@ protected:
         const int root = ZIREV_GetRootElement(doc.Handle());
         const int e = ElementFor(root, row);
         condition(e);
+        SwitchCheckOn(root, row);
         const char *attr = row.attr.c_str();
         const Outside o = OutsideOf(row);
         ASSERT_TRUE(o.below || o.above) << row.path << " " << row.attr;
@@ -195,6 +221,10 @@ TEST_F(Declaration, JedesBedingteFeldAusserhalbSeinesBereichsHaeltAn) {
                 return;
             }
             ZIREV_SetInt(e, c.whenAttr.c_str(), c.whenValues.front());
+            // A load in three parts is given parts of 1 m.
+            if (c.whenAttr == "art" && (c.whenValues.front() == 2 || c.whenValues.front() == 3))
+                for (const char *part : {"a", "b", "c"})
+                    ZIREV_SetDouble(e, part, 1.0);
             // A section of another type is given valid dimensions of its type, 60 cm deep.
             if (c.whenAttr == "type") {
                 const double values[5][12] = {
@@ -387,10 +417,47 @@ TEST(InputDeclarationRegeln, JedeRegelMitIhremOrt) {
          "falsche Eingabe im Kapitel Material: Beton: Druckfestigkeit fck 100 MN/m² ist nach DIN EN 1992-1-1 nicht "
          "vorgesehen (12 bis 90 MN/m²)"},
         {"Ermüdung einer nicht deklarierten Einwirkung",
-         Changed(two, R"(<ermuedungsnachweis t0="28" dGs="0.0" />)",
-                 R"(<ermuedungsnachweis t0="28" dGs="0.0"><einw einw="7"/></ermuedungsnachweis>)"),
+         Changed(Changed(two, R"(<ermuedungsnachweis t0="28" dGs="0.0" />)",
+                         R"(<ermuedungsnachweis t0="28" dGs="195.0"><einw einw="7"/></ermuedungsnachweis>)"),
+                 R"(protErmuedung="0")", R"(protErmuedung="1")"),
          "falsche Eingabe im Kapitel Ermüdungsnachweis: Einwirkung 1: Einwirkung 7 ist nicht deklariert (eine "
+         "veränderliche Einwirkung der Lastüberlagerung)"},
+        // The frequent value of a permanent action does not vary: it leads no fatigue combination.
+        {"Ermüdung einer ständigen Einwirkung",
+         Changed(Changed(two, R"(<ermuedungsnachweis t0="28" dGs="0.0" />)",
+                         R"(<ermuedungsnachweis t0="28" dGs="195.0"><einw einw="1"/></ermuedungsnachweis>)"),
+                 R"(protErmuedung="0")", R"(protErmuedung="1")"),
+         "falsche Eingabe im Kapitel Ermüdungsnachweis: Einwirkung 1: Einwirkung 1 ist ständig (eine veränderliche "
          "Einwirkung der Lastüberlagerung)"},
+        {"Ermüdung ohne Einwirkung",
+         Changed(Changed(two, R"(<ermuedungsnachweis t0="28" dGs="0.0" />)",
+                         R"(<ermuedungsnachweis t0="28" dGs="195.0" />)"),
+                 R"(protErmuedung="0")", R"(protErmuedung="1")"),
+         "falsche Eingabe im Kapitel Ermüdungsnachweis: Einwirkung (einw) fehlt (die veränderlichen Einwirkungen, "
+         "deren häufige Werte den Nachweis führen)"},
+        // With the check off its values are read and not used: they stop nothing.
+        {"Ermüdung ausgeschaltet",
+         Changed(two, R"(<ermuedungsnachweis t0="28" dGs="0.0" />)",
+                 R"(<ermuedungsnachweis t0="0" dGs="0.0"><einw einw="1"/></ermuedungsnachweis>)"),
+         ""},
+        // A load in three parts without a length would be printed and left out of the analysis.
+        {"dreiteilige Last ohne Länge",
+         Changed(two, R"(<last art="10" feld="1")",
+                 R"(<last art="2" feld="1" einwirkung="2" q1="50.0" q2="0.0" la="0.0" ll="0.0" a="0.0" b="0.0" )"
+                 R"(c="0.0" Text="drei Teile" /><last art="10" feld="1")"),
+         "falsche Eingabe im Kapitel Lasten: Last 5: Teillängen a, b, c 0 m geben der Last keine Länge (eine davon "
+         "größer als 0 m, -1000 bis zum Feldende oder -2000 bis zum Trägerende)"},
+        // The joint's bars cross it at 45° to 90° (DIN 1045-1, 10.3.6 (1)), and it is no wider than the section.
+        {"Fugenneigung",
+         Changed(Changed(two, R"(FugenWinkel="90.0")", R"(FugenWinkel="0.0")"), R"(protFugenSchub="0")",
+                 R"(protFugenSchub="1")"),
+         "falsche Eingabe im Kapitel Schubbemessung: Neigung der Fugenbewehrung 0 ° ist nicht vorgesehen (45 bis 90 "
+         "°)"},
+        {"Fugenbreite",
+         Changed(Changed(two, R"(FugenBreite="0.0")", R"(FugenBreite="500.0")"), R"(protFugenSchub="0")",
+                 R"(protFugenSchub="1")"),
+         "falsche Eingabe im Kapitel Schubbemessung: Fugenbreite 500 cm ist breiter als der Querschnitt "
+         "(Querschnitt 1: höchstens 30 cm; 0 nimmt die Stegbreite)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -610,7 +677,8 @@ TEST(InputDeclarationRegeln, BruchstauchungNachNorm) {
 }
 
 // A SIA 262 position's shear design takes τcd = 0.3·√fck/γc (4.2.1.3), 1.095 MN/m² for C30/37 with γc 1.5: a
-// "tau_cm" more than 5 % away says so in a note, one outside 0.5 .. 3.0 MN/m² stops; other codes do not read it.
+// "tau_cm" more than 5 % away says so in a note and never stops the document, whose stored τRd (0.34 MN/m² for
+// C30/37) the run does not take; other codes do not read it.
 TEST(InputDeclarationRegeln, SchubspannungNachSia) {
     Workspace ws;
     const std::string two = Example("zweifeldtraeger.xml");
@@ -619,9 +687,11 @@ TEST(InputDeclarationRegeln, SchubspannungNachSia) {
         return Changed(xml, R"(Kurzname="tau_cm" Wert01="0.34")",
                        std::string(R"(Kurzname="tau_cm" Wert01=")") + tau + "\"");
     };
-    EXPECT_EQ(FaultText(with("12", "0.34")),
-              "falsche Eingabe im Kapitel Material: Beton: Schubspannung tau_cm 0.34 MN/m² ist nach SIA 262 nicht "
-              "vorgesehen (SIA 262: 0.5 bis 3 MN/m²)");
+    EXPECT_EQ(FaultText(with("12", "0.34")), "");
+    EXPECT_EQ(NotesOf(with("12", "0.34")),
+              std::vector<std::string>{"Hinweis: Kapitel Material: Beton: Schubspannung tau_cm 0.34 MN/m² weicht von "
+                                       "tau_cd der Festigkeitsklasse ab (SIA 262: tau_cd = 0.3·Wurzel(fck)/gamma_c = "
+                                       "1.1 MN/m², mit dem die Schubbemessung rechnet)"});
     EXPECT_EQ(FaultText(with("1", "0.34")), "");
     EXPECT_EQ(NotesOf(with("1", "0.34")), std::vector<std::string>{});
     EXPECT_EQ(FaultText(with("12", "2.0")), "");
@@ -633,17 +703,37 @@ TEST(InputDeclarationRegeln, SchubspannungNachSia) {
     EXPECT_EQ(NotesOf(with("12", "1.15")), std::vector<std::string>{});
 }
 
+// A support whose restraint is a spring (cmy_type 0) or a degree of fixity (1) does not use the columns its SDcmy
+// switches on: the run goes on with the spring, and a note names the columns that are left out.
+TEST(InputDeclarationRegeln, StuetzenOhneStuetzeneinspannungWerdenGenannt) {
+    Workspace ws;
+    const std::string kragarm = Example("dreifeldtraeger_kragarm.xml");
+    const std::string columns = R"(cmy="54405.0" cz_type="0" cmy_type="2">)";
+    EXPECT_EQ(NotesOf(kragarm), std::vector<std::string>{});
+    EXPECT_EQ(NotesOf(Changed(kragarm, columns, R"(cmy="54405.0" cz_type="0" cmy_type="0">)")),
+              std::vector<std::string>{"Hinweis: Kapitel System: Auflager 2: obere und untere Stütze werden nicht "
+                                       "verwendet (nur mit Art der Einspannung 2, durch die Stützen; es gilt die "
+                                       "Einspannung cmy)"});
+    const std::string onlyTop = Changed(Changed(kragarm, columns, R"(cmy="5000.0" cz_type="0" cmy_type="0">)"),
+                                        R"(bEnableUnten="1" ugrad="90.0")", R"(bEnableUnten="0" ugrad="90.0")");
+    EXPECT_EQ(NotesOf(onlyTop),
+              std::vector<std::string>{"Hinweis: Kapitel System: Auflager 2: obere Stütze wird nicht verwendet (nur "
+                                       "mit Art der Einspannung 2, durch die Stützen; es gilt die Einspannung cmy)"});
+}
+
 // Values that are possible but unusual compute and are named in a note with what the class or the code gives:
-// EN 1992-1-1, Table 3.1 for C30/37: fcm = 38, fctm = 0.30 * 30^(2/3) = 2.9, Ecm = 22 * 3.8^0.3 = 32.8 GPa.
+// EN 1992-1-1, Table 3.1 for C30/37: fcm = 38, fctm = 0.30 * 30^(2/3) = 2.9, Ecm = 22 * 3.8^0.3 = 32.8 GPa; the
+// example is a DIN 1045-1 position, whose Table 9 gives Ecm = (0.8 + 0.2 * 38/88) * 9500 * 38^(1/3) = 28.3 GPa,
+// so 70 % of it is 19.8 GPa.
 TEST(InputDeclarationRegeln, UngewoehnlicheWerteRechnenMitHinweis) {
     Workspace ws;
     const std::string two = Example("zweifeldtraeger.xml");
     const struct {
         std::string from, to, note;
     } cases[] = {
-        {R"(Kurzname="Ecm" Wert01="28300.0")", R"(Kurzname="Ecm" Wert01="20000.0")",
-         "Hinweis: Kapitel Material: Beton: Elastizitätsmodul Ecm 20000 MN/m² weicht von der Festigkeitsklasse ab "
-         "(C30/37: 32800 MN/m²)"},
+        {R"(Kurzname="Ecm" Wert01="28300.0")", R"(Kurzname="Ecm" Wert01="19000.0")",
+         "Hinweis: Kapitel Material: Beton: Elastizitätsmodul Ecm 19000 MN/m² weicht von der Festigkeitsklasse ab "
+         "(C30/37: 28300 MN/m²)"},
         {R"(Kurzname="fctm" Wert01="2.9")", R"(Kurzname="fctm" Wert01="4.5")",
          "Hinweis: Kapitel Material: Beton: Zugfestigkeit fctm 4.5 MN/m² weicht von der Festigkeitsklasse ab "
          "(C30/37: 2.9 MN/m²)"},
@@ -656,6 +746,10 @@ TEST(InputDeclarationRegeln, UngewoehnlicheWerteRechnenMitHinweis) {
         {R"(gamma_q_unguenstig="1.5")", R"(gamma_q_unguenstig="1.3")",
          "Hinweis: Kapitel Lastüberlagerung: Sicherheitsbeiwerte: Teilsicherheitsbeiwert veränderlich ungünstig 1.3 "
          "weicht vom Wert der Norm ab (DIN 1045-1: 1.5)"},
+        // A favourable variable action does not act: gamma_Q,inf = 0 (DIN 1055-100, Table A.3; EN 1990, A1.2(B)).
+        {R"(gamma_q_guenstig="0.0")", R"(gamma_q_guenstig="1.0")",
+         "Hinweis: Kapitel Lastüberlagerung: Sicherheitsbeiwerte: Teilsicherheitsbeiwert veränderlich günstig 1 "
+         "weicht vom Wert der Norm ab (DIN 1045-1: 0)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.to);
@@ -663,6 +757,14 @@ TEST(InputDeclarationRegeln, UngewoehnlicheWerteRechnenMitHinweis) {
         EXPECT_EQ(FaultText(xml), "");
         EXPECT_EQ(NotesOf(xml), std::vector<std::string>{c.note});
     }
+    // The same modulus to DIN EN 1992-1-1 is measured against Table 3.1's 32800 MN/m²; 20000 MN/m² lies within
+    // DIN 1045-1's band (19810 … 33960) and below EN's (22990 …).
+    const std::string en = Changed(two, R"(<info norm="1")", R"(<info norm="0")");
+    EXPECT_EQ(NotesOf(Changed(en, R"(Kurzname="Ecm" Wert01="28300.0")", R"(Kurzname="Ecm" Wert01="20000.0")")),
+              std::vector<std::string>{"Hinweis: Kapitel Material: Beton: Elastizitätsmodul Ecm 20000 MN/m² weicht von "
+                                       "der Festigkeitsklasse ab (C30/37: 32800 MN/m²)"});
+    EXPECT_EQ(NotesOf(Changed(two, R"(Kurzname="Ecm" Wert01="28300.0")", R"(Kurzname="Ecm" Wert01="20000.0")")),
+              std::vector<std::string>{});
     for (const auto &entry : std::filesystem::directory_iterator(QUARN_EXAMPLES)) {
         SCOPED_TRACE(entry.path().filename().string());
         EXPECT_EQ(NotesOf(ReadFile(entry.path())), std::vector<std::string>{});

@@ -30,7 +30,8 @@ std::string LoadsOnFourSpans(int n, const std::string &rest = "") {
 
 std::string Actions(const std::string &einwirkungen, int version = 1, const std::string &factors = "") {
     return "<lastUeberlagerung version=\"" + std::to_string(version) + "\"><einwirkungen>" + einwirkungen +
-           "</einwirkungen><sicherheitsbeiwerte>" + factors + "</sicherheitsbeiwerte></lastUeberlagerung>\n";
+           "</einwirkungen><sicherheitsbeiwerte>" + (factors.empty() ? CategoryRows(version) : factors) +
+           "</sicherheitsbeiwerte></lastUeberlagerung>\n";
 }
 
 std::string Action(int a, int grp, int kat = 0, int ns = 0) {
@@ -228,7 +229,7 @@ TEST(InputReader, StuetzenDatenNurVollstaendig) {
 TEST(InputReader, NormUndLaendercode) {
     struct Case {
         int norm, variant, land;
-    } cases[] = {{0, 2, 0}, {1, 1, 4}, {12, 3, 4}, {29, 4, 4}, {30, 5, 4}, {7, 1, 4}};
+    } cases[] = {{0, 2, 0}, {1, 1, 4}, {12, 3, 4}};
     for (const auto &c : cases) {
         std::string input = InputOf(Fields({5.0}), Rectangle(30, 60));
         // SIA 262 takes the shear stress of the class; the test materials' 0.28 MN/m² is none of its values.
@@ -240,10 +241,24 @@ TEST(InputReader, NormUndLaendercode) {
         EXPECT_EQ(blk::LASTSTEU.NORMVAR, c.variant) << c.norm;
         EXPECT_EQ(blk::LASTSTEU.LAND, c.land) << c.norm;
     }
-    InputRun ohne(DocOf(InputOf(Fields({5.0}), Rectangle(30, 60))));
-    ASSERT_EQ(ohne.Read(), 1);
-    EXPECT_EQ(blk::LASTSTEU.NORMVAR, 1);
-    EXPECT_EQ(blk::LASTSTEU.LAND, 0);
+    // The code has no default: no other code designs a position without one, nor one with a number that is no
+    // code (variants 4 and 5 would design to DIN 1045-1 under another name).
+    for (const int norm : {2, 7, 29, 30}) {
+        InputRun run(
+            Position(InputOf(Fields({5.0}), Rectangle(30, 60)), "", "<info norm=\"" + std::to_string(norm) + "\"/>\n"));
+        EXPECT_EQ(run.Read(), -1);
+        EXPECT_EQ(run.Boxes(), std::vector<std::string>{"falsche Eingabe im Kapitel Info: Norm " +
+                                                        std::to_string(norm) + " ist nicht vorgesehen (0, 1 oder 12)"});
+    }
+    {
+        InputRun ohneNorm(Position(InputOf(Fields({5.0}), Rectangle(30, 60)), "", "<info laendercode=\"3\"/>\n"));
+        EXPECT_EQ(ohneNorm.Read(), -1);
+        EXPECT_EQ(ohneNorm.Boxes(),
+                  std::vector<std::string>{"falsche Eingabe im Kapitel Info: Norm fehlt (0, 1 oder 12)"});
+    }
+    InputRun ohne(Position(InputOf(Fields({5.0}), Rectangle(30, 60))));
+    EXPECT_EQ(ohne.Read(), -1);
+    EXPECT_EQ(ohne.Boxes(), std::vector<std::string>{"Kapitel Info fehlt"});
 }
 
 // Spans 4, 5, 6 m: support 3 at 9 m, the beam end at 15 m.
@@ -301,9 +316,12 @@ TEST(InputReader, LastArtenUndTorsion) {
         // A kind that reads one value takes no second one that differs (the input stops on it).
         const bool second = c.art == 1 || c.art == 4 || c.art == 7 || c.art == 10;
         const std::string q2 = second ? "4" : "3";
-        InputRun run(TwoSpans(Actions(Action(1, 0) + Action(2, 1)) +
-                              Loads("<last art=\"" + std::to_string(c.art) +
-                                    "\" feld=\"1\" einwirkung=\"2\" q1=\"3\" q2=\"" + q2 + "\" la=\"1\"/>")));
+        // A load in three parts has the length of its parts (here 2 m constant).
+        const std::string parts = c.art == 2 || c.art == 3 ? " b=\"2\"" : "";
+        InputRun run(
+            TwoSpans(Actions(Action(1, 0) + Action(2, 1)) +
+                     Loads("<last art=\"" + std::to_string(c.art) + "\" feld=\"1\" einwirkung=\"2\" q1=\"3\" q2=\"" +
+                           q2 + "\" la=\"1\"" + parts + "/>")));
         ASSERT_EQ(run.Read(), 1);
         const auto &l = blk::EINGABE.LAST(1);
         EXPECT_EQ(l.ART, c.kind) << c.art;
@@ -381,7 +399,7 @@ TEST(InputReader, KombinationsbeiwerteUndKategorienNachVersion) {
 TEST(InputReader, BrandschutzEinwirkungUeberDerHoechsten) {
     InputRun run(TwoSpans(Actions(Action(1, 0) + Action(3, 1) + Action(4, 1)) +
                           Loads("<last art=\"0\" feld=\"1\" einwirkung=\"3\" q1=\"1\"/>") +
-                          "<ausg protBrandNachweis=\"1\"/>"));
+                          "<ausg protBrandNachweis=\"1\"/><brand brandKlasse=\"1\" brandSeiten=\"0\"/>"));
     ASSERT_EQ(run.Read(), 1);
     const auto &ew = blk::EINWIRKUNG;
     EXPECT_EQ(ew.ART(5).Trimmed(), "A");
@@ -510,8 +528,8 @@ TEST(InputReader, MaterialOhneObjekteHaeltAn) {
     for (const auto &c : cases) {
         InputRun run(DocOf(c.mate + rest));
         EXPECT_EQ(run.Read(), -1) << c.mate;
-        const std::string expected = std::string("Kapitel Material unvollständig: ") + c.word +
-                                     " fehlt (<" + c.element + "><Objekt Name=\"...\"> mit Eigenschaften)";
+        const std::string expected = std::string("Kapitel Material unvollständig: ") + c.word + " fehlt (<" +
+                                     c.element + "><Objekt Name=\"...\"> mit Eigenschaften)";
         EXPECT_EQ(run.Boxes(), std::vector<std::string>{expected}) << c.mate;
     }
     InputRun complete(DocOf(full + rest));
@@ -548,18 +566,24 @@ TEST(InputReader, ZuGrosseEingabeEndetMitMeldung) {
     } cases[] = {
         {"Felder", DocOf(InputOf(fields21, Rectangle(30, 60))),
          "zuviele Felder: Kapitel System: Anzahl der Felder 21 ist nicht vorgesehen (1 bis 20)"},
-        {"Querschnitte", DocOf(InputOf(Fields({5.0}), sections51)), "zuviele Querschnitte"},
+        {"Querschnitte", DocOf(InputOf(Fields({5.0}), sections51)),
+         "zuviele Querschnitte: Kapitel Querschnitte: Anzahl der Querschnittsabschnitte 51 ist nicht vorgesehen "
+         "(höchstens 50; je Querschnitt ein Abschnitt, je Feld eines Plattenbalkens mit berechneter Plattenbreite "
+         "einer, dazu einer je Querschnittssprung und je Voute zwischen zwei Querschnitten)"},
         {"Lasten", LoadsOnFourSpans(207),
          "zuviele Lasten: Kapitel Lasten: Anzahl der Lasten 207 ist nicht vorgesehen (höchstens 206 mit den "
          "übernommenen Lasten bei 4 Feldern)"},
         {"Bewe",
          TwoSpans("<bewehrungsangaben>" + Repeat("<bewe l=\"1\" d1=\"5\" d2=\"5\"/>", 21) + "</bewehrungsangaben>"),
-         "zuviele Bewehrungsangaben: höchstens 20 möglich"},
+         "zuviele Bewehrungsangaben: Kapitel Bewehrungsangaben: Anzahl der Bereiche 21 ist nicht vorgesehen "
+         "(höchstens 20)"},
         {"Psi", TwoSpans(Actions("", 1, Repeat("<kombinationsbeiwerte psi0=\"0.5\" psi1=\"0.5\" psi2=\"0.3\"/>", 31))),
-         "zuviele Kombinationsbeiwerte: höchstens 30 möglich"},
+         "zuviele Kombinationsbeiwerte: Kapitel Lastüberlagerung: Sicherheitsbeiwerte: Anzahl der Kategorien 31 ist "
+         "nicht vorgesehen (höchstens 30)"},
         {"Ermuedung",
          TwoSpans("<ermuedungsnachweis t0=\"28\">" + Repeat("<einw einw=\"1\"/>", 21) + "</ermuedungsnachweis>"),
-         "zuviele Einwirkungen im Ermüdungsnachweis: höchstens 20 möglich"},
+         "zuviele Einwirkungen im Ermüdungsnachweis: Kapitel Ermüdungsnachweis: Anzahl der Einwirkungen 21 ist "
+         "nicht vorgesehen (höchstens 20)"},
         {"Einwirkungen", TwoSpans(Actions(Repeat(Action(1, 0), 18))),
          "zuviele Einwirkungen: Kapitel Lastüberlagerung: Einwirkung 18: Anzahl der Einwirkungen 18 ist nicht "
          "vorgesehen (höchstens 17)"},
@@ -572,8 +596,11 @@ TEST(InputReader, ZuGrosseEingabeEndetMitMeldung) {
          "zuviele Alternativgruppen werden vorgegeben: Kapitel Lastüberlagerung: Einwirkung 1: Alternativgruppe 3 ist "
          "nicht vorgesehen (0 bis 2)"},
         {"Loecher", TwoSpans("<loecher>" + Repeat("<loch z=\"10\" b=\"10\" h=\"10\"/>", 51) + "</loecher>"),
-         "zuviele Löcher sind eingegeben worden"},
-        {"Brandeinwirkung", TwoSpans(Actions(Action(20, 3)) + "<ausg protBrandNachweis=\"1\"/>"),
+         "zuviele Löcher sind eingegeben worden: Kapitel Löcher: Anzahl der Löcher 51 ist nicht vorgesehen "
+         "(höchstens 50)"},
+        {"Brandeinwirkung",
+         TwoSpans(Actions(Action(20, 3)) +
+                  "<ausg protBrandNachweis=\"1\"/><brand brandKlasse=\"1\" brandSeiten=\"0\"/>"),
          "Einwirkungs-Nr. zu hoch"},
     };
     for (const auto &c : cases) {
@@ -595,8 +622,39 @@ TEST(InputReader, ZuGrosseEingabeEndetMitMeldung) {
         EXPECT_EQ(loads.Read(), 1);
         EXPECT_EQ(blk::EINGABE.NLAST, 206);
     }
+    // 20 regions of covers, 30 rows of combination factors, 20 actions leading the fatigue check (one of them 20
+    // times), 50 section pieces: 26 rectangles, each with a gap to the next but one pair that meets at the same
+    // depth (26 constant pieces and 24 haunches).
+    {
+        InputRun regions(TwoSpans("<bewehrungsangaben>" + Repeat("<bewe l=\"0.5\" d1=\"5\" d2=\"5\"/>", 20) +
+                                  "</bewehrungsangaben>"));
+        EXPECT_EQ(regions.Read(), 1);
+        EXPECT_EQ(blk::EXTREMWERTE.NBEWE, 20);
+    }
+    {
+        InputRun rows(
+            TwoSpans(Actions("", 1, Repeat("<kombinationsbeiwerte psi0=\"0.5\" psi1=\"0.5\" psi2=\"0.3\"/>", 30))));
+        EXPECT_EQ(rows.Read(), 1);
+    }
+    {
+        InputRun fatigue(TwoSpans(Actions(Action(1, 0) + Action(2, 1)) + "<ausg protErmuedung=\"1\"/>" +
+                                  "<ermuedungsnachweis t0=\"28\" dGs=\"195\">" + Repeat("<einw einw=\"2\"/>", 20) +
+                                  "</ermuedungsnachweis>"));
+        EXPECT_EQ(fatigue.Read(), 1) << (fatigue.Boxes().empty() ? "" : fatigue.Boxes().front());
+        EXPECT_EQ(blk::EXPOBRAND.NEINWERM, 20);
+    }
+    {
+        // On four spans of 5 m: 0 to 0.4 and 0.4 to 0.8 m at 60 cm, then from 1.2 m every 0.8 m a piece of 0.4 m.
+        std::string sections50 = Rectangle(30, 60, 0.0, 0.4) + Rectangle(30, 60, 0.4, 0.4);
+        for (int k = 2; k < 26; ++k)
+            sections50 += Rectangle(30, 60 + k % 2 * 10, 1.2 + 0.8 * (k - 2), k == 25 ? -2000 : 0.4);
+        InputRun pieces(DocOf(InputOf(Fields({5.0, 5.0, 5.0, 5.0}), sections50)));
+        EXPECT_EQ(pieces.System(), 0) << (pieces.Boxes().empty() ? "" : pieces.Boxes().front());
+        EXPECT_EQ(blk::QUERMATE.NQTEIL, 50);
+    }
     // The fire action's token load counts against the same limit.
-    InputRun lastPlusFire(LoadsOnFourSpans(206, "<ausg protBrandNachweis=\"1\"/>"));
+    InputRun lastPlusFire(
+        LoadsOnFourSpans(206, "<ausg protBrandNachweis=\"1\"/><brand brandKlasse=\"1\" brandSeiten=\"0\"/>"));
     EXPECT_EQ(lastPlusFire.Read(), -1);
     EXPECT_EQ(lastPlusFire.Boxes(),
               std::vector<std::string>{"zuviele Lasten: Kapitel Lasten: Anzahl der Lasten 207 ist nicht vorgesehen "

@@ -126,13 +126,38 @@ std::string Materials() {
            "</Objekt></stahl_schubbewehrung></mate>";
 }
 
+namespace {
+
+// The chapters without defaults that a test does not give itself: no loads, and one region of covers 5 cm.
+std::string WithChapters(const std::string &input) {
+    std::string chapters;
+    if (input.find("<lasten") == std::string::npos)
+        chapters += "<lasten/>\n";
+    if (input.find("<bewehrungsangaben") == std::string::npos)
+        chapters += "<bewehrungsangaben><bewe l=\"0.0\" d1=\"5.0\" d2=\"5.0\"/></bewehrungsangaben>\n";
+    return input + chapters;
+}
+
+} // namespace
+
 std::string InputOf(const std::string &fields, const std::string &sections, const std::string &rest) {
-    return Materials() + "\n<system>\n" + fields + "</system>\n<querschnitte>\n" + sections + "</querschnitte>\n" +
-           rest;
+    return WithChapters(Materials() + "\n<system>\n" + fields + "</system>\n<querschnitte>\n" + sections +
+                        "</querschnitte>\n" + rest);
+}
+
+std::string CategoryRows(int version) {
+    std::string rows = version > 0 ? "" : R"(<kombinationsbeiwerte name="Kopf" psi0="1" psi1="1" psi2="1"/>)";
+    for (const char *row :
+         {R"(name="Wohnen" psi0="0.7" psi1="0.5" psi2="0.3")", R"(name="Versammlung" psi0="0.8" psi1="0.8" psi2="0.5")",
+          R"(name="Verkauf" psi0="0.8" psi1="0.8" psi2="0.8")", R"(name="Wind" psi0="0.6" psi1="0.5" psi2="0.0")",
+          R"(name="Schnee" psi0="0.7" psi1="0.2" psi2="0.0")", R"(name="Sonstige" psi0="0.8" psi1="0.7" psi2="0.5")"})
+        rows += std::string("<kombinationsbeiwerte ") + row + "/>";
+    return rows;
 }
 
 std::string DocOf(const std::string &input, const std::string &rootAttributes) {
-    return Position(input, rootAttributes);
+    // DIN 1045-1 unless the test says otherwise.
+    return Position(WithChapters(input), rootAttributes, "<info norm=\"1\"/>\n");
 }
 
 std::string Field(double length, const std::string &supportAttributes) {

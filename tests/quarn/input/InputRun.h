@@ -39,9 +39,13 @@ std::string ReportOf(const std::string &input, const std::function<void(int doc)
 // The materials the tests compute with: concrete C20/25 and steel BSt 500 S with every value the design takes
 // stated (the concrete without weight, so the loads are the tests' own).
 std::string Materials();
-// An input element's content: materials, the system of the given fields, the sections, then the rest.
+// An input element's content: materials, the system of the given fields, the sections, then the rest; no loads and
+// one region of covers 5 cm where the rest gives none.
 std::string InputOf(const std::string &fields, const std::string &sections, const std::string &rest = "");
-// A position document with that input under module "Z7" (or the root attributes given).
+// The rows of combination factors of six categories (dwellings, assembly, shops, wind, snow, others: 0.7/0.5/0.3,
+// 0.8/0.8/0.5, 0.8/0.8/0.8, 0.6/0.5/0, 0.7/0.2/0, 0.8/0.7/0.5), below version 1 after a header row.
+std::string CategoryRows(int version = 1);
+// A position document with that input under module "Z7" (or the root attributes given), to DIN 1045-1.
 std::string DocOf(const std::string &input, const std::string &rootAttributes = "modulename=\"Z7\"");
 // A field element of that length with a support of the given attributes ("" adds no support).
 std::string Field(double length, const std::string &supportAttributes = "art=\"1\" breite=\"30\" cz=\"-1\"");

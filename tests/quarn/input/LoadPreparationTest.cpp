@@ -31,8 +31,8 @@ std::string Spans(std::initializer_list<double> lengths, const std::string &firs
 }
 
 std::string Actions(const std::string &einwirkungen) {
-    return "<lastUeberlagerung version=\"1\"><einwirkungen>" + einwirkungen +
-           "</einwirkungen><sicherheitsbeiwerte/></lastUeberlagerung>";
+    return "<lastUeberlagerung version=\"1\"><einwirkungen>" + einwirkungen + "</einwirkungen><sicherheitsbeiwerte>" +
+           CategoryRows() + "</sicherheitsbeiwerte></lastUeberlagerung>";
 }
 
 std::string Action(int a, int grp, int ns = 0) {
@@ -293,7 +293,8 @@ TEST(LoadPreparation, ZuvieleLastenAufEinemFeld) {
          "vorgesehen (höchstens 60)"},
         {"Einzel", repeat(Last(10, 2, 1, 1, 0, 1), 30),
          "zuviele Einzellasten: Kapitel Lasten: Last 30: Anzahl der Einzellasten in Feld 2 30 ist nicht vorgesehen "
-         "(höchstens 29; eine weitere Stelle nimmt die Einheitslast des Programms)"},
+         "(höchstens 29; eine weitere Stelle nimmt die Einheitslast des Programms; an eigenen Stellen begrenzen die "
+         "50 Bemessungsstellen des Feldes sie weiter, je Einzellast zwei)"},
         {"Momente", repeat(Last(10, 1, 1, 1, 0, 0, 1), 11),
          "zuviele Einzelmomente: Kapitel Lasten: Last 11: Anzahl der Einzelmomente in Feld 1 11 ist nicht "
          "vorgesehen (höchstens 10)"},

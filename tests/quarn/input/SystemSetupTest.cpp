@@ -267,8 +267,12 @@ TEST(SystemSetup, GrenzenUndUnzulaessigeEingaben) {
         {"Querschnitt", DocOf(InputOf(Spans({5.0}), Rectangle(0, 60))),
          "falsche Eingabe im Kapitel Querschnitte: Querschnitt 1: Breite b 0 cm ist nicht vorgesehen (größer als 0 "
          "bis 1000 cm)"},
-        {"keinQuerschnitt", DocOf(InputOf(Spans({5.0}), "")), "Kein Querschnitt eingegeben"},
-        {"Stuecke", DocOf(InputOf(Spans({10.0, 10.0}), sections51)), "zuviele Querschnitte"},
+        {"keinQuerschnitt", DocOf(InputOf(Spans({5.0}), "")),
+         "Kein Querschnitt eingegeben: Kapitel Querschnitte: Querschnitt (quer) fehlt (mindestens einer)"},
+        {"Stuecke", DocOf(InputOf(Spans({10.0, 10.0}), sections51)),
+         "zuviele Querschnitte: Kapitel Querschnitte: Anzahl der Querschnittsabschnitte 51 ist nicht vorgesehen "
+         "(höchstens 50; je Querschnitt ein Abschnitt, je Feld eines Plattenbalkens mit berechneter Plattenbreite "
+         "einer, dazu einer je Querschnittssprung und je Voute zwischen zwei Querschnitten)"},
         {"schmal", DocOf(InputOf(Spans({5.0}, "art=\"1\" breite=\"0.2\" cz=\"-1\""), Rectangle(30, 60))),
          "Auflagerbreite muss größer 0 sein: Kapitel System: Auflager 1: Auflagerbreite 0.2 cm ist nicht vorgesehen "
          "(größer als 0.2 cm)"},
@@ -283,8 +287,9 @@ TEST(SystemSetup, GrenzenUndUnzulaessigeEingaben) {
          "falsche Eingabe im Kapitel System: Feld 1: Anzahl der Stellen vor dem Zusammenfassen 111 ist nicht "
          "vorgesehen (höchstens 100; je Einzellast zwei, dazu die Teilung protSchnittgr, protBiege, protSchub, "
          "Querschnittswechsel, Auflagerränder, Lochmitten und je Lochrand zwei)"},
+        // The shear sections lie d = 55 cm from the faces, between the division points.
         {"Punkte", DocOf(InputOf(Spans({5.0}), Rectangle(30, 60), "<ausg protSchnittgr=\"60\"/>")),
-         "falsche Eingabe im Kapitel System: Feld 1: Anzahl der Bemessungsstellen 63 ist nicht vorgesehen "
+         "falsche Eingabe im Kapitel System: Feld 1: Anzahl der Bemessungsstellen 65 ist nicht vorgesehen "
          "(höchstens 50; je Einzellast zwei, dazu die Teilung protSchnittgr, protBiege, protSchub, "
          "Querschnittswechsel, Auflagerränder, Lochmitten und je Lochrand zwei)"},
     };
@@ -340,11 +345,12 @@ TEST(SystemSetup, BemessungsstellenAnDerGrenze) {
         std::string name, rest;
         int points; // 0: stops with the count below
         int count;
+        int beside; // of them the points beside point loads
     } cases[] = {
-        {"Einzellasten 50", loads(16, true), 50, 0},          // 17 + 2 · 16 + 1
-        {"Einzellasten 51", loads(17, false), 0, 51},         // 17 + 2 · 17
-        {"Loecher 50", loads(4, false) + openings(5), 50, 0}, // 17 + 2 · 4 + 5 · 5
-        {"Loecher 51", loads(2, false) + openings(6), 0, 51}, // 17 + 2 · 2 + 5 · 6
+        {"Einzellasten 50", loads(16, true), 50, 0, 0},          // 17 + 2 · 16 + 1
+        {"Einzellasten 51", loads(17, false), 0, 51, 34},        // 17 + 2 · 17
+        {"Loecher 50", loads(4, false) + openings(5), 50, 0, 0}, // 17 + 2 · 4 + 5 · 5
+        {"Loecher 51", loads(2, false) + openings(6), 0, 51, 4}, // 17 + 2 · 2 + 5 · 6
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -361,7 +367,8 @@ TEST(SystemSetup, BemessungsstellenAnDerGrenze) {
                                            std::to_string(c.count) +
                                            " ist nicht vorgesehen (höchstens 50; je Einzellast zwei, dazu die "
                                            "Teilung protSchnittgr, protBiege, protSchub, Querschnittswechsel, "
-                                           "Auflagerränder, Lochmitten und je Lochrand zwei)"});
+                                           "Auflagerränder, Lochmitten und je Lochrand zwei; hier " +
+                                           std::to_string(c.beside) + " neben Einzellasten)"});
     }
 }
 

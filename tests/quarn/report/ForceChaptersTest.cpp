@@ -67,8 +67,13 @@ TEST_F(ForceChapters, AuflagerkraefteUndPressung) {
     const auto rows = Rows(text);
     EXPECT_TRUE(Contains(rows, "1 G|42.83|121.52|27.64||||")) << Joined(rows);
     // B: g 121.52, q on both spans 60.76, the point load 15 · 2.0/5.4 + 7.28 · (1/5.4 + 1/4.2) = 8.64 kN;
-    // pressure 190.92 · 10 / (24 · 30) = 2.652 MN/m².
-    EXPECT_TRUE(Contains(rows, "max (charakt)|74.13|190.92|46.35||||")) << Joined(rows);
+    // pressure 190.92 · 10 / (24 · 30) = 2.652 MN/m². The extremes are the sums of the rows as printed, at every
+    // support: A 42.83 + 31.30 = 74.13 and 42.83 − 1.79 = 41.04, C 27.64 + 18.70 = 46.34 and 27.64 − 6.62 =
+    // 21.02 (unrounded sums would print 41.05, 46.35, 21.03).
+    EXPECT_TRUE(Contains(rows, "2 Q\tmax|31.30|69.40|18.70||||")) << Joined(rows);
+    EXPECT_TRUE(Contains(rows, "2 Q\tmin|-1.79|0.00|-6.62||||")) << Joined(rows);
+    EXPECT_TRUE(Contains(rows, "max (charakt)|74.13|190.92|46.34||||")) << Joined(rows);
+    EXPECT_TRUE(Contains(rows, "min (charakt)|41.04|121.52|21.02||||")) << Joined(rows);
     EXPECT_TRUE(Contains(rows, "Pressung (charakt)|1.030|2.652|0.644||||")) << Joined(rows);
     EXPECT_TRUE(Contains(rows, "A|B|C||||")) << Joined(rows);
     // A tab, not blanks, sets "max" and "min" in line after action names of any width.

@@ -78,7 +78,7 @@ TEST_F(LoadChapters, EigengewichtInAbschnitten) {
     EXPECT_NE(text.find("Eigengewicht des Trägers wird berücksichtigt"), std::string::npos);
     std::string rows = Joined(Rows(text));
     EXPECT_NE(rows.find("1|Gleichlast|[kN/m]|4.50|-|0.00|-|0.000|9.600|Eigengewicht\n"), std::string::npos) << rows;
-    // 5 kN/m over span 1, 7 kN/m over span 2: two rows, the second from the end of span 1 to the beam end.
+    // 5 kN/m over span 1, 7 kN/m over span 2: two rows, the second in span 2 from its left support to the beam end.
     piece(1, 1, 0.0f, 5.4f, 5.0f);
     piece(2, 1, 0.0f, 4.2f, 7.0f);
     blk::LASTSTEU.FERTIGTEIL = 1;
@@ -87,7 +87,18 @@ TEST_F(LoadChapters, EigengewichtInAbschnitten) {
     EXPECT_EQ(text.find("wird berücksichtigt"), std::string::npos);
     rows = Joined(Rows(text));
     EXPECT_NE(rows.find("1|Gleichlast|[kN/m]|5.00|-|0.00|-|0.000|5.400|Eigengewicht\n"), std::string::npos) << rows;
-    EXPECT_NE(rows.find("1|Gleichlast|[kN/m]|7.00|-|0.00|-|5.400|4.200|Eigengewicht\n"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("2|Gleichlast|[kN/m]|7.00|-|0.00|-|0.000|4.200|Eigengewicht\n"), std::string::npos) << rows;
+    // A haunch in span 2 from 1.0 to 2.6 m: each piece with its span and its start in that span.
+    piece(2, 1, 0.0f, 1.0f, 7.0f);
+    blk::LASTFALL.TRAPEG(2, 2) = 1;
+    blk::FELDLAST.TRAPLAST(2, 2) = {1.0f, 2.6f, 7.0f, 5.0f, 1};
+    piece(2, 3, 2.6f, 4.2f, 5.0f);
+    AUSGLAST();
+    rows = Joined(Rows(run.Take()));
+    EXPECT_NE(rows.find("1|Gleichlast|[kN/m]|5.00|-|0.00|-|0.000|5.400|Eigengewicht\n"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("2|Gleichlast|[kN/m]|7.00|-|0.00|-|0.000|1.000|Eigengewicht\n"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("2|Trapezlast li|[kN/m]|7.00|-|0.00|-|1.000|1.600|Eigengewicht\n"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("2|Gleichlast|[kN/m]|5.00|-|0.00|-|2.600|1.600|Eigengewicht\n"), std::string::npos) << rows;
 }
 
 TEST_F(LoadChapters, LastartenUndEinwirkungsspalten) {

@@ -91,6 +91,11 @@ void AllOptions(int root) {
                 std::find(row.values.codes.begin(), row.values.codes.end(), 1.0) != row.values.codes.end())
                 ZIREV_SetInt(e, row.attr.c_str(), 1);
     }
+    // The fatigue check led by the imposed load, with the stress range of BSt 500 S (DIN 1045-1, Table 16).
+    const int fatigue = ZIREV_FindFirstChild(input, "ermuedungsnachweis");
+    ZIREV_SetDouble(fatigue, "dGs", 195.0);
+    if (ZIREV_FindFirstChild(fatigue, "einw") <= 0)
+        ZIREV_SetInt(ZIREV_AddChildElement(fatigue, "einw"), "einw", 2);
     // Loads of another position: a point load and a line load.
     int lu = ZIREV_FindFirstChild(input, "lastUebernahme");
     if (lu <= 0)
