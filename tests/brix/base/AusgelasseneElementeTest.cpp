@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace ausgelassene_elemente_test {
+
 using namespace brixtest;
 using testsupport::LeftOut;
 
@@ -69,3 +72,5 @@ TEST(AusgelasseneElemente, StoppenMitIhremKapitelOderIhreWerteWerdenGesagt) {
     EXPECT_GT(gestoppt, 20);
     EXPECT_GT(gesagt, 20);
 }
+
+} // namespace ausgelassene_elemente_test

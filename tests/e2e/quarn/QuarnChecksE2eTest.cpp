@@ -11,6 +11,9 @@
 #include <map>
 #include <regex>
 
+// A namespace of its own: the test programs compile their sources in batches.
+namespace quarn_checks_e2e_test {
+
 using namespace quarne2e;
 
 namespace {
@@ -300,3 +303,5 @@ TEST_F(QuarnChecks, ZuWenigVorhandeneBewehrungWirdViermalGesagt) {
     ASSERT_NE(closing, std::string::npos);
     EXPECT_NE(text.find(kind + ": zuerst Feld 1", closing), std::string::npos) << text.substr(closing);
 }
+
+} // namespace quarn_checks_e2e_test
