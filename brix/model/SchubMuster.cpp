@@ -1654,13 +1654,31 @@ void WahlenBilden(const C1ZadiX &m, schubmuster::Arbeit::Verbund &v) {
         if (std::any_of(zahl.begin(), zahl.end(), [](int z) { return z != 1; }))
             return;
     }
-    // The choices: the load cases of the parts that come with the shared leading load cases.
+    // The choices: per load case of a group the factor differences the parts give it, at most two: the smaller in
+    // magnitude where it does not lead (ψ ≤ 1), the larger where it leads; each load case with the smaller, in the
+    // order the parts first give them.
+    std::map<std::pair<uint64_t, uint64_t>, std::vector<uint64_t>> differenzen; // per load case and u
+    for (const std::vector<Glied> &glieder : jeTeil)
+        for (const Glied &x : glieder) {
+            std::vector<uint64_t> &d = differenzen[{x[0], x[1]}];
+            if (std::find(d.begin(), d.end(), x[2]) == d.end())
+                d.push_back(x[2]);
+        }
+    for (auto &[lf, d] : differenzen) {
+        if (d.size() > 2 ||
+            (d.size() == 2 && std::fabs(std::bit_cast<double>(d[0])) == std::fabs(std::bit_cast<double>(d[1]))))
+            return;
+        if (d.size() == 2 && std::fabs(std::bit_cast<double>(d[0])) > std::fabs(std::bit_cast<double>(d[1])))
+            std::swap(d[0], d[1]);
+    }
+    const auto wahlDifferenz = [&](const Glied &x) { return differenzen.at({x[0], x[1]}).front(); };
     std::vector<std::vector<Glied>> wahl(nG);
-    for (size_t t = 0; t < v.teile.size(); ++t)
-        if (v.teile[t].fuehrung == Fuehrung::Alle)
-            for (size_t g = 0; g < nG; ++g)
-                if (std::find(wahl[g].begin(), wahl[g].end(), jeTeil[t][g]) == wahl[g].end())
-                    wahl[g].push_back(jeTeil[t][g]);
+    for (const std::vector<Glied> &glieder : jeTeil)
+        for (size_t g = 0; g < nG; ++g) {
+            const Glied x{glieder[g][0], glieder[g][1], wahlDifferenz(glieder[g])};
+            if (std::find(wahl[g].begin(), wahl[g].end(), x) == wahl[g].end())
+                wahl[g].push_back(x);
+        }
     const auto stelle = [&](size_t g, const Glied &x) {
         const auto it = std::find(wahl[g].begin(), wahl[g].end(), x);
         return it == wahl[g].end() ? -1 : static_cast<int>(it - wahl[g].begin());
@@ -1680,7 +1698,8 @@ void WahlenBilden(const C1ZadiX &m, schubmuster::Arbeit::Verbund &v) {
             return;
     }
     // Per group and choice the factor difference where it leads (NaN: it never leads), and the leaders' numbers as
-    // WahlPunkt::leitet gives them.
+    // WahlPunkt::leitet gives them. A part that comes with the shared leading load cases takes a choice of each group;
+    // one that leads with one of its own takes one load case with another factor difference, which leads.
     std::vector<std::vector<double>> dFuehrt(nG);
     for (size_t g = 0; g < nG; ++g)
         dFuehrt[g].assign(wahl[g].size(), std::numeric_limits<double>::quiet_NaN());
@@ -1691,7 +1710,8 @@ void WahlenBilden(const C1ZadiX &m, schubmuster::Arbeit::Verbund &v) {
         std::vector<int> c(nG + 1, 0);
         if (teil.fuehrung == Fuehrung::Alle) {
             for (size_t g = 0; g < nG; ++g)
-                c[g + 1] = stelle(g, jeTeil[t][g]);
+                if ((c[g + 1] = stelle(g, jeTeil[t][g])) < 0)
+                    return;
             for (size_t p = 0; p < v.fuehrtPlatz.size(); ++p) {
                 c[0] = static_cast<int>(p);
                 if (teil.komb.at(p + 1) == 0 || !komb.emplace(c, teil.komb[p + 1]).second)
