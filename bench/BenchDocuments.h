@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -370,6 +371,21 @@ inline const std::vector<RandomShape> &RandomFamily() {
         {16, 24, {8, 8}, {5.0, 5.0, 0.2, 5.0}},
     };
     return family;
+}
+
+// Documents whose loads stand where a user put them, not where the benchmarks above do: three spans under point
+// loads at scattered places; the torsion family with its loads scattered in one group of 23 actions and in groups of
+// 12 and 11, with its own places in six groups of 2, with torsion point moments in three groups of 4, on four spans
+// in three groups of 4; the short span with 276 and 298 loads mixed at random. By name, in this order.
+inline std::vector<std::pair<std::string, std::string>> PlacesDocuments() {
+    return {{"scattered_points", BrixScatteredPoints()},
+            {"torsion_scattered_1x23", BrixTorsionPlaces(24, {23}, 3, 1)},
+            {"torsion_scattered_12_11", BrixTorsionPlaces(24, {12, 11}, 3, 1)},
+            {"torsion_6x2", BrixTorsionPlaces(24, {2, 2, 2, 2, 2, 2}, 3, 0)},
+            {"torsion_points_3x4", BrixTorsionPlaces(24, {4, 4, 4}, 3, 0, true)},
+            {"torsion_4_spans_3x4", BrixTorsionPlaces(24, {4, 4, 4}, 4, 0)},
+            {"short_span_mixed_276", BrixShortSpanMixed(276)},
+            {"short_span_mixed_298", BrixShortSpanMixed(298)}};
 }
 
 // One 0.05 m span under loads of every kind, of the actions round robin, no groups: line loads, point loads and

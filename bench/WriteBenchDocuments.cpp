@@ -58,14 +58,8 @@ int main(int argc, char **argv) {
         docs.emplace_back("brix_all_states_" + std::to_string(spans), bench::BrixAllStates(spans));
     for (size_t i = 0; i < bench::RandomFamily().size(); ++i)
         docs.emplace_back("brix_random_" + std::to_string(i), bench::BrixRandomLoads(bench::RandomFamily()[i]));
-    docs.emplace_back("brix_scattered_points", bench::BrixScatteredPoints());
-    docs.emplace_back("brix_torsion_scattered_1x23", bench::BrixTorsionPlaces(24, {23}, 3, 1));
-    docs.emplace_back("brix_torsion_scattered_12_11", bench::BrixTorsionPlaces(24, {12, 11}, 3, 1));
-    docs.emplace_back("brix_torsion_6x2", bench::BrixTorsionPlaces(24, {2, 2, 2, 2, 2, 2}, 3, 0));
-    docs.emplace_back("brix_torsion_points_3x4", bench::BrixTorsionPlaces(24, {4, 4, 4}, 3, 0, true));
-    docs.emplace_back("brix_torsion_4_spans_3x4", bench::BrixTorsionPlaces(24, {4, 4, 4}, 4, 0));
-    for (const int loads : {276, 298})
-        docs.emplace_back("brix_short_span_mixed_" + std::to_string(loads), bench::BrixShortSpanMixed(loads));
+    for (auto &[name, text] : bench::PlacesDocuments())
+        docs.emplace_back("brix_" + name, std::move(text));
     for (const auto &[name, text] : docs)
         std::ofstream(folder / (name + ".xml"), std::ios::binary) << text;
     return 0;
