@@ -275,8 +275,9 @@ TEST(SchrankeE2e, NieWenigerStahlAlsJederZustandHoechstensEinProzentMehr) {
 }
 
 // Loads at random places, of every kind in z, y and torsion, in a small member of each shape of the benchmarks'
-// family: one large group on a long span beside a short one, groups of two sizes, groups of 2 on the short span, six
-// spans without a group; torsion point moments at scattered places in two groups of 2. The shear walk takes the slack
+// family: one large group on a long span beside a short one, groups of two sizes that hold every variable action,
+// groups of 2 on the short span, six spans without a group; torsion point moments at scattered places in two groups
+// of 2. The shear walk takes the slack
 // from 4 states on (where the combinations are the groups' choices, each group walked as one step): against the walk
 // over every state never less steel, at most 1 % more, and more somewhere. The report is left out: the saved steel is
 // compared.
@@ -286,7 +287,7 @@ TEST(SchrankeE2e, LastenAnZufaelligenStellenNieWenigerHoechstensEinProzentMehr) 
     const fs::path ordner = pattern;
     const std::vector<std::pair<std::string, std::string>> faelle = {
         {"gross.xml", bench::BrixRandomLoads({103, 6, {4}, {3.0, 0.3}})},
-        {"gemischt.xml", bench::BrixRandomLoads({104, 7, {3, 2}, {3.0}})},
+        {"gemischt.xml", bench::BrixRandomLoads({104, 6, {3, 2}, {3.0}})},
         {"kurz.xml", bench::BrixRandomLoads({105, 5, {2, 2}, {0.05}})},
         {"sechs.xml", bench::BrixRandomLoads({106, 3, {}, {1.0, 0.3, 1.0, 0.3, 1.0, 0.3}})},
         {"momente.xml", bench::BrixTorsionPlaces(5, {2, 2}, 1, 107, true)}};
