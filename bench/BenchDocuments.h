@@ -9,8 +9,11 @@
 // two alternative groups of five, two more, three accidental actions (20 spans: 36 load cases), deflections in
 // states I and II, every report chapter and plot on.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -88,7 +91,13 @@ inline void ManyActionsStart(std::ostringstream &s, const std::vector<double> &s
     s << "</system>\n<gelenke/>\n<lasten>\n";
 }
 
-inline void ManyActionsEnd(std::ostringstream &s, double length, int actions, int groups, int perGroup) {
+// The same with alternative groups of the given sizes: the variable actions 2, 3, … fill them in turn.
+inline void ManyActionsEnd(std::ostringstream &s, double length, int actions, const std::vector<int> &groupSizes) {
+    std::vector<int> groupOf(static_cast<size_t>(actions) + 1, 0);
+    int next = 2;
+    for (size_t g = 0; g < groupSizes.size(); ++g)
+        for (int i = 0; i < groupSizes[g] && next <= actions; ++i)
+            groupOf[static_cast<size_t>(next++)] = static_cast<int>(g) + 1;
     s << "</lasten>\n<quer art=\"1\" b=\"30.0\" d=\"60.0\"/>\n"
       << "<mate><beton><Objekt Name=\"C30/37\"/></beton><stahl_biegebewehrung><Objekt Name=\"B500B\"/>"
          "</stahl_biegebewehrung><stahl_schubbewehrung><Objekt Name=\"B500B\"/></stahl_schubbewehrung></mate>\n"
@@ -98,9 +107,13 @@ inline void ManyActionsEnd(std::ostringstream &s, double length, int actions, in
     for (int e = 1; e <= actions; ++e)
         s << "<einwirkung einw=\"" << e << "\" indexKLED=\"" << (e == 1 ? 0 : 1) << "\" indexKategorie=\""
           << (e == 1 ? 0 : (e - 2) % 5) << "\" desc=\"E" << e << "\" alternativgruppe=\""
-          << (e >= 2 && e - 2 < groups * perGroup ? (e - 2) / perGroup + 1 : 0) << "\" indexGruppeHHHH=\""
-          << (e == 1 ? 0 : 1) << "\" einwNichtAufteilen=\"" << (e == 1 ? 0 : 1) << "\"/>\n";
+          << groupOf[static_cast<size_t>(e)] << "\" indexGruppeHHHH=\"" << (e == 1 ? 0 : 1)
+          << "\" einwNichtAufteilen=\"" << (e == 1 ? 0 : 1) << "\"/>\n";
     s << "</einwirkungen>" << kBrixFactors << "</lastUeberlagerung>\n</input></position>\n";
+}
+
+inline void ManyActionsEnd(std::ostringstream &s, double length, int actions, int groups, int perGroup) {
+    ManyActionsEnd(s, length, actions, std::vector<int>(static_cast<size_t>(std::max(groups, 0)), perGroup));
 }
 
 // One very short span (0.05 m) under many loads in many actions: vertical, horizontal and torsion loads, lines
@@ -184,6 +197,207 @@ inline std::string BrixTorsionActions(int actions = 24, int groups = 1, int span
         }
     ManyActionsEnd(s, 6.0 * spans, actions, groups, 4);
     return s.str();
+}
+
+// Numbers of a fixed seed, the same on every platform and library (splitmix64): the documents with loads at random
+// places stay the same from run to run.
+class RandomNumbers {
+public:
+    explicit RandomNumbers(unsigned seed) : m_state(0x9E3779B97F4A7C15ull * (seed + 1ull)) {}
+    uint64_t Next() {
+        uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // Uniform in [a, b).
+    double Uniform(double a, double b) { return a + (b - a) * static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+    // Uniform in a … b.
+    int Int(int a, int b) { return a + static_cast<int>(Next() % static_cast<uint64_t>(b - a + 1)); }
+    // A value rounded to hundredths, as a user writes it.
+    double Value(double a, double b) { return std::round(Uniform(a, b) * 100.0) / 100.0; }
+    // A place rounded to millimetres.
+    double Place(double a, double b) { return std::round(Uniform(a, b) * 1000.0) / 1000.0; }
+    double Sign() { return Next() & 1 ? 1.0 : -1.0; }
+
+private:
+    uint64_t m_state;
+};
+
+// The torsion family with other places and groupings: spans of 6 m, action 1 permanent (20 kN/m), each further
+// action on every span a point load in z of ±z kN (the sign alternating), one in y of 3 kN and a torsion line load
+// of 1 kNm/m, or with pointMoments a torsion point moment of ±2 kNm; the variable actions in alternative groups of
+// the given sizes. seed 0 puts the loads at the family's places; any other seed scatters them over the span.
+inline std::string BrixTorsionPlaces(int actions, const std::vector<int> &groupSizes, int spans, unsigned seed,
+                                     bool pointMoments = false, double z = 10.0) {
+    RandomNumbers r(seed);
+    std::ostringstream s;
+    ManyActionsStart(s, std::vector<double>(static_cast<size_t>(spans), 6.0));
+    for (int f = 1; f <= spans; ++f)
+        s << "<last feld=\"" << f << "\" richtung=\"1\" art=\"1\" einwirkung=\"1\" qa=\"20.0\" qe=\"20.0\" "
+          << "la=\"0.0\" ll=\"6.0\"/>\n";
+    const auto place = [&](double family) { return seed == 0 ? family : r.Place(0.1, 5.9); };
+    for (int e = 2; e <= actions; ++e)
+        for (int f = 1; f <= spans; ++f) {
+            s << "<last feld=\"" << f << "\" richtung=\"1\" art=\"3\" einwirkung=\"" << e << "\" qa=\""
+              << (e % 2 == 0 ? z : -z) << "\" qe=\"0.0\" la=\"" << place(0.5 + 0.2 * e) << "\" ll=\"0.0\"/>\n";
+            s << "<last feld=\"" << f << "\" richtung=\"2\" art=\"3\" einwirkung=\"" << e
+              << "\" qa=\"3.0\" qe=\"0.0\" la=\"" << place(5.5 - 0.2 * e) << "\" ll=\"0.0\"/>\n";
+            if (pointMoments)
+                s << "<last feld=\"" << f << "\" richtung=\"3\" art=\"3\" einwirkung=\"" << e << "\" qa=\""
+                  << (e % 2 == 0 ? 2.0 : -2.0) << "\" qe=\"0.0\" la=\"" << place(3.0 + 0.1 * e) << "\" ll=\"0.0\"/>\n";
+            else
+                s << "<last feld=\"" << f << "\" richtung=\"3\" art=\"1\" einwirkung=\"" << e
+                  << "\" qa=\"1.0\" qe=\"1.0\" la=\"0.0\" ll=\"6.0\"/>\n";
+        }
+    ManyActionsEnd(s, 6.0 * spans, actions, groupSizes);
+    return s.str();
+}
+
+// Three 6 m spans, every one of 24 actions (action 1 permanent) loading every span with a point load in z of
+// ±12 kN, one in y of 3 kN and a torsion point moment of ±2 kNm, at scattered places; no groups.
+inline std::string BrixScatteredPoints(unsigned seed = 1) {
+    RandomNumbers r(seed);
+    std::ostringstream s;
+    ManyActionsStart(s, {6.0, 6.0, 6.0});
+    for (int e = 1; e <= 24; ++e)
+        for (int f = 1; f <= 3; ++f) {
+            s << "<last feld=\"" << f << "\" richtung=\"1\" art=\"3\" einwirkung=\"" << e << "\" qa=\""
+              << (e % 2 == 0 ? 12.0 : -12.0) << "\" qe=\"0.0\" la=\"" << r.Place(0.2, 5.8) << "\" ll=\"0.0\"/>\n";
+            s << "<last feld=\"" << f << "\" richtung=\"2\" art=\"3\" einwirkung=\"" << e
+              << "\" qa=\"3.0\" qe=\"0.0\" la=\"" << r.Place(0.2, 5.8) << "\" ll=\"0.0\"/>\n";
+            s << "<last feld=\"" << f << "\" richtung=\"3\" art=\"3\" einwirkung=\"" << e << "\" qa=\""
+              << (e % 3 == 0 ? -2.0 : 2.0) << "\" qe=\"0.0\" la=\"" << r.Place(0.2, 5.8) << "\" ll=\"0.0\"/>\n";
+        }
+    ManyActionsEnd(s, 18.0, 24, std::vector<int>{});
+    return s.str();
+}
+
+// One random load on span f of length l, of action e, in direction richtung (1 z, 2 y, 3 torsion): a line load over
+// the span or a part of it, a trapezoid, a point load, in z and y a point load with a point moment beside it; of
+// either sign. Returns the loads the reader stores (a point load with a moment: two).
+inline int RandomLoad(std::ostringstream &s, RandomNumbers &r, int f, double l, int e, int richtung, bool moment) {
+    const double scale = richtung == 3 ? 2.0 : richtung == 2 ? 5.0 : 15.0;
+    const double q = r.Sign() * r.Value(0.1 * scale, scale);
+    const int form = r.Int(0, moment && richtung != 3 ? 4 : 3);
+    const double la = r.Place(0.0, 0.9 * l);
+    const double ll = std::max(0.001, std::floor((l - la) * r.Uniform(0.1, 1.0) * 1000.0) / 1000.0);
+    s << "<last feld=\"" << f << "\" richtung=\"" << richtung << "\" einwirkung=\"" << e << "\" ";
+    switch (form) {
+    case 0: // over the whole span
+        s << "art=\"1\" qa=\"" << q / 2 << "\" la=\"0.0\" ll=\"-1.0\"/>\n";
+        return 1;
+    case 1: // over a part
+        s << "art=\"1\" qa=\"" << q / 2 << "\" la=\"" << la << "\" ll=\"" << ll << "\"/>\n";
+        return 1;
+    case 2: // a trapezoid
+        s << "art=\"2\" qa=\"" << q / 2 << "\" qe=\"" << r.Sign() * r.Value(0.0, 0.5 * scale) << "\" la=\"" << la
+          << "\" ll=\"" << ll << "\"/>\n";
+        return 1;
+    case 3: // a point load
+        s << "art=\"3\" qa=\"" << q << "\" qe=\"0.0\" la=\"" << r.Place(0.0, l) << "\" ll=\"0.0\"/>\n";
+        return 1;
+    default: // a point load with a point moment
+        s << "art=\"3\" qa=\"" << q << "\" qe=\"" << r.Sign() * r.Value(0.5, 0.2 * scale) << "\" la=\""
+          << r.Place(0.0, l) << "\" ll=\"0.0\"/>\n";
+        return 2;
+    }
+}
+
+// One 0.05 m span under loads of every kind mixed at random (kind, direction, action of 24, place, length, values
+// and signs), as a fuzzer mixes them; no groups. "loads" counts the loads stored.
+inline std::string BrixShortSpanMixed(int loads = 276, unsigned seed = 1, int actions = 24) {
+    RandomNumbers r(seed);
+    std::ostringstream s;
+    ManyActionsStart(s, {0.05});
+    for (int stored = 0; stored < loads;)
+        stored += RandomLoad(s, r, 1, 0.05, r.Int(1, actions), r.Int(1, 3), stored + 2 <= loads);
+    ManyActionsEnd(s, 0.05, actions, std::vector<int>{});
+    return s.str();
+}
+
+// A member of the family of documents with loads at random places: spans of the given lengths (short ones beside
+// long ones), action 1 permanent (20 kN/m on every span and random loads), each further action loading spans in
+// z, y and torsion with loads of random kinds, places, values and signs; the variable actions 2, 3, … in
+// alternative groups of the given sizes. As many loads as the input holds: every action on every span when they
+// fit, else on spans drawn at random.
+struct RandomShape {
+    unsigned seed;
+    int actions;
+    std::vector<int> groups;
+    std::vector<double> spans;
+};
+
+inline std::string BrixRandomLoads(const RandomShape &shape) {
+    RandomNumbers r(shape.seed);
+    std::ostringstream s;
+    ManyActionsStart(s, shape.spans);
+    const int nSpans = static_cast<int>(shape.spans.size());
+    double length = 0.0;
+    for (const double l : shape.spans)
+        length += l;
+    int stored = 0;
+    for (int f = 1; f <= nSpans; ++f, ++stored)
+        s << "<last feld=\"" << f << "\" richtung=\"1\" art=\"1\" einwirkung=\"1\" qa=\"20.0\" la=\"0.0\" "
+          << "ll=\"-1.0\"/>\n";
+    // Three loads (in z, y and torsion) per action and span loaded; a few in reserve for the moments beside points.
+    constexpr int kLoads = 299;
+    const int perAction = std::max(1, std::min(nSpans, (kLoads - stored - 40) / (3 * shape.actions)));
+    for (int e = 1; e <= shape.actions; ++e) {
+        std::vector<int> spans(static_cast<size_t>(nSpans));
+        for (int f = 0; f < nSpans; ++f)
+            spans[static_cast<size_t>(f)] = f + 1;
+        for (int i = nSpans - 1; i > 0; --i)
+            std::swap(spans[static_cast<size_t>(i)], spans[static_cast<size_t>(r.Int(0, i))]);
+        for (int i = 0; i < perAction; ++i) {
+            const int f = spans[static_cast<size_t>(i)];
+            for (int richtung = 1; richtung <= 3; ++richtung)
+                if (stored < kLoads)
+                    stored +=
+                        RandomLoad(s, r, f, shape.spans[static_cast<size_t>(f - 1)], e, richtung, stored + 2 <= kLoads);
+        }
+    }
+    ManyActionsEnd(s, length, shape.actions, shape.groups);
+    return s.str();
+}
+
+// The family's members (benchmark BrixRandomLoads/i): 8 to 24 actions, no group to six, groups of 2 to 23 actions,
+// one to six spans, short spans beside long ones, each member's loads from its own seed.
+inline const std::vector<RandomShape> &RandomFamily() {
+    static const std::vector<RandomShape> family = {
+        {1, 8, {}, {6.0}},
+        {2, 12, {4}, {0.5, 7.0}},
+        {3, 16, {2, 2, 2, 2, 2, 2}, {6.0, 1.5, 6.0}},
+        {4, 24, {}, {6.0, 6.0, 6.0}},
+        {5, 24, {23}, {6.0, 0.8, 6.0}},
+        {6, 24, {12, 11}, {4.0, 6.0}},
+        {7, 20, {3, 3, 3}, {0.3, 5.0, 5.0, 0.3}},
+        {8, 24, {4, 4, 4}, {6.0, 2.0, 6.0, 2.0, 6.0}},
+        {9, 18, {5, 5, 5}, {1.0, 8.0, 1.0, 8.0, 1.0, 8.0}},
+        {10, 24, {2, 2, 2, 3, 3}, {7.5, 0.6, 4.5}},
+        {11, 8, {2, 2, 2}, {0.05}},
+        {12, 24, {}, {0.05}},
+        {13, 16, {6, 6}, {3.0, 9.0}},
+        {14, 24, {2, 2, 2, 2, 2, 2}, {6.0, 6.0, 6.0}},
+        {15, 10, {9}, {12.0, 0.5}},
+        {16, 24, {8, 8}, {5.0, 5.0, 0.2, 5.0}},
+    };
+    return family;
+}
+
+// Documents whose loads stand where a user put them, not where the benchmarks above do: three spans under point
+// loads at scattered places; the torsion family with its loads scattered in one group of 23 actions and in groups of
+// 12 and 11, with its own places in six groups of 2, with torsion point moments in three groups of 4, on four spans
+// in three groups of 4; the short span with 276 and 298 loads mixed at random. By name, in this order.
+inline std::vector<std::pair<std::string, std::string>> PlacesDocuments() {
+    return {{"scattered_points", BrixScatteredPoints()},
+            {"torsion_scattered_1x23", BrixTorsionPlaces(24, {23}, 3, 1)},
+            {"torsion_scattered_12_11", BrixTorsionPlaces(24, {12, 11}, 3, 1)},
+            {"torsion_6x2", BrixTorsionPlaces(24, {2, 2, 2, 2, 2, 2}, 3, 0)},
+            {"torsion_points_3x4", BrixTorsionPlaces(24, {4, 4, 4}, 3, 0, true)},
+            {"torsion_4_spans_3x4", BrixTorsionPlaces(24, {4, 4, 4}, 4, 0)},
+            {"short_span_mixed_276", BrixShortSpanMixed(276)},
+            {"short_span_mixed_298", BrixShortSpanMixed(298)}};
 }
 
 // One 0.05 m span under loads of every kind, of the actions round robin, no groups: line loads, point loads and

@@ -13,7 +13,9 @@
 // fatigue with torsion, 6 actions < 1 s; quarnDINr shear with torsion, 6 actions on 3 and on 15 spans, every sign
 // variant of the ultimate combinations walked < 1 s. The torsion family (8-24 actions, 0-3 groups, 1-6 spans)
 // <= 2 s and < 300 MB; the short span with 276 loads of every kind < 2 s and < 300 MB; reports of every state
-// < 400 MB for every span count, 20 spans < 10 s; the 39-span beam fewer than 6,000 page faults.
+// < 400 MB for every span count, 20 spans < 10 s; the 39-span beam fewer than 6,000 page faults. The family with
+// loads at random places (8-24 actions, 0-6 groups, 1-6 spans) and the documents with loads where a user put them
+// <= 2 s and < 300 MB.
 #include "bench/BenchDocuments.h"
 #include "host/EnvironmentAnswers.h"
 #include "host/ModuleLibrary.h"
@@ -203,6 +205,18 @@ void BM_BrixShortSpan(benchmark::State &state) {
 void BM_BrixAllStates(benchmark::State &state) {
     WholeRun(state, kest::ModuleKind::Brix, bench::BrixAllStates(static_cast<int>(state.range(0))));
 }
+// The family of documents with loads at random places. The argument: the member (bench::RandomFamily).
+void BM_BrixRandomLoads(benchmark::State &state) {
+    WholeRun(state, kest::ModuleKind::Brix,
+             bench::BrixRandomLoads(bench::RandomFamily().at(static_cast<size_t>(state.range(0)))));
+}
+// Documents whose loads stand where a user put them. The argument: the document (bench::PlacesDocuments).
+void BM_BrixPlaces(benchmark::State &state) {
+    const auto documents = bench::PlacesDocuments();
+    const auto &[name, text] = documents.at(static_cast<size_t>(state.range(0)));
+    state.SetLabel(name);
+    WholeRun(state, kest::ModuleKind::Brix, text);
+}
 void BM_QuarnFatigueTorsion(benchmark::State &state) {
     WholeRun(state, kest::ModuleKind::Quarn, bench::QuarnFatigueTorsion(static_cast<int>(state.range(0))));
 }
@@ -238,6 +252,8 @@ BENCHMARK(BM_BrixTorsionActions)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_BrixShortSpan)->Arg(276)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BrixRandomLoads)->DenseRange(0, 15)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BrixPlaces)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BrixAllStates)->Arg(10)->Arg(20)->Arg(39)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_QuarnFatigueTorsion)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // Actions and spans: 6 actions on 15 spans are the most loads the input holds for them.

@@ -56,6 +56,10 @@ int main(int argc, char **argv) {
     docs.emplace_back("brix_short_span_276", bench::BrixShortSpan(276, 24));
     for (const int spans : {10, 20, 39})
         docs.emplace_back("brix_all_states_" + std::to_string(spans), bench::BrixAllStates(spans));
+    for (size_t i = 0; i < bench::RandomFamily().size(); ++i)
+        docs.emplace_back("brix_random_" + std::to_string(i), bench::BrixRandomLoads(bench::RandomFamily()[i]));
+    for (auto &[name, text] : bench::PlacesDocuments())
+        docs.emplace_back("brix_" + name, std::move(text));
     for (const auto &[name, text] : docs)
         std::ofstream(folder / (name + ".xml"), std::ios::binary) << text;
     return 0;

@@ -677,219 +677,384 @@ void NurMaximale(std::vector<Vektor> &v, Arbeit &a) {
     v.resize(n);
 }
 
+namespace {
+
+// The shared load cases of a compound's walk (VerbundMuster, WahlMuster), walked over the fronts its first steps leave,
+// in layers by the leading load case taken. A point's second word holds its load cases 64 … 79 (bits 0 … 15), what
+// its first steps chose (bits 16 … 39: its part, or a group's leading choice it takes + 1) and from bit 40 its layer:
+// 0 (A0) no shared load case taken with a leading factor and every leading load case walked so far taken with the
+// others' (a state of no combination unless one is left later), 1 (A1) the same where a leader is left (a shared
+// leading load case or a group's choices taken favourable) or none is needed, 2 (B) a leader taken in the first
+// steps or none possible, 3 + p (B) the leading load case of place p taken with its factor. A point of A1 matches for
+// every point it matches or exceeds (what it can still take is a state too); one of A0 only for those of A0, one of
+// B only for those of B (neither can take all that a point of A1 can).
+class Verbundweg {
+public:
+    static constexpr int kTeil = 16, kSchicht = 40;
+    static uint64_t Schicht(const Punkt &p) { return p.bits[1] >> kSchicht; }
+    static void SetzeSchicht(Punkt &p, uint64_t t) {
+        p.bits[1] = (p.bits[1] & ((uint64_t{1} << kSchicht) - 1)) | t << kSchicht;
+    }
+    static void Setze(Bits &b, size_t lf) { b[lf / 64] |= uint64_t{1} << (lf % 64); }
+
+    // Signed by the quadrant. A shared load case no combination leads with that adds in every compared component (or
+    // moves none) is taken from the start, one that takes away in every one never; a leading one that can only take
+    // away is never taken (then every pattern leaves it: nie), each other is walked. Gueltig() false where a place has
+    // not one leading load case, or one past load case 79.
+    Verbundweg(const std::vector<LeitGenerator> &kern, const Vektor &s, const Vektor &tol, size_t grenze,
+               const Vektor &raster, const std::vector<Vektor> *anker, Arbeit &a)
+        : m_kern(kern), m_s(s), m_grenze(grenze), m_raster(raster), m_anker(anker), m_a(a), m_erreichbar{s, tol} {
+        for (const LeitGenerator &g : kern)
+            if (g.fuehrt >= 0)
+                plaetze = std::max(plaetze, static_cast<size_t>(g.fuehrt) + 1);
+        fuehrend.assign(plaetze, -1);
+        for (size_t i = 0; i < kern.size(); ++i) {
+            const int f = kern[i].fuehrt;
+            if (f < 0)
+                continue;
+            if (fuehrend[static_cast<size_t>(f)] >= 0 || kern[i].lf >= 80)
+                m_gueltig = false;
+            fuehrend[static_cast<size_t>(f)] = static_cast<int>(i);
+        }
+        if (std::find(fuehrend.begin(), fuehrend.end(), -1) != fuehrend.end())
+            m_gueltig = false;
+        std::vector<Vektor> &sx = a.gs, &rest = a.rest;
+        m_sy.resize(kern.size());
+        std::vector<size_t> &gemischt = a.gemischt;
+        gemischt.clear();
+        sx.resize(kern.size());
+        for (size_t i = 0; i < kern.size(); ++i) {
+            bool plus = false, minus = false, plusY = false;
+            for (size_t c = 0; c < 3; ++c) {
+                sx[i][c] = s[c] * kern[i].x[c];
+                m_sy[i][c] = s[c] * kern[i].y[c];
+                plus = plus || sx[i][c] > 0.0;
+                minus = minus || sx[i][c] < 0.0;
+                plusY = plusY || m_sy[i][c] > 0.0;
+            }
+            if (kern[i].fuehrt >= 0) {
+                if (plus || plusY)
+                    gemischt.push_back(i);
+                else
+                    nie = true;
+            } else if (!minus) {
+                for (size_t c = 0; c < 3; ++c)
+                    start.v[c] += sx[i][c];
+                Setze(start.bits, kern[i].lf);
+            } else if (plus) {
+                gemischt.push_back(i);
+            }
+        }
+        WegZuerst(sx, gemischt, a.folge);
+        rest.assign(gemischt.size() + 1, Vektor{});
+        for (size_t j = gemischt.size(); j-- > 0;) {
+            const size_t i = gemischt[j];
+            for (size_t c = 0; c < 3; ++c)
+                rest[j][c] = rest[j + 1][c] + std::max({0.0, sx[i][c], kern[i].fuehrt >= 0 ? m_sy[i][c] : 0.0});
+        }
+    }
+    bool Gueltig() const { return m_gueltig; }
+    // What the shared load cases can add at most.
+    const Vektor &Reichweite() const { return m_a.rest[0]; }
+    const Erreichbar<Vektor> &Erreicht() const { return m_erreichbar; }
+    // The layers, filled before Duennen.
+    Punkte &A0() { return m_a.schichtA0; }
+    Punkte &A1() { return m_a.schichtA1; }
+    Punkte &B() { return m_a.schichtB; }
+    void Leeren() {
+        A0().clear();
+        A1().clear();
+        B().clear();
+    }
+    // p into its layer where it can still reach the quadrant with r.
+    void Dazu(const Punkt &p, const Vektor &r) {
+        if (!m_erreichbar(p, r))
+            return;
+        const uint64_t t = Schicht(p);
+        (t == 0 ? A0() : t == 1 ? A1() : B()).push_back(p);
+    }
+    // The layers thinned, each by those that can match for it and by the anchors less what the points can still
+    // reach (r), and together into a.front; false when they pass the walk's bound.
+    bool Duennen(const Vektor &r) {
+        Verschieben(r);
+        SchichtenAusduennen(A1(), B(), A0(), m_a.gegenAnker, m_raster, m_a);
+        if (A0().size() + A1().size() + B().size() > m_grenze)
+            return false;
+        Punkte &ziel = m_a.front;
+        ziel.clear();
+        ziel.insert(ziel.end(), A1().begin(), A1().end());
+        ziel.insert(ziel.end(), A0().begin(), A0().end());
+        ziel.insert(ziel.end(), B().begin(), B().end());
+        return true;
+    }
+    // The shared load cases over a.front; then the points of A1 and B (states, nothing left to take) thin each other
+    // (of equal ones the lowest layer's and first step's stays), and A0's points (states of no combination) leave.
+    bool Wandern() {
+        const std::vector<size_t> &gemischt = m_a.gemischt;
+        const std::vector<Vektor> &sx = m_a.gs, &rest = m_a.rest;
+        Punkte &front = m_a.front;
+        for (size_t j = 0; j < gemischt.size() && !front.empty(); ++j) {
+            const size_t i = gemischt[j];
+            const LeitGenerator &g = m_kern[i];
+            const bool leit = g.fuehrt >= 0;
+            Leeren();
+            for (const Punkt &p : front) {
+                const uint64_t t = Schicht(p);
+                Punkt q = p;
+                if (leit && t == 0)
+                    SetzeSchicht(q, 1);
+                Dazu(q, rest[j + 1]);
+                q = p;
+                for (size_t c = 0; c < 3; ++c)
+                    q.v[c] += sx[i][c];
+                Setze(q.bits, g.lf);
+                Dazu(q, rest[j + 1]);
+                if (leit && t < 2) {
+                    q = p;
+                    for (size_t c = 0; c < 3; ++c)
+                        q.v[c] += m_sy[i][c];
+                    Setze(q.bits, g.lf);
+                    SetzeSchicht(q, 3 + static_cast<uint64_t>(g.fuehrt));
+                    Dazu(q, rest[j + 1]);
+                }
+            }
+            if (!Duennen(rest[j + 1]))
+                return false;
+        }
+        std::erase_if(front, [](const Punkt &p) { return Schicht(p) == 0; });
+        Ausduennen<true>(front, Vektor{}, m_a);
+        return true;
+    }
+    // The first shared leading load case the pattern bits leaves (the place), else -1.
+    int Frei(const Bits &bits) const {
+        for (size_t q = 0; q < plaetze; ++q) {
+            const size_t lf = m_kern[static_cast<size_t>(fuehrend[q])].lf;
+            if ((bits[lf / 64] >> (lf % 64) & 1) == 0)
+                return static_cast<int>(q);
+        }
+        return -1;
+    }
+
+    size_t plaetze = 0;
+    std::vector<int> fuehrend; // per place its load case's place in kern
+    Punkt start{};             // the load cases taken from the start, and their sum
+    bool nie = false;
+
+private:
+    // A point leaves once an anchor holds all it can still reach (r, the components the quadrant compares), within
+    // the raster as the thinning drops points: the anchors less r thin each layer with the others. An anchor below
+    // every point in a component holds none.
+    void Verschieben(const Vektor &r) {
+        Punkte &gegen = m_a.gegenAnker;
+        gegen.clear();
+        if (!m_anker)
+            return;
+        Vektor tiefst;
+        tiefst.fill(std::numeric_limits<double>::infinity());
+        for (const Punkte *l : {&A0(), &A1(), &B()})
+            for (const Punkt &p : *l)
+                for (size_t c = 0; c < 3; ++c)
+                    tiefst[c] = std::min(tiefst[c], p.v[c]);
+        for (const Vektor &an : *m_anker) {
+            Punkt p{};
+            bool haelt = true;
+            for (size_t c = 0; c < 3; ++c) {
+                p.v[c] = m_s[c] == 0.0 ? 0.0 : an[c] - r[c];
+                haelt = haelt && p.v[c] >= tiefst[c];
+            }
+            if (haelt)
+                gegen.push_back(p);
+        }
+    }
+
+    const std::vector<LeitGenerator> &m_kern;
+    const Vektor &m_s;
+    size_t m_grenze;
+    const Vektor &m_raster;
+    const std::vector<Vektor> *m_anker;
+    Arbeit &m_a;
+    Erreichbar<Vektor> m_erreichbar;
+    std::vector<Vektor> m_sy;
+    bool m_gueltig = true;
+};
+
+bool Endlich(const Vektor &v) {
+    return std::isfinite(v[0] + v[1] + v[2]);
+}
+
+} // namespace
+
 bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
                    const std::vector<VerbundTeil> &teile, const Vektor &s, const Vektor &tol, size_t grenze,
                    std::vector<VerbundPunkt> &muster, Arbeit &a, const Vektor &raster,
                    const std::vector<Vektor> *anker) {
     muster.clear();
     a.front.clear();
-    const auto endlich = [](const Vektor &v) { return std::isfinite(v[0] + v[1] + v[2]); };
-    if (!endlich(kernBasis) ||
-        !std::all_of(kern.begin(), kern.end(), [&](const LeitGenerator &g) { return endlich(g.x) && endlich(g.y); }))
+    if (!Endlich(kernBasis) ||
+        !std::all_of(kern.begin(), kern.end(), [&](const LeitGenerator &g) { return Endlich(g.x) && Endlich(g.y); }))
         return true;
     if (teile.size() >= (size_t{1} << 24))
         return false;
-    // Per place of a leading load case its generator.
-    size_t plaetze = 0;
-    for (const LeitGenerator &g : kern)
-        if (g.fuehrt >= 0)
-            plaetze = std::max(plaetze, static_cast<size_t>(g.fuehrt) + 1);
-    std::vector<int> fuehrend(plaetze, -1);
-    for (size_t i = 0; i < kern.size(); ++i) {
-        const int f = kern[i].fuehrt;
-        if (f < 0)
-            continue;
-        if (fuehrend[static_cast<size_t>(f)] >= 0 || kern[i].lf >= 80)
-            return false;
-        fuehrend[static_cast<size_t>(f)] = static_cast<int>(i);
-    }
-    if (std::find(fuehrend.begin(), fuehrend.end(), -1) != fuehrend.end())
+    Verbundweg w(kern, s, tol, grenze, raster, anker, a);
+    if (!w.Gueltig())
         return false;
-    // A point's part lies in its bits 16 … 39 of the second word (above load case 79), its layer above: 0 (A0) no
-    // shared load case taken with a leading factor and every leading load case walked so far taken with the others'
-    // (a state of no combination unless one is left later), 1 (A1) the same where a combination without a shared
-    // leader or with one left is the part's, 2 (B) the part leads with none of the shared ones, 3 + p (B) the leading
-    // load case of place p taken with its factor. A point of A1 matches for every point it matches or exceeds (what
-    // it can still take is a state too); one of A0 only for those of A0, one of B only for those of B (neither can
-    // take all that a point of A1 can).
-    constexpr int kTeil = 16, kSchicht = 40;
-    const auto schicht = [](const Punkt &p) { return p.bits[1] >> kSchicht; };
-    const auto setzeSchicht = [](Punkt &p, uint64_t t) {
-        p.bits[1] = (p.bits[1] & ((uint64_t{1} << kSchicht) - 1)) | t << kSchicht;
-    };
-    const auto setze = [](Bits &b, size_t lf) { b[lf / 64] |= uint64_t{1} << (lf % 64); };
-    // Signed by the quadrant. A shared load case no combination leads with that adds in every compared component (or
-    // moves none) is taken from the start, one that takes away in every one never; a leading one that can only take
-    // away is never taken (then every pattern leaves it), each other is walked.
-    std::vector<Vektor> &sx = a.gs, &rest = a.rest;
-    std::vector<Vektor> sy(kern.size());
-    std::vector<size_t> &gemischt = a.gemischt;
-    gemischt.clear();
-    sx.resize(kern.size());
-    Punkt kernStart{};
-    bool nie = false;
-    for (size_t i = 0; i < kern.size(); ++i) {
-        bool plus = false, minus = false, plusY = false;
-        for (size_t c = 0; c < 3; ++c) {
-            sx[i][c] = s[c] * kern[i].x[c];
-            sy[i][c] = s[c] * kern[i].y[c];
-            plus = plus || sx[i][c] > 0.0;
-            minus = minus || sx[i][c] < 0.0;
-            plusY = plusY || sy[i][c] > 0.0;
-        }
-        if (kern[i].fuehrt >= 0) {
-            if (plus || plusY)
-                gemischt.push_back(i);
-            else
-                nie = true;
-        } else if (!minus) {
-            for (size_t c = 0; c < 3; ++c)
-                kernStart.v[c] += sx[i][c];
-            setze(kernStart.bits, kern[i].lf);
-        } else if (plus) {
-            gemischt.push_back(i);
-        }
-    }
-    WegZuerst(sx, gemischt, a.folge);
-    rest.assign(gemischt.size() + 1, Vektor{});
-    for (size_t j = gemischt.size(); j-- > 0;) {
-        const size_t i = gemischt[j];
-        for (size_t c = 0; c < 3; ++c)
-            rest[j][c] = rest[j + 1][c] + std::max({0.0, sx[i][c], kern[i].fuehrt >= 0 ? sy[i][c] : 0.0});
-    }
-    const Erreichbar<Vektor> erreichbar{s, tol};
-    Punkte &front = a.front, &alle = a.mitgliederPunkte;
-    Punkte &a0 = a.schichtA0, &a1 = a.schichtA1, &b = a.schichtB;
-    // A point leaves once an anchor holds all it can still reach (r, the components the quadrant compares), within
-    // the raster as the thinning drops points: the anchors less r thin each layer with the others. An anchor below
-    // every point in a component holds none.
-    Punkte &gegen = a.gegenAnker;
-    const auto verschieben = [&](const Vektor &r) {
-        gegen.clear();
-        if (!anker)
-            return;
-        Vektor tiefst;
-        tiefst.fill(std::numeric_limits<double>::infinity());
-        for (const Punkte *l : {&a0, &a1, &b})
-            for (const Punkt &p : *l)
-                for (size_t c = 0; c < 3; ++c)
-                    tiefst[c] = std::min(tiefst[c], p.v[c]);
-        for (const Vektor &an : *anker) {
-            Punkt p{};
-            bool haelt = true;
-            for (size_t c = 0; c < 3; ++c) {
-                p.v[c] = s[c] == 0.0 ? 0.0 : an[c] - r[c];
-                haelt = haelt && p.v[c] >= tiefst[c];
-            }
-            if (haelt)
-                gegen.push_back(p);
-        }
-    };
-    // The layers thinned, each by those that can match for it, and together into ziel.
-    const auto duennen = [&](Punkte &ziel) {
-        SchichtenAusduennen(a1, b, a0, gegen, raster, a);
-        if (a0.size() + a1.size() + b.size() > grenze)
-            return false;
-        ziel.clear();
-        ziel.insert(ziel.end(), a1.begin(), a1.end());
-        ziel.insert(ziel.end(), a0.begin(), a0.end());
-        ziel.insert(ziel.end(), b.begin(), b.end());
-        return true;
-    };
     // Each part's own load cases walked alone, then all parts' fronts together.
+    Punkte &alle = a.mitgliederPunkte;
     alle.clear();
     for (size_t t = 0; t < teile.size(); ++t) {
         const FamilienGlied &f = teile[t].glied;
-        if (!endlich(f.basis) || !std::all_of(f.g.begin(), f.g.end(), endlich))
+        if (!Endlich(f.basis) || !std::all_of(f.g.begin(), f.g.end(), Endlich))
             continue;
-        if (teile[t].fuehrung == VerbundTeil::Fuehrung::Alle && plaetze == 0)
+        if (teile[t].fuehrung == VerbundTeil::Fuehrung::Alle && w.plaetze == 0)
             return false;
-        Punkt start = kernStart;
+        Punkt start = w.start;
         start.bits[0] |= f.ohne[0];
-        start.bits[1] |= (f.ohne[1] & 0xFFFF) | static_cast<uint64_t>(t) << kTeil;
+        start.bits[1] |= (f.ohne[1] & 0xFFFF) | static_cast<uint64_t>(t) << Verbundweg::kTeil;
         for (size_t c = 0; c < 3; ++c)
             start.v[c] += s[c] * (kernBasis[c] + f.basis[c]);
-        setzeSchicht(start, teile[t].fuehrung == VerbundTeil::Fuehrung::Keiner                  ? 2
-                            : teile[t].fuehrung == VerbundTeil::Fuehrung::AlleOderKeiner || nie ? 1
-                                                                                                : 0);
-        if (!EigeneWandern(f, start, s, rest[0], erreichbar, raster, grenze, a, alle))
+        Verbundweg::SetzeSchicht(start, teile[t].fuehrung == VerbundTeil::Fuehrung::Keiner                    ? 2
+                                        : teile[t].fuehrung == VerbundTeil::Fuehrung::AlleOderKeiner || w.nie ? 1
+                                                                                                              : 0);
+        if (!EigeneWandern(f, start, s, w.Reichweite(), w.Erreicht(), raster, grenze, a, alle))
             return false;
     }
-    a0.clear();
-    a1.clear();
-    b.clear();
-    for (const Punkt &p : alle) {
-        const uint64_t t = schicht(p);
-        (t == 0 ? a0 : t == 1 ? a1 : b).push_back(p);
-    }
-    verschieben(rest[0]);
-    if (!duennen(front))
+    w.Leeren();
+    for (const Punkt &p : alle)
+        w.Dazu(p, w.Reichweite());
+    if (!w.Duennen(w.Reichweite()) || !w.Wandern())
         return false;
-    // Then the shared load cases over every part's points at once.
-    for (size_t j = 0; j < gemischt.size() && !front.empty(); ++j) {
-        const size_t i = gemischt[j];
-        const LeitGenerator &g = kern[i];
-        const bool leit = g.fuehrt >= 0;
-        a0.clear();
-        a1.clear();
-        b.clear();
-        const auto dazu = [&](const Punkt &p) {
-            if (!erreichbar(p, rest[j + 1]))
-                return;
-            const uint64_t t = schicht(p);
-            (t == 0 ? a0 : t == 1 ? a1 : b).push_back(p);
-        };
-        for (const Punkt &p : front) {
-            const uint64_t t = schicht(p);
-            Punkt q = p;
-            if (leit && t == 0)
-                setzeSchicht(q, 1);
-            dazu(q);
-            q = p;
-            for (size_t c = 0; c < 3; ++c)
-                q.v[c] += sx[i][c];
-            setze(q.bits, g.lf);
-            dazu(q);
-            if (leit && t < 2) {
-                q = p;
-                for (size_t c = 0; c < 3; ++c)
-                    q.v[c] += sy[i][c];
-                setze(q.bits, g.lf);
-                setzeSchicht(q, 3 + static_cast<uint64_t>(g.fuehrt));
-                dazu(q);
-            }
-        }
-        verschieben(rest[j + 1]);
-        if (!duennen(front))
-            return false;
-    }
-    // At the end every point of A1 and B is a state and nothing is left to take: they thin each other (of equal ones
-    // the lowest layer's and part's stays), and A0's points (states of no combination) leave.
-    std::erase_if(front, [&](const Punkt &p) { return schicht(p) == 0; });
-    Ausduennen<true>(front, Vektor{}, a);
+    Punkte &front = a.front;
     size_t gegeben = 0;
     for (const Punkt &p : front) {
-        const uint64_t t = schicht(p);
-        const size_t teil = static_cast<size_t>(p.bits[1] >> kTeil & ((uint64_t{1} << 24) - 1));
+        const uint64_t t = Verbundweg::Schicht(p);
+        const size_t teil = static_cast<size_t>(p.bits[1] >> Verbundweg::kTeil & ((uint64_t{1} << 24) - 1));
         Bits bits = p.bits;
         bits[1] &= 0xFFFF;
-        const size_t vorher = muster.size();
-        if (t >= 3) {
-            muster.push_back({teil, static_cast<int>(t - 3), bits});
-        } else if (t == 2 || teile[teil].fuehrung == VerbundTeil::Fuehrung::AlleOderKeiner) {
-            muster.push_back({teil, -1, bits});
-        } else {
-            // The first leading load case the pattern leaves: the state is its combination's with the part.
-            for (size_t q = 0; q < plaetze; ++q) {
-                const size_t lf = kern[static_cast<size_t>(fuehrend[q])].lf;
-                if ((bits[lf / 64] >> (lf % 64) & 1) == 0) {
-                    muster.push_back({teil, static_cast<int>(q), bits});
-                    break;
+        // The state is its combination's with the part: the place it leads with, else the first place it leaves.
+        const int platz = t >= 3                                                                    ? int(t - 3)
+                          : t == 2 || teile[teil].fuehrung == VerbundTeil::Fuehrung::AlleOderKeiner ? -1
+                                                                                                    : w.Frei(bits);
+        if (t < 3 && t != 2 && teile[teil].fuehrung != VerbundTeil::Fuehrung::AlleOderKeiner && platz < 0)
+            continue;
+        muster.push_back({teil, platz, bits});
+        front[gegeben++] = p;
+    }
+    front.resize(gegeben);
+    return true;
+}
+
+bool WahlMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis, const std::vector<WahlGruppe> &gruppen,
+                const Vektor &s, const Vektor &tol, size_t grenze, std::vector<WahlPunkt> &muster, Arbeit &a,
+                const Vektor &raster, const std::vector<Vektor> *anker) {
+    muster.clear();
+    a.front.clear();
+    if (!Endlich(kernBasis) ||
+        !std::all_of(kern.begin(), kern.end(), [&](const LeitGenerator &g) { return Endlich(g.x) && Endlich(g.y); }))
+        return true;
+    for (const WahlGruppe &g : gruppen)
+        for (size_t o = 0; o < g.lf.size(); ++o)
+            if (!Endlich(g.x[o]) || (g.fuehrt[o] >= 0 && !Endlich(g.y[o])))
+                return true;
+    Verbundweg w(kern, s, tol, grenze, raster, anker, a);
+    if (!w.Gueltig())
+        return false;
+    // The groups' leading choices numbered after the shared places, group by group.
+    std::vector<size_t> leitAb(gruppen.size() + 1, w.plaetze);
+    for (size_t g = 0; g < gruppen.size(); ++g) {
+        size_t n = 0;
+        for (size_t o = 0; o < gruppen[g].lf.size(); ++o) {
+            if (gruppen[g].lf[o] >= 80)
+                return false;
+            n = std::max(n, static_cast<size_t>(gruppen[g].fuehrt[o] + 1));
+        }
+        leitAb[g + 1] = leitAb[g] + n;
+    }
+    if (leitAb.back() == 0 || leitAb.back() > 255)
+        return false;
+    // Signed by the quadrant; per group what its step can add at most, and from each group on what the steps after it
+    // and the shared load cases can.
+    const size_t nG = gruppen.size();
+    std::vector<Vektor> reichweite(nG + 1, w.Reichweite());
+    for (size_t g = nG; g-- > 0;) {
+        Vektor hoch{};
+        const WahlGruppe &wg = gruppen[g];
+        for (size_t o = 0; o < wg.lf.size(); ++o)
+            for (size_t c = 0; c < 3; ++c)
+                hoch[c] = std::max({hoch[c], s[c] * wg.x[o][c], wg.fuehrt[o] >= 0 ? s[c] * wg.y[o][c] : 0.0});
+        for (size_t c = 0; c < 3; ++c)
+            reichweite[g][c] = reichweite[g + 1][c] + hoch[c];
+    }
+    Punkt start = w.start;
+    for (size_t c = 0; c < 3; ++c)
+        start.v[c] += s[c] * kernBasis[c];
+    // Without a shared leader every point leaves one (its place in Frei) only where one is never taken.
+    Verbundweg::SetzeSchicht(start, w.nie ? 1 : 0);
+    Punkte &front = a.front;
+    front.assign(1, start);
+    if (!w.Erreicht()(start, reichweite[0]))
+        front.clear();
+    for (size_t g = 0; g < nG && !front.empty(); ++g) {
+        const WahlGruppe &wg = gruppen[g];
+        w.Leeren();
+        // Every choice taken favourable; one that may lead leaves a leader (A0 to A1).
+        const bool leitet = std::any_of(wg.fuehrt.begin(), wg.fuehrt.end(), [](int f) { return f >= 0; });
+        for (const Punkt &p : front) {
+            const uint64_t t = Verbundweg::Schicht(p);
+            Punkt q = p;
+            if (leitet && t == 0)
+                Verbundweg::SetzeSchicht(q, 1);
+            w.Dazu(q, reichweite[g + 1]);
+            for (size_t o = 0; o < wg.lf.size(); ++o) {
+                q = p;
+                for (size_t c = 0; c < 3; ++c)
+                    q.v[c] += s[c] * wg.x[o][c];
+                Verbundweg::Setze(q.bits, wg.lf[o]);
+                w.Dazu(q, reichweite[g + 1]);
+                if (wg.fuehrt[o] >= 0 && t < 2) {
+                    q = p;
+                    for (size_t c = 0; c < 3; ++c)
+                        q.v[c] += s[c] * wg.y[o][c];
+                    Verbundweg::Setze(q.bits, wg.lf[o]);
+                    q.bits[1] |= static_cast<uint64_t>(leitAb[g] + static_cast<size_t>(wg.fuehrt[o]) + 1)
+                                 << Verbundweg::kTeil;
+                    Verbundweg::SetzeSchicht(q, 2);
+                    w.Dazu(q, reichweite[g + 1]);
                 }
             }
         }
-        if (muster.size() > vorher)
-            front[gegeben++] = p;
+        if (!w.Duennen(reichweite[g + 1]))
+            return false;
+    }
+    if (!w.Wandern())
+        return false;
+    // The leader of each given state: the load case it takes with its leading factor, else the first it leaves, of the
+    // shared places first, then a group whose choices it takes favourable (its first leading choice).
+    const auto frei = [&](const Bits &bits) {
+        if (const int q = w.Frei(bits); q >= 0)
+            return q;
+        for (size_t g = 0; g < nG; ++g) {
+            const WahlGruppe &wg = gruppen[g];
+            bool genommen = false, leitet = false;
+            for (size_t o = 0; o < wg.lf.size(); ++o) {
+                genommen = genommen || (bits[wg.lf[o] / 64] >> (wg.lf[o] % 64) & 1) != 0;
+                leitet = leitet || wg.fuehrt[o] >= 0;
+            }
+            if (!genommen && leitet)
+                return static_cast<int>(leitAb[g]);
+        }
+        return -1;
+    };
+    size_t gegeben = 0;
+    for (const Punkt &p : front) {
+        const uint64_t t = Verbundweg::Schicht(p);
+        const uint64_t gruppenLeiter = p.bits[1] >> Verbundweg::kTeil & 0xFF;
+        Bits bits = p.bits;
+        bits[1] &= 0xFFFF;
+        const int leitet = t >= 3 ? static_cast<int>(t - 3) : t == 2 ? static_cast<int>(gruppenLeiter) - 1 : frei(bits);
+        if (leitet < 0)
+            continue;
+        muster.push_back({leitet, bits});
+        front[gegeben++] = p;
     }
     front.resize(gegeben);
     return true;
@@ -1454,6 +1619,169 @@ void FamilienBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
     }
 }
 
+// Where every part of the compound v takes one load case of each alternative group, those that come with every shared
+// leading load case are every choice of every group, and those that lead with one of their own are every leading
+// choice of each group with every choice of the others: v's choices per group and the combination of each leader and
+// choice (see Arbeit::Verbund). Else v's groups stay empty.
+void WahlenBilden(const C1ZadiX &m, schubmuster::Arbeit::Verbund &v) {
+    using Fuehrung = schubmuster::VerbundTeil::Fuehrung;
+    using Glied = std::array<uint64_t, 3>; // load case, favourable factor and factor difference, bit for bit
+    v.wahlen.clear();
+    v.wahlKomb.clear();
+    std::vector<int> gruppen;
+    for (const schubmuster::Arbeit::Verbund::Teil &t : v.teile) {
+        if (t.fuehrung == Fuehrung::AlleOderKeiner)
+            return;
+        for (const size_t lf : t.lf)
+            gruppen.push_back(Gruppe(m, lf));
+    }
+    std::sort(gruppen.begin(), gruppen.end());
+    gruppen.erase(std::unique(gruppen.begin(), gruppen.end()), gruppen.end());
+    const size_t nG = gruppen.size();
+    if (nG == 0 || gruppen.front() == 0)
+        return;
+    // Per part its load case of each group.
+    std::vector<std::vector<Glied>> jeTeil(v.teile.size(), std::vector<Glied>(nG));
+    for (size_t t = 0; t < v.teile.size(); ++t) {
+        const schubmuster::Arbeit::Verbund::Teil &teil = v.teile[t];
+        std::vector<int> zahl(nG, 0);
+        for (size_t j = 0; j < teil.lf.size(); ++j) {
+            const size_t g = static_cast<size_t>(
+                std::lower_bound(gruppen.begin(), gruppen.end(), Gruppe(m, teil.lf[j])) - gruppen.begin());
+            jeTeil[t][g] = {teil.lf[j], std::bit_cast<uint64_t>(teil.u[j]), std::bit_cast<uint64_t>(teil.d[j])};
+            ++zahl[g];
+        }
+        if (std::any_of(zahl.begin(), zahl.end(), [](int z) { return z != 1; }))
+            return;
+    }
+    // The choices: per load case of a group the factor differences the parts give it, at most two: the smaller in
+    // magnitude where it does not lead (ψ ≤ 1), the larger where it leads; each load case with the smaller, in the
+    // order the parts first give them.
+    std::map<std::pair<uint64_t, uint64_t>, std::vector<uint64_t>> differenzen; // per load case and u
+    for (const std::vector<Glied> &glieder : jeTeil)
+        for (const Glied &x : glieder) {
+            std::vector<uint64_t> &d = differenzen[{x[0], x[1]}];
+            if (std::find(d.begin(), d.end(), x[2]) == d.end())
+                d.push_back(x[2]);
+        }
+    for (auto &[lf, d] : differenzen) {
+        if (d.size() > 2 ||
+            (d.size() == 2 && std::fabs(std::bit_cast<double>(d[0])) == std::fabs(std::bit_cast<double>(d[1]))))
+            return;
+        if (d.size() == 2 && std::fabs(std::bit_cast<double>(d[0])) > std::fabs(std::bit_cast<double>(d[1])))
+            std::swap(d[0], d[1]);
+    }
+    const auto wahlDifferenz = [&](const Glied &x) { return differenzen.at({x[0], x[1]}).front(); };
+    std::vector<std::vector<Glied>> wahl(nG);
+    for (const std::vector<Glied> &glieder : jeTeil)
+        for (size_t g = 0; g < nG; ++g) {
+            const Glied x{glieder[g][0], glieder[g][1], wahlDifferenz(glieder[g])};
+            if (std::find(wahl[g].begin(), wahl[g].end(), x) == wahl[g].end())
+                wahl[g].push_back(x);
+        }
+    const auto stelle = [&](size_t g, const Glied &x) {
+        const auto it = std::find(wahl[g].begin(), wahl[g].end(), x);
+        return it == wahl[g].end() ? -1 : static_cast<int>(it - wahl[g].begin());
+    };
+    size_t produkt = 1;
+    for (size_t g = 0; g < nG; ++g) {
+        // A choice taken favourable takes no part (the factor of a variable action): the walk takes it so.
+        if (wahl[g].empty() || std::any_of(wahl[g].begin(), wahl[g].end(), [](const Glied &x) { return x[1] != 0; }))
+            return;
+        // One choice per load case: a pattern's load cases name its choices.
+        for (size_t o = 0; o < wahl[g].size(); ++o)
+            for (size_t e = 0; e < o; ++e)
+                if (wahl[g][e][0] == wahl[g][o][0])
+                    return;
+        produkt *= wahl[g].size();
+        if (produkt > size_t{1} << 20)
+            return;
+    }
+    // Per group and choice the factor difference where it leads (NaN: it never leads), and the leaders' numbers as
+    // WahlPunkt::leitet gives them. A part that comes with the shared leading load cases takes a choice of each group;
+    // one that leads with one of its own takes one load case with another factor difference, which leads.
+    std::vector<std::vector<double>> dFuehrt(nG);
+    for (size_t g = 0; g < nG; ++g)
+        dFuehrt[g].assign(wahl[g].size(), std::numeric_limits<double>::quiet_NaN());
+    std::map<std::vector<int>, int> komb;
+    std::vector<std::tuple<size_t, size_t, std::vector<int>, int>> geleitet; // group, choice, choices, combination
+    for (size_t t = 0; t < v.teile.size(); ++t) {
+        const schubmuster::Arbeit::Verbund::Teil &teil = v.teile[t];
+        std::vector<int> c(nG + 1, 0);
+        if (teil.fuehrung == Fuehrung::Alle) {
+            for (size_t g = 0; g < nG; ++g)
+                if ((c[g + 1] = stelle(g, jeTeil[t][g])) < 0)
+                    return;
+            for (size_t p = 0; p < v.fuehrtPlatz.size(); ++p) {
+                c[0] = static_cast<int>(p);
+                if (teil.komb.at(p + 1) == 0 || !komb.emplace(c, teil.komb[p + 1]).second)
+                    return;
+            }
+            continue;
+        }
+        // Leading with one of its own: the one load case that is no choice of its group leads, its load case a choice.
+        int leiter = -1;
+        for (size_t g = 0; g < nG; ++g) {
+            c[g + 1] = stelle(g, jeTeil[t][g]);
+            if (c[g + 1] >= 0)
+                continue;
+            if (leiter >= 0)
+                return;
+            leiter = static_cast<int>(g);
+        }
+        if (leiter < 0)
+            return;
+        const size_t g = static_cast<size_t>(leiter);
+        const Glied &l = jeTeil[t][g];
+        int o = -1;
+        for (size_t e = 0; e < wahl[g].size(); ++e)
+            if (wahl[g][e][0] == l[0] && wahl[g][e][1] == l[1])
+                o = static_cast<int>(e);
+        if (o < 0)
+            return;
+        double &d = dFuehrt[g][static_cast<size_t>(o)];
+        const double dl = std::bit_cast<double>(l[2]);
+        if (!std::isnan(d) && std::bit_cast<uint64_t>(d) != l[2])
+            return;
+        d = dl;
+        c[g + 1] = -1;
+        geleitet.emplace_back(g, static_cast<size_t>(o), c, teil.komb.at(0));
+    }
+    if (komb.size() != produkt * v.fuehrtPlatz.size())
+        return;
+    std::vector<std::vector<int>> rang(nG);
+    size_t leiter = v.fuehrtPlatz.size();
+    std::vector<size_t> ab(nG);
+    for (size_t g = 0; g < nG; ++g) {
+        ab[g] = leiter;
+        rang[g].assign(wahl[g].size(), -1);
+        for (size_t o = 0; o < wahl[g].size(); ++o)
+            if (!std::isnan(dFuehrt[g][o]))
+                rang[g][o] = static_cast<int>(leiter++ - ab[g]);
+    }
+    size_t erwartet = 0;
+    for (size_t g = 0; g < nG; ++g) {
+        const size_t anderer = produkt / wahl[g].size();
+        erwartet += anderer * static_cast<size_t>(std::count_if(dFuehrt[g].begin(), dFuehrt[g].end(),
+                                                                [](double d) { return !std::isnan(d); }));
+    }
+    for (auto &[g, o, c, k] : geleitet) {
+        c[0] = static_cast<int>(ab[g]) + rang[g][o];
+        if (k == 0 || !komb.emplace(c, k).second)
+            return;
+    }
+    if (komb.size() != produkt * v.fuehrtPlatz.size() + erwartet || leiter == 0 || leiter > 255)
+        return;
+    v.wahlen.resize(nG);
+    for (size_t g = 0; g < nG; ++g)
+        for (size_t o = 0; o < wahl[g].size(); ++o) {
+            v.wahlen[g].lf.push_back(static_cast<size_t>(wahl[g][o][0]));
+            v.wahlen[g].d.push_back(std::bit_cast<double>(wahl[g][o][2]));
+            v.wahlen[g].dFuehrt.push_back(dFuehrt[g][o]);
+        }
+    v.wahlKomb = std::move(komb);
+}
+
 // The compounds (see Arbeit) of the ultimate and accidental combinations, made once with the combinations' tables.
 void VerbuendeBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
     if (a.verbundVon.size() == static_cast<size_t>(nKomb) + 1)
@@ -1576,6 +1904,7 @@ void VerbuendeBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
             for (const int k : t.komb)
                 if (k != 0)
                     a.verbundVon[static_cast<size_t>(k)] = static_cast<int>(a.verbuende.size());
+        WahlenBilden(m, v);
         a.verbuende.push_back(std::move(v));
     }
 }
@@ -1845,6 +2174,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     std::vector<schubmuster::LeitGenerator> verbundKern;
     std::vector<schubmuster::VerbundTeil> verbundTeile;
     std::vector<schubmuster::VerbundPunkt> verbundFront;
+    std::vector<schubmuster::WahlGruppe> wahlGruppen;
+    std::vector<schubmuster::WahlPunkt> wahlFront;
     std::vector<std::vector<Bits>> &verbundMuster = arbeit.verbundMuster;
     const auto verbundWandern = [&](size_t f) {
         const schubmuster::Arbeit::Verbund &v = arbeit.verbuende[f];
@@ -1883,11 +2214,47 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 }
                 schritte += bewegtHier ? 1 : 0;
             }
-            // The parts' own load cases; the tolerance and reach of a component the widest of the parts'.
-            verbundTeile.resize(v.teile.size());
+            // The parts' own load cases; the tolerance and reach of a component the widest of the parts'. Where
+            // the parts are the choices of the alternative groups, each group's choices: its step reaches as far as
+            // the widest of them, and the tolerance takes each group's largest.
             Vektor eigenTol{}, eigenHoch{}, eigenTief{};
             size_t eigeneSchritte = 0;
-            for (size_t t = 0; t < v.teile.size(); ++t) {
+            const bool wahlen = !v.wahlen.empty();
+            wahlGruppen.resize(v.wahlen.size());
+            for (size_t g = 0; g < v.wahlen.size(); ++g) {
+                const schubmuster::Arbeit::Verbund::Wahl &w = v.wahlen[g];
+                schubmuster::WahlGruppe &wg = wahlGruppen[g];
+                const size_t n = w.lf.size();
+                wg.lf = w.lf;
+                wg.x.assign(n, Vektor{});
+                wg.y.assign(n, Vektor{});
+                wg.fuehrt.assign(n, -1);
+                Vektor tg{}, h{}, t{};
+                int leitend = 0;
+                for (size_t o = 0; o < n; ++o) {
+                    Vektor b;
+                    Glied(wert[w.lf[o]], ri, 0.0, w.d[o], b, wg.x[o]);
+                    if (!std::isnan(w.dFuehrt[o])) {
+                        wg.fuehrt[o] = leitend++;
+                        Glied(wert[w.lf[o]], ri, 0.0, w.dFuehrt[o], b, wg.y[o]);
+                    }
+                    for (size_t c = 0; c < 3; ++c) {
+                        const double x = wg.x[o][c], y = wg.y[o][c];
+                        tg[c] = std::max({tg[c], std::fabs(x), std::fabs(y)});
+                        h[c] = std::max({h[c], x, y});
+                        t[c] = std::min({t[c], x, y});
+                        bewegt[c] = bewegt[c] != 0.0 || x != 0.0 || y != 0.0 ? 1.0 : 0.0;
+                    }
+                }
+                for (size_t c = 0; c < 3; ++c) {
+                    eigenTol[c] += tg[c];
+                    eigenHoch[c] += h[c];
+                    eigenTief[c] += t[c];
+                }
+                eigeneSchritte += n > 0 ? 1 : 0;
+            }
+            verbundTeile.resize(wahlen ? 0 : v.teile.size());
+            for (size_t t = 0; t < verbundTeile.size(); ++t) {
                 const schubmuster::Arbeit::Verbund::Teil &teil = v.teile[t];
                 schubmuster::VerbundTeil &vt = verbundTeile[t];
                 vt.fuehrung = teil.fuehrung;
@@ -1940,18 +2307,51 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             std::vector<Vektor> &frueher = arbeit.frueher;
             frueher.clear();
             bool passt = true;
+            // A pattern of the groups' walk: its combination by its leader and the choice it takes of each group
+            // (one taken favourable: the first; the group its leader belongs to: none).
+            std::vector<int> leiterGruppe(v.fuehrtPlatz.size(), -1);
+            for (size_t g = 0; g < v.wahlen.size(); ++g)
+                for (const double d : v.wahlen[g].dFuehrt)
+                    if (!std::isnan(d))
+                        leiterGruppe.push_back(static_cast<int>(g));
+            std::vector<int> schluessel(v.wahlen.size() + 1);
+            const auto wahlKomb = [&](const schubmuster::WahlPunkt &p) {
+                if (p.leitet < 0 || static_cast<size_t>(p.leitet) >= leiterGruppe.size())
+                    return 0;
+                schluessel[0] = p.leitet;
+                for (size_t g = 0; g < v.wahlen.size(); ++g) {
+                    const std::vector<size_t> &lf = v.wahlen[g].lf;
+                    int c = 0;
+                    for (size_t o = 0; o < lf.size(); ++o)
+                        if (Bit(p.bits, lf[o]))
+                            c = static_cast<int>(o);
+                    schluessel[g + 1] = leiterGruppe[static_cast<size_t>(p.leitet)] == static_cast<int>(g) ? -1 : c;
+                }
+                const auto it = v.wahlKomb.find(schluessel);
+                return it == v.wahlKomb.end() ? 0 : it->second;
+            };
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
                 if (grob)
                     Anker(ri, art, q8, groesster, &frueher, true);
-                passt = schubmuster::VerbundMuster(verbundKern, basis, verbundTeile, q8, tol, kVerbundGrenze,
-                                                   verbundFront, arbeit, grobRaster(ri, schritte + eigeneSchritte + 1),
-                                                   grob ? &anker : nullptr);
-                for (size_t i = 0; i < verbundFront.size(); ++i) {
-                    const schubmuster::VerbundPunkt &p = verbundFront[i];
-                    const int k = v.teile[p.teil].komb[static_cast<size_t>(p.platz + 1)];
+                const Vektor raster = grobRaster(ri, schritte + eigeneSchritte + 1);
+                const std::vector<Vektor> *halt = grob ? &anker : nullptr;
+                passt = wahlen ? schubmuster::WahlMuster(verbundKern, basis, wahlGruppen, q8, tol, kVerbundGrenze,
+                                                         wahlFront, arbeit, raster, halt)
+                               : schubmuster::VerbundMuster(verbundKern, basis, verbundTeile, q8, tol, kVerbundGrenze,
+                                                            verbundFront, arbeit, raster, halt);
+                const size_t n = wahlen ? wahlFront.size() : verbundFront.size();
+                for (size_t i = 0; i < n; ++i) {
+                    int k = 0;
+                    if (wahlen) {
+                        k = wahlKomb(wahlFront[i]);
+                        passt = passt && k != 0;
+                    } else {
+                        const schubmuster::VerbundPunkt &p = verbundFront[i];
+                        k = v.teile[p.teil].komb[static_cast<size_t>(p.platz + 1)];
+                    }
                     if (k == 0)
                         continue;
-                    verbundMuster[static_cast<size_t>(k)].push_back(p.bits);
+                    verbundMuster[static_cast<size_t>(k)].push_back(wahlen ? wahlFront[i].bits : verbundFront[i].bits);
                     if (grob && i < arbeit.front.size()) {
                         Vektor betrag = arbeit.front[i].v;
                         for (double &x : betrag)

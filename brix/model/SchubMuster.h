@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -65,6 +66,23 @@ struct VerbundTeil {
 struct VerbundPunkt {
     size_t teil;
     int platz;
+    Bits bits;
+};
+
+// An alternative group of a compound whose parts each take one load case of every group (WahlMuster), each favourable
+// with no part of the forces: per choice its load case, its change x when unfavourable with the factor of the actions
+// that do not lead, and where it may lead (fuehrt: its place among the group's leading choices, else -1) its change y
+// there.
+struct WahlGruppe {
+    std::vector<size_t> lf;
+    std::vector<Vektor> x, y;
+    std::vector<int> fuehrt;
+};
+
+// A pattern of WahlMuster: the load case that leads its combination (leitet: p < the shared places, the shared
+// place p; from there on the groups' leading choices, group by group) and its load cases taken unfavourable.
+struct WahlPunkt {
+    int leitet;
     Bits bits;
 };
 
@@ -134,6 +152,19 @@ struct Arbeit {
             std::vector<int> komb;
         };
         std::vector<Teil> teile;
+        // Where every part takes one load case of each alternative group, the parts without a leading one of their
+        // own are every choice of every group and come with every shared leading load case, and those that lead with
+        // one of their own are every leading choice of each group with every choice of the others: per group its
+        // choices (load case, factor difference, the difference where it leads or NaN), and per
+        // leader (as WahlPunkt::leitet) and choice of each group (that of a group the leader belongs to: -1) the
+        // combination. Every choice is taken favourable with the factor 0. Empty groups: the parts are walked as
+        // parts.
+        struct Wahl {
+            std::vector<size_t> lf;
+            std::vector<double> d, dFuehrt;
+        };
+        std::vector<Wahl> wahlen;
+        std::map<std::vector<int>, int> wahlKomb;
     };
     std::vector<int> verbundVon;
     std::vector<Verbund> verbuende;
@@ -307,6 +338,18 @@ bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBas
                    const std::vector<VerbundTeil> &teile, const Vektor &s, const Vektor &tol, size_t grenze,
                    std::vector<VerbundPunkt> &muster, Arbeit &a, const Vektor &raster = {},
                    const std::vector<Vektor> *anker = nullptr);
+
+// The same for a compound whose parts each take one load case of every alternative group (gruppen, walked as one
+// step each: a group's load cases favourable, one of them unfavourable, or one of them leading), without walking its
+// parts one by one: the walk's fronts hold the patterns of every choice at once. The shared load cases as for
+// VerbundMuster. A combination's state that is not given is matched or exceeded in all three magnitudes by a given
+// state of one (within raster per component and step). Each pattern as the load case that leads its combination and
+// its load cases taken unfavourable (bits lf < 80; a group's choice taken favourable is not among them). False, with
+// no patterns, when a front passes grenze points or there are more than 255 leading load cases. After the call
+// a.front holds the given patterns' points (signed by the quadrant) in muster's order.
+bool WahlMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis, const std::vector<WahlGruppe> &gruppen,
+                const Vektor &s, const Vektor &tol, size_t grenze, std::vector<WahlPunkt> &muster, Arbeit &a,
+                const Vektor &raster = {}, const std::vector<Vektor> *anker = nullptr);
 
 } // namespace schubmuster
 

@@ -459,6 +459,184 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
         }
 }
 
+TEST(SchubMuster, WahlFrontWieDieFrontenAllerKombinationen) {
+    // A compound whose combinations take one action of each alternative group: with each shared leading load case
+    // every choice of every group, and each group's leading choices with every choice of the others (a choice taken
+    // favourable takes no part). Walked as one step per group, the fronts hold every combination's states: every
+    // state inside the quadrant is matched or exceeded by a given one (within one raster step per step), each given
+    // pattern is a state of the combination its leader and choices name and lies inside the quadrant, and without a
+    // raster none is exceeded. Load cases across bit 64; with and without anchors (a state is then matched by a
+    // given one or by an anchor).
+    struct Fall {
+        int kern, leitende;
+        std::vector<int> gruppen; // choices per group
+        int leitendeWahlen;       // per group its first choices that lead
+        double raster;
+        unsigned seed;
+    };
+    const std::vector<Fall> faelle = {{4, 2, {2, 2}, 2, 0.0, 41},    {5, 3, {3}, 3, 0.0, 42},
+                                      {3, 1, {2, 2, 2}, 2, 0.0, 43}, {4, 2, {2, 3}, 1, 0.0, 44},
+                                      {6, 4, {2, 2}, 0, 0.0, 45},    {4, 2, {3, 2}, 2, 0.2, 46},
+                                      {2, 0, {2, 2, 2}, 2, 0.0, 47}, {5, 5, {4}, 4, 0.1, 48}};
+    for (const bool mitAnker : {false, true})
+        for (const Fall &f : faelle) {
+            std::mt19937 rng(f.seed);
+            std::uniform_real_distribution<double> w(-10.0, 10.0), faktor(1.1, 1.8);
+            std::vector<schubmuster::LeitGenerator> kern(static_cast<size_t>(f.kern));
+            for (size_t i = 0; i < kern.size(); ++i) {
+                kern[i].lf = 58 + i;
+                kern[i].x = {w(rng), w(rng), w(rng)};
+            }
+            for (size_t p = 0; p < static_cast<size_t>(f.leitende); ++p) {
+                schubmuster::LeitGenerator &g = kern[p];
+                g.fuehrt = static_cast<int>(p);
+                const double c = faktor(rng);
+                g.y = {c * g.x[0], c * g.x[1], c * g.x[2]};
+            }
+            const Vektor kernBasis{w(rng), w(rng), w(rng)};
+            std::vector<schubmuster::WahlGruppe> gruppen(f.gruppen.size());
+            size_t lf = 20;
+            size_t leiter = static_cast<size_t>(f.leitende);
+            std::vector<std::pair<size_t, size_t>> leiterVon(leiter, {SIZE_MAX, 0}); // per leader: group, choice
+            for (size_t g = 0; g < gruppen.size(); ++g)
+                for (int o = 0; o < f.gruppen[g]; ++o) {
+                    schubmuster::WahlGruppe &wg = gruppen[g];
+                    wg.lf.push_back(lf++);
+                    wg.x.push_back({w(rng), w(rng), w(rng)});
+                    const bool leitet = o < f.leitendeWahlen;
+                    const double c = faktor(rng);
+                    wg.y.push_back(leitet ? Vektor{c * wg.x.back()[0], c * wg.x.back()[1], c * wg.x.back()[2]}
+                                          : Vektor{});
+                    wg.fuehrt.push_back(leitet ? o : -1);
+                    if (leitet)
+                        leiterVon.emplace_back(g, static_cast<size_t>(o));
+                }
+            // A combination: its leader and per group its choice (-1: its leader's group).
+            using Kombination = std::pair<size_t, std::vector<int>>;
+            std::vector<Kombination> kombinationen;
+            const auto jedeWahl = [&](size_t ohne, size_t l) {
+                std::vector<int> c(gruppen.size(), 0);
+                if (ohne < c.size())
+                    c[ohne] = -1;
+                for (;;) {
+                    kombinationen.emplace_back(l, c);
+                    size_t g = 0;
+                    for (; g < c.size(); ++g) {
+                        if (g == ohne)
+                            continue;
+                        if (++c[g] < f.gruppen[g])
+                            break;
+                        c[g] = 0;
+                    }
+                    if (g == c.size())
+                        break;
+                }
+            };
+            for (size_t l = 0; l < leiterVon.size(); ++l)
+                jedeWahl(leiterVon[l].first, l);
+            // Its state with the load cases in b unfavourable.
+            const auto zustand = [&](const Kombination &k, const Bits &b) {
+                Vektor v = kernBasis;
+                const auto dazu = [&](const Vektor &x, size_t l) {
+                    if (b[l / 64] >> (l % 64) & 1)
+                        for (size_t c = 0; c < 3; ++c)
+                            v[c] += x[c];
+                };
+                for (size_t i = 0; i < kern.size(); ++i)
+                    dazu(static_cast<size_t>(kern[i].fuehrt) == k.first && kern[i].fuehrt >= 0 ? kern[i].y : kern[i].x,
+                         kern[i].lf);
+                for (size_t g = 0; g < gruppen.size(); ++g) {
+                    const bool fuehrt = leiterVon[k.first].first == g;
+                    const size_t o = fuehrt ? leiterVon[k.first].second : static_cast<size_t>(k.second[g]);
+                    dazu(fuehrt ? gruppen[g].y[o] : gruppen[g].x[o], gruppen[g].lf[o]);
+                }
+                return v;
+            };
+            // Its load cases, and a choice of them (bit i: the i-th) as bits.
+            const auto lastfaelle = [&](const Kombination &k) {
+                std::vector<size_t> l;
+                for (const auto &g : kern)
+                    l.push_back(g.lf);
+                for (size_t g = 0; g < gruppen.size(); ++g)
+                    l.push_back(gruppen[g].lf[leiterVon[k.first].first == g ? leiterVon[k.first].second
+                                                                            : static_cast<size_t>(k.second[g])]);
+                return l;
+            };
+            const auto wahl = [](const std::vector<size_t> &l, uint64_t m) {
+                Bits b{0, 0};
+                for (size_t i = 0; i < l.size(); ++i)
+                    if (m >> i & 1)
+                        b[l[i] / 64] |= uint64_t{1} << (l[i] % 64);
+                return b;
+            };
+            // The combination a given pattern names: its leader, its choices by its load cases (none: the first).
+            const auto benannt = [&](const schubmuster::WahlPunkt &p) {
+                Kombination k{static_cast<size_t>(p.leitet), std::vector<int>(gruppen.size(), 0)};
+                for (size_t g = 0; g < gruppen.size(); ++g) {
+                    if (leiterVon[k.first].first == g) {
+                        k.second[g] = -1;
+                        continue;
+                    }
+                    for (size_t o = 0; o < gruppen[g].lf.size(); ++o)
+                        if (p.bits[gruppen[g].lf[o] / 64] >> (gruppen[g].lf[o] % 64) & 1)
+                            k.second[g] = static_cast<int>(o);
+                }
+                return k;
+            };
+            const Vektor tol{1e-9, 1e-9, 1e-9}, raster{f.raster, f.raster, f.raster};
+            std::vector<Vektor> anker;
+            for (size_t i = 0; mitAnker && i < 3; ++i) {
+                const Kombination &k = kombinationen[i % kombinationen.size()];
+                const Vektor v = zustand(k, wahl(lastfaelle(k), rng()));
+                anker.push_back({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])});
+            }
+            schubmuster::Arbeit arbeit;
+            const double kurz = f.raster * static_cast<double>(kern.size() + gruppen.size() + 1) + 1e-9;
+            for (int q = 0; q < 8; ++q) {
+                const Vektor s{(q & 1) ? -1.0 : 1.0, (q & 2) ? -1.0 : 1.0, (q & 4) ? -1.0 : 1.0};
+                std::vector<schubmuster::WahlPunkt> front;
+                ASSERT_TRUE(schubmuster::WahlMuster(kern, kernBasis, gruppen, s, tol, 1u << 14, front, arbeit, raster,
+                                                    mitAnker ? &anker : nullptr));
+                ASSERT_EQ(arbeit.front.size(), front.size());
+                std::vector<Vektor> gegeben;
+                for (size_t i = 0; i < front.size(); ++i) {
+                    const Kombination k = benannt(front[i]);
+                    ASSERT_NE(std::find(kombinationen.begin(), kombinationen.end(), k), kombinationen.end())
+                        << f.seed << " leader " << k.first;
+                    // Only the combination's own load cases.
+                    Bits rest = front[i].bits;
+                    for (const size_t l : lastfaelle(k))
+                        rest[l / 64] &= ~(uint64_t{1} << (l % 64));
+                    EXPECT_EQ(rest, (Bits{0, 0})) << f.seed;
+                    gegeben.push_back(zustand(k, front[i].bits));
+                    EXPECT_TRUE(ImQuadranten(gegeben.back(), s, tol)) << f.seed << " q" << q;
+                    for (size_t c = 0; c < 3; ++c)
+                        EXPECT_NEAR(arbeit.front[i].v[c], s[c] * gegeben.back()[c], 1e-9) << f.seed << " q" << q;
+                }
+                for (const Kombination &k : kombinationen) {
+                    const std::vector<size_t> l = lastfaelle(k);
+                    for (uint64_t m = 0; m < (uint64_t{1} << l.size()); ++m) {
+                        const Vektor v = zustand(k, wahl(l, m));
+                        if (!ImQuadranten(v, s, tol))
+                            continue;
+                        bool gedeckt = false;
+                        for (const Vektor &u : gegeben)
+                            gedeckt = gedeckt || Deckt(u, v, s, kurz);
+                        for (const Vektor &a : anker)
+                            gedeckt = gedeckt || Deckt({s[0] * a[0], s[1] * a[1], s[2] * a[2]}, v, s, kurz);
+                        ASSERT_TRUE(gedeckt) << "seed " << f.seed << " quadrant " << q << " leader " << k.first
+                                             << " pattern " << m << (mitAnker ? " with anchors" : "");
+                        if (f.raster > 0.0 || mitAnker)
+                            continue;
+                        for (const Vektor &u : gegeben)
+                            EXPECT_FALSE(Deckt(v, u, s, 0.0) && !Deckt(u, v, s, 0.0))
+                                << "seed " << f.seed << " a given state exceeded";
+                    }
+                }
+            }
+        }
+}
+
 TEST(SchubMuster, EineZuGrosseVerbundFrontGibtKeineMuster) {
     std::vector<schubmuster::LeitGenerator> kern(10);
     for (size_t i = 0; i < kern.size(); ++i) {

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -273,6 +274,50 @@ TEST(SchrankeE2e, NieWenigerStahlAlsJederZustandHoechstensEinProzentMehr) {
         // The raised forces show: the walk with slack ran.
         EXPECT_GT(Mehrstahl(stahl), 1e-4);
     }
+    std::error_code ec;
+    fs::remove_all(ordner, ec);
+}
+
+// Loads at random places, of every kind in z, y and torsion, in a small member of each shape of the benchmarks'
+// family: one large group on a long span beside a short one, groups of two sizes that hold every variable action,
+// groups of 2 on the short span, six spans without a group; torsion point moments at scattered places in two groups
+// of 2. The shear walk takes the slack
+// from 4 states on (where the combinations are the groups' choices, each group walked as one step): against the walk
+// over every state never less steel, at most 1 % more, and more somewhere. The report is left out: the saved steel is
+// compared.
+TEST(SchrankeE2e, LastenAnZufaelligenStellenNieWenigerHoechstensEinProzentMehr) {
+    std::string pattern = (fs::temp_directory_path() / "zufall-e2e-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path ordner = pattern;
+    const std::vector<std::pair<std::string, std::string>> faelle = {
+        {"gross.xml", bench::BrixRandomLoads({103, 6, {4}, {3.0, 0.3}})},
+        {"gemischt.xml", bench::BrixRandomLoads({104, 6, {3, 2}, {3.0}})},
+        {"kurz.xml", bench::BrixRandomLoads({105, 5, {2, 2}, {0.05}})},
+        {"sechs.xml", bench::BrixRandomLoads({106, 3, {}, {1.0, 0.3, 1.0, 0.3, 1.0, 0.3}})},
+        {"momente.xml", bench::BrixTorsionPlaces(5, {2, 2}, 1, 107, true)}};
+    double mehr = 0.0;
+    for (const auto &[name, dokument] : faelle) {
+        SCOPED_TRACE(name);
+        std::string text = dokument;
+        const size_t ausg = text.find("<ausg ");
+        ASSERT_NE(ausg, std::string::npos);
+        text.replace(ausg, text.find("/>", ausg) + 2 - ausg, "<ausg protSyst=\"0\"/>");
+        std::vector<std::vector<float>> stahl[2];
+        for (int alle = 0; alle < 2; ++alle) {
+            const fs::path folder = ordner / (alle ? "alle" : "schranke");
+            fs::create_directories(folder);
+            const fs::path doc = folder / name;
+            std::ofstream(doc, std::ios::binary) << text;
+            e2e::Environment env = {{"TMPDIR", folder.string()}, {"KEST_SHEAR_EXACT_UP_TO", "4"}};
+            if (alle)
+                env.emplace_back("KEST_ALL_STATES", "1");
+            ASSERT_EQ(e2e::RunKest({"brix", doc.string()}, folder / "kest.log", env), 0);
+            stahl[alle] = Bewehrung(Read(doc));
+        }
+        mehr = std::max(mehr, Mehrstahl(stahl));
+    }
+    // The raised forces show: the walk with slack ran.
+    EXPECT_GT(mehr, 1e-4);
     std::error_code ec;
     fs::remove_all(ordner, ec);
 }
