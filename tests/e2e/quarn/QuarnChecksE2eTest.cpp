@@ -18,13 +18,6 @@ using namespace quarne2e;
 
 namespace {
 
-const fs::path kExamples = QUARN_EXAMPLES;
-
-// UTF-8 text whatever the execution character set of the test.
-std::string U8(const char8_t *text) {
-    return reinterpret_cast<const char *>(text);
-}
-
 std::string Replaced(std::string xml, const std::string &pattern, const std::string &by) {
     const std::regex re(pattern);
     EXPECT_TRUE(std::regex_search(xml, re)) << pattern;

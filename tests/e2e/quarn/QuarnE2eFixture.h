@@ -20,6 +20,13 @@ namespace fs = std::filesystem;
 
 namespace quarne2e {
 
+inline const fs::path kExamples = QUARN_EXAMPLES;
+
+// UTF-8 text whatever the execution character set of the test.
+inline std::string U8(const char8_t *text) {
+    return reinterpret_cast<const char *>(text);
+}
+
 inline std::string Read(const fs::path &file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream s;

@@ -8,8 +8,6 @@ using namespace quarne2e;
 
 namespace {
 
-const fs::path kExamples = QUARN_EXAMPLES;
-
 } // namespace
 
 TEST_F(QuarnE2e, BeispielRechnetBisZumEnde) {

@@ -23,13 +23,6 @@ using namespace quarne2e;
 
 namespace {
 
-const fs::path kExamples = QUARN_EXAMPLES;
-
-// UTF-8 text whatever the execution character set of the test.
-std::string U8(const char8_t *text) {
-    return reinterpret_cast<const char *>(text);
-}
-
 int Shell(const std::string &command) {
     return std::system(command.c_str());
 }
