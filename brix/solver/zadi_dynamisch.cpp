@@ -15,8 +15,7 @@
 
 namespace {
 
-const char *const kArt = "Dynamische Berechnung";
-constexpr double kFaktorMin = 0.001;
+const char *const kArtDynamisch = "Dynamische Berechnung";
 
 // Frees the working state and switches the eigen solver off however the run ends, so that the next run never
 // finds it set up.
@@ -47,7 +46,7 @@ void presc_kollektiv0(const KnotRec &knot, double presc[6]) {
         if (dbm_get(KAP_LAST, knot.first_last + j, &last) == 0 || (last.type != 1 && last.type != 2))
             continue;
         const double f = zadi_koll_get(0, last.lf, nullptr);
-        if (std::fabs(f) < kFaktorMin)
+        if (std::fabs(f) < ZADI_FAKTOR_MIN)
             continue;
         for (int i = 0; i < 6; ++i)
             presc[i] += f * last.f[i];
@@ -98,7 +97,7 @@ void zadi_dynamisch_erg_speichern() {
     const int moden = dbm_nrec(KAP_DYNA);
     ZadiAnhaenger anhaengen(KAP_EVDB);
 
-    zadi_protokoll(kArt, "", "Ergebnisse speichern: Knoten");
+    zadi_protokoll(kArtDynamisch, "", "Ergebnisse speichern: Knoten");
     for (int p = 1; p <= zadi_dim.nknot; ++p) {
         zadi_status(21, p, zadi_dim.nknot, "");
         KnotRec knot{};
@@ -130,7 +129,7 @@ void zadi_dynamisch_erg_speichern() {
         dbm_put(KAP_KNOT, nr, &knot);
     }
 
-    zadi_protokoll(kArt, "", "Ergebnisse speichern: Stäbe");
+    zadi_protokoll(kArtDynamisch, "", "Ergebnisse speichern: Stäbe");
     for (int i = 0; i < zadi_dim.nstab; ++i) {
         zadi_status(21, i + 1, zadi_dim.nstab, "");
         StabRec stab{};
@@ -161,7 +160,7 @@ void zadi_dynamisch_erg_speichern() {
         dbm_put(KAP_STAB, nr, &stab);
     }
 
-    zadi_protokoll(kArt, "", "Ergebnisse speichern: Kopplungen");
+    zadi_protokoll(kArtDynamisch, "", "Ergebnisse speichern: Kopplungen");
     for (int p = 1; p <= zadi_dim.nkopp; ++p) {
         zadi_status(21, p, zadi_dim.nkopp, "");
         KoppRec kopp{};
@@ -196,25 +195,25 @@ int zadi_dynamisch() {
     zadi_arbeit_anlegen(ZADI_KIND_DYNAMISCH, 2);
     zadi_eigenfrequenzen(ZADI_EIGEN_START, z.eigen_count, 0, nullptr);
 
-    zadi_protokoll(kArt, "", "Auflager");
+    zadi_protokoll(kArtDynamisch, "", "Auflager");
     zadi_auflager();
-    zadi_protokoll(kArt, "", "Kopplungen");
+    zadi_protokoll(kArtDynamisch, "", "Kopplungen");
     zadi_kopplungen();
-    zadi_protokoll(kArt, "", "Knotenlasten");
+    zadi_protokoll(kArtDynamisch, "", "Knotenlasten");
     zadi_knotenlasten(0);
-    zadi_protokoll(kArt, "", "Stäbe und Stablasten");
+    zadi_protokoll(kArtDynamisch, "", "Stäbe und Stablasten");
     int status = ZADI_GL_GELOEST;
     int code = 0;
     zadi_staebe(&status, &code, 0);
     if (status == ZADI_GL_GELOEST) {
-        zadi_protokoll(kArt, "", "Massenermittlung");
+        zadi_protokoll(kArtDynamisch, "", "Massenermittlung");
         zadi_massen();
-        zadi_protokoll(kArt, "", "Gleichungssystem");
+        zadi_protokoll(kArtDynamisch, "", "Gleichungssystem");
         zadi_gleichungssystem(2, &status, &code);
     }
     int ergebnis = 0;
     if (status == ZADI_GL_GELOEST) {
-        zadi_protokoll(kArt, "", "Eigenfrequenzen");
+        zadi_protokoll(kArtDynamisch, "", "Eigenfrequenzen");
         ergebnis = zadi_eigenfrequenzen(ZADI_EIGEN_LOESEN, 0, 0, nullptr);
         if (ergebnis == 0)
             zadi_dynamisch_erg_speichern();

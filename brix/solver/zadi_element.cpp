@@ -17,7 +17,6 @@ namespace {
 constexpr double kPivotMin = 1e-150;   // smallest pivot of the 12×12 solve
 constexpr double kFeldMin = 1e-5;      // shortest field that is walked
 constexpr double kFeldRundung = 1e-11; // rounding of a field's two ends that still counts as the shortest field
-constexpr double kFaktorMin = 0.001;   // smaller load factors skip the load
 
 double &at(double *F, int r, int c) {
     return F[12 * r + c];
@@ -820,7 +819,7 @@ int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, cons
                 if (!nichtlinear || N >= 0.0 || m < 1)
                     continue;
                 const double fk = zadi_koll_get(koll, last.lf, nullptr);
-                if (std::fabs(fk) < kFaktorMin)
+                if (std::fabs(fk) < ZADI_FAKTOR_MIN)
                     continue;
                 double *p = work + 12 * ZADI_WORK_LAST;
                 if (last.type <= 27)
@@ -830,7 +829,7 @@ int zadi_stab_element(int kind, int stab_index, const StabRec &stab, int m, cons
                 continue;
             }
             const Spalten s = last_spalten(kind, last, m, lfspalte, koll, lastfaktor);
-            if (std::fabs(s.faktor) < kFaktorMin)
+            if (std::fabs(s.faktor) < ZADI_FAKTOR_MIN)
                 continue;
             for (int sp : s.spalte) {
                 if (sp >= 1 && sp <= m)

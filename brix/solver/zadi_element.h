@@ -14,6 +14,9 @@
 
 #include <vector>
 
+// Loads of a smaller factor are skipped.
+constexpr double ZADI_FAKTOR_MIN = 0.001;
+
 // Positions in the transfer state.
 constexpr int ZADI_Z_U = 0;
 constexpr int ZADI_Z_V = 1;

@@ -31,7 +31,6 @@ double zadi_lastfaktor = 1.0;
 
 namespace {
 
-constexpr double kFaktorMin = 0.001; // node loads with a smaller factor are skipped
 
 // Expanded slots (0 … 5) of the active DOF, in order; returns their count.
 int aktive_slots(int slot[6]) {
@@ -311,7 +310,7 @@ void zadi_knotenlasten(int koll) {
                 if (last.type == 3 || last.type == 5)
                     spalte[1] = 2;
             }
-            if (zadi_modus != ZADI_KIND_LINEAR && std::fabs(F) < kFaktorMin)
+            if (zadi_modus != ZADI_KIND_LINEAR && std::fabs(F) < ZADI_FAKTOR_MIN)
                 continue;
             for (int sp : spalte) {
                 if (sp < 1 || sp > m)

@@ -18,8 +18,7 @@
 
 namespace {
 
-const char *const kArt = "Nichtlineare Berechnung";
-constexpr double kFaktorMin = 0.001;
+const char *const kArtNichtlinear = "Nichtlineare Berechnung";
 
 // The forces of a node's prescribed support displacements (load codes 1 and 2) in collective c at the current
 // load factor.
@@ -30,7 +29,7 @@ void vorgegebene_verschiebungen(const KnotRec &knot, int c, double presc[6]) {
         if (dbm_get(KAP_LAST, knot.first_last + j, &last) == 0 || (last.type != 1 && last.type != 2))
             continue;
         const double f = zadi_koll_get(c, last.lf, nullptr) * zadi_lastfaktor;
-        if (std::fabs(f) < kFaktorMin)
+        if (std::fabs(f) < ZADI_FAKTOR_MIN)
             continue;
         for (int i = 0; i < 6; ++i)
             presc[i] += f * last.f[i];
@@ -48,7 +47,7 @@ int stnb_nach_nummer(int c, StnbRec &rec) {
 }
 
 void knoten_speichern(int c, ZadiAnhaenger &anhaengen) {
-    zadi_protokoll(kArt, "", "Ergebnisse speichern: Knoten");
+    zadi_protokoll(kArtNichtlinear, "", "Ergebnisse speichern: Knoten");
     const ZadiRec &zadi = zadi_state.zadi;
     const int nknot = zadi_dim.nknot;
     for (int p = 1; p <= nknot; ++p) {
@@ -83,7 +82,7 @@ void knoten_speichern(int c, ZadiAnhaenger &anhaengen) {
 }
 
 int staebe_speichern(int p_koll, int c, ZadiAnhaenger &anhaengen) {
-    zadi_protokoll(kArt, "", "Ergebnisse speichern: Stäbe");
+    zadi_protokoll(kArtNichtlinear, "", "Ergebnisse speichern: Stäbe");
     int ergebnis = 0;
     const int nstab = zadi_dim.nstab;
     for (int i = 0; i < nstab; ++i) {
@@ -135,7 +134,7 @@ int staebe_speichern(int p_koll, int c, ZadiAnhaenger &anhaengen) {
 }
 
 void kopplungen_speichern(int c, ZadiAnhaenger &anhaengen) {
-    zadi_protokoll(kArt, "", "Ergebnisse speichern: Kopplungen");
+    zadi_protokoll(kArtNichtlinear, "", "Ergebnisse speichern: Kopplungen");
     const ZadiRec &zadi = zadi_state.zadi;
     const int nkopp = zadi_dim.nkopp;
     for (int p = 1; p <= nkopp; ++p) {
@@ -258,13 +257,13 @@ Schritt lastschritt(int p, int c, char buchstabe, int k, bool erster_schritt, in
                       static_cast<char>('A' + buchstabe), c, i, k, imax);
         std::fill(zadi_band.begin(), zadi_band.end(), 0.0);
         std::fill(zadi_rhs.begin(), zadi_rhs.end(), 0.0);
-        zadi_protokoll(kArt, detail, "Auflager");
+        zadi_protokoll(kArtNichtlinear, detail, "Auflager");
         zadi_auflager();
-        zadi_protokoll(kArt, detail, "Kopplungen");
+        zadi_protokoll(kArtNichtlinear, detail, "Kopplungen");
         zadi_kopplungen();
-        zadi_protokoll(kArt, detail, "Knotenlasten");
+        zadi_protokoll(kArtNichtlinear, detail, "Knotenlasten");
         zadi_knotenlasten(c);
-        zadi_protokoll(kArt, detail, "Stäbe und Stablasten");
+        zadi_protokoll(kArtNichtlinear, detail, "Stäbe und Stablasten");
         int st = ZADI_GL_GELOEST;
         zadi_staebe(&st, &s.code, c);
         if (st == ZADI_GL_ELEMENT) {
@@ -273,10 +272,10 @@ Schritt lastschritt(int p, int c, char buchstabe, int k, bool erster_schritt, in
         }
         const bool erste = erster_schritt && i == 1;
         if (erste) {
-            zadi_protokoll(kArt, detail, "Gleichgewichtskontrolle");
+            zadi_protokoll(kArtNichtlinear, detail, "Gleichgewichtskontrolle");
             zadi_nichtlinear_gleichgewicht(c);
         }
-        zadi_protokoll(kArt, detail, "Gleichungssystem");
+        zadi_protokoll(kArtNichtlinear, detail, "Gleichungssystem");
         zadi_gleichungssystem(1, &st, &s.code);
         if (erste) {
             if (st == ZADI_GL_GELOEST) {
@@ -289,7 +288,7 @@ Schritt lastschritt(int p, int c, char buchstabe, int k, bool erster_schritt, in
             s.status = st;
             return s;
         }
-        zadi_protokoll(kArt, detail, "Konvergenz, Stabilität");
+        zadi_protokoll(kArtNichtlinear, detail, "Konvergenz, Stabilität");
         zadi_stab_konvergenz(&st, &s.code, &s.mass);
         s.status = st;
         if (st == ZADI_NL_STABILITAET)

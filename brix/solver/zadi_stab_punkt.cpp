@@ -19,7 +19,6 @@ namespace {
 constexpr double kFeldMin = 1e-5;     // shortest field that is walked, and the snap distance to the member end
 constexpr double kTeilVersatz = 1e-6; // the point reported just behind a part change
 constexpr double kGleich = 1e-9;      // stop candidates closer than this are one stop
-constexpr double kFaktorMin = 0.001;  // smaller load factors skip the load
 constexpr double kProfilNah = 1e-4;   // a position this close to a stored profile takes that profile
 constexpr int kMaxPunkte = 100000;    // most equally spaced points of one walk
 
@@ -669,7 +668,7 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
                     if (!zweite_ordnung || z.n2 >= 0.0)
                         continue;
                     const double fk = zadi_koll_get(z.lf, last.lf, nullptr);
-                    if (std::fabs(fk) < kFaktorMin)
+                    if (std::fabs(fk) < ZADI_FAKTOR_MIN)
                         continue;
                     if (last.type <= 27)
                         zadi_last_vorkruemmung(z.z, last.f, fk * z.n2 * 2.0 / L, zf);
@@ -678,7 +677,7 @@ int zadi_stab_punkt(int kind, int ausgabe, int lf, int anzahl, int punktmodus, d
                     continue;
                 }
                 const double faktor = last_faktor(kind, last, z, dyna_letzte);
-                if (std::fabs(faktor) < kFaktorMin)
+                if (std::fabs(faktor) < ZADI_FAKTOR_MIN)
                     continue;
                 zadi_last_partikulaer(z.z, last.type, last.f, faktor, zf);
             }
