@@ -5,6 +5,7 @@
 #include "quarn/analysis/MemberTransfer.h"
 #include "quarn/analysis/ModelRecords.h"
 #include "quarn/base/Blocks.h"
+#include "quarn/base/Utilities.h"
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/Messages.h"
 #include "quarn/base/Stages.h"
@@ -100,16 +101,6 @@ template <class F> void ForEachSupportedNode(F &&f) {
     }
 }
 
-void Listing(const std::string &line) {
-    WriteUnitLine(blk::STEUERUNG.IULIST, line);
-}
-
-std::string Format(const char *format, auto... values) {
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, values...);
-    return buffer;
-}
-
 } // namespace
 
 BandRow &BANDROW(int e) {
@@ -134,7 +125,7 @@ void SUBAND() {
             for (int t = 0; t < row.J1; ++t)
                 row.K.at(static_cast<size_t>(t)) = 1.0e-10;
             if (UnitKeepsLines(blk::STEUERUNG.IULIST))
-                Listing(Format("NEQ,IA,JA,J1 %4d%4d%4d%4d", e, row.IA, row.JA, row.J1));
+                WriteListing(Printf("NEQ,IA,JA,J1 %4d%4d%4d%4d", e, row.IA, row.JA, row.J1));
         }
     }
 }
@@ -564,47 +555,47 @@ int SUSITEST() {
     // A listing only: outside developer mode it goes nowhere.
     if (!UnitKeepsLines(st.IULIST))
         return 0;
-    Listing("");
-    Listing("");
-    Listing(Format("NOJ = %4d NOM = %4d NOL = %4d", st.NOJ, st.NOM, st.NOL));
-    Listing(Format("NMAT= %4d NAUF= %4d NQUE= %4d NGEL= %4d", sm.NMAT, sm.NAUF, sm.NQUE, sm.NGEL));
-    Listing(Format("NSTL= %4d NKNL= %4d NAUV= %4d NNEU= %4dNEXT= %4d", sm.NSTL, sm.NKNL, sm.NAUV, sm.NNEU, sm.NEXT));
-    Listing("");
-    Listing(Format("MMAT= %4d MAUF= %4d MQUE= %4d", sm.MMAT, sm.MAUF, sm.MQUE));
-    Listing(Format("MGEL= %4d MKNL= %4d MAUV= %4d MNEU= %4d", sm.MGEL, sm.MKNL, sm.MAUV, sm.MNEU));
+    WriteListing("");
+    WriteListing("");
+    WriteListing(Printf("NOJ = %4d NOM = %4d NOL = %4d", st.NOJ, st.NOM, st.NOL));
+    WriteListing(Printf("NMAT= %4d NAUF= %4d NQUE= %4d NGEL= %4d", sm.NMAT, sm.NAUF, sm.NQUE, sm.NGEL));
+    WriteListing(Printf("NSTL= %4d NKNL= %4d NAUV= %4d NNEU= %4dNEXT= %4d", sm.NSTL, sm.NKNL, sm.NAUV, sm.NNEU, sm.NEXT));
+    WriteListing("");
+    WriteListing(Printf("MMAT= %4d MAUF= %4d MQUE= %4d", sm.MMAT, sm.MAUF, sm.MQUE));
+    WriteListing(Printf("MGEL= %4d MKNL= %4d MAUV= %4d MNEU= %4d", sm.MGEL, sm.MKNL, sm.MAUV, sm.MNEU));
     // The model records up to the first one that cannot be read.
     for (int r = 1;; ++r) {
         try {
             if (r <= sm.MMAT) {
                 const auto k = ReadModelRecord<NG7Knoten>(r);
-                Listing(Format(" Koordinaten   %4d%6d%10.3f%10.3f%6d", r, k.knoten, k.x, k.z, k.auflager));
+                WriteListing(Printf(" Koordinaten   %4d%6d%10.3f%10.3f%6d", r, k.knoten, k.x, k.z, k.auflager));
             } else if (r <= sm.MAUF) {
                 const auto m = ReadModelRecord<NG7Material>(r);
-                Listing(Format(" Material      %4d%14.4e%14.4e ", r, m.e, m.alphaT) +
+                WriteListing(Printf(" Material      %4d%14.4e%14.4e ", r, m.e, m.alphaT) +
                         std::string(m.name.data(), m.name.size()));
             } else if (r <= sm.MQUE) {
                 const auto a = ReadModelRecord<NG7Auflager>(r);
-                Listing(Format(" Auflager      %4d%14.4e%14.4e%14.4e%10.3f", r, a.cx, a.cz, a.cphi, a.alpha));
+                WriteListing(Printf(" Auflager      %4d%14.4e%14.4e%14.4e%10.3f", r, a.cx, a.cz, a.cphi, a.alpha));
             } else if (r < sm.MGEL) {
                 const auto q = ReadModelRecord<NG7Querschnitt>(r);
-                Listing(Format(" Querschnitte  %4d%14.4f%14.4f%10.3f", r, q.i * 1.0e8, q.a * 1.0e4, q.h * 100.0));
+                WriteListing(Printf(" Querschnitte  %4d%14.4f%14.4f%10.3f", r, q.i * 1.0e8, q.a * 1.0e4, q.h * 100.0));
             } else if (r <= sm.MKNL) {
                 const auto g = ReadModelRecord<NG7Gelenk>(r);
-                Listing(Format(" Gelenke       %4d%14.4e%14.4e%14.4e", r, g.cn, g.cq, g.cm));
+                WriteListing(Printf(" Gelenke       %4d%14.4e%14.4e%14.4e", r, g.cn, g.cq, g.cm));
             } else if (r <= sm.MAUV) {
                 const auto l = ReadModelRecord<NG7Knotenlast>(r);
-                Listing(Format(" Knotenlasten  %4d%6d%6d%10.3f%10.3f%10.3f%8.2f", r, l.knoten, l.lastfall, l.px, l.pz,
+                WriteListing(Printf(" Knotenlasten  %4d%6d%6d%10.3f%10.3f%10.3f%8.2f", r, l.knoten, l.lastfall, l.px, l.pz,
                                l.m, l.winkel));
             } else if (r <= sm.MNEU) {
                 const auto d = ReadModelRecord<NG7Zwangsverformung>(r);
-                Listing(Format(" Zwangsverf.   %4d%6d%6d%10.5f%10.5f%10.5f%8.2f%6d", r, d.knoten, d.lastfall, d.dx,
+                WriteListing(Printf(" Zwangsverf.   %4d%6d%6d%10.5f%10.5f%10.5f%8.2f%6d", r, d.knoten, d.lastfall, d.dx,
                                d.dz, d.dphi, d.winkel, d.auflager));
             } else {
                 const auto n = ReadModelRecord<NG7NeuerLastfall>(r);
-                std::string line = Format(" Neue Lastf.   %4d%6d", r, n.lastfall);
+                std::string line = Printf(" Neue Lastf.   %4d%6d", r, n.lastfall);
                 for (size_t p = 0; p < 5; ++p)
-                    line += Format("%6d%8.3f", n.paare[p].lastfall, n.paare[p].faktor);
-                Listing(line);
+                    line += Printf("%6d%8.3f", n.paare[p].lastfall, n.paare[p].faktor);
+                WriteListing(line);
             }
         } catch (const std::runtime_error &) {
             break;
@@ -613,26 +604,26 @@ int SUSITEST() {
     for (int m = 1; m <= st.NOM; ++m) {
         SUSISTAB rec;
         DNG1(st.IUNG1, m, "R", rec);
-        Listing("");
-        Listing("REC    STAB  KNOTEN  GELE   MATE NT  NE  NL  SIN  COS  Länge");
-        Listing(std::string(100, '-'));
-        std::string line = Format("%4d%4d%4d%4d%4d%4d%4d%4d%4d%4d", m, rec.STAB, rec.KNOTEN(1), rec.KNOTEN(2),
+        WriteListing("");
+        WriteListing("REC    STAB  KNOTEN  GELE   MATE NT  NE  NL  SIN  COS  Länge");
+        WriteListing(std::string(100, '-'));
+        std::string line = Printf("%4d%4d%4d%4d%4d%4d%4d%4d%4d%4d", m, rec.STAB, rec.KNOTEN(1), rec.KNOTEN(2),
                                   rec.GELE(1), rec.GELE(2), rec.MATE, rec.NT, rec.NE, rec.NL);
-        line += Format("%10.2f%10.2f%10.2f", rec.SIN, rec.COS, rec.L);
+        line += Printf("%10.2f%10.2f%10.2f", rec.SIN, rec.COS, rec.L);
         for (int k = 1; k <= 7; ++k)
-            line += Format("%12.2f", rec.K(k));
-        Listing(line);
+            line += Printf("%12.2f", rec.K(k));
+        WriteListing(line);
         for (int i = 1; i <= rec.NE; i += 3) {
             std::string pairs;
             for (int j = i; j <= std::min(i + 2, static_cast<int>(rec.NE)); ++j)
-                pairs += Format("%6d%10.4f", rec.IQUER(j), rec.QL(j));
-            Listing(pairs);
+                pairs += Printf("%6d%10.4f", rec.IQUER(j), rec.QL(j));
+            WriteListing(pairs);
         }
         for (int n = 1; n <= rec.NL; ++n) {
-            std::string load = Format("%6d%4d", rec.LF(n), rec.LART(n));
+            std::string load = Printf("%6d%4d", rec.LF(n), rec.LART(n));
             for (int p = 1; p <= 6; ++p)
-                load += Format("%12.5f", rec.P(p, n));
-            Listing(load);
+                load += Printf("%12.5f", rec.P(p, n));
+            WriteListing(load);
         }
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "quarn/analysis/CombinationValues.h"
 #include "quarn/analysis/SpanValues.h"
 #include "quarn/base/Blocks.h"
+#include "quarn/base/Utilities.h"
 #include "quarn/base/FileUnits.h"
 
 #include <array>
@@ -20,12 +21,12 @@ constexpr int kLoadCases = 42;
 using CaseValues = std::array<float, kLoadCases + 1>;
 
 // How a load-case value picks its factor: with a zero band (|v| <= 0.001 adds nothing) or by sign alone.
-enum class Band { Zero, Sign };
+enum class SignBand { Zero, Sign };
 
-bool Upper(float v, Band band, bool forMax) {
-    if (band == Band::Zero && std::fabs(v) <= 0.001f)
+bool Upper(float v, SignBand band, bool forMax) {
+    if (band == SignBand::Zero && std::fabs(v) <= 0.001f)
         return false;
-    const bool positive = band == Band::Zero ? v > 0.001f : v >= 0.0f;
+    const bool positive = band == SignBand::Zero ? v > 0.001f : v >= 0.0f;
     return forMax ? positive : !positive;
 }
 
@@ -34,7 +35,7 @@ float Value(const CaseValues &v, int lf) {
 }
 
 // Largest and smallest sum of combination k; the band is a template argument so the loop holds no test of it.
-template <Band band> void SumsIn(int k, const CaseValues &values, float &max, float &min) {
+template <SignBand band> void SumsIn(int k, const CaseValues &values, float &max, float &min) {
     const auto &kt = blk::KOMBTAB;
     max = min = 0.0f;
     constexpr int kEntries = 42; // entries per combination the table holds
@@ -47,7 +48,7 @@ template <Band band> void SumsIn(int k, const CaseValues &values, float &max, fl
     const float *up = &kt.GA_O.data[at], *down = &kt.GA_U.data[at], *psis = &kt.KSI.data[at];
     for (int m = 0; m < entries; ++m) {
         const float v = Value(values, lfs[m]);
-        if (band == Band::Zero && std::fabs(v) <= 0.001f)
+        if (band == SignBand::Zero && std::fabs(v) <= 0.001f)
             continue;
         const float psi = psis[m];
         max += (Upper(v, band, true) ? up[m] : down[m]) * v * psi;
@@ -55,16 +56,16 @@ template <Band band> void SumsIn(int k, const CaseValues &values, float &max, fl
     }
 }
 
-void Sums(int k, const CaseValues &values, Band band, float &max, float &min) {
-    if (band == Band::Zero)
-        SumsIn<Band::Zero>(k, values, max, min);
+void Sums(int k, const CaseValues &values, SignBand band, float &max, float &min) {
+    if (band == SignBand::Zero)
+        SumsIn<SignBand::Zero>(k, values, max, min);
     else
-        SumsIn<Band::Sign>(k, values, max, min);
+        SumsIn<SignBand::Sign>(k, values, max, min);
 }
 
 // The selection text of the maximum or the minimum of combination k: 42 characters and 22 blanks, blank where a
 // load case is not in the combination.
-FixedText<64> Text(int k, const CaseValues &values, Band band, bool forMax) {
+FixedText<64> Text(int k, const CaseValues &values, SignBand band, bool forMax) {
     const auto &kt = blk::KOMBTAB;
     FixedText<64> t;
     for (int m = 1; m <= kt.ANZ(k); ++m) {
@@ -76,7 +77,7 @@ FixedText<64> Text(int k, const CaseValues &values, Band band, bool forMax) {
 }
 
 // Running extreme with its combination: the first combination always takes it, later ones on ties.
-struct Extreme {
+struct ExtremeValue {
     bool set = false;
     float value = 0.0f;
     int k = 0;
@@ -101,7 +102,7 @@ bool UltimateKind(int k) {
 }
 
 struct Result {
-    Extreme max, min;
+    ExtremeValue max, min;
     FixedText<64> tmax, tmin;
 
     // Into the fields of a design point; without any combination the start values ∓9999.99 stay.
@@ -117,7 +118,7 @@ struct Result {
 };
 
 // Extremes of one quantity over the combinations [k1, k2] that the filter admits.
-template <class Filter> Result Over(const CaseValues &values, Band band, int k1, int k2, Filter admit) {
+template <class Filter> Result Over(const CaseValues &values, SignBand band, int k1, int k2, Filter admit) {
     Result r;
     for (int k = k1; k <= k2; ++k) {
         if (!admit(k))
@@ -135,7 +136,7 @@ template <class Filter> Result Over(const CaseValues &values, Band band, int k1,
     return r;
 }
 
-Result UltimateOver(const CaseValues &values, Band band) {
+Result UltimateOver(const CaseValues &values, SignBand band) {
     return Over(values, band, 1, blk::EINWIRKUNG.NKOMB, UltimateKind);
 }
 
@@ -144,16 +145,6 @@ template <class F> CaseValues PerCase(F f) {
     for (int lf = 1; lf <= kLoadCases; ++lf)
         v[static_cast<size_t>(lf)] = f(lf);
     return v;
-}
-
-void Listing(const std::string &line) {
-    WriteUnitLine(blk::STEUERUNG.IULIST, line);
-}
-
-template <class... A> std::string Format(const char *f, A... a) {
-    char b[256];
-    std::snprintf(b, sizeof b, f, a...);
-    return b;
 }
 
 char Letter(int e) {
@@ -216,8 +207,8 @@ int FELDMQ() {
 
     // 1. Support moments left and right of every support.
     for (int s = 1; s <= supports; ++s) {
-        const Result left = UltimateOver(MomentsLeft(s), Band::Zero);
-        const Result right = UltimateOver(MomentsRight(s), Band::Zero);
+        const Result left = UltimateOver(MomentsLeft(s), SignBand::Zero);
+        const Result right = UltimateOver(MomentsRight(s), SignBand::Zero);
         sw.MSLMAX(s) = left.max.set ? left.max.value : -99999.9f;
         sw.MSLMIN(s) = left.min.set ? left.min.value : 99999.9f;
         sw.KMSLMIN(s) = left.min.k;
@@ -231,13 +222,13 @@ int FELDMQ() {
     // 2. and 3. Moments and shears at the design points: each load case's value once per point.
     for (int i = 1; i <= st.NFELD; ++i) {
         const float l = SpanLength(i);
-        Extreme spanMax;
+        ExtremeValue spanMax;
         for (int p = 1; p <= sw.NPKT(i); ++p) {
             const float x = sw.XPKT(i, p);
             const CaseValues m = PerCase([&](int lf) { return FELDMX(i, lf, sw.MLFA(i, lf), sw.MLFE(i, lf), l, x); });
             const CaseValues q = PerCase([&](int lf) { return FELDQX(i, lf, sw.QLFA(i, lf), sw.QLFE(i, lf), l, x); });
-            const Result rm = UltimateOver(m, Band::Zero);
-            const Result rq = UltimateOver(q, Band::Zero);
+            const Result rm = UltimateOver(m, SignBand::Zero);
+            const Result rq = UltimateOver(q, SignBand::Zero);
             rm.StoreAt(sw.MMAXP(i, p), sw.MMINP(i, p), sw.KMMAXP(i, p), sw.KMMINP(i, p), ex.TMMAXP(i, p),
                        ex.TMMINP(i, p));
             rq.StoreAt(sw.QMAXP(i, p), sw.QMINP(i, p), sw.KQMAXP(i, p), sw.KQMINP(i, p), ex.TQMAXP(i, p),
@@ -253,8 +244,8 @@ int FELDMQ() {
 
     // 4. Support reactions and moments by sign alone, without combination numbers.
     for (int s = 1; s <= supports; ++s) {
-        const Result a = UltimateOver(Reactions(s), Band::Sign);
-        const Result m = UltimateOver(SupportMoments(s), Band::Sign);
+        const Result a = UltimateOver(Reactions(s), SignBand::Sign);
+        const Result m = UltimateOver(SupportMoments(s), SignBand::Sign);
         sw.ALKMAX(s) = a.max.set ? a.max.value : -9999.99f;
         sw.ALKMIN(s) = a.min.set ? a.min.value : 9999.99f;
         sw.AMKMAX(s) = m.max.set ? m.max.value : -9999.99f;
@@ -266,7 +257,7 @@ int FELDMQ() {
     for (int i = 1; i <= st.NFELD; ++i) {
         for (int p = 1; p <= sw.NPKT(i); ++p) {
             const CaseValues w = PerCase([&](int c) { return ex.WLF(i, p, c); });
-            const Result r = Over(w, Band::Sign, std::max(lf.KDURCHB1, 1), std::min(lf.KDURCHB2, blk::EINWIRKUNG.NKOMB),
+            const Result r = Over(w, SignBand::Sign, std::max(lf.KDURCHB1, 1), std::min(lf.KDURCHB2, blk::EINWIRKUNG.NKOMB),
                                   [](int) { return true; });
             sw.WMAXP(i, p) = r.max.set ? r.max.value : -9999.99f;
             sw.WMINP(i, p) = r.min.set ? r.min.value : 9999.99f;
@@ -279,13 +270,13 @@ int FELDMQ() {
     if (!UnitKeepsLines(st.IULIST))
         return 0;
     for (int s = 1; s <= supports; ++s) {
-        Listing(Format("extr. Stütz-Mom /links %4d%12.3f%12.3f%6d", s, sw.MSLMAX(s), sw.MSLMIN(s), sw.KMSLMIN(s)));
-        Listing(Format("extr. Stütz-Mom./rechts%4d%12.3f%12.3f%6d", s, sw.MSRMAX(s), sw.MSRMIN(s), sw.KMSRMIN(s)));
+        WriteListing(Printf("extr. Stütz-Mom /links %4d%12.3f%12.3f%6d", s, sw.MSLMAX(s), sw.MSLMIN(s), sw.KMSLMIN(s)));
+        WriteListing(Printf("extr. Stütz-Mom./rechts%4d%12.3f%12.3f%6d", s, sw.MSRMAX(s), sw.MSRMIN(s), sw.KMSRMIN(s)));
     }
     for (int i = 1; i <= st.NFELD; ++i) {
-        Listing(Format("extr. Feld-Momente %4d", i));
+        WriteListing(Printf("extr. Feld-Momente %4d", i));
         for (int p = 1; p <= sw.NPKT(i); ++p)
-            Listing(Format("%4d%8.3f%12.3f%6d%12.3f%6d%12.3f%12.3f", p, sw.XPKT(i, p), sw.MMAXP(i, p), sw.KMMAXP(i, p),
+            WriteListing(Printf("%4d%8.3f%12.3f%6d%12.3f%6d%12.3f%12.3f", p, sw.XPKT(i, p), sw.MMAXP(i, p), sw.KMMAXP(i, p),
                            sw.MMINP(i, p), sw.KMMINP(i, p), sw.QMAXP(i, p), sw.QMINP(i, p)));
     }
     return 0;
@@ -437,18 +428,18 @@ int ERMITTLE_AUF_EINW() {
     const char *labels[4] = {"EINW_AUFZ", "EINW_AUFM", "EINW_MBL ", "EINW_MBR "};
     for (int q = 0; q < 4; ++q)
         for (int s = 1; s <= supports; ++s) {
-            std::string line = Format("%s%4d", labels[q], s);
+            std::string line = Printf("%s%4d", labels[q], s);
             for (int e = 1; e <= 9; ++e)
-                line += Format("%10.2f", (*quantities[q])(s, e));
+                line += Printf("%10.2f", (*quantities[q])(s, e));
             for (int e = 18; e <= 20; ++e)
-                line += Format("%10.2f", (*quantities[q])(s, e));
-            Listing(line);
+                line += Printf("%10.2f", (*quantities[q])(s, e));
+            WriteListing(line);
         }
     return 0;
 }
 
 bool DeflectionExtremes(const std::array<float, kLoadCases + 1> &w, float &max, float &min) {
-    const Result r = Over(w, Band::Sign, std::max(blk::LASTFALL.KDURCHB1, 1),
+    const Result r = Over(w, SignBand::Sign, std::max(blk::LASTFALL.KDURCHB1, 1),
                           std::min(blk::LASTFALL.KDURCHB2, blk::EINWIRKUNG.NKOMB), [](int) { return true; });
     max = r.max.value;
     min = r.min.value;

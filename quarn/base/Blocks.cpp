@@ -1,5 +1,7 @@
 #include "quarn/base/Blocks.h"
 
+#include "quarn/base/FileUnits.h"
+
 #include "quarn/base/FailedChecks.h"
 #include "quarn/base/PrintedValues.h"
 #include "quarn/base/ReportWriter.h"
@@ -69,6 +71,10 @@ void ResetAllBlocks() {
     const FixedText<64> locFile = blk::RTFSTATUS.LOCFILE;
     Fresh(blk::RTFSTATUS);
     blk::RTFSTATUS.LOCFILE = locFile;
+}
+
+void WriteListing(const std::string &line) {
+    WriteUnitLine(blk::STEUERUNG.IULIST, line);
 }
 
 } // namespace quarn

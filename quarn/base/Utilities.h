@@ -2,10 +2,18 @@
 // Small routines of the common library: environment values, the temporary folder, lengths and trimming of
 // blank-padded texts, upper case and letters of the DOS code page 850, line intersections, the larger value by
 // magnitude, the free file unit, the date-and-time text and the floating-point underflow mask.
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace quarn {
+
+// printf-style text of at most 255 characters.
+template <class... A> std::string Printf(const char *format, A... values) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, format, values...);
+    return buffer;
+}
 
 // The value of the environment variable of the upper-cased name, upper-cased and blank-padded to length; blank
 // when it is not set.

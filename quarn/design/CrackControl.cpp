@@ -27,7 +27,7 @@ namespace quarn {
 
 namespace {
 
-constexpr int kBlock = 391;
+constexpr int kCrackBlock = 391;
 
 // Effective tensile strength of the chapter, MN/m².
 float EffectiveTensileStrength() {
@@ -67,7 +67,7 @@ float SizeFactor(float t) {
 std::string AreaText(float area) {
     if (area > 0.01f)
         return plat::Format("%8.2f  ", {area});
-    std::string line = blk::RTFSTATUS.IANF == kBlock ? blk::TEXTZEILEN.FORMAT(14) : std::string();
+    std::string line = blk::RTFSTATUS.IANF == kCrackBlock ? blk::TEXTZEILEN.FORMAT(14) : std::string();
     if (!line.empty() && line[0] == '\x01')
         line.erase(0, 1);
     std::string text = line.empty() ? std::string("irrelevant") : line.substr(0, 10);
@@ -277,16 +277,16 @@ int TRAVRISS() {
     const auto &sw = blk::SCHNITTWERTE;
     if (st.PROTRISSENACHWEIS == 0 || (nw.RISSLAST == 0 && nw.ZWANG == 0))
         return 0;
-    DesignLoadBlock(kBlock, 15);
-    DesignLine(kBlock, {std::string(PositionMethodCode().name)});
-    DesignLine(kBlock + 1, {EffectiveTensileStrength()});
-    DesignLine(kBlock + 2, {nw.STABDURCHMESSERGESCHAETZT});
-    DesignLine(kBlock + 4, {nw.WK});
-    DesignLine(kBlock + 3, {CrackKindText("Steg", nw.KCSTEG, nw.STEGHYDRATATION)});
-    DesignLine(kBlock + 3, {CrackKindText("Obergurt", nw.KCOBERGURT, nw.OBERGURTHYDRATATION)});
-    DesignLine(kBlock + 3, {CrackKindText("Untergurt", nw.KCUNTERGURT, nw.UNTERGURTHYDRATATION)});
+    DesignLoadBlock(kCrackBlock, 15);
+    DesignLine(kCrackBlock, {std::string(PositionMethodCode().name)});
+    DesignLine(kCrackBlock + 1, {EffectiveTensileStrength()});
+    DesignLine(kCrackBlock + 2, {nw.STABDURCHMESSERGESCHAETZT});
+    DesignLine(kCrackBlock + 4, {nw.WK});
+    DesignLine(kCrackBlock + 3, {CrackKindText("Steg", nw.KCSTEG, nw.STEGHYDRATATION)});
+    DesignLine(kCrackBlock + 3, {CrackKindText("Obergurt", nw.KCOBERGURT, nw.OBERGURTHYDRATATION)});
+    DesignLine(kCrackBlock + 3, {CrackKindText("Untergurt", nw.KCUNTERGURT, nw.UNTERGURTHYDRATATION)});
     for (int k = 6; k <= 8; ++k)
-        DesignLine(kBlock + k - 1, {});
+        DesignLine(kCrackBlock + k - 1, {});
 
     const int n = st.NFELD;
     for (int k = 1; k <= n + 1; ++k) {
@@ -314,8 +314,8 @@ int TRAVRISS() {
         // A support without a design point has nothing to show.
         if (!any)
             continue;
-        MarkLimitBelowChosen(kBlock + 8, best, SupportPlace(AUFLNAME(k)));
-        DesignLine(kBlock + 8, {std::string(1, AUFLNAME(k)), best.mSd, best.sigmaS, best.limDs, AreaText(largest.web),
+        MarkLimitBelowChosen(kCrackBlock + 8, best, SupportPlace(AUFLNAME(k)));
+        DesignLine(kCrackBlock + 8, {std::string(1, AUFLNAME(k)), best.mSd, best.sigmaS, best.limDs, AreaText(largest.web),
                                 AreaText(largest.top), AreaText(largest.bottom)});
     }
     for (int i = 1; i <= n; ++i)
@@ -324,8 +324,8 @@ int TRAVRISS() {
                 continue;
             const LimitingDiameter c = ERMITTLE_MIN_DS(i, q, 1);
             const RestraintAreas a = ERMITTLE_MIN_AS(i, q, 1);
-            MarkLimitBelowChosen(kBlock + 9, c, SpanPlace(i, sw.XPKT(i, q)));
-            DesignLine(kBlock + 9, {i, c.mSd, c.sigmaS, c.limDs, AreaText(a.web), AreaText(a.top), AreaText(a.bottom)});
+            MarkLimitBelowChosen(kCrackBlock + 9, c, SpanPlace(i, sw.XPKT(i, q)));
+            DesignLine(kCrackBlock + 9, {i, c.mSd, c.sigmaS, c.limDs, AreaText(a.web), AreaText(a.top), AreaText(a.bottom)});
         }
     DesignEndTable();
     return 0;

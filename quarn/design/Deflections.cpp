@@ -28,10 +28,6 @@ namespace {
 constexpr int kHeadBlock = 370;
 constexpr int kTableBlock = 373;
 
-void Listing(const std::string &line) {
-    WriteUnitLine(blk::STEUERUNG.IULIST, line);
-}
-
 bool Usable(float v) {
     return std::isfinite(v) && v > 0.0f;
 }
@@ -340,7 +336,7 @@ Curvature BERECHNE_KRUEMMUNG(int span, int rank, float m, float &eps, float phi)
     std::string line;
     const Curvature out = CurvatureAt(point, m, eps, phi, ListingKept() ? &line : nullptr);
     if (!line.empty())
-        Listing(line);
+        WriteListing(line);
     return out;
 }
 
@@ -358,7 +354,7 @@ void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
     int first = 0, last = 0;
     CombinationRange(first, last);
     if (listing)
-        Listing(plat::Format(" Feld %d  Kombinationen %d bis %d  %s", {s, first, last, pattern}));
+        WriteListing(plat::Format(" Feld %d  Kombinationen %d bis %d  %s", {s, first, last, pattern}));
     f = 0.0f;
     fg = 0.0f;
     struct Entry {
@@ -418,7 +414,7 @@ void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
                 std::string line;
                 const Curvature k = curvature(part, j, m, eps, phi, listing ? &line : nullptr);
                 if (!line.empty())
-                    Listing(line);
+                    WriteListing(line);
                 Permanent &g = part.permanent[static_cast<size_t>(j - 1)];
                 if (!g.known) {
                     const float mg = Analysis().kombMg(span, q) / gammaG;
@@ -426,12 +422,12 @@ void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
                     g.known = true;
                 }
                 if (!g.line.empty())
-                    Listing(g.line);
+                    WriteListing(g.line);
                 const Curvature &kg = g.kg;
                 const float mBar = own ? UnitMoment(unit, l, x) : AdjacentUnitMoment(unit, l, lSpan, x);
                 entries.push_back({x, mBar, k.total, kg.total});
                 if (listing)
-                    Listing(plat::Format("%3d %3d %8.3f %8.2f %10.3f %8.4f %10.5f %10.5f %10.5f %10.5f",
+                    WriteListing(plat::Format("%3d %3d %8.3f %8.2f %10.3f %8.4f %10.5f %10.5f %10.5f %10.5f",
                                          {span, q, x, k.as, m, mBar, k.load * 1000.0f, k.shrinkage * 1000.0f,
                                           k.total * 1000.0f, kg.total * 1000.0f}));
             }
@@ -449,7 +445,7 @@ void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
             }
         }
         if (listing)
-            Listing(plat::Format("   Kombination %d  f=%10.4f  fg=%10.4f", {c, fc * 1000.0, fgc * 1000.0}));
+            WriteListing(plat::Format("   Kombination %d  f=%10.4f  fg=%10.4f", {c, fc * 1000.0, fgc * 1000.0}));
         if (std::fabs(f) <= std::fabs(static_cast<float>(fc)))
             f = static_cast<float>(fc);
         fg = static_cast<float>(fgc);

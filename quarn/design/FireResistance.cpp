@@ -21,12 +21,12 @@
 namespace quarn {
 namespace {
 
-constexpr int kBlock = 2201; // line n is 2200 + n
+constexpr int kFireBlock = 2201; // line n is 2200 + n
 constexpr float kStep = 0.1f;
 constexpr float kMaxCritT = 700.0f;
 
-int Line(int n) {
-    return kBlock - 1 + n;
+int FireLine(int n) {
+    return kFireBlock - 1 + n;
 }
 
 float &SideAs(DesignPointRecord &rec, int side) {
@@ -256,7 +256,7 @@ void NoteFireFailures(int span, const DesignPointRecord &rec, const std::array<i
     const std::string where = SpanPlace(span, rec.x);
     auto mark = [&](int field, const char *kind, const std::string &detail) {
         if (row)
-            DesignFieldColour(Line(17), field, 6);
+            DesignFieldColour(FireLine(17), field, 6);
         DesignFailedCheck(field, kind, where, detail, row);
     };
     if (std::max(r[0], r[1]) == 2)
@@ -549,23 +549,23 @@ int TRAVBRAND() {
 
     const bool report = DesignReportOn();
     if (report) {
-        DesignLoadBlock(kBlock, 30);
+        DesignLoadBlock(kFireBlock, 30);
         // A position to DIN EN 1992-1-1 is checked by the tables of DIN EN 1992-1-2 and names them and its class
         // R 30 … R 180.
         if (blk::LASTSTEU.NORMVAR == 2) {
             constexpr int classLine[5] = {11, 12, 13, 14, 18};
-            DesignLine(Line(9), {});
-            DesignLine(Line(classLine[FireClass() - 1]), {});
+            DesignLine(FireLine(9), {});
+            DesignLine(FireLine(classLine[FireClass() - 1]), {});
         } else {
-            DesignLine(Line(1), {});
-            DesignLine(Line(1 + FireClass()), {});
+            DesignLine(FireLine(1), {});
+            DesignLine(FireLine(1 + FireClass()), {});
         }
-        DesignLine(Line(7), {eb.BRANDSEITEN});
+        DesignLine(FireLine(7), {eb.BRANDSEITEN});
         if (eb.INDEXPUTZ > 0 && eb.DPUTZ > 0.0f)
-            DesignLine(Line(8), {eb.DPUTZ, ProtectUserText(eb.PUTZNAME.Trimmed())});
-        DesignLine(Line(10), {});
-        DesignLine(Line(15), {});
-        DesignLine(Line(16), {});
+            DesignLine(FireLine(8), {eb.DPUTZ, ProtectUserText(eb.PUTZNAME.Trimmed())});
+        DesignLine(FireLine(10), {});
+        DesignLine(FireLine(15), {});
+        DesignLine(FireLine(16), {});
     }
 
     bool raised = false, sectionFailed = false, axisFailed = false, zoneFailed = false;
@@ -644,7 +644,7 @@ int TRAVBRAND() {
                 char spanText[16] = "  ";
                 if (rows == 1)
                     std::snprintf(spanText, sizeof spanText, "%2d", i);
-                DesignLine(Line(17), {std::string_view(spanText), rec.x, mFi[side], critT[side], uMin[side],
+                DesignLine(FireLine(17), {std::string_view(spanText), rec.x, mFi[side], critT[side], uMin[side],
                                       std::max(b[0], b[1]), std::max(h[0], h[1]), std::max(t[0], t[1]),
                                       std::max(d[0], d[1]), zone, as[side], side == 0 ? "u" : "o"});
             }
@@ -661,17 +661,17 @@ int TRAVBRAND() {
     if (report) {
         DesignEndTable();
         if (AxisFollowsCriticalTemperature())
-            DesignLine(Line(20), {});
+            DesignLine(FireLine(20), {});
         if (raised)
-            DesignLine(Line(21), {});
+            DesignLine(FireLine(21), {});
         if (sectionFailed)
-            DesignLine(Line(22), {});
+            DesignLine(FireLine(22), {});
         if (axisFailed)
-            DesignLine(Line(23), {});
+            DesignLine(FireLine(23), {});
         if (zoneFailed)
-            DesignLine(Line(24), {});
+            DesignLine(FireLine(24), {});
         if (!sectionFailed && !axisFailed && !zoneFailed)
-            DesignLine(Line(25), {});
+            DesignLine(FireLine(25), {});
     }
     WriteUnitLine(st.IULIST, "");
     WriteUnitLine(st.IULIST, "");

@@ -23,11 +23,11 @@
 namespace quarn {
 namespace {
 
-constexpr int kBlock = 491; // line n is 490 + n
+constexpr int kFlangeBlock = 491; // line n is 490 + n
 constexpr int kMaxRows = decltype(SCHNITTWERTE::FLANSCH)::Size();
 
-int Line(int n) {
-    return kBlock - 1 + n;
+int FlangeLine(int n) {
+    return kFlangeBlock - 1 + n;
 }
 
 // A compression flange: top in a span, bottom at a support.
@@ -275,7 +275,7 @@ int TRAVFLAN() {
     };
     const auto detail = [](const FLANSCHSATZ &r) {
         // The library's text in a sentence: one blank between its words.
-        std::string text = TrimRight(LoadModuleString(Line(12), 72)).substr(0, 41);
+        std::string text = TrimRight(LoadModuleString(FlangeLine(12), 72)).substr(0, 41);
         for (size_t at = text.find("  "); at != std::string::npos; at = text.find("  ", at))
             text.erase(at, 1);
         return text + plat::Format(r.Fd_Flan > r.Vrd2 ? ", Fd = %.1f kN > VRd,max = %.1f kN"
@@ -289,26 +289,26 @@ int TRAVFLAN() {
         }
     }
     if (st.PROTFLANSCHSCHUB == 1 && DesignReportOn()) {
-        DesignLoadBlock(kBlock, 20);
-        DesignLine(Line(1), {std::string(PositionMethodCode().name)});
+        DesignLoadBlock(kFlangeBlock, 20);
+        DesignLine(FlangeLine(1), {std::string(PositionMethodCode().name)});
         int group = 0;
-        const std::string siehe = TrimRight(LoadModuleString(Line(11), 72)).substr(0, 6);
+        const std::string siehe = TrimRight(LoadModuleString(FlangeLine(11), 72)).substr(0, 6);
         for (int m = 1; m <= sw.NFLANSCH; ++m) {
             const FLANSCHSATZ &r = sw.FLANSCH(m);
             const int g = r.iGurt * 10 + r.Nachweis;
             if (g != group) {
                 if (m > 1)
                     DesignEndTable();
-                DesignLine(Line(r.iGurt == 1 ? (r.Nachweis == 1 ? 2 : 3) : (r.Nachweis == 1 ? 4 : 5)), {});
-                DesignLine(Line(r.Nachweis == 1 ? 6 : 7), {});
-                DesignLine(Line(8), {});
+                DesignLine(FlangeLine(r.iGurt == 1 ? (r.Nachweis == 1 ? 2 : 3) : (r.Nachweis == 1 ? 4 : 5)), {});
+                DesignLine(FlangeLine(r.Nachweis == 1 ? 6 : 7), {});
+                DesignLine(FlangeLine(8), {});
                 group = g;
             }
             if (passed(r)) {
-                DesignLine(Line(9), {r.number, r.xa, r.xe, r.av, r.Mextr, r.Fd, r.Fd_Flan, r.Vrd2, r.asw, r.theta});
+                DesignLine(FlangeLine(9), {r.number, r.xa, r.xe, r.av, r.Mextr, r.Fd, r.Fd_Flan, r.Vrd2, r.asw, r.theta});
             } else {
                 DesignFootnote(10, FailedCheckFootnote(kind, detail(r)));
-                DesignLine(Line(10), {r.number, r.xa, r.xe, r.av, r.Mextr, r.Fd, r.Fd_Flan, r.Vrd2, Padded(siehe, 9)});
+                DesignLine(FlangeLine(10), {r.number, r.xa, r.xe, r.av, r.Mextr, r.Fd, r.Fd_Flan, r.Vrd2, Padded(siehe, 9)});
             }
         }
         DesignEndTable();

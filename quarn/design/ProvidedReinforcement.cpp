@@ -86,7 +86,7 @@ bool Match(const std::vector<CurvePoint> &curve, float x, float &as) {
     return false;
 }
 
-constexpr int kBlock = 2311; // line n is 2310 + n
+constexpr int kProvidedBlock = 2311; // line n is 2310 + n
 
 // A point where the bars laid out hold less than the design requires.
 struct Shortfall {
@@ -104,10 +104,10 @@ void SayShortfalls(const std::vector<Shortfall> &shortfalls) {
         return;
     const bool report = DesignReportOn();
     if (report) {
-        DesignLoadBlock(kBlock, 4);
-        DesignLine(kBlock, {});
-        DesignLine(kBlock + 1, {});
-        DesignLine(kBlock + 2, {});
+        DesignLoadBlock(kProvidedBlock, 4);
+        DesignLine(kProvidedBlock, {});
+        DesignLine(kProvidedBlock + 1, {});
+        DesignLine(kProvidedBlock + 2, {});
     }
     int lastSpan = 0;
     for (const Shortfall &s : shortfalls) {
@@ -119,8 +119,8 @@ void SayShortfalls(const std::vector<Shortfall> &shortfalls) {
             continue;
         const std::string spanText = s.span != lastSpan ? plat::Format("%2d", {s.span}) : std::string("  ");
         lastSpan = s.span;
-        DesignFieldColour(kBlock + 3, 5, 6);
-        DesignLine(kBlock + 3, {spanText, s.x, side, s.required, s.provided});
+        DesignFieldColour(kProvidedBlock + 3, 5, 6);
+        DesignLine(kProvidedBlock + 3, {spanText, s.x, side, s.required, s.provided});
     }
     if (report)
         DesignEndTable();

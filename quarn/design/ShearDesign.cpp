@@ -27,11 +27,11 @@
 namespace quarn {
 namespace {
 
-constexpr int kBlock = 331; // line n is 330 + n
+constexpr int kShearBlock = 331; // line n is 330 + n
 constexpr int kExactLimit = 10000;
 
-int Line(int n) {
-    return kBlock - 1 + n;
+int ShearLine(int n) {
+    return kShearBlock - 1 + n;
 }
 
 struct Variant {
@@ -110,7 +110,7 @@ float PointAbscissa(int span, int point) {
 }
 
 std::string Message(int n) {
-    return Padded(TrimRight(LoadModuleString(Line(n), 72)), 72);
+    return Padded(TrimRight(LoadModuleString(ShearLine(n), 72)), 72);
 }
 
 // The failed check of a designed variant with its values: the kind names the message of the library, the detail
@@ -167,13 +167,13 @@ void WriteRow(int i, float x, const Variant &var, const std::string &footnote, i
         std::snprintf(spanText, sizeof spanText, "%2d", i);
     lastPrintedSpan = i;
     if (footnote.empty()) {
-        DesignFieldColour(Line(9), governing, 6);
-        DesignLine(Line(9), {std::string_view(spanText), x, var.v, var.t, var.k, var.vrdct, var.vrdmax, var.asw,
+        DesignFieldColour(ShearLine(9), governing, 6);
+        DesignLine(ShearLine(9), {std::string_view(spanText), x, var.v, var.t, var.k, var.vrdct, var.vrdmax, var.asw,
                              var.asl, var.vers, var.smaxl, std::string_view(thetaText)});
     } else {
         DesignFootnote(8, footnote);
-        const std::string siehe = TrimRight(LoadModuleString(Line(17), 72)).substr(0, 6);
-        DesignLine(Line(10), {std::string_view(spanText), x, var.v, var.t, var.k, var.vrdct, var.vrdmax,
+        const std::string siehe = TrimRight(LoadModuleString(ShearLine(17), 72)).substr(0, 6);
+        DesignLine(ShearLine(10), {std::string_view(spanText), x, var.v, var.t, var.k, var.vrdct, var.vrdmax,
                               Padded(siehe, 6), var.asl, var.vers, var.smaxl, std::string_view(thetaText)});
     }
 }
@@ -297,11 +297,11 @@ int TRAVQBEM() {
 
     const bool report = DesignReportOn() && st.PROTSCHUB != 0;
     if (report) {
-        DesignLoadBlock(kBlock, 20);
-        DesignLine(Line(1), {std::string(PositionCode().name)});
-        DesignLine(Line(5), {});
-        DesignLine(Line(6), {});
-        DesignLine(Line(7), {});
+        DesignLoadBlock(kShearBlock, 20);
+        DesignLine(ShearLine(1), {std::string(PositionCode().name)});
+        DesignLine(ShearLine(5), {});
+        DesignLine(ShearLine(6), {});
+        DesignLine(ShearLine(7), {});
     }
 
     // The load-case values at the points are formed once for all variants.

@@ -22,11 +22,11 @@
 namespace quarn {
 namespace {
 
-constexpr int kBlock = 521; // line n is 520 + n
+constexpr int kJointBlock = 521; // line n is 520 + n
 constexpr int kMaxRows = 2000;
 
-int Line(int n) {
-    return kBlock - 1 + n;
+int JointLine(int n) {
+    return kJointBlock - 1 + n;
 }
 
 struct Roughness {
@@ -170,14 +170,14 @@ int TRAVSCHUBFUGE() {
 
     if (!DesignReportOn())
         return 0;
-    DesignLoadBlock(kBlock, 21);
-    DesignLine(Line(1), {std::string(PositionMethodCode().name)});
-    DesignLine(Line(r.line), {});
-    DesignLine(Line(6), {st.FUGENWINKEL});
+    DesignLoadBlock(kJointBlock, 21);
+    DesignLine(JointLine(1), {std::string(PositionMethodCode().name)});
+    DesignLine(JointLine(r.line), {});
+    DesignLine(JointLine(6), {st.FUGENWINKEL});
     if (st.FUGENZUG == 1)
-        DesignLine(Line(15), {});
-    DesignLine(Line(7), {});
-    DesignLine(Line(8), {});
+        DesignLine(JointLine(15), {});
+    DesignLine(JointLine(7), {});
+    DesignLine(JointLine(8), {});
     if (largestAs > 0.01f) {
         // Per span the row of its largest reinforcement (or its last inadmissible row) is shown.
         size_t start = 0;
@@ -230,12 +230,12 @@ int TRAVSCHUBFUGE() {
         if (!row.printed)
             continue;
         if (static_cast<int>(m) == governing)
-            DesignFieldColour(Line(9), 9, 6);
+            DesignFieldColour(JointLine(9), 9, 6);
         if (row.inadmissible) {
             DesignFootnote(8, FailedCheckFootnote(JointKind(), JointDetail(row)));
-            DesignLine(Line(10), {row.span, row.x, row.v, row.b, row.z * 100.0f, row.vEd, row.vRdj, row.vRdjMax});
+            DesignLine(JointLine(10), {row.span, row.x, row.v, row.b, row.z * 100.0f, row.vEd, row.vRdj, row.vRdjMax});
         } else {
-            DesignLine(Line(9),
+            DesignLine(JointLine(9),
                        {row.span, row.x, row.v, row.b, row.z * 100.0f, row.vEd, row.vRdj, row.vRdjMax, row.as});
         }
     }

@@ -23,7 +23,7 @@ namespace quarn {
 
 namespace {
 
-constexpr int kBlock = 411;
+constexpr int kStressBlock = 411;
 
 // Depth of the compression zone and lever arm of the cracked rectangular section (m).
 void CrackedSection(float alpha, float as, float b, float d, float &x, float &z) {
@@ -81,7 +81,7 @@ void WriteRows(const plat::FormatArg &place, const std::string &where, int rareL
     const float limCQuasi = mat.FCK * nw.FAKTORDRUCKQUASI;
     const float limS = mat.FYK * nw.FAKTORZUG;
     const bool concrete = nw.DRUCKSPANNUNG != 0, steel = nw.ZUGSPANNUNG != 0;
-    const int id = kBlock + rareLine - 1;
+    const int id = kStressBlock + rareLine - 1;
     if (nw.KOMBINATIONSART == 1 || nw.KOMBINATIONSART == 3) {
         MarkExceeded(id, 3, concrete, rare.sigmaC, limCRare, "Betondruckspannung (selten) über dem zulässigen Wert",
                      where);
@@ -158,10 +158,10 @@ int TRAVSPAN() {
     const auto &sw = blk::SCHNITTWERTE;
     if (st.PROTSPANNUNGSNACHWEIS == 0 || nw.KOMBINATIONSART == 0)
         return 0;
-    DesignLoadBlock(kBlock, 10);
-    DesignLine(kBlock, {std::string(PositionMethodCode().name)});
-    DesignLine(kBlock + 2, {});
-    DesignLine(kBlock + 3, {});
+    DesignLoadBlock(kStressBlock, 10);
+    DesignLine(kStressBlock, {std::string(PositionMethodCode().name)});
+    DesignLine(kStressBlock + 2, {});
+    DesignLine(kStressBlock + 3, {});
     const int n = st.NFELD;
     for (int k = 1; k <= n + 1; ++k) {
         if ((k == 1 || k == n + 1) && st.CMY(k) < 0.01f)

@@ -26,11 +26,7 @@ namespace quarn {
 
 namespace {
 
-constexpr int kBlock = 461;
-
-void Listing(const std::string &line) {
-    WriteUnitLine(blk::STEUERUNG.IULIST, line);
-}
+constexpr int kOpeningBlock = 461;
 
 // Code of the library for the chords: 3 DIN 1045-1, 2 DIN EN 1992-1-1 with the German annex, 5 SIA 262,
 // 6 EN 1992-1-1.
@@ -45,7 +41,7 @@ float BendingFyd() {
 
 // Text of template line n of the loaded block (a raw line without its leading SOH), or the given text.
 std::string BlockText(int n, const char *fallback) {
-    std::string line = blk::RTFSTATUS.IANF == kBlock ? blk::TEXTZEILEN.FORMAT(n) : std::string();
+    std::string line = blk::RTFSTATUS.IANF == kOpeningBlock ? blk::TEXTZEILEN.FORMAT(n) : std::string();
     if (!line.empty() && line[0] == '\x01')
         line.erase(0, 1);
     // A text line without fields is kept as the edit list of one literal, "('Rechteck   ' )": its text is the
@@ -262,7 +258,7 @@ void CALCLOCHGURT(int opening, int chord, const std::array<float, 4> &m, const s
                 result.m2 = mc;
                 result.n2 = n;
             }
-            Listing(
+            WriteListing(
                 plat::Format("   Gurt %d Fall %d Ende %d z=%8.2f M=%9.2f V=%9.2f Mc=%9.2f N=%9.2f As1=%7.2f As2=%7.2f",
                              {chord, i + 1, end, z[i], m[i], v[i], mc, n, bottom, top}));
         }
@@ -297,7 +293,7 @@ void CALCLOCHGURT(int opening, int chord, const std::array<float, 4> &m, const s
             result.nw = n;
             result.vw = vc;
         }
-        Listing(plat::Format("   Vc=%9.2f As1=%7.2f As2=%7.2f asw=%7.2f aswmin=%7.2f",
+        WriteListing(plat::Format("   Vc=%9.2f As1=%7.2f As2=%7.2f asw=%7.2f aswmin=%7.2f",
                              {vc, bottom, top, sout.asw, sout.asw_min}));
         if ((status == 1 || status == 3 || status == 4 || status == 5) &&
             (result.bendingFlag == 0 || std::fabs(n) > std::fabs(result.failedN))) {
@@ -388,28 +384,28 @@ std::string ChordPlace(int opening, float xg, int chord) {
 }
 
 void ChordLines(const ChordResult &c, const std::string &place) {
-    DesignFieldColour(kBlock + 6, 1, 6);
-    DesignLine(kBlock + 6, {c.as1, c.m1, c.n1});
-    DesignFieldColour(kBlock + 7, 1, 6);
+    DesignFieldColour(kOpeningBlock + 6, 1, 6);
+    DesignLine(kOpeningBlock + 6, {c.as1, c.m1, c.n1});
+    DesignFieldColour(kOpeningBlock + 7, 1, 6);
     if (c.bendingFlag == 1) {
         std::string detail = plat::Format("N = %.2f kN, Mc = %.2f kNm", {c.failedN, c.failedM});
         if (c.failedTie > 0.0f)
             detail += plat::Format(", As,erf = N/fyd = %.2f cm²", {c.failedTie});
         DesignFailedCheck(1, ChordKind(15, " Biegebemessung unzulässig"), place, detail);
     }
-    DesignLine(kBlock + 7, {c.as2, c.m2, c.n2});
-    DesignFieldColour(kBlock + 11, 1, 6);
+    DesignLine(kOpeningBlock + 7, {c.as2, c.m2, c.n2});
+    DesignFieldColour(kOpeningBlock + 11, 1, 6);
     if (c.shearFlag == 1)
         DesignFailedCheck(1, ChordKind(16, " Schubbemessung unzulässig"), place,
                           plat::Format("Vc = %.2f kN, N = %.2f kN", {std::fabs(c.failedV), c.failedShearN}));
-    DesignLine(kBlock + 11, {c.asw, c.vw});
+    DesignLine(kOpeningBlock + 11, {c.asw, c.vw});
 }
 
 // In place of the results of a chord that cannot be designed: the opening leaves it no depth, or the full section
 // found no lever arm.
 void UndesignedChord(const std::string &place, const std::string &detail) {
     DesignFailedCheck(1, ChordKind(15, " Biegebemessung unzulässig"), place, detail);
-    DesignLine(kBlock + 7, {0.0f, 0.0f, 0.0f});
+    DesignLine(kOpeningBlock + 7, {0.0f, 0.0f, 0.0f});
 }
 
 } // namespace
@@ -417,9 +413,9 @@ void UndesignedChord(const std::string &place, const std::string &detail) {
 int TRAVLOCH(int) {
     const auto &st = blk::STEUERUNG;
     const auto &nw = blk::NACHWEISE;
-    DesignLoadBlock(kBlock, 24);
-    Listing(" AUSPPARUNGEN");
-    Listing(" ------------");
+    DesignLoadBlock(kOpeningBlock, 24);
+    WriteListing(" AUSPPARUNGEN");
+    WriteListing(" ------------");
     int count = 0;
     const int openings = std::clamp(blk::EXTREMWERTE.NLOCH, 0, 50);
     for (int o = 1; o <= openings; ++o) {
@@ -429,25 +425,25 @@ int TRAVLOCH(int) {
         const int support = static_cast<int>(hole.AUFLAGER);
         if (support <= 0 || support > st.NFELD + 1 || (hole.ART != 1 && hole.ART != 2))
             continue;
-        Listing(plat::Format(" Aussparung %d xa=%8.3f z=%8.3f", {o, hole.XA, hole.Z * 0.01f}));
+        WriteListing(plat::Format(" Aussparung %d xa=%8.3f z=%8.3f", {o, hole.XA, hole.Z * 0.01f}));
         const float xg = hole.XA + st.XAUFL(support);
         ++count;
         if (count == 1) {
             ANNOTATE_WRITE("LOCH", 1, 0);
             RTF_NEWPARAGRAPH(1);
-            DesignLine(kBlock, {});
+            DesignLine(kOpeningBlock, {});
             if (hole.IMODUS == 1)
-                DesignLine(kBlock + 1, {});
+                DesignLine(kOpeningBlock + 1, {});
         }
         DesignEndTable();
         if (count > 1)
             RTF_NEWPARAGRAPH(1);
-        DesignLine(kBlock + 2, {count});
+        DesignLine(kOpeningBlock + 2, {count});
         const std::string form = BlockText(hole.ART == 2 ? 10 : 9, hole.ART == 2 ? "Kreis" : "Rechteck") + "        ";
-        DesignLine(kBlock + 3, {xg, hole.Z, form.substr(0, 8), hole.B, height, hole.D1O, hole.D2U});
+        DesignLine(kOpeningBlock + 3, {xg, hole.Z, form.substr(0, 8), hole.B, height, hole.D1O, hole.D2U});
         DesignEndTable();
-        DesignLine(kBlock + 4, {});
-        DesignLine(kBlock + 5, {});
+        DesignLine(kOpeningBlock + 4, {});
+        DesignLine(kOpeningBlock + 5, {});
 
         const Governing g = GoverningPoint(xg);
         if (g.span == 0)
@@ -496,7 +492,7 @@ int TRAVLOCH(int) {
                                            : plat::Format("Gurthöhe oben %.1f cm, unten %.1f cm", {ho, hu});
             UndesignedChord(ChordPlace(o, xg, 1), detail);
             DesignEndTable();
-            DesignLine(kBlock + 10, {});
+            DesignLine(kOpeningBlock + 10, {});
             UndesignedChord(ChordPlace(o, xg, 2), detail);
             DesignEndTable();
             continue;
@@ -512,15 +508,15 @@ int TRAVLOCH(int) {
         // Each chord's rows are a table of their own, which a page break does not part.
         ChordLines(upper, ChordPlace(o, xg, 1));
         DesignEndTable();
-        DesignLine(kBlock + 10, {});
+        DesignLine(kOpeningBlock + 10, {});
         ChordLines(lower, ChordPlace(o, xg, 2));
         DesignEndTable();
         if (hole.IMODUS == 0) {
-            DesignLine(kBlock + 20, {0.9f * rec.h, hanger.q1, hanger.asw1});
-            DesignLine(kBlock + 21, {15.0f, hanger.q2, hanger.asw2});
+            DesignLine(kOpeningBlock + 20, {0.9f * rec.h, hanger.q1, hanger.asw1});
+            DesignLine(kOpeningBlock + 21, {15.0f, hanger.q2, hanger.asw2});
         } else {
-            DesignLine(kBlock + 22, {hanger.qLeft, hanger.aswLeft});
-            DesignLine(kBlock + 23, {hanger.qRight, hanger.aswRight});
+            DesignLine(kOpeningBlock + 22, {hanger.qLeft, hanger.aswLeft});
+            DesignLine(kOpeningBlock + 23, {hanger.qRight, hanger.aswRight});
         }
         DesignEndTable();
     }

@@ -33,9 +33,7 @@ namespace qty = plat::quantity;
 constexpr double kMaxSpan = 200.0;     // m
 constexpr double kMaxSection = 1000.0; // cm
 constexpr double kTolerance = 0.001;   // m, positions along the beam
-constexpr int kMaxSpans = 20;
 constexpr int kMaxSupports = 21;
-constexpr int kMaxActions = 20;
 constexpr int kHighestLoadAction = 17;
 constexpr int kHighestNonAccidental = 14;
 
@@ -1174,15 +1172,15 @@ Fault Covers(const InputTable &t, int root) {
 }
 
 // A section stretch as the set-up places it: from its own start to its end, a length marker resolved.
-struct Stretch {
+struct DeclaredStretch {
     int element = 0;
     double x = 0.0, e = 0.0;
 };
 
-std::vector<Stretch> Stretches(int root, const Beam &b) {
-    std::vector<Stretch> all;
+std::vector<DeclaredStretch> Stretches(int root, const Beam &b) {
+    std::vector<DeclaredStretch> all;
     for (const int q : plat::ElementsAt(root, "input/querschnitte/quer")) {
-        Stretch s{q, Number(q, "x"), 0.0};
+        DeclaredStretch s{q, Number(q, "x"), 0.0};
         const double l = Number(q, "l");
         if (l == -2000.0) {
             s.e = b.length;
@@ -1206,14 +1204,14 @@ std::vector<Stretch> Stretches(int root, const Beam &b) {
 // a single one always reaches the end.
 Fault SectionSequence(const InputTable &t, int root) {
     const Beam b = BeamOf(root);
-    const std::vector<Stretch> all = Stretches(root, b);
+    const std::vector<DeclaredStretch> all = Stretches(root, b);
     if (all.empty() || b.Spans() < 1)
         return std::nullopt;
     if (all.front().x > kTolerance)
         return t.FaultAt(root, all.front().element, "Anfang", Shown(all.front().x, "m"),
                          "lässt den Trägeranfang ohne Querschnitt", "0 m");
     for (size_t k = 0; k < all.size(); ++k) {
-        const Stretch &s = all[k];
+        const DeclaredStretch &s = all[k];
         if (k > 0 && s.x < all[k - 1].e - kTolerance)
             return t.FaultAt(root, s.element, "Anfang", Shown(s.x, "m"), "überlappt Querschnitt " + std::to_string(k),
                              "ab dessen Ende " + Shown(all[k - 1].e, "m"));
@@ -1231,7 +1229,7 @@ Fault SectionSequence(const InputTable &t, int root) {
 // Depth of the section at x along the beam [cm]; 0 where no section lies.
 double DepthAt(int root, const Beam &b, double x) {
     double depth = 0.0;
-    for (const Stretch &s : Stretches(root, b))
+    for (const DeclaredStretch &s : Stretches(root, b))
         if (s.x - kTolerance <= x && x <= s.e + kTolerance)
             depth = depth > 0.0 ? std::min(depth, SectionDepth(s.element)) : SectionDepth(s.element);
     return depth;
@@ -1358,7 +1356,7 @@ Fault LoadsPerSpan(const InputTable &t, int root) {
     };
     const auto loads = plat::ElementsAt(root, "input/lasten/last");
     if (std::any_of(loads.begin(), loads.end(), [](int e) { return Whole(e, "art") == 11; }))
-        for (const Stretch &s : Stretches(root, b))
+        for (const DeclaredStretch &s : Stretches(root, b))
             spansOf(s.x, std::min(s.e, b.length), [&](size_t j) { lines[j] += 1; });
     for (const int e : loads) {
         const int art = Whole(e, "art");

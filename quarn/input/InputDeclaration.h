@@ -10,6 +10,10 @@
 
 namespace quarn {
 
+// The most spans and actions a document may hold.
+constexpr int kMaxSpans = 20;
+constexpr int kMaxActions = 20;
+
 // A row that holds only where another attribute of the same element has one of the given values.
 struct ConditionalRow {
     plat::InputRow row;

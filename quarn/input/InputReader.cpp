@@ -28,8 +28,6 @@
 namespace quarn {
 namespace {
 
-constexpr int kMaxSpans = 20;
-constexpr int kMaxActions = 20;
 constexpr int kMaxPsiRows = 30;
 constexpr int kMaxBewe = 20;
 constexpr int kMaxLoecher = 50;
@@ -78,7 +76,7 @@ int PlusOne(int value) {
 }
 
 // Positions along the beam compare with a tolerance of 1 mm.
-constexpr float kTolerance = 0.001f;
+constexpr float kPositionTolerance = 0.001f;
 int Trunc(double value) {
     return static_cast<int>(std::trunc(value));
 }
@@ -556,9 +554,9 @@ void ReadTakenOverLoads() {
         // Positions of loads taken over run from the beam's start.
         const float beamLength = in.NAUFL >= 1 ? blk::STEUERUNG.XAUFL(in.NAUFL) : 0.0f;
         const std::string place = "Lastübernahme, Last " + std::to_string(i + 1);
-        if (!(xa >= -kTolerance && xa <= beamLength + kTolerance))
+        if (!(xa >= -kPositionTolerance && xa <= beamLength + kPositionTolerance))
             InputStop(place + ": xa = " + Num(xa) + " m liegt nicht auf dem Träger (0 bis " + Num(beamLength) + " m)");
-        if (kind == 13 && !(xl >= 0.0f && xa + xl <= beamLength + kTolerance))
+        if (kind == 13 && !(xl >= 0.0f && xa + xl <= beamLength + kPositionTolerance))
             InputStop(place + ": xa + xl = " + Num(xa + xl) + " m liegt nicht auf dem Träger (0 bis " +
                       Num(beamLength) + " m)");
         const auto given = [](float v) { return std::fabs(v) > 0.001f; };

@@ -12,7 +12,7 @@
 namespace quarn {
 namespace {
 
-constexpr int kBlock = 2301;
+constexpr int kFailedBlock = 2301;
 constexpr int kLineField = 250; // the text field of line 2 ("@" and 249 "A"), which right-aligns a shorter text
 
 // A line longer than the field goes on in the next line, broken at a blank.
@@ -35,7 +35,7 @@ std::vector<std::string> FieldLines(std::string text) {
 void WriteFailedChecksChapter() {
     if (FailedChecks().empty())
         return;
-    LIESFORMAT(kBlock, 2);
+    LIESFORMAT(kFailedBlock, 2);
     FormatTemplateLine(1, {});
     WRILIN74(1);
     for (const FailedCheck &c : FailedChecks()) {

@@ -47,13 +47,13 @@ private:
     std::vector<plat::FormatArg> m_args;
 };
 
-void Line(int k, const Args &values) {
+void ForceLine(int k, const Args &values) {
     FormatTemplateLine(k, values.span());
     WRILIN74(1);
 }
 
-void Line(int k) {
-    Line(k, Args{});
+void ForceLine(int k) {
+    ForceLine(k, Args{});
 }
 
 int Spans() {
@@ -160,10 +160,10 @@ void SupportMomentRows(const std::array<int, kListLength + 1> &list, int first, 
                 MomentCell(node, c == 0 ? NodeValue(sw.EINW_MBR, node, r) : NodeValue(sw.EINW_MBL, node, r)));
         }
         if (twoRows) {
-            Line(6, left);
-            Line(7, right);
+            ForceLine(6, left);
+            ForceLine(7, right);
         } else {
-            Line(5, single);
+            ForceLine(5, single);
         }
     }
 }
@@ -183,9 +183,9 @@ void RestraintRows(const std::array<int, kListLength + 1> &list, int first, bool
             top.emplace_back(MomentCell(s, columns ? st.FAKOBEN(s) * m : m));
             bottom.emplace_back(MomentCell(s, columns ? st.FAKUNTEN(s) * m : 0.0f));
         }
-        Line(5, top);
+        ForceLine(5, top);
         if (twoRows)
-            Line(6, bottom);
+            ForceLine(6, bottom);
     }
 }
 
@@ -219,7 +219,7 @@ std::string Named(const char *format, int r) {
 
 void ReactionBlock(const std::array<int, kListLength + 1> &list, int first, int m, const Args &letters) {
     const auto &st = blk::STEUERUNG;
-    Line(3, letters);
+    ForceLine(3, letters);
     const int r0 = st.PROTAUFLEINW != 0 ? 1 : 18;
     const auto extreme = [&](int r, bool max) {
         return [&, r, max](int entry) {
@@ -261,14 +261,14 @@ void ReactionBlock(const std::array<int, kListLength + 1> &list, int first, int 
             second = "min (design)";
             break;
         }
-        Line(5, ValueCells(name, first, m, extreme(r, true)));
+        ForceLine(5, ValueCells(name, first, m, extreme(r, true)));
         if (!second.empty())
-            Line(5, ValueCells(second, first, m, extreme(r, false)));
+            ForceLine(5, ValueCells(second, first, m, extreme(r, false)));
     }
     // The pressure row has no name field.
     Args pressures = ValueCells("", first, m, [&](int entry) { return PressureText(ListNode(list, entry)); });
     pressures.erase_first();
-    Line(6, pressures);
+    ForceLine(6, pressures);
     RTF_ENDTABLE();
 }
 
@@ -289,7 +289,7 @@ void EnvelopeRows(const std::array<int, kListLength + 1> &list, int first, int m
             else
                 cells.emplace_back(Cell(NodeValue(values, node, r)));
         }
-        Line(line, cells);
+        ForceLine(line, cells);
     }
 }
 
@@ -320,7 +320,7 @@ void FurtherBlocks(int c, const std::array<int, kListLength + 1> &list, const st
         if (c <= limit)
             break;
         RTF_NEWPARAGRAPH(1);
-        Line(line, MomentHeads(list, first, quantity));
+        ForceLine(line, MomentHeads(list, first, quantity));
         rows(first);
         RTF_ENDTABLE();
     }
@@ -356,8 +356,8 @@ int MBAUSG() {
     if (st.PROTAUFLEXTR == 0 && st.PROTAUFLEINW == 0 && st.PROTSCHNITTGR == 0 && st.PROTSTUETZMOMENTE == 0)
         return 0;
     LIESFORMAT(131, 2);
-    Line(1);
-    Line(2);
+    ForceLine(1);
+    ForceLine(2);
     if (st.PROTSTUETZMOMENTE == 0)
         return 0;
     const int n = Spans();
@@ -370,9 +370,9 @@ int MBAUSG() {
     const int c = InnerSpans();
 
     LIESFORMAT(136, 9);
-    Line(1);
-    Line(2);
-    Line(3, MomentHeads(list, 1, "Ms"));
+    ForceLine(1);
+    ForceLine(2);
+    ForceLine(3, MomentHeads(list, 1, "Ms"));
     SupportMomentRows(list, 1, springs);
     RTF_ENDTABLE();
     // Supports after the 7th and after the 14th in further blocks.
@@ -381,9 +381,9 @@ int MBAUSG() {
     if (!springs && !columns)
         return 0;
     LIESFORMAT(151, 9);
-    Line(1);
-    Line(2);
-    Line(3, MomentHeads(list, 1, "Ms"));
+    ForceLine(1);
+    ForceLine(2);
+    ForceLine(3, MomentHeads(list, 1, "Ms"));
     RestraintRows(list, 1, columns);
     RTF_ENDTABLE();
     FurtherBlocks(c, list, "Ms", [&](int first) { RestraintRows(list, first, columns); });
@@ -401,11 +401,11 @@ int MFAUSG() {
     const int row = header + 3;
     LIESFORMAT(191, 25);
     for (int k = 1; k <= 6; ++k)
-        Line(k);
+        ForceLine(k);
     RTF_ENDTABLE();
     RTF_NEWPARAGRAPH(1);
     for (int k = header; k <= header + 2; ++k)
-        Line(k);
+        ForceLine(k);
 
     const int n = Spans();
     for (int f = 1; f <= n; ++f) {
@@ -464,7 +464,7 @@ int MFAUSG() {
                 fields(10).colour = 6;
             if (std::fabs(minMe) > 0.01f && mark[8] == '2')
                 fields(8).colour = 6;
-            Line(row, values);
+            ForceLine(row, values);
             NotePrinted(PrintedQuantity::Shear, sw.QMINP(f, p), SpanPlace(f, x));
             NotePrinted(PrintedQuantity::Shear, sw.QMAXP(f, p), SpanPlace(f, x));
             spanLabel = "  ";
@@ -480,8 +480,8 @@ int AUFLAUSG() {
     const int m = SupportCount();
     if (st.PROTAUFLDESIGN != 0 || st.PROTAUFLEXTR != 0 || st.PROTAUFLEINW != 0) {
         LIESFORMAT(221, 9);
-        Line(1);
-        Line(2);
+        ForceLine(1);
+        ForceLine(2);
         for (const int first : {1, 8, 15}) {
             if (first > 1 && m < first)
                 break;
@@ -498,9 +498,9 @@ int AUFLAUSG() {
         return 0;
     const int c = InnerSpans();
     LIESFORMAT(233, 12);
-    Line(1);
-    Line(2);
-    Line(3, MomentHeads(list, 1, "M"));
+    ForceLine(1);
+    ForceLine(2);
+    ForceLine(3, MomentHeads(list, 1, "M"));
     // Columns beyond the last support stay empty.
     EnvelopeRows(list, 1, m, blk::SCHNITTWERTE.EINW_AUFM, 5, true);
     RTF_ENDTABLE();
@@ -515,14 +515,14 @@ int AUFLAUSGTORSION() {
     const auto list = SupportList();
     const int m = SupportCount();
     LIESFORMAT(221, 22);
-    Line(22);
-    Line(2);
+    ForceLine(22);
+    ForceLine(2);
     for (const int first : {1, 8, 15}) {
         if (first > 1 && m < first)
             break;
         if (first > 1)
             RTF_NEWPARAGRAPH(1);
-        Line(3, Letters(list, first));
+        ForceLine(3, Letters(list, first));
         EnvelopeRows(list, first, m, blk::SCHNITTWERTE.TAUFEINW, 5, true);
         RTF_ENDTABLE();
     }

@@ -29,7 +29,7 @@ constexpr float kRigidSpring = 1.0e10f;
 int g_protSyst = 0;
 int g_protQuer = 0;
 
-void Line(int k, std::initializer_list<plat::FormatArg> values, int lineFeeds = 1) {
+void InputLine(int k, std::initializer_list<plat::FormatArg> values, int lineFeeds = 1) {
     FormatTemplateLine(k, values);
     WRILIN74(lineFeeds);
 }
@@ -80,35 +80,35 @@ TeeValues Tee(const QUERSATZ &r) {
 void OneSection(const QUERSATZ &r) {
     switch (r.I(3)) {
     case 1:
-        Line(1, {});
-        Line(2, {});
+        InputLine(1, {});
+        InputLine(2, {});
         if (r.R(7) < 2.0f)
-            Line(3, {r.R(5), r.R(6)});
+            InputLine(3, {r.R(5), r.R(6)});
         else if (r.R(7) == 2.0f)
-            Line(4, {r.R(5), r.R(6)});
+            InputLine(4, {r.R(5), r.R(6)});
         break;
     case 2:
     case 3: {
         const TeeValues t = Tee(r);
-        Line(6, {});
-        Line(7, {});
-        Line(t.flangeBottom ? 8 : 9, {t.b0, t.h0, t.bm, t.h, t.hs, t.ex});
+        InputLine(6, {});
+        InputLine(7, {});
+        InputLine(t.flangeBottom ? 8 : 9, {t.b0, t.h0, t.bm, t.h, t.hs, t.ex});
         break;
     }
     case 5:
-        Line(11, {});
-        Line(12, {});
-        Line(13, {r.R(5), r.R(6), r.R(7), r.R(8), r.R(9), r.R(10), r.R(11)});
+        InputLine(11, {});
+        InputLine(12, {});
+        InputLine(13, {r.R(5), r.R(6), r.R(7), r.R(8), r.R(9), r.R(10), r.R(11)});
         break;
     case 6:
-        Line(15, {});
-        Line(16, {});
-        Line(17, {r.R(5), r.R(6), r.R(7), r.R(8), r.R(9), r.R(10), r.R(11), r.R(12)});
+        InputLine(15, {});
+        InputLine(16, {});
+        InputLine(17, {r.R(5), r.R(6), r.R(7), r.R(8), r.R(9), r.R(10), r.R(11), r.R(12)});
         break;
     case 7:
-        Line(19, {});
-        Line(20, {});
-        Line(21, {r.R(5), r.R(6), r.R(7), r.R(8), r.R(9)});
+        InputLine(19, {});
+        InputLine(20, {});
+        InputLine(21, {r.R(5), r.R(6), r.R(7), r.R(8), r.R(9)});
         break;
     default:
         break;
@@ -127,39 +127,39 @@ void SectionRow(const SectionEntry &s, bool firstOfKind) {
     switch (s.kind) {
     case 1:
         if (firstOfKind)
-            Line(5, {});
-        Line(r.R(7) < 2.0f ? 6 : 7, {s.type, r.R(4), r.R(5), r.R(6)});
+            InputLine(5, {});
+        InputLine(r.R(7) < 2.0f ? 6 : 7, {s.type, r.R(4), r.R(5), r.R(6)});
         break;
     case 2:
     case 3: {
         if (firstOfKind)
-            Line(s.kind == 2 ? 10 : 8, {});
+            InputLine(s.kind == 2 ? 10 : 8, {});
         const TeeValues t = Tee(r);
-        Line(r.I(13) == 2 ? 11 : 12, {s.type, r.R(4), t.b0, t.h0, t.bm, t.h, t.hs});
+        InputLine(r.I(13) == 2 ? 11 : 12, {s.type, r.R(4), t.b0, t.h0, t.bm, t.h, t.hs});
         if (std::fabs(t.ex) > 0.001f)
-            Line(13, {t.ex});
+            InputLine(13, {t.ex});
         break;
     }
     case 5:
         if (firstOfKind) {
-            Line(14, {});
-            Line(15, {});
+            InputLine(14, {});
+            InputLine(15, {});
         }
-        Line(16, {s.type, r.R(4), r.R(5), r.R(6), r.R(7)});
-        Line(17, {r.R(8), r.R(9), r.R(10), r.R(11)});
+        InputLine(16, {s.type, r.R(4), r.R(5), r.R(6), r.R(7)});
+        InputLine(17, {r.R(8), r.R(9), r.R(10), r.R(11)});
         break;
     case 6:
         if (firstOfKind) {
-            Line(18, {});
-            Line(19, {});
+            InputLine(18, {});
+            InputLine(19, {});
         }
-        Line(20, {s.type, r.R(4), r.R(5), r.R(6), r.R(7), r.R(8), r.R(9)});
-        Line(21, {r.R(10), r.R(11), r.R(12)});
+        InputLine(20, {s.type, r.R(4), r.R(5), r.R(6), r.R(7), r.R(8), r.R(9)});
+        InputLine(21, {r.R(10), r.R(11), r.R(12)});
         break;
     case 7:
         if (firstOfKind)
-            Line(22, {});
-        Line(23, {s.type, r.R(4), r.R(5), r.R(6), r.R(7), r.R(8), r.R(9)});
+            InputLine(22, {});
+        InputLine(23, {s.type, r.R(4), r.R(5), r.R(6), r.R(7), r.R(8), r.R(9)});
         break;
     default:
         break;
@@ -188,8 +188,8 @@ void SeveralSections() {
     blk::EINGABE.NQUER = static_cast<int32_t>(sections.size());
 
     ANNOTATE_WRITE("QUER", 1, 0);
-    Line(1, {});
-    Line(3, {}, 2);
+    InputLine(1, {});
+    InputLine(3, {}, 2);
     int type = 0;
     for (const int kind : {1, 2, 3, 5, 6, 7}) {
         bool firstOfKind = true;
@@ -203,11 +203,11 @@ void SeveralSections() {
     }
     RTF_ENDTABLE();
     RTF_NEWPARAGRAPH(1);
-    Line(25, {});
-    Line(26, {});
-    Line(27, {});
+    InputLine(25, {});
+    InputLine(26, {});
+    InputLine(27, {});
     for (const SectionEntry &s : sections)
-        Line(29, {s.xa, s.length, s.type, s.area, s.iy});
+        InputLine(29, {s.xa, s.length, s.type, s.area, s.iy});
     RTF_ENDTABLE();
 }
 
@@ -251,17 +251,17 @@ int AUSGFELD() {
     ANNOTATE_WRITE("SYST", 1, 0);
     LIESFORMAT(31, 15);
     for (int k = 1; k <= 5; ++k)
-        Line(k, {});
+        InputLine(k, {});
     float total = 0.0f;
     for (int i = 1; i <= st.NFELD; ++i) {
         const float l = st.XAUFL(i + 1) - st.XAUFL(i);
         total += l;
         if (i == 1) {
             const SupportColumns c = WRITEAUF(1, 'L');
-            Line(7, {c.name, c.width, c.kind, c.cz, c.cmy});
+            InputLine(7, {c.name, c.width, c.kind, c.cz, c.cmy});
         }
         const SupportColumns c = WRITEAUF(i, 'R');
-        Line(6, {i, l, total, c.name, c.width, c.kind, c.cz, c.cmy});
+        InputLine(6, {i, l, total, c.name, c.width, c.kind, c.cz, c.cmy});
     }
     RTF_ENDTABLE();
     return 0;
@@ -275,7 +275,7 @@ int AUSGEISP() {
     LIESFORMAT(51, 7);
     if (rows)
         for (int k = 1; k <= 5; ++k)
-            Line(k, {});
+            InputLine(k, {});
     for (int k = 1; k <= in.NAUFL; ++k) {
         const AUFLAGERSATZ &a = in.AUFL(k);
         if (a.CMYART <= 2)
@@ -284,9 +284,9 @@ int AUSGEISP() {
         if (a.CMYART == 3) {
             // The degree of fixity in percent; a value no int holds is never converted.
             const float degree = std::isfinite(a.CMY) ? std::clamp(a.CMY, -1.0e6f, 1.0e6f) : 0.0f;
-            Line(6, {name, static_cast<int>(std::trunc(degree)), 0.0f, 0.0f, 0, 0.0f, 0.0f, 0});
+            InputLine(6, {name, static_cast<int>(std::trunc(degree)), 0.0f, 0.0f, 0, 0.0f, 0.0f, 0});
         } else
-            Line(6, {name, 0, a.OH, a.OIY, static_cast<int>(a.OGRAD), a.UH, a.UIY, static_cast<int>(a.UGRAD)});
+            InputLine(6, {name, 0, a.OH, a.OIY, static_cast<int>(a.OGRAD), a.UH, a.UIY, static_cast<int>(a.UGRAD)});
     }
     RTF_ENDTABLE();
     // Which rotational spring the analysis takes where columns are given: the entered one or the columns'.
@@ -300,10 +300,10 @@ int AUSGEISP() {
         const float used = blk::STEUERUNG.CMY(k);
         const std::string name(1, AUFLNAME(k));
         if (a.CMY > 0.001f && std::fabs(used - columns) > 0.01f * columns)
-            Line(7, {plat::Format("Auflager %s: cmy %.0f kNm/rad statt %.0f kNm/rad aus den Stützen",
+            InputLine(7, {plat::Format("Auflager %s: cmy %.0f kNm/rad statt %.0f kNm/rad aus den Stützen",
                                   {name, static_cast<double>(used), static_cast<double>(columns)})});
         else if (a.CMY <= 0.001f && columns > 0.0f)
-            Line(7, {plat::Format("Auflager %s: cmy %.0f kNm/rad aus den Stützen", {name, static_cast<double>(used)})});
+            InputLine(7, {plat::Format("Auflager %s: cmy %.0f kNm/rad aus den Stützen", {name, static_cast<double>(used)})});
     }
     return 0;
 }
@@ -324,12 +324,12 @@ int AUSGEXPO_DIN() {
     if (sum <= 0 || blk::LASTSTEU.NORMVAR == 3)
         return 0;
     LIESFORMAT(511, 2);
-    Line(1, {});
+    InputLine(1, {});
     for (const auto &c : classes) {
         if (c.first <= 0)
             continue;
         const std::string text = ProtectUserText(c.second->View().substr(0, 98));
-        Line(2, {text});
+        InputLine(2, {text});
     }
     return 0;
 }
@@ -355,22 +355,22 @@ int AUSGMATE() {
     const auto &m = blk::QUERMATE;
     LIESFORMAT(1421, 30);
     ANNOTATE_WRITE("MATE", 1, 0);
-    Line(1, {});
+    InputLine(1, {});
     if (blk::LASTSTEU.FERTIGTEIL == 1)
-        Line(2, {});
+        InputLine(2, {});
     const std::string concrete = Name21(m.BETONNAME);
-    Line(3, {});
-    Line(4, {concrete, m.FCK, m.FCTM, m.ECM, m.EPSILON_C1U, m.GAMMA_CG, m.GAMMA_CA});
+    InputLine(3, {});
+    InputLine(4, {concrete, m.FCK, m.FCTM, m.ECM, m.EPSILON_C1U, m.GAMMA_CG, m.GAMMA_CA});
     RTF_ENDTABLE();
     RTF_NEWPARAGRAPH(1);
     const std::string steel = Name21(m.STAHLNAME);
-    Line(11, {});
-    Line(12, {steel, m.FYK, m.FTK, m.ES, m.EPSILON_YD, m.GAMMA_SG, m.GAMMA_SA});
+    InputLine(11, {});
+    InputLine(12, {steel, m.FYK, m.FTK, m.ES, m.EPSILON_YD, m.GAMMA_SG, m.GAMMA_SA});
     RTF_ENDTABLE();
     RTF_NEWPARAGRAPH(1);
     const std::string shear = Name21(m.STAHLNAME_S);
-    Line(15, {});
-    Line(16, {shear, m.FYK_S, m.FTK_S, m.ES_S, m.EPSILON_YD_S, m.GAMMA_SG_S, m.GAMMA_SA_S});
+    InputLine(15, {});
+    InputLine(16, {shear, m.FYK_S, m.FTK_S, m.ES_S, m.EPSILON_YD_S, m.GAMMA_SG_S, m.GAMMA_SA_S});
     RTF_ENDTABLE();
     return 0;
 }
@@ -386,9 +386,9 @@ int AUSGLOCH() {
             continue;
         if (!titled)
             for (int k = 1; k <= 4; ++k)
-                Line(k, {});
+                InputLine(k, {});
         titled = true;
-        Line(l.ART == 1 ? 5 : 6, {static_cast<int>(l.AUFLAGER), l.XA, l.Z, l.B, l.H});
+        InputLine(l.ART == 1 ? 5 : 6, {static_cast<int>(l.AUFLAGER), l.XA, l.Z, l.B, l.H});
     }
     RTF_ENDTABLE();
     return 0;

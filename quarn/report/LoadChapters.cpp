@@ -27,7 +27,7 @@ const std::string &TransferredLoadText(int) {
     return empty;
 }
 
-void Line(int k, std::initializer_list<plat::FormatArg> values) {
+void LoadLine(int k, std::initializer_list<plat::FormatArg> values) {
     FormatTemplateLine(k, values);
     WRILIN74(1);
 }
@@ -76,10 +76,10 @@ void SelfWeightRows() {
             ++span;
         const float start = s.start - st.XAUFL(span);
         if (CIRCA(s.left, s.right)) {
-            Line(6, {span, s.left, "-", 0.0f, "-", start, length, text});
+            LoadLine(6, {span, s.left, "-", 0.0f, "-", start, length, text});
         } else {
-            Line(7, {span, s.left, "-", 0.0f, "-", start, length, text});
-            Line(8, {s.right, 0.0f});
+            LoadLine(7, {span, s.left, "-", 0.0f, "-", start, length, text});
+            LoadLine(8, {s.right, 0.0f});
         }
     }
 }
@@ -103,38 +103,38 @@ void LoadRows(const LASTSATZ &l) {
     switch (l.ART) {
     case 1:
         Footnotes(l, 1, 2, 2, 4);
-        Line(torsion ? 17 : 6, {span, l.Q(1, 1), g, l.Q(2, 1), q, l.LA, l.LL, text});
+        LoadLine(torsion ? 17 : 6, {span, l.Q(1, 1), g, l.Q(2, 1), q, l.LA, l.LL, text});
         break;
     case 6:
         Footnotes(l, 2, 2, 4, 4);
-        Line(5, {span, l.Q(2, 1), g, l.Q(2, 3), q, l.LA, l.LL, text});
+        LoadLine(5, {span, l.Q(2, 1), g, l.Q(2, 3), q, l.LA, l.LL, text});
         break;
     case 2:
         Footnotes(l, 1, 2, 2, 4);
-        Line(torsion ? 18 : 7, {span, l.Q(1, 1), g, l.Q(2, 1), q, l.LA, l.LL, text});
+        LoadLine(torsion ? 18 : 7, {span, l.Q(1, 1), g, l.Q(2, 1), q, l.LA, l.LL, text});
         Footnotes(l, 3, 1, 4, 2);
-        Line(torsion ? 19 : 8, {l.Q(1, 3), l.Q(2, 3)});
+        LoadLine(torsion ? 19 : 8, {l.Q(1, 3), l.Q(2, 3)});
         break;
     case 5: {
         const float position = PointPosition(l);
         if (std::max(std::fabs(l.Q(1, 1)), std::fabs(l.Q(2, 1))) >= 0.01f) {
             Footnotes(l, 1, 2, 2, 4);
-            Line(torsion ? 16 : 9, {span, l.Q(1, 1), g, l.Q(2, 1), q, position, text});
+            LoadLine(torsion ? 16 : 9, {span, l.Q(1, 1), g, l.Q(2, 1), q, position, text});
         }
         if (std::max(std::fabs(l.Q(1, 2)), std::fabs(l.Q(2, 2))) >= 0.01f) {
             Footnotes(l, 5, 2, 6, 4);
-            Line(10, {span, l.Q(1, 2), g, l.Q(2, 2), q, position, text});
+            LoadLine(10, {span, l.Q(1, 2), g, l.Q(2, 2), q, position, text});
         }
         break;
     }
     case 3:
     case 4:
         Footnotes(l, 1, 2, 2, 4);
-        Line(13, {span, l.Q(1, 1), g, l.Q(2, 1), q, l.LA, text});
-        Line(14, {l.A, l.B, l.C});
+        LoadLine(13, {span, l.Q(1, 1), g, l.Q(2, 1), q, l.LA, text});
+        LoadLine(14, {l.A, l.B, l.C});
         break;
     case 7:
-        Line(12, {span, l.Q(1, 1), l.EINWQ > 0 ? q : g, text});
+        LoadLine(12, {span, l.Q(1, 1), l.EINWQ > 0 ? q : g, text});
         break;
     default:
         // Slab loads are refused by the input reader; other kinds have no row.
@@ -176,12 +176,12 @@ int AUSGLAST() {
     const bool selfWeight = blk::SUSIMODELL.IEGEW == 1;
     LIESFORMAT(251, 21);
     ANNOTATE_WRITE("LAST", 1, 0);
-    Line(1, {});
+    LoadLine(1, {});
     // The note on the self weight of a cast-in-place beam.
     if (selfWeight && blk::LASTSTEU.FERTIGTEIL != 1)
-        Line(3, {});
+        LoadLine(3, {});
     if (in.NLASTEIN > 0 || selfWeight)
-        Line(4, {});
+        LoadLine(4, {});
     if (selfWeight)
         SelfWeightRows();
     for (int k = 1; k <= std::min(in.NLASTEIN, 210); ++k) {
@@ -202,7 +202,7 @@ int AUSGLASTKOMB() {
     ANNOTATE_WRITE("KOMB", 1, 0);
     LIESFORMAT(281, 20);
     for (int k = 1; k <= 4; ++k)
-        Line(k, {});
+        LoadLine(k, {});
     for (int r = 1; r <= std::min(ew.NKOMB, 1000); ++r) {
         char label[16];
         std::snprintf(label, sizeof label, "%3d", r);
@@ -225,7 +225,7 @@ int AUSGLASTKOMB() {
             std::snprintf(number, sizeof number, "%3d: ", action);
             const std::string name = ProtectUserText(
                 Padded(std::string(number) + SD_LOCTRANLATEEINW(ew.DESC(action).Trimmed(), 128), 30).substr(0, 30));
-            Line(5, {std::string(label), name, kt.GA_O(j, r), kt.GA_U(j, r), psi, kindText});
+            LoadLine(5, {std::string(label), name, kt.GA_O(j, r), kt.GA_U(j, r), psi, kindText});
             previous = action;
         }
     }
