@@ -6,7 +6,7 @@
 #include <cmath>
 
 namespace {
-size_t Idx(int i) {
+size_t Slot(int i) {
     return static_cast<size_t>(i);
 }
 // Two positions (metres) are one within 0.1 % of each other and at most 2.5 mm apart: on a long beam 0.1 % alone
@@ -24,7 +24,7 @@ ZustandsLinie::ZustandsLinie() = default;
 inline void ZustandsLinie::Setze(int i, double x, double Z) {
     ErweitereBereich(x);
     // The points stay in ascending x while each one lies between its neighbours (a NaN never does).
-    if (i > m_n || (i > 0 && !(m_X[Idx(i - 1)] <= x)) || (i + 1 < m_n && !(x <= m_X[Idx(i + 1)])))
+    if (i > m_n || (i > 0 && !(m_X[Slot(i - 1)] <= x)) || (i + 1 < m_n && !(x <= m_X[Slot(i + 1)])))
         m_bAufsteigend = false;
     if (m_bOrdnungGueltig)
         OrdnePunkt(i, x);
@@ -32,8 +32,8 @@ inline void ZustandsLinie::Setze(int i, double x, double Z) {
         m_n = i + 1;
     m_iZuletzt = i;
     m_bExtremaAktuell = false;
-    m_X[Idx(i)] = x;
-    m_Z[Idx(i)] = Z;
+    m_X[Slot(i)] = x;
+    m_Z[Slot(i)] = Z;
     WeiteExtreme(i, x, Z, Zmax, xZmax, iZmax, Zmin, xZmin, iZmin);
     if (x >= m_xMax)
         m_xMax = x;
@@ -45,27 +45,27 @@ int ZustandsLinie::SetPunkt(int i, double x, double Z) {
     if (i < 0 || i >= kMaxPunkte)
         return 0;
     // A point of the line set again (the most of them) leaves its size as it is.
-    if (i >= m_n || i >= m_nMax || Idx(i) >= m_X.size() || Idx(i) >= m_Z.size()) {
+    if (i >= m_n || i >= m_nMax || Slot(i) >= m_X.size() || Slot(i) >= m_Z.size()) {
         if (i >= m_nMax) {
             m_nMax += (i - m_nMax) / 10 * 10 + 10; // grow in steps of 10 until i fits
         }
         // The arrays hold what has been stored: a design keeps thousands of lines of a few points each. They grow by
         // doubling from a first eight points, the two arrays alike.
-        if (Idx(i) >= m_X.capacity() || Idx(i) >= m_Z.capacity()) {
-            const size_t neu = std::max({Idx(i) + 1, 2 * m_X.capacity(), size_t{8}});
+        if (Slot(i) >= m_X.capacity() || Slot(i) >= m_Z.capacity()) {
+            const size_t neu = std::max({Slot(i) + 1, 2 * m_X.capacity(), size_t{8}});
             m_X.reserve(neu);
             m_Z.reserve(neu);
         }
         // Mostly the point after the last.
         for (std::vector<double> *v : {&m_X, &m_Z}) {
-            if (Idx(i) == v->size())
+            if (Slot(i) == v->size())
                 v->push_back(0.0);
-            else if (Idx(i) > v->size())
-                v->resize(Idx(i) + 1, 0.0);
+            else if (Slot(i) > v->size())
+                v->resize(Slot(i) + 1, 0.0);
         }
         // Points skipped over become points of the line with the values their slots hold.
         for (int k = m_n; k < i; ++k)
-            ErweitereBereich(m_X[Idx(k)]);
+            ErweitereBereich(m_X[Slot(k)]);
     }
     Setze(i, x, Z);
     return 1;
@@ -85,13 +85,13 @@ int ZustandsLinie::SetzeNahe(double x, double Z, double tol) {
     // FindX's answer and SetPunkt's steps for a point the arrays hold, in one.
     if (m_bAufsteigend && !(x > m_xBis + tol || x < m_xVon - tol)) {
         const auto ersterBis = [&](int c) {
-            return c >= 0 && c < m_n && x <= m_X[Idx(c)] + tol && (c == 0 || !(x <= m_X[Idx(c - 1)] + tol));
+            return c >= 0 && c < m_n && x <= m_X[Slot(c)] + tol && (c == 0 || !(x <= m_X[Slot(c - 1)] + tol));
         };
         int i = m_iZuletzt;
         if (!ersterBis(i))
             i = m_iZuletzt + 1;
-        if (ersterBis(i) && m_X[Idx(i)] - tol <= x && i < kMaxPunkte && i < m_nMax && Idx(i) < m_X.size() &&
-            Idx(i) < m_Z.size()) {
+        if (ersterBis(i) && m_X[Slot(i)] - tol <= x && i < kMaxPunkte && i < m_nMax && Slot(i) < m_X.size() &&
+            Slot(i) < m_Z.size()) {
             Setze(i, x, Z);
             return i;
         }
@@ -112,7 +112,7 @@ int ZustandsLinie::FindX(double x, double tol) const {
         // is walked again in x order by each design pass, and locations closer than tol find the same point: the
         // last one found is tried first, then the one after it (at most one of them is that first point).
         const auto ersterBis = [&](int c) {
-            return c >= 0 && c < m_n && x <= m_X[Idx(c)] + tol && (c == 0 || !(x <= m_X[Idx(c - 1)] + tol));
+            return c >= 0 && c < m_n && x <= m_X[Slot(c)] + tol && (c == 0 || !(x <= m_X[Slot(c - 1)] + tol));
         };
         int i = m_iZuletzt;
         if (!ersterBis(i))
@@ -122,7 +122,7 @@ int ZustandsLinie::FindX(double x, double tol) const {
                 std::partition_point(m_X.begin(), m_X.begin() + m_n, [&](double X) { return !(x <= X + tol); });
             i = static_cast<int>(it - m_X.begin());
         }
-        if (i == m_n || !(m_X[Idx(i)] - tol <= x))
+        if (i == m_n || !(m_X[Slot(i)] - tol <= x))
             return -1;
         m_iZuletzt = i;
         return i;
@@ -133,39 +133,39 @@ int ZustandsLinie::FindX(double x, double tol) const {
         // Where x - w goes in the order: a walk in x order asks next for the place after the last one.
         const double v = x - w;
         const auto untergrenze = [&](size_t p) {
-            return p <= m_Ordnung.size() && (p == m_Ordnung.size() || !(m_X[Idx(m_Ordnung[p])] < v)) &&
-                   (p == 0 || m_X[Idx(m_Ordnung[p - 1])] < v);
+            return p <= m_Ordnung.size() && (p == m_Ordnung.size() || !(m_X[Slot(m_Ordnung[p])] < v)) &&
+                   (p == 0 || m_X[Slot(m_Ordnung[p - 1])] < v);
         };
         size_t p = m_iOrdnungZuletzt + 1;
         if (!untergrenze(p))
             p = m_iOrdnungZuletzt;
         if (!untergrenze(p)) {
-            const auto kleiner = [this](int k, double y) { return m_X[Idx(k)] < y; };
+            const auto kleiner = [this](int k, double y) { return m_X[Slot(k)] < y; };
             p = static_cast<size_t>(std::lower_bound(m_Ordnung.begin(), m_Ordnung.end(), v, kleiner) -
                                     m_Ordnung.begin());
         }
         m_iOrdnungZuletzt = p;
         auto it = m_Ordnung.begin() + static_cast<std::ptrdiff_t>(p);
         int erster = -1;
-        for (; it != m_Ordnung.end() && m_X[Idx(*it)] <= x + w; ++it)
-            if (m_X[Idx(*it)] - tol <= x && x <= m_X[Idx(*it)] + tol && (erster < 0 || *it < erster))
+        for (; it != m_Ordnung.end() && m_X[Slot(*it)] <= x + w; ++it)
+            if (m_X[Slot(*it)] - tol <= x && x <= m_X[Slot(*it)] + tol && (erster < 0 || *it < erster))
                 erster = *it;
         return erster;
     }
     for (int i = 0; i < m_n; ++i)
-        if (m_X[Idx(i)] - tol <= x && x <= m_X[Idx(i)] + tol)
+        if (m_X[Slot(i)] - tol <= x && x <= m_X[Slot(i)] + tol)
             return i;
     return -1;
 }
 
 bool ZustandsLinie::OrdneIndizes() const {
     for (int i = 0; i < m_n; ++i)
-        if (std::isnan(m_X[Idx(i)]))
+        if (std::isnan(m_X[Slot(i)]))
             return false;
-    m_Ordnung.resize(Idx(m_n));
+    m_Ordnung.resize(Slot(m_n));
     for (int i = 0; i < m_n; ++i)
-        m_Ordnung[Idx(i)] = i;
-    std::stable_sort(m_Ordnung.begin(), m_Ordnung.end(), [this](int a, int b) { return m_X[Idx(a)] < m_X[Idx(b)]; });
+        m_Ordnung[Slot(i)] = i;
+    std::stable_sort(m_Ordnung.begin(), m_Ordnung.end(), [this](int a, int b) { return m_X[Slot(a)] < m_X[Slot(b)]; });
     m_bOrdnungGueltig = true;
     return true;
 }
@@ -177,10 +177,10 @@ bool ZustandsLinie::OrdneIndizes() const {
         m_bOrdnungGueltig = false;
         return;
     }
-    if (i < m_n && m_X[Idx(i)] == x)
+    if (i < m_n && m_X[Slot(i)] == x)
         return; // a point replaced at its own x keeps its place
     const auto vor = [this](int k, std::pair<double, int> p) {
-        return m_X[Idx(k)] < p.first || (m_X[Idx(k)] == p.first && k < p.second);
+        return m_X[Slot(k)] < p.first || (m_X[Slot(k)] == p.first && k < p.second);
     };
     if (i < m_n) {
         // Its place: mostly at or just after where the search that found it began.
@@ -191,7 +191,7 @@ bool ZustandsLinie::OrdneIndizes() const {
                 break;
             }
         if (it == m_Ordnung.end())
-            it = std::lower_bound(m_Ordnung.begin(), m_Ordnung.end(), std::pair{m_X[Idx(i)], i}, vor);
+            it = std::lower_bound(m_Ordnung.begin(), m_Ordnung.end(), std::pair{m_X[Slot(i)], i}, vor);
         // A point that stays between its neighbours keeps its place.
         if ((it == m_Ordnung.begin() || vor(*(it - 1), {x, i})) &&
             (it + 1 == m_Ordnung.end() || !vor(*(it + 1), {x, i})))
@@ -218,7 +218,7 @@ double ZustandsLinie::GetZVonX(double x) {
     if (x < m_xMin)
         return m_Z[0];
     if (x > m_xMax)
-        return m_Z[Idx(m_n - 1)];
+        return m_Z[Slot(m_n - 1)];
     if (m_bAufsteigend) {
         // In ascending x the first stretch that reaches x is the only one that can hold it.
         const auto ende = m_X.begin() + m_n;
@@ -235,26 +235,26 @@ double ZustandsLinie::GetZVonX(double x) {
         }
     } else {
         for (int i = 0; i + 1 < m_n; ++i) {
-            const double x0 = m_X[Idx(i)];
-            const double x1 = m_X[Idx(i + 1)];
+            const double x0 = m_X[Slot(i)];
+            const double x1 = m_X[Slot(i + 1)];
             if (x0 <= x && x <= x1) {
                 if (x0 == x1)
-                    return m_Z[Idx(i)];
-                return m_Z[Idx(i)] + (m_Z[Idx(i + 1)] - m_Z[Idx(i)]) * (x - x0) / (x1 - x0);
+                    return m_Z[Slot(i)];
+                return m_Z[Slot(i)] + (m_Z[Slot(i + 1)] - m_Z[Slot(i)]) * (x - x0) / (x1 - x0);
             }
         }
     }
     if (m_n < 2)
         return 0.0;
     for (int j = 0; j + 1 < m_n; ++j)
-        if (is_equal_rel(m_X[Idx(j)], m_X[Idx(j + 1)]) && is_equal_rel(x, m_X[Idx(j)]))
-            return m_Z[Idx(j)];
+        if (is_equal_rel(m_X[Slot(j)], m_X[Slot(j + 1)]) && is_equal_rel(x, m_X[Slot(j)]))
+            return m_Z[Slot(j)];
     return 0.0;
 }
 
 int ZustandsLinie::IsGleich(ZustandsLinie &other) {
     for (int i = 0; i < m_n; ++i)
-        if (!is_near_rel(m_Z[Idx(i)], other.GetZVonX(m_X[Idx(i)]), 0.001))
+        if (!is_near_rel(m_Z[Slot(i)], other.GetZVonX(m_X[Slot(i)]), 0.001))
             return 0;
     return 1;
 }
@@ -271,24 +271,24 @@ void ZustandsLinie::FindExtremes() {
     iZmax = -1;
     iZmin = -1;
     for (int i = 0; i < m_n; ++i)
-        WeiteExtreme(i, m_X[Idx(i)], m_Z[Idx(i)], Zmax, xZmax, iZmax, Zmin, xZmin, iZmin);
+        WeiteExtreme(i, m_X[Slot(i)], m_Z[Slot(i)], Zmax, xZmax, iZmax, Zmin, xZmin, iZmin);
     m_bExtremaAktuell = true;
 }
 
 int ZustandsLinie::Sort() {
     // A line already in ascending x keeps its order under the stable sort: only its extremes are found again.
     if (!m_bAufsteigend) {
-        std::vector<Punkt> p(Idx(m_n));
+        std::vector<Punkt> p(Slot(m_n));
         for (int i = 0; i < m_n; ++i)
-            p[Idx(i)] = Punkt{m_X[Idx(i)], m_Z[Idx(i)]};
+            p[Slot(i)] = Punkt{m_X[Slot(i)], m_Z[Slot(i)]};
         std::stable_sort(p.begin(), p.end(), [](const Punkt &a, const Punkt &b) { return ComparePunkt(a, b) < 0; });
         m_bAufsteigend = true;
         m_bExtremaAktuell = false;
         m_bOrdnungGueltig = false;
         for (int i = 0; i < m_n; ++i) {
-            m_X[Idx(i)] = p[Idx(i)].x;
-            m_Z[Idx(i)] = p[Idx(i)].Z;
-            if (i > 0 && !(m_X[Idx(i - 1)] <= m_X[Idx(i)]))
+            m_X[Slot(i)] = p[Slot(i)].x;
+            m_Z[Slot(i)] = p[Slot(i)].Z;
+            if (i > 0 && !(m_X[Slot(i - 1)] <= m_X[Slot(i)]))
                 m_bAufsteigend = false; // a NaN sorts nowhere
         }
     }
@@ -300,7 +300,7 @@ int ZustandsLinie::Sort() {
 
 void ZustandsLinie::RemoveMarked(const std::vector<bool> &marked) {
     for (int i = m_n - 1; i >= 0; --i) {
-        if (!marked[Idx(i)])
+        if (!marked[Slot(i)])
             continue;
         m_X.erase(m_X.begin() + i);
         m_Z.erase(m_Z.begin() + i);
@@ -314,17 +314,17 @@ void ZustandsLinie::RemoveMarked(const std::vector<bool> &marked) {
 
 int ZustandsLinie::EntferneDubletten() {
     Sort();
-    std::vector<bool> marked(Idx(m_n), false);
+    std::vector<bool> marked(Slot(m_n), false);
     for (int i = 1; i < m_n; ++i)
-        marked[Idx(i)] = SamePosition(m_X[Idx(i - 1)], m_X[Idx(i)]) && is_near_rel(m_Z[Idx(i - 1)], m_Z[Idx(i)], 0.001);
+        marked[Slot(i)] = SamePosition(m_X[Slot(i - 1)], m_X[Slot(i)]) && is_near_rel(m_Z[Slot(i - 1)], m_Z[Slot(i)], 0.001);
     RemoveMarked(marked);
 
     // A zero point that only opens or closes a jump at either end goes as well.
     if (m_n >= 2) {
-        marked.assign(Idx(m_n), false);
+        marked.assign(Slot(m_n), false);
         marked[0] = SamePosition(m_X[0], m_X[1]) && std::fabs(m_Z[0]) < 0.001;
-        marked[Idx(m_n - 1)] =
-            SamePosition(m_X[Idx(m_n - 2)], m_X[Idx(m_n - 1)]) && std::fabs(m_Z[Idx(m_n - 1)]) < 0.001;
+        marked[Slot(m_n - 1)] =
+            SamePosition(m_X[Slot(m_n - 2)], m_X[Slot(m_n - 1)]) && std::fabs(m_Z[Slot(m_n - 1)]) < 0.001;
         RemoveMarked(marked);
     }
     FindExtremes();
@@ -445,6 +445,6 @@ int ZustandsLinie::Dump(std::FILE *file, const std::string &title) const {
     std::fprintf(file, "iZmax =%3d     xZmax =%8.3f      Zmax =%12.4f   \n", iZmax, xZmax, Zmax);
     std::fprintf(file, "iZmin =%3d     xZmin =%8.3f      Zmin =%12.4f   \n", iZmin, xZmin, Zmin);
     for (int i = 0; i < m_n; ++i)
-        std::fprintf(file, "i=%3d    x =%8.3f    Z =%12.5f  \n", i, m_X[Idx(i)], m_Z[Idx(i)]);
+        std::fprintf(file, "i=%3d    x =%8.3f    Z =%12.5f  \n", i, m_X[Slot(i)], m_Z[Slot(i)]);
     return 1;
 }

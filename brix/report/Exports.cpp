@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string OhneRandLeerraum(const std::string &s) {
+std::string Getrimmt(const std::string &s) {
     size_t a = 0, e = s.size();
     while (a < e && std::isspace(static_cast<unsigned char>(s[a])))
         ++a;
@@ -74,7 +74,7 @@ void write_exports(C1KEST &kest, const C1StabInput &input, const ExportQuelle &q
             if (k <= nEinw) {
                 if (!quelle.EinwirkungBenutzt(k))
                     continue;
-                gruppe = OhneRandLeerraum(quelle.EinwirkungBeschreibung(k));
+                gruppe = Getrimmt(quelle.EinwirkungBeschreibung(k));
             } else {
                 code = k == nEinw + 1 ? -4 : k == nEinw + 2 ? -1 : -2;
             }

@@ -21,7 +21,7 @@ using ruv::RtfDocument;
 
 namespace {
 
-std::mutex g_lock;
+std::mutex g_reportLock;
 
 std::string TrimRight(const char *text) {
     std::string s = text ? text : "";
@@ -39,7 +39,7 @@ std::vector<uint8_t> ReadBytes(const std::string &cp1252Name) {
 
 // Runs f on the open report; 0 when none is open.
 template <class F> int WithReport(F f) {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_reportLock);
     RtfDocument *doc = ReportSession::Instance().Report();
     if (!doc)
         return 0;
@@ -61,12 +61,12 @@ int Answer(const std::string &failure, char *error, int size) {
 extern "C" {
 
 int RUV_41_InitEx(const char *commandLine) {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_reportLock);
     return ReportSession::Instance().InitEx(commandLine);
 }
 
 int RUV_23_Info(const char *key, char *answer, int size) {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_reportLock);
     return ReportSession::Instance().Info(key, answer, size);
 }
 
@@ -91,37 +91,37 @@ int RUV_25_Lauf(int current, int total, const char *text) {
 }
 
 void RUV_HostHoldReports(int hold) {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_reportLock);
     ReportSession::Instance().Hold(hold != 0);
 }
 
 int RUV_HostWriteHeldReports(char *error, int size) {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_reportLock);
     return Answer(ReportSession::Instance().WriteHeld(), error, size);
 }
 
 int RUV_HostStageHeldReports(char *error, int size) {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_reportLock);
     return Answer(ReportSession::Instance().StageHeld(), error, size);
 }
 
 int RUV_HostCommitHeldReports(char *error, int size) {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_reportLock);
     return Answer(ReportSession::Instance().CommitHeld(), error, size);
 }
 
 void RUV_HostDropHeldReports(void) {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_reportLock);
     ReportSession::Instance().DropHeld();
 }
 
 int RUV_HostHeldReportCount(void) {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_reportLock);
     return static_cast<int>(ReportSession::Instance().Held().size());
 }
 
 int RUV_HostHeldReport(int index, const char **path, const char **bytes, int64_t *size) {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_reportLock);
     const auto &held = ReportSession::Instance().Held();
     if (index < 0 || static_cast<size_t>(index) >= held.size())
         return 0;
@@ -138,7 +138,7 @@ int RUV_HostHeldReport(int index, const char **path, const char **bytes, int64_t
 }
 
 int RUV_HostHeldReportFile(int index, int *fd, int64_t *size) {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_reportLock);
     const auto &held = ReportSession::Instance().Held();
     if (index < 0 || static_cast<size_t>(index) >= held.size())
         return 0;
@@ -151,12 +151,12 @@ int RUV_HostHeldReportFile(int index, int *fd, int64_t *size) {
 }
 
 int RUV_1_Open(const char *file, int mode, int value, int firstPage, const char *header, int headerLength) {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_reportLock);
     return ReportSession::Instance().Open(file, mode, value, firstPage, header, headerLength);
 }
 
 int RUV_2_Close(int level) {
-    std::lock_guard lock(g_lock);
+    std::lock_guard lock(g_reportLock);
     return ReportSession::Instance().Close(level);
 }
 
