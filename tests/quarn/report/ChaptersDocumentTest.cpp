@@ -93,8 +93,8 @@ TEST_F(ChaptersDocument, LibreOfficeZeigtKapitelInReihenfolge) {
         if (found != std::string::npos)
             at = found;
     }
-    std::filesystem::copy_file("pos.rtf", std::string(QUARN_EXAMPLES) + "/../../build/test/quarn-chapters.rtf",
+    std::filesystem::copy_file("pos.rtf", std::string(KEST_BUILD_DIR) + "/quarn-chapters.rtf",
                                std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file("pos.pdf", std::string(QUARN_EXAMPLES) + "/../../build/test/quarn-chapters.pdf",
+    std::filesystem::copy_file("pos.pdf", std::string(KEST_BUILD_DIR) + "/quarn-chapters.pdf",
                                std::filesystem::copy_options::overwrite_existing);
 }
