@@ -44,7 +44,8 @@ std::string U8(const char8_t *text) {
 
 // The text with each run of blanks made one blank.
 std::string Words(const std::string &s) {
-    return std::regex_replace(s, std::regex(" +"), " ");
+    static const std::regex blanks(" +");
+    return std::regex_replace(s, blanks, " ");
 }
 
 std::string Trim(const std::string &s) {
@@ -69,10 +70,12 @@ bool Integer(const std::string &s) {
 }
 
 bool Number(const std::string &s) {
-    return std::regex_match(s, std::regex(R"(-?[0-9]+\.[0-9]+)"));
+    static const std::regex number(R"(-?[0-9]+\.[0-9]+)");
+    return std::regex_match(s, number);
 }
 
 std::vector<Row> Rows(const std::string &text) {
+    static const std::regex spanLabel(R"(Feld ([0-9]+))");
     std::vector<Row> rows;
     std::istringstream in(text);
     Row last;
@@ -99,7 +102,7 @@ std::vector<Row> Rows(const std::string &text) {
         r.span = last.span;
         if (Integer(first)) {
             r.span = std::stoi(first);
-        } else if (std::regex_match(first, feld, std::regex(R"(Feld ([0-9]+))"))) {
+        } else if (std::regex_match(first, feld, spanLabel)) {
             r.span = std::stoi(feld[1]);
             r.label = first;
         } else if (!first.empty()) {
@@ -129,8 +132,14 @@ struct Place {
 };
 
 bool At(const Row &r, const Place &p) {
-    if (p.support)
-        return std::regex_match(r.label, std::regex(std::string("(St\\xC3\\xBCtze )?") + p.support + "[lr]?"));
+    if (p.support) {
+        // "Stütze B", "B", "Bl" or "Br" for support B.
+        std::string label = r.label;
+        if (label.rfind("St\xC3\xBCtze ", 0) == 0)
+            label.erase(0, 8);
+        return !label.empty() && label[0] == p.support &&
+               (label.size() == 1 || (label.size() == 2 && (label[1] == 'l' || label[1] == 'r')));
+    }
     if (r.span != p.span)
         return false;
     return !p.hasX || (r.hasX && std::fabs(r.x - p.x) <= 0.0051);
@@ -492,7 +501,7 @@ TEST_F(SummaryRowsE2e, AuflagerExtremeSindDieExportiertenWerte) {
             if (r.cells.size() != 8)
                 continue;
             // The support's letter stands on its first row, an action's or the maximal one.
-            if (std::regex_match(r.cells[0], std::regex("[A-Z]+")))
+            if (!r.cells[0].empty() && r.cells[0].find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos)
                 support = r.cells[0];
             if (r.cells[1] != "maximal" && r.cells[1] != "minimal")
                 continue;
