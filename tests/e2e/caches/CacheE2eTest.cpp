@@ -322,6 +322,41 @@ TEST(SchrankeE2e, LastenAnZufaelligenStellenNieWenigerHoechstensEinProzentMehr) 
     fs::remove_all(ordner, ec);
 }
 
+// A rectangle with the same steel at each face resists alike about both axes: past the bound of states a location's
+// bending walk compares the states by the magnitudes of their moments, and leaves out whole the combinations whose
+// moments change sign (eight actions, three groups of 2, loads at random places: from the second location on, each
+// list holds some 450 states, some combinations of which are left out so). The section is small enough that the
+// moments, not the minimum steel, govern. The steel is that of the walk over every state: never less, and more only
+// by the rounding of the saved values.
+TEST(SchrankeE2e, BiegungNachBetraegenGleicherStahlWieJederZustand) {
+    std::string pattern = (fs::temp_directory_path() / "betraege-e2e-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path ordner = pattern;
+    std::string text = bench::BrixRandomLoads({117, 8, {2, 2, 2}, {4.0}});
+    const std::string quer = "<quer art=\"1\" b=\"30.0\" d=\"60.0\"/>";
+    const size_t q = text.find(quer);
+    ASSERT_NE(q, std::string::npos);
+    text.replace(q, quer.size(), "<quer art=\"1\" b=\"20.0\" d=\"30.0\"/>");
+    const size_t ausg = text.find("<ausg ");
+    ASSERT_NE(ausg, std::string::npos);
+    text.replace(ausg, text.find("/>", ausg) + 2 - ausg, "<ausg protSyst=\"0\"/>");
+    std::vector<std::vector<float>> stahl[2];
+    for (int alle = 0; alle < 2; ++alle) {
+        const fs::path folder = ordner / (alle ? "alle" : "betraege");
+        fs::create_directories(folder);
+        const fs::path doc = folder / "gruppen.xml";
+        std::ofstream(doc, std::ios::binary) << text;
+        e2e::Environment env = {{"TMPDIR", folder.string()}, {"KEST_BENDING_EXACT_UP_TO", "1"}};
+        if (alle)
+            env.emplace_back("KEST_ALL_STATES", "1");
+        ASSERT_EQ(e2e::RunKest({"brix", doc.string()}, folder / "kest.log", env), 0);
+        stahl[alle] = Bewehrung(Read(doc));
+    }
+    EXPECT_LE(Mehrstahl(stahl), 1e-4);
+    std::error_code ec;
+    fs::remove_all(ordner, ec);
+}
+
 // 20 actions with torsion on one span keep fewer states to design than the walk takes exactly, but their fronts
 // grow large: the location takes the slack all the same. Against the exact walk (no slack, the same steel as the walk
 // over every state): never less, at most 1 % more, and somewhere more.
