@@ -1269,13 +1269,15 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             if (reihe && pruefen && pruefung && innen->ganzeKombinationen && muster.size() > 1 &&
                 (pruefung->Gefaltet() || ganzVersuche < 16 || 4 * ganzTreffer >= ganzVersuche) &&
                 (teile || !summenMerken || punkt->summen.size() >= LastfallPunkt::kMerkGrenze)) {
-                // The entries every state takes favourable, and those every state takes unfavourable.
+                // The entries every state takes favourable, and those every state takes unfavourable (the choice a
+                // state sums with copies bits of its pattern, so it is taken of the patterns' common bits once).
                 Muster immer = {~uint64_t{0}, ~uint64_t{0}}, nie{};
                 for (const Muster &v : muster) {
-                    const Muster w = reihenSummen.Wirksam(v);
-                    immer = {immer[0] & w[0], immer[1] & w[1]};
-                    nie = {nie[0] | w[0], nie[1] | w[1]};
+                    immer = {immer[0] & v[0], immer[1] & v[1]};
+                    nie = {nie[0] | v[0], nie[1] | v[1]};
                 }
+                immer = reihenSummen.Wirksam(immer);
+                nie = reihenSummen.Wirksam(nie);
                 ++ganzVersuche;
                 std::array<double, 12> lo{}, hi{};
                 if (reihenSummen.Schranken(lo.data() + c0, hi.data() + c0, immer, {~nie[0], ~nie[1]})) {
