@@ -810,7 +810,8 @@ private:
     }
 
     // AlleAuslassen by the magnitudes: every state's (|My|, |Mz|) lies in the rectangle up to (my, mz), which lies
-    // inside the outline (its edges away from the axes face the origin) where its far corner does.
+    // inside the outline (its edges away from the axes face the origin) where its far corner does. The outline is
+    // made anew where a state would make it anew before it looks at it.
     bool AlleAuslassenGefaltet(bool aussergew, long long n, double my, double mz) {
         Gruppe *gp = nullptr;
         for (Gruppe &h : m_Gruppen)
@@ -819,7 +820,7 @@ private:
         if (!gp)
             return false;
         Gruppe &g = *gp;
-        if (g.liste.size() > g.bis || g.huelle.empty())
+        if (g.liste.size() - g.bis >= 8 || (g.huelle.empty() && g.liste.size() > g.bis))
             Umriss(g);
         const double rand = 1e-6 * g.groesse;
         if (!Drin(g.huellKanten, my, mz, rand))
