@@ -13,6 +13,7 @@ std::atomic<int> g_caches{-1};
 std::atomic<int> g_governingOnly{-1};
 constexpr size_t kNichtGelesen = static_cast<size_t>(-1);
 std::atomic<size_t> g_shearExactUpTo{kNichtGelesen};
+std::atomic<size_t> g_bendingExactUpTo{kNichtGelesen};
 
 // On unless the variable is set to anything but "0".
 bool OnUnlessSet(std::atomic<int> &state, const char *variable) {
@@ -43,20 +44,41 @@ void SetGoverningStatesOnly(bool enabled) {
     g_governingOnly = enabled ? 1 : 0;
 }
 
-size_t ShearExactUpTo() {
-    size_t n = g_shearExactUpTo.load(std::memory_order_relaxed);
+namespace {
+
+// The number in the environment variable name, else standard.
+size_t ZahlAusUmgebung(const char *name, size_t standard) {
+    if (const char *v = std::getenv(name);
+        v && *v && std::strlen(v) <= 9 && std::strspn(v, "0123456789") == std::strlen(v))
+        return static_cast<size_t>(std::strtoul(v, nullptr, 10));
+    return standard;
+}
+
+size_t Gelesen(std::atomic<size_t> &wert, const char *name, size_t standard) {
+    size_t n = wert.load(std::memory_order_relaxed);
     if (n == kNichtGelesen) {
-        n = 1024;
-        if (const char *v = std::getenv("KEST_SHEAR_EXACT_UP_TO"); v && *v && std::strlen(v) <= 9 &&
-                                                                   std::strspn(v, "0123456789") == std::strlen(v))
-            n = static_cast<size_t>(std::strtoul(v, nullptr, 10));
-        g_shearExactUpTo.store(n, std::memory_order_relaxed);
+        n = ZahlAusUmgebung(name, standard);
+        wert.store(n, std::memory_order_relaxed);
     }
     return n;
 }
 
+} // namespace
+
+size_t ShearExactUpTo() {
+    return Gelesen(g_shearExactUpTo, "KEST_SHEAR_EXACT_UP_TO", 1024);
+}
+
 void SetShearExactUpTo(size_t n) {
     g_shearExactUpTo = n;
+}
+
+size_t BendingExactUpTo() {
+    return Gelesen(g_bendingExactUpTo, "KEST_BENDING_EXACT_UP_TO", 4096);
+}
+
+void SetBendingExactUpTo(size_t n) {
+    g_bendingExactUpTo = n;
 }
 
 } // namespace plat

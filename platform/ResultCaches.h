@@ -23,4 +23,11 @@ void SetGoverningStatesOnly(bool enabled);
 size_t ShearExactUpTo();
 void SetShearExactUpTo(size_t n);
 
+// Past how many states of a location's list the Brix bending walk of a section that resists alike about both axes
+// has the next location compare the states by the magnitudes of their moments (the same steel; another state may be
+// named). 4096 unless KEST_BENDING_EXACT_UP_TO holds a number (0: never). Read once per process; tests may set the
+// answer for the process.
+size_t BendingExactUpTo();
+void SetBendingExactUpTo(size_t n);
+
 } // namespace plat

@@ -225,6 +225,7 @@ int C1Stab::Bemessung(int) {
         m.m_bNachlaufZustaende = MindestMomentMoeglich(o) || NimmtTeil(1) || NimmtTeil(2);
         m.m_bBiegeInnenAuslassen = m.m_BiegeAuswahl && !(m_bUmgelagert && (NimmtTeil(1) || NimmtTeil(2)));
         m.m_bBiegePolygon = polygon;
+        m.m_bBiegeSymmetrisch = symmetrisch;
         m.BemessOrtX(1, modus, 1, 1, &req, 1, t, &bem);
         req.Feldy = req.Feldz = o.iFeld;
         o.Erg = req;

@@ -281,6 +281,10 @@ public:
     // the walk needs of the states left out.
     struct InnenAuslassen {
         bool polygon = false; // states are grouped by the signs of My and Mz too
+        // With polygon, the section resists (My, Mz) alike about both axes: a state is compared by the magnitudes of
+        // its moments with the region every sign of the kept ones spans (never more steel; another state may be
+        // named where it governs alike).
+        bool gefaltet = false;
         // Out: the keys (ZustandsSchluessel) of the states left out, unordered.
         std::vector<std::array<uint64_t, 2>> schluessel;
         // Out: the last state of the full list that the walk designs or records was one left out.
@@ -419,6 +423,10 @@ public:
     // govern (InnenAuslassen); m_bBiegePolygon says whether m_BiegeAuswahl groups by the moments' signs.
     bool m_bBiegeInnenAuslassen = false;
     bool m_bBiegePolygon = false;
+    // The section at the location resists (My, Mz) alike about both axes; the states of the last list walked with
+    // InnenAuslassen (a list past BendingExactUpTo has the next one compare magnitudes).
+    bool m_bBiegeSymmetrisch = false;
+    size_t m_nBiegeZustaende = 0;
     // Fills the open faces of the state lines of one state at each point by designing the state there.
     void OffeneFlaechenBemessen(int iStabzug, int iKomb, const std::string &state);
     // Set: BemessOrtX makes no lines for the ultimate states (kinds 1, 2, 6); it notes per location which states it

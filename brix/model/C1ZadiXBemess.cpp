@@ -522,10 +522,15 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         if (m_bBiegeInnenAuslassen && m_BiegeAuswahl && nurBiegung && m_bLinienNachtragen && eigen.flag &&
             std::all_of(eigen.wert.begin() + 1, eigen.wert.end(), [](bool b) { return b; })) {
             m_InnenAuslassen.polygon = m_bBiegePolygon;
+            m_InnenAuslassen.gefaltet =
+                m_bBiegePolygon && m_bBiegeSymmetrisch && plat::BendingExactUpTo() > 0 &&
+                m_nBiegeZustaende > plat::BendingExactUpTo();
             auswahl.innen = &m_InnenAuslassen;
             innen = &m_InnenAuslassen;
         }
         GetSchnittgrKombListe(iStab, xs, aux1, aux2, auswahl, zustaende);
+        if (innen)
+            m_nBiegeZustaende = zustaende.size() + static_cast<size_t>(std::max(innen->ausgelassen, 0));
     } else if (iModus == 0) {
         for (int n = 1; n <= 42; ++n) {
             Lastzustand s;

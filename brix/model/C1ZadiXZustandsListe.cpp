@@ -435,10 +435,13 @@ private:
 // those extremes and whose (My, Mz) equals a point its group keeps, or lies inside the octagon of the group's
 // extreme points in eight directions by a millionth of the moments' size (far above the choice's tolerance), can
 // govern neither the bending nor an extreme: the choice takes the earlier state for an equal point and never a
-// point inside the outline of the others.
+// point inside the outline of the others. Where the section resists alike about both axes, the points may be the
+// magnitudes of the moments, held against the outline of the kept ones, their mirror images and feet on the axes: a
+// state there needs no more steel than the kept ones, though it may have been named where it governs alike.
 class InnenPruefung {
 public:
-    explicit InnenPruefung(bool polygon) : m_bPolygon(polygon) {
+    // gefaltet: with polygon, the section resists (My, Mz) alike about both axes (InnenAuslassen::gefaltet).
+    InnenPruefung(bool polygon, bool gefaltet) : m_bPolygon(polygon && !gefaltet), m_bGefaltet(polygon && gefaltet) {
         m_Min.fill(std::numeric_limits<double>::infinity());
         m_Max.fill(-std::numeric_limits<double>::infinity());
     }
@@ -455,7 +458,7 @@ public:
             }
             innerhalb = innerhalb && v <= m_Max[c] && v >= m_Min[c];
         }
-        const double My = w[10], Mz = w[11];
+        const double My = m_bGefaltet ? std::fabs(w[10]) : w[10], Mz = m_bGefaltet ? std::fabs(w[11]) : w[11];
         // N is mostly the same from state to state: its rounding is kept.
         if (!(w[6] == m_N)) {
             m_N = w[6];
@@ -504,6 +507,9 @@ public:
         const long long n = std::llround(unten[6] * 1000.0);
         if (std::llround(oben[6] * 1000.0) != n)
             return false;
+        if (m_bGefaltet)
+            return AlleAuslassenGefaltet(aussergew, n, std::max(std::fabs(unten[10]), std::fabs(oben[10])),
+                                         std::max(std::fabs(unten[11]), std::fabs(oben[11])));
         // One sign of each moment for every state.
         const bool myNeg = m_bPolygon && oben[10] < 0.0, mzNeg = m_bPolygon && oben[11] < 0.0;
         if (m_bPolygon && ((!myNeg && unten[10] < 0.0) || (!mzNeg && unten[11] < 0.0)))
@@ -569,6 +575,9 @@ public:
             g.rand = std::min(g.rand, rand);
         return true;
     }
+
+    // Whether the states compare by the magnitudes of their moments.
+    bool Gefaltet() const { return m_bGefaltet; }
 
     // After the list: whether each margin a state was left out by stays far above the choice's tolerance on the
     // outline the group ends with (a milliardth of its largest moment per unit of edge, an edge at least 1e-12
@@ -668,6 +677,9 @@ private:
         // The outline of liste[0 … bis) and its edges.
         std::vector<Punkt> huelle;
         std::vector<Kante> huellKanten;
+        // The points are the magnitudes of the moments: the outline takes the origin and the largest magnitude on
+        // each axis too, and keeps the edges away from the axes (lines of symmetry, not bounds).
+        bool gefaltet = false;
         size_t bis = 0;
         double groesse = 0.0;                                  // the largest |My|, |Mz|
         double rand = std::numeric_limits<double>::infinity(); // the smallest margin a state was left out by
@@ -698,6 +710,7 @@ private:
         g.n = n;
         g.myNeg = myNeg;
         g.mzNeg = mzNeg;
+        g.gefaltet = m_bGefaltet;
         g.weite.fill(-std::numeric_limits<double>::infinity());
         return g;
     }
@@ -765,6 +778,18 @@ private:
         std::vector<Punkt> p = std::move(g.huelle);
         p.insert(p.end(), g.liste.begin() + static_cast<std::ptrdiff_t>(g.bis), g.liste.end());
         g.bis = g.liste.size();
+        if (g.gefaltet) {
+            // A resistance symmetric about both axes and convex holds the mirror images of each point and so the
+            // points' feet on the axes and the origin.
+            double my = 0.0, mz = 0.0;
+            for (const Punkt &q : p) {
+                my = std::max(my, q.My);
+                mz = std::max(mz, q.Mz);
+            }
+            p.push_back({0.0, 0.0});
+            p.push_back({my, 0.0});
+            p.push_back({0.0, mz});
+        }
         g.huelle = Huelle(std::move(p));
         g.huellKanten.clear();
         const std::vector<Punkt> &h = g.huelle;
@@ -778,8 +803,30 @@ private:
                 g.huellKanten.clear();
                 return;
             }
-            g.huellKanten.push_back({a.My, a.Mz, -dz / l, dy / l});
+            const Kante k{a.My, a.Mz, -dz / l, dy / l};
+            if (!g.gefaltet || (k.ny <= 0.0 && k.nz <= 0.0))
+                g.huellKanten.push_back(k);
         }
+    }
+
+    // AlleAuslassen by the magnitudes: every state's (|My|, |Mz|) lies in the rectangle up to (my, mz), which lies
+    // inside the outline (its edges away from the axes face the origin) where its far corner does. The outline is
+    // made anew where a state would make it anew before it looks at it.
+    bool AlleAuslassenGefaltet(bool aussergew, long long n, double my, double mz) {
+        Gruppe *gp = nullptr;
+        for (Gruppe &h : m_Gruppen)
+            if (h.aussergew == aussergew && h.n == n)
+                gp = &h;
+        if (!gp)
+            return false;
+        Gruppe &g = *gp;
+        if (g.liste.size() - g.bis >= 8 || (g.huelle.empty() && g.liste.size() > g.bis))
+            Umriss(g);
+        const double rand = 1e-6 * g.groesse;
+        if (!Drin(g.huellKanten, my, mz, rand))
+            return false;
+        g.rand = std::min(g.rand, rand);
+        return true;
     }
 
     // The outline of points (monotone chain, strict turns only), counterclockwise.
@@ -807,7 +854,7 @@ private:
         return h;
     }
 
-    bool m_bPolygon;
+    bool m_bPolygon, m_bGefaltet;
     std::vector<double> m_Ny, m_Nz, m_Kleinste;
     std::array<double, 6> m_Min, m_Max;
     double m_N = std::numeric_limits<double>::quiet_NaN();
@@ -970,7 +1017,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
         innen->zuletzt = false;
         innen->ausgelassen = 0;
         innen->ganzAusgelassen = 0;
-        pruefung.emplace(innen->polygon);
+        pruefung.emplace(innen->polygon, innen->gefaltet);
         alleBemessen = std::none_of(m_Komb.m_Einwirkung.begin(), m_Komb.m_Einwirkung.end(),
                                     [](const Einwirkung &w) { return w.NichtBemessen; });
     }
@@ -1221,15 +1268,17 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             };
             // Every state of the combination left out, when the bounds of its sums show it before they are made.
             if (reihe && pruefen && pruefung && innen->ganzeKombinationen && muster.size() > 1 &&
-                (ganzVersuche < 16 || 4 * ganzTreffer >= ganzVersuche) &&
+                (pruefung->Gefaltet() || ganzVersuche < 16 || 4 * ganzTreffer >= ganzVersuche) &&
                 (teile || !summenMerken || punkt->summen.size() >= LastfallPunkt::kMerkGrenze)) {
-                // The entries every state takes favourable, and those every state takes unfavourable.
+                // The entries every state takes favourable, and those every state takes unfavourable (the choice a
+                // state sums with copies bits of its pattern, so it is taken of the patterns' common bits once).
                 Muster immer = {~uint64_t{0}, ~uint64_t{0}}, nie{};
                 for (const Muster &v : muster) {
-                    const Muster w = reihenSummen.Wirksam(v);
-                    immer = {immer[0] & w[0], immer[1] & w[1]};
-                    nie = {nie[0] | w[0], nie[1] | w[1]};
+                    immer = {immer[0] & v[0], immer[1] & v[1]};
+                    nie = {nie[0] | v[0], nie[1] | v[1]};
                 }
+                immer = reihenSummen.Wirksam(immer);
+                nie = reihenSummen.Wirksam(nie);
                 ++ganzVersuche;
                 std::array<double, 12> lo{}, hi{};
                 if (reihenSummen.Schranken(lo.data() + c0, hi.data() + c0, immer, {~nie[0], ~nie[1]})) {

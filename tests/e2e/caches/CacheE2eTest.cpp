@@ -240,6 +240,24 @@ double Mehrstahl(const std::vector<std::vector<float>> (&stahl)[2]) {
     return mehr;
 }
 
+// The steel of text saved as name by a run with the environment env (stahl[0], in ordner/schranke) and by one that
+// walks every state besides (stahl[1], in ordner/alle).
+void StahlGegenJedenZustand(const fs::path &ordner, const std::string &name, const std::string &text,
+                            const e2e::Environment &env, std::vector<std::vector<float>> (&stahl)[2]) {
+    for (int alle = 0; alle < 2; ++alle) {
+        const fs::path folder = ordner / (alle ? "alle" : "schranke");
+        fs::create_directories(folder);
+        const fs::path doc = folder / name;
+        std::ofstream(doc, std::ios::binary) << text;
+        e2e::Environment e = env;
+        e.emplace_back("TMPDIR", folder.string());
+        if (alle)
+            e.emplace_back("KEST_ALL_STATES", "1");
+        ASSERT_EQ(e2e::RunKest({"brix", doc.string()}, folder / "kest.log", e), 0);
+        stahl[alle] = Bewehrung(Read(doc));
+    }
+}
+
 // Where a location has far more states to design than a beam of few actions, the shear walk keeps a state for those
 // that exceed it by a little and designs it with its forces raised: the steel is then never less than the walk over
 // every state gives, and at most 1 % more.
@@ -303,21 +321,38 @@ TEST(SchrankeE2e, LastenAnZufaelligenStellenNieWenigerHoechstensEinProzentMehr) 
         ASSERT_NE(ausg, std::string::npos);
         text.replace(ausg, text.find("/>", ausg) + 2 - ausg, "<ausg protSyst=\"0\"/>");
         std::vector<std::vector<float>> stahl[2];
-        for (int alle = 0; alle < 2; ++alle) {
-            const fs::path folder = ordner / (alle ? "alle" : "schranke");
-            fs::create_directories(folder);
-            const fs::path doc = folder / name;
-            std::ofstream(doc, std::ios::binary) << text;
-            e2e::Environment env = {{"TMPDIR", folder.string()}, {"KEST_SHEAR_EXACT_UP_TO", "4"}};
-            if (alle)
-                env.emplace_back("KEST_ALL_STATES", "1");
-            ASSERT_EQ(e2e::RunKest({"brix", doc.string()}, folder / "kest.log", env), 0);
-            stahl[alle] = Bewehrung(Read(doc));
-        }
+        StahlGegenJedenZustand(ordner, name, text, {{"KEST_SHEAR_EXACT_UP_TO", "4"}}, stahl);
+        ASSERT_FALSE(HasFatalFailure());
         mehr = std::max(mehr, Mehrstahl(stahl));
     }
     // The raised forces show: the walk with slack ran.
     EXPECT_GT(mehr, 1e-4);
+    std::error_code ec;
+    fs::remove_all(ordner, ec);
+}
+
+// A rectangle with the same steel at each face resists alike about both axes: past the bound of states a location's
+// bending walk compares the states by the magnitudes of their moments, and leaves out whole the combinations whose
+// moments change sign (eight actions, three groups of 2, loads at random places: from the second location on, each
+// list holds some 450 states, some combinations of which are left out so). The section is small enough that the
+// moments, not the minimum steel, govern. The steel is that of the walk over every state: never less, and more only
+// by the rounding of the saved values.
+TEST(SchrankeE2e, BiegungNachBetraegenGleicherStahlWieJederZustand) {
+    std::string pattern = (fs::temp_directory_path() / "betraege-e2e-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path ordner = pattern;
+    std::string text = bench::BrixRandomLoads({117, 8, {2, 2, 2}, {4.0}});
+    const std::string quer = "<quer art=\"1\" b=\"30.0\" d=\"60.0\"/>";
+    const size_t q = text.find(quer);
+    ASSERT_NE(q, std::string::npos);
+    text.replace(q, quer.size(), "<quer art=\"1\" b=\"20.0\" d=\"30.0\"/>");
+    const size_t ausg = text.find("<ausg ");
+    ASSERT_NE(ausg, std::string::npos);
+    text.replace(ausg, text.find("/>", ausg) + 2 - ausg, "<ausg protSyst=\"0\"/>");
+    std::vector<std::vector<float>> stahl[2];
+    StahlGegenJedenZustand(ordner, "gruppen.xml", text, {{"KEST_BENDING_EXACT_UP_TO", "1"}}, stahl);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_LE(Mehrstahl(stahl), 1e-4);
     std::error_code ec;
     fs::remove_all(ordner, ec);
 }
