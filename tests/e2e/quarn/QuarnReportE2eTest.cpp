@@ -264,7 +264,8 @@ std::vector<std::string> Words(const std::string &line) {
 }
 
 bool Number(const std::string &w) {
-    return std::regex_match(w, std::regex(R"(-?\d+(\.\d+)?)"));
+    static const std::regex number(R"(-?\d+(\.\d+)?)");
+    return std::regex_match(w, number);
 }
 
 // The lines of the report text after the first line holding the title, up to the first holding the end mark.
@@ -454,24 +455,37 @@ namespace {
 
 // The numbers a picture writes: its texts that read as a decimal number.
 std::vector<std::string> Numbers(const quarntest::PlotPicture &picture) {
+    static const std::regex decimal(R"(-?[0-9]+\.[0-9]+)");
     std::vector<std::string> numbers;
     for (const plottest::TextBox &t : picture.texts)
-        if (std::regex_match(t.text, std::regex(R"(-?[0-9]+\.[0-9]+)")))
+        if (std::regex_match(t.text, decimal))
             numbers.push_back(t.text);
+    return numbers;
+}
+
+// A number a text prints as a word of its own (between blanks or bars), with its count of decimals.
+struct PrintedNumber {
+    double value = 0.0;
+    size_t decimals = 0;
+};
+
+std::vector<PrintedNumber> PrintedNumbers(const std::string &text) {
+    static const std::regex word(R"((^|[\s|])(-?[0-9]+\.([0-9]+))(?=[\s|]|$))");
+    std::vector<PrintedNumber> numbers;
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), word); m != std::sregex_iterator(); ++m)
+        numbers.push_back({std::stod((*m)[2]), static_cast<size_t>((*m)[3].length())});
     return numbers;
 }
 
 // Whether the text prints the number as a word of its own, to its own decimals or to fewer (a table of one
 // decimal prints 16.52 as 16.5).
-bool HasNumber(const std::string &text, const std::string &number) {
+bool HasNumber(const std::vector<PrintedNumber> &printed, const std::string &number) {
     const double value = std::stod(number);
-    const std::regex word(R"((^|[\s|])(-?[0-9]+\.([0-9]+))(?=[\s|]|$))");
-    for (auto m = std::sregex_iterator(text.begin(), text.end(), word); m != std::sregex_iterator(); ++m) {
-        const std::string digits = (*m)[3];
-        if (digits.size() > number.size() - number.find('.') - 1)
+    for (const PrintedNumber &p : printed) {
+        if (p.decimals > number.size() - number.find('.') - 1)
             continue;
-        const double half = 0.5 * std::pow(10.0, -static_cast<double>(digits.size()));
-        if (std::fabs(std::stod((*m)[2]) - value) <= half + 1e-9)
+        const double half = 0.5 * std::pow(10.0, -static_cast<double>(p.decimals));
+        if (std::fabs(p.value - value) <= half + 1e-9)
             return true;
     }
     return false;
@@ -516,8 +530,9 @@ std::pair<std::vector<std::string>, int> LabelsWithoutTable(const fs::path &doc)
                                        : plat::Cp1252ToUtf8(rtfcheck::PlainText(rtf.substr(0, pict)));
         const quarntest::PlotPicture picture =
             quarntest::Picture(pictures[k], doc.stem().string() + "-label-" + std::to_string(k + 1));
+        const std::vector<PrintedNumber> printed = PrintedNumbers(before);
         for (const std::string &number : Numbers(picture)) {
-            if (!HasNumber(before, number))
+            if (!HasNumber(printed, number))
                 missing.push_back(caption + ": " + number);
             ++checked;
         }
