@@ -25,15 +25,6 @@ std::string OhneEndBlanks(std::string text) {
     return text;
 }
 
-std::string OhneRandLeerraum(const std::string &text) {
-    const char *leer = " \t\r\n\v\f";
-    const size_t anfang = text.find_first_not_of(leer);
-    if (anfang == std::string::npos)
-        return {};
-    const size_t ende = text.find_last_not_of(leer);
-    return text.substr(anfang, ende - anfang + 1);
-}
-
 void Trace(const char *format, ...) __attribute__((format(printf, 1, 2)));
 void Trace(const char *format, ...) {
     if (!plat::TraceEnabled())
@@ -147,10 +138,10 @@ C1KEST::C1KEST(const std::string &nameVersionsInfoDatei, const std::string &name
     const int root = brix::RootElement(m_hDoc);
     m_bModularisieren = brix::LiesInt(brix::KindElement(root, "info"), "bModularisieren") != 0;
     if (m_bModularisieren) {
-        m_ProgName = OhneRandLeerraum(brix::LiesText(root, "progname"));
-        m_ModulName = OhneRandLeerraum(brix::LiesText(root, "modulename"));
+        m_ProgName = brix::OhneRandLeerraum(brix::LiesText(root, "progname"));
+        m_ModulName = brix::OhneRandLeerraum(brix::LiesText(root, "modulename"));
     }
-    m_LocFileName = OhneRandLeerraum(MakeLocFileName(m_ProgName, m_ModulName));
+    m_LocFileName = brix::OhneRandLeerraum(MakeLocFileName(m_ProgName, m_ModulName));
 
     m_bPlotGross = option == 0 ? 1 : 0;
     if (bDeleteResult)

@@ -79,4 +79,12 @@ bool GleichOhneFall(const std::string &a, const std::string &b) {
     return true;
 }
 
+std::string OhneRandLeerraum(const std::string &text) {
+    const char *leer = " \t\n\v\f\r";
+    const size_t anfang = text.find_first_not_of(leer);
+    if (anfang == std::string::npos)
+        return {};
+    return text.substr(anfang, text.find_last_not_of(leer) - anfang + 1);
+}
+
 } // namespace brix

@@ -23,4 +23,7 @@ int AbschneidenInt(double wert);
 // Letters compared without regard to case (ASCII letters only, as the keys and code texts are).
 bool GleichOhneFall(const std::string &a, const std::string &b);
 
+// The text without the white space (blank, tab, line and page breaks) at its two ends.
+std::string OhneRandLeerraum(const std::string &text);
+
 } // namespace brix

@@ -49,13 +49,6 @@ std::string_view OhneAnfLeerraum(std::string_view s) {
     return s;
 }
 
-std::string OhneRandLeerraum(const std::string &s) {
-    size_t a = 0;
-    while (a < s.size() && IstLeerraum(s[a]))
-        ++a;
-    return OhneEndLeerraum(s.substr(a));
-}
-
 std::string ErsetzeAlle(std::string s, const std::string &was, const std::string &durch) {
     for (size_t p = s.find(was); p != std::string::npos; p = s.find(was, p + durch.size()))
         s.replace(p, was.size(), durch);
@@ -345,7 +338,7 @@ std::string C1RTFX::Uebersetze(const std::string &zeile) const {
         start = trenner + 1;
         if (stueck.empty())
             continue;
-        const std::string key = OhneRandLeerraum(stueck);
+        const std::string key = brix::OhneRandLeerraum(stueck);
         std::vector<char> puffer(kMaxUebersetzt + 1, '\0');
         const int n = loc_translate_copy("Kest Ausgabe", datei.c_str(), "rtf", key.c_str(), puffer.data(),
                                          static_cast<int>(puffer.size()));
@@ -515,7 +508,7 @@ int C1RTFX::Zeile(int) {
                 zelle = Fussnote(nr, std::string(roh), static_cast<int>(c));
                 if (links)
                     zelle = "\\ql " + zelle;
-                zelle = OhneRandLeerraum(zelle);
+                zelle = brix::OhneRandLeerraum(zelle);
             } else {
                 // No mark to add: the cell is the column's text without the blanks around it.
                 zelle.assign(links ? "\\ql " : "");

@@ -2,24 +2,15 @@
 
 #include "brix/base/C1KEST.h"
 #include "brix/base/C1StabInput.h"
+#include "brix/base/DokLesen.h"
 #include "brix/report/C1RTFX.h"
 #include "platform/Format.h"
 #include "platform/zirev/zirev.h"
 
-#include <cctype>
 #include <cmath>
 #include <vector>
 
 namespace {
-
-std::string Getrimmt(const std::string &s) {
-    size_t a = 0, e = s.size();
-    while (a < e && std::isspace(static_cast<unsigned char>(s[a])))
-        ++a;
-    while (e > a && std::isspace(static_cast<unsigned char>(s[e - 1])))
-        --e;
-    return s.substr(a, e - a);
-}
 
 struct Komponente {
     int nummer;     // 7..12
@@ -74,7 +65,7 @@ void write_exports(C1KEST &kest, const C1StabInput &input, const ExportQuelle &q
             if (k <= nEinw) {
                 if (!quelle.EinwirkungBenutzt(k))
                     continue;
-                gruppe = Getrimmt(quelle.EinwirkungBeschreibung(k));
+                gruppe = brix::OhneRandLeerraum(quelle.EinwirkungBeschreibung(k));
             } else {
                 code = k == nEinw + 1 ? -4 : k == nEinw + 2 ? -1 : -2;
             }
