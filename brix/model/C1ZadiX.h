@@ -297,6 +297,14 @@ public:
         bool ganzeKombinationen = true;
         // Out: the combinations left out so.
         int ganzAusgelassen = 0;
+        // In and out: kept ultimate states of the list before, on its outline and at its extremes. The next list
+        // takes their forces at its own location, drawn in slightly, as points its outline will reach before the
+        // states that make it come; it checks at its end that its kept states reached them, and gives its own.
+        struct Saat {
+            int iKomb = 0;
+            std::string state;
+        };
+        std::vector<Saat> saat;
     };
     struct ZustandsAuswahl {
         std::vector<int> ecken = {7, 11, 12};
@@ -370,6 +378,16 @@ public:
     // The same into liste, whose memory is used again (a caller asking at every point keeps one).
     void GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,
                                std::vector<Lastzustand> &liste);
+    // The forces here of the states a list before gave (InnenAuslassen::saat) that the walk would offer to be left
+    // out, with whether each is of an accidental combination; only the components read (gelesen) are kept.
+    std::vector<std::pair<bool, std::array<double, 12>>> SaatKraefte(int iStab, double x, int aux1, int aux2,
+                                                                     const std::vector<InnenAuslassen::Saat> &saat,
+                                                                     const std::array<bool, 12> &gelesen,
+                                                                     bool alleBemessen);
+    // The kept states of a list the next one takes as InnenAuslassen::saat: those furthest out by the magnitudes of
+    // their moments and at the extremes of each force; none unless the states compare by magnitudes.
+    void SaatWaehlen(const std::vector<Lastzustand> &liste, bool gefaltet, bool alleBemessen,
+                     std::vector<InnenAuslassen::Saat> &saat) const;
     int64_t m_nExaktGrenze = 1024;
     // Up to this many patterns of a combination are kept in order as they come; more are sorted once at the end.
     size_t m_nMusterSortiert = 64;

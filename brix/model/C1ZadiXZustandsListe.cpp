@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -444,6 +445,85 @@ public:
     InnenPruefung(bool polygon, bool gefaltet) : m_bPolygon(polygon && !gefaltet), m_bGefaltet(polygon && gefaltet) {
         m_Min.fill(std::numeric_limits<double>::infinity());
         m_Max.fill(-std::numeric_limits<double>::infinity());
+        m_GehaltenMin = m_SaatMin = m_Min;
+        m_GehaltenMax = m_SaatMax = m_Max;
+    }
+
+    // Forces the list is expected to reach (states of the location before, taken here; aussergew: of an accidental
+    // combination), given before its states: by the magnitudes of their moments, drawn in by a milliardth towards
+    // the origin, they shape the outline, and the range of each force they span, drawn in alike, is taken as
+    // reached. Nothing is left out for them alone: SaatGehalten tells after the list whether the kept states
+    // reached them. Only where the states compare by magnitudes.
+    void Vorgeben(const std::vector<std::pair<bool, std::array<double, 12>>> &kraefte) {
+        if (!m_bGefaltet || kraefte.empty())
+            return;
+        std::array<double, 6> lo, hi;
+        lo.fill(std::numeric_limits<double>::infinity());
+        hi.fill(-std::numeric_limits<double>::infinity());
+        constexpr double kEin = 1.0 - 1e-9;
+        for (const auto &[aussergew, w] : kraefte) {
+            bool endlich = true;
+            for (size_t c = 0; c < 6; ++c)
+                endlich = endlich && std::isfinite(w[6 + c]) && std::fabs(w[6 + c]) <= 1e15;
+            if (!endlich)
+                continue;
+            for (size_t c = 0; c < 6; ++c) {
+                lo[c] = std::min(lo[c], w[6 + c]);
+                hi[c] = std::max(hi[c], w[6 + c]);
+            }
+            Gruppe &g = GruppeVon(aussergew, std::llround(w[6] * 1000.0), false, false);
+            const Punkt p{std::fabs(w[10]) * kEin, std::fabs(w[11]) * kEin};
+            g.saat.push_back(p);
+            g.huelle.push_back(p);
+            g.groesse = std::max({g.groesse, p.My, p.Mz});
+            for (size_t r = 0; r < 8; ++r) {
+                const double v = kRichtung[r][0] * p.My + kRichtung[r][1] * p.Mz;
+                if (v > g.weite[r]) {
+                    g.weite[r] = v;
+                    g.ecke[r] = p;
+                }
+            }
+        }
+        for (size_t c = 0; c < 6; ++c) {
+            const double d = 1e-9 * std::max(std::fabs(lo[c]), std::fabs(hi[c]));
+            if (lo[c] + d <= hi[c] - d) {
+                m_Min[c] = m_SaatMin[c] = lo[c] + d;
+                m_Max[c] = m_SaatMax[c] = hi[c] - d;
+            }
+        }
+        for (Gruppe &g : m_Gruppen)
+            if (!g.saat.empty()) {
+                Achteck(g);
+                Umriss(g);
+            }
+    }
+
+    // After the list: whether the kept states reached every force given (Vorgeben), by the margin states were left
+    // out by: their range of each force holds the range given, and their outline, with the origin and the feet on
+    // the axes, each point given, but for a thousandth of the smallest margin a state of its group was left out by.
+    bool SaatGehalten() const {
+        for (size_t c = 0; c < 6; ++c)
+            if (m_SaatMin[c] <= m_SaatMax[c] && !(m_GehaltenMin[c] <= m_SaatMin[c] && m_GehaltenMax[c] >= m_SaatMax[c]))
+                return false;
+        for (const Gruppe &g : m_Gruppen) {
+            if (g.saat.empty() || !(g.rand < std::numeric_limits<double>::infinity()))
+                continue;
+            std::vector<Punkt> p = g.liste;
+            MitFuessen(p);
+            const std::vector<Punkt> h = Huelle(std::move(p));
+            if (h.size() < 3)
+                return false;
+            const double toleranz = 1e-3 * g.rand;
+            for (const Punkt &s : g.saat)
+                for (size_t j = 0; j < h.size(); ++j) {
+                    const Punkt &a = h[j], &b = h[(j + 1) % h.size()];
+                    const double dy = b.My - a.My, dz = b.Mz - a.Mz;
+                    const double l = std::hypot(dy, dz);
+                    if (!(l > 0.0) || !((s.My - a.My) * -dz / l + (s.Mz - a.Mz) * dy / l >= -toleranz))
+                        return false;
+                }
+        }
+        return true;
     }
 
     // Whether the state (w its twelve components) may be left out; else it is kept. False with gescheitert set
@@ -474,6 +554,8 @@ public:
         for (size_t c = 0; c < 6; ++c) {
             m_Min[c] = std::min(m_Min[c], w[6 + c]);
             m_Max[c] = std::max(m_Max[c], w[6 + c]);
+            m_GehaltenMin[c] = std::min(m_GehaltenMin[c], w[6 + c]);
+            m_GehaltenMax[c] = std::max(m_GehaltenMax[c], w[6 + c]);
         }
         if (g.liste.empty() || g.liste.back().My != My || g.liste.back().Mz != Mz) {
             g.liste.push_back({My, Mz});
@@ -509,7 +591,7 @@ public:
             return false;
         if (m_bGefaltet)
             return AlleAuslassenGefaltet(aussergew, n, std::max(std::fabs(unten[10]), std::fabs(oben[10])),
-                                         std::max(std::fabs(unten[11]), std::fabs(oben[11])));
+                                         std::max(std::fabs(unten[11]), std::fabs(oben[11])), summen, aMy, aMz);
         // One sign of each moment for every state.
         const bool myNeg = m_bPolygon && oben[10] < 0.0, mzNeg = m_bPolygon && oben[11] < 0.0;
         if (m_bPolygon && ((!myNeg && unten[10] < 0.0) || (!mzNeg && unten[11] < 0.0)))
@@ -683,6 +765,7 @@ private:
         size_t bis = 0;
         double groesse = 0.0;                                  // the largest |My|, |Mz|
         double rand = std::numeric_limits<double>::infinity(); // the smallest margin a state was left out by
+        std::vector<Punkt> saat;                               // the points given (Vorgeben)
     };
 
     // -0 and 0 are one point, as == has it.
@@ -773,23 +856,26 @@ private:
         return true;
     }
 
+    // Adds the origin and the points' feet on the axes: a resistance symmetric about both axes and convex holds the
+    // mirror images of each point, and so these.
+    static void MitFuessen(std::vector<Punkt> &p) {
+        double my = 0.0, mz = 0.0;
+        for (const Punkt &q : p) {
+            my = std::max(my, q.My);
+            mz = std::max(mz, q.Mz);
+        }
+        p.push_back({0.0, 0.0});
+        p.push_back({my, 0.0});
+        p.push_back({0.0, mz});
+    }
+
     // The outline of the points kept and its edges.
     static void Umriss(Gruppe &g) {
         std::vector<Punkt> p = std::move(g.huelle);
         p.insert(p.end(), g.liste.begin() + static_cast<std::ptrdiff_t>(g.bis), g.liste.end());
         g.bis = g.liste.size();
-        if (g.gefaltet) {
-            // A resistance symmetric about both axes and convex holds the mirror images of each point and so the
-            // points' feet on the axes and the origin.
-            double my = 0.0, mz = 0.0;
-            for (const Punkt &q : p) {
-                my = std::max(my, q.My);
-                mz = std::max(mz, q.Mz);
-            }
-            p.push_back({0.0, 0.0});
-            p.push_back({my, 0.0});
-            p.push_back({0.0, mz});
-        }
+        if (g.gefaltet)
+            MitFuessen(p);
         g.huelle = Huelle(std::move(p));
         g.huellKanten.clear();
         const std::vector<Punkt> &h = g.huelle;
@@ -809,10 +895,13 @@ private:
         }
     }
 
-    // AlleAuslassen by the magnitudes: every state's (|My|, |Mz|) lies in the rectangle up to (my, mz), which lies
-    // inside the outline (its edges away from the axes face the origin) where its far corner does. The outline is
-    // made anew where a state would make it anew before it looks at it.
-    bool AlleAuslassenGefaltet(bool aussergew, long long n, double my, double mz) {
+    // AlleAuslassen by the magnitudes: every state's (|My|, |Mz|) lies in the rectangle up to (my, mz). An edge of
+    // the outline away from the axes faces the origin, so it holds every state where it holds the rectangle's far
+    // corner; else it holds them where the least any choice of the entries reaches across it, in each of the four
+    // mirror images of its normal (summen, My and Mz in lanes aMy and aMz), keeps inside by more than the rounding of
+    // those sums could take off. The outline is made anew where a state would make it anew before it looks at it.
+    bool AlleAuslassenGefaltet(bool aussergew, long long n, double my, double mz, ZustandsSummen &summen, size_t aMy,
+                               size_t aMz) {
         Gruppe *gp = nullptr;
         for (Gruppe &h : m_Gruppen)
             if (h.aussergew == aussergew && h.n == n)
@@ -823,8 +912,23 @@ private:
         if (g.liste.size() - g.bis >= 8 || (g.huelle.empty() && g.liste.size() > g.bis))
             Umriss(g);
         const double rand = 1e-6 * g.groesse;
-        if (!Drin(g.huellKanten, my, mz, rand))
+        if (g.huellKanten.empty())
             return false;
+        double betrag = -1.0;
+        for (const Kante &k : g.huellKanten) {
+            if ((my - k.ay) * k.ny + (mz - k.az) * k.nz > rand)
+                continue;
+            if (betrag < 0.0)
+                betrag = summen.Betraege(aMy, aMz);
+            const double ny[4] = {k.ny, -k.ny, k.ny, -k.ny}, nz[4] = {k.nz, k.nz, -k.nz, -k.nz};
+            double kleinste[4];
+            summen.Kleinste(aMy, aMz, ny, nz, 4, kleinste);
+            // 3 · 80 + 10 roundings of at most 2^-53 of the magnitudes at most.
+            const double schlupf = 1e-11 * (betrag + std::fabs(k.ay) + std::fabs(k.az)) + 1e-290;
+            for (double v : kleinste)
+                if (!(v - (k.ay * k.ny + k.az * k.nz) - schlupf > rand))
+                    return false;
+        }
         g.rand = std::min(g.rand, rand);
         return true;
     }
@@ -857,6 +961,8 @@ private:
     bool m_bPolygon, m_bGefaltet;
     std::vector<double> m_Ny, m_Nz, m_Kleinste;
     std::array<double, 6> m_Min, m_Max;
+    // The range of each force the kept states span, and the one given (Vorgeben; empty where lo > hi).
+    std::array<double, 6> m_GehaltenMin, m_GehaltenMax, m_SaatMin, m_SaatMax;
     double m_N = std::numeric_limits<double>::quiet_NaN();
     long long m_NGerundet = 0;
     std::vector<Gruppe> m_Gruppen;
@@ -1020,6 +1126,8 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
         pruefung.emplace(innen->polygon, innen->gefaltet);
         alleBemessen = std::none_of(m_Komb.m_Einwirkung.begin(), m_Komb.m_Einwirkung.end(),
                                     [](const Einwirkung &w) { return w.NichtBemessen; });
+        if (pruefung->Gefaltet() && !innen->saat.empty())
+            pruefung->Vorgeben(SaatKraefte(iStab, x, aux1, aux2, innen->saat, gelesenTrag, alleBemessen));
     }
     for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
         const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
@@ -1338,7 +1446,8 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     }
     // Left out by a margin the outlines the list ends with no longer keep far enough from their tolerance, or a force
     // not finite: the list is made again whole.
-    if (innen && innen->ausgelassen > 0 && (gescheitert || !pruefung || !pruefung->Gehalten())) {
+    if (innen && innen->ausgelassen > 0 &&
+        (gescheitert || !pruefung || !pruefung->Gehalten() || !pruefung->SaatGehalten())) {
         ZustandsAuswahl ganz = auswahl;
         ganz.innen = nullptr;
         innen->schluessel.clear();
@@ -1350,8 +1459,121 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
         return;
     }
     liste.resize(anz);
+    if (innen)
+        SaatWaehlen(liste, pruefung && pruefung->Gefaltet(), alleBemessen, innen->saat);
     if (exakt)
         MitAuchDiesen(iStab, x, aux1, aux2, auswahl.auchDiese, liste);
+}
+
+namespace {
+
+// Whether the walk offers combination iKomb's states to InnenPruefung with a key: ultimate, designed, each load case
+// within the state text, at most 96 entries.
+bool geprueft(const C1Komb &komb, int iKomb, bool alleBemessen) {
+    if (iKomb < 1 || iKomb > komb.mKombAnz || static_cast<size_t>(iKomb) >= komb.m_Kombination.size())
+        return false;
+    const Kombination &k = komb.m_Kombination[static_cast<size_t>(iKomb)];
+    if ((k.Art != 1 && k.Art != 2 && k.Art != 6) || k.Anz < 0 || k.Anz > 96 || k.Anz >= C1Komb::kLastfaelle)
+        return false;
+    for (int i = 1; i <= k.Anz; ++i)
+        if (k.Lf[static_cast<size_t>(i)] < 0 || k.Lf[static_cast<size_t>(i)] >= 80)
+            return false;
+    return alleBemessen || !komb.IsNichtBemessenKomb(iKomb);
+}
+
+} // namespace
+
+std::vector<std::pair<bool, std::array<double, 12>>> C1ZadiX::SaatKraefte(int iStab, double x, int aux1, int aux2,
+                                                                          const std::vector<InnenAuslassen::Saat> &saat,
+                                                                          const std::array<bool, 12> &gelesen,
+                                                                          bool alleBemessen) {
+    std::vector<std::pair<bool, std::array<double, 12>>> kraefte;
+    constexpr size_t komp[6] = {6, 7, 8, 9, 10, 11};
+    for (const InnenAuslassen::Saat &s : saat) {
+        if (s.state.size() != 80 || !geprueft(m_Komb, s.iKomb, alleBemessen))
+            continue;
+        const Kombination &k = m_Komb.m_Kombination[static_cast<size_t>(s.iKomb)];
+        std::array<double, 12> w{};
+        const LastfallPunkt *punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+        if (!(punkt && SummiereTeile(k, *punkt, s.state, komp, 6, w.data())))
+            CalcXKomb(s.iKomb, s.state, "Stab", iStab, x, aux1, aux2, w.data());
+        // The walk's states carry only the components read.
+        for (size_t c = 0; c < 12; ++c)
+            if (!gelesen[c])
+                w[c] = 0.0;
+        kraefte.emplace_back(k.Art == 2, w);
+    }
+    return kraefte;
+}
+
+void C1ZadiX::SaatWaehlen(const std::vector<Lastzustand> &liste, bool gefaltet, bool alleBemessen,
+                          std::vector<InnenAuslassen::Saat> &saat) const {
+    saat.clear();
+    if (!gefaltet)
+        return;
+    // Per situation and N (to 0.001 kN) the state furthest out in nine directions of (|My|, |Mz|); over all the
+    // least and the largest of each force.
+    struct Weit {
+        bool aussergew;
+        long long n;
+        std::array<double, 9> weite;
+        std::array<size_t, 9> nr;
+    };
+    std::vector<Weit> weit;
+    std::array<size_t, 12> extrem{};
+    std::array<double, 12> wert{};
+    bool erster = true;
+    std::vector<size_t> nr;
+    for (size_t i = 0; i < liste.size(); ++i) {
+        const Lastzustand &z = liste[i];
+        if (!geprueft(m_Komb, z.iKomb, alleBemessen) || z.state.size() != 80)
+            continue;
+        bool endlich = true;
+        for (size_t c = 6; c < 12; ++c)
+            endlich = endlich && std::isfinite(z.w[c]);
+        if (!endlich)
+            continue;
+        for (size_t c = 0; c < 6; ++c) {
+            const double v = z.w[6 + c];
+            if (erster || v < wert[c]) {
+                wert[c] = v;
+                extrem[c] = i;
+            }
+            if (erster || v > wert[6 + c]) {
+                wert[6 + c] = v;
+                extrem[6 + c] = i;
+            }
+        }
+        erster = false;
+        const bool aussergew = m_Komb.m_Kombination[static_cast<size_t>(z.iKomb)].Art == 2;
+        const long long n = std::llround(z.w[6] * 1000.0);
+        auto it =
+            std::find_if(weit.begin(), weit.end(), [&](const Weit &w) { return w.aussergew == aussergew && w.n == n; });
+        if (it == weit.end()) {
+            Weit w{aussergew, n, {}, {}};
+            w.weite.fill(-1.0);
+            weit.push_back(w);
+            it = weit.end() - 1;
+        }
+        const double my = std::fabs(z.w[10]), mz = std::fabs(z.w[11]);
+        for (size_t r = 0; r < 9; ++r) {
+            const double a = 0.5 * std::numbers::pi * static_cast<double>(r) / 8.0;
+            const double v = std::cos(a) * my + std::sin(a) * mz;
+            if (v > it->weite[r]) {
+                it->weite[r] = v;
+                it->nr[r] = i;
+            }
+        }
+    }
+    if (erster)
+        return;
+    nr.assign(extrem.begin(), extrem.end());
+    for (const Weit &w : weit)
+        nr.insert(nr.end(), w.nr.begin(), w.nr.end());
+    std::sort(nr.begin(), nr.end());
+    nr.erase(std::unique(nr.begin(), nr.end()), nr.end());
+    for (size_t i : nr)
+        saat.push_back({liste[i].iKomb, liste[i].state});
 }
 
 bool C1ZadiX::SummiereTeile(const Kombination &k, const LastfallPunkt &punkt, const std::string &modus,

@@ -1465,24 +1465,32 @@ struct GanzInnenBalken : Balken<C1ZadiX> {
 TEST(Lastzustaende, GanzAusgelasseneKombinationenWieEinzeln) {
     InnenBalken b;
     GanzInnenBalken c;
-    int ganz = 0;
+    int ganz = 0, gefaltetGanz = 0;
     for (C1ZadiX *modell : {&*b, &*c})
         for (const bool gelesene : {true, false})
-            for (const bool polygon : {true, false})
+            for (const int art : {0, 1, 2}) {
+                // The free polygon, each axis apart, and by the magnitudes with the kept states of the location
+                // before given.
+                const bool polygon = art != 1, gefaltet = art == 2;
+                std::vector<C1ZadiX::InnenAuslassen::Saat> saat;
                 for (const double x : {0.0, 0.3, 0.7, 2.0, 3.6, 4.0, 5.1, 6.0, 8.8, 11.9, 12.0}) {
-                    SCOPED_TRACE(std::to_string(x) + (polygon ? " polygon" : "") + (gelesene ? " read only" : ""));
+                    SCOPED_TRACE(std::to_string(x) + (polygon ? " polygon" : "") + (gefaltet ? " folded" : "") +
+                                 (gelesene ? " read only" : ""));
                     std::vector<C1ZadiX::Lastzustand> liste[2];
                     C1ZadiX::InnenAuslassen innen[2];
                     for (size_t i = 0; i < 2; ++i) {
                         C1ZadiX::ZustandsAuswahl a;
                         a.nurGelesene = gelesene;
                         innen[i].polygon = polygon;
+                        innen[i].gefaltet = gefaltet;
+                        innen[i].saat = saat;
                         innen[i].ganzeKombinationen = i == 1;
                         a.innen = &innen[i];
                         modell->GetSchnittgrKombListe(1, x, 1, 1, a, liste[i]);
                     }
+                    saat = innen[1].saat;
                     EXPECT_EQ(innen[0].ganzAusgelassen, 0);
-                    ganz += innen[1].ganzAusgelassen;
+                    (gefaltet ? gefaltetGanz : ganz) += innen[1].ganzAusgelassen;
                     ASSERT_EQ(liste[1].size(), liste[0].size());
                     for (size_t j = 0; j < liste[0].size(); ++j) {
                         const C1ZadiX::Lastzustand &z = liste[0][j], &y = liste[1][j];
@@ -1496,7 +1504,9 @@ TEST(Lastzustaende, GanzAusgelasseneKombinationenWieEinzeln) {
                     EXPECT_EQ(innen[1].ausgelassen, innen[0].ausgelassen);
                     EXPECT_EQ(innen[1].zuletzt, innen[0].zuletzt);
                 }
+            }
     EXPECT_GT(ganz, 0);
+    EXPECT_GT(gefaltetGanz, 0);
 }
 
 TEST(Lastzustaende, NotizFindetJedenSchluesselUndKeinenAnderen) {
@@ -1605,4 +1615,106 @@ TEST(Lastzustaende, NachlaufListeGibtJedenTextWieDieListeIhnSchreibt) {
         EXPECT_EQ(text, *texte[i]);
         EXPECT_EQ(liste.Komb(i), 7);
     }
+}
+
+namespace {
+
+// Whether q lies within the convex outline of the points, with the origin and the points' feet on the axes (the
+// region a resistance alike about both axes holds, by magnitudes), up to tol: every edge of that outline joins two
+// of the points, so q lies within it when no line through two of them has q further out than all of them.
+bool ImGefaltetenUmriss(std::vector<std::array<double, 2>> p, const std::array<double, 2> &q, double tol) {
+    double my = 0.0, mz = 0.0;
+    for (const auto &a : p) {
+        my = std::max(my, a[0]);
+        mz = std::max(mz, a[1]);
+    }
+    p.push_back({0.0, 0.0});
+    p.push_back({my, 0.0});
+    p.push_back({0.0, mz});
+    for (const auto &a : p)
+        for (const auto &b : p) {
+            const double l = std::hypot(b[0] - a[0], b[1] - a[1]);
+            if (!(l > 0.0))
+                continue;
+            const double uy = (b[1] - a[1]) / l, uz = (a[0] - b[0]) / l;
+            double weite = -std::numeric_limits<double>::infinity();
+            for (const auto &c : p)
+                weite = std::max(weite, uy * c[0] + uz * c[1]);
+            if (uy * q[0] + uz * q[1] > weite + tol)
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+// By the magnitudes of the moments, with the states the list before kept given first, the list leaves out only
+// states its kept ones hold: the kept ones are the whole list's in order and bit for bit, every state left out lies
+// within the outline of the kept ones' magnitudes and within their range of each force, and the ranges are the
+// whole list's. Walked along the beam, back, and from a location far off.
+TEST(Lastzustaende, GefalteteListeLaesstNurAusWasDieBehaltenenHalten) {
+    InnenBalken b;
+    GanzInnenBalken c;
+    const std::vector<double> hin = {0.0, 0.3, 0.7, 2.0, 3.6, 4.0, 5.1, 6.0, 8.8, 11.9, 12.0};
+    const std::vector<double> zurueck(hin.rbegin(), hin.rend());
+    const std::vector<double> fern = {6.0, 0.0, 11.9, 0.3};
+    size_t weg = 0, gegeben = 0;
+    for (C1ZadiX *modell : {&*b, &*c})
+        for (const std::vector<double> *xs : {&hin, &zurueck, &fern}) {
+            C1ZadiX::InnenAuslassen innen;
+            innen.polygon = true;
+            innen.gefaltet = true;
+            for (const double x : *xs) {
+                SCOPED_TRACE(std::to_string(x));
+                gegeben += innen.saat.size();
+                C1ZadiX::ZustandsAuswahl a;
+                a.nurGelesene = true;
+                std::vector<C1ZadiX::Lastzustand> voll, kurz;
+                modell->GetSchnittgrKombListe(1, x, 1, 1, a, voll);
+                a.innen = &innen;
+                modell->GetSchnittgrKombListe(1, x, 1, 1, a, kurz);
+                std::vector<std::array<double, 2>> punkte;
+                std::array<double, 6> lo, hi;
+                lo.fill(std::numeric_limits<double>::infinity());
+                hi.fill(-std::numeric_limits<double>::infinity());
+                const auto tragend = [&](const C1ZadiX::Lastzustand &z) {
+                    const int art = modell->m_Komb.m_Kombination[static_cast<size_t>(z.iKomb)].Art;
+                    return art == 1 || art == 2 || art == 6;
+                };
+                for (const C1ZadiX::Lastzustand &z : kurz)
+                    if (tragend(z)) {
+                        punkte.push_back({std::fabs(z.w[10]), std::fabs(z.w[11])});
+                        for (size_t f = 0; f < 6; ++f) {
+                            lo[f] = std::min(lo[f], z.w[6 + f]);
+                            hi[f] = std::max(hi[f], z.w[6 + f]);
+                        }
+                    }
+                double groesse = 0.0;
+                for (const auto &p : punkte)
+                    groesse = std::max({groesse, p[0], p[1]});
+                size_t j = 0;
+                for (const C1ZadiX::Lastzustand &z : voll) {
+                    if (j < kurz.size() && kurz[j].iKomb == z.iKomb && kurz[j].state == z.state &&
+                        kurz[j].iStufe == z.iStufe) {
+                        EXPECT_EQ(std::memcmp(kurz[j].w.data(), z.w.data(), sizeof z.w), 0);
+                        ++j;
+                        continue;
+                    }
+                    ++weg;
+                    ASSERT_TRUE(tragend(z));
+                    for (size_t f = 0; f < 6; ++f) {
+                        EXPECT_GE(z.w[6 + f], lo[f]);
+                        EXPECT_LE(z.w[6 + f], hi[f]);
+                    }
+                    EXPECT_TRUE(ImGefaltetenUmriss(punkte, {std::fabs(z.w[10]), std::fabs(z.w[11])}, 1e-9 * groesse))
+                        << z.iKomb << " " << z.state;
+                }
+                EXPECT_EQ(j, kurz.size());
+                EXPECT_EQ(static_cast<size_t>(innen.ausgelassen) + kurz.size(), voll.size());
+                const std::array<double, 12> ek = Extreme(*modell, kurz), ev = Extreme(*modell, voll);
+                EXPECT_EQ(std::memcmp(ek.data(), ev.data(), sizeof ek), 0);
+            }
+        }
+    EXPECT_GT(weg, 0u);
+    EXPECT_GT(gegeben, 0u);
 }
