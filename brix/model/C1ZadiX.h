@@ -586,7 +586,7 @@ public:
             double xr = 0.0;
         };
         std::array<Bereich, 2> bereich; // per direction
-        struct Werte { // support section, combination, state, stage -> values
+        struct Werte {                  // support section, combination, state, stage -> values
             bool gueltig = false;
             int stab = 0;
             double xStab = 0.0;
@@ -820,6 +820,8 @@ protected:
     std::vector<OrtZustand> m_BiegeKraefte;
     // What BemessOrtX's list left out at the location; its memory kept from location to location.
     InnenAuslassen m_InnenAuslassen;
+    // The patterns a state list shares between the combinations of a class; the memory kept from list to list.
+    std::vector<std::array<uint64_t, 2>> m_KlassenMasken;
     // Work list of the notes of a location, its memory kept.
     std::vector<std::array<uint64_t, 2>> m_NotizMischung;
     // The ultimate states each location's walk gave lines, while LinienNurNachtragen is on: per location in walk

@@ -309,6 +309,9 @@ int anzBits(uint64_t a, uint64_t b) {
 // patterns: made once per class, they are given to each combination through its load cases.
 class MusterKlassen {
 public:
+    // masken: where the classes' patterns are kept, emptied here (its memory is used again).
+    explicit MusterKlassen(std::vector<Muster> &masken) : masken(masken) { masken.clear(); }
+
     // Starts a combination's class.
     void beginne(bool gebrauch) {
         schluessel = {};
@@ -428,7 +431,7 @@ private:
     std::array<Muster, 128> bitVon{};
     // Per class the range of its patterns in masken: bit lf (word lf / 64) set when load case lf is favourable.
     std::unordered_map<Schluessel, std::pair<size_t, size_t>, Streuung> klassen;
-    std::vector<Muster> masken;
+    std::vector<Muster> &masken;
 };
 
 // The ultimate states a list keeps, as the bending choice groups them (situation, N to 0.001 kN, with the free
@@ -1041,7 +1044,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     MusterArbeit arbeit;
     // Patterns are shared between combinations only with the caches: without them each is made afresh.
     const bool teilen = plat::ResultCachesEnabled();
-    MusterKlassen klassen;
+    MusterKlassen klassen(m_KlassenMasken);
     std::array<unsigned char, 128> lfGelesen{}, lfGleich{};
     m_ListenWerte.resize(128);
     ZustandsSummen &reihenSummen = m_ReihenSummen;
@@ -1494,9 +1497,18 @@ std::vector<std::pair<bool, std::array<double, 12>>> C1ZadiX::SaatKraefte(int iS
             continue;
         const Kombination &k = m_Komb.m_Kombination[static_cast<size_t>(s.iKomb)];
         std::array<double, 12> w{};
+        // The load cases the point does not keep yet are read as the walk reads them; the sums are not kept.
         const LastfallPunkt *punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+        for (int i = 1; i <= k.Anz; ++i) {
+            const size_t lf = static_cast<size_t>(k.Lf[static_cast<size_t>(i)]);
+            if (!(punkt && lf < punkt->da.size() && punkt->da[lf])) {
+                double gelesen[12];
+                LastfallWerte(true, iStab, static_cast<int>(lf), x, aux1, aux2, gelesen);
+                punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
+            }
+        }
         if (!(punkt && SummiereTeile(k, *punkt, s.state, komp, 6, w.data())))
-            CalcXKomb(s.iKomb, s.state, "Stab", iStab, x, aux1, aux2, w.data());
+            continue;
         // The walk's states carry only the components read.
         for (size_t c = 0; c < 12; ++c)
             if (!gelesen[c])
