@@ -1531,6 +1531,14 @@ void C1ZadiX::SaatWaehlen(const std::vector<Lastzustand> &liste, bool gefaltet, 
         std::array<double, 9> weite;
         std::array<size_t, 9> nr;
     };
+    static const std::array<std::array<double, 2>, 9> richtung = [] {
+        std::array<std::array<double, 2>, 9> r{};
+        for (size_t j = 0; j < 9; ++j) {
+            const double a = 0.5 * std::numbers::pi * static_cast<double>(j) / 8.0;
+            r[j] = {std::cos(a), std::sin(a)};
+        }
+        return r;
+    }();
     std::vector<Weit> weit;
     std::array<size_t, 12> extrem{};
     std::array<double, 12> wert{};
@@ -1569,8 +1577,7 @@ void C1ZadiX::SaatWaehlen(const std::vector<Lastzustand> &liste, bool gefaltet, 
         }
         const double my = std::fabs(z.w[10]), mz = std::fabs(z.w[11]);
         for (size_t r = 0; r < 9; ++r) {
-            const double a = 0.5 * std::numbers::pi * static_cast<double>(r) / 8.0;
-            const double v = std::cos(a) * my + std::sin(a) * mz;
+            const double v = richtung[r][0] * my + richtung[r][1] * mz;
             if (v > it->weite[r]) {
                 it->weite[r] = v;
                 it->nr[r] = i;
