@@ -297,6 +297,12 @@ public:
         bool ganzeKombinationen = true;
         // Out: the combinations left out so.
         int ganzAusgelassen = 0;
+        // In: a combination left out whole whose patterns come from its class (shared or made for it) writes no keys
+        // into schluessel nor places into stellen; it is noted in klassen: its number and the range of its class's
+        // patterns in the list's class patterns (KlassenMasken), from which KlasseHat tells its keys.
+        bool nachKlasse = false;
+        // Out: per such combination, in the order of the walk: number, first and end of the range.
+        std::vector<std::array<uint64_t, 3>> klassen;
         // In and out: kept ultimate states of the list before, on its outline and at its extremes. The next list
         // takes their forces at its own location, drawn in slightly, as points its outline will reach before the
         // states that make it come; it checks at its end that its kept states reached them, and gives its own.
@@ -832,7 +838,15 @@ protected:
         double x = 0.0;
         std::vector<uint8_t> zustaende;
         std::vector<NotizMarke> marken;
+        // The combinations left out whole by their class (InnenAuslassen::klassen) and the class patterns.
+        std::vector<std::array<uint64_t, 3>> klassen;
+        std::vector<std::array<uint64_t, 2>> masken;
     };
+    // Whether key (ZustandsSchluessel) is a state of a combination noted by its class: klassen and masken as
+    // InnenAuslassen and the list gave them (a class pattern sets bit lf of word lf / 64 for each load case lf the
+    // state takes favourable).
+    bool KlasseHat(const std::vector<std::array<uint64_t, 3>> &klassen,
+                   const std::vector<std::array<uint64_t, 2>> &masken, const std::array<uint64_t, 2> &key) const;
     // The keys of the location being walked, before they are written, and their bytes.
     std::vector<std::array<uint64_t, 2>> m_NotizArbeit;
     std::vector<uint8_t> m_NotizBytes;

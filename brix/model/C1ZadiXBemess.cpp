@@ -522,9 +522,11 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         if (m_bBiegeInnenAuslassen && m_BiegeAuswahl && nurBiegung && m_bLinienNachtragen && eigen.flag &&
             std::all_of(eigen.wert.begin() + 1, eigen.wert.end(), [](bool b) { return b; })) {
             m_InnenAuslassen.polygon = m_bBiegePolygon;
-            m_InnenAuslassen.gefaltet =
-                m_bBiegePolygon && m_bBiegeSymmetrisch && plat::BendingExactUpTo() > 0 &&
-                m_nBiegeZustaende > plat::BendingExactUpTo();
+            m_InnenAuslassen.gefaltet = m_bBiegePolygon && m_bBiegeSymmetrisch && plat::BendingExactUpTo() > 0 &&
+                                        m_nBiegeZustaende > plat::BendingExactUpTo();
+            // The post-run's list takes every key at its place; else a combination left out whole is noted by its
+            // class (the notes answer one state's question after the walk).
+            m_InnenAuslassen.nachKlasse = !m_bNachlaufZustaende;
             auswahl.innen = &m_InnenAuslassen;
             innen = &m_InnenAuslassen;
         }
@@ -822,6 +824,10 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         // Written into a buffer kept from location to location, then copied at its size.
         NotizSchreiben(n, m_NotizBytes, &notiz->marken);
         notiz->zustaende.assign(m_NotizBytes.begin(), m_NotizBytes.end());
+        if (innen && !innen->klassen.empty()) {
+            notiz->klassen = innen->klassen;
+            notiz->masken = m_KlassenMasken;
+        }
     }
     // The post-run's list: the walk's states in order, those left out at their places.
     m_NachlaufZustaende.Leeren();
@@ -1023,7 +1029,7 @@ void C1ZadiX::LinienNachtragen(int iStabzug, int iKomb, const std::string &state
     const int stufe = m_iStufe;
     m_iStufe = 0;
     for (const LinienOrt &o : m_LinienOrte) {
-        if (o.iStabzug != iStabzug || !NotizHat(o.zustaende, key, &o.marken))
+        if (o.iStabzug != iStabzug || !(NotizHat(o.zustaende, key, &o.marken) || KlasseHat(o.klassen, o.masken, key)))
             continue;
         int iStab = 0;
         double xs = 0.0;

@@ -317,12 +317,16 @@ public:
         schluessel = {};
         schluessel[0] = gebrauch;
         teilbar = true;
+        bereich.reset();
     }
     // A combination's class and whether it may share, when found from what is kept of it.
     void setze(const std::array<uint64_t, 7> &s, bool t) {
         schluessel = s;
         teilbar = t;
+        bereich.reset();
     }
+    // The range in the class patterns of the combination's patterns, when finde gave them or merken kept them.
+    const std::optional<std::pair<size_t, size_t>> &Bereich() const { return bereich; }
     // An entry with a load case outside 0 … 127 or met twice, d or a value v of the load case not finite (or so
     // large that a product could overflow), or a creep factor other than 1 keeps the combination to its own
     // patterns.
@@ -355,6 +359,7 @@ public:
         const auto it = klassen.find(schluessel);
         if (it == klassen.end())
             return false;
+        bereich = it->second;
         // The bit of each load case in the combination's patterns, as the pattern's two words.
         if (!bits) {
             for (int i = 1; i <= k.Anz; ++i) {
@@ -412,6 +417,7 @@ public:
             masken.push_back(m);
         }
         klassen.emplace(schluessel, std::make_pair(von, masken.size()));
+        bereich = std::make_pair(von, masken.size());
     }
 
 private:
@@ -427,6 +433,7 @@ private:
     };
     Schluessel schluessel{};
     bool teilbar = false;
+    std::optional<std::pair<size_t, size_t>> bereich;
     std::array<unsigned char, 128> endlich{}; // per load case: 0 not yet looked at, 1 finite, 2 not
     std::array<Muster, 128> bitVon{};
     // Per class the range of its patterns in masken: bit lf (word lf / 64) set when load case lf is favourable.
@@ -1123,6 +1130,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     if (innen) {
         innen->schluessel.clear();
         innen->stellen.clear();
+        innen->klassen.clear();
         innen->zuletzt = false;
         innen->ausgelassen = 0;
         innen->ganzAusgelassen = 0;
@@ -1399,6 +1407,18 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                                 lo[c] = hi[c] = 0.0;
                     if ((!teile || (benutzt[10] && benutzt[11])) && c0 <= 10 && c0 + breite >= 12 &&
                         pruefung->AlleAuslassen(k.Art == 2, lo, hi, reihenSummen, 10 - c0, 11 - c0, muster)) {
+                        // Patterns from the class (shared, or made here and kept for it) are noted by the class;
+                        // patterns taken over from the pass before keep their keys.
+                        const auto &bereich = klassen.Bereich();
+                        if (innen->nachKlasse && !uebernommen && bereich &&
+                            bereich->second - bereich->first == muster.size()) {
+                            innen->klassen.push_back({static_cast<uint64_t>(e), bereich->first, bereich->second});
+                            innen->zuletzt = true;
+                            innen->ausgelassen += static_cast<int>(muster.size());
+                            ++innen->ganzAusgelassen;
+                            ++ganzTreffer;
+                            continue;
+                        }
                         const size_t alt = innen->schluessel.size();
                         innen->schluessel.resize(alt + muster.size());
                         std::array<uint64_t, 2> *s = innen->schluessel.data() + alt;
@@ -1455,6 +1475,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
         ganz.innen = nullptr;
         innen->schluessel.clear();
         innen->stellen.clear();
+        innen->klassen.clear();
         innen->zuletzt = false;
         innen->ausgelassen = 0;
         innen->ganzAusgelassen = 0;
@@ -1703,4 +1724,43 @@ const std::vector<std::array<double, 3>> &C1ZadiX::Richtungen(const std::vector<
     a.u = u;
     regionen(u, a.w, winkel);
     return a.w;
+}
+
+bool C1ZadiX::KlasseHat(const std::vector<std::array<uint64_t, 3>> &klassen,
+                        const std::vector<std::array<uint64_t, 2>> &masken, const std::array<uint64_t, 2> &key) const {
+    const uint64_t e = key[0] >> 32;
+    auto it = std::lower_bound(klassen.begin(), klassen.end(), e,
+                               [](const std::array<uint64_t, 3> &a, uint64_t b) { return a[0] < b; });
+    if (it == klassen.end() || (*it)[0] != e || e > static_cast<uint64_t>(m_Komb.mKombAnz) ||
+        e >= m_Komb.m_Kombination.size())
+        return false;
+    const Kombination &k = m_Komb.m_Kombination[static_cast<size_t>(e)];
+    if (k.Anz < 0 || k.Anz > 96)
+        return false;
+    // Each load case's bit in the combination's patterns (entry i: bit Anz - i), as the walk gives a class's patterns
+    // to it.
+    std::array<Muster, 128> bitVon{};
+    for (int i = 1; i <= k.Anz; ++i) {
+        const int lf = k.Lf[static_cast<size_t>(i)];
+        if (lf < 0 || lf >= 128)
+            return false;
+        const int p = k.Anz - i;
+        bitVon[static_cast<size_t>(lf)] = {};
+        bitVon[static_cast<size_t>(lf)][p < 64 ? 1 : 0] = uint64_t{1} << (p % 64);
+    }
+    const int n = k.Anz;
+    const Muster eintraege = {n > 64 ? ~uint64_t{0} >> (128 - n) : 0, n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1};
+    for (; it != klassen.end() && (*it)[0] == e; ++it)
+        for (size_t j = (*it)[1]; j < (*it)[2] && j < masken.size(); ++j) {
+            Muster v{};
+            for (size_t w = 0; w < 2; ++w)
+                for (uint64_t m = masken[j][w]; m != 0; m &= m - 1) {
+                    const Muster &b = bitVon[64 * w + static_cast<size_t>(__builtin_ctzll(m))];
+                    v[0] |= b[0];
+                    v[1] |= b[1];
+                }
+            if ((v[0] & eintraege[0]) == (key[0] & 0xffffffffu) && (v[1] & eintraege[1]) == key[1])
+                return true;
+        }
+    return false;
 }

@@ -1718,3 +1718,75 @@ TEST(Lastzustaende, GefalteteListeLaesstNurAusWasDieBehaltenenHalten) {
     EXPECT_GT(weg, 0u);
     EXPECT_GT(gegeben, 0u);
 }
+
+namespace {
+
+// The class patterns a list kept and the question whether a key is a state of a combination noted by its class.
+struct KlassenZugang : C1ZadiX {
+    static const std::vector<std::array<uint64_t, 2>> &Masken(const C1ZadiX &m) {
+        return m.*(&KlassenZugang::m_KlassenMasken);
+    }
+    static bool Hat(const C1ZadiX &m, const std::vector<std::array<uint64_t, 3>> &klassen,
+                    const std::vector<std::array<uint64_t, 2>> &masken, const std::array<uint64_t, 2> &key) {
+        return (m.*(&KlassenZugang::KlasseHat))(klassen, masken, key);
+    }
+};
+
+} // namespace
+
+// A combination left out whole that is noted by its class stands for the same keys it would have written: for every
+// key of the whole list's ultimate states, and for each of them with one bit of its pattern turned, the keys written
+// and the classes noted answer alike, the list and its count are the same, and some combinations are noted so.
+TEST(Lastzustaende, NachKlasseNotierteKombinationenGebenIhreSchluessel) {
+    InnenBalken b;
+    GanzInnenBalken c;
+    size_t notiert = 0;
+    for (C1ZadiX *modell : {&*b, &*c})
+        for (const bool gefaltet : {false, true}) {
+            std::vector<C1ZadiX::InnenAuslassen::Saat> saat;
+            for (const double x : {0.0, 0.3, 0.7, 2.0, 3.6, 4.0, 5.1, 6.0, 8.8, 11.9, 12.0}) {
+                SCOPED_TRACE(std::to_string(x) + (gefaltet ? " folded" : ""));
+                std::vector<C1ZadiX::Lastzustand> voll, liste[2];
+                C1ZadiX::ZustandsAuswahl a;
+                modell->GetSchnittgrKombListe(1, x, 1, 1, a, voll);
+                C1ZadiX::InnenAuslassen innen[2];
+                std::vector<std::array<uint64_t, 2>> masken;
+                for (size_t i = 0; i < 2; ++i) {
+                    innen[i].polygon = true;
+                    innen[i].gefaltet = gefaltet;
+                    innen[i].saat = saat;
+                    innen[i].nachKlasse = i == 1;
+                    a.innen = &innen[i];
+                    modell->GetSchnittgrKombListe(1, x, 1, 1, a, liste[i]);
+                    masken = KlassenZugang::Masken(*modell);
+                }
+                saat = innen[1].saat;
+                EXPECT_TRUE(innen[0].klassen.empty());
+                notiert += innen[1].klassen.size();
+                ASSERT_EQ(liste[1].size(), liste[0].size());
+                for (size_t j = 0; j < liste[0].size(); ++j)
+                    EXPECT_EQ(liste[1][j].state, liste[0][j].state);
+                EXPECT_EQ(innen[1].ausgelassen, innen[0].ausgelassen);
+                EXPECT_EQ(innen[1].zuletzt, innen[0].zuletzt);
+                std::vector<std::array<uint64_t, 2>> geschrieben = innen[0].schluessel, rest = innen[1].schluessel;
+                std::sort(geschrieben.begin(), geschrieben.end());
+                std::sort(rest.begin(), rest.end());
+                for (const C1ZadiX::Lastzustand &z : voll) {
+                    const Kombination &k = modell->m_Komb.m_Kombination[static_cast<size_t>(z.iKomb)];
+                    std::array<uint64_t, 2> key{};
+                    if (!Schluessel::ZustandsSchluessel(z.iKomb, k, z.state, key))
+                        continue;
+                    for (int bit = -1; bit < k.Anz; ++bit) {
+                        std::array<uint64_t, 2> s = key;
+                        if (bit >= 0)
+                            s[bit < 64 ? 1 : 0] ^= uint64_t{1} << (bit % 64);
+                        const bool erwartet = std::binary_search(geschrieben.begin(), geschrieben.end(), s);
+                        const bool gefunden = std::binary_search(rest.begin(), rest.end(), s) ||
+                                              KlassenZugang::Hat(*modell, innen[1].klassen, masken, s);
+                        EXPECT_EQ(gefunden, erwartet) << z.iKomb << " " << z.state << " bit " << bit;
+                    }
+                }
+            }
+        }
+    EXPECT_GT(notiert, 0u);
+}
