@@ -1459,6 +1459,26 @@ struct GanzInnenBalken : Balken<C1ZadiX> {
     }
 };
 
+namespace {
+
+// Two lists at x, each with its own InnenAuslassen (as the caller set them apart) that read the components and compare
+// the moments alike and are given the same states first.
+void ZweiListen(C1ZadiX &m, double x, bool gelesene, bool polygon, bool gefaltet,
+                const std::vector<C1ZadiX::InnenAuslassen::Saat> &saat, C1ZadiX::InnenAuslassen (&innen)[2],
+                std::vector<C1ZadiX::Lastzustand> (&liste)[2]) {
+    for (size_t i = 0; i < 2; ++i) {
+        C1ZadiX::ZustandsAuswahl a;
+        a.nurGelesene = gelesene;
+        innen[i].polygon = polygon;
+        innen[i].gefaltet = gefaltet;
+        innen[i].saat = saat;
+        a.innen = &innen[i];
+        m.GetSchnittgrKombListe(1, x, 1, 1, a, liste[i]);
+    }
+}
+
+} // namespace
+
 // A combination left out whole, from the bounds of its sums, leaves the list as the states left out one by one
 // leave it: the same states, keys, count and last state, at points where the copies with smaller factors lie inside
 // the outline and where they reach it.
@@ -1478,16 +1498,9 @@ TEST(Lastzustaende, GanzAusgelasseneKombinationenWieEinzeln) {
                                  (gelesene ? " read only" : ""));
                     std::vector<C1ZadiX::Lastzustand> liste[2];
                     C1ZadiX::InnenAuslassen innen[2];
-                    for (size_t i = 0; i < 2; ++i) {
-                        C1ZadiX::ZustandsAuswahl a;
-                        a.nurGelesene = gelesene;
-                        innen[i].polygon = polygon;
-                        innen[i].gefaltet = gefaltet;
-                        innen[i].saat = saat;
+                    for (size_t i = 0; i < 2; ++i)
                         innen[i].ganzeKombinationen = i == 1;
-                        a.innen = &innen[i];
-                        modell->GetSchnittgrKombListe(1, x, 1, 1, a, liste[i]);
-                    }
+                    ZweiListen(*modell, x, gelesene, polygon, gefaltet, saat, innen, liste);
                     saat = innen[1].saat;
                     EXPECT_EQ(innen[0].ganzAusgelassen, 0);
                     (gefaltet ? gefaltetGanz : ganz) += innen[1].ganzAusgelassen;
@@ -1750,16 +1763,10 @@ TEST(Lastzustaende, NachKlasseNotierteKombinationenGebenIhreSchluessel) {
                 C1ZadiX::ZustandsAuswahl a;
                 modell->GetSchnittgrKombListe(1, x, 1, 1, a, voll);
                 C1ZadiX::InnenAuslassen innen[2];
-                std::vector<std::array<uint64_t, 2>> masken;
-                for (size_t i = 0; i < 2; ++i) {
-                    innen[i].polygon = true;
-                    innen[i].gefaltet = gefaltet;
-                    innen[i].saat = saat;
+                for (size_t i = 0; i < 2; ++i)
                     innen[i].nachKlasse = i == 1;
-                    a.innen = &innen[i];
-                    modell->GetSchnittgrKombListe(1, x, 1, 1, a, liste[i]);
-                    masken = KlassenZugang::Masken(*modell);
-                }
+                ZweiListen(*modell, x, false, true, gefaltet, saat, innen, liste);
+                const std::vector<std::array<uint64_t, 2>> masken = KlassenZugang::Masken(*modell);
                 saat = innen[1].saat;
                 EXPECT_TRUE(innen[0].klassen.empty());
                 notiert += innen[1].klassen.size();
