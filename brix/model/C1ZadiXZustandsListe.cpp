@@ -160,6 +160,31 @@ struct MusterArbeit {
 
 using Muster = std::array<uint64_t, 2>; // high word first
 
+// The bit of entry i's choice in a pattern of a combination of n entries: bit n - i.
+Muster eintragsBit(int n, int i) {
+    const int p = n - i;
+    Muster b{};
+    b[p < 64 ? 1 : 0] = uint64_t{1} << (p % 64);
+    return b;
+}
+
+// The bits of a pattern that name the entries of a combination of n (0 … 128) entries.
+Muster eintragsBits(int n) {
+    return {n > 64 ? ~uint64_t{0} >> (128 - n) : 0, n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1};
+}
+
+// The pattern of the load cases set in (m0, m1) (bit lf of word lf / 64), bits[lf] each one's bit in the pattern.
+Muster musterDerLastfaelle(const Muster *bits, uint64_t m0, uint64_t m1) {
+    Muster v{};
+    for (size_t w = 0; w < 2; ++w)
+        for (uint64_t m = w == 0 ? m0 : m1; m != 0; m &= m - 1) {
+            const Muster &b = bits[64 * w + static_cast<size_t>(__builtin_ctzll(m))];
+            v[0] |= b[0];
+            v[1] |= b[1];
+        }
+    return v;
+}
+
 // The patterns of combination k that can govern what the consumer reads (components komp[0 … nKomp) of the
 // generators g, the single extremes and the vertices in the space of ecken), ascending and each once. A pattern
 // as a number: bit (Anz - i) set when entry i is favourable ('0'), so that ascending numbers are the running
@@ -362,27 +387,14 @@ public:
         bereich = it->second;
         // The bit of each load case in the combination's patterns, as the pattern's two words.
         if (!bits) {
-            for (int i = 1; i <= k.Anz; ++i) {
-                const int p = k.Anz - i;
-                Muster &b = bitVon[static_cast<size_t>(k.Lf[static_cast<size_t>(i)])];
-                b = {};
-                b[p < 64 ? 1 : 0] = uint64_t{1} << (p % 64);
-            }
+            for (int i = 1; i <= k.Anz; ++i)
+                bitVon[static_cast<size_t>(k.Lf[static_cast<size_t>(i)])] = eintragsBit(k.Anz, i);
             bits = bitVon.data();
         }
         muster.clear();
         // A pattern of many favourable load cases is every entry's bit but those of the others (each load case
         // has one bit of its own).
-        const auto bitsVon = [bits](uint64_t m0, uint64_t m1) {
-            Muster v{};
-            for (size_t w = 0; w < 2; ++w)
-                for (uint64_t m = w == 0 ? m0 : m1; m != 0; m &= m - 1) {
-                    const Muster &b = bits[64 * w + static_cast<size_t>(__builtin_ctzll(m))];
-                    v[0] |= b[0];
-                    v[1] |= b[1];
-                }
-            return v;
-        };
+        const auto bitsVon = [bits](uint64_t m0, uint64_t m1) { return musterDerLastfaelle(bits, m0, m1); };
         const uint64_t lf0 = schluessel[1], lf1 = schluessel[2];
         const int nLf = anzBits(lf0, lf1);
         const Muster alle = bitsVon(lf0, lf1);
@@ -1101,9 +1113,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             c.einmal = c.einmal && c.basis[l] == '0';
             c.basis[l] = '1';
             c.ort[static_cast<size_t>(k.Anz - i)] = static_cast<unsigned char>(l);
-            const int p = k.Anz - i;
-            c.bitVon[l] = {};
-            c.bitVon[l][p < 64 ? 1 : 0] = uint64_t{1} << (p % 64);
+            c.bitVon[l] = eintragsBit(k.Anz, i);
             const double f = FaktorKdef(lf, k);
             c.kdef[j] = f;
             c.kdefEins = c.kdefEins && f == 1.0;
@@ -1314,9 +1324,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 return ((v[p < 64 ? 1 : 0] >> (p % 64)) & 1) != 0;
             };
             // The bits of a pattern that name entries (high word, low word).
-            const int n = std::clamp(k.Anz, 0, 128);
-            const Muster eintraege = {n > 64 ? ~uint64_t{0} >> (128 - n) : 0,
-                                      n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1};
+            const Muster eintraege = eintragsBits(std::clamp(k.Anz, 0, 128));
             // The states' sums from each entry's two products, made once for the combination: the components read
             // (four neighbours, or all twelve with the others set to 0), or all twelve for a full list.
             size_t c0 = 0;
@@ -1744,21 +1752,12 @@ bool C1ZadiX::KlasseHat(const std::vector<std::array<uint64_t, 3>> &klassen,
         const int lf = k.Lf[static_cast<size_t>(i)];
         if (lf < 0 || lf >= 128)
             return false;
-        const int p = k.Anz - i;
-        bitVon[static_cast<size_t>(lf)] = {};
-        bitVon[static_cast<size_t>(lf)][p < 64 ? 1 : 0] = uint64_t{1} << (p % 64);
+        bitVon[static_cast<size_t>(lf)] = eintragsBit(k.Anz, i);
     }
-    const int n = k.Anz;
-    const Muster eintraege = {n > 64 ? ~uint64_t{0} >> (128 - n) : 0, n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1};
+    const Muster eintraege = eintragsBits(k.Anz);
     for (; it != klassen.end() && (*it)[0] == e; ++it)
         for (size_t j = (*it)[1]; j < (*it)[2] && j < masken.size(); ++j) {
-            Muster v{};
-            for (size_t w = 0; w < 2; ++w)
-                for (uint64_t m = masken[j][w]; m != 0; m &= m - 1) {
-                    const Muster &b = bitVon[64 * w + static_cast<size_t>(__builtin_ctzll(m))];
-                    v[0] |= b[0];
-                    v[1] |= b[1];
-                }
+            const Muster v = musterDerLastfaelle(bitVon.data(), masken[j][0], masken[j][1]);
             if ((v[0] & eintraege[0]) == (key[0] & 0xffffffffu) && (v[1] & eintraege[1]) == key[1])
                 return true;
         }
