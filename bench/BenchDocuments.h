@@ -256,11 +256,11 @@ inline std::string BrixTorsionPlaces(int actions, const std::vector<int> &groupS
 
 // Three 6 m spans, every one of 24 actions (action 1 permanent) loading every span with a point load in z of
 // ±12 kN, one in y of 3 kN and a torsion point moment of ±2 kNm, at scattered places; no groups.
-inline std::string BrixScatteredPoints(unsigned seed = 1) {
+inline std::string BrixScatteredPoints(unsigned seed = 1, int actions = 24) {
     RandomNumbers r(seed);
     std::ostringstream s;
     ManyActionsStart(s, {6.0, 6.0, 6.0});
-    for (int e = 1; e <= 24; ++e)
+    for (int e = 1; e <= actions; ++e)
         for (int f = 1; f <= 3; ++f) {
             s << "<last feld=\"" << f << "\" richtung=\"1\" art=\"3\" einwirkung=\"" << e << "\" qa=\""
               << (e % 2 == 0 ? 12.0 : -12.0) << "\" qe=\"0.0\" la=\"" << r.Place(0.2, 5.8) << "\" ll=\"0.0\"/>\n";
@@ -269,7 +269,7 @@ inline std::string BrixScatteredPoints(unsigned seed = 1) {
             s << "<last feld=\"" << f << "\" richtung=\"3\" art=\"3\" einwirkung=\"" << e << "\" qa=\""
               << (e % 3 == 0 ? -2.0 : 2.0) << "\" qe=\"0.0\" la=\"" << r.Place(0.2, 5.8) << "\" ll=\"0.0\"/>\n";
         }
-    ManyActionsEnd(s, 18.0, 24, std::vector<int>{});
+    ManyActionsEnd(s, 18.0, actions, std::vector<int>{});
     return s.str();
 }
 

@@ -187,6 +187,7 @@ int C1Stab::Bemessung(int) {
     m_SchubMuster.glieder.clear();
     m_SchubMuster.familieVon.clear();
     m_SchubMuster.verbundVon.clear();
+    m_SchubMuster.vorlage.gueltig = false;
     m_SchubOrte.clear();
     const bool nachlaufDanach = m_iDurchlauf == 2 && m_nDurchlaeufe == 0;
     // In the single pass whose post-runs design the links of the governing state alone, the report reads no
@@ -782,8 +783,8 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         const auto eng = [](const std::pair<double, double> &g) {
             return std::isfinite(g.first) && g.first <= 1.009 * g.second + 1e-6;
         };
-        const bool ja = eng(groesste(z, pSteil, pFlach)) && eng(groesste(y, pSteil, pFlach)) &&
-                        eng(groesste(t, pFlach, pSteil));
+        const bool ja =
+            eng(groesste(z, pSteil, pFlach)) && eng(groesste(y, pSteil, pFlach)) && eng(groesste(t, pFlach, pSteil));
         W = Wvor;
         return ja;
     };

@@ -1411,6 +1411,9 @@ constexpr size_t kVerbundGrenze = 4 * kFrontGrenze;
 constexpr size_t kFrontArbeitGenau = size_t{1} << 15;
 constexpr double kSchlupfGehalten = 0.0005;
 constexpr double kSchlupfFront = 0.0035;
+// A location with the slack takes the patterns of the last one walked where its states' forces differ from their
+// forces there by at most this share of the largest magnitude of each force.
+constexpr double kVorlageAbstand = 0.0005;
 
 // Combination k when it is ultimate or accidental (the kinds the post-run designs for shear), else null.
 const Kombination *Tragend(const C1ZadiX &m, int k) {
@@ -1923,6 +1926,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     // cases of the combination taking no part, divided by its factor.
     std::array<bool, kLf> gefragt{};
     std::array<std::array<double, 5>, kLf> wert{}; // Qz, Qy, Mx at the point, Qz, Qy at the other section
+    std::array<double, kLf> faktor{};              // the largest magnitude of a factor a load case takes
     std::string s(kLf, 'x');
     for (int k = 1; k <= nKomb; ++k) {
         if (!Tragend(m, k))
@@ -1930,6 +1934,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
         for (size_t j = 0; j < gl.lf.size(); ++j) {
             const size_t lf = gl.lf[j];
+            faktor[lf] = std::max({faktor[lf], std::fabs(gl.u[j]), std::fabs(gl.u[j] + gl.d[j])});
             if (gefragt[lf])
                 continue;
             const double unguenstig = gl.o[j], guenstig = gl.u[j];
@@ -2420,6 +2425,37 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     // The locations of a beam are alike: after one that needed the slack the next starts with it.
     if (nurUnuebertroffene && (arbeit.schlupfStufe == 1 || (arbeit.grobWeiter && arbeit.schlupfStufe == 0)))
         grobAnfangen();
+    // With the full slack from the start, a location takes the patterns of the last one walked (the template) where
+    // no state's forces here differ from its forces there by more than e (per force: each load case's change at its
+    // largest factor). Every state here then lies within 2e of its own there, which a template pattern or a state
+    // kept there holds within the slack; the patterns' states here are held by those kept here within a second
+    // kept-state slack. The designs are raised by both. Else the location is walked and becomes the template.
+    schubmuster::Arbeit::Vorlage &vorlage = arbeit.vorlage;
+    bool ausVorlage = false, zurVorlage = false;
+    if (nurUnuebertroffene && grob && arbeit.schlupfStufe == 0) {
+        schubmuster::Kraefte e{};
+        bool nah = vorlage.gueltig && vorlage.iStab == iStab && vorlage.z == z && vorlage.y == y &&
+                   vorlage.kandidaten.size() == static_cast<size_t>(nKomb) + 1;
+        for (size_t lf = 0; lf < kLf && nah; ++lf)
+            if (gefragt[lf])
+                for (size_t c = 0; c < 5; ++c)
+                    e[c] += faktor[lf] * std::fabs(wert[lf][c] - vorlage.wert[lf][c]);
+        for (size_t c = 0; c < 5; ++c)
+            nah = nah && e[c] <= kVorlageAbstand * groesste[c];
+        if (nah) {
+            ausVorlage = true;
+            for (size_t c = 0; c < 5; ++c)
+                heben[c] += kSchlupfGehalten * groesste[c] + (2.0 + kSchlupfGehalten + kSchlupfFront) * e[c];
+        } else {
+            zurVorlage = true;
+            vorlage.gueltig = false;
+            vorlage.iStab = iStab;
+            vorlage.z = z;
+            vorlage.y = y;
+            vorlage.wert = wert;
+            vorlage.kandidaten.assign(static_cast<size_t>(nKomb) + 1, {});
+        }
+    }
     size_t pos = 0;
     for (int k = 1; k <= nKomb; ++k) {
         if (nochmal) {
@@ -2434,8 +2470,10 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         // A combination whose every state a kept one matches or exceeds gives none.
         if (nurUnuebertroffene && GanzUebertroffen(gehalten, K->Art, gl, wert))
             continue;
+        if (ausVorlage)
+            kandidaten = vorlage.kandidaten[static_cast<size_t>(k)];
         // With the slack, the combinations of a compound take its walk's patterns.
-        const int verbund = nurUnuebertroffene && grob ? arbeit.verbundVon[static_cast<size_t>(k)] : -1;
+        const int verbund = nurUnuebertroffene && grob && !ausVorlage ? arbeit.verbundVon[static_cast<size_t>(k)] : -1;
         bool imVerbund = false;
         if (verbund >= 0) {
             char &gewandert = verbundGewandert[static_cast<size_t>(verbund)];
@@ -2445,7 +2483,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             if (imVerbund)
                 kandidaten = verbundMuster[static_cast<size_t>(k)];
         }
-        const int familie = nurUnuebertroffene && !imVerbund ? arbeit.familieVon[static_cast<size_t>(k)] : -1;
+        const int familie =
+            nurUnuebertroffene && !imVerbund && !ausVorlage ? arbeit.familieVon[static_cast<size_t>(k)] : -1;
         if (familie >= 0) {
             char &gewandert = familieGewandert[static_cast<size_t>(familie)];
             if (gewandert == 0)
@@ -2453,7 +2492,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             if (gewandert == 1)
                 kandidaten = familienMuster[static_cast<size_t>(k)];
         }
-        for (int r = 0; r < 2 && !imVerbund && (familie < 0 || familieGewandert[static_cast<size_t>(familie)] == 2);
+        for (int r = 0;
+             r < 2 && !imVerbund && !ausVorlage && (familie < 0 || familieGewandert[static_cast<size_t>(familie)] == 2);
              ++r) {
             if ((r == 0 && !z) || (r == 1 && !y))
                 continue;
@@ -2516,6 +2556,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             continue;
         std::sort(kandidaten.begin(), kandidaten.end());
         kandidaten.erase(std::unique(kandidaten.begin(), kandidaten.end()), kandidaten.end());
+        if (zurVorlage)
+            vorlage.kandidaten[static_cast<size_t>(k)] = kandidaten;
         if (nurUnuebertroffene) {
             // In the running order of the combination's states: a state that a kept one matches or exceeds leaves,
             // by its forces summed from the load cases' where those leave no doubt (a billionth of the terms'
@@ -2657,8 +2699,10 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             dazu.push_back(zustand(k, gl, lfs));
         }
     }
-    if (nurUnuebertroffene)
+    if (nurUnuebertroffene) {
+        vorlage.gueltig = vorlage.gueltig || zurVorlage;
         return liste.size();
+    }
     if (dazu.empty())
         return 0;
     // Into the running order: a new state goes before the first state of its combination that comes after it

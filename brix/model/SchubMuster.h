@@ -189,6 +189,17 @@ struct Arbeit {
     int schlupfStufe = 0;
     // The points the exact walks' fronts of the location have passed through, summed over their steps.
     size_t frontPunkte = 0;
+    // The last location of a member walked with the full slack from its start: each load case's five forces there
+    // and, per combination number, the patterns its walks gave. A later location whose states' forces differ from
+    // those there by little takes the patterns over instead of walking (the difference raises its designs).
+    struct Vorlage {
+        bool gueltig = false;
+        int iStab = 0;
+        bool z = false, y = false;
+        std::array<std::array<double, 5>, C1Komb::kLastfaelle> wert{};
+        std::vector<std::vector<Bits>> kandidaten;
+    };
+    Vorlage vorlage;
 };
 
 // The five forces a state's shear design reads: shear in z and y at the point, torsion, shear in z and y at the

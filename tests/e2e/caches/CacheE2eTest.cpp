@@ -258,6 +258,15 @@ void StahlGegenJedenZustand(const fs::path &ordner, const std::string &name, con
     }
 }
 
+// The document with the report's pages of the system left out (the tests below compare the saved steel).
+std::string OhneSystemseiten(std::string text) {
+    const size_t ausg = text.find("<ausg ");
+    EXPECT_NE(ausg, std::string::npos);
+    if (ausg != std::string::npos)
+        text.replace(ausg, text.find("/>", ausg) + 2 - ausg, "<ausg protSyst=\"0\"/>");
+    return text;
+}
+
 // Where a location has far more states to design than a beam of few actions, the shear walk keeps a state for those
 // that exceed it by a little and designs it with its forces raised: the steel is then never less than the walk over
 // every state gives, and at most 1 % more.
@@ -316,10 +325,7 @@ TEST(SchrankeE2e, LastenAnZufaelligenStellenNieWenigerHoechstensEinProzentMehr) 
     double mehr = 0.0;
     for (const auto &[name, dokument] : faelle) {
         SCOPED_TRACE(name);
-        std::string text = dokument;
-        const size_t ausg = text.find("<ausg ");
-        ASSERT_NE(ausg, std::string::npos);
-        text.replace(ausg, text.find("/>", ausg) + 2 - ausg, "<ausg protSyst=\"0\"/>");
+        const std::string text = OhneSystemseiten(dokument);
         std::vector<std::vector<float>> stahl[2];
         StahlGegenJedenZustand(ordner, name, text, {{"KEST_SHEAR_EXACT_UP_TO", "4"}}, stahl);
         ASSERT_FALSE(HasFatalFailure());
@@ -327,6 +333,22 @@ TEST(SchrankeE2e, LastenAnZufaelligenStellenNieWenigerHoechstensEinProzentMehr) 
     }
     // The raised forces show: the walk with slack ran.
     EXPECT_GT(mehr, 1e-4);
+    std::error_code ec;
+    fs::remove_all(ordner, ec);
+}
+
+// Point loads alone at scattered places: between two loads each load case's forces stay, and a location takes the
+// patterns of the one before where its states' forces differ from theirs there by little. Six actions on three
+// spans, the slack from 4 states on: against the walk over every state never less steel, at most 1 % more.
+TEST(SchrankeE2e, PunktlastenNehmenDieMusterDesOrtsDavorNieWeniger) {
+    std::string pattern = (fs::temp_directory_path() / "vorlage-e2e-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path ordner = pattern;
+    const std::string text = OhneSystemseiten(bench::BrixScatteredPoints(3, 6));
+    std::vector<std::vector<float>> stahl[2];
+    StahlGegenJedenZustand(ordner, "punkte.xml", text, {{"KEST_SHEAR_EXACT_UP_TO", "4"}}, stahl);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_GT(Mehrstahl(stahl), 1e-4);
     std::error_code ec;
     fs::remove_all(ordner, ec);
 }
@@ -346,9 +368,7 @@ TEST(SchrankeE2e, BiegungNachBetraegenGleicherStahlWieJederZustand) {
     const size_t q = text.find(quer);
     ASSERT_NE(q, std::string::npos);
     text.replace(q, quer.size(), "<quer art=\"1\" b=\"20.0\" d=\"30.0\"/>");
-    const size_t ausg = text.find("<ausg ");
-    ASSERT_NE(ausg, std::string::npos);
-    text.replace(ausg, text.find("/>", ausg) + 2 - ausg, "<ausg protSyst=\"0\"/>");
+    text = OhneSystemseiten(text);
     std::vector<std::vector<float>> stahl[2];
     StahlGegenJedenZustand(ordner, "gruppen.xml", text, {{"KEST_BENDING_EXACT_UP_TO", "1"}}, stahl);
     ASSERT_FALSE(HasFatalFailure());
