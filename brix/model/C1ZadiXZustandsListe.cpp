@@ -379,18 +379,8 @@ public:
     // them.
     // bits, when given, holds per load case its bit in the combination's patterns.
     bool finde(const Kombination &k, std::vector<Muster> &muster, const Muster *bits = nullptr) {
-        if (!teilbar)
+        if (!suche(k, bits))
             return false;
-        const auto it = klassen.find(schluessel);
-        if (it == klassen.end())
-            return false;
-        bereich = it->second;
-        // The bit of each load case in the combination's patterns, as the pattern's two words.
-        if (!bits) {
-            for (int i = 1; i <= k.Anz; ++i)
-                bitVon[static_cast<size_t>(k.Lf[static_cast<size_t>(i)])] = eintragsBit(k.Anz, i);
-            bits = bitVon.data();
-        }
         muster.clear();
         // A pattern of many favourable load cases is every entry's bit but those of the others (each load case
         // has one bit of its own).
@@ -398,10 +388,10 @@ public:
         const uint64_t lf0 = schluessel[1], lf1 = schluessel[2];
         const int nLf = anzBits(lf0, lf1);
         const Muster alle = bitsVon(lf0, lf1);
-        muster.resize(it->second.second - it->second.first);
-        for (size_t j = it->second.first; j < it->second.second; ++j) {
+        muster.resize(bereich->second - bereich->first);
+        for (size_t j = bereich->first; j < bereich->second; ++j) {
             const Muster &m = masken[j];
-            Muster &v = muster[j - it->second.first];
+            Muster &v = muster[j - bereich->first];
             if (2 * anzBits(m[0], m[1]) <= nLf) {
                 v = bitsVon(m[0], m[1]);
             } else {
@@ -411,6 +401,22 @@ public:
         }
         std::sort(muster.begin(), muster.end(),
                   [](const Muster &x, const Muster &y) { return x[0] < y[0] || (x[0] == y[0] && x[1] < y[1]); });
+        return true;
+    }
+    // Where an earlier combination made the class's patterns, their range (Bereich) and, in the combination's
+    // patterns (bits as for finde), the entries favourable in every one (immer) and in some (nie), without giving
+    // the patterns.
+    bool grenzen(const Kombination &k, const Muster *bits, Muster &immer, Muster &nie) {
+        if (!suche(k, bits))
+            return false;
+        Muster jedes = {schluessel[1], schluessel[2]}, eines{};
+        for (size_t j = bereich->first; j < bereich->second; ++j)
+            for (size_t w = 0; w < 2; ++w) {
+                jedes[w] &= masken[j][w];
+                eines[w] |= masken[j][w];
+            }
+        immer = musterDerLastfaelle(bits, jedes[0], jedes[1]);
+        nie = musterDerLastfaelle(bits, eines[0], eines[1]);
         return true;
     }
     // Keeps the patterns combination k made for its class (after finde gave false).
@@ -433,6 +439,22 @@ public:
     }
 
 private:
+    // Whether an earlier combination made the class's patterns: their range into bereich, and into bits (where not
+    // given) each load case's bit in the combination's patterns, as the pattern's two words.
+    bool suche(const Kombination &k, const Muster *&bits) {
+        if (!teilbar)
+            return false;
+        const auto it = klassen.find(schluessel);
+        if (it == klassen.end())
+            return false;
+        bereich = it->second;
+        if (!bits) {
+            for (int i = 1; i <= k.Anz; ++i)
+                bitVon[static_cast<size_t>(k.Lf[static_cast<size_t>(i)])] = eintragsBit(k.Anz, i);
+            bits = bitVon.data();
+        }
+        return true;
+    }
     // Kind (serviceability or not), then per two words the load cases held, those with d < 0 and those with d = 0.
     using Schluessel = std::array<uint64_t, 7>;
     struct Streuung {
@@ -1283,6 +1305,78 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                     uebernehmen = false;
                 }
             }
+            // Only the components read are summed (CalcXKomb gives a combination past its range none).
+            const bool teile = auswahl.nurGelesene && e < C1Komb::kKombinationen;
+            // The bits of a pattern that name entries (high word, low word).
+            const Muster eintraege = eintragsBits(std::clamp(k.Anz, 0, 128));
+            // The states' sums from each entry's two products, made once for the combination: the components read
+            // (four neighbours, or all twelve with the others set to 0), or all twelve for a full list.
+            size_t c0 = 0;
+            size_t breite = 12;
+            if (teile && nKomp > 0 && komp[0] + 4 <= 12 && komp[nKomp - 1] < komp[0] + 4) {
+                c0 = komp[0];
+                breite = 4;
+            }
+            // The ultimate states the walk designs are offered to pruefung, when their keys follow from the pattern
+            // (ZustandsSchluessel gives the pattern's bits under the combination's number).
+            const bool pruefen = tragend && !ohne && imText && k.Anz <= 96;
+            // The sums of the combination's states prepared from the values the point keeps.
+            const auto vorbereiten = [&] {
+                // kdef was written with the places above (every entry, as the text holds them all).
+                return imText && punkt && e < C1Komb::kKombinationen && !punkt->werte.empty() &&
+                       reihenSummen.Vorbereiten(k, punkt->werte[0].data(), punkt->da.data(), punkt->da.size(),
+                                                kdefEins ? nullptr : kdefVon, c0, breite);
+            };
+            // Whether the walk may try to leave every state of the combination out at once, from n patterns.
+            const auto ganzVersuchen = [&](bool reihe, size_t n) {
+                return reihe && pruefen && pruefung && innen->ganzeKombinationen && n > 1 &&
+                       (pruefung->Gefaltet() || ganzVersuche < 16 || 4 * ganzTreffer >= ganzVersuche) &&
+                       (teile || !summenMerken || punkt->summen.size() >= LastfallPunkt::kMerkGrenze);
+            };
+            // Whether the bounds of the sums show every state left out: the patterns take the entries immer
+            // favourable in each one, and those outside nie in none (the choice a state sums with copies bits of
+            // its pattern, so it is taken of the patterns' common bits once). m: the patterns, read where pruefung
+            // does not compare by magnitudes.
+            const auto ganzAusgelassen = [&](Muster immer, Muster nie, const std::vector<Muster> &m) {
+                immer = reihenSummen.Wirksam(immer);
+                nie = reihenSummen.Wirksam(nie);
+                ++ganzVersuche;
+                std::array<double, 12> lo{}, hi{};
+                if (!reihenSummen.Schranken(lo.data() + c0, hi.data() + c0, immer, {~nie[0], ~nie[1]}))
+                    return false;
+                if (teile)
+                    for (size_t c = 0; c < 12; ++c)
+                        if (!benutzt[c])
+                            lo[c] = hi[c] = 0.0;
+                return (!teile || (benutzt[10] && benutzt[11])) && c0 <= 10 && c0 + breite >= 12 &&
+                       pruefung->AlleAuslassen(k.Art == 2, lo, hi, reihenSummen, 10 - c0, 11 - c0, m);
+            };
+            // A combination left out whole noted by its number and the range of its class's n patterns.
+            const auto nachKlasseNotieren = [&](const std::pair<size_t, size_t> &bereich, size_t n) {
+                innen->klassen.push_back({static_cast<uint64_t>(e), bereich.first, bereich.second});
+                innen->zuletzt = true;
+                innen->ausgelassen += static_cast<int>(n);
+                ++innen->ganzAusgelassen;
+                ++ganzTreffer;
+            };
+            // Where the walk compares by magnitudes, notes by class and its class has patterns, the bounds are
+            // tried before the patterns are given: a combination left out whole needs them not.
+            bool ganzVersucht = false;
+            if (!uebernommen && teilen && !merken && innen && innen->nachKlasse && pruefung && pruefung->Gefaltet()) {
+                Muster immer{}, nie{};
+                if (klassen.grenzen(k, kl ? kl->bitVon.data() : nullptr, immer, nie)) {
+                    const std::pair<size_t, size_t> bereich = *klassen.Bereich();
+                    const size_t n = bereich.second - bereich.first;
+                    if (ganzVersuchen(vorbereiten(), n)) {
+                        ganzVersucht = true;
+                        if (ganzAusgelassen(immer, nie, {})) {
+                            ++m_nMusterGeteilt;
+                            nachKlasseNotieren(bereich, n);
+                            continue;
+                        }
+                    }
+                }
+            }
             bool geteilt = false;
             if (!uebernommen && teilen) {
                 geteilt = klassen.finde(k, muster, kl ? kl->bitVon.data() : nullptr);
@@ -1317,22 +1411,10 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 gemerkt->muster.push_back({kennung, muster.size()});
                 gemerkt->muster.insert(gemerkt->muster.end(), muster.begin(), muster.end());
             }
-            // Only the components read are summed (CalcXKomb gives a combination past its range none).
-            const bool teile = auswahl.nurGelesene && e < C1Komb::kKombinationen;
             const auto bitGesetzt = [&k](const std::array<uint64_t, 2> &v, int i) {
                 const int p = k.Anz - i;
                 return ((v[p < 64 ? 1 : 0] >> (p % 64)) & 1) != 0;
             };
-            // The bits of a pattern that name entries (high word, low word).
-            const Muster eintraege = eintragsBits(std::clamp(k.Anz, 0, 128));
-            // The states' sums from each entry's two products, made once for the combination: the components read
-            // (four neighbours, or all twelve with the others set to 0), or all twelve for a full list.
-            size_t c0 = 0;
-            size_t breite = 12;
-            if (teile && nKomp > 0 && komp[0] + 4 <= 12 && komp[nKomp - 1] < komp[0] + 4) {
-                c0 = komp[0];
-                breite = 4;
-            }
             // The state text of a pattern.
             const auto textVon = [&](const std::array<uint64_t, 2> &v, std::string &t) {
                 if (imText && einmal) {
@@ -1357,15 +1439,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                         t.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) = bitGesetzt(v, i) ? '0' : '1';
                 }
             };
-            bool reihe = imText && punkt && e < C1Komb::kKombinationen && !punkt->werte.empty();
-            if (reihe) {
-                // kdef was written with the places above (every entry, as the text holds them all).
-                reihe = reihenSummen.Vorbereiten(k, punkt->werte[0].data(), punkt->da.data(), punkt->da.size(),
-                                                 kdefEins ? nullptr : kdefVon, c0, breite);
-            }
-            // The ultimate states the walk designs are offered to pruefung, when their keys follow from the pattern
-            // (ZustandsSchluessel gives the pattern's bits under the combination's number).
-            const bool pruefen = tragend && !ohne && imText && k.Anz <= 96;
+            const bool reihe = vorbereiten();
             // Whether the state just summed is left out: it is taken off the list, the walk notes its key alone.
             const auto auslassen = [&](const std::array<uint64_t, 2> &v, const Lastzustand &z) {
                 if (!pruefen || !pruefung)
@@ -1394,52 +1468,33 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                     innen->zuletzt = false;
             };
             // Every state of the combination left out, when the bounds of its sums show it before they are made.
-            if (reihe && pruefen && pruefung && innen->ganzeKombinationen && muster.size() > 1 &&
-                (pruefung->Gefaltet() || ganzVersuche < 16 || 4 * ganzTreffer >= ganzVersuche) &&
-                (teile || !summenMerken || punkt->summen.size() >= LastfallPunkt::kMerkGrenze)) {
-                // The entries every state takes favourable, and those every state takes unfavourable (the choice a
-                // state sums with copies bits of its pattern, so it is taken of the patterns' common bits once).
+            if (!ganzVersucht && ganzVersuchen(reihe, muster.size())) {
                 Muster immer = {~uint64_t{0}, ~uint64_t{0}}, nie{};
                 for (const Muster &v : muster) {
                     immer = {immer[0] & v[0], immer[1] & v[1]};
                     nie = {nie[0] | v[0], nie[1] | v[1]};
                 }
-                immer = reihenSummen.Wirksam(immer);
-                nie = reihenSummen.Wirksam(nie);
-                ++ganzVersuche;
-                std::array<double, 12> lo{}, hi{};
-                if (reihenSummen.Schranken(lo.data() + c0, hi.data() + c0, immer, {~nie[0], ~nie[1]})) {
-                    if (teile)
-                        for (size_t c = 0; c < 12; ++c)
-                            if (!benutzt[c])
-                                lo[c] = hi[c] = 0.0;
-                    if ((!teile || (benutzt[10] && benutzt[11])) && c0 <= 10 && c0 + breite >= 12 &&
-                        pruefung->AlleAuslassen(k.Art == 2, lo, hi, reihenSummen, 10 - c0, 11 - c0, muster)) {
-                        // Patterns from the class (shared, or made here and kept for it) are noted by the class;
-                        // patterns taken over from the pass before keep their keys.
-                        const auto &bereich = klassen.Bereich();
-                        if (innen->nachKlasse && !uebernommen && bereich &&
-                            bereich->second - bereich->first == muster.size()) {
-                            innen->klassen.push_back({static_cast<uint64_t>(e), bereich->first, bereich->second});
-                            innen->zuletzt = true;
-                            innen->ausgelassen += static_cast<int>(muster.size());
-                            ++innen->ganzAusgelassen;
-                            ++ganzTreffer;
-                            continue;
-                        }
-                        const size_t alt = innen->schluessel.size();
-                        innen->schluessel.resize(alt + muster.size());
-                        std::array<uint64_t, 2> *s = innen->schluessel.data() + alt;
-                        for (const std::array<uint64_t, 2> &v : muster)
-                            *s++ = {static_cast<uint64_t>(static_cast<uint32_t>(e)) << 32 | (v[0] & eintraege[0]),
-                                    v[1] & eintraege[1]};
-                        innen->stellen.insert(innen->stellen.end(), muster.size(), static_cast<uint32_t>(anz));
-                        innen->zuletzt = true;
-                        innen->ausgelassen += static_cast<int>(muster.size());
-                        ++innen->ganzAusgelassen;
-                        ++ganzTreffer;
+                if (ganzAusgelassen(immer, nie, muster)) {
+                    // Patterns from the class (shared, or made here and kept for it) are noted by the class;
+                    // patterns taken over from the pass before keep their keys.
+                    const auto &bereich = klassen.Bereich();
+                    if (innen->nachKlasse && !uebernommen && bereich &&
+                        bereich->second - bereich->first == muster.size()) {
+                        nachKlasseNotieren(*bereich, muster.size());
                         continue;
                     }
+                    const size_t alt = innen->schluessel.size();
+                    innen->schluessel.resize(alt + muster.size());
+                    std::array<uint64_t, 2> *s = innen->schluessel.data() + alt;
+                    for (const std::array<uint64_t, 2> &v : muster)
+                        *s++ = {static_cast<uint64_t>(static_cast<uint32_t>(e)) << 32 | (v[0] & eintraege[0]),
+                                v[1] & eintraege[1]};
+                    innen->stellen.insert(innen->stellen.end(), muster.size(), static_cast<uint32_t>(anz));
+                    innen->zuletzt = true;
+                    innen->ausgelassen += static_cast<int>(muster.size());
+                    ++innen->ganzAusgelassen;
+                    ++ganzTreffer;
+                    continue;
                 }
             }
             for (const std::array<uint64_t, 2> &v : muster) {
