@@ -774,7 +774,9 @@ protected:
         std::array<double, 12> w;
     };
     struct OrtSummen {
-        static constexpr size_t kGrenze = size_t{1} << 16; // entries; past it no more are kept
+        // Entries; past it no more are kept. A few thousand hold the sums a location asks again, and every page
+        // beyond them is fresh memory the run pays to touch.
+        static constexpr size_t kGrenze = size_t{1} << 12;
         uint64_t generation = UINT64_MAX;
         std::vector<OrtSumme> eintraege;
         std::vector<uint32_t> platz; // open addressing, at most half full: 1 + the entry's index, 0 free
