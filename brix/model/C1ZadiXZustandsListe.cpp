@@ -154,6 +154,7 @@ struct MusterArbeit {
     std::vector<Vec3> u;
     std::vector<Vec3> roh;
     std::vector<char> kurz;
+    std::vector<double> spalten;
     std::vector<Vec3> richtungen;
     std::vector<double> winkel;
 };
@@ -262,9 +263,16 @@ void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std
             v[p < 64 ? 1 : 0] |= uint64_t{1} << (p % 64);
         };
         if (eigene) {
-            for (int i = 1; i <= k.Anz; ++i)
-                if (projektion(i) < 0.0)
-                    setze(i);
+            // Without a branch per entry: the signs fall either way from direction to direction.
+            uint64_t tief = 0, hoch = 0;
+            for (int i = 1; i <= k.Anz; ++i) {
+                const int p = k.Anz - i;
+                const uint64_t b = static_cast<uint64_t>(projektion(i) < 0.0) << (p % 64);
+                tief |= p < 64 ? b : 0;
+                hoch |= p < 64 ? 0 : b;
+            }
+            v[1] |= tief;
+            v[0] |= hoch;
         } else {
             for (int i = 1; i <= k.Anz; ++i)
                 a.guenstig[static_cast<size_t>(i)] = projektion(i) < 0.0;
@@ -305,10 +313,24 @@ void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std
         if (!parallel)
             a.u.push_back(e);
     }
+    // The entries' values by component, those that vanish as 0: a direction's projections then read three rows.
+    const size_t n = static_cast<size_t>(k.Anz) + 1;
+    a.spalten.assign(3 * n, 0.0);
+    double *const sx = a.spalten.data(), *const sy = sx + n, *const sz = sy + n;
+    for (size_t i = 1; i < n; ++i)
+        if (!a.kurz[i]) {
+            sx[i] = a.roh[i][0];
+            sy[i] = a.roh[i][1];
+            sz[i] = a.roh[i][2];
+        }
     if (!ecken.empty())
-        for (const Vec3 &w : richtungenZu(a.u, a.richtungen, a.winkel))
-            nachRichtung(
-                [&](int i) { return a.kurz[static_cast<size_t>(i)] ? 0.0 : skalar(w, a.roh[static_cast<size_t>(i)]); });
+        for (const Vec3 &w : richtungenZu(a.u, a.richtungen, a.winkel)) {
+            const double w0 = w[0], w1 = w[1], w2 = w[2];
+            nachRichtung([&](int i) {
+                const size_t j = static_cast<size_t>(i);
+                return w0 * sx[j] + w1 * sy[j] + w2 * sz[j];
+            });
+        }
     if (!sortiert) {
         std::sort(muster.begin(), muster.end(), vor);
         muster.erase(std::unique(muster.begin(), muster.end(),
