@@ -1461,6 +1461,8 @@ const schubmuster::Arbeit::Glieder &schubmuster::KombinationsGlieder(const C1Zad
     const int nKomb = std::min(m.m_Komb.mKombAnz, C1Komb::kKombinationen - 1);
     if (a.glieder.size() != static_cast<size_t>(std::max(nKomb, 0)) + 1) {
         a.glieder.assign(static_cast<size_t>(std::max(nKomb, 0)) + 1, {});
+        a.erste.clear();
+        a.ersteDa = false;
         a.familieVon.clear();
         a.familien.clear();
         std::array<int16_t, kLf> platz;
@@ -1493,24 +1495,33 @@ std::string Folge(const Kombination &k, const std::string &state) {
     return f;
 }
 
-// Whether a kept state of kind art matches or exceeds every state of the combination with the load cases and
-// factors gl (each load case's five forces in wert) as the walk below bounds it: each force of every state lies
-// within the sums of the terms' smaller and larger values, widened by the walk's billionth of the terms' magnitudes
-// (and a little more for the sums' rounding), and those bounds keep one sign.
-bool GanzUebertroffen(const schubmuster::GehalteneJeRichtung &gehalten, int art, const schubmuster::Arbeit::Glieder &gl,
-                      const std::array<std::array<double, 5>, kLf> &wert) {
-    schubmuster::Kraefte lo{}, hi{}, rand{};
+// The sums of combination gl's terms at the location (each load case's five forces in wert), each term with its
+// favourable and unfavourable factor.
+schubmuster::Arbeit::Summen KombinationsSummen(const schubmuster::Arbeit::Glieder &gl,
+                                               const std::array<std::array<double, 5>, kLf> &wert) {
+    schubmuster::Arbeit::Summen s{};
     for (size_t j = 0; j < gl.lf.size(); ++j) {
         const double fg = gl.u[j], fu = gl.u[j] + gl.d[j];
         for (size_t c = 0; c < 5; ++c) {
             const double a = wert[gl.lf[j]][c] * fg, b = wert[gl.lf[j]][c] * fu;
-            lo[c] += std::min(a, b);
-            hi[c] += std::max(a, b);
-            rand[c] += std::max(std::fabs(a), std::fabs(b));
+            s.lo[c] += std::min(a, b);
+            s.hi[c] += std::max(a, b);
+            s.rand[c] += std::max(std::fabs(a), std::fabs(b));
+            s.plus[c] += std::max({a, b, 0.0});
+            s.minus[c] += std::min({a, b, 0.0});
         }
     }
+    return s;
+}
+
+// Whether a kept state of kind art matches or exceeds every state of the combination with the sums s as the walk
+// below bounds it: each force of every state lies within the sums of the terms' smaller and larger values, widened
+// by the walk's billionth of the terms' magnitudes (and a little more for the sums' rounding), and those bounds keep
+// one sign.
+bool GanzUebertroffen(const schubmuster::GehalteneJeRichtung &gehalten, int art, const schubmuster::Arbeit::Summen &s) {
+    schubmuster::Kraefte lo = s.lo, hi = s.hi;
     for (size_t c = 0; c < 5; ++c) {
-        const double weit = (1e-9 + 1e-12) * rand[c];
+        const double weit = (1e-9 + 1e-12) * s.rand[c];
         lo[c] -= weit;
         hi[c] += weit;
     }
@@ -1927,30 +1938,44 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     std::array<bool, kLf> gefragt{};
     std::array<std::array<double, 5>, kLf> wert{}; // Qz, Qy, Mx at the point, Qz, Qy at the other section
     std::array<double, kLf> faktor{};              // the largest magnitude of a factor a load case takes
-    std::string s(kLf, 'x');
-    for (int k = 1; k <= nKomb; ++k) {
-        if (!Tragend(m, k))
-            continue;
-        const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
-        for (size_t j = 0; j < gl.lf.size(); ++j) {
-            const size_t lf = gl.lf[j];
-            faktor[lf] = std::max({faktor[lf], std::fabs(gl.u[j]), std::fabs(gl.u[j] + gl.d[j])});
-            if (gefragt[lf])
+    // Which combination asks each load case depends on the combinations alone: found once per pass.
+    if (!arbeit.ersteDa || arbeit.glieder.size() != static_cast<size_t>(std::max(nKomb, 0)) + 1) {
+        std::vector<schubmuster::Arbeit::Erster> erste;
+        std::vector<double> groesster(kLf, 0.0);
+        std::array<bool, kLf> da{};
+        for (int k = 1; k <= nKomb; ++k) {
+            if (!Tragend(m, k))
                 continue;
-            const double unguenstig = gl.o[j], guenstig = gl.u[j];
-            const int c = unguenstig != 0.0 ? 0 : guenstig != 0.0 ? 1 : -1;
-            if (c < 0)
-                continue;
-            s[lf] = c == 0 ? '1' : '0';
-            double w[12];
-            m.LastfallWerteAmStab(iStab, static_cast<int>(lf), xs, w);
-            double a[2] = {0.0, 0.0};
-            anders(k, s, a);
-            s[lf] = 'x';
-            const double f = c == 0 ? unguenstig : guenstig;
-            wert[lf] = {w[8], w[7], w[9], a[0] / f, a[1] / f};
-            gefragt[lf] = true;
+            const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
+            for (size_t j = 0; j < gl.lf.size(); ++j) {
+                const size_t lf = gl.lf[j];
+                groesster[lf] = std::max({groesster[lf], std::fabs(gl.u[j]), std::fabs(gl.u[j] + gl.d[j])});
+                if (da[lf])
+                    continue;
+                const double unguenstig = gl.o[j], guenstig = gl.u[j];
+                const int c = unguenstig != 0.0 ? 0 : guenstig != 0.0 ? 1 : -1;
+                if (c < 0)
+                    continue;
+                erste.push_back({lf, k, c, c == 0 ? unguenstig : guenstig});
+                da[lf] = true;
+            }
         }
+        arbeit.erste = std::move(erste);
+        arbeit.faktor = std::move(groesster);
+        arbeit.ersteDa = true;
+    }
+    std::copy(arbeit.faktor.begin(), arbeit.faktor.end(), faktor.begin());
+    // Each load case's forces here: the state of its first combination that takes it alone.
+    std::string s(kLf, 'x');
+    for (const schubmuster::Arbeit::Erster &e : arbeit.erste) {
+        s[e.lf] = e.c == 0 ? '1' : '0';
+        double w[12];
+        m.LastfallWerteAmStab(iStab, static_cast<int>(e.lf), xs, w);
+        double a[2] = {0.0, 0.0};
+        anders(e.k, s, a);
+        s[e.lf] = 'x';
+        wert[e.lf] = {w[8], w[7], w[9], a[0] / e.f, a[1] / e.f};
+        gefragt[e.lf] = true;
     }
 
     // Where only the states no earlier one matches or exceeds are asked for, the list starts empty and takes them
@@ -2379,23 +2404,23 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         for (std::vector<Bits> &f : verbundMuster)
             f.clear();
     }
+    // Each ultimate combination's sums at the location, once for the slack and the whole tests below.
+    std::vector<schubmuster::Arbeit::Summen> &kombSummen = arbeit.summen;
+    kombSummen.assign(nurUnuebertroffene ? static_cast<size_t>(nKomb) + 1 : 0, schubmuster::Arbeit::Summen{});
+    if (nurUnuebertroffene)
+        for (int k = 1; k <= nKomb; ++k)
+            if (Tragend(m, k))
+                kombSummen[static_cast<size_t>(k)] =
+                    KombinationsSummen(schubmuster::KombinationsGlieder(m, k, arbeit), wert);
     const auto grobAnfangen = [&] {
         grob = true;
         for (int k = 1; k <= nKomb; ++k) {
             if (!Tragend(m, k))
                 continue;
-            const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
-            schubmuster::Kraefte plus{}, minus{}, terme{};
-            for (size_t j = 0; j < gl.lf.size(); ++j)
-                for (size_t c = 0; c < 5; ++c) {
-                    const double a = wert[gl.lf[j]][c] * gl.u[j], b = wert[gl.lf[j]][c] * (gl.u[j] + gl.d[j]);
-                    plus[c] += std::max({a, b, 0.0});
-                    minus[c] += std::min({a, b, 0.0});
-                    terme[c] += std::max(std::fabs(a), std::fabs(b));
-                }
+            const schubmuster::Arbeit::Summen &s = kombSummen[static_cast<size_t>(k)];
             for (size_t c = 0; c < 5; ++c) {
-                groesste[c] = std::max({groesste[c], plus[c], -minus[c]});
-                ungenau[c] = std::max(ungenau[c], 1e-9 * terme[c]);
+                groesste[c] = std::max({groesste[c], s.plus[c], -s.minus[c]});
+                ungenau[c] = std::max(ungenau[c], 1e-9 * s.rand[c]);
             }
         }
         schubmuster::Kraefte schlupf{};
@@ -2468,7 +2493,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
         kandidaten.clear();
         // A combination whose every state a kept one matches or exceeds gives none.
-        if (nurUnuebertroffene && GanzUebertroffen(gehalten, K->Art, gl, wert))
+        if (nurUnuebertroffene && GanzUebertroffen(gehalten, K->Art, kombSummen[static_cast<size_t>(k)]))
             continue;
         if (ausVorlage)
             kandidaten = vorlage.kandidaten[static_cast<size_t>(k)];

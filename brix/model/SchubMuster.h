@@ -125,6 +125,23 @@ struct Arbeit {
         std::vector<double> d, u, o;
     };
     std::vector<Glieder> glieder;
+    // Made with glieder (valid while glieder is): each load case of an ultimate combination once, with the first
+    // combination that holds it with a factor other than 0, which of its factors that is (0: unfavourable, 1:
+    // favourable) and its value; and per load case the largest magnitude of a factor it takes in any of them.
+    struct Erster {
+        size_t lf;
+        int k, c;
+        double f;
+    };
+    std::vector<Erster> erste;
+    std::vector<double> faktor;
+    bool ersteDa = false;
+    // Per combination number at the location: the least and largest sum of each force over its states, the sums of
+    // its terms' larger magnitudes and of their positive and negative parts (made in one pass over its entries).
+    struct Summen {
+        std::array<double, 5> lo, hi, rand, plus, minus; // Qz, Qy, Mx, and Qz, Qy at the other section
+    };
+    std::vector<Summen> summen;
     // Combinations of one kind whose load cases outside the alternative groups, with their factors, are the same
     // (a family: the choices of the groups' actions and of the leading one set them apart). Made with glieder:
     // per combination number its family (-1: one of its own), per family its members ascending.
