@@ -18,6 +18,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
@@ -28,6 +29,27 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A temporary folder of the test's own, removed with all it holds when the test ends, also after a failed assertion.
+class Ordner {
+public:
+    explicit Ordner(const std::string &name) {
+        std::string pattern = (fs::temp_directory_path() / (name + "-XXXXXX")).string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("no temporary folder");
+        m_pfad = pattern;
+    }
+    ~Ordner() {
+        std::error_code ec;
+        fs::remove_all(m_pfad, ec);
+    }
+    Ordner(const Ordner &) = delete;
+    Ordner &operator=(const Ordner &) = delete;
+    const fs::path &Pfad() const { return m_pfad; }
+
+private:
+    fs::path m_pfad;
+};
 
 std::string Read(const fs::path &file) {
     std::ifstream in(file, std::ios::binary);
@@ -132,17 +154,8 @@ std::vector<Example> Examples() {
 
 class CacheE2e : public ::testing::TestWithParam<Example> {
 protected:
-    CacheE2e() {
-        std::string pattern = (fs::temp_directory_path() / "cache-e2e-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("no temporary folder");
-        m_folder = pattern;
-    }
-    ~CacheE2e() override {
-        std::error_code ec;
-        fs::remove_all(m_folder, ec);
-    }
-    fs::path m_folder;
+    const Ordner m_ordner{"cache-e2e"};
+    const fs::path &m_folder = m_ordner.Pfad();
 };
 
 TEST_P(CacheE2e, SameDocumentAndReportWithAndWithoutShortcut) {
@@ -271,9 +284,8 @@ std::string OhneSystemseiten(std::string text) {
 // that exceed it by a little and designs it with its forces raised: the steel is then never less than the walk over
 // every state gives, and at most 1 % more.
 TEST(SchrankeE2e, NieWenigerStahlAlsJederZustandHoechstensEinProzentMehr) {
-    std::string pattern = (fs::temp_directory_path() / "schranke-e2e-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path ordner = pattern;
+    const Ordner tmp("schranke-e2e");
+    const fs::path &ordner = tmp.Pfad();
     struct Fall {
         const char *name;
         std::string text;
@@ -301,8 +313,6 @@ TEST(SchrankeE2e, NieWenigerStahlAlsJederZustandHoechstensEinProzentMehr) {
         // The raised forces show: the walk with slack ran.
         EXPECT_GT(Mehrstahl(stahl), 1e-4);
     }
-    std::error_code ec;
-    fs::remove_all(ordner, ec);
 }
 
 // Loads at random places, of every kind in z, y and torsion, in a small member of each shape of the benchmarks'
@@ -313,9 +323,8 @@ TEST(SchrankeE2e, NieWenigerStahlAlsJederZustandHoechstensEinProzentMehr) {
 // over every state never less steel, at most 1 % more, and more somewhere. The report is left out: the saved steel is
 // compared.
 TEST(SchrankeE2e, LastenAnZufaelligenStellenNieWenigerHoechstensEinProzentMehr) {
-    std::string pattern = (fs::temp_directory_path() / "zufall-e2e-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path ordner = pattern;
+    const Ordner tmp("zufall-e2e");
+    const fs::path &ordner = tmp.Pfad();
     const std::vector<std::pair<std::string, std::string>> faelle = {
         {"gross.xml", bench::BrixRandomLoads({103, 6, {4}, {3.0, 0.3}})},
         {"gemischt.xml", bench::BrixRandomLoads({104, 6, {3, 2}, {3.0}})},
@@ -333,24 +342,19 @@ TEST(SchrankeE2e, LastenAnZufaelligenStellenNieWenigerHoechstensEinProzentMehr) 
     }
     // The raised forces show: the walk with slack ran.
     EXPECT_GT(mehr, 1e-4);
-    std::error_code ec;
-    fs::remove_all(ordner, ec);
 }
 
 // Point loads alone at scattered places: between two loads each load case's forces stay, and a location takes the
 // patterns of the one before where its states' forces differ from theirs there by little. Six actions on three
 // spans, the slack from 4 states on: against the walk over every state never less steel, at most 1 % more.
 TEST(SchrankeE2e, PunktlastenNehmenDieMusterDesOrtsDavorNieWeniger) {
-    std::string pattern = (fs::temp_directory_path() / "vorlage-e2e-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path ordner = pattern;
+    const Ordner tmp("vorlage-e2e");
+    const fs::path &ordner = tmp.Pfad();
     const std::string text = OhneSystemseiten(bench::BrixScatteredPoints(3, 6));
     std::vector<std::vector<float>> stahl[2];
     StahlGegenJedenZustand(ordner, "punkte.xml", text, {{"KEST_SHEAR_EXACT_UP_TO", "4"}}, stahl);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_GT(Mehrstahl(stahl), 1e-4);
-    std::error_code ec;
-    fs::remove_all(ordner, ec);
 }
 
 // A rectangle with the same steel at each face resists alike about both axes: past the bound of states a location's
@@ -360,9 +364,8 @@ TEST(SchrankeE2e, PunktlastenNehmenDieMusterDesOrtsDavorNieWeniger) {
 // moments, not the minimum steel, govern. The steel is that of the walk over every state: never less, and more only
 // by the rounding of the saved values.
 TEST(SchrankeE2e, BiegungNachBetraegenGleicherStahlWieJederZustand) {
-    std::string pattern = (fs::temp_directory_path() / "betraege-e2e-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path ordner = pattern;
+    const Ordner tmp("betraege-e2e");
+    const fs::path &ordner = tmp.Pfad();
     std::string text = bench::BrixRandomLoads({117, 8, {2, 2, 2}, {4.0}});
     const std::string quer = "<quer art=\"1\" b=\"30.0\" d=\"60.0\"/>";
     const size_t q = text.find(quer);
@@ -373,17 +376,14 @@ TEST(SchrankeE2e, BiegungNachBetraegenGleicherStahlWieJederZustand) {
     StahlGegenJedenZustand(ordner, "gruppen.xml", text, {{"KEST_BENDING_EXACT_UP_TO", "1"}}, stahl);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_LE(Mehrstahl(stahl), 1e-4);
-    std::error_code ec;
-    fs::remove_all(ordner, ec);
 }
 
 // 20 actions with torsion on one span keep fewer states to design than the walk takes exactly, but their fronts
 // grow large: the location takes the slack all the same. Against the exact walk (no slack, the same steel as the walk
 // over every state): never less, at most 1 % more, and somewhere more.
 TEST(SchrankeE2e, GrosseFrontenNehmenDenSchlupf) {
-    std::string pattern = (fs::temp_directory_path() / "fronten-e2e-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path ordner = pattern;
+    const Ordner tmp("fronten-e2e");
+    const fs::path &ordner = tmp.Pfad();
     std::vector<std::vector<float>> stahl[2];
     for (int genau = 0; genau < 2; ++genau) {
         const fs::path folder = ordner / (genau ? "genau" : "schlupf");
@@ -397,8 +397,6 @@ TEST(SchrankeE2e, GrosseFrontenNehmenDenSchlupf) {
         stahl[genau] = Bewehrung(Read(doc));
     }
     EXPECT_GT(Mehrstahl(stahl), 1e-4);
-    std::error_code ec;
-    fs::remove_all(ordner, ec);
 }
 
 } // namespace
