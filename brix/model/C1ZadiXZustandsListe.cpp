@@ -1342,12 +1342,16 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             // The ultimate states the walk designs are offered to pruefung, when their keys follow from the pattern
             // (ZustandsSchluessel gives the pattern's bits under the combination's number).
             const bool pruefen = tragend && !ohne && imText && k.Anz <= 96;
-            // The sums of the combination's states prepared from the values the point keeps.
+            // The sums of the combination's states prepared from the values the point keeps, once for both tries
+            // below.
+            std::optional<bool> vorbereitet;
             const auto vorbereiten = [&] {
                 // kdef was written with the places above (every entry, as the text holds them all).
-                return imText && punkt && e < C1Komb::kKombinationen && !punkt->werte.empty() &&
-                       reihenSummen.Vorbereiten(k, punkt->werte[0].data(), punkt->da.data(), punkt->da.size(),
-                                                kdefEins ? nullptr : kdefVon, c0, breite);
+                if (!vorbereitet)
+                    vorbereitet = imText && punkt && e < C1Komb::kKombinationen && !punkt->werte.empty() &&
+                                  reihenSummen.Vorbereiten(k, punkt->werte[0].data(), punkt->da.data(),
+                                                           punkt->da.size(), kdefEins ? nullptr : kdefVon, c0, breite);
+                return *vorbereitet;
             };
             // Whether the walk may try to leave every state of the combination out at once, from n patterns.
             const auto ganzVersuchen = [&](bool reihe, size_t n) {

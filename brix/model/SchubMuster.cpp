@@ -1937,7 +1937,6 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     // cases of the combination taking no part, divided by its factor.
     std::array<bool, kLf> gefragt{};
     std::array<std::array<double, 5>, kLf> wert{}; // Qz, Qy, Mx at the point, Qz, Qy at the other section
-    std::array<double, kLf> faktor{};              // the largest magnitude of a factor a load case takes
     // Which combination asks each load case depends on the combinations alone: found once per pass.
     if (!arbeit.ersteDa || arbeit.glieder.size() != static_cast<size_t>(std::max(nKomb, 0)) + 1) {
         std::vector<schubmuster::Arbeit::Erster> erste;
@@ -1964,7 +1963,6 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         arbeit.faktor = std::move(groesster);
         arbeit.ersteDa = true;
     }
-    std::copy(arbeit.faktor.begin(), arbeit.faktor.end(), faktor.begin());
     // Each load case's forces here: the state of its first combination that takes it alone.
     std::string s(kLf, 'x');
     for (const schubmuster::Arbeit::Erster &e : arbeit.erste) {
@@ -2464,7 +2462,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         for (size_t lf = 0; lf < kLf && nah; ++lf)
             if (gefragt[lf])
                 for (size_t c = 0; c < 5; ++c)
-                    e[c] += faktor[lf] * std::fabs(wert[lf][c] - vorlage.wert[lf][c]);
+                    e[c] += arbeit.faktor[lf] * std::fabs(wert[lf][c] - vorlage.wert[lf][c]);
         for (size_t c = 0; c < 5; ++c)
             nah = nah && e[c] <= kVorlageAbstand * groesste[c];
         if (nah) {
