@@ -249,10 +249,11 @@ void WegZuerst(const std::vector<V> &gs, std::vector<size_t> &gemischt, std::vec
 template <class V> struct Erreichbar {
     const V &s, &tol;
     template <class P> bool operator()(const P &p, const V &r) const {
+        // Without branches: most points are tested in every component.
+        bool ja = true;
         for (size_t c = 0; c < std::tuple_size_v<V>; ++c)
-            if (s[c] != 0.0 && p.v[c] + r[c] < -tol[c])
-                return false;
-        return true;
+            ja &= (s[c] == 0.0) | !(p.v[c] + r[c] < -tol[c]);
+        return ja;
     }
 };
 
@@ -517,7 +518,7 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
     return true;
 }
 
-void Ordnen(std::vector<uint64_t> &k, std::vector<uint64_t> &puffer) {
+void Ordnen(std::vector<uint64_t> &k, std::vector<uint64_t> &puffer, size_t geordnet) {
     const size_t n = k.size();
     if (n < 256) {
         std::sort(k.begin(), k.end());
@@ -525,11 +526,11 @@ void Ordnen(std::vector<uint64_t> &k, std::vector<uint64_t> &puffer) {
     }
     std::array<std::array<uint32_t, 256>, 8> zahl{};
     for (const uint64_t x : k)
-        for (size_t b = 0; b < 8; ++b)
+        for (size_t b = geordnet; b < 8; ++b)
             ++zahl[b][x >> (8 * b) & 0xFF];
     puffer.resize(n);
     uint64_t *von = k.data(), *nach = puffer.data();
-    for (size_t b = 0; b < 8; ++b) {
+    for (size_t b = geordnet; b < 8; ++b) {
         std::array<uint32_t, 256> &z = zahl[b];
         if (z[von[0] >> (8 * b) & 0xFF] == n)
             continue;
@@ -549,6 +550,15 @@ void Ordnen(std::vector<uint64_t> &k, std::vector<uint64_t> &puffer) {
 
 namespace {
 
+// std::floor's value (but for the sign of a zero), without a call where v lies well within whole numbers.
+inline double Abrunden(double v) {
+    if (std::fabs(v) < 0x1p52) {
+        const double t = static_cast<double>(static_cast<int64_t>(v));
+        return t > v ? t - 1.0 : t;
+    }
+    return std::floor(v);
+}
+
 // A compound walk's layers thinned: A1 against the anchors gegen and itself, B and A0 each against A1, the anchors
 // and itself. A point leaves where another of those matches or exceeds its cell (raster as for Ausduennen, 0: exact)
 // in every component. One sort of all points, downwards by their cells, of equal cells the anchors' first, then
@@ -560,7 +570,7 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
     const auto zelle = [&](Vektor v) {
         for (size_t c = 0; c < 3; ++c)
             if (raster[c] > 0.0)
-                v[c] = std::floor(v[c] * kehr[c]);
+                v[c] = Abrunden(v[c] * kehr[c]);
         return v;
     };
     // Each point's cell, its list in the top two bits (0 the anchors, 1 A1, 2 B, 3 A0) and its place.
@@ -628,7 +638,8 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
             k[i] = (~schluessel & ((uint64_t{1} << 3 * kKurz) - 1)) << kKurz | (platz >> kListe) << kStelle |
                    (platz & kPlatz);
         }
-        Ordnen(k, w.gegenPuffer);
+        // The keys come list by list, each in its order: their two low bytes (list and place) ascend already.
+        Ordnen(k, w.gegenPuffer, 2);
         constexpr uint64_t kMaske = (uint64_t{1} << kKurz) - 1;
         for (const uint64_t x : k) {
             const uint64_t z = ~(x >> kKurz);
@@ -1469,6 +1480,21 @@ const schubmuster::Arbeit::Glieder &schubmuster::KombinationsGlieder(const C1Zad
         platz.fill(-1);
         for (int i = 1; i <= nKomb; ++i)
             GliederLesen(m.m_Komb.m_Kombination[static_cast<size_t>(i)], a.glieder[static_cast<size_t>(i)], platz);
+        // The terms, each once by its load case and the bits of its two factors.
+        a.terme.clear();
+        std::map<std::tuple<size_t, uint64_t, uint64_t>, uint32_t> nummer;
+        for (Arbeit::Glieder &gl : a.glieder) {
+            gl.term.resize(gl.lf.size());
+            for (size_t j = 0; j < gl.lf.size(); ++j) {
+                const double fg = gl.u[j], fu = gl.u[j] + gl.d[j];
+                const auto [it, neu] =
+                    nummer.try_emplace({gl.lf[j], std::bit_cast<uint64_t>(fg), std::bit_cast<uint64_t>(fu)},
+                                       static_cast<uint32_t>(a.terme.size()));
+                if (neu)
+                    a.terme.push_back({gl.lf[j], fg, fu});
+                gl.term[j] = it->second;
+            }
+        }
     }
     return a.glieder.at(static_cast<size_t>(k));
 }
@@ -1495,21 +1521,41 @@ std::string Folge(const Kombination &k, const std::string &state) {
     return f;
 }
 
-// The sums of combination gl's terms at the location (each load case's five forces in wert), each term with its
-// favourable and unfavourable factor.
-schubmuster::Arbeit::Summen KombinationsSummen(const schubmuster::Arbeit::Glieder &gl,
-                                               const std::array<std::array<double, 5>, kLf> &wert) {
-    schubmuster::Arbeit::Summen s{};
-    for (size_t j = 0; j < gl.lf.size(); ++j) {
-        const double fg = gl.u[j], fu = gl.u[j] + gl.d[j];
+// Each term's parts of the sums at the location (each load case's five forces in wert), with its favourable and
+// unfavourable factor.
+void TermSummen(schubmuster::Arbeit &arbeit, const std::array<std::array<double, 5>, kLf> &wert) {
+    arbeit.termSummen.resize(arbeit.terme.size());
+    for (size_t t = 0; t < arbeit.terme.size(); ++t) {
+        const schubmuster::Arbeit::Term &term = arbeit.terme[t];
+        std::array<double, 25> &s = arbeit.termSummen[t];
         for (size_t c = 0; c < 5; ++c) {
-            const double a = wert[gl.lf[j]][c] * fg, b = wert[gl.lf[j]][c] * fu;
-            s.lo[c] += std::min(a, b);
-            s.hi[c] += std::max(a, b);
-            s.rand[c] += std::max(std::fabs(a), std::fabs(b));
-            s.plus[c] += std::max({a, b, 0.0});
-            s.minus[c] += std::min({a, b, 0.0});
+            const double a = wert[term.lf][c] * term.fg, b = wert[term.lf][c] * term.fu;
+            s[c] = std::min(a, b);
+            s[5 + c] = std::max(a, b);
+            s[10 + c] = std::max(std::fabs(a), std::fabs(b));
+            s[15 + c] = std::max({a, b, 0.0});
+            s[20 + c] = std::min({a, b, 0.0});
         }
+    }
+}
+
+// The sums of combination gl's terms at the location: its terms' parts (TermSummen) added in the order of its load
+// cases.
+schubmuster::Arbeit::Summen KombinationsSummen(const schubmuster::Arbeit::Glieder &gl,
+                                               const std::vector<std::array<double, 25>> &termSummen) {
+    std::array<double, 25> f{};
+    for (const uint32_t t : gl.term) {
+        const std::array<double, 25> &s = termSummen[t];
+        for (size_t i = 0; i < 25; ++i)
+            f[i] += s[i];
+    }
+    schubmuster::Arbeit::Summen s;
+    for (size_t c = 0; c < 5; ++c) {
+        s.lo[c] = f[c];
+        s.hi[c] = f[5 + c];
+        s.rand[c] = f[10 + c];
+        s.plus[c] = f[15 + c];
+        s.minus[c] = f[20 + c];
     }
     return s;
 }
@@ -2405,11 +2451,19 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     // Each ultimate combination's sums at the location, once for the slack and the whole tests below.
     std::vector<schubmuster::Arbeit::Summen> &kombSummen = arbeit.summen;
     kombSummen.assign(nurUnuebertroffene ? static_cast<size_t>(nKomb) + 1 : 0, schubmuster::Arbeit::Summen{});
-    if (nurUnuebertroffene)
+    if (nurUnuebertroffene) {
+        for (int k = 1; k <= nKomb; ++k)
+            if (Tragend(m, k)) {
+                // The terms are made with the combinations' tables.
+                schubmuster::KombinationsGlieder(m, k, arbeit);
+                break;
+            }
+        TermSummen(arbeit, wert);
         for (int k = 1; k <= nKomb; ++k)
             if (Tragend(m, k))
                 kombSummen[static_cast<size_t>(k)] =
-                    KombinationsSummen(schubmuster::KombinationsGlieder(m, k, arbeit), wert);
+                    KombinationsSummen(schubmuster::KombinationsGlieder(m, k, arbeit), arbeit.termSummen);
+    }
     const auto grobAnfangen = [&] {
         grob = true;
         for (int k = 1; k <= nKomb; ++k) {

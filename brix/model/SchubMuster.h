@@ -123,8 +123,18 @@ struct Arbeit {
     struct Glieder {
         std::vector<size_t> lf;
         std::vector<double> d, u, o;
+        std::vector<uint32_t> term; // per load case its place in terme
     };
     std::vector<Glieder> glieder;
+    // Made with glieder: every distinct term of the combinations (a load case with its favourable and unfavourable
+    // factor), which many combinations share; and per term its part of each sum of Summen at the location, in
+    // Summen's order (lo, hi, rand, plus, minus, five forces each).
+    struct Term {
+        size_t lf;
+        double fg, fu;
+    };
+    std::vector<Term> terme;
+    std::vector<std::array<double, 25>> termSummen;
     // Made with glieder (valid while glieder is): each load case of an ultimate combination once, with the first
     // combination that holds it with a factor other than 0, which of its factors that is (0: unfavourable, 1:
     // favourable) and its value; and per load case the largest magnitude of a factor it takes in any of them.
@@ -344,8 +354,9 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
                     std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a, const Vektor &raster = {});
 
 // Sorts k upwards, a byte at a time from the lowest (each pass keeps the order of the last), passing over the bytes
-// every key shares; puffer is the second list. Far faster than comparing for the thousands of keys of a front.
-void Ordnen(std::vector<uint64_t> &k, std::vector<uint64_t> &puffer);
+// every key shares; puffer is the second list. Far faster than comparing for the thousands of keys of a front. Where
+// the keys come ascending in their lowest geordnet bytes already, those bytes take no pass.
+void Ordnen(std::vector<uint64_t> &k, std::vector<uint64_t> &puffer, size_t geordnet = 0);
 
 // Keeps of v only the vectors no other matches or exceeds in every component (of equal ones one), in falling order.
 void NurMaximale(std::vector<Vektor> &v, Arbeit &a);

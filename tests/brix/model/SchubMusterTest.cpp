@@ -730,8 +730,18 @@ TEST(SchubMuster, OrdnenWieSortieren) {
             }
             std::vector<uint64_t> erwartet = k;
             std::sort(erwartet.begin(), erwartet.end());
+            // Keys whose two low bytes ascend as they come (a list and a place) need no pass over those bytes.
+            std::vector<uint64_t> geordnet = k;
+            for (size_t i = 0; i < geordnet.size(); ++i)
+                geordnet[i] = (geordnet[i] & ~uint64_t{0xFFFF}) | (i & 0xFFFF);
+            std::vector<uint64_t> erwartetGeordnet = geordnet;
+            std::sort(erwartetGeordnet.begin(), erwartetGeordnet.end());
             schubmuster::Ordnen(k, puffer);
             ASSERT_EQ(k, erwartet) << n << " keys, kind " << art;
+            if (n <= 0x10000) {
+                schubmuster::Ordnen(geordnet, puffer, 2);
+                ASSERT_EQ(geordnet, erwartetGeordnet) << n << " keys in order below, kind " << art;
+            }
         }
 }
 
