@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <immintrin.h>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -160,6 +161,30 @@ struct MusterArbeit {
 };
 
 using Muster = std::array<uint64_t, 2>; // high word first
+
+// The pattern of direction w over entries 1 … n whose values stand in the rows sx, sy and sz (each read up to entry
+// n + 3, past n zeros): bit n - i set where entry i's projection is negative. Four entries side by side, each
+// projection worked as the scalar one (no fused multiply-add).
+__attribute__((target("avx"))) Muster richtungsMusterVier(const double *sx, const double *sy, const double *sz,
+                                                          const Vec3 &w, int n) {
+    const Vier a = {w[0], w[0], w[0], w[0]}, b = {w[1], w[1], w[1], w[1]}, c = {w[2], w[2], w[2], w[2]};
+    unsigned __int128 muster = 0;
+    for (int i = 1; i <= n; i += 4) {
+        Vier x, y, z;
+        std::memcpy(&x, sx + i, sizeof x);
+        std::memcpy(&y, sy + i, sizeof y);
+        std::memcpy(&z, sz + i, sizeof z);
+        const Vier p = a * x + b * y + c * z;
+        // Lane j (entry i + j) to bit 3 - j, then to bit n - i - j.
+        static constexpr unsigned kUmgekehrt[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+        const unsigned m =
+            kUmgekehrt[_mm256_movemask_pd(_mm256_cmp_pd(static_cast<__m256d>(p), _mm256_setzero_pd(), _CMP_LT_OQ))];
+        const int stelle = n - i - 3;
+        muster |=
+            stelle >= 0 ? static_cast<unsigned __int128>(m) << stelle : static_cast<unsigned __int128>(m >> -stelle);
+    }
+    return {static_cast<uint64_t>(muster >> 64), static_cast<uint64_t>(muster)};
+}
 
 // The bit of entry i's choice in a pattern of a combination of n entries: bit n - i.
 Muster eintragsBit(int n, int i) {
@@ -313,18 +338,24 @@ void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std
         if (!parallel)
             a.u.push_back(e);
     }
-    // The entries' values by component, those that vanish as 0: a direction's projections then read three rows.
-    const size_t n = static_cast<size_t>(k.Anz) + 1;
-    a.spalten.assign(3 * n, 0.0);
-    double *const sx = a.spalten.data(), *const sy = sx + n, *const sz = sy + n;
+    // The entries' values by component, those that vanish as 0: a direction's projections then read three rows,
+    // each with three zeros more for the last four entries read together.
+    const size_t n = static_cast<size_t>(k.Anz) + 1, zeile = n + 3;
+    a.spalten.assign(3 * zeile, 0.0);
+    double *const sx = a.spalten.data(), *const sy = sx + zeile, *const sz = sy + zeile;
     for (size_t i = 1; i < n; ++i)
         if (!a.kurz[i]) {
             sx[i] = a.roh[i][0];
             sy[i] = a.roh[i][1];
             sz[i] = a.roh[i][2];
         }
+    static const bool avx = __builtin_cpu_supports("avx");
     if (!ecken.empty())
         for (const Vec3 &w : richtungenZu(a.u, a.richtungen, a.winkel)) {
+            if (eigene && avx) {
+                einfuegen(richtungsMusterVier(sx, sy, sz, w, k.Anz));
+                continue;
+            }
             const double w0 = w[0], w1 = w[1], w2 = w[2];
             nachRichtung([&](int i) {
                 const size_t j = static_cast<size_t>(i);

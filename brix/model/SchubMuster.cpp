@@ -559,6 +559,15 @@ inline double Abrunden(double v) {
     return std::floor(v);
 }
 
+// A cell's offset (0 … 2^20) as a word and back, by way of a signed one: the conversions of unsigned words take
+// branches.
+inline uint64_t Ganz(double v) {
+    return static_cast<uint64_t>(static_cast<int64_t>(v));
+}
+inline double Zahl(uint64_t v) {
+    return static_cast<double>(static_cast<int64_t>(v));
+}
+
 // A compound walk's layers thinned: A1 against the anchors gegen and itself, B and A0 each against A1, the anchors
 // and itself. A point leaves where another of those matches or exceeds its cell (raster as for Ausduennen, 0: exact)
 // in every component. One sort of all points, downwards by their cells, of equal cells the anchors' first, then
@@ -633,7 +642,7 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
         for (size_t i = 0; i < r.size(); ++i) {
             uint64_t schluessel = 0;
             for (size_t c = 0; c < 3; ++c)
-                schluessel = schluessel << kKurz | static_cast<uint64_t>(r[i].first[c] - tief[c]);
+                schluessel = schluessel << kKurz | Ganz(r[i].first[c] - tief[c]);
             const uint64_t platz = r[i].second;
             k[i] = (~schluessel & ((uint64_t{1} << 3 * kKurz) - 1)) << kKurz | (platz >> kListe) << kStelle |
                    (platz & kPlatz);
@@ -643,7 +652,7 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
         constexpr uint64_t kMaske = (uint64_t{1} << kKurz) - 1;
         for (const uint64_t x : k) {
             const uint64_t z = ~(x >> kKurz);
-            sieben(static_cast<double>(z >> kKurz & kMaske), static_cast<double>(z & kMaske),
+            sieben(Zahl(z >> kKurz & kMaske), Zahl(z & kMaske),
                    (x >> kStelle & 3) << kListe | (x & ((uint64_t{1} << kStelle) - 1)));
         }
     } else if (packen) {
@@ -652,14 +661,14 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
         for (size_t i = 0; i < r.size(); ++i) {
             uint64_t schluessel = 0;
             for (size_t c = 0; c < 3; ++c)
-                schluessel = schluessel << kBits | static_cast<uint64_t>(r[i].first[c] - tief[c]);
+                schluessel = schluessel << kBits | Ganz(r[i].first[c] - tief[c]);
             k[i] = {~schluessel, r[i].second};
         }
         std::sort(k.begin(), k.end());
         constexpr uint64_t kMaske = (uint64_t{1} << kBits) - 1;
         for (const auto &[schluessel, platz] : k) {
             const uint64_t z = ~schluessel;
-            sieben(static_cast<double>(z >> kBits & kMaske), static_cast<double>(z & kMaske), platz);
+            sieben(Zahl(z >> kBits & kMaske), Zahl(z & kMaske), platz);
         }
     } else {
         std::sort(r.begin(), r.end(), [](const auto &x, const auto &y) {
