@@ -786,9 +786,19 @@ public:
         A1().clear();
         B().clear();
     }
-    // p into its layer where it can still reach the quadrant with r.
-    void Dazu(const Punkt &p, const Vektor &r) {
-        if (!m_erreichbar(p, r))
+    // What the points Dazu takes can still add (r): a component not compared reaches without bound.
+    void Reicht(const Vektor &r) {
+        for (size_t c = 0; c < 3; ++c) {
+            m_weit[c] = m_s[c] != 0.0 ? r[c] : std::numeric_limits<double>::infinity();
+            m_unten[c] = -m_erreichbar.tol[c];
+        }
+    }
+    // p into its layer where it can still reach the quadrant with what Reicht set; tested without branches.
+    void Dazu(const Punkt &p) {
+        bool ja = true;
+        for (size_t c = 0; c < 3; ++c)
+            ja &= !(p.v[c] + m_weit[c] < m_unten[c]);
+        if (!ja)
             return;
         const uint64_t t = Schicht(p);
         (t == 0 ? A0() : t == 1 ? A1() : B()).push_back(p);
@@ -818,24 +828,25 @@ public:
             const LeitGenerator &g = m_kern[i];
             const bool leit = g.fuehrt >= 0;
             Leeren();
+            Reicht(rest[j + 1]);
             for (const Punkt &p : front) {
                 const uint64_t t = Schicht(p);
                 Punkt q = p;
                 if (leit && t == 0)
                     SetzeSchicht(q, 1);
-                Dazu(q, rest[j + 1]);
+                Dazu(q);
                 q = p;
                 for (size_t c = 0; c < 3; ++c)
                     q.v[c] += sx[i][c];
                 Setze(q.bits, g.lf);
-                Dazu(q, rest[j + 1]);
+                Dazu(q);
                 if (leit && t < 2) {
                     q = p;
                     for (size_t c = 0; c < 3; ++c)
                         q.v[c] += m_sy[i][c];
                     Setze(q.bits, g.lf);
                     SetzeSchicht(q, 3 + static_cast<uint64_t>(g.fuehrt));
-                    Dazu(q, rest[j + 1]);
+                    Dazu(q);
                 }
             }
             if (!Duennen(rest[j + 1]))
@@ -894,6 +905,7 @@ private:
     const std::vector<Vektor> *m_anker;
     Arbeit &m_a;
     Erreichbar<Vektor> m_erreichbar;
+    Vektor m_weit{}, m_unten{};
     std::vector<Vektor> m_sy;
     bool m_gueltig = true;
 };
@@ -939,8 +951,9 @@ bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBas
             return false;
     }
     w.Leeren();
+    w.Reicht(w.Reichweite());
     for (const Punkt &p : alle)
-        w.Dazu(p, w.Reichweite());
+        w.Dazu(p);
     if (!w.Duennen(w.Reichweite()) || !w.Wandern())
         return false;
     Punkte &front = a.front;
@@ -1018,18 +1031,19 @@ bool WahlMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
         w.Leeren();
         // Every choice taken favourable; one that may lead leaves a leader (A0 to A1).
         const bool leitet = std::any_of(wg.fuehrt.begin(), wg.fuehrt.end(), [](int f) { return f >= 0; });
+        w.Reicht(reichweite[g + 1]);
         for (const Punkt &p : front) {
             const uint64_t t = Verbundweg::Schicht(p);
             Punkt q = p;
             if (leitet && t == 0)
                 Verbundweg::SetzeSchicht(q, 1);
-            w.Dazu(q, reichweite[g + 1]);
+            w.Dazu(q);
             for (size_t o = 0; o < wg.lf.size(); ++o) {
                 q = p;
                 for (size_t c = 0; c < 3; ++c)
                     q.v[c] += s[c] * wg.x[o][c];
                 Verbundweg::Setze(q.bits, wg.lf[o]);
-                w.Dazu(q, reichweite[g + 1]);
+                w.Dazu(q);
                 if (wg.fuehrt[o] >= 0 && t < 2) {
                     q = p;
                     for (size_t c = 0; c < 3; ++c)
@@ -1038,7 +1052,7 @@ bool WahlMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
                     q.bits[1] |= static_cast<uint64_t>(leitAb[g] + static_cast<size_t>(wg.fuehrt[o]) + 1)
                                  << Verbundweg::kTeil;
                     Verbundweg::SetzeSchicht(q, 2);
-                    w.Dazu(q, reichweite[g + 1]);
+                    w.Dazu(q);
                 }
             }
         }
