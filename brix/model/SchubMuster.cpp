@@ -248,13 +248,26 @@ void WegZuerst(const std::vector<V> &gs, std::vector<size_t> &gemischt, std::vec
 // Whether a point can still reach the quadrant s (up to tol) with at most r more per component.
 template <class V> struct Erreichbar {
     const V &s, &tol;
-    template <class P> bool operator()(const P &p, const V &r) const {
-        // Without branches: most points are tested in every component.
-        bool ja = true;
-        for (size_t c = 0; c < std::tuple_size_v<V>; ++c)
-            ja &= (s[c] == 0.0) | !(p.v[c] + r[c] < -tol[c]);
-        return ja;
+    // The test for one reach r, made once for the many points of a step: a component not compared reaches without
+    // bound, and each point is tested without branches.
+    struct Mit {
+        V weit, unten;
+        template <class P> bool operator()(const P &p) const {
+            bool ja = true;
+            for (size_t c = 0; c < std::tuple_size_v<V>; ++c)
+                ja &= !(p.v[c] + weit[c] < unten[c]);
+            return ja;
+        }
+    };
+    Mit mit(const V &r) const {
+        Mit m;
+        for (size_t c = 0; c < std::tuple_size_v<V>; ++c) {
+            m.weit[c] = s[c] != 0.0 ? r[c] : std::numeric_limits<double>::infinity();
+            m.unten[c] = -tol[c];
+        }
+        return m;
     }
+    template <class P> bool operator()(const P &p, const V &r) const { return mit(r)(p); }
 };
 
 // Splits the first n generators of g under the signs s (gs: signed): those that add in every compared component are
@@ -299,19 +312,8 @@ void Schritt(const std::vector<P> &front, const V &x, const V &r, const Erreichb
     neu.resize(2 * front.size());
     if (zweite)
         zweite->resize(2 * front.size());
-    // The test of erreichbar without branches: a component not compared has an unbounded reach.
     constexpr size_t D = std::tuple_size_v<V>;
-    V weit, unten;
-    for (size_t c = 0; c < D; ++c) {
-        weit[c] = erreichbar.s[c] != 0.0 ? r[c] : std::numeric_limits<double>::infinity();
-        unten[c] = -erreichbar.tol[c];
-    }
-    const auto drin = [&weit, &unten](const P &p) {
-        bool ja = true;
-        for (size_t c = 0; c < D; ++c)
-            ja &= !(p.v[c] + weit[c] < unten[c]);
-        return ja;
-    };
+    const typename Erreichbar<V>::Mit drin = erreichbar.mit(r);
     size_t n = 0;
     for (const P &p : front) {
         if (drin(p)) {
@@ -786,19 +788,11 @@ public:
         A1().clear();
         B().clear();
     }
-    // What the points Dazu takes can still add (r): a component not compared reaches without bound.
-    void Reicht(const Vektor &r) {
-        for (size_t c = 0; c < 3; ++c) {
-            m_weit[c] = m_s[c] != 0.0 ? r[c] : std::numeric_limits<double>::infinity();
-            m_unten[c] = -m_erreichbar.tol[c];
-        }
-    }
-    // p into its layer where it can still reach the quadrant with what Reicht set; tested without branches.
+    // What the points Dazu takes can still add (r).
+    void Reicht(const Vektor &r) { m_reicht = m_erreichbar.mit(r); }
+    // p into its layer where it can still reach the quadrant with what Reicht set.
     void Dazu(const Punkt &p) {
-        bool ja = true;
-        for (size_t c = 0; c < 3; ++c)
-            ja &= !(p.v[c] + m_weit[c] < m_unten[c]);
-        if (!ja)
+        if (!m_reicht(p))
             return;
         const uint64_t t = Schicht(p);
         (t == 0 ? A0() : t == 1 ? A1() : B()).push_back(p);
@@ -905,7 +899,7 @@ private:
     const std::vector<Vektor> *m_anker;
     Arbeit &m_a;
     Erreichbar<Vektor> m_erreichbar;
-    Vektor m_weit{}, m_unten{};
+    Erreichbar<Vektor>::Mit m_reicht{};
     std::vector<Vektor> m_sy;
     bool m_gueltig = true;
 };
@@ -1491,7 +1485,7 @@ void GliederLesen(const Kombination &K, schubmuster::Arbeit::Glieder &gl, std::a
 
 } // namespace
 
-const schubmuster::Arbeit::Glieder &schubmuster::KombinationsGlieder(const C1ZadiX &m, int k, Arbeit &a) {
+void schubmuster::KombinationsTafeln(const C1ZadiX &m, Arbeit &a) {
     const int nKomb = std::min(m.m_Komb.mKombAnz, C1Komb::kKombinationen - 1);
     if (a.glieder.size() != static_cast<size_t>(std::max(nKomb, 0)) + 1) {
         a.glieder.assign(static_cast<size_t>(std::max(nKomb, 0)) + 1, {});
@@ -1519,6 +1513,10 @@ const schubmuster::Arbeit::Glieder &schubmuster::KombinationsGlieder(const C1Zad
             }
         }
     }
+}
+
+const schubmuster::Arbeit::Glieder &schubmuster::KombinationsGlieder(const C1ZadiX &m, int k, Arbeit &a) {
+    KombinationsTafeln(m, a);
     return a.glieder.at(static_cast<size_t>(k));
 }
 
@@ -2475,12 +2473,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     std::vector<schubmuster::Arbeit::Summen> &kombSummen = arbeit.summen;
     kombSummen.assign(nurUnuebertroffene ? static_cast<size_t>(nKomb) + 1 : 0, schubmuster::Arbeit::Summen{});
     if (nurUnuebertroffene) {
-        for (int k = 1; k <= nKomb; ++k)
-            if (Tragend(m, k)) {
-                // The terms are made with the combinations' tables.
-                schubmuster::KombinationsGlieder(m, k, arbeit);
-                break;
-            }
+        schubmuster::KombinationsTafeln(m, arbeit);
         TermSummen(arbeit, wert);
         for (int k = 1; k <= nKomb; ++k)
             if (Tragend(m, k))

@@ -330,6 +330,8 @@ private:
     std::array<Gehaltene, 2> m_je;
 };
 
+// Makes a's tables of the combinations (glieder and terme) where they are not made for m's combinations.
+void KombinationsTafeln(const C1ZadiX &m, Arbeit &a);
 // The load cases and factor sums of combination k (1 … the number of combinations) from a's table.
 const Arbeit::Glieder &KombinationsGlieder(const C1ZadiX &m, int k, Arbeit &a);
 
