@@ -408,10 +408,10 @@ public:
     // Every state in the running order of NextSchnittgrKomb, in one walk over the combinations.
     void AlleZustaende(int iStab, double x, int aux1, int aux2, std::vector<Lastzustand> &liste);
     // The directions, one inside each region of the arrangement of the planes w·u = 0 of the unit generators u
-    // (regionen), kept for the last arrangements met; w and winkel are work lists.
+    // (regionen), kept for the last arrangements met; w and grenzen are work lists.
     const std::vector<std::array<double, 3>> &Richtungen(const std::vector<std::array<double, 3>> &u,
                                                          std::vector<std::array<double, 3>> &w,
-                                                         std::vector<double> &winkel);
+                                                         std::vector<std::array<double, 3>> &grenzen);
     // Merges into the governing states of liste (running order) the further states auchDiese asks for.
     void MitAuchDiesen(int iStab, double x, int aux1, int aux2,
                        const std::function<bool(int, const std::string &)> &auchDiese, std::vector<Lastzustand> &liste);

@@ -83,9 +83,9 @@ double betrag(const Vec3 &a) {
 }
 
 // Directions w, one inside each region of the arrangement of the planes w·u = 0 (u unit vectors, no two parallel):
-// every vertex of the zonotope spanned by the u is the maximiser of one such w. The lists w and winkel (work) keep
+// every vertex of the zonotope spanned by the u is the maximiser of one such w. The lists w and grenzen (work) keep
 // their memory from call to call.
-void regionen(const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<double> &winkel) {
+void regionen(const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<std::array<double, 3>> &grenzen) {
     constexpr double kNull = 1e-9;
     w.clear();
     const size_t m = u.size();
@@ -115,31 +115,42 @@ void regionen(const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<doub
             // The generators in the plane of a and b (perpendicular to d), with an orthonormal frame of the plane.
             const Vec3 e1 = u[a];
             const Vec3 e2 = kreuz(d, e1);
-            winkel.clear();
+            grenzen.clear();
             inEbene.clear();
             for (size_t k = 0; k < m; ++k) {
                 if (std::fabs(skalar(d, u[k])) > kNull)
                     continue;
                 inEbene.push_back(k);
-                // Boundaries of the 2-D regions: the directions perpendicular to u_k in the plane.
-                const double phi = std::atan2(skalar(u[k], e2), skalar(u[k], e1));
-                for (double g : {phi + M_PI / 2, phi - M_PI / 2})
-                    winkel.push_back(remainder_two_pi(g));
+                // Boundaries of the 2-D regions: the directions perpendicular to u_k in the plane, as unit
+                // vectors of the plane's frame, each after a key that grows with its angle (only their order is
+                // needed, not the angles).
+                const double x = skalar(u[k], e1), y = skalar(u[k], e2);
+                const double l = std::sqrt(x * x + y * y);
+                for (const double s : {1.0, -1.0}) {
+                    const double gx = -s * y / l, gy = s * x / l;
+                    const double r = gx / (std::fabs(gx) + std::fabs(gy));
+                    grenzen.push_back({gy >= 0.0 ? 1.0 - r : 3.0 + r, gx, gy});
+                }
             }
             for (const size_t i : inEbene)
                 for (const size_t j : inEbene)
                     eben[i * m + j] = 1;
-            std::sort(winkel.begin(), winkel.end());
+            std::sort(grenzen.begin(), grenzen.end(), [](const auto &p, const auto &q) { return p[0] < q[0]; });
             const double eps = 1e-4;
-            for (size_t i = 0; i < winkel.size(); ++i) {
-                const double von = winkel[i];
-                const double bis = i + 1 < winkel.size() ? winkel[i + 1] : winkel[0] + 2 * M_PI;
-                if (bis - von <= 1e-12)
+            for (size_t i = 0; i < grenzen.size(); ++i) {
+                const double *von = grenzen[i].data() + 1;
+                const double *bis = grenzen[i + 1 < grenzen.size() ? i + 1 : 0].data() + 1;
+                // Boundaries that all but coincide bound no region. Each boundary has its opposite among them, so
+                // two neighbours lie less than a half turn apart: the middle of a region is the direction of the
+                // sum of its two boundaries.
+                if (von[0] * bis[1] - von[1] * bis[0] <= 1e-12 && von[0] * bis[0] + von[1] * bis[1] > 0.0)
                     continue;
-                const double mitte = 0.5 * (von + bis);
-                const Vec3 t = {std::cos(mitte) * e1[0] + std::sin(mitte) * e2[0],
-                                std::cos(mitte) * e1[1] + std::sin(mitte) * e2[1],
-                                std::cos(mitte) * e1[2] + std::sin(mitte) * e2[2]};
+                const double sx = von[0] + bis[0], sy = von[1] + bis[1];
+                const double ls = std::sqrt(sx * sx + sy * sy);
+                if (!(ls > 0.0))
+                    continue;
+                const double c = sx / ls, sn = sy / ls;
+                const Vec3 t = {c * e1[0] + sn * e2[0], c * e1[1] + sn * e2[1], c * e1[2] + sn * e2[2]};
                 for (double s : {1.0, -1.0})
                     w.push_back({s * d[0] + eps * t[0], s * d[1] + eps * t[1], s * d[2] + eps * t[2]});
             }
@@ -157,7 +168,7 @@ struct MusterArbeit {
     std::vector<char> kurz;
     std::vector<double> spalten;
     std::vector<Vec3> richtungen;
-    std::vector<double> winkel;
+    std::vector<std::array<double, 3>> grenzen;
 };
 
 using Muster = std::array<uint64_t, 2>; // high word first
@@ -215,7 +226,7 @@ Muster musterDerLastfaelle(const Muster *bits, uint64_t m0, uint64_t m1) {
 // generators g, the single extremes and the vertices in the space of ecken), ascending and each once. A pattern
 // as a number: bit (Anz - i) set when entry i is favourable ('0'), so that ascending numbers are the running
 // order ('1' before '0', entry by entry). Entries of one load case take the choice of the last of them, as the
-// state text does. richtungenZu(u, w, winkel) gives the directions of the arrangement of u; up to sortiertBis
+// state text does. richtungenZu(u, w, grenzen) gives the directions of the arrangement of u; up to sortiertBis
 // patterns are kept in order as they come.
 template <class RichtungenZu>
 void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std::vector<int> &extreme,
@@ -351,7 +362,7 @@ void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std
         }
     static const bool avx = __builtin_cpu_supports("avx");
     if (!ecken.empty())
-        for (const Vec3 &w : richtungenZu(a.u, a.richtungen, a.winkel)) {
+        for (const Vec3 &w : richtungenZu(a.u, a.richtungen, a.grenzen)) {
             if (eigene && avx) {
                 einfuegen(richtungsMusterVier(sx, sy, sz, w, k.Anz));
                 continue;
@@ -1459,8 +1470,10 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 musterBilden(k, gebrauch ? auswahl.eckenGebrauch : auswahl.ecken,
                              gebrauch ? auswahl.extremeGebrauch : auswahl.extreme, komp, nKomp, g, m_nMusterSortiert,
                              muster, arbeit,
-                             [this](const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<double> &winkel)
-                                 -> const std::vector<Vec3> & { return Richtungen(u, w, winkel); });
+                             [this](const std::vector<Vec3> &u, std::vector<Vec3> &w,
+                                    std::vector<std::array<double, 3>> &grenzen) -> const std::vector<Vec3> & {
+                                 return Richtungen(u, w, grenzen);
+                             });
                 if (teilen)
                     klassen.merken(k, muster);
             }
@@ -1825,9 +1838,9 @@ void C1ZadiX::ZustandsMusterMerken(int modus) {
 
 const std::vector<std::array<double, 3>> &C1ZadiX::Richtungen(const std::vector<std::array<double, 3>> &u,
                                                               std::vector<std::array<double, 3>> &w,
-                                                              std::vector<double> &winkel) {
+                                                              std::vector<std::array<double, 3>> &grenzen) {
     if (!plat::ResultCachesEnabled()) {
-        regionen(u, w, winkel);
+        regionen(u, w, grenzen);
         return w;
     }
     constexpr size_t kAnordnungen = 16;
@@ -1842,7 +1855,7 @@ const std::vector<std::array<double, 3>> &C1ZadiX::Richtungen(const std::vector<
         platz = m_nAnordnungNaechste++ % kAnordnungen;
     Anordnung &a = m_Anordnungen[platz];
     a.u = u;
-    regionen(u, a.w, winkel);
+    regionen(u, a.w, grenzen);
     return a.w;
 }
 
