@@ -840,15 +840,22 @@ protected:
         double x = 0.0;
         std::vector<uint8_t> zustaende;
         std::vector<NotizMarke> marken;
-        // The combinations left out whole by their class (InnenAuslassen::klassen) and the class patterns.
-        std::vector<std::array<uint64_t, 3>> klassen;
-        std::vector<std::array<uint64_t, 2>> masken;
+        // The combinations left out whole by their class (InnenAuslassen::klassen: number, first and end of the
+        // range) and the class patterns they name, those alone: one word each (load cases 0 … 63), two where a
+        // pattern takes a load case from 64 on (weit).
+        std::vector<std::array<uint32_t, 3>> klassen;
+        std::vector<uint64_t> masken;
+        bool weit = false;
     };
     // Whether key (ZustandsSchluessel) is a state of a combination noted by its class: klassen and masken as
     // InnenAuslassen and the list gave them (a class pattern sets bit lf of word lf / 64 for each load case lf the
     // state takes favourable).
     bool KlasseHat(const std::vector<std::array<uint64_t, 3>> &klassen,
                    const std::vector<std::array<uint64_t, 2>> &masken, const std::array<uint64_t, 2> &key) const;
+    // The same for a location's notes.
+    bool KlasseHat(const LinienOrt &o, const std::array<uint64_t, 2> &key) const;
+    // The classes of klassen (InnenAuslassen::klassen) into o with the class patterns they name.
+    void KlassenNotieren(LinienOrt &o, const std::vector<std::array<uint64_t, 3>> &klassen) const;
     // The keys of the location being walked, before they are written, and their bytes.
     std::vector<std::array<uint64_t, 2>> m_NotizArbeit;
     std::vector<uint8_t> m_NotizBytes;

@@ -824,10 +824,8 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         // Written into a buffer kept from location to location, then copied at its size.
         NotizSchreiben(n, m_NotizBytes, &notiz->marken);
         notiz->zustaende.assign(m_NotizBytes.begin(), m_NotizBytes.end());
-        if (innen && !innen->klassen.empty()) {
-            notiz->klassen = innen->klassen;
-            notiz->masken = m_KlassenMasken;
-        }
+        if (innen && !innen->klassen.empty())
+            KlassenNotieren(*notiz, innen->klassen);
     }
     // The post-run's list: the walk's states in order, those left out at their places.
     m_NachlaufZustaende.Leeren();
@@ -1029,7 +1027,7 @@ void C1ZadiX::LinienNachtragen(int iStabzug, int iKomb, const std::string &state
     const int stufe = m_iStufe;
     m_iStufe = 0;
     for (const LinienOrt &o : m_LinienOrte) {
-        if (o.iStabzug != iStabzug || !(NotizHat(o.zustaende, key, &o.marken) || KlasseHat(o.klassen, o.masken, key)))
+        if (o.iStabzug != iStabzug || !(NotizHat(o.zustaende, key, &o.marken) || KlasseHat(o, key)))
             continue;
         int iStab = 0;
         double xs = 0.0;

@@ -5,6 +5,7 @@
 #include "brix/model/ZustandsSummen.h"
 
 #include "platform/ResultCaches.h"
+#include "statics/C1Exception.h"
 #include "statics/NumericHelpers.h"
 
 #include <algorithm>
@@ -1859,15 +1860,20 @@ const std::vector<std::array<double, 3>> &C1ZadiX::Richtungen(const std::vector<
     return a.w;
 }
 
-bool C1ZadiX::KlasseHat(const std::vector<std::array<uint64_t, 3>> &klassen,
-                        const std::vector<std::array<uint64_t, 2>> &masken, const std::array<uint64_t, 2> &key) const {
+namespace {
+
+// Whether key is a state of a combination in klassen (ascending by number; number, first and end of the range of its
+// class's patterns, maske(j) the words of pattern j of n).
+template <class Klassen, class Maske>
+bool klasseHat(const C1Komb &komb, const Klassen &klassen, size_t n, const Maske &maske,
+               const std::array<uint64_t, 2> &key) {
     const uint64_t e = key[0] >> 32;
     auto it = std::lower_bound(klassen.begin(), klassen.end(), e,
-                               [](const std::array<uint64_t, 3> &a, uint64_t b) { return a[0] < b; });
-    if (it == klassen.end() || (*it)[0] != e || e > static_cast<uint64_t>(m_Komb.mKombAnz) ||
-        e >= m_Komb.m_Kombination.size())
+                               [](const auto &a, uint64_t b) { return static_cast<uint64_t>(a[0]) < b; });
+    if (it == klassen.end() || static_cast<uint64_t>((*it)[0]) != e || e > static_cast<uint64_t>(komb.mKombAnz) ||
+        e >= komb.m_Kombination.size())
         return false;
-    const Kombination &k = m_Komb.m_Kombination[static_cast<size_t>(e)];
+    const Kombination &k = komb.m_Kombination[static_cast<size_t>(e)];
     if (k.Anz < 0 || k.Anz > 96)
         return false;
     // Each load case's bit in the combination's patterns (entry i: bit Anz - i), as the walk gives a class's patterns
@@ -1880,11 +1886,71 @@ bool C1ZadiX::KlasseHat(const std::vector<std::array<uint64_t, 3>> &klassen,
         bitVon[static_cast<size_t>(lf)] = eintragsBit(k.Anz, i);
     }
     const Muster eintraege = eintragsBits(k.Anz);
-    for (; it != klassen.end() && (*it)[0] == e; ++it)
-        for (size_t j = (*it)[1]; j < (*it)[2] && j < masken.size(); ++j) {
-            const Muster v = musterDerLastfaelle(bitVon.data(), masken[j][0], masken[j][1]);
+    for (; it != klassen.end() && static_cast<uint64_t>((*it)[0]) == e; ++it)
+        for (size_t j = (*it)[1]; j < (*it)[2] && j < n; ++j) {
+            const Muster m = maske(j);
+            const Muster v = musterDerLastfaelle(bitVon.data(), m[0], m[1]);
             if ((v[0] & eintraege[0]) == (key[0] & 0xffffffffu) && (v[1] & eintraege[1]) == key[1])
                 return true;
         }
     return false;
+}
+
+} // namespace
+
+bool C1ZadiX::KlasseHat(const std::vector<std::array<uint64_t, 3>> &klassen,
+                        const std::vector<std::array<uint64_t, 2>> &masken, const std::array<uint64_t, 2> &key) const {
+    return klasseHat(
+        m_Komb, klassen, masken.size(), [&masken](size_t j) { return masken[j]; }, key);
+}
+
+bool C1ZadiX::KlasseHat(const LinienOrt &o, const std::array<uint64_t, 2> &key) const {
+    if (o.weit)
+        return klasseHat(
+            m_Komb, o.klassen, o.masken.size() / 2,
+            [&o](size_t j) {
+                return Muster{o.masken[2 * j], o.masken[2 * j + 1]};
+            },
+            key);
+    return klasseHat(
+        m_Komb, o.klassen, o.masken.size(),
+        [&o](size_t j) {
+            return Muster{o.masken[j], 0};
+        },
+        key);
+}
+
+void C1ZadiX::KlassenNotieren(LinienOrt &o, const std::vector<std::array<uint64_t, 3>> &klassen) const {
+    const std::vector<std::array<uint64_t, 2>> &alle = m_KlassenMasken;
+    o.klassen.clear();
+    o.masken.clear();
+    // A location keeps the patterns of the classes it names, each range once (a class's range starts where no
+    // other does), in one word each where no pattern of the list takes a load case from 64 on.
+    o.weit = std::any_of(alle.begin(), alle.end(), [](const Muster &m) { return m[1] != 0; });
+    constexpr uint64_t kFrei = std::numeric_limits<uint32_t>::max();
+    // Per range start in the list's patterns: the range's end and its start in o.masken, once it is copied.
+    std::vector<std::array<uint64_t, 2>> kopiert(alle.size(), {0, kFrei});
+    o.klassen.reserve(klassen.size());
+    for (const auto &[e, von, bis0] : klassen) {
+        const uint64_t bis = std::min<uint64_t>(bis0, alle.size());
+        const uint64_t n = bis > von ? bis - von : 0;
+        uint64_t anfang = 0;
+        if (n > 0) {
+            std::array<uint64_t, 2> &k = kopiert[von];
+            if (k[1] == kFrei || k[0] != bis) {
+                k = {bis, o.masken.size() / (o.weit ? 2 : 1)};
+                for (uint64_t j = von; j < bis; ++j) {
+                    o.masken.push_back(alle[j][0]);
+                    if (o.weit)
+                        o.masken.push_back(alle[j][1]);
+                }
+            }
+            anfang = k[1];
+        }
+        if (e > kFrei || anfang + n > kFrei)
+            throw C1Exception("C1ZadiX::KlassenNotieren, zu viele Klassenmuster");
+        o.klassen.push_back(
+            {static_cast<uint32_t>(e), static_cast<uint32_t>(anfang), static_cast<uint32_t>(anfang + n)});
+    }
+    o.masken.shrink_to_fit();
 }

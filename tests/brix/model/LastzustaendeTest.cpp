@@ -1739,9 +1739,22 @@ struct KlassenZugang : C1ZadiX {
     static const std::vector<std::array<uint64_t, 2>> &Masken(const C1ZadiX &m) {
         return m.*(&KlassenZugang::m_KlassenMasken);
     }
+    static std::vector<std::array<uint64_t, 2>> &MaskenAendern(C1ZadiX &m) {
+        return m.*(&KlassenZugang::m_KlassenMasken);
+    }
     static bool Hat(const C1ZadiX &m, const std::vector<std::array<uint64_t, 3>> &klassen,
                     const std::vector<std::array<uint64_t, 2>> &masken, const std::array<uint64_t, 2> &key) {
-        return (m.*(&KlassenZugang::KlasseHat))(klassen, masken, key);
+        bool (C1ZadiX::*f)(const std::vector<std::array<uint64_t, 3>> &, const std::vector<std::array<uint64_t, 2>> &,
+                           const std::array<uint64_t, 2> &) const = &KlassenZugang::KlasseHat;
+        return (m.*f)(klassen, masken, key);
+    }
+    using Ort = C1ZadiX::LinienOrt;
+    static void Notieren(const C1ZadiX &m, Ort &o, const std::vector<std::array<uint64_t, 3>> &klassen) {
+        (m.*(&KlassenZugang::KlassenNotieren))(o, klassen);
+    }
+    static bool HatOrt(const C1ZadiX &m, const Ort &o, const std::array<uint64_t, 2> &key) {
+        bool (C1ZadiX::*f)(const Ort &, const std::array<uint64_t, 2> &) const = &KlassenZugang::KlasseHat;
+        return (m.*f)(o, key);
     }
 };
 
@@ -1775,6 +1788,16 @@ TEST(Lastzustaende, NachKlasseNotierteKombinationenGebenIhreSchluessel) {
                     EXPECT_EQ(liste[1][j].state, liste[0][j].state);
                 EXPECT_EQ(innen[1].ausgelassen, innen[0].ausgelassen);
                 EXPECT_EQ(innen[1].zuletzt, innen[0].zuletzt);
+                KlassenZugang::Ort orte[2];
+                KlassenZugang::Notieren(*modell, orte[0], innen[1].klassen);
+                std::vector<std::array<uint64_t, 2>> &eigene = KlassenZugang::MaskenAendern(*modell);
+                for (std::array<uint64_t, 2> &m : eigene)
+                    m[1] |= uint64_t{1} << 63;
+                KlassenZugang::Notieren(*modell, orte[1], innen[1].klassen);
+                eigene = masken;
+                EXPECT_FALSE(orte[0].weit);
+                EXPECT_TRUE(orte[1].weit || innen[1].klassen.empty());
+                EXPECT_LE(orte[0].masken.size(), masken.size());
                 std::vector<std::array<uint64_t, 2>> geschrieben = innen[0].schluessel, rest = innen[1].schluessel;
                 std::sort(geschrieben.begin(), geschrieben.end());
                 std::sort(rest.begin(), rest.end());
@@ -1788,9 +1811,15 @@ TEST(Lastzustaende, NachKlasseNotierteKombinationenGebenIhreSchluessel) {
                         if (bit >= 0)
                             s[bit < 64 ? 1 : 0] ^= uint64_t{1} << (bit % 64);
                         const bool erwartet = std::binary_search(geschrieben.begin(), geschrieben.end(), s);
-                        const bool gefunden = std::binary_search(rest.begin(), rest.end(), s) ||
-                                              KlassenZugang::Hat(*modell, innen[1].klassen, masken, s);
+                        const bool hat = KlassenZugang::Hat(*modell, innen[1].klassen, masken, s);
+                        const bool gefunden = std::binary_search(rest.begin(), rest.end(), s) || hat;
                         EXPECT_EQ(gefunden, erwartet) << z.iKomb << " " << z.state << " bit " << bit;
+                        // A location's notes keep only the patterns its classes name, one word each, or two where
+                        // a pattern takes a load case from 64 on (weit: here every pattern also takes load case 127,
+                        // which no combination holds, so every answer stays).
+                        for (size_t w = 0; w < 2; ++w)
+                            EXPECT_EQ(KlassenZugang::HatOrt(*modell, orte[w], s), hat)
+                                << z.iKomb << " " << z.state << " bit " << bit << " weit " << w;
                     }
                 }
             }
