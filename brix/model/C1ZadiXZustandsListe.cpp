@@ -65,12 +65,6 @@ __attribute__((target("avx"))) bool fensterSummen(const Kombination &k, int n, c
 // Values and factor differences past this could overflow in a product: their combinations keep their own patterns.
 constexpr double kGross = 1e150;
 
-// Fetches the first n bytes from p into the cache ahead of their use.
-inline void vorausLesen(const void *p, size_t n) {
-    for (size_t i = 0; i < n; i += 64)
-        __builtin_prefetch(static_cast<const char *>(p) + i);
-}
-
 bool istGebrauch(int art) {
     return art == 3 || art == 4 || art == 5;
 }
@@ -1245,20 +1239,6 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     }
     for (int e = 1; e <= m_Komb.mKombAnz; ++e) {
         const Kombination &k = m_Komb.m_Kombination.at(static_cast<size_t>(e));
-        // The next combination and what the list before kept of it lie far apart in memory, and the check that it
-        // stayed as it was reads both: they are fetched ahead.
-        if (teilen && e < m_Komb.mKombAnz && static_cast<size_t>(e) + 1 < m_ListenKombinationen.size()) {
-            const ListenKombination &c = m_ListenKombinationen[static_cast<size_t>(e) + 1];
-            const Kombination *naechste = &m_Komb.m_Kombination[static_cast<size_t>(e) + 1];
-            for (const Kombination *q : {naechste, &c.kombination}) {
-                vorausLesen(q, 16);
-                vorausLesen(q->Lf.data(), 128);
-                vorausLesen(q->ga_o.data(), 256);
-                vorausLesen(q->ga_u.data(), 256);
-                vorausLesen(q->ksi.data(), 256);
-            }
-            vorausLesen(&c.schnell, 96);
-        }
         if (k.Art == 0)
             continue;
         // Whether the walk passes the combination's states over (not designed), and whether they are ultimate.
