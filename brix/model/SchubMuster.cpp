@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <immintrin.h>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -1562,13 +1563,38 @@ void TermSummen(schubmuster::Arbeit &arbeit, const std::array<std::array<double,
 
 // The sums of combination gl's terms at the location: its terms' parts (TermSummen) added in the order of its load
 // cases.
+// The terms' parts added, four sums side by side where the processor has AVX: each sum takes its terms in the same
+// order as one by one.
+__attribute__((target("avx"))) void TermeAddierenVier(const std::vector<uint32_t> &terme,
+                                                      const std::vector<std::array<double, 25>> &termSummen,
+                                                      std::array<double, 25> &f) {
+    __m256d a[6];
+    for (__m256d &x : a)
+        x = _mm256_setzero_pd();
+    double letzte = 0.0;
+    for (const uint32_t t : terme) {
+        const double *s = termSummen[t].data();
+        for (size_t j = 0; j < 6; ++j)
+            a[j] = _mm256_add_pd(a[j], _mm256_loadu_pd(s + 4 * j));
+        letzte += s[24];
+    }
+    for (size_t j = 0; j < 6; ++j)
+        _mm256_storeu_pd(f.data() + 4 * j, a[j]);
+    f[24] = letzte;
+}
+
 schubmuster::Arbeit::Summen KombinationsSummen(const schubmuster::Arbeit::Glieder &gl,
                                                const std::vector<std::array<double, 25>> &termSummen) {
+    static const bool avx = __builtin_cpu_supports("avx");
     std::array<double, 25> f{};
-    for (const uint32_t t : gl.term) {
-        const std::array<double, 25> &s = termSummen[t];
-        for (size_t i = 0; i < 25; ++i)
-            f[i] += s[i];
+    if (avx) {
+        TermeAddierenVier(gl.term, termSummen, f);
+    } else {
+        for (const uint32_t t : gl.term) {
+            const std::array<double, 25> &s = termSummen[t];
+            for (size_t i = 0; i < 25; ++i)
+                f[i] += s[i];
+        }
     }
     schubmuster::Arbeit::Summen s;
     for (size_t c = 0; c < 5; ++c) {
