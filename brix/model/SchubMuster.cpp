@@ -571,6 +571,58 @@ inline double Zahl(uint64_t v) {
     return static_cast<double>(static_cast<int64_t>(v));
 }
 
+// The cells of the points of the lists (raster as for Ausduennen, 0: the value itself) with each point's list in the
+// top two bits and its place, into r; tief and hoch the least and largest cell per component. Four lanes at once
+// (the fourth unused) where the processor has AVX: each cell the floor of the same product as one by one.
+constexpr int kListe = 62;
+template <bool Avx> struct Zellen;
+template <> struct Zellen<false> {
+    static void Machen(const Punkte *const (&listen)[4], const Vektor &raster, const Vektor &kehr,
+                       std::vector<std::pair<Vektor, uint64_t>> &r, Vektor &tief, Vektor &hoch) {
+        for (uint64_t l = 0; l < 4; ++l)
+            for (size_t i = 0; i < listen[l]->size(); ++i) {
+                Vektor v = (*listen[l])[i].v;
+                for (size_t c = 0; c < 3; ++c)
+                    if (raster[c] > 0.0)
+                        v[c] = Abrunden(v[c] * kehr[c]);
+                r.emplace_back(v, l << kListe | i);
+                for (size_t c = 0; c < 3; ++c) {
+                    tief[c] = std::min(tief[c], v[c]);
+                    hoch[c] = std::max(hoch[c], v[c]);
+                }
+            }
+    }
+};
+template <> struct Zellen<true> {
+    __attribute__((target("avx"))) static void Machen(const Punkte *const (&listen)[4], const Vektor &raster,
+                                                      const Vektor &kehr, std::vector<std::pair<Vektor, uint64_t>> &r,
+                                                      Vektor &tief, Vektor &hoch) {
+        const __m256d k = _mm256_setr_pd(kehr[0], kehr[1], kehr[2], 0.0);
+        // Lanes whose component has a raster take the cell, the others the value.
+        const __m256d gerastert =
+            _mm256_cmp_pd(_mm256_setr_pd(raster[0], raster[1], raster[2], 0.0), _mm256_setzero_pd(), _CMP_GT_OQ);
+        __m256d t = _mm256_setr_pd(tief[0], tief[1], tief[2], 0.0), h = _mm256_setr_pd(hoch[0], hoch[1], hoch[2], 0.0);
+        for (uint64_t l = 0; l < 4; ++l)
+            for (size_t i = 0; i < listen[l]->size(); ++i) {
+                // The point's three components and the first word of its bits (a fourth lane, unused).
+                const __m256d v = _mm256_loadu_pd((*listen[l])[i].v.data());
+                const __m256d z = _mm256_blendv_pd(
+                    v, _mm256_round_pd(_mm256_mul_pd(v, k), _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC), gerastert);
+                // As std::min and std::max: the kept value unless the cell lies below (above) it.
+                t = _mm256_min_pd(z, t);
+                h = _mm256_max_pd(z, h);
+                alignas(32) double zelle[4];
+                _mm256_store_pd(zelle, z);
+                r.emplace_back(Vektor{zelle[0], zelle[1], zelle[2]}, l << kListe | i);
+            }
+        alignas(32) double a[4], b[4];
+        _mm256_store_pd(a, t);
+        _mm256_store_pd(b, h);
+        tief = {a[0], a[1], a[2]};
+        hoch = {b[0], b[1], b[2]};
+    }
+};
+
 // A compound walk's layers thinned: A1 against the anchors gegen and itself, B and A0 each against A1, the anchors
 // and itself. A point leaves where another of those matches or exceeds its cell (raster as for Ausduennen, 0: exact)
 // in every component. One sort of all points, downwards by their cells, of equal cells the anchors' first, then
@@ -579,14 +631,7 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
     Vektor kehr{};
     for (size_t c = 0; c < 3; ++c)
         kehr[c] = raster[c] > 0.0 ? 1.0 / raster[c] : 0.0;
-    const auto zelle = [&](Vektor v) {
-        for (size_t c = 0; c < 3; ++c)
-            if (raster[c] > 0.0)
-                v[c] = Abrunden(v[c] * kehr[c]);
-        return v;
-    };
     // Each point's cell, its list in the top two bits (0 the anchors, 1 A1, 2 B, 3 A0) and its place.
-    constexpr int kListe = 62;
     constexpr uint64_t kPlatz = (uint64_t{1} << kListe) - 1;
     std::vector<std::pair<Vektor, uint64_t>> &r = w.gegen;
     r.clear();
@@ -594,14 +639,11 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
     tief.fill(std::numeric_limits<double>::infinity());
     hoch.fill(-std::numeric_limits<double>::infinity());
     const Punkte *listen[4] = {&gegen, &a1, &b, &a0};
-    for (uint64_t l = 0; l < 4; ++l)
-        for (size_t i = 0; i < listen[l]->size(); ++i) {
-            r.emplace_back(zelle((*listen[l])[i].v), l << kListe | i);
-            for (size_t c = 0; c < 3; ++c) {
-                tief[c] = std::min(tief[c], r.back().first[c]);
-                hoch[c] = std::max(hoch[c], r.back().first[c]);
-            }
-        }
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        Zellen<true>::Machen(listen, raster, kehr, r, tief, hoch);
+    else
+        Zellen<false>::Machen(listen, raster, kehr, r, tief, hoch);
     // Per list its staircase (A1's holds the anchors too) and the points it keeps.
     std::vector<Stufe> &tA1 = w.treppe, &tB = w.treppeB, &tA0 = w.treppeA0;
     tA1.clear();
