@@ -1603,8 +1603,6 @@ void TermSummen(schubmuster::Arbeit &arbeit, const std::array<std::array<double,
     }
 }
 
-// The sums of combination gl's terms at the location: its terms' parts (TermSummen) added in the order of its load
-// cases.
 // The terms' parts added, four sums side by side where the processor has AVX: each sum takes its terms in the same
 // order as one by one.
 __attribute__((target("avx"))) void TermeAddierenVier(const std::vector<uint32_t> &terme,
@@ -1625,6 +1623,8 @@ __attribute__((target("avx"))) void TermeAddierenVier(const std::vector<uint32_t
     f[24] = letzte;
 }
 
+// The sums of combination gl's terms at the location: its terms' parts (TermSummen) added in the order of its load
+// cases.
 schubmuster::Arbeit::Summen KombinationsSummen(const schubmuster::Arbeit::Glieder &gl,
                                                const std::vector<std::array<double, 25>> &termSummen) {
     static const bool avx = __builtin_cpu_supports("avx");
