@@ -1861,6 +1861,15 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
             const auto [MMy, MMz] = a == 2 ? std::pair{0.0, 0.0} : mindestMoment(k, state);
             if (!HatMindestMoment(MMy, MMz))
                 return;
+            // Only a state whose minimum moment raises one of its moments is kept (below): its moments decide
+            // before its other forces are summed.
+            double My = 0.0, Mz = 0.0;
+            if (m.KombMomente(k, state, iStab, xs, 1, 1, My, Mz)) {
+                My = regel(My, UmlagerungsMoment(1, L, k, state, umlY), m_bFeldPositivY);
+                Mz = regel(Mz, UmlagerungsMoment(2, L, k, state, umlZ), m_bFeldPositivZ);
+                if (MitMindestMoment(My, MMy) == My && MitMindestMoment(Mz, MMz) == Mz)
+                    return;
+            }
         }
         double w[12] = {};
         m.CalcXKomb(k, state, "STAB", iStab, xs, 1, 1, w);

@@ -172,6 +172,10 @@ public:
     // All twelve components of one combination: "max", "min", "extrem" or a load-case state text.
     void CalcXKomb(int iKomb, const std::string &modus, const std::string &typ, int iStab, double x, int aux1, int aux2,
                    double out[12]);
+    // My and Mz (components 11 and 12) of one combination's state text at a member point, the same values
+    // CalcXKomb gives; false where the point does not keep every load case of the combination yet.
+    bool KombMomente(int iKomb, const std::string &state, int iStab, double x, int aux1, int aux2, double &my,
+                     double &mz);
     // Characteristic values of one action.
     void CalcXEinw(int iEinw, const std::string &modus, const std::string &typ, int iStab, double x, int aux1, int aux2,
                    double out[12]);
