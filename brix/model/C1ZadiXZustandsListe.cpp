@@ -1386,14 +1386,19 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             // (ZustandsSchluessel gives the pattern's bits under the combination's number).
             const bool pruefen = tragend && !ohne && imText && k.Anz <= 96;
             // The sums of the combination's states prepared from the values the point keeps, once for both tries
-            // below.
+            // below. The bounds that try the combination whole read N … Mz alone: where the list sums all twelve
+            // components, they are prepared for the last eight (schmal) until a state is summed.
             std::optional<bool> vorbereitet;
-            const auto vorbereiten = [&] {
+            bool schmal = false;
+            const auto vorbereiten = [&](bool nurSchranken) {
+                if (vorbereitet && (nurSchranken || !schmal))
+                    return *vorbereitet;
                 // kdef was written with the places above (every entry, as the text holds them all).
-                if (!vorbereitet)
-                    vorbereitet = imText && punkt && e < C1Komb::kKombinationen && !punkt->werte.empty() &&
-                                  reihenSummen.Vorbereiten(k, punkt->werte[0].data(), punkt->da.data(),
-                                                           punkt->da.size(), kdefEins ? nullptr : kdefVon, c0, breite);
+                schmal = nurSchranken && !teile && breite == 12;
+                vorbereitet =
+                    imText && punkt && e < C1Komb::kKombinationen && !punkt->werte.empty() &&
+                    reihenSummen.Vorbereiten(k, punkt->werte[0].data(), punkt->da.data(), punkt->da.size(),
+                                             kdefEins ? nullptr : kdefVon, schmal ? 4 : c0, schmal ? 8 : breite);
                 return *vorbereitet;
             };
             // Whether the walk may try to leave every state of the combination out at once, from n patterns.
@@ -1411,14 +1416,15 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 nie = reihenSummen.Wirksam(nie);
                 ++ganzVersuche;
                 std::array<double, 12> lo{}, hi{};
-                if (!reihenSummen.Schranken(lo.data() + c0, hi.data() + c0, immer, {~nie[0], ~nie[1]}))
+                const size_t a0 = schmal ? 4 : c0, b = schmal ? 8 : breite;
+                if (!reihenSummen.Schranken(lo.data() + a0, hi.data() + a0, immer, {~nie[0], ~nie[1]}))
                     return false;
                 if (teile)
                     for (size_t c = 0; c < 12; ++c)
                         if (!benutzt[c])
                             lo[c] = hi[c] = 0.0;
-                return (!teile || (benutzt[10] && benutzt[11])) && c0 <= 10 && c0 + breite >= 12 &&
-                       pruefung->AlleAuslassen(k.Art == 2, lo, hi, reihenSummen, 10 - c0, 11 - c0, m);
+                return (!teile || (benutzt[10] && benutzt[11])) && a0 <= 10 && a0 + b >= 12 &&
+                       pruefung->AlleAuslassen(k.Art == 2, lo, hi, reihenSummen, 10 - a0, 11 - a0, m);
             };
             // A combination left out whole noted by its number and the range of its class's n patterns.
             const auto nachKlasseNotieren = [&](const std::pair<size_t, size_t> &bereich, size_t n) {
@@ -1436,7 +1442,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 if (klassen.grenzen(k, kl ? kl->bitVon.data() : nullptr, immer, nie)) {
                     const std::pair<size_t, size_t> bereich = *klassen.Bereich();
                     const size_t n = bereich.second - bereich.first;
-                    if (ganzVersuchen(vorbereiten(), n)) {
+                    if (ganzVersuchen(vorbereiten(true), n)) {
                         ganzVersucht = true;
                         if (ganzAusgelassen(immer, nie, {})) {
                             ++m_nMusterGeteilt;
@@ -1510,7 +1516,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                         t.at(static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)))) = bitGesetzt(v, i) ? '0' : '1';
                 }
             };
-            const bool reihe = vorbereiten();
+            const bool reihe = vorbereiten(true);
             // Whether the state just summed is left out: it is taken off the list, the walk notes its key alone.
             const auto auslassen = [&](const std::array<uint64_t, 2> &v, const Lastzustand &z) {
                 if (!pruefen || !pruefung)
@@ -1568,6 +1574,9 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                     continue;
                 }
             }
+            // The states' own sums: every component the list keeps.
+            if (reihe)
+                vorbereiten(false);
             for (const std::array<uint64_t, 2> &v : muster) {
                 if (anz == liste.size())
                     liste.emplace_back();

@@ -112,6 +112,8 @@ __attribute__((target("avx"))) void produkteVier(const Kombination &k, const dou
                                                  size_t c0, size_t breite, bool mitF, double *ziel) {
     if (breite == 4)
         produkte<4, Vier>(k, werte, kdef, c0, mitF, ziel);
+    else if (breite == 8)
+        produkte<8, Vier>(k, werte, kdef, c0, mitF, ziel);
     else
         produkte<12, Vier>(k, werte, kdef, c0, mitF, ziel);
 }
@@ -139,7 +141,7 @@ void summiere(const double *produkte, double *teile, const ZustandsSummen::Wahl 
 bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, const unsigned char *da, size_t nLf,
                                  const double *kdef, size_t c0, size_t breite) {
     m_bVorige = false;
-    if (k.Anz < 0 || k.Anz >= C1Komb::kLastfaelle || !(breite == 4 || breite == 12) || c0 + breite > 12)
+    if (k.Anz < 0 || k.Anz >= C1Komb::kLastfaelle || !(breite == 4 || breite == 8 || breite == 12) || c0 + breite > 12)
         return false;
     const int n = k.Anz;
     // Load cases met, as bits: a second entry of one makes the entries take the choice of the last of them.
@@ -179,6 +181,8 @@ bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, cons
         produkteVier(k, werte, kdef, c0, breite, mitF, m_Produkte.data());
     else if (breite == 4)
         produkte<4, Paar>(k, werte, kdef, c0, mitF, m_Produkte.data());
+    else if (breite == 8)
+        produkte<8, Paar>(k, werte, kdef, c0, mitF, m_Produkte.data());
     else
         produkte<12, Paar>(k, werte, kdef, c0, mitF, m_Produkte.data());
     return true;
@@ -228,8 +232,9 @@ template <size_t B, typename V>
 __attribute__((target("avx"))) bool schrankenVier(const double *produkte, int n, size_t breite,
                                                   const ZustandsSummen::Wahl &guenstig,
                                                   const ZustandsSummen::Wahl &unguenstig, double *unten, double *oben) {
-    return breite == 4 ? schranken<4, Vier>(produkte, n, guenstig, unguenstig, unten, oben)
-                       : schranken<12, Vier>(produkte, n, guenstig, unguenstig, unten, oben);
+    return breite == 4   ? schranken<4, Vier>(produkte, n, guenstig, unguenstig, unten, oben)
+           : breite == 8 ? schranken<8, Vier>(produkte, n, guenstig, unguenstig, unten, oben)
+                         : schranken<12, Vier>(produkte, n, guenstig, unguenstig, unten, oben);
 }
 
 } // namespace
@@ -238,8 +243,9 @@ bool ZustandsSummen::Schranken(double *unten, double *oben, const Wahl &guenstig
     static const bool avx = __builtin_cpu_supports("avx");
     if (avx)
         return schrankenVier(m_Produkte.data(), m_nAnz, m_nBreite, guenstig, unguenstig, unten, oben);
-    return m_nBreite == 4 ? schranken<4, Paar>(m_Produkte.data(), m_nAnz, guenstig, unguenstig, unten, oben)
-                          : schranken<12, Paar>(m_Produkte.data(), m_nAnz, guenstig, unguenstig, unten, oben);
+    return m_nBreite == 4   ? schranken<4, Paar>(m_Produkte.data(), m_nAnz, guenstig, unguenstig, unten, oben)
+           : m_nBreite == 8 ? schranken<8, Paar>(m_Produkte.data(), m_nAnz, guenstig, unguenstig, unten, oben)
+                            : schranken<12, Paar>(m_Produkte.data(), m_nAnz, guenstig, unguenstig, unten, oben);
 }
 
 void ZustandsSummen::Ebene(size_t a, size_t b) {
@@ -378,6 +384,8 @@ const double *ZustandsSummen::Summe(const Wahl &w) {
     m_bVorige = true;
     if (m_nBreite == 4)
         summiere<4>(m_Produkte.data(), m_Teile.data(), eff, von, n);
+    else if (m_nBreite == 8)
+        summiere<8>(m_Produkte.data(), m_Teile.data(), eff, von, n);
     else
         summiere<12>(m_Produkte.data(), m_Teile.data(), eff, von, n);
     return m_Teile.data() + m_nBreite * static_cast<size_t>(n);

@@ -17,7 +17,7 @@ public:
     // state texts: ascending numbers run '1' before '0', entry by entry).
     using Wahl = std::array<uint64_t, 2>;
 
-    // The products of combination k's entries for the components c0 … c0 + breite - 1 (breite 4 or 12, within
+    // The products of combination k's entries for the components c0 … c0 + breite - 1 (breite 4, 8 or 12, within
     // 0 … 11): werte holds twelve values per load case, da marks the nLf load cases kept, kdef[i] is entry i's
     // creep factor (on the first six components), or kdef is nullptr when every creep factor is 1. Entries of one load
     // case take the choice of the last of them, as the state text does. False when k has more than 79 entries or an

@@ -87,7 +87,8 @@ ZustandsSummen::Wahl Zufallswahl(std::mt19937_64 &r, int n) {
 // order (as a list gives them), in any order, repeated, and differing only in the first or the last entry.
 TEST(ZustandsSummen, JederZustandWieSeineEinzelneSumme) {
     std::mt19937_64 r(20261214);
-    const std::pair<size_t, size_t> fenster[] = {{0, 12}, {6, 4}, {7, 4}, {8, 4}, {0, 4}, {3, 4}};
+    const std::pair<size_t, size_t> fenster[] = {{0, 12}, {6, 4}, {7, 4}, {8, 4}, {0, 4},
+                                                 {3, 4},  {4, 8}, {2, 8}, {0, 8}};
     size_t geprueft = 0;
     size_t nan = 0;
     for (const int n : {1, 2, 3, 5, 8, 17, 40, 63, 64, 65, 78, 79}) {
@@ -133,7 +134,7 @@ TEST(ZustandsSummen, JederZustandWieSeineEinzelneSumme) {
             }
         }
     }
-    EXPECT_EQ(geprueft, 12u * 2u * 6u * 84u);
+    EXPECT_EQ(geprueft, 12u * 2u * 9u * 84u);
     // NaN reaches some sums, not all.
     EXPECT_GT(nan, 0u);
     EXPECT_LT(nan, geprueft * 4);
@@ -183,7 +184,7 @@ TEST(ZustandsSummen, HandwerteZweierEintraege) {
 // with each load case once, some state reaches each bound. A value NaN gives no bounds.
 TEST(ZustandsSummen, SchrankenUmfassenJedenZustand) {
     std::mt19937_64 r(20261215);
-    const std::pair<size_t, size_t> fenster[] = {{0, 12}, {8, 4}};
+    const std::pair<size_t, size_t> fenster[] = {{0, 12}, {8, 4}, {4, 8}};
     size_t geprueft = 0;
     for (const int n : {1, 2, 5, 9, 12})
         for (const bool mehrfach : {false, true}) {
@@ -261,7 +262,7 @@ TEST(ZustandsSummen, SchrankenUmfassenJedenZustand) {
             double unten[12], oben[12];
             EXPECT_FALSE(s.Schranken(unten, oben));
         }
-    EXPECT_EQ(geprueft, 2u * 2u * (2u + 4u + 32u + 512u + 4096u));
+    EXPECT_EQ(geprueft, 3u * 2u * (2u + 4u + 32u + 512u + 4096u));
 }
 
 // A load case the point does not keep, one outside its values, one below 0, and more entries than a state text
@@ -285,6 +286,8 @@ TEST(ZustandsSummen, OhneGemerktenLastfallKeineSummen) {
     EXPECT_FALSE(s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(), kdef.data(), 0, 12));
     k.Lf[2] = 2;
     EXPECT_FALSE(s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(), kdef.data(), 9, 4));
+    EXPECT_FALSE(s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(), kdef.data(), 5, 8));
+    EXPECT_FALSE(s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(), kdef.data(), 0, 6));
     k.Anz = 80;
     EXPECT_FALSE(s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(), kdef.data(), 0, 12));
 }
