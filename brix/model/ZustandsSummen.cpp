@@ -297,24 +297,52 @@ template <typename V>
     }
 }
 
-__attribute__((target("avx"))) void kleinereVier(const double *ny, const double *nz, size_t m, double ya, double za,
-                                                 double yb, double zb, double *out) {
-    kleinere<Vier>(ny, nz, m, ya, za, yb, zb, out);
+// Kleinste over the n entries' products (B lanes each), V lanes side by side. Four directions, as the walk by
+// magnitudes asks, stay in one vector of four (or two of two) over every entry: the same sums in the same order.
+template <typename V>
+[[gnu::always_inline]] inline void kleinste(const double *produkte, size_t B, size_t n, size_t a, size_t b,
+                                            const double *ny, const double *nz, size_t m, double *out) {
+    std::fill_n(out, m, 0.0);
+    if (m == 4) {
+        constexpr size_t kL = sizeof(V) / sizeof(double);
+        constexpr size_t kN = 4 / kL;
+        V y[kN], z[kN], o[kN] = {};
+        for (size_t r = 0; r < kN; ++r) {
+            laden(y[r], ny + kL * r);
+            laden(z[r], nz + kL * r);
+        }
+        for (size_t e = 0; e < n; ++e) {
+            const double *p = produkte + 2 * B * e;
+            const double ya = p[a], za = p[b], yb = p[B + a], zb = p[B + b];
+            for (size_t r = 0; r < kN; ++r) {
+                const V x = y[r] * ya + z[r] * za, u = y[r] * yb + z[r] * zb;
+                o[r] += x < u ? x : u;
+            }
+        }
+        for (size_t r = 0; r < kN; ++r)
+            speichern(out + kL * r, o[r]);
+        return;
+    }
+    for (size_t e = 0; e < n; ++e) {
+        const double *p = produkte + 2 * B * e;
+        kleinere<V>(ny, nz, m, p[a], p[b], p[B + a], p[B + b], out);
+    }
+}
+
+__attribute__((target("avx"))) void kleinsteVier(const double *produkte, size_t B, size_t n, size_t a, size_t b,
+                                                 const double *ny, const double *nz, size_t m, double *out) {
+    kleinste<Vier>(produkte, B, n, a, b, ny, nz, m, out);
 }
 
 } // namespace
 
 void ZustandsSummen::Kleinste(size_t a, size_t b, const double *ny, const double *nz, size_t m, double *out) const {
     static const bool avx = __builtin_cpu_supports("avx");
-    const size_t B = m_nBreite;
-    std::fill_n(out, m, 0.0);
-    for (size_t e = 0; e < static_cast<size_t>(m_nAnz); ++e) {
-        const double *p = m_Produkte.data() + 2 * B * e;
-        if (avx)
-            kleinereVier(ny, nz, m, p[a], p[b], p[B + a], p[B + b], out);
-        else
-            kleinere<Paar>(ny, nz, m, p[a], p[b], p[B + a], p[B + b], out);
-    }
+    const size_t n = static_cast<size_t>(m_nAnz);
+    if (avx)
+        kleinsteVier(m_Produkte.data(), m_nBreite, n, a, b, ny, nz, m, out);
+    else
+        kleinste<Paar>(m_Produkte.data(), m_nBreite, n, a, b, ny, nz, m, out);
 }
 
 double ZustandsSummen::Mehr(size_t a, size_t b, double ny, double nz, int d) const {

@@ -215,6 +215,12 @@ TEST(ZustandsSummen, SchrankenUmfassenJedenZustand) {
                 nz[0] = 0.0;
                 std::vector<double> kleinste(ny.size());
                 s.Kleinste(a, b, ny.data(), nz.data(), ny.size(), kleinste.data());
+                // Four directions at once (the walk by magnitudes asks so) give the same values to the bit.
+                for (size_t j0 = 0; j0 + 4 <= ny.size(); j0 += 4) {
+                    double vier[4];
+                    s.Kleinste(a, b, ny.data() + j0, nz.data() + j0, 4, vier);
+                    EXPECT_EQ(std::memcmp(vier, kleinste.data() + j0, sizeof vier), 0) << "directions from " << j0;
+                }
                 std::array<bool, 12> untenErreicht{}, obenErreicht{};
                 // Per direction and distance 0 … 3 the least value met.
                 std::vector<std::array<double, 4>> erreicht(ny.size());
