@@ -847,9 +847,10 @@ public:
         SchichtenAusduennen(A1(), B(), A0(), m_a.gegenAnker, m_raster, m_a);
         if (A0().size() + A1().size() + B().size() > m_grenze)
             return false;
+        // A1's points move over whole (its buffer and the front's change places), the other layers follow.
         Punkte &ziel = m_a.front;
-        ziel.clear();
-        ziel.insert(ziel.end(), A1().begin(), A1().end());
+        ziel.swap(A1());
+        A1().clear();
         ziel.insert(ziel.end(), A0().begin(), A0().end());
         ziel.insert(ziel.end(), B().begin(), B().end());
         return true;
