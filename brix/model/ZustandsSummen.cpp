@@ -17,6 +17,11 @@ template <typename V> struct Ort;
 template <> struct Ort<Paar> { typedef double Typ __attribute__((vector_size(16), aligned(8), may_alias)); };
 template <> struct Ort<Vier> { typedef double Typ __attribute__((vector_size(32), aligned(8), may_alias)); };
 
+// Whole numbers of the same lanes, for the bits of the doubles.
+template <typename V> struct Ganz;
+template <> struct Ganz<Paar> { typedef long long Typ __attribute__((vector_size(16))); };
+template <> struct Ganz<Vier> { typedef long long Typ __attribute__((vector_size(32))); };
+
 // By reference: a vector of four lanes is passed in registers only where AVX is on.
 template <typename V> [[gnu::always_inline]] inline void laden(V &v, const double *p) {
     v = *reinterpret_cast<const typename Ort<V>::Typ *>(p);
@@ -198,6 +203,11 @@ template <size_t B, typename V>
     constexpr size_t kL = sizeof(V) / sizeof(double);
     constexpr size_t kN = B / kL;
     V u[kN] = {}, o[kN] = {}, betrag[kN] = {};
+    // The magnitudes by their bits: only whether their sum stays finite is read.
+    typedef typename Ganz<V>::Typ Maske;
+    Maske ohneVorzeichen;
+    for (size_t a = 0; a < kL; ++a)
+        ohneVorzeichen[a] = std::numeric_limits<long long>::max();
     for (int i = 1; i <= n; ++i) {
         const double *p = produkte + 2 * B * static_cast<size_t>(i - 1);
         const bool fav = gesetzt(guenstig, n - i), unf = gesetzt(unguenstig, n - i);
@@ -216,7 +226,7 @@ template <size_t B, typename V>
                 u[r] += kleiner ? x : y;
                 o[r] += kleiner ? y : x;
             }
-            betrag[r] += (x < 0.0 ? -x : x) + (y < 0.0 ? -y : y);
+            betrag[r] += (V)((Maske)x & ohneVorzeichen) + (V)((Maske)y & ohneVorzeichen);
         }
     }
     bool endlich = true;
