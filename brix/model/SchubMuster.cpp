@@ -26,8 +26,23 @@ typedef int64_t Maske __attribute__((vector_size(16)));
 // with the largest third component of the points so far with at least that second one (so falling); a flat list, as
 // fronts are short. Whether a point (second component a, third b) is matched by none so far; it then joins, and
 // the pairs it dominates leave.
+// The place of the first step whose second component is not below a (as std::lower_bound finds it), halving without
+// branches: the steps come in no order the processor could guess.
+inline size_t ErsteStufe(const std::vector<Stufe> &treppe, double a) {
+    size_t n = treppe.size();
+    if (n == 0)
+        return 0;
+    const Stufe *t = treppe.data();
+    while (n > 1) {
+        const size_t halb = n / 2;
+        t = t[halb - 1].a < a ? t + halb : t;
+        n -= halb;
+    }
+    return static_cast<size_t>(t - treppe.data()) + (t->a < a ? 1 : 0);
+}
+
 bool Treppe(std::vector<Stufe> &treppe, double a, double b) {
-    const auto it = std::lower_bound(treppe.begin(), treppe.end(), a, [](const Stufe &t, double x) { return t.a < x; });
+    const auto it = treppe.begin() + static_cast<std::ptrdiff_t>(ErsteStufe(treppe, a));
     if (it != treppe.end() && it->b >= b)
         return false;
     // The pairs it dominates (second component at most a, third at most b) lie just before the first key above a:
@@ -654,8 +669,8 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
     kB.clear();
     kA0.clear();
     const auto gedeckt = [](const std::vector<Stufe> &t, double x, double y) {
-        const auto it = std::lower_bound(t.begin(), t.end(), x, [](const Stufe &e, double v) { return e.a < v; });
-        return it != t.end() && it->b >= y;
+        const size_t i = ErsteStufe(t, x);
+        return i < t.size() && t[i].b >= y;
     };
     const auto sieben = [&](double x, double y, uint64_t platz) {
         const uint64_t l = platz >> kListe;
