@@ -177,6 +177,16 @@ TEST(ZustandsSummen, HandwerteZweierEintraege) {
     EXPECT_EQ(oben[1], 13.5);
     EXPECT_EQ(unten[0], 0.0);
     EXPECT_EQ(oben[0], 0.0);
+    // Entry 1 fixed favourable: 10 + (-6) and 10 + 0; entry 2 fixed unfavourable: 10 - 6 and 13.5 - 6; an entry
+    // fixed both ways counts as favourable.
+    const std::array<std::pair<ZustandsSummen::Wahl, ZustandsSummen::Wahl>, 3> fest = {
+        {{{0, 0b10}, {0, 0}}, {{0, 0}, {0, 0b01}}, {{0, 0b10}, {0, 0b10}}}};
+    const std::array<std::pair<double, double>, 3> soll = {{{4.0, 10.0}, {4.0, 7.5}, {4.0, 10.0}}};
+    for (size_t f = 0; f < fest.size(); ++f) {
+        ASSERT_TRUE(s.Schranken(unten, oben, fest[f].first, fest[f].second));
+        EXPECT_EQ(unten[1], soll[f].first) << f;
+        EXPECT_EQ(oben[1], soll[f].second) << f;
+    }
 }
 
 // Every state of combinations of up to 12 entries (all of them summed) lies within the bounds, lane by lane, and in
