@@ -617,6 +617,13 @@ template <> struct Zellen<true> {
         const __m256d gerastert =
             _mm256_cmp_pd(_mm256_setr_pd(raster[0], raster[1], raster[2], 0.0), _mm256_setzero_pd(), _CMP_GT_OQ);
         __m256d t = _mm256_setr_pd(tief[0], tief[1], tief[2], 0.0), h = _mm256_setr_pd(hoch[0], hoch[1], hoch[2], 0.0);
+        // The entries written in place: r holds every point of the lists.
+        const size_t alt = r.size();
+        size_t n = alt;
+        for (const Punkte *l : listen)
+            n += l->size();
+        r.resize(n);
+        std::pair<Vektor, uint64_t> *ziel = r.data() + alt;
         for (uint64_t l = 0; l < 4; ++l)
             for (size_t i = 0; i < listen[l]->size(); ++i) {
                 // The point's three components and the first word of its bits (a fourth lane, unused).
@@ -628,7 +635,7 @@ template <> struct Zellen<true> {
                 h = _mm256_max_pd(z, h);
                 alignas(32) double zelle[4];
                 _mm256_store_pd(zelle, z);
-                r.emplace_back(Vektor{zelle[0], zelle[1], zelle[2]}, l << kListe | i);
+                *ziel++ = {Vektor{zelle[0], zelle[1], zelle[2]}, l << kListe | i};
             }
         alignas(32) double a[4], b[4];
         _mm256_store_pd(a, t);
