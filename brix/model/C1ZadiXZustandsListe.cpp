@@ -34,8 +34,8 @@ namespace {
     const char s = modus.at(static_cast<size_t>(lf));
     if (s != '1' && s != '0')
         return 0;
-    faktor =
-        k.ksi[static_cast<size_t>(i)] * (s == '1' ? k.ga_o[static_cast<size_t>(i)] : k.ga_u[static_cast<size_t>(i)]);
+    const double gamma[2] = {k.ga_u[static_cast<size_t>(i)], k.ga_o[static_cast<size_t>(i)]};
+    faktor = k.ksi[static_cast<size_t>(i)] * gamma[s == '1'];
     return 1;
 }
 
