@@ -33,12 +33,14 @@ inline size_t ErsteStufe(const std::vector<Stufe> &treppe, double a) {
     if (n == 0)
         return 0;
     const Stufe *t = treppe.data();
+    size_t i = 0;
     while (n > 1) {
         const size_t halb = n / 2;
-        t = t[halb - 1].a < a ? t + halb : t;
+        // By a product, not a choice: a choice compiles to a jump.
+        i += static_cast<size_t>(t[i + halb - 1].a < a) * halb;
         n -= halb;
     }
-    return static_cast<size_t>(t - treppe.data()) + (t->a < a ? 1 : 0);
+    return i + static_cast<size_t>(t[i].a < a);
 }
 
 bool Treppe(std::vector<Stufe> &treppe, double a, double b) {
