@@ -48,6 +48,14 @@ struct Kombination {
     std::array<double, 80> ga_o{};
     std::array<double, 80> ga_u{};
     std::array<double, 80> ksi{};
+
+    // Entry i's factor in a state text whose character there is s: '1' unfavourable, any other favourable. Both
+    // factors are read and the character picks one without a branch: a text's characters follow no pattern.
+    double TextFaktor(int i, char s) const {
+        const size_t e = static_cast<size_t>(i);
+        const double gamma[2] = {ga_u[e], ga_o[e]};
+        return ksi[e] * gamma[s == '1'];
+    }
 };
 
 // Alternative-group work table: row g holds its size in column 0 and its actions in columns 1..size.

@@ -94,9 +94,7 @@ template <typename V> [[gnu::always_inline]] inline bool textSummen(const TextSu
         const char s = text[slot];
         if (s != '1' && s != '0')
             continue;
-        // Both factors read, the text's character picks one: the characters follow no pattern.
-        const double gamma[2] = {k.ga_u[static_cast<size_t>(i)], k.ga_o[static_cast<size_t>(i)]};
-        const double faktor = k.ksi[static_cast<size_t>(i)] * gamma[s == '1'];
+        const double faktor = k.TextFaktor(i, s);
         const double f = t.modell.FaktorKdef(lf, k);
         V fk;
         V ff[kTeile];
@@ -1005,9 +1003,7 @@ bool C1ZadiX::KombMomente(int iKomb, const std::string &state, int iStab, double
         const char s = state[slot];
         if (s != '1' && s != '0')
             continue;
-        // Both factors read, the text's character picks one: the characters follow no pattern.
-        const double gamma[2] = {k.ga_u[static_cast<size_t>(i)], k.ga_o[static_cast<size_t>(i)]};
-        const double faktor = k.ksi[static_cast<size_t>(i)] * gamma[s == '1'];
+        const double faktor = k.TextFaktor(i, s);
         const std::array<double, 12> &w = punkt->werte[slot];
         y += w[10] * faktor;
         z += w[11] * faktor;

@@ -34,8 +34,7 @@ namespace {
     const char s = modus.at(static_cast<size_t>(lf));
     if (s != '1' && s != '0')
         return 0;
-    const double gamma[2] = {k.ga_u[static_cast<size_t>(i)], k.ga_o[static_cast<size_t>(i)]};
-    faktor = k.ksi[static_cast<size_t>(i)] * gamma[s == '1'];
+    faktor = k.TextFaktor(i, s);
     return 1;
 }
 
