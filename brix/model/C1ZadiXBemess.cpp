@@ -869,9 +869,11 @@ void C1ZadiX::NachlaufListe::DazuMuster(int iKomb, const Kombination &k, const s
     for (int i = 1; i <= k.Anz; ++i) {
         const size_t lf = static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)));
         const int p = k.Anz - i;
-        const bool guenstig = (muster[p < 64 ? 1 : 0] >> (p % 64) & 1) != 0;
+        // Set, or cleared where the entry is favourable, by a mask: the patterns give the processor no guess.
+        const uint64_t guenstig = muster[p < 64 ? 1 : 0] >> (p % 64) & 1;
         const uint64_t bit = uint64_t{1} << (lf % 64);
-        e.bits.at(lf / 64) = guenstig ? e.bits[lf / 64] & ~bit : e.bits[lf / 64] | bit;
+        uint64_t &wort = e.bits.at(lf / 64);
+        wort = (wort & ~bit) | (bit & (guenstig - 1));
     }
     m_Eintraege.push_back(e);
 }
