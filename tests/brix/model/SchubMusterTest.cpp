@@ -742,6 +742,18 @@ TEST(SchubMuster, OrdnenWieSortieren) {
                 schubmuster::Ordnen(geordnet, puffer, 2);
                 ASSERT_EQ(geordnet, erwartetGeordnet) << n << " keys in order below, kind " << art;
             }
+            // By the two high bytes alone: keys equal there keep their order (the std::sort of fewer than 256
+            // keys orders them whole, which keeps that order too).
+            std::vector<uint64_t> hoch = erwartet;
+            std::shuffle(hoch.begin(), hoch.end(), zufall);
+            std::vector<uint64_t> erwartetHoch = hoch;
+            if (n < 256)
+                std::sort(erwartetHoch.begin(), erwartetHoch.end());
+            else
+                std::stable_sort(erwartetHoch.begin(), erwartetHoch.end(),
+                                 [](uint64_t a, uint64_t b) { return a >> 48 < b >> 48; });
+            schubmuster::Ordnen(hoch, puffer, 6);
+            ASSERT_EQ(hoch, erwartetHoch) << n << " keys by their high bytes, kind " << art;
         }
 }
 
