@@ -662,6 +662,86 @@ template <> struct Zellen<true> {
     }
 };
 
+// The words of the thinning's short keys, where every component has a raster: per point its three cells less the
+// least (16 bits each, complemented so that the keys ascend downwards), its list (2 bits) and its place (14 bits).
+// A cell is the floor of a product, which keeps the order of the components: the least and largest cells are those
+// of the least and largest components, found first. False (k undefined) where there is no point or a range of cells
+// passes 16 bits. Four lanes at once (the fourth unused) where the processor has AVX: the cells as Zellen gives them.
+constexpr int kKurz = 16, kStelle = 14;
+template <bool Avx> struct KurzeSchluessel;
+template <> struct KurzeSchluessel<false> {
+    static bool Machen(const Punkte *const (&listen)[4], const Vektor &kehr, std::vector<uint64_t> &k) {
+        Vektor klein, gross;
+        klein.fill(std::numeric_limits<double>::infinity());
+        gross.fill(-std::numeric_limits<double>::infinity());
+        size_t n = 0;
+        for (const Punkte *l : listen) {
+            n += l->size();
+            for (const Punkt &p : *l)
+                for (size_t c = 0; c < 3; ++c) {
+                    klein[c] = std::min(klein[c], p.v[c]);
+                    gross[c] = std::max(gross[c], p.v[c]);
+                }
+        }
+        if (n == 0)
+            return false;
+        Vektor tief;
+        for (size_t c = 0; c < 3; ++c) {
+            tief[c] = Abrunden(klein[c] * kehr[c]);
+            if (!(Abrunden(gross[c] * kehr[c]) - tief[c] < double{1 << kKurz}))
+                return false;
+        }
+        k.resize(n);
+        uint64_t *ziel = k.data();
+        for (uint64_t l = 0; l < 4; ++l)
+            for (size_t i = 0; i < listen[l]->size(); ++i) {
+                const Vektor &v = (*listen[l])[i].v;
+                uint64_t schluessel = 0;
+                for (size_t c = 0; c < 3; ++c)
+                    schluessel = schluessel << kKurz | Ganz(Abrunden(v[c] * kehr[c]) - tief[c]);
+                *ziel++ = (~schluessel & ((uint64_t{1} << 3 * kKurz) - 1)) << kKurz | l << kStelle | i;
+            }
+        return true;
+    }
+};
+template <> struct KurzeSchluessel<true> {
+    __attribute__((target("avx"))) static bool Machen(const Punkte *const (&listen)[4], const Vektor &kehr,
+                                                      std::vector<uint64_t> &k) {
+        __m256d klein = _mm256_set1_pd(std::numeric_limits<double>::infinity());
+        __m256d gross = _mm256_set1_pd(-std::numeric_limits<double>::infinity());
+        size_t n = 0;
+        for (const Punkte *l : listen) {
+            n += l->size();
+            for (const Punkt &p : *l) {
+                const __m256d v = _mm256_loadu_pd(p.v.data());
+                klein = _mm256_min_pd(v, klein);
+                gross = _mm256_max_pd(v, gross);
+            }
+        }
+        if (n == 0)
+            return false;
+        const __m256d kk = _mm256_setr_pd(kehr[0], kehr[1], kehr[2], 0.0);
+        constexpr int kAb = _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC;
+        const __m256d t = _mm256_round_pd(_mm256_mul_pd(klein, kk), kAb);
+        alignas(32) double weite[4];
+        _mm256_store_pd(weite, _mm256_sub_pd(_mm256_round_pd(_mm256_mul_pd(gross, kk), kAb), t));
+        for (size_t c = 0; c < 3; ++c)
+            if (!(weite[c] < double{1 << kKurz}))
+                return false;
+        k.resize(n);
+        uint64_t *ziel = k.data();
+        for (uint64_t l = 0; l < 4; ++l)
+            for (size_t i = 0; i < listen[l]->size(); ++i) {
+                const __m256d v = _mm256_loadu_pd((*listen[l])[i].v.data());
+                alignas(32) double zelle[4];
+                _mm256_store_pd(zelle, _mm256_sub_pd(_mm256_round_pd(_mm256_mul_pd(v, kk), kAb), t));
+                const uint64_t schluessel = Ganz(zelle[0]) << 2 * kKurz | Ganz(zelle[1]) << kKurz | Ganz(zelle[2]);
+                *ziel++ = (~schluessel & ((uint64_t{1} << 3 * kKurz) - 1)) << kKurz | l << kStelle | i;
+            }
+        return true;
+    }
+};
+
 // A compound walk's layers thinned: A1 against the anchors gegen and itself, B and A0 each against A1, the anchors
 // and itself. A point leaves where another of those matches or exceeds its cell (raster as for Ausduennen, 0: exact)
 // in every component. One sort of all points, downwards by their cells, of equal cells the anchors' first, then
@@ -679,10 +759,19 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
     hoch.fill(-std::numeric_limits<double>::infinity());
     const Punkte *listen[4] = {&gegen, &a1, &b, &a0};
     static const bool avx = __builtin_cpu_supports("avx");
-    if (avx)
-        Zellen<true>::Machen(listen, raster, kehr, r, tief, hoch);
-    else
-        Zellen<false>::Machen(listen, raster, kehr, r, tief, hoch);
+    // Where each component has a raster whose cells' range fits 16 bits and each list 14 bits, a point's cells,
+    // list and place pack into one word, which sorts fastest.
+    std::vector<uint64_t> &k = w.gegenKurz;
+    bool kurz = raster[0] > 0.0 && raster[1] > 0.0 && raster[2] > 0.0 &&
+                std::max({gegen.size(), a1.size(), b.size(), a0.size()}) < (size_t{1} << kStelle);
+    if (kurz)
+        kurz = avx ? KurzeSchluessel<true>::Machen(listen, kehr, k) : KurzeSchluessel<false>::Machen(listen, kehr, k);
+    if (!kurz) {
+        if (avx)
+            Zellen<true>::Machen(listen, raster, kehr, r, tief, hoch);
+        else
+            Zellen<false>::Machen(listen, raster, kehr, r, tief, hoch);
+    }
     // Per list its staircase (A1's holds the anchors too) and the points it keeps.
     std::vector<Stufe> &tA1 = w.treppe, &tB = w.treppeB, &tA0 = w.treppeA0;
     tA1.clear();
@@ -714,23 +803,7 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
     bool packen = !r.empty();
     for (size_t c = 0; c < 3; ++c)
         packen = packen && raster[c] > 0.0 && hoch[c] - tief[c] < kWeite;
-    // Where each component's range fits 16 bits and each list 14, a point's cells, list and place pack into one
-    // word, which sorts faster still.
-    constexpr int kKurz = 16, kStelle = 14;
-    bool kurz = packen && std::max({gegen.size(), a1.size(), b.size(), a0.size()}) < (size_t{1} << kStelle);
-    for (size_t c = 0; c < 3; ++c)
-        kurz = kurz && hoch[c] - tief[c] < double{1 << kKurz};
     if (kurz) {
-        std::vector<uint64_t> &k = w.gegenKurz;
-        k.resize(r.size());
-        for (size_t i = 0; i < r.size(); ++i) {
-            uint64_t schluessel = 0;
-            for (size_t c = 0; c < 3; ++c)
-                schluessel = schluessel << kKurz | Ganz(r[i].first[c] - tief[c]);
-            const uint64_t platz = r[i].second;
-            k[i] = (~schluessel & ((uint64_t{1} << 3 * kKurz) - 1)) << kKurz | (platz >> kListe) << kStelle |
-                   (platz & kPlatz);
-        }
         // Sorted by the first component's cells (the two high bytes) alone, keys of equal cells keeping their
         // order; each run of equal cells is then sorted by the whole key. That is the order of the whole keys for
         // a third of the passes: the runs are short.
