@@ -151,17 +151,16 @@ bool ZustandsSummen::Vorbereiten(const Kombination &k, const double *werte, cons
     const int n = k.Anz;
     // Load cases met, as bits: a second entry of one makes the entries take the choice of the last of them.
     uint64_t gesehen[2] = {0, 0};
-    bool eigene = true;
     const size_t grenze = std::min(nLf, static_cast<size_t>(C1Komb::kLastfaelle));
     for (int i = 1; i <= n; ++i) {
         // A load case below 0 turns into one past every bound.
         const size_t lf = static_cast<size_t>(static_cast<unsigned>(k.Lf[static_cast<size_t>(i)]));
         if (lf >= grenze || !da[lf])
             return false;
-        const uint64_t bit = uint64_t{1} << (lf & 63);
-        eigene = eigene && (gesehen[lf >> 6] & bit) == 0;
-        gesehen[lf >> 6] |= bit;
+        gesehen[lf >> 6] |= uint64_t{1} << (lf & 63);
     }
+    // Each entry its own load case where the entries set as many bits as there are.
+    const bool eigene = std::popcount(gesehen[0]) + std::popcount(gesehen[1]) == n;
     // Without creep factors (every one 1) the values stand as they are: v · 1 is v, bit for bit.
     const bool mitF = kdef != nullptr && c0 < 6;
     m_Folgen.clear();
