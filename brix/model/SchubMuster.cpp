@@ -579,21 +579,6 @@ inline double Abrunden(double v) {
     return std::floor(v);
 }
 
-// Sorts a short run of keys upwards: by insertion where it is short, as most are.
-inline void KurzSortieren(uint64_t *von, uint64_t *bis) {
-    if (bis - von > 16) {
-        std::sort(von, bis);
-        return;
-    }
-    for (uint64_t *i = von + 1; i < bis; ++i) {
-        const uint64_t x = *i;
-        uint64_t *j = i;
-        for (; j > von && *(j - 1) > x; --j)
-            *j = *(j - 1);
-        *j = x;
-    }
-}
-
 // A cell's offset (0 … 2^20) as a word and back, by way of a signed one: the conversions of unsigned words take
 // branches.
 inline uint64_t Ganz(double v) {
@@ -808,21 +793,25 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
         // order; each run of equal cells is then sorted by the whole key. That is the order of the whole keys for
         // a third of the passes: the runs are short.
         Ordnen(k, w.gegenPuffer, 6);
-        constexpr uint64_t kMaske = (uint64_t{1} << kKurz) - 1;
+        // Keys of equal first cells stand together: an insertion sort of the whole list moves each key within its
+        // run only, and most keys not at all.
         const size_t n = k.size();
-        for (size_t i = 0; i < n;) {
-            const uint64_t erste = k[i] >> 3 * kKurz;
-            size_t j = i + 1;
-            while (j < n && k[j] >> 3 * kKurz == erste)
-                ++j;
-            if (j - i > 1)
-                KurzSortieren(k.data() + i, k.data() + j);
-            for (; i < j; ++i) {
-                const uint64_t x = k[i];
-                const uint64_t z = ~(x >> kKurz);
-                sieben(Zahl(z >> kKurz & kMaske), Zahl(z & kMaske),
-                       (x >> kStelle & 3) << kListe | (x & ((uint64_t{1} << kStelle) - 1)));
-            }
+        for (size_t i = 1; i < n; ++i) {
+            const uint64_t x = k[i];
+            if (k[i - 1] <= x)
+                continue;
+            size_t j = i;
+            do {
+                k[j] = k[j - 1];
+                --j;
+            } while (j > 0 && k[j - 1] > x);
+            k[j] = x;
+        }
+        constexpr uint64_t kMaske = (uint64_t{1} << kKurz) - 1;
+        for (const uint64_t x : k) {
+            const uint64_t z = ~(x >> kKurz);
+            sieben(Zahl(z >> kKurz & kMaske), Zahl(z & kMaske),
+                   (x >> kStelle & 3) << kListe | (x & ((uint64_t{1} << kStelle) - 1)));
         }
     } else if (packen) {
         std::vector<std::pair<uint64_t, uint64_t>> &k = w.gegenGepackt;
