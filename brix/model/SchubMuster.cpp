@@ -789,12 +789,10 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
     for (size_t c = 0; c < 3; ++c)
         packen = packen && raster[c] > 0.0 && hoch[c] - tief[c] < kWeite;
     if (kurz) {
-        // Sorted by the first component's cells (the two high bytes) alone, keys of equal cells keeping their
-        // order; each run of equal cells is then sorted by the whole key. That is the order of the whole keys for
-        // a third of the passes: the runs are short.
+        // Sorted by the first component's cells (the two high bytes) alone, a third of the passes; the keys of
+        // equal first cells then stand together, and an insertion sort of the whole list moves each key within its
+        // run only, most keys not at all. That is the order of the whole keys.
         Ordnen(k, w.gegenPuffer, 6);
-        // Keys of equal first cells stand together: an insertion sort of the whole list moves each key within its
-        // run only, and most keys not at all.
         const size_t n = k.size();
         for (size_t i = 1; i < n; ++i) {
             const uint64_t x = k[i];

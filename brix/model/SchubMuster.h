@@ -357,8 +357,8 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
 
 // Sorts k upwards, a byte at a time from the lowest (each pass keeps the order of the last), passing over the bytes
 // every key shares; puffer is the second list. Far faster than comparing for the thousands of keys of a front. Where
-// the keys come ascending in their lowest geordnet bytes already, those bytes take no pass; else it sorts by the
-// higher bytes alone, keys equal in those keeping their order.
+// the keys come ascending in their lowest geordnet bytes already, those bytes take no pass; else keys equal in the
+// higher bytes keep their order (fewer than 256 keys are sorted whole).
 void Ordnen(std::vector<uint64_t> &k, std::vector<uint64_t> &puffer, size_t geordnet = 0);
 
 // Keeps of v only the vectors no other matches or exceeds in every component (of equal ones one), in falling order.
