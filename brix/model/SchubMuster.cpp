@@ -653,6 +653,9 @@ template <> struct Zellen<true> {
 // of the least and largest components, found first. False (k undefined) where there is no point or a range of cells
 // passes 16 bits. Four lanes at once (the fourth unused) where the processor has AVX: the cells as Zellen gives them.
 constexpr int kKurz = 16, kStelle = 14;
+inline uint64_t KurzesWort(uint64_t zellen, uint64_t liste, size_t platz) {
+    return (~zellen & ((uint64_t{1} << 3 * kKurz) - 1)) << kKurz | liste << kStelle | platz;
+}
 template <bool Avx> struct KurzeSchluessel;
 template <> struct KurzeSchluessel<false> {
     static bool Machen(const Punkte *const (&listen)[4], const Vektor &kehr, std::vector<uint64_t> &k) {
@@ -684,7 +687,7 @@ template <> struct KurzeSchluessel<false> {
                 uint64_t schluessel = 0;
                 for (size_t c = 0; c < 3; ++c)
                     schluessel = schluessel << kKurz | Ganz(Abrunden(v[c] * kehr[c]) - tief[c]);
-                *ziel++ = (~schluessel & ((uint64_t{1} << 3 * kKurz) - 1)) << kKurz | l << kStelle | i;
+                *ziel++ = KurzesWort(schluessel, l, i);
             }
         return true;
     }
@@ -721,7 +724,7 @@ template <> struct KurzeSchluessel<true> {
                 alignas(32) double zelle[4];
                 _mm256_store_pd(zelle, _mm256_sub_pd(_mm256_round_pd(_mm256_mul_pd(v, kk), kAb), t));
                 const uint64_t schluessel = Ganz(zelle[0]) << 2 * kKurz | Ganz(zelle[1]) << kKurz | Ganz(zelle[2]);
-                *ziel++ = (~schluessel & ((uint64_t{1} << 3 * kKurz) - 1)) << kKurz | l << kStelle | i;
+                *ziel++ = KurzesWort(schluessel, l, i);
             }
         return true;
     }
