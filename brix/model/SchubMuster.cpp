@@ -765,10 +765,12 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
     tA1.clear();
     tB.clear();
     tA0.clear();
+    // The points kept, written in place: each list keeps at most its own points.
     Punkte &k1 = w.bleibt, &kB = w.bleibtB, &kA0 = w.bleibtA0;
-    k1.clear();
-    kB.clear();
-    kA0.clear();
+    k1.resize(a1.size());
+    kB.resize(b.size());
+    kA0.resize(a0.size());
+    Punkt *z1 = k1.data(), *zB = kB.data(), *zA0 = kA0.data();
     const auto gedeckt = [](const std::vector<Stufe> &t, double x, double y) {
         const size_t i = ErsteStufe(t, x);
         return i < t.size() && t[i].b >= y;
@@ -780,10 +782,10 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
             Treppe(tA1, x, y);
         } else if (l == 1) {
             if (Treppe(tA1, x, y))
-                k1.push_back(a1[i]);
+                *z1++ = a1[i];
         } else if (!gedeckt(tA1, x, y)) {
             if (l == 2 ? Treppe(tB, x, y) : Treppe(tA0, x, y))
-                (l == 2 ? kB : kA0).push_back((l == 2 ? b : a0)[i]);
+                *(l == 2 ? zB++ : zA0++) = (l == 2 ? b : a0)[i];
         }
     };
     constexpr int kBits = 20;
@@ -837,6 +839,9 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
         for (const auto &[v, platz] : r)
             sieben(v[1], v[2], platz);
     }
+    k1.resize(static_cast<size_t>(z1 - k1.data()));
+    kB.resize(static_cast<size_t>(zB - kB.data()));
+    kA0.resize(static_cast<size_t>(zA0 - kA0.data()));
     a1.swap(k1);
     b.swap(kB);
     a0.swap(kA0);
