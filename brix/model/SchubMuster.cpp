@@ -271,10 +271,20 @@ template <class V> struct Erreichbar {
     struct Mit {
         V weit, unten;
         template <class P> bool operator()(const P &p) const {
-            bool ja = true;
-            for (size_t c = 0; c < std::tuple_size_v<V>; ++c)
-                ja &= !(p.v[c] + weit[c] < unten[c]);
-            return ja;
+            if constexpr (std::tuple_size_v<V> == 3) {
+                // The first two components side by side, the same sums and comparisons.
+                Zwei v, w, u;
+                std::memcpy(&v, p.v.data(), sizeof v);
+                std::memcpy(&w, weit.data(), sizeof w);
+                std::memcpy(&u, unten.data(), sizeof u);
+                const Maske unter = v + w < u;
+                return !((unter[0] | unter[1]) != 0) & !(p.v[2] + weit[2] < unten[2]);
+            } else {
+                bool ja = true;
+                for (size_t c = 0; c < std::tuple_size_v<V>; ++c)
+                    ja &= !(p.v[c] + weit[c] < unten[c]);
+                return ja;
+            }
         }
     };
     Mit mit(const V &r) const {
