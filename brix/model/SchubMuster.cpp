@@ -278,7 +278,7 @@ template <class V> struct Erreichbar {
                 std::memcpy(&w, weit.data(), sizeof w);
                 std::memcpy(&u, unten.data(), sizeof u);
                 const Maske unter = v + w < u;
-                return !((unter[0] | unter[1]) != 0) & !(p.v[2] + weit[2] < unten[2]);
+                return ((unter[0] | unter[1]) == 0) & !(p.v[2] + weit[2] < unten[2]);
             } else {
                 bool ja = true;
                 for (size_t c = 0; c < std::tuple_size_v<V>; ++c)
