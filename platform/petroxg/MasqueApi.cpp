@@ -104,7 +104,8 @@ struct Prepared {
     pxg::MasqueMaterial material;
     std::optional<pxg::MasqueModel> afterEnds;
     pxg::MasqueEnds ends;
-    std::optional<pxg::MasqueModel> model; // the one a design works on
+    std::unique_ptr<pxg::MasqueStarts> starts; // with the first design that needs them
+    std::optional<pxg::MasqueModel> model;     // the one a design works on
 };
 
 // The prepared section and model for the record; nothing when its section cannot be built.
@@ -129,6 +130,7 @@ Prepared *prepare(const PXG_MasqueIn &in, const pxg::MasqueMaterial &material) {
     prepared.afterEnds.emplace(*section, material);
     prepared.ends = pxg::evaluateEnds(*prepared.afterEnds);
     prepared.model = prepared.afterEnds;
+    prepared.starts.reset();
     prepared.kind = in.typ;
     std::memcpy(prepared.quer, in.quer, sizeof in.quer);
     std::memcpy(prepared.covers, covers, sizeof covers);
@@ -194,7 +196,10 @@ int design(const PXG_MasqueIn &in, PXG_MasqueOut &out) {
     // A copy of the model as its ends left it is what a fresh model is after them.
     pxg::MasqueModel &model = *prepared->model;
     model = *prepared->afterEnds;
-    const pxg::MasqueDesign result = pxg::designMasque(model, a, input.rho0, input.rhoMax, &prepared->ends);
+    if (!prepared->starts)
+        prepared->starts = pxg::evaluateStarts(*prepared->afterEnds);
+    const pxg::MasqueDesign result =
+        pxg::designMasque(model, a, input.rho0, input.rhoMax, &prepared->ends, prepared->starts.get());
     out.iterations = result.iterations;
     out.As = float(result.as);
     out.rho = float(100.0 * result.as / area);

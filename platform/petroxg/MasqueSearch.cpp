@@ -3,9 +3,11 @@
 #include "platform/petroxg/RootFinding.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -95,8 +97,45 @@ MasqueEnds evaluateEnds(MasqueModel &model) {
     return ends;
 }
 
-MasqueCapacity::MasqueCapacity(MasqueModel &model, const MasqueForces &action, const MasqueEnds *ends)
-    : m_model(model) {
+// Near the tension end with little steel the resultant's direction turns fast with the plane: a start must lie close
+// there, so the positions grow geometrically from it (by 1/8) up to 0.5 and by 0.5 beyond.
+constexpr std::array<double, MasqueStarts::positions> kStartPositions = [] {
+    std::array<double, MasqueStarts::positions> positions{};
+    std::size_t count = 0;
+    for (double s = 0.02; s < 0.5; s *= 1.125)
+        positions.at(count++) = s;
+    for (double s = 0.5; s < 2.99; s += 0.5)
+        positions.at(count++) = s;
+    if (count != positions.size())
+        throw "every position of the grid is set";
+    return positions;
+}();
+
+std::unique_ptr<MasqueStarts> evaluateStarts(MasqueModel model) {
+    auto starts = std::make_unique<MasqueStarts>();
+    MasqueStarts &grid = *starts;
+    int i = 0;
+    for (int k = 0; k < MasqueStarts::directions; ++k) {
+        const double theta = -kPi + 2.0 * kPi * (k + 0.5) / MasqueStarts::directions;
+        for (double s : kStartPositions) {
+            const MasqueState &state = model.evaluate(theta, s);
+            grid.theta[i] = theta;
+            grid.s[i] = s;
+            grid.concreteN[i] = state.concrete.n;
+            grid.concreteMy[i] = state.concrete.my;
+            grid.concreteMz[i] = state.concrete.mz;
+            grid.steelN[i] = state.unitSteel.n;
+            grid.steelMy[i] = state.unitSteel.my;
+            grid.steelMz[i] = state.unitSteel.mz;
+            ++i;
+        }
+    }
+    return starts;
+}
+
+MasqueCapacity::MasqueCapacity(MasqueModel &model, const MasqueForces &action, const MasqueEnds *ends,
+                               const MasqueStarts *starts)
+    : m_model(model), m_starts(starts) {
     // Forces relative to the squash load of the concrete, moments to that load times the root of the area, so that
     // directions in the space of resultants are comparable between sections.
     const double area = model.section().area;
@@ -259,6 +298,36 @@ bool MasqueCapacity::newton(double as, const Known *start) {
     return true;
 }
 
+bool MasqueCapacity::nearestStart(double as) {
+    if (m_starts == nullptr)
+        return false;
+    const MasqueStarts &g = *m_starts;
+    // The squared cosine against the action in the scaled space, with the sign of the cosine; the scales go into
+    // the action's components and the weights of the length.
+    const double un = m_unit.n / m_forceScale, umy = m_unit.my / m_momentScale, umz = m_unit.mz / m_momentScale;
+    const double wn = 1.0 / (m_forceScale * m_forceScale), wm = 1.0 / (m_momentScale * m_momentScale);
+    double score[MasqueStarts::size];
+    for (int i = 0; i < MasqueStarts::size; ++i) {
+        const double n = g.concreteN[i] + as * g.steelN[i];
+        const double my = g.concreteMy[i] + as * g.steelMy[i];
+        const double mz = g.concreteMz[i] + as * g.steelMz[i];
+        const double d = n * un + my * umy + mz * umz;
+        const double lengthSquared = n * n * wn + (my * my + mz * mz) * wm;
+        // Without a branch, so that the loop runs in vector registers; a zero resultant scores zero.
+        const double cosineSquared = d * d / std::max(lengthSquared, std::numeric_limits<double>::min());
+        score[i] = std::copysign(cosineSquared, d);
+    }
+    int best = 0;
+    for (int i = 1; i < MasqueStarts::size; ++i)
+        if (score[i] > score[best])
+            best = i;
+    if (!(score[best] > 0.0))
+        return false;
+    m_theta = g.theta[best];
+    m_s = g.s[best];
+    return true;
+}
+
 double MasqueCapacity::solveS(double theta, double as) {
     // The latitude falls from the tension end (s = 0) towards the compression end (s = 3) of the family; an action
     // beyond either end gets that end.
@@ -371,11 +440,12 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
         return lambda > 0.0;
     }
     const bool first = !m_haveStart;
-    if (first) {
+    if (first && !nearestStart(as)) {
         m_theta = m_startDirection;
         m_s = solveS(m_theta, as);
     }
-    // Starts: the last plane; the latitude matched in its direction; the same in the elastic direction.
+    // Starts: the last plane (the grid's nearest for the first solve); the latitude matched in its direction; the
+    // same in the elastic direction.
     const double theta0 = m_theta;
     auto fromDirection = [&](double theta) {
         m_theta = theta;
@@ -405,9 +475,9 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
 }
 
 MasqueDesign designMasque(MasqueModel &model, const MasqueForces &action, double rho0, double rhoMax,
-                          const MasqueEnds *ends) {
+                          const MasqueEnds *ends, const MasqueStarts *starts) {
     MasqueDesign design;
-    MasqueCapacity capacity(model, action, ends);
+    MasqueCapacity capacity(model, action, ends, starts);
     const double area = model.section().area;
     auto asOf = [&](double rho) { return rho * area / 100.0; };
     auto evaluate = [&](double rho, double &lambda, MasqueState &state) {

@@ -2,6 +2,8 @@
 // Capacity of a reinforced section along the ray of an action, and the least reinforcement that carries it.
 #include "platform/petroxg/MasqueModel.h"
 
+#include <memory>
+
 namespace pxg {
 
 // A vector of resultants in the scaled space of MasqueCapacity.
@@ -18,6 +20,20 @@ struct MasqueEnds {
 // Evaluates both ends on the model, the tension end first, as every search begins.
 MasqueEnds evaluateEnds(MasqueModel &model);
 
+// Planes on a fixed grid of directions and positions with their resultants, the same for every action on a section.
+// The first solve for an action starts from the plane whose resultant points nearest to the action.
+struct MasqueStarts {
+    static constexpr int directions = 48;
+    static constexpr int positions = 33;
+    static constexpr int size = directions * positions;
+    double theta[size];
+    double s[size];
+    double concreteN[size], concreteMy[size], concreteMz[size];
+    double steelN[size], steelMy[size], steelMz[size]; // for 1 cm² of bars
+};
+// Evaluated on a copy of the model, so that the model a design works on is left as it was.
+std::unique_ptr<MasqueStarts> evaluateStarts(MasqueModel model);
+
 // Finds the ultimate plane whose resultant lies on the ray through the action: R = lambda * (N, My, Mz), lambda > 0.
 // Newton on (theta, s) from the last plane found (in Cartesian coordinates around the two ends of the family, where
 // theta loses its meaning); when it fails, Newton from a grid of starts, and last a bracketed search in spherical
@@ -26,7 +42,9 @@ MasqueEnds evaluateEnds(MasqueModel &model);
 class MasqueCapacity {
 public:
     // With `ends`, the model is as evaluateEnds left it and those are its ends; without, they are evaluated here.
-    MasqueCapacity(MasqueModel &model, const MasqueForces &action, const MasqueEnds *ends = nullptr);
+    // With `starts`, the first solve starts from the grid plane nearest to the action.
+    MasqueCapacity(MasqueModel &model, const MasqueForces &action, const MasqueEnds *ends = nullptr,
+                   const MasqueStarts *starts = nullptr);
 
     // lambda for the total bar area `as` (cm²) and its plane; false when no plane was found.
     bool solve(double as, double &lambda, MasqueState &state);
@@ -47,6 +65,9 @@ private:
     bool multiStart(double as);
     bool bracketed(double as);
     double solveS(double theta, double as);
+    // Sets (m_theta, m_s) to the grid plane whose resultant for the bar area `as` points nearest to the action;
+    // false without a grid or when no grid plane lies on the action's side.
+    bool nearestStart(double as);
     void choosePole(double as);
     double latitude(const Vec3 &r) const;
     double longitude(const Vec3 &r) const;
@@ -68,6 +89,7 @@ private:
     double m_theta = 0.0;
     double m_s = 1.5;
     bool m_haveStart = false;
+    const MasqueStarts *m_starts = nullptr;
 };
 
 struct MasqueDesign {
@@ -80,8 +102,8 @@ struct MasqueDesign {
 };
 
 // The least bar area with lambda >= 1 (to 0.1 %), ratio in [0, rhoMax] percent of the area, searched from rho0.
-// `ends` as for MasqueCapacity.
+// `ends` and `starts` as for MasqueCapacity.
 MasqueDesign designMasque(MasqueModel &model, const MasqueForces &action, double rho0, double rhoMax,
-                          const MasqueEnds *ends = nullptr);
+                          const MasqueEnds *ends = nullptr, const MasqueStarts *starts = nullptr);
 
 } // namespace pxg

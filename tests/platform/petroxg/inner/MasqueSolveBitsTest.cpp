@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -985,27 +986,87 @@ TEST(MasqueSolveBits, HypotNeverBelowTheLargerMagnitude) {
     }
 }
 
-TEST(MasqueSolveBits, CopyAfterTheEndsDesignsAsAFreshModel) {
-    // A design on a copy of a model taken right after its ends were evaluated, given those ends, is the design of a
-    // fresh model, also when the copy designed other actions before.
+// Each case's section designed on a copy of its model taken right after its ends, with those ends and, when given,
+// the section's grid of starts; `check` sees every case and its design.
+template <typename Check> void designCopiesAfterTheEnds(bool withStarts, Check check) {
     for (const Section &s : {kRect, kTBeam, kCircle, kSoft}) {
         pxg::MasqueModel afterEnds = modelOf(s);
         const pxg::MasqueEnds ends = pxg::evaluateEnds(afterEnds);
+        const std::unique_ptr<pxg::MasqueStarts> starts = withStarts ? pxg::evaluateStarts(afterEnds) : nullptr;
         pxg::MasqueModel work = afterEnds;
         for (const Case &c : kCases) {
             if (c.section.kind != s.kind || c.section.n != s.n)
                 continue;
             work = afterEnds;
             const pxg::MasqueDesign d =
-                pxg::designMasque(work, {c.action[0], c.action[1], c.action[2]}, 0.01, 10.0, &ends);
-            SCOPED_TRACE(testing::Message() << "kind " << s.kind << " N " << c.action[0] << " My " << c.action[1]);
-            EXPECT_EQ(d.status, c.status);
-            EXPECT_EQ(d.iterations, c.iterations);
-            EXPECT_EQ(bitsOf(d.as), c.as);
-            EXPECT_EQ(bitsOf(d.lambda), c.lambda);
-            EXPECT_EQ(bitsOf(d.state.plane.theta), c.theta);
-            EXPECT_EQ(bitsOf(d.state.plane.kappa), c.kappa);
-            EXPECT_EQ(bitsOf(d.state.concrete.my + d.state.unitSteel.mz), c.moments);
+                pxg::designMasque(work, {c.action[0], c.action[1], c.action[2]}, 0.01, 10.0, &ends, starts.get());
+            SCOPED_TRACE(testing::Message() << "kind " << s.kind << " N " << c.action[0] << " My " << c.action[1]
+                                            << " Mz " << c.action[2]);
+            check(c, d);
+        }
+    }
+}
+
+TEST(MasqueSolveBits, CopyAfterTheEndsDesignsAsAFreshModel) {
+    // A design on a copy of a model taken right after its ends were evaluated, given those ends, is the design of a
+    // fresh model, also when the copy designed other actions before.
+    designCopiesAfterTheEnds(false, [](const Case &c, const pxg::MasqueDesign &d) {
+        EXPECT_EQ(d.status, c.status);
+        EXPECT_EQ(d.iterations, c.iterations);
+        EXPECT_EQ(bitsOf(d.as), c.as);
+        EXPECT_EQ(bitsOf(d.lambda), c.lambda);
+        EXPECT_EQ(bitsOf(d.state.plane.theta), c.theta);
+        EXPECT_EQ(bitsOf(d.state.plane.kappa), c.kappa);
+        EXPECT_EQ(bitsOf(d.state.concrete.my + d.state.unitSteel.mz), c.moments);
+    });
+}
+
+double valueOf(uint64_t bits) {
+    double v = 0.0;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+TEST(MasqueSolveBits, FirstPlaneFromTheGridDesignsAsBefore) {
+    // The first solve of each action starts from the grid's nearest plane instead of the elastic direction. Newton
+    // then ends on the same plane to its tolerance, not to the bit: the same status and steps, values to 1e-10.
+    designCopiesAfterTheEnds(true, [](const Case &c, const pxg::MasqueDesign &d) {
+        EXPECT_EQ(d.status, c.status);
+        EXPECT_EQ(d.iterations, c.iterations);
+        EXPECT_NEAR(d.as, valueOf(c.as), 1e-10 * std::max(1.0, valueOf(c.as)));
+        EXPECT_NEAR(d.lambda, valueOf(c.lambda), 1e-10);
+        EXPECT_NEAR(d.state.plane.theta, valueOf(c.theta), 1e-9);
+        EXPECT_NEAR(d.state.plane.kappa, valueOf(c.kappa), 1e-9 * std::max(1.0, valueOf(c.kappa)));
+    });
+}
+
+TEST(MasqueSolveBits, FirstPlaneFromTheGridOverGeneratedActions) {
+    // Actions of every direction and size on the four sections: from the grid's plane the same status, and the
+    // bar area and capacity ratio to 1e-9, as from the elastic direction.
+    uint64_t seed = 11;
+    auto next = [&seed]() {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(seed >> 11) / 9007199254740992.0;
+    };
+    for (const Section &s : {kRect, kTBeam, kCircle, kSoft}) {
+        pxg::MasqueModel afterEnds = modelOf(s);
+        const pxg::MasqueEnds ends = pxg::evaluateEnds(afterEnds);
+        const std::unique_ptr<pxg::MasqueStarts> starts = pxg::evaluateStarts(afterEnds);
+        for (int i = 0; i < 150; ++i) {
+            // Up to the squash load and to moments of a few hundred kNm, a third without normal force.
+            const double n = i % 3 == 0 ? 0.0 : (next() - 0.7) * 4000.0;
+            const double scale = std::pow(10.0, 3.0 * next() - 0.5);
+            const double angle = 2.0 * std::numbers::pi * next();
+            const pxg::MasqueForces action{n, scale * std::cos(angle), scale * std::sin(angle)};
+            pxg::MasqueModel work = afterEnds;
+            const pxg::MasqueDesign before = pxg::designMasque(work, action, 0.01, 10.0, &ends);
+            work = afterEnds;
+            const pxg::MasqueDesign now = pxg::designMasque(work, action, 0.01, 10.0, &ends, starts.get());
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << s.kind << " N " << action.n << " My " << action.my << " Mz " << action.mz);
+            EXPECT_EQ(now.status, before.status);
+            EXPECT_NEAR(now.as, before.as, 1e-9 * std::max(1.0, before.as));
+            EXPECT_NEAR(now.lambda, before.lambda, 1e-9);
         }
     }
 }
