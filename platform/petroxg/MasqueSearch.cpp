@@ -121,12 +121,12 @@ std::unique_ptr<MasqueStarts> evaluateStarts(MasqueModel model) {
             const MasqueState &state = model.evaluate(theta, s);
             grid.theta[i] = theta;
             grid.s[i] = s;
-            grid.concreteN[i] = state.concrete.n;
-            grid.concreteMy[i] = state.concrete.my;
-            grid.concreteMz[i] = state.concrete.mz;
-            grid.steelN[i] = state.unitSteel.n;
-            grid.steelMy[i] = state.unitSteel.my;
-            grid.steelMz[i] = state.unitSteel.mz;
+            grid.concreteN[i] = float(state.concrete.n);
+            grid.concreteMy[i] = float(state.concrete.my);
+            grid.concreteMz[i] = float(state.concrete.mz);
+            grid.steelN[i] = float(state.unitSteel.n);
+            grid.steelMy[i] = float(state.unitSteel.my);
+            grid.steelMz[i] = float(state.unitSteel.mz);
             ++i;
         }
     }
@@ -304,24 +304,26 @@ bool MasqueCapacity::nearestStart(double as) {
     const MasqueStarts &g = *m_starts;
     // The squared cosine against the action in the scaled space, with the sign of the cosine; the scales go into
     // the action's components and the weights of the length.
-    const double un = m_unit.n / m_forceScale, umy = m_unit.my / m_momentScale, umz = m_unit.mz / m_momentScale;
-    const double wn = 1.0 / (m_forceScale * m_forceScale), wm = 1.0 / (m_momentScale * m_momentScale);
-    double score[MasqueStarts::size];
+    const float un = float(m_unit.n / m_forceScale), umy = float(m_unit.my / m_momentScale),
+                umz = float(m_unit.mz / m_momentScale);
+    const float wn = float(1.0 / (m_forceScale * m_forceScale)), wm = float(1.0 / (m_momentScale * m_momentScale));
+    const float a = float(as);
+    float score[MasqueStarts::size];
     for (int i = 0; i < MasqueStarts::size; ++i) {
-        const double n = g.concreteN[i] + as * g.steelN[i];
-        const double my = g.concreteMy[i] + as * g.steelMy[i];
-        const double mz = g.concreteMz[i] + as * g.steelMz[i];
-        const double d = n * un + my * umy + mz * umz;
-        const double lengthSquared = n * n * wn + (my * my + mz * mz) * wm;
+        const float n = g.concreteN[i] + a * g.steelN[i];
+        const float my = g.concreteMy[i] + a * g.steelMy[i];
+        const float mz = g.concreteMz[i] + a * g.steelMz[i];
+        const float d = n * un + my * umy + mz * umz;
+        const float lengthSquared = n * n * wn + (my * my + mz * mz) * wm;
         // Without a branch, so that the loop runs in vector registers; a zero resultant scores zero.
-        const double cosineSquared = d * d / std::max(lengthSquared, std::numeric_limits<double>::min());
+        const float cosineSquared = d * d / std::max(lengthSquared, std::numeric_limits<float>::min());
         score[i] = std::copysign(cosineSquared, d);
     }
     int best = 0;
     for (int i = 1; i < MasqueStarts::size; ++i)
         if (score[i] > score[best])
             best = i;
-    if (!(score[best] > 0.0))
+    if (!(score[best] > 0.0F))
         return false;
     m_theta = g.theta[best];
     m_s = g.s[best];

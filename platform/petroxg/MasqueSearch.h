@@ -28,8 +28,9 @@ struct MasqueStarts {
     static constexpr int size = directions * positions;
     double theta[size];
     double s[size];
-    double concreteN[size], concreteMy[size], concreteMz[size];
-    double steelN[size], steelMy[size], steelMz[size]; // for 1 cm² of bars
+    // In single precision: they only choose a start, four at a time.
+    float concreteN[size], concreteMy[size], concreteMz[size];
+    float steelN[size], steelMy[size], steelMz[size]; // for 1 cm² of bars
 };
 // Evaluated on a copy of the model, so that the model a design works on is left as it was.
 std::unique_ptr<MasqueStarts> evaluateStarts(MasqueModel model);
