@@ -422,6 +422,23 @@ bool MasqueCapacity::multiStart(double as) {
     return false;
 }
 
+bool MasqueCapacity::newtonFromTheLine(double as) {
+    // The design's first ratio lies too far below the others for a line through it: from the fourth solve on.
+    if (m_starts == nullptr || m_solvedCount < 3 || m_solved[1].as == m_solved[0].as)
+        return false;
+    const Solved &a = m_solved[0];
+    const Solved &b = m_solved[1];
+    const double t = std::clamp((as - b.as) / (b.as - a.as), -16.0, 16.0);
+    const double lastTheta = m_theta, lastS = m_s;
+    m_theta = wrapAngle(b.theta + wrapAngle(b.theta - a.theta) * t);
+    m_s = std::clamp(b.s + (b.s - a.s) * t, 0.0, MasqueModel::sMax);
+    if (newton(as))
+        return true;
+    m_theta = lastTheta;
+    m_s = lastS;
+    return false;
+}
+
 bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
     const double actionNorm = length(m_action);
     lambda = 0.0;
@@ -446,8 +463,8 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
         m_theta = m_startDirection;
         m_s = solveS(m_theta, as);
     }
-    // Starts: the last plane (the grid's nearest for the first solve); the latitude matched in its direction; the
-    // same in the elastic direction.
+    // Starts: on the line through the planes of the two solves before; the last plane (the grid's nearest for the
+    // first solve); the latitude matched in its direction; the same in the elastic direction.
     const double theta0 = m_theta;
     auto fromDirection = [&](double theta) {
         m_theta = theta;
@@ -459,7 +476,7 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
     // evaluated before.
     auto same = [](double a, double b) { return a != 0.0 && std::memcmp(&a, &b, sizeof a) == 0; };
     const bool repeatsFirst = first && same(theta0, m_startDirection);
-    if (!newton(as) && (repeatsFirst || !fromDirection(theta0)) &&
+    if (!newtonFromTheLine(as) && !newton(as) && (repeatsFirst || !fromDirection(theta0)) &&
         (same(m_startDirection, theta0) || !fromDirection(m_startDirection))) {
         if (as <= 0.0) {
             // Without steel a failed Newton means a ray that touches the concrete's capacity only at the origin
@@ -471,6 +488,9 @@ bool MasqueCapacity::solve(double as, double &lambda, MasqueState &state) {
             return false;
     }
     m_haveStart = true;
+    m_solved[0] = m_solved[1];
+    m_solved[1] = {as, m_theta, m_s};
+    ++m_solvedCount;
     state = m_model.evaluate(m_theta, m_s);
     lambda = dot(scaled(state, as), m_action) / (actionNorm * actionNorm);
     return lambda > 0.0 && std::isfinite(lambda);

@@ -43,7 +43,9 @@ std::unique_ptr<MasqueStarts> evaluateStarts(MasqueModel model);
 class MasqueCapacity {
 public:
     // With `ends`, the model is as evaluateEnds left it and those are its ends; without, they are evaluated here.
-    // With `starts`, the first solve starts from the grid plane nearest to the action.
+    // With `starts`, the first solve starts from the grid plane nearest to the action and each solve from the fourth
+    // on from the line through the planes of the two before; without, from the elastic direction and from the last
+    // plane (the reference the faster starts are checked against).
     MasqueCapacity(MasqueModel &model, const MasqueForces &action, const MasqueEnds *ends = nullptr,
                    const MasqueStarts *starts = nullptr);
 
@@ -63,6 +65,9 @@ private:
     void residual(double theta, double s, double as, double f[2], double &along);
     // Newton from (m_theta, m_s); `start` is its residual when known.
     bool newton(double as, const Known *start = nullptr);
+    // Newton from the plane on the straight line, in the bar area, through the planes of the two solves before;
+    // false, with the last plane kept, without starts, without such a line or when Newton fails from it.
+    bool newtonFromTheLine(double as);
     bool multiStart(double as);
     bool bracketed(double as);
     double solveS(double theta, double as);
@@ -91,6 +96,12 @@ private:
     double m_s = 1.5;
     bool m_haveStart = false;
     const MasqueStarts *m_starts = nullptr;
+    // The planes found by the last two solves that ran Newton, the last one second.
+    struct Solved {
+        double as, theta, s;
+    };
+    Solved m_solved[2] = {};
+    int m_solvedCount = 0;
 };
 
 struct MasqueDesign {

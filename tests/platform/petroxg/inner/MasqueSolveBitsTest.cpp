@@ -1027,9 +1027,10 @@ double valueOf(uint64_t bits) {
     return v;
 }
 
-TEST(MasqueSolveBits, FirstPlaneFromTheGridDesignsAsBefore) {
-    // The first solve of each action starts from the grid's nearest plane instead of the elastic direction. Newton
-    // then ends on the same plane to its tolerance, not to the bit: the same status and steps, values to 1e-10.
+TEST(MasqueSolveBits, FasterStartsDesignAsBefore) {
+    // The first solve of each action starts from the grid's nearest plane instead of the elastic direction, the
+    // later ones from the line through the two planes before instead of the last plane. Newton then ends on the same
+    // planes to its tolerance, not to the bit: the same status and steps, values to 1e-10.
     designCopiesAfterTheEnds(true, [](const Case &c, const pxg::MasqueDesign &d) {
         EXPECT_EQ(d.status, c.status);
         EXPECT_EQ(d.iterations, c.iterations);
@@ -1040,9 +1041,9 @@ TEST(MasqueSolveBits, FirstPlaneFromTheGridDesignsAsBefore) {
     });
 }
 
-TEST(MasqueSolveBits, FirstPlaneFromTheGridOverGeneratedActions) {
-    // Actions of every direction and size on the four sections: from the grid's plane the same status, and the
-    // bar area and capacity ratio to 1e-9, as from the elastic direction.
+TEST(MasqueSolveBits, FasterStartsOverGeneratedActions) {
+    // Actions of every direction and size on the four sections: from the faster starts the same status, and the
+    // bar area and capacity ratio to 1e-9, as from the reference starts.
     uint64_t seed = 11;
     auto next = [&seed]() {
         seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
