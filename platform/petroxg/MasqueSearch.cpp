@@ -90,6 +90,26 @@ void toChart(const MasqueModel &model, int chart, double power, double theta, do
 
 } // namespace
 
+bool MasqueCapacity::broyden(int chart, double power, double x, double y, double theta, double s, const double f[2],
+                             const double fn[2], double &j11, double &j12, double &j21, double &j22) const {
+    // The step as taken in the chart (clamped and wrapped as the plane was), and Broyden's update J += (df - J dx)
+    // dx^T / dx^T dx.
+    double xn = 0.0, yn = 0.0;
+    toChart(m_model, chart, power, theta, s, xn, yn);
+    const double dx = chart == 0 ? wrapAngle(xn - x) : xn - x;
+    const double dy = yn - y;
+    const double q = dx * dx + dy * dy;
+    if (!(q > 0.0))
+        return false;
+    const double r0 = (fn[0] - f[0] - (j11 * dx + j12 * dy)) / q;
+    const double r1 = (fn[1] - f[1] - (j21 * dx + j22 * dy)) / q;
+    j11 += r0 * dx;
+    j12 += r0 * dy;
+    j21 += r1 * dx;
+    j22 += r1 * dy;
+    return true;
+}
+
 MasqueEnds evaluateEnds(MasqueModel &model) {
     MasqueEnds ends;
     ends.tension = model.evaluate(0.0, 0.0);
@@ -233,6 +253,13 @@ bool MasqueCapacity::newton(double as, const Known *start) {
         residual(theta, s, as, f, along);
         norm = std::hypot(f[0], f[1]);
     }
+    // With the faster starts a full step updates the Jacobian by Broyden's rank-one formula instead of two more
+    // evaluations; after a shortened step or a change of chart, and when an updated one fails, it is evaluated anew.
+    const bool update = m_starts != nullptr;
+    bool haveJacobian = false;
+    bool fresh = false;
+    int jacobianChart = -1;
+    double j11 = 0.0, j12 = 0.0, j21 = 0.0, j22 = 0.0;
     for (int iteration = 0; iteration < 40; ++iteration) {
         if (norm < 1e-11 && along > 0.0) {
             m_theta = theta;
@@ -244,20 +271,31 @@ bool MasqueCapacity::newton(double as, const Known *start) {
         const double power = as > 0.0 ? 1.0 : m_model.material().n;
         double x = 0.0, y = 0.0;
         toChart(m_model, chart, power, theta, s, x, y);
-        const double hx = 1e-7;
-        const double hy = chart == 0 && s + 1e-7 > MasqueModel::sMax ? -1e-7 : 1e-7;
-        double fx[2], fy[2], dummy = 0.0;
-        double t1 = theta, s1 = s;
-        fromChart(chart, power, x + hx, y, t1, s1);
-        residual(t1, s1, as, fx, dummy);
-        t1 = theta;
-        fromChart(chart, power, x, y + hy, t1, s1);
-        residual(t1, s1, as, fy, dummy);
-        const double j11 = (fx[0] - f[0]) / hx, j21 = (fx[1] - f[1]) / hx;
-        const double j12 = (fy[0] - f[0]) / hy, j22 = (fy[1] - f[1]) / hy;
+        fresh = !haveJacobian || jacobianChart != chart;
+        if (fresh) {
+            const double hx = 1e-7;
+            const double hy = chart == 0 && s + 1e-7 > MasqueModel::sMax ? -1e-7 : 1e-7;
+            double fx[2], fy[2], dummy = 0.0;
+            double t1 = theta, s1 = s;
+            fromChart(chart, power, x + hx, y, t1, s1);
+            residual(t1, s1, as, fx, dummy);
+            t1 = theta;
+            fromChart(chart, power, x, y + hy, t1, s1);
+            residual(t1, s1, as, fy, dummy);
+            j11 = (fx[0] - f[0]) / hx;
+            j21 = (fx[1] - f[1]) / hx;
+            j12 = (fy[0] - f[0]) / hy;
+            j22 = (fy[1] - f[1]) / hy;
+            haveJacobian = true;
+            jacobianChart = chart;
+        }
         const double det = j11 * j22 - j12 * j21;
-        if (!(std::abs(det) > 0.0) || !std::isfinite(det))
-            return false;
+        if (!(std::abs(det) > 0.0) || !std::isfinite(det)) {
+            if (fresh)
+                return false;
+            haveJacobian = false;
+            continue;
+        }
         double dx = -(j22 * f[0] - j12 * f[1]) / det;
         double dy = -(j11 * f[1] - j21 * f[0]) / det;
         const double limit = std::max({std::abs(dx) / 0.5, std::abs(dy) / 0.75, 1.0});
@@ -277,6 +315,8 @@ bool MasqueCapacity::newton(double as, const Known *start) {
                 continue;
             const double normN = std::hypot(fn[0], fn[1]);
             if (normN < bar) {
+                haveJacobian = update && step == 1.0 && chartOf(sn) == chart &&
+                               broyden(chart, power, x, y, tn, sn, f, fn, j11, j12, j21, j22);
                 theta = tn;
                 s = sn;
                 f[0] = fn[0];
@@ -286,6 +326,10 @@ bool MasqueCapacity::newton(double as, const Known *start) {
                 accepted = true;
                 break;
             }
+        }
+        if (!accepted && !fresh) {
+            haveJacobian = false;
+            continue;
         }
         if (!accepted)
             break; // stalled at a kink of the family, or at the limit of the difference quotients

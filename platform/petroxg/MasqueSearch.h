@@ -43,9 +43,10 @@ std::unique_ptr<MasqueStarts> evaluateStarts(MasqueModel model);
 class MasqueCapacity {
 public:
     // With `ends`, the model is as evaluateEnds left it and those are its ends; without, they are evaluated here.
-    // With `starts`, the first solve starts from the grid plane nearest to the action and each solve from the fourth
-    // on from the line through the planes of the two before; without, from the elastic direction and from the last
-    // plane (the reference the faster starts are checked against).
+    // With `starts`, the first solve starts from the grid plane nearest to the action, each solve from the fourth on
+    // from the line through the planes of the two before, and Newton updates its Jacobian after a full step; without,
+    // the solves start from the elastic direction and from the last plane and evaluate every Jacobian (the reference
+    // the faster search is checked against).
     MasqueCapacity(MasqueModel &model, const MasqueForces &action, const MasqueEnds *ends = nullptr,
                    const MasqueStarts *starts = nullptr);
 
@@ -65,6 +66,10 @@ private:
     void residual(double theta, double s, double as, double f[2], double &along);
     // Newton from (m_theta, m_s); `start` is its residual when known.
     bool newton(double as, const Known *start = nullptr);
+    // Broyden's update of the Jacobian in `chart` for the step from chart point (x, y), residual f, to the plane
+    // (theta, s), residual fn; false when the step is empty.
+    bool broyden(int chart, double power, double x, double y, double theta, double s, const double f[2],
+                 const double fn[2], double &j11, double &j12, double &j21, double &j22) const;
     // Newton from the plane on the straight line, in the bar area, through the planes of the two solves before;
     // false, with the last plane kept, without starts, without such a line or when Newton fails from it.
     bool newtonFromTheLine(double as);

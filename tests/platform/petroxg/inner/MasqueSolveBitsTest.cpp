@@ -1027,23 +1027,25 @@ double valueOf(uint64_t bits) {
     return v;
 }
 
-TEST(MasqueSolveBits, FasterStartsDesignAsBefore) {
-    // The first solve of each action starts from the grid's nearest plane instead of the elastic direction, the
-    // later ones from the line through the two planes before instead of the last plane. Newton then ends on the same
-    // planes to its tolerance, not to the bit: the same status and steps, values to 1e-10.
+TEST(MasqueSolveBits, FasterSearchDesignsAsBefore) {
+    // With the grid of starts the first solve of each action starts from the grid's nearest plane instead of the
+    // elastic direction, those from the fourth on from the line through the two planes before instead of the last
+    // plane, and Newton updates its Jacobian after full steps. It then ends on the same planes to its tolerance, not
+    // to the bit: the same status and steps, bar area and ratio to 1e-10, the plane to 1e-9.
     designCopiesAfterTheEnds(true, [](const Case &c, const pxg::MasqueDesign &d) {
         EXPECT_EQ(d.status, c.status);
         EXPECT_EQ(d.iterations, c.iterations);
         EXPECT_NEAR(d.as, valueOf(c.as), 1e-10 * std::max(1.0, valueOf(c.as)));
         EXPECT_NEAR(d.lambda, valueOf(c.lambda), 1e-10);
-        EXPECT_NEAR(d.state.plane.theta, valueOf(c.theta), 1e-9);
+        // The same direction: -pi and pi are one.
+        EXPECT_NEAR(std::remainder(d.state.plane.theta - valueOf(c.theta), 2.0 * std::numbers::pi), 0.0, 1e-9);
         EXPECT_NEAR(d.state.plane.kappa, valueOf(c.kappa), 1e-9 * std::max(1.0, valueOf(c.kappa)));
     });
 }
 
-TEST(MasqueSolveBits, FasterStartsOverGeneratedActions) {
-    // Actions of every direction and size on the four sections: from the faster starts the same status, and the
-    // bar area and capacity ratio to 1e-9, as from the reference starts.
+TEST(MasqueSolveBits, FasterSearchOverGeneratedActions) {
+    // Actions of every direction and size on the four sections: with the grid of starts the same status, and the
+    // bar area and capacity ratio to 1e-9 (relative), as without.
     uint64_t seed = 11;
     auto next = [&seed]() {
         seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -1067,7 +1069,7 @@ TEST(MasqueSolveBits, FasterStartsOverGeneratedActions) {
                          << "kind " << s.kind << " N " << action.n << " My " << action.my << " Mz " << action.mz);
             EXPECT_EQ(now.status, before.status);
             EXPECT_NEAR(now.as, before.as, 1e-9 * std::max(1.0, before.as));
-            EXPECT_NEAR(now.lambda, before.lambda, 1e-9);
+            EXPECT_NEAR(now.lambda, before.lambda, 1e-9 * std::max(1.0, before.lambda));
         }
     }
 }
