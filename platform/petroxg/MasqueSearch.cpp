@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -352,23 +354,27 @@ bool MasqueCapacity::nearestStart(double as) {
                 umz = float(m_unit.mz / m_momentScale);
     const float wn = float(1.0 / (m_forceScale * m_forceScale)), wm = float(1.0 / (m_momentScale * m_momentScale));
     const float a = float(as);
-    float score[MasqueStarts::size];
+    // The scores' bits as integers: in the order of the scores where these are positive, so that the largest is
+    // found four at a time too.
+    std::int32_t score[MasqueStarts::size];
     for (int i = 0; i < MasqueStarts::size; ++i) {
         const float n = g.concreteN[i] + a * g.steelN[i];
         const float my = g.concreteMy[i] + a * g.steelMy[i];
         const float mz = g.concreteMz[i] + a * g.steelMz[i];
         const float d = n * un + my * umy + mz * umz;
         const float lengthSquared = n * n * wn + (my * my + mz * mz) * wm;
-        // Without a branch, so that the loop runs in vector registers; a zero resultant scores zero.
+        // Without a branch, so that the loop runs in vector registers; a zero resultant scores zero, and so does a
+        // resultant beyond single precision (whose bits would be a NaN's).
         const float cosineSquared = d * d / std::max(lengthSquared, std::numeric_limits<float>::min());
-        score[i] = std::copysign(cosineSquared, d);
+        const float signedScore = std::copysign(cosineSquared, d);
+        score[i] = std::bit_cast<std::int32_t>(signedScore == signedScore ? signedScore : 0.0F);
     }
-    int best = 0;
-    for (int i = 1; i < MasqueStarts::size; ++i)
-        if (score[i] > score[best])
-            best = i;
-    if (!(score[best] > 0.0F))
+    std::int32_t largest = std::numeric_limits<std::int32_t>::min();
+    for (int i = 0; i < MasqueStarts::size; ++i)
+        largest = std::max(largest, score[i]);
+    if (largest <= 0)
         return false;
+    const int best = int(std::find(score, score + MasqueStarts::size, largest) - score);
     m_theta = g.theta[best];
     m_s = g.s[best];
     return true;
