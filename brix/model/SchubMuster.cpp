@@ -2100,23 +2100,34 @@ void VerbuendeBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
         }
         // Per shared load case the difference most combinations have (of equal counts the first's) is the one
         // where it does not lead.
+        // Counted over the differences sorted with their combinations' places: a run of equal ones is one
+        // difference, its first place where it first occurs.
         std::vector<uint64_t> basisD(nLf);
+        std::vector<std::pair<uint64_t, size_t>> folge(alle.size());
         for (size_t l = 0; l < nLf; ++l) {
-            std::ptrdiff_t besteZahl = 0;
-            for (size_t i = 0; i < alle.size(); ++i) {
-                const std::ptrdiff_t zahl =
-                    std::count_if(dVon.begin(), dVon.end(), [&](const auto &d) { return d[l] == dVon[i][l]; });
-                if (zahl > besteZahl) {
+            for (size_t i = 0; i < alle.size(); ++i)
+                folge[i] = {dVon[i][l], i};
+            std::sort(folge.begin(), folge.end());
+            size_t besteZahl = 0, bestesErstes = 0;
+            for (size_t von = 0; von < folge.size();) {
+                size_t bis = von + 1;
+                while (bis < folge.size() && folge[bis].first == folge[von].first)
+                    ++bis;
+                const size_t zahl = bis - von;
+                if (zahl > besteZahl || (zahl == besteZahl && folge[von].second < bestesErstes)) {
                     besteZahl = zahl;
-                    basisD[l] = dVon[i][l];
+                    bestesErstes = folge[von].second;
+                    basisD[l] = folge[von].first;
                 }
+                von = bis;
             }
             v.d.push_back(std::bit_cast<double>(basisD[l]));
         }
         // Each combination's leading place and part; one that differs in more than one shared load case, or leads
         // one with another difference than an earlier one, or repeats an earlier one's place and part, stays out.
         std::vector<std::vector<std::array<uint64_t, 3>>> teilSchluessel;
-        std::vector<std::vector<int>> kombVon; // per part, per place + 1
+        std::vector<std::vector<int>> kombVon;                          // per part, per place + 1
+        std::map<std::vector<std::array<uint64_t, 3>>, size_t> teilVon; // each part's place in teilSchluessel
         for (size_t i = 0; i < alle.size(); ++i) {
             int anders = -1, zahl = 0;
             for (size_t l = 0; l < nLf; ++l)
@@ -2142,9 +2153,9 @@ void VerbuendeBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
                 platz =
                     static_cast<int>(std::find(v.fuehrtPlatz.begin(), v.fuehrtPlatz.end(), l) - v.fuehrtPlatz.begin());
             }
-            const auto t = std::find(teilSchluessel.begin(), teilSchluessel.end(), eigenVon[i]);
-            const size_t teil = static_cast<size_t>(t - teilSchluessel.begin());
-            if (t == teilSchluessel.end()) {
+            const auto [t, neu] = teilVon.emplace(eigenVon[i], teilSchluessel.size());
+            const size_t teil = t->second;
+            if (neu) {
                 teilSchluessel.push_back(eigenVon[i]);
                 kombVon.emplace_back(v.fuehrtPlatz.size() + 1, 0);
             }
