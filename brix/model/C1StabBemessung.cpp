@@ -199,6 +199,8 @@ int C1Stab::Bemessung(int) {
     } nachtragen{m};
     const bool linienNachtragen = m.m_BiegeAuswahl && nachlaufDanach && (in.IstBelastetZ() || in.IstTorsion());
     m.LinienNurNachtragen(linienNachtragen);
+    // The combinations stay as they are through the design.
+    const C1ZadiX::KombinationenFest fest(m);
     Ort o;
     int nr = 0;
     for (int r = m.GetOrt(1, "Begin", o); r; r = m.GetOrt(1, "Next", o), ++nr) {

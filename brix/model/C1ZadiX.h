@@ -11,6 +11,7 @@
 #include "brix/model/PunktErgebnisTabelle.h"
 #include "brix/model/ZustandsLSatz.h"
 #include "brix/model/ZustandsSummen.h"
+#include "platform/ResultCaches.h"
 #include "statics/C1Quer.h"
 #include "statics/ZustandsLinie.h"
 
@@ -351,6 +352,21 @@ public:
     }
     // The load states the last BemessOrtX designed, in its order.
     const std::vector<Lastzustand> &BemessteZustaende() const { return m_BemessZustaende; }
+    // While one lives, no combination changes: the state lists compare a combination with the copy they made their
+    // tables from once, not at every location. (Without the caches they compare every time.)
+    class KombinationenFest {
+    public:
+        explicit KombinationenFest(C1ZadiX &m) : m_m(m), m_vorher(m.m_KombinationenFest) {
+            m.m_KombinationenFest = plat::ResultCachesEnabled() ? ++m.m_KombinationenFestZaehler : 0;
+        }
+        ~KombinationenFest() { m_m.m_KombinationenFest = m_vorher; }
+        KombinationenFest(const KombinationenFest &) = delete;
+        KombinationenFest &operator=(const KombinationenFest &) = delete;
+
+    private:
+        C1ZadiX &m_m;
+        uint64_t m_vorher;
+    };
     // The states a location's walk met, as its post-run reads them: per state its combination and text, in the
     // walk's order, those the list left out among them. A text of one entry '0' or '1' per load case is kept as bits.
     class NachlaufListe {
@@ -877,6 +893,7 @@ protected:
     // lies within the text.
     struct ListenKombination {
         bool gemacht = false;
+        uint64_t fest = 0; // the KombinationenFest under which it was last compared, 0: none
         Kombination kombination;
         bool schnell = false, einmal = false, kdefEins = false, teilbar = false;
         std::array<uint64_t, 2> lfBits{};
@@ -887,6 +904,8 @@ protected:
         std::array<std::array<uint64_t, 2>, C1Komb::kLastfaelle> bitVon{};
     };
     std::vector<ListenKombination> m_ListenKombinationen;
+    // The live KombinationenFest's number (0: none) and the last number given.
+    uint64_t m_KombinationenFest = 0, m_KombinationenFestZaehler = 0;
     // The twelve load-case values of nodes (node, load case, aux1, aux2) for the analysis KnotErgStand counts:
     // the report asks every support for every action and component.
     struct KnotenWerte {

@@ -1171,6 +1171,9 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
         ListenKombination &c = m_ListenKombinationen[ne];
         const size_t n = static_cast<size_t>(k.Anz) + 1;
         const Kombination &a = c.kombination;
+        if (c.gemacht && m_KombinationenFest != 0 && c.fest == m_KombinationenFest)
+            return c.schnell ? &c : nullptr;
+        c.fest = m_KombinationenFest;
         if (c.gemacht && a.Art == k.Art && a.KLED == k.KLED && a.Anz == k.Anz &&
             std::memcmp(a.Lf.data(), k.Lf.data(), n * sizeof(int)) == 0 &&
             std::memcmp(a.ksi.data(), k.ksi.data(), n * sizeof(double)) == 0 &&

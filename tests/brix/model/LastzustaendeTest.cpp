@@ -946,6 +946,40 @@ TEST(Lastzustaende, GemerkteMusterNurBeiGleichenEingaben) {
     EXPECT_EQ(b->ZustandsMusterUebernommen(), 0);
 }
 
+// While the combinations are held fixed each is compared with its tables' copy once; a change made between two
+// such spans, or after the last, is still seen: every list is the one a model made afresh gives.
+TEST(Lastzustaende, FesteKombinationenSehenAenderungenDazwischen) {
+    const auto auswahlen = Auswahlen();
+    MusterBalken fest, frisch;
+    const auto vorher = Listen(*frisch, auswahlen);
+    {
+        const C1ZadiX::KombinationenFest f(*fest);
+        GleicheListen(Listen(*fest, auswahlen), vorher);
+        GleicheListen(Listen(*fest, auswahlen), vorher);
+    }
+    // Between two spans an entry reads the load case the combination left out.
+    const int alt = fest->m_Komb.m_Kombination[1].Lf[1];
+    for (C1ZadiX *m : {&*fest, &*frisch}) {
+        const Kombination &alle = m->m_Komb.m_Kombination[3];
+        Kombination &c = m->m_Komb.m_Kombination[1];
+        ASSERT_EQ(c.Anz + 1, alle.Anz);
+        c.Lf[1] = alle.Lf[static_cast<size_t>(alle.Anz)];
+    }
+    const auto nachher = Listen(*frisch, auswahlen);
+    bool anders = false;
+    for (size_t l = 0; l < nachher.size(); ++l)
+        for (size_t i = 0; i < nachher[l].size() && i < vorher[l].size(); ++i)
+            anders = anders || nachher[l].size() != vorher[l].size() || nachher[l][i].state != vorher[l][i].state;
+    ASSERT_TRUE(anders);
+    {
+        const C1ZadiX::KombinationenFest f(*fest);
+        GleicheListen(Listen(*fest, auswahlen), nachher);
+    }
+    // And after the last span.
+    fest->m_Komb.m_Kombination[1].Lf[1] = alt;
+    GleicheListen(Listen(*fest, auswahlen), vorher);
+}
+
 // The directions of an arrangement kept for the next generators that point the same ways: along the whole member
 // and for both selections the lists are those made without any kept value.
 TEST(Lastzustaende, GemerkteAnordnungenGebenDieFrischeListe) {
