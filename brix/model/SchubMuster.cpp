@@ -898,6 +898,8 @@ public:
     Verbundweg(const std::vector<LeitGenerator> &kern, const Vektor &s, const Vektor &tol, size_t grenze,
                const Vektor &raster, const std::vector<Vektor> *anker, Arbeit &a)
         : m_kern(kern), m_s(s), m_grenze(grenze), m_raster(raster), m_anker(anker), m_a(a), m_erreichbar{s, tol} {
+        a.frontA0.clear();
+        a.frontB.clear();
         for (const LeitGenerator &g : kern)
             if (g.fuehrt >= 0)
                 plaetze = std::max(plaetze, static_cast<size_t>(g.fuehrt) + 1);
@@ -970,33 +972,48 @@ public:
         (t == 0 ? A0() : t == 1 ? A1() : B()).push_back(p);
     }
     // The layers thinned, each by those that can match for it and by the anchors less what the points can still
-    // reach (r), and together into a.front; false when they pass the walk's bound.
+    // reach (r), and together the next front: A1's points in a.front, A0's and B's beside it (their buffers and the
+    // front's change places); the walk takes the front's points in that order (JederPunkt) until Zusammen joins
+    // them. False when they pass the walk's bound.
     bool Duennen(const Vektor &r) {
         Verschieben(r);
         SchichtenAusduennen(A1(), B(), A0(), m_a.gegenAnker, m_raster, m_a);
-        if (A0().size() + A1().size() + B().size() > m_grenze)
+        if (A0().size() + A1().size() + B().size() > m_grenze) {
+            Zusammen();
             return false;
-        // A1's points move over whole (its buffer and the front's change places), the other layers follow.
-        Punkte &ziel = m_a.front;
-        ziel.swap(A1());
-        A1().clear();
-        ziel.insert(ziel.end(), A0().begin(), A0().end());
-        ziel.insert(ziel.end(), B().begin(), B().end());
+        }
+        m_a.front.swap(A1());
+        m_a.frontA0.swap(A0());
+        m_a.frontB.swap(B());
         return true;
+    }
+    // The front's points in its order: A1's, A0's, B's.
+    template <class F> void JederPunkt(const F &f) const {
+        for (const Punkte *teil : {&m_a.front, &m_a.frontA0, &m_a.frontB})
+            for (const Punkt &p : *teil)
+                f(p);
+    }
+    bool FrontLeer() const { return m_a.front.empty() && m_a.frontA0.empty() && m_a.frontB.empty(); }
+    // The front's points in a.front alone, in their order.
+    void Zusammen() {
+        Punkte &front = m_a.front;
+        front.insert(front.end(), m_a.frontA0.begin(), m_a.frontA0.end());
+        front.insert(front.end(), m_a.frontB.begin(), m_a.frontB.end());
+        m_a.frontA0.clear();
+        m_a.frontB.clear();
     }
     // The shared load cases over a.front; then the points of A1 and B (states, nothing left to take) thin each other
     // (of equal ones the lowest layer's and first step's stays), and A0's points (states of no combination) leave.
     bool Wandern() {
         const std::vector<size_t> &gemischt = m_a.gemischt;
         const std::vector<Vektor> &sx = m_a.gs, &rest = m_a.rest;
-        Punkte &front = m_a.front;
-        for (size_t j = 0; j < gemischt.size() && !front.empty(); ++j) {
+        for (size_t j = 0; j < gemischt.size() && !FrontLeer(); ++j) {
             const size_t i = gemischt[j];
             const LeitGenerator &g = m_kern[i];
             const bool leit = g.fuehrt >= 0;
             Leeren();
             Reicht(rest[j + 1]);
-            for (const Punkt &p : front) {
+            JederPunkt([&](const Punkt &p) {
                 const uint64_t t = Schicht(p);
                 Punkt q = p;
                 if (leit && t == 0)
@@ -1015,10 +1032,12 @@ public:
                     SetzeSchicht(q, 3 + static_cast<uint64_t>(g.fuehrt));
                     Dazu(q);
                 }
-            }
+            });
             if (!Duennen(rest[j + 1]))
                 return false;
         }
+        Zusammen();
+        Punkte &front = m_a.front;
         std::erase_if(front, [](const Punkt &p) { return Schicht(p) == 0; });
         Ausduennen<true>(front, Vektor{}, m_a);
         return true;
@@ -1193,13 +1212,13 @@ bool WahlMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
     front.assign(1, start);
     if (!w.Erreicht()(start, reichweite[0]))
         front.clear();
-    for (size_t g = 0; g < nG && !front.empty(); ++g) {
+    for (size_t g = 0; g < nG && !w.FrontLeer(); ++g) {
         const WahlGruppe &wg = gruppen[g];
         w.Leeren();
         // Every choice taken favourable; one that may lead leaves a leader (A0 to A1).
         const bool leitet = std::any_of(wg.fuehrt.begin(), wg.fuehrt.end(), [](int f) { return f >= 0; });
         w.Reicht(reichweite[g + 1]);
-        for (const Punkt &p : front) {
+        w.JederPunkt([&](const Punkt &p) {
             const uint64_t t = Verbundweg::Schicht(p);
             Punkt q = p;
             if (leitet && t == 0)
@@ -1222,7 +1241,7 @@ bool WahlMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
                     w.Dazu(q);
                 }
             }
-        }
+        });
         if (!w.Duennen(reichweite[g + 1]))
             return false;
     }

@@ -200,6 +200,8 @@ struct Arbeit {
     std::vector<Vektor> frueher;                  // the magnitudes of the states a compound's earlier quadrants gave
     Punkte gegenAnker;                            // a compound walk's anchors as it thins
     std::vector<Stufe> treppeB, treppeA0;
+    // Between a compound walk's steps, its front's A0 and B points (front holds A1's).
+    Punkte frontA0, frontB;
     Punkte bleibtB, bleibtA0;
     std::vector<std::pair<Vektor, uint64_t>> gegen;
     std::vector<std::pair<uint64_t, uint64_t>> gegenGepackt;
