@@ -838,6 +838,17 @@ void GleicheListen(const std::vector<std::vector<C1ZadiX::Lastzustand>> &a,
     }
 }
 
+// Whether two rounds of lists differ in a length, a state's text or its stage.
+bool AndereListen(const std::vector<std::vector<C1ZadiX::Lastzustand>> &a,
+                  const std::vector<std::vector<C1ZadiX::Lastzustand>> &b) {
+    bool anders = false;
+    for (size_t l = 0; l < a.size(); ++l)
+        for (size_t i = 0; i < a[l].size() && i < b[l].size(); ++i)
+            anders = anders || a[l].size() != b[l].size() || a[l][i].state != b[l][i].state ||
+                     a[l][i].iStufe != b[l][i].iStufe;
+    return anders;
+}
+
 } // namespace
 
 // The patterns kept from one round of lists make the same lists again, and every combination and stage takes them
@@ -929,12 +940,7 @@ TEST(Lastzustaende, GemerkteMusterNurBeiGleichenEingaben) {
         gemerkt->ZustandsMusterMerken(2);
         const auto nachher = Listen(*frisch, auswahlen);
         GleicheListen(Listen(*gemerkt, auswahlen), nachher);
-        bool anders = false;
-        for (size_t l = 0; l < nachher.size(); ++l)
-            for (size_t i = 0; i < nachher[l].size() && i < vorher[l].size(); ++i)
-                anders = anders || nachher[l].size() != vorher[l].size() || nachher[l][i].state != vorher[l][i].state ||
-                         nachher[l][i].iStufe != vorher[l][i].iStufe;
-        EXPECT_TRUE(anders) << a;
+        EXPECT_TRUE(AndereListen(nachher, vorher)) << a;
     }
     // The design's patterns are not the post-run's: a selection never asked before is made afresh.
     MusterBalken b;
@@ -966,11 +972,7 @@ TEST(Lastzustaende, FesteKombinationenSehenAenderungenDazwischen) {
         c.Lf[1] = alle.Lf[static_cast<size_t>(alle.Anz)];
     }
     const auto nachher = Listen(*frisch, auswahlen);
-    bool anders = false;
-    for (size_t l = 0; l < nachher.size(); ++l)
-        for (size_t i = 0; i < nachher[l].size() && i < vorher[l].size(); ++i)
-            anders = anders || nachher[l].size() != vorher[l].size() || nachher[l][i].state != vorher[l][i].state;
-    ASSERT_TRUE(anders);
+    ASSERT_TRUE(AndereListen(nachher, vorher));
     {
         const C1ZadiX::KombinationenFest f(*fest);
         GleicheListen(Listen(*fest, auswahlen), nachher);
