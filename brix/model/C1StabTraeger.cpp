@@ -32,6 +32,8 @@ bool starr(double c) {
 
 void C1Stab::CalcTraeger() {
     C1ZadiXX &m = *m_pZadi;
+    // The combinations stay as they are while the envelopes are searched.
+    const C1ZadiX::KombinationenFest fest(m);
     m_pTraegerY = std::make_unique<C1Traeger>();
     m_pTraegerZ = std::make_unique<C1Traeger>();
     for (auto &v : m_FeldLastfaelle)

@@ -121,6 +121,25 @@ __attribute__((target("avx"))) bool textSummenVier(const TextSummen &t, double s
     return textSummen<Vier>(t, summe);
 }
 
+// Four entries (values v, factors ksi, unfavourable o and favourable u) added to the up and down sums s in entry
+// order as the scalar loop adds them; an entry whose value is 0 or NaN adds +0.
+__attribute__((target("avx"), always_inline)) inline __m128d vierAddieren(__m256d v, __m256d ksi, __m256d o, __m256d u,
+                                                                          __m128d s) {
+    const __m256d null = _mm256_setzero_pd();
+    const __m256d t = _mm256_mul_pd(v, ksi);
+    const __m256d positiv = _mm256_cmp_pd(v, null, _CMP_GT_OQ);
+    const __m256d zaehlt = _mm256_cmp_pd(v, null, _CMP_NEQ_OQ);
+    const __m256d auf = _mm256_and_pd(_mm256_mul_pd(t, _mm256_blendv_pd(u, o, positiv)), zaehlt);
+    const __m256d ab = _mm256_and_pd(_mm256_mul_pd(t, _mm256_blendv_pd(o, u, positiv)), zaehlt);
+    // Entry pairs (up, down): entries 0 and 2 in one, 1 and 3 in the other.
+    const __m256d gerade = _mm256_unpacklo_pd(auf, ab);
+    const __m256d ungerade = _mm256_unpackhi_pd(auf, ab);
+    s = _mm_add_pd(s, _mm256_castpd256_pd128(gerade));
+    s = _mm_add_pd(s, _mm256_castpd256_pd128(ungerade));
+    s = _mm_add_pd(s, _mm256_extractf128_pd(gerade, 1));
+    return _mm_add_pd(s, _mm256_extractf128_pd(ungerade, 1));
+}
+
 // The up and down sums of a combination's entries first … n from load-case values read before (werte, with
 // lesen[slot] all ones where read), four entries at a time: the products side by side, each added to the sums in
 // entry order as the scalar loop adds it. An entry whose value is 0 or NaN adds +0, which leaves a sum that starts at
@@ -129,35 +148,48 @@ __attribute__((target("avx"))) bool textSummenVier(const TextSummen &t, double s
 constexpr size_t kLf = 80;
 __attribute__((target("avx2"))) int summeVier(const C1ZadiX &modell, const Kombination &k, bool kdef, int erster, int n,
                                               const double *werte, const long long *lesen, Paar &summe) {
-    const __m128i grenze = _mm_set1_epi32(static_cast<int>(kLf));
-    const __m256d null = _mm256_setzero_pd();
-    const __m256i alle = _mm256_set1_epi64x(-1);
     __m128d s = _mm_loadu_pd(reinterpret_cast<const double *>(&summe));
     int i = erster;
+    // A load case's slot, kLf outside 0 … kLf − 1. Loads one by one: a gather costs more than the four values.
+    const auto platz = [&k](size_t j) { return std::min(static_cast<size_t>(static_cast<uint32_t>(k.Lf[j])), kLf); };
     for (; i + 3 <= n; i += 4) {
         const size_t j = static_cast<size_t>(i);
-        const __m128i slot = _mm_min_epu32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(&k.Lf[j])), grenze);
-        const __m256i da = _mm256_mask_i32gather_epi64(_mm256_setzero_si256(), lesen, slot, alle, 8);
-        if (_mm256_movemask_pd(_mm256_castsi256_pd(da)) != 0xF)
+        const size_t s0 = platz(j), s1 = platz(j + 1), s2 = platz(j + 2), s3 = platz(j + 3);
+        if ((lesen[s0] & lesen[s1] & lesen[s2] & lesen[s3]) == 0)
             break;
-        __m256d v = _mm256_mask_i32gather_pd(null, werte, slot, _mm256_castsi256_pd(alle), 8);
+        __m256d v = _mm256_setr_pd(werte[s0], werte[s1], werte[s2], werte[s3]);
         if (kdef)
             v = _mm256_mul_pd(v, _mm256_setr_pd(modell.FaktorKdef(k.Lf[j], k), modell.FaktorKdef(k.Lf[j + 1], k),
                                                 modell.FaktorKdef(k.Lf[j + 2], k), modell.FaktorKdef(k.Lf[j + 3], k)));
-        const __m256d t = _mm256_mul_pd(v, _mm256_loadu_pd(&k.ksi[j]));
-        const __m256d o = _mm256_loadu_pd(&k.ga_o[j]);
-        const __m256d u = _mm256_loadu_pd(&k.ga_u[j]);
-        const __m256d positiv = _mm256_cmp_pd(v, null, _CMP_GT_OQ);
-        const __m256d zaehlt = _mm256_cmp_pd(v, null, _CMP_NEQ_OQ);
-        const __m256d auf = _mm256_and_pd(_mm256_mul_pd(t, _mm256_blendv_pd(u, o, positiv)), zaehlt);
-        const __m256d ab = _mm256_and_pd(_mm256_mul_pd(t, _mm256_blendv_pd(o, u, positiv)), zaehlt);
-        // Entry pairs (up, down): entries 0 and 2 in one, 1 and 3 in the other.
-        const __m256d gerade = _mm256_unpacklo_pd(auf, ab);
-        const __m256d ungerade = _mm256_unpackhi_pd(auf, ab);
-        s = _mm_add_pd(s, _mm256_castpd256_pd128(gerade));
-        s = _mm_add_pd(s, _mm256_castpd256_pd128(ungerade));
-        s = _mm_add_pd(s, _mm256_extractf128_pd(gerade, 1));
-        s = _mm_add_pd(s, _mm256_extractf128_pd(ungerade, 1));
+        s = vierAddieren(v, _mm256_loadu_pd(&k.ksi[j]), _mm256_loadu_pd(&k.ga_o[j]), _mm256_loadu_pd(&k.ga_u[j]), s);
+    }
+    _mm_storeu_pd(reinterpret_cast<double *>(&summe), s);
+    return i;
+}
+
+// summeVier over a combination's entries as C1ZadiX::SuchKombinationen keeps them (entries 0 … n − 1, each its load
+// case and the place of its factors in tafel: ksi, unfavourable, favourable, creep), the same sums in the same order.
+// Loads one by one instead of gathers, which cost more than the few values they fetch.
+__attribute__((target("avx"))) int summeVierKompakt(const uint8_t *lf, const uint8_t *faktor, const double *tafel,
+                                                    bool kdef, int n, const double *werte, const long long *lesen,
+                                                    Paar &summe) {
+    __m128d s = _mm_loadu_pd(reinterpret_cast<const double *>(&summe));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const uint8_t *l = lf + i, *f = faktor + i;
+        if ((lesen[l[0]] & lesen[l[1]] & lesen[l[2]] & lesen[l[3]]) == 0)
+            break;
+        __m256d v = _mm256_setr_pd(werte[l[0]], werte[l[1]], werte[l[2]], werte[l[3]]);
+        // Each entry's four factors in one row; the rows turned into columns.
+        const __m256d r0 = _mm256_loadu_pd(tafel + 4 * f[0]), r1 = _mm256_loadu_pd(tafel + 4 * f[1]);
+        const __m256d r2 = _mm256_loadu_pd(tafel + 4 * f[2]), r3 = _mm256_loadu_pd(tafel + 4 * f[3]);
+        const __m256d t01 = _mm256_unpacklo_pd(r0, r1), t23 = _mm256_unpacklo_pd(r2, r3);
+        const __m256d h01 = _mm256_unpackhi_pd(r0, r1), h23 = _mm256_unpackhi_pd(r2, r3);
+        const __m256d ksi = _mm256_permute2f128_pd(t01, t23, 0x20), u = _mm256_permute2f128_pd(t01, t23, 0x31);
+        const __m256d o = _mm256_permute2f128_pd(h01, h23, 0x20), kd = _mm256_permute2f128_pd(h01, h23, 0x31);
+        if (kdef)
+            v = _mm256_mul_pd(v, kd);
+        s = vierAddieren(v, ksi, o, u, s);
     }
     _mm_storeu_pd(reinterpret_cast<double *>(&summe), s);
     return i;
@@ -193,13 +225,12 @@ inline void keinErgebnisNull(const double von[12], double nach[12], double grenz
 // not 0), four load cases at a time; returns the first load case not taken.
 __attribute__((target("avx2"))) size_t spalteVier(const std::array<double, 12> *zeilen, const unsigned char *da,
                                                   size_t n, size_t c, double *werte, long long *gelesen) {
-    const __m128i schritt = _mm_setr_epi32(0, 12, 24, 36);
     const __m256i alle = _mm256_set1_epi64x(-1);
     size_t slot = 0;
     for (; slot + 4 <= n; slot += 4) {
-        const __m256d w = _mm256_mask_i32gather_pd(_mm256_setzero_pd(), zeilen[slot].data() + c, schritt,
-                                                   _mm256_castsi256_pd(alle), 8);
-        _mm256_storeu_pd(werte + slot, w);
+        // Loads one by one: a gather costs more than the four values.
+        _mm256_storeu_pd(werte + slot, _mm256_setr_pd(zeilen[slot][c], zeilen[slot + 1][c], zeilen[slot + 2][c],
+                                                      zeilen[slot + 3][c]));
         int vier = 0;
         std::memcpy(&vier, da + slot, sizeof vier);
         const __m256i d = _mm256_cvtepu8_epi64(_mm_cvtsi32_si128(vier));
@@ -437,14 +468,63 @@ int C1ZadiX::CalcTragwerk(int ArtKomb1, bool bCheckStatus, bool bDump) {
     return ergebnis;
 }
 
-bool C1ZadiX::NimmtKombination(int selector, int e, const Kombination &k) const {
+bool C1ZadiX::NimmtArt(int selector, int e, int art) const {
     if (selector < 0)
-        return k.Art != 0 && (k.Art != 6 || m_Komb.IsBrandKomb(e));
+        return art != 0 && (art != 6 || m_Komb.IsBrandKomb(e));
     if (selector == 0)
-        return k.Art != 0;
+        return art != 0;
     if (selector == 6)
         return m_Komb.IsBrandKomb(e);
-    return k.Art == selector;
+    return art == selector;
+}
+
+const C1ZadiX::SuchKombinationen *C1ZadiX::Suchkombinationen() {
+    if (m_KombinationenFest == 0)
+        return nullptr;
+    SuchKombinationen &s = m_SuchKombinationen;
+    if (s.fest == m_KombinationenFest)
+        return s.gueltig ? &s : nullptr;
+    s.fest = m_KombinationenFest;
+    s.gueltig = false;
+    const int anz = m_Komb.mKombAnz;
+    if (anz <= 0 || anz >= C1Komb::kKombinationen)
+        return nullptr;
+    const size_t n = static_cast<size_t>(anz);
+    s.anfang.assign(n + 2, 0);
+    s.art.assign(n + 1, 0);
+    s.lf.clear();
+    s.faktor.clear();
+    s.tafel.clear();
+    // The distinct factor triples (with the creep factor) bit for bit, and their places.
+    std::map<std::array<uint64_t, 4>, uint8_t> stellen;
+    const int nEintraege = static_cast<int>(C1Komb::kLastfaelle) - 1;
+    for (int e = 1; e <= anz; ++e) {
+        const Kombination &k = kombination(m_Komb, e);
+        s.art[static_cast<size_t>(e)] = k.Art;
+        s.anfang[static_cast<size_t>(e)] = static_cast<uint32_t>(s.lf.size());
+        for (int i = 1; i <= std::min(k.Anz, nEintraege); ++i) {
+            const size_t j = static_cast<size_t>(i);
+            const int lf = k.Lf[j];
+            if (lf < 0 || lf >= static_cast<int>(kLf))
+                return nullptr;
+            const double f[4] = {k.ksi[j], k.ga_o[j], k.ga_u[j], FaktorKdef(lf, k)};
+            std::array<uint64_t, 4> schluessel;
+            for (size_t c = 0; c < 4; ++c)
+                schluessel[c] = std::bit_cast<uint64_t>(f[c]);
+            auto it = stellen.find(schluessel);
+            if (it == stellen.end()) {
+                if (stellen.size() == 256)
+                    return nullptr;
+                it = stellen.emplace(schluessel, static_cast<uint8_t>(stellen.size())).first;
+                s.tafel.insert(s.tafel.end(), f, f + 4);
+            }
+            s.lf.push_back(static_cast<uint8_t>(lf));
+            s.faktor.push_back(it->second);
+        }
+    }
+    s.anfang[n + 1] = static_cast<uint32_t>(s.lf.size());
+    s.gueltig = true;
+    return &s;
 }
 
 double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ, int iStab, double x, int iErg,
@@ -535,7 +615,40 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
         }
     }
     const int nEintraege = static_cast<int>(C1Komb::kLastfaelle) - 1;
-    for (int e = von; e <= bis; ++e) {
+    // A search over every combination reads their entries from the compact copy where there is one.
+    const SuchKombinationen *kompakt = selector >= 0 ? Suchkombinationen() : nullptr;
+    if (kompakt) {
+        const double *tafel = kompakt->tafel.data();
+        for (int e = von; e <= bis; ++e) {
+            const size_t ne = static_cast<size_t>(e);
+            if (!NimmtArt(selector, e, kompakt->art[ne]))
+                continue;
+            Paar summe = {0.0, 0.0};
+            const uint8_t *lfs = kompakt->lf.data() + kompakt->anfang[ne];
+            const uint8_t *faktoren = kompakt->faktor.data() + kompakt->anfang[ne];
+            const int n = static_cast<int>(kompakt->anfang[ne + 1] - kompakt->anfang[ne]);
+            int i = kMitAvx && n >= 4
+                        ? summeVierKompakt(lfs, faktoren, tafel, iErg <= 6, n, werte.data(), gelesen.data(), summe)
+                        : 0;
+            for (; i < n; ++i) {
+                const size_t j = static_cast<size_t>(i);
+                const int lf = lfs[j];
+                const size_t slot = static_cast<size_t>(lf);
+                double v = gelesen[slot] ? werte[slot] : wert(lf);
+                const double *f = tafel + 4 * static_cast<size_t>(faktoren[j]);
+                if (iErg <= 6)
+                    v *= f[3];
+                if (!(v > 0.0 || v < 0.0))
+                    continue;
+                const double t = v * f[0];
+                summe += t * (v > 0.0 ? Paar{f[1], f[2]} : Paar{f[2], f[1]});
+            }
+            for (int m = 1; m <= 3; ++m)
+                if (m == eigen || alle)
+                    pruefe(m, sieger[m - 1], summe[0], summe[1], e);
+        }
+    }
+    for (int e = kompakt ? bis + 1 : von; e <= bis; ++e) {
         const Kombination &k = kombination(m_Komb, e);
         if (!NimmtKombination(selector, e, k))
             continue;

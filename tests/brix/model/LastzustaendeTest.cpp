@@ -22,6 +22,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace modeltest;
@@ -980,6 +981,45 @@ TEST(Lastzustaende, FesteKombinationenSehenAenderungenDazwischen) {
     // And after the last span.
     fest->m_Komb.m_Kombination[1].Lf[1] = alt;
     GleicheListen(Listen(*fest, auswahlen), vorher);
+}
+
+// A search over every combination while they are held fixed reads their compact copy: every mode, kind, component
+// and place gives the value, combination and text the search over the records gives, to the bit; and a change made
+// between two such spans is seen.
+TEST(Lastzustaende, SucheUeberFestenKombinationenWieUeberIhrenSaetzen) {
+    const auto suchen = [](C1ZadiX &m, double dx) {
+        std::vector<std::tuple<double, int, std::string>> r;
+        for (int selektor : {0, 1, 2, 3, 4})
+            for (int c : {1, 3, 5, 7, 9, 11, 12})
+                for (double x : {0.0, 1.3, 2.0, 3.99})
+                    for (int modus : {1, 2, 3}) {
+                        int k = 0;
+                        std::string s;
+                        const double w = m.CalcXZ(modus, selektor, "Stab", 2, x + dx, c, 1, 1, &k, &s);
+                        r.emplace_back(w, k, s);
+                    }
+        return r;
+    };
+    MusterBalken fest, frisch;
+    {
+        const C1ZadiX::KombinationenFest f(*fest);
+        const auto a = suchen(*fest, 0.0);
+        ASSERT_EQ(a, suchen(*frisch, 0.0));
+        EXPECT_TRUE(std::any_of(a.begin(), a.end(), [](const auto &t) { return std::get<1>(t) != 0; }));
+    }
+    // Between two spans a combination turns an entry's factor round and reads the load case it left out.
+    for (C1ZadiX *m : {&*fest, &*frisch}) {
+        const Kombination &alle = m->m_Komb.m_Kombination[3];
+        Kombination &c = m->m_Komb.m_Kombination[1];
+        c.Lf[1] = alle.Lf[static_cast<size_t>(alle.Anz)];
+        c.ga_o[2] = -c.ga_o[2];
+    }
+    const C1ZadiX::KombinationenFest f(*fest);
+    const auto nachher = suchen(*frisch, 1e-4);
+    EXPECT_EQ(suchen(*fest, 1e-4), nachher);
+    // The search at the same places on a beam as it was, for comparison: the change shows.
+    MusterBalken vorher;
+    EXPECT_NE(suchen(*vorher, 1e-4), nachher);
 }
 
 // The directions of an arrangement kept for the next generators that point the same ways: along the whole member
