@@ -615,8 +615,8 @@ double C1ZadiX::SucheKombination(int mode, int selector, const std::string &typ,
         }
     }
     const int nEintraege = static_cast<int>(C1Komb::kLastfaelle) - 1;
-    // A search over every combination reads their entries from the compact copy where there is one.
-    const SuchKombinationen *kompakt = selector >= 0 ? Suchkombinationen() : nullptr;
+    // The searches read the combinations' entries from the compact copy where there is one.
+    const SuchKombinationen *kompakt = von >= 1 && bis <= anz ? Suchkombinationen() : nullptr;
     if (kompakt) {
         const double *tafel = kompakt->tafel.data();
         for (int e = von; e <= bis; ++e) {

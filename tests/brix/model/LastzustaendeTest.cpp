@@ -989,7 +989,8 @@ TEST(Lastzustaende, FesteKombinationenSehenAenderungenDazwischen) {
 TEST(Lastzustaende, SucheUeberFestenKombinationenWieUeberIhrenSaetzen) {
     const auto suchen = [](C1ZadiX &m, double dx) {
         std::vector<std::tuple<double, int, std::string>> r;
-        for (int selektor : {0, 1, 2, 3, 4})
+        // Every kind, each kind alone, and single combinations (negative: its number; past the last none).
+        for (int selektor : {0, 1, 2, 3, 4, -1, -2, -5, -7})
             for (int c : {1, 3, 5, 7, 9, 11, 12})
                 for (double x : {0.0, 1.3, 2.0, 3.99})
                     for (int modus : {1, 2, 3}) {
