@@ -352,6 +352,12 @@ public:
     }
     // The load states the last BemessOrtX designed, in its order.
     const std::vector<Lastzustand> &BemessteZustaende() const { return m_BemessZustaende; }
+    // The kinds of combinations 1 … the count (place 0 unused) while a KombinationenFest holds and the searches keep
+    // the combinations' compact copy, else null.
+    const std::vector<int> *FesteArten() {
+        const SuchKombinationen *s = Suchkombinationen();
+        return s ? &s->art : nullptr;
+    }
     // While one lives, no combination changes: the state lists compare a combination with the copy they made their
     // tables from once, not at every location. (Without the caches they compare every time.)
     class KombinationenFest {

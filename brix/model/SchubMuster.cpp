@@ -2697,6 +2697,15 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         for (std::vector<Bits> &f : verbundMuster)
             f.clear();
     }
+    // Which combinations are ultimate or accidental, read once per location: from the kinds the model keeps while the
+    // combinations are fixed where it keeps them (their records lie 2 kB apart).
+    std::vector<int> &tragend = arbeit.tragendeArt;
+    tragend.assign(static_cast<size_t>(std::max(nKomb, 0)) + 1, 0);
+    const std::vector<int> *arten = m.FesteArten();
+    for (int k = 1; k <= nKomb; ++k) {
+        const int art = arten ? (*arten)[static_cast<size_t>(k)] : Tragend(m, k) ? Tragend(m, k)->Art : 0;
+        tragend[static_cast<size_t>(k)] = art == 1 || art == 2 ? art : 0;
+    }
     // Each ultimate combination's sums at the location, once for the slack and the whole tests below.
     std::vector<schubmuster::Arbeit::Summen> &kombSummen = arbeit.summen;
     kombSummen.assign(nurUnuebertroffene ? static_cast<size_t>(nKomb) + 1 : 0, schubmuster::Arbeit::Summen{});
@@ -2704,14 +2713,14 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         schubmuster::KombinationsTafeln(m, arbeit);
         TermSummen(arbeit, wert);
         for (int k = 1; k <= nKomb; ++k)
-            if (Tragend(m, k))
+            if (tragend[static_cast<size_t>(k)] != 0)
                 kombSummen[static_cast<size_t>(k)] =
                     KombinationsSummen(schubmuster::KombinationsGlieder(m, k, arbeit), arbeit.termSummen);
     }
     const auto grobAnfangen = [&] {
         grob = true;
         for (int k = 1; k <= nKomb; ++k) {
-            if (!Tragend(m, k))
+            if (tragend[static_cast<size_t>(k)] == 0)
                 continue;
             const schubmuster::Arbeit::Summen &s = kombSummen[static_cast<size_t>(k)];
             for (size_t c = 0; c < 5; ++c) {
@@ -2783,13 +2792,14 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             nochmal = false;
             grobAnfangen();
         }
-        const Kombination *K = Tragend(m, k);
-        if (!K)
+        const int art = tragend[static_cast<size_t>(k)];
+        if (art == 0)
             continue;
+        const Kombination *K = &m.m_Komb.m_Kombination[static_cast<size_t>(k)];
         const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
         kandidaten.clear();
         // A combination whose every state a kept one matches or exceeds gives none.
-        if (nurUnuebertroffene && GanzUebertroffen(gehalten, K->Art, kombSummen[static_cast<size_t>(k)]))
+        if (nurUnuebertroffene && GanzUebertroffen(gehalten, art, kombSummen[static_cast<size_t>(k)]))
             continue;
         if (ausVorlage)
             kandidaten = vorlage.kandidaten[static_cast<size_t>(k)];
@@ -2854,7 +2864,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 }
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
                 if (grob)
-                    Anker(static_cast<size_t>(r), K->Art, q8, basis);
+                    Anker(static_cast<size_t>(r), art, q8, basis);
                 schubmuster::ParetoMuster(g, basis, q8, tol, muster, kFrontGrenze, arbeit,
                                           grobRaster(static_cast<size_t>(r), g.size()), grob ? &anker : nullptr);
                 for (const Bits &bits : muster) {
@@ -2950,10 +2960,10 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 if (grob) {
                     // With the slack the sums from the load cases serve: they lie within a billionth of the terms'
                     // magnitudes of the exact forces, which the raise and the own forces' lowering cover.
-                    const std::array<bool, 2> uebertroffen = gehalten.UebertroffenJe(K->Art, v);
+                    const std::array<bool, 2> uebertroffen = gehalten.UebertroffenJe(art, v);
                     if (uebertroffen[0] && uebertroffen[1])
                         continue;
-                    gehalten.Dazu(K->Art, v, {!uebertroffen[0], !uebertroffen[1]});
+                    gehalten.Dazu(art, v, {!uebertroffen[0], !uebertroffen[1]});
                     C1ZadiX::Lastzustand z0 = zustand(k, gl, lfs, false);
                     schubmuster::Kraefte entwurf = v, eigene = v;
                     for (size_t c = 0; c < 5; ++c)
@@ -2970,7 +2980,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     continue;
                 }
                 using Befund = schubmuster::Gehaltene::Befund;
-                const std::array<Befund, 2> befund = gehalten.Pruefe(K->Art, lo, hi);
+                const std::array<Befund, 2> befund = gehalten.Pruefe(art, lo, hi);
                 if (befund[0] == Befund::Uebertroffen && befund[1] == Befund::Uebertroffen)
                     continue;
                 C1ZadiX::Lastzustand z0 = zustand(k, gl, lfs);
@@ -2987,13 +2997,13 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 for (size_t r = 0; r < 2; ++r)
                     offen[r] = befund[r] != Befund::Uebertroffen;
                 if (!innen || befund[0] == Befund::Unklar || befund[1] == Befund::Unklar) {
-                    const std::array<bool, 2> uebertroffen = gehalten.UebertroffenJe(K->Art, genau);
+                    const std::array<bool, 2> uebertroffen = gehalten.UebertroffenJe(art, genau);
                     for (size_t r = 0; r < 2; ++r)
                         offen[r] = offen[r] && !(uebertroffen[r] && !(befund[r] == Befund::Keiner && innen));
                 }
                 if (!offen[0] && !offen[1])
                     continue;
-                gehalten.Dazu(K->Art, genau, offen);
+                gehalten.Dazu(art, genau, offen);
                 if (arbeit.schlupfStufe == 0 && genauBis > 0 && liste.size() >= genauBis) {
                     nochmal = true;
                     break;

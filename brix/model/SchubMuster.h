@@ -109,6 +109,8 @@ struct Stufe {
 
 // The work lists of the walks, their memory kept from one call to the next.
 struct Arbeit {
+    // Per combination of the location its kind where it is ultimate or accidental, else 0.
+    std::vector<int> tragendeArt;
     std::vector<Vektor> gs, rest, g;
     std::vector<size_t> gemischt, lfVon;
     Punkte front, neu, bleibt;
