@@ -735,16 +735,16 @@ protected:
     bool NimmtArt(int selector, int e, int art) const;
     // The combinations' entries as a search over every combination sums them, made once while the combinations
     // stay as they are (KombinationenFest): per combination its kind and entries, each entry its load case and the
-    // place of its three factors (ksi, unfavourable, favourable) in a table of the distinct ones. About 50 bytes a
-    // combination against the 2 kB of its record, so that the searches read them from the caches. Not made
-    // (gueltig false) where a load case lies outside 0 … 79 or more than 256 factor triples differ.
+    // place of its four factors (ksi, unfavourable, favourable, creep) in a table of the distinct sets. About 50
+    // bytes a combination against the 2 kB of its record, so that the searches read them from the caches. Not made
+    // (gueltig false) where a load case lies outside 0 … 79 or more than 256 sets of factors differ.
     struct SuchKombinationen {
         uint64_t fest = 0;
         bool gueltig = false;
         std::vector<uint32_t> anfang; // per combination 1 … anz its first entry (anfang[e + 1]: past its last)
         std::vector<int> art;
         std::vector<uint8_t> lf, faktor;
-        std::vector<double> tafel; // per triple ksi, unfavourable, favourable and 0
+        std::vector<double> tafel; // per set ksi, unfavourable, favourable and creep factor
     };
     const SuchKombinationen *Suchkombinationen();
     SuchKombinationen m_SuchKombinationen;

@@ -495,7 +495,7 @@ const C1ZadiX::SuchKombinationen *C1ZadiX::Suchkombinationen() {
     s.lf.clear();
     s.faktor.clear();
     s.tafel.clear();
-    // The distinct factor triples (with the creep factor) bit for bit, and their places.
+    // The distinct sets of factors bit for bit, and their places.
     std::map<std::array<uint64_t, 4>, uint8_t> stellen;
     const int nEintraege = static_cast<int>(C1Komb::kLastfaelle) - 1;
     for (int e = 1; e <= anz; ++e) {

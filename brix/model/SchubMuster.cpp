@@ -2703,7 +2703,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     tragend.assign(static_cast<size_t>(std::max(nKomb, 0)) + 1, 0);
     const std::vector<int> *arten = m.FesteArten();
     for (int k = 1; k <= nKomb; ++k) {
-        const int art = arten ? (*arten)[static_cast<size_t>(k)] : Tragend(m, k) ? Tragend(m, k)->Art : 0;
+        const Kombination *K = arten ? nullptr : Tragend(m, k);
+        const int art = arten ? (*arten)[static_cast<size_t>(k)] : K ? K->Art : 0;
         tragend[static_cast<size_t>(k)] = art == 1 || art == 2 ? art : 0;
     }
     // Each ultimate combination's sums at the location, once for the slack and the whole tests below.
