@@ -1635,12 +1635,17 @@ constexpr double kSchlupfFront = 0.0035;
 // forces there by at most this share of the largest magnitude of each force.
 constexpr double kVorlageAbstand = 0.0005;
 
-// Combination k when it is ultimate or accidental (the kinds the post-run designs for shear), else null.
+// Whether a combination of kind art is ultimate or accidental (the kinds the post-run designs for shear).
+bool TragendeArt(int art) {
+    return art == 1 || art == 2;
+}
+
+// Combination k when it is ultimate or accidental, else null.
 const Kombination *Tragend(const C1ZadiX &m, int k) {
     if (k < 1 || k >= C1Komb::kKombinationen || k > m.m_Komb.mKombAnz)
         return nullptr;
     const Kombination &K = m.m_Komb.m_Kombination[static_cast<size_t>(k)];
-    return K.Art == 1 || K.Art == 2 ? &K : nullptr;
+    return TragendeArt(K.Art) ? &K : nullptr;
 }
 
 bool Bit(const Bits &b, size_t i) {
@@ -2705,7 +2710,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     for (int k = 1; k <= nKomb; ++k) {
         const Kombination *K = arten ? nullptr : Tragend(m, k);
         const int art = arten ? (*arten)[static_cast<size_t>(k)] : K ? K->Art : 0;
-        tragend[static_cast<size_t>(k)] = art == 1 || art == 2 ? art : 0;
+        tragend[static_cast<size_t>(k)] = TragendeArt(art) ? art : 0;
     }
     // Each ultimate combination's sums at the location, once for the slack and the whole tests below.
     std::vector<schubmuster::Arbeit::Summen> &kombSummen = arbeit.summen;
