@@ -839,15 +839,19 @@ void GleicheListen(const std::vector<std::vector<C1ZadiX::Lastzustand>> &a,
     }
 }
 
-// Whether two rounds of lists differ in a length, a state's text or its stage.
+// Whether two rounds of lists differ in their count, a list's length, a state's text or its stage.
 bool AndereListen(const std::vector<std::vector<C1ZadiX::Lastzustand>> &a,
                   const std::vector<std::vector<C1ZadiX::Lastzustand>> &b) {
-    bool anders = false;
-    for (size_t l = 0; l < a.size(); ++l)
-        for (size_t i = 0; i < a[l].size() && i < b[l].size(); ++i)
-            anders = anders || a[l].size() != b[l].size() || a[l][i].state != b[l][i].state ||
-                     a[l][i].iStufe != b[l][i].iStufe;
-    return anders;
+    if (a.size() != b.size())
+        return true;
+    for (size_t l = 0; l < a.size(); ++l) {
+        if (a[l].size() != b[l].size())
+            return true;
+        for (size_t i = 0; i < a[l].size(); ++i)
+            if (a[l][i].state != b[l][i].state || a[l][i].iStufe != b[l][i].iStufe)
+                return true;
+    }
+    return false;
 }
 
 } // namespace
