@@ -233,10 +233,13 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
 
 namespace {
 
-// Orders the mixed generators gemischt (places in gs): those that take away most (against the spans of the
-// components) first. The points they drive out of the quadrant leave early, and the fronts between stay small.
+// Orders the mixed generators gemischt (places in gs): those that add most (against the spans of the components)
+// first. What the points can still add then shrinks soonest, so that the test of what they can reach and the anchors
+// let points go early, and the fronts between stay small (a quarter fewer points thinned over the benchmarks than
+// with those that take away most first).
 template <class V>
-void WegZuerst(const std::vector<V> &gs, std::vector<size_t> &gemischt, std::vector<std::pair<double, size_t>> &folge) {
+void GrossZuerst(const std::vector<V> &gs, std::vector<size_t> &gemischt,
+                 std::vector<std::pair<double, size_t>> &folge) {
     constexpr size_t D = std::tuple_size_v<V>;
     V spanne{};
     for (const size_t i : gemischt)
@@ -244,11 +247,11 @@ void WegZuerst(const std::vector<V> &gs, std::vector<size_t> &gemischt, std::vec
             spanne[c] += std::fabs(gs[i][c]);
     folge.clear();
     for (const size_t i : gemischt) {
-        double weg = 0.0;
+        double dazu = 0.0;
         for (size_t c = 0; c < D; ++c)
             if (spanne[c] > 0.0)
-                weg += std::min(0.0, gs[i][c]) / spanne[c];
-        folge.emplace_back(weg, i);
+                dazu += std::max(0.0, gs[i][c]) / spanne[c];
+        folge.emplace_back(-dazu, i);
     }
     // Stable: of equal ones the first stays first. Few generators are sorted in place, without a buffer.
     const auto vor = [](const auto &x, const auto &y) { return x.first < y.first; };
@@ -300,7 +303,7 @@ template <class V> struct Erreichbar {
 
 // Splits the first n generators of g under the signs s (gs: signed): those that add in every compared component are
 // taken into start (setze(bits, i) marks one), those that take away in every one never, and the others (gemischt)
-// are walked, those that take away most first. rest[j] is what the mixed ones from j on can add at most, over
+// are walked, those that add most first. rest[j] is what the mixed ones from j on can add at most, over
 // anfang.
 template <class V, class P, class Setze>
 void Einteilen(const std::vector<V> &g, size_t n, const V &s, const V &anfang, const Setze &setze, P &start,
@@ -324,7 +327,7 @@ void Einteilen(const std::vector<V> &g, size_t n, const V &s, const V &anfang, c
             setze(start.bits, i);
         }
     }
-    WegZuerst(gs, gemischt, folge);
+    GrossZuerst(gs, gemischt, folge);
     rest.assign(gemischt.size() + 1, anfang);
     for (size_t j = gemischt.size(); j-- > 0;)
         for (size_t c = 0; c < D; ++c)
@@ -941,7 +944,13 @@ public:
                 gemischt.push_back(i);
             }
         }
-        WegZuerst(sx, gemischt, a.folge);
+        // Ordered by what each can add at most, a leading one also with its leading factor.
+        std::vector<Vektor> weit = sx;
+        for (size_t i = 0; i < kern.size(); ++i)
+            if (kern[i].fuehrt >= 0)
+                for (size_t c = 0; c < 3; ++c)
+                    weit[i][c] = std::max(sx[i][c], m_sy[i][c]);
+        GrossZuerst(weit, gemischt, a.folge);
         rest.assign(gemischt.size() + 1, Vektor{});
         for (size_t j = gemischt.size(); j-- > 0;) {
             const size_t i = gemischt[j];
@@ -1190,19 +1199,33 @@ bool WahlMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
     }
     if (leitAb.back() == 0 || leitAb.back() > 255)
         return false;
-    // Signed by the quadrant; per group what its step can add at most, and from each group on what the steps after it
-    // and the shared load cases can.
+    // Signed by the quadrant; per group what its step can add at most. The groups that can add most (against the
+    // sum over the groups per component) are walked first, as GrossZuerst orders the shared load cases; then from
+    // each step on what the steps after it and the shared load cases can add.
     const size_t nG = gruppen.size();
-    std::vector<Vektor> reichweite(nG + 1, w.Reichweite());
-    for (size_t g = nG; g-- > 0;) {
-        Vektor hoch{};
+    std::vector<Vektor> hoch(nG, Vektor{});
+    Vektor summe{};
+    for (size_t g = 0; g < nG; ++g) {
         const WahlGruppe &wg = gruppen[g];
         for (size_t o = 0; o < wg.lf.size(); ++o)
             for (size_t c = 0; c < 3; ++c)
-                hoch[c] = std::max({hoch[c], s[c] * wg.x[o][c], wg.fuehrt[o] >= 0 ? s[c] * wg.y[o][c] : 0.0});
+                hoch[g][c] = std::max({hoch[g][c], s[c] * wg.x[o][c], wg.fuehrt[o] >= 0 ? s[c] * wg.y[o][c] : 0.0});
         for (size_t c = 0; c < 3; ++c)
-            reichweite[g][c] = reichweite[g + 1][c] + hoch[c];
+            summe[c] += hoch[g][c];
     }
+    std::vector<std::pair<double, size_t>> folge(nG);
+    for (size_t g = 0; g < nG; ++g) {
+        double dazu = 0.0;
+        for (size_t c = 0; c < 3; ++c)
+            if (summe[c] > 0.0)
+                dazu += hoch[g][c] / summe[c];
+        folge[g] = {-dazu, g};
+    }
+    std::stable_sort(folge.begin(), folge.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    std::vector<Vektor> reichweite(nG + 1, w.Reichweite());
+    for (size_t i = nG; i-- > 0;)
+        for (size_t c = 0; c < 3; ++c)
+            reichweite[i][c] = reichweite[i + 1][c] + hoch[folge[i].second][c];
     Punkt start = w.start;
     for (size_t c = 0; c < 3; ++c)
         start.v[c] += s[c] * kernBasis[c];
@@ -1212,12 +1235,13 @@ bool WahlMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
     front.assign(1, start);
     if (!w.Erreicht()(start, reichweite[0]))
         front.clear();
-    for (size_t g = 0; g < nG && !w.FrontLeer(); ++g) {
+    for (size_t i = 0; i < nG && !w.FrontLeer(); ++i) {
+        const size_t g = folge[i].second;
         const WahlGruppe &wg = gruppen[g];
         w.Leeren();
         // Every choice taken favourable; one that may lead leaves a leader (A0 to A1).
         const bool leitet = std::any_of(wg.fuehrt.begin(), wg.fuehrt.end(), [](int f) { return f >= 0; });
-        w.Reicht(reichweite[g + 1]);
+        w.Reicht(reichweite[i + 1]);
         w.JederPunkt([&](const Punkt &p) {
             const uint64_t t = Verbundweg::Schicht(p);
             Punkt q = p;
@@ -1242,7 +1266,7 @@ bool WahlMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
                 }
             }
         });
-        if (!w.Duennen(reichweite[g + 1]))
+        if (!w.Duennen(reichweite[i + 1]))
             return false;
     }
     if (!w.Wandern())
