@@ -43,10 +43,8 @@ inline size_t ErsteStufe(const std::vector<Stufe> &treppe, double a) {
     return i + static_cast<size_t>(t[i].a < a);
 }
 
-bool Treppe(std::vector<Stufe> &treppe, double a, double b) {
-    const auto it = treppe.begin() + static_cast<std::ptrdiff_t>(ErsteStufe(treppe, a));
-    if (it != treppe.end() && it->b >= b)
-        return false;
+// (a, b) into the staircase before it, the first step whose second component is not below a, where none holds it.
+inline void Eintragen(std::vector<Stufe> &treppe, std::vector<Stufe>::iterator it, double a, double b) {
     // The pairs it dominates (second component at most a, third at most b) lie just before the first key above a:
     // the first of them takes its place, the others leave.
     auto bis = it != treppe.end() && it->a == a ? it + 1 : it;
@@ -59,7 +57,41 @@ bool Treppe(std::vector<Stufe> &treppe, double a, double b) {
         *von = Stufe{a, b};
         treppe.erase(von + 1, bis);
     }
+}
+
+bool Treppe(std::vector<Stufe> &treppe, double a, double b) {
+    const auto it = treppe.begin() + static_cast<std::ptrdiff_t>(ErsteStufe(treppe, a));
+    if (it != treppe.end() && it->b >= b)
+        return false;
+    Eintragen(treppe, it, a, b);
     return true;
+}
+
+// As Treppe, trying first zeuge, the step that held the last pair held, and keeping the step that holds this one. A
+// step leaves the staircase only for one that holds it, so a step once in it holds its pairs for good; pairs near
+// one another are often held by the same.
+bool Treppe(std::vector<Stufe> &treppe, double a, double b, Stufe &zeuge) {
+    if (zeuge.a >= a && zeuge.b >= b)
+        return false;
+    const auto it = treppe.begin() + static_cast<std::ptrdiff_t>(ErsteStufe(treppe, a));
+    if (it != treppe.end() && it->b >= b) {
+        zeuge = *it;
+        return false;
+    }
+    Eintragen(treppe, it, a, b);
+    return true;
+}
+
+// Whether the staircase holds (a, b), as Treppe with zeuge finds it, without taking it.
+bool Gehalten(const std::vector<Stufe> &treppe, double a, double b, Stufe &zeuge) {
+    if (zeuge.a >= a && zeuge.b >= b)
+        return true;
+    const size_t i = ErsteStufe(treppe, a);
+    if (i < treppe.size() && treppe[i].b >= b) {
+        zeuge = treppe[i];
+        return true;
+    }
+    return false;
 }
 
 // Keeps the points no other point matches or exceeds in every component by more than raster (0: exact); of equal
@@ -784,20 +816,19 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
     kB.resize(b.size());
     kA0.resize(a0.size());
     Punkt *z1 = k1.data(), *zB = kB.data(), *zA0 = kA0.data();
-    const auto gedeckt = [](const std::vector<Stufe> &t, double x, double y) {
-        const size_t i = ErsteStufe(t, x);
-        return i < t.size() && t[i].b >= y;
-    };
+    // Per staircase the step that held its last pair held; none yet (no pair is at most a NaN).
+    constexpr double kKeine = std::numeric_limits<double>::quiet_NaN();
+    Stufe hA1{kKeine, kKeine}, hB{kKeine, kKeine}, hA0{kKeine, kKeine};
     const auto sieben = [&](double x, double y, uint64_t platz) {
         const uint64_t l = platz >> kListe;
         const size_t i = static_cast<size_t>(platz & kPlatz);
         if (l == 0) {
-            Treppe(tA1, x, y);
+            Treppe(tA1, x, y, hA1);
         } else if (l == 1) {
-            if (Treppe(tA1, x, y))
+            if (Treppe(tA1, x, y, hA1))
                 *z1++ = a1[i];
-        } else if (!gedeckt(tA1, x, y)) {
-            if (l == 2 ? Treppe(tB, x, y) : Treppe(tA0, x, y))
+        } else if (!Gehalten(tA1, x, y, hA1)) {
+            if (l == 2 ? Treppe(tB, x, y, hB) : Treppe(tA0, x, y, hA0))
                 *(l == 2 ? zB++ : zA0++) = (l == 2 ? b : a0)[i];
         }
     };
