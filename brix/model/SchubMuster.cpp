@@ -12,6 +12,7 @@
 #include <immintrin.h>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <tuple>
 
 namespace schubmuster {
@@ -267,8 +268,7 @@ namespace {
 
 // Orders the mixed generators gemischt (places in gs): those that add most (against the spans of the components)
 // first. What the points can still add then shrinks soonest, so that the test of what they can reach and the anchors
-// let points go early, and the fronts between stay small (a quarter fewer points thinned over the benchmarks than
-// with those that take away most first).
+// let points go early, and the fronts between stay small.
 template <class V>
 void GrossZuerst(const std::vector<V> &gs, std::vector<size_t> &gemischt,
                  std::vector<std::pair<double, size_t>> &folge) {
@@ -1230,33 +1230,24 @@ bool WahlMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
     }
     if (leitAb.back() == 0 || leitAb.back() > 255)
         return false;
-    // Signed by the quadrant; per group what its step can add at most. The groups that can add most (against the
-    // sum over the groups per component) are walked first, as GrossZuerst orders the shared load cases; then from
-    // each step on what the steps after it and the shared load cases can add.
+    // Signed by the quadrant; per group what its step can add at most. The groups are walked in the order GrossZuerst
+    // gives the shared load cases (those that can add most first); from each step on what the steps after it and the
+    // shared load cases can add.
     const size_t nG = gruppen.size();
     std::vector<Vektor> hoch(nG, Vektor{});
-    Vektor summe{};
     for (size_t g = 0; g < nG; ++g) {
         const WahlGruppe &wg = gruppen[g];
         for (size_t o = 0; o < wg.lf.size(); ++o)
             for (size_t c = 0; c < 3; ++c)
                 hoch[g][c] = std::max({hoch[g][c], s[c] * wg.x[o][c], wg.fuehrt[o] >= 0 ? s[c] * wg.y[o][c] : 0.0});
-        for (size_t c = 0; c < 3; ++c)
-            summe[c] += hoch[g][c];
     }
-    std::vector<std::pair<double, size_t>> folge(nG);
-    for (size_t g = 0; g < nG; ++g) {
-        double dazu = 0.0;
-        for (size_t c = 0; c < 3; ++c)
-            if (summe[c] > 0.0)
-                dazu += hoch[g][c] / summe[c];
-        folge[g] = {-dazu, g};
-    }
-    std::stable_sort(folge.begin(), folge.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    std::vector<size_t> ordnung(nG);
+    std::iota(ordnung.begin(), ordnung.end(), size_t{0});
+    GrossZuerst(hoch, ordnung, a.folge);
     std::vector<Vektor> reichweite(nG + 1, w.Reichweite());
     for (size_t i = nG; i-- > 0;)
         for (size_t c = 0; c < 3; ++c)
-            reichweite[i][c] = reichweite[i + 1][c] + hoch[folge[i].second][c];
+            reichweite[i][c] = reichweite[i + 1][c] + hoch[ordnung[i]][c];
     Punkt start = w.start;
     for (size_t c = 0; c < 3; ++c)
         start.v[c] += s[c] * kernBasis[c];
@@ -1267,7 +1258,7 @@ bool WahlMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
     if (!w.Erreicht()(start, reichweite[0]))
         front.clear();
     for (size_t i = 0; i < nG && !w.FrontLeer(); ++i) {
-        const size_t g = folge[i].second;
+        const size_t g = ordnung[i];
         const WahlGruppe &wg = gruppen[g];
         w.Leeren();
         // Every choice taken favourable; one that may lead leaves a leader (A0 to A1).
