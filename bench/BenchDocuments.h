@@ -91,10 +91,12 @@ inline void ManyActionsStart(std::ostringstream &s, const std::vector<double> &s
     s << "</system>\n<gelenke/>\n<lasten>\n";
 }
 
-// The same with alternative groups of the given sizes: the variable actions 2, 3, … fill them in turn.
-inline void ManyActionsEnd(std::ostringstream &s, double length, int actions, const std::vector<int> &groupSizes) {
+// The same with alternative groups of the given sizes: the variable actions firstGrouped, firstGrouped + 1, … fill
+// them in turn. The variable actions from notSplitFrom on are not split over spans (the others are).
+inline void ManyActionsEnd(std::ostringstream &s, double length, int actions, const std::vector<int> &groupSizes,
+                           int firstGrouped = 2, int notSplitFrom = 2) {
     std::vector<int> groupOf(static_cast<size_t>(actions) + 1, 0);
-    int next = 2;
+    int next = firstGrouped;
     for (size_t g = 0; g < groupSizes.size(); ++g)
         for (int i = 0; i < groupSizes[g] && next <= actions; ++i)
             groupOf[static_cast<size_t>(next++)] = static_cast<int>(g) + 1;
@@ -108,7 +110,7 @@ inline void ManyActionsEnd(std::ostringstream &s, double length, int actions, co
         s << "<einwirkung einw=\"" << e << "\" indexKLED=\"" << (e == 1 ? 0 : 1) << "\" indexKategorie=\""
           << (e == 1 ? 0 : (e - 2) % 5) << "\" desc=\"E" << e << "\" alternativgruppe=\""
           << groupOf[static_cast<size_t>(e)] << "\" indexGruppeHHHH=\"" << (e == 1 ? 0 : 1)
-          << "\" einwNichtAufteilen=\"" << (e == 1 ? 0 : 1) << "\"/>\n";
+          << "\" einwNichtAufteilen=\"" << (e == 1 || e < notSplitFrom ? 0 : 1) << "\"/>\n";
     s << "</einwirkungen>" << kBrixFactors << "</lastUeberlagerung>\n</input></position>\n";
 }
 
@@ -226,10 +228,12 @@ private:
 
 // The torsion family with other places and groupings: spans of 6 m, action 1 permanent (20 kN/m), each further
 // action on every span a point load in z of ±z kN (the sign alternating), one in y of 3 kN and a torsion line load
-// of 1 kNm/m, or with pointMoments a torsion point moment of ±2 kNm; the variable actions in alternative groups of
-// the given sizes. seed 0 puts the loads at the family's places; any other seed scatters them over the span.
+// of 1 kNm/m, or with pointMoments a torsion point moment of ±2 kNm; the variable actions from firstGrouped on in
+// alternative groups of the given sizes, those before notSplitFrom split over spans. seed 0 puts the loads at the
+// family's places; any other seed scatters them over the span.
 inline std::string BrixTorsionPlaces(int actions, const std::vector<int> &groupSizes, int spans, unsigned seed,
-                                     bool pointMoments = false, double z = 10.0) {
+                                     bool pointMoments = false, double z = 10.0, int firstGrouped = 2,
+                                     int notSplitFrom = 2) {
     RandomNumbers r(seed);
     std::ostringstream s;
     ManyActionsStart(s, std::vector<double>(static_cast<size_t>(spans), 6.0));
@@ -250,7 +254,7 @@ inline std::string BrixTorsionPlaces(int actions, const std::vector<int> &groupS
                 s << "<last feld=\"" << f << "\" richtung=\"3\" art=\"1\" einwirkung=\"" << e
                   << "\" qa=\"1.0\" qe=\"1.0\" la=\"0.0\" ll=\"6.0\"/>\n";
         }
-    ManyActionsEnd(s, 6.0 * spans, actions, groupSizes);
+    ManyActionsEnd(s, 6.0 * spans, actions, groupSizes, firstGrouped, notSplitFrom);
     return s.str();
 }
 
@@ -305,14 +309,15 @@ inline int RandomLoad(std::ostringstream &s, RandomNumbers &r, int f, double l, 
 }
 
 // One 0.05 m span under loads of every kind mixed at random (kind, direction, action of 24, place, length, values
-// and signs), as a fuzzer mixes them; no groups. "loads" counts the loads stored.
-inline std::string BrixShortSpanMixed(int loads = 276, unsigned seed = 1, int actions = 24) {
+// and signs), as a fuzzer mixes them; no groups. "loads" counts the loads stored. The variable actions before
+// notSplitFrom are split over spans.
+inline std::string BrixShortSpanMixed(int loads = 276, unsigned seed = 1, int actions = 24, int notSplitFrom = 2) {
     RandomNumbers r(seed);
     std::ostringstream s;
     ManyActionsStart(s, {0.05});
     for (int stored = 0; stored < loads;)
         stored += RandomLoad(s, r, 1, 0.05, r.Int(1, actions), r.Int(1, 3), stored + 2 <= loads);
-    ManyActionsEnd(s, 0.05, actions, std::vector<int>{});
+    ManyActionsEnd(s, 0.05, actions, std::vector<int>{}, 2, notSplitFrom);
     return s.str();
 }
 
@@ -320,7 +325,7 @@ inline std::string BrixShortSpanMixed(int loads = 276, unsigned seed = 1, int ac
 // long ones), action 1 permanent (20 kN/m on every span and random loads), each further action loading spans in
 // z, y and torsion with loads of random kinds, places, values and signs; the variable actions 2, 3, … in
 // alternative groups of the given sizes. As many loads as the input holds: every action on every span when they
-// fit, else on spans drawn at random.
+// fit, else on spans drawn at random. The variable actions before notSplitFrom are split over spans.
 struct RandomShape {
     unsigned seed;
     int actions;
@@ -328,7 +333,7 @@ struct RandomShape {
     std::vector<double> spans;
 };
 
-inline std::string BrixRandomLoads(const RandomShape &shape) {
+inline std::string BrixRandomLoads(const RandomShape &shape, int notSplitFrom = 2) {
     RandomNumbers r(shape.seed);
     std::ostringstream s;
     ManyActionsStart(s, shape.spans);
@@ -357,7 +362,7 @@ inline std::string BrixRandomLoads(const RandomShape &shape) {
                         RandomLoad(s, r, f, shape.spans[static_cast<size_t>(f - 1)], e, richtung, stored + 2 <= kLoads);
         }
     }
-    ManyActionsEnd(s, length, shape.actions, shape.groups);
+    ManyActionsEnd(s, length, shape.actions, shape.groups, 2, notSplitFrom);
     return s.str();
 }
 
@@ -398,6 +403,29 @@ inline std::vector<std::pair<std::string, std::string>> PlacesDocuments() {
             {"torsion_4_spans_3x4", BrixTorsionPlaces(24, {4, 4, 4}, 4, 0)},
             {"short_span_mixed_276", BrixShortSpanMixed(276)},
             {"short_span_mixed_298", BrixShortSpanMixed(298)}};
+}
+
+// Documents of the shapes a new user builds that neither family above holds (benchmark BrixWide/i), each from a
+// fixed seed, every variable action split over spans (a load case per span it loads, each taken or not on its own):
+// three 6 m spans whose 23 variable actions each load every span at scattered places (a point load in z of ±10 kN,
+// one in y of 3 kN, a torsion line load of 1 kNm/m), the last four in one alternative group (20 independent actions
+// with the permanent one), the last eight in two groups of four, or with torsion point moments and no group; the
+// short span under the most loads the input holds, mixed, three of its actions not split; generated beams of four to
+// six spans, 18 to 23 actions with loads of every kind scattered over several spans, in 2 to 4 groups (the largest
+// of 5 or 6), as many actions split as the input's load cases allow. Then the three-span documents with no action
+// split. By name, in this order.
+inline std::vector<std::pair<std::string, std::string>> WideDocuments() {
+    return {{"torsion_20_1x4", BrixTorsionPlaces(24, {4}, 3, 21, false, 10.0, 21, 25)},
+            {"torsion_16_2x4", BrixTorsionPlaces(24, {4, 4}, 3, 22, false, 10.0, 17, 25)},
+            {"torsion_points_24", BrixTorsionPlaces(24, {}, 3, 23, true, 10.0, 2, 25)},
+            {"short_span_299", BrixShortSpanMixed(299, 24, 24, 22)},
+            {"spans_5_20", BrixRandomLoads({25, 20, {6, 3, 2}, {5.0, 6.0, 4.0, 6.0, 5.0}}, 21)},
+            {"spans_6_23", BrixRandomLoads({26, 23, {5, 3, 2, 2}, {4.0, 6.0, 6.0, 3.0, 6.0, 4.0}}, 24)},
+            {"spans_4_18", BrixRandomLoads({27, 18, {5, 2}, {6.0, 6.0, 6.0, 6.0}}, 19)},
+            {"spans_4_21", BrixRandomLoads({28, 21, {6, 5, 2}, {1.0, 7.0, 7.0, 1.0}}, 21)},
+            {"torsion_20_1x4_whole", BrixTorsionPlaces(24, {4}, 3, 21, false, 10.0, 21)},
+            {"torsion_16_2x4_whole", BrixTorsionPlaces(24, {4, 4}, 3, 22, false, 10.0, 17)},
+            {"torsion_points_24_whole", BrixTorsionPlaces(24, {}, 3, 23, true)}};
 }
 
 // One 0.05 m span under loads of every kind, of the actions round robin, no groups: line loads, point loads and

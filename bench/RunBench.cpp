@@ -217,6 +217,13 @@ void BM_BrixPlaces(benchmark::State &state) {
     state.SetLabel(name);
     WholeRun(state, kest::ModuleKind::Brix, text);
 }
+// Documents of the shapes neither family above holds. The argument: the document (bench::WideDocuments).
+void BM_BrixWide(benchmark::State &state) {
+    const auto documents = bench::WideDocuments();
+    const auto &[name, text] = documents.at(static_cast<size_t>(state.range(0)));
+    state.SetLabel(name);
+    WholeRun(state, kest::ModuleKind::Brix, text);
+}
 void BM_QuarnFatigueTorsion(benchmark::State &state) {
     WholeRun(state, kest::ModuleKind::Quarn, bench::QuarnFatigueTorsion(static_cast<int>(state.range(0))));
 }
@@ -254,6 +261,7 @@ BENCHMARK(BM_BrixTorsionActions)
 BENCHMARK(BM_BrixShortSpan)->Arg(276)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BrixRandomLoads)->DenseRange(0, 15)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BrixPlaces)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BrixWide)->DenseRange(0, 10)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BrixAllStates)->Arg(10)->Arg(20)->Arg(39)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_QuarnFatigueTorsion)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // Actions and spans: 6 actions on 15 spans are the most loads the input holds for them.

@@ -60,6 +60,8 @@ int main(int argc, char **argv) {
         docs.emplace_back("brix_random_" + std::to_string(i), bench::BrixRandomLoads(bench::RandomFamily()[i]));
     for (auto &[name, text] : bench::PlacesDocuments())
         docs.emplace_back("brix_" + name, std::move(text));
+    for (auto &[name, text] : bench::WideDocuments())
+        docs.emplace_back("brix_wide_" + name, std::move(text));
     for (const auto &[name, text] : docs)
         std::ofstream(folder / (name + ".xml"), std::ios::binary) << text;
     return 0;
