@@ -344,6 +344,28 @@ TEST(SchrankeE2e, LastenAnZufaelligenStellenNieWenigerHoechstensEinProzentMehr) 
     EXPECT_GT(mehr, 1e-4);
 }
 
+// Variable actions split over spans: each span's load case is taken or not on its own, so a combination holds a load
+// case per span an action loads. Small members of each shape of the benchmarks' wide family: the torsion family at
+// scattered places on two spans with one group of 2 beside two independent actions, with torsion point moments and
+// no group; loads of every kind on three spans in a group of 2; the short span with one action not split. The shear
+// walk takes the slack from 4 states on: against the walk over every state never less steel, at most 1 % more.
+TEST(SchrankeE2e, GeteilteEinwirkungenNieWenigerHoechstensEinProzentMehr) {
+    const Ordner tmp("geteilt-e2e");
+    const fs::path &ordner = tmp.Pfad();
+    const std::vector<std::pair<std::string, std::string>> faelle = {
+        {"gruppe.xml", bench::BrixTorsionPlaces(5, {2}, 2, 121, false, 10.0, 4, 6)},
+        {"momente.xml", bench::BrixTorsionPlaces(5, {}, 2, 122, true, 10.0, 2, 6)},
+        {"felder.xml", bench::BrixRandomLoads({123, 5, {2}, {3.0, 4.0, 2.0}}, 6)},
+        {"kurz.xml", bench::BrixShortSpanMixed(24, 124, 5, 5)}};
+    for (const auto &[name, dokument] : faelle) {
+        SCOPED_TRACE(name);
+        std::vector<std::vector<float>> stahl[2];
+        StahlGegenJedenZustand(ordner, name, OhneSystemseiten(dokument), {{"KEST_SHEAR_EXACT_UP_TO", "4"}}, stahl);
+        ASSERT_FALSE(HasFatalFailure());
+        Mehrstahl(stahl);
+    }
+}
+
 // Point loads alone at scattered places: between two loads each load case's forces stay, and a location takes the
 // patterns of the one before where its states' forces differ from theirs there by little. Six actions on three
 // spans, the slack from 4 states on: against the walk over every state never less steel, at most 1 % more.
