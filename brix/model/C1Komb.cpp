@@ -115,17 +115,12 @@ int C1Komb::LastfallZuordnen(int iEinw, int iFeld) {
     Einwirkung &e = m_Einwirkung[iEinw];
     const char typ = Gross(e.cArt);
 
+    // The load cases of imposed displacements carry no loads.
     auto suche = [&](auto passt) {
         for (int lf = 1; lf <= kMaxLf; ++lf)
-            if (passt(m_Lastfall[lf]))
+            if (m_Lastfall[lf].Auflager == 0 && passt(m_Lastfall[lf]))
                 return lf;
         return 0;
-    };
-    auto frei = [&](int ab) {
-        for (int lf = ab; lf <= kMaxLf; ++lf)
-            if (m_Lastfall[lf].bBelegt == 0)
-                return lf;
-        throw C1Exception("C1Komb::LastfallZuordnen, zu viele Lastfälle");
     };
 
     int lf = 0;
@@ -133,7 +128,7 @@ int C1Komb::LastfallZuordnen(int iEinw, int iFeld) {
         if (mGEinwAnz < 2)
             lf = 1;
         else if ((lf = suche([&](const Lastfall &l) { return l.Einw == iEinw; })) == 0)
-            lf = frei(1);
+            lf = FreierLastfall(1);
     } else {
         if (typ == 'Q')
             lf = suche([&](const Lastfall &l) { return l.Einw == iEinw && l.Feld == iFeld; });
@@ -141,15 +136,42 @@ int C1Komb::LastfallZuordnen(int iEinw, int iFeld) {
             lf = suche([&](const Lastfall &l) { return l.Einw == iEinw; });
         // Load case 1 belongs to the permanent loads.
         if (lf == 0)
-            lf = frei(2);
+            lf = FreierLastfall(2);
     }
+    return Belegen(lf, iEinw, iFeld, 0);
+}
 
+int C1Komb::SetzungsLastfall(int iEinw, int iAuflager) {
+    if (iEinw < 1 || iEinw > kMaxEinw || m_Einwirkung[iEinw].use == 0 || iAuflager < 1)
+        return 0;
+    // A displacement imposed on a support is an action effect of its own: one load case per action and support,
+    // apart from the action's loads and its spans, so that each combination takes it unfavourable or favourable
+    // by itself (EN 1990, 6.4.3.2 (3); EN 1992-1-1, 5.1.3). Load case 1 stays with the permanent loads.
+    int lf = 0;
+    for (int i = 1; i <= kMaxLf && lf == 0; ++i)
+        if (m_Lastfall[i].bBelegt && m_Lastfall[i].Einw == iEinw && m_Lastfall[i].Auflager == iAuflager)
+            lf = i;
+    if (lf == 0)
+        lf = FreierLastfall(2);
+    return Belegen(lf, iEinw, 0, iAuflager);
+}
+
+int C1Komb::FreierLastfall(int ab) const {
+    for (int lf = ab; lf <= kMaxLf; ++lf)
+        if (m_Lastfall[lf].bBelegt == 0)
+            return lf;
+    throw C1Exception("C1Komb::LastfallZuordnen, zu viele Lastfälle");
+}
+
+int C1Komb::Belegen(int lf, int iEinw, int iFeld, int iAuflager) {
+    Einwirkung &e = m_Einwirkung[iEinw];
     Lastfall &l = m_Lastfall[lf];
     l.bBelegt = 1;
     l.Einw = iEinw;
     l.Feld = iFeld;
     l.KLED = e.KLED;
     l.cArt = e.cArt;
+    l.Auflager = iAuflager;
     if (std::find(e.Lf.begin() + 1, e.Lf.begin() + 1 + e.AnzLf, lf) == e.Lf.begin() + 1 + e.AnzLf)
         e.Lf[++e.AnzLf] = lf;
     mLfAnz = std::max(mLfAnz, lf);
@@ -232,6 +254,10 @@ int C1Komb::GetLfEinwirkung(int lf) const {
 int C1Komb::GetLfFeld(int lf) const {
     return lf >= 0 && lf <= kMaxLf ? m_Lastfall[lf].Feld : 0;
 }
+int C1Komb::GetLfAuflager(int lf) const {
+    return lf >= 0 && lf <= kMaxLf ? m_Lastfall[lf].Auflager : 0;
+}
+
 int C1Komb::GetLfKLED(int lf) const {
     return lf >= 0 && lf <= kMaxLf ? m_Lastfall[lf].KLED : 0;
 }

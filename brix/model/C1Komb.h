@@ -35,6 +35,7 @@ struct Lastfall {
     int Einw = 0;
     int Feld = 0;
     int KLED = 0;
+    int Auflager = 0; // the support whose imposed displacement the load case carries; 0 for loads
 };
 
 // One combination rule: entries 1..Anz of (load case, ga_o, ga_u, ksi).
@@ -74,6 +75,9 @@ public:
                        bool Brandlast, bool NichtBemessen, bool Tempeaturlast);
     // Load case of a load of action iEinw on span iFeld, created on first use; 0 for an action that is not set.
     int LastfallZuordnen(int iEinw, int iFeld);
+    // Load case of the imposed displacement of support iAuflager in action iEinw, created on first use; 0 for an
+    // action that is not set.
+    int SetzungsLastfall(int iEinw, int iAuflager);
     bool SetLastKomb(int iKomb, int iEinw, double ksi, double ga_o, double ga_u);
 
     bool GetEinwirkung(int a, Einwirkung &out) const;
@@ -84,6 +88,8 @@ public:
     int GetLfEinwirkung(int lf) const;
     int GetLfFeld(int lf) const;
     int GetLfKLED(int lf) const;
+    // The support whose imposed displacement load case lf carries; 0 for a load case of loads.
+    int GetLfAuflager(int lf) const;
     // First action slot 0..49 of exclusion group g.
     bool FindEinwirkung(int g, int &index) const;
     bool HatAusschlussgruppen() const { return VorhandeneAusschlussEinwirkungen > 1; }
@@ -141,6 +147,8 @@ private:
     void Hinzu(int kind, int komb, int iEinw, bool leading);
     int NeueKombination(int nr, int kind);
     void Kompaktieren();
+    int FreierLastfall(int ab) const;
+    int Belegen(int lf, int iEinw, int iFeld, int iAuflager);
     void DuplikateLoeschen();
     // With vorab, a combination of many entries first asks whether any action passes at all.
     template <class Test> bool KombHatAktion(int i, Test test, bool vorab = false) const;

@@ -509,11 +509,14 @@ int C1Stab::FillZadiX() {
     const double fe = in.m_Quer[1].e;
     for (int l = 1; l <= in.m_nLasten; ++l) {
         C1StabInput::Last &last = in.m_Lasten[static_cast<size_t>(l)];
-        if (fe > 0.01)
+        // The spacing multiplies the loads per square metre into loads on the beam; a displacement imposed on a
+        // support is the beam's own and stays as entered.
+        const bool setzung = last.art == 5;
+        if (fe > 0.01 && !setzung)
             last.bFaktor = 1;
         double q1 = last.q1;
         double q2 = last.q2;
-        if (last.bFaktor) {
+        if (last.bFaktor && !setzung) {
             const double f = fe > 0.01 ? fe : 1.0;
             q1 *= f;
             q2 *= f;
@@ -570,11 +573,10 @@ int C1Stab::FillZadiX() {
                                                  "Träger in dieser Richtung nicht, eine Verschiebung ist dort nicht "
                                                  "möglich",
                                                  {l, last.feld}));
-            // The node at the support, loaded in the load case of the span that starts there.
+            // The node at the support, in the load case of that support's displacement within its action.
             const double xs = m_xKnotExt.at(static_cast<size_t>(std::clamp(last.feld, 1, 40)));
             const int knot = m.GetiKnotVonX(1, xs, 0.001);
-            const int feld = last.feld >= m_nKNotExt ? m_nKNotExt - 1 : last.feld;
-            const int lf = m.m_Komb.LastfallZuordnen(last.einwirkung, feld);
+            const int lf = m.m_Komb.SetzungsLastfall(last.einwirkung, std::clamp(last.feld, 1, 40));
             if (lf == 0)
                 throw C1Exception("Eine bei den Lasten vorgegebene Einwirkung ist nicht definiert worden");
             m.SetLastFLSMLSAufKnoten(lf, 1, knot, 0.01 * mx1, 0.01 * qy1, 0.01 * qz1, "TLK");

@@ -12,6 +12,7 @@
 #include "statics/NumericHelpers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -243,7 +244,39 @@ void C1Stab::CalcTraeger() {
         std::fclose(f);
     }
 
-    // Sign of the governing span moments.
+    // Sign of the governing span moments: that of the loads. A displacement imposed on a support bends the beam
+    // without a load, and a support it makes sag may carry a larger moment than any span: the largest moments are
+    // then taken without the displacements' load cases. A state's entries take their factors each on its own, so
+    // the largest sum of a combination takes at each entry the factor that raises it.
+    const C1Komb &komb = m.m_Komb;
+    bool setzungen = false;
+    for (int lf = 1; lf <= komb.mLfAnz; ++lf)
+        setzungen = setzungen || komb.GetLfAuflager(lf) > 0;
+    const auto ohneSetzungen = [&](int iStab, double xl, double &my, double &mz) {
+        std::vector<std::array<double, 12>> werte(static_cast<size_t>(komb.mLfAnz) + 1);
+        for (int lf = 1; lf <= komb.mLfAnz; ++lf)
+            m.LastfallWerteAmStab(iStab, lf, xl, werte[static_cast<size_t>(lf)].data());
+        my = mz = 0.0;
+        bool eine = false;
+        for (int e = 1; e <= komb.mKombAnz; ++e) {
+            const Kombination &k = komb.m_Kombination[static_cast<size_t>(e)];
+            if (k.Art != 1)
+                continue;
+            double sy = 0.0, sz = 0.0;
+            for (int j = 1; j <= k.Anz; ++j) {
+                const size_t i = static_cast<size_t>(j);
+                const int lf = k.Lf[i];
+                if (lf < 1 || lf > komb.mLfAnz || komb.GetLfAuflager(lf) > 0)
+                    continue;
+                const std::array<double, 12> &w = werte[static_cast<size_t>(lf)];
+                sy += std::max(k.ksi[i] * k.ga_o[i] * w[10], k.ksi[i] * k.ga_u[i] * w[10]);
+                sz += std::max(k.ksi[i] * k.ga_o[i] * w[11], k.ksi[i] * k.ga_u[i] * w[11]);
+            }
+            my = eine ? std::max(my, sy) : sy;
+            mz = eine ? std::max(mz, sz) : sz;
+            eine = true;
+        }
+    };
     double feldY = 0.0, auflY = 0.0, feldZ = 0.0, auflZ = 0.0;
     Ort o;
     for (int r = m.GetOrt(1, "Begin", o); r; r = m.GetOrt(1, "Next", o)) {
@@ -252,8 +285,13 @@ void C1Stab::CalcTraeger() {
         m.Stabzug2StabKnoten(1, o.x, iStab, xl);
         int komb = 0;
         std::string state;
-        const double my = m.CalcXZ(1, 1, "STAB", o.iFeld, xl, 11, 1, 1, &komb, &state);
-        const double mz = m.CalcXZ(1, 1, "STAB", o.iFeld, xl, 12, 1, 1, &komb, &state);
+        double my = 0.0, mz = 0.0;
+        if (setzungen) {
+            ohneSetzungen(o.iFeld, xl, my, mz);
+        } else {
+            my = m.CalcXZ(1, 1, "STAB", o.iFeld, xl, 11, 1, 1, &komb, &state);
+            mz = m.CalcXZ(1, 1, "STAB", o.iFeld, xl, 12, 1, 1, &komb, &state);
+        }
         if (o.MaxFeldM) {
             feldY = std::max(feldY, my);
             feldZ = std::max(feldZ, mz);

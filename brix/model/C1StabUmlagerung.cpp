@@ -674,7 +674,11 @@ C1Stab::FeldLastfall C1Stab::FeldLastfallVon(int iDir, int feld, int lf) {
         return e;
     const std::vector<std::vector<char>> &belastet = m_FeldBelastet[iDir == 1 ? 0 : 1];
     const size_t f = static_cast<size_t>(feld), l = static_cast<size_t>(lf);
+    // A support's imposed displacement bends every span of the beam, and its moments are large beside those of the
+    // loads: the analysis' own value at a point, not the line between the span's ends, keeps the states' sums exact.
     e.mitLast = f < belastet.size() && l < belastet[f].size() ? belastet[f][l] : 1;
+    if (m_pZadi->m_Komb.GetLfAuflager(lf) > 0)
+        e.mitLast = 1;
     const int c = iDir == 1 ? 10 : 11;
     double w[12] = {};
     int iStab = 0;

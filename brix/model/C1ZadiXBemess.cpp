@@ -674,6 +674,7 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
         notiz->x = P.x;
         m_NotizArbeit.clear();
     }
+    bool verformungBelegt = false;
     for (size_t iz = 0; iz < zustaende.size(); ++iz) {
         const Lastzustand &z = zustaende[iz];
         if (z.iKomb == 0 || ohneBemessung(z.iKomb))
@@ -783,9 +784,13 @@ int C1ZadiX::BemessOrtX(int iStabzug, int iModus, int aux1, int aux2, OrtErgebni
             double b[3] = {B1, B2, B3};
             double *vmax[3] = {&P.VerformungMax.dx, &P.VerformungMax.dy, &P.VerformungMax.dz};
             double *vmin[3] = {&P.VerformungMin.dx, &P.VerformungMin.dy, &P.VerformungMin.dz};
+            // Every serviceability state holds all permanent actions: the envelope starts from the first state,
+            // not from load case 1 alone.
+            const bool erster = !verformungBelegt;
+            verformungBelegt = true;
             for (int i = 0; i < 3; ++i) {
-                *vmax[i] = std::max(*vmax[i], b[i]);
-                *vmin[i] = std::min(*vmin[i], b[i]);
+                *vmax[i] = erster ? b[i] : std::max(*vmax[i], b[i]);
+                *vmin[i] = erster ? b[i] : std::min(*vmin[i], b[i]);
                 if (std::fabs(*vmax[i]) < 1e-25)
                     *vmax[i] = b[i];
                 if (std::fabs(*vmin[i]) < 1e-25)

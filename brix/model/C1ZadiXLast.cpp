@@ -114,7 +114,10 @@ int C1ZadiX::SetLastEinzel(int iEinw, int iStabzug, double x, double px, double 
     PruefeStabzug(iStabzug, "C1ZadiX::SetLastEinzel, unzul. Parameter iStabzug");
     C1Exception::Assert(m_nEinzel + 1 < MAXEINZEL, "Dimensionierung", "C1ZadiX::GetStabzugWinkelXZ");
     const Stabzug &zug = m_Stabzug[static_cast<size_t>(iStabzug)];
-    // A point load never sits exactly on a chain end.
+    // A load at a chain end stands on the end node, at the start as at the end: within the same part of the
+    // chain's length that takes a load near the end onto its node.
+    const double xKnoten = std::fabs(x) <= 0.001 * zug.TL ? 0.0 : x;
+    // The record never sits exactly on a chain end.
     if (is_equal_rel(x, zug.TL))
         x = zug.TL - 0.001;
     if (is_equal_rel(x, 0.0))
@@ -132,7 +135,7 @@ int C1ZadiX::SetLastEinzel(int iEinw, int iStabzug, double x, double px, double 
     const std::string k = gross(key);
     for (int i = 0; i <= m_iStabMax; ++i) {
         double xl = 0.0;
-        const int r = EinzelAufStabzug(iStabzug, i, x, xl);
+        const int r = EinzelAufStabzug(iStabzug, i, xKnoten == 0.0 ? 0.0 : x, xl);
         if (r == 0)
             continue;
         if (r < 0) {

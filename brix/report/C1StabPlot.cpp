@@ -284,9 +284,11 @@ int C1StabPlot::GetLastfallText() {
         const int f = m->m_Komb.GetLfFeld(i);
         const char t = m->m_Komb.GetLfArt(i);
         std::string text;
-        if (t == 'Q')
+        // A support's imposed displacement is a load case of its own, on no span.
+        const bool setzung = m->m_Komb.GetLfAuflager(i) > 0;
+        if (t == 'Q' && !setzung)
             text = plat::Format("%s %d %s %d %s %d", {T1, i, T2, e, T3, f});
-        else if (t == 'S')
+        else if (t == 'S' && !setzung)
             text = plat::Format("%s %d %s %d %s", {T1, i, T2, e, T4});
         else
             text = plat::Format("%s %d %s %d", {T1, i, T2, e});

@@ -110,8 +110,10 @@ int C1StabAusgabe::ProtLast() {
 
     for (int i = 1; i <= in.m_nLastenDokument; ++i) {
         const C1StabInput::Last &last = in.m_Lasten.at(static_cast<size_t>(i));
-        const double q1 = last.q1 * e;
-        const double q2 = last.q2 * e;
+        // Loads per square metre times the spacing; a settlement as entered, which the spacing does not scale.
+        const double faktor = last.art == 5 ? 1.0 : e;
+        const double q1 = last.q1 * faktor;
+        const double q2 = last.q2 * faktor;
         Einwirkung einw;
         komb.GetEinwirkung(last.einwirkung, einw);
         // A fire action's load is shown unless its governing value is negligible (the generated placeholder).

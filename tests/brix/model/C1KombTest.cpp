@@ -313,6 +313,47 @@ TEST(C1Komb, LoadCaseNumbering) {
     }
 }
 
+TEST(C1Komb, SettlementIsALoadCaseOfItsOwn) {
+    C1Komb k;
+    k.SetEinwirkung(1, 'G', 0, 1, "G", 0, false, false, false);
+    k.SetEinwirkung(2, 'Q', 1, 2, "Q", 0, false, false, false);
+    k.SetEinwirkung(3, 'S', 1, 2, "S", 0, false, false, false);
+    EXPECT_EQ(k.SetzungsLastfall(1, 2), 2); // never load case 1, which the permanent loads keep
+    EXPECT_EQ(k.LastfallZuordnen(1, 1), 1);
+    EXPECT_EQ(k.LastfallZuordnen(2, 3), 3);
+    EXPECT_EQ(k.SetzungsLastfall(2, 3), 4); // not the load case of a span of its action
+    EXPECT_EQ(k.SetzungsLastfall(2, 4), 5); // one per support
+    EXPECT_EQ(k.SetzungsLastfall(2, 3), 4);
+    EXPECT_EQ(k.LastfallZuordnen(2, 4), 6);
+    EXPECT_EQ(k.SetzungsLastfall(3, 3), 7);
+    EXPECT_EQ(k.LastfallZuordnen(3, 1), 8); // an action on all spans: its loads apart from its settlement
+    EXPECT_EQ(k.SetzungsLastfall(4, 3), 0); // not set
+    EXPECT_EQ(k.SetzungsLastfall(1, 0), 0);
+    EXPECT_EQ(k.GetLfAuflager(2), 2);
+    EXPECT_EQ(k.GetLfAuflager(4), 3);
+    EXPECT_EQ(k.GetLfAuflager(3), 0);
+    EXPECT_EQ(k.GetLfEinwirkung(4), 2);
+    EXPECT_EQ(k.GetLfArt(4), 'Q');
+    EXPECT_EQ(k.GetEinwirkungPtr(2)->AnzLf, 4);
+    // With two permanent actions, the loads of the one that settled first go to a load case of loads.
+    C1Komb z;
+    z.SetEinwirkung(1, 'G', 0, 1, "G1", 0, false, false, false);
+    z.SetEinwirkung(2, 'G', 0, 1, "G2", 0, false, false, false);
+    EXPECT_EQ(z.SetzungsLastfall(2, 1), 2);
+    EXPECT_EQ(z.LastfallZuordnen(2, 1), 1);
+    EXPECT_EQ(z.LastfallZuordnen(1, 1), 3);
+    // Each combination takes the settlement as an entry of its own, with its action's factors.
+    k.Calc(2);
+    bool gefunden = false;
+    for (const Eintrag &e : Eintraege(k, 1))
+        if (e.lf == 4) {
+            gefunden = true;
+            EXPECT_NEAR(e.ga_o, 1.5, kTol);
+            EXPECT_NEAR(e.ga_u, 0.0, kTol);
+        }
+    EXPECT_TRUE(gefunden);
+}
+
 TEST(C1Komb, SetEinwirkungRefusesBadInput) {
     C1Komb k;
     EXPECT_FALSE(k.SetEinwirkung(0, 'G', 0, 1, "", 0, false, false, false));

@@ -568,7 +568,13 @@ TEST(C1Stab, ZwangsverformungAmAuflager) {
         xml.replace(zweites, 9, "cz=\"" + f.czB + "\"");
         Rechnung r(xml);
         ASSERT_EQ(Fehlertext([&] { r.fuellen(); }), "<kein Fehler>") << f.czB;
-        EXPECT_NEAR(MomentBei(*r.zadi, 1, a), mB(f.w), 5e-3 * mB(f.w)) << f.czB;
+        // The displacement is a load case of its own.
+        int lf = 0;
+        for (int i = 1; i <= r.zadi->m_Komb.mLfAnz; ++i)
+            if (r.zadi->m_Komb.GetLfAuflager(i) == 2)
+                lf = i;
+        ASSERT_GT(lf, 1) << f.czB;
+        EXPECT_NEAR(MomentBei(*r.zadi, lf, a), mB(f.w), 5e-3 * mB(f.w)) << f.czB;
     }
     // At the free end of a cantilever nothing holds the beam: the displacement cannot be imposed there.
     std::string frei = dokument({a, b}, "<last feld=\"3\" richtung=\"1\" art=\"5\" einwirkung=\"1\" qa=\"1.0\"/>\n");

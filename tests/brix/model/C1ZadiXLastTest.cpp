@@ -182,8 +182,8 @@ TEST(C1ZadiXLast, Laengencodes) {
 TEST(C1ZadiXLast, Einzellasten) {
     ModellBalken b({0.0, 2.0, 5.0}, {LAGER_GELENKIG, LAGER_ROLLE, LAGER_ROLLE});
     staendig(*b);
-    // At the chain ends a point load moves 1 mm inside; at 5 m that is still within 0.1 % of the end node, so it
-    // acts on the node, turned into global axes.
+    // At the chain ends a point load's record moves 1 mm inside; the load stands on the end node, at either end
+    // alike, turned into global axes.
     EXPECT_NE(b->SetLastEinzel(1, 1, 5.0, 0.0, 0.0, 10.0, "FLS"), 0);
     EXPECT_NEAR(b->GetEinzelRec(1).x, 4.999, 1e-12);
     b->SetLastEinzel(1, 1, 0.0, 0.0, 0.0, 10.0, "FLS");
@@ -193,9 +193,9 @@ TEST(C1ZadiXLast, Einzellasten) {
     EXPECT_EQ(l[0].type, 5);
     EXPECT_EQ(l[0].element, 3);
     EXPECT_EQ(l[0].q[2], 10.0);
-    EXPECT_EQ(l[1].type, 9);
+    EXPECT_EQ(l[1].type, 5);
     EXPECT_EQ(l[1].element, 1);
-    EXPECT_NEAR(l[1].a, 0.001, 1e-12);
+    EXPECT_EQ(l[1].q[2], 10.0);
     // Keys: "FGS" at a node is a node force as given; "xyz" writes nothing but is counted.
     b->SetLastEinzel(1, 1, 2.0, 1.0, 2.0, 3.0, "fgs");
     l = lasten(*b);

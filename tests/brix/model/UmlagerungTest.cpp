@@ -280,12 +280,14 @@ TEST(Umlagerung, LastAmFreienEndeBleibtImStuetzmoment) {
 TEST(Umlagerung, SetzungBleibtImBemessungsmoment) {
     // Two spans of 6 m, EC2, g 5 + q 3 kN/m, support B settles by 2 cm with the permanent action. EI = 33000 MPa ·
     // 0.3·0.6³/12 m⁴ = 178200 kNm²: the settlement alone gives M_B = 3·EI·w/L² = 297.0 kNm, the load −5·36/8 =
-    // −22.5: M_B(G) = +274.5 kNm, the largest moment of the beam. Every state sags at B: the largest
-    // 1.35·274.5 = 370.58 kNm, the least 274.5 − 1.5·3·36/8 = 254.25 kNm. B is designed for the largest with
-    // bottom steel, however much is redistributed.
+    // −22.5: M_B(G) = +274.5 kNm, the largest moment of the beam. The settlement is a load case of its own,
+    // unfavourable or favourable by itself: every state sags at B, the largest 1.35·297.0 − 22.5 = 378.45 kNm, the
+    // least 297.0 − 1.35·22.5 − 1.5·3·36/8 = 246.38 kNm. B is designed for the largest with bottom steel, however
+    // much is redistributed.
     const double EI = 33000e3 * 0.3 * 0.6 * 0.6 * 0.6 / 12;
-    const double MG = 3 * EI * 0.02 / 36.0 - 5.0 * 36.0 / 8;
-    EXPECT_NEAR(MG, 274.5, 0.01);
+    const double MS = 3 * EI * 0.02 / 36.0, Mg = -5.0 * 36.0 / 8;
+    EXPECT_NEAR(MS + Mg, 274.5, 0.01);
+    const double MG = (1.35 * MS + Mg) / 1.35;
     const std::string setzung = "<last feld=\"2\" richtung=\"1\" art=\"5\" einwirkung=\"1\" qa=\"2.0\"/>\n";
     for (const bool eingeschraenkt : {true, false})
         for (const int prozent : {0, 15}) {

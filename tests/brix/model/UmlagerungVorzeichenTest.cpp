@@ -134,9 +134,10 @@ TEST(UmlagerungVorzeichenHand, FederAuflagerMitPositivemMomentBleibtElastisch) {
 TEST(UmlagerungVorzeichenHand, SetzungMitPositivemStuetzmomentBleibtElastisch) {
     // C settles by 1.0 cm: with g alone (three-moment equation) M_C = +216.39 − 15.23 kNm, sagging in every state, and
     // B hogs in every state. 15 %, unrestricted. C keeps its factor 1 and is designed for its largest elastic
-    // moment, 1.35·(G + settlement) with q on span 1 only: its span line beside B is elastic at C's end. B and the
-    // face of span 2 beside it (x 0.12) take 0.85 of B's moment in each state: the least of
-    // M(x) + (0.85 − 1)·M_B·(1 − x/l) over the states (1.0 or 1.35 on G, 0 or 1.5 on q in each span).
+    // moment, 1.35 on the settlement (a load case of its own) and 1.0 on g, q on span 1 only: its span line beside
+    // B is elastic at C's end. B and the face of span 2 beside it (x 0.12) take 0.85 of B's moment in each state:
+    // the least of M(x) + (0.85 − 1)·M_B·(1 − x/l) over the states (1.0 or 1.35 on g and on the settlement, each
+    // by itself, 0 or 1.5 on q in each span).
     const std::array<double, 2> MG = stuetzmomente({5.0, 5.0, 5.0}, 0.01);
     EXPECT_NEAR(MG[1], 201.16, 0.01);
     Umgelagert r(setzungC(), false);
@@ -147,25 +148,27 @@ TEST(UmlagerungVorzeichenHand, SetzungMitPositivemStuetzmomentBleibtElastisch) {
     const auto entwurf = [](double x, bool groesstes) {
         const double l1 = kFelder[0], l2 = kFelder[1], l3 = kFelder[2];
         double e = groesstes ? -1e30 : 1e30;
+        // The settlement is a load case of its own: its factor goes apart from that of g.
         for (const double gG : {1.0, 1.35})
-            for (int muster = 0; muster < 8; ++muster) {
-                std::array<double, 3> w{};
-                for (size_t f = 0; f < 3; ++f)
-                    w[f] = gG * 5.0 + ((muster >> f) & 1 ? 1.5 * 3.0 : 0.0);
-                const std::array<double, 2> M = stuetzmomente(w, gG * 0.01);
-                const double dB = M[0] < 0.0 ? 0.85 - 1.0 : 0.0;
-                double Mx = 0.0;
-                if (x <= l1) {
-                    Mx = w[0] * x * (l1 - x) / 2 + (1 + dB) * M[0] * x / l1;
-                } else if (x <= l1 + l2) {
-                    const double xi = (x - l1) / l2;
-                    Mx = w[1] * (x - l1) * (l1 + l2 - x) / 2 + (1 + dB) * M[0] * (1 - xi) + M[1] * xi;
-                } else {
-                    const double u = x - l1 - l2;
-                    Mx = w[2] * u * (l3 - u) / 2 + M[1] * (1 - u / l3);
+            for (const double gS : {1.0, 1.35})
+                for (int muster = 0; muster < 8; ++muster) {
+                    std::array<double, 3> w{};
+                    for (size_t f = 0; f < 3; ++f)
+                        w[f] = gG * 5.0 + ((muster >> f) & 1 ? 1.5 * 3.0 : 0.0);
+                    const std::array<double, 2> M = stuetzmomente(w, gS * 0.01);
+                    const double dB = M[0] < 0.0 ? 0.85 - 1.0 : 0.0;
+                    double Mx = 0.0;
+                    if (x <= l1) {
+                        Mx = w[0] * x * (l1 - x) / 2 + (1 + dB) * M[0] * x / l1;
+                    } else if (x <= l1 + l2) {
+                        const double xi = (x - l1) / l2;
+                        Mx = w[1] * (x - l1) * (l1 + l2 - x) / 2 + (1 + dB) * M[0] * (1 - xi) + M[1] * xi;
+                    } else {
+                        const double u = x - l1 - l2;
+                        Mx = w[2] * u * (l3 - u) / 2 + M[1] * (1 - u / l3);
+                    }
+                    e = groesstes ? std::max(e, Mx) : std::min(e, Mx);
                 }
-                e = groesstes ? std::max(e, Mx) : std::min(e, Mx);
-            }
         return e;
     };
     EXPECT_GT(entwurf(11.0, true), 270.0);
@@ -196,6 +199,16 @@ std::vector<Balken> balken() {
     std::vector<Balken> b;
     b.push_back({"spring B, NA(DE)", federB(), 1});
     b.push_back({"settlement of C, EC2", setzungC(12.0, 8.0), 1, {true}});
+    {
+        // B settles in the permanent action and sags in every state, more than any span; C settles in the variable
+        // action, a load case of its own.
+        const std::vector<double> felder = {5.2, 4.6, 5.8};
+        b.push_back({"settlements of B (G) and C (Q), EC2",
+                     dokument(felder, gleichlasten(felder, 10.0, 5.0) + last(2, 1, 5, 1, 1.2, 0.0, 0.0) +
+                                          last(3, 1, 5, 2, 0.5, 0.0, 0.0)),
+                     1,
+                     {false}});
+    }
     {
         // Uplift: a variable upward load of its own on span 1 sags B where it leads.
         const std::string einw = "<einwirkung einw=\"1\" indexKLED=\"0\" indexKategorie=\"0\" desc=\"G\" "
