@@ -275,12 +275,15 @@ struct Beam {
     std::vector<std::array<double, 3>> setzungen;
     double e = 0.0;  // spacing; 0 none
     int prozent = 0; // redistribution; 0 none
+    int frei = 0;    // a free end: 1 at the start, 2 at the end; 0 none
 
     std::string xml() const {
         std::string s = gleichlasten(l, g, q);
         for (const std::array<double, 3> &z : setzungen)
             s += setzung(static_cast<int>(z[0]), static_cast<int>(z[1]), z[2]);
         std::string d = dokument(l, s);
+        if (frei != 0)
+            d = auflager(d, frei == 1 ? 0 : l.size(), "cx=\"0.0\" cz=\"0.0\" cy=\"0.0\" cmx=\"0.0\"");
         return e > 0.0 ? mitAbstand(d, e) : d;
     }
     Beam gespiegelt() const {
@@ -288,6 +291,7 @@ struct Beam {
         std::reverse(b.l.begin(), b.l.end());
         for (std::array<double, 3> &z : b.setzungen)
             z[0] = static_cast<double>(l.size() + 2) - z[0];
+        b.frei = frei == 0 ? 0 : 3 - frei;
         return b;
     }
 };
@@ -323,7 +327,8 @@ Werte rechne(const Beam &b) {
 }
 
 // Generated beams: 2 to 4 spans of 3.5 to 7 m, g 10 to 30, q 0 to 20 kN/m, one or two settlements of 0.2 to
-// 1.5 cm at supports in the permanent or the variable action, with and without redistribution.
+// 1.5 cm at supports in the permanent or the variable action, with and without redistribution; and four spans with
+// a cantilever.
 std::vector<Beam> balken() {
     std::mt19937 zufall(156);
     std::uniform_real_distribution<double> laenge(3.5, 7.0), last(0.0, 1.0);
@@ -342,6 +347,14 @@ std::vector<Beam> balken() {
         b.prozent = i % 2 == 0 ? 15 : 0;
         v.push_back(b);
     }
+    // Four spans and a cantilever, C settling in the variable action.
+    Beam k;
+    k.l = {4.8, 5.6, 5.0, 4.4, 1.8};
+    k.g = 20.0;
+    k.q = 10.0;
+    k.setzungen = {{3.0, 2.0, 0.5}};
+    k.frei = 2;
+    v.push_back(k);
     return v;
 }
 
