@@ -73,14 +73,14 @@ public:
             const plat::FilePiece text = fd >= 0 ? plat::FilePiece{{}, fd, static_cast<uint64_t>(size)}
                                                  : plat::FilePiece{std::string_view(bytes, static_cast<size_t>(size))};
             m_reports.push_back({path, plat::StagedFile()});
-            if (std::string why = m_reports.back().file.Stage(path, std::span(&text, 1), true); !why.empty())
+            if (std::string why = m_reports.back().file.Stage(path, std::span(&text, 1)); !why.empty())
                 Fail("cannot write the report " + std::string(path) + ": " + why +
                      "; nothing was written, the document and the report are as they were");
         }
     }
 
     void StageDocument(std::string_view bytes) {
-        if (std::string why = m_document.Stage(m_target.Path(), std::span(&bytes, 1), false); !why.empty())
+        if (std::string why = m_document.Stage(m_target.Path(), std::span(&bytes, 1)); !why.empty())
             Fail("cannot save the document: " + m_target.Shown() + ": " + why + "; nothing was written");
     }
 

@@ -41,7 +41,7 @@ void CheckRunFiles(ModuleKind module, const std::string &document, const std::st
     // A report that cannot be written is known now, before the run has saved anything; nothing opens it here, so a
     // named pipe of that name cannot hold the run up.
     const std::string report = plat::FinalTarget(position + ".rtf");
-    std::string refusal = plat::ReplaceRefusal(report, true);
+    std::string refusal = plat::ReplaceRefusal(report);
     if (refusal.empty())
         refusal = plat::CreationRefusal(report);
     if (!refusal.empty())
@@ -49,11 +49,12 @@ void CheckRunFiles(ModuleKind module, const std::string &document, const std::st
                         "cannot write the report " + position + ".rtf: " + refusal + "; nothing was written");
 
     const std::string target = plat::FinalTarget(saveTo);
-    refusal = plat::ReplaceRefusal(target, false);
+    refusal = plat::ReplaceRefusal(target);
     if (refusal.empty())
         refusal = plat::CreationRefusal(target);
     if (!refusal.empty())
-        throw KestError(kExitHostError, "cannot save the document to " + saveTo + ": " + refusal);
+        throw KestError(kExitHostError,
+                        "cannot save the document to " + saveTo + ": " + refusal + "; nothing was written");
 }
 
 void RemoveLeftTemporaries(const std::string &document, const std::string &output, std::FILE *err) {

@@ -148,7 +148,7 @@ bool SameFile(const std::string &a, const std::string &b) {
            sa.st_ino == sb.st_ino;
 }
 
-std::string ReplaceRefusal(const std::string &target, bool requireWritable) {
+std::string ReplaceRefusal(const std::string &target) {
     struct stat st {};
     if (::lstat(target.c_str(), &st) != 0)
         return errno == ENOENT ? std::string() : WithError("cannot look at the file", errno);
@@ -161,9 +161,9 @@ std::string ReplaceRefusal(const std::string &target, bool requireWritable) {
     if (!S_ISREG(st.st_mode))
         return "is not a regular file";
     // A file without any write permission was made read-only on purpose; that holds for every user, root too.
-    if (requireWritable && (st.st_mode & 0222) == 0)
+    if ((st.st_mode & 0222) == 0)
         return WithError("cannot write the file", EACCES);
-    if (requireWritable && ::access(target.c_str(), W_OK) != 0)
+    if (::access(target.c_str(), W_OK) != 0)
         return WithError("cannot write the file", errno);
     return std::string();
 }
@@ -229,20 +229,20 @@ bool WritePieces(int fd, std::span<const FilePiece> pieces) {
     return true;
 }
 
-std::string ReplaceFileWhole(const std::string &path, std::string_view bytes, bool requireWritable) {
-    return ReplaceFileWhole(path, std::span<const std::string_view>(&bytes, 1), requireWritable);
+std::string ReplaceFileWhole(const std::string &path, std::string_view bytes) {
+    return ReplaceFileWhole(path, std::span<const std::string_view>(&bytes, 1));
 }
 
-std::string ReplaceFileWhole(const std::string &path, std::span<const std::string_view> pieces, bool requireWritable) {
+std::string ReplaceFileWhole(const std::string &path, std::span<const std::string_view> pieces) {
     StagedFile file;
-    if (std::string failure = file.Stage(path, pieces, requireWritable); !failure.empty())
+    if (std::string failure = file.Stage(path, pieces); !failure.empty())
         return failure;
     return file.Commit();
 }
 
-std::string ReplaceFileWhole(const std::string &path, std::span<const FilePiece> pieces, bool requireWritable) {
+std::string ReplaceFileWhole(const std::string &path, std::span<const FilePiece> pieces) {
     StagedFile file;
-    if (std::string failure = file.Stage(path, pieces, requireWritable); !failure.empty())
+    if (std::string failure = file.Stage(path, pieces); !failure.empty())
         return failure;
     return file.Commit();
 }
@@ -297,18 +297,18 @@ std::string StagedFile::Drop() {
     return left;
 }
 
-std::string StagedFile::Stage(const std::string &path, std::span<const std::string_view> pieces, bool requireWritable) {
+std::string StagedFile::Stage(const std::string &path, std::span<const std::string_view> pieces) {
     std::vector<FilePiece> parts;
     parts.reserve(pieces.size());
     for (const std::string_view piece : pieces)
         parts.push_back({piece, -1, 0});
-    return Stage(path, std::span<const FilePiece>(parts), requireWritable);
+    return Stage(path, std::span<const FilePiece>(parts));
 }
 
-std::string StagedFile::Stage(const std::string &path, std::span<const FilePiece> pieces, bool requireWritable) {
+std::string StagedFile::Stage(const std::string &path, std::span<const FilePiece> pieces) {
     Drop();
     const std::string target = FinalTarget(path);
-    if (std::string refusal = ReplaceRefusal(target, requireWritable); !refusal.empty())
+    if (std::string refusal = ReplaceRefusal(target); !refusal.empty())
         return refusal;
     const std::string pattern = TemporaryPattern(target);
     std::vector<char> tmpName(pattern.begin(), pattern.end());
@@ -342,6 +342,11 @@ std::string StagedFile::Stage(const std::string &path, std::span<const FilePiece
 std::string StagedFile::Commit() {
     if (m_temporary.empty())
         return "nothing was staged";
+    if (std::string refusal = ReplaceRefusal(m_target); !refusal.empty()) {
+        if (std::string left = Drop(); !left.empty())
+            refusal += "; " + left;
+        return refusal;
+    }
     if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
         std::string failure = WithError("cannot write the file", errno);
         if (std::string left = Drop(); !left.empty())
@@ -357,6 +362,8 @@ std::string StagedFile::Commit() {
 std::string StagedFile::CommitRestorably() {
     if (m_temporary.empty() || m_committed)
         return "nothing was staged";
+    if (std::string refusal = ReplaceRefusal(m_target); !refusal.empty())
+        return refusal;
     // Swapped in one step, so the old file is never missing and stays at hand under the temporary's name.
     if (::renameat2(AT_FDCWD, m_temporary.c_str(), AT_FDCWD, m_target.c_str(), RENAME_EXCHANGE) == 0) {
         m_hadOld = true;

@@ -17,10 +17,10 @@ std::string FinalTarget(const std::string &path);
 bool SameFile(const std::string &a, const std::string &b);
 
 // What keeps a file from being replaced by a new regular file; empty when nothing does. The path names the final
-// target (see FinalTarget): it may not exist yet, but if it does it must be a regular file, and with
-// requireWritable also one this process may write and that has a write permission at all (a read-only file is
-// refused even for root).
-std::string ReplaceRefusal(const std::string &target, bool requireWritable);
+// target (see FinalTarget): it may not exist yet, but if it does it must be a regular file that this process may
+// write and that has a write permission at all. Renaming over a file needs only the folder's permission, so the
+// file's own is asked here: a read-only file is never replaced, by root neither.
+std::string ReplaceRefusal(const std::string &target);
 
 // What keeps a new file from being made beside target (the temporary that replaces it): the folder is missing, or
 // no file can be created in it; empty when nothing does.
@@ -69,10 +69,11 @@ public:
     StagedFile(const StagedFile &) = delete;
     StagedFile &operator=(const StagedFile &) = delete;
 
-    // Empty on success, else what failed; the target is untouched either way.
-    std::string Stage(const std::string &path, std::span<const std::string_view> pieces, bool requireWritable);
-    std::string Stage(const std::string &path, std::span<const FilePiece> pieces, bool requireWritable);
-    // Empty on success; on failure the temporary is gone (or named in the result) and the target as it was.
+    // Empty on success, else what failed (ReplaceRefusal's reasons among them); the target is untouched either way.
+    std::string Stage(const std::string &path, std::span<const std::string_view> pieces);
+    std::string Stage(const std::string &path, std::span<const FilePiece> pieces);
+    // Empty on success; on failure the temporary is gone (or named in the result) and the target as it was. The
+    // target is asked again just before, as it may have been made read-only since it was staged.
     std::string Commit();
     // Puts the staged file in place as Commit does, but keeps the file it replaced under the temporary's name, so
     // that Restore can put it back; the kept file goes with the object. Empty on success; on failure the file is
@@ -99,9 +100,9 @@ private:
 // permissions, a new one gets NewFileMode(). On failure the target is as it was, the temporary is gone, and the result
 // says what failed
 // ("is not a regular file", "cannot write the file: No space left on device"); empty on success.
-std::string ReplaceFileWhole(const std::string &path, std::string_view bytes, bool requireWritable);
+std::string ReplaceFileWhole(const std::string &path, std::string_view bytes);
 // The same with the bytes given in pieces, written one after the other.
-std::string ReplaceFileWhole(const std::string &path, std::span<const std::string_view> pieces, bool requireWritable);
-std::string ReplaceFileWhole(const std::string &path, std::span<const FilePiece> pieces, bool requireWritable);
+std::string ReplaceFileWhole(const std::string &path, std::span<const std::string_view> pieces);
+std::string ReplaceFileWhole(const std::string &path, std::span<const FilePiece> pieces);
 
 } // namespace plat

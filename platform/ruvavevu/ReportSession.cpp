@@ -243,7 +243,7 @@ bool ReportSession::WriteReport() {
     const RtfDocument::Pieces pieces = m_document->Finish();
     const plat::FilePiece parts[] = {
         {pieces.prolog}, {{}, pieces.spilled, pieces.spilledSize}, {pieces.body}, {pieces.end}};
-    return plat::ReplaceFileWhole(path, std::span<const plat::FilePiece>(parts), true).empty();
+    return plat::ReplaceFileWhole(path, std::span<const plat::FilePiece>(parts)).empty();
 }
 
 const std::string &ReportSession::HeldText(size_t i) {
@@ -266,7 +266,7 @@ std::string ReportSession::StageHeld() {
         plat::StagedFile file;
         const plat::FilePiece bytes =
             report.file ? plat::FilePiece{{}, ::fileno(report.file.get()), report.size} : plat::FilePiece{report.text};
-        if (const std::string why = file.Stage(path, std::span<const plat::FilePiece>(&bytes, 1), true); !why.empty()) {
+        if (const std::string why = file.Stage(path, std::span<const plat::FilePiece>(&bytes, 1)); !why.empty()) {
             m_staged.clear();
             return path + ": " + why;
         }

@@ -89,7 +89,7 @@ std::string ReadWholeFile(const std::string &path, const std::string &displayNam
 }
 
 void WriteFileAtomically(const std::string &path, std::string_view bytes, const std::string &displayName) {
-    const std::string failure = plat::ReplaceFileWhole(path, bytes, false);
+    const std::string failure = plat::ReplaceFileWhole(path, bytes);
     if (!failure.empty())
         throw DocError(ZIREV_ERR_FILE, displayName + ": " + failure);
 }

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
@@ -64,6 +65,11 @@ KestOutcome RunKestProgram(const KestLaunch &launch, const std::string &scratchF
         }
         if (launch.umask >= 0)
             umask(static_cast<mode_t>(launch.umask));
+        if (launch.user >= 0) {
+            const gid_t group = static_cast<gid_t>(launch.user);
+            if (setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(static_cast<uid_t>(launch.user)) != 0)
+                _exit(126);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -17,6 +17,7 @@ struct KestLaunch {
     std::string folder;                        // current folder of the child; empty: unchanged
     long fileSizeLimit = 0;                    // bytes a file may grow to in the child; 0: no limit
     int umask = -1;                            // the child's umask; -1: inherited
+    int user = -1;                             // the child's user and group id (run as root only); -1: inherited
     bool readerGoneOut = false;                // stdout a pipe whose reader has gone, SIGPIPE as a shell leaves it
     bool readerGoneErr = false;                // the same for stderr
     std::function<void(int pid)> whileRunning; // called with the child's process id before it is waited for

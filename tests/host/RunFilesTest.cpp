@@ -161,6 +161,96 @@ TEST_F(RunFiles, AReportThatCannotBeWrittenIsRefusedBeforeTheRun) {
     }
 }
 
+// A document or output that is read-only is never replaced, in place or through -o, also by a user whom the file
+// system would let rename over it: the run is refused with status 2 before the module runs, and nothing is written.
+// A file without any write permission is read-only for root as well, so the case holds in every build.
+TEST_F(RunFiles, AReadOnlyDocumentOrOutputIsRefusedBeforeTheRun) {
+    struct Case {
+        const char *name;
+        const char *module;
+        const char *output; // empty: in place
+    };
+    const Case cases[] = {{"in place", "brix", ""},
+                          {"in place", "quarn", ""},
+                          {"output", "brix", "alt.xml"},
+                          {"output", "quarn", "alt.xml"},
+                          {"link to the output", "brix", "link.xml"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.module);
+        const std::string doc = WriteDocument("report=\"Bericht\"");
+        const std::string out = docs + "/alt.xml";
+        const std::string output = *c.output ? docs + "/" + c.output : std::string();
+        const std::string readOnly = *c.output ? out : doc;
+        if (*c.output)
+            WriteBytes(out, "alte Ausgabe");
+        if (std::string(c.output) == "link.xml")
+            fs::create_symlink("alt.xml", output);
+        fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const std::string before = ReadBytes(readOnly);
+        const std::vector<std::string> entries = Entries(docs);
+        std::vector<std::string> args = {c.module, doc, "--quiet"};
+        if (!output.empty())
+            args.insert(args.end(), {"-o", output});
+        const KestOutcome run = Kest(args);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_TRUE(Contains(run.err, "cannot save the document to " + (output.empty() ? doc : output) +
+                                          ": cannot write the file: Permission denied"))
+            << run.err;
+        EXPECT_EQ(ReadBytes(readOnly), before);
+        EXPECT_EQ(fs::status(readOnly).permissions(),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EQ(Entries(docs), entries) << "no report, no temporary";
+        EXPECT_TRUE(Entries(tmp).empty());
+        for (const std::string &name : Entries(docs))
+            fs::remove(docs + "/" + name);
+    }
+}
+
+// The same as an ordinary user for a file that has write permissions, but not for that user: another user's file in
+// a folder everyone may write to. Root runs the program as an unprivileged user for it; a user who is not root
+// cannot make another user's file, so the case needs root.
+TEST_F(RunFiles, AnotherUsersFileIsNotReplacedByAnOrdinaryUser) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can make a file of another user and run kest as an ordinary user";
+    constexpr uid_t kNobody = 65534;
+    for (const std::string &folder : {root, docs, tmp, scratch})
+        ::chmod(folder.c_str(), 0777);
+    for (const char *module : {"brix", "quarn"}) {
+        for (const bool inPlace : {true, false}) {
+            SCOPED_TRACE(std::string(module) + (inPlace ? " in place" : " -o"));
+            const std::string doc = WriteDocument("report=\"Bericht\"");
+            const std::string out = docs + "/alt.xml";
+            WriteBytes(out, "alte Ausgabe");
+            // Readable by everyone, writable by its owner root only.
+            ::chmod(doc.c_str(), 0644);
+            ::chmod(out.c_str(), 0644);
+            const std::string target = inPlace ? doc : out;
+            const std::string before = ReadBytes(target);
+            std::vector<std::string> args = {module, doc, "--quiet"};
+            if (!inPlace)
+                args.insert(args.end(), {"-o", out});
+            KestLaunch launch;
+            launch.user = kNobody;
+            const KestOutcome run = Kest(args, launch);
+            EXPECT_EQ(run.status, 2) << run.err;
+            EXPECT_TRUE(Contains(run.err, "cannot save the document to " + target +
+                                              ": cannot write the file: Permission denied"))
+                << run.err;
+            EXPECT_EQ(ReadBytes(target), before);
+            EXPECT_EQ(Entries(docs), (std::vector<std::string>{"alt.xml", "pos.xml"}));
+            // The same user may save into a file of its own beside it: the refusal above is the file's, not the
+            // folder's.
+            const std::string own = docs + "/eigen.xml";
+            WriteBytes(own, "alte Ausgabe");
+            ASSERT_EQ(::chown(own.c_str(), kNobody, kNobody), 0);
+            const KestOutcome allowed = Kest({module, doc, "--quiet", "-o", own}, launch);
+            EXPECT_EQ(allowed.status, 0) << allowed.err;
+            for (const std::string &name : Entries(docs))
+                fs::remove(docs + "/" + name);
+        }
+    }
+}
+
 // A folder in which no file can be made keeps the report from being written; root may write anywhere, except on a
 // file system mounted read-only, so the case needs an ordinary user.
 TEST_F(RunFiles, AFolderWithoutWriteRightIsRefusedBeforeTheRun) {

@@ -39,7 +39,7 @@ TEST_F(FileReplaceTest, PiecesAreWrittenInOrderOverTheOldFileWhichKeepsItsPermis
     std::ofstream(file) << "alter Inhalt, länger als der neue";
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
     const std::string_view pieces[] = {"{\\rtf1", "", " Text", "}\n"};
-    EXPECT_EQ(plat::ReplaceFileWhole(file.string(), pieces, true), "");
+    EXPECT_EQ(plat::ReplaceFileWhole(file.string(), pieces), "");
     EXPECT_EQ(Read(file), "{\\rtf1 Text}\n");
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
@@ -52,9 +52,48 @@ TEST_F(FileReplaceTest, AFolderInPlaceOfTheFileIsRefusedAndStays) {
     const fs::path target = dir / "ordner";
     fs::create_directory(target);
     const std::string_view pieces[] = {"a", "b"};
-    EXPECT_NE(plat::ReplaceFileWhole(target.string(), pieces, true), "");
+    EXPECT_NE(plat::ReplaceFileWhole(target.string(), pieces), "");
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// A file without write permission is never replaced, for root neither: refused when it is staged, and when it was
+// made read-only after that, refused when it is put in place. It keeps its bytes and mode; no temporary is left.
+TEST_F(FileReplaceTest, AReadOnlyFileIsNeverReplaced) {
+    const fs::path file = dir / "alt.xml";
+    const std::string_view bytes = "neu";
+    for (const bool atCommit : {false, true}) {
+        for (const bool restorably : {false, true}) {
+            SCOPED_TRACE(std::string(atCommit ? "made read-only after staging" : "read-only") +
+                         (restorably ? ", restorably" : ""));
+            std::ofstream(file) << "alt";
+            plat::StagedFile staged;
+            if (!atCommit) {
+                ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+            }
+            const std::string stagedWhy = staged.Stage(file.string(), std::span(&bytes, 1));
+            if (atCommit) {
+                ASSERT_EQ(stagedWhy, "");
+                ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+                const std::string why = restorably ? staged.CommitRestorably() : staged.Commit();
+                EXPECT_EQ(why, "cannot write the file: Permission denied");
+                EXPECT_EQ(staged.Drop(), "");
+            } else {
+                EXPECT_EQ(stagedWhy, "cannot write the file: Permission denied");
+            }
+            EXPECT_EQ(Read(file), "alt");
+            struct stat st {};
+            ASSERT_EQ(::stat(file.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0444u);
+            EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+            fs::remove(file);
+        }
+    }
+    // The one-step replacement refuses it the same way.
+    std::ofstream(file) << "alt";
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    EXPECT_EQ(plat::ReplaceFileWhole(file.string(), bytes), "cannot write the file: Permission denied");
+    EXPECT_EQ(Read(file), "alt");
 }
 
 } // namespace
@@ -82,7 +121,7 @@ TEST_F(FileReplaceTest, ARestorableCommitPutsTheOldFileBackOrKeepsTheNewOne) {
         {
             plat::StagedFile staged;
             const std::string_view bytes = "neu";
-            ASSERT_EQ(staged.Stage(file.string(), std::span(&bytes, 1), true), "");
+            ASSERT_EQ(staged.Stage(file.string(), std::span(&bytes, 1)), "");
             ASSERT_EQ(staged.CommitRestorably(), "");
             EXPECT_EQ(Read(file), "neu");
             if (c.restore) {

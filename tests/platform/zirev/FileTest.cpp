@@ -115,6 +115,26 @@ TEST_F(Files, SaveKeepsThePermissionsOfTheFileItReplaces) {
     EXPECT_EQ(std::filesystem::status(PathOf("doc.xml")).permissions(), std::filesystem::perms(0640));
 }
 
+// A read-only file is never saved over, whether the document's own or one named by save-as: the save fails and
+// the file keeps its bytes and its mode.
+TEST_F(Files, SaveOntoAReadOnlyFileIsRefused) {
+    const std::string original = "<position a=\"1\"/>\n";
+    const int32_t doc = Load(original);
+    ASSERT_GT(doc, 0);
+    ZIREV_SetInt(ZIREV_GetRootElement(doc), "b", 2);
+    std::filesystem::permissions(PathOf("doc.xml"), std::filesystem::perms(0444));
+    EXPECT_EQ(ZIREV_SaveDoc(doc), 0);
+    EXPECT_EQ(ZIREV_GetLastError(), ZIREV_ERR_FILE);
+    EXPECT_EQ(ReadBytes(PathOf("doc.xml")), original);
+    const std::string other = PathOf("other.xml");
+    WriteBytes(other, "alt");
+    std::filesystem::permissions(other, std::filesystem::perms(0444));
+    EXPECT_EQ(ZIREV_SaveDocAs(doc, other.c_str()), 0);
+    EXPECT_EQ(ReadBytes(other), "alt");
+    EXPECT_EQ(std::filesystem::status(other).permissions(), std::filesystem::perms(0444));
+    EXPECT_EQ(Others({"doc.xml", "other.xml"}), std::vector<std::string>{});
+}
+
 TEST_F(Files, CompleteFileNameIsAbsolute) {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(m_folder);
