@@ -622,7 +622,8 @@ int C1StabInput::LiesEinwirkungen() {
                 e.typ = 2;
             else if (g == 13)
                 e.typ = 4;
-            if (nichtAufteilen)
+            // Only a variable action can be split over spans; a permanent or accidental one keeps its kind.
+            if (nichtAufteilen && e.typ == 2)
                 e.typ = 3;
         }
         m_Einwirkungen[a] = std::move(e);

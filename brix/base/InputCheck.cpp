@@ -170,10 +170,9 @@ int EinwirkungsTyp(int einwirkung, int version) {
             return 0;
         }
     }
-    int typ = g == 0 ? 1 : g >= 1 && g <= 5 ? 2 : g == 13 ? 4 : 0;
-    if (typ != 0 && nichtAufteilen)
-        typ = 3;
-    return typ;
+    const int typ = g == 0 ? 1 : g >= 1 && g <= 5 ? 2 : g == 13 ? 4 : 0;
+    // Only a variable action can be split over spans; a permanent or accidental one keeps its kind.
+    return typ == 2 && nichtAufteilen ? 3 : typ;
 }
 
 std::vector<int> Einwirkungen(int root) {
@@ -890,6 +889,21 @@ void Hinweise(const InputTable &t, int root, std::vector<InputFault> &hinweise) 
         menge::SiaShearStressNotes(t, root, "mate", hinweise);
 }
 
+// The no-split flag on an action that is not variable: its kind stays as declared, the flag is not taken.
+void AufteilungNurVeraenderlich(const InputTable &t, int root, std::vector<InputFault> &hinweise) {
+    const int version = Version(root);
+    for (int e : Einwirkungen(root)) {
+        const int typ = EinwirkungsTyp(e, version);
+        if (Int(e, "einwNichtAufteilen") == 0 || (typ != 1 && typ != 4))
+            continue;
+        hinweise.push_back(t.FaultAt(root, e, "nicht feldweise aufteilen", std::to_string(Int(e, "einwNichtAufteilen")),
+                                     "gilt nur für veränderliche Einwirkungen",
+                                     typ == 1 ? "eine ständige Einwirkung wirkt in allen Feldern, sie wird nicht "
+                                                "aufgeteilt"
+                                              : "eine außergewöhnliche Einwirkung bildet immer einen Lastfall"));
+    }
+}
+
 // The bars lie inside the section. The biaxial design (every code unless the beam is designed about one axis only)
 // places a bar in each corner, dl and dr from the sides: those distances must be above 0.
 Fehler BewehrungImQuerschnitt(const InputTable &t, int root) {
@@ -1191,7 +1205,7 @@ const InputTable &EingabeTabelle() {
          KategorieVorhanden, KombinationsbeiwerteGeordnet, LastenImFeld, UebernommeneLasten, FestigkeitenPassenZurNorm,
          KapitelVorhanden, StoffwerteVorhanden, EinwirkungEins, LastenHabenIhreEinwirkung, NichtZuVieleLastfaelle,
          NichtZuVieleKombinationen, BewehrungImQuerschnitt, DruckstrebenwinkelDerNorm},
-        {Hinweise});
+        {Hinweise, AufteilungNurVeraenderlich});
     return tabelle;
 }
 

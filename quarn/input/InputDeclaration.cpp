@@ -1545,6 +1545,19 @@ void UnusedColumnNotes(const InputTable &t, int root, std::vector<InputFault> &n
     }
 }
 
+// The no-split flag on an action that is not variable: its kind stays as declared, the flag is not taken.
+void NoSplitNotes(const InputTable &t, int root, std::vector<InputFault> &notes) {
+    for (const auto &[number, declared] : Actions(root)) {
+        const int ns = Whole(declared.element, "einwNichtAufteilen");
+        if (ns % 2 == 0 || (declared.cls != 1 && declared.cls != 4))
+            continue;
+        notes.push_back(t.FaultAt(
+            root, declared.element, "nicht aufteilen", std::to_string(ns), "gilt nur für veränderliche Einwirkungen",
+            declared.cls == 1 ? "eine ständige Einwirkung wirkt in allen Feldern, sie wird nicht aufgeteilt"
+                              : "eine außergewöhnliche Einwirkung bildet immer einen Lastfall"));
+    }
+}
+
 // The values of the code the info chapter chooses, for the notes on unusual input, and the material values the
 // document leaves out.
 void MaterialNotesOf(const InputTable &t, int root, std::vector<InputFault> &notes) {
@@ -1609,7 +1622,8 @@ int ActionClass(int version, int grp, int ns, int &kat) {
             c = 1;
         if (grp == 1)
             c = 2;
-        if (ns % 2 != 0)
+        // Only a variable action can be split over spans; a permanent or accidental one keeps its kind.
+        if (ns % 2 != 0 && c == 2)
             c = 3;
         if (grp == 3)
             c = 4;
@@ -1624,7 +1638,7 @@ int ActionClass(int version, int grp, int ns, int &kat) {
             c = 2;
         if (grp >= 13)
             c = 4;
-        if (ns % 2 != 0)
+        if (ns % 2 != 0 && c == 2)
             c = 3;
     }
     return c;
@@ -1672,7 +1686,7 @@ const InputTable &InputDeclaration() {
                                    MaterialValues,
                                    Redistribution,
                                    StrutAngles},
-                                  {MaterialNotesOf, UnusedColumnNotes});
+                                  {MaterialNotesOf, UnusedColumnNotes, NoSplitNotes});
     return table;
 }
 

@@ -440,6 +440,28 @@ TEST_F(InputCheckTest, BruchstauchungNachNorm) {
     }
 }
 
+// The no-split flag belongs to variable actions: on the permanent action it is not taken (in both formats of the
+// actions, where it once made the older one variable) and a note says so; on the variable action it is no note.
+TEST_F(InputCheckTest, AufteilungskennzeichenEinerStaendigenEinwirkung) {
+    const std::string staendig = R"(alternativgruppe="0" indexGruppeHHHH="0" einwNichtAufteilen=)";
+    const std::string veraenderlich = R"(indexGruppeHHHH="1" einwNichtAufteilen=)";
+    const std::string hinweis = "Hinweis: Kapitel Einwirkungen: Einwirkung 1: nicht feldweise aufteilen 1 gilt nur "
+                                "für veränderliche Einwirkungen (eine ständige Einwirkung wirkt in allen Feldern, "
+                                "sie wird nicht aufgeteilt)";
+    for (const bool version0 : {false, true}) {
+        SCOPED_TRACE(version0 ? "version 0" : "version 1");
+        const std::string text = version0 ? VollstaendigVersion0() : Vollstaendig();
+        const Dokument d(Ersetzt(text, staendig + R"("0")", staendig + R"("1")"), "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
+        const std::vector<std::string> hinweise = brix::EingabeHinweise(Input(d));
+        EXPECT_NE(std::find(hinweise.begin(), hinweise.end(), hinweis), hinweise.end())
+            << ::testing::PrintToString(hinweise);
+        const Dokument v(Ersetzt(text, veraenderlich + R"("0")", veraenderlich + R"("1")"), "fall.xml");
+        for (const std::string &h : brix::EingabeHinweise(Input(v)))
+            EXPECT_EQ(h.find("aufteilen"), std::string::npos) << h;
+    }
+}
+
 // A SIA 262 design takes τcd = 0.3·√fck/γc (4.2.1.3), 1.095 MN/m² for C30/37: "tau_cm" or "tau_cd" more than
 // 5 % away says so and never stops the document (a stored τRd of 0.34 MN/m² before a "tau_cd" of 1.1 runs); EC2
 // does not read them.
@@ -557,12 +579,12 @@ std::string Durchlauftraeger(int felder, int veraenderliche, bool bereich = true
 <beton><Objekt Name="C25/30"><Eigenschaft Kurzname="Ecm" Wert01="31000.0" />
 <Eigenschaft Kurzname="epsilon_c1u" Wert01="-3.0" /><Eigenschaft Kurzname="gamma_ca" Wert01="1.2" /></Objekt>
 </beton><stahl_biegebewehrung>)" +
-                    stahl + "</stahl_biegebewehrung><stahl_schubbewehrung>" + stahl +
-                    R"(</stahl_schubbewehrung></mate><system>)" + system + "</system><lasten>" + lasten +
-                    R"(</lasten><lastUeberlagerung version="1"><einwirkungen>)" + einwirkungen +
-                    R"(</einwirkungen><sicherheitsbeiwerte><kombinationsbeiwerte name="Wohnhaus" psi0="0.7" )"
-                    R"(psi1="0.5" psi2="0.3" /></sicherheitsbeiwerte></lastUeberlagerung>)" +
-                    (bereich ? R"(<bewehrungsangaben><bewe l="1.0" d1="5.0" d2="5.0" /></bewehrungsangaben>)" : ""));
+        stahl + "</stahl_biegebewehrung><stahl_schubbewehrung>" + stahl + R"(</stahl_schubbewehrung></mate><system>)" +
+        system + "</system><lasten>" + lasten + R"(</lasten><lastUeberlagerung version="1"><einwirkungen>)" +
+        einwirkungen +
+        R"(</einwirkungen><sicherheitsbeiwerte><kombinationsbeiwerte name="Wohnhaus" psi0="0.7" )"
+        R"(psi1="0.5" psi2="0.3" /></sicherheitsbeiwerte></lastUeberlagerung>)" +
+        (bereich ? R"(<bewehrungsangaben><bewe l="1.0" d1="5.0" d2="5.0" /></bewehrungsangaben>)" : ""));
 }
 
 // Each variable action takes a load case per loaded span: 39 spans with 3 variable actions need 1 + 3 * 39 = 118,

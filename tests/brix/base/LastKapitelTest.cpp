@@ -370,7 +370,9 @@ TEST_F(LastKapitelTest, EinwirkungstypVorVersionEins) {
         int g, e;
         int typ;
     };
-    const Fall faelle[] = {{0, 0, 1}, {0, 1, 3}, {1, 0, 2}, {5, 0, 2}, {5, 1, 3}, {13, 0, 4}, {13, 1, 3}};
+    // The no-split flag makes only a variable action one that is not split over spans: a permanent action is never
+    // split and an accidental one is never combined as variable, whatever the flag says.
+    const Fall faelle[] = {{0, 0, 1}, {0, 1, 1}, {1, 0, 2}, {5, 0, 2}, {5, 1, 3}, {13, 0, 4}, {13, 1, 4}};
     for (const Fall &f : faelle) {
         auto lauf = LiesEinwirkungen(Einwirkungen(0, Einwirkung(f.g, f.e)));
         const C1StabInput::Einwirkung &e = lauf->input->m_Einwirkungen[1];

@@ -396,6 +396,39 @@ TEST(InputReader, KombinationsbeiwerteUndKategorienNachVersion) {
                                                        "18, 19 oder 20)"});
 }
 
+// The no-split flag belongs to variable actions: a permanent or accidental action keeps its kind whatever the flag
+// says (a permanent one is never split over spans, an accidental one never combined as variable), and the run says
+// that the flag is not taken. Action 1, permanent with the flag, is accepted as the permanent action it is.
+TEST(InputReader, DasAufteilungskennzeichenAendertNurVeraenderlicheEinwirkungen) {
+    struct Case {
+        int version, grp;
+        const char *art;
+        int nichtAufteilen;
+        bool note;
+    };
+    const Case cases[] = {{1, 0, "G", 0, true},  {0, 0, "G", 0, true},  {1, 5, "G", 0, true},  {1, 3, "A", 1, true},
+                          {0, 13, "A", 1, true}, {1, 1, "Q", 1, false}, {0, 1, "Q", 1, false}, {0, 4, "Q", 1, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.version) + ", Gruppe " + std::to_string(c.grp));
+        for (const int action : {1, 2}) {
+            const std::string actions =
+                action == 1 ? Action(1, c.grp, 0, 1) + Action(2, 1) : Action(1, 0) + Action(2, c.grp, 0, 1);
+            if (action == 1 && std::string(c.art) != "G")
+                continue; // action 1 must be permanent
+            InputRun run(TwoSpans(Actions(actions, c.version)));
+            ASSERT_EQ(run.Read(), 1) << (run.Boxes().empty() ? "" : run.Boxes().front());
+            EXPECT_EQ(blk::EINWIRKUNG.ART(action).Trimmed(), c.art);
+            EXPECT_EQ(blk::EINWIRKUNG.NICHTAUFTEILEN(action), c.nichtAufteilen);
+            const std::string note = "Hinweis: Kapitel Lastüberlagerung: Einwirkung " + std::to_string(action) +
+                                     ": nicht aufteilen 1 gilt nur für veränderliche Einwirkungen";
+            bool said = false;
+            for (const std::string &n : run.Notes())
+                said = said || n.rfind(note, 0) == 0;
+            EXPECT_EQ(said, c.note) << ::testing::PrintToString(run.Notes());
+        }
+    }
+}
+
 TEST(InputReader, BrandschutzEinwirkungUeberDerHoechsten) {
     InputRun run(TwoSpans(Actions(Action(1, 0) + Action(3, 1) + Action(4, 1)) +
                           Loads("<last art=\"0\" feld=\"1\" einwirkung=\"3\" q1=\"1\"/>") +
