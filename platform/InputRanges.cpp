@@ -631,7 +631,7 @@ std::optional<InputFault> InputTable::CheckRow(int root, int element, const Inpu
 
 std::optional<InputFault> InputTable::CheckTarget(int root, int element, const InputRow &row) const {
     if (!RowAppliesAt(row, element, root))
-        return std::nullopt;
+        return UnconvertibleValue(root, element, row);
     if (element <= 0) {
         // The element is left out: each attribute is.
         if (!row.required)
@@ -688,6 +688,45 @@ std::optional<InputFault> InputTable::CheckTarget(int root, int element, const I
     if (valid)
         return std::nullopt;
     return fault(shown, "ist nicht vorgesehen");
+}
+
+int TruncatedInt(double value) {
+    if (std::isnan(value))
+        return 0;
+    if (value >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+std::optional<InputFault> InputTable::UnconvertibleValue(int root, int element, const InputRow &row) const {
+    // A row of another property of a property list says nothing about this attribute.
+    if (element <= 0 || row.kind == InputKind::Text ||
+        (!row.key.empty() && !SameText(TextOf(element, row.key.c_str()), row.keyText)))
+        return std::nullopt;
+    const int type = ZIREV_GetType(element, row.attr.c_str());
+    double value = 0.0;
+    if (type == ZIREV_TYPE_STRING) {
+        const std::optional<double> number = NumberOf(TextOf(element, row.attr.c_str()));
+        if (!number)
+            return std::nullopt;
+        value = *number;
+    } else if (type == ZIREV_TYPE_DOUBLE) {
+        value = ZIREV_GetDouble(element, row.attr.c_str());
+    } else {
+        return std::nullopt;
+    }
+    // Where the value has no meaning it is not used, but a reader may still take it: it must be a number the reader
+    // can hold, a whole number within int for a whole-number field.
+    const bool finite = std::isfinite(value);
+    if (finite && (row.kind == InputKind::Number || (value >= INT_MIN && value <= INT_MAX)))
+        return std::nullopt;
+    InputFault f =
+        FaultAt(root, element, row.word, NumberText(value), finite ? "ist nicht vorgesehen" : "ist keine endliche Zahl",
+                RangeText(row.values, row.kind, row.unit));
+    f.message = row.message;
+    return f;
 }
 
 std::optional<InputFault> InputTable::Check(int root) const {

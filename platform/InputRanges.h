@@ -219,6 +219,9 @@ private:
     bool ReadsAsEmpty(int root, const std::string &path) const;
     // CheckRow for a target of Targets.
     std::optional<InputFault> CheckTarget(int root, int element, const InputRow &row) const;
+    // For a row that does not apply at element (its check switched off): a number no reader can hold, where the
+    // attribute's value is one.
+    std::optional<InputFault> UnconvertibleValue(int root, int element, const InputRow &row) const;
 
     std::vector<InputPlace> m_places;
     std::vector<InputRow> m_rows;
@@ -254,6 +257,10 @@ std::vector<int> ElementsAt(int root, const std::string &path);
 
 // The valid values as a message shows them: "0 bis 200 m", "größer als 0 m", "1, 2, 3 oder 5".
 std::string RangeText(const InputValues &values, InputKind kind, const std::string &unit);
+
+// The whole part of a value read from a document as an int, as a reader takes it: beyond int's range the nearest
+// end, NaN 0. No reader converts a document's number to int any other way.
+int TruncatedInt(double value);
 
 // A number as messages show it (up to 10 significant digits, no trailing zeros).
 std::string NumberText(double value);

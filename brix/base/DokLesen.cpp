@@ -1,5 +1,6 @@
 #include "brix/base/DokLesen.h"
 
+#include "platform/InputRanges.h"
 #include "platform/InputText.h"
 #include "platform/zirev/zirev.h"
 #include "statics/C1Exception.h"
@@ -58,13 +59,7 @@ int PlusEins(int wert) {
 }
 
 int AbschneidenInt(double wert) {
-    if (std::isnan(wert))
-        return 0;
-    if (wert >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (wert <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(wert);
+    return plat::TruncatedInt(wert);
 }
 
 bool GleichOhneFall(const std::string &a, const std::string &b) {

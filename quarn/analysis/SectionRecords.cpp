@@ -6,6 +6,7 @@
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/Messages.h"
 #include "quarn/base/WorkFiles.h"
+#include "platform/InputRanges.h"
 
 #include <cmath>
 #include <cstring>
@@ -24,7 +25,7 @@ int Slot(int k) {
 }
 
 int Trunc(float value) {
-    return static_cast<int>(std::trunc(value));
+    return plat::TruncatedInt(value);
 }
 
 // The T-section of the document: p0 web width, p1 height, p2 flange width, p3 flange thickness, p4 haunch,

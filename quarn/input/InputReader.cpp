@@ -78,7 +78,7 @@ int PlusOne(int value) {
 // Positions along the beam compare with a tolerance of 1 mm.
 constexpr float kPositionTolerance = 0.001f;
 int Trunc(double value) {
-    return static_cast<int>(std::trunc(value));
+    return plat::TruncatedInt(value);
 }
 
 // A chapter of the input: its path from the root and its element, 0 where the document leaves it out (it is then

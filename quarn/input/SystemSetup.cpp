@@ -399,7 +399,7 @@ void OpeningCandidates(Candidates &c, int j) {
     const auto &st = blk::STEUERUNG;
     for (int n = 1; n <= std::clamp(blk::EXTREMWERTE.NLOCH, 0, 50); ++n) {
         const auto &l = blk::NACHWEISE.LOCH(n);
-        const int s = static_cast<int>(std::trunc(l.AUFLAGER));
+        const int s = plat::TruncatedInt(l.AUFLAGER);
         if ((l.ART != 1 && l.ART != 2) || s <= 0 || s > st.NFELD + 1)
             continue;
         float xa = l.XA + st.XAUFL(s), xe = xa, a = 0, e = 0;

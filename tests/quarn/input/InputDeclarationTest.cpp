@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <set>
 
@@ -234,6 +236,49 @@ TEST_F(Declaration, JedesBedingteFeldAusserhalbSeinesBereichsHaeltAn) {
             }
         });
     }
+}
+
+// Every field whose check a switch or another field turns off, at a number no int holds (and, for a number field,
+// at ±1e300): the walk stops on a value no reader could take, with the field's word at its element, and the reader
+// never converts it. Under the sanitizers a conversion out of range ends the test.
+TEST_F(Declaration, AbgeschalteteFelderWerdenVorDerUmwandlungGeprueft) {
+    int walked = 0;
+    for (const plat::InputRow &row : InputDeclaration().Rows()) {
+        if (row.kind == plat::InputKind::Text || (!row.when && !row.whenRoot))
+            continue;
+        const bool whole = row.kind != plat::InputKind::Number;
+        for (const char *value : {"1e300", "-1e300", "-2147483649", "2147483648"}) {
+            if (!whole && std::string(value).find("e300") == std::string::npos)
+                continue;
+            SCOPED_TRACE(row.path + " " + row.attr + " " + row.keyText + " = " + value);
+            std::string xml;
+            int e = 0;
+            {
+                Document doc(ExampleXml(), "walk.xml");
+                const int root = ZIREV_GetRootElement(doc.Handle());
+                e = ElementFor(root, row);
+                if (plat::RowApplies(row, e))
+                    continue; // the check is on in the example: the walks above cover it
+                ZIREV_SetString(e, row.attr.c_str(), value);
+                const auto fault = InputFaultOf(root);
+                if (whole) {
+                    ASSERT_TRUE(fault.has_value());
+                    EXPECT_EQ(fault->handle, e) << plat::FormatInputFault(*fault);
+                    EXPECT_EQ(fault->word, row.word) << plat::FormatInputFault(*fault);
+                }
+                ASSERT_EQ(ZIREV_SaveDocAs(doc.Handle(), "walk_saved.xml"), 1);
+                std::ifstream in("walk_saved.xml", std::ios::binary);
+                xml.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+            InputRun run(xml);
+            const int read = run.Read();
+            if (whole) {
+                EXPECT_EQ(read, -1);
+            }
+            ++walked;
+        }
+    }
+    EXPECT_GT(walked, 20);
 }
 
 TEST_F(Declaration, StuetzweiteJedesFeldesAbDemZweiten) {
