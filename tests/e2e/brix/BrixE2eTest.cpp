@@ -1978,3 +1978,44 @@ TEST_F(BrixE2eTest, GespeicherteSiaPositionRechnet) {
               std::string::npos)
         << e.ausgabe;
 }
+
+// The permanent action with the no-split flag: it stays permanent in both formats of the actions, so the results are
+// those of the same document without the flag, and a note on the terminal says that the flag is not taken. (The
+// older format once read the flag as "variable, not split over spans": the support moment fell by 4 %.)
+TEST_F(BrixE2eTest, EineStaendigeEinwirkungBleibtMitAufteilungskennzeichenStaendig) {
+    const std::string beispiel = Lies(kBeispiele / "zweifeldtraeger.xml");
+    const auto ersetzt = [](std::string text, const std::string &alt, const std::string &neu) {
+        const size_t pos = text.find(alt);
+        EXPECT_NE(pos, std::string::npos) << alt;
+        return pos == std::string::npos ? text : text.replace(pos, alt.size(), neu);
+    };
+    const std::string kennzeichen = R"(indexGruppeHHHH="0" einwNichtAufteilen=)";
+    for (const bool version0 : {false, true}) {
+        SCOPED_TRACE(version0 ? "version 0" : "version 1");
+        std::string text = beispiel;
+        if (version0) {
+            // The older format: a header row before the categories, which count from 1.
+            text = ersetzt(text, R"(<lastUeberlagerung version="1">)", R"(<lastUeberlagerung version="0">)");
+            text = ersetzt(text, R"(indexKategorie="0" desc="Nutzlast)", R"(indexKategorie="1" desc="Nutzlast)");
+            const size_t zeile = text.find("<kombinationsbeiwerte ");
+            ASSERT_NE(zeile, std::string::npos);
+            text.insert(zeile, R"(<kombinationsbeiwerte name="Kopf" psi0="9" psi1="9" psi2="9" />)");
+        }
+        std::string ergebnisse[2];
+        for (const int flag : {0, 1}) {
+            const fs::path doc = m_ordner / ("pos" + std::to_string(flag) + ".xml");
+            std::ofstream(doc, std::ios::binary)
+                << ersetzt(text, kennzeichen + R"("0")", kennzeichen + "\"" + std::to_string(flag) + "\"");
+            const Ergebnis e = Lauf(doc);
+            ASSERT_EQ(e.status, 0) << e.ausgabe;
+            const std::vector<std::string> zeilen = ZeilenMit(e.ausgabe, "results: ");
+            ASSERT_EQ(zeilen.size(), 1u) << e.ausgabe;
+            ergebnisse[flag] = zeilen.front();
+            const std::vector<std::string> hinweis =
+                ZeilenMit(e.ausgabe, "Hinweis: Kapitel Einwirkungen: Einwirkung 1: nicht feldweise aufteilen 1 gilt "
+                                     "nur f\xC3\xBCr ver\xC3\xA4nderliche Einwirkungen");
+            EXPECT_EQ(hinweis.size(), static_cast<size_t>(flag)) << e.ausgabe;
+        }
+        EXPECT_EQ(ergebnisse[1], ergebnisse[0]);
+    }
+}

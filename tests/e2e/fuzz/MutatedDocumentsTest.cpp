@@ -144,14 +144,16 @@ protected:
         fs::remove_all(m_folder, ec);
     }
 
-    Outcome Run(const char *module, const fs::path &doc) {
+    Outcome Run(const char *module, const fs::path &doc, const std::vector<std::string> &options = {}) {
         const fs::path log = m_folder / "kest.log";
         // A sanitizer's report ends the run with a status of its own, never mistaken for the module's 1; a hanging
         // run ends by SIGALRM and fails below.
         const e2e::Environment env = {{"TMPDIR", (m_folder / "tmp").string()},
                                       {"ASAN_OPTIONS", "exitcode=86"},
                                       {"UBSAN_OPTIONS", "exitcode=87:print_stacktrace=1"}};
-        const int status = e2e::RunKest({module, doc.string(), "--quiet"}, log, env, kRunLimitSeconds);
+        std::vector<std::string> args = {module, doc.string(), "--quiet"};
+        args.insert(args.end(), options.begin(), options.end());
+        const int status = e2e::RunKest(args, log, env, kRunLimitSeconds);
         return {status, Read(log)};
     }
 
@@ -168,12 +170,29 @@ TEST_P(MutatedDocuments, EndInOrderAndKeepTheirFiles) {
         pugi::xml_document xml;
         ASSERT_TRUE(xml.load_file(example.file.c_str(), pugi::parse_default | pugi::parse_declaration));
         mutator.Mutate(xml);
+        // Every sixth document declares its permanent actions "not split over spans", a flag that only variable
+        // actions take.
+        if (i % 6 == 1)
+            for (const pugi::xpath_node &n : xml.select_nodes("//einwirkung[@indexGruppeHHHH='0']"))
+                n.node().attribute("einwNichtAufteilen").set_value("1");
         const fs::path doc = m_folder / "docs" / ("pos" + std::to_string(i) + ".xml");
         xml.save_file(doc.c_str(), "  ", pugi::format_default, pugi::encoding_utf8);
-        const std::string before = Read(doc);
         const fs::path report = fs::path(doc).replace_extension(".rtf");
+        // Every sixth document is read-only, every sixth after it saved with -o into a read-only file: the run is
+        // refused before it starts and neither file changes.
+        const fs::path output = m_folder / "docs" / "alt.xml";
+        const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+        std::vector<std::string> options;
+        if (i % 6 == 2)
+            fs::permissions(doc, readOnly);
+        if (i % 6 == 3) {
+            std::ofstream(output, std::ios::binary) << "alt";
+            fs::permissions(output, readOnly);
+            options = {"-o", output.string()};
+        }
+        const std::string before = Read(doc);
 
-        const Outcome o = Run(example.module, doc);
+        const Outcome o = Run(example.module, doc, options);
         std::ostringstream what;
         what << example.module << " " << example.file.filename().string() << ", batch " << GetParam() << ", document "
              << i << ":\n"
@@ -185,6 +204,16 @@ TEST_P(MutatedDocuments, EndInOrderAndKeepTheirFiles) {
         EXPECT_EQ(o.output.find("runtime error"), std::string::npos);
         pugi::xml_document after;
         EXPECT_TRUE(after.load_file(doc.c_str())) << "the document is no longer well-formed XML";
+        if (i % 6 == 2 || i % 6 == 3) {
+            EXPECT_EQ(o.status, 2);
+            EXPECT_EQ(Read(doc), before);
+            EXPECT_EQ(fs::status(i % 6 == 2 ? doc : output).permissions(), readOnly);
+            if (i % 6 == 3) {
+                EXPECT_EQ(Read(output), "alt");
+            }
+            EXPECT_FALSE(fs::exists(report));
+            EXPECT_FALSE(fs::exists(fs::path(output).replace_extension(".rtf")));
+        }
         if (o.status == 0) {
             ++finished;
             ASSERT_TRUE(fs::is_regular_file(report));
@@ -200,6 +229,7 @@ TEST_P(MutatedDocuments, EndInOrderAndKeepTheirFiles) {
         std::error_code ec;
         fs::remove(doc, ec);
         fs::remove(report, ec);
+        fs::remove(output, ec);
     }
     // Both sides are reached: mutated documents that still compute, and ones the modules refuse.
     RecordProperty("finished", finished);
@@ -227,6 +257,11 @@ const ExtremeCase kExtremeCases[] = {
     {"QuarnSectionLength1e9", "quarn", "zweifeldtraeger.xml", "//querschnitte/quer/@l", "1e9"},
     {"QuarnReinforcementLength1e9", "quarn", "zweifeldtraeger.xml", "//bewehrungsangaben/bewe/@l", "1e9"},
     {"QuarnHoleAt1e9", "quarn", "plattenbalken_loecher.xml", "//loecher/loch[1]/@xa", "1e9"},
+    // Values of the fire check, which is off in these examples: no int holds them, and no reader converts them.
+    {"QuarnFireSides1e300", "quarn", "zweifeldtraeger.xml", "//brand/@brandSeiten", "1e300"},
+    {"QuarnFireClassBelowInt", "quarn", "zweifeldtraeger.xml", "//brand/@brandKlasse", "-2147483649"},
+    {"BrixFireSides1e300", "brix", "zweifeldtraeger.xml", "//brand/@brandSeiten", "1e300"},
+    {"BrixFireClassBelowInt", "brix", "zweifeldtraeger.xml", "//brand/@brandKlasse", "-2147483649"},
 };
 
 class ExtremeValues : public MutatedDocuments {};

@@ -6,9 +6,7 @@
 
 using namespace quarne2e;
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TEST_F(QuarnE2e, BeispielRechnetBisZumEnde) {
     const fs::path doc = Copy(kExamples / "zweifeldtraeger.xml");
@@ -50,7 +48,7 @@ TEST_F(QuarnE2e, KaputteDokumente) {
     const Case cases[] = {
         {"ohne_input.xml",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<position>\n  <result a=\"1\" />\n</position>\n", 1,
-         "mKESTInit: ihInput = 0\n"},
+         "Kapitel Input fehlt: das Dokument hat kein Element input mit der Eingabe der Position\n"},
         {"kein_xml.xml", "<position><input>\n", 2, nullptr},
     };
     for (const Case &c : cases) {
@@ -301,4 +299,37 @@ TEST_F(QuarnE2e, GespeicherteSiaPositionRechnet) {
                                                "rechnet)")),
               std::string::npos)
         << e.output;
+}
+
+// The permanent action with the no-split flag stays permanent in both formats of the actions: the results are those
+// of the same document without the flag, and a note says that the flag is not taken. (It once entered as a variable
+// action, with 1.05 instead of 1.35 at the support, or stopped as "Einwirkung 1 ist nicht ständig".)
+TEST_F(QuarnE2e, EineStaendigeEinwirkungBleibtMitAufteilungskennzeichenStaendig) {
+    const std::string beispiel = Read(kExamples / "zweifeldtraeger.xml");
+    const std::string kennzeichen = R"(einw="1" indexKategorie="0" indexGruppeHHHH="0" einwNichtAufteilen=)";
+    for (const char *version : {"1", "0"}) {
+        SCOPED_TRACE(std::string("version ") + version);
+        std::string text = beispiel;
+        const std::string v1 = R"(<lastUeberlagerung version="1">)";
+        ASSERT_NE(text.find(v1), std::string::npos);
+        text.replace(text.find(v1), v1.size(), std::string(R"(<lastUeberlagerung version=")") + version + "\">");
+        std::string results[2];
+        for (const int flag : {0, 1}) {
+            std::string doc = text;
+            const size_t at = doc.find(kennzeichen + R"("0")");
+            ASSERT_NE(at, std::string::npos);
+            doc.replace(at, kennzeichen.size() + 3, kennzeichen + "\"" + std::to_string(flag) + "\"");
+            const fs::path path = m_folder / ("pos" + std::to_string(flag) + ".xml");
+            std::ofstream(path, std::ios::binary) << doc;
+            const Outcome run = Run(path);
+            ASSERT_EQ(run.status, 0) << run.output;
+            const size_t line = run.output.find("\nresults: ");
+            ASSERT_NE(line, std::string::npos) << run.output;
+            results[flag] = run.output.substr(line, run.output.find('\n', line + 1) - line);
+            const std::string note = U8(u8"Hinweis: Kapitel Lastüberlagerung: Einwirkung 1: nicht aufteilen 1 gilt nur "
+                                        u8"für veränderliche Einwirkungen");
+            EXPECT_EQ(run.output.find(note) != std::string::npos, flag == 1) << run.output;
+        }
+        EXPECT_EQ(results[1], results[0]);
+    }
 }
