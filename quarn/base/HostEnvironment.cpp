@@ -111,7 +111,7 @@ int MKEST_INIT(int hDoc, int mode, int hInstance) {
 
     const int input = ID_FINDFIRSTCHILD(km.IHROOT, "input");
     if (input <= 0) {
-        MKEST_MESSAGEBOX("mKESTInit: ihInput = 0");
+        MKEST_MESSAGEBOX("Kapitel Input fehlt: das Dokument hat kein Element input mit der Eingabe der Position");
         return 0;
     }
     km.IHINPUT = input;

@@ -89,7 +89,8 @@ TEST_F(HostEnvironment, DokumentnameMitAnfuehrungszeichenWirdAbgelehnt) {
 TEST_F(HostEnvironment, OhneInputBleibtResultUnberuehrt) {
     Document doc("<position><result a=\"1\"/><result/></position>");
     EXPECT_EQ(Init(doc), 0);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"mKESTInit: ihInput = 0"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                              "Kapitel Input fehlt: das Dokument hat kein Element input mit der Eingabe der Position"});
     EXPECT_EQ(doc.Count("result"), 2);
     const int first = ZIREV_FindFirstChild(ZIREV_GetRootElement(doc.Handle()), "result");
     EXPECT_EQ(ZIREV_GetInt(first, "a"), 1);
