@@ -203,8 +203,7 @@ int RunKest(const KestOptions &options, const std::string &programPath, std::FIL
         }
         stop.MarkSaved();
     }
-    end.Print(doc.Handle(), saved);
-    return kExitDone;
+    return end.Print(doc.Handle(), saved, err) ? kExitDone : kExitHostError;
 }
 
 int KestMain(const std::vector<std::string> &args, std::FILE *out, std::FILE *err) {

@@ -3,6 +3,8 @@
 #include "platform/Cp1252.h"
 #include "platform/zirev/zirev.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -40,14 +42,19 @@ std::string ShortSummary(int32_t doc) {
     return plat::Cp1252ToUtf8(message ? message : "");
 }
 
-void PrintRunEnd(std::FILE *out, const std::string &document, const std::string &report, const std::string &summary) {
+int PrintRunEnd(std::FILE *out, const std::string &document, const std::string &report, const std::string &summary) {
+    std::clearerr(out);
+    errno = 0;
     std::fprintf(out, "document: %s\n", document.c_str());
     if (!report.empty())
         std::fprintf(out, "report: %s\n", report.c_str());
     const std::string results = GoverningResultsLine(summary);
     if (!results.empty())
         std::fprintf(out, "results: %s\n", results.c_str());
-    std::fflush(out);
+    const bool failed = std::fflush(out) != 0 || std::ferror(out);
+    const int error = errno != 0 ? errno : EIO;
+    std::clearerr(out);
+    return failed && error != EPIPE ? error : 0;
 }
 
 RunEnd::RunEnd(std::FILE *out, bool quiet, std::string report)
@@ -58,14 +65,21 @@ RunEnd::RunEnd(std::FILE *out, bool quiet, std::string report)
         m_before = std::filesystem::last_write_time(m_report, ec);
 }
 
-void RunEnd::Print(int32_t doc, const std::string &savedDocument) const {
+bool RunEnd::Print(int32_t doc, const std::string &savedDocument, std::FILE *err) const {
     if (m_quiet)
-        return;
+        return true;
     std::error_code ec;
     // Named when this run wrote it: new, or replaced since the run began.
     const bool exists = std::filesystem::is_regular_file(m_report, ec);
     const bool written = exists && (!m_existed || std::filesystem::last_write_time(m_report, ec) != m_before);
-    PrintRunEnd(m_out, savedDocument, written ? m_report : std::string(), ShortSummary(doc));
+    const std::string report = written ? m_report : std::string();
+    const int error = PrintRunEnd(m_out, savedDocument, report, ShortSummary(doc));
+    if (error == 0)
+        return true;
+    // The lines that say where the results are were lost: said where the user still sees it.
+    std::fprintf(err, "kest: the results were saved, but standard output could not be written (%s): document: %s%s\n",
+                 std::strerror(error), savedDocument.c_str(), report.empty() ? "" : (", report: " + report).c_str());
+    return false;
 }
 
 } // namespace kest

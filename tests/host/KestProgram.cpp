@@ -48,6 +48,12 @@ KestOutcome RunKestProgram(const KestLaunch &launch, const std::string &scratchF
             close(ends[1]);
             signal(SIGPIPE, SIG_DFL);
         }
+        if (launch.outFull) {
+            const int full = open("/dev/full", O_WRONLY);
+            if (full < 0 || dup2(full, 1) < 0)
+                _exit(126);
+            close(full);
+        }
         for (const auto &[key, value] : launch.env) {
             if (value.empty())
                 unsetenv(key.c_str());

@@ -20,6 +20,7 @@ struct KestLaunch {
     int user = -1;                             // the child's user and group id (run as root only); -1: inherited
     bool readerGoneOut = false;                // stdout a pipe whose reader has gone, SIGPIPE as a shell leaves it
     bool readerGoneErr = false;                // the same for stderr
+    bool outFull = false;                      // stdout a device that is always full (/dev/full)
     std::function<void(int pid)> whileRunning; // called with the child's process id before it is waited for
 };
 

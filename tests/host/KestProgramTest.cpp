@@ -354,6 +354,29 @@ TEST_F(KestProgram, AReaderThatWentAwayIsNoFailure) {
     EXPECT_TRUE(Entries(tmp).empty());
 }
 
+// Standard output on a full device loses the lines that say where the results are: the results are saved, but the
+// run says on stderr that its output was lost and ends with status 2, never as a silent success.
+TEST_F(KestProgram, AFullStandardOutputIsNoSilentSuccess) {
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "this system has no /dev/full";
+    for (const char *module : {"brix", "quarn"}) {
+        SCOPED_TRACE(module);
+        const std::string doc = WriteDocument("report=\"Bericht\" summary=\"As max = 6.28 cm\"");
+        KestLaunch launch;
+        launch.outFull = true;
+        const KestOutcome run = Kest({module, doc}, launch);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find("kest: the results were saved, but standard output could not be written "
+                               "(No space left on device): document: " +
+                               doc + ", report: " + docs + "/pos.rtf"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(Result(doc)["entry"], module == std::string("brix") ? "BRIX_Calc" : "QUARN_Calc");
+        EXPECT_TRUE(Entries(tmp).empty());
+        std::filesystem::remove(docs + "/pos.rtf");
+    }
+}
+
 TEST_F(KestProgram, RelativeDocumentPathsAreResolvedBeforeTheModuleRuns) {
     WriteDocument("", "rel.xml");
     KestLaunch launch;
