@@ -613,6 +613,19 @@ void MaterialNotes(const InputTable &table, int root, const std::string &matePat
                                      cls + ": " + Rounded(mean, 100.0) + " MN/m²"));
         }
     }
+    // The bending steel's limit strain beyond what its grade and the code give, or far below what any code gives
+    // (0.9 εuk of class A, 22.5 ‰, EN 1992-1-1, 3.2.7 (2); 25 ‰ in DIN 1045-1 and the German annex): the design's
+    // strain plane stops there. A smaller value that a national annex takes (25 ‰ for B500B) is no note.
+    if (const int e = MaterialProperty(root, matePath, "stahl_biegebewehrung", "epsilon_szul"); Given(e)) {
+        const std::string path = matePath + "/stahl_biegebewehrung/Objekt/Eigenschaft";
+        const auto row = std::find_if(table.Rows().begin(), table.Rows().end(),
+                                      [&](const InputRow &r) { return r.path == path && r.keyText == "epsilon_szul"; });
+        const auto d = DefaultMaterialValue(ZIREV_GetParentElement(e), "stahl_biegebewehrung", "epsilon_szul", code);
+        const double given = std::fabs(Value(e));
+        if (row != table.Rows().end() && d && (given > 1.05 * d->value || given < 0.9 * std::min(d->value, 22.5)))
+            notes.push_back(Note(table, root, e, row->word, Value(e), "‰", "weicht von der Stahlsorte ab",
+                                 d->source + ": " + NumberText(Signed(*row, d->value)) + " ‰"));
+    }
     // A partial factor given at element e in attribute attr that is not the code's.
     const auto factor = [&](int e, const char *attr, const char *word, double expected) {
         if (e <= 0 || ZIREV_GetType(e, attr) == ZIREV_TYPE_NONE)

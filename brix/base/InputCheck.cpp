@@ -889,6 +889,19 @@ void Hinweise(const InputTable &t, int root, std::vector<InputFault> &hinweise) 
         menge::SiaShearStressNotes(t, root, "mate", hinweise);
 }
 
+// A beam spacing that multiplies the loads but is narrower than the beam itself: beams closer than their own width
+// overlap, so the value is most likely given in another unit or meant for another beam.
+void TraegerabstandUnterBreite(const InputTable &t, int root, std::vector<InputFault> &hinweise) {
+    const int quer = Kind(root, "quer");
+    const double e = Dbl(quer, "e");
+    const double b = Dbl(quer, "b");
+    if (quer <= 0 || e <= 0.01 || !(e < b / 100.0))
+        return;
+    hinweise.push_back(t.FaultAt(root, quer, "Trägerabstand e", Zahl(e) + " m",
+                                 "ist kleiner als die Breite des Trägers; jede Last wird mit e multipliziert",
+                                 "Breite b = " + Zahl(b) + " cm; e bis 0.01 m: Lasten ohne Faktor"));
+}
+
 // The no-split flag on an action that is not variable: its kind stays as declared, the flag is not taken.
 void AufteilungNurVeraenderlich(const InputTable &t, int root, std::vector<InputFault> &hinweise) {
     const int version = Version(root);
@@ -1205,7 +1218,7 @@ const InputTable &EingabeTabelle() {
          KategorieVorhanden, KombinationsbeiwerteGeordnet, LastenImFeld, UebernommeneLasten, FestigkeitenPassenZurNorm,
          KapitelVorhanden, StoffwerteVorhanden, EinwirkungEins, LastenHabenIhreEinwirkung, NichtZuVieleLastfaelle,
          NichtZuVieleKombinationen, BewehrungImQuerschnitt, DruckstrebenwinkelDerNorm},
-        {Hinweise, AufteilungNurVeraenderlich});
+        {Hinweise, TraegerabstandUnterBreite, AufteilungNurVeraenderlich});
     return tabelle;
 }
 

@@ -462,6 +462,45 @@ TEST_F(InputCheckTest, AufteilungskennzeichenEinerStaendigenEinwirkung) {
     }
 }
 
+// Values inside their ranges that no engineer means are said, and the run computes: a beam spacing below the beam's
+// own width multiplies every load by it; a limit strain of the bending steel far below any code's, or above what its
+// grade and the code give. The 25 ‰ of the German annex under the recommended values is no note.
+TEST_F(InputCheckTest, UnplausibleWerteImBereichWerdenGenannt) {
+    struct Fall {
+        std::string alt, neu;
+        std::string hinweis; // empty: no note of this kind
+    };
+    const std::string dehnung = R"(Kurzname="epsilon_szul" Wert01="25.0")";
+    const Fall faelle[] = {
+        {R"(e="0.0")", R"(e="0.1")",
+         "Hinweis: Kapitel Quer: Trägerabstand e 0.1 m ist kleiner als die Breite des Trägers; jede Last wird mit e "
+         "multipliziert (Breite b = 30 cm; e bis 0.01 m: Lasten ohne Faktor)"},
+        {R"(e="0.0")", R"(e="0.3")", ""},
+        {dehnung, R"(Kurzname="epsilon_szul" Wert01="5.0")",
+         "Hinweis: Kapitel Mate: Biegebewehrung: Grenzdehnung epsilon_szul 5 ‰ weicht von der Stahlsorte ab "
+         "(Stahlsorte B500B, EC2: 45 ‰)"},
+        {dehnung, R"(Kurzname="epsilon_szul" Wert01="50.0")",
+         "Hinweis: Kapitel Mate: Biegebewehrung: Grenzdehnung epsilon_szul 50 ‰ weicht von der Stahlsorte ab "
+         "(Stahlsorte B500B, EC2: 45 ‰)"},
+        {dehnung, dehnung, ""},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.neu);
+        const Dokument d(Ersetzt(Vollstaendig(), f.alt, f.neu), "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
+        const std::vector<std::string> hinweise = brix::EingabeHinweise(Input(d));
+        for (const std::string &h : hinweise) {
+            if (h.find("Trägerabstand") != std::string::npos || h.find("epsilon_szul") != std::string::npos) {
+                EXPECT_EQ(h, f.hinweis);
+            }
+        }
+        if (!f.hinweis.empty()) {
+            EXPECT_NE(std::find(hinweise.begin(), hinweise.end(), f.hinweis), hinweise.end())
+                << ::testing::PrintToString(hinweise);
+        }
+    }
+}
+
 // A SIA 262 design takes τcd = 0.3·√fck/γc (4.2.1.3), 1.095 MN/m² for C30/37: "tau_cm" or "tau_cd" more than
 // 5 % away says so and never stops the document (a stored τRd of 0.34 MN/m² before a "tau_cd" of 1.1 runs); EC2
 // does not read them.
