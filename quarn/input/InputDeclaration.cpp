@@ -1308,6 +1308,68 @@ Fault TakenOverLoads(const InputTable &t, int root) {
     return std::nullopt;
 }
 
+// The spans (0-based) a load from `from` to `to` reaches; a point load (to <= from) the first span that holds it.
+std::vector<int> SpansReached(const Beam &b, double from, double to) {
+    std::vector<int> spans;
+    for (int j = 0; j < b.Spans(); ++j) {
+        const double a = b.starts[static_cast<size_t>(j)];
+        const double e = a + b.lengths[static_cast<size_t>(j)];
+        if (to > from ? (from < e - kTolerance && to > a + kTolerance)
+                      : (a - kTolerance <= from && from <= e + kTolerance)) {
+            spans.push_back(j);
+            if (to <= from)
+                break;
+        }
+    }
+    return spans;
+}
+
+// The analysis holds 42 load cases of the declared actions: one for each permanent, accidental or undivided
+// variable action, one for each span a divided variable action loads, one for each of its settlements. A document
+// that needs more stops here, at the load that finds none, instead of in the analysis.
+Fault LoadCases(const InputTable &t, int root) {
+    constexpr int kLoadCases = 42;
+    const Beam b = BeamOf(root);
+    const auto actions = Actions(root);
+    if (actions.empty() || b.Spans() < 1 || b.Spans() > kMaxSpans)
+        return std::nullopt; // loads sorted by span alone take a load case per span, and the spans are fewer
+    std::set<std::pair<int, int>> cases; // action, and the span (divided) or 0
+    int index = 0;
+    for (const int e : plat::ElementsAt(root, "input/lasten/last")) {
+        ++index;
+        const int art = Whole(e, "art");
+        const int a = Whole(e, "einwirkung");
+        const int feld = Whole(e, "feld");
+        const auto declared = actions.find(a);
+        if (art == 11 || declared == actions.end() || (art != 5 && (feld < 1 || feld > b.Spans())))
+            continue;
+        std::vector<int> spans = {-index};
+        if (declared->second.cls != 2) {
+            spans = {0};
+        } else if (art != 5) {
+            const double x = b.starts[static_cast<size_t>(feld - 1)] + Number(e, "la");
+            double ll = Number(e, "ll");
+            if (art == 2 || art == 3)
+                ll = std::max(Number(e, "a"), 0.0) + std::max(Number(e, "b"), 0.0) + std::max(Number(e, "c"), 0.0);
+            const double to = art == 10 || art == 9 ? x : ll <= 0.0 ? b.length : x + ll;
+            spans = SpansReached(b, x, art == 10 || art == 9 ? x : std::max(to, x + kTolerance));
+            for (int &j : spans)
+                j += 1;
+        }
+        for (const int span : spans) {
+            if (!cases.insert({a, span}).second || static_cast<int>(cases.size()) <= kLoadCases)
+                continue;
+            return t.FaultAt(root, e, "Einwirkung", std::to_string(a),
+                             span > 0 ? "findet in Feld " + std::to_string(span) + " keinen freien Lastfall mehr"
+                                      : "findet keinen freien Lastfall mehr",
+                             "höchstens " + std::to_string(kLoadCases) +
+                                 " Lastfälle: einer je ständiger, außergewöhnlicher oder nicht aufgeteilter "
+                                 "Einwirkung, einer je aufgeteilter veränderlicher Einwirkung und belastetem Feld");
+        }
+    }
+    return std::nullopt;
+}
+
 // The analysis holds per span 60 line loads, 30 point loads and 10 concentrated moments; each part of a load
 // (permanent or variable) that reaches a span takes one place there, a load with a rising, a constant and a
 // falling part up to three, and the set-up adds the self weight of each section stretch and one unit point load
@@ -1676,6 +1738,7 @@ const InputTable &InputDeclaration() {
                                    LoadCount,
                                    TakenOverLoads,
                                    LoadsPerSpan,
+                                   LoadCases,
                                    CombinationFactors,
                                    Covers,
                                    OpeningPlaces,

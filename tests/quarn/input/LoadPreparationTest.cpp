@@ -186,21 +186,31 @@ TEST(LoadPreparation, LastfaelleNachEinwirkungUndFeld) {
         EXPECT_EQ(Prepare(run), -1) << c.name;
         EXPECT_EQ(run.Boxes(), std::vector<std::string>{c.box}) << c.name;
     }
-    // 20 spans, three divided actions over the whole beam: the 43rd (action, span) pair finds no load case, and
-    // the stop says the limit and which load found none (action 4 on span 3, after 1 + 20 + 20 + 2 = 43).
+    // 20 spans, three divided actions over the whole beam: the 43rd (action, span) pair finds no load case. The
+    // input check knows it before the analysis: the stop names the load, the action and the span that found none
+    // (action 4 on span 3, after 20 + 20 + 2 = 42) and the limit. With action 4 on spans 1 and 2 only, the 42 load
+    // cases are enough and the loads are prepared.
     std::vector<double> lengths(20, 1.0);
     std::string fields = Field(0.0, kSupport);
     for (int i = 0; i < 20; ++i)
         fields += Field(1.0, kSupport);
-    InputRun full(
+    {
+        InputRun full(DocOf(InputOf(fields, Rectangle(30, 60),
+                                    Actions(Action(2, 1) + Action(3, 1) + Action(4, 1)) + "<lasten>" +
+                                        Last(0, 1, 2, 0, -2000, 1, 1) + Last(0, 1, 3, 0, -2000, 1, 1) +
+                                        Last(0, 1, 4, 0, -2000, 1, 1) + "</lasten>")));
+        EXPECT_EQ(Prepare(full), -1);
+        EXPECT_EQ(full.Boxes(), std::vector<std::string>{
+                                    "falsche Eingabe im Kapitel Lasten: Last 3: Einwirkung 4 findet in Feld 3 keinen "
+                                    "freien Lastfall mehr (höchstens 42 Lastfälle: einer je ständiger, "
+                                    "außergewöhnlicher oder nicht aufgeteilter Einwirkung, einer je aufgeteilter "
+                                    "veränderlicher Einwirkung und belastetem Feld)"});
+    }
+    InputRun enough(
         DocOf(InputOf(fields, Rectangle(30, 60),
                       Actions(Action(2, 1) + Action(3, 1) + Action(4, 1)) + "<lasten>" + Last(0, 1, 2, 0, -2000, 1, 1) +
-                          Last(0, 1, 3, 0, -2000, 1, 1) + Last(0, 1, 4, 0, -2000, 1, 1) + "</lasten>")));
-    EXPECT_EQ(Prepare(full), -1);
-    EXPECT_EQ(full.Boxes(), std::vector<std::string>{
-                                "kein freier Lastfall: höchstens 42 Lastfälle, einer je Einwirkung und belastetem Feld "
-                                "(einer je ständiger oder nicht aufgeteilter Einwirkung); Einwirkung 4 in Feld 3 "
-                                "findet keinen mehr"});
+                          Last(0, 1, 3, 0, -2000, 1, 1) + Last(0, 1, 4, 0, 2, 1, 1) + "</lasten>")));
+    EXPECT_EQ(Prepare(enough), 0) << ::testing::PrintToString(enough.Boxes());
 }
 
 TEST(LoadPreparation, Testlast) {
