@@ -108,6 +108,44 @@ std::string CodePoint(unsigned long c) {
     return code;
 }
 
+// The encoding the XML declaration at the start of text names, in lower case; empty without one.
+std::string DeclaredEncoding(const std::string &text) {
+    if (text.rfind("<?xml", 0) != 0)
+        return {};
+    const size_t end = text.find("?>");
+    const size_t key = text.find("encoding", 5);
+    if (end == std::string::npos || key == std::string::npos || key > end)
+        return {};
+    size_t i = key + 8;
+    while (i < end && (IsBlankChar(text[i]) || text[i] == '='))
+        ++i;
+    if (i >= end || (text[i] != '"' && text[i] != '\''))
+        return {};
+    const size_t close = text.find(text[i], i + 1);
+    if (close == std::string::npos || close > end)
+        return {};
+    std::string name = text.substr(i + 1, close - i - 1);
+    for (char &c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// Bytes of ISO-8859-1 as UTF-8: each byte is the character of its number.
+std::string Latin1ToUtf8(const std::string &text) {
+    std::string utf8;
+    utf8.reserve(text.size() + text.size() / 8);
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            utf8.push_back(ch);
+        } else {
+            utf8.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return utf8;
+}
+
 class Reader {
 public:
     Reader(std::string_view bytes, const std::string &displayName, const std::string &folder)
@@ -115,6 +153,14 @@ public:
         // A byte order mark is allowed and ignored.
         if (m_text.rfind("\xEF\xBB\xBF", 0) == 0)
             m_text.erase(0, 3);
+        // A document that declares the single-byte encoding of Western Europe is read in it: its bytes become
+        // UTF-8 here, and a save writes it as UTF-8. Every other document is read as UTF-8.
+        const std::string encoding = DeclaredEncoding(m_text);
+        if (encoding == "windows-1252" || encoding == "cp1252")
+            m_text = plat::Cp1252ToUtf8(m_text);
+        else if (encoding == "iso-8859-1" || encoding == "iso_8859-1" || encoding == "latin1" ||
+                 encoding == "latin-1" || encoding == "l1")
+            m_text = Latin1ToUtf8(m_text);
     }
 
     std::unique_ptr<Element> Run() {

@@ -147,6 +147,45 @@ TEST_F(LoadError, BlanksCommentsAndInstructionsAroundTheElementAreAllowed) {
     EXPECT_EQ(ZIREV_GetInt(ZIREV_GetRootElement(doc), "x"), 1);
 }
 
+// A document that declares Windows-1252 or ISO-8859-1 is read in that encoding ("ä" is the byte E4 in both, "€"
+// the byte 80 in Windows-1252); one that declares nothing or UTF-8 is read as UTF-8 and its other bytes refused. A
+// character of ISO-8859-1 that Windows-1252 does not hold (the control U+0080) is named.
+TEST_F(LoadError, DeclaredSingleByteEncodingsAreRead) {
+    struct Case {
+        const char *declaration;
+        const char *value;   // the attribute's bytes in the file
+        const char *held;    // the value as the document holds it (Windows-1252); null: refused
+        const char *refusal; // part of the message
+    };
+    const Case cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>", "\xE4\x80", "\xE4\x80", nullptr},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?>",
+         "Stra\xDF"
+         "e",
+         "Stra\xDF"
+         "e",
+         nullptr},
+        {"<?xml version=\"1.0\" encoding = \"cp1252\" standalone=\"yes\"?>", "\xE4", "\xE4", nullptr},
+        {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>", "\x80", nullptr, "the character U+0080 cannot be held"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "\xE4", nullptr, "bytes that are not UTF-8"},
+        {"", "\xE4", nullptr, "bytes that are not UTF-8"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.declaration);
+        const int32_t doc = Load(std::string(c.declaration) + "\n<a t=\"" + c.value + "\"/>\n");
+        if (c.held) {
+            ASSERT_GT(doc, 0) << ZIREV_GetLastErrorString();
+            EXPECT_EQ(std::string(ZIREV_GetString(ZIREV_GetRootElement(doc), "t")), c.held);
+        } else {
+            EXPECT_EQ(doc, 0);
+            EXPECT_NE(std::string(ZIREV_GetLastErrorString()).find(c.refusal), std::string::npos)
+                << ZIREV_GetLastErrorString();
+            EXPECT_NE(std::string(ZIREV_GetLastErrorString()).find("line 2, column 7"), std::string::npos)
+                << ZIREV_GetLastErrorString();
+        }
+    }
+}
+
 TEST_F(LoadError, MissingAndUnreadableFiles) {
     EXPECT_EQ(ZIREV_OpenDoc(PathOf("nothing.xml").c_str()), 0);
     EXPECT_EQ(ZIREV_GetLastError(), ZIREV_ERR_FILE);
