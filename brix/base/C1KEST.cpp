@@ -136,7 +136,7 @@ C1KEST::C1KEST(const std::string &nameVersionsInfoDatei, const std::string &name
     m_ProgName.clear();
     m_ModulName.clear();
     const int root = brix::RootElement(m_hDoc);
-    m_bModularisieren = brix::LiesInt(brix::KindElement(root, "info"), "bModularisieren") != 0;
+    m_bModularisieren = brix::LiesKopfschalter(brix::KindElement(root, "info"), "bModularisieren") != 0;
     if (m_bModularisieren) {
         m_ProgName = brix::OhneRandLeerraum(brix::LiesText(root, "progname"));
         m_ModulName = brix::OhneRandLeerraum(brix::LiesText(root, "modulename"));

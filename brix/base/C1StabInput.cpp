@@ -112,7 +112,7 @@ int C1StabInput::LiesRoot() {
     freeText = LiesText(m_hInput, "freeText");
     // A document without a first page number starts where the input table says (1, not 0).
     nPage = Ganz(m_hInput, "", m_hInput, "nPage");
-    dickeLinie = Ganz(m_hInput, "", m_hInput, "dickeLinie") != 0;
+    dickeLinie = brix::LiesKopfschalter(m_hInput, "dickeLinie") != 0;
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/InputRanges.h"
 #include "platform/InputText.h"
+#include "platform/MessageBox.h"
 #include "platform/zirev/zirev.h"
 #include "statics/C1Exception.h"
 
@@ -40,6 +41,15 @@ bool HatAttribut(int hElement, const char *attr) {
 int LiesInt(int hElement, const char *attr) {
     PruefeZahlText(hElement, attr);
     return hElement > 0 ? ZIREV_GetInt(hElement, attr) : 0;
+}
+
+int LiesKopfschalter(int hElement, const char *attr) {
+    const std::string fehler = plat::NumberFault(hElement, attr);
+    if (fehler.empty())
+        return hElement > 0 ? ZIREV_GetInt(hElement, attr) : 0;
+    plat::MessageBox("Hinweis: " + fehler + "; es gilt 0 (aus), kein Ergebnis hängt davon ab", "",
+                     plat::MB_ICONINFORMATION);
+    return 0;
 }
 
 double LiesDouble(int hElement, const char *attr) {

@@ -11,6 +11,9 @@ int KindElement(int hElement, const char *name);
 int NaechstesElement(int hElement, const char *name);
 bool HatAttribut(int hElement, const char *attr);
 int LiesInt(int hElement, const char *attr);
+// A switch of the document's header that no result depends on (print and layout switches): a value that is no
+// number is not taken, a note says so, and the switch is off (0).
+int LiesKopfschalter(int hElement, const char *attr);
 double LiesDouble(int hElement, const char *attr);
 std::string LiesText(int hElement, const char *attr);
 

@@ -316,7 +316,8 @@ std::vector<InputRow> Zeilen() {
     add(Zeile("", "freeText", kText, "Freitext", "", AnyText()));
     // A first page number of 0 starts at 1.
     add(plat::Summarised(Zeile("", "nPage", kGanz, "erste Seitennummer", "", Between(0, 99999)), 1));
-    add(plat::Summarised(Zeile("", "dickeLinie", kCode, "dicke Linie", "", Schalter())));
+    // A layout switch: any text passes here, the reader takes what is no number as off and says so.
+    add(plat::Unused(Zeile("", "dickeLinie", kText, "dicke Linie", "", plat::AnyText())));
     // Every code text of "steu" that has an annex names it; no design reads the annex of DIN 1045-1 or SIA 262. A
     // value the run does not take stops no document.
     add(plat::Unused(Zeile("info", "laendercode", kGanz, "Ländercode", "", InputValues{})));

@@ -2019,3 +2019,31 @@ TEST_F(BrixE2eTest, EineStaendigeEinwirkungBleibtMitAufteilungskennzeichenStaend
         EXPECT_EQ(ergebnisse[1], ergebnisse[0]);
     }
 }
+
+// Header switches that no result depends on (the layout switch "dickeLinie", "bModularisieren" of the info chapter)
+// stop no run when they hold no number: each is said in a note and taken as off, and the results are those of the
+// same document with the switches off.
+TEST_F(BrixE2eTest, KopfschalterOhneZahlHaltenNichtAn) {
+    const std::string beispiel = Lies(kBeispiele / "zweifeldtraeger.xml");
+    std::string text = beispiel;
+    for (const auto &[alt, neu] : std::vector<std::pair<std::string, std::string>>{
+             {R"(dickeLinie="0")", R"(dickeLinie="dick")"}, {R"(bModularisieren="0")", R"(bModularisieren="ja")"}}) {
+        const size_t pos = text.find(alt);
+        ASSERT_NE(pos, std::string::npos) << alt;
+        text.replace(pos, alt.size(), neu);
+    }
+    std::string ergebnisse[2];
+    for (const int i : {0, 1}) {
+        const fs::path doc = m_ordner / ("pos" + std::to_string(i) + ".xml");
+        std::ofstream(doc, std::ios::binary) << (i == 0 ? beispiel : text);
+        const Ergebnis e = Lauf(doc);
+        ASSERT_EQ(e.status, 0) << e.ausgabe;
+        ergebnisse[i] = ZeilenMit(e.ausgabe, "results: ").at(0);
+        const std::vector<std::string> hinweise = ZeilenMit(e.ausgabe, "Hinweis: ");
+        size_t genannt = 0;
+        for (const std::string &h : hinweise)
+            genannt += h.find("kein Ergebnis h\xC3\xA4ngt davon ab") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(genannt, i == 0 ? 0u : 2u) << e.ausgabe;
+    }
+    EXPECT_EQ(ergebnisse[1], ergebnisse[0]);
+}
