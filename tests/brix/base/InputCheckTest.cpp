@@ -501,6 +501,31 @@ TEST_F(InputCheckTest, UnplausibleWerteImBereichWerdenGenannt) {
     }
 }
 
+// An action's description longer than the combination table prints is said with where it is cut; one of 50
+// characters is not.
+TEST_F(InputCheckTest, GekuerzteBezeichnungWirdGenannt) {
+    const std::string alt = R"(desc="Nutzlast Wohnr)";
+    for (const size_t laenge : {50u, 51u}) {
+        SCOPED_TRACE(laenge);
+        std::string text = Vollstaendig();
+        const size_t anfang = text.find(alt);
+        ASSERT_NE(anfang, std::string::npos);
+        const size_t ende = text.find('"', anfang + 6);
+        text.replace(anfang + 6, ende - anfang - 6, std::string(laenge, 'N'));
+        const Dokument d(text, "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
+        std::vector<std::string> gekuerzt;
+        for (const std::string &h : brix::EingabeHinweise(Input(d)))
+            if (h.find("der Bericht zeigt") != std::string::npos)
+                gekuerzt.push_back(h);
+        EXPECT_EQ(gekuerzt, laenge == 50u ? std::vector<std::string>{}
+                                          : std::vector<std::string>{
+                                                "Hinweis: Kapitel Einwirkungen: Einwirkung 2: Text hat 51 "
+                                                "Zeichen (der Bericht zeigt in der Tabelle der Lastkombinationen die "
+                                                "ersten 50, samt Alternativgruppe)"});
+    }
+}
+
 // A SIA 262 design takes τcd = 0.3·√fck/γc (4.2.1.3), 1.095 MN/m² for C30/37: "tau_cm" or "tau_cd" more than
 // 5 % away says so and never stops the document (a stored τRd of 0.34 MN/m² before a "tau_cd" of 1.1 runs); EC2
 // does not read them.
