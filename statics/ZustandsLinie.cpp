@@ -315,8 +315,13 @@ void ZustandsLinie::RemoveMarked(const std::vector<bool> &marked) {
 int ZustandsLinie::EntferneDubletten() {
     Sort();
     std::vector<bool> marked(Slot(m_n), false);
-    for (int i = 1; i < m_n; ++i)
-        marked[Slot(i)] = SamePosition(m_X[Slot(i - 1)], m_X[Slot(i)]) && is_near_rel(m_Z[Slot(i - 1)], m_Z[Slot(i)], 0.001);
+    // Of near-equal values at one position the one of larger magnitude stays: the value a table designs with.
+    for (int i = m_n - 1; i >= 1; --i) {
+        const size_t a = Slot(i - 1), b = Slot(i);
+        marked[b] = SamePosition(m_X[a], m_X[b]) && is_near_rel(m_Z[a], m_Z[b], 0.001);
+        if (marked[b] && std::fabs(m_Z[b]) > std::fabs(m_Z[a]))
+            m_Z[a] = m_Z[b];
+    }
     RemoveMarked(marked);
 
     // A zero point that only opens or closes a jump at either end goes as well.

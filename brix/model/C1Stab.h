@@ -40,6 +40,9 @@ public:
         double AsBiege = 0.0, asmin = 0.0, AsMin = 0.0, AsT = 0.0, AsGes = 0.0, AsOben = 0.0, AsUnten = 0.0;
         // One-axis design about z: the totals of the left and right faces.
         double AsLinks = 0.0, AsRechts = 0.0;
+        // One-axis design: each face's area as the distribution text prints it (without the bars between the
+        // faces it names), 0 where the text names no faces.
+        double TextUnten = 0.0, TextOben = 0.0, TextLinks = 0.0, TextRechts = 0.0;
         std::string Text;
         // One-axis design with steel on both faces: the moment of the face that My does not name, 0 none.
         double MyGegen = 0.0;

@@ -1181,6 +1181,10 @@ void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, do
                 rec.AsLinks = t + Asl;
                 rec.AsRechts = t + Asr;
             }
+            rec.TextUnten = rec.AsUnten;
+            rec.TextOben = rec.AsOben;
+            rec.TextLinks = rec.AsLinks;
+            rec.TextRechts = rec.AsRechts;
             if (!umZ)
                 rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm²", {rec.AsUnten, rec.AsOben});
             else if (!umY)
@@ -1223,7 +1227,8 @@ void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, do
         // between the corners and, with corner bars (form 1), both corners; otherwise one share each: with the
         // 2·nQuer bars of the other two faces they hold all of AsT.
         const auto zweiFlaechen = [&](const std::string &erste, const std::string &zweite, int nEigen, int nQuer,
-                                      double As1, double As2, double &rec1, double &rec2) {
+                                      double As1, double As2, double &rec1, double &rec2, double &text1,
+                                      double &text2) {
             const int jeFlaeche = f == 1 ? nEigen + 2 : nEigen + 1;
             const double A1 = jeFlaeche * a + As1, A2 = jeFlaeche * a + As2;
             const std::string vorlage = erste + ": %.1lf cm², " + zweite + ": %.1lf cm²";
@@ -1233,11 +1238,13 @@ void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, do
                 rec.Text = Text(vorlage, {A1, A2});
             rec1 = nQuer * a + A1;
             rec2 = nQuer * a + A2;
+            text1 = A1;
+            text2 = A2;
         };
         if (m_bNur1achsig && !umZ) {
-            zweiFlaechen("unten", "oben", nb, nh, Asu, Aso, rec.AsUnten, rec.AsOben);
+            zweiFlaechen("unten", "oben", nb, nh, Asu, Aso, rec.AsUnten, rec.AsOben, rec.TextUnten, rec.TextOben);
         } else if (m_bNur1achsig && !umY) {
-            zweiFlaechen("links", "rechts", nh, nb, Asl, Asr, rec.AsLinks, rec.AsRechts);
+            zweiFlaechen("links", "rechts", nh, nb, Asl, Asr, rec.AsLinks, rec.AsRechts, rec.TextLinks, rec.TextRechts);
         } else if (m_bNur1achsig) {
             // About both axes: bottom and top with the corners, each side with its bars between them.
             const int jeFlaeche = f == 1 ? nb + 2 : nb + 1;
@@ -1247,6 +1254,10 @@ void C1Stab::Verlegetext(double bs, double hs, int f, double AsT, double AsB, do
             rec.AsRechts = nh * a + Asr;
             rec.Text = Text("unten: %.1lf cm², oben: %.1lf cm², links: %.1lf cm², rechts: %.1lf cm²",
                             {rec.AsUnten, rec.AsOben, rec.AsLinks, rec.AsRechts});
+            rec.TextUnten = rec.AsUnten;
+            rec.TextOben = rec.AsOben;
+            rec.TextLinks = rec.AsLinks;
+            rec.TextRechts = rec.AsRechts;
         }
     }
 }

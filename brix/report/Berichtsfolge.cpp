@@ -6,6 +6,7 @@
 #include "brix/report/C1StabAusgabe.h"
 #include "brix/report/C1StabPlot.h"
 #include "brix/report/ErgebnisQuelle.h"
+#include "brix/report/ReportLib.h"
 #include "platform/Files.h"
 #include "platform/zirev/zirev.h"
 
@@ -92,7 +93,12 @@ void SchreibeBericht(C1KEST &kest, C1StabInput &input, C1ZadiX *modell, const Er
         for (const auto &d : diagramme)
             if (d.schalter) {
                 rtf.SchreibeZeile(d.zeile, {});
-                plot->PlotZx(d.art, 0, d.ansicht, "", "", 160.0, 70.0, 1, 0, 0, 1);
+                // A quantity that is nil along the whole beam is said, not drawn as an empty frame.
+                const std::string null = plot->NullLinie(d.art);
+                if (!null.empty())
+                    Report().absc(0, (null + " " + kest.LOC_TranslateX("am ganzen Träger")).c_str());
+                else
+                    plot->PlotZx(d.art, 0, d.ansicht, "", "", 160.0, 70.0, 1, 0, 0, 1);
                 rtf.Absatz(1);
             }
     }
@@ -113,6 +119,14 @@ void SchreibeBericht(C1KEST &kest, C1StabInput &input, C1ZadiX *modell, const Er
             if (d.schalter && !plot->OhneSchubbewehrung(d.art)) {
                 rtf.SchreibeZeile(d.zeile, {});
                 plot->PlotZx(d.art, 0, 1, "", "", 160.0, 70.0, 1, 0, 0, 1);
+                // The caption stands right over its picture; the faces are named below it.
+                if (d.art == 7 && plot->m_iAsFlaechen != 0)
+                    Report().absc(0, kest.LOC_TranslateX(plot->m_iAsFlaechen == 1
+                                                             ? "Über der Achse die obere, unter ihr die untere Lage, "
+                                                               "wie der Verlegetext sie nennt"
+                                                             : "Über der Achse die linke, unter ihr die rechte Seite, "
+                                                               "wie der Verlegetext sie nennt")
+                                         .c_str());
                 rtf.Absatz(1);
             }
     }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -419,11 +420,39 @@ int C1StabPlot::FillKurven() {
         ++i;
     }
     int j = 0;
-    for (const NachlaufSatz &n : m_pErgebnis->Nachlauf()) {
+    const std::vector<NachlaufSatz> nachlauf = m_pErgebnis->Nachlauf();
+    for (const NachlaufSatz &n : nachlauf) {
         const double werte[8] = {n.MUy, n.MUz, n.MuyMax, n.MuzMax, n.MuyMin, n.MuzMin, n.MMy, n.MMz};
         for (size_t k = 0; k < 8; ++k)
             linien[19 + k]->SetPunkt(j, n.x, werte[k]);
         ++j;
+    }
+    // The steel line by face where the design names the faces of one direction: the top (left) face above the
+    // axis, the bottom (right) face below it, each with the area the distribution text prints (0.1 cm²).
+    bool faecherY = false, faecherZ = false;
+    for (const NachlaufSatz &n : nachlauf) {
+        faecherY = faecherY || n.AsUnten > 0.0 || n.AsOben > 0.0;
+        faecherZ = faecherZ || n.AsLinks > 0.0 || n.AsRechts > 0.0;
+    }
+    m_iAsFlaechen = faecherY == faecherZ ? 0 : (faecherY ? 1 : 2);
+    if (m_iAsFlaechen != 0) {
+        m_ZAsu = ZustandsLinie();
+        m_ZAso = ZustandsLinie();
+        // Each design point with the record the bending table prints for it: the first of its place (0.1 mm).
+        std::unordered_map<int, const NachlaufSatz *> ersterSatz;
+        for (const NachlaufSatz &n : nachlauf)
+            ersterSatz.emplace(round_to_int(n.x * 10000.0), &n);
+        const auto gedruckt = [](double v) { return std::round(v * 10.0) / 10.0; };
+        int i = 0;
+        for (const ErgebnisOrt &o : m_pErgebnis->Orte(m_iStabzug)) {
+            const auto it = ersterSatz.find(round_to_int(o.x * 10000.0));
+            if (!o.aufStab || it == ersterSatz.end())
+                continue;
+            const NachlaufSatz &n = *it->second;
+            m_ZAsu.SetPunkt(i, o.x, gedruckt(m_iAsFlaechen == 1 ? n.AsUnten : n.AsRechts));
+            m_ZAso.SetPunkt(i, o.x, -gedruckt(m_iAsFlaechen == 1 ? n.AsOben : n.AsLinks));
+            ++i;
+        }
     }
     m_ZAsu.Dump(m_pKEST->GetDumpDatei(), "m_ZAsu");
     m_ZAso.Dump(m_pKEST->GetDumpDatei(), "m_ZAso");
@@ -435,6 +464,24 @@ bool C1StabPlot::OhneSchubbewehrung(int art) const {
         return false;
     const ZustandsLinie &l = art == 8 ? m_ZAswz : m_ZAswy;
     return std::fabs(l.Zmax) <= 0.0001 && std::fabs(l.Zmin) <= 0.0001;
+}
+
+std::string C1StabPlot::NullLinie(int art) const {
+    const struct {
+        const char *name;
+        const ZustandsLinie *max, *min;
+    } linien[7] = {{"Mx = 0 kNm", &m_ZMxMax, &m_ZMxMin}, {"My = 0 kNm", &m_ZMyMax, &m_ZMyMin},
+                   {"Mz = 0 kNm", &m_ZMzMax, &m_ZMzMin}, {"Qz = 0 kN", &m_ZQzMax, &m_ZQzMin},
+                   {"Qy = 0 kN", &m_ZQyMax, &m_ZQyMin},  {"wz = 0 mm", &m_ZwzMax, &m_ZwzMin},
+                   {"wy = 0 mm", &m_ZwyMax, &m_ZwyMin}};
+    if (art < 0 || art > 6)
+        return "";
+    const auto &l = linien[art];
+    // What the plot engine draws: a line whose values reach 0.01.
+    const auto null = [](const ZustandsLinie &z) {
+        return z.m_n <= 0 || (std::fabs(z.Zmax) < 0.01 && std::fabs(z.Zmin) < 0.01);
+    };
+    return null(*l.max) && null(*l.min) ? l.name : "";
 }
 
 int C1StabPlot::PlotZx(int art, int iZusatzQuerschnitt, int ansicht, const std::string &titel, const std::string &stamm,
@@ -487,11 +534,14 @@ int C1StabPlot::PlotZx(int art, int iZusatzQuerschnitt, int ansicht, const std::
     const Kurve &k = kurven[art];
     ZustandsLinie l1 = k.l1 ? *k.l1 : ZustandsLinie();
     ZustandsLinie l2 = k.l2 ? *k.l2 : ZustandsLinie();
+    // The steel of the two faces, each on its side, where the design names them.
+    const bool flaechen = art == 7 && m_iAsFlaechen != 0;
+    const ZustandsLinie &b1 = flaechen ? m_ZAsu : l1, &b2 = flaechen ? m_ZAso : l2;
 
-    for (int i = 0; i < l1.m_n; ++i)
-        PlotT_SetZ(1, static_cast<float>(l1.GetX(i)), static_cast<float>(l1.GetZ(i)));
-    for (int i = 0; i < l2.m_n; ++i)
-        PlotT_SetZ(2, static_cast<float>(l2.GetX(i)), static_cast<float>(l2.GetZ(i)));
+    for (int i = 0; i < b1.m_n; ++i)
+        PlotT_SetZ(1, static_cast<float>(b1.GetX(i)), static_cast<float>(b1.GetZ(i)));
+    for (int i = 0; i < b2.m_n; ++i)
+        PlotT_SetZ(2, static_cast<float>(b2.GetX(i)), static_cast<float>(b2.GetZ(i)));
     const std::string datei = stamm + ".emf";
     const std::string cad = behalten ? stamm : std::string();
 
@@ -540,9 +590,11 @@ int C1StabPlot::PlotZx(int art, int iZusatzQuerschnitt, int ansicht, const std::
     }
 
     if (bRtf) {
-        const HENHMETAFILE hMeta = PlotT_ZLinie(ansicht, l1.m_n > 0 ? 1 : 0, l2.m_n > 0 ? 1 : 0, 1, 1, 1, 2, betrag,
-                                                titel.c_str(), static_cast<float>(breite), static_cast<float>(hoehe),
-                                                modus, datei.c_str(), cad.c_str(), 0, nullptr, nullptr, 0);
+        // The faces' areas are labelled as the table prints them, without sign.
+        const HENHMETAFILE hMeta =
+            PlotT_ZLinie(ansicht, b1.m_n > 0 ? 1 : 0, b2.m_n > 0 ? 1 : 0, 1, 1, 1, 2, flaechen ? 0 : betrag,
+                         titel.c_str(), static_cast<float>(breite), static_cast<float>(hoehe), modus, datei.c_str(),
+                         cad.c_str(), 0, nullptr, nullptr, 0);
         Platziere(hMeta, datei, breite, hoehe, modus);
         PlotT_DeleteMetaFile(hMeta);
     }
@@ -656,65 +708,91 @@ int C1StabPlot::XmlKombinationen() {
 
     const int k = m->m_iKombMaxAusn;
     const std::string zustand = m->m_KombStrMaxAusn;
+    C1ZadiX::ZustandsLData relevant;
+    const bool hatRelevant = m->GetZustandsL(1, k, 1, zustand, &relevant);
+    std::vector<std::pair<ZustandsLinie *, int>> relevantBilder;
+    if (hatRelevant)
+        relevantBilder = GezeichneteLinien(relevant.linie, k);
+
+    // Every combination by number, then state text: the order an engineer looks combinations up in.
+    const bool alle = s.plotZustandAlleRTF || s.plotZustandAlleXML;
+    const auto eintraege = alle ? m->ZustandsLGeordnet() : decltype(m->ZustandsLGeordnet())();
+    std::vector<C1ZadiX::ZustandsLData> daten(eintraege.size());
+    std::vector<std::vector<std::pair<ZustandsLinie *, int>>> bilder(eintraege.size());
+    // The page that stands for a combination: the first with the same diagrams, number for number; the governing
+    // combination's page (kRelevant) stands for every combination that draws the same, so no page is printed twice.
+    constexpr size_t kRelevant = static_cast<size_t>(-1);
+    const bool relevantGedruckt = s.plotZustandRelevant && hatRelevant;
+    std::vector<size_t> vertreter(eintraege.size());
+    for (size_t i = 0; i < eintraege.size(); ++i) {
+        daten[i] = eintraege[i]->second->Daten();
+        bilder[i] = GezeichneteLinien(daten[i].linie, eintraege[i]->first.k1);
+        vertreter[i] = i;
+        if (relevantGedruckt && GleicheBilder(relevantBilder, bilder[i])) {
+            vertreter[i] = kRelevant;
+            continue;
+        }
+        for (size_t j = 0; j < i; ++j)
+            if (vertreter[j] == j && GleicheBilder(bilder[j], bilder[i])) {
+                vertreter[i] = j;
+                break;
+            }
+    }
+    auto auchFuer = [&](size_t vertretenVon) {
+        if (!s.plotZustandAlleRTF)
+            return;
+        for (size_t j = 0; j < eintraege.size(); ++j) {
+            const C1ZadiX::ZustandsLKey &key = eintraege[j]->first;
+            const std::string name = berichtText(key.k1, key.text);
+            if (vertreter[j] != vertretenVon || j == vertretenVon ||
+                (vertretenVon == kRelevant && name == berichtText(k, zustand)))
+                continue;
+            Report().absc(0, plat::Format("%s %s", {m_pKEST->LOC_TranslateX("gilt auch für"), name}).c_str());
+        }
+    };
+
     if (s.plotZustandRelevant) {
         Report().absc(2, m_pKEST->LOC_TranslateX("Zustandslinien infolge maßgeblicher Kombination").c_str());
         Report().absc(3, berichtText(k, zustand).c_str());
+        if (hatRelevant)
+            auchFuer(kRelevant);
         GetLastfallText();
     }
-    C1ZadiX::ZustandsLData daten;
-    if (m->GetZustandsL(1, k, 1, zustand, &daten)) {
+    if (hatRelevant) {
         auto ueber = [](const ZustandsLinie &l) { return std::fabs(l.Zmax) > 0.01 || std::fabs(l.Zmin) > 0.01; };
         int32_t hParent = 0;
-        if (ueber(daten.linie[1]) || ueber(daten.linie[2]))
+        if (ueber(relevant.linie[1]) || ueber(relevant.linie[2]))
             hParent = KombinationsElement(
                 "relevant", m_pKEST->LOC_TranslateFile("Brix4", "Zustandslinien infolge maßgebende Kombination", true),
                 kombTitel(k, zustand));
-        ZustandsKurven(daten.linie, s.plotZustandRelevant, hParent, k);
+        ZustandsKurven(relevant.linie, s.plotZustandRelevant, hParent, k);
     }
 
     if (s.plotZustandAlleRTF) {
         Report().absc(2, m_pKEST->LOC_TranslateX("Zustandslinien kombinationsweise").c_str());
+        if (relevantGedruckt)
+            Report().absc(0, m_pKEST
+                                 ->LOC_TranslateX("Die maßgebliche Kombination und die ihr gleichen stehen unter "
+                                                  "\"Zustandslinien infolge maßgeblicher Kombination\".")
+                                 .c_str());
         GetLastfallText();
     }
-    if (s.plotZustandAlleRTF || s.plotZustandAlleXML) {
-        // By combination number, then state text: the order an engineer looks combinations up in.
-        const auto eintraege = m->ZustandsLGeordnet();
-        std::vector<C1ZadiX::ZustandsLData> daten(eintraege.size());
-        std::vector<std::vector<std::pair<ZustandsLinie *, int>>> bilder(eintraege.size());
-        // The combination whose page stands for this one: the first with the same diagrams, number for number.
-        std::vector<size_t> vertreter(eintraege.size());
-        for (size_t i = 0; i < eintraege.size(); ++i) {
-            daten[i] = eintraege[i]->second->Daten();
-            bilder[i] = GezeichneteLinien(daten[i].linie, eintraege[i]->first.k1);
-            vertreter[i] = i;
-            for (size_t j = 0; j < i; ++j)
-                if (vertreter[j] == j && GleicheBilder(bilder[j], bilder[i])) {
-                    vertreter[i] = j;
-                    break;
-                }
+    for (size_t i = 0; i < eintraege.size(); ++i) {
+        const C1ZadiX::ZustandsLKey &key = eintraege[i]->first;
+        // A page equal to an earlier one is not printed again: the earlier names it.
+        const int bRtf = vertreter[i] == i ? s.plotZustandAlleRTF : 0;
+        if (bRtf == 1) {
+            Report().absc(3, berichtText(key.k1, key.text).c_str());
+            auchFuer(i);
         }
-        for (size_t i = 0; i < eintraege.size(); ++i) {
-            const C1ZadiX::ZustandsLKey &key = eintraege[i]->first;
-            // A page equal to an earlier one is not printed again: the earlier names it.
-            const int bRtf = vertreter[i] == i ? s.plotZustandAlleRTF : 0;
-            if (bRtf == 1) {
-                Report().absc(3, berichtText(key.k1, key.text).c_str());
-                for (size_t j = i + 1; j < eintraege.size(); ++j)
-                    if (vertreter[j] == i)
-                        Report().absc(
-                            0, plat::Format("%s %s", {m_pKEST->LOC_TranslateX("gilt auch für"),
-                                                      berichtText(eintraege[j]->first.k1, eintraege[j]->first.text)})
-                                   .c_str());
-            }
-            const int32_t hParent =
-                s.plotZustandAlleXML == 1
-                    ? KombinationsElement("Kombinationen",
-                                          m_pKEST->LOC_TranslateFile("Brix4", "Zustandslinien kombinationsweise", true),
-                                          kombTitel(key.k1, key.text))
-                    : 0;
-            for (const auto &[linie, art] : bilder[i])
-                PlotZxRtf(bRtf, hParent, *linie, art, "", 160.0, 50.0, 0, 0);
-        }
+        const int32_t hParent =
+            s.plotZustandAlleXML == 1
+                ? KombinationsElement("Kombinationen",
+                                      m_pKEST->LOC_TranslateFile("Brix4", "Zustandslinien kombinationsweise", true),
+                                      kombTitel(key.k1, key.text))
+                : 0;
+        for (const auto &[linie, art] : bilder[i])
+            PlotZxRtf(bRtf, hParent, *linie, art, "", 160.0, 50.0, 0, 0);
     }
     return 1;
 }

@@ -45,6 +45,9 @@ public:
     int XmlAuflager();
     // True when the links of a direction (kind 8: z, 9: y) are nil along the whole beam: no diagram is drawn for them.
     bool OhneSchubbewehrung(int art) const;
+    // For the diagrams of the forces and deflections (kinds 0 … 6): the name and unit of the quantity when its
+    // lines lie within 0.01 of zero along the whole beam (the diagram would be an empty frame), else empty.
+    std::string NullLinie(int art) const;
     // State lines of the governing combination under root/"result"/"relevant" and of every cached combination
     // under "Kombinationen", with their report output as the switches ask; 0 when the model cached none.
     int XmlKombinationen();
@@ -63,6 +66,9 @@ public:
     C1Stab *m_pStab = nullptr;
     C1StabInput *m_pInput = nullptr;
     int m_bGrossDruck = 0;
+    // Faces of the steel line: 0 the total (the design names no faces of one direction), 1 bottom and top, 2 the
+    // right and left sides.
+    int m_iAsFlaechen = 0;
     // What the result curves are filled from; none before the calculation has results.
     const ErgebnisQuelle *m_pErgebnis = nullptr;
     ZustandsLinie m_ZMxMax, m_ZMxMin, m_ZMyMax, m_ZMyMin, m_ZMzMax, m_ZMzMin, m_ZQzMax, m_ZQzMin, m_ZQyMax, m_ZQyMin,

@@ -39,6 +39,9 @@ struct NachlaufSatz {
     double AsErf = 0.0, AsT = 0.0, AsMont = 0.0, AsMin = 0.0, AsGes = 0.0;
     std::string text;     // distribution, e.g. "pro Ecke 3.1 cm²"
     double MyGegen = 0.0; // one-axis: the moment of the other face's steel, 0 none
+    // One-axis: each face's area as the distribution text prints it (torsion share included, the bars between the
+    // faces it names left out); 0 otherwise.
+    double AsUnten = 0.0, AsOben = 0.0, AsLinks = 0.0, AsRechts = 0.0;
     // Redistributed moments with their envelopes and the minimum moments, kNm.
     double MUy = 0.0, MUz = 0.0, MuyMax = 0.0, MuzMax = 0.0, MuyMin = 0.0, MuzMin = 0.0, MMy = 0.0, MMz = 0.0;
 };

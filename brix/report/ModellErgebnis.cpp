@@ -40,6 +40,10 @@ ModellErgebnis::ModellErgebnis(C1ZadiX &modell, const C1Stab *stab) : m_pModell(
         n.AsGes = r.AsGes;
         n.text = r.Text;
         n.MyGegen = r.MyGegen;
+        n.AsUnten = r.TextUnten;
+        n.AsOben = r.TextOben;
+        n.AsLinks = r.TextLinks;
+        n.AsRechts = r.TextRechts;
         n.MUy = r.MyU;
         n.MUz = r.MzU;
         n.MuyMax = r.MuyMax;

@@ -247,46 +247,71 @@ int C1StabAusgabe::ProtMNullPkt() {
     const bool biegungZ = in.HatBiegungZ();
     const bool biegungY = in.HatBiegungY();
 
-    // Zero points per span, curve (My max, My min, Mz max, Mz min) and kind (0 falling, 1 rising), five at most.
-    constexpr size_t kMax = 5;
-    struct Nullpunkte {
-        std::array<std::array<std::vector<double>, 2>, 4> x;
-    };
-    std::vector<Nullpunkte> felder(1);
-    std::array<double, 4> vorher{};
-    std::array<double, 4> xVorher{};
+    // The four curves (My max, My min, Mz max, Mz min) at the design points on a member, in ascending x.
+    std::vector<double> xs;
+    std::array<std::vector<double>, 4> kurven;
     int maxFeld = 0;
     for (const ErgebnisOrt &o : pErgebnis->Orte(iStabzug)) {
         if (!o.aufStab)
             continue;
-        const std::array<double, 4> werte = {
-            biegungZ ? OhneStartwert(o.ZustandEMax.My) : 0.0, biegungZ ? OhneStartwert(o.ZustandEMin.My) : 0.0,
-            biegungY ? OhneStartwert(o.ZustandEMax.Mz) : 0.0, biegungY ? OhneStartwert(o.ZustandEMin.Mz) : 0.0};
-        const int feld = std::max(o.feld, 0);
-        maxFeld = std::max(maxFeld, feld);
-        if (felder.size() <= static_cast<size_t>(feld))
-            felder.resize(static_cast<size_t>(feld) + 1);
-        for (size_t c = 0; c < 4; ++c) {
-            const double v = werte[c], p = vorher[c];
-            bool gefunden = false;
-            double x0 = o.x;
-            if (v == 0.0) {
-                gefunden = true;
-            } else if (p / v < 0.0) {
-                gefunden = true;
-                // A sign change between two points at one x lies at that x.
-                if (o.x != xVorher[c])
-                    x0 = xVorher[c] - p / ((v - p) / (o.x - xVorher[c]));
-            }
-            if (gefunden) {
-                auto &liste = felder[static_cast<size_t>(feld)].x[c][p >= 0.0 ? 0 : 1];
-                if (liste.size() < kMax)
-                    liste.push_back(x0);
-            }
-            vorher[c] = v;
-            xVorher[c] = o.x;
-        }
+        maxFeld = std::max(maxFeld, o.feld);
+        xs.push_back(o.x);
+        kurven[0].push_back(biegungZ ? OhneStartwert(o.ZustandEMax.My) : 0.0);
+        kurven[1].push_back(biegungZ ? OhneStartwert(o.ZustandEMin.My) : 0.0);
+        kurven[2].push_back(biegungY ? OhneStartwert(o.ZustandEMax.Mz) : 0.0);
+        kurven[3].push_back(biegungY ? OhneStartwert(o.ZustandEMin.Mz) : 0.0);
     }
+
+    // A zero point belongs to the support whose moment it bounds: "links" the first crossing after the span's
+    // start when the curve has a moment there, "rechts" the last before its end when it has one there; whichever
+    // way the curve crosses (a moment about z changes its sign with the section's turn), and away from the ends.
+    struct Seiten {
+        double links = -99999.0, rechts = 99999.0;
+    };
+    auto seiten = [&](const std::vector<double> &m, double anfang, double ende) {
+        // A support has a moment of its own when it reaches a hundredth of the curve's largest in the span (an end
+        // support's design point carries the small moment of its bearing's width).
+        constexpr double kEps = 1e-6, kRand = 0.1, kAnteil = 0.01;
+        std::vector<size_t> idx;
+        for (size_t i = 0; i < xs.size(); ++i)
+            if (xs[i] >= anfang - kEps && xs[i] <= ende + kEps)
+                idx.push_back(i);
+        Seiten s;
+        if (idx.empty())
+            return s;
+        // The support's own value: the last point at the start (the span's side of a step), the first at the end.
+        double mAnfang = m[idx.front()], mEnde = m[idx.back()];
+        for (size_t i : idx)
+            if (std::fabs(xs[i] - xs[idx.front()]) <= kEps)
+                mAnfang = m[i];
+        for (auto it = idx.rbegin(); it != idx.rend(); ++it)
+            if (std::fabs(xs[*it] - xs[idx.back()]) <= kEps)
+                mEnde = m[*it];
+        double groesste = 0.0;
+        for (size_t i : idx)
+            groesste = std::max(groesste, std::fabs(m[i]));
+        const double kMoment = std::max(kAnteil * groesste, 0.001);
+        std::vector<double> nullpunkte;
+        for (size_t k = 1; k < idx.size(); ++k) {
+            const double x1 = xs[idx[k - 1]], x2 = xs[idx[k]], p = m[idx[k - 1]], v = m[idx[k]];
+            double x0 = 0.0;
+            if (v == 0.0 && p != 0.0)
+                x0 = x2;
+            else if (p != 0.0 && p / v < 0.0)
+                x0 = x1 == x2 ? x2 : x1 - p / ((v - p) / (x2 - x1)); // a step at one x crosses at that x
+            else
+                continue;
+            if (x0 > anfang + kRand && x0 < ende - kRand)
+                nullpunkte.push_back(x0);
+        }
+        if (nullpunkte.empty())
+            return s;
+        if (std::fabs(mAnfang) > kMoment)
+            s.links = nullpunkte.front();
+        if (std::fabs(mEnde) > kMoment)
+            s.rechts = nullpunkte.back();
+        return s;
+    };
 
     rtf.LiesFormat(601, 12);
     rtf.SchreibeZeile(1, {});
@@ -297,33 +322,12 @@ int C1StabAusgabe::ProtMNullPkt() {
             const auto idx = static_cast<size_t>(k);
             const double anfang = k <= in.m_nAuflager ? in.m_xAuflager.at(idx) : in.m_Gesamtlaenge;
             const double ende = k + 1 <= in.m_nAuflager ? in.m_xAuflager.at(idx + 1) : in.m_Gesamtlaenge;
-            const Nullpunkte &n = felder.at(idx);
-            // A zero point belongs to the end of the span it lies near, whichever way the curve crosses (a moment
-            // about z changes its sign with the section's turn): left, the one of the left half nearest the
-            // middle; right, the one of the right half nearest the middle; away from the span's ends.
-            const double mitte = 0.5 * (anfang + ende);
-            auto links = [&](size_t c) {
-                double w = -99999.0;
-                for (const auto &art : n.x[c])
-                    for (double x : art)
-                        if (x > anfang + 0.1 && x < mitte)
-                            w = std::max(w, x);
-                return w;
-            };
-            auto rechts = [&](size_t c) {
-                double w = 99999.0;
-                for (const auto &art : n.x[c])
-                    for (double x : art)
-                        if (x >= mitte && x < ende - 0.1)
-                            w = std::min(w, x);
-                return w;
-            };
+            // "max" and "min" name the line of the largest and of the smallest moments, as in quarnDINr's table.
+            const Seiten mx = seiten(kurven[kurveMax], anfang, ende), mn = seiten(kurven[kurveMin], anfang, ende);
             auto meter = [](double x, bool gilt) { return gilt ? plat::Format("%5.2lf m", {x}) : std::string(" "); };
-            const double l1 = links(kurveMax), l2 = links(kurveMin), r1 = rechts(kurveMax), r2 = rechts(kurveMin);
-            const double minL = std::min(l1, l2), maxL = std::max(l1, l2);
-            const double minR = std::min(r1, r2), maxR = std::max(r1, r2);
-            rtf.SchreibeZeile(5, {k, meter(anfang, true), meter(ende, true), meter(minL, minL > 0.0),
-                                  meter(maxL, maxL > 0.0), meter(minR, minR < 9999.0), meter(maxR, maxR < 9999.0)});
+            rtf.SchreibeZeile(5, {k, meter(anfang, true), meter(ende, true), meter(mn.links, mn.links > 0.0),
+                                  meter(mx.links, mx.links > 0.0), meter(mn.rechts, mn.rechts < 9999.0),
+                                  meter(mx.rechts, mx.rechts < 9999.0)});
         }
         rtf.TableEnd();
     };

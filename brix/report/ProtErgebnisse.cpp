@@ -29,12 +29,12 @@ namespace {
 // blanks are as wide as the decimals), so that it reads as part of the column, however wide the column is.
 constexpr const char *kKeinWert = "-\\~\\~";
 
-// A reaction cell: the value, or the dash where there is none. A value below the printed rounding prints as 0.00
-// without a sign.
+// A reaction cell: the value, or the dash where it rounds to nothing, so that a reaction that is nil prints in one
+// form only (never 0.00 beside a dash).
 std::string Zelle(double v) {
-    if (!(std::fabs(v) > 0.001))
+    if (!(std::fabs(v) >= 0.005))
         return kKeinWert;
-    return plat::Format("%10.2lf", {std::fabs(v) < 0.005 ? 0.0 : v});
+    return plat::Format("%10.2lf", {v});
 }
 
 } // namespace

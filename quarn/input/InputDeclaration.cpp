@@ -1644,6 +1644,42 @@ void NoSplitNotes(const InputTable &t, int root, std::vector<InputFault> &notes)
     }
 }
 
+// A span whose uniform loads all end before the span does: loads keep their own start and length when a span is
+// lengthened, so the span's last stretch carries none of them. Said once per span, at the load that reaches
+// furthest; a length of -1, -1000, -2000 or 0 runs on to the span's or the beam's end.
+void ShortUniformLoadNotes(const InputTable &t, int root, std::vector<InputFault> &notes) {
+    const Beam b = BeamOf(root);
+    const auto loads = plat::ElementsAt(root, "input/lasten/last");
+    for (int k = 1; k <= b.Spans() && static_cast<size_t>(k) <= b.lengths.size(); ++k) {
+        const double start = b.starts[static_cast<size_t>(k - 1)], end = start + b.lengths[static_cast<size_t>(k - 1)];
+        int furthest = 0;
+        double reach = -1.0;
+        bool own = false;
+        for (const int e : loads) {
+            if (Whole(e, "art") != 0)
+                continue;
+            const int feld = Whole(e, "feld");
+            if (feld < 1 || static_cast<size_t>(feld) > b.starts.size())
+                continue;
+            const double ll = Number(e, "ll");
+            const double from = b.starts[static_cast<size_t>(feld - 1)] + Number(e, "la");
+            const double to = (ll == -1.0 || ll == -1000.0 || ll == -2000.0 || ll == 0.0) ? b.length : from + ll;
+            if (from >= end - kTolerance || to <= start + kTolerance)
+                continue; // not on this span
+            own = own || feld == k;
+            if (to > reach) {
+                reach = to;
+                furthest = e;
+            }
+        }
+        if (own && furthest > 0 && reach < end - kTolerance)
+            notes.push_back(
+                t.FaultAt(root, furthest, "Lastende", Shown(reach - start, "m"),
+                          "liegt vor dem Ende des Feldes " + std::to_string(k) + "; keine Gleichlast reicht weiter",
+                          "Feldlänge " + Shown(end - start, "m")));
+    }
+}
+
 // The values of the code the info chapter chooses, for the notes on unusual input, and the material values the
 // document leaves out.
 void MaterialNotesOf(const InputTable &t, int root, std::vector<InputFault> &notes) {
@@ -1773,7 +1809,7 @@ const InputTable &InputDeclaration() {
                                    MaterialValues,
                                    Redistribution,
                                    StrutAngles},
-                                  {MaterialNotesOf, UnusedColumnNotes, NoSplitNotes, CutTextNotes});
+                                  {MaterialNotesOf, UnusedColumnNotes, NoSplitNotes, CutTextNotes, ShortUniformLoadNotes});
     return table;
 }
 

@@ -402,11 +402,13 @@ void Plot(int kind, int root) {
     const Curve curve = CurveOf(kind);
     const int element = kind >= 3 ? FindOrAdd(parent, curve.element) : 0;
 
-    LIESFORMAT(kCaptionBlock, 10);
+    LIESFORMAT(kCaptionBlock, 11);
     // The steel line's caption says which steel it draws: without "protErfAs" the minimum and assembly steel are
-    // not designed.
+    // not designed; the shear line draws the shear joint's steel where the joint needs more than the links.
     if (kind == 6 && blk::STEUERUNG.PROTERFAS == 0)
         FormatTemplateLine(10, {});
+    else if (kind == 7 && blk::STEUERUNG.PROTFUGENSCHUB != 0 && blk::QUERMATE.BETONKAT(1) == 'N')
+        FormatTemplateLine(11, {});
     else if (kind <= 9)
         FormatTemplateLine(kind, {});
 

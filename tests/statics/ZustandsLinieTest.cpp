@@ -156,7 +156,9 @@ TEST(ZustandsLinie, RemovingDuplicates) {
     };
     const Case cases[] = {
         {"jump with zero points at both ends", {{0, 0}, {0, 5}, {4, 5}, {4, 0}}, {{0, 5}, {4, 5}}},
-        {"within 0.1 % in x and Z", {{1, 2}, {1.0005, 2.001}}, {{1, 2}}},
+        {"within 0.1 % in x and Z: the larger magnitude stays", {{1, 2}, {1.0005, 2.001}}, {{1, 2.001}}},
+        {"a support's two values: the one a table designs with", {{5.4, -126.49}, {5.4, -126.51}}, {{5.4, -126.51}}},
+        {"three near-equal values", {{3, -1.0}, {3, -1.0009}, {3, -1.0005}}, {{3, -1.0009}}},
         {"zero is never near a non-zero value", {{0, 0}, {1e-9, 0}}, {{0, 0}, {1e-9, 0}}},
         {"repeated points", {{0, 1}, {0, 1}, {2, 3}, {2, 3}, {2, 3}}, {{0, 1}, {2, 3}}},
         {"a single zero point stays", {{2, 0}, {2, 0}}, {{2, 0}}},
@@ -516,9 +518,9 @@ void ExpectSameLine(const ZustandsLinie &a, const ZustandsLinie &b, const std::s
         EXPECT_EQ(Bits(a.GetX(i)), Bits(b.GetX(i))) << what << " x " << i;
         EXPECT_EQ(Bits(a.GetZ(i)), Bits(b.GetZ(i))) << what << " Z " << i;
     }
-    for (const auto &[p, q] : {std::pair{a.Zmax, b.Zmax}, std::pair{a.Zmin, b.Zmin}, std::pair{a.xZmax, b.xZmax},
-                               std::pair{a.xZmin, b.xZmin}, std::pair{a.m_xMax, b.m_xMax},
-                               std::pair{a.m_xMin, b.m_xMin}})
+    for (const auto &[p, q] :
+         {std::pair{a.Zmax, b.Zmax}, std::pair{a.Zmin, b.Zmin}, std::pair{a.xZmax, b.xZmax},
+          std::pair{a.xZmin, b.xZmin}, std::pair{a.m_xMax, b.m_xMax}, std::pair{a.m_xMin, b.m_xMin}})
         EXPECT_EQ(Bits(p), Bits(q)) << what;
     EXPECT_EQ(a.iZmax, b.iZmax) << what;
     EXPECT_EQ(a.iZmin, b.iZmin) << what;

@@ -4,6 +4,7 @@
 #include "ErgebnisFake.h"
 #include "brix/report/DesignChecks.h"
 #include "brix/report/Endverankerung.h"
+#include "platform/Format.h"
 #include "platform/zirev/zirev.h"
 
 #include <gtest/gtest.h>
@@ -510,7 +511,69 @@ TEST_F(ProtBemessTest, ZeroPointsOfOneCurveOnly) {
     e.orte = Kurve(maxKurve, -10.0);
     const auto z = Nullpunktzeilen(b, e);
     ASSERT_EQ(z.size(), 2u);
-    EXPECT_EQ(z[1], (Zeile{"1", "0.00 m", "6.00 m", "", "1.20 m", "4.80 m", ""}));
+    // "max" and "min" name the moment line: both points are the maximum line's.
+    EXPECT_EQ(z[1], (Zeile{"1", "0.00 m", "6.00 m", "", "1.20 m", "", "4.80 m"}));
+}
+
+// Two spans of 6 m, the envelope's lines by span s from the inner support B: M = -Mb (1 - s/6) + w s (6 - s) / 2,
+// the maximum line with Mb = 30, w = 20 (zero at s = 0.5), the minimum line with Mb = 60, w = 4 (zero at s = 5,
+// past midspan). Both zero points bound the moment over B: span 1 lists them under "rechts", span 2 under "links",
+// wherever in the span they lie; "max" and "min" name the line.
+double VonB(double Mb, double w, double s) {
+    return -Mb * (1.0 - s / 6.0) + w * s * (6.0 - s) / 2.0;
+}
+
+// With leichter, span 2 carries lighter lines (Mb 20 and 40), so the beam is not the same read from either end.
+ErgebnisFake Umhuellende(bool leichter) {
+    ErgebnisFake e;
+    for (int i = 0; i <= 48; ++i) {
+        const double x = 0.25 * i;
+        const double s = std::fabs(x - 6.0);
+        const bool feld2 = x > 6.0;
+        ErgebnisOrt o = Ort(x, feld2 ? 2 : 1, feld2 ? x - 6.0 : x);
+        o.ZustandEMax.My = VonB(leichter && feld2 ? 20.0 : 30.0, 20.0, s);
+        o.ZustandEMin.My = VonB(leichter && feld2 ? 40.0 : 60.0, 4.0, s);
+        o.ZustandEMax.Mz = -brixtest::kStartwert;
+        o.ZustandEMin.Mz = brixtest::kStartwert;
+        e.orte.push_back(o);
+    }
+    return e;
+}
+
+TEST_F(ProtBemessTest, ZeroPointsStandUnderTheSupportTheyBound) {
+    BerichtModell b(Zweifeld(6.0));
+    const auto z = Nullpunktzeilen(b, Umhuellende(false));
+    ASSERT_EQ(z.size(), 3u);
+    EXPECT_EQ(z[1], (Zeile{"1", "0.00 m", "6.00 m", "", "", "1.00 m", "5.50 m"}));
+    EXPECT_EQ(z[2], (Zeile{"2", "6.00 m", "12.00 m", "11.00 m", "6.50 m", "", ""}));
+}
+
+// The same beam read from its other end: each zero point moves to x' = 12 - x and to the other side's column.
+TEST_F(ProtBemessTest, ZeroPointsOfAMirroredBeamChangeSides) {
+    BerichtModell b(Zweifeld(6.0));
+    ErgebnisFake e = Umhuellende(true), spiegel;
+    for (auto it = e.orte.rbegin(); it != e.orte.rend(); ++it) {
+        ErgebnisOrt o = *it;
+        o.x = 12.0 - o.x;
+        o.feld = o.x <= 6.0 ? 1 : 2;
+        o.xFeld = o.x <= 6.0 ? o.x : o.x - 6.0;
+        spiegel.orte.push_back(o);
+    }
+    const auto z = Nullpunktzeilen(b, e);
+    const auto g = Nullpunktzeilen(b, spiegel);
+    ASSERT_EQ(z.size(), 3u);
+    ASSERT_EQ(g.size(), 3u);
+    auto gespiegelt = [](const std::string &m) {
+        return m.empty() ? m : plat::Format("%.2lf m", {12.0 - std::stod(m.substr(0, m.find(" m")))});
+    };
+    for (int k = 1; k <= 2; ++k) {
+        const Zeile &a = z[static_cast<size_t>(k)], &c = g[static_cast<size_t>(3 - k)];
+        EXPECT_EQ(c[3], gespiegelt(a[5])) << "span " << k;
+        EXPECT_EQ(c[4], gespiegelt(a[6])) << "span " << k;
+        EXPECT_EQ(c[5], gespiegelt(a[3])) << "span " << k;
+        EXPECT_EQ(c[6], gespiegelt(a[4])) << "span " << k;
+    }
+    EXPECT_NE(z[2][3], "");
 }
 
 TEST_F(ProtBemessTest, ZeroPointAtASignChangeWithinOneAbscissa) {
@@ -522,10 +585,10 @@ TEST_F(ProtBemessTest, ZeroPointAtASignChangeWithinOneAbscissa) {
     EXPECT_EQ(z[1][5], "3.00 m");
 }
 
-// "links" and "rechts" name the end of the span a zero point lies near, whichever way the curve crosses: the same
-// two spans with the moments' signs turned (as a moment about z of a section turned the other way) list the same
-// zero points in the same columns.
-TEST_F(ProtBemessTest, ZeroPointsStandUnderTheEndTheyLieNear) {
+// "links" and "rechts" name the support whose moment a zero point bounds, whichever way the curve crosses: the
+// same two spans with the moments' signs turned (as a moment about z of a section turned the other way) list the
+// same zero points in the same columns.
+TEST_F(ProtBemessTest, ZeroPointsStandUnderTheSupportWhicheverTheSign) {
     BerichtModell b(Zweifeld(6.0));
     const ErgebnisFake e = Momentenlinie(6.0, 0.4);
     ErgebnisFake gedreht = e;

@@ -316,13 +316,15 @@ TEST_F(ProtErgebnisseTest, UnusedFirstActionStillLettersTheSupport) {
     EXPECT_EQ(z[3][0] + "|" + z[3][1], "\\qc B|Einwirkung  2");
 }
 
-TEST_F(ProtErgebnisseTest, ReactionBelowTheRoundingPrintsZeroWithoutSign) {
-    // −0.004 kN rounds to zero and prints without a sign; a small force the solver leaves beside a large one
-    // (Ay = −0.006 kN beside Az = 100 kN) is a value the document holds and exports, and prints as it rounds.
+TEST_F(ProtErgebnisseTest, ReactionBelowTheRoundingPrintsTheDash) {
+    // −0.004 kN rounds to zero and prints as the dash of a reaction that is nil (one form, never 0.00 beside a dash);
+    // a small force the solver leaves beside a large one (Ay = −0.006 kN beside Az = 100 kN) is a value the document
+    // holds and exports, and prints as it rounds.
     const struct {
         double ay, az;
         const char *zelle;
-    } faelle[] = {{-0.006, 100.0, "-0.01"}, {-0.004, 1.0, "0.00"}, {-0.25, 42.83, "-0.25"}, {-0.02, 1.0, "-0.02"}};
+    } faelle[] = {{-0.006, 100.0, "-0.01"}, {-0.004, 1.0, "-\\~\\~"}, {0.0049, 1.0, "-\\~\\~"},
+                  {0.0051, 1.0, "0.01"},    {-0.25, 42.83, "-0.25"},  {-0.02, 1.0, "-0.02"}};
     for (const auto &fall : faelle) {
         ErgebnisFake f = ZweifeldErgebnis();
         f.Setze(1, 1, 8, fall.ay);

@@ -217,8 +217,8 @@ TEST_F(BerichtSeitenE2eTest, TrapezzeilenBleibenAufEinerSeite) {
 
 namespace {
 
-// A combination's page in the chapter of every combination: its title, the combinations it stands for and what
-// it prints below them (captions and pictures, page breaks left out).
+// A combination's page, the governing combination's and those of the chapter of every combination: its title, the
+// combinations it stands for and what it prints below them (captions and pictures, page breaks left out).
 struct KombinationsSeite {
     std::string titel;
     std::vector<std::string> auch;
@@ -227,7 +227,9 @@ struct KombinationsSeite {
 
 std::vector<KombinationsSeite> KombinationsSeiten(const std::string &rtf) {
     std::vector<KombinationsSeite> seiten;
-    const size_t kapitel = rtf.find("Zustandslinien kombinationsweise");
+    // The governing combination's page stands before the chapter of every combination, once.
+    const size_t relevant = rtf.find("Zustandslinien infolge ma\\'dfgeblicher Kombination");
+    const size_t kapitel = relevant != std::string::npos ? relevant : rtf.find("Zustandslinien kombinationsweise");
     if (kapitel == std::string::npos)
         return seiten;
     const std::regex titel(R"(\\pard\\plain(\\pagebb)?\\s3[^ ]* ([^\n]*)\\par\n)");

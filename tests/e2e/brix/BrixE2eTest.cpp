@@ -646,6 +646,16 @@ std::vector<Titel> Abfolge(const fs::path &doc, const Beispiel &b) {
         const auto [klein, gross] = Kurvenelement(doc, name).Bereich(1);
         return std::fabs(klein) > 0.0001f || std::fabs(gross) > 0.0001f;
     };
+    // A diagram whose two lines stay below 0.01 along the beam is said ("Mx = 0 kNm am ganzen Träger"), not drawn.
+    auto mitWerten = [&](const char *name) {
+        const Kurvendaten k = Kurvenelement(doc, name);
+        for (size_t c : {size_t{1}, size_t{2}}) {
+            const auto [klein, gross] = k.Bereich(c);
+            if (std::fabs(klein) >= 0.01f || std::fabs(gross) >= 0.01f)
+                return true;
+        }
+        return false;
+    };
     return {
         {"Systemskizze in der x-z-Ebene", true, nullptr, false, an("plotSyst")},
         {"Systemskizze in der x-y-Ebene", true, nullptr, false, an("plotSyst") && b.xyAnsicht},
@@ -656,13 +666,13 @@ std::vector<Titel> Abfolge(const fs::path &doc, const Beispiel &b) {
         {"Schnittgr\xC3\xB6\xC3\x9F"
          "en und Verformungen mit Design-Werten",
          false, nullptr, false, an("protSchnittgr")},
-        {"Momentenverlauf My [kNm]", true, "My", false, an("plotMy")},
-        {"Momentenverlauf Mz [kNm]", true, "Mz", false, an("plotMz")},
-        {"Momentenverlauf Mx [kNm]", true, "Mx", false, an("plotMx")},
-        {"Querkraftverlauf Qz [kN]", true, "Qz", false, an("plotQz")},
-        {"Querkraftverlauf Qy [kN]", true, "Qy", false, an("plotQy")},
-        {"Verformungen wz im Zustand I [mm]", true, "wz", false, an("plotwz")},
-        {"Verformungen wy im Zustand I [mm]", true, "wy", false, an("plotwy")},
+        {"Momentenverlauf My [kNm]", mitWerten("My"), "My", false, an("plotMy")},
+        {"Momentenverlauf Mz [kNm]", mitWerten("Mz"), "Mz", false, an("plotMz")},
+        {"Momentenverlauf Mx [kNm]", mitWerten("Mx"), "Mx", false, an("plotMx")},
+        {"Querkraftverlauf Qz [kN]", mitWerten("Qz"), "Qz", false, an("plotQz")},
+        {"Querkraftverlauf Qy [kN]", mitWerten("Qy"), "Qy", false, an("plotQy")},
+        {"Verformungen wz im Zustand I [mm]", mitWerten("wz"), "wz", false, an("plotwz")},
+        {"Verformungen wy im Zustand I [mm]", mitWerten("wy"), "wy", false, an("plotwy")},
         {"Auflagerreaktionen mit charakteristischen Werten", false, nullptr, false,
          an("protAuflExtr") || an("protAuflEinw")},
         {b.normTitel, false, nullptr, false, an("protBemess")},
@@ -905,7 +915,12 @@ std::vector<std::string> BeschriftungenOhneTabelle(const std::string &rtf, size_
             if (!std::regex_match(t.text, zahl))
                 continue;
             ++gelesen;
-            if (!gedruckt.count(t.text))
+            // A value the table prints with fewer decimals is the same value when the label's further digits are
+            // zeros (a face's 5.50 cm² of the distribution text's "oben: 5.5 cm²").
+            std::string kurz = t.text;
+            while (kurz.back() == '0' && kurz[kurz.size() - 2] != '.')
+                kurz.pop_back();
+            if (!gedruckt.count(t.text) && !gedruckt.count(kurz))
                 fehlend.push_back("picture " + std::to_string(k + 1) + ": " + t.text);
         }
     }
@@ -1059,6 +1074,14 @@ TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
                 if (kleinst <= -schwelle) {
                     EXPECT_TRUE(HatBeschriftung(bild, kleinst, t.betrag)) << t.text << " " << kleinst << "\n" << bild;
                 }
+            } else if (k.typ == 0 && bild.find("die obere, unter ihr die untere Lage") != std::string::npos) {
+                // The steel line by face: the bottom face's largest value of the distribution texts is labelled.
+                float unten = 0.0f;
+                const std::regex flaeche(R"(unten: ([0-9]+\.[0-9]) cm)");
+                for (auto m = std::sregex_iterator(text.begin(), text.end(), flaeche); m != std::sregex_iterator(); ++m)
+                    unten = std::max(unten, std::stof((*m)[1].str()));
+                EXPECT_GT(unten, 0.0f);
+                EXPECT_TRUE(HatBeschriftung(bild, unten, false)) << t.text << " " << unten << "\n" << bild;
             } else if (k.typ == 0 && k.Bereich(1).second > 0.01f) {
                 EXPECT_TRUE(HatBeschriftung(bild, k.Bereich(1).second, false)) << t.text << "\n" << bild;
             }
@@ -1100,8 +1123,11 @@ TEST_F(BrixE2eTest, JedesBeispielGibtEinenVollstaendigenBericht) {
                       std::vector<std::string>{});
         }
         if (a != std::string::npos) {
-            EXPECT_EQ(FehlendeKombinationsbilder(text, a, text.size(), doc, "Kombinationen"),
-                      std::vector<std::string>{});
+            // The governing combination's page, and those of the combinations that draw the same, stand once:
+            // before the chapter of every combination.
+            EXPECT_EQ(
+                FehlendeKombinationsbilder(text, r != std::string::npos ? r : a, text.size(), doc, "Kombinationen"),
+                std::vector<std::string>{});
         }
 
         EXPECT_EQ(GeteilteZahlen(Lies(fs::path(doc).replace_extension(".rtf")), text), std::vector<std::string>{});
@@ -2046,4 +2072,157 @@ TEST_F(BrixE2eTest, KopfschalterOhneZahlHaltenNichtAn) {
         EXPECT_EQ(genannt, i == 0 ? 0u : 2u) << e.ausgabe;
     }
     EXPECT_EQ(ergebnisse[1], ergebnisse[0]);
+}
+
+namespace {
+
+// The pages of a PDF's text (pdftotext -layout), each without its head (the program's line with the page number, the
+// position's two lines) and with its lines' blanks made single.
+std::vector<std::string> Seiten(const std::string &text) {
+    std::vector<std::string> seiten;
+    std::istringstream ganz(text);
+    for (std::string seite; std::getline(ganz, seite, '\f');) {
+        std::istringstream zeilen(seite);
+        std::string inhalt;
+        int kopf = 0;
+        for (std::string zeile; std::getline(zeilen, zeile);) {
+            std::string z;
+            for (const char c : zeile)
+                if (c != ' ' || (!z.empty() && z.back() != ' '))
+                    z += c;
+            if (z.empty())
+                continue;
+            if (kopf++ < 3)
+                continue;
+            inhalt += z + "\n";
+        }
+        seiten.push_back(inhalt);
+    }
+    return seiten;
+}
+
+// The face values the distribution texts of the design table print ("unten: 5.5 cm², oben: 2.5 cm²").
+std::pair<std::set<std::string>, std::set<std::string>> Flaechenwerte(const std::string &rtf) {
+    std::set<std::string> unten, oben;
+    const std::regex text(R"(unten: ([0-9]+\.[0-9]) cm\\'b2, oben: ([0-9]+\.[0-9]) cm)");
+    for (auto m = std::sregex_iterator(rtf.begin(), rtf.end(), text); m != std::sregex_iterator(); ++m) {
+        unten.insert((*m)[1].str());
+        oben.insert((*m)[2].str());
+    }
+    return {unten, oben};
+}
+
+} // namespace
+
+// A walk over the pages of generated documents: the examples that calculate and variants of them (a settlement,
+// a beam designed at its corners, a cantilever on both ends, the governing combination among every combination's
+// pages). No page stands twice; every label of a result picture is a value the report prints before it; the steel
+// line draws each face on its own side, the top face's labels above the bottom face's.
+TEST_F(BrixE2eTest, SeitengangUeberErzeugteDokumente) {
+    struct Variante {
+        const char *datei, *quelle;
+        std::vector<std::pair<std::string, std::string>> ersetzt;
+    };
+    const std::string last = "<last feld=\"1\" richtung=\"1\"";
+    const std::vector<Variante> varianten = {
+        {"zweifeldtraeger.xml", "zweifeldtraeger.xml", {}},
+        {"dreifeldtraeger_kragarm.xml", "dreifeldtraeger_kragarm.xml", {}},
+        {"einfeldtraeger_torsion.xml", "einfeldtraeger_torsion.xml", {}},
+        {"zweifeldtraeger_gedreht.xml", "zweifeldtraeger_gedreht.xml", {}},
+        {"zweifeldtraeger_din1045.xml", "zweifeldtraeger_din1045.xml", {}},
+        {"zweifeldtraeger_sia262.xml", "zweifeldtraeger_sia262.xml", {}},
+        {"zweifeldtraeger_brand.xml", "zweifeldtraeger_brand.xml", {}},
+        {"setzung.xml",
+         "zweifeldtraeger.xml",
+         {{last, "<last feld=\"2\" richtung=\"1\" art=\"5\" einwirkung=\"1\" qa=\"0.5\" qe=\"0.0\" la=\"0.0\" "
+                 "ll=\"0.0\" Text=\"Setzung B\" lastfallEG=\"0\" />\n      " +
+                     last}}},
+        {"ecken.xml",
+         "einfeldtraeger_torsion.xml",
+         {{"nur1achsig=\"1\"", "nur1achsig=\"0\""}, {"dl=\"0.0\" dr=\"0.0\"", "dl=\"5.0\" dr=\"5.0\""}}},
+        {"alle_kombinationen.xml",
+         "zweifeldtraeger.xml",
+         {{"plotZustandAlleRTF=\"0\"", "plotZustandAlleRTF=\"1\""},
+          {"plotZustandRelevant=\"0\"", "plotZustandRelevant=\"1\""}}},
+    };
+    for (const Variante &v : varianten) {
+        SCOPED_TRACE(v.datei);
+        std::string xml = Lies(kBeispiele / v.quelle);
+        for (const auto &[von, zu] : v.ersetzt) {
+            const size_t at = xml.find(von);
+            if (at != std::string::npos)
+                xml.replace(at, von.size(), zu);
+        }
+        std::ofstream(m_ordner / v.datei, std::ios::binary) << xml;
+        const Ergebnis e = Lauf(m_ordner / v.datei);
+        ASSERT_EQ(e.status, 0) << e.ausgabe;
+        const std::string rtf = Lies(fs::path(m_ordner / v.datei).replace_extension(".rtf"));
+
+        // Every label of a result picture is printed before it. The system pictures come before the first
+        // diagram's caption.
+        size_t erstesDiagramm = rtf.size();
+        for (const char *titel : {"Momentenverlauf", "Querkraftverlauf", "Verformungsverlauf", "Bewehrungslinie",
+                                  "Schubbewehrung in", "Zustandslinien"})
+            erstesDiagramm = std::min(erstesDiagramm, rtf.find(titel));
+        size_t systeme = 0;
+        for (size_t at = rtf.find("{\\pict"); at < erstesDiagramm; at = rtf.find("{\\pict", at + 1))
+            ++systeme;
+        int gelesen = 0;
+        EXPECT_EQ(BeschriftungenOhneTabelle(rtf, systeme, gelesen), std::vector<std::string>{});
+        EXPECT_GE(gelesen, 4);
+
+        // The steel line by face: where the design table names the faces, the top face's labels stand above the
+        // bottom face's (a value both faces print is left out).
+        const size_t linie = rtf.find("Bewehrungslinie As,ges nach allen Nachweisen");
+        const auto [unten, oben] = Flaechenwerte(rtf);
+        if (linie != std::string::npos && !unten.empty()) {
+            EXPECT_NE(rtf.find("die obere, unter ihr die untere Lage", linie), std::string::npos);
+            size_t k = 0;
+            for (size_t at = rtf.find("{\\pict"); at < linie; at = rtf.find("{\\pict", at + 1))
+                ++k;
+            const auto bilder = emftest::RtfPictures(rtf);
+            ASSERT_LT(k, bilder.size());
+            const emftest::EmfFile emf(bilder[k]);
+            double obenTiefst = -1e300, untenHoechst = 1e300;
+            int nOben = 0, nUnten = 0;
+            for (const plottest::TextBox &t : plottest::TextBoxes(emf)) {
+                std::string w = t.text;
+                while (w.size() > 3 && w.back() == '0' && w[w.size() - 2] != '.')
+                    w.pop_back();
+                const bool o = oben.count(w) > 0, u = unten.count(w) > 0;
+                if (o == u)
+                    continue;
+                const double y = t.corners[1];
+                if (o) {
+                    obenTiefst = std::max(obenTiefst, y);
+                    ++nOben;
+                } else {
+                    untenHoechst = std::min(untenHoechst, y);
+                    ++nUnten;
+                }
+            }
+            if (nOben > 0 && nUnten > 0) {
+                EXPECT_LT(obenTiefst, untenHoechst) << "the top face's labels above the bottom face's";
+            }
+            EXPECT_GT(nOben + nUnten, 0) << "the faces' labels";
+        }
+    }
+
+    if (!PdfWerkzeugeDa())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    ASSERT_EQ(NachPdf(m_ordner, "*.rtf"), 0);
+    for (const Variante &v : varianten) {
+        SCOPED_TRACE(v.datei);
+        const fs::path pdf = fs::path(m_ordner / v.datei).replace_extension(".pdf");
+        const fs::path txt = fs::path(pdf).replace_extension(".txt");
+        ASSERT_EQ(Shell("pdftotext -layout '" + pdf.string() + "' '" + txt.string() + "'"), 0);
+        const std::vector<std::string> seiten = Seiten(Lies(txt));
+        std::map<std::string, size_t> gesehen;
+        for (size_t i = 0; i < seiten.size(); ++i) {
+            if (seiten[i].size() < 200)
+                continue;
+            const auto [it, neu] = gesehen.emplace(seiten[i], i + 1);
+            EXPECT_TRUE(neu) << "page " << i + 1 << " repeats page " << it->second;
+        }
+    }
 }

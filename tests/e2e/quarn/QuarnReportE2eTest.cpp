@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <sstream>
 
 // A namespace of its own: the test programs compile their sources in batches.
 namespace quarn_report_e2e_test {
@@ -172,7 +173,7 @@ std::vector<Example> Examples() {
           u8"Schubbemessung",
           u8"Schubfugen-Nachweis",
           u8"Biegebewehrungslinie: Längsbewehrung nach allen Nachweisen [cm²]",
-          u8"Schubbewehrungslinie [cm²/m]",
+          u8"Schubbewehrungslinie: Bügel, wo größer die Schubfugenbewehrung [cm²/m]",
           u8"Flanschbemessung",
           u8"Schubbewehrungslinie Flanschschub [cm²/m]",
           u8"Gebrauchsfähigkeit",
@@ -599,6 +600,92 @@ TEST_F(QuarnReportE2e, BildbeschriftungenStehenInEinerTabelle) {
         const auto [missing, checked] = LabelsWithoutTable(doc);
         EXPECT_GE(checked, 4);
         EXPECT_EQ(missing, std::vector<std::string>{}) << "labels that stand in no table";
+    }
+}
+
+namespace {
+
+// The pages of a PDF's text (pdftotext -layout), each without its head (the program's line with the page number, the
+// position's two lines) and with its lines' blanks made single.
+std::vector<std::string> Pages(const std::string &text) {
+    std::vector<std::string> pages;
+    std::istringstream whole(text);
+    for (std::string page; std::getline(whole, page, '\f');) {
+        std::istringstream lines(page);
+        std::string content;
+        int head = 0;
+        for (std::string line; std::getline(lines, line);) {
+            std::string l;
+            for (const char c : line)
+                if (c != ' ' || (!l.empty() && l.back() != ' '))
+                    l += c;
+            if (l.empty() || head++ < 3)
+                continue;
+            content += l + "\n";
+        }
+        pages.push_back(content);
+    }
+    return pages;
+}
+
+} // namespace
+
+// A walk over the pages of generated documents: each example and variants of them with a settlement at an end
+// support, at an inner support and at the spring support of the three-span beam, and the two-span beam with its
+// first span lengthened under its loads. Every label of a result picture is a value a table before it prints (the
+// deflection diagram's too, with the support moving), and no page stands twice.
+TEST_F(QuarnReportE2e, SeitengangUeberErzeugteDokumente) {
+    const auto setzung = [](int stuetze, const char *cm) {
+        return std::string("<lasten>\n      <last art=\"5\" feld=\"") + std::to_string(stuetze) +
+               "\" einwirkung=\"1\" q1=\"" + cm +
+               "\" q2=\"0.0\" la=\"0.0\" ll=\"0.0\" a=\"0.0\" b=\"0.0\" c=\"0.0\" Text=\"Setzung\" />";
+    };
+    const struct {
+        const char *file, *name;
+        std::vector<std::pair<std::string, std::string>> replacements;
+    } variants[] = {
+        {"zweifeldtraeger.xml", "zweifeld", {}},
+        {"dreifeldtraeger_kragarm.xml", "kragarm", {}},
+        {"plattenbalken.xml", "plattenbalken", {}},
+        {"plattenbalken_loecher.xml", "loecher", {}},
+        {"zweifeldtraeger_alternativgruppen.xml", "alternativ", {}},
+        {"zweifeldtraeger.xml", "setzung_a", {{"<lasten>", setzung(1, "0.5")}}},
+        {"zweifeldtraeger.xml", "setzung_b", {{"<lasten>", setzung(2, "0.5")}}},
+        {"zweifeldtraeger.xml", "setzung_c", {{"<lasten>", setzung(3, "1.0")}}},
+        {"dreifeldtraeger_kragarm.xml", "kragarm_setzung_b", {{"<lasten>", setzung(2, "0.3")}}},
+        {"zweifeldtraeger.xml", "laenger", {{"<field length=\"5.4\">", "<field length=\"6.0\">"}}},
+    };
+    for (const auto &v : variants) {
+        SCOPED_TRACE(v.name);
+        const std::string xml = Varied(Read(kExamples / v.file), v.replacements);
+        ASSERT_FALSE(xml.empty()) << "a replacement that does not apply";
+        const fs::path doc = m_folder / (std::string(v.name) + ".xml");
+        std::ofstream(doc, std::ios::binary) << xml;
+        const Outcome o = Run(doc);
+        ASSERT_EQ(o.status, 0) << o.output;
+        const auto [missing, checked] = LabelsWithoutTable(doc);
+        EXPECT_GE(checked, 4);
+        EXPECT_EQ(missing, std::vector<std::string>{}) << "labels that stand in no table";
+    }
+    if (!PdfToolsAvailable())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    const std::string folder = m_folder.string();
+    ASSERT_EQ(Shell("cd '" + folder + "' && timeout 600 soffice -env:UserInstallation=file://" + folder +
+                    "/lo --headless --convert-to pdf *.rtf >/dev/null 2>&1"),
+              0);
+    for (const auto &v : variants) {
+        SCOPED_TRACE(v.name);
+        const fs::path pdf = m_folder / (std::string(v.name) + ".pdf");
+        const fs::path txt = m_folder / (std::string(v.name) + ".txt");
+        ASSERT_EQ(Shell("pdftotext -layout '" + pdf.string() + "' '" + txt.string() + "'"), 0);
+        const std::vector<std::string> pages = Pages(Read(txt));
+        std::map<std::string, size_t> seen;
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (pages[i].size() < 200)
+                continue;
+            const auto [it, added] = seen.emplace(pages[i], i + 1);
+            EXPECT_TRUE(added) << "page " << i + 1 << " repeats page " << it->second;
+        }
     }
 }
 

@@ -748,6 +748,26 @@ TEST(InputDeclarationRegeln, SchubspannungNachSia) {
     EXPECT_EQ(NotesOf(with("12", "1.15")), std::vector<std::string>{});
 }
 
+// Loads keep their start and length when a span is lengthened: the two-span example with span 1 at 6.0 m instead
+// of 5.4 m runs, and a note names the span whose uniform loads all end before it does, once, at the load that
+// reaches furthest. A load over the rest of the span (ll -1) or running on from the span before covers it.
+TEST(InputDeclarationRegeln, GleichlastenVorDemFeldendeWerdenGenannt) {
+    Workspace ws;
+    const std::string zweifeld = Example("zweifeldtraeger.xml");
+    EXPECT_EQ(NotesOf(zweifeld), std::vector<std::string>{});
+    const std::string laenger = Changed(zweifeld, R"(<field length="5.4">)", R"(<field length="6.0">)");
+    EXPECT_EQ(FaultText(laenger), "");
+    EXPECT_EQ(NotesOf(laenger),
+              std::vector<std::string>{"Hinweis: Kapitel Lasten: Last 1: Lastende 5.4 m liegt vor dem Ende des "
+                                       "Feldes 1; keine Gleichlast reicht weiter (Feldlänge 6 m)"});
+    const std::string bisEnde = Changed(laenger, R"(einwirkung="2" q1="10.0" q2="10.0" la="0.0" ll="5.4")",
+                                        R"(einwirkung="2" q1="10.0" q2="10.0" la="0.0" ll="-1")");
+    EXPECT_EQ(NotesOf(bisEnde), std::vector<std::string>{});
+    const std::string kuerzer = Changed(zweifeld, R"(<field length="5.4">)", R"(<field length="5.0">)");
+    EXPECT_EQ(FaultText(kuerzer), "");
+    EXPECT_EQ(NotesOf(kuerzer), std::vector<std::string>{}) << "a load past its span's end runs on, no note";
+}
+
 // A support whose restraint is a spring (cmy_type 0) or a degree of fixity (1) does not use the columns its SDcmy
 // switches on: the run goes on with the spring, and a note names the columns that are left out.
 TEST(InputDeclarationRegeln, StuetzenOhneStuetzeneinspannungWerdenGenannt) {
