@@ -950,13 +950,13 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     }
     if (!polygon) {
         // The row names the moment of the face with the larger steel, the other face's moment beside it.
-        // A state that carries its minimum support moment may hold less than the elastic moment of the face,
-        // which the steel was designed for too: the row names the larger.
-        const bool mitMindest = std::fabs(rec.MMy) > 0.01 && T.My == rec.MMy && !NimmtTeil(1);
-        const double MElastisch = F ? EMinY.My : EMaxY.My;
-        const double MGegen = sF * T.My >= 0.0 ? MElastisch
-                              : mitMindest     ? (F ? std::min(T.My, MElastisch) : std::max(T.My, MElastisch))
-                                               : T.My;
+        // A state that carries its minimum support moment may hold less than the moment of the state the face's
+        // steel was designed for: the row names that one.
+        const OrtZustand &S = L.Erg.Bewe.SchnittgrBiege;
+        const bool mitMindest = std::fabs(rec.MMy) > 0.01 && T.My == rec.MMy && !NimmtTeil(1) && S.KombNr > 0;
+        const double MGegen = sF * T.My >= 0.0 ? (F ? EMinY.My : EMaxY.My)
+                              : mitMindest && sF * S.My < 0.0 && std::fabs(S.My) > std::fabs(T.My) ? S.My
+                                                                                                   : T.My;
         const double AsFeld = F ? Asu : Aso;
         const double AsGegen = F ? Aso : Asu;
         const bool feldGilt = AsFeld >= AsGegen && std::fabs(MFeld) > 0.01;
