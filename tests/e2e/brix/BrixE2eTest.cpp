@@ -1299,7 +1299,7 @@ TEST_F(BrixE2eTest, NichtEingehalteneNachweiseWerdenGemeldet) {
     const auto werte = [](const char *as, const char *max) {
         return std::string(": As = ") + as + " cm\xC2\xB2 > As,max = 0.08\xC2\xB7" + "Ac = " + max + " cm\xC2\xB2";
     };
-    const std::string hoechst15 = hoechst + werte("33.64", "30.00"), hoechst10 = hoechst + werte("25.76", "20.00");
+    const std::string hoechst15 = hoechst + werte("30.71", "30.00"), hoechst10 = hoechst + werte("23.22", "20.00");
     const std::string strebe = "Schubbemessung: Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten";
     struct Fall {
         const char *querschnitt;
@@ -1309,28 +1309,31 @@ TEST_F(BrixE2eTest, NichtEingehalteneNachweiseWerdenGemeldet) {
         std::vector<std::string> werte;     // numbers in the report
     };
     const std::vector<Fall> faelle = {
-        // 15/25: As,max = 0.08 Ac = 30 cm² (EN 1992-1-1 NA(DE), 9.2.1.1 (3)); at the middle support As = 33.6 cm²,
-        // in the span 26.0 cm²: only the two rows at the support exceed it. The strut holds (VRd,max 161.5 kN
-        // against VEd = 136.8 kN at the middle support).
+        // 15/25: As,max = 0.08 Ac = 30 cm² (EN 1992-1-1 NA(DE), 9.2.1.1 (3)); the continuous beam keeps x/d ≤ 0.45
+        // (NA(DE), 5.4 (NA.5)), so the span takes compression steel too: As = 30.71 cm² first at 2.16 m. The links'
+        // lever arm is bounded by the compression bars, z = max(20 − 5 − 3, 20 − 2·5) = 12 cm (NA(DE), 6.2.3 (1)):
+        // beside the middle support the strut fails as well.
         {"b=\"15.0\" d=\"25.0\"",
-         {hoechst15},
-         {"H\\'f6chstbewehrung \\'fcberschritten: As = 33.64 cm\\'b2 > As,max = 0.08\\'b7Ac = 30.00 cm\\'b2"},
-         {"Biegebemessung: Höchstbewehrung überschritten: As = 33.64 cm² > As,max = 0.08·Ac = 30.00 cm²"},
-         {"33.64"}},
+         {hoechst15, strebe},
+         {"H\\'f6chstbewehrung \\'fcberschritten: As = 30.71 cm\\'b2 > As,max = 0.08\\'b7Ac = 30.00 cm\\'b2",
+          "Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten"},
+         {"Biegebemessung: Höchstbewehrung überschritten: As = 30.71 cm² > As,max = 0.08·Ac = 30.00 cm²", strebe},
+         {"30.71"}},
         // 10/25: both.
         {"b=\"10.0\" d=\"25.0\"",
          {hoechst10, strebe},
          {"H\\'f6chstbewehrung \\'fcberschritten", "Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten"},
-         {"Biegebemessung: Höchstbewehrung überschritten: As = 25.76 cm² > As,max = 0.08·Ac = 20.00 cm²", strebe},
+         {"Biegebemessung: Höchstbewehrung überschritten: As = 23.22 cm² > As,max = 0.08·Ac = 20.00 cm²", strebe},
          {}},
         // 5/50: the concrete strut alone fails. Its largest resistance, at θ = 45° (EN 1992-1-1, 6.2.3 (3), NA(DE)
-        // ν1 = 0.75): VRd,max = bw z ν1 fcd / 2 = 0.05 · 0.405 · 0.75 · 17.0 / 2 = 129.09 kN, below the shear force
-        // VEd = 136.81 kN at the middle support, which it must carry unreduced (6.2.2 (6)).
+        // ν1 = 0.75), with z = max(45 − 5 − 3, 45 − 2·5) = 37 cm (NA(DE), 6.2.3 (1)): VRd,max = bw z ν1 fcd / 2 =
+        // 0.05 · 0.37 · 0.75 · 17.0 / 2 = 117.94 kN, below the shear force VEd = 136.81 kN at the middle support,
+        // which it must carry unreduced (6.2.2 (6)).
         {"b=\"5.0\" d=\"50.0\"",
          {strebe},
          {"Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten"},
          {strebe},
-         {"129.09", "-136.81"}},
+         {"117.94", "-136.81"}},
     };
     // The hand values above are those of the German annex: the code text selects it.
     std::string beispiel = Lies(kBeispiele / "zweifeldtraeger.xml");
@@ -1378,15 +1381,16 @@ TEST_F(BrixE2eTest, NichtEingehalteneNachweiseWerdenGemeldet) {
         for (const std::string &t : f.kurzinfo)
             EXPECT_NE(kurz.find(t + "\n"), std::string::npos) << kurz;
     }
-    // The hand value of the first case: the two support rows.
+    // The places of the first case: the span's rows with compression steel from 2.16 m on, the strut beside B.
     {
         std::string text = beispiel;
         text.replace(text.find(quer), quer.size(), faelle[0].querschnitt);
         const fs::path doc = m_ordner / "variante.xml";
         std::ofstream(doc, std::ios::binary) << text;
         EXPECT_EQ(ZeilenMit(Lauf(doc).ausgabe, "Warnung: "),
-                  std::vector<std::string>{"Warnung: " + hoechst15 +
-                                           ", zuerst in Feld 1 bei x = 5.40 m, an 2 Bemessungsstellen"});
+                  (std::vector<std::string>{
+                      "Warnung: " + hoechst15 + ", zuerst in Feld 1 bei x = 2.16 m, an 7 Bemessungsstellen",
+                      "Warnung: " + strebe + ", zuerst in Feld 1 bei x = 5.08 m, an 4 Bemessungsstellen"}));
     }
 }
 
