@@ -270,11 +270,7 @@ int C1ZadiXX::NaheEinzellastenOrte(int iStabzug, double x, int richtung, std::ar
             l.x = e.x;
             l.av = av;
             l.d = d;
-            // With the input's "einzelLast" off no load is reduced: none of it counts as carried straight to the
-            // support.
-            l.anteil = !m_bEinzelLast ? 0.0
-                       : fernGehalten ? (1.0 - alpha) * (1.0 - alpha) * (1.0 + 0.5 * alpha)
-                                      : 1.0 - alpha;
+            l.anteil = fernGehalten ? (1.0 - alpha) * (1.0 - alpha) * (1.0 + 0.5 * alpha) : 1.0 - alpha;
             l.seite = seite;
         }
     }

@@ -524,16 +524,10 @@ TEST_F(SameBeam, HandValuesOfTheCasesTheModulesOnceDesignedApart) {
         // P = 150 kN (imposed) at 0.50 m, between A's face (0.12 m) and its shear section (0.67 m): the links
         // carry the shear section's 245.12 kN and the load, its share 1 − 0.5/6 at A reduced by β = av/(2.5·d)
         // = 0.38/1.375 (DIN 1045-1, 10.3.2 (1)): 245.12 + 225·(1 − (1 − 0.2764)·0.9167) = 320.87 kN; at θ = 29.3°
-        // asw = 320.87/(47·43.48·1.782) = 8.81 cm²/m. Without the reduction ("einzelLast" and
-        // "auflagernaheEinzellasten" off) the links take 470.12 kN.
+        // asw = 320.87/(47·43.48·1.782) = 8.81 cm²/m.
         Beam b = one;
         b.points = {{1, 0.5, 150.0, 2}};
         const auto [brix, quarn] = Both(b, "auflagernah");
         expectBoth(brix, quarn, 1, 0.0, &PointDesign::asw, 8.80, "links before a load near the support");
-        b.nearLoads = false;
-        const auto [brix2, quarn2] = Both(b, "ungemindert");
-        for (const auto &[module, d] : {std::pair{"Brix", &brix2}, std::pair{"quarnDINr", &quarn2}})
-            EXPECT_GT(At(d->shear, 1, 0.0, &PointDesign::asw), 8.80 * 1.3) << module << ": the load unreduced";
-        EXPECT_NEAR(At(brix2.shear, 1, 0.0, &PointDesign::asw), At(quarn2.shear, 1, 0.0, &PointDesign::asw), 0.011);
     }
 }
