@@ -313,6 +313,7 @@ int C1BemessungBeton::CalcBiege(const BendingAction &action, BendingResult &resu
     in.nParam = m_iOption3;
     in.d1 = F(zweiteAchse ? q.dl : q.d1);
     in.d2 = F(zweiteAchse ? q.dr : q.d2);
+    in.xd_max = F(DruckzonenGrenze(action.axis));
 
     const auto biegeCalc = GetPetroxgApi().BiegeCalc;
     if (biegeCalc == nullptr)
@@ -337,6 +338,16 @@ int C1BemessungBeton::CalcBiege(const BendingAction &action, BendingResult &resu
             merker.biege.clear();
         return berechne();
     });
+}
+
+double C1BemessungBeton::DruckzonenGrenze(int achse) const {
+    if (!m_bDurchlaufOhneUmlagerung[achse == 2 ? 1 : 0])
+        return 0.0;
+    // Continuous beams without redistribution: x/d <= 0.45 up to C50/60, 0.35 above (DIN 1045-1, 8.2 (3);
+    // DIN EN 1992-1-1 NA(DE), 5.4 (NA.5)).
+    if (iNorm == 3 || (iNorm == 6 && m_iLaenderCode == 1))
+        return m_Beton.fck <= 50.0 ? 0.45 : 0.35;
+    return 0.0;
 }
 
 int C1BemessungBeton::Biegeergebnis(const PXG_BiegeOut &out, BendingResult &result) const {
@@ -619,6 +630,22 @@ const ShearResult &C1BemessungBeton::NeuesSchubErgebnis(const ShearAction &actio
     return *s.ergebnis;
 }
 
+double C1BemessungBeton::Hebelarmverhaeltnis(const ShearAction &action, const C1Quer &q, const float *abmessungen,
+                                             double d1, double d2) const {
+    // z = 0.9·d or the bending design's own ratio (EN 1992-1-1, 6.2.3 (1)), at most the larger of d − cv,l − 3 cm
+    // and d − 2·cv,l, cv,l the axis distance of the compression-side bars (DIN 1045-1, 10.3.4 (2); DIN EN 1992-1-1
+    // NA(DE), 6.2.3 (1)). SIA 262 takes the same bound: its truss has no lever arm beyond the compression bars.
+    const double zeta = action.s7 > 0.0 ? std::min(action.s7, 1.0) : 0.9;
+    const bool begrenzt = iNorm == 3 || iNorm == 4 || iNorm == 5 || (iNorm == 6 && m_iLaenderCode == 1);
+    const double h = IstRechteck(q.iQuer) ? abmessungen[1] : (q.ProfAchse == 2 ? q.GetB() : q.GetD());
+    const bool durchbiegung = action.s6 >= 0.0;
+    const double d = h - (durchbiegung ? d1 : d2), cvl = durchbiegung ? d2 : d1;
+    if (!begrenzt || !(d > 0.0) || !(cvl > 0.0))
+        return action.s7;
+    const double grenze = std::max(d - cvl - 3.0, d - 2.0 * cvl) / d;
+    return grenze < zeta ? std::max(grenze, 0.01) : action.s7;
+}
+
 int C1BemessungBeton::BerechneSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque) {
     if (!(iNorm == 1 || iNorm == 3 || iNorm == 4 || iNorm == 5 || iNorm == 6) || m_bMauerwerk)
         throw C1Exception("Funktion für gewählte Norm nicht zugelassen", "C1BemessungBeton::CalcSchub");
@@ -691,7 +718,6 @@ int C1BemessungBeton::BerechneSchub(const ShearAction &action, ShearResult &resu
     in.Ned = F(action.s5);
     in.Med = F(action.s6);
     in.Ted = F(action.s3);
-    in.zeta = F(action.s7);
     in.art = m_Beton.Art;
     // SIA 262 designs with its own τcd = 0.3·√fck/γc (4.2.1.3) of the situation's γc, whatever the material names.
     const double gammaC = aussergewoehnlich ? m_Beton.gamma_ca : m_Beton.gamma_cg;
@@ -708,6 +734,7 @@ int C1BemessungBeton::BerechneSchub(const ShearAction &action, ShearResult &resu
     Abmessungen(q, zweiteAchse, in.quer);
     in.d1 = F(d1);
     in.d2 = F(d2);
+    in.zeta = F(Hebelarmverhaeltnis(action, q, in.quer, d1, d2));
     in.Asl_u = F(action.As1);
     in.Asl_o = F(action.As2);
     in.AslSteg_u = F(action.s12);

@@ -39,6 +39,11 @@ public:
         return 1;
     }
     int GetBiegeModus() const { return iBiegeModus; }
+    // Whether bending about the axis (1 y, 2 z) is that of a continuous beam analysed linearly without
+    // redistribution: its compression zone is then limited.
+    void SetDurchlaufOhneUmlagerung(int achse, bool ja) { m_bDurchlaufOhneUmlagerung[achse == 2 ? 1 : 0] = ja; }
+    // The limit of x/d of such a bending design; 0 where the code sets none.
+    double DruckzonenGrenze(int achse) const;
     int GetNorm() const { return iNorm; }
     int GetLaenderCode() const { return m_iLaenderCode; }
 
@@ -181,6 +186,9 @@ protected:
     // SchubErgebnis for an action that is not the last one of its place s.
     const ShearResult &NeuesSchubErgebnis(const ShearAction &action, SchubStelle &s);
     int BerechneSchub(const ShearAction &action, ShearResult &result, const PolygonAction *masque);
+    // z/d of the links for the section designed (its dimensions as the library gets them and its bar distances).
+    double Hebelarmverhaeltnis(const ShearAction &action, const C1Quer &q, const float *abmessungen, double d1,
+                               double d2) const;
     // The bending result of the library's answer; returns its status.
     int Biegeergebnis(const PXG_BiegeOut &out, BendingResult &result) const;
     // Largest ratio of the total longitudinal steel of a beam to Ac: 0.04 by the recommended values of
@@ -194,6 +202,7 @@ protected:
     int iBiegeModus = 0;       // 0 one-axis bending, 1 free polygon
     int iNorm = 0;             // 3 DIN 1045-1, 5 SIA 262, 6 EC2
     int m_iLaenderCode = 0;
+    bool m_bDurchlaufOhneUmlagerung[2] = {false, false};
 };
 
 // Keeps the results of CalcMasque and CalcSchub while it lives (nothing without a design object, nothing while

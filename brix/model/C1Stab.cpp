@@ -53,6 +53,16 @@ bool BereichWechselt(const C1StabInput::Bewehrung &a, const C1StabInput::Bewehru
            a.theta != b.theta;
 }
 
+// Whether the girder is statically indeterminate: two spans between supports, or a span with a restrained end.
+bool Durchlaufend(const C1Traeger *G) {
+    if (G == nullptr)
+        return false;
+    const int kragarme = (G->Aufl_1 == -1 ? 1 : 0) + (G->Aufl_n == -1 ? 1 : 0);
+    const bool eingespannt =
+        G->Aufl_1 == 1 || G->Aufl_n == 1 || std::fabs(G->Aufl1_cM) > 0.9 || std::fabs(G->Aufln_cM) > 0.9;
+    return G->GetnFeld() - kragarme >= 2 || eingespannt;
+}
+
 } // namespace
 
 C1Stab::C1Stab(C1KEST *kest, C1ZadiXX *zadi, C1Bemessung *bemessung)
@@ -109,6 +119,10 @@ int C1Stab::Calc(C1StabInput *input) {
     messe(m_Zeiten[1]);
 
     CalcTraeger();
+    if (auto *beton = dynamic_cast<C1BemessungBeton *>(m_pBemessung)) {
+        beton->SetDurchlaufOhneUmlagerung(1, !NimmtTeil(1) && Durchlaufend(m_pTraegerY.get()));
+        beton->SetDurchlaufOhneUmlagerung(2, !NimmtTeil(2) && Durchlaufend(m_pTraegerZ.get()));
+    }
     m_iDurchlauf = 1;
     m_nDurchlaeufe = 0;
     // The first pass gives the redistribution its support moments, and the second pass the state lines of every

@@ -950,7 +950,13 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     }
     if (!polygon) {
         // The row names the moment of the face with the larger steel, the other face's moment beside it.
-        const double MGegen = sF * T.My < 0.0 ? T.My : (F ? EMinY.My : EMaxY.My);
+        // A state that carries its minimum support moment may hold less than the moment of the state the face's
+        // steel was designed for: the row names that one.
+        const OrtZustand &S = L.Erg.Bewe.SchnittgrBiege;
+        const bool mitMindest = std::fabs(rec.MMy) > 0.01 && T.My == rec.MMy && !NimmtTeil(1) && S.KombNr > 0;
+        const double MGegen = sF * T.My >= 0.0 ? (F ? EMinY.My : EMaxY.My)
+                              : mitMindest && sF * S.My < 0.0 && std::fabs(S.My) > std::fabs(T.My) ? S.My
+                                                                                                   : T.My;
         const double AsFeld = F ? Asu : Aso;
         const double AsGegen = F ? Aso : Asu;
         const bool feldGilt = AsFeld >= AsGegen && std::fabs(MFeld) > 0.01;
@@ -2127,12 +2133,16 @@ const C1Stab::MindestFeld &C1Stab::MindestFeldVon(int iDir, int i) {
         const auto wert = [&](double x) { return b > 0.0 ? q1 + (q2 - q1) * (x - a) / b : q1; };
         F.AddTrapezLast(lf, anf - hA, end - anf, wert(anf), wert(end), text, art);
     }
-    // Fixed-end moments of each load case.
+    // Fixed-end moments of each load case, the span held as it is: fixed where the beam goes on (an interior
+    // support, a cantilever's support) or is clamped, free at an end support that may turn (DIN 1045-1, 7.3.2 (3);
+    // EN 1992-1-1, 5.3.2.2 (3)).
+    const int festA = i > 1 || G->Aufl_1 == 1 ? 1 : 0;
+    const int festE = i < G->GetnFeld() || G->Aufl_n == 1 ? 1 : 0;
     E.MA.assign(C1Komb::kLastfaelle, 0.0);
     E.MB.assign(C1Komb::kLastfaelle, 0.0);
-    if (E.fA != 0 && E.fE != 0 && Lk > 1e-4)
+    if (E.fA != 0 && E.fE != 0 && Lk > 1e-4 && festA + festE > 0)
         for (size_t lf = 1; lf < C1Komb::kLastfaelle; ++lf)
-            F.EinspM(static_cast<int>(lf), E.fA, E.fE, &E.MA[lf], &E.MB[lf]);
+            F.EinspM(static_cast<int>(lf), festA, festE, &E.MA[lf], &E.MB[lf]);
     E.gebaut = true;
     return E;
 }

@@ -6,12 +6,14 @@
 #include "quarn/base/Blocks.h"
 
 #include <algorithm>
+#include <string>
 
 namespace quarn {
 
 namespace {
 
 constexpr float kFactor = 0.65f;
+constexpr float kRigid = 1.0e10f; // a rotational spring this stiff clamps
 
 // Combined fixed-end moments of span i over the length l under combination k with its text.
 void CombinedFixedEnd(int i, float l, int fixLeft, int fixRight, int k, std::string_view text, float &left,
@@ -42,12 +44,15 @@ float Stored(int i, int point) {
 int MINDESTM() {
     const auto &st = blk::STEUERUNG;
     auto &sw = blk::SCHNITTWERTE;
-    const auto &ex = blk::EXTREMWERTE;
     if (st.MINDESTSTUETZMOMENT == 0)
         return 0;
     const int n = st.NFELD;
+    // Every load case of the combination with its unfavourable factor: the span under its full design load.
+    const std::string fullLoad(64, '1');
 
     for (int i = 1; i <= n; ++i) {
+        if (KRAGARM(i))
+            continue;
         const bool restrainedLeft = st.IARTL(i) > 1 || st.CMY(i) >= 0.01f;
         const bool restrainedRight = st.IARTR(i) > 1 || st.CMY(i + 1) >= 0.01f;
         float bL = st.BHALBL(i), bR = st.BHALBR(i);
@@ -57,41 +62,19 @@ int MINDESTM() {
             bR *= 0.6666f;
         const float ln = SpanLength(i) - (bL + bR);
 
-        const bool CL = i == 2 && KRAGARM(1);
-        const bool CR = i == n - 1 && n > 1 && KRAGARM(n);
-        const float MKL = CL ? KOMBMBL(2, ex.TMSLMIN(2).View(), sw.KMSLMIN(2)) : 0.0f;
-        // The cantilever's own support, as on the left.
-        const float MKR = CR ? KOMBMBR(n, ex.TMSRMIN(n).View(), sw.KMSRMIN(n)) : 0.0f;
-        float FL = 0.0f, FR = 0.0f;
-        if (CL || CR) {
-            const int fixL = i == 1 ? 0 : 1, fixR = i == n ? 0 : 1;
-            if (i == 2 && CL)
-                CombinedFixedEnd(i, ln, fixL, fixR, sw.KMSRMIN(2), ex.TMSRMIN(2).View(), FL, FR);
-            else
-                CombinedFixedEnd(i, ln, fixL, fixR, sw.KMSLMIN(n), ex.TMSLMIN(n).View(), FL, FR);
-        }
-        if (KRAGARM(i))
-            continue;
-
-        int fixLeft = 0, fixRight = 0;
-        if (n == 1) {
-        } else if (i == 1) {
-            fixRight = 1;
-        } else if (i == n) {
-            fixLeft = 1;
-        } else {
-            fixRight = CR ? 0 : 1;
-            fixLeft = CL ? 0 : 1;
-        }
+        // The span's fixed-end moment as it is held: fixed where the beam goes on (an interior support, a
+        // cantilever's support) or is clamped, free at an end support that may turn (DIN 1045-1, 7.3.2 (3);
+        // EN 1992-1-1, 5.3.2.2 (3)).
+        const int fixLeft = i > 1 || st.CMY(1) >= kRigid ? 1 : 0;
+        const int fixRight = i < n || st.CMY(n + 1) >= kRigid ? 1 : 0;
         float SL = 0.0f, SR = 0.0f, unused = 0.0f;
-        CombinedFixedEnd(i, ln, fixLeft, fixRight, sw.KMSRMIN(i), ex.TMSRMIN(i).View(), SL, unused);
-        CombinedFixedEnd(i, ln, fixLeft, fixRight, sw.KMSLMIN(i + 1), ex.TMSLMIN(i + 1).View(), unused, SR);
-        const float left = !CR ? kFactor * SL : (MKR >= FR ? kFactor * FL : kFactor * (SL - 0.5f * MKR));
-        const float right = !CL ? kFactor * SR : (MKL >= FL ? kFactor * FR : kFactor * (SR - 0.5f * MKL));
-        if (restrainedLeft)
-            Store(i, st.IPKTAUF4(i), left);
-        if (restrainedRight)
-            Store(i, st.IPKTAUF1(i), right);
+        CombinedFixedEnd(i, ln, fixLeft, fixRight, sw.KMSRMIN(i), fullLoad, SL, unused);
+        CombinedFixedEnd(i, ln, fixLeft, fixRight, sw.KMSLMIN(i + 1), fullLoad, unused, SR);
+        // A minimum support moment is a hogging one.
+        if (restrainedLeft && fixLeft == 1)
+            Store(i, st.IPKTAUF4(i), std::min(kFactor * SL, 0.0f));
+        if (restrainedRight && fixRight == 1)
+            Store(i, st.IPKTAUF1(i), std::min(kFactor * SR, 0.0f));
     }
 
     for (int s = 1; s <= n + 1; ++s) {

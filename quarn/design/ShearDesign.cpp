@@ -169,12 +169,12 @@ void WriteRow(int i, float x, const Variant &var, const std::string &footnote, i
     if (footnote.empty()) {
         DesignFieldColour(ShearLine(9), governing, 6);
         DesignLine(ShearLine(9), {std::string_view(spanText), x, var.v, var.t, var.k, var.vrdct, var.vrdmax, var.asw,
-                             var.asl, var.vers, var.smaxl, std::string_view(thetaText)});
+                                  var.asl, var.vers, var.smaxl, std::string_view(thetaText)});
     } else {
         DesignFootnote(8, footnote);
         const std::string siehe = TrimRight(LoadModuleString(ShearLine(17), 72)).substr(0, 6);
         DesignLine(ShearLine(10), {std::string_view(spanText), x, var.v, var.t, var.k, var.vrdct, var.vrdmax,
-                              Padded(siehe, 6), var.asl, var.vers, var.smaxl, std::string_view(thetaText)});
+                                   Padded(siehe, 6), var.asl, var.vers, var.smaxl, std::string_view(thetaText)});
     }
 }
 
@@ -255,6 +255,32 @@ int SUCHE_EINZELLAST(int span, int point, int k, std::string_view text, float aL
     }
     return 0;
 }
+
+namespace {
+
+// A point between a support and a point load that stands before the shear section: its links carry the shear of
+// the shear section and the loads between, each load's support share reduced by the caller (EN 1992-1-1, 6.2.1 (8),
+// 6.2.3 (8); DIN 1045-1, 10.3.2 (1)), never more than the point's own shear v.
+float ShearBeforeNearLoads(int span, float x, int k, std::string_view text, float v, float xSectionL, int sectionL,
+                           float xSectionR, int sectionR) {
+    const bool left = x < xSectionL;
+    const int section = left ? sectionL : sectionR;
+    if (section <= 0)
+        return v;
+    float between = 0.0f;
+    bool any = false;
+    for (const LoadGroup &g : PointLoadGroups(span, k, text))
+        if (left ? g.x > x && g.x < xSectionL : g.x < x && g.x > xSectionR) {
+            between += g.f;
+            any = true;
+        }
+    if (!any)
+        return v;
+    const float links = std::fabs(Seams().combinationShear(span, section, text, k)) + std::fabs(between);
+    return links < std::fabs(v) ? std::copysign(links, v) : v;
+}
+
+} // namespace
 
 int ICHECKOBEINZELLASTVORSCHUBRAND(int span, float x, float, float, float xFaceL, float xFaceR) {
     if (!(x <= xFaceL || x >= xFaceR))
@@ -508,6 +534,8 @@ int TRAVQBEM() {
                     v = std::fabs(Seams().combinationShear(i, zoneSource, text, kk));
                 else if (loadOnSupport && label(9) == '2')
                     label(3) = '1';
+                if (loadOnSupport)
+                    v = ShearBeforeNearLoads(i, x, kk, text, v, xFaceL, faceL, xFaceR, faceR);
                 if (std::fabs(v) < 0.0001f)
                     v = 0.00001f;
                 if (st.AUFLAGERNAHEEINZELLASTEN == 0)

@@ -713,10 +713,11 @@ TEST(DesignStepTest, SiaBiegungUmBeideAchsen) {
     EXPECT_FLOAT_EQ(static_cast<float>(b.AsBiegeY), 10.0f);
     EXPECT_FLOAT_EQ(static_cast<float>(b.AsBiegeZ), 2.0f);
     EXPECT_FLOAT_EQ(static_cast<float>(b.AsGes), 12.0f);
-    // The shear design about z gets the bending about y, about y the bending about z (ζ 0.9 from each).
+    // The shear design about z gets the bending about y, about y the bending about z (ζ 0.9 from each, about y
+    // bounded by the compression bars: d = 23 cm, cv,l = 3 cm, z = max(23 − 3 − 3, 23 − 2·3) = 17 cm).
     EXPECT_FLOAT_EQ(st.fake.p.schub[0].Asl_u, 10.0f);
     EXPECT_FLOAT_EQ(st.fake.p.schub[2].Asl_o, 2.0f);
-    EXPECT_FLOAT_EQ(st.fake.p.schub[2].zeta, 0.9f);
+    EXPECT_FLOAT_EQ(st.fake.p.schub[2].zeta, 17.0f / 23.0f);
     // The status rises when a bar area rose against the stored one.
     OrtErgebnis weniger = e;
     EXPECT_EQ(st.Routine(weniger), 0);

@@ -80,12 +80,13 @@ TEST(SchubTest, EingabeEc2ErsteAchse) {
     ec2->CalcSchub(a, r);
     ASSERT_EQ(fake.p.schub.size(), 1u);
     const PXG_SchubIn &in = fake.p.schub[0];
+    // z/d at 36: 0.9 bounded by the compression bars, 48 of d = 55 cm (DIN EN 1992-1-1 NA(DE), 6.2.3 (1)).
     const std::vector<Feld> felder = {
-        I(0, 6),      I(4, 1),      R(8, 150.0), R(12, 1.5),   R(16, 180.0),  R(20, 2.5),   R(24, -40.0),
-        R(28, 200.0), R(32, 12.0),  R(36, 0.9),  R(44, 0.34),  R(52, 30.0),   R(56, 420.0), R(60, 1.5),
-        R(64, 1.2),   I(92, 1),     I(104, 1),   R(108, 30.0), R(112, 60.0),  R(184, 5.0),  R(188, 4.0),
-        R(192, 9.0),  R(196, 1.0),  R(200, 3.0), R(204, 4.0),  R(208, 5.0),   R(212, 6.0),  I(216, 1),
-        I(220, 1),    R(224, 90.0), R(228, 7.0), R(232, 2.9),  R(236, 1000.0)};
+        I(0, 6),      I(4, 1),      R(8, 150.0),        R(12, 1.5),   R(16, 180.0),  R(20, 2.5),   R(24, -40.0),
+        R(28, 200.0), R(32, 12.0),  R(36, 48.0 / 55.0), R(44, 0.34),  R(52, 30.0),   R(56, 420.0), R(60, 1.5),
+        R(64, 1.2),   I(92, 1),     I(104, 1),          R(108, 30.0), R(112, 60.0),  R(184, 5.0),  R(188, 4.0),
+        R(192, 9.0),  R(196, 1.0),  R(200, 3.0),        R(204, 4.0),  R(208, 5.0),   R(212, 6.0),  I(216, 1),
+        I(220, 1),    R(224, 90.0), R(228, 7.0),        R(232, 2.9),  R(236, 1000.0)};
     PruefeFelder(in, felder);
     EXPECT_EQ(in.art, 'N');
     RestIstNull(in, felder, 40);
@@ -356,7 +357,8 @@ TEST(SchubTest, DurchDieBibliothekWieVonHandGefuellt) {
     hand.Ned = -40.0f;
     hand.Med = 200.0f;
     hand.Ted = 12.0f;
-    hand.zeta = 0.9f;
+    // z = 0.9·55 cm bounded by max(55 − 4 − 3, 55 − 2·4) = 48 cm (DIN EN 1992-1-1 NA(DE), 6.2.3 (1)).
+    hand.zeta = static_cast<float>(48.0 / 55.0);
     hand.art = 'N';
     hand.tau_cd = 0.34f;
     hand.fck = 30.0f;

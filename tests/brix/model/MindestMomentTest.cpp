@@ -46,9 +46,13 @@ std::string lasten(const std::vector<double> &felder, bool geteilt) {
     return s;
 }
 
-// 0.65·(1.35·g + 1.5·q)·L'²/12 for a clear span L' (the fixed-end moment's third as the span takes it).
-double mindestmoment(double lichteWeite) {
-    return -0.65 * (1.35 * 20.0 + 1.5 * 10.0) * lichteWeite * lichteWeite * 0.3333333 / 4;
+// 0.65·(1.35·g + 1.5·q) times the fixed-end moment of a clear span L' as the span is held: L'²/12 fixed at both
+// ends (the fixed-end moment's third as the span takes it), L'²/8 at one, the end span's other end turning freely
+// (DIN 1045-1, 7.3.2 (3); EN 1992-1-1, 5.3.2.2 (3)).
+double mindestmoment(double lichteWeite, int festeEnden) {
+    const double q = 1.35 * 20.0 + 1.5 * 10.0;
+    return festeEnden == 2 ? -0.65 * q * lichteWeite * lichteWeite * 0.3333333 / 4
+                           : -0.65 * q * lichteWeite * lichteWeite / 8.0;
 }
 
 } // namespace
@@ -75,14 +79,14 @@ TEST(MindestMomentHand, NichtAmGelenk) {
     EXPECT_GE(amGelenk, 1);
     const C1Stab::bemeNachlaufDef *b = r.satz(4.999);
     ASSERT_TRUE(b);
-    EXPECT_NEAR(b->MMy, mindestmoment(4.76), 0.005);
+    EXPECT_NEAR(b->MMy, mindestmoment(4.76, 1), 0.005);
 }
 
 TEST(MindestMoment, GeteilteLastenWieGanze) {
     // Each span's loads given whole or as two halves: the same minimum moments and the same design everywhere.
     MitMindestmoment ganz(dokument(kFelder, lasten(kFelder, false))), geteilt(dokument(kFelder, lasten(kFelder, true)));
-    EXPECT_NEAR(ganz.satz(11.001)->MMy, mindestmoment(4.76), 0.005);
-    EXPECT_NEAR(ganz.satz(10.999)->MMy, mindestmoment(5.76), 0.005);
+    EXPECT_NEAR(ganz.satz(11.001)->MMy, mindestmoment(4.76, 1), 0.005);
+    EXPECT_NEAR(ganz.satz(10.999)->MMy, mindestmoment(5.76, 2), 0.005);
     int verglichen = 0;
     for (const C1Stab::bemeNachlaufDef &n : ganz.stab->m_arrNachlauf) {
         const C1Stab::bemeNachlaufDef *t = geteilt.satz(n.x);

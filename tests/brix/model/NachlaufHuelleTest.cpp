@@ -511,22 +511,23 @@ TEST(NachlaufMindestMomentHand, OhneMindestmomentBleibtJedesMoment) {
 // redistribution by 15 % switched on (restricted and unrestricted), which spans of more than twice the other's
 // length leave at the support between them, and switched off. At
 // the face of the interior support in span 2 (supports 24 cm wide) the minimum moment (EN 1992-1-1/NA, 5.3.2.2) is
-// 0.65·w·L′²/12 with L′ = 4 − 0.24 = 3.76 m: w = 1.35·5 + 1.5·40 = 66.75 kN/m where q2 leads gives −51.12 kNm,
-// w = 1.35·5 + 0.7·1.5·40 = 48.75 kN/m where q1 leads (the largest support moment) −37.33 kNm. Every state's own
+// 0.65·w·L′²/8 with L′ = 4 − 0.24 = 3.76 m, span 2 held at that support only (its other end turns freely):
+// w = 1.35·5 + 1.5·40 = 66.75 kN/m where q2 leads gives −76.67 kNm, w = 1.35·5 + 0.7·1.5·40 = 48.75 kN/m where q1
+// leads (the largest support moment) −56.00 kNm. Every state's own
 // moment there is smaller (elastic −33.6 kNm at most on 16 m + 4 m), so the state
 // where q2 leads needs the most top steel, by its minimum moment: rectangular stress block (EN 1992-1-1, 3.1.7 (3);
-// fcd = 0.85·20/1.5, fyd = 500/1.15, b = 30 cm, d = 55 cm) 2.19 cm², where −42.1 kNm needs 1.81.
+// fcd = 0.85·20/1.5, fyd = 500/1.15, b = 30 cm, d = 55 cm) 3.34 cm², where −42.1 kNm needs 1.81.
 TEST(NachlaufMindestMomentHand, JederZustandMitSeinemMindestmoment) {
     const double Ls = 4.0 - 0.24;
-    const double MMq2 = -0.65 * (1.35 * 5.0 + 1.5 * 40.0) * Ls * Ls / 12.0;
-    const double MMq1 = -0.65 * (1.35 * 5.0 + 0.7 * 1.5 * 40.0) * Ls * Ls / 12.0;
-    EXPECT_NEAR(MMq2, -51.12, 0.005);
-    EXPECT_NEAR(MMq1, -37.33, 0.005);
+    const double MMq2 = -0.65 * (1.35 * 5.0 + 1.5 * 40.0) * Ls * Ls / 8.0;
+    const double MMq1 = -0.65 * (1.35 * 5.0 + 0.7 * 1.5 * 40.0) * Ls * Ls / 8.0;
+    EXPECT_NEAR(MMq2, -76.67, 0.005);
+    EXPECT_NEAR(MMq1, -56.00, 0.005);
     const double fcd = 0.85 * 20.0 / 1.5, b = 0.30, d = 0.55, fyd = 500.0 / 1.15;
     const double p = 0.8 * b * fcd * d, a = 0.32 * b * fcd;
     const double x = (p - std::sqrt(p * p + 4 * a * MMq2 * 1e-3)) / (2 * a);
     const double As = 0.8 * x * b * fcd / fyd * 1e4;
-    EXPECT_NEAR(As, 2.19, 0.005);
+    EXPECT_NEAR(As, 3.34, 0.005);
 
     const struct {
         double l1, q1;

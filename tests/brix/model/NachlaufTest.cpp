@@ -144,10 +144,10 @@ TEST(Nachlauf, MindestMoment) {
     o.x = 4.999;
     o.AuflMitte = true;
     const double Ls = L - 0.005 * (24 + 24);
-    // The fill's placeholder load (0.01 kN/m on the first 0.1 m) adds a few 1e-6 kNm.
-    EXPECT_NEAR(r.stab->MindestMoment(1, o, 1, zustand({1, 2, 3})), 0.65 * (1.35 * g + 1.5 * q) * (-Ls * Ls / 12),
-                1e-4);
-    EXPECT_NEAR(r.stab->MindestMoment(1, o, 1, zustand({1, 2, 3})), -51.55, 0.005);
+    // An end span is held at the interior support only: its fixed-end moment is −w·L′²/8 (DIN 1045-1, 7.3.2 (3);
+    // EN 1992-1-1, 5.3.2.2 (3)). The fill's placeholder load (0.01 kN/m on the first 0.1 m) adds a few 1e-6 kNm.
+    EXPECT_NEAR(r.stab->MindestMoment(1, o, 1, zustand({1, 2, 3})), 0.65 * (1.35 * g + 1.5 * q) * (-Ls * Ls / 8), 1e-4);
+    EXPECT_NEAR(r.stab->MindestMoment(1, o, 1, zustand({1, 2, 3})), -77.32, 0.005);
     // The first half of a hinged first span, a location that is no support, and z: 0.
     Ort a;
     a.x = 0.12;
@@ -162,20 +162,22 @@ TEST(Nachlauf, MindestMoment) {
 
 TEST(Nachlauf, MindestMomentAnJederStuetze) {
     // Spans 5, 4 and 5 m: each side of each interior support takes the clear span of its own span, L′ = L − 0.24 m,
-    // 0.65·w·(−L′²/12) with w = 1.35·g + 1.5·q; places off the girder, places inside a span whatever their flags
-    // and places that are no support none. A place on a support belongs to the span before it.
+    // held as it is: 0.65·w·(−L′²/12) in the middle span, fixed at both ends, 0.65·w·(−L′²/8) in an end span,
+    // fixed at one; w = 1.35·g + 1.5·q; places off the girder, places inside a span whatever their flags and places
+    // that are no support none. A place on a support belongs to the span before it.
     const std::string lasten = gleichlast(1, 1, g) + gleichlast(2, 1, g) + gleichlast(3, 1, g) + gleichlast(1, 2, q) +
                                gleichlast(2, 2, q) + gleichlast(3, 2, q);
     Nachlauf r(dokument({L, 4.0, L}, lasten));
     r.fuellen();
     ASSERT_EQ(r.zadi->m_Komb.m_Kombination[1].Art, 1);
     const double w = 1.35 * g + 1.5 * q;
-    const auto hand = [w](double Lf) { return 0.65 * w * (-(Lf - 0.24) * (Lf - 0.24) / 12); };
+    const auto hand = [w](double Lf, double teiler) { return 0.65 * w * (-(Lf - 0.24) * (Lf - 0.24) / teiler); };
     const struct {
         double x;
         double soll;
-    } faelle[] = {{4.999, hand(L)}, {5.001, hand(4.0)}, {8.999, hand(4.0)}, {9.001, hand(L)}, {7.0, 0.0},
-                  {5.0, hand(L)},   {9.0, hand(4.0)},   {-0.5, 0.0},        {14.5, 0.0}};
+    } faelle[] = {{4.999, hand(L, 8)}, {5.001, hand(4.0, 12)}, {8.999, hand(4.0, 12)}, {9.001, hand(L, 8)},
+                  {7.0, 0.0},          {5.0, hand(L, 8)},      {9.0, hand(4.0, 12)},   {-0.5, 0.0},
+                  {14.5, 0.0}};
     const std::string s = zustand({1, 2, 3, 4});
     for (const auto &f : faelle) {
         Ort o;
@@ -186,7 +188,7 @@ TEST(Nachlauf, MindestMomentAnJederStuetze) {
         o.AuflMitte = false;
         EXPECT_EQ(r.stab->MindestMoment(1, o, 1, s), 0.0) << f.x;
     }
-    EXPECT_NEAR(hand(4.0), -32.16, 0.005);
+    EXPECT_NEAR(hand(4.0, 12), -32.16, 0.005);
 }
 
 TEST(Nachlauf, Umlagerung) {
@@ -465,7 +467,7 @@ TEST(Nachlauf, NachlaufsaetzeUndMindestbewehrung) {
             stuetze = true;
             EXPECT_NEAR(s.My, -w * L * L / 8 + w * 5 * L / 8 * 0.001, 0.02);
             EXPECT_NEAR(s.My, -131.12, 0.02);
-            EXPECT_NEAR(s.MMy, -51.55, 0.005);
+            EXPECT_NEAR(s.MMy, -77.32, 0.005);
         }
         if (std::fabs(s.x - rA / w) <= L / 250) {
             feld = true;
@@ -493,10 +495,10 @@ TEST(Nachlauf, ZweiteBemessungErstUeberZehntel) {
         EXPECT_EQ(C1Stab::MomentsChanged(f.My, f.Mz, f.resMy, f.resMz), f.neu)
             << f.My << " " << f.Mz << " " << f.resMy << " " << f.resMz;
 
-    // Through the post-run at the interior support (x = 4.999): the minimum moment MMy = −51.55 replaces a
-    // smaller |My|. Just inside 0.1 of it the state keeps its My and its design; just beyond, My becomes MMy and
-    // the location is designed again for it. The location's own states (−131.12) are taken to need no steel, so
-    // that only the second design gives any.
+    // Through the post-run at the interior support (x = 4.999): the minimum moment MMy = −77.32 of the end span
+    // replaces a smaller |My|. Just beyond 0.1 of it My becomes MMy and the location is designed again for it. The
+    // location's own states (−131.12) are taken to need no steel; its state under g alone (−62.5 kNm) takes the
+    // minimum moment too, so either way the location ends with the design of the minimum moment and prints it.
     Nachlauf r(zweiFelder());
     r.fuellen();
     const Ort *stuetze = r.zadi->GetOrtPtr(1, 4.999);
@@ -512,14 +514,15 @@ TEST(Nachlauf, ZweiteBemessungErstUeberZehntel) {
         return std::make_pair(MM, r.stab->m_arrNachlauf.back());
     };
     const auto [MM1, innen] = nachlauf(0.1 - 1e-7);
-    EXPECT_NEAR(MM1, -51.55, 0.005);
-    EXPECT_EQ(innen.My, MM1 + (0.1 - 1e-7)) << "no second design";
+    EXPECT_NEAR(MM1, -77.32, 0.005);
+    EXPECT_EQ(innen.My, MM1);
     const auto [MM2, aussen] = nachlauf(0.1 + 1e-7);
     EXPECT_EQ(aussen.My, MM2) << "designed again for the minimum moment";
-    // Steel of −51.55 kNm: between M/(d·fyd) = 2.156 and M/(0.9·d·fyd) = 2.395 cm² (d = 55 cm).
-    EXPECT_EQ(innen.AsBiege, 0.0);
-    EXPECT_GE(aussen.AsBiege, 2.156);
-    EXPECT_LE(aussen.AsBiege, 2.395);
+    // Steel of −77.32 kNm: between M/(d·fyd) = 3.233 and M/(0.9·d·fyd) = 3.593 cm² (d = 55 cm).
+    for (const double as : {innen.AsBiege, aussen.AsBiege}) {
+        EXPECT_GE(as, 3.233);
+        EXPECT_LE(as, 3.593);
+    }
 
     // With the location's own steel for −131.12 the second design for the smaller minimum moment keeps it.
     Ort o = *stuetze;
@@ -532,15 +535,15 @@ TEST(Nachlauf, ZweiteBemessungErstUeberZehntel) {
 }
 
 TEST(Nachlauf, SiaBemisstDasGedruckteMoment) {
-    // SIA 262: the minimum moment −51.55 kNm that replaces the state's moment is designed, not printed beside the
-    // steel of −131.12: As lies between M/(d·fsd) = 2.156 and M/(0.9·d·fsd) = 2.395 cm² (fsd = 434.8 MN/m²).
+    // SIA 262: the minimum moment −77.32 kNm that replaces the state's moment is designed, not printed beside the
+    // steel of −131.12: As lies between M/(d·fsd) = 3.233 and M/(0.9·d·fsd) = 3.593 cm² (fsd = 434.8 MN/m²).
     Nachlauf r(zweiFelder("norm=\"SIA 262:2003\""));
     r.fuellen();
     const Ort *stuetze = r.zadi->GetOrtPtr(1, 4.999);
     ASSERT_NE(stuetze, nullptr);
     Ort o = *stuetze;
     const double MM = r.stab->MindestMoment(1, o, o.Erg.ZustandT.KombNr, o.Erg.ZustandT.KombStr);
-    ASSERT_NEAR(MM, -51.55, 0.005);
+    ASSERT_NEAR(MM, -77.32, 0.005);
     // The location's own states are taken to need no steel: what it gets is the design of the minimum moment.
     o.Erg.ZustandT.My = MM + 1.0;
     o.Erg.Bewe = OrtBewehrung();
@@ -548,8 +551,8 @@ TEST(Nachlauf, SiaBemisstDasGedruckteMoment) {
     const C1Stab::bemeNachlaufDef &s = r.stab->m_arrNachlauf.back();
     EXPECT_EQ(s.My, MM);
     const double fsd = 500.0 / 1.15;
-    EXPECT_GE(s.AsBiege, 51.55 / (55.0 * fsd) * 1000.0);
-    EXPECT_LE(s.AsBiege, 51.55 / (0.9 * 55.0 * fsd) * 1000.0);
+    EXPECT_GE(s.AsBiege, 77.32 / (55.0 * fsd) * 1000.0);
+    EXPECT_LE(s.AsBiege, 77.32 / (0.9 * 55.0 * fsd) * 1000.0);
 }
 
 TEST(Nachlauf, VorzeichenDesQuerschnittswinkels) {

@@ -93,13 +93,16 @@ TEST(SchubHebelarm, EinHebelarmJePunkt) {
 // zone's d is the distance of its governing section from the face over the share of d the code takes (a full d
 // for EC2 and DIN 1045-1, d/2 for SIA 262). SIA 262: kc·fcd = 0.55·30/1.5 (4.2.1.7, ηfc = 1).
 TEST(SchubHebelarm, ZoneUndBemessungMitEinerNutzhoehe) {
+    // DIN 1045-1 and SIA 262 bound z by the compression bars: at most max(d − cv,l − 3 cm, d − 2·cv,l) (DIN 1045-1,
+    // 10.3.4 (2)); with d1 = 20 and d2 = 10 cm both faces give 27 cm. EC2 without an annex keeps 0.9·d.
     struct Norm {
         const char *name;
         double nuFcd; // MN/m²
         double anteil;
-    } normen[] = {{"EC2", 0.6 * (1.0 - 30.0 / 250.0) * 30.0 / 1.5, 1.0},
-                  {"DIN 1045-I", 0.75 * 0.85 * 30.0 / 1.5, 1.0},
-                  {"SIA 262:2003", 0.55 * 30.0 / 1.5, 0.5}};
+        bool begrenzt;
+    } normen[] = {{"EC2", 0.6 * (1.0 - 30.0 / 250.0) * 30.0 / 1.5, 1.0, false},
+                  {"DIN 1045-I", 0.75 * 0.85 * 30.0 / 1.5, 1.0, true},
+                  {"SIA 262:2003", 0.55 * 30.0 / 1.5, 0.5, true}};
     for (const Norm &n : normen)
         for (const char *auflager : {"", "cmy=\"3000.0\"", "cmy=\"-1.0\""}) {
             Rechnung r(zweiFelder(n.name, auflager));
@@ -112,7 +115,9 @@ TEST(SchubHebelarm, ZoneUndBemessungMitEinerNutzhoehe) {
                 // The member's supports are at 0, 6 and 12 m, their faces 0.12 m beside.
                 const double achse = o.x <= xl ? std::floor(o.x / 6.0 + 1e-9) * 6.0 : std::ceil(o.x / 6.0 - 1e-9) * 6.0;
                 const double d = (o.x <= xl ? xl - (achse + 0.12) : (achse - 0.12) - xr) / n.anteil;
-                const double z = 0.9 * d;
+                // The compression bars: the top ones (10 cm) for the bottom bars' d = 40 cm, else the bottom ones.
+                const double cvl = d < 0.45 ? 0.10 : 0.20;
+                const double z = n.begrenzt ? std::min(0.9 * d, std::max(d - cvl - 0.03, d - 2.0 * cvl)) : 0.9 * d;
                 EXPECT_NEAR(o.Erg.Bewe.VRdmaxZ, VRdMaxMit(z, o.Erg.Bewe.Versatz / 100.0, n.nuFcd),
                             2e-3 * o.Erg.Bewe.VRdmaxZ)
                     << n.name << " " << auflager << " x = " << o.x << " zone d = " << d;

@@ -1325,7 +1325,7 @@ TEST_F(BrixE2eTest, NichtEingehalteneNachweiseWerdenGemeldet) {
     const auto werte = [](const char *as, const char *max) {
         return std::string(": As = ") + as + " cm\xC2\xB2 > As,max = 0.08\xC2\xB7" + "Ac = " + max + " cm\xC2\xB2";
     };
-    const std::string hoechst15 = hoechst + werte("33.64", "30.00"), hoechst10 = hoechst + werte("25.76", "20.00");
+    const std::string hoechst15 = hoechst + werte("30.71", "30.00"), hoechst10 = hoechst + werte("23.22", "20.00");
     const std::string strebe = "Schubbemessung: Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten";
     struct Fall {
         const char *querschnitt;
@@ -1335,28 +1335,31 @@ TEST_F(BrixE2eTest, NichtEingehalteneNachweiseWerdenGemeldet) {
         std::vector<std::string> werte;     // numbers in the report
     };
     const std::vector<Fall> faelle = {
-        // 15/25: As,max = 0.08 Ac = 30 cm² (EN 1992-1-1 NA(DE), 9.2.1.1 (3)); at the middle support As = 33.6 cm²,
-        // in the span 26.0 cm²: only the two rows at the support exceed it. The strut holds (VRd,max 161.5 kN
-        // against VEd = 136.8 kN at the middle support).
+        // 15/25: As,max = 0.08 Ac = 30 cm² (EN 1992-1-1 NA(DE), 9.2.1.1 (3)); the continuous beam keeps x/d ≤ 0.45
+        // (NA(DE), 5.4 (NA.5)), so the span takes compression steel too: As = 30.71 cm² first at 2.16 m. The links'
+        // lever arm is bounded by the compression bars, z = max(20 − 5 − 3, 20 − 2·5) = 12 cm (NA(DE), 6.2.3 (1)):
+        // beside the middle support the strut fails as well.
         {"b=\"15.0\" d=\"25.0\"",
-         {hoechst15},
-         {"H\\'f6chstbewehrung \\'fcberschritten: As = 33.64 cm\\'b2 > As,max = 0.08\\'b7Ac = 30.00 cm\\'b2"},
-         {"Biegebemessung: Höchstbewehrung überschritten: As = 33.64 cm² > As,max = 0.08·Ac = 30.00 cm²"},
-         {"33.64"}},
+         {hoechst15, strebe},
+         {"H\\'f6chstbewehrung \\'fcberschritten: As = 30.71 cm\\'b2 > As,max = 0.08\\'b7Ac = 30.00 cm\\'b2",
+          "Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten"},
+         {"Biegebemessung: Höchstbewehrung überschritten: As = 30.71 cm² > As,max = 0.08·Ac = 30.00 cm²", strebe},
+         {"30.71"}},
         // 10/25: both.
         {"b=\"10.0\" d=\"25.0\"",
          {hoechst10, strebe},
          {"H\\'f6chstbewehrung \\'fcberschritten", "Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten"},
-         {"Biegebemessung: Höchstbewehrung überschritten: As = 25.76 cm² > As,max = 0.08·Ac = 20.00 cm²", strebe},
+         {"Biegebemessung: Höchstbewehrung überschritten: As = 23.22 cm² > As,max = 0.08·Ac = 20.00 cm²", strebe},
          {}},
         // 5/50: the concrete strut alone fails. Its largest resistance, at θ = 45° (EN 1992-1-1, 6.2.3 (3), NA(DE)
-        // ν1 = 0.75): VRd,max = bw z ν1 fcd / 2 = 0.05 · 0.405 · 0.75 · 17.0 / 2 = 129.09 kN, below the shear force
-        // VEd = 136.81 kN at the middle support, which it must carry unreduced (6.2.2 (6)).
+        // ν1 = 0.75), with z = max(45 − 5 − 3, 45 − 2·5) = 37 cm (NA(DE), 6.2.3 (1)): VRd,max = bw z ν1 fcd / 2 =
+        // 0.05 · 0.37 · 0.75 · 17.0 / 2 = 117.94 kN, below the shear force VEd = 136.81 kN at the middle support,
+        // which it must carry unreduced (6.2.2 (6)).
         {"b=\"5.0\" d=\"50.0\"",
          {strebe},
          {"Balken, der Nachweis der Betondruckstrebe ist nicht eingehalten"},
          {strebe},
-         {"129.09", "-136.81"}},
+         {"117.94", "-136.81"}},
     };
     // The hand values above are those of the German annex: the code text selects it.
     std::string beispiel = Lies(kBeispiele / "zweifeldtraeger.xml");
@@ -1404,15 +1407,16 @@ TEST_F(BrixE2eTest, NichtEingehalteneNachweiseWerdenGemeldet) {
         for (const std::string &t : f.kurzinfo)
             EXPECT_NE(kurz.find(t + "\n"), std::string::npos) << kurz;
     }
-    // The hand value of the first case: the two support rows.
+    // The places of the first case: the span's rows with compression steel from 2.16 m on, the strut beside B.
     {
         std::string text = beispiel;
         text.replace(text.find(quer), quer.size(), faelle[0].querschnitt);
         const fs::path doc = m_ordner / "variante.xml";
         std::ofstream(doc, std::ios::binary) << text;
         EXPECT_EQ(ZeilenMit(Lauf(doc).ausgabe, "Warnung: "),
-                  std::vector<std::string>{"Warnung: " + hoechst15 +
-                                           ", zuerst in Feld 1 bei x = 5.40 m, an 2 Bemessungsstellen"});
+                  (std::vector<std::string>{
+                      "Warnung: " + hoechst15 + ", zuerst in Feld 1 bei x = 2.16 m, an 7 Bemessungsstellen",
+                      "Warnung: " + strebe + ", zuerst in Feld 1 bei x = 5.08 m, an 4 Bemessungsstellen"}));
     }
 }
 
@@ -1715,17 +1719,19 @@ std::vector<std::string> TabellenZeile(const std::string &rtf, const std::string
 // The links between the support and the load (or the face + d = 0.70 m, the farther) carry VEd = Vq(0.70) + β·C with
 // Vq(0.70) = 13.5·(3 − 0.70) = 31.05 kN (the line load at d from the face, 6.2.1 (8)) and the load's share of the
 // support's shear C = 1.5·Q·(6 − xQ)/6, whether the load lies before or beyond 0.70 m (beyond it the load is in V(0.70)
-// whole and (1 − β)·C comes off). asw = VEd / (z·fywd·cot θ), z = 0.9·d = 49.5 cm, fywd = 43.478 kN/cm²:
+// whole and (1 − β)·C comes off). asw = VEd / (z·fywd·cot θ), z = 0.9·d = 49.5 cm, in the German rules at most
+// max(55 − 5 − 3, 55 − 2·5) = 47 cm (NA(DE), 6.2.3 (1); DIN 1045-1, 10.3.4 (2)), fywd = 43.478 kN/cm²:
 // - recommended values: β = av/2d within [0.25, 1], cot θ = 2.5: Q 300 at 0.50 m (av 0.35): β = 0.318,
 //   VEd = 31.05 + 0.318·412.5 = 162.30 kN, asw = 3.02 cm²/m (the design at the face + d alone gave the minimum 2.63).
 //   Without support width (av 0.50, face + d 0.55, Vq(0.55) = 33.08): β = 0.455, VEd = 220.58, asw 4.10.
 // - German annex: β likewise; cot θ = 1.2/(1 − VRd,cc/VEd) within [1, 3], VRd,cc = 0.24·30^⅓·bw·z
-//   (bw 30: 110.72 kN): Q 380: VEd = 31.05 + 0.318·522.5 = 197.30, cot θ 2.734, asw 3.35 cm²/m.
+//   (bw 30, z 47 cm: 105.15 kN): Q 380: VEd = 31.05 + 0.318·522.5 = 197.30, cot θ 2.569, asw 3.76 cm²/m.
 // - DIN 1045-1: β = av/2.5d up to 1, cot θ = 1.2/(1 − VRd,c/VEd) within [0.58, 3], VRd,c = 0.24·30^⅓·bw·z.
-// The table puts Q = 400 on a web 40 cm wide (C = 600·(6 − xQ)/6, VRd,cc 147.63 kN) at av = 0.5d … 2.5d; a value
-// below the code's minimum prints the minimum (read at 5.30 m, where no load is near). The strut check takes the
-// unreduced shear: at the face 40.5 + 600·0.93 = 598.5 kN stays below VRd,max (EC2 721 kN at cot θ 2.5, NA(DE) and
-// DIN 757 kN at cot θ 3), so the angle is the links'. Printed values carry two decimals: 0.01 + 0.3 %.
+// The table puts Q = 400 on a web 40 cm wide (C = 600·(6 − xQ)/6, VRd,cc 147.63 kN, with z = 47 cm 140.20 kN) at
+// av = 0.5d … 2.5d; a value below the code's minimum prints the minimum (read at 5.30 m, where no load is near). The
+// strut check takes the unreduced shear: at the face 40.5 + 600·0.93 = 598.5 kN stays below VRd,max (EC2 721 kN at
+// cot θ 2.5, NA(DE) and DIN 719 kN at cot θ 3), so the angle is the links'. Printed values carry two decimals:
+// 0.01 + 0.3 %.
 TEST_F(BrixE2eTest, LastenNaheAmAuflagerNachHandrechnung) {
     std::string beispiel = Lies(kBeispiele / "einfeldtraeger_torsion.xml");
     const auto ersetze = [](std::string &text, const std::string &alt, const std::string &neu) {
@@ -1768,20 +1774,22 @@ TEST_F(BrixE2eTest, LastenNaheAmAuflagerNachHandrechnung) {
         for (double a : ec2)
             EXPECT_NEAR(a, 3.02, genau(3.02));
         EXPECT_NEAR(lauf("EC2", 0.0, 30.0, 300.0, 0.5, {"0.00"}).at(0), 4.10, genau(4.10));
-        EXPECT_NEAR(lauf("EC2 NA (DE)", 30.0, 30.0, 380.0, 0.5, {"0.00"}).at(0), 3.35, genau(3.35));
+        EXPECT_NEAR(lauf("EC2 NA (DE)", 30.0, 30.0, 380.0, 0.5, {"0.00"}).at(0), 3.76, genau(3.76));
     }
-    const double d = 0.55, z = 0.495, fywd = 43.478, vq = 13.5 * (3.0 - 0.70),
-                 vrdcc = 0.24 * std::cbrt(30.0) * 0.4 * z * 1000.0;
+    const double d = 0.55, fywd = 43.478, vq = 13.5 * (3.0 - 0.70);
     struct Norm {
         const char *name;
         double beta2;      // β = av/(beta2·d)
         double betaMin;    // lower bound of β
         bool festerWinkel; // cot θ 2.5, else 1.2/(1 − VRd,cc/VEd)
         double cotMin;
+        double z; // m
     };
-    const Norm normen[] = {
-        {"EC2", 2.0, 0.25, true, 1.0}, {"EC2 NA (DE)", 2.0, 0.25, false, 1.0}, {"DIN 1045-I", 2.5, 0.0, false, 0.58}};
+    const Norm normen[] = {{"EC2", 2.0, 0.25, true, 1.0, 0.495},
+                           {"EC2 NA (DE)", 2.0, 0.25, false, 1.0, 0.47},
+                           {"DIN 1045-I", 2.5, 0.0, false, 0.58, 0.47}};
     for (const Norm &n : normen) {
+        const double z = n.z, vrdcc = 0.24 * std::cbrt(30.0) * 0.4 * z * 1000.0;
         for (const double avd : {0.5, 0.9, 1.5, 2.0, 2.5}) {
             SCOPED_TRACE(std::string(n.name) + " av/d " + std::to_string(avd));
             const double xQ = 0.15 + avd * d;
@@ -1807,18 +1815,19 @@ TEST_F(BrixE2eTest, LastenNaheAmAuflagerNachHandrechnung) {
 // 114.24 kN. Each combination's strut angle follows from the wall shear TEd·zi/(2Ak) + VEd·tef/bw against
 // VRd,cc = 0.24·35^⅓·tef·zi (German rules); the truss takes the steepest of them (1.0·G alone would choose a flatter
 // one), then AsT = TEd·uk·cot θ/(2Ak·fyd), TRd,max = 2·0.525·fcd·Ak·tef·sin θ cos θ,
-// utilisation √((TEd/TRd,max)² + (VEd/VRd,max)²) with VRd,max = bw·0.9d·0.75·fcd·sin θ cos θ.
+// utilisation √((TEd/TRd,max)² + (VEd/VRd,max)²) with VRd,max = bw·z·0.75·fcd·sin θ cos θ, z = 0.9·d at most
+// max(d − cv,l − 3 cm, d − 2·cv,l) (NA(DE), 6.2.3 (1); DIN 1045-1, 10.3.4 (2)): 52 cm of d = 60 cm.
 // - German annex: tef = A/u = 2275/200 = 11.375 cm ≥ 2·d1, Ak = 1266.9 cm², uk = 154.5 cm; wall 69.60 + 37.13 =
 //   106.73 kN against 47.89 kN: cot θ = 2.177, AsT 10.04 cm², TRd,max 113.85 kNm, √(0.289² + 0.107²) = 0.31.
 // - DIN 1045-1 (10.4.1 (3)) with its own wall tef = 2·d1 = 10 cm: Ak = 1375 cm², uk = 160 cm, cot θ = 2.138,
 //   AsT 9.41 cm², TRd,max 109.89 kNm, utilisation 0.32.
 // - The same with a lateral load of 40 kN/m (VEd,y = 109.62 kN), dl = dr = 4 cm: the designs share the thicker of
 //   their walls, z's (DIN 1045-1: 2·5 against 2·4 cm); the wall of y (zi = 35 − tef, bw = 65) asks the steeper angle:
-//   German annex cot θ = 2.081, AsT 9.60, TRd,max 117.17, utilisation 0.30; DIN 1045-1 cot θ = 2.068, AsT 9.10, TRd,max
-//   112.22, utilisation 0.31.
+//   German annex cot θ = 2.081, AsT 9.60, TRd,max 117.17, utilisation 0.31; DIN 1045-1 cot θ = 2.068, AsT 9.10, TRd,max
+//   112.22, utilisation 0.32.
 // - German annex with the torsion variable (action 2) and a variable load of 150 kN/m (action 3), ψ0 = 0.7: the
 //   largest shear 571.00 kN (with TEd = 1.05·12·2.03 = 25.58 kNm) sets cot θ = 1.500: TRd,max 138.53 kNm; its
-//   utilisation √((25.58/138.53)² + (571.00/1297.6)²) = 0.48 exceeds that of the largest torsion
+//   utilisation √((25.58/138.53)² + (571.00/1249.5)²) = 0.49 exceeds that of the largest torsion
 //   (TEd = 36.54 kNm, VEd = 433.97 kN, 0.43): the row names Mx = 25.58 beside it; AsT = 7.68 cm² for 36.54 kNm.
 // Printed values carry two decimals: each is checked to half a unit of the last digit and 0.2 %.
 TEST_F(BrixE2eTest, TorsionEinFachwerkNachHandrechnung) {
@@ -1862,9 +1871,9 @@ TEST_F(BrixE2eTest, TorsionEinFachwerkNachHandrechnung) {
     const Fall faelle[] = {
         {"EC2 NA (DE)", Nur, 10.04, 113.85, 0.308, 32.89, 32.89},
         {"DIN 1045-I", Nur, 9.41, 109.89, 0.317, 32.89, 32.89},
-        {"EC2 NA (DE)", Seitlich, 9.60, 117.17, 0.299, 32.89, 32.89},
-        {"DIN 1045-I", Seitlich, 9.10, 112.22, 0.311, 32.89, 32.89},
-        {"EC2 NA (DE)", Veraenderlich, 7.68, 138.53, 0.477, 25.58, 36.54},
+        {"EC2 NA (DE)", Seitlich, 9.60, 117.17, 0.310, 32.89, 32.89},
+        {"DIN 1045-I", Seitlich, 9.10, 112.22, 0.320, 32.89, 32.89},
+        {"EC2 NA (DE)", Veraenderlich, 7.68, 138.53, 0.493, 25.58, 36.54},
     };
     const auto wert = [](const std::string &zelle) { return std::strtod(zelle.c_str(), nullptr); };
     const auto genau = [](double hand) { return 0.005 + 0.002 * std::fabs(hand); };
@@ -1902,7 +1911,8 @@ TEST_F(BrixE2eTest, TorsionEinFachwerkNachHandrechnung) {
 // z = 0.9·d = 49.5 cm, al = z·cot θ/2 (6.2.3 (7), 9.2.1.3 (2)):
 // - recommended values: cot θ = 2.5 (VEd far below VRd,max): al = 61.88 cm, FE = 1.25·211.43 = 264.29 kN,
 //   As = 6.08 cm² (the bending design prints the minimum steel there).
-// - German annex and DIN 1045-1: cot θ = 1.2/(1 − 110.72/164.27) = 3.68, within 3.0: al = 74.25 cm,
+// - German annex and DIN 1045-1: z at most max(55 − 5 − 3, 55 − 2·5) = 47 cm (NA(DE), 6.2.3 (1); DIN 1045-1,
+//   10.3.4 (2)); cot θ = 1.2/(1 − 110.72/164.27) = 3.68, within 3.0: al = 47·3/2 = 70.50 cm,
 //   FE = 1.5·211.43 = 317.15 kN (above VEd/2), As = 7.29 cm².
 // - SIA 262: its own al and z, the same relation.
 // Both ends are end supports; a cantilever end is none: its support's bars run on. Values carry two decimals.
@@ -1919,12 +1929,12 @@ TEST_F(BrixE2eTest, EndverankerungNachHandrechnung) {
     const std::string tabelle = "Zu verankernde Zugkraft an den Endauflagern";
     struct Fall {
         const char *norm;
-        double al, FE, As; // 0: the code's own values, checked by the relation alone
+        double z, al, FE, As; // 0: the code's own values, checked by the relation alone
     };
-    const Fall faelle[] = {{"EC2", 61.88, 264.29, 6.08},
-                           {"EC2 NA (DE)", 74.25, 317.15, 7.29},
-                           {"DIN 1045-I", 74.25, 317.15, 7.29},
-                           {"SIA 262:2003", 0.0, 0.0, 0.0}};
+    const Fall faelle[] = {{"EC2", 49.50, 61.88, 264.29, 6.08},
+                           {"EC2 NA (DE)", 47.00, 70.50, 317.15, 7.29},
+                           {"DIN 1045-I", 47.00, 70.50, 317.15, 7.29},
+                           {"SIA 262:2003", 0.0, 0.0, 0.0, 0.0}};
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.norm);
         std::string text = beispiel;
@@ -1944,7 +1954,7 @@ TEST_F(BrixE2eTest, EndverankerungNachHandrechnung) {
             EXPECT_NEAR(FE, 211.43 * al / hebel, genau(FE)) << "FE = VEd·al/z";
             EXPECT_NEAR(As, FE / 43.478, genau(As)) << "As = FE/fyd";
             if (f.FE > 0.0) {
-                EXPECT_NEAR(hebel, 49.50, genau(49.50)) << "z";
+                EXPECT_NEAR(hebel, f.z, genau(f.z)) << "z";
                 EXPECT_NEAR(al, f.al, genau(f.al)) << "al";
                 EXPECT_NEAR(FE, f.FE, genau(f.FE)) << "FE";
                 EXPECT_NEAR(As, f.As, genau(f.As)) << "As";

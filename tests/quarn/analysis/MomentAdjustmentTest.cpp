@@ -117,34 +117,46 @@ TEST(MinimumMoments, MasonryMiddleSupportNeedsASpring) {
     }
 }
 
-TEST(MinimumMoments, CantileverFirstSpanCarriesHalfItsMomentToSpanTwo) {
-    // Cantilever a, spans of 5 m (clear 4.7 m), g = 10 on every span, combination 1.35/1.0 (the smallest moments
-    // all take 1.35). Span 2 is fixed at its right end only; its right value at support 3:
-    // - long cantilever (a = 3 m): M_KL = 1.35·(−g·a²/2) = −60.75 lies below F_L = 1.35·(−g·4.7²/12) = −24.851,
-    //   so 0.65·(S_R − 0.5·M_KL) with S_R = 1.35·(−g·4.7²/8) = −37.277: 0.65·(−37.277 + 30.375) = −4.486;
-    // - short cantilever (a = 1 m): M_KL = −6.75 ≥ F_L, so 0.65·F_R = 0.65·(−24.851) = −16.153.
-    // Support 3 takes the more hogging side: span 3's left value 0.65·(−37.277) = −24.230. Support 2 (the
-    // cantilever's) gets 0: the cantilever has no entry and span 2's left end is not fixed.
+TEST(MinimumMoments, ACantileverHoldsTheSpanBesideIt) {
+    // Cantilever a, spans of 5 m (clear 4.7 m), g = 10 on every span, combination 1.35/1.0. The cantilever holds
+    // span 2 at support 2 as the interior support 3 does: both ends fixed, 0.65·1.35·(−g·4.7²/12) = −16.153 at
+    // each, whatever the cantilever's length (DIN 1045-1, 7.3.2 (3); EN 1992-1-1, 5.3.2.2 (3)). Span 3 turns
+    // freely at the end support 4: 0.65·1.35·(−g·4.7²/8) = −24.230 at support 3, the more hogging side there.
     const double g = 10.0, ln = 4.7;
-    const double SR = 1.35 * (-g * ln * ln / 8.0), FL = 1.35 * (-g * ln * ln / 12.0);
-    struct Case {
-        double a, expected;
-    } cases[] = {{3.0, 0.65 * (SR - 0.5 * 1.35 * (-g * 3.0 * 3.0 / 2.0))}, {1.0, 0.65 * FL}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.a);
-        AnalysisRun run(Beam({c.a, 5.0, 5.0}, "art=\"0\" breite=\"0\" cz=\"0\""));
-        ASSERT_EQ(run.Solve({{{1, 1, 0.0, c.a, g, g}}, {{1, 1, 0.0, 5.0, g, g}}, {{1, 1, 0.0, 5.0, g, g}}}), 0);
-        PermanentCombination({static_cast<float>(c.a), 5.0f, 5.0f}, static_cast<float>(g));
+    const double bothFixed = 0.65 * 1.35 * (-g * ln * ln / 12.0), oneFixed = 0.65 * 1.35 * (-g * ln * ln / 8.0);
+    for (const double a : {3.0, 1.0}) {
+        SCOPED_TRACE(a);
+        AnalysisRun run(Beam({a, 5.0, 5.0}, "art=\"0\" breite=\"0\" cz=\"0\""));
+        ASSERT_EQ(run.Solve({{{1, 1, 0.0, a, g, g}}, {{1, 1, 0.0, 5.0, g, g}}, {{1, 1, 0.0, 5.0, g, g}}}), 0);
+        PermanentCombination({static_cast<float>(a), 5.0f, 5.0f}, static_cast<float>(g));
         FELDMQ();
         MAXFELD();
         blk::STEUERUNG.MINDESTSTUETZMOMENT = 1;
         MINDESTM();
         const auto &st = blk::STEUERUNG;
-        EXPECT_REL(SW().MMINDEST(2, st.IPKTAUF1(2)), c.expected);
-        EXPECT_REL(SW().MMINDESTAUF(3), 0.65 * SR);
-        EXPECT_EQ(SW().MMINDESTAUF(2), 0.0f);
+        EXPECT_REL(SW().MMINDEST(2, st.IPKTAUF4(2)), bothFixed);
+        EXPECT_REL(SW().MMINDEST(2, st.IPKTAUF1(2)), bothFixed);
+        EXPECT_REL(SW().MMINDESTAUF(2), bothFixed);
+        EXPECT_REL(SW().MMINDESTAUF(3), oneFixed);
         EXPECT_EQ(SW().MMINDESTAUF(1), 0.0f);
+        EXPECT_EQ(SW().MMINDESTAUF(4), 0.0f);
     }
+}
+
+TEST(MinimumMoments, NeverASaggingOne) {
+    // Span 2 of 5 m between cantilevers of 3 m under an upward load: its fixed-end moments sag; the supports get
+    // no minimum moment.
+    const double g = -10.0;
+    const std::string free = "art=\"0\" breite=\"0\" cz=\"0\"";
+    AnalysisRun run(Beam({3.0, 5.0, 3.0}, free, free));
+    ASSERT_EQ(run.Solve({{{1, 1, 0.0, 3.0, g, g}}, {{1, 1, 0.0, 5.0, g, g}}, {{1, 1, 0.0, 3.0, g, g}}}), 0);
+    PermanentCombination({3.0f, 5.0f, 3.0f}, static_cast<float>(g));
+    FELDMQ();
+    MAXFELD();
+    blk::STEUERUNG.MINDESTSTUETZMOMENT = 1;
+    MINDESTM();
+    EXPECT_EQ(SW().MMINDESTAUF(2), 0.0f);
+    EXPECT_EQ(SW().MMINDESTAUF(3), 0.0f);
 }
 
 TEST(Redistribution, RatioTable) {
