@@ -41,8 +41,8 @@ public:
         // One-axis design about z: the totals of the left and right faces.
         double AsLinks = 0.0, AsRechts = 0.0;
         std::string Text;
-        // One-axis design with steel on both faces: the moment of the face that My does not name, 0 none.
-        double MyGegen = 0.0;
+        // One-axis design with steel on both faces: the moment of the face that My (Mz) does not name, 0 none.
+        double MyGegen = 0.0, MzGegen = 0.0;
     };
 
     // The environment, the model and the base design object belong to the caller.

@@ -950,14 +950,25 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     }
     if (!polygon) {
         // The row names the moment of the face with the larger steel, the other face's moment beside it.
-        const double MGegen = sF * T.My < 0.0 ? T.My : (F ? EMinY.My : EMaxY.My);
-        const double AsFeld = F ? Asu : Aso;
-        const double AsGegen = F ? Aso : Asu;
-        const bool feldGilt = AsFeld >= AsGegen && std::fabs(MFeld) > 0.01;
-        rec.My = feldGilt ? MFeld : MGegen;
-        const double andere = feldGilt ? MGegen : MFeld;
-        if (std::fabs(andere) > 0.01 && (feldGilt ? AsGegen : AsFeld) > 0.005)
-            rec.MyGegen = andere;
+        const auto seite = [](double MFeld, double MGegen, double AsFeld, double AsGegen, double &M, double &gegen) {
+            const bool feldGilt = AsFeld >= AsGegen && std::fabs(MFeld) > 0.01;
+            M = feldGilt ? MFeld : MGegen;
+            const double andere = feldGilt ? MGegen : MFeld;
+            if (std::fabs(andere) > 0.01 && (feldGilt ? AsGegen : AsFeld) > 0.005)
+                gegen = andere;
+        };
+        seite(MFeld, sF * T.My < 0.0 ? T.My : (F ? EMinY.My : EMaxY.My), F ? Asu : Aso, F ? Aso : Asu, rec.My,
+              rec.MyGegen);
+        // The same about z where steel is designed about z: a positive Mz puts the left face in tension.
+        if (Asl + Asr > 0.005) {
+            const bool Fz = m_bFeldPositivZ;
+            const double sFz = Fz ? 1.0 : -1.0;
+            double MFeldZ = sFz * std::max(0.0, sFz * (Fz ? EMax.Mz : EMin.Mz));
+            if (sFz * T.Mz > 0.0)
+                MFeldZ = sFz * std::max(sFz * MFeldZ, sFz * T.Mz);
+            seite(MFeldZ, sFz * T.Mz < 0.0 ? T.Mz : (Fz ? EMin.Mz : EMax.Mz), Fz ? Asl : Asr, Fz ? Asr : Asl, rec.Mz,
+                  rec.MzGegen);
+        }
     }
     rec.AsBiege = As1;
     rec.asmin = asmin;

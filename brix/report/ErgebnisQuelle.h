@@ -39,6 +39,7 @@ struct NachlaufSatz {
     double AsErf = 0.0, AsT = 0.0, AsMont = 0.0, AsMin = 0.0, AsGes = 0.0;
     std::string text;     // distribution, e.g. "pro Ecke 3.1 cm²"
     double MyGegen = 0.0; // one-axis: the moment of the other face's steel, 0 none
+    double MzGegen = 0.0; // the same about z
     // Redistributed moments with their envelopes and the minimum moments, kNm.
     double MUy = 0.0, MUz = 0.0, MuyMax = 0.0, MuzMax = 0.0, MuyMin = 0.0, MuzMin = 0.0, MMy = 0.0, MMz = 0.0;
 };

@@ -40,6 +40,7 @@ ModellErgebnis::ModellErgebnis(C1ZadiX &modell, const C1Stab *stab) : m_pModell(
         n.AsGes = r.AsGes;
         n.text = r.Text;
         n.MyGegen = r.MyGegen;
+        n.MzGegen = r.MzGegen;
         n.MUy = r.MyU;
         n.MUz = r.MzU;
         n.MuyMax = r.MuyMax;

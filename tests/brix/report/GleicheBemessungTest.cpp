@@ -100,6 +100,8 @@ void ErwarteGedreht(const Bemessen &a, const Bemessen &g, const std::string &fal
         EXPECT_GLEICH(og.Bewe.Versatz, oa.Bewe.Versatz, was + " Versatz");
         EXPECT_GLEICH(og.Bewe.TRdmax, oa.Bewe.TRdmax, was + " TRd,max");
         EXPECT_GLEICH(og.Bewe.AusnutzungVT, oa.Bewe.AusnutzungVT, was + " Ausnutzung");
+        // The row's torque is that of the state its links are designed for.
+        EXPECT_GLEICH(og.Bewe.Mx, oa.Bewe.Mx, was + " Mx");
     }
     const std::vector<const ErgebnisOrt *> ba = TableRows(a.orte, ResultTable::Bending),
                                            bg = TableRows(g.orte, ResultTable::Bending);
@@ -113,6 +115,10 @@ void ErwarteGedreht(const Bemessen &a, const Bemessen &g, const std::string &fal
         EXPECT_GLEICH(ng->AsMin, na->AsMin, was + " As,min");
         EXPECT_GLEICH(ng->AsT, na->AsT, was + " AsT");
         EXPECT_GLEICH(ng->AsGes, na->AsGes, was + " As,ges");
+        // The row names the moment its steel is designed for, the turned beam's about the other axis: a load in
+        // +z sags with a positive My, one in +y with a negative Mz.
+        EXPECT_GLEICH(-ng->Mz, na->My, was + " My gedreht Mz");
+        EXPECT_GLEICH(-ng->My, na->Mz, was + " Mz gedreht My");
     }
     const std::vector<const ErgebnisOrt *> fa = TableRows(a.orte, ResultTable::Forces),
                                            fg = TableRows(g.orte, ResultTable::Forces);
@@ -160,6 +166,47 @@ Balkenposition MitEinzellast(const char *norm) {
 
 } // namespace
 
+namespace {
+
+// Every row of the shear and bending tables of a beam of length L and of its mirror image s: the same links, strut
+// resistance, shift, torsion steel and bending steel, the same moments, shear forces and torques with the other
+// sign.
+void ErwarteGespiegelt(const Bemessen &a, const Bemessen &s, double L, const std::string &fall) {
+    const std::vector<const ErgebnisOrt *> sa = TableRows(a.orte, ResultTable::Shear),
+                                           ss = TableRows(s.orte, ResultTable::Shear);
+    ASSERT_EQ(sa.size(), ss.size()) << fall;
+    for (size_t i = 0; i < sa.size(); ++i) {
+        const ErgebnisOrt &o = *sa[i], &m = *ss[ss.size() - 1 - i];
+        const std::string was = fall + " Schub x = " + std::to_string(o.x);
+        ASSERT_NEAR(o.x, L - m.x, 1e-6) << was;
+        EXPECT_GLEICH(m.Bewe.aswz, o.Bewe.aswz, was + " asw,z");
+        EXPECT_GLEICH(m.Bewe.aswy, o.Bewe.aswy, was + " asw,y");
+        EXPECT_GLEICH(m.Bewe.AsT, o.Bewe.AsT, was + " AsT");
+        EXPECT_GLEICH(m.Bewe.VRdmaxZ, o.Bewe.VRdmaxZ, was + " VRd,max");
+        EXPECT_GLEICH(m.Bewe.Versatz, o.Bewe.Versatz, was + " Versatz");
+        EXPECT_GLEICH(-m.Bewe.Qz, o.Bewe.Qz, was + " Qz");
+        EXPECT_GLEICH(-m.Bewe.Qy, o.Bewe.Qy, was + " Qy");
+        EXPECT_GLEICH(std::fabs(m.Bewe.Mx), std::fabs(o.Bewe.Mx), was + " Mx");
+        EXPECT_GLEICH(m.Bewe.TRdmax, o.Bewe.TRdmax, was + " TRd,max");
+        EXPECT_GLEICH(m.Bewe.AusnutzungVT, o.Bewe.AusnutzungVT, was + " Ausnutzung");
+    }
+    const std::vector<const ErgebnisOrt *> ba = TableRows(a.orte, ResultTable::Bending),
+                                           bs = TableRows(s.orte, ResultTable::Bending);
+    ASSERT_EQ(ba.size(), bs.size()) << fall;
+    for (size_t i = 0; i < ba.size(); ++i) {
+        const NachlaufSatz *na = a.Satz(ba[i]->x), *ns = s.Satz(bs[bs.size() - 1 - i]->x);
+        ASSERT_TRUE(na && ns) << fall;
+        const std::string was = fall + " Biegung x = " + std::to_string(na->x);
+        EXPECT_NEAR(na->x, L - ns->x, 1e-6) << was;
+        EXPECT_GLEICH(ns->My, na->My, was + " My");
+        EXPECT_GLEICH(ns->Mz, na->Mz, was + " Mz");
+        EXPECT_GLEICH(ns->AsGes, na->AsGes, was + " As,ges");
+        EXPECT_GLEICH(ns->AsT, na->AsT, was + " AsT");
+    }
+}
+
+} // namespace
+
 // The beam with a point load and a torque and its mirror image: every row of the shear and bending tables equals
 // its mirror's, the row at the load included, which takes the larger values of both sides of the load (the shear
 // and the torsion jump there).
@@ -168,21 +215,7 @@ TEST_F(GleicheBemessung, GespiegelterTraegerMitEinzellastBemisstDasselbe) {
         const Balkenposition p = MitEinzellast(norm);
         const double L = p.felder[0];
         const Bemessen a = Rechne(p), s = Rechne(p.Gespiegelt());
-        const std::vector<const ErgebnisOrt *> sa = TableRows(a.orte, ResultTable::Shear),
-                                               ss = TableRows(s.orte, ResultTable::Shear);
-        ASSERT_EQ(sa.size(), ss.size()) << norm;
-        for (size_t i = 0; i < sa.size(); ++i) {
-            const ErgebnisOrt &o = *sa[i], &m = *ss[ss.size() - 1 - i];
-            const std::string was = std::string(norm) + " Schub x = " + std::to_string(o.x);
-            ASSERT_NEAR(o.x, L - m.x, 1e-6) << was;
-            EXPECT_GLEICH(m.Bewe.aswz, o.Bewe.aswz, was + " asw,z");
-            EXPECT_GLEICH(m.Bewe.AsT, o.Bewe.AsT, was + " AsT");
-            EXPECT_GLEICH(m.Bewe.VRdmaxZ, o.Bewe.VRdmaxZ, was + " VRd,max");
-            EXPECT_GLEICH(m.Bewe.Versatz, o.Bewe.Versatz, was + " Versatz");
-            EXPECT_GLEICH(-m.Bewe.Qz, o.Bewe.Qz, was + " Qz");
-            EXPECT_GLEICH(m.Bewe.TRdmax, o.Bewe.TRdmax, was + " TRd,max");
-            EXPECT_GLEICH(m.Bewe.AusnutzungVT, o.Bewe.AusnutzungVT, was + " Ausnutzung");
-        }
+        ErwarteGespiegelt(a, s, L, norm);
         for (const ErgebnisOrt &o : a.orte) {
             if (!o.EinzelLastL)
                 continue;
@@ -196,17 +229,23 @@ TEST_F(GleicheBemessung, GespiegelterTraegerMitEinzellastBemisstDasselbe) {
                 EXPECT_GE(bei->Bewe.AsT, seite->Bewe.AsT - 0.01) << norm << " x = " << seite->x;
             }
         }
-        const std::vector<const ErgebnisOrt *> ba = TableRows(a.orte, ResultTable::Bending),
-                                               bs = TableRows(s.orte, ResultTable::Bending);
-        ASSERT_EQ(ba.size(), bs.size()) << norm;
-        for (size_t i = 0; i < ba.size(); ++i) {
-            const NachlaufSatz *na = a.Satz(ba[i]->x), *ns = s.Satz(bs[bs.size() - 1 - i]->x);
-            ASSERT_TRUE(na && ns);
-            const std::string was = std::string(norm) + " Biegung x = " + std::to_string(na->x);
-            EXPECT_NEAR(na->x, L - ns->x, 1e-6) << was;
-            EXPECT_GLEICH(ns->AsGes, na->AsGes, was + " As,ges");
-            EXPECT_GLEICH(ns->AsT, na->AsT, was + " AsT");
-        }
+    }
+}
+
+// A beam clamped at both ends under g 20 kN/m in z, with a point load of 30 kN in y and a torque of 15 kNm at 2 m
+// of its 6 m span, and its mirror image, for every code: each row prints the moments, forces and steel of its
+// mirror's row (moments alike, shear forces and torques with the other sign), the clamped ends and the point
+// load's row included.
+TEST_F(GleicheBemessung, GespiegelterEingespannterTraegerDruecktDasselbe) {
+    for (const char *norm : kNormen) {
+        Balkenposition p;
+        p.norm = norm;
+        p.felder = {6.0};
+        p.cmy = p.cmz = -1.0;
+        p.linienlasten = {{1, 1, 20.0}};
+        p.einzellasten = {{1, 2, 2, 2.0, 30.0}, {1, 3, 2, 2.0, 15.0}};
+        const double L = p.felder[0];
+        ErwarteGespiegelt(Rechne(p), Rechne(p.Gespiegelt()), L, norm);
     }
 }
 

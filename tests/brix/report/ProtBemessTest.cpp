@@ -194,6 +194,7 @@ TEST_F(ProtBemessTest, BendingAndShearRowsByFlagAndRecord) {
     n.AsGes = 4.62;
     n.text = "pro Ecke 1.2 cm²";
     n.MyGegen = -7.79;
+    n.MzGegen = 2.41;
     e.nachlauf = {n};
     b.ausgabe.pErgebnis = &e;
     ReportRecorder::Aufrufe().clear();
@@ -207,7 +208,8 @@ TEST_F(ProtBemessTest, BendingAndShearRowsByFlagAndRecord) {
     // narrow column); the footnote's text follows its mark after a blank. The other face's moment joins the note
     // at As erf: the 13 mm of My hold no mark beside "-126.51".
     const std::string fussnote = "{\\ftnbj\\cs16\\super\\chftn{\\footnote{\\cs16\\super\\chftn}\\fs20  "
-                                 "Hinweis; Bewehrung der Gegenseite für My = -7.79 kNm}}";
+                                 "Hinweis; Bewehrung der Gegenseite für My = -7.79 kNm; Bewehrung der Gegenseite "
+                                 "für Mz = 2.41 kNm}}";
     EXPECT_EQ(biege[1], (Zeile{"", "2.25", "84.38", "0.50", "4.12" + fussnote, "0.50", "2.26", "3.10", "4.62", "",
                                "pro Ecke 1.2 cm²"}));
     EXPECT_EQ(biege[2], (Zeile{"", "6.00", "-150.25", "3.50", "0.00", "0.00", "0.00", "0.00", "0.00", "", ""}));
