@@ -957,8 +957,13 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             if (std::fabs(andere) > 0.01 && (feldGilt ? AsGegen : AsFeld) > 0.005)
                 gegen = andere;
         };
-        seite(MFeld, sF * T.My < 0.0 ? T.My : (F ? EMinY.My : EMaxY.My), F ? Asu : Aso, F ? Aso : Asu, rec.My,
-              rec.MyGegen);
+        // The other face's extreme moment: redistributed where the redistribution reaches this axis, of the
+        // elastic envelope elsewhere.
+        const auto gegenMoment = [&](int dir, double elastisch, double umgelagert) {
+            return m_bUmgelagert && NimmtTeil(dir) && std::fabs(umgelagert) > 0.01 ? umgelagert : elastisch;
+        };
+        seite(MFeld, sF * T.My < 0.0 ? T.My : gegenMoment(1, F ? EMinY.My : EMaxY.My, F ? rec.MuyMin : rec.MuyMax),
+              F ? Asu : Aso, F ? Aso : Asu, rec.My, rec.MyGegen);
         // The same about z where steel is designed about z: a positive Mz puts the left face in tension.
         if (Asl + Asr > 0.005) {
             const bool Fz = m_bFeldPositivZ;
@@ -966,8 +971,9 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             double MFeldZ = sFz * std::max(0.0, sFz * (Fz ? EMax.Mz : EMin.Mz));
             if (sFz * T.Mz > 0.0)
                 MFeldZ = sFz * std::max(sFz * MFeldZ, sFz * T.Mz);
-            seite(MFeldZ, sFz * T.Mz < 0.0 ? T.Mz : (Fz ? EMin.Mz : EMax.Mz), Fz ? Asl : Asr, Fz ? Asr : Asl, rec.Mz,
-                  rec.MzGegen);
+            seite(MFeldZ,
+                  sFz * T.Mz < 0.0 ? T.Mz : gegenMoment(2, Fz ? EMin.Mz : EMax.Mz, Fz ? rec.MuzMin : rec.MuzMax),
+                  Fz ? Asl : Asr, Fz ? Asr : Asl, rec.Mz, rec.MzGegen);
         }
     }
     rec.AsBiege = As1;

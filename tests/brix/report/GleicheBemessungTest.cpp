@@ -119,6 +119,8 @@ void ErwarteGedreht(const Bemessen &a, const Bemessen &g, const std::string &fal
         // +z sags with a positive My, one in +y with a negative Mz.
         EXPECT_GLEICH(-ng->Mz, na->My, was + " My gedreht Mz");
         EXPECT_GLEICH(-ng->My, na->Mz, was + " Mz gedreht My");
+        EXPECT_GLEICH(-ng->MzGegen, na->MyGegen, was + " Gegenseite My gedreht Mz");
+        EXPECT_GLEICH(-ng->MyGegen, na->MzGegen, was + " Gegenseite Mz gedreht My");
     }
     const std::vector<const ErgebnisOrt *> fa = TableRows(a.orte, ResultTable::Forces),
                                            fg = TableRows(g.orte, ResultTable::Forces);
@@ -150,6 +152,35 @@ TEST_F(GleicheBemessung, GedrehterTraegerBemisstDasselbe) {
                                          (richtung == 1 ? "z" : "y");
                 ErwarteGedreht(Rechne(p), Rechne(p.Gedreht(richtung == 2)), fall);
             }
+}
+
+namespace {
+
+// Two spans of 6 m on 30/60 under g 30 and q 20 kN/m in z, the support moment redistributed about y by 15 %.
+Balkenposition ZweiFelderUmgelagert(const char *norm) {
+    Balkenposition p;
+    p.norm = norm;
+    p.felder = {6.0, 6.0};
+    p.linienlasten = {{1, 1, 30.0}, {1, 2, 20.0}};
+    p.umlagerungY = 15;
+    return p;
+}
+
+} // namespace
+
+// Two spans of 6 m under g 30 and q 20 kN/m with the support moment redistributed by 15 %, about y and, turned,
+// about z, for every code: the same steel, and every row names the same moments.
+TEST_F(GleicheBemessung, GedrehterTraegerMitUmlagerungDruecktDasselbe) {
+    for (const char *norm : kNormen) {
+        const Balkenposition p = ZweiFelderUmgelagert(norm);
+        const Bemessen a = Rechne(p), g = Rechne(p.Gedreht());
+        // The support moment is redistributed in both.
+        EXPECT_TRUE(std::any_of(a.nachlauf.begin(), a.nachlauf.end(),
+                                [](const NachlaufSatz &n) { return std::fabs(n.MUy) > 1.0; }));
+        EXPECT_TRUE(std::any_of(g.nachlauf.begin(), g.nachlauf.end(),
+                                [](const NachlaufSatz &n) { return std::fabs(n.MUz) > 1.0; }));
+        ErwarteGedreht(a, g, std::string(norm) + " Umlagerung");
+    }
 }
 
 namespace {
@@ -422,5 +453,32 @@ TEST_F(GleicheBemessung, MindestbewehrungFuerBiegungUmZ) {
         EXPECT_NEAR(s->AsMin, f.AsMin, 0.01) << f.norm;
         EXPECT_NEAR(s->AsGes, f.AsMin, 0.01) << f.norm;
         EXPECT_EQ(s->text, plat::Format("links: 0.0 cm², rechts: %.1lf cm²", {f.AsMin})) << f.norm;
+    }
+}
+
+// Two spans of 6 m on 30/60 under g 30 and q 20 kN/m with the support moment redistributed by 15 %: where a span
+// place's record names the moment of the other face (the note of its row), that face's bars carry it (their
+// resistance by the fibre analysis, within the 3 % that the design's own stress block and the compression bars it
+// leaves out make): the redistributed moment, never the larger elastic one the bars were not designed for.
+TEST_F(GleicheBemessung, GegenseiteNenntDasUmgelagerteMoment) {
+    for (const char *norm : kNormen) {
+        const Balkenposition p = ZweiFelderUmgelagert(norm);
+        const Bemessen a = Rechne(p);
+        int genannt = 0;
+        for (const NachlaufSatz &satz : a.nachlauf) {
+            const NachlaufSatz *n = &satz;
+            const ErgebnisOrt *o = a.Ort(n->x);
+            ASSERT_TRUE(o);
+            if (std::fabs(n->MyGegen) < 0.01)
+                continue;
+            ++genannt;
+            // The bars of the face in tension under the named moment: the top ones under a hogging moment.
+            const Baustoffe m = BaustoffeVon(norm);
+            const double MRd = n->MyGegen < 0.0
+                                   ? MRdEckstaebe(p.b, p.h, p.d2, p.d1, 0.5 * o->Bewe.Aso, 0.5 * o->Bewe.Asu, m)
+                                   : MRdEckstaebe(p.b, p.h, p.d1, p.d2, 0.5 * o->Bewe.Asu, 0.5 * o->Bewe.Aso, m);
+            EXPECT_LE(std::fabs(n->MyGegen), 0.5 + 1.03 * MRd) << norm << " x = " << o->x;
+        }
+        EXPECT_GT(genannt, 0) << norm;
     }
 }
