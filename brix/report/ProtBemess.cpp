@@ -187,7 +187,11 @@ int C1StabAusgabe::ProtBemess() {
         const ErgebnisOrt &o = *ort;
         const std::string label = FeldLabel(o.feld, feldZuletzt);
         const BemessungOrt &b = o.Bewe;
-        rtf.SetFussnote(4, 10, Fussnote(o, DesignChapter::Shear));
+        // The mark stands beside the links of the direction whose strut is the more utilised: as w,y where the
+        // shear in y governs, as w,z else.
+        const auto ausnutzung = [](double Q, double VRdmax) { return VRdmax > 0.0 ? std::fabs(Q) / VRdmax : 0.0; };
+        const bool inY = ausnutzung(b.Qy, b.VRdmaxY) > ausnutzung(b.Qz, b.VRdmaxZ);
+        rtf.SetFussnote(4, inY ? 11 : 10, Fussnote(o, DesignChapter::Shear));
         rtf.SchreibeZeile(
             4, {label, o.xFeld, b.Qz, b.Qy, b.Mx, b.VRdmaxZ, b.VRdmaxY, b.Versatz, b.smaxl, b.aswz, b.aswy, b.AsT},
             180);
