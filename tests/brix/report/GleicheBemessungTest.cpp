@@ -482,3 +482,37 @@ TEST_F(GleicheBemessung, GegenseiteNenntDasUmgelagerteMoment) {
         EXPECT_GT(genannt, 0) << norm;
     }
 }
+
+// More cover on the top and bottom faces of a biaxially designed 30/60 beam (a 5 m span, a small load in y): the
+// corner bars of either design carry the moment by the fibre analysis, within 1 %. Under a large moment the deeper
+// cover asks for more steel; under a small one (x ≈ 1.6 cm) the top corner bars lie below the neutral axis in
+// tension, and moved down they gain lever arm: there less steel with more cover is right, not a fault of either.
+TEST_F(GleicheBemessung, MehrRandabstandTraegtDasMomentMitDenEckstaeben) {
+    for (const char *norm : kNormen) {
+        double vorher[2] = {0.0, 0.0};
+        for (const double rand : {5.0, 7.0}) {
+            for (const double q : {10.0, 40.0}) {
+                Balkenposition p;
+                p.norm = norm;
+                p.nur1achsig = false;
+                p.felder = {5.0};
+                p.linienlasten = {{1, 1, q}, {2, 3, 0.5}};
+                p.d1 = p.d2 = rand;
+                const Bemessen a = Rechne(p);
+                const NachlaufSatz *n = a.Satz(2.5);
+                const ErgebnisOrt *o = a.Ort(2.5);
+                ASSERT_TRUE(n && o) << norm;
+                const std::string was =
+                    std::string(norm) + " d1 = d2 = " + std::to_string(rand) + " q = " + std::to_string(q);
+                const double ecke = n->AsErf / 4.0;
+                const double MRd = MRdEckstaebe(p.b, p.h, p.d1, p.d2, ecke, ecke, BaustoffeVon(norm));
+                EXPECT_NEAR(MRd / o->Bewe.My, 1.0, 0.01) << was;
+                const size_t k = q > 20.0 ? 1 : 0;
+                if (k == 1 && vorher[k] > 0.0) {
+                    EXPECT_GT(n->AsErf, vorher[k]) << was;
+                }
+                vorher[k] = n->AsErf;
+            }
+        }
+    }
+}
