@@ -460,6 +460,31 @@ std::optional<InputFault> CombinationFactorOrder(const InputTable &table, int ro
     return std::nullopt;
 }
 
+int CategoryRowsHeld(int rowsGiven) {
+    return std::max(rowsGiven, kDefaultCategoryCount);
+}
+
+void DefaultCategoryNote(const InputTable &table, int root, const std::string &factorsPath, const std::string &word,
+                         int rowsGiven, const std::vector<CategoryUse> &used, std::vector<InputFault> &notes) {
+    std::vector<CategoryUse> taken;
+    for (const CategoryUse &u : used)
+        if (u.row > rowsGiven && u.row >= 1 && u.row <= kDefaultCategoryCount &&
+            std::none_of(taken.begin(), taken.end(), [&](const CategoryUse &t) { return t.row == u.row; }))
+            taken.push_back(u);
+    if (taken.empty())
+        return;
+    std::sort(taken.begin(), taken.end(), [](const CategoryUse &a, const CategoryUse &b) { return a.row < b.row; });
+    std::string indices, values;
+    for (const CategoryUse &u : taken) {
+        const CategoryRow &r = kDefaultCategoryRows[u.row - 1];
+        indices += (indices.empty() ? "" : ", ") + std::to_string(u.index);
+        values +=
+            (values.empty() ? "" : ", ") + NumberText(r.psi0) + "/" + NumberText(r.psi1) + "/" + NumberText(r.psi2);
+    }
+    notes.push_back(table.FaultAtPath(root, factorsPath, "Kombinationsbeiwerte der " + word, indices,
+                                      "fehlen; es gelten psi0/psi1/psi2 = " + values, ""));
+}
+
 std::optional<InputFault> SteelStrengthOrder(const InputTable &table, int root, const std::string &matePath) {
     for (const char *steel : {"stahl_biegebewehrung", "stahl_schubbewehrung"}) {
         const int fyk = MaterialProperty(root, matePath, steel, "fyk");

@@ -55,6 +55,31 @@ InputValues ReportTitle();
 std::optional<InputFault> CombinationFactorOrder(const InputTable &table, int root, const std::string &path,
                                                  const std::function<bool(int)> &applies = {});
 
+// Category rows 1 to 6 of the combination coefficients hold their defaults where the document gives no row of its
+// own: (psi0, psi1, psi2) = (0.7, 0.5, 0.3), (0.8, 0.8, 0.5), (0.8, 0.8, 0.8), (0.6, 0.5, 0), (0.7, 0.2, 0),
+// (0.8, 0.7, 0.5).
+struct CategoryRow {
+    double psi0, psi1, psi2;
+};
+inline constexpr CategoryRow kDefaultCategoryRows[] = {{0.7, 0.5, 0.3}, {0.8, 0.8, 0.5}, {0.8, 0.8, 0.8},
+                                                       {0.6, 0.5, 0.0}, {0.7, 0.2, 0.0}, {0.8, 0.7, 0.5}};
+inline constexpr int kDefaultCategoryCount = 6;
+
+// The rows that hold values: those the document gives, and at least the default rows.
+int CategoryRowsHeld(int rowsGiven);
+
+// A category the document names as it writes it (its index) and the row of coefficients it reads.
+struct CategoryUse {
+    int index;
+    int row;
+};
+
+// The note, once, that the categories used whose rows the document does not give take the default rows:
+// "Hinweis: Kapitel Sicherheitsbeiwerte: Kombinationsbeiwerte der Kategorie (indexKategorie) 0 fehlen; es gelten
+// psi0/psi1/psi2 = 0.7/0.5/0.3". factorsPath names the chapter; word names the category as the module's messages do.
+void DefaultCategoryNote(const InputTable &table, int root, const std::string &factorsPath, const std::string &word,
+                         int rowsGiven, const std::vector<CategoryUse> &used, std::vector<InputFault> &notes);
+
 // The values of the chosen code a note compares with, and those that stand for a material value the document
 // leaves out.
 struct CodeValues {

@@ -668,28 +668,49 @@ Fehler KeineAlternativlasten(const InputTable &t, int root) {
     return std::nullopt;
 }
 
-// A variable action takes its combination coefficients from its category row, which must exist.
-Fehler KategorieVorhanden(const InputTable &t, int root) {
-    const int version = Version(root);
+// The category rows the document gives: below version 1 the first element is a header.
+int GegebeneKategorien(int root) {
     const int zeilen =
         static_cast<int>(plat::ElementsAt(root, "lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte").size());
-    // The rows the document gives: the category table's own rows are no values the user chose.
-    const int vorhanden = std::min(version >= 1 ? zeilen : zeilen - 1, 49);
+    return std::clamp(Version(root) >= 1 ? zeilen : zeilen - 1, 0, Sicherheitsbeiwerte::kZeilen - 1);
+}
+
+// The variable actions with the category each names and the row it reads; the combination rules read category 0
+// as row 1.
+std::vector<std::pair<int, menge::CategoryUse>> GenutzteKategorien(int root) {
+    const int version = Version(root);
+    std::vector<std::pair<int, menge::CategoryUse>> genutzt;
     for (int e : Einwirkungen(root)) {
         const int typ = EinwirkungsTyp(e, version);
         if (typ != 2 && typ != 3)
             continue;
         const int index = Int(e, "indexKategorie");
-        const int zeile = version >= 1 ? index + 1 : index;
-        if (zeile < 1 || zeile > vorhanden) {
-            const int erster = version >= 1 ? 0 : 1;
-            return t.FaultAt(
-                root, e, "Kategorie (indexKategorie)", std::to_string(index), "hat keine Kombinationsbeiwerte",
-                vorhanden < 1 ? "Kapitel Sicherheitsbeiwerte: keine Kategorie (kombinationsbeiwerte) gegeben"
-                              : std::to_string(erster) + " bis " + std::to_string(erster + vorhanden - 1));
-        }
+        genutzt.push_back({e, {index, std::max(version >= 1 ? index + 1 : index, 1)}});
     }
+    return genutzt;
+}
+
+// A variable action takes its combination coefficients from its category row: one the document gives, or one of
+// the rows with defaults.
+Fehler KategorieVorhanden(const InputTable &t, int root) {
+    const int gegeben = GegebeneKategorien(root);
+    const int vorhanden = menge::CategoryRowsHeld(gegeben);
+    const int erster = Version(root) >= 1 ? 0 : 1;
+    for (const auto &[e, k] : GenutzteKategorien(root))
+        if (k.row > vorhanden)
+            return t.FaultAt(root, e, "Kategorie (indexKategorie)", std::to_string(k.index),
+                             "hat keine Kombinationsbeiwerte",
+                             std::to_string(erster) + " bis " + std::to_string(erster + vorhanden - 1));
     return std::nullopt;
+}
+
+// The categories whose rows the document leaves to the defaults, said once.
+void KategorienMitVorgabewerten(const InputTable &t, int root, std::vector<InputFault> &hinweise) {
+    std::vector<menge::CategoryUse> genutzt;
+    for (const auto &[e, k] : GenutzteKategorien(root))
+        genutzt.push_back(k);
+    menge::DefaultCategoryNote(t, root, "lastUeberlagerung/sicherheitsbeiwerte", "Kategorie (indexKategorie)",
+                               GegebeneKategorien(root), genutzt, hinweise);
 }
 
 // Self-weight and the program's own small load at the beam's start belong to action 1.
@@ -724,6 +745,21 @@ Fehler LastenHabenIhreEinwirkung(const InputTable &t, int root) {
 }
 
 // A load's span (a node load's support) exists and the load lies in that span, within 1 mm.
+// Every field ends at its support: a field without one would drop its span, and the beam would run shorter.
+Fehler FelderMitAuflager(const InputTable &t, int root) {
+    const std::vector<int> felder = plat::ElementsAt(root, "system/field");
+    // A system without any support is reported as the missing system.
+    if (plat::ElementsAt(root, "system/field/support").empty())
+        return std::nullopt;
+    for (int f : felder)
+        if (Kind(f, "support") <= 0)
+            return t.FaultAt(root, f, "Auflager (support)", "", "fehlt",
+                             f != felder.front()
+                                 ? "jedes Feld endet an seinem Auflager; Länge " + Zahl(Dbl(f, "length")) + " m"
+                                 : "das erste Feld hält das Auflager am Trägeranfang");
+    return std::nullopt;
+}
+
 Fehler LastenImFeld(const InputTable &t, int root) {
     const Traeger tr = TraegerAus(root);
     if (tr.x.empty())
@@ -888,6 +924,7 @@ void Hinweise(const InputTable &t, int root, std::vector<InputFault> &hinweise) 
     menge::MaterialNotes(t, root, "mate", "lastUeberlagerung/sicherheitsbeiwerte", norm, hinweise);
     if (Bemetyp(root) == 21)
         menge::SiaShearStressNotes(t, root, "mate", hinweise);
+    KategorienMitVorgabewerten(t, root, hinweise);
 }
 
 // A beam spacing that multiplies the loads but is narrower than the beam itself: beams closer than their own width
@@ -1229,10 +1266,10 @@ const InputTable &EingabeTabelle() {
         Orte(), Zeilen(),
         // values first, then the chapters the run needs, then what ties chapters
         // together, in the order the analysis and the design would meet it
-        {NichtZuVieleElemente, AuflagerBreiten, GelenkeAufDemTraeger, EinwirkungsnummernEinmalig, KeineAlternativlasten,
-         KategorieVorhanden, KombinationsbeiwerteGeordnet, LastenImFeld, UebernommeneLasten, FestigkeitenPassenZurNorm,
-         KapitelVorhanden, StoffwerteVorhanden, EinwirkungEins, LastenHabenIhreEinwirkung, NichtZuVieleLastfaelle,
-         NichtZuVieleKombinationen, BewehrungImQuerschnitt, DruckstrebenwinkelDerNorm},
+        {NichtZuVieleElemente, FelderMitAuflager, AuflagerBreiten, GelenkeAufDemTraeger, EinwirkungsnummernEinmalig,
+         KeineAlternativlasten, KategorieVorhanden, KombinationsbeiwerteGeordnet, LastenImFeld, UebernommeneLasten,
+         FestigkeitenPassenZurNorm, KapitelVorhanden, StoffwerteVorhanden, EinwirkungEins, LastenHabenIhreEinwirkung,
+         NichtZuVieleLastfaelle, NichtZuVieleKombinationen, BewehrungImQuerschnitt, DruckstrebenwinkelDerNorm},
         {Hinweise, TraegerabstandUnterBreite, AufteilungNurVeraenderlich, GekuerzteBezeichnungen});
     return tabelle;
 }

@@ -44,8 +44,8 @@ public:
         // faces it names), 0 where the text names no faces.
         double TextUnten = 0.0, TextOben = 0.0, TextLinks = 0.0, TextRechts = 0.0;
         std::string Text;
-        // One-axis design with steel on both faces: the moment of the face that My does not name, 0 none.
-        double MyGegen = 0.0;
+        // One-axis design with steel on both faces: the moment of the face that My (Mz) does not name, 0 none.
+        double MyGegen = 0.0, MzGegen = 0.0;
     };
 
     // The environment, the model and the base design object belong to the caller.

@@ -950,20 +950,37 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     }
     if (!polygon) {
         // The row names the moment of the face with the larger steel, the other face's moment beside it.
+        const auto seite = [](double MFeld, double MGegen, double AsFeld, double AsGegen, double &M, double &gegen) {
+            const bool feldGilt = AsFeld >= AsGegen && std::fabs(MFeld) > 0.01;
+            M = feldGilt ? MFeld : MGegen;
+            const double andere = feldGilt ? MGegen : MFeld;
+            if (std::fabs(andere) > 0.01 && (feldGilt ? AsGegen : AsFeld) > 0.005)
+                gegen = andere;
+        };
+        // The other face's extreme moment: redistributed where the redistribution reaches this axis, of the
+        // elastic envelope elsewhere.
+        const auto gegenMoment = [&](int dir, double elastisch, double umgelagert) {
+            return m_bUmgelagert && NimmtTeil(dir) && std::fabs(umgelagert) > 0.01 ? umgelagert : elastisch;
+        };
         // A state that carries its minimum support moment may hold less than the moment of the state the face's
         // steel was designed for: the row names that one.
         const OrtZustand &S = L.Erg.Bewe.SchnittgrBiege;
         const bool mitMindest = std::fabs(rec.MMy) > 0.01 && T.My == rec.MMy && !NimmtTeil(1) && S.KombNr > 0;
-        const double MGegen = sF * T.My >= 0.0 ? (F ? EMinY.My : EMaxY.My)
-                              : mitMindest && sF * S.My < 0.0 && std::fabs(S.My) > std::fabs(T.My) ? S.My
-                                                                                                   : T.My;
-        const double AsFeld = F ? Asu : Aso;
-        const double AsGegen = F ? Aso : Asu;
-        const bool feldGilt = AsFeld >= AsGegen && std::fabs(MFeld) > 0.01;
-        rec.My = feldGilt ? MFeld : MGegen;
-        const double andere = feldGilt ? MGegen : MFeld;
-        if (std::fabs(andere) > 0.01 && (feldGilt ? AsGegen : AsFeld) > 0.005)
-            rec.MyGegen = andere;
+        const double MGegenY =
+            sF * T.My < 0.0 ? (mitMindest && sF * S.My < 0.0 && std::fabs(S.My) > std::fabs(T.My) ? S.My : T.My)
+                            : gegenMoment(1, F ? EMinY.My : EMaxY.My, F ? rec.MuyMin : rec.MuyMax);
+        seite(MFeld, MGegenY, F ? Asu : Aso, F ? Aso : Asu, rec.My, rec.MyGegen);
+        // The same about z where steel is designed about z: a positive Mz puts the left face in tension.
+        if (Asl + Asr > 0.005) {
+            const bool Fz = m_bFeldPositivZ;
+            const double sFz = Fz ? 1.0 : -1.0;
+            double MFeldZ = sFz * std::max(0.0, sFz * (Fz ? EMax.Mz : EMin.Mz));
+            if (sFz * T.Mz > 0.0)
+                MFeldZ = sFz * std::max(sFz * MFeldZ, sFz * T.Mz);
+            seite(MFeldZ,
+                  sFz * T.Mz < 0.0 ? T.Mz : gegenMoment(2, Fz ? EMin.Mz : EMax.Mz, Fz ? rec.MuzMin : rec.MuzMax),
+                  Fz ? Asl : Asr, Fz ? Asr : Asl, rec.Mz, rec.MzGegen);
+        }
     }
     rec.AsBiege = As1;
     rec.asmin = asmin;

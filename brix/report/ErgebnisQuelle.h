@@ -42,6 +42,7 @@ struct NachlaufSatz {
     // One-axis: each face's area as the distribution text prints it (torsion share included, the bars between the
     // faces it names left out); 0 otherwise.
     double AsUnten = 0.0, AsOben = 0.0, AsLinks = 0.0, AsRechts = 0.0;
+    double MzGegen = 0.0; // the same about z
     // Redistributed moments with their envelopes and the minimum moments, kNm.
     double MUy = 0.0, MUz = 0.0, MuyMax = 0.0, MuzMax = 0.0, MuyMin = 0.0, MuzMin = 0.0, MMy = 0.0, MMz = 0.0;
 };

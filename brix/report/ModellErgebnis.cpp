@@ -44,6 +44,7 @@ ModellErgebnis::ModellErgebnis(C1ZadiX &modell, const C1Stab *stab) : m_pModell(
         n.AsOben = r.TextOben;
         n.AsLinks = r.TextLinks;
         n.AsRechts = r.TextRechts;
+        n.MzGegen = r.MzGegen;
         n.MUy = r.MyU;
         n.MUz = r.MzU;
         n.MuyMax = r.MuyMax;

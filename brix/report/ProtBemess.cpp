@@ -164,10 +164,14 @@ int C1StabAusgabe::ProtBemess() {
         // Both faces carry steel from two moments: My names the larger steel's, the note at As erf the other's (the
         // narrow My column holds no mark beside a value like "-126.51").
         std::string note = Fussnote(o, DesignChapter::Bending);
-        if (std::fabs(s.MyGegen) > 0.01) {
-            const std::string gegen = plat::Format("Bewehrung der Gegenseite für My = %.2lf kNm", {s.MyGegen});
+        const auto gegenseite = [&note](const char *achse, double M) {
+            if (std::fabs(M) <= 0.01)
+                return;
+            const std::string gegen = plat::Format("Bewehrung der Gegenseite für %s = %.2lf kNm", {achse, M});
             note = note.empty() ? " " + gegen : note + "; " + gegen;
-        }
+        };
+        gegenseite("My", s.MyGegen);
+        gegenseite("Mz", s.MzGegen);
         rtf.SetFussnote(4, 5, note);
         rtf.SchreibeZeile(
             4, {label, o.xFeld, s.My, s.Mz, s.AsErf, s.AsT, s.AsMont, s.AsMin, s.AsGes, EscapeForReport(s.text)});
@@ -183,7 +187,11 @@ int C1StabAusgabe::ProtBemess() {
         const ErgebnisOrt &o = *ort;
         const std::string label = FeldLabel(o.feld, feldZuletzt);
         const BemessungOrt &b = o.Bewe;
-        rtf.SetFussnote(4, 10, Fussnote(o, DesignChapter::Shear));
+        // The mark stands beside the links of the direction whose strut is the more utilised: as w,y where the
+        // shear in y governs, as w,z else.
+        const auto ausnutzung = [](double Q, double VRdmax) { return VRdmax > 0.0 ? std::fabs(Q) / VRdmax : 0.0; };
+        const bool inY = ausnutzung(b.Qy, b.VRdmaxY) > ausnutzung(b.Qz, b.VRdmaxZ);
+        rtf.SetFussnote(4, inY ? 11 : 10, Fussnote(o, DesignChapter::Shear));
         rtf.SchreibeZeile(
             4, {label, o.xFeld, b.Qz, b.Qy, b.Mx, b.VRdmaxZ, b.VRdmaxY, b.Versatz, b.smaxl, b.aswz, b.aswy, b.AsT},
             180);

@@ -1071,27 +1071,50 @@ Fault JointWidth(const InputTable &t, int root) {
     return std::nullopt;
 }
 
-// A variable action takes psi from the row of its category, which must be in the document (below version 1 the
-// first row is a header and the category counts from 1).
-Fault CategoryRows(const InputTable &t, int root) {
+// The category rows the document gives (below version 1 the first element is a header).
+int GivenCategoryRows(int root) {
     const auto lu = plat::ElementsAt(root, "input/lastUeberlagerung");
     const int version = lu.empty() ? 0 : Whole(lu[0], "version");
     const int elements = static_cast<int>(
         plat::ElementsAt(root, "input/lastUeberlagerung/sicherheitsbeiwerte/kombinationsbeiwerte").size());
-    // The rows the document gives: the table's own six rows are no values the user chose.
-    const int rows = std::max(version > 0 ? elements : elements - 1, 0);
+    return std::max(version > 0 ? elements : elements - 1, 0);
+}
+
+// The variable actions with the category each names and the row of psi it reads (category 0 reads row 1).
+std::vector<std::pair<int, qty::CategoryUse>> UsedCategories(int root) {
+    const auto lu = plat::ElementsAt(root, "input/lastUeberlagerung");
+    const int version = lu.empty() ? 0 : Whole(lu[0], "version");
+    std::vector<std::pair<int, qty::CategoryUse>> used;
     for (const int e : plat::ElementsAt(root, "input/lastUeberlagerung/einwirkungen/einwirkung")) {
         int kat = Whole(e, "indexKategorie");
         const int index = kat;
         const int cls = ActionClass(version, Whole(e, "indexGruppeHHHH"), Whole(e, "einwNichtAufteilen"), kat);
-        if ((cls == 2 || cls == 3) && std::max(kat, 1) > rows) {
-            const int first = version > 0 ? 0 : 1;
-            return t.FaultAt(root, e, "Kategorie", std::to_string(index), "hat keine Kombinationsbeiwerte",
-                             rows < 1 ? "keine Kategorie gegeben"
-                                      : std::to_string(first) + " bis " + std::to_string(first + rows - 1));
-        }
+        if (cls == 2 || cls == 3)
+            used.push_back({e, {index, std::max(kat, 1)}});
     }
+    return used;
+}
+
+// A variable action takes psi from the row of its category: one the document gives, or one of the rows with
+// defaults.
+Fault CategoryRows(const InputTable &t, int root) {
+    const auto lu = plat::ElementsAt(root, "input/lastUeberlagerung");
+    const int first = !lu.empty() && Whole(lu[0], "version") > 0 ? 0 : 1;
+    const int rows = qty::CategoryRowsHeld(GivenCategoryRows(root));
+    for (const auto &[e, use] : UsedCategories(root))
+        if (use.row > rows)
+            return t.FaultAt(root, e, "Kategorie", std::to_string(use.index), "hat keine Kombinationsbeiwerte",
+                             std::to_string(first) + " bis " + std::to_string(first + rows - 1));
     return std::nullopt;
+}
+
+// The categories whose rows the document leaves to the defaults, said once.
+void DefaultCategoryNotes(const InputTable &t, int root, std::vector<InputFault> &notes) {
+    std::vector<qty::CategoryUse> used;
+    for (const auto &[e, use] : UsedCategories(root))
+        used.push_back(use);
+    qty::DefaultCategoryNote(t, root, "input/lastUeberlagerung/sicherheitsbeiwerte", "Kategorie",
+                             GivenCategoryRows(root), used, notes);
 }
 
 // A uniform load, a load in three parts, a settlement and a concentrated torsion read one value, q1: a second value
@@ -1809,7 +1832,7 @@ const InputTable &InputDeclaration() {
                                    MaterialValues,
                                    Redistribution,
                                    StrutAngles},
-                                  {MaterialNotesOf, UnusedColumnNotes, NoSplitNotes, CutTextNotes, ShortUniformLoadNotes});
+                                  {MaterialNotesOf, UnusedColumnNotes, NoSplitNotes, CutTextNotes, ShortUniformLoadNotes, DefaultCategoryNotes});
     return table;
 }
 

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <cstdio>
 #include <map>
 
 using namespace brixtest;
@@ -1055,4 +1056,77 @@ TEST_F(InputCheckTest, UngewoehnlicheWerteRechnenMitHinweis) {
     }
     const Dokument d(Vollstaendig(), "fall.xml");
     EXPECT_EQ(brix::EingabeHinweise(Input(d)), std::vector<std::string>{});
+}
+
+// Every field ends at its support: one left out would drop its span and the beam would run shorter. The check
+// names the field, before a load on the lost span could name the load instead.
+TEST_F(InputCheckTest, FeldOhneAuflagerHaelt) {
+    const std::string auflager =
+        R"(<support cx="0.0" cz="-1.0" cmy="0.0" cy="-1.0" cmz="0.0" cmx="-1.0" breite="24.0" />)";
+    const std::string text = Vollstaendig();
+    const struct {
+        size_t welches; // the support left out, counted from 0
+        const char *meldung;
+    } faelle[] = {
+        {2, "falsche Eingabe im Kapitel System: Feld 2: Auflager (support) fehlt (jedes Feld endet an seinem "
+            "Auflager; Länge 4.2 m)"},
+        {1, "falsche Eingabe im Kapitel System: Feld 1: Auflager (support) fehlt (jedes Feld endet an seinem "
+            "Auflager; Länge 5.4 m)"},
+        {0, "falsche Eingabe im Kapitel System: Feld 0: Auflager (support) fehlt (das erste Feld hält das Auflager "
+            "am Trägeranfang)"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.welches);
+        std::string ohne = text;
+        size_t pos = ohne.find(auflager);
+        for (size_t k = 0; k < f.welches; ++k)
+            pos = ohne.find(auflager, pos + 1);
+        ASSERT_NE(pos, std::string::npos);
+        ohne.erase(pos, auflager.size());
+        const Dokument d(ohne, "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), f.meldung);
+    }
+}
+
+// Category rows 1 to 6 hold their defaults where the document gives none: a document without the factors'
+// chapter, or without its rows, runs on them with one note, and reads as the document with the rows written out.
+TEST_F(InputCheckTest, KategorienOhneZeilenRechnenMitDenVorgabewerten) {
+    const std::string voll = Vollstaendig();
+    const size_t anfang = voll.find("<sicherheitsbeiwerte ");
+    const size_t ende = voll.find("</sicherheitsbeiwerte>") + std::string("</sicherheitsbeiwerte>").size();
+    const size_t zeilen = voll.find("<kombinationsbeiwerte ");
+    const size_t zeilenEnde = voll.find("</sicherheitsbeiwerte>");
+    const std::string ohneKapitel = voll.substr(0, anfang) + voll.substr(ende);
+    const std::string ohneZeilen = voll.substr(0, zeilen) + voll.substr(zeilenEnde);
+    const std::string hinweis = "Hinweis: Kapitel Sicherheitsbeiwerte: Kombinationsbeiwerte der Kategorie "
+                                "(indexKategorie) 0 fehlen; es gelten psi0/psi1/psi2 = 0.7/0.5/0.3";
+    const auto gelesen = [](const std::string &text) {
+        Lauf lauf(text, "gelesen.xml");
+        lauf.LiesAlles();
+        std::FILE *f = std::fopen("dump.txt", "w");
+        lauf.input->Dump(f);
+        std::fclose(f);
+        return LiesDatei("dump.txt");
+    };
+    const std::string mitZeilen = gelesen(voll);
+    for (const std::string &text : {ohneKapitel, ohneZeilen}) {
+        const Dokument d(text, "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
+        const std::vector<std::string> hinweise = brix::EingabeHinweise(Input(d));
+        EXPECT_EQ(std::count(hinweise.begin(), hinweise.end(), hinweis), 1) << ::testing::PrintToString(hinweise);
+        EXPECT_EQ(gelesen(text), mitZeilen);
+    }
+    // A row neither the document nor the defaults fill still stops; a row the document gives is not said.
+    std::string siebte = ohneZeilen;
+    const std::string kategorie = R"(indexKategorie="0" desc="Nutzlast)";
+    siebte.replace(siebte.find(kategorie), kategorie.size(), R"(indexKategorie="6" desc="Nutzlast)");
+    const Dokument d7(siebte, "fall.xml");
+    EXPECT_EQ(brix::EingabeFehler(Input(d7)), "falsche Eingabe im Kapitel Einwirkungen: Einwirkung 2: Kategorie "
+                                              "(indexKategorie) 6 hat keine Kombinationsbeiwerte (0 bis 5)");
+    std::string fuenfte = ohneZeilen;
+    fuenfte.replace(fuenfte.find(kategorie), kategorie.size(), R"(indexKategorie="3" desc="Nutzlast)");
+    const Dokument d4(fuenfte, "fall.xml");
+    EXPECT_EQ(brix::EingabeHinweise(Input(d4)),
+              std::vector<std::string>{"Hinweis: Kapitel Sicherheitsbeiwerte: Kombinationsbeiwerte der Kategorie "
+                                       "(indexKategorie) 3 fehlen; es gelten psi0/psi1/psi2 = 0.6/0.5/0"});
 }

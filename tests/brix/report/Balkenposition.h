@@ -4,6 +4,7 @@
 // (variable, 3 in spans of its own).
 #include "tests/brix/base/Testumgebung.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct Balkenposition {
     bool nur1achsig = true;
     double asmin = 0.0;
     double form = 0.0; // reinforcement form as entered (0: per corner)
+    // Redistribution of the support moments about y and about z, percent (0: none).
+    int umlagerungY = 0, umlagerungZ = 0;
     struct Linienlast {
         int richtung, einwirkung; // 1 z, 2 y
         double q;
@@ -52,6 +55,8 @@ struct Balkenposition {
         }
         g.cmy = cmz;
         g.cmz = cmy;
+        g.umlagerungY = umlagerungZ;
+        g.umlagerungZ = umlagerungY;
         for (Linienlast &l : g.linienlasten)
             l.richtung = l.richtung == 1 ? 2 : l.richtung == 2 ? 1 : l.richtung;
         for (Einzellast &e : g.einzellasten)
@@ -117,8 +122,10 @@ struct Balkenposition {
             "</einwirkungen></lastUeberlagerung>\n";
         return Position("<steu norm=\"" + norm + "\" nachweis=\"1\"/>\n<ausg protSyst=\"1\"/>\n" +
                         "<trag einzelLast=\"1\" nur1achsig=\"" + (nur1achsig ? "1" : "0") +
-                        "\" mindestM=\"0\" indexDubi=\"2\"/>\n" + system + "<gelenke/>\n" + lasten +
-                        "<quer art=\"1\" b=\"" + z(b) + "\" d=\"" + z(h) + "\" alpha=\"0.0\"/>\n" + mate +
+                        "\" mindestM=\"0\" indexDubi=\"2\" umlagerungY=\"" + (umlagerungY > 0 ? "1" : "0") +
+                        "\" umlagerungZ=\"" + (umlagerungZ > 0 ? "1" : "0") + "\" uFaktor=\"" +
+                        std::to_string(std::max(umlagerungY, umlagerungZ)) + "\"/>\n" + system + "<gelenke/>\n" +
+                        lasten + "<quer art=\"1\" b=\"" + z(b) + "\" d=\"" + z(h) + "\" alpha=\"0.0\"/>\n" + mate +
                         "<bewehrungsangaben><bewe l=\"" + z(summe) + "\" d1=\"" + z(d1) + "\" d2=\"" + z(d2) +
                         "\" dl=\"" + z(dl) + "\" dr=\"" + z(dr) + "\" asmin=\"" + z(asmin) + "\" form=\"" + z(form) +
                         "\"/></bewehrungsangaben>\n" + einwirkungen);

@@ -100,6 +100,8 @@ void ErwarteGedreht(const Bemessen &a, const Bemessen &g, const std::string &fal
         EXPECT_GLEICH(og.Bewe.Versatz, oa.Bewe.Versatz, was + " Versatz");
         EXPECT_GLEICH(og.Bewe.TRdmax, oa.Bewe.TRdmax, was + " TRd,max");
         EXPECT_GLEICH(og.Bewe.AusnutzungVT, oa.Bewe.AusnutzungVT, was + " Ausnutzung");
+        // The row's torque is that of the state its links are designed for.
+        EXPECT_GLEICH(og.Bewe.Mx, oa.Bewe.Mx, was + " Mx");
     }
     const std::vector<const ErgebnisOrt *> ba = TableRows(a.orte, ResultTable::Bending),
                                            bg = TableRows(g.orte, ResultTable::Bending);
@@ -113,6 +115,12 @@ void ErwarteGedreht(const Bemessen &a, const Bemessen &g, const std::string &fal
         EXPECT_GLEICH(ng->AsMin, na->AsMin, was + " As,min");
         EXPECT_GLEICH(ng->AsT, na->AsT, was + " AsT");
         EXPECT_GLEICH(ng->AsGes, na->AsGes, was + " As,ges");
+        // The row names the moment its steel is designed for, the turned beam's about the other axis: a load in
+        // +z sags with a positive My, one in +y with a negative Mz.
+        EXPECT_GLEICH(-ng->Mz, na->My, was + " My gedreht Mz");
+        EXPECT_GLEICH(-ng->My, na->Mz, was + " Mz gedreht My");
+        EXPECT_GLEICH(-ng->MzGegen, na->MyGegen, was + " Gegenseite My gedreht Mz");
+        EXPECT_GLEICH(-ng->MyGegen, na->MzGegen, was + " Gegenseite Mz gedreht My");
     }
     const std::vector<const ErgebnisOrt *> fa = TableRows(a.orte, ResultTable::Forces),
                                            fg = TableRows(g.orte, ResultTable::Forces);
@@ -148,6 +156,35 @@ TEST_F(GleicheBemessung, GedrehterTraegerBemisstDasselbe) {
 
 namespace {
 
+// Two spans of 6 m on 30/60 under g 30 and q 20 kN/m in z, the support moment redistributed about y by 15 %.
+Balkenposition ZweiFelderUmgelagert(const char *norm) {
+    Balkenposition p;
+    p.norm = norm;
+    p.felder = {6.0, 6.0};
+    p.linienlasten = {{1, 1, 30.0}, {1, 2, 20.0}};
+    p.umlagerungY = 15;
+    return p;
+}
+
+} // namespace
+
+// Two spans of 6 m under g 30 and q 20 kN/m with the support moment redistributed by 15 %, about y and, turned,
+// about z, for every code: the same steel, and every row names the same moments.
+TEST_F(GleicheBemessung, GedrehterTraegerMitUmlagerungDruecktDasselbe) {
+    for (const char *norm : kNormen) {
+        const Balkenposition p = ZweiFelderUmgelagert(norm);
+        const Bemessen a = Rechne(p), g = Rechne(p.Gedreht());
+        // The support moment is redistributed in both.
+        EXPECT_TRUE(std::any_of(a.nachlauf.begin(), a.nachlauf.end(),
+                                [](const NachlaufSatz &n) { return std::fabs(n.MUy) > 1.0; }));
+        EXPECT_TRUE(std::any_of(g.nachlauf.begin(), g.nachlauf.end(),
+                                [](const NachlaufSatz &n) { return std::fabs(n.MUz) > 1.0; }));
+        ErwarteGedreht(a, g, std::string(norm) + " Umlagerung");
+    }
+}
+
+namespace {
+
 // A 6 m span under g 20 kN/m with a point load of 50 kN and a torque of 20 kNm at 2 m.
 Balkenposition MitEinzellast(const char *norm) {
     Balkenposition p;
@@ -160,6 +197,47 @@ Balkenposition MitEinzellast(const char *norm) {
 
 } // namespace
 
+namespace {
+
+// Every row of the shear and bending tables of a beam of length L and of its mirror image s: the same links, strut
+// resistance, shift, torsion steel and bending steel, the same moments, shear forces and torques with the other
+// sign.
+void ErwarteGespiegelt(const Bemessen &a, const Bemessen &s, double L, const std::string &fall) {
+    const std::vector<const ErgebnisOrt *> sa = TableRows(a.orte, ResultTable::Shear),
+                                           ss = TableRows(s.orte, ResultTable::Shear);
+    ASSERT_EQ(sa.size(), ss.size()) << fall;
+    for (size_t i = 0; i < sa.size(); ++i) {
+        const ErgebnisOrt &o = *sa[i], &m = *ss[ss.size() - 1 - i];
+        const std::string was = fall + " Schub x = " + std::to_string(o.x);
+        ASSERT_NEAR(o.x, L - m.x, 1e-6) << was;
+        EXPECT_GLEICH(m.Bewe.aswz, o.Bewe.aswz, was + " asw,z");
+        EXPECT_GLEICH(m.Bewe.aswy, o.Bewe.aswy, was + " asw,y");
+        EXPECT_GLEICH(m.Bewe.AsT, o.Bewe.AsT, was + " AsT");
+        EXPECT_GLEICH(m.Bewe.VRdmaxZ, o.Bewe.VRdmaxZ, was + " VRd,max");
+        EXPECT_GLEICH(m.Bewe.Versatz, o.Bewe.Versatz, was + " Versatz");
+        EXPECT_GLEICH(-m.Bewe.Qz, o.Bewe.Qz, was + " Qz");
+        EXPECT_GLEICH(-m.Bewe.Qy, o.Bewe.Qy, was + " Qy");
+        EXPECT_GLEICH(std::fabs(m.Bewe.Mx), std::fabs(o.Bewe.Mx), was + " Mx");
+        EXPECT_GLEICH(m.Bewe.TRdmax, o.Bewe.TRdmax, was + " TRd,max");
+        EXPECT_GLEICH(m.Bewe.AusnutzungVT, o.Bewe.AusnutzungVT, was + " Ausnutzung");
+    }
+    const std::vector<const ErgebnisOrt *> ba = TableRows(a.orte, ResultTable::Bending),
+                                           bs = TableRows(s.orte, ResultTable::Bending);
+    ASSERT_EQ(ba.size(), bs.size()) << fall;
+    for (size_t i = 0; i < ba.size(); ++i) {
+        const NachlaufSatz *na = a.Satz(ba[i]->x), *ns = s.Satz(bs[bs.size() - 1 - i]->x);
+        ASSERT_TRUE(na && ns) << fall;
+        const std::string was = fall + " Biegung x = " + std::to_string(na->x);
+        EXPECT_NEAR(na->x, L - ns->x, 1e-6) << was;
+        EXPECT_GLEICH(ns->My, na->My, was + " My");
+        EXPECT_GLEICH(ns->Mz, na->Mz, was + " Mz");
+        EXPECT_GLEICH(ns->AsGes, na->AsGes, was + " As,ges");
+        EXPECT_GLEICH(ns->AsT, na->AsT, was + " AsT");
+    }
+}
+
+} // namespace
+
 // The beam with a point load and a torque and its mirror image: every row of the shear and bending tables equals
 // its mirror's, the row at the load included, which takes the larger values of both sides of the load (the shear
 // and the torsion jump there).
@@ -168,21 +246,7 @@ TEST_F(GleicheBemessung, GespiegelterTraegerMitEinzellastBemisstDasselbe) {
         const Balkenposition p = MitEinzellast(norm);
         const double L = p.felder[0];
         const Bemessen a = Rechne(p), s = Rechne(p.Gespiegelt());
-        const std::vector<const ErgebnisOrt *> sa = TableRows(a.orte, ResultTable::Shear),
-                                               ss = TableRows(s.orte, ResultTable::Shear);
-        ASSERT_EQ(sa.size(), ss.size()) << norm;
-        for (size_t i = 0; i < sa.size(); ++i) {
-            const ErgebnisOrt &o = *sa[i], &m = *ss[ss.size() - 1 - i];
-            const std::string was = std::string(norm) + " Schub x = " + std::to_string(o.x);
-            ASSERT_NEAR(o.x, L - m.x, 1e-6) << was;
-            EXPECT_GLEICH(m.Bewe.aswz, o.Bewe.aswz, was + " asw,z");
-            EXPECT_GLEICH(m.Bewe.AsT, o.Bewe.AsT, was + " AsT");
-            EXPECT_GLEICH(m.Bewe.VRdmaxZ, o.Bewe.VRdmaxZ, was + " VRd,max");
-            EXPECT_GLEICH(m.Bewe.Versatz, o.Bewe.Versatz, was + " Versatz");
-            EXPECT_GLEICH(-m.Bewe.Qz, o.Bewe.Qz, was + " Qz");
-            EXPECT_GLEICH(m.Bewe.TRdmax, o.Bewe.TRdmax, was + " TRd,max");
-            EXPECT_GLEICH(m.Bewe.AusnutzungVT, o.Bewe.AusnutzungVT, was + " Ausnutzung");
-        }
+        ErwarteGespiegelt(a, s, L, norm);
         for (const ErgebnisOrt &o : a.orte) {
             if (!o.EinzelLastL)
                 continue;
@@ -196,17 +260,23 @@ TEST_F(GleicheBemessung, GespiegelterTraegerMitEinzellastBemisstDasselbe) {
                 EXPECT_GE(bei->Bewe.AsT, seite->Bewe.AsT - 0.01) << norm << " x = " << seite->x;
             }
         }
-        const std::vector<const ErgebnisOrt *> ba = TableRows(a.orte, ResultTable::Bending),
-                                               bs = TableRows(s.orte, ResultTable::Bending);
-        ASSERT_EQ(ba.size(), bs.size()) << norm;
-        for (size_t i = 0; i < ba.size(); ++i) {
-            const NachlaufSatz *na = a.Satz(ba[i]->x), *ns = s.Satz(bs[bs.size() - 1 - i]->x);
-            ASSERT_TRUE(na && ns);
-            const std::string was = std::string(norm) + " Biegung x = " + std::to_string(na->x);
-            EXPECT_NEAR(na->x, L - ns->x, 1e-6) << was;
-            EXPECT_GLEICH(ns->AsGes, na->AsGes, was + " As,ges");
-            EXPECT_GLEICH(ns->AsT, na->AsT, was + " AsT");
-        }
+    }
+}
+
+// A beam clamped at both ends under g 20 kN/m in z, with a point load of 30 kN in y and a torque of 15 kNm at 2 m
+// of its 6 m span, and its mirror image, for every code: each row prints the moments, forces and steel of its
+// mirror's row (moments alike, shear forces and torques with the other sign), the clamped ends and the point
+// load's row included.
+TEST_F(GleicheBemessung, GespiegelterEingespannterTraegerDruecktDasselbe) {
+    for (const char *norm : kNormen) {
+        Balkenposition p;
+        p.norm = norm;
+        p.felder = {6.0};
+        p.cmy = p.cmz = -1.0;
+        p.linienlasten = {{1, 1, 20.0}};
+        p.einzellasten = {{1, 2, 2, 2.0, 30.0}, {1, 3, 2, 2.0, 15.0}};
+        const double L = p.felder[0];
+        ErwarteGespiegelt(Rechne(p), Rechne(p.Gespiegelt()), L, norm);
     }
 }
 
@@ -383,5 +453,66 @@ TEST_F(GleicheBemessung, MindestbewehrungFuerBiegungUmZ) {
         EXPECT_NEAR(s->AsMin, f.AsMin, 0.01) << f.norm;
         EXPECT_NEAR(s->AsGes, f.AsMin, 0.01) << f.norm;
         EXPECT_EQ(s->text, plat::Format("links: 0.0 cm², rechts: %.1lf cm²", {f.AsMin})) << f.norm;
+    }
+}
+
+// Two spans of 6 m on 30/60 under g 30 and q 20 kN/m with the support moment redistributed by 15 %: where a span
+// place's record names the moment of the other face (the note of its row), that face's bars carry it (their
+// resistance by the fibre analysis, within the 3 % that the design's own stress block and the compression bars it
+// leaves out make): the redistributed moment, never the larger elastic one the bars were not designed for.
+TEST_F(GleicheBemessung, GegenseiteNenntDasUmgelagerteMoment) {
+    for (const char *norm : kNormen) {
+        const Balkenposition p = ZweiFelderUmgelagert(norm);
+        const Bemessen a = Rechne(p);
+        int genannt = 0;
+        for (const NachlaufSatz &satz : a.nachlauf) {
+            const NachlaufSatz *n = &satz;
+            const ErgebnisOrt *o = a.Ort(n->x);
+            ASSERT_TRUE(o);
+            if (std::fabs(n->MyGegen) < 0.01)
+                continue;
+            ++genannt;
+            // The bars of the face in tension under the named moment: the top ones under a hogging moment.
+            const Baustoffe m = BaustoffeVon(norm);
+            const double MRd = n->MyGegen < 0.0
+                                   ? MRdEckstaebe(p.b, p.h, p.d2, p.d1, 0.5 * o->Bewe.Aso, 0.5 * o->Bewe.Asu, m)
+                                   : MRdEckstaebe(p.b, p.h, p.d1, p.d2, 0.5 * o->Bewe.Asu, 0.5 * o->Bewe.Aso, m);
+            EXPECT_LE(std::fabs(n->MyGegen), 0.5 + 1.03 * MRd) << norm << " x = " << o->x;
+        }
+        EXPECT_GT(genannt, 0) << norm;
+    }
+}
+
+// More cover on the top and bottom faces of a biaxially designed 30/60 beam (a 5 m span, a small load in y): the
+// corner bars of either design carry the moment by the fibre analysis, within 1 %. Under a large moment the deeper
+// cover asks for more steel; under a small one (x ≈ 1.6 cm) the top corner bars lie below the neutral axis in
+// tension, and moved down they gain lever arm: there less steel with more cover is right, not a fault of either.
+TEST_F(GleicheBemessung, MehrRandabstandTraegtDasMomentMitDenEckstaeben) {
+    for (const char *norm : kNormen) {
+        double vorher[2] = {0.0, 0.0};
+        for (const double rand : {5.0, 7.0}) {
+            for (const double q : {10.0, 40.0}) {
+                Balkenposition p;
+                p.norm = norm;
+                p.nur1achsig = false;
+                p.felder = {5.0};
+                p.linienlasten = {{1, 1, q}, {2, 3, 0.5}};
+                p.d1 = p.d2 = rand;
+                const Bemessen a = Rechne(p);
+                const NachlaufSatz *n = a.Satz(2.5);
+                const ErgebnisOrt *o = a.Ort(2.5);
+                ASSERT_TRUE(n && o) << norm;
+                const std::string was =
+                    std::string(norm) + " d1 = d2 = " + std::to_string(rand) + " q = " + std::to_string(q);
+                const double ecke = n->AsErf / 4.0;
+                const double MRd = MRdEckstaebe(p.b, p.h, p.d1, p.d2, ecke, ecke, BaustoffeVon(norm));
+                EXPECT_NEAR(MRd / o->Bewe.My, 1.0, 0.01) << was;
+                const size_t k = q > 20.0 ? 1 : 0;
+                if (k == 1 && vorher[k] > 0.0) {
+                    EXPECT_GT(n->AsErf, vorher[k]) << was;
+                }
+                vorher[k] = n->AsErf;
+            }
+        }
     }
 }

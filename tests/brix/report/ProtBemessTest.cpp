@@ -195,6 +195,7 @@ TEST_F(ProtBemessTest, BendingAndShearRowsByFlagAndRecord) {
     n.AsGes = 4.62;
     n.text = "pro Ecke 1.2 cm²";
     n.MyGegen = -7.79;
+    n.MzGegen = 2.41;
     e.nachlauf = {n};
     b.ausgabe.pErgebnis = &e;
     ReportRecorder::Aufrufe().clear();
@@ -208,7 +209,8 @@ TEST_F(ProtBemessTest, BendingAndShearRowsByFlagAndRecord) {
     // narrow column); the footnote's text follows its mark after a blank. The other face's moment joins the note
     // at As erf: the 13 mm of My hold no mark beside "-126.51".
     const std::string fussnote = "{\\ftnbj\\cs16\\super\\chftn{\\footnote{\\cs16\\super\\chftn}\\fs20  "
-                                 "Hinweis; Bewehrung der Gegenseite für My = -7.79 kNm}}";
+                                 "Hinweis; Bewehrung der Gegenseite für My = -7.79 kNm; Bewehrung der Gegenseite "
+                                 "für Mz = 2.41 kNm}}";
     EXPECT_EQ(biege[1], (Zeile{"", "2.25", "84.38", "0.50", "4.12" + fussnote, "0.50", "2.26", "3.10", "4.62", "",
                                "pro Ecke 1.2 cm²"}));
     EXPECT_EQ(biege[2], (Zeile{"", "6.00", "-150.25", "3.50", "0.00", "0.00", "0.00", "0.00", "0.00", "", ""}));
@@ -271,6 +273,37 @@ void DesignChapterOf(BerichtModell &b, const ErgebnisFake &e) {
 // a digit is 0.556 em, the point 0.278 em, so "99.99" (As erf.) is 25.02 pt and "99.99" of as w,z as well; a
 // superscript mark is set at about 2/3 of the size, two digits 2·0.556·6.67 = 7.42 pt; each cell keeps 28 twips
 // (1.4 pt) on both sides: 25.02 + 7.42 + 2.8 = 35.24 pt = 1.243 cm. The columns together keep their width.
+// A strut that fails under the shear in y carries its mark beside as w,y, one that fails in z beside as w,z.
+TEST_F(ProtBemessTest, StrutFailureMarkedAtItsDirection) {
+    BerichtModell b(Zweifeld(6.0));
+    for (const bool inY : {false, true}) {
+        ErgebnisFake e = MitMeldungen();
+        for (ErgebnisOrt &o : e.orte) {
+            o.Bewe.VRdmaxZ = o.Bewe.VRdmaxY = 100.0;
+            (inY ? o.Bewe.Qy : o.Bewe.Qz) = -120.0;
+            (inY ? o.Bewe.Qz : o.Bewe.Qy) = 30.0;
+        }
+        DesignChapterOf(b, e);
+        // The cells of the shear rows: a mark in column 10 (as w,z) or 11 (as w,y), counted from 1.
+        size_t spalte = 0;
+        bool schub = false;
+        std::vector<size_t> marken;
+        for (const std::string &a : ReportRecorder::Aufrufe()) {
+            if (a.rfind("TDEF ", 0) == 0) {
+                spalte = 0;
+                schub = a.rfind("TDEF 12 ", 0) == 0;
+            } else if (a.rfind("TT ", 0) == 0) {
+                ++spalte;
+                if (schub && a.find("\\ftnbj") != std::string::npos)
+                    marken.push_back(spalte);
+            }
+        }
+        ASSERT_FALSE(marken.empty()) << inY;
+        for (size_t k : marken)
+            EXPECT_EQ(k, inY ? 11u : 10u);
+    }
+}
+
 TEST_F(ProtBemessTest, ColumnsWithFootnoteMarksHoldTwoDigitMarks) {
     BerichtModell b(Zweifeld(6.0));
     const ErgebnisFake e = MitMeldungen();

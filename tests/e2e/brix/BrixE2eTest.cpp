@@ -1509,6 +1509,12 @@ TEST_F(BrixE2eTest, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
          "Stützweite (5.4 m)"},
         {R"(breite="24.0")", R"(breite="-24.0")",
          "falsche Eingabe im Kapitel System: Auflager 1: Breite -24 cm ist nicht vorgesehen (0 bis 1000 cm)"},
+        // a span whose support is left out, with loads on it: the support is named, not a load
+        {R"(<field length="4.2">
+        <support cx="0.0" cz="-1.0" cmy="0.0" cy="-1.0" cmz="0.0" cmx="-1.0" breite="24.0" />)",
+         R"(<field length="4.2">)",
+         "falsche Eingabe im Kapitel System: Feld 2: Auflager (support) fehlt (jedes Feld endet an seinem Auflager; "
+         "Länge 4.2 m)"},
         {feld1, R"(<last feld="7" richtung="1" art="1" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="5.4")",
          "falsche Eingabe im Kapitel Lasten: Last 1: Feld 7 ist nicht vorhanden (1 bis 2)"},
         {feld1, R"(<last feld="1" richtung="4" art="1" einwirkung="1" qa="20.0" qe="20.0" la="0.0" ll="5.4")",
