@@ -169,12 +169,12 @@ void WriteRow(int i, float x, const Variant &var, const std::string &footnote, i
     if (footnote.empty()) {
         DesignFieldColour(ShearLine(9), governing, 6);
         DesignLine(ShearLine(9), {std::string_view(spanText), x, var.v, var.t, var.k, var.vrdct, var.vrdmax, var.asw,
-                             var.asl, var.vers, var.smaxl, std::string_view(thetaText)});
+                                  var.asl, var.vers, var.smaxl, std::string_view(thetaText)});
     } else {
         DesignFootnote(8, footnote);
         const std::string siehe = TrimRight(LoadModuleString(ShearLine(17), 72)).substr(0, 6);
         DesignLine(ShearLine(10), {std::string_view(spanText), x, var.v, var.t, var.k, var.vrdct, var.vrdmax,
-                              Padded(siehe, 6), var.asl, var.vers, var.smaxl, std::string_view(thetaText)});
+                                   Padded(siehe, 6), var.asl, var.vers, var.smaxl, std::string_view(thetaText)});
     }
 }
 
@@ -409,6 +409,8 @@ int TRAVQBEM() {
                 const float dShear = r.h - (mEd >= 0.0f ? r.d1 : r.d2);
                 in.zeta = dShear > 0.0f ? std::max(PointLeverArm(r, mEd < 0.0f) / dShear, 0.01f) : 0.0f;
                 in.art = qm.BETONKAT(1);
+                // η1 of lightweight concrete from its own density.
+                in.rho_light = qm.RHO;
                 // SIA 262: τcd = 0.3·√fck/γc of the combination's γc (4.2.1.3), whatever the material names.
                 if (blk::LASTSTEU.NORMVAR == 3)
                     in.tau_cd = SiaShearStress(qm.FCK, gc);
