@@ -811,7 +811,8 @@ Fehler FestigkeitenPassenZurNorm(const InputTable &t, int root) {
     const int betonObjekt = Kind(Kind(mate, "beton"), "Objekt");
     const std::string name = Txt(betonObjekt, "Name");
     if (name.size() > 2 && (name[0] == 'L' || name[0] == 'l') && (name[1] == 'C' || name[1] == 'c'))
-        return t.FaultAt(root, betonObjekt, "Beton", name, "Leichtbeton wird nicht bemessen", "Normalbeton");
+        return t.FaultAt(root, betonObjekt, "Festigkeitsklasse", name, "ist Leichtbeton und wird nicht bemessen",
+                         "Normalbeton");
     if (const int fck = Eigenschaft(Kind(Kind(mate, "beton"), "Objekt"), "fck")) {
         const double wert = Dbl(fck, "Wert01");
         if (wert < f.fckMin || wert > f.fckMax)

@@ -15,11 +15,16 @@ bool Lightweight() {
     return blk::QUERMATE.BETONKAT(1) == 'L' || blk::QUERMATE.BETONKAT(1) == 'l';
 }
 
-// The position's concrete by the library code of a record: 3 DIN 1045-1, 5 SIA 262, the others EN 1992-1-1.
+// The position's concrete: the table of its code variant (2 DIN EN 1992-1-1, 3 SIA 262), else of the record's
+// library code (5 SIA 262, 2 and 6 EN 1992-1-1, DIN 1045-1 the others). The EN variant's bending calls the
+// library with code 3, its classes are those of EN 1992-1-1 all the same.
 plat::concrete::ClassValues PositionConcrete(int code) {
     namespace cc = plat::concrete;
     const auto &qm = blk::QUERMATE;
-    const cc::Code table = code == 3 ? cc::Code::Din1045 : (code == 5 ? cc::Code::Sia262 : cc::Code::Ec2);
+    const int variant = blk::LASTSTEU.NORMVAR;
+    const cc::Code table = variant == 2 || code == 2 || code == 6
+                               ? cc::Code::Ec2
+                               : (variant == 3 || code == 5 ? cc::Code::Sia262 : cc::Code::Din1045);
     return Lightweight() ? cc::Lightweight(table, qm.FCK, qm.RHO) : cc::Of(table, qm.FCK);
 }
 
