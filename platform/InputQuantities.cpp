@@ -23,7 +23,8 @@ InputValues ConcreteTensileStrength() {
     return Between(1.0, 6.0);
 }
 InputValues ConcreteModulus() {
-    return Between(10000.0, 60000.0);
+    // Elcm = Ecm (rho / 2200)² of LC12/13 at 800 kg/m³ (EN 1992-1-1, 11.3.2 (1)) lies near 3 600 MN/m².
+    return Between(3000.0, 60000.0);
 }
 InputValues ThermalExpansion() {
     return Between(5e-6, 2e-5);
@@ -141,12 +142,28 @@ InputFault Note(const InputTable &table, int root, int element, std::string word
     return table.FaultAt(root, element, std::move(word), shown, std::move(reason), std::move(range));
 }
 
-// The strength fck a class name such as "C30/37" gives; 0 for another name.
+} // namespace
+
+concrete::Code ConcreteCodeOf(const CodeValues &code) {
+    switch (code.family) {
+    case CodeValues::Family::Din1045:
+        return concrete::Code::Din1045;
+    case CodeValues::Family::Sia262:
+        return concrete::Code::Sia262;
+    default:
+        return concrete::Code::Ec2;
+    }
+}
+
+namespace {
+
+// The strength fck a class name such as "C30/37" (or "LC30/33" of lightweight concrete) gives; 0 for another name.
 double ClassStrength(const std::string &name) {
-    if (name.size() < 4 || (name[0] != 'C' && name[0] != 'c'))
+    const size_t skip = name.size() > 1 && (name[0] == 'L' || name[0] == 'l') ? 1 : 0;
+    if (name.size() < 4 + skip || (name[skip] != 'C' && name[skip] != 'c'))
         return 0.0;
     char *end = nullptr;
-    const double fck = std::strtod(name.c_str() + 1, &end);
+    const double fck = std::strtod(name.c_str() + 1 + skip, &end);
     return end && *end == '/' && fck > 0.0 ? fck : 0.0;
 }
 
@@ -271,14 +288,10 @@ std::optional<MaterialDefault> ConcreteDefault(int object, const std::string &sh
         }
     }
     if (shortName == "epsilon_c1u") {
-        // EN 1992-1-1, Table 3.1: εcu2 = 3.5 ‰ up to C50/60, 2.6 + 35 ((90 - fck)/100)^4 above; DIN 1045-1,
-        // Table 9: 3.5 ‰ up to C50/60.
-        if (code.family == CodeValues::Family::Ec2)
-            return Fixed(fck <= 50.0 ? 3.5 : Round(2.6 + 35.0 * std::pow((90.0 - std::min(fck, 90.0)) / 100.0, 4), 0.1),
-                         from);
-        if (code.family == CodeValues::Family::Din1045 && fck <= 50.0)
-            return Fixed(3.5, from);
-        return std::nullopt;
+        // EN 1992-1-1, Table 3.1: εcu2; DIN 1045-1, Table 9: εc2u. SIA 262's design takes its own.
+        if (code.family == CodeValues::Family::Sia262)
+            return std::nullopt;
+        return Fixed(concrete::Of(ConcreteCodeOf(code), fck).epsCu2, from);
     }
     if (shortName == "tau_cm") // tau_Rd = 0.25 fctk;0,05 / gamma_c, fctk;0,05 = 0.7 fctm
         return Fixed(Round(0.25 * 0.7 * MeanTensileStrength(fck) / 1.5, 0.01), from);
@@ -619,24 +632,42 @@ void MaterialNotes(const InputTable &table, int root, const std::string &matePat
         notes.push_back(Note(table, root, fckElement, "Druckfestigkeit fck", fck, "MN/m²",
                              "passt nicht zur Festigkeitsklasse", name + ": " + NumberText(named) + " MN/m²"));
     const std::string cls = named > 0.0 && fck == named ? name : "fck = " + NumberText(fck) + " MN/m²";
+    // Lightweight concrete compares with the values of its density (EN 1992-1-1, Table 11.3.1; DIN 1045-1, Table 10).
+    // The kind is looked at only where a density is given: a document without one has no lightweight concrete.
+    const int rhoElement = MaterialProperty(root, matePath, "beton", "rho");
+    const double rho = Given(rhoElement) ? Value(rhoElement) : 0.0;
+    const std::vector<int> kinds = rho > 0.0 ? ElementsAt(root, matePath + "/beton") : std::vector<int>{};
+    const std::string kind = kinds.empty() ? "" : Text(kinds.front(), "unterkategorie");
+    const bool lightweight = (kind.starts_with('L') || kind.starts_with('l')) && rho < 2200.0;
+    const std::string of = lightweight ? cls + ", rho = " + NumberText(rho) + " kg/m³" : cls;
     if (fck > 0.0) {
+        const concrete::ClassValues values = lightweight ? concrete::Lightweight(ConcreteCodeOf(code), fck, rho)
+                                                         : concrete::Of(ConcreteCodeOf(code), fck);
         // fctk;0,05 = 0.7 fctm and fctk;0,95 = 1.3 fctm (EN 1992-1-1, Table 3.1).
         if (const int e = MaterialProperty(root, matePath, "beton", "fctm"); Given(e)) {
-            const double mean = MeanTensileStrength(fck);
+            const double mean = lightweight ? values.fctm : MeanTensileStrength(fck);
             if (Value(e) < 0.7 * mean || Value(e) > 1.3 * mean)
                 notes.push_back(Note(table, root, e, "Zugfestigkeit fctm", Value(e), "MN/m²",
-                                     "weicht von der Festigkeitsklasse ab",
-                                     cls + ": " + Rounded(mean, 0.1) + " MN/m²"));
+                                     "weicht von der Festigkeitsklasse ab", of + ": " + Rounded(mean, 0.1) + " MN/m²"));
         }
         // Aggregates change Ecm by -30 % (sandstone) to +20 % (basalt), EN 1992-1-1, 3.1.3 (2); the mean of the
         // position's code: DIN 1045-1's Table 9 for a DIN position.
         if (const int e = MaterialProperty(root, matePath, "beton", "Ecm"); Given(e)) {
-            const double mean = code.family == CodeValues::Family::Din1045 ? DinMeanModulus(fck) : MeanModulus(fck);
+            const double normal = code.family == CodeValues::Family::Din1045 ? DinMeanModulus(fck) : MeanModulus(fck);
+            const double mean = lightweight ? normal * concrete::EtaE(rho) : normal;
             if (Value(e) < 0.7 * mean || Value(e) > 1.2 * mean)
                 notes.push_back(Note(table, root, e, "Elastizitätsmodul Ecm", Value(e), "MN/m²",
                                      "weicht von der Festigkeitsklasse ab",
-                                     cls + ": " + Rounded(mean, 100.0) + " MN/m²"));
+                                     of + ": " + Rounded(mean, 100.0) + " MN/m²"));
         }
+        // A larger ultimate strain than the class's would overrate the compression zone: the design takes the
+        // class's (EN 1992-1-1, Tables 3.1 and 11.3.1; DIN 1045-1, Tables 9 and 10). SIA 262 takes its own 3 ‰.
+        if (const int e = MaterialProperty(root, matePath, "beton", "epsilon_c1u");
+            Given(e) && code.family != CodeValues::Family::Sia262 && std::fabs(Value(e)) > values.epsCu2 + 0.005)
+            notes.push_back(Note(table, root, e, "Bruchstauchung epsilon_c1u", Value(e), "‰",
+                                 "ist größer als die der Festigkeitsklasse; die Bemessung rechnet mit " +
+                                     Rounded(values.epsCu2, 0.01) + " ‰",
+                                 of + ", " + code.name + ": " + Rounded(values.epsCu2, 0.01) + " ‰"));
     }
     // The bending steel's limit strain beyond what its grade and the code give, or far below what any code gives
     // (0.9 εuk of class A, 22.5 ‰, EN 1992-1-1, 3.2.7 (2); 25 ‰ in DIN 1045-1 and the German annex): the design's

@@ -3,6 +3,7 @@
 // for the same thing; and the checks on them that both modules make: the order of the combination coefficients,
 // the steel's tensile strength against its yield strength, and the notes on material and partial-factor values
 // that a code or the strength class gives otherwise.
+#include "platform/ConcreteClasses.h"
 #include "platform/InputRanges.h"
 
 #include <functional>
@@ -15,7 +16,7 @@ namespace plat::quantity {
 // Distance of the bars' centre from the face [cm]; the section's depth bounds it from above as a rule.
 InputValues Cover();
 // Concrete: characteristic strength fck, C12/15 .. C100/115 [MN/m²]; mean tensile strength fctm [MN/m²]; mean
-// modulus Ecm [MN/m²]; coefficient of thermal expansion [1/K].
+// modulus Ecm [MN/m²], down to the Elcm of light lightweight concrete; coefficient of thermal expansion [1/K].
 InputValues ConcreteStrength();
 InputValues ConcreteTensileStrength();
 InputValues ConcreteModulus();
@@ -97,6 +98,9 @@ struct CodeValues {
     double steelModulus = 200000.0; // Es [MN/m²]
     double steelLimitStrain = 0.0;  // design limit strain of the steel [‰]; 0: 0.9 εuk of its ductility class
 };
+
+// The table of concrete classes of a code's family.
+concrete::Code ConcreteCodeOf(const CodeValues &code);
 
 // EN 1992-1-1 with the recommended values, or with the German annex (εud = 25 ‰); DIN 1045-1; SIA 262.
 CodeValues Ec2Code(std::string name, bool germanAnnex);
@@ -183,8 +187,10 @@ std::optional<InputFault> StrutAngleOfCode(const InputTable &table, int root, in
                                            const std::string &codeName);
 
 // Notes on values that compute but that an engineer would look at again: fck that is not the class the name
-// gives, fctm and Ecm far from the values of the strength class, material partial factors that are not the
-// code's, and (factorsPath not empty) the partial factors of the actions that are not the code's.
+// gives, fctm and Ecm far from the values of the strength class (of lightweight concrete, when the concrete's
+// "unterkategorie" says so, those of its density "rho"), an ultimate strain "epsilon_c1u" beyond the class's (the
+// design takes the class's), material partial factors that are not the code's, and (factorsPath not empty) the
+// partial factors of the actions that are not the code's.
 void MaterialNotes(const InputTable &table, int root, const std::string &matePath, const std::string &factorsPath,
                    const CodeValues &code, std::vector<InputFault> &notes);
 

@@ -333,6 +333,14 @@ void LiesBeton(int hObjekt, int bemetyp, int laendercode, BetonMate &beton) {
     vorgabe("gamma_cg", beton.gamma_cg);
     vorgabe("gamma_ca", beton.gamma_ca);
     vorgabe("alpha_t", beton.alphaT);
+    // The parabola-rectangle law of the class (EN 1992-1-1, Table 3.1; DIN 1045-1, Table 9; SIA 262, 4.2.1.2). A
+    // larger ultimate strain than the class's would overrate the compression zone: the class's holds, the input
+    // check has said so.
+    const plat::concrete::ClassValues klasse = plat::concrete::Of(plat::quantity::ConcreteCodeOf(norm), beton.fck);
+    beton.epsc_1 = -klasse.epsC2;
+    beton.n = klasse.n;
+    if (bemetyp != 21 && std::fabs(beton.epsc_zul) > klasse.epsCu2)
+        beton.epsc_zul = -klasse.epsCu2;
 }
 
 void LiesStahl(int hObjekt, const char *stoff, const plat::quantity::CodeValues &norm, StahlMate &stahl) {

@@ -842,6 +842,13 @@ Fehler FestigkeitenPassenZurNorm(const InputTable &t, int root) {
         return std::nullopt; // the code reader stops on it
     const Festigkeiten f = FestigkeitenDerNorm(bemetyp);
     const int mate = Kind(root, "mate");
+    // The beam's concrete is normal-weight concrete: the document carries no kind and no density, and the design
+    // knows no other law. A lightweight class ("LC30/33") is refused rather than designed as normal concrete.
+    const int betonObjekt = Kind(Kind(mate, "beton"), "Objekt");
+    const std::string name = Txt(betonObjekt, "Name");
+    if (name.size() > 2 && (name[0] == 'L' || name[0] == 'l') && (name[1] == 'C' || name[1] == 'c'))
+        return t.FaultAt(root, betonObjekt, "Festigkeitsklasse", name, "ist Leichtbeton und wird nicht bemessen",
+                         "Normalbeton");
     if (const int fck = Eigenschaft(Kind(Kind(mate, "beton"), "Objekt"), "fck")) {
         const double wert = Dbl(fck, "Wert01");
         if (wert < f.fckMin || wert > f.fckMax)

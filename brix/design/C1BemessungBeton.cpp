@@ -308,6 +308,9 @@ int C1BemessungBeton::CalcBiege(const BendingAction &action, BendingResult &resu
     in.eps_yd = F(m_Biege.eyd);
     in.eps_su = F(m_Biege.epss_zul);
     in.eps_cu = iNorm == 5 ? 3.5f : F(m_Beton.epsc_zul);
+    // The law of the class: the start of the plateau and the exponent of the parabola; SIA 262's is one for all.
+    in.eps_c2 = iNorm == 5 ? -2.0f : F(m_Beton.epsc_1);
+    in.n_parabola = iNorm == 5 ? 2.0f : F(m_Beton.n);
     in.typ = q.iQuer;
     Abmessungen(q, zweiteAchse, in.quer);
     in.nParam = m_iOption3;
@@ -412,13 +415,14 @@ int C1BemessungBeton::BerechneMasque(const PolygonAction &action, PolygonResult 
     in.iLand = ec2 ? m_iLaenderCode : 0;
     in.iBiegeModus = iBiegeModus;
     in.fcd = fcd;
-    in.eps_c2 = din && m_Beton.fck > 60.0 ? -2.0f : F(m_Beton.epsc_1);
+    // The law of the class (SIA 262's is one for all, 4.2.1.2).
+    in.eps_c2 = sia ? -2.0f : F(m_Beton.epsc_1);
     in.eps_cu2 = F(m_Beton.epsc_zul);
     if (din)
         in.eps_creep_c = F(action.epsvBeton);
     else if (ec2)
         in.eps_creep_c = F(m_Beton.epsv);
-    in.n_parabola = ec2 ? F(m_Beton.n) : 2.0f;
+    in.n_parabola = sia ? 2.0f : F(m_Beton.n);
     in.fyd = fyd;
     in.neg_eps_yd = F(-m_Biege.eyd);
     in.eps_su = F(m_Biege.epss_zul);

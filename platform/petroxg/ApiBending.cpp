@@ -14,7 +14,8 @@ bool finite(float v) {
 
 bool recordFinite(const PXG_BiegeIn &in) {
     bool ok = finite(in.Med) && finite(in.Ned) && finite(in.fcd) && finite(in.fyd) && finite(in.Es) &&
-              finite(in.eps_su) && finite(in.eps_cu) && finite(in.d1) && finite(in.d2) && finite(in.xd_max);
+              finite(in.eps_su) && finite(in.eps_cu) && finite(in.eps_c2) && finite(in.n_parabola) && finite(in.d1) &&
+              finite(in.d2) && finite(in.xd_max);
     for (float q : in.quer) {
         ok = ok && finite(q);
     }
@@ -42,6 +43,8 @@ extern "C" int BiegeCalc(const PXG_BiegeIn *in, PXG_BiegeOut *out) {
     d.Es = in->Es;
     d.epsSu = in->eps_su;
     d.epsCu2 = in->eps_cu;
+    d.epsC2 = in->eps_c2;
+    d.n = in->n_parabola;
     d.kind = in->typ;
     for (int i = 0; i < 9; ++i) {
         d.q[static_cast<std::size_t>(i + 1)] = in->quer[i];

@@ -178,14 +178,15 @@ bool materialsValid(const BendingInput &in, ConcreteLaw &concrete, SteelLaw &ste
         return false;
     }
     concrete.fcd = in.fcd;
-    concrete.epsC2 = 2.0;
+    concrete.epsC2 = in.epsC2 == 0.0 ? 2.0 : std::abs(in.epsC2);
     concrete.epsCu2 = in.code == 5 ? 3.0 : (in.epsCu2 == 0.0 ? 3.5 : std::abs(in.epsCu2));
+    concrete.n = in.n == 0.0 ? 2.0 : in.n;
     steel.fyd = in.fyd;
     steel.Es = in.Es > 0.0 ? in.Es : 200000.0;
     steel.epsSu = in.epsSu == 0.0 ? 25.0 : std::abs(in.epsSu);
     // A plateau must exist and the steel must reach yield before its limit.
-    return concrete.epsCu2 >= concrete.epsC2 && concrete.epsCu2 <= 10.0 && steel.epsSu >= steel.epsYd() &&
-           steel.epsSu <= 100.0;
+    return concrete.epsC2 >= 0.1 && concrete.epsCu2 >= concrete.epsC2 && concrete.epsCu2 <= 10.0 && concrete.n >= 0.5 &&
+           concrete.n <= 5.0 && steel.epsSu >= steel.epsYd() && steel.epsSu <= 100.0;
 }
 
 // A section's outline, its values and the outline turned upside down. A design walks many actions on one section,

@@ -14,6 +14,8 @@ struct BendingInput {
     double Es = 0.0;     // <= 0: 200000
     double epsSu = 0.0;  // 0: 25
     double epsCu2 = 0.0; // 0: 3.5; code 5: 3.0
+    double epsC2 = 0.0;  // 0: 2.0
+    double n = 0.0;      // exponent of the parabola, 0: 2.0
     int kind = 0;
     std::array<double, 10> q{}; // q[1..9]
     double d1 = 0.0;            // bottom layer from the bottom edge

@@ -28,8 +28,43 @@ UniaxialSection::UniaxialSection(const Outline &outline, const ConcreteLaw &conc
       topWidth_(outline.isCircle() ? 0.0 : outline.widthAt(outline.height())),
       yPivotC_((1.0 - concrete.epsC2 / concrete.epsCu2) * outline.height()) {}
 
-// Force over the depths y0..y1 within which the stress law is smooth; adds the moment about the compressed edge.
-double UniaxialSection::integrate(const StrainPlane &plane, double y0, double y1, double &moment) const {
+// The parabola with an exponent other than 2 over ya..yb of a band of width p + q y: in u = 1 - |eps| / eps_c2,
+// linear in y, the stress is fcd (1 - u^n) and each term integrates in closed form. Adds to force and moment; false
+// where u runs too short a way for the closed form (the three points then serve, the stress being almost even).
+bool UniaxialSection::closedParabola(const StrainPlane &plane, double ya, double yb, double p, double q, double &force,
+                                     double &moment) const {
+    const double n = concrete_.n;
+    if (n == 2.0) {
+        return false;
+    }
+    const double g = plane.kappa / concrete_.epsC2;
+    const double u0 = 1.0 + plane.top / concrete_.epsC2;
+    const double ua = std::clamp(u0 + g * ya, 0.0, 1.0);
+    const double ub = std::clamp(u0 + g * yb, 0.0, 1.0);
+    if (std::abs(ub - ua) < 1e-4) {
+        return false;
+    }
+    // The polynomial parts: width and width times depth.
+    const auto poly = [&](double y, int k) {
+        return k == 0 ? p * y + 0.5 * q * y * y : 0.5 * p * y * y + q * y * y * y / 3.0;
+    };
+    // Width p + q y = a0 + a1 u and depth y = c0 + c1 u.
+    const double a1 = q / g, a0 = p - q * u0 / g;
+    const double c1 = 1.0 / g, c0 = -u0 / g;
+    const auto power = [n](double u, double k) { return std::pow(u, n + k + 1.0) / (n + k + 1.0); };
+    const auto span = [&](double k) { return power(ub, k) - power(ua, k); };
+    const double forcePart = (a0 * span(0) + a1 * span(1)) / g;
+    const double momentPart = (c0 * a0 * span(0) + (c0 * a1 + c1 * a0) * span(1) + c1 * a1 * span(2)) / g;
+    const double f = concrete_.fcd * (poly(yb, 0) - poly(ya, 0) - forcePart);
+    force += f;
+    moment += concrete_.fcd * (poly(yb, 1) - poly(ya, 1) - momentPart);
+    return true;
+}
+
+// Force over the depths y0..y1 within which the stress law is smooth (parabolic: on its parabola); adds the moment
+// about the compressed edge.
+double UniaxialSection::integrate(const StrainPlane &plane, double y0, double y1, bool parabolic,
+                                  double &moment) const {
     if (outline_.isCircle()) {
         return integrateCircle(plane, y0, y1, moment);
     }
@@ -43,6 +78,9 @@ double UniaxialSection::integrate(const StrainPlane &plane, double y0, double y1
             continue;
         }
         const double slope = (b.b1 - b.b0) / (b.z1 - b.z0);
+        if (parabolic && closedParabola(plane, ya, yb, b.b0 + slope * (h_ - b.z0), -slope, force, moment)) {
+            continue;
+        }
         const double half = 0.5 * (yb - ya);
         const double mid = 0.5 * (ya + yb);
         for (std::size_t k = 0; k < kG3x.size(); ++k) {
@@ -61,9 +99,11 @@ double UniaxialSection::integrateCircle(const StrainPlane &plane, double y0, dou
     const double r = 0.5 * h_;
     const double p0 = std::acos(std::clamp(1.0 - y0 / r, -1.0, 1.0));
     const double p1 = std::acos(std::clamp(1.0 - y1 / r, -1.0, 1.0));
-    const double panel = (p1 - p0) / kCirclePanels;
+    // An exponent other than 2 leaves a root at the start of the plateau: more panels.
+    const int panels = concrete_.n == 2.0 ? kCirclePanels : 8 * kCirclePanels;
+    const double panel = (p1 - p0) / panels;
     double force = 0.0;
-    for (int j = 0; j < kCirclePanels; ++j) {
+    for (int j = 0; j < panels; ++j) {
         const double mid = p0 + (j + 0.5) * panel;
         for (std::size_t k = 0; k < kG5x.size(); ++k) {
             const double phi = mid + 0.5 * panel * kG5x[k];
@@ -92,10 +132,10 @@ ConcreteResultant UniaxialSection::concrete(const StrainPlane &plane) const {
     double moment = 0.0;
     double force = 0.0;
     if (yPlateau > 0.0) {
-        force += integrate(plane, 0.0, yPlateau, moment);
+        force += integrate(plane, 0.0, yPlateau, false, moment);
     }
     if (yZero > yPlateau) {
-        force += integrate(plane, yPlateau, yZero, moment);
+        force += integrate(plane, yPlateau, yZero, plane.kappa > 0.0, moment);
     }
     if (force <= 0.0) {
         return {};

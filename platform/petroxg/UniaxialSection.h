@@ -38,7 +38,9 @@ public:
     double parameterForDepth(double x) const;
 
 private:
-    double integrate(const StrainPlane &plane, double y0, double y1, double &moment) const;
+    double integrate(const StrainPlane &plane, double y0, double y1, bool parabolic, double &moment) const;
+    bool closedParabola(const StrainPlane &plane, double ya, double yb, double p, double q, double &force,
+                        double &moment) const;
     double integrateCircle(const StrainPlane &plane, double y0, double y1, double &moment) const;
 
     const Outline &outline_;

@@ -40,26 +40,26 @@ extern "C" {
 // ---- Bending with axial force (BiegeCalc) ----
 
 typedef struct PXG_BiegeIn {
-    int32_t iNorm;  // 0: code: 3 DIN 1045-1, 6 EC2 (2 = EC2 German annex), 5 SIA 262
-    int32_t iLand;  // 4: country (code 6): 0 recommended values, 1 DE, 2 F, 3 GB
-    float Med;      // 8: moment, kNm, + puts the bottom edge in tension
-    float Ned;      // 12: axial force, kN, + tension
-    char art;       // 16: concrete kind ('N' or 0); no effect
-    char pad17[3];  // 17: padding of the kind
-    float fcd;      // 20: design concrete strength, used as given
-    float fyd;      // 24: design yield strength, used as given
-    float Es;       // 28: steel modulus (<= 0: 200000)
-    float eps_yd;   // 32: yield strain; not read (yield at fyd / Es)
-    float eps_su;   // 36: steel strain limit (0: 25)
-    float eps_cu;   // 40: ultimate concrete strain (0: 3.5; code 5: 3.0)
-    int32_t typ;    // 44: section kind
-    float quer[9];  // 48: Q1..Q9
-    int32_t res84;  // 84: unused
-    int32_t res88;  // 88: unused
-    int32_t nParam; // 92: 10 or 20, no effect
-    float d1;       // 96: bottom layer from the bottom edge
-    float d2;       // 100: top layer from the top edge
-    float xd_max;   // 104: limit of x/d (0: none)
+    int32_t iNorm;    // 0: code: 3 DIN 1045-1, 6 EC2 (2 = EC2 German annex), 5 SIA 262
+    int32_t iLand;    // 4: country (code 6): 0 recommended values, 1 DE, 2 F, 3 GB
+    float Med;        // 8: moment, kNm, + puts the bottom edge in tension
+    float Ned;        // 12: axial force, kN, + tension
+    char art;         // 16: concrete kind ('N' or 0); no effect
+    char pad17[3];    // 17: padding of the kind
+    float fcd;        // 20: design concrete strength, used as given
+    float fyd;        // 24: design yield strength, used as given
+    float Es;         // 28: steel modulus (<= 0: 200000)
+    float eps_yd;     // 32: yield strain; not read (yield at fyd / Es)
+    float eps_su;     // 36: steel strain limit (0: 25)
+    float eps_cu;     // 40: ultimate concrete strain (0: 3.5; code 5: 3.0)
+    int32_t typ;      // 44: section kind
+    float quer[9];    // 48: Q1..Q9
+    float eps_c2;     // 84: strain at the start of the plateau (0: 2.0; sign ignored)
+    float n_parabola; // 88: exponent of the parabola (0: 2.0)
+    int32_t nParam;   // 92: 10 or 20, no effect
+    float d1;         // 96: bottom layer from the bottom edge
+    float d2;         // 100: top layer from the top edge
+    float xd_max;     // 104: limit of x/d (0: none)
 } PXG_BiegeIn;
 
 typedef struct PXG_BiegeOut {
@@ -220,7 +220,8 @@ typedef struct PXG_SchubOut {
 PXG_API int CalcBEMEQUERX(int kind, double d, const double dims[10], double *r1, double *r2, double *r3, double *r4,
                           double *r5, double *r6, double *r7, double *r8, double *r9);
 
-// Design concrete strength fcd of code `code` from fck and gamma_c; sw is not read. Returns 0, or 1 with fcd 0.
+// Design concrete strength fcd of code `code` from fck and gamma_c; sw 1: lightweight concrete (alpha_lcc), else
+// normal concrete. Returns 0, or 1 with fcd 0.
 PXG_API int CalcBemeFcd(int code, double fck, double gc, int sw, double *fcd);
 
 // Bending with axial force; returns the status also written to out->status.
@@ -286,8 +287,8 @@ PXG_CHECK_OFFSET(PXG_BiegeIn, eps_su, 36);
 PXG_CHECK_OFFSET(PXG_BiegeIn, eps_cu, 40);
 PXG_CHECK_OFFSET(PXG_BiegeIn, typ, 44);
 PXG_CHECK_OFFSET(PXG_BiegeIn, quer, 48);
-PXG_CHECK_OFFSET(PXG_BiegeIn, res84, 84);
-PXG_CHECK_OFFSET(PXG_BiegeIn, res88, 88);
+PXG_CHECK_OFFSET(PXG_BiegeIn, eps_c2, 84);
+PXG_CHECK_OFFSET(PXG_BiegeIn, n_parabola, 88);
 PXG_CHECK_OFFSET(PXG_BiegeIn, nParam, 92);
 PXG_CHECK_OFFSET(PXG_BiegeIn, d1, 96);
 PXG_CHECK_OFFSET(PXG_BiegeIn, d2, 100);

@@ -215,6 +215,7 @@ int CALCFLAN(int kind, int number, float x0, float x1, float xM, int flange, int
         in.Ved = row.Fd_Flan;
         in.zeta = 1.0f;
         in.art = qm.BETONKAT(1);
+        in.rho_light = qm.RHO; // η1 of lightweight concrete from its own density
         in.tau_cd = qm.TAU;
         in.rhow_min = rhoMin;
         in.fck = qm.FCK;
@@ -305,10 +306,12 @@ int TRAVFLAN() {
                 group = g;
             }
             if (passed(r)) {
-                DesignLine(FlangeLine(9), {r.number, r.xa, r.xe, r.av, r.Mextr, r.Fd, r.Fd_Flan, r.Vrd2, r.asw, r.theta});
+                DesignLine(FlangeLine(9),
+                           {r.number, r.xa, r.xe, r.av, r.Mextr, r.Fd, r.Fd_Flan, r.Vrd2, r.asw, r.theta});
             } else {
                 DesignFootnote(10, FailedCheckFootnote(kind, detail(r)));
-                DesignLine(FlangeLine(10), {r.number, r.xa, r.xe, r.av, r.Mextr, r.Fd, r.Fd_Flan, r.Vrd2, Padded(siehe, 9)});
+                DesignLine(FlangeLine(10),
+                           {r.number, r.xa, r.xe, r.av, r.Mextr, r.Fd, r.Fd_Flan, r.Vrd2, Padded(siehe, 9)});
             }
         }
         DesignEndTable();

@@ -435,6 +435,8 @@ int TRAVQBEM() {
                 const float dShear = r.h - (mEd >= 0.0f ? r.d1 : r.d2);
                 in.zeta = dShear > 0.0f ? std::max(PointLeverArm(r, mEd < 0.0f) / dShear, 0.01f) : 0.0f;
                 in.art = qm.BETONKAT(1);
+                // η1 of lightweight concrete from its own density.
+                in.rho_light = qm.RHO;
                 // SIA 262: τcd = 0.3·√fck/γc of the combination's γc (4.2.1.3), whatever the material names.
                 if (blk::LASTSTEU.NORMVAR == 3)
                     in.tau_cd = SiaShearStress(qm.FCK, gc);

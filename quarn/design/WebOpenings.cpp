@@ -102,9 +102,10 @@ int CompressedChord(int code, float n, float mc, int kind, const std::array<floa
     float fcd = 0.0f;
     BEME_FCD(code, mat.FCK, mat.GAMMA_CG, 0, fcd);
     in.fcd = fcd;
-    in.eps_c2 = -2.0f;
+    // The plateau and the exponent of the class (0: BEMEMASQUE takes them), the ultimate strain up to the class's.
+    in.eps_c2 = 0.0f;
     in.eps_cu2 = mat.EPSILON_C1U;
-    in.n_parabola = 2.0f;
+    in.n_parabola = 0.0f;
     in.fyd = fyd;
     in.neg_eps_yd = -mat.EPSILON_YD;
     in.eps_su = mat.EPSILON_SZUL;
@@ -294,7 +295,7 @@ void CALCLOCHGURT(int opening, int chord, const std::array<float, 4> &m, const s
             result.vw = vc;
         }
         WriteListing(plat::Format("   Vc=%9.2f As1=%7.2f As2=%7.2f asw=%7.2f aswmin=%7.2f",
-                             {vc, bottom, top, sout.asw, sout.asw_min}));
+                                  {vc, bottom, top, sout.asw, sout.asw_min}));
         if ((status == 1 || status == 3 || status == 4 || status == 5) &&
             (result.bendingFlag == 0 || std::fabs(n) > std::fabs(result.failedN))) {
             result.bendingFlag = 1;

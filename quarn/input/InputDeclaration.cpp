@@ -1750,8 +1750,14 @@ bool MaterialNeeded(int root, const std::string &, const std::string &shortName)
         return e.empty() ? 0 : e.front();
     };
     // No design takes the shear stresses: SIA 262 computes its τcd from fck (4.2.1.3), the other codes have none.
-    if (shortName == "tau_cm" || shortName == "tau_cd" || shortName == "rho")
+    if (shortName == "tau_cm" || shortName == "tau_cd")
         return false;
+    // The density gives lightweight concrete its eta1 and etaE (EN 1992-1-1, 11.3.1; DIN 1045-1, 9.1.6).
+    if (shortName == "rho") {
+        const auto beton = plat::ElementsAt(root, "input/mate/beton");
+        const char *kind = beton.empty() ? nullptr : ZIREV_GetString(beton.front(), "unterkategorie");
+        return kind != nullptr && (kind[0] == 'L' || kind[0] == 'l');
+    }
     if (shortName == "gamma_cgu" || shortName == "gamma_cau")
         return Whole(first("input/ausg"), "protFugenSchub") != 0;
     if (shortName == "gamma_cgf" || shortName == "gamma_caf")

@@ -423,6 +423,36 @@ TEST_F(InputCheckTest, DuktilitaetPasstZurZugfestigkeit) {
     }
 }
 
+// A high-strength class with the ultimate strain of normal concrete computes in the class's strain, and says so
+// (EN 1992-1-1, Table 3.1: C90/105 eps_cu2 = 2.6 ‰; DIN 1045-1, Table 9: eps_c2u = 2.3 ‰). A lightweight class
+// stops: Brix knows no density and no lightweight law.
+TEST_F(InputCheckTest, HochfesterUndLeichterBeton) {
+    const auto c90 = [](const char *norm) {
+        const std::string text =
+            Ersetzt(Ersetzt(Vollstaendig(), R"(norm="EC2")", std::string(R"(norm=")") + norm + "\""),
+                    R"(Objekt Name="C30/37")", R"(Objekt Name="C90/105")");
+        return MitWert(text, "fck", "30.0", "90.0");
+    };
+    const std::pair<const char *, const char *> faelle[] = {
+        {"EC2", "Hinweis: Kapitel Mate: Beton: Bruchstauchung epsilon_c1u -3.5 ‰ ist größer als die der "
+                "Festigkeitsklasse; die Bemessung rechnet mit 2.6 ‰ (C90/105, EC2: 2.6 ‰)"},
+        {"DIN 1045-I", "Hinweis: Kapitel Mate: Beton: Bruchstauchung epsilon_c1u -3.5 ‰ ist größer als die der "
+                       "Festigkeitsklasse; die Bemessung rechnet mit 2.3 ‰ (C90/105, DIN 1045-1: 2.3 ‰)"},
+    };
+    for (const auto &[norm, hinweis] : faelle) {
+        SCOPED_TRACE(norm);
+        const Dokument d(c90(norm), "fall.xml");
+        EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
+        const std::vector<std::string> hinweise = brix::EingabeHinweise(Input(d));
+        EXPECT_NE(std::find(hinweise.begin(), hinweise.end(), hinweis), hinweise.end());
+    }
+    const Dokument leicht(Ersetzt(Vollstaendig(), R"(Objekt Name="C30/37")", R"(Objekt Name="LC30/33")"), "fall.xml");
+    EXPECT_EQ(
+        brix::EingabeFehler(Input(leicht)),
+        "falsche Eingabe im Kapitel Mate: Beton: Festigkeitsklasse LC30/33 ist Leichtbeton und wird nicht bemessen "
+        "(Normalbeton)");
+}
+
 // The bending design of EC2 and DIN 1045-1 takes the concrete's ultimate strain as given: at most 3.5 ‰ in
 // magnitude (EN 1992-1-1, Table 3.1; DIN 1045-1, Table 9).
 TEST_F(InputCheckTest, BruchstauchungNachNorm) {

@@ -186,9 +186,37 @@ std::string Eigenschaft(const char *kurz, double wert) {
 
 } // namespace
 
+// The law of the class: EN 1992-1-1, Table 3.1 and DIN 1045-1, Table 9; a larger ultimate strain than the class's
+// gives way to the class's.
+TEST_F(StrukturKapitelTest, GesetzDerFestigkeitsklasse) {
+    struct Fall {
+        const char *norm, *name;
+        double fck, epsilon, epsc_zul, epsc_1, n;
+    };
+    const Fall faelle[] = {
+        {"EC2", "C90/105", 90.0, -3.5, -2.6, -2.6, 1.4},          {"EC2", "C55/67", 55.0, -2.9, -2.9, -2.2, 1.75},
+        {"DIN 1045-I", "C90/105", 90.0, -3.5, -2.3, -2.17, 1.6},  {"DIN 1045-I", "C30/37", 30.0, -3.5, -3.5, -2.0, 2.0},
+        {"SIA 262:2003", "C90/105", 90.0, -3.5, -3.5, -2.0, 2.0},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::string(f.norm) + " " + f.name);
+        const std::string beton = Eigenschaft("fck", f.fck) + Eigenschaft("epsilon_c1u", f.epsilon);
+        Lauf lauf(Position(std::string("<steu norm=\"") + f.norm + R"("/><mate><beton><Objekt Name=")" + f.name +
+                           "\">" + beton +
+                           R"(</Objekt></beton><stahl_biegebewehrung><Objekt Name="B500B"/></stahl_biegebewehrung>)" +
+                           R"(<stahl_schubbewehrung><Objekt Name="B500A"/></stahl_schubbewehrung></mate>)"));
+        lauf.LiesKopf();
+        ASSERT_EQ(lauf.input->LiesMate(), 1);
+        const BetonMate &b = lauf.input->m_Beton;
+        EXPECT_DOUBLE_EQ(b.epsc_zul, f.epsc_zul);
+        EXPECT_DOUBLE_EQ(b.epsc_1, f.epsc_1);
+        EXPECT_DOUBLE_EQ(b.n, f.n);
+    }
+}
+
 TEST_F(StrukturKapitelTest, MaterialkennwerteNachKurznamen) {
     const std::string beton = Eigenschaft("fck", 30.0) + Eigenschaft("FCTM", 2.9) + Eigenschaft("tau_cm", 0.34) +
-                              Eigenschaft("epsilon_c1u", -3.6) + Eigenschaft("Ecm", 33000.0) +
+                              Eigenschaft("epsilon_c1u", -3.4) + Eigenschaft("Ecm", 33000.0) +
                               Eigenschaft("gamma_cg", 1.45) + Eigenschaft("gamma_ca", 1.25) +
                               Eigenschaft("alpha_t", 0.00002) + Eigenschaft("fyk", 999.0) + Eigenschaft("xyz", 1.0);
     const std::string stahl = Eigenschaft("duk", 2.7) + Eigenschaft("fyk", 550.0) + Eigenschaft("ftk", 580.0) +
@@ -206,7 +234,7 @@ TEST_F(StrukturKapitelTest, MaterialkennwerteNachKurznamen) {
     EXPECT_DOUBLE_EQ(b.fck, 30.0);
     EXPECT_DOUBLE_EQ(b.fctm, 2.9);
     EXPECT_DOUBLE_EQ(b.Trd, 0.34);
-    EXPECT_DOUBLE_EQ(b.epsc_zul, -3.6);
+    EXPECT_DOUBLE_EQ(b.epsc_zul, -3.4);
     EXPECT_DOUBLE_EQ(b.EModul, 33000.0);
     EXPECT_DOUBLE_EQ(b.gamma_cg, 1.45);
     EXPECT_DOUBLE_EQ(b.gamma_ca, 1.25);

@@ -33,7 +33,7 @@ TEST(BiegungTest, EingabeEc2ErsteAchse) {
     const std::vector<Feld> felder = {
         I(0, 6),         I(4, 1),     R(8, 200.0), R(12, -50.0), R(20, 17.0), R(24, 500.0 / 1.15),
         R(28, 200000.0), R(32, 2.17), R(36, 25.0), R(40, -3.5),  I(44, 1),    R(48, 30.0),
-        R(52, 60.0),     I(92, 20),   R(96, 5.0),  R(100, 5.0)};
+        R(52, 60.0),     R(84, -2.0), R(88, 2.0),  I(92, 20),    R(96, 5.0),  R(100, 5.0)};
     PruefeFelder(in, felder);
     EXPECT_EQ(in.art, 'N');
     EXPECT_EQ(in.pad17[0], 0);

@@ -110,21 +110,19 @@ TEST(FreierQuerschnittTest, EingabeJeCode) {
     PruefeFelder(fake.p.masque[0].in,
                  {I(0, 5), I(4, 0), I(8, 0), R(16, 0.0), R(36, 0.0), R(40, 2.0), R(264, 20.0), I(268, 1)});
 
-    // DIN 1045-1: the action's creep strains; εc2 −2.0 above C60, the material's below.
+    // DIN 1045-1: the action's creep strains; εc2 and n of the material at every strength (the reader gives those of
+    // the class).
     BetonMate hoch = C30();
     hoch.fck = 70.0;
-    hoch.epsc_1 = -2.3;
+    hoch.epsc_1 = -2.1;
+    hoch.n = 1.8;
     hoch.epsv = 0.1;
     PolygonAction kriechen = Kraefte(0.0, 100.0, 0.0);
     kriechen.epsvBeton = 0.7;
     kriechen.epsvStahl = 0.3;
     auto din = Objekt<C1BemessungDIN1045_1>(hoch);
     din.CalcMasque(kriechen, r, false);
-    PruefeFelder(fake.p.masque.back().in, {I(0, 3), I(4, 0), I(8, 1), R(24, -2.0), R(36, 0.7), R(40, 2.0), R(60, 0.3)});
-    hoch.fck = 50.0;
-    auto din50 = Objekt<C1BemessungDIN1045_1>(hoch);
-    din50.CalcMasque(kriechen, r, false);
-    PruefeFelder(fake.p.masque.back().in, {R(24, -2.3)});
+    PruefeFelder(fake.p.masque.back().in, {I(0, 3), I(4, 0), I(8, 1), R(24, -2.1), R(36, 0.7), R(40, 1.8), R(60, 0.3)});
 
     // Accidental: fcd 30 / 1.3, fyd 500 / 1.0.
     auto ec2 = Objekt<C1BemessungEC2>();

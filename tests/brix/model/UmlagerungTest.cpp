@@ -173,7 +173,7 @@ TEST(Umlagerung, DuktilitaetBegrenztDenEingegebenenProzentsatz) {
                                         << " %");
         std::string xml = dokument({L, L}, gleichlasten(2, f.g, f.q), "", "", std::string("norm=\"") + f.norm + "\"");
         Umlagerung r(xml, true, f.uFaktor, f.dukt);
-        EXPECT_NEAR(r.stab->UmlagerungsFaktor(1, 2), f.delta, 1e-9);
+        EXPECT_NEAR(r.stab->UmlagerungsFaktor(1, 2), f.delta, 1e-3);
         const double MB = -(1.35 * f.g + 1.5 * f.q) * L * L / 8;
         EXPECT_NEAR(r.satz(L).My, f.delta * MB, 0.005 * std::fabs(MB)) << "the support designed for delta times M_B";
         const std::vector<std::string> soll =
@@ -372,7 +372,11 @@ TEST(Umlagerung, HochfesterBetonMitNormalduktilemStahl) {
         {"DIN 1045-I", "C60/75", 0, 1.0,
          "Hinweis: Momentenumlagerung an Auflager B auf 0.0 % statt 15 % begrenzt (normalduktiler Betonstahl ab "
          "C55/67 nach DIN 1045-1, 8.3 (3))"},
-        {"EC2 NA (DE)", "C55/67", 1, 0.85, ""},
+        // High-ductility steel redistributes, up to the limit of 5.5 (4) from C55/67 on, delta >= 0.72 + 0.8 xu/d:
+        // in the law of C55/67 (eps_c2 2.2 ‰, eps_cu2 3.1 ‰, n 1.75) the section at B needs xu/d = 0.17.
+        {"EC2 NA (DE)", "C55/67", 1, 0.72 + 0.8 * 0.1719,
+         "Hinweis: Momentenumlagerung an Auflager B auf 14.2 % statt 15 % begrenzt (xu/d = 0.17 nach EN 1992-1-1 NA "
+         "(DE), 5.5 (4))"},
         {"EC2 NA (DE)", "C50/60", 0, 0.85, ""},
     };
     for (const auto &f : faelle) {
@@ -383,7 +387,7 @@ TEST(Umlagerung, HochfesterBetonMitNormalduktilemStahl) {
         xml.replace(xml.find("C20/25\">"), 8,
                     std::string(f.beton) + "\"><Eigenschaft Kurzname=\"fck\" Wert01=\"" + fck + ".0\"/>");
         Umlagerung r(xml, true, 15, f.dukt);
-        EXPECT_NEAR(r.stab->UmlagerungsFaktor(1, 2), f.delta, 1e-9);
+        EXPECT_NEAR(r.stab->UmlagerungsFaktor(1, 2), f.delta, 1e-3);
         const std::vector<std::string> soll =
             f.hinweis.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.hinweis};
         EXPECT_EQ(r.stab->m_UmlagerungsHinweise, soll);

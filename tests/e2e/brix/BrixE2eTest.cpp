@@ -1595,7 +1595,7 @@ TEST_F(BrixE2eTest, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
         {R"(Kurzname="fctm" Wert01="2.9")", R"(Kurzname="fctm" Wert01="-2.6")",
          "falsche Eingabe im Kapitel Mate: Beton: Zugfestigkeit fctm -2.6 MN/m² ist nicht vorgesehen (1 bis 6 MN/m²)"},
         {R"(Kurzname="Ecm" Wert01="33000.0")", R"(Kurzname="Ecm" Wert01="0.0")",
-         "falsche Eingabe im Kapitel Mate: Beton: Elastizitätsmodul Ecm 0 MN/m² ist nicht vorgesehen (10000 bis 60000 "
+         "falsche Eingabe im Kapitel Mate: Beton: Elastizitätsmodul Ecm 0 MN/m² ist nicht vorgesehen (3000 bis 60000 "
          "MN/m²)"},
         {R"(Kurzname="E" Wert01="200000.0")", R"(Kurzname="E" Wert01="-200000.0")",
          "falsche Eingabe im Kapitel Mate: Biegebewehrung: Elastizitätsmodul Es -200000 MN/m² ist nicht vorgesehen "

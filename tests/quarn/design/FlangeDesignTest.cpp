@@ -230,6 +230,23 @@ TEST_F(Flange, RegelnDerNormDesBauteils) {
     }
 }
 
+// A lightweight flange: eta1 of the material's own density (DIN 1045-1, 9.1.6), passed with the kind.
+TEST_F(Flange, LeichtbetonMitSeinerRohdichte) {
+    static PXG_SchubIn seen;
+    Petroxg().SchubCalc = [](const PXG_SchubIn *in, PXG_SchubOut *out) {
+        seen = *in;
+        std::memset(out, 0, sizeof *out);
+        return 0;
+    };
+    blk::QUERMATE.BETONKAT = "L";
+    blk::QUERMATE.RHO = 1800.0f;
+    Beam({{6.0f, {{0.0f}, {6.0f}}}});
+    int rows = 0;
+    CALCFLAN(1, 1, 0.0f, 6.0f, 3.0f, 1, rows);
+    EXPECT_EQ(seen.art, 'L');
+    EXPECT_FLOAT_EQ(seen.rho_light, 1800.0f);
+}
+
 TEST_F(Flange, KurzeStreckenUndFalscherGurt) {
     Beam({{6.0f, {{0.0f}, {6.0f}}}});
     int rows = 0;

@@ -110,6 +110,19 @@ TEST_F(Shear, BuegelDurchDieBibliothek) {
     EXPECT_EQ(rows[0].values[0], " 1");
 }
 
+// Lightweight concrete: the library's eta1 = 0.40 + 0.60·rho/2200 (DIN 1045-1, 9.1.6) in VRd,ct, VRd,max and the
+// flange takes the material's own density, passed with the kind.
+TEST_F(Shear, LeichtbetonMitSeinerRohdichte) {
+    blk::QUERMATE.BETONKAT = "L";
+    blk::QUERMATE.RHO = 900.0f;
+    FieldPoint();
+    Fake({Answer{}});
+    TRAVQBEM();
+    ASSERT_FALSE(g_inputs.empty());
+    EXPECT_EQ(g_inputs[0].art, 'L');
+    EXPECT_FLOAT_EQ(g_inputs[0].rho_light, 900.0f);
+}
+
 // The same beam as a DIN EN 1992-1-1 position: NA(DE) 6.2.2 (1) gives the resistance without links with
 // CRd,c = 0.15/γc as DIN 1045-1 does, 0.10·1.603·(100·0.01·30)^⅓·0.30·0.55·1000 = 82.2 kN, 6.2.3 (1) the same
 // capped z = 47.0 cm and 6.2.3 (2) the same cot θ = 1.848 within 1.0 … 3.0; asw,min = 0.16·2.9/500·30·100 =

@@ -836,6 +836,32 @@ TEST(InputDeclarationRegeln, UngewoehnlicheWerteRechnenMitHinweis) {
     }
 }
 
+// Lightweight concrete is measured against the values of its density (DIN 1045-1, 9.1.6, Table 10): LC at
+// 900 kg/m³ has eta1 = 0.40 + 0.60 · 900/2200 = 0.645 and etaE = (900/2200)² = 0.167, so C30/37's fctm 2.9 becomes
+// 1.9 MN/m², Ecm 28300 becomes 4700 MN/m², which the range admits, and eps_lc2u = 3.5 eta1 = 2.26 ‰; the density
+// is required.
+TEST(InputDeclarationRegeln, LeichtbetonMitDenWertenSeinerRohdichte) {
+    Workspace ws;
+    const std::string light = Changed(
+        Changed(Example("zweifeldtraeger.xml"), R"(unterkategorie="Normalbeton")", R"(unterkategorie="Leichtbeton")"),
+        R"(Kurzname="rho" Wert01="2500.0")", R"(Kurzname="rho" Wert01="900.0")");
+    const std::string own =
+        Changed(Changed(Changed(light, R"(Kurzname="Ecm" Wert01="28300.0")", R"(Kurzname="Ecm" Wert01="4700.0")"),
+                        R"(Kurzname="fctm" Wert01="2.9")", R"(Kurzname="fctm" Wert01="1.9")"),
+                R"(Kurzname="epsilon_c1u" Wert01="3.5")", R"(Kurzname="epsilon_c1u" Wert01="2.26")");
+    EXPECT_EQ(FaultText(own), "");
+    EXPECT_EQ(NotesOf(own), std::vector<std::string>{});
+    EXPECT_EQ(NotesOf(light), (std::vector<std::string>{
+                                  "Hinweis: Kapitel Material: Beton: Zugfestigkeit fctm 2.9 MN/m² weicht von der "
+                                  "Festigkeitsklasse ab (C30/37, rho = 900 kg/m³: 1.9 MN/m²)",
+                                  "Hinweis: Kapitel Material: Beton: Elastizitätsmodul Ecm 28300 MN/m² weicht von "
+                                  "der Festigkeitsklasse ab (C30/37, rho = 900 kg/m³: 4700 MN/m²)",
+                                  "Hinweis: Kapitel Material: Beton: Bruchstauchung epsilon_c1u 3.5 ‰ ist größer "
+                                  "als die der Festigkeitsklasse; die Bemessung rechnet mit 2.26 ‰ (C30/37, rho "
+                                  "= 900 kg/m³, DIN 1045-1: 2.26 ‰)"}));
+    EXPECT_NE(FaultText(Changed(light, R"(<Eigenschaft Kurzname="rho" Wert01="900.0" />)", "")), "");
+}
+
 namespace {
 
 // The example with the first "Eigenschaft" of that short name below the material taken out.
