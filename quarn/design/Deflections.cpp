@@ -270,11 +270,11 @@ Curvature CurvatureAt(PointSection &point, float m, float eps, float phi, std::s
     float r = m < 0.0f ? rec.asUnten / rec.asOben : rec.asOben / rec.asUnten;
     as = std::max(as, 1e-4f);
 
-    const float b = CompressionWidth(rec, m) * 0.01f;
     const float h = hCm * 0.01f, d = dCm * 0.01f, z = zCm * 0.01f;
-    // Cracked section with a rectangular compression zone.
-    const float x = (std::sqrt(1.0f + 2.0f * b * d / (alphaE * as)) - 1.0f) * alphaE * as / b;
-    const float zII = d - x * 0.3333333f;
+    // The cracked section, its compression zone following the section's outline (a T-beam's web below the flange).
+    const CrackedState cracked = CrackedSection(rec, m, alphaE, as, d);
+    const float x = cracked.x;
+    const float zII = cracked.valid ? cracked.z : 0.0f;
     const float sigmaS = m / (zII * as);
     const float kappaII = sigmaS / es / (d - x);
     // Distribution coefficient ζ = 1 − β (σsr/σs)² with σsr/σs = Mcr/M and β = 0.5 for sustained loads
