@@ -6,6 +6,7 @@
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/CrackLibrary.h"
 #include "quarn/design/DesignCodes.h"
+#include "quarn/design/DesignPoints.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SectionParts.h"
@@ -317,12 +318,20 @@ int TRAVRISS() {
                                      AreaText(largest.web), AreaText(largest.top), AreaText(largest.bottom)});
     }
     for (int i = 1; i <= n; ++i)
-        for (int q = 1; q <= sw.NPKT(i); ++q) {
-            if (blk::EXTREMWERTE.PKTART(i, q)(6) < '1')
-                continue;
-            const LimitingDiameter c = ERMITTLE_MIN_DS(i, q, 1);
-            const RestraintAreas a = ERMITTLE_MIN_AS(i, q, 1);
-            MarkLimitBelowChosen(kCrackBlock + 9, c, SpanPlace(i, sw.XPKT(i, q)));
+        for (const std::vector<int> &points : SpanRowPoints(i)) {
+            // Both sides of a moment jump: the smaller diameter (on a tie the larger moment), the larger areas.
+            LimitingDiameter c{999.0f, 0.0f, 999};
+            RestraintAreas a{-99999.9f, -99999.9f, -99999.9f};
+            for (const int q : points) {
+                const LimitingDiameter cq = ERMITTLE_MIN_DS(i, q, 1);
+                if (cq.limDs < c.limDs || (cq.limDs == c.limDs && std::fabs(cq.mSd) >= std::fabs(c.mSd)))
+                    c = cq;
+                const RestraintAreas aq = ERMITTLE_MIN_AS(i, q, 1);
+                a.web = std::max(a.web, aq.web);
+                a.top = std::max(a.top, aq.top);
+                a.bottom = std::max(a.bottom, aq.bottom);
+            }
+            MarkLimitBelowChosen(kCrackBlock + 9, c, SpanPlace(i, sw.XPKT(i, points.front())));
             DesignLine(kCrackBlock + 9,
                        {i, c.mSd, c.sigmaS, c.limDs, AreaText(a.web), AreaText(a.top), AreaText(a.bottom)});
         }

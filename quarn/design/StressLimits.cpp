@@ -5,6 +5,7 @@
 #include "quarn/analysis/SupportMoment.h"
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/DesignCodes.h"
+#include "quarn/design/DesignPoints.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SectionParts.h"
@@ -175,12 +176,12 @@ int TRAVSPAN() {
     }
     for (int i = 1; i <= n; ++i) {
         RowMaxima rare, quasi;
-        for (int q = 1; q <= sw.NPKT(i); ++q) {
-            if (blk::EXTREMWERTE.PKTART(i, q)(6) < '1')
-                continue;
-            rare.Take(ERMITTLE_SPANNUNGEN(i, q, 1, nw.PHI));
-            quasi.Take(ERMITTLE_SPANNUNGEN(i, q, 2, nw.PHI));
-            WriteRows(i, SpanPlace(i, sw.XPKT(i, q)), 7, rare, quasi);
+        for (const std::vector<int> &points : SpanRowPoints(i)) {
+            for (const int q : points) {
+                rare.Take(ERMITTLE_SPANNUNGEN(i, q, 1, nw.PHI));
+                quasi.Take(ERMITTLE_SPANNUNGEN(i, q, 2, nw.PHI));
+            }
+            WriteRows(i, SpanPlace(i, sw.XPKT(i, points.front())), 7, rare, quasi);
         }
     }
     DesignEndTable();

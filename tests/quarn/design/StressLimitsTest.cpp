@@ -341,3 +341,48 @@ TEST_F(Stresses, SectionsOfTheSameShapeGiveTheSameStresses) {
 }
 
 } // namespace
+
+namespace {
+
+// A span hogging everywhere with a point moment at 3 m: −100 kNm left of it, −150 kNm right of it, the two points
+// just beside the jump at 2.999 and 3.001 m. Whichever side the extreme span moment was marked on (the mirrored beam
+// marks the other), and when both are, the span shows one row pair with the larger side.
+class StressesAtAMomentJump : public Stresses {
+protected:
+    StressesAtAMomentJump() {
+        CloseAllUnits();
+        Beam({{6.0f, {{0.0f, '2'}, {2.999f}, {3.001f}, {6.0f, '2'}}}});
+        blk::EINGABE.AUFL(1).ART = blk::EINGABE.AUFL(2).ART = 3;
+        WriteRecords(30.0f, 60.0f, 5.0f);
+        for (int r = blk::STEUERUNG.IPKT1(1); r < blk::STEUERUNG.IPKT1(1) + 4; ++r) {
+            DesignPointRecord rec = ReadTransferRecord(r);
+            rec.asOben = rec.asUnten = 10.0f;
+            WriteTransferRecord(r, rec);
+        }
+        blk::EXTREMWERTE.PKTART(1, 2)(7) = '4';
+        blk::EXTREMWERTE.PKTART(1, 3)(7) = '5';
+        Moments([](int, float x, int, int) { return x < 3.0f ? -100.0f : -150.0f; });
+    }
+};
+
+} // namespace
+
+TEST_F(StressesAtAMomentJump, BothSidesOfTheJumpInOneRowPair) {
+    std::vector<std::vector<std::string>> shown;
+    for (const auto &marks : {std::pair{'1', '0'}, std::pair{'0', '1'}, std::pair{'1', '1'}}) {
+        SCOPED_TRACE(std::string(1, marks.first) + marks.second);
+        lines.clear();
+        blk::EXTREMWERTE.PKTART(1, 2)(6) = marks.first;
+        blk::EXTREMWERTE.PKTART(1, 3)(6) = marks.second;
+        TRAVSPAN();
+        const auto rare = Lines(417), quasi = Lines(418);
+        ASSERT_EQ(rare.size(), 1u);
+        ASSERT_EQ(quasi.size(), 1u);
+        EXPECT_EQ(rare[0].values[1], "-150.0000");
+        shown.push_back(rare[0].values);
+        shown.push_back(quasi[0].values);
+    }
+    EXPECT_EQ(shown[0], shown[2]);
+    EXPECT_EQ(shown[0], shown[4]);
+    EXPECT_EQ(shown[1], shown[5]);
+}
