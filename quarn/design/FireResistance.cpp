@@ -88,8 +88,8 @@ constexpr float kDinSlabU[5] = {1.0f, 2.5f, 3.5f, 4.5f, 6.0f};
 constexpr float kEnSlabU[5] = {1.0f, 2.0f, 3.0f, 4.0f, 5.5f};
 constexpr float kEnContinuousSlabU[5] = {1.0f, 1.0f, 1.5f, 2.0f, 4.0f};
 constexpr float kEnSlabThickness[5] = {6, 8, 10, 12, 15};
-// A table's minimum is met at equality; the tolerance covers the rounding of the arithmetic only (0.01 mm).
-constexpr float kMetAtEquality = 0.001f;
+// A table's minimum is met at equality; the tolerance covers the rounding of the arithmetic only (0.001 mm).
+constexpr float kMetAtEquality = 1e-4f;
 // DIN 4102-4: the least width of a beam, or of the web that carries its tension bars. A simply supported beam
 // needs at least the first width of its axis-distance table (F 120-A: 20 cm).
 constexpr float kDinSimpleWidth[5] = {9, 12, 15, 20, 24};
