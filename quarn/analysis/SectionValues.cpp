@@ -172,9 +172,27 @@ QuerWerte QWERTE(const QUERSATZ &start, const QUERSATZ &end, float xi) {
     return v;
 }
 
+namespace {
+
+// The flange of a T-section is the slab's: its weight belongs to the slab's load, not to the beam's self weight.
+bool FlangeLeftOut(const QUERSATZ &start) {
+    return start.I(3) == 2 && blk::EINGABE.VERSION > 2015.041f && blk::LASTSTEU.FERTIGTEIL == 0;
+}
+
+} // namespace
+
+bool SelfWeightWithoutFlange() {
+    const auto &qm = blk::QUERMATE;
+    for (int j = 1; j <= qm.NQTEIL; ++j)
+        if ((qm.QTART(j) == 1 || qm.QTART(j) == 2) &&
+            FlangeLeftOut(ReadQuerRecord(blk::SUSIMODELL.IQUERA + qm.QREC1(j) - 1)))
+            return true;
+    return false;
+}
+
 QuerWerte QWERTE_EG(const QUERSATZ &start, const QUERSATZ &end, float xi) {
     QuerWerte v = QWERTE(start, end, xi);
-    if (start.I(3) == 2 && blk::EINGABE.VERSION > 2015.041f && blk::LASTSTEU.FERTIGTEIL == 0) {
+    if (FlangeLeftOut(start)) {
         const std::array<float, 9> d = Dimensions({start, end, xi}, 4);
         v.a -= d[0] < d[2] ? d[3] * d[2] : d[1] * d[0];
     }

@@ -28,6 +28,8 @@ QuerWerte QWERTE(const QUERSATZ &start, const QUERSATZ &end, float xi);
 // As QWERTE; for the self weight of a T-section of a current document (version above 2015.041, not precast) the
 // plate of the wider part is taken out of the area.
 QuerWerte QWERTE_EG(const QUERSATZ &start, const QUERSATZ &end, float xi);
+// Whether QWERTE_EG takes a flange out of the self weight of some section piece of the beam.
+bool SelfWeightWithoutFlange();
 
 // Effective depth h - d1 and total height at x (cm).
 float HOEHE(float x);

@@ -441,8 +441,10 @@ int TRAVMBEM() {
                 spanValues.af = aus;
                 spanValues.row = k;
             }
-            spanValues.fcd = fcd;
-            spanValues.fyd = fyd;
+            // The end-support fixity is a persistent design (DIN 1045-1, 13.2.1 (1)): the persistent partial factors,
+            // whatever combination governs this point.
+            BEME_FCD(mat.code, qm.FCK, qm.GAMMA_CG, 0, spanValues.fcd);
+            spanValues.fyd = qm.GAMMA_SG > 0.0f ? qm.FYK / qm.GAMMA_SG : qm.FYK;
             WriteTransferRecord(record, rec);
 
             // A point whose design the library refused has its row, so that the refusal stands where it is said.

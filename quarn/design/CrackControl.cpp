@@ -6,6 +6,7 @@
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/CrackLibrary.h"
 #include "quarn/design/DesignCodes.h"
+#include "quarn/design/DesignPoints.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SectionParts.h"
@@ -89,17 +90,15 @@ std::string CrackKindText(const char *part, int kcMode, int hydration) {
 
 namespace {
 
-// Steel stress (MN/m²) of the cracked rectangular compression zone under M (kNm) with the tension steel As (cm²) at
-// depth d (cm): x = (√(1 + 2 b d / (αe As)) − 1) αe As / b, z = d − x/3, σs = M / (z As); αe = Es / Ec,eff with the
+// Steel stress (MN/m²) of the cracked section under M (kNm) with the tension steel As (cm²) at depth d (cm):
+// σs = M / (z As), the compression zone following the section's outline (CrackedSection); αe = Es / Ec,eff with the
 // creep of the stress check. 0 when the section gives no number.
 float CrackedSteelStress(const DesignPointRecord &rec, float m, float as, float d) {
     const auto &mat = blk::QUERMATE;
     const float ecEff = mat.ECM / (1.0f + blk::NACHWEISE.PHI);
-    const float alpha = mat.ES / ecEff;
-    const float b = CompressionWidth(rec, m);
-    const float x = (std::sqrt(1.0f + 2.0f * b * d / (alpha * as)) - 1.0f) * alpha * as / b;
-    const float sigma = 1000.0f * std::fabs(m) / ((d - x / 3.0f) * as);
-    return std::isfinite(sigma) && sigma > 0.0f && x > 0.0f && x < d ? sigma : 0.0f;
+    const CrackedState cracked = CrackedSection(rec, m, mat.ES / ecEff, as * 1e-4f, d * 0.01f);
+    const float sigma = cracked.SteelStress(std::fabs(m) * 1e-3f, as * 1e-4f);
+    return cracked.valid && std::isfinite(sigma) && sigma > 0.0f ? sigma : 0.0f;
 }
 
 // The limiting diameter for the quasi-permanent moment M at the point.
@@ -315,17 +314,26 @@ int TRAVRISS() {
         if (!any)
             continue;
         MarkLimitBelowChosen(kCrackBlock + 8, best, SupportPlace(AUFLNAME(k)));
-        DesignLine(kCrackBlock + 8, {std::string(1, AUFLNAME(k)), best.mSd, best.sigmaS, best.limDs, AreaText(largest.web),
-                                AreaText(largest.top), AreaText(largest.bottom)});
+        DesignLine(kCrackBlock + 8, {std::string(1, AUFLNAME(k)), best.mSd, best.sigmaS, best.limDs,
+                                     AreaText(largest.web), AreaText(largest.top), AreaText(largest.bottom)});
     }
     for (int i = 1; i <= n; ++i)
-        for (int q = 1; q <= sw.NPKT(i); ++q) {
-            if (blk::EXTREMWERTE.PKTART(i, q)(6) < '1')
-                continue;
-            const LimitingDiameter c = ERMITTLE_MIN_DS(i, q, 1);
-            const RestraintAreas a = ERMITTLE_MIN_AS(i, q, 1);
-            MarkLimitBelowChosen(kCrackBlock + 9, c, SpanPlace(i, sw.XPKT(i, q)));
-            DesignLine(kCrackBlock + 9, {i, c.mSd, c.sigmaS, c.limDs, AreaText(a.web), AreaText(a.top), AreaText(a.bottom)});
+        for (const std::vector<int> &points : SpanRowPoints(i)) {
+            // Both sides of a moment jump: the smaller diameter (on a tie the larger moment), the larger areas.
+            LimitingDiameter c{999.0f, 0.0f, 999};
+            RestraintAreas a{-99999.9f, -99999.9f, -99999.9f};
+            for (const int q : points) {
+                const LimitingDiameter cq = ERMITTLE_MIN_DS(i, q, 1);
+                if (cq.limDs < c.limDs || (cq.limDs == c.limDs && std::fabs(cq.mSd) >= std::fabs(c.mSd)))
+                    c = cq;
+                const RestraintAreas aq = ERMITTLE_MIN_AS(i, q, 1);
+                a.web = std::max(a.web, aq.web);
+                a.top = std::max(a.top, aq.top);
+                a.bottom = std::max(a.bottom, aq.bottom);
+            }
+            MarkLimitBelowChosen(kCrackBlock + 9, c, SpanPlace(i, sw.XPKT(i, points.front())));
+            DesignLine(kCrackBlock + 9,
+                       {i, c.mSd, c.sigmaS, c.limDs, AreaText(a.web), AreaText(a.top), AreaText(a.bottom)});
         }
     DesignEndTable();
     return 0;

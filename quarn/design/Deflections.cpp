@@ -270,11 +270,11 @@ Curvature CurvatureAt(PointSection &point, float m, float eps, float phi, std::s
     float r = m < 0.0f ? rec.asUnten / rec.asOben : rec.asOben / rec.asUnten;
     as = std::max(as, 1e-4f);
 
-    const float b = CompressionWidth(rec, m) * 0.01f;
     const float h = hCm * 0.01f, d = dCm * 0.01f, z = zCm * 0.01f;
-    // Cracked section with a rectangular compression zone.
-    const float x = (std::sqrt(1.0f + 2.0f * b * d / (alphaE * as)) - 1.0f) * alphaE * as / b;
-    const float zII = d - x * 0.3333333f;
+    // The cracked section, its compression zone following the section's outline (a T-beam's web below the flange).
+    const CrackedState cracked = CrackedSection(rec, m, alphaE, as, d);
+    const float x = cracked.x;
+    const float zII = cracked.valid ? cracked.z : 0.0f;
     const float sigmaS = m / (zII * as);
     const float kappaII = sigmaS / es / (d - x);
     // Distribution coefficient ζ = 1 − β (σsr/σs)² with σsr/σs = Mcr/M and β = 0.5 for sustained loads
@@ -359,6 +359,8 @@ void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
     fg = 0.0f;
     struct Entry {
         float x = 0.0f, mBar = 0.0f, kappa = 0.0f, kappaG = 0.0f;
+        float m = 0.0f, mg = 0.0f; // the moments at the point
+        int j = 0;                 // the point's rank in its span
     };
     const UnitLoad unit = UnitLoadOf(s);
     const float l = SpanLength(s);
@@ -366,6 +368,7 @@ void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
     // loads with its listing line.
     struct Permanent {
         bool known = false;
+        float mg = 0.0f;
         Curvature kg;
         std::string line;
     };
@@ -394,13 +397,69 @@ void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
     std::vector<Entry> entries;
     for (int c = first; c <= last; ++c) {
         const std::string text = PatternFor(pattern, c, s, p);
-        // Exact integral of the product of two linear functions over each piece (unit-load method); a piece
-        // that holds the unit load is split there, the curvature taken linear across it.
+        // Exact integral of the product of two linear functions over each piece (unit-load method).
         double fc = 0.0, fgc = 0.0;
         const auto piece = [&](const Entry &a, const Entry &b) {
             const double d = b.x - a.x;
             fc += d / 6.0 * ((2.0 * a.kappa + b.kappa) * a.mBar + (2.0 * b.kappa + a.kappa) * b.mBar);
             fgc += d / 6.0 * ((2.0 * a.kappaG + b.kappaG) * a.mBar + (2.0 * b.kappaG + a.kappaG) * b.mBar);
+        };
+        // Between two design points the curvature is no straight line: it jumps where the moment passes the
+        // cracking moment and bends with ζ and the cracked section. The stretch is cut into steps of at most a
+        // hundredth of the span (and at the unit load); at each cut the moments are the parabolas through the
+        // stretch's points and a neighbour on either side (their mean; a straight line without a neighbour), and
+        // the curvature is that of both points' sections, weighted by the distance, so the deflection does not
+        // depend on how many design points a stretch holds (the ends of a haunch).
+        const auto stretch = [&](Part &part, const Entry *before, const Entry &a, const Entry &b, const Entry *after,
+                                 float lSpan, bool own) {
+            // A neighbour just beside the point (the other side of a point load or of a section jump) would bend
+            // the parabola over the kink.
+            const float gap = std::max(0.005f * lSpan, 1e-4f);
+            const auto distinct = [gap](const Entry *p, const Entry &q) { return p && std::fabs(p->x - q.x) > gap; };
+            const Entry *left = distinct(before, a) ? before : nullptr;
+            const Entry *right = after && distinct(after, b) ? after : nullptr;
+            const auto moment = [&](float x, float Entry::*value) {
+                const auto parabola = [&](const Entry &p, const Entry &q, const Entry &r) {
+                    return p.*value * (x - q.x) * (x - r.x) / ((p.x - q.x) * (p.x - r.x)) +
+                           q.*value * (x - p.x) * (x - r.x) / ((q.x - p.x) * (q.x - r.x)) +
+                           r.*value * (x - p.x) * (x - q.x) / ((r.x - p.x) * (r.x - q.x));
+                };
+                if (left && right)
+                    return 0.5f * (parabola(*left, a, b) + parabola(a, b, *right));
+                if (left)
+                    return parabola(*left, a, b);
+                if (right)
+                    return parabola(a, b, *right);
+                return a.*value + (x - a.x) / (b.x - a.x) * (b.*value - a.*value);
+            };
+            const float length = b.x - a.x;
+            std::vector<float> cuts;
+            const int steps = lSpan > 0.0f && length > 0.0f
+                                  ? std::clamp(static_cast<int>(std::ceil(length / (0.01f * lSpan) - 1e-3f)), 1, 100)
+                                  : 1;
+            for (int n = 1; n < steps; ++n)
+                cuts.push_back(a.x + length * static_cast<float>(n) / static_cast<float>(steps));
+            if (own && a.x < unit.a && unit.a < b.x) {
+                cuts.push_back(unit.a);
+                std::sort(cuts.begin(), cuts.end());
+            }
+            Entry from = a;
+            for (const float x : cuts) {
+                const float t = (x - a.x) / length;
+                Entry at;
+                at.x = x;
+                at.mBar = own ? UnitMoment(unit, l, x) : AdjacentUnitMoment(unit, l, lSpan, x);
+                const float m = moment(x, &Entry::m), mg = moment(x, &Entry::mg);
+                const float ka = curvature(part, a.j, m, eps, phi, nullptr).total;
+                const float kb = curvature(part, b.j, m, eps, phi, nullptr).total;
+                const float ga = curvature(part, a.j, mg, 0.0f, 0.0f, nullptr).total;
+                const float gb = curvature(part, b.j, mg, 0.0f, 0.0f, nullptr).total;
+                at.kappa = (1.0f - t) * ka + t * kb;
+                at.kappaG = (1.0f - t) * ga + t * gb;
+                piece(from, at);
+                from = at;
+            }
+            piece(from, b);
         };
         for (Part &part : parts) {
             const int span = part.span;
@@ -417,32 +476,23 @@ void BERECHNE_DUBII(int s, int p, float eps, float phi, float &f, float &fg) {
                     WriteListing(line);
                 Permanent &g = part.permanent[static_cast<size_t>(j - 1)];
                 if (!g.known) {
-                    const float mg = Analysis().kombMg(span, q) / gammaG;
-                    g.kg = curvature(part, j, mg, 0.0f, 0.0f, listing ? &g.line : nullptr);
+                    g.mg = Analysis().kombMg(span, q) / gammaG;
+                    g.kg = curvature(part, j, g.mg, 0.0f, 0.0f, listing ? &g.line : nullptr);
                     g.known = true;
                 }
                 if (!g.line.empty())
                     WriteListing(g.line);
                 const Curvature &kg = g.kg;
                 const float mBar = own ? UnitMoment(unit, l, x) : AdjacentUnitMoment(unit, l, lSpan, x);
-                entries.push_back({x, mBar, k.total, kg.total});
+                entries.push_back({x, mBar, k.total, kg.total, m, g.mg, j});
                 if (listing)
                     WriteListing(plat::Format("%3d %3d %8.3f %8.2f %10.3f %8.4f %10.5f %10.5f %10.5f %10.5f",
-                                         {span, q, x, k.as, m, mBar, k.load * 1000.0f, k.shrinkage * 1000.0f,
-                                          k.total * 1000.0f, kg.total * 1000.0f}));
+                                              {span, q, x, k.as, m, mBar, k.load * 1000.0f, k.shrinkage * 1000.0f,
+                                               k.total * 1000.0f, kg.total * 1000.0f}));
             }
-            for (size_t n = 1; n < entries.size(); ++n) {
-                const Entry &a = entries[n - 1], &b = entries[n];
-                if (own && a.x < unit.a && unit.a < b.x) {
-                    const float t = (unit.a - a.x) / (b.x - a.x);
-                    const Entry mid{unit.a, UnitMoment(unit, l, unit.a), a.kappa + t * (b.kappa - a.kappa),
-                                    a.kappaG + t * (b.kappaG - a.kappaG)};
-                    piece(a, mid);
-                    piece(mid, b);
-                } else {
-                    piece(a, b);
-                }
-            }
+            for (size_t n = 1; n < entries.size(); ++n)
+                stretch(part, n >= 2 ? &entries[n - 2] : nullptr, entries[n - 1], entries[n],
+                        n + 1 < entries.size() ? &entries[n + 1] : nullptr, lSpan, own);
         }
         if (listing)
             WriteListing(plat::Format("   Kombination %d  f=%10.4f  fg=%10.4f", {c, fc * 1000.0, fgc * 1000.0}));

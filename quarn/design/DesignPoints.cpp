@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace quarn {
 
@@ -22,6 +23,38 @@ int SORTX() {
             blk::QUERMATE.IPERM(i, r) = order[static_cast<size_t>(r - 1)];
     }
     return 0;
+}
+
+std::vector<std::vector<int>> SpanRowPoints(int i) {
+    const auto &sw = blk::SCHNITTWERTE;
+    const auto &ex = blk::EXTREMWERTE;
+    const int n = std::clamp<int>(sw.NPKT(i), 0, 50);
+    std::vector<std::vector<int>> rows;
+    for (int q = 1; q <= n; ++q) {
+        if (ex.PKTART(i, q)(6) < '1')
+            continue;
+        std::vector<int> row{q};
+        const char side = ex.PKTART(i, q)(7);
+        if (side == '4' || side == '5') {
+            // The nearest point of the other side, within a centimetre.
+            const char other = side == '4' ? '5' : '4';
+            int partner = 0;
+            float gap = 0.01f;
+            for (int p = 1; p <= n; ++p) {
+                const float d = std::fabs(sw.XPKT(i, p) - sw.XPKT(i, q));
+                if (p != q && ex.PKTART(i, p)(7) == other && d <= gap) {
+                    partner = p;
+                    gap = d;
+                }
+            }
+            if (partner > 0)
+                row.push_back(partner);
+        }
+        std::sort(row.begin(), row.end());
+        if (std::find(rows.begin(), rows.end(), row) == rows.end())
+            rows.push_back(row);
+    }
+    return rows;
 }
 
 } // namespace quarn

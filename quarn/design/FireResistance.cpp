@@ -82,9 +82,14 @@ constexpr FireRow kEnContinuous[5] = {{2, {8, 16}, {1.5f, 1.2f}},
                                       {2, {15, 25}, {3.5f, 2.5f}},
                                       {4, {20, 30, 45, 50}, {4.5f, 3.5f, 3.5f, 3.0f}},
                                       {4, {24, 40, 55, 60}, {6.0f, 5.0f, 5.0f, 4.0f}}};
-// Slabs (a rectangle 99 cm wide or more): DIN 4102-4 by class; EN 1992-1-2, Table 5.8, one-way slabs.
+// Slabs (a rectangle 99 cm wide or more): DIN 4102-4 by class; EN 1992-1-2, Table 5.8: the thickness hs, the axis
+// distance of one-way slabs, and that of continuous slabs (column of two-way slabs ly/lx ≤ 1.5, 5.7.3 (1)).
 constexpr float kDinSlabU[5] = {1.0f, 2.5f, 3.5f, 4.5f, 6.0f};
 constexpr float kEnSlabU[5] = {1.0f, 2.0f, 3.0f, 4.0f, 5.5f};
+constexpr float kEnContinuousSlabU[5] = {1.0f, 1.0f, 1.5f, 2.0f, 4.0f};
+constexpr float kEnSlabThickness[5] = {6, 8, 10, 12, 15};
+// A table's minimum is met at equality; the tolerance covers the rounding of the arithmetic only (0.001 mm).
+constexpr float kMetAtEquality = 1e-4f;
 // DIN 4102-4: the least width of a beam, or of the web that carries its tension bars. A simply supported beam
 // needs at least the first width of its axis-distance table (F 120-A: 20 cm).
 constexpr float kDinSimpleWidth[5] = {9, 12, 15, 20, 24};
@@ -92,6 +97,15 @@ constexpr float kDinContinuousWidth[5] = {11, 12, 17, 24, 40};
 
 int FireClass() {
     return std::clamp(blk::EXPOBRAND.BRANDKLASSE, 1, 5);
+}
+
+bool IsSlab(int kind, float b) {
+    return kind == 1 && b >= 99.0f;
+}
+
+// A slab is exposed to fire from below only: its top face and the bars there are not.
+bool ExposedSide(const DesignPointRecord &rec, int side) {
+    return side == 1 || !IsSlab(rec.querArt, rec.querWerte[0]);
 }
 
 // A position to DIN EN 1992-1-1 takes the tables of DIN EN 1992-1-2; DIN 1045-1 and SIA 262 those of DIN 4102-4.
@@ -320,15 +334,12 @@ float CALCMINDESTU(bool determinate, int kind, float b, float &uLow) {
     const int cls = FireClass();
     const FireRow &row = AxisRow(determinate, cls), &lowest = AxisRow(determinate, 1);
     uLow = AxisDistance(lowest, b);
-    if (kind == 1 && b >= 99.0f) {
-        // A slab: DIN 4102-4 by class; to DIN EN 1992-1-2 at least Table 5.8 and the beam's last column. The
-        // lowest class gives the lower bound, as for beams.
-        if (!EnTables()) {
-            uLow = kDinSlabU[0];
-            return kDinSlabU[cls - 1];
-        }
-        uLow = std::max(uLow, kEnSlabU[0]);
-        return std::max(AxisDistance(row, b), kEnSlabU[cls - 1]);
+    if (IsSlab(kind, b)) {
+        // A slab: DIN 4102-4 by class; DIN EN 1992-1-2, Table 5.8, one-way or, continuous, 5.7.3 (1). The lowest
+        // class gives the lower bound, as for beams.
+        const float *u = !EnTables() ? kDinSlabU : determinate ? kEnSlabU : kEnContinuousSlabU;
+        uLow = u[0];
+        return u[cls - 1];
     }
     return AxisDistance(row, b);
 }
@@ -350,6 +361,8 @@ int CALCBRANDMINDESTQUERSCHNITT(const DesignPointRecord &rec, float &bT, float &
             dT = AxisRow(determinate, k + 1).b[0];
         if (kind == 4)
             tT = web[k];
+        if (IsSlab(kind, rec.querWerte[0]))
+            hT = kEnSlabThickness[k];
     } else {
         // DIN 4102-4: flanges and webs of simply supported beams.
         constexpr float dDet2[5] = {8, 9, 10, 12, 14};
@@ -364,7 +377,7 @@ int CALCBRANDMINDESTQUERSCHNITT(const DesignPointRecord &rec, float &bT, float &
     }
     // Exposed on four sides: the depth at least the width, the area at least 2 bmin² (EN 1992-1-2, 5.6.1 (3);
     // DIN 4102-4).
-    if (blk::EXPOBRAND.BRANDSEITEN == 4) {
+    if (blk::EXPOBRAND.BRANDSEITEN == 4 && !IsSlab(kind, rec.querWerte[0])) {
         hT = bT;
         if (kind == 1 || kind == 5)
             aT = 2.0f * bT * bT;
@@ -478,27 +491,29 @@ int IBRANDCHECKQUERSCHNITT(int, int, int, DesignPointRecord &rec, float &bMin, f
     // The tabulated dimensions are the concrete's own: plaster may stand for some of it, the critical temperature
     // of the steel never (EN 1992-1-2, 5.2 (7) changes the axis distance only), so more steel does not help.
     bMin = std::max(bT - dp, 8.0f);
-    hMin = std::max(hT - dp, 8.0f);
+    // A slab's thickness has its own table (EN 1992-1-2, Table 5.8: hs from 60 mm).
+    hMin = IsSlab(kind, rec.querWerte[0]) && hT > 0.0f ? std::max(hT - dp, 0.0f) : std::max(hT - dp, 8.0f);
     tMin = std::max(tT - dp, 8.0f);
     dMin = std::max(dT - dp, 8.0f);
     const float *q = rec.querWerte;
     const float bw = WebWidth(rec);
     bool met = false;
+    const auto fits = [](float required, float provided) { return required <= provided + kMetAtEquality; };
     switch (kind) {
     case 1:
-        met = bMin <= q[0] && hMin <= q[1];
+        met = fits(bMin, q[0]) && fits(hMin, q[1]);
         break;
     case 2:
-        met = dMin <= q[1] && bMin <= bw;
+        met = fits(dMin, q[1]) && fits(bMin, bw);
         break;
     case 3:
-        met = dMin <= std::min(q[4], q[6]) && bMin <= bw;
+        met = fits(dMin, std::min(q[4], q[6])) && fits(bMin, bw);
         break;
     case 4:
-        met = dMin <= std::min(q[1], q[6]) && tMin <= q[3];
+        met = fits(dMin, std::min(q[1], q[6])) && fits(tMin, q[3]);
         break;
     case 5:
-        met = bMin <= bw && hMin <= q[4];
+        met = fits(bMin, bw) && fits(hMin, q[4]);
         break;
     default:
         break;
@@ -517,12 +532,17 @@ int IBRANDCHECKABSTAND(int span, int point, int side, DesignPointRecord &rec, fl
     const float c = side == 1 ? rec.d1 : rec.d2;
     const Demand demand = SideDemand(span, point, side, rec);
     mFi = demand.mFi;
+    if (!ExposedSide(rec, side)) {
+        critT = 0.0f;
+        uMin = 0.0f;
+        return 0;
+    }
     // The tabulated axis distance protects steel in tension under fire; a side without a fire moment needs only the
     // lower bound.
     const int status = CheckWithRaise(demand, rec, side, [&] {
         const float delta = AxisReduction(Utilisation(demand, rec, side), critT);
         uMin = demand.moment ? std::max(u0 - delta - dp, uLow) : uLow;
-        return uMin < c;
+        return uMin <= c + kMetAtEquality;
     });
     if (status < 2)
         uMin = std::max(uMin, 0.0f);
@@ -645,8 +665,8 @@ int TRAVBRAND() {
                 if (rows == 1)
                     std::snprintf(spanText, sizeof spanText, "%2d", i);
                 DesignLine(FireLine(17), {std::string_view(spanText), rec.x, mFi[side], critT[side], uMin[side],
-                                      std::max(b[0], b[1]), std::max(h[0], h[1]), std::max(t[0], t[1]),
-                                      std::max(d[0], d[1]), zone, as[side], side == 0 ? "u" : "o"});
+                                          std::max(b[0], b[1]), std::max(h[0], h[1]), std::max(t[0], t[1]),
+                                          std::max(d[0], d[1]), zone, as[side], side == 0 ? "u" : "o"});
             }
             char line[320];
             std::snprintf(line, sizeof line,

@@ -7,14 +7,13 @@
 namespace quarn {
 
 // What the bending design collected over one span: the largest sagging design moment Mf (0 when none is positive),
-// the row of its point, that point's bottom reinforcement Af and the design concrete strength of the larger-moment
-// combination of the span's last point.
+// the row of its point, that point's bottom reinforcement Af and the design strengths of the persistent situation.
 struct SpanBending {
     float mf = 0.0f;
     int row = 0;
     float af = 0.0f;
     float fcd = 0.0f;
-    float fyd = 0.0f; // with fcd: design strengths of the larger-moment combination of the span's last point
+    float fyd = 0.0f; // with fcd: design strengths with the persistent partial factors γc, γs
 };
 
 // Ductility, carried-over bottom and end-support fixity reinforcement of the records of span s.

@@ -37,6 +37,9 @@ int ShearLine(int n) {
 struct Variant {
     int k = 0;
     float v = 0.0f, t = 0.0f;
+    // The design shear the links are for: v less what the inclined chords carry, VEd = V0d − Vccd − Vtd
+    // (DIN 1045-1, 10.3.2 (2); EN 1992-1-1, 6.2.1 (1)); the report shows it.
+    float vEd = 0.0f;
     float vrdct = 0.0f, vrdmax = 0.0f, third = 0.0f;
     float asw = 0.0f, aswMin = 0.0f, asl = 0.0f, vers = 0.0f, smaxl = 0.0f, spare = 0.0f, theta = 0.0f;
     int status = 0, sectionStatus = 0, last = 0;
@@ -139,14 +142,14 @@ ShearFailure FailureOf(const Variant &var, const std::string &message) {
     const bool strut = var.status == 2 || var.status == 5 || var.status == 6;
     const bool torsion = std::fabs(var.t) > 0.005f;
     if (var.status == 4)
-        f.detail = plat::Format("VEd = %.2f kN, asw = %.2f cm²/m", {std::fabs(var.v), var.asw});
+        f.detail = plat::Format("VEd = %.2f kN, asw = %.2f cm²/m", {std::fabs(var.vEd), var.asw});
     else if (strut && !torsion && var.sectionStatus != 1)
-        f.detail = plat::Format("VEd = %.2f kN > VRd,max = %.2f kN", {std::fabs(var.v), var.vrdmax});
+        f.detail = plat::Format("VEd = %.2f kN > VRd,max = %.2f kN", {std::fabs(var.vEd), var.vrdmax});
     else if (torsion)
         f.detail = plat::Format("VEd = %.2f kN, TEd = %.2f kNm, VRd,max = %.2f kN",
-                                {std::fabs(var.v), std::fabs(var.t), var.vrdmax});
+                                {std::fabs(var.vEd), std::fabs(var.t), var.vrdmax});
     else
-        f.detail = plat::Format("VEd = %.2f kN, VRd,max = %.2f kN", {std::fabs(var.v), var.vrdmax});
+        f.detail = plat::Format("VEd = %.2f kN, VRd,max = %.2f kN", {std::fabs(var.vEd), var.vrdmax});
     return f;
 }
 
@@ -168,12 +171,12 @@ void WriteRow(int i, float x, const Variant &var, const std::string &footnote, i
     lastPrintedSpan = i;
     if (footnote.empty()) {
         DesignFieldColour(ShearLine(9), governing, 6);
-        DesignLine(ShearLine(9), {std::string_view(spanText), x, var.v, var.t, var.k, var.vrdct, var.vrdmax, var.asw,
+        DesignLine(ShearLine(9), {std::string_view(spanText), x, var.vEd, var.t, var.k, var.vrdct, var.vrdmax, var.asw,
                                   var.asl, var.vers, var.smaxl, std::string_view(thetaText)});
     } else {
         DesignFootnote(8, footnote);
         const std::string siehe = TrimRight(LoadModuleString(ShearLine(17), 72)).substr(0, 6);
-        DesignLine(ShearLine(10), {std::string_view(spanText), x, var.v, var.t, var.k, var.vrdct, var.vrdmax,
+        DesignLine(ShearLine(10), {std::string_view(spanText), x, var.vEd, var.t, var.k, var.vrdct, var.vrdmax,
                                    Padded(siehe, 6), var.asl, var.vers, var.smaxl, std::string_view(thetaText)});
     }
 }
@@ -470,6 +473,11 @@ int TRAVQBEM() {
                 var.k = kk;
                 var.v = v;
                 var.t = t;
+                constexpr float kRadian = 3.14159265f / 180.0f;
+                const float chords = out.z > 0.0f ? std::fabs(mEd) / (out.z * 0.01f) *
+                                                        (std::tan(angleBottom * kRadian) + std::tan(angleTop * kRadian))
+                                                  : 0.0f;
+                var.vEd = std::copysign(std::max(std::fabs(v) - chords, 0.0f), v);
                 var.vrdct = out.VRdc;
                 var.vrdmax = out.VRdmax;
                 var.third = out.VRds;

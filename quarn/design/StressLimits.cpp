@@ -5,6 +5,7 @@
 #include "quarn/analysis/SupportMoment.h"
 #include "quarn/design/AnalysisServices.h"
 #include "quarn/design/DesignCodes.h"
+#include "quarn/design/DesignPoints.h"
 #include "quarn/design/DesignSeams.h"
 #include "quarn/design/LibraryBinding.h"
 #include "quarn/design/SectionParts.h"
@@ -24,12 +25,6 @@ namespace quarn {
 namespace {
 
 constexpr int kStressBlock = 411;
-
-// Depth of the compression zone and lever arm of the cracked rectangular section (m).
-void CrackedSection(float alpha, float as, float b, float d, float &x, float &z) {
-    x = (std::sqrt(1.0f + 2.0f * b * d / (alpha * as)) - 1.0f) * alpha * as / b;
-    z = d - 0.3333f * x;
-}
 
 // The maxima of one row kind over the points of a support or along a span.
 struct RowMaxima {
@@ -116,15 +111,16 @@ void SPANNUNG_II(int span, int point, float m, float phi, float &sigmaC, float &
     float as = (m < 0.0f ? rec.asOben : rec.asUnten) * 1e-4f;
     as = std::max(as, 1e-4f);
     const float b = CompressionWidth(rec, m) * 0.01f, h = rec.h * 0.01f, d = dCm * 0.01f;
-    // Steel with creep (alpha = Es / E_c,eff), concrete without (alpha = Es / Ecm).
-    float xs = 0.0f, zs = 0.0f, xc = 0.0f, zc = 0.0f;
-    CrackedSection(es / ecEff, as, b, d, xs, zs);
-    CrackedSection(es / ec, as, b, d, xc, zc);
-    const float s = m / (as * zs);
-    const float c = 2.0f * m / (xc * b * zc);
+    // Steel with creep (alpha = Es / E_c,eff), concrete without (alpha = Es / Ecm), each in the cracked section the
+    // beam has: a T-beam whose compression zone reaches into the web counts the web's width there.
+    const CrackedState steel = CrackedSection(rec, m, es / ecEff, as, d);
+    const CrackedState concrete = CrackedSection(rec, m, es / ec, as, d);
+    const float xs = steel.x, zs = steel.z;
+    const float s = steel.SteelStress(m, as);
+    const float c = concrete.ConcreteStress(m);
     // A section without width or depth has no stress to show rather than one that is no number.
-    sigmaS = std::isfinite(s) ? std::fabs(s * 1e-4f) : 0.0f;
-    sigmaC = std::isfinite(c) ? -std::fabs(c * 1e-4f) : 0.0f;
+    sigmaS = steel.valid && std::isfinite(s) ? std::fabs(s * 1e-4f) : 0.0f;
+    sigmaC = concrete.valid && std::isfinite(c) ? -std::fabs(c * 1e-4f) : 0.0f;
     if (UnitKeepsLines(blk::STEUERUNG.IULIST))
         WriteUnitLine(blk::STEUERUNG.IULIST,
                       plat::Format(" b=%8.3f h=%8.3f d=%8.3f a=%8.3f As=%10.6f x=%8.4f z=%8.4f sc=%9.3f ss=%9.3f",
@@ -180,12 +176,12 @@ int TRAVSPAN() {
     }
     for (int i = 1; i <= n; ++i) {
         RowMaxima rare, quasi;
-        for (int q = 1; q <= sw.NPKT(i); ++q) {
-            if (blk::EXTREMWERTE.PKTART(i, q)(6) < '1')
-                continue;
-            rare.Take(ERMITTLE_SPANNUNGEN(i, q, 1, nw.PHI));
-            quasi.Take(ERMITTLE_SPANNUNGEN(i, q, 2, nw.PHI));
-            WriteRows(i, SpanPlace(i, sw.XPKT(i, q)), 7, rare, quasi);
+        for (const std::vector<int> &points : SpanRowPoints(i)) {
+            for (const int q : points) {
+                rare.Take(ERMITTLE_SPANNUNGEN(i, q, 1, nw.PHI));
+                quasi.Take(ERMITTLE_SPANNUNGEN(i, q, 2, nw.PHI));
+            }
+            WriteRows(i, SpanPlace(i, sw.XPKT(i, points.front())), 7, rare, quasi);
         }
     }
     DesignEndTable();

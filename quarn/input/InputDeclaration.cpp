@@ -254,7 +254,8 @@ std::vector<InputRow> Rows() {
         r.push_back(Row("input/plot", key, K::Code, key, "", kSwitch));
     const std::vector<InputRow> rest = {
         Row("input/brand", "brandKlasse", K::Code, "Feuerwiderstandsklasse", "", Codes({0, 1, 2, 3, 4})),
-        Row("input/brand", "brandSeiten", K::Code, "beflammte Seiten", "", Codes({0, 1, 2, 3, 4})),
+        // 0 three sides, 1 four sides.
+        Row("input/brand", "brandSeiten", K::Code, "beflammte Seiten", "", Codes({0, 1})),
         Row("input/brand", "indexPutz", K::Code, "Putzart", "", Codes({0, 1, 2, 3, 4})),
         Row("input/brand", "dPutz", K::Number, "Putzdicke", "cm", Between(0.0, 10.0)),
         Row("input/brand", "putzname", K::Text, "Putz", "", AnyText()),
@@ -1703,6 +1704,33 @@ void ShortUniformLoadNotes(const InputTable &t, int root, std::vector<InputFault
     }
 }
 
+// A line load of a span with its own length that runs past the span's end acts in the following spans too, as its
+// length says; the note names where it ends, so that a length meant for its own span is seen.
+void LoadsPastTheirSpan(const InputTable &t, int root, std::vector<InputFault> &notes) {
+    const Beam b = BeamOf(root);
+    for (const int e : plat::ElementsAt(root, "input/lasten/last")) {
+        const int art = Whole(e, "art");
+        const int feld = Whole(e, "feld");
+        const bool line = art == 0 || art == 1 || art == 4 || art == 6 || art == 7;
+        if (!line || feld < 1 || feld > b.Spans())
+            continue;
+        const double ll = Number(e, "ll");
+        if (ll <= 0.0)
+            continue;
+        const size_t i = static_cast<size_t>(feld - 1);
+        const double end = Number(e, "la") + ll;
+        if (end <= b.lengths[i] + kTolerance)
+            continue;
+        size_t last = i;
+        while (last + 1 < b.lengths.size() && b.starts[i] + end > b.starts[last + 1] + kTolerance)
+            ++last;
+        notes.push_back(t.FaultAt(root, e, "Lastende la + ll", Shown(end, "m"),
+                                  "reicht über Feld " + std::to_string(feld) + " hinaus",
+                                  "Feld " + std::to_string(feld) + ": 0 bis " + Shown(b.lengths[i], "m") +
+                                      "; die Last wirkt bis in Feld " + std::to_string(last + 1)));
+    }
+}
+
 // The values of the code the info chapter chooses, for the notes on unusual input, and the material values the
 // document leaves out.
 void MaterialNotesOf(const InputTable &t, int root, std::vector<InputFault> &notes) {
@@ -1838,7 +1866,7 @@ const InputTable &InputDeclaration() {
                                    MaterialValues,
                                    Redistribution,
                                    StrutAngles},
-                                  {MaterialNotesOf, UnusedColumnNotes, NoSplitNotes, CutTextNotes, ShortUniformLoadNotes, DefaultCategoryNotes});
+                                  {MaterialNotesOf, UnusedColumnNotes, NoSplitNotes, CutTextNotes, ShortUniformLoadNotes, DefaultCategoryNotes, LoadsPastTheirSpan});
     return table;
 }
 

@@ -1,6 +1,7 @@
 #include "quarn/report/LoadChapters.h"
 
 #include "quarn/analysis/Helpers.h"
+#include "quarn/analysis/SectionValues.h"
 #include "quarn/base/Blocks.h"
 #include "quarn/base/Localisation.h"
 #include "quarn/base/Utilities.h"
@@ -180,6 +181,8 @@ int AUSGLAST() {
     // The note on the self weight of a cast-in-place beam.
     if (selfWeight && blk::LASTSTEU.FERTIGTEIL != 1)
         LoadLine(3, {});
+    if (selfWeight && SelfWeightWithoutFlange())
+        LoadLine(2, {});
     if (in.NLASTEIN > 0 || selfWeight)
         LoadLine(4, {});
     if (selfWeight)

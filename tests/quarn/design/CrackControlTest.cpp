@@ -430,4 +430,41 @@ TEST_F(CrackChapter, EndSupportsWithARotationalSpringGetRowsAndNothingRunsWhenSw
 
 } // namespace
 
+// A span hogging everywhere with a point moment at 2.5 m (−20 kNm left, −35 kNm right, points at 2.499 and
+// 2.501 m): whichever side the extreme span moment was marked on, and when both are, one span row with the side
+// that gives the smaller diameter.
+TEST_F(Cracks, BothSidesOfAMomentJumpInOneSpanRow) {
+    CloseAllUnits();
+    Beam({{5.0f, {{2.499f}, {2.501f}}}});
+    WriteRecords(30.0f, 60.0f, 5.0f);
+    for (int r = blk::STEUERUNG.IPKT1(1); r < blk::STEUERUNG.IPKT1(1) + 2; ++r) {
+        DesignPointRecord rec = ReadTransferRecord(r);
+        rec.asOben = rec.asUnten = 4.8f;
+        WriteTransferRecord(r, rec);
+    }
+    blk::QUERMATE.ECM = 28300.0f;
+    FakeDesign(4.8f, 55.0f);
+    blk::EXTREMWERTE.PKTART(1, 1)(7) = '4';
+    blk::EXTREMWERTE.PKTART(1, 2)(7) = '5';
+    Analysis().mxLfk = [](int, float x, int, int, std::string &pattern, int &k) {
+        pattern = "max";
+        k = 1;
+        return x < 2.5f ? -20.0f : -35.0f;
+    };
+    std::vector<std::vector<std::string>> rows;
+    for (const auto &marks : {std::pair{'1', '0'}, std::pair{'0', '1'}, std::pair{'1', '1'}}) {
+        SCOPED_TRACE(std::string(1, marks.first) + marks.second);
+        lines.clear();
+        blk::EXTREMWERTE.PKTART(1, 1)(6) = marks.first;
+        blk::EXTREMWERTE.PKTART(1, 2)(6) = marks.second;
+        TRAVRISS();
+        const auto span = Lines(400);
+        ASSERT_EQ(span.size(), 1u);
+        rows.push_back(span[0].values);
+    }
+    EXPECT_EQ(rows[0], rows[1]);
+    EXPECT_EQ(rows[0], rows[2]);
+    EXPECT_EQ(rows[0].at(1).substr(0, 3), "-35");
+}
+
 } // namespace crack_control_test

@@ -4,7 +4,7 @@
 //   x = 3.050 cm, sigma_s = 375.4 MN/m², kappa_I = 1.4647e-3, kappa_II = 1.3454e-2, zeta = 1 − 0.5·(Mcr/M)² = 0.7923
 //   (EN 1992-1-1, (7.19), beta 0.5), kappa = 1.0964e-2 1/m;
 // - unit-load method on a 5 m span, unit load at mid-span: constant kappa gives f = kappa·L²/8; a parabola of moments
-//   sampled at tenths and taken linear between them gives 0.992 · 5qL⁴/(384 EI).
+//   sampled at tenths gives 5qL⁴/(384 EI): between the points the moments follow the parabola through them.
 // Tolerances: 1e-3 relative on the curvatures (single-precision input), 1e-4 relative on the integrals.
 #include "DesignFixture.h"
 
@@ -178,16 +178,51 @@ TEST_F(Deflections, UnitLoadMethodReproducesClosedForms) {
     const Case cases[] = {
         {"constant 30 kNm, cracked: kappa L^2/8", [](float, int) { return 30.0f; }, 1.0964e-2 * 25.0 / 8.0},
         {"constant 15 kNm, uncracked: M L^2/(8 E I_I)", [](float, int) { return 15.0f; }, 15.0 * 25.0 / (8.0 * kEI)},
-        {"uniform load, uncracked: 0.992 5qL^4/(384 E I_I)",
+        {"uniform load, uncracked: 5qL^4/(384 E I_I)",
          [](float x, int) { return static_cast<float>(6.0 * x * (5.0 - x) / 2.0); },
-         0.992 * 5.0 * q * std::pow(l, 4) / (384.0 * kEI)},
+         5.0 * q * std::pow(l, 4) / (384.0 * kEI)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Moments(c.m);
         EXPECT_NEAR(Dubii(), c.expected, 1e-3 * c.expected);
     }
-    EXPECT_NEAR(Dubii(), 2.3649e-3, 2e-6); // the last case by hand: 0.992 · 2.38398 mm
+    EXPECT_NEAR(Dubii(), 2.38398e-3, 2e-6); // the last case by hand: 2.38398 mm
+}
+
+// The same beam with more design points has the same deflection: the strip cracked over its middle (uniform load,
+// 30 kNm at mid-span against Mcr 19.33 kNm) with points at tenths, with two more points between them (the ends of a
+// zero-slope haunch) and with points at every fortieth. The moments follow the parabola between the points, and the
+// curvature's jump at the cracking moment is found within a hundredth of the span.
+TEST_F(Deflections, MorePointsOfTheSameBeamGiveTheSameDeflection) {
+    const auto deflection = [&](std::vector<float> xs) {
+        CloseAllUnits();
+        std::vector<designtest::Point> pts;
+        for (const float x : xs)
+            pts.push_back({x});
+        Beam({{5.0f, pts}});
+        WriteRecords(100.0f, 20.0f, 3.0f, 2000.0f, 1);
+        Steel(0.0f);
+        Moments([](float x, int) { return 9.6f * x * (5.0f - x) / 2.0f; },
+                [](float x) { return 6.0f * x * (5.0f - x) / 2.0f; });
+        float fg = 0.0f;
+        const float f = Dubii(0.0004f, 2.0f, &fg);
+        return std::pair<float, float>{f, fg};
+    };
+    std::vector<float> tenths, haunch, fine;
+    for (int k = 0; k <= 10; ++k)
+        tenths.push_back(0.5f * static_cast<float>(k));
+    haunch = tenths;
+    haunch.insert(haunch.begin() + 2, {0.62f, 0.88f});
+    for (int k = 0; k <= 40; ++k)
+        fine.push_back(0.125f * static_cast<float>(k));
+    const auto [f, fg] = deflection(tenths);
+    ASSERT_GT(f, 0.0f);
+    for (const auto &xs : {haunch, fine}) {
+        const auto [f2, fg2] = deflection(xs);
+        EXPECT_NEAR(f2, f, 0.003f * f) << xs.size();
+        EXPECT_NEAR(fg2, fg, 0.003f * fg) << xs.size();
+    }
 }
 
 TEST_F(Deflections, EndSpringsAddNothingAndTheLaterEqualCombinationWins) {

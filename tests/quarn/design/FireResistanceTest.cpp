@@ -580,3 +580,90 @@ TEST_F(Fire, VierseitigTiefeUndFlaeche) {
         EXPECT_FLOAT_EQ(h, 15.0f);
     }
 }
+
+// Slabs to DIN EN 1992-1-1 by EN 1992-1-2, Table 5.8: the thickness hs 60, 80, 100, 120, 150 mm for REI 30 … 180,
+// met at equality and failed half a centimetre below (no beam's 8 cm bound); the axis distance of one-way slabs
+// 10, 20, 30, 40, 55 mm and of continuous slabs (5.7.3 (1), the column of two-way slabs) 10, 10, 15, 20, 40 mm.
+TEST_F(Fire, PlattenNachTabelle58) {
+    blk::LASTSTEU.NORMVAR = 2;
+    const float hs[5] = {6.0f, 8.0f, 10.0f, 12.0f, 15.0f};
+    const float oneWay[5] = {1.0f, 2.0f, 3.0f, 4.0f, 5.5f};
+    const float continuous[5] = {1.0f, 1.0f, 1.5f, 2.0f, 4.0f};
+    const DesignPointRecord slab = Point(5.0f, 3.0f, 100.0f);
+    for (int cls = 1; cls <= 5; ++cls) {
+        SCOPED_TRACE(cls);
+        blk::EXPOBRAND.BRANDKLASSE = cls;
+        for (const auto &[thickness, status] : {std::pair{hs[cls - 1], 0}, std::pair{hs[cls - 1] - 0.5f, 2}}) {
+            DesignPointRecord r = slab;
+            r.querWerte[1] = thickness;
+            float b, h, t, d;
+            EXPECT_EQ(IBRANDCHECKQUERSCHNITT(1, 1, 1, r, b, h, t, d), status) << thickness;
+            EXPECT_FLOAT_EQ(h, hs[cls - 1]);
+        }
+        float uLow = 0.0f;
+        EXPECT_FLOAT_EQ(CALCMINDESTU(true, 1, 100.0f, uLow), oneWay[cls - 1]);
+        EXPECT_FLOAT_EQ(uLow, 1.0f);
+        EXPECT_FLOAT_EQ(CALCMINDESTU(false, 1, 100.0f, uLow), continuous[cls - 1]);
+        EXPECT_FLOAT_EQ(uLow, 1.0f);
+    }
+    // Four exposed sides do not make a slab's thickness its width.
+    blk::EXPOBRAND.BRANDSEITEN = 4;
+    blk::EXPOBRAND.BRANDKLASSE = 3;
+    DesignPointRecord r = slab;
+    r.querWerte[1] = 12.0f;
+    float b, h, t, d;
+    EXPECT_EQ(IBRANDCHECKQUERSCHNITT(1, 1, 1, r, b, h, t, d), 0);
+    EXPECT_FLOAT_EQ(h, 10.0f);
+}
+
+// A table's minimum is met at equality: a continuous beam to EN, R 90, web 25 cm (Table 5.6: a = 25 mm, not changed
+// by the temperature) with its bars at 2.50 cm passes; at 2.49 cm it fails.
+TEST_F(Fire, MindestwertBeiGleichheitEingehalten) {
+    blk::LASTSTEU.NORMVAR = 2;
+    blk::EXPOBRAND.BRANDKLASSE = 3;
+    mMax = 50.0f;
+    const DesignPointRecord beam = Point(5.0f, 2.5f, 25.0f);
+    blk::STEUERUNG.CMY(1) = 1000.0f;
+    for (const auto &[c, status] : {std::pair{2.5f, 0}, std::pair{2.49f, 2}}) {
+        DesignPointRecord r = beam;
+        r.d1 = c;
+        float mFi, critT, uMin;
+        EXPECT_EQ(IBRANDCHECKABSTAND(1, 1, 1, r, mFi, critT, uMin), status) << c;
+        EXPECT_FLOAT_EQ(uMin, 2.5f);
+    }
+    // The same at a section's dimension: R 90 simply supported asks a web of 15 cm, DIN 4102-4 too.
+    blk::STEUERUNG.CMY(1) = 0.0f;
+    for (const int variant : {1, 2}) {
+        blk::LASTSTEU.NORMVAR = variant;
+        DesignPointRecord r = beam;
+        r.querWerte[0] = 15.0f;
+        float b, h, t, d;
+        EXPECT_EQ(IBRANDCHECKQUERSCHNITT(1, 1, 1, r, b, h, t, d), 0) << variant;
+        EXPECT_FLOAT_EQ(b, 15.0f);
+    }
+}
+
+// A slab is exposed from below only: its top bars over a support need no fire axis distance, in both codes; a beam's
+// top bars under the same hogging fire moment do.
+TEST_F(Fire, PlatteNurUntenBeflammt) {
+    mMin = -30.0f;
+    const DesignPointRecord beam = Point(5.0f, 5.0f);
+    blk::STEUERUNG.CMY(1) = 1000.0f;
+    for (const int variant : {1, 2}) {
+        SCOPED_TRACE(variant);
+        blk::LASTSTEU.NORMVAR = variant;
+        for (const auto &[width, status] : {std::pair{100.0f, 0}, std::pair{30.0f, 2}}) {
+            DesignPointRecord r = beam;
+            r.querWerte[0] = width;
+            r.d2 = 0.5f;
+            r.asOben = 5.0f;
+            const DesignPointRecord before = r;
+            float mFi, critT, uMin;
+            EXPECT_EQ(IBRANDCHECKABSTAND(1, 1, 2, r, mFi, critT, uMin), status) << width;
+            if (status == 0) {
+                EXPECT_FLOAT_EQ(uMin, 0.0f);
+                EXPECT_EQ(r, before);
+            }
+        }
+    }
+}

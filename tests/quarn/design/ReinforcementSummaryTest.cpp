@@ -62,6 +62,27 @@ TEST_F(Summary, DuktilitaetUndEinspannung) {
     }
 }
 
+// The fixity is a persistent design: the fire check's accidental combination (γc 1.3, γs 1.0) governing the span's
+// last point changes nothing (2.68 cm² with fyd = 500 / 1.15, not 2.33 with fyk).
+TEST_F(Summary, EinspannungMitDenStaendigenTeilsicherheitsbeiwerten) {
+    auto &qm = blk::QUERMATE;
+    qm.GAMMA_CG = 1.5f;
+    qm.GAMMA_SG = 1.15f;
+    qm.GAMMA_CA = 1.3f;
+    qm.GAMMA_SA = 1.0f;
+    SingleSpan();
+    TRAVMBEM();
+    const float persistent = Record(1, 1).asMindOben;
+    EXPECT_NEAR(persistent, 2.68f, 0.03f);
+    CloseAllUnits();
+    SingleSpan();
+    blk::KOMBTAB.ART(2) = 2;
+    Moments(1, 5, 0.0f, -30.0f, 2, 2);
+    TRAVMBEM();
+    EXPECT_FLOAT_EQ(Record(1, 1).asMindOben, persistent);
+    EXPECT_FLOAT_EQ(Record(1, 5).asMindOben, persistent);
+}
+
 TEST_F(Summary, GestaffelteFeldbewehrung) {
     const struct {
         int slab;

@@ -231,4 +231,158 @@ TEST_F(Stresses, SwitchesSelectRowsAndTexts) {
     EXPECT_TRUE(lines.empty());
 }
 
+// The cracked T-beam whose compression zone reaches into the web (DIN 1045-1, C20/25: Ecm 24900, Es 200000,
+// αe = 8.032): flange 100/8 on a web 25, h 70, d 65, As 20.84 cm², quasi-permanent M = (40 + 0.3·10)·8²/8 = 344 kNm.
+// The neutral axis from bw·x²/2 + (b − bw)·hf·(x − hf/2) = αe·As·(d − x) lies at x = 14.08 cm > hf, I = bw·x³/3 +
+// (b − bw)·(x³ − (x − hf)³)/3 + αe·As·(d − x)², σc = M·x/I = −9.29 MN/m² > 0.45·20 = 9.00: not met. The rectangle as
+// wide as the flange gave −8.62 (met). The steel with creep (φ 2.0, αe = 24.10) by the same T: σs = αe·M·(d − x)/I.
+struct HandT {
+    double x, i;
+};
+
+HandT CrackedTByHand(double b, double bw, double hf, double d, double alphaAs) {
+    // 0.5·bw·x² + ((b − bw)·hf + αe·As)·x − ((b − bw)·hf²/2 + αe·As·d) = 0
+    const double a2 = 0.5 * bw, a1 = (b - bw) * hf + alphaAs, a0 = -((b - bw) * hf * hf / 2.0 + alphaAs * d);
+    const double x = (-a1 + std::sqrt(a1 * a1 - 4.0 * a2 * a0)) / (2.0 * a2);
+    const double i =
+        bw * x * x * x / 3.0 + (b - bw) * (x * x * x - std::pow(x - hf, 3)) / 3.0 + alphaAs * (d - x) * (d - x);
+    return {x, i};
+}
+
+TEST_F(Stresses, CrackedTBeamCountsTheWebBelowTheFlange) {
+    blk::QUERMATE.FCK = 20.0f;
+    blk::QUERMATE.ECM = 24900.0f;
+    const int r = blk::STEUERUNG.IPKT1(1) + 1;
+    DesignPointRecord rec = ReadTransferRecord(r);
+    rec.querArt = 2;
+    std::fill(std::begin(rec.querWerte), std::end(rec.querWerte), 0.0f);
+    rec.querWerte[0] = 100.0f; // flange width
+    rec.querWerte[1] = 8.0f;   // flange thickness
+    rec.querWerte[2] = 25.0f;  // web width
+    rec.querWerte[3] = 62.0f;  // web below the flange
+    rec.h = 70.0f;
+    rec.d1 = 5.0f;
+    rec.asUnten = 20.84f;
+    WriteTransferRecord(r, rec);
+
+    const double as = 20.84e-4, m = 0.344;
+    const HandT c = CrackedTByHand(1.0, 0.25, 0.08, 0.65, 200000.0 / 24900.0 * as);
+    EXPECT_NEAR(c.x, 0.1408, 0.0001);
+    EXPECT_NEAR(-m * c.x / c.i, -9.29, 0.005);
+    const HandT s = CrackedTByHand(1.0, 0.25, 0.08, 0.65, 200000.0 / (24900.0 / 3.0) * as);
+    const double sigmaS = 200000.0 / (24900.0 / 3.0) * m * (0.65 - s.x) / s.i;
+
+    float sc = 0.0f, ss = 0.0f;
+    SPANNUNG_II(1, 2, 344.0f, 2.0f, sc, ss);
+    EXPECT_NEAR(sc * 10.0f, -m * c.x / c.i, 0.01);
+    EXPECT_NEAR(ss * 10.0f, sigmaS, 0.05);
+
+    // The chapter marks it and notes it as a failed check.
+    Moments([](int, float x, int, int mode) { return x > 2.5f && x < 3.5f && mode == 1 ? 344.0f : 0.0f; });
+    blk::EXTREMWERTE.PKTART(1, 2)(6) = '1';
+    blk::NACHWEISE.KOMBINATIONSART = 2;
+    ClearFailedChecks();
+    TRAVSPAN();
+    const auto quasi = Lines(418);
+    ASSERT_EQ(quasi.size(), 1u);
+    EXPECT_EQ(quasi[0].values[2], "  -9.29  ");
+    EXPECT_EQ(quasi[0].values[3], "   9.00  ");
+    ASSERT_EQ(FailedChecks().size(), 1u);
+    EXPECT_NE(FailedCheckLine(FailedChecks()[0]).find("9.29 > 9.00 MN/m²"), std::string::npos);
+}
+
+// Sections that are the same section in other dimensions give the same stresses, both signs, moments from a
+// compression zone inside the flange to one deep in the web: a T-beam whose flange is as wide as its web is the
+// rectangle; an I-section turned upside down under the opposite moment is the I-section (its bottom flange in
+// compression under a hogging moment); a trapezoid with equal widths is the rectangle.
+TEST_F(Stresses, SectionsOfTheSameShapeGiveTheSameStresses) {
+    const int r = blk::STEUERUNG.IPKT1(1) + 1;
+    const DesignPointRecord base = ReadTransferRecord(r);
+    const auto stresses = [&](const DesignPointRecord &rec, float m) {
+        WriteTransferRecord(r, rec);
+        float sc = 0.0f, ss = 0.0f;
+        SPANNUNG_II(1, 2, m, 2.0f, sc, ss);
+        return std::pair<float, float>{sc, ss};
+    };
+    const auto section = [&](int kind, std::vector<float> q, float h, float d1, float d2, float asU, float asO) {
+        DesignPointRecord rec = base;
+        rec.querArt = static_cast<int16_t>(kind);
+        std::fill(std::begin(rec.querWerte), std::end(rec.querWerte), 0.0f);
+        std::copy(q.begin(), q.end(), rec.querWerte);
+        rec.h = h;
+        rec.d1 = d1;
+        rec.d2 = d2;
+        rec.asUnten = asU;
+        rec.asOben = asO;
+        return rec;
+    };
+    const auto same = [](std::pair<float, float> a, std::pair<float, float> b) {
+        EXPECT_NEAR(a.first, b.first, 1e-3f * std::fabs(b.first));
+        EXPECT_NEAR(a.second, b.second, 1e-3f * std::fabs(b.second));
+    };
+    for (const float as : {2.0f, 10.0f, 40.0f})
+        for (const float m : {50.0f, 150.0f, 400.0f}) {
+            SCOPED_TRACE(std::to_string(as) + " cm², " + std::to_string(m) + " kNm");
+            const DesignPointRecord rect = section(1, {30.0f, 60.0f}, 60.0f, 5.0f, 4.0f, as, as);
+            const DesignPointRecord tee = section(2, {30.0f, 8.0f, 30.0f, 40.0f, 12.0f}, 60.0f, 5.0f, 4.0f, as, as);
+            const DesignPointRecord trap = section(5, {15.0f, 15.0f, 15.0f, 15.0f, 60.0f}, 60.0f, 5.0f, 4.0f, as, as);
+            for (const float sign : {1.0f, -1.0f}) {
+                const auto expected = stresses(rect, sign * m);
+                same(stresses(tee, sign * m), expected);
+                same(stresses(trap, sign * m), expected);
+            }
+            const DesignPointRecord eye =
+                section(4, {80.0f, 10.0f, 5.0f, 20.0f, 30.0f, 50.0f, 12.0f, 8.0f}, 65.0f, 5.0f, 4.0f, as, 0.6f * as);
+            const DesignPointRecord turned =
+                section(4, {50.0f, 12.0f, 8.0f, 20.0f, 30.0f, 80.0f, 10.0f, 5.0f}, 65.0f, 4.0f, 5.0f, 0.6f * as, as);
+            same(stresses(turned, -m), stresses(eye, m));
+            same(stresses(turned, m), stresses(eye, -m));
+        }
+}
+
 } // namespace
+
+namespace {
+
+// A span hogging everywhere with a point moment at 3 m: −100 kNm left of it, −150 kNm right of it, the two points
+// just beside the jump at 2.999 and 3.001 m. Whichever side the extreme span moment was marked on (the mirrored beam
+// marks the other), and when both are, the span shows one row pair with the larger side.
+class StressesAtAMomentJump : public Stresses {
+protected:
+    StressesAtAMomentJump() {
+        CloseAllUnits();
+        Beam({{6.0f, {{0.0f, '2'}, {2.999f}, {3.001f}, {6.0f, '2'}}}});
+        blk::EINGABE.AUFL(1).ART = blk::EINGABE.AUFL(2).ART = 3;
+        WriteRecords(30.0f, 60.0f, 5.0f);
+        for (int r = blk::STEUERUNG.IPKT1(1); r < blk::STEUERUNG.IPKT1(1) + 4; ++r) {
+            DesignPointRecord rec = ReadTransferRecord(r);
+            rec.asOben = rec.asUnten = 10.0f;
+            WriteTransferRecord(r, rec);
+        }
+        blk::EXTREMWERTE.PKTART(1, 2)(7) = '4';
+        blk::EXTREMWERTE.PKTART(1, 3)(7) = '5';
+        Moments([](int, float x, int, int) { return x < 3.0f ? -100.0f : -150.0f; });
+    }
+};
+
+} // namespace
+
+TEST_F(StressesAtAMomentJump, BothSidesOfTheJumpInOneRowPair) {
+    std::vector<std::vector<std::string>> shown;
+    for (const auto &marks : {std::pair{'1', '0'}, std::pair{'0', '1'}, std::pair{'1', '1'}}) {
+        SCOPED_TRACE(std::string(1, marks.first) + marks.second);
+        lines.clear();
+        blk::EXTREMWERTE.PKTART(1, 2)(6) = marks.first;
+        blk::EXTREMWERTE.PKTART(1, 3)(6) = marks.second;
+        TRAVSPAN();
+        const auto rare = Lines(417), quasi = Lines(418);
+        ASSERT_EQ(rare.size(), 1u);
+        ASSERT_EQ(quasi.size(), 1u);
+        EXPECT_EQ(rare[0].values[1], "-150.0000");
+        shown.push_back(rare[0].values);
+        shown.push_back(quasi[0].values);
+    }
+    EXPECT_EQ(shown[0], shown[2]);
+    EXPECT_EQ(shown[0], shown[4]);
+    EXPECT_EQ(shown[1], shown[5]);
+}

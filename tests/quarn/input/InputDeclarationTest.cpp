@@ -611,6 +611,10 @@ TEST(InputDeclarationRegeln, WerteOhneSinnHaltenAnIhremOrt) {
         {"Positionsname mit 40 Zeichen", Changed(two, R"(modulename=")", R"(modulename=")" + std::string(40, 'P')),
          "falsche Eingabe im Kapitel Dokument: Modulname \"" + std::string(40, 'P') +
              "Z7\" ist zu lang (höchstens 31 Zeichen)"},
+        {"zwei beflammte Seiten",
+         Changed(Changed(two, R"(brandSeiten="0")", R"(brandSeiten="2")"), R"(protBrandNachweis="0")",
+                 R"(protBrandNachweis="1")"),
+         "falsche Eingabe im Kapitel Brandschutz: beflammte Seiten 2 ist nicht vorgesehen (0 oder 1)"},
         {"ftk unter fyk", Changed(two, R"(Kurzname="ftk" Wert01="550.0")", R"(Kurzname="ftk" Wert01="450.0")"),
          "falsche Eingabe im Kapitel Material: Biegebewehrung: Zugfestigkeit ftk 450 MN/m² ist kleiner als die "
          "Streckgrenze (mindestens fyk = 500 MN/m²)"},
@@ -812,6 +816,11 @@ TEST(InputDeclarationRegeln, UngewoehnlicheWerteRechnenMitHinweis) {
          "Hinweis: Kapitel Lastüberlagerung: Sicherheitsbeiwerte: Teilsicherheitsbeiwert veränderlich ungünstig 1.3 "
          "weicht vom Wert der Norm ab (DIN 1045-1: 1.5)"},
         // A favourable variable action does not act: gamma_Q,inf = 0 (DIN 1055-100, Table A.3; EN 1990, A1.2(B)).
+        // A line load of span 1 (5.4 m) 8.4 m long runs 3 m into span 2: computed so, and said.
+        {R"(feld="1" einwirkung="2" q1="10.0" q2="10.0" la="0.0" ll="5.4")",
+         R"(feld="1" einwirkung="2" q1="10.0" q2="10.0" la="0.0" ll="8.4")",
+         "Hinweis: Kapitel Lasten: Last 3: Lastende la + ll 8.4 m reicht über Feld 1 hinaus (Feld 1: 0 bis 5.4 m; "
+         "die Last wirkt bis in Feld 2)"},
         {R"(gamma_q_guenstig="0.0")", R"(gamma_q_guenstig="1.0")",
          "Hinweis: Kapitel Lastüberlagerung: Sicherheitsbeiwerte: Teilsicherheitsbeiwert veränderlich günstig 1 "
          "weicht vom Wert der Norm ab (DIN 1045-1: 0)"},

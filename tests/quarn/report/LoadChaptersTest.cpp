@@ -223,3 +223,20 @@ TEST_F(LoadChapters, KombinationVonHand) {
     EXPECT_NE(rows.find("1|2: Nutzlast|1.50|0.00|0.70||häufige Kombination\n"), std::string::npos) << rows;
     EXPECT_NE(rows.find("1|1: Eigenlast|1.00|1.00|||häufige Kombination\n"), std::string::npos) << rows;
 }
+
+// A T-beam's self weight is its web below the slab: the chapter says so where the beam has one, and only there.
+TEST(LoadChaptersPlattenbalken, EigengewichtDesStegsWirdGesagt) {
+    const std::string note =
+        "Eigengewicht des Plattenbalkens: Steg unter der Platte; die Platte gehört zur Plattenlast";
+    for (const auto &[example, said] :
+         {std::pair{"plattenbalken.xml", true}, std::pair{"zweifeldtraeger.xml", false}}) {
+        SCOPED_TRACE(example);
+        ChapterRun run(Example(example));
+        ASSERT_EQ(run.System(), 0);
+        run.StartReport();
+        blk::SUSIMODELL.IEGEW = 1;
+        AUSGLAST();
+        const std::string text = run.Take();
+        EXPECT_EQ(text.find(note) != std::string::npos, said) << text;
+    }
+}
