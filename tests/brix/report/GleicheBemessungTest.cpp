@@ -393,19 +393,21 @@ TEST_F(GleicheBemessung, ZweiachsigeEckstaebeTragenDasMoment) {
 
 // The y direction designed at its own support section, d_y = b − dl = 25 cm from the face (d_y/2 for SIA 262),
 // where the shear is larger than at the section d_z = 55 cm away. One span of 2.5 m, 30/60, support 24 cm, loads
-// in y: g 60 and q 80 kN/m, 1.35·60 + 1.5·80 = 201 kN/m. z = 0.9·25 = 22.5 cm, fywd = 434.8 MN/m², C30/37.
+// in y: g 60 and q 80 kN/m, 1.35·60 + 1.5·80 = 201 kN/m. fywd = 434.8 MN/m², C30/37. EC2: z = 0.9·25 = 22.5 cm;
+// German annex (6.2.3 (1)) and DIN 1045-1 (10.3.4 (2)) bound it by the compression bars, 5 cm from the face:
+// z = max(25 − 5 − 3, 25 − 2·5) = 17 cm, and so does the SIA 262 design, as quarnDINr's.
 // EC2 (6.2.3 (3), (8)): VEd = 176.88 kN at 0.37 m, cot θ = 2.5: asw = 176.88/(0.225·43.48·2.5) = 7.23 cm²/m.
-// German annex (6.7aDE) and DIN 1045-1 (10.3.4 (3)): VRd,cc = 0.5·0.48·30^⅓·0.60·0.225 = 100.7 kN, cot θ =
-// 1.2/(1 − 100.7/176.88) = 2.786: asw = 6.49 cm²/m. SIA 262 (4.3.3.2): VEd = 201.8 kN at 0.245 m, θ = 25°:
-// asw = 201.8/(0.225·43.48·2.145) = 9.62 cm²/m.
+// German annex (6.7aDE) and DIN 1045-1 (10.3.4 (3)): VRd,cc = 0.5·0.48·30^⅓·0.60·0.17 = 76.06 kN, cot θ =
+// 1.2/(1 − 76.06/176.88) = 2.105: asw = 176.88/(0.17·43.48·2.105) = 11.37 cm²/m. SIA 262 (4.3.3.2): VEd =
+// 201.8 kN at 0.245 m, θ = 25°: asw = 201.8/(0.17·43.48·2.145) = 12.73 cm²/m.
 TEST_F(GleicheBemessung, QuerkraftInYAmEigenenAuflagerschnitt) {
     struct Fall {
         const char *norm;
-        double x, VEd, asw;
-    } faelle[] = {{"EC2", 0.37, 176.88, 7.23},
-                  {"EC2 NA (DE)", 0.37, 176.88, 6.49},
-                  {"DIN 1045-I", 0.37, 176.88, 6.49},
-                  {"SIA 262:2003", 0.245, 201.8, 9.62}};
+        double x, VEd, asw, z;
+    } faelle[] = {{"EC2", 0.37, 176.88, 7.23, 22.5},
+                  {"EC2 NA (DE)", 0.37, 176.88, 11.37, 17.0},
+                  {"DIN 1045-I", 0.37, 176.88, 11.37, 17.0},
+                  {"SIA 262:2003", 0.245, 201.8, 12.73, 17.0}};
     for (const Fall &f : faelle) {
         Balkenposition p;
         p.norm = f.norm;
@@ -416,7 +418,7 @@ TEST_F(GleicheBemessung, QuerkraftInYAmEigenenAuflagerschnitt) {
         ASSERT_FALSE(zeilen.empty());
         // The support's row designs with the section's shear.
         EXPECT_NEAR(zeilen.front()->Bewe.aswy, f.asw, 0.02) << f.norm;
-        EXPECT_NEAR(zeilen.front()->Bewe.HebelarmY, 22.5, 0.01) << f.norm;
+        EXPECT_NEAR(zeilen.front()->Bewe.HebelarmY, f.z, 0.01) << f.norm;
         // The section has a row of its own that prints its shear.
         const auto schnitt = std::find_if(zeilen.begin(), zeilen.end(),
                                           [](const ErgebnisOrt *o) { return o->AuflSchubRand && o->x < 1.25; });

@@ -227,7 +227,7 @@ TEST_F(QuarnE2e, UnmoeglicheEingabeHaeltVorDerBerechnungAn) {
          "falsche Eingabe im Kapitel Rissenachweis: wirksame Zugfestigkeit fct,eff -1 MN/m² ist nicht vorgesehen "
          "(0.5 bis 10 MN/m²)"},
         {R"(Kurzname="Ecm" Wert01="28300.0")", R"(Kurzname="Ecm" Wert01="0.0")",
-         "falsche Eingabe im Kapitel Material: Beton: Elastizitätsmodul Ecm 0 MN/m² ist nicht vorgesehen (10000 bis "
+         "falsche Eingabe im Kapitel Material: Beton: Elastizitätsmodul Ecm 0 MN/m² ist nicht vorgesehen (3000 bis "
          "60000 MN/m²)"},
         {R"(<quer type="0" x="0.0")", R"(<quer type="0" x="20.0")",
          "falsche Eingabe im Kapitel Querschnitte: Querschnitt 1: Anfang 20 m liegt nicht auf dem Träger (0 bis unter "

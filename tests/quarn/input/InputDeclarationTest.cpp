@@ -769,7 +769,12 @@ TEST(InputDeclarationRegeln, GleichlastenVorDemFeldendeWerdenGenannt) {
     EXPECT_EQ(NotesOf(bisEnde), std::vector<std::string>{});
     const std::string kuerzer = Changed(zweifeld, R"(<field length="5.4">)", R"(<field length="5.0">)");
     EXPECT_EQ(FaultText(kuerzer), "");
-    EXPECT_EQ(NotesOf(kuerzer), std::vector<std::string>{}) << "a load past its span's end runs on, no note";
+    // A load past its span's end runs on: no span is left short, only the loads that run past are named.
+    EXPECT_EQ(NotesOf(kuerzer),
+              (std::vector<std::string>{"Hinweis: Kapitel Lasten: Last 1: Lastende la + ll 5.4 m reicht über Feld 1 "
+                                        "hinaus (Feld 1: 0 bis 5 m; die Last wirkt bis in Feld 2)",
+                                        "Hinweis: Kapitel Lasten: Last 3: Lastende la + ll 5.4 m reicht über Feld 1 "
+                                        "hinaus (Feld 1: 0 bis 5 m; die Last wirkt bis in Feld 2)"}));
 }
 
 // A support whose restraint is a spring (cmy_type 0) or a degree of fixity (1) does not use the columns its SDcmy
