@@ -913,22 +913,27 @@ namespace {
 // 0 (A0) no shared load case taken with a leading factor and every leading load case walked so far taken with the
 // others' (a state of no combination unless one is left later), 1 (A1) the same where a leader is left (a shared
 // leading load case or a group's choices taken favourable) or none is needed, 2 (B) a leader taken in the first
-// steps or none possible, 3 + p (B) the leading load case of place p taken with its factor. A point of A1 matches for
+// steps or none possible, 3 + p (B) a load case of place p taken with its leading factor. A point of A1 matches for
 // every point it matches or exceeds (what it can still take is a state too); one of A0 only for those of A0, one of
-// B only for those of B (neither can take all that a point of A1 can).
+// B only for those of B (neither can take all that a point of A1 can). A place of several load cases (a split action)
+// is walked in consecutive steps; until its last, a point of A0 or A1 that took one of them with the others' factor
+// has left the place (the top bit: it takes the rest so or not at all), one of B that took one with the leading factor
+// takes the rest so or not at all, and a point of A0 that has taken none of them turns to A1 after the last.
 class Verbundweg {
 public:
     static constexpr int kTeil = 16, kSchicht = 40;
-    static uint64_t Schicht(const Punkt &p) { return p.bits[1] >> kSchicht; }
+    static constexpr uint64_t kVerlassen = uint64_t{1} << 63;
+    static uint64_t Schicht(const Punkt &p) { return p.bits[1] >> kSchicht & ((uint64_t{1} << 23) - 1); }
     static void SetzeSchicht(Punkt &p, uint64_t t) {
         p.bits[1] = (p.bits[1] & ((uint64_t{1} << kSchicht) - 1)) | t << kSchicht;
     }
+    static bool Verlassen(const Punkt &p) { return (p.bits[1] & kVerlassen) != 0; }
     static void Setze(Bits &b, size_t lf) { b[lf / 64] |= uint64_t{1} << (lf % 64); }
 
     // Signed by the quadrant. A shared load case no combination leads with that adds in every compared component (or
     // moves none) is taken from the start, one that takes away in every one never; a leading one that can only take
-    // away is never taken (then every pattern leaves it: nie), each other is walked. Gueltig() false where a place has
-    // not one leading load case, or one past load case 79.
+    // away is never taken (where all of a place's do, every pattern leaves it: nie), each other is walked. Gueltig()
+    // false where a place has no leading load case, or one past load case 79.
     Verbundweg(const std::vector<LeitGenerator> &kern, const Vektor &s, const Vektor &tol, size_t grenze,
                const Vektor &raster, const std::vector<Vektor> *anker, Arbeit &a)
         : m_kern(kern), m_s(s), m_grenze(grenze), m_raster(raster), m_anker(anker), m_a(a), m_erreichbar{s, tol} {
@@ -937,16 +942,20 @@ public:
         for (const LeitGenerator &g : kern)
             if (g.fuehrt >= 0)
                 plaetze = std::max(plaetze, static_cast<size_t>(g.fuehrt) + 1);
-        fuehrend.assign(plaetze, -1);
+        maske.assign(plaetze, Bits{});
+        std::vector<char> hat(plaetze, 0), gewandert(plaetze, 0);
         for (size_t i = 0; i < kern.size(); ++i) {
             const int f = kern[i].fuehrt;
             if (f < 0)
                 continue;
-            if (fuehrend[static_cast<size_t>(f)] >= 0 || kern[i].lf >= 80)
+            if (kern[i].lf >= 80) {
                 m_gueltig = false;
-            fuehrend[static_cast<size_t>(f)] = static_cast<int>(i);
+                continue;
+            }
+            Setze(maske[static_cast<size_t>(f)], kern[i].lf);
+            hat[static_cast<size_t>(f)] = 1;
         }
-        if (std::find(fuehrend.begin(), fuehrend.end(), -1) != fuehrend.end())
+        if (std::find(hat.begin(), hat.end(), 0) != hat.end())
             m_gueltig = false;
         std::vector<Vektor> &sx = a.gs, &rest = a.rest;
         m_sy.resize(kern.size());
@@ -963,10 +972,10 @@ public:
                 plusY = plusY || m_sy[i][c] > 0.0;
             }
             if (kern[i].fuehrt >= 0) {
-                if (plus || plusY)
+                if (plus || plusY) {
                     gemischt.push_back(i);
-                else
-                    nie = true;
+                    gewandert[static_cast<size_t>(kern[i].fuehrt)] = 1;
+                }
             } else if (!minus) {
                 for (size_t c = 0; c < 3; ++c)
                     start.v[c] += sx[i][c];
@@ -981,7 +990,32 @@ public:
             if (kern[i].fuehrt >= 0)
                 for (size_t c = 0; c < 3; ++c)
                     weit[i][c] = std::max(sx[i][c], m_sy[i][c]);
+        nie = std::find(gewandert.begin(), gewandert.end(), 0) != gewandert.end();
         GrossZuerst(weit, gemischt, a.folge);
+        // A place's load cases one after another, from where its first stands.
+        m_letzter.assign(gemischt.size(), 1);
+        if (plaetze > 0) {
+            std::vector<size_t> folge;
+            folge.reserve(gemischt.size());
+            std::vector<char> da(plaetze, 0);
+            for (size_t j = 0; j < gemischt.size(); ++j) {
+                const int f = kern[gemischt[j]].fuehrt;
+                if (f < 0) {
+                    folge.push_back(gemischt[j]);
+                    continue;
+                }
+                if (da[static_cast<size_t>(f)] != 0)
+                    continue;
+                da[static_cast<size_t>(f)] = 1;
+                for (size_t e = j; e < gemischt.size(); ++e)
+                    if (kern[gemischt[e]].fuehrt == f) {
+                        if (folge.size() > 0 && kern[folge.back()].fuehrt == f)
+                            m_letzter[folge.size() - 1] = 0;
+                        folge.push_back(gemischt[e]);
+                    }
+            }
+            gemischt.swap(folge);
+        }
         rest.assign(gemischt.size() + 1, Vektor{});
         for (size_t j = gemischt.size(); j-- > 0;) {
             const size_t i = gemischt[j];
@@ -1015,9 +1049,13 @@ public:
     // reach (r), and together the next front: A1's points in a.front, A0's and B's beside it (their buffers and the
     // front's change places); the walk takes the front's points in that order (JederPunkt) until Zusammen joins
     // them. False when they pass the walk's bound.
-    bool Duennen(const Vektor &r) {
+    // Within a place's steps (mein: its layer in B) the layers are thinned by the points that can take all they can.
+    bool Duennen(const Vektor &r, uint64_t mein = 0) {
         Verschieben(r);
-        SchichtenAusduennen(A1(), B(), A0(), m_a.gegenAnker, m_raster, m_a);
+        if (mein != 0)
+            BlockAusduennen(mein);
+        else
+            SchichtenAusduennen(A1(), B(), A0(), m_a.gegenAnker, m_raster, m_a);
         if (A0().size() + A1().size() + B().size() > m_grenze) {
             Zusammen();
             return false;
@@ -1050,30 +1088,38 @@ public:
         for (size_t j = 0; j < gemischt.size() && !FrontLeer(); ++j) {
             const size_t i = gemischt[j];
             const LeitGenerator &g = m_kern[i];
-            const bool leit = g.fuehrt >= 0;
+            const bool leit = g.fuehrt >= 0, schluss = leit && m_letzter[j] != 0;
+            const uint64_t mein = leit ? 3 + static_cast<uint64_t>(g.fuehrt) : 0;
             Leeren();
             Reicht(rest[j + 1]);
             JederPunkt([&](const Punkt &p) {
                 const uint64_t t = Schicht(p);
+                const bool gebunden = leit && t == mein, frei = leit && t < 2 && !Verlassen(p);
                 Punkt q = p;
-                if (leit && t == 0)
-                    SetzeSchicht(q, 1);
+                if (schluss)
+                    Abschliessen(q);
                 Dazu(q);
-                q = p;
-                for (size_t c = 0; c < 3; ++c)
-                    q.v[c] += sx[i][c];
-                Setze(q.bits, g.lf);
-                Dazu(q);
-                if (leit && t < 2) {
+                if (!gebunden) {
+                    q = p;
+                    for (size_t c = 0; c < 3; ++c)
+                        q.v[c] += sx[i][c];
+                    Setze(q.bits, g.lf);
+                    if (leit && t < 2)
+                        q.bits[1] |= kVerlassen;
+                    if (schluss)
+                        Abschliessen(q);
+                    Dazu(q);
+                }
+                if (frei || gebunden) {
                     q = p;
                     for (size_t c = 0; c < 3; ++c)
                         q.v[c] += m_sy[i][c];
                     Setze(q.bits, g.lf);
-                    SetzeSchicht(q, 3 + static_cast<uint64_t>(g.fuehrt));
+                    SetzeSchicht(q, mein);
                     Dazu(q);
                 }
             });
-            if (!Duennen(rest[j + 1]))
+            if (!Duennen(rest[j + 1], leit && !schluss ? mein : 0))
                 return false;
         }
         Zusammen();
@@ -1082,22 +1128,60 @@ public:
         Ausduennen<true>(front, Vektor{}, m_a);
         return true;
     }
-    // The first shared leading load case the pattern bits leaves (the place), else -1.
+    // The first leading place none of whose load cases the pattern bits takes, else -1.
     int Frei(const Bits &bits) const {
-        for (size_t q = 0; q < plaetze; ++q) {
-            const size_t lf = m_kern[static_cast<size_t>(fuehrend[q])].lf;
-            if ((bits[lf / 64] >> (lf % 64) & 1) == 0)
+        for (size_t q = 0; q < plaetze; ++q)
+            if ((bits[0] & maske[q][0]) == 0 && (bits[1] & maske[q][1]) == 0)
                 return static_cast<int>(q);
-        }
         return -1;
     }
 
     size_t plaetze = 0;
-    std::vector<int> fuehrend; // per place its load case's place in kern
-    Punkt start{};             // the load cases taken from the start, and their sum
+    std::vector<Bits> maske; // per place its load cases
+    Punkt start{};           // the load cases taken from the start, and their sum
     bool nie = false;
 
 private:
+    // After a place's last step: a point of A0 that took none of its load cases has left it (A1).
+    static void Abschliessen(Punkt &q) {
+        if (Schicht(q) == 0 && !Verlassen(q))
+            SetzeSchicht(q, 1);
+        q.bits[1] &= ~kVerlassen;
+    }
+    // Within a place's steps six layers: A1 and A0 each as those that can still take the place's rest with either
+    // factor and those that left it, B as those that took it with its leading factor (mein) and the others. A1's
+    // first hold every point; those of A1 that left the place the others that left it and B's others; A0's first
+    // A0's that left it and those of mein. Each layer holds its own.
+    void BlockAusduennen(uint64_t mein) {
+        Punkte &a1x = m_a.blockA1, &a0x = m_a.blockA0, &bm = m_a.blockB, &gegen = m_a.blockGegen, &leer = m_a.blockLeer;
+        const auto teilen = [](Punkte &von, Punkte &nach, const auto &weg) {
+            nach.clear();
+            size_t n = 0;
+            for (const Punkt &p : von)
+                if (weg(p))
+                    nach.push_back(p);
+                else
+                    von[n++] = p;
+            von.resize(n);
+        };
+        teilen(A1(), a1x, Verlassen);
+        teilen(A0(), a0x, Verlassen);
+        teilen(B(), bm, [mein](const Punkt &p) { return Schicht(p) == mein; });
+        leer.clear();
+        SchichtenAusduennen(A1(), a1x, A0(), m_a.gegenAnker, m_raster, m_a);
+        const auto gegenMit = [&](const Punkte &x, const Punkte &y) {
+            gegen.assign(m_a.gegenAnker.begin(), m_a.gegenAnker.end());
+            gegen.insert(gegen.end(), x.begin(), x.end());
+            gegen.insert(gegen.end(), y.begin(), y.end());
+        };
+        gegenMit(A1(), a1x);
+        SchichtenAusduennen(leer, B(), a0x, gegen, m_raster, m_a);
+        gegenMit(A1(), A0());
+        SchichtenAusduennen(leer, bm, a0x, gegen, m_raster, m_a);
+        A1().insert(A1().end(), a1x.begin(), a1x.end());
+        A0().insert(A0().end(), a0x.begin(), a0x.end());
+        B().insert(B().end(), bm.begin(), bm.end());
+    }
     // A point leaves once an anchor holds all it can still reach (r, the components the quadrant compares), within
     // the raster as the thinning drops points: the anchors less r thin each layer with the others. An anchor below
     // every point in a component holds none.
@@ -1133,6 +1217,7 @@ private:
     Erreichbar<Vektor> m_erreichbar;
     Erreichbar<Vektor>::Mit m_reicht{};
     std::vector<Vektor> m_sy;
+    std::vector<char> m_letzter; // per step of the walk: the last of its place, or not a place's
     bool m_gueltig = true;
 };
 
@@ -2193,35 +2278,43 @@ void VerbuendeBilden(const C1ZadiX &m, int nKomb, schubmuster::Arbeit &a) {
             }
             v.d.push_back(std::bit_cast<double>(basisD[l]));
         }
-        // Each combination's leading place and part; one that differs in more than one shared load case, or leads
-        // one with another difference than an earlier one, or repeats an earlier one's place and part, stays out.
+        // Each combination's leading place and part: the shared load cases it differs in. A place is one set of them
+        // (a split action's one per span) with one difference each; a combination that differs in a set that meets
+        // an earlier place's without being it, or leads a place with other differences than an earlier one, or
+        // repeats an earlier one's place and part, stays out.
         std::vector<std::vector<std::array<uint64_t, 3>>> teilSchluessel;
         std::vector<std::vector<int>> kombVon;                          // per part, per place + 1
         std::map<std::vector<std::array<uint64_t, 3>>, size_t> teilVon; // each part's place in teilSchluessel
+        v.platzVon.assign(nLf, -1);
+        v.dFuehrt.assign(nLf, std::numeric_limits<double>::quiet_NaN());
+        std::vector<size_t> platzGroesse, anders;
         for (size_t i = 0; i < alle.size(); ++i) {
-            int anders = -1, zahl = 0;
+            anders.clear();
             for (size_t l = 0; l < nLf; ++l)
-                if (dVon[i][l] != basisD[l]) {
-                    anders = static_cast<int>(l);
-                    ++zahl;
-                }
-            if (zahl > 1)
-                continue;
+                if (dVon[i][l] != basisD[l])
+                    anders.push_back(l);
             int platz = -1;
-            if (anders >= 0) {
-                const size_t l = static_cast<size_t>(anders);
-                const auto it = std::find(v.fuehrtPlatz.begin(), v.fuehrtPlatz.end(), l);
-                if (it == v.fuehrtPlatz.end()) {
-                    v.fuehrtPlatz.push_back(l);
-                    v.fuehrtD.push_back(std::bit_cast<double>(dVon[i][l]));
+            if (!anders.empty()) {
+                platz = v.platzVon[anders.front()];
+                if (platz < 0) {
+                    if (std::any_of(anders.begin(), anders.end(), [&](size_t l) { return v.platzVon[l] >= 0; }))
+                        continue;
+                    platz = static_cast<int>(v.fuehrtPlatz.size());
+                    v.fuehrtPlatz.push_back(anders.front());
+                    v.fuehrtD.push_back(std::bit_cast<double>(dVon[i][anders.front()]));
+                    platzGroesse.push_back(anders.size());
+                    for (const size_t l : anders) {
+                        v.platzVon[l] = platz;
+                        v.dFuehrt[l] = std::bit_cast<double>(dVon[i][l]);
+                    }
                     for (std::vector<int> &kv : kombVon)
                         kv.push_back(0);
-                } else if (std::bit_cast<uint64_t>(v.fuehrtD[static_cast<size_t>(it - v.fuehrtPlatz.begin())]) !=
-                           dVon[i][l]) {
+                } else if (platzGroesse[static_cast<size_t>(platz)] != anders.size() ||
+                           std::any_of(anders.begin(), anders.end(), [&](size_t l) {
+                               return v.platzVon[l] != platz || std::bit_cast<uint64_t>(v.dFuehrt[l]) != dVon[i][l];
+                           })) {
                     continue;
                 }
-                platz =
-                    static_cast<int>(std::find(v.fuehrtPlatz.begin(), v.fuehrtPlatz.end(), l) - v.fuehrtPlatz.begin());
             }
             const auto [t, neu] = teilVon.emplace(eigenVon[i], teilSchluessel.size());
             const size_t teil = t->second;
@@ -2571,10 +2664,9 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 g.lf = v.lf[l];
                 Vektor b, b2;
                 Glied(wert[g.lf], ri, v.u[l], v.d[l], b, g.x);
-                const auto platz = std::find(v.fuehrtPlatz.begin(), v.fuehrtPlatz.end(), l);
-                if (platz != v.fuehrtPlatz.end()) {
-                    g.fuehrt = static_cast<int>(platz - v.fuehrtPlatz.begin());
-                    Glied(wert[g.lf], ri, v.u[l], v.fuehrtD[static_cast<size_t>(g.fuehrt)], b2, g.y);
+                if (v.platzVon[l] >= 0) {
+                    g.fuehrt = v.platzVon[l];
+                    Glied(wert[g.lf], ri, v.u[l], v.dFuehrt[l], b2, g.y);
                 }
                 bool bewegtHier = false;
                 for (size_t c = 0; c < 3; ++c) {

@@ -47,7 +47,7 @@ struct FamilienGlied {
 
 // A shared load case of a compound's walk (VerbundMuster): its change x (unfavourable less favourable) in the
 // combinations it does not lead and, where it leads (fuehrt: its place among the leading ones, else -1), its change y
-// there.
+// there. A place may hold several load cases (an action split over spans): its combination takes each with y.
 struct LeitGenerator {
     Vektor x{}, y{};
     size_t lf = 0;
@@ -166,14 +166,17 @@ struct Arbeit {
     std::vector<size_t> eigenGemischt;
     // Compounds (VerbundMuster) for the walk with slack, made like the families: the ultimate and accidental
     // combinations of one kind with the same load cases outside the alternative groups and the same favourable
-    // factors, whose factor differences there agree but for the leading action's load case. Per combination number
+    // factors, whose factor differences there agree but for the leading action's load cases. Per combination number
     // its compound (-1: none), per compound its shared load cases with their favourable factors and factor
-    // differences where they do not lead, the leading ones (place in lf) with their differences there, and its parts:
-    // the load cases in groups with their factors, how they come with the leading ones, and per place of a leading
-    // one (0: none, p + 1: place p) the combination (0: none).
+    // differences where they do not lead, the leading places (each the load cases a combination takes with other
+    // differences, as a split action's one per span: per place its first in lf, per load case its place or -1 and its
+    // difference where it leads), and its parts: the load cases in groups with their factors, how they come with the
+    // leading places, and per leading place (0: none, p + 1: place p) the combination (0: none).
     struct Verbund {
         std::vector<size_t> lf, fuehrtPlatz;
         std::vector<double> u, d, fuehrtD;
+        std::vector<int> platzVon;
+        std::vector<double> dFuehrt;
         struct Teil {
             std::vector<size_t> lf;
             std::vector<double> u, d;
@@ -204,6 +207,9 @@ struct Arbeit {
     std::vector<Stufe> treppeB, treppeA0;
     // Between a compound walk's steps, its front's A0 and B points (front holds A1's).
     Punkte frontA0, frontB;
+    // Within the steps of a leading place of several load cases: the layers' points that left one of them (A1, A0)
+    // or took one with its leading factor (B), and the points that hold them.
+    Punkte blockA1, blockA0, blockB, blockGegen, blockLeer;
     Punkte bleibtB, bleibtA0;
     std::vector<std::pair<Vektor, uint64_t>> gegen;
     std::vector<std::pair<uint64_t, uint64_t>> gegenGepackt;
@@ -370,10 +376,11 @@ void NurMaximale(std::vector<Vektor> &v, Arbeit &a);
 
 // The patterns on the Pareto front of quadrant s of every combination of a compound: combinations of one kind that
 // share load cases (kern, with the base kernBasis: the favourable sums) with the same factors but for at most one
-// each, the leading one (a generator's change y there, with its place fuehrt among the leading ones; x where it does
-// not lead), and that fall into parts by their own load cases (teile, as FamilienMuster's members). A part's
-// combinations come with every leading shared load case, with every one and with none, or with none. The shared load
-// cases are walked once over all parts' fronts, in layers by the leading load case taken. A state of a combination
+// place each, the leading one (its generators' change y there, with their place fuehrt among the leading ones; x where
+// it does not lead; a place holds one load case or several, as a split action), and that fall into parts by their own
+// load cases (teile, as FamilienMuster's members). A part's combinations come with every leading place, with every one
+// and with none, or with none. The shared load cases are walked once over all parts' fronts, a place's one after
+// another, in layers by the leading place taken. A state of a combination
 // that is not given is matched or exceeded in all three magnitudes by a given state of one (within raster per
 // component and step of the walk). Each pattern as its part, the place of its shared leading load case (-1: none)
 // and its load cases taken unfavourable (bits lf < 80); load cases 80 and above are not allowed. False, with no

@@ -322,7 +322,9 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
     // without a raster none is exceeded by a state of any combination. Load cases across bit 64; a leading load case
     // that moves nothing where it does not lead; against every state of every combination. Again with anchors (the
     // magnitudes of a few states of any quadrant): a state is then matched by a given one or by an anchor, within
-    // the same steps; the walk leaves the given patterns' points in its front.
+    // the same steps; the walk leaves the given patterns' points in its front. A leading place may hold several load
+    // cases (an action split over spans), scattered over the shared ones: its combination takes each with its
+    // leading factor, the others each with theirs.
     using Fuehrung = schubmuster::VerbundTeil::Fuehrung;
     struct Fall {
         int kern, leitende;
@@ -330,6 +332,7 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
         double raster;
         unsigned seed;
         double faktorVon = 1.1, faktorBis = 1.8; // the leading factor over the others'
+        int jePlatz = 1;                         // load cases per leading place
     };
     const std::vector<Fall> faelle = {
         {6, 1, {{0, Fuehrung::Alle}}, 0.0, 30, 0.2, 0.6},
@@ -342,7 +345,13 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
         {7, 3, {{2, Fuehrung::Alle}, {2, Fuehrung::Keiner}, {1, Fuehrung::Keiner}, {0, Fuehrung::Alle}}, 0.0, 26},
         {6, 2, {{3, Fuehrung::AlleOderKeiner}, {2, Fuehrung::Keiner}, {2, Fuehrung::Alle}}, 0.0, 27},
         {7, 0, {{2, Fuehrung::Keiner}, {3, Fuehrung::Keiner}, {1, Fuehrung::Keiner}}, 0.0, 28},
-        {7, 3, {{2, Fuehrung::Alle}, {3, Fuehrung::Keiner}, {2, Fuehrung::AlleOderKeiner}}, 0.15, 29}};
+        {7, 3, {{2, Fuehrung::Alle}, {3, Fuehrung::Keiner}, {2, Fuehrung::AlleOderKeiner}}, 0.15, 29},
+        {8, 2, {{0, Fuehrung::Alle}}, 0.0, 40, 1.1, 1.8, 3},
+        {9, 3, {{1, Fuehrung::Alle}, {2, Fuehrung::Keiner}}, 0.0, 41, 1.1, 1.8, 2},
+        {10, 2, {{0, Fuehrung::AlleOderKeiner}}, 0.0, 42, 1.1, 1.8, 4},
+        {8, 3, {{1, Fuehrung::Alle}}, 0.0, 43, 0.2, 0.6, 2},
+        {9, 2, {{2, Fuehrung::Alle}, {1, Fuehrung::AlleOderKeiner}}, 0.15, 44, 1.1, 1.8, 3},
+        {8, 1, {{1, Fuehrung::Alle}, {2, Fuehrung::Keiner}}, 0.0, 45, 1.1, 1.8, 5}};
     for (const bool mitAnker : {false, true})
         for (const Fall &f : faelle) {
             std::mt19937 rng(f.seed);
@@ -353,9 +362,10 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
                 kern[i].x = {w(rng), w(rng), w(rng)};
             }
             // Places 0 … leitende-1 lead load cases 1, 3, 5, …; the first of them moves nothing where it does not lead.
-            for (size_t p = 0; p < static_cast<size_t>(f.leitende); ++p) {
-                schubmuster::LeitGenerator &g = kern[(2 * p + 1) % kern.size()];
-                g.fuehrt = static_cast<int>(p);
+            // Of several per place, the k-th load case leads place k mod leitende.
+            for (size_t k = 0; k < static_cast<size_t>(f.leitende * f.jePlatz); ++k) {
+                schubmuster::LeitGenerator &g = kern[f.jePlatz == 1 ? (2 * k + 1) % kern.size() : k];
+                g.fuehrt = static_cast<int>(k % static_cast<size_t>(f.leitende));
                 const double c = faktor(rng);
                 g.y = {c * g.x[0], c * g.x[1], c * g.x[2]};
             }
