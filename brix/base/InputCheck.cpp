@@ -942,9 +942,10 @@ void TraegerabstandUnterBreite(const InputTable &t, int root, std::vector<InputF
     const double b = Dbl(quer, "b");
     if (quer <= 0 || e <= 0.01 || !(e < b / 100.0))
         return;
-    hinweise.push_back(t.FaultAt(root, quer, "Trägerabstand e", Zahl(e) + " m",
-                                 "ist kleiner als die Breite des Trägers; jede Last wird mit e multipliziert",
-                                 "Breite b = " + Zahl(b) + " cm; e bis 0.01 m: Lasten ohne Faktor"));
+    hinweise.push_back(
+        t.FaultAt(root, quer, "Trägerabstand e", Zahl(e) + " m",
+                  "ist kleiner als die Breite des Trägers; jede Last außer einer Setzung wird mit e multipliziert",
+                  "Breite b = " + Zahl(b) + " cm; e bis 0.01 m: Lasten ohne Faktor"));
 }
 
 // An action's description longer than the combination table prints: the report cuts it after 50 characters, its

@@ -504,8 +504,8 @@ TEST_F(InputCheckTest, UnplausibleWerteImBereichWerdenGenannt) {
     const std::string dehnung = R"(Kurzname="epsilon_szul" Wert01="25.0")";
     const Fall faelle[] = {
         {R"(e="0.0")", R"(e="0.1")",
-         "Hinweis: Kapitel Quer: Trägerabstand e 0.1 m ist kleiner als die Breite des Trägers; jede Last wird mit e "
-         "multipliziert (Breite b = 30 cm; e bis 0.01 m: Lasten ohne Faktor)"},
+         "Hinweis: Kapitel Quer: Trägerabstand e 0.1 m ist kleiner als die Breite des Trägers; jede Last außer "
+         "einer Setzung wird mit e multipliziert (Breite b = 30 cm; e bis 0.01 m: Lasten ohne Faktor)"},
         {R"(e="0.0")", R"(e="0.3")", ""},
         {dehnung, R"(Kurzname="epsilon_szul" Wert01="5.0")",
          "Hinweis: Kapitel Mate: Biegebewehrung: Grenzdehnung epsilon_szul 5 ‰ weicht von der Stahlsorte ab "
