@@ -323,7 +323,13 @@ double ExportValue(const fs::path &file, const std::vector<std::string> &folders
     return result;
 }
 
-class QuarnReportE2e : public QuarnE2e {};
+class QuarnReportE2e : public QuarnE2e {
+protected:
+    // Writes an example with its replacements as NAME.xml, runs it and checks that every picture label stands in a
+    // table before it.
+    void LabelsOfAVariantInTables(const char *file, const char *name,
+                                  const std::vector<std::pair<std::string, std::string>> &replacements);
+};
 
 } // namespace
 
@@ -554,6 +560,19 @@ std::string Varied(std::string xml, const std::vector<std::pair<std::string, std
 
 } // namespace
 
+void QuarnReportE2e::LabelsOfAVariantInTables(const char *file, const char *name,
+                                              const std::vector<std::pair<std::string, std::string>> &replacements) {
+    const std::string xml = Varied(Read(kExamples / file), replacements);
+    ASSERT_FALSE(xml.empty()) << "a replacement that does not apply";
+    const fs::path doc = m_folder / (std::string(name) + ".xml");
+    std::ofstream(doc, std::ios::binary) << xml;
+    const Outcome o = Run(doc);
+    ASSERT_EQ(o.status, 0) << o.output;
+    const auto [missing, checked] = LabelsWithoutTable(doc);
+    EXPECT_GE(checked, 4);
+    EXPECT_EQ(missing, std::vector<std::string>{}) << "labels that stand in no table";
+}
+
 // Every value a picture of the results labels (moments, shear forces, torsion, flexural and shear steel, flange
 // steel, deflections) is a value a table before it prints (the torsion moments: the shear design's table): the line of
 // the flexural steel draws the resulting steel (assembly, ductility and minimum steel included), and the table of the
@@ -591,15 +610,7 @@ TEST_F(QuarnReportE2e, BildbeschriftungenStehenInEinerTabelle) {
     };
     for (const auto &v : variants) {
         SCOPED_TRACE(v.name);
-        const std::string xml = Varied(Read(kExamples / v.file), v.replacements);
-        ASSERT_FALSE(xml.empty()) << "a replacement that does not apply";
-        const fs::path doc = m_folder / (std::string(v.name) + ".xml");
-        std::ofstream(doc, std::ios::binary) << xml;
-        const Outcome o = Run(doc);
-        ASSERT_EQ(o.status, 0) << o.output;
-        const auto [missing, checked] = LabelsWithoutTable(doc);
-        EXPECT_GE(checked, 4);
-        EXPECT_EQ(missing, std::vector<std::string>{}) << "labels that stand in no table";
+        LabelsOfAVariantInTables(v.file, v.name, v.replacements);
     }
 }
 
@@ -657,15 +668,7 @@ TEST_F(QuarnReportE2e, SeitengangUeberErzeugteDokumente) {
     };
     for (const auto &v : variants) {
         SCOPED_TRACE(v.name);
-        const std::string xml = Varied(Read(kExamples / v.file), v.replacements);
-        ASSERT_FALSE(xml.empty()) << "a replacement that does not apply";
-        const fs::path doc = m_folder / (std::string(v.name) + ".xml");
-        std::ofstream(doc, std::ios::binary) << xml;
-        const Outcome o = Run(doc);
-        ASSERT_EQ(o.status, 0) << o.output;
-        const auto [missing, checked] = LabelsWithoutTable(doc);
-        EXPECT_GE(checked, 4);
-        EXPECT_EQ(missing, std::vector<std::string>{}) << "labels that stand in no table";
+        LabelsOfAVariantInTables(v.file, v.name, v.replacements);
     }
     if (!PdfToolsAvailable())
         GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
