@@ -236,6 +236,63 @@ std::optional<MaterialDefault> Fixed(double value, std::string source) {
     return MaterialDefault{value, std::move(source)};
 }
 
+// The mean fctm or Ecm ("fctm", "Ecm") of the concrete object's class as the checks take it, with the band around
+// it a document's value may take: fctm from 0.7 to 1.3 times (the 5 % and 95 % fractiles, EN 1992-1-1, Table 3.1),
+// Ecm from 0.7 to 1.2 times (the aggregate, EN 1992-1-1, 3.1.3 (2)). Lightweight concrete (its "unterkategorie"
+// "L..." with a density "rho" below 2200 kg/m³) takes the values of its density: flctm = eta1 fctm, Elcm = etaE Ecm
+// (EN 1992-1-1, 11.3.1 and 11.3.2; DIN 1045-1, 9.1.6). "of" names the class as the notes do.
+struct ClassMean {
+    double value = 0.0;
+    double low = 0.0, high = 0.0;
+    std::string of;
+    bool lightweight = false;
+};
+
+std::optional<ClassMean> ClassMeanOf(int object, const std::string &shortName, const CodeValues &code) {
+    const std::string name = Text(object, "Name");
+    const double named = ClassStrength(name);
+    const int fckElement = ObjectProperty(object, "fck");
+    const double fck = Given(fckElement) ? Value(fckElement) : named;
+    if (!(fck > 0.0) || (shortName != "fctm" && shortName != "Ecm"))
+        return std::nullopt;
+    const int rhoElement = ObjectProperty(object, "rho");
+    const double rho = Given(rhoElement) ? Value(rhoElement) : 0.0;
+    const std::string kind = rho > 0.0 ? Text(ZIREV_GetParentElement(object), "unterkategorie") : "";
+    ClassMean m;
+    m.lightweight = (kind.starts_with('L') || kind.starts_with('l')) && rho < 2200.0;
+    const std::string cls = named > 0.0 && fck == named ? name : "fck = " + NumberText(fck) + " MN/m²";
+    m.of = m.lightweight ? cls + ", rho = " + NumberText(rho) + " kg/m³" : cls;
+    if (shortName == "fctm") {
+        m.value = Round(m.lightweight ? concrete::Lightweight(ConcreteCodeOf(code), fck, rho).fctm
+                                      : MeanTensileStrength(fck),
+                        0.1);
+        m.low = 0.7;
+        m.high = 1.3;
+        return m;
+    }
+    double normal = 0.0, step = 100.0;
+    switch (code.family) {
+    case CodeValues::Family::Din1045:
+        normal = DinMeanModulus(fck);
+        break;
+    case CodeValues::Family::Sia262: // SIA 262, (7): Ecm = 10 000 fcm^(1/3)
+        normal = concrete::Of(concrete::Code::Sia262, fck).Ecm;
+        break;
+    default: // EN 1992-1-1, Table 3.1, rounded as the table prints it
+        normal = MeanModulus(fck);
+        step = m.lightweight ? 100.0 : 1000.0;
+        break;
+    }
+    m.value = Round(m.lightweight ? normal * concrete::EtaE(rho) : normal, step);
+    m.low = 0.7;
+    m.high = 1.2;
+    return m;
+}
+
+bool WithinBand(const ClassMean &m, double value) {
+    return value >= m.low * m.value && value <= m.high * m.value;
+}
+
 std::optional<MaterialDefault> ConcreteDefault(int object, const std::string &shortName, const CodeValues &code) {
     const std::string name = Text(object, "Name");
     const double named = ClassStrength(name);
@@ -275,17 +332,15 @@ std::optional<MaterialDefault> ConcreteDefault(int object, const std::string &sh
         return std::nullopt;
     const std::string from =
         Given(fckElement) ? "aus fck = " + NumberText(fck) + " MN/m², " + code.name : cls + ", " + code.name;
-    if (shortName == "fctm") // EN 1992-1-1, Table 3.1; DIN 1045-1, Table 9; SIA 262, (98)
-        return Fixed(Round(MeanTensileStrength(fck), 0.1), from);
-    if (shortName == "Ecm") {
-        switch (code.family) {
-        case CodeValues::Family::Ec2: // EN 1992-1-1, Table 3.1, as the table rounds it
-            return Fixed(Round(MeanModulus(fck), 1000.0), from);
-        case CodeValues::Family::Din1045:
-            return Fixed(Round(DinMeanModulus(fck), 100.0), from);
-        default:
+    // fctm: EN 1992-1-1, Table 3.1; DIN 1045-1, Table 9; SIA 262, (98). Ecm: EN 1992-1-1, Table 3.1; DIN 1045-1,
+    // Table 9; SIA 262 asks for its own. Lightweight concrete those of its density.
+    if (shortName == "fctm" || (shortName == "Ecm" && code.family != CodeValues::Family::Sia262)) {
+        const auto m = ClassMeanOf(object, shortName, code);
+        if (!m)
             return std::nullopt;
-        }
+        return Fixed(m->value, m->lightweight ? from + ", rho = " + NumberText(Value(ObjectProperty(object, "rho"))) +
+                                                    " kg/m³"
+                                              : from);
     }
     if (shortName == "epsilon_c1u") {
         // EN 1992-1-1, Table 3.1: εcu2; DIN 1045-1, Table 9: εc2u. SIA 262's design takes its own.
@@ -413,6 +468,11 @@ std::optional<double> AbsentPropertyValue(int object, const std::string &materia
         return std::nullopt;
     const auto d = DefaultMaterialValue(object, material, shortName, code);
     return d ? std::optional<double>(d->value) : std::nullopt;
+}
+
+double CheckedConcreteValue(int object, const std::string &shortName, double value, const CodeValues &code) {
+    const auto m = ClassMeanOf(object, shortName, code);
+    return m && !WithinBand(*m, value) ? m->value : value;
 }
 
 std::optional<InputFault> AbsentMaterialValues(const InputTable &table, int root, const std::string &matePath,
@@ -643,22 +703,16 @@ void MaterialNotes(const InputTable &table, int root, const std::string &matePat
     if (fck > 0.0) {
         const concrete::ClassValues values = lightweight ? concrete::Lightweight(ConcreteCodeOf(code), fck, rho)
                                                          : concrete::Of(ConcreteCodeOf(code), fck);
-        // fctk;0,05 = 0.7 fctm and fctk;0,95 = 1.3 fctm (EN 1992-1-1, Table 3.1).
-        if (const int e = MaterialProperty(root, matePath, "beton", "fctm"); Given(e)) {
-            const double mean = lightweight ? values.fctm : MeanTensileStrength(fck);
-            if (Value(e) < 0.7 * mean || Value(e) > 1.3 * mean)
-                notes.push_back(Note(table, root, e, "Zugfestigkeit fctm", Value(e), "MN/m²",
-                                     "weicht von der Festigkeitsklasse ab", of + ": " + Rounded(mean, 0.1) + " MN/m²"));
-        }
-        // Aggregates change Ecm by -30 % (sandstone) to +20 % (basalt), EN 1992-1-1, 3.1.3 (2); the mean of the
-        // position's code: DIN 1045-1's Table 9 for a DIN position.
-        if (const int e = MaterialProperty(root, matePath, "beton", "Ecm"); Given(e)) {
-            const double normal = code.family == CodeValues::Family::Din1045 ? DinMeanModulus(fck) : MeanModulus(fck);
-            const double mean = lightweight ? normal * concrete::EtaE(rho) : normal;
-            if (Value(e) < 0.7 * mean || Value(e) > 1.2 * mean)
-                notes.push_back(Note(table, root, e, "Elastizitätsmodul Ecm", Value(e), "MN/m²",
-                                     "weicht von der Festigkeitsklasse ab",
-                                     of + ": " + Rounded(mean, 100.0) + " MN/m²"));
+        // fctm and Ecm outside the band of their class: the checks take the class's value (CheckedConcreteValue).
+        for (const auto &[shortName, word] : {std::pair{"fctm", "Zugfestigkeit fctm"},
+                                              std::pair{"Ecm", "Elastizitätsmodul Ecm"}}) {
+            const int e = MaterialProperty(root, matePath, "beton", shortName);
+            const auto m = Given(e) && !objects.empty() ? ClassMeanOf(objects.front(), shortName, code) : std::nullopt;
+            if (m && !WithinBand(*m, Value(e)))
+                notes.push_back(Note(table, root, e, word, Value(e), "MN/m²",
+                                     "weicht von der Festigkeitsklasse ab; die Nachweise rechnen mit dem Wert der "
+                                     "Festigkeitsklasse",
+                                     m->of + ": " + NumberText(m->value) + " MN/m²"));
         }
         // A larger ultimate strain than the class's would overrate the compression zone: the design takes the
         // class's (EN 1992-1-1, Tables 3.1 and 11.3.1; DIN 1045-1, Tables 9 and 10). SIA 262 takes its own 3 ‰.

@@ -124,6 +124,12 @@ std::optional<MaterialDefault> DefaultMaterialValue(int object, const std::strin
 std::optional<double> AbsentPropertyValue(int object, const std::string &material, const std::string &shortName,
                                           const CodeValues &code);
 
+// The concrete's "fctm" or "Ecm" every check takes: the document's value where it lies within the band of its
+// class (fctm 0.7 to 1.3 times the class's mean, Ecm 0.7 to 1.2 times; lightweight concrete those of its density,
+// flctm = eta1 fctm, Elcm = etaE Ecm), else the class's mean as the note on it shows it. Other properties, and
+// concrete without a strength, keep the value given. object is the concrete's "Objekt" element.
+double CheckedConcreteValue(int object, const std::string &shortName, double value, const CodeValues &code);
+
 // The property element of a material object with that short name (the last one), or 0.
 int ObjectProperty(int object, const std::string &shortName);
 

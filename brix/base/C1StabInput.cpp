@@ -333,6 +333,9 @@ void LiesBeton(int hObjekt, int bemetyp, int laendercode, BetonMate &beton) {
     vorgabe("gamma_cg", beton.gamma_cg);
     vorgabe("gamma_ca", beton.gamma_ca);
     vorgabe("alpha_t", beton.alphaT);
+    // fctm and Ecm far from their class give way to the class's values; the input check has said so.
+    beton.fctm = plat::quantity::CheckedConcreteValue(hObjekt, "fctm", beton.fctm, norm);
+    beton.EModul = plat::quantity::CheckedConcreteValue(hObjekt, "Ecm", beton.EModul, norm);
     // The parabola-rectangle law of the class (EN 1992-1-1, Table 3.1; DIN 1045-1, Table 9; SIA 262, 4.2.1.2). A
     // larger ultimate strain than the class's would overrate the compression zone: the class's holds, the input
     // check has said so.

@@ -209,6 +209,10 @@ void ReadConcrete(int mate) {
         }
     });
     ApplyDefaults(mate, objekt, "beton", table);
+    // fctm and Ecm far from their class (of lightweight concrete: from its density) give way to the class's values.
+    const plat::quantity::CodeValues code = CodeValuesOf(blk::LASTSTEU.NORMVAR);
+    qm.FCTM = static_cast<float>(plat::quantity::CheckedConcreteValue(objekt, "fctm", qm.FCTM, code));
+    qm.ECM = static_cast<float>(plat::quantity::CheckedConcreteValue(objekt, "Ecm", qm.ECM, code));
     qm.GAMMA_CG_ORTBETON = qm.GAMMA_CG;
     qm.GAMMA_CA_ORTBETON = qm.GAMMA_CA;
     // Precast parts take their own factors; without them the normal ones stay.

@@ -1051,13 +1051,13 @@ TEST_F(InputCheckTest, WerteOhneSinnHaltenAnIhremOrt) {
 }
 
 // Values that are possible but unusual compute; each is named with what the class or the code gives
-// (EN 1992-1-1, Table 3.1 for C30/37: Ecm = 22 * 3.8^0.3 = 32.8 GPa; gamma_c = 1.5; EN 1990, Table A1.2(B):
-// gamma_G = 1.35).
+// (EN 1992-1-1, Table 3.1 for C30/37: Ecm = 22 * 3.8^0.3 = 32.8 GPa, 33 GPa as the table prints it; gamma_c = 1.5;
+// EN 1990, Table A1.2(B): gamma_G = 1.35). An Ecm or fctm outside the band of its class gives way to the class's.
 TEST_F(InputCheckTest, UngewoehnlicheWerteRechnenMitHinweis) {
     const Regelfall faelle[] = {
         {R"(Kurzname="Ecm" Wert01="33000.0")", R"(Kurzname="Ecm" Wert01="45000.0")",
-         "Hinweis: Kapitel Mate: Beton: Elastizitätsmodul Ecm 45000 MN/m² weicht von der Festigkeitsklasse ab "
-         "(C30/37: 32800 MN/m²)"},
+         "Hinweis: Kapitel Mate: Beton: Elastizitätsmodul Ecm 45000 MN/m² weicht von der Festigkeitsklasse ab; "
+         "die Nachweise rechnen mit dem Wert der Festigkeitsklasse (C30/37: 33000 MN/m²)"},
         {R"(Kurzname="fck" Wert01="30.0")", R"(Kurzname="fck" Wert01="35.0")",
          "Hinweis: Kapitel Mate: Beton: Druckfestigkeit fck 35 MN/m² passt nicht zur Festigkeitsklasse (C30/37: "
          "30 MN/m²)"},

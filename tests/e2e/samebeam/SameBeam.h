@@ -17,8 +17,19 @@ struct Point {
     int action = 2;
 };
 
+// The concrete with the values its code gives the class; by default that of every generated beam. Lightweight
+// concrete ("Leichtbeton" of density rho) is written for quarnDINr only.
+struct ConcreteClass {
+    std::string name = "C30/37";
+    double fck = 30.0, fctm = 2.9, Ecm = 28300.0; // fctm and Ecm of 0 are left out
+    double epsCu = 3.5; // ‰, magnitude
+    bool lightweight = false;
+    double rho = 2500.0;
+};
+
 struct Beam {
     Code code = Code::Din1045;
+    ConcreteClass concrete;
     double cantileverLeft = 0.0, cantileverRight = 0.0; // m, 0: none
     std::vector<double> spans;                          // m, between supports
     double b = 30.0, h = 60.0, d1 = 5.0, d2 = 5.0;      // cm
@@ -27,6 +38,9 @@ struct Beam {
     std::vector<Point> points;
     bool rigidLeft = false; // the first support clamped
     bool nearLoads = true;  // point loads near a support reduced in shear
+    // quarnDINr also checks deflections (states I and II), crack widths under load and restraint and stresses, and
+    // prints them.
+    bool serviceability = false;
 };
 
 inline std::string Fixed(double v) {
@@ -52,36 +66,28 @@ inline bool Continuous(const Beam &b) {
     return b.spans.size() >= 2 || b.rigidLeft;
 }
 
-inline const char *Concrete(bool brix) {
-    return brix ? R"(        <Objekt Name="C30/37">
-          <Eigenschaft Kurzname="fck" Wert01="30.0" />
-          <Eigenschaft Kurzname="fctm" Wert01="2.9" />
-          <Eigenschaft Kurzname="tau_cm" Wert01="1.1" />
-          <Eigenschaft Kurzname="tau_cd" Wert01="1.1" />
-          <Eigenschaft Kurzname="epsilon_c1u" Wert01="-3.5" />
-          <Eigenschaft Kurzname="Ecm" Wert01="28300.0" />
-          <Eigenschaft Kurzname="gamma_cg" Wert01="1.5" />
-          <Eigenschaft Kurzname="gamma_ca" Wert01="1.3" />
-          <Eigenschaft Kurzname="alpha_t" Wert01="1.0e-05" />
-        </Objekt>
-)"
-                : R"(        <Objekt Name="C30/37">
-          <Eigenschaft Kurzname="fck" Wert01="30.0" />
-          <Eigenschaft Kurzname="fctm" Wert01="2.9" />
-          <Eigenschaft Kurzname="tau_cm" Wert01="1.1" />
-          <Eigenschaft Kurzname="epsilon_c1u" Wert01="3.5" />
-          <Eigenschaft Kurzname="Ecm" Wert01="28300.0" />
-          <Eigenschaft Kurzname="gamma_cg" Wert01="1.5" />
-          <Eigenschaft Kurzname="gamma_ca" Wert01="1.3" />
-          <Eigenschaft Kurzname="gamma_cgu" Wert01="1.8" />
-          <Eigenschaft Kurzname="gamma_cau" Wert01="1.55" />
-          <Eigenschaft Kurzname="alpha_t" Wert01="1.0e-05" />
-          <Eigenschaft Kurzname="gamma" Wert01="25.0" />
-          <Eigenschaft Kurzname="rho" Wert01="2500.0" />
-          <Eigenschaft Kurzname="gamma_cgf" Wert01="1.35" />
-          <Eigenschaft Kurzname="gamma_caf" Wert01="1.3" />
-        </Objekt>
-)";
+inline std::string Short(double v) {
+    std::ostringstream s;
+    s.precision(10);
+    s << v;
+    return s.str();
+}
+
+inline std::string Concrete(const ConcreteClass &c, bool brix) {
+    const auto row = [](const char *key, double v) {
+        return std::string("          <Eigenschaft Kurzname=\"") + key + "\" Wert01=\"" + Short(v) + "\" />\n";
+    };
+    const auto given = [&row](const char *key, double v) { return v > 0.0 ? row(key, v) : std::string(); };
+    std::string s = "        <Objekt Name=\"" + c.name + "\">\n";
+    s += row("fck", c.fck) + given("fctm", c.fctm) + row("tau_cm", 1.1);
+    if (brix)
+        s += row("tau_cd", 1.1);
+    s += row("epsilon_c1u", brix ? -c.epsCu : c.epsCu) + given("Ecm", c.Ecm) + row("gamma_cg", 1.5) +
+         row("gamma_ca", 1.3);
+    if (brix)
+        return s + row("alpha_t", 1.0e-5) + "        </Objekt>\n";
+    return s + row("gamma_cgu", 1.8) + row("gamma_cau", 1.55) + row("alpha_t", 1.0e-5) + row("gamma", 25.0) +
+           row("rho", c.rho) + row("gamma_cgf", 1.35) + row("gamma_caf", 1.3) + "        </Objekt>\n";
 }
 
 inline std::string Steel(const char *chapter) {
@@ -147,7 +153,7 @@ inline std::string BrixDocument(const Beam &b) {
     for (double l : all)
         total += l;
     s << "    </lasten>\n    <lastUebernahme />\n    <mate>\n      <beton>\n"
-      << Concrete(true) << "      </beton>\n"
+      << Concrete(b.concrete, true) << "      </beton>\n"
       << Steel("stahl_biegebewehrung") << Steel("stahl_schubbewehrung") << "    </mate>\n"
       << "    <quer art=\"1\" e=\"0.0\" alpha=\"0.0\" b=\"" << Fixed(b.b) << "\" d=\"" << Fixed(b.h) << "\" />\n"
       << "    <bewehrungsangaben>\n      <bewe l=\"" << Fixed(total) << "\" d1=\"" << Fixed(b.d1) << "\" d2=\""
@@ -182,8 +188,9 @@ inline std::string QuarnDocument(const Beam &b) {
   <input freeText="Gleicher Traeger" nPage="1">
     <steu fertigteil="0" />
     <mate>
-      <beton unterkategorie="Normalbeton">
-)" << Concrete(false)
+      <beton unterkategorie=")"
+      << (b.concrete.lightweight ? "Leichtbeton" : "Normalbeton") << "\">\n"
+      << Concrete(b.concrete, false)
       << "      </beton>\n"
       << Steel("stahl_biegebewehrung") << Steel("stahl_schubbewehrung") << "    </mate>\n    <system>\n";
     const auto support = [&](bool there, bool rigid) {
@@ -251,7 +258,20 @@ inline std::string QuarnDocument(const Beam &b) {
   </input>
 </position>
 )";
-    return s.str();
+    std::string text = s.str();
+    if (b.serviceability)
+        for (const auto &[from, to] : {
+                 std::pair<std::string, std::string>{R"(zustandI="0" zustandII="0")", R"(zustandI="1" zustandII="1")"},
+                 {R"(<rissenachweis last="0" zwang="0")", R"(<rissenachweis last="1" zwang="1")"},
+                 {R"(druckspannung="0" zugspannung="0")", R"(druckspannung="1" zugspannung="1")"},
+                 {R"(protVerformung="0" protRisseNachweis="0" protSpannungsNachweis="0")",
+                  R"(protVerformung="1" protRisseNachweis="1" protSpannungsNachweis="1")"},
+             }) {
+            const size_t at = text.find(from);
+            if (at != std::string::npos)
+                text.replace(at, from.size(), to);
+        }
+    return text;
 }
 
 } // namespace samebeam

@@ -9,6 +9,7 @@
 #include "platform/Cp1252.h"
 #include "tests/e2e/KestChild.h"
 #include "tests/e2e/samebeam/SameBeam.h"
+#include "tests/support/RectangleBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +292,18 @@ protected:
         }
         return {ReadBrix(brix), ReadQuarn(quarn)};
     }
+    // quarnDINr alone; its report's text where text is given.
+    Design Quarn(const Beam &b, const std::string &name, std::string *text = nullptr) {
+        const std::string quarn = RunModule(m_folder, "quarn", name + "_quarn", QuarnDocument(b));
+        EXPECT_EQ(quarn.rfind("exit ", 0), std::string::npos) << quarn;
+        if (text)
+            *text = quarn;
+        if (std::getenv("SAMEBEAM_KEEP")) {
+            std::ofstream(m_folder / (name + "_quarn.txt")) << quarn;
+            m_keep = true;
+        }
+        return ReadQuarn(quarn);
+    }
     fs::path m_folder;
     bool m_keep = false;
 };
@@ -530,4 +543,189 @@ TEST_F(SameBeam, HandValuesOfTheCasesTheModulesOnceDesignedApart) {
         const auto [brix, quarn] = Both(b, "auflagernah");
         expectBoth(brix, quarn, 1, 0.0, &PointDesign::asw, 8.80, "links before a load near the support");
     }
+}
+
+namespace {
+
+// A class as a document gives it: fck, fctm, Ecm and the ultimate strain of its code's table (DIN 1045-1, Table 9;
+// EN 1992-1-1, Table 3.1).
+ConcreteClass Class(const char *name, double fck, double fctm, double Ecm, double epsCu) {
+    ConcreteClass c;
+    c.name = name;
+    c.fck = fck;
+    c.fctm = fctm;
+    c.Ecm = Ecm;
+    c.epsCu = epsCu;
+    return c;
+}
+
+// Lightweight concrete LC30/33 of density rho with the values the document gives.
+ConcreteClass Lightweight(double rho, double fctm, double Ecm, double epsCu) {
+    ConcreteClass c = Class("LC30/33", 30.0, fctm, Ecm, epsCu);
+    c.lightweight = true;
+    c.rho = rho;
+    return c;
+}
+
+// The single span of the hand values: 6 m, 30/60, g 45 + q 35 kN/m, DIN 1045-1.
+Beam OneSpan() {
+    Beam b;
+    b.spans = {6.0};
+    b.g = 45.0;
+    b.q = 35.0;
+    return b;
+}
+
+} // namespace
+
+// High-strength concrete in the law of its class through both modules: one span of 6 m, 30/60, d1 = d2 = 5 cm,
+// each class of both codes under two loads, the midspan moment M = mu·b·d²·fcd with mu = 0.25 and 0.40, the
+// second beyond the compression zone's limit so that both faces carry steel. The oracle is the closed form of the
+// parabola-rectangle block (RectangleBlock.h) with the law of the class (DIN 1045-1, Table 9; EN 1992-1-1,
+// Table 3.1). DIN 1045-1: fcd = 0.85·fck/(1.5·gamma_c'), gamma_c' = 1/(1.1 − fck/500) (9.1.6 (2)), and both
+// modules give the same steel of each face within 1 %. The German annex: Brix takes fcd = 0.85·fck/1.5 (3.1.6
+// (1)), quarnDINr's design strength keeps gamma_c' of DIN 1045-1; each module is held to the closed form of its
+// own fcd, so the law of the class is the same in both.
+TEST_F(SameBeam, HighStrengthClassesInTheLawOfTheirClassInBothModules) {
+    const struct {
+        Code code;
+        ConcreteClass concrete;
+        rectangle_block::Law law; // fcd filled below
+    } classes[] = {
+        {Code::Din1045, Class("C55/67", 55.0, 4.2, 35700.0, 3.1), {0.0, 2.03, 3.1, 2.0}},
+        {Code::Din1045, Class("C70/85", 70.0, 4.6, 39700.0, 2.5), {0.0, 2.1, 2.5, 1.8}},
+        {Code::Din1045, Class("C90/105", 90.0, 5.0, 43800.0, 2.3), {0.0, 2.17, 2.3, 1.6}},
+        {Code::Ec2De, Class("C55/67", 55.0, 4.2, 38000.0, 3.1), {0.0, 2.2, 3.1, 1.75}},
+        {Code::Ec2De, Class("C70/85", 70.0, 4.6, 41000.0, 2.7), {0.0, 2.4, 2.7, 1.45}},
+        {Code::Ec2De, Class("C90/105", 90.0, 5.0, 44000.0, 2.6), {0.0, 2.6, 2.6, 1.4}},
+    };
+    for (const auto &c : classes)
+        for (const double mu : {0.25, 0.40}) {
+            const double fck = c.concrete.fck;
+            const double withGammaC = 0.85 * fck / 1.5 * (1.1 - fck / 500.0), without = 0.85 * fck / 1.5;
+            const double M = mu * 0.30 * 0.55 * 0.55 * withGammaC * 1000.0; // kNm
+            Beam b = OneSpan();
+            b.code = c.code;
+            b.concrete = c.concrete;
+            b.g = 8.0 * M / 36.0 / (1.35 + 1.5 * 0.5); // q = g / 2: the design load 8·M/l²
+            b.q = b.g / 2.0;
+            const std::string name = std::string(c.code == Code::Din1045 ? "din" : "ec2de") + "_" +
+                                     c.concrete.name.substr(1, 2) + "_" + std::to_string(static_cast<int>(mu * 100));
+            SCOPED_TRACE(name);
+            const auto [brix, quarn] = Both(b, name);
+            const auto hand = [&](double fcd) {
+                rectangle_block::Law law = c.law;
+                law.fcd = fcd;
+                return rectangle_block::Design(law, 30.0, 60.0, 5.0, M, 0.0);
+            };
+            const rectangle_block::Steel forBrix = hand(c.code == Code::Din1045 ? withGammaC : without);
+            const rectangle_block::Steel forQuarn = hand(withGammaC);
+            for (const auto &[module, d, steel] : {std::tuple{"Brix", &brix, forBrix},
+                                                   std::tuple{"quarnDINr", &quarn, forQuarn}}) {
+                EXPECT_NEAR(At(d->bending, 1, 3.0, &PointDesign::mBottom), M, 0.005 * M) << module;
+                EXPECT_NEAR(At(d->bending, 1, 3.0, &PointDesign::bottom), steel.bottom, 0.005 * steel.bottom + 0.01)
+                    << module << " bottom";
+                EXPECT_NEAR(At(d->bending, 1, 3.0, &PointDesign::top), steel.top, 0.005 * steel.top + 0.01)
+                    << module << " top";
+            }
+            if (mu > 0.3) {
+                EXPECT_GT(forQuarn.top, 1.0) << "the heavy load asks for compression steel";
+            }
+            if (c.code == Code::Din1045)
+                for (const auto &[key, q] : quarn.bending) {
+                    const auto it = brix.bending.find(key);
+                    if (it == brix.bending.end())
+                        continue;
+                    EXPECT_TRUE(Agree(it->second.bottom, q.bottom, 0.1) && Agree(it->second.top, q.top, 0.1))
+                        << "x " << Fixed(key.second / 1000.0) << ": Brix " << it->second.bottom << " / "
+                        << it->second.top << ", quarnDINr " << q.bottom << " / " << q.top;
+                }
+        }
+}
+
+// Lightweight concrete LC30/33 in quarnDINr, DIN 1045-1, the one span of the hand values (VEd = 113.25·(3.0 −
+// 0.67) = 263.87 kN at the shear section, z = 47 cm by 10.3.4 (2)); eta1 = 0.40 + 0.60·rho/2200 (9.1.6):
+// VRd,c = 2.4·0.10·eta1·30^(1/3)·0.30·0.47 (10.3.4 (5)), cot theta = 1.2/(1 − VRd,c/VEd) ≤ 2.0 for lightweight
+// concrete (10.3.4 (3)), flcd = 0.75·30/1.5 = 15.0 MN/m² (9.1.6 (2)), VRd,max = 0.30·0.47·0.75·eta1·flcd/(cot θ
+// + tan θ) (10.3.4 (6)), asw = VEd/(z·fywd·cot θ):
+//   rho  900: eta1 0.6455, VRd,c  67.87 kN, cot θ 1.616, VRd,max 458.2 kN, asw 7.99 cm²/m;
+//   rho 1800: eta1 0.8909, VRd,c  93.68 kN, cot θ 1.861, VRd,max 589.3 kN, asw 6.94 cm²/m.
+// (η1 of a fixed 1000 kg/m³ gives 474.4 kN at both.)
+TEST_F(SameBeam, LightweightShearWithTheEta1OfItsDensity) {
+    const struct {
+        double rho;
+        ConcreteClass concrete;
+        double vrdmax, asw;
+    } cases[] = {
+        {900.0, Lightweight(900.0, 1.9, 4700.0, 2.26), 458.2, 7.99},
+        {1800.0, Lightweight(1800.0, 2.6, 18900.0, 3.12), 589.3, 6.94},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rho);
+        Beam b = OneSpan();
+        b.concrete = c.concrete;
+        const Design d = Quarn(b, "leicht_" + std::to_string(static_cast<int>(c.rho)));
+        const double vrdmax = At(d.shear, 1, 0.67, &PointDesign::vrdmax);
+        const double asw = At(d.shear, 1, 0.67, &PointDesign::asw);
+        EXPECT_NEAR(vrdmax, c.vrdmax, 0.005 * c.vrdmax);
+        EXPECT_NEAR(asw, c.asw, 0.005 * c.asw + 0.005);
+    }
+}
+
+// Lightweight concrete of 2200 kg/m³ has eta1 = etaE = 1 and the strains of normal concrete: where DIN 1045-1
+// gives both the same rules, quarnDINr gives the same design. Bending: flcd = 0.75·flck/γc (9.1.6 (2)) against
+// fcd = 0.85·fck/γc, so LC30/33 designs as normal concrete of fck = 30·0.75/0.85 = 26.47 MN/m², both faces at every
+// point. Shear of LC30/33 against C30/37: the same VRd,c and cot θ (1.997 < 2.0, the lightweight limit), so the
+// same links; VRd,max in the ratio of the design strengths 0.75/0.85.
+TEST_F(SameBeam, LightweightAtFullDensityIsNormalConcreteWhereTheCodesCoincide) {
+    Beam light = OneSpan();
+    light.concrete = Lightweight(2200.0, 2.9, 28300.0, 3.5);
+    Beam sameFcd = OneSpan();
+    sameFcd.concrete = Class("C25/30", 30.0 * 0.75 / 0.85, 2.9, 28300.0, 3.5);
+    const Beam normal = OneSpan();
+    const Design l = Quarn(light, "leicht_2200"), f = Quarn(sameFcd, "normal_fcd"), n = Quarn(normal, "normal_30");
+    ASSERT_FALSE(l.bending.empty());
+    for (const auto &[key, p] : l.bending) {
+        const auto it = f.bending.find(key);
+        ASSERT_NE(it, f.bending.end());
+        EXPECT_TRUE(Agree(p.bottom, it->second.bottom, 0.01) && Agree(p.top, it->second.top, 0.01))
+            << "x " << key.second << " mm: LC " << p.bottom << " / " << p.top << ", C " << it->second.bottom << " / "
+            << it->second.top;
+    }
+    EXPECT_GT(At(l.bending, 1, 3.0, &PointDesign::top), 0.0) << "the midspan moment asks for both faces";
+    ASSERT_FALSE(l.shear.empty());
+    for (const auto &[key, p] : l.shear) {
+        const auto it = n.shear.find(key);
+        ASSERT_NE(it, n.shear.end());
+        EXPECT_TRUE(Agree(p.asw, it->second.asw, 0.01)) << "x " << key.second << " mm: " << p.asw << " / "
+                                                         << it->second.asw;
+        EXPECT_NEAR(p.vrdmax, it->second.vrdmax * 0.75 / 0.85, 0.005 * p.vrdmax) << "x " << key.second << " mm";
+    }
+}
+
+// The serviceability checks of lightweight concrete take the values of its density (EN 1992-1-1, 11.3.1 and
+// 11.3.2; DIN 1045-1, 9.1.6): LC30/33 at 900 kg/m³ has flctm = 0.645·2.9 = 1.9 MN/m² and Elcm = (900/2200)²·28300
+// = 4700 MN/m². A document with the values of normal concrete (2.9 and 28300, far outside the band of the class)
+// and one without them print the same deflections, crack widths and stresses as one with the class's values; a
+// modulus within the band (4000 MN/m², the aggregate's −15 %) is the document's and changes the deflections.
+TEST_F(SameBeam, LightweightServiceabilityWithTheValuesOfItsDensity) {
+    const auto report = [this](double fctm, double Ecm, const std::string &name) {
+        Beam b = OneSpan();
+        b.g = 20.0;
+        b.q = 15.0;
+        b.serviceability = true;
+        b.concrete = Lightweight(900.0, fctm, Ecm, 2.26);
+        std::string text;
+        Quarn(b, name, &text);
+        // The checks from the shear design on; the notes on the input stand before them.
+        const size_t from = text.find("Schubbemessung");
+        EXPECT_NE(from, std::string::npos) << name;
+        return from == std::string::npos ? text : text.substr(from);
+    };
+    const std::string own = report(1.9, 4700.0, "eigene");
+    for (const char *check : {"Durchbiegung", "Riss", "Spannung"})
+        EXPECT_NE(own.find(check), std::string::npos) << check;
+    EXPECT_EQ(report(2.9, 28300.0, "normalbeton"), own);
+    EXPECT_EQ(report(0.0, 0.0, "ohne"), own);
+    EXPECT_NE(report(1.9, 4000.0, "gestein"), own);
 }

@@ -806,11 +806,11 @@ TEST(InputDeclarationRegeln, UngewoehnlicheWerteRechnenMitHinweis) {
         std::string from, to, note;
     } cases[] = {
         {R"(Kurzname="Ecm" Wert01="28300.0")", R"(Kurzname="Ecm" Wert01="19000.0")",
-         "Hinweis: Kapitel Material: Beton: Elastizitätsmodul Ecm 19000 MN/m² weicht von der Festigkeitsklasse ab "
-         "(C30/37: 28300 MN/m²)"},
+         "Hinweis: Kapitel Material: Beton: Elastizitätsmodul Ecm 19000 MN/m² weicht von der Festigkeitsklasse ab; "
+         "die Nachweise rechnen mit dem Wert der Festigkeitsklasse (C30/37: 28300 MN/m²)"},
         {R"(Kurzname="fctm" Wert01="2.9")", R"(Kurzname="fctm" Wert01="4.5")",
-         "Hinweis: Kapitel Material: Beton: Zugfestigkeit fctm 4.5 MN/m² weicht von der Festigkeitsklasse ab "
-         "(C30/37: 2.9 MN/m²)"},
+         "Hinweis: Kapitel Material: Beton: Zugfestigkeit fctm 4.5 MN/m² weicht von der Festigkeitsklasse ab; die "
+         "Nachweise rechnen mit dem Wert der Festigkeitsklasse (C30/37: 2.9 MN/m²)"},
         {R"(Kurzname="fck" Wert01="30.0")", R"(Kurzname="fck" Wert01="25.0")",
          "Hinweis: Kapitel Material: Beton: Druckfestigkeit fck 25 MN/m² passt nicht zur Festigkeitsklasse "
          "(C30/37: 30 MN/m²)"},
@@ -836,12 +836,13 @@ TEST(InputDeclarationRegeln, UngewoehnlicheWerteRechnenMitHinweis) {
         EXPECT_EQ(FaultText(xml), "");
         EXPECT_EQ(NotesOf(xml), std::vector<std::string>{c.note});
     }
-    // The same modulus to DIN EN 1992-1-1 is measured against Table 3.1's 32800 MN/m²; 20000 MN/m² lies within
-    // DIN 1045-1's band (19810 … 33960) and below EN's (22990 …).
+    // The same modulus to DIN EN 1992-1-1 is measured against Table 3.1's 33000 MN/m²; 20000 MN/m² lies within
+    // DIN 1045-1's band (19810 … 33960) and below EN's (23100 …).
     const std::string en = Changed(two, R"(<info norm="1")", R"(<info norm="0")");
     EXPECT_EQ(NotesOf(Changed(en, R"(Kurzname="Ecm" Wert01="28300.0")", R"(Kurzname="Ecm" Wert01="20000.0")")),
               std::vector<std::string>{"Hinweis: Kapitel Material: Beton: Elastizitätsmodul Ecm 20000 MN/m² weicht von "
-                                       "der Festigkeitsklasse ab (C30/37: 32800 MN/m²)"});
+                                       "der Festigkeitsklasse ab; die Nachweise rechnen mit dem Wert der "
+                                       "Festigkeitsklasse (C30/37: 33000 MN/m²)"});
     EXPECT_EQ(NotesOf(Changed(two, R"(Kurzname="Ecm" Wert01="28300.0")", R"(Kurzname="Ecm" Wert01="20000.0")")),
               std::vector<std::string>{});
     for (const auto &entry : std::filesystem::directory_iterator(QUARN_EXAMPLES)) {
@@ -867,9 +868,11 @@ TEST(InputDeclarationRegeln, LeichtbetonMitDenWertenSeinerRohdichte) {
     EXPECT_EQ(NotesOf(own), std::vector<std::string>{});
     EXPECT_EQ(NotesOf(light), (std::vector<std::string>{
                                   "Hinweis: Kapitel Material: Beton: Zugfestigkeit fctm 2.9 MN/m² weicht von der "
-                                  "Festigkeitsklasse ab (C30/37, rho = 900 kg/m³: 1.9 MN/m²)",
+                                  "Festigkeitsklasse ab; die Nachweise rechnen mit dem Wert der Festigkeitsklasse "
+                                  "(C30/37, rho = 900 kg/m³: 1.9 MN/m²)",
                                   "Hinweis: Kapitel Material: Beton: Elastizitätsmodul Ecm 28300 MN/m² weicht von "
-                                  "der Festigkeitsklasse ab (C30/37, rho = 900 kg/m³: 4700 MN/m²)",
+                                  "der Festigkeitsklasse ab; die Nachweise rechnen mit dem Wert der "
+                                  "Festigkeitsklasse (C30/37, rho = 900 kg/m³: 4700 MN/m²)",
                                   "Hinweis: Kapitel Material: Beton: Bruchstauchung epsilon_c1u 3.5 ‰ ist größer "
                                   "als die der Festigkeitsklasse; die Bemessung rechnet mit 2.26 ‰ (C30/37, rho "
                                   "= 900 kg/m³, DIN 1045-1: 2.26 ‰)"}));
