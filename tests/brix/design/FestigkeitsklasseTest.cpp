@@ -6,6 +6,7 @@
 #include "Materialien.h"
 
 #include "platform/ConcreteClasses.h"
+#include "tests/support/BiaxialRectangle.h"
 #include "tests/support/RectangleBlock.h"
 
 #include <gtest/gtest.h>
@@ -58,5 +59,42 @@ TEST(FestigkeitsklasseTest, HochfesterBetonImGesetzSeinerKlasse) {
         b->CalcBiege({0.0, f.M, 1, 1}, r, true);
         EXPECT_NEAR(r.As1, hand.bottom, 0.01);
         EXPECT_NEAR(r.As2, hand.top, 0.01);
+    }
+}
+
+// Biaxial bending of C90/105 (EC2 with the recommended values: fcd = 90 / 1.5 = 60 MN/m², eps_c2 = eps_cu2 =
+// 2.6 ‰, n = 1.4) through the real library's free polygon: rectangle 30/60 with four corner bars 5 cm from every
+// edge. The steel the design gives resists the design moments: the resisting moment in their direction
+// (BiaxialRectangle.h, the section integrated in the law of the class) over the design moment lies within 0.995
+// and 1.01. The same steel in the law of normal concrete (2.0 ‰, 3.5 ‰, n = 2) would resist more than asked.
+TEST(FestigkeitsklasseTest, ZweiachsigeBiegungImGesetzDerKlasse) {
+    const BetonMate beton = C90(cc::Code::Ec2);
+    C1BemessungEC2 ec2(beton, B500(), B500(), 0);
+    ec2.SetBiegeModus(1);
+    ec2.SetOptionen(0, 2, 20, 1.0, 10.0);
+    C1Quer q = Rechteck(30.0, 60.0);
+    ec2.SetQuer(q);
+    ec2.UpdateQuer(q);
+    ASSERT_NEAR(ec2.GetFcd(false), 60.0, 1e-9);
+    const biaxial_rectangle::Section section{30.0, 60.0, 5.0};
+    const biaxial_rectangle::Steel steel;
+    const biaxial_rectangle::Law law{60.0, 2.6, 2.6, 1.4}, normal{60.0, 2.0, 3.5, 2.0};
+    const struct {
+        double My, Mz;
+    } faelle[] = {{700.0, 150.0}, {500.0, 250.0}, {300.0, 300.0}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(testing::Message() << "My " << f.My << ", Mz " << f.Mz);
+        PolygonAction a;
+        a.My = f.My;
+        a.Mz = f.Mz;
+        a.situation = 1;
+        a.limit = 9.0;
+        PolygonResult r;
+        ASSERT_EQ(ec2.CalcMasque(a, r, false), 0) << r.message;
+        const double MEd = std::hypot(f.My, f.Mz);
+        const double ratio = biaxial_rectangle::ResistingMoment(law, section, steel, r.As, f.My, f.Mz) / MEd;
+        EXPECT_GE(ratio, 0.995) << "As = " << r.As;
+        EXPECT_LE(ratio, 1.01) << "As = " << r.As;
+        EXPECT_GT(biaxial_rectangle::ResistingMoment(normal, section, steel, r.As, f.My, f.Mz) / MEd, ratio);
     }
 }

@@ -708,6 +708,8 @@ TEST_F(SameBeam, LightweightAtFullDensityIsNormalConcreteWhereTheCodesCoincide) 
 // = 4700 MN/m². A document with the values of normal concrete (2.9 and 28300, far outside the band of the class)
 // and one without them print the same deflections, crack widths and stresses as one with the class's values; a
 // modulus within the band (4000 MN/m², the aggregate's −15 %) is the document's and changes the deflections.
+// Hand value: g 20 + q 15 kN/m, psi2 0.3, the quasi-permanent 24.5 kN/m on 6 m, I = 0.30·0.60³/12 = 0.0054 m⁴:
+// fI = 5·24.5·6⁴/(384·4700·10³·0.0054) = 16.29 mm (with the Ecm of normal concrete 2.71 mm).
 TEST_F(SameBeam, LightweightServiceabilityWithTheValuesOfItsDensity) {
     const auto report = [this](double fctm, double Ecm, const std::string &name) {
         Beam b = OneSpan();
@@ -725,7 +727,35 @@ TEST_F(SameBeam, LightweightServiceabilityWithTheValuesOfItsDensity) {
     const std::string own = report(1.9, 4700.0, "eigene");
     for (const char *check : {"Durchbiegung", "Riss", "Spannung"})
         EXPECT_NE(own.find(check), std::string::npos) << check;
+    const size_t table = own.find("Durchbiegungen");
+    const size_t row = own.find("\n1|3.000|", table);
+    ASSERT_NE(row, std::string::npos) << "no deflection at midspan";
+    std::istringstream cells(own.substr(row + 1, own.find('\n', row + 1) - row - 1));
+    std::vector<std::string> c;
+    for (std::string cell; std::getline(cells, cell, '|');)
+        c.push_back(Bare(cell));
+    ASSERT_GT(c.size(), 2u);
+    EXPECT_NEAR(Number(c[2]).value_or(NAN), 16.29, 0.02) << "state I";
     EXPECT_EQ(report(2.9, 28300.0, "normalbeton"), own);
     EXPECT_EQ(report(0.0, 0.0, "ohne"), own);
     EXPECT_NE(report(1.9, 4000.0, "gestein"), own);
+}
+
+// Brix takes the class's fctm where the document's lies outside its band (0.7 to 1.3 times the class's mean, EN
+// 1992-1-1, Table 3.1): C30/37 with fctm 4.5 MN/m² designs as with 2.9 MN/m² (minimum steel fctm·W/(0.9·d·fyk),
+// the German annex 9.2.1.1 (1)); 3.5 MN/m² lies within the band and is the document's, so the minimum steel grows.
+TEST_F(SameBeam, BrixTakesTheTensileStrengthOfTheClassOutsideItsBand) {
+    const auto design = [this](double fctm, const std::string &name) {
+        Beam b = OneSpan();
+        b.code = Code::Ec2De;
+        b.concrete.fctm = fctm;
+        const std::string text = RunModule(m_folder, "brix", name, BrixDocument(b));
+        EXPECT_EQ(text.rfind("exit ", 0), std::string::npos) << text;
+        const size_t from = text.find("Biegebemessung");
+        EXPECT_NE(from, std::string::npos) << name;
+        return from == std::string::npos ? text : text.substr(from);
+    };
+    const std::string own = design(2.9, "fctm_klasse");
+    EXPECT_EQ(design(4.5, "fctm_ausserhalb"), own);
+    EXPECT_NE(design(3.5, "fctm_innerhalb"), own);
 }
