@@ -899,6 +899,25 @@ std::string WithCode(const std::string &example, int norm) {
 
 } // namespace
 
+// Lightweight concrete that leaves fctm and Ecm out takes those of its density (LC at 900 kg/m³: 1.9 and
+// 4700 MN/m²), not those of normal concrete.
+TEST(InputDeclarationRegeln, LeichtbetonOhneZugfestigkeitUndModul) {
+    Workspace ws;
+    std::string light = Changed(
+        Changed(Example("zweifeldtraeger.xml"), R"(unterkategorie="Normalbeton")", R"(unterkategorie="Leichtbeton")"),
+        R"(Kurzname="rho" Wert01="2500.0")", R"(Kurzname="rho" Wert01="900.0")");
+    light = Changed(light, R"(Kurzname="epsilon_c1u" Wert01="3.5")", R"(Kurzname="epsilon_c1u" Wert01="2.26")");
+    const std::string absent = Changed(Changed(light, R"(<Eigenschaft Kurzname="fctm" Wert01="2.9" />)", ""),
+                                       R"(<Eigenschaft Kurzname="Ecm" Wert01="28300.0" />)", "");
+    ASSERT_EQ(absent.find(R"(Kurzname="Ecm")"), std::string::npos);
+    EXPECT_EQ(FaultText(absent), "");
+    EXPECT_EQ(NotesOf(absent), (std::vector<std::string>{
+                                   "Hinweis: Kapitel Material: Beton: Zugfestigkeit fctm fehlt; es gilt 1.9 MN/m² (aus "
+                                   "fck = 30 MN/m², DIN 1045-1, rho = 900 kg/m³)",
+                                   "Hinweis: Kapitel Material: Beton: Elastizitätsmodul Ecm fehlt; es gilt 4700 MN/m² "
+                                   "(aus fck = 30 MN/m², DIN 1045-1, rho = 900 kg/m³)"}));
+}
+
 // Every material value the module reads, taken out in turn, under each code variant (info norm 1 DIN 1045-1, 0 DIN
 // EN 1992-1-1, 12 SIA 262), with the shear joint and a precast part switched on so that their factors count: the
 // run stops at the input with "fehlt" at its material, or takes the value of the class or the code and says so,
