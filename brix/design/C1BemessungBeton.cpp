@@ -132,8 +132,9 @@ double C1BemessungBeton::GetFcd(bool aussergewoehnlich) const {
     if (m_Beton.Art == 'L' || m_Beton.Art == 'l')
         alpha = 0.75;
     // DIN 1045-1, 9.1.6 (2): high-strength concrete takes a larger partial factor, on the 1.5 base also in the
-    // accidental situation (the conservative reading).
-    if (iNorm == 3 && m_Beton.fck > 54.9)
+    // accidental situation (the conservative reading). The German annex is designed alike, so that both modules
+    // give a high-strength section the same fcd.
+    if ((iNorm == 3 || (iNorm == 6 && m_iLaenderCode == 1)) && m_Beton.fck > 54.9)
         gamma = std::max(1.5, 1.5 / (1.1 - 0.002 * m_Beton.fck));
     return alpha * m_Beton.fck / gamma;
 }

@@ -152,6 +152,12 @@ TEST(C1BemessungTest, BemessungsdruckfestigkeitNachAnhang) {
         EXPECT_NEAR(b.GetFcd(false), f.fcd, 0.005) << f.land;
         EXPECT_EQ(b.GetLaenderCode(), f.land);
     }
+    // C90/105 with the German annex: γc′ = 1/(1.1 − 90/500) as in DIN 1045-1 and the design library's German
+    // rule, 0.85·90/1.5·0.92 = 46.92; the UK annex keeps 0.85·90/1.5 = 51.00.
+    BetonMate c90 = C30();
+    c90.fck = 90.0;
+    EXPECT_NEAR(C1BemessungEC2(c90, B500(), B500(), 1).GetFcd(false), 46.92, 0.005);
+    EXPECT_NEAR(C1BemessungEC2(c90, B500(), B500(), 3).GetFcd(false), 51.00, 0.005);
 }
 
 TEST(C1BemessungTest, MeldungenAusDerStringtabelle) {
