@@ -582,10 +582,8 @@ Beam OneSpan() {
 // each class of both codes under two loads, the midspan moment M = mu·b·d²·fcd with mu = 0.25 and 0.40, the
 // second beyond the compression zone's limit so that both faces carry steel. The oracle is the closed form of the
 // parabola-rectangle block (RectangleBlock.h) with the law of the class (DIN 1045-1, Table 9; EN 1992-1-1,
-// Table 3.1). DIN 1045-1: fcd = 0.85·fck/(1.5·gamma_c'), gamma_c' = 1/(1.1 − fck/500) (9.1.6 (2)), and both
-// modules give the same steel of each face within 1 %. The German annex: Brix takes fcd = 0.85·fck/1.5 (3.1.6
-// (1)), quarnDINr's design strength keeps gamma_c' of DIN 1045-1; each module is held to the closed form of its
-// own fcd, so the law of the class is the same in both.
+// Table 3.1). fcd = 0.85·fck/(1.5·gamma_c'), gamma_c' = 1/(1.1 − fck/500) (DIN 1045-1, 9.1.6 (2)), the German
+// annex designed alike in both modules; both modules give the same steel of each face within 1 %.
 TEST_F(SameBeam, HighStrengthClassesInTheLawOfTheirClassInBothModules) {
     const struct {
         Code code;
@@ -602,7 +600,7 @@ TEST_F(SameBeam, HighStrengthClassesInTheLawOfTheirClassInBothModules) {
     for (const auto &c : classes)
         for (const double mu : {0.25, 0.40}) {
             const double fck = c.concrete.fck;
-            const double withGammaC = 0.85 * fck / 1.5 * (1.1 - fck / 500.0), without = 0.85 * fck / 1.5;
+            const double withGammaC = 0.85 * fck / 1.5 * (1.1 - fck / 500.0);
             const double M = mu * 0.30 * 0.55 * 0.55 * withGammaC * 1000.0; // kNm
             Beam b = OneSpan();
             b.code = c.code;
@@ -618,10 +616,8 @@ TEST_F(SameBeam, HighStrengthClassesInTheLawOfTheirClassInBothModules) {
                 law.fcd = fcd;
                 return rectangle_block::Design(law, 30.0, 60.0, 5.0, M, 0.0);
             };
-            const rectangle_block::Steel forBrix = hand(c.code == Code::Din1045 ? withGammaC : without);
-            const rectangle_block::Steel forQuarn = hand(withGammaC);
-            for (const auto &[module, d, steel] : {std::tuple{"Brix", &brix, forBrix},
-                                                   std::tuple{"quarnDINr", &quarn, forQuarn}}) {
+            const rectangle_block::Steel steel = hand(withGammaC);
+            for (const auto &[module, d] : {std::pair{"Brix", &brix}, std::pair{"quarnDINr", &quarn}}) {
                 EXPECT_NEAR(At(d->bending, 1, 3.0, &PointDesign::mBottom), M, 0.005 * M) << module;
                 EXPECT_NEAR(At(d->bending, 1, 3.0, &PointDesign::bottom), steel.bottom, 0.005 * steel.bottom + 0.01)
                     << module << " bottom";
@@ -629,17 +625,16 @@ TEST_F(SameBeam, HighStrengthClassesInTheLawOfTheirClassInBothModules) {
                     << module << " top";
             }
             if (mu > 0.3) {
-                EXPECT_GT(forQuarn.top, 1.0) << "the heavy load asks for compression steel";
+                EXPECT_GT(steel.top, 1.0) << "the heavy load asks for compression steel";
             }
-            if (c.code == Code::Din1045)
-                for (const auto &[key, q] : quarn.bending) {
-                    const auto it = brix.bending.find(key);
-                    if (it == brix.bending.end())
-                        continue;
-                    EXPECT_TRUE(Agree(it->second.bottom, q.bottom, 0.1) && Agree(it->second.top, q.top, 0.1))
-                        << "x " << Fixed(key.second / 1000.0) << ": Brix " << it->second.bottom << " / "
-                        << it->second.top << ", quarnDINr " << q.bottom << " / " << q.top;
-                }
+            for (const auto &[key, q] : quarn.bending) {
+                const auto it = brix.bending.find(key);
+                if (it == brix.bending.end())
+                    continue;
+                EXPECT_TRUE(Agree(it->second.bottom, q.bottom, 0.1) && Agree(it->second.top, q.top, 0.1))
+                    << "x " << Fixed(key.second / 1000.0) << ": Brix " << it->second.bottom << " / "
+                    << it->second.top << ", quarnDINr " << q.bottom << " / " << q.top;
+            }
         }
 }
 
