@@ -406,8 +406,8 @@ void Schritt(const std::vector<P> &front, const V &x, const V &r, const Erreichb
 // by the quadrant) reaches no more than their tolerances together (summe: the point's sum and what the steps still
 // to come can add to it at most), a state never exceeds both tolerances, so it lies up to tol in a quadrant of equal
 // signs, whose walk gives a state that matches it. Those quadrants never leave a state so, and the walk of the
-// opposite signs need not give it. (Where each load case moves both shears alike, as every load case away from a
-// support zone does, the sum stays 0 and those quadrants hold only the states of no shear.)
+// opposite signs need not give it. (Where each load case moves both shears alike, as at most locations of a beam, the
+// sum stays 0 and those quadrants hold only the states of no shear.)
 template <class V> bool AmRand(const V &s, const V &tol, double summe) {
     if constexpr (std::tuple_size_v<V> == 3)
         return s[0] * s[1] < 0.0 && summe <= tol[0] + tol[1];
