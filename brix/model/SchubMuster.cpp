@@ -401,6 +401,28 @@ void Schritt(const std::vector<P> &front, const V &x, const V &r, const Erreichb
         zweite->resize(n);
 }
 
+// Whether every state a point can still reach lies within tol of an edge of the quadrant s where the shears at the
+// point and at the other section (the first two components) take opposite signs: where the sum of the two (signed
+// by the quadrant) reaches no more than their tolerances together (summe: the point's sum and what the steps still
+// to come can add to it at most), a state never exceeds both tolerances, so it lies up to tol in a quadrant of equal
+// signs, whose walk gives a state that matches it. Those quadrants never leave a state so, and the walk of the
+// opposite signs need not give it. (Where each load case moves both shears alike, as at most locations of a beam, the
+// sum stays 0 and those quadrants hold only the states of no shear.)
+template <class V> bool AmRand(const V &s, const V &tol, double summe) {
+    if constexpr (std::tuple_size_v<V> == 3)
+        return s[0] * s[1] < 0.0 && summe <= tol[0] + tol[1];
+    return false;
+}
+
+// What the steps from each on can add at most to the sum of the first two components (per step of the mixed
+// generators gemischt of gs, and 0 after the last).
+template <class V>
+void SummenReichweite(const std::vector<V> &gs, const std::vector<size_t> &gemischt, std::vector<double> &summe) {
+    summe.assign(gemischt.size() + 1, 0.0);
+    for (size_t j = gemischt.size(); j-- > 0;)
+        summe[j] = summe[j + 1] + std::max(0.0, gs[gemischt[j]][0] + gs[gemischt[j]][1]);
+}
+
 // The walk over the generators: those that add in every compared component are taken from the start, those that
 // take away in every one never, and each of the others doubles the front, which the filter thins (ausduennen with
 // a raster, 0: exact) and a point leaves once it cannot reach the quadrant even with all that is still to come.
@@ -438,13 +460,16 @@ void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, 
     std::vector<std::pair<double, size_t>> folge;
     const auto setzeBit = [](Bits &b, size_t i) { b[i / 64] |= uint64_t{1} << (i % 64); };
     Einteilen(g, std::min<size_t>(g.size(), 128), s, V{}, setzeBit, start, gs, gemischt, rest, folge);
+    std::vector<double> summe;
+    SummenReichweite(gs, gemischt, summe);
+    const auto amRand = [&](const P &p, size_t j) { return AmRand(s, tol, p.v[0] + p.v[1] + summe[j]); };
     V spanne{}; // the largest change a pattern can make, per component
     for (const V &x : gs)
         for (size_t c = 0; c < D; ++c)
             spanne[c] += std::fabs(x[c]);
     const Erreichbar<V> erreichbar{s, tol};
     // Not even every generator that adds brings the start into the quadrant: no pattern lies there.
-    if (!erreichbar(start, rest[0]) || (mitAnker && gedeckt(start, rest[0])))
+    if (!erreichbar(start, rest[0]) || (mitAnker && gedeckt(start, rest[0])) || amRand(start, 0))
         return;
     front.assign(1, start);
     // A front past grenze points is thinned on a raster: a point then stands for those within one raster step below
@@ -456,10 +481,11 @@ void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, 
         const size_t i = gemischt[j];
         Schritt(
             front, gs[i], rest[j + 1], erreichbar, [i, &setzeBit](Bits &b) { setzeBit(b, i); }, neu, &zweite);
-        if (mitAnker && neu.size() > 16) {
+        const bool mitDeckung = mitAnker && neu.size() > 16, mitRand = D == 3 && s[0] * s[1] < 0.0;
+        if (mitDeckung || mitRand) {
             size_t n = 0;
             for (size_t k = 0; k < neu.size(); ++k)
-                if (!gedeckt(neu[k], rest[j + 1])) {
+                if (!(mitRand && amRand(neu[k], j + 1)) && !(mitDeckung && gedeckt(neu[k], rest[j + 1]))) {
                     neu[n] = neu[k];
                     zweite[n++] = zweite[k];
                 }
@@ -558,6 +584,13 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
         if (!EigeneWandern(f, start, s, rest[0], erreichbar, raster, grenze, a, alle))
             return false;
     }
+    // What the shared load cases can still add to the sum of the first two components: a point whose states all lie
+    // at the edge of a quadrant of opposite shears leaves (AmRand).
+    std::vector<double> summe;
+    SummenReichweite(gs, gemischt, summe);
+    const bool mitRand = s[0] * s[1] < 0.0;
+    if (mitRand)
+        std::erase_if(alle, [&](const Punkt &p) { return AmRand(s, tol, p.v[0] + p.v[1] + summe[0]); });
     Ausduennen<true>(alle, raster, a);
     if (alle.size() > grenze)
         return false;
@@ -568,6 +601,16 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
         const size_t i = gemischt[j];
         Schritt(
             front, gs[i], rest[j + 1], erreichbar, [&](Bits &b) { setze(b, kernLf[i]); }, neu, &zweite);
+        if (mitRand) {
+            size_t n = 0;
+            for (size_t k = 0; k < neu.size(); ++k)
+                if (!AmRand(s, tol, neu[k].v[0] + neu[k].v[1] + summe[j + 1])) {
+                    neu[n] = neu[k];
+                    zweite[n++] = zweite[k];
+                }
+            neu.resize(n);
+            zweite.resize(n);
+        }
         a.frontPunkte += neu.size();
         Ausduennen<true>(neu, raster, a, &zweite);
         if (neu.size() > grenze)
@@ -1022,8 +1065,16 @@ public:
             for (size_t c = 0; c < 3; ++c)
                 rest[j][c] = rest[j + 1][c] + std::max({0.0, sx[i][c], kern[i].fuehrt >= 0 ? m_sy[i][c] : 0.0});
         }
+        m_summe.assign(gemischt.size() + 1, 0.0);
+        for (size_t j = gemischt.size(); j-- > 0;) {
+            const size_t i = gemischt[j];
+            m_summe[j] = m_summe[j + 1] + std::max({0.0, sx[i][0] + sx[i][1],
+                                                    kern[i].fuehrt >= 0 ? m_sy[i][0] + m_sy[i][1] : 0.0});
+        }
     }
     bool Gueltig() const { return m_gueltig; }
+    // What the shared load cases can add at most to the sum of the first two components (AmRand).
+    double Summenweite() const { return m_summe[0]; }
     // What the shared load cases can add at most.
     const Vektor &Reichweite() const { return m_a.rest[0]; }
     const Erreichbar<Vektor> &Erreicht() const { return m_erreichbar; }
@@ -1036,11 +1087,15 @@ public:
         A1().clear();
         B().clear();
     }
-    // What the points Dazu takes can still add (r).
-    void Reicht(const Vektor &r) { m_reicht = m_erreichbar.mit(r); }
-    // p into its layer where it can still reach the quadrant with what Reicht set.
+    // What the points Dazu takes can still add (r; summe: to the sum of the first two components).
+    void Reicht(const Vektor &r, double summe = std::numeric_limits<double>::infinity()) {
+        m_reicht = m_erreichbar.mit(r);
+        m_summeJetzt = summe;
+    }
+    // p into its layer where it can still reach the quadrant with what Reicht set, and a state there that the
+    // quadrants of equal signs do not give (AmRand).
     void Dazu(const Punkt &p) {
-        if (!m_reicht(p))
+        if (!m_reicht(p) || AmRand(m_s, m_erreichbar.tol, p.v[0] + p.v[1] + m_summeJetzt))
             return;
         const uint64_t t = Schicht(p);
         (t == 0 ? A0() : t == 1 ? A1() : B()).push_back(p);
@@ -1091,7 +1146,7 @@ public:
             const bool leit = g.fuehrt >= 0, schluss = leit && m_letzter[j] != 0;
             const uint64_t mein = leit ? 3 + static_cast<uint64_t>(g.fuehrt) : 0;
             Leeren();
-            Reicht(rest[j + 1]);
+            Reicht(rest[j + 1], m_summe[j + 1]);
             JederPunkt([&](const Punkt &p) {
                 const uint64_t t = Schicht(p);
                 const bool gebunden = leit && t == mein, frei = leit && t < 2 && !Verlassen(p);
@@ -1217,6 +1272,8 @@ private:
     Erreichbar<Vektor> m_erreichbar;
     Erreichbar<Vektor>::Mit m_reicht{};
     std::vector<Vektor> m_sy;
+    std::vector<double> m_summe; // per step what the steps from there on can add to the sum of the first two
+    double m_summeJetzt = std::numeric_limits<double>::infinity();
     std::vector<char> m_letzter; // per step of the walk: the last of its place, or not a place's
     bool m_gueltig = true;
 };
@@ -1226,6 +1283,33 @@ bool Endlich(const Vektor &v) {
 }
 
 } // namespace
+
+size_t GemischteSchritte(const std::vector<Vektor> &g, const Vektor &s) {
+    size_t n = 0;
+    for (size_t i = 0; i < g.size() && i < 128; ++i) {
+        bool plus = false, minus = false;
+        for (size_t c = 0; c < 3; ++c) {
+            plus = plus || s[c] * g[i][c] > 0.0;
+            minus = minus || s[c] * g[i][c] < 0.0;
+        }
+        n += plus && minus ? 1 : 0;
+    }
+    return n;
+}
+
+size_t GemischteSchritte(const std::vector<LeitGenerator> &kern, const Vektor &s) {
+    size_t n = 0;
+    for (const LeitGenerator &g : kern) {
+        bool plus = false, minus = false, plusY = false;
+        for (size_t c = 0; c < 3; ++c) {
+            plus = plus || s[c] * g.x[c] > 0.0;
+            minus = minus || s[c] * g.x[c] < 0.0;
+            plusY = plusY || s[c] * g.y[c] > 0.0;
+        }
+        n += (g.fuehrt >= 0 ? plus || plusY : plus && minus) ? 1 : 0;
+    }
+    return n;
+}
 
 bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
                    const std::vector<VerbundTeil> &teile, const Vektor &s, const Vektor &tol, size_t grenze,
@@ -1262,7 +1346,7 @@ bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBas
             return false;
     }
     w.Leeren();
-    w.Reicht(w.Reichweite());
+    w.Reicht(w.Reichweite(), w.Summenweite());
     for (const Punkt &p : alle)
         w.Dazu(p);
     if (!w.Duennen(w.Reichweite()) || !w.Wandern())
@@ -1333,6 +1417,18 @@ bool WahlMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
     for (size_t i = nG; i-- > 0;)
         for (size_t c = 0; c < 3; ++c)
             reichweite[i][c] = reichweite[i + 1][c] + hoch[ordnung[i]][c];
+    // The same for the sum of the first two components (AmRand).
+    std::vector<double> summenweite(nG + 1, w.Summenweite());
+    for (size_t i = nG; i-- > 0;) {
+        const WahlGruppe &wg = gruppen[ordnung[i]];
+        double h = 0.0;
+        for (size_t o = 0; o < wg.lf.size(); ++o) {
+            h = std::max(h, s[0] * wg.x[o][0] + s[1] * wg.x[o][1]);
+            if (wg.fuehrt[o] >= 0)
+                h = std::max(h, s[0] * wg.y[o][0] + s[1] * wg.y[o][1]);
+        }
+        summenweite[i] = summenweite[i + 1] + h;
+    }
     Punkt start = w.start;
     for (size_t c = 0; c < 3; ++c)
         start.v[c] += s[c] * kernBasis[c];
@@ -1340,7 +1436,7 @@ bool WahlMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
     Verbundweg::SetzeSchicht(start, w.nie ? 1 : 0);
     Punkte &front = a.front;
     front.assign(1, start);
-    if (!w.Erreicht()(start, reichweite[0]))
+    if (!w.Erreicht()(start, reichweite[0]) || AmRand(s, tol, start.v[0] + start.v[1] + summenweite[0]))
         front.clear();
     for (size_t i = 0; i < nG && !w.FrontLeer(); ++i) {
         const size_t g = ordnung[i];
@@ -1348,7 +1444,7 @@ bool WahlMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
         w.Leeren();
         // Every choice taken favourable; one that may lead leaves a leader (A0 to A1).
         const bool leitet = std::any_of(wg.fuehrt.begin(), wg.fuehrt.end(), [](int f) { return f >= 0; });
-        w.Reicht(reichweite[i + 1]);
+        w.Reicht(reichweite[i + 1], summenweite[i + 1]);
         w.JederPunkt([&](const Punkt &p) {
             const uint64_t t = Verbundweg::Schicht(p);
             Punkt q = p;
@@ -2564,11 +2660,13 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 continue;
             bool passt = true;
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
+                // The raster's steps: a member's own thinnings, the members' fronts joined, the shared ones'.
                 size_t eigene = 0;
                 for (const schubmuster::FamilienGlied &fg : familienGlieder)
-                    eigene = std::max(eigene, fg.g.size());
+                    eigene = std::max(eigene, schubmuster::GemischteSchritte(fg.g, q8));
+                const size_t schritte = schubmuster::GemischteSchritte(kern, q8) + eigene + 1;
                 passt = schubmuster::FamilienMuster(kern, kernLf, kernBasis, familienGlieder, q8, tol, kFamilienGrenze,
-                                                    familienFront, arbeit, grobRaster(ri, kern.size() + eigene + 1));
+                                                    familienFront, arbeit, grobRaster(ri, schritte));
                 for (const auto &[i, bits] : familienFront)
                     familienMuster[static_cast<size_t>(mitglieder[i])].push_back(bits);
                 return passt;
@@ -2799,7 +2897,12 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
                 if (grob)
                     Anker(ri, art, q8, groesster, &frueher, true);
-                const Vektor raster = grobRaster(ri, schritte + eigeneSchritte + 1);
+                // The raster's steps: the parts' own thinnings (or a step per group), the parts' fronts joined, the
+                // shared load cases that thin in this quadrant.
+                size_t eigene = wahlen ? v.wahlen.size() : 0;
+                for (const schubmuster::VerbundTeil &vt : verbundTeile)
+                    eigene = std::max(eigene, schubmuster::GemischteSchritte(vt.glied.g, q8));
+                const Vektor raster = grobRaster(ri, schubmuster::GemischteSchritte(verbundKern, q8) + eigene + 1);
                 const std::vector<Vektor> *halt = grob ? &anker : nullptr;
                 passt = wahlen ? schubmuster::WahlMuster(verbundKern, basis, wahlGruppen, q8, tol, kVerbundGrenze,
                                                          wahlFront, arbeit, raster, halt)
@@ -3010,7 +3113,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 if (grob)
                     Anker(static_cast<size_t>(r), art, q8, basis);
                 schubmuster::ParetoMuster(g, basis, q8, tol, muster, kFrontGrenze, arbeit,
-                                          grobRaster(static_cast<size_t>(r), g.size()), grob ? &anker : nullptr);
+                                          grobRaster(static_cast<size_t>(r), schubmuster::GemischteSchritte(g, q8)),
+                                          grob ? &anker : nullptr);
                 for (const Bits &bits : muster) {
                     uint64_t lfs0 = ohne[0], lfs1 = ohne[1];
                     // The generators taken, bit by bit set (a pattern's bits name generators of g only).

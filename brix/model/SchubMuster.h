@@ -86,6 +86,13 @@ struct WahlPunkt {
     Bits bits;
 };
 
+// The steps that thin a walk's front in the sign quadrant s: the generators that both add and take away there (the
+// others are taken from the start or never), of g the first 128.
+size_t GemischteSchritte(const std::vector<Vektor> &g, const Vektor &s);
+// The same for the shared load cases of a compound's walk: a leading one that can add with either factor, another
+// that both adds and takes away.
+size_t GemischteSchritte(const std::vector<LeitGenerator> &kern, const Vektor &s);
+
 // Four forces of a load case or a pattern sum (the elastic and the redistributed moment about each axis).
 using Vektor4 = std::array<double, 4>;
 

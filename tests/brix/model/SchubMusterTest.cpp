@@ -666,6 +666,185 @@ TEST(SchubMuster, EineZuGrosseVerbundFrontGibtKeineMuster) {
     EXPECT_GT(front.size(), 16u);
 }
 
+namespace {
+
+// a matches or exceeds b in every magnitude, up to eps (the design reads magnitudes: a state of any quadrant stands
+// for those it matches so).
+bool DecktBetraege(const Vektor &a, const Vektor &b, double eps) {
+    for (size_t c = 0; c < 3; ++c)
+        if (std::fabs(a[c]) < std::fabs(b[c]) - eps)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TEST(SchubMuster, GegensinnigeQuerkraefteAmRandGebenDieGleichsinnigenQuadranten) {
+    // Load cases that move the shear at the point and at the other section alike (those away from the stretch
+    // between the two), beside a few that move them apart (loads between), and a base of either kind. Where the two
+    // shears take opposite signs, a state whose sum of the two (signed by the quadrant) stays within the tolerances
+    // lies at the edge of a quadrant of equal signs, whose walk gives one that matches it: the walks of opposite
+    // shears leave such states out. Over all quadrants together every state is matched in every magnitude by a given
+    // one, each given one lies in its quadrant, and where every load case and the base move both alike the quadrants
+    // of opposite shears give nothing. Checked against every state of one combination (ParetoMuster), of every member
+    // of a family (FamilienMuster) and of every combination of a compound with a split leading action
+    // (VerbundMuster).
+    struct Fall {
+        int gleich, getrennt; // load cases moving both shears alike, and apart
+        bool basisGleich;
+        unsigned seed;
+    };
+    // The first: the two that cancel alone, whose state of both (no shear, the most torsion) only the edges hold.
+    const std::vector<Fall> faelle = {{0, 0, true, 50},  {8, 0, true, 51},  {10, 0, true, 52}, {7, 2, true, 53},
+                                      {6, 3, false, 54}, {9, 1, false, 55}, {5, 0, false, 56}};
+    const Vektor tol{1e-9, 1e-9, 1e-9};
+    const auto quadrant = [](int q) {
+        return Vektor{(q & 1) ? -1.0 : 1.0, (q & 2) ? -1.0 : 1.0, (q & 4) ? -1.0 : 1.0};
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.seed);
+        std::mt19937 rng(f.seed);
+        std::uniform_real_distribution<double> w(-10.0, 10.0);
+        std::vector<Vektor> g;
+        for (int i = 0; i < f.gleich; ++i) {
+            const double v = w(rng);
+            g.push_back({v, v, i % 3 == 0 ? 0.0 : w(rng)});
+        }
+        // Two that cancel each other's shears: with a base of no shear, states of no shear and of torsion lie in every
+        // quadrant's edge.
+        const double aufheben = w(rng);
+        g.push_back({aufheben, aufheben, 1.0 + std::fabs(w(rng))});
+        g.push_back({-aufheben, -aufheben, 1.0 + std::fabs(w(rng))});
+        for (int i = 0; i < f.getrennt; ++i)
+            g.push_back({w(rng), w(rng), w(rng)});
+        const double b = f.basisGleich ? 0.0 : w(rng);
+        const Vektor basis{b, f.basisGleich ? b : w(rng), w(rng)};
+        const bool alleGleich = f.getrennt == 0 && f.basisGleich;
+        const size_t n = g.size();
+        schubmuster::Arbeit arbeit;
+
+        // One combination.
+        std::vector<Vektor> gegeben;
+        for (int q = 0; q < 8; ++q) {
+            const Vektor s = quadrant(q);
+            std::vector<Bits> front;
+            const size_t punkte = arbeit.frontPunkte;
+            ParetoMuster(g, basis, s, tol, front, 1u << 12, arbeit);
+            // Not walked at all.
+            if (alleGleich && s[0] * s[1] < 0.0) {
+                EXPECT_TRUE(front.empty() && arbeit.frontPunkte == punkte) << "quadrant " << q;
+            }
+            for (const Bits &m : front) {
+                const Vektor v = Summe(g, basis, m[0]);
+                EXPECT_TRUE(ImQuadranten(v, s, tol)) << "quadrant " << q;
+                gegeben.push_back(v);
+            }
+        }
+        for (uint64_t p = 0; p < (uint64_t{1} << n); ++p) {
+            const Vektor v = Summe(g, basis, p);
+            ASSERT_TRUE(std::any_of(gegeben.begin(), gegeben.end(),
+                                    [&](const Vektor &u) { return DecktBetraege(u, v, 1e-9); }))
+                << "pattern " << p;
+        }
+
+        // A family: the load cases shared, and two members with one own load case each (one alike, one apart).
+        Familie fam;
+        fam.kern = g;
+        for (size_t i = 0; i < n; ++i)
+            fam.kernLf.push_back(i);
+        fam.kernBasis = basis;
+        fam.glieder.resize(2);
+        const double e = w(rng);
+        fam.glieder[0].g.push_back({e, e, w(rng)});
+        fam.glieder[0].lf.push_back(n);
+        fam.glieder[1].g.push_back(alleGleich ? Vektor{-e, -e, w(rng)} : Vektor{w(rng), w(rng), w(rng)});
+        fam.glieder[1].lf.push_back(n + 1);
+        gegeben.clear();
+        for (int q = 0; q < 8; ++q) {
+            const Vektor s = quadrant(q);
+            std::vector<std::pair<size_t, Bits>> front;
+            ASSERT_TRUE(schubmuster::FamilienMuster(fam.kern, fam.kernLf, fam.kernBasis, fam.glieder, s, tol, 1u << 12,
+                                                    front, arbeit));
+            if (alleGleich && s[0] * s[1] < 0.0) {
+                EXPECT_TRUE(front.empty()) << "family, quadrant " << q;
+            }
+            for (const auto &[m, bits] : front) {
+                const Vektor v = fam.Zustand(m, bits);
+                EXPECT_TRUE(ImQuadranten(v, s, tol)) << "family, quadrant " << q;
+                gegeben.push_back(v);
+            }
+        }
+        for (size_t m = 0; m < fam.glieder.size(); ++m)
+            for (const Bits &wahl : fam.Wahlen(m)) {
+                const Vektor v = fam.Zustand(m, wahl);
+                ASSERT_TRUE(std::any_of(gegeben.begin(), gegeben.end(),
+                                        [&](const Vektor &u) { return DecktBetraege(u, v, 1e-9); }))
+                    << "family member " << m;
+            }
+
+        // A compound: the load cases shared, the first three of them one leading place (a split action, each with
+        // its leading factor 1.5 times the others'), one part that comes with it and one that leads with its own.
+        std::vector<schubmuster::LeitGenerator> kern(n);
+        for (size_t i = 0; i < n; ++i) {
+            kern[i].lf = i;
+            kern[i].x = g[i];
+            if (i < 3) {
+                kern[i].fuehrt = 0;
+                kern[i].y = {1.5 * g[i][0], 1.5 * g[i][1], 1.5 * g[i][2]};
+            }
+        }
+        using Fuehrung = schubmuster::VerbundTeil::Fuehrung;
+        std::vector<schubmuster::VerbundTeil> teile(2);
+        teile[0].fuehrung = Fuehrung::Alle;
+        teile[1].fuehrung = Fuehrung::Keiner;
+        teile[1].glied = fam.glieder[0];
+        const std::vector<std::pair<size_t, int>> kombinationen = {{0, 0}, {1, -1}};
+        const auto zustand = [&](size_t t, int platz, const Bits &bits) {
+            Vektor v = basis;
+            const auto dazu = [&](const Vektor &x, size_t l) {
+                if (bits[l / 64] >> (l % 64) & 1)
+                    for (size_t c = 0; c < 3; ++c)
+                        v[c] += x[c];
+            };
+            for (const schubmuster::LeitGenerator &k : kern)
+                dazu(k.fuehrt == platz && platz >= 0 ? k.y : k.x, k.lf);
+            for (size_t i = 0; i < teile[t].glied.g.size(); ++i)
+                dazu(teile[t].glied.g[i], teile[t].glied.lf[i]);
+            return v;
+        };
+        gegeben.clear();
+        for (int q = 0; q < 8; ++q) {
+            const Vektor s = quadrant(q);
+            std::vector<schubmuster::VerbundPunkt> front;
+            ASSERT_TRUE(schubmuster::VerbundMuster(kern, basis, teile, s, tol, 1u << 14, front, arbeit));
+            if (alleGleich && s[0] * s[1] < 0.0) {
+                EXPECT_TRUE(front.empty()) << "compound, quadrant " << q;
+            }
+            for (const schubmuster::VerbundPunkt &p : front) {
+                const Vektor v = zustand(p.teil, p.platz, p.bits);
+                EXPECT_TRUE(ImQuadranten(v, s, tol)) << "compound, quadrant " << q;
+                gegeben.push_back(v);
+            }
+        }
+        for (const auto &[t, platz] : kombinationen) {
+            const size_t zahl = n + teile[t].glied.g.size();
+            for (uint64_t m = 0; m < (uint64_t{1} << zahl); ++m) {
+                Bits bits{0, 0};
+                for (size_t i = 0; i < n; ++i)
+                    if (m >> i & 1)
+                        bits[0] |= uint64_t{1} << kern[i].lf;
+                for (size_t i = 0; i < teile[t].glied.lf.size(); ++i)
+                    if (m >> (n + i) & 1)
+                        bits[0] |= uint64_t{1} << teile[t].glied.lf[i];
+                const Vektor v = zustand(t, platz, bits);
+                ASSERT_TRUE(std::any_of(gegeben.begin(), gegeben.end(),
+                                        [&](const Vektor &u) { return DecktBetraege(u, v, 1e-9); }))
+                    << "compound part " << t << " pattern " << m;
+            }
+        }
+    }
+}
+
 TEST(SchubMuster, EineZuGrosseFrontWirdAufEinemRasterAusgeduennt) {
     // 14 generators along the anti-diagonal of the first quadrant: 2^14 patterns, none exceeding another. With room
     // for 64 the front keeps at most 64, and every pattern has one kept within an eighth of the span below it.

@@ -400,25 +400,32 @@ TEST(SchrankeE2e, BiegungNachBetraegenGleicherStahlWieJederZustand) {
     EXPECT_LE(Mehrstahl(stahl), 1e-4);
 }
 
-// 20 actions with torsion on one span keep fewer states to design than the walk takes exactly, but their fronts
-// grow large: the location takes the slack all the same. Against the exact walk (no slack, the same steel as the walk
-// over every state): never less, at most 1 % more, and somewhere more.
+// Actions with torsion on one span keep fewer states to design than the walk takes exactly (here up to 100,000), but
+// with 24 actions their fronts grow large: the location takes the slack all the same. Against the exact walk (no
+// slack, the same steel as the walk over every state): never less, at most 1 % more, and somewhere more. With 20
+// actions the fronts stay small (the walks where the two shears take opposite signs leave out the states at the
+// edge of their quadrant): the same steel as the exact walk.
 TEST(SchrankeE2e, GrosseFrontenNehmenDenSchlupf) {
     const Ordner tmp("fronten-e2e");
     const fs::path &ordner = tmp.Pfad();
-    std::vector<std::vector<float>> stahl[2];
-    for (int genau = 0; genau < 2; ++genau) {
-        const fs::path folder = ordner / (genau ? "genau" : "schlupf");
-        fs::create_directories(folder);
-        const fs::path doc = folder / "torsion20.xml";
-        std::ofstream(doc, std::ios::binary) << bench::BrixTorsionActions(20, 0, 1);
-        e2e::Environment env = {{"TMPDIR", folder.string()}};
-        if (genau)
-            env.emplace_back("KEST_SHEAR_EXACT_UP_TO", "0");
-        ASSERT_EQ(e2e::RunKest({"brix", doc.string()}, folder / "kest.log", env), 0);
-        stahl[genau] = Bewehrung(Read(doc));
+    for (const int aktionen : {24, 20}) {
+        SCOPED_TRACE(aktionen);
+        std::vector<std::vector<float>> stahl[2];
+        for (int genau = 0; genau < 2; ++genau) {
+            const fs::path folder = ordner / (genau ? "genau" : "schlupf");
+            fs::create_directories(folder);
+            const fs::path doc = folder / ("torsion" + std::to_string(aktionen) + ".xml");
+            std::ofstream(doc, std::ios::binary) << bench::BrixTorsionActions(aktionen, 0, 1);
+            e2e::Environment env = {{"TMPDIR", folder.string()},
+                                    {"KEST_SHEAR_EXACT_UP_TO", genau ? "0" : "100000"}};
+            ASSERT_EQ(e2e::RunKest({"brix", doc.string()}, folder / "kest.log", env), 0);
+            stahl[genau] = Bewehrung(Read(doc));
+        }
+        if (aktionen == 24)
+            EXPECT_GT(Mehrstahl(stahl), 1e-4);
+        else
+            EXPECT_LE(Mehrstahl(stahl), 1e-4);
     }
-    EXPECT_GT(Mehrstahl(stahl), 1e-4);
 }
 
 } // namespace
