@@ -614,3 +614,44 @@ TEST_F(GleicheBemessung, GespiegelterEinseitigEingespannterTraegerDruecktDasselb
                               std::string(norm) + " " + std::to_string(felder.size()) + " Felder");
         }
 }
+
+// Under torsion the links of both directions and the longitudinal steel are one truss with one strut angle θ, which
+// the point's design keeps: the shift of each direction is al = z/2·cot θ with that direction's own lever arm (EN
+// 1992-1-1, 9.2.1.3 (2); DIN 1045-1, 13.2.2 (3); vertical links), for beams loaded in z and in y with a torque,
+// with covers that differ on every face, upright and turned.
+TEST_F(GleicheBemessung, VersatzJederRichtungAusDemWinkelIhrerBuegel) {
+    for (const char *norm : {"EC2", "EC2 NA (DE)", "DIN 1045-I"})
+        for (const bool gedreht : {false, true}) {
+            Balkenposition p;
+            p.norm = norm;
+            p.b = 25.0;
+            p.h = 55.0;
+            p.d1 = 6.0;
+            p.d2 = 4.0;
+            p.dl = 3.5;
+            p.dr = 5.0;
+            p.felder = {5.0};
+            p.linienlasten = {{2, 1, 30.0}, {2, 2, 20.0}, {1, 1, 10.0}};
+            p.einzellasten = {{1, 3, 2, 1.5, 15.0}, {1, 2, 2, 3.0, 30.0}};
+            const Balkenposition q = gedreht ? p.Gedreht(true) : p;
+            brixtest::BerichtRechnung r(q.Xml());
+            int geprueft = 0;
+            const std::vector<ErgebnisOrt> orte = r.ergebnis->Orte(1);
+            for (const ErgebnisOrt *o : TableRows(orte, ResultTable::Shear)) {
+                const Ort *ort = r.zadi->GetOrtPtr(1, o->x);
+                ASSERT_TRUE(ort);
+                // A point load's row takes the designs of both its sides; the sides have rows of their own.
+                if (o->EinzelLast)
+                    continue;
+                const double theta = ort->Erg.Bewe.Druckstrebenwinkel;
+                ASSERT_GT(theta, 0.0);
+                const double cot = 1.0 / std::tan(theta * M_PI / 180.0);
+                const std::string was = std::string(norm) + (gedreht ? " gedreht" : "") + " x = " +
+                                        std::to_string(o->x) + " cot theta = " + std::to_string(cot);
+                EXPECT_NEAR(o->Bewe.VersatzZ, o->Bewe.HebelarmZ / 2.0 * cot, 0.02) << was << " z";
+                EXPECT_NEAR(o->Bewe.VersatzY, o->Bewe.HebelarmY / 2.0 * cot, 0.02) << was << " y";
+                ++geprueft;
+            }
+            EXPECT_GE(geprueft, 6) << norm;
+        }
+}
