@@ -615,6 +615,26 @@ TEST_F(GleicheBemessung, GespiegelterEinseitigEingespannterTraegerDruecktDasselb
         }
 }
 
+// Two free spans under g and q in z with a small line load in y, a point load in y in the second span and one in
+// z beside it, and their mirror image, for every code: the row at the load in y takes the governing side of the
+// jump, the larger |Qy| of the rows 1 cm either side, alike in both.
+TEST_F(GleicheBemessung, GespiegelterTraegerMitEinzellastInYDruecktDasselbe) {
+    for (const char *norm : kNormen) {
+        Balkenposition p;
+        p.norm = norm;
+        p.felder = {4.0, 5.0};
+        p.linienlasten = {{1, 1, 25.0}, {1, 2, 10.0}, {2, 3, 2.0}};
+        p.einzellasten = {{2, 2, 2, 1.5, 30.0}, {2, 1, 3, 3.0, 40.0}};
+        const Bemessen a = Rechne(p);
+        ErwarteGespiegelt(a, Rechne(p.Gespiegelt()), 9.0, norm);
+        const ErgebnisOrt *last = a.Ort(5.5), *links = a.Ort(5.49), *rechts = a.Ort(5.51);
+        ASSERT_TRUE(last && links && rechts) << norm;
+        EXPECT_GT(std::fabs(std::fabs(links->Bewe.Qy) - std::fabs(rechts->Bewe.Qy)), 10.0) << norm << ": a jump";
+        EXPECT_GLEICH(std::fabs(last->Bewe.Qy), std::max(std::fabs(links->Bewe.Qy), std::fabs(rechts->Bewe.Qy)),
+                      std::string(norm) + " Qy an der Last");
+    }
+}
+
 // Under torsion the links of both directions and the longitudinal steel are one truss with one strut angle θ, which
 // the point's design keeps: the shift of each direction is al = z/2·cot θ with that direction's own lever arm (EN
 // 1992-1-1, 9.2.1.3 (2); DIN 1045-1, 13.2.2 (3); vertical links), for beams loaded in z and in y with a torque,
@@ -646,8 +666,8 @@ TEST_F(GleicheBemessung, VersatzJederRichtungAusDemWinkelIhrerBuegel) {
                 const double theta = ort->Erg.Bewe.Druckstrebenwinkel;
                 ASSERT_GT(theta, 0.0);
                 const double cot = 1.0 / std::tan(theta * M_PI / 180.0);
-                const std::string was = std::string(norm) + (gedreht ? " gedreht" : "") + " x = " +
-                                        std::to_string(o->x) + " cot theta = " + std::to_string(cot);
+                const std::string was = std::string(norm) + (gedreht ? " gedreht" : "") +
+                                        " x = " + std::to_string(o->x) + " cot theta = " + std::to_string(cot);
                 EXPECT_NEAR(o->Bewe.VersatzZ, o->Bewe.HebelarmZ / 2.0 * cot, 0.02) << was << " z";
                 EXPECT_NEAR(o->Bewe.VersatzY, o->Bewe.HebelarmY / 2.0 * cot, 0.02) << was << " y";
                 ++geprueft;
