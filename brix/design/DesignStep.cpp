@@ -292,6 +292,8 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         b.AsBiegeY = r.As;
         b.Asu = r.As1;
         b.Aso = r.As2;
+        b.MAsu = r.As1 > 0.0 ? zustand[g]->My : 0.0;
+        b.MAso = r.As2 > 0.0 ? zustand[g]->My : 0.0;
         b.SchnittgrBiege = *zustand[g];
         Meldung(r.status, r.message, b.iMeldBiege, b.sMeldBiege);
         problem = problem || r.status != 0;
@@ -419,6 +421,8 @@ int DesignStep::Bemessung(int bemetyp, bool freierQuerschnitt, int iStabzug, Ort
         b.Asr = r.As2;
         b.AsBiegeZ = r.As;
         b.Asl = r.As1;
+        b.MAsl = r.As1 > 0.0 ? zustand[gBiegeZ]->Mz : 0.0;
+        b.MAsr = r.As2 > 0.0 ? zustand[gBiegeZ]->Mz : 0.0;
         b.AsGes = b.AsBiegeY + r.As;
         // A bending about z that needs no reinforcement does not name the governing forces: the set that
         // governed the bending about y stays.

@@ -31,6 +31,9 @@ struct OrtBewehrung {
     double AsGes = 0.0;
     double AsBiegeY = 0.0, AsBiegeZ = 0.0;
     double Aso = 0.0, Asu = 0.0, Asl = 0.0, Asr = 0.0;
+    // The moment of the state whose design gave each face its steel, kNm (My for the bottom and top faces, Mz for
+    // the sides); 0 where the face has none.
+    double MAso = 0.0, MAsu = 0.0, MAsl = 0.0, MAsr = 0.0;
     double aswz = 0.0, aswy = 0.0;
     double AsT = 0.0;
     double SchubT13 = 0.0;           // TRd,max of the shear design, kNm
@@ -54,6 +57,18 @@ struct OrtBewehrung {
     OrtZustand SchnittgrSchubY;
     OrtZustand SchnittgrTorsion; // force set of SchubAusnutzung and SchubT13
 };
+
+// A face takes a design's steel As and its moment M where the design needs more steel than the face holds (by more
+// than tol), and only the moment where it needs as much (within tol) for a larger moment: the face names the
+// largest moment its steel is designed for.
+inline void NimmFlaeche(double &As, double &M, double AsNeu, double MNeu, double tol = 0.0) {
+    if (AsNeu > As + tol) {
+        As = AsNeu;
+        M = MNeu;
+    } else if (AsNeu >= As - tol && (MNeu < 0.0 ? -MNeu : MNeu) > (M < 0.0 ? -M : M)) {
+        M = MNeu;
+    }
+}
 
 // Check result of one partial section.
 struct OrtNachweis {

@@ -105,6 +105,12 @@ int StabZwischenraeume(double laenge) {
     return static_cast<int>((std::min(laenge, 1.0e6) + 0.01) / 35.0);
 }
 
+// The faces of the design block (bottom, top, left, right) and the moments their steel was designed for.
+constexpr double OrtBewehrung::*kFlaechen[4] = {&OrtBewehrung::Asu, &OrtBewehrung::Aso, &OrtBewehrung::Asl,
+                                                &OrtBewehrung::Asr};
+constexpr double OrtBewehrung::*kFlaechenMoment[4] = {&OrtBewehrung::MAsu, &OrtBewehrung::MAso, &OrtBewehrung::MAsl,
+                                                      &OrtBewehrung::MAsr};
+
 // The forces of a state of combination k at a point from its twelve results (components 1 … 12).
 OrtZustand ZustandAusWerten(const double w[12], int k, const std::string &state) {
     return {.My = w[10], .Qz = w[8], .Mz = w[11], .Qy = w[7], .N = w[6], .Mx = w[9], .KombNr = k, .KombStr = state};
@@ -966,10 +972,22 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
         // steel was designed for: the row names that one.
         const OrtZustand &S = L.Erg.Bewe.SchnittgrBiege;
         const bool mitMindest = std::fabs(rec.MMy) > 0.01 && T.My == rec.MMy && !NimmtTeil(1) && S.KombNr > 0;
-        const double MGegenY =
-            sF * T.My < 0.0 ? (mitMindest && sF * S.My < 0.0 && std::fabs(S.My) > std::fabs(T.My) ? S.My : T.My)
-                            : gegenMoment(1, F ? EMinY.My : EMaxY.My, F ? rec.MuyMin : rec.MuyMax);
-        seite(MFeld, MGegenY, F ? Asu : Aso, F ? Aso : Asu, rec.My, rec.MyGegen);
+        const double MGegenY = sF * T.My < 0.0
+                                   ? (mitMindest && sF * S.My < 0.0 && std::fabs(S.My) > std::fabs(T.My) ? S.My : T.My)
+                                   : gegenMoment(1, F ? EMinY.My : EMaxY.My, F ? rec.MuyMin : rec.MuyMax);
+        // A face whose steel a design gave names the moment of that design; one with none, the moment above.
+        const auto entworfen = [&b](double OrtBewehrung::*flaeche, double OrtBewehrung::*moment, double sonst) {
+            return b.*flaeche > 0.0 && std::fabs(b.*moment) > 0.01 ? b.*moment : sonst;
+        };
+        seite(entworfen(F ? &OrtBewehrung::Asu : &OrtBewehrung::Aso, F ? &OrtBewehrung::MAsu : &OrtBewehrung::MAso,
+                        MFeld),
+              entworfen(F ? &OrtBewehrung::Aso : &OrtBewehrung::Asu, F ? &OrtBewehrung::MAso : &OrtBewehrung::MAsu,
+                        MGegenY),
+              F ? Asu : Aso, F ? Aso : Asu, rec.My, rec.MyGegen);
+        // The redistributed moment the record keeps is the one of the row: the moment after the rule of the state
+        // whose steel the row names, not of the state the walk ended with.
+        if (rec.MyU != 0.0)
+            rec.MyU = rec.My;
         // The same about z where steel is designed about z: a positive Mz puts the left face in tension.
         if (Asl + Asr > 0.005) {
             const bool Fz = m_bFeldPositivZ;
@@ -977,9 +995,15 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
             double MFeldZ = sFz * std::max(0.0, sFz * (Fz ? EMax.Mz : EMin.Mz));
             if (sFz * T.Mz > 0.0)
                 MFeldZ = sFz * std::max(sFz * MFeldZ, sFz * T.Mz);
-            seite(MFeldZ,
-                  sFz * T.Mz < 0.0 ? T.Mz : gegenMoment(2, Fz ? EMin.Mz : EMax.Mz, Fz ? rec.MuzMin : rec.MuzMax),
+            const double MGegenZ =
+                sFz * T.Mz < 0.0 ? T.Mz : gegenMoment(2, Fz ? EMin.Mz : EMax.Mz, Fz ? rec.MuzMin : rec.MuzMax);
+            seite(entworfen(Fz ? &OrtBewehrung::Asl : &OrtBewehrung::Asr,
+                            Fz ? &OrtBewehrung::MAsl : &OrtBewehrung::MAsr, MFeldZ),
+                  entworfen(Fz ? &OrtBewehrung::Asr : &OrtBewehrung::Asl,
+                            Fz ? &OrtBewehrung::MAsr : &OrtBewehrung::MAsl, MGegenZ),
                   Fz ? Asl : Asr, Fz ? Asr : Asl, rec.Mz, rec.MzGegen);
+            if (rec.MzU != 0.0)
+                rec.MzU = rec.Mz;
         }
     }
     rec.AsBiege = As1;
@@ -1294,9 +1318,9 @@ double C1Stab::FeldseiteBemessen(Ort &L, int t, double M, int iKomb, const std::
     DesignRoutine(e, t, iKomb, state);
     OrtBewehrung &b = L.Erg.Bewe;
     if (M >= 0.0)
-        b.Asu = std::max(b.Asu, e.Bewe.Asu);
+        NimmFlaeche(b.Asu, b.MAsu, e.Bewe.Asu, M);
     else
-        b.Aso = std::max(b.Aso, e.Bewe.Aso);
+        NimmFlaeche(b.Aso, b.MAso, e.Bewe.Aso, M);
     b.AsBiegeY = b.Aso + b.Asu;
     b.AsGes = b.AsBiegeY + b.AsBiegeZ;
     return M;
@@ -1325,10 +1349,8 @@ void C1Stab::ZustandBemessen(Ort &L, int t, int iKomb, const std::string &state)
     b.AsGes = e.Bewe.AsGes;
     b.AsBiegeY = std::max(b.AsBiegeY, e.Bewe.AsBiegeY);
     b.AsBiegeZ = std::max(b.AsBiegeZ, e.Bewe.AsBiegeZ);
-    b.Asu = std::max(b.Asu, e.Bewe.Asu);
-    b.Aso = std::max(b.Aso, e.Bewe.Aso);
-    b.Asl = std::max(b.Asl, e.Bewe.Asl);
-    b.Asr = std::max(b.Asr, e.Bewe.Asr);
+    for (int f = 0; f < 4; ++f)
+        NimmFlaeche(b.*kFlaechen[f], b.*kFlaechenMoment[f], e.Bewe.*kFlaechen[f], e.Bewe.*kFlaechenMoment[f]);
     b.iSituation = 0;
     b.SchnittgrBiege = z;
     if (e.Bewe.iMeldBiege > b.iMeldBiege) {
@@ -1365,8 +1387,7 @@ void C1Stab::ErneuteBemessung(Ort &L, int t, double My0, double Mz0) {
     const bool senkZ = gesenkt(Mz0, T.Mz, m_bFeldPositivZ, 2) || hierZ;
     // Faces Asu, Aso, Asl, Asr; the support face of y is Aso when spans sag (positive span moments), of z likewise.
     OrtBewehrung &b = e.Bewe;
-    double OrtBewehrung::*const flaechen[4] = {&OrtBewehrung::Asu, &OrtBewehrung::Aso, &OrtBewehrung::Asl,
-                                               &OrtBewehrung::Asr};
+    double OrtBewehrung::*const(&flaechen)[4] = kFlaechen;
     bool neu[4] = {false, false, false, false};
     if (polygon) {
         for (bool &n : neu)
@@ -1377,7 +1398,7 @@ void C1Stab::ErneuteBemessung(Ort &L, int t, double My0, double Mz0) {
     }
     for (int f = 0; f < 4; ++f)
         if (!neu[f])
-            b.*flaechen[f] = std::max(b.*flaechen[f], vorher.*flaechen[f]);
+            NimmFlaeche(b.*flaechen[f], b.*kFlaechenMoment[f], vorher.*flaechen[f], vorher.*kFlaechenMoment[f]);
     // A minimum support moment of another state's combination can ask for more than any state's own moment.
     const bool mindest = MindestMomentMoeglich(L);
     if (polygon && !neu[0]) {
@@ -1859,8 +1880,7 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
             return M;
         return F ? std::max(M, MU) : std::min(M, MU);
     };
-    double OrtBewehrung::*const flaechen[4] = {&OrtBewehrung::Asu, &OrtBewehrung::Aso, &OrtBewehrung::Asl,
-                                               &OrtBewehrung::Asr};
+    double OrtBewehrung::*const(&flaechen)[4] = kFlaechen;
     OrtBewehrung &b = L.Erg.Bewe;
     // The minimum support moments (y, z) of a combination; they depend on the combination alone. Whether a
     // combination is designed, likewise: each is asked once per location.
@@ -2008,11 +2028,13 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
                     b.*f = 0.5 * b.AsGes;
             }
         } else {
-            for (int f = 0; f < 4; ++f)
-                if (w.Bewe.*flaechen[f] > b.*flaechen[f] + 0.005) {
-                    b.*flaechen[f] = w.Bewe.*flaechen[f];
+            for (int f = 0; f < 4; ++f) {
+                const bool mehr = w.Bewe.*flaechen[f] > b.*flaechen[f] + 0.005;
+                NimmFlaeche(b.*flaechen[f], b.*kFlaechenMoment[f], w.Bewe.*flaechen[f], w.Bewe.*kFlaechenMoment[f],
+                            0.005);
+                if (mehr)
                     erhoeht = erhoeht || neu[f] || mitMindest[i] || feld;
-                }
+            }
         }
         if (!erhoeht)
             continue;

@@ -391,10 +391,19 @@ void C1ZadiX::MergeOrt(OrtErgebnis &p, const OrtErgebnis &L, int nBem, int iKomb
 
     // The design block: the envelope of the longitudinal fields, the rest as the design step left it.
     OrtBewehrung b = lb;
-    b.Asu = std::max(alt.Asu, lb.Asu);
-    b.Aso = std::max(alt.Aso, lb.Aso);
-    b.Asl = std::max(alt.Asl, lb.Asl);
-    b.Asr = std::max(alt.Asr, lb.Asr);
+    // Each face names the moment of the state that gave it its steel.
+    b.Asu = alt.Asu;
+    b.Aso = alt.Aso;
+    b.Asl = alt.Asl;
+    b.Asr = alt.Asr;
+    b.MAsu = alt.MAsu;
+    b.MAso = alt.MAso;
+    b.MAsl = alt.MAsl;
+    b.MAsr = alt.MAsr;
+    NimmFlaeche(b.Asu, b.MAsu, lb.Asu, lb.MAsu);
+    NimmFlaeche(b.Aso, b.MAso, lb.Aso, lb.MAso);
+    NimmFlaeche(b.Asl, b.MAsl, lb.Asl, lb.MAsl);
+    NimmFlaeche(b.Asr, b.MAsr, lb.Asr, lb.MAsr);
     b.AsBiegeY = std::max(alt.AsBiegeY, lb.AsBiegeY);
     b.AsBiegeZ = std::max(alt.AsBiegeZ, lb.AsBiegeZ);
     const C1BemessungBeton *beton = GetBemessung();

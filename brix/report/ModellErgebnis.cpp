@@ -144,11 +144,15 @@ std::vector<ErgebnisOrt> ModellErgebnis::Orte(int iStabzug) const {
         const bool ohneZustand = b.SchnittgrSchubZ.KombNr == 0 && b.aswz > 0.0;
         const double qz =
             ohneZustand ? EnvelopeExtreme(o.Erg.ZustandEMax.Qz, o.Erg.ZustandEMin.Qz) : b.SchnittgrSchubZ.Qz;
+        // The torque of the states the links in z and in y are designed for, the larger: the row's torsion steel
+        // serves both, and the beam turned about its axis prints the same.
+        const double mx = std::fabs(b.SchnittgrSchubZ.Mx) > std::fabs(b.SchnittgrSchubY.Mx) ? b.SchnittgrSchubZ.Mx
+                                                                                            : b.SchnittgrSchubY.Mx;
         e.Bewe = {b.SchnittgrBiege.My,
                   b.SchnittgrBiege.Mz,
                   qz,
                   b.SchnittgrSchubY.Qy,
-                  b.SchnittgrSchubY.Mx,
+                  mx,
                   b.VRdmaxZ,
                   b.VRdmaxY,
                   b.Versatz,

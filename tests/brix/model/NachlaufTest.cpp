@@ -524,13 +524,14 @@ TEST(Nachlauf, ZweiteBemessungErstUeberZehntel) {
         EXPECT_LE(as, 3.593);
     }
 
-    // With the location's own steel for −131.12 the second design for the smaller minimum moment keeps it.
+    // With the location's own steel for −131.12 the second design for the smaller minimum moment keeps it, and the
+    // row names the moment that steel is designed for.
     Ort o = *stuetze;
     const double vorher = o.Erg.Bewe.Aso;
     EXPECT_GT(vorher, 5.0);
     o.Erg.ZustandT.My = MM2 + 1.0;
     r.stab->BemessungsNachlauf(o, 0);
-    EXPECT_EQ(r.stab->m_arrNachlauf.back().My, MM2);
+    EXPECT_NEAR(r.stab->m_arrNachlauf.back().My, -131.12, 0.01);
     EXPECT_NEAR(o.Erg.Bewe.Aso, vorher, 1e-9);
 }
 

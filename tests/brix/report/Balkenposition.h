@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brixtest {
@@ -17,11 +18,14 @@ struct Balkenposition {
     double d1 = 5.0, d2 = 5.0, dl = 5.0, dr = 5.0; // cm
     double breite = 24.0;                          // support width, cm
     double cmy = 0.0, cmz = 0.0;                   // fixity of every support (-1 fixed)
+    // Fixity (cmy, cmz) of each support from the left where given; the supports beyond take cmy and cmz.
+    std::vector<std::pair<double, double>> einspannung;
     bool nur1achsig = true;
     double asmin = 0.0;
     double form = 0.0; // reinforcement form as entered (0: per corner)
     // Redistribution of the support moments about y and about z, percent (0: none).
     int umlagerungY = 0, umlagerungZ = 0;
+    bool uEingeschraenkt = false, mindestM = false;
     struct Linienlast {
         int richtung, einwirkung; // 1 z, 2 y
         double q;
@@ -55,6 +59,8 @@ struct Balkenposition {
         }
         g.cmy = cmz;
         g.cmz = cmy;
+        for (std::pair<double, double> &e : g.einspannung)
+            std::swap(e.first, e.second);
         g.umlagerungY = umlagerungZ;
         g.umlagerungZ = umlagerungY;
         for (Linienlast &l : g.linienlasten)
@@ -67,6 +73,8 @@ struct Balkenposition {
     Balkenposition Gespiegelt() const {
         Balkenposition g = *this;
         g.felder.assign(felder.rbegin(), felder.rend());
+        g.einspannung.resize(felder.size() + 1, {cmy, cmz});
+        std::reverse(g.einspannung.begin(), g.einspannung.end());
         const int n = static_cast<int>(felder.size());
         for (Einzellast &e : g.einzellasten) {
             e.x = felder.at(static_cast<size_t>(e.feld - 1)) - e.x;
@@ -78,10 +86,12 @@ struct Balkenposition {
     std::string Xml() const {
         const auto z = [](double v) { return std::to_string(v); };
         std::string system = "<system>\n";
-        for (size_t i = 0; i <= felder.size(); ++i)
+        for (size_t i = 0; i <= felder.size(); ++i) {
+            const std::pair<double, double> c = i < einspannung.size() ? einspannung[i] : std::pair{cmy, cmz};
             system += "<field length=\"" + z(i == 0 ? 0.0 : felder[i - 1]) +
-                      "\"><support cx=\"0.0\" cz=\"-1.0\" cy=\"-1.0\" cmx=\"-1.0\" cmy=\"" + z(cmy) + "\" cmz=\"" +
-                      z(cmz) + "\" breite=\"" + z(breite) + "\"/></field>\n";
+                      "\"><support cx=\"0.0\" cz=\"-1.0\" cy=\"-1.0\" cmx=\"-1.0\" cmy=\"" + z(c.first) + "\" cmz=\"" +
+                      z(c.second) + "\" breite=\"" + z(breite) + "\"/></field>\n";
+        }
         system += "</system>\n";
         std::string lasten = "<lasten>\n";
         double summe = 0.0;
@@ -121,9 +131,10 @@ struct Balkenposition {
             "indexGruppeHHHH=\"1\" einwNichtAufteilen=\"1\"/>"
             "</einwirkungen></lastUeberlagerung>\n";
         return Position("<steu norm=\"" + norm + "\" nachweis=\"1\"/>\n<ausg protSyst=\"1\"/>\n" +
-                        "<trag einzelLast=\"1\" nur1achsig=\"" + (nur1achsig ? "1" : "0") +
-                        "\" mindestM=\"0\" indexDubi=\"2\" umlagerungY=\"" + (umlagerungY > 0 ? "1" : "0") +
-                        "\" umlagerungZ=\"" + (umlagerungZ > 0 ? "1" : "0") + "\" uFaktor=\"" +
+                        "<trag einzelLast=\"1\" nur1achsig=\"" + (nur1achsig ? "1" : "0") + "\" mindestM=\"" +
+                        (mindestM ? "1" : "0") + "\" uEingeschraenkt=\"" + (uEingeschraenkt ? "1" : "0") +
+                        "\" indexDubi=\"2\" umlagerungY=\"" + (umlagerungY > 0 ? "1" : "0") + "\" umlagerungZ=\"" +
+                        (umlagerungZ > 0 ? "1" : "0") + "\" uFaktor=\"" +
                         std::to_string(std::max(umlagerungY, umlagerungZ)) + "\"/>\n" + system + "<gelenke/>\n" +
                         lasten + "<quer art=\"1\" b=\"" + z(b) + "\" d=\"" + z(h) + "\" alpha=\"0.0\"/>\n" + mate +
                         "<bewehrungsangaben><bewe l=\"" + z(summe) + "\" d1=\"" + z(d1) + "\" d2=\"" + z(d2) +

@@ -121,6 +121,12 @@ void ErwarteGedreht(const Bemessen &a, const Bemessen &g, const std::string &fal
         EXPECT_GLEICH(-ng->My, na->Mz, was + " Mz gedreht My");
         EXPECT_GLEICH(-ng->MzGegen, na->MyGegen, was + " Gegenseite My gedreht Mz");
         EXPECT_GLEICH(-ng->MyGegen, na->MzGegen, was + " Gegenseite Mz gedreht My");
+        // The stored redistributed moments and their envelopes about the other axis.
+        EXPECT_GLEICH(-ng->MUz, na->MUy, was + " MUy gedreht MUz");
+        EXPECT_GLEICH(-ng->MUy, na->MUz, was + " MUz gedreht MUy");
+        EXPECT_GLEICH(-ng->MuzMin, na->MuyMax, was + " MUy,max gedreht MUz,min");
+        EXPECT_GLEICH(-ng->MuzMax, na->MuyMin, was + " MUy,min gedreht MUz,max");
+        EXPECT_GLEICH(-ng->MMz, na->MMy, was + " MMy gedreht MMz");
     }
     const std::vector<const ErgebnisOrt *> fa = TableRows(a.orte, ResultTable::Forces),
                                            fg = TableRows(g.orte, ResultTable::Forces);
@@ -517,4 +523,155 @@ TEST_F(GleicheBemessung, MehrRandabstandTraegtDasMomentMitDenEckstaeben) {
             }
         }
     }
+}
+
+namespace {
+
+// Beams designed about each axis apart that print a row's moment beside steel from another state: a clamped end
+// under loads in z and a small one in y or a torque (every state designed, the one that raises a face last), two
+// spans with the support moment redistributed, freely and restricted, and with the minimum support moment, under
+// loads in z with a small one in y and a torque.
+std::vector<std::pair<std::string, Balkenposition>> EinachsigeTraeger(const char *norm) {
+    std::vector<std::pair<std::string, Balkenposition>> traeger;
+    Balkenposition p;
+    p.norm = norm;
+    p.felder = {6.0};
+    p.einspannung = {{-1.0, -1.0}};
+    p.linienlasten = {{1, 1, 20.0}, {1, 2, 15.0}, {2, 3, 5.0}};
+    traeger.emplace_back("links eingespannt, Last in y", p);
+    p.linienlasten = {{1, 1, 20.0}, {1, 2, 15.0}};
+    p.einzellasten = {{1, 3, 3, 4.0, 10.0}};
+    traeger.emplace_back("links eingespannt", p);
+    p.einspannung.clear();
+    p.felder = {5.0, 6.0};
+    p.linienlasten = {{1, 1, 30.0}, {1, 2, 20.0}, {2, 3, 3.0}};
+    p.einzellasten = {{2, 3, 2, 2.0, 10.0}};
+    p.umlagerungY = 15;
+    traeger.emplace_back("umgelagert", p);
+    p.uEingeschraenkt = true;
+    p.umlagerungY = 20;
+    traeger.emplace_back("eingeschraenkt umgelagert", p);
+    p.uEingeschraenkt = false;
+    p.umlagerungY = 0;
+    p.mindestM = true;
+    p.breite = 50.0;
+    traeger.emplace_back("Mindestmoment", p);
+    return traeger;
+}
+
+} // namespace
+
+// Every row of the bending table designed about one axis names the moment its steel is designed for: the bars
+// of the face with the larger steel carry it by the fibre analysis (within 2 %, the design's own stress block),
+// with the support moments redistributed or raised to the minimum too; where neither applies, the moment is the
+// force table's extreme at the row's own place (axis or face of a clamped end). The turned beams print the same.
+TEST_F(GleicheBemessung, ZeileNenntDasMomentIhrerBewehrung) {
+    for (const char *norm : kNormen)
+        for (const auto &[name, p] : EinachsigeTraeger(norm)) {
+            const std::string fall = std::string(norm) + " " + name;
+            const Bemessen a = Rechne(p);
+            const Baustoffe m = BaustoffeVon(norm);
+            int geprueft = 0;
+            for (const ErgebnisOrt *o : TableRows(a.orte, ResultTable::Bending)) {
+                const NachlaufSatz *n = a.Satz(o->x);
+                ASSERT_TRUE(n) << fall;
+                const std::string was = fall + " x = " + std::to_string(o->x) + " My = " + std::to_string(n->My);
+                const bool oben = n->My < 0.0;
+                const double As = oben ? o->Bewe.Aso : o->Bewe.Asu;
+                if (std::fabs(n->My) < 5.0 || As < 0.3)
+                    continue;
+                const double MRd = oben ? MRdEckstaebe(p.b, p.h, p.d2, p.d1, 0.5 * As, 0.0, m)
+                                        : MRdEckstaebe(p.b, p.h, p.d1, p.d2, 0.5 * As, 0.0, m);
+                EXPECT_NEAR(MRd / std::fabs(n->My), 1.0, 0.02) << was << " As = " << As;
+                if (p.umlagerungY == 0 && !p.mindestM) {
+                    EXPECT_GLEICH(n->My, oben ? o->ZustandEMin.My : o->ZustandEMax.My, was + " Schnittgrößen");
+                }
+                ++geprueft;
+            }
+            EXPECT_GE(geprueft, 3) << fall;
+            // Turned, the small load's flat span extreme is found at another point of the search's grid (a row
+            // more): the beam with line loads in both directions is not compared row by row.
+            if (name.find("Last in y") == std::string::npos)
+                ErwarteGedreht(a, Rechne(p.Gedreht()), fall + " gedreht");
+        }
+}
+
+// A beam clamped at one end only, under g in z with a point load in y and a torque, and its mirror image, for
+// every code and one and two spans: each row prints its mirror's moments, forces and steel.
+TEST_F(GleicheBemessung, GespiegelterEinseitigEingespannterTraegerDruecktDasselbe) {
+    for (const char *norm : kNormen)
+        for (const std::vector<double> &felder : {std::vector<double>{6.0}, std::vector<double>{5.0, 6.0}}) {
+            Balkenposition p;
+            p.norm = norm;
+            p.felder = felder;
+            p.einspannung = {{-1.0, -1.0}};
+            p.linienlasten = {{1, 1, 20.0}, {1, 2, 10.0}};
+            p.einzellasten = {{1, 2, 2, 2.0, 30.0}, {1, 3, 2, 2.0, 15.0}};
+            double L = 0.0;
+            for (const double l : felder)
+                L += l;
+            ErwarteGespiegelt(Rechne(p), Rechne(p.Gespiegelt()), L,
+                              std::string(norm) + " " + std::to_string(felder.size()) + " Felder");
+        }
+}
+
+// Two free spans under g and q in z with a small line load in y, a point load in y in the second span and one in
+// z beside it, and their mirror image, for every code: the row at the load in y takes the governing side of the
+// jump, the larger |Qy| of the rows 1 cm either side, alike in both.
+TEST_F(GleicheBemessung, GespiegelterTraegerMitEinzellastInYDruecktDasselbe) {
+    for (const char *norm : kNormen) {
+        Balkenposition p;
+        p.norm = norm;
+        p.felder = {4.0, 5.0};
+        p.linienlasten = {{1, 1, 25.0}, {1, 2, 10.0}, {2, 3, 2.0}};
+        p.einzellasten = {{2, 2, 2, 1.5, 30.0}, {2, 1, 3, 3.0, 40.0}};
+        const Bemessen a = Rechne(p);
+        ErwarteGespiegelt(a, Rechne(p.Gespiegelt()), 9.0, norm);
+        const ErgebnisOrt *last = a.Ort(5.5), *links = a.Ort(5.49), *rechts = a.Ort(5.51);
+        ASSERT_TRUE(last && links && rechts) << norm;
+        EXPECT_GT(std::fabs(std::fabs(links->Bewe.Qy) - std::fabs(rechts->Bewe.Qy)), 10.0) << norm << ": a jump";
+        EXPECT_GLEICH(std::fabs(last->Bewe.Qy), std::max(std::fabs(links->Bewe.Qy), std::fabs(rechts->Bewe.Qy)),
+                      std::string(norm) + " Qy an der Last");
+    }
+}
+
+// Under torsion the links of both directions and the longitudinal steel are one truss with one strut angle θ, which
+// the point's design keeps: the shift of each direction is al = z/2·cot θ with that direction's own lever arm (EN
+// 1992-1-1, 9.2.1.3 (2); DIN 1045-1, 13.2.2 (3); vertical links), for beams loaded in z and in y with a torque,
+// with covers that differ on every face, upright and turned.
+TEST_F(GleicheBemessung, VersatzJederRichtungAusDemWinkelIhrerBuegel) {
+    for (const char *norm : {"EC2", "EC2 NA (DE)", "DIN 1045-I"})
+        for (const bool gedreht : {false, true}) {
+            Balkenposition p;
+            p.norm = norm;
+            p.b = 25.0;
+            p.h = 55.0;
+            p.d1 = 6.0;
+            p.d2 = 4.0;
+            p.dl = 3.5;
+            p.dr = 5.0;
+            p.felder = {5.0};
+            p.linienlasten = {{2, 1, 30.0}, {2, 2, 20.0}, {1, 1, 10.0}};
+            p.einzellasten = {{1, 3, 2, 1.5, 15.0}, {1, 2, 2, 3.0, 30.0}};
+            const Balkenposition q = gedreht ? p.Gedreht(true) : p;
+            brixtest::BerichtRechnung r(q.Xml());
+            int geprueft = 0;
+            const std::vector<ErgebnisOrt> orte = r.ergebnis->Orte(1);
+            for (const ErgebnisOrt *o : TableRows(orte, ResultTable::Shear)) {
+                const Ort *ort = r.zadi->GetOrtPtr(1, o->x);
+                ASSERT_TRUE(ort);
+                // A point load's row takes the designs of both its sides; the sides have rows of their own.
+                if (o->EinzelLast)
+                    continue;
+                const double theta = ort->Erg.Bewe.Druckstrebenwinkel;
+                ASSERT_GT(theta, 0.0);
+                const double cot = 1.0 / std::tan(theta * M_PI / 180.0);
+                const std::string was = std::string(norm) + (gedreht ? " gedreht" : "") +
+                                        " x = " + std::to_string(o->x) + " cot theta = " + std::to_string(cot);
+                EXPECT_NEAR(o->Bewe.VersatzZ, o->Bewe.HebelarmZ / 2.0 * cot, 0.02) << was << " z";
+                EXPECT_NEAR(o->Bewe.VersatzY, o->Bewe.HebelarmY / 2.0 * cot, 0.02) << was << " y";
+                ++geprueft;
+            }
+            EXPECT_GE(geprueft, 6) << norm;
+        }
 }
