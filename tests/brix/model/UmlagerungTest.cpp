@@ -373,9 +373,11 @@ TEST(Umlagerung, HochfesterBetonMitNormalduktilemStahl) {
          "Hinweis: Momentenumlagerung an Auflager B auf 0.0 % statt 15 % begrenzt (normalduktiler Betonstahl ab "
          "C55/67 nach DIN 1045-1, 8.3 (3))"},
         // High-ductility steel redistributes, up to the limit of 5.5 (4) from C55/67 on, delta >= 0.72 + 0.8 xu/d:
-        // in the law of C55/67 (eps_c2 2.2 ‰, eps_cu2 3.1 ‰, n 1.75) the section at B needs xu/d = 0.17.
-        {"EC2 NA (DE)", "C55/67", 1, 0.72 + 0.8 * 0.1719,
-         "Hinweis: Momentenumlagerung an Auflager B auf 14.2 % statt 15 % begrenzt (xu/d = 0.17 nach EN 1992-1-1 NA "
+        // in the law of C55/67 (eps_c2 2.2 ‰, eps_cu2 3.1 ‰, n 1.75) with fcd = 0.85·55/(1.5/0.99) = 30.86 the
+        // parabola-rectangle block (alpha 0.7419, ka 0.3919) gives the section at B (30/60, d 55 cm) under |M_B|
+        // xu/d = 0.1739.
+        {"EC2 NA (DE)", "C55/67", 1, 0.72 + 0.8 * 0.1739,
+         "Hinweis: Momentenumlagerung an Auflager B auf 14.1 % statt 15 % begrenzt (xu/d = 0.17 nach EN 1992-1-1 NA "
          "(DE), 5.5 (4))"},
         {"EC2 NA (DE)", "C50/60", 0, 0.85, ""},
     };
