@@ -6,8 +6,6 @@
 #include "quarn/base/ReportBinding.h"
 #include "quarn/base/ReportWriter.h"
 
-#include <algorithm>
-#include <array>
 #include <string>
 
 namespace quarn {
