@@ -201,7 +201,9 @@ void ExportLine(int span, float x, const DesignPointRecord &rec, float mMax, flo
     std::snprintf(buf, sizeof buf, "%5d", span);
     line += tab + buf;
     line += tab + Fmt("%6.2f", x);
-    line += tab + Padded(blk::QUERMATE.BETONNAME.Trimmed(), 20);
+    // The concrete's name whole, padded to its column of 20.
+    const std::string concrete = blk::QUERMATE.BETONNAME.Trimmed();
+    line += tab + Padded(concrete, std::max<int>(20, static_cast<int>(concrete.size())));
     for (float value : {v1, v2, v3, rec.h, rec.d2, rec.d1})
         line += tab + Fmt("%6.2f", value);
     line += tab + Padded(pos, 10);
