@@ -948,20 +948,6 @@ void TraegerabstandUnterBreite(const InputTable &t, int root, std::vector<InputF
                   "Breite b = " + Zahl(b) + " cm; e bis 0.01 m: Lasten ohne Faktor"));
 }
 
-// An action's description longer than the combination table prints: the report cuts it after 50 characters, its
-// alternative group included; a note says so.
-void GekuerzteBezeichnungen(const InputTable &t, int root, std::vector<InputFault> &hinweise) {
-    constexpr size_t kGezeigt = 50;
-    for (int e : Einwirkungen(root)) {
-        // The document holds Windows-1252 texts: one byte is one character.
-        const size_t laenge = LiesText(e, "desc").size();
-        if (laenge > kGezeigt)
-            hinweise.push_back(t.FaultAt(root, e, "Text", "", "hat " + std::to_string(laenge) + " Zeichen",
-                                         "der Bericht zeigt in der Tabelle der Lastkombinationen die ersten " +
-                                             std::to_string(kGezeigt) + ", samt Alternativgruppe"));
-    }
-}
-
 // The no-split flag on an action that is not variable: its kind stays as declared, the flag is not taken.
 void AufteilungNurVeraenderlich(const InputTable &t, int root, std::vector<InputFault> &hinweise) {
     const int version = Version(root);
@@ -1278,7 +1264,7 @@ const InputTable &EingabeTabelle() {
          KeineAlternativlasten, KategorieVorhanden, KombinationsbeiwerteGeordnet, LastenImFeld, UebernommeneLasten,
          FestigkeitenPassenZurNorm, KapitelVorhanden, StoffwerteVorhanden, EinwirkungEins, LastenHabenIhreEinwirkung,
          NichtZuVieleLastfaelle, NichtZuVieleKombinationen, BewehrungImQuerschnitt, DruckstrebenwinkelDerNorm},
-        {Hinweise, TraegerabstandUnterBreite, AufteilungNurVeraenderlich, GekuerzteBezeichnungen});
+        {Hinweise, TraegerabstandUnterBreite, AufteilungNurVeraenderlich});
     return tabelle;
 }
 

@@ -48,7 +48,8 @@ int C1StabAusgabe::ProtQuer() {
             rtf.LiesFormat(221, 3);
             rtf.SchreibeZeile(1, {});
         }
-        rtf.SchreibeZeile(3, {EscapeForReport(OhneRaender(q.Name), 50), laenge, q.A, q.Iy});
+        // The section's name whole, wrapped in its cell.
+        rtf.SchreibeZeile(3, {EscapeForReport(OhneRaender(q.Name)), laenge, q.A, q.Iy});
     }
     rtf.TableEnd();
     return 1;
@@ -78,8 +79,9 @@ int C1StabAusgabe::ProtKomb() {
             std::string text = C1Komb::GetGruppeText(pKEST, EinwirkungText(*pInput, e, n));
             if (e.Ausschlussgruppe > 0)
                 text += ", " + C1Komb::GetAlternativgruppeText(pKEST, e.Ausschlussgruppe);
+            // The description whole, with its alternative group, wrapped in its cell.
             rtf.SchreibeZeile(
-                5, {Kurz(label, 2), EscapeForReport(text, 50), e.KLED, k.ga_o[jj], k.ga_u[jj], k.ksi[jj], relevant});
+                5, {Kurz(label, 2), EscapeForReport(text), e.KLED, k.ga_o[jj], k.ga_u[jj], k.ksi[jj], relevant});
         }
     }
     rtf.TableEnd();

@@ -43,10 +43,10 @@ struct SYSTGEOM {
 struct STEUERUNG {
     FixedText<256> AUSGABEZEILE;  // output line: a chapter formats a report line into it, WRILIN74 writes it
     Array2<int32_t, 4, 10> SUOUT; // output switches of the analysis
-    FixedText<72> FREETEXT;
-    int32_t NOM = 0; // members of the analysis model
-    int32_t NOJ = 0; // nodes of the analysis model
-    int32_t NOL = 0; // load cases of the analysis, at most 64
+    WholeText FREETEXT;           // the position's text, whole
+    int32_t NOM = 0;              // members of the analysis model
+    int32_t NOJ = 0;              // nodes of the analysis model
+    int32_t NOL = 0;              // load cases of the analysis, at most 64
     int32_t IPAGE = 0;
     // File units (see Defaults.h).
     int32_t IUNG1 = 0, IUNG5 = 0, IUNG7 = 0, IUNG8 = 0, IUPLAT = 0, IU4 = 0, IUNUL = 0, IULAST = 0, IULIST = 0,

@@ -16,7 +16,7 @@ struct QSPRUNGSATZ {
 };
 
 struct QUERMATE {
-    FixedText<24> BETONNAME;
+    WholeText BETONNAME; // the materials' names, whole
     FixedText<1> BETONKAT;
     float FCK = 0.0f, FCTM = 0.0f, TAU = 0.0f, EPSILON_C1U = 0.0f, ECM = 0.0f;
     float GAMMA_CG = 0.0f, GAMMA_CA = 0.0f, GAMMA_CGU = 0.0f, GAMMA_CAU = 0.0f;
@@ -26,11 +26,11 @@ struct QUERMATE {
     float ALPHA_T = 0.0f;
     float GAMMA = 0.0f; // kN/m³
     float RHO = 0.0f;   // kg/m³
-    FixedText<24> STAHLNAME;
+    WholeText STAHLNAME;
     float FYK = 0.0f, FTK = 0.0f, ES = 0.0f, EPSILON_YD = 0.0f, EPSILON_SZUL = 0.0f;
     int16_t DUK = 0;
     float GAMMA_SG = 0.0f, GAMMA_SA = 0.0f;
-    FixedText<24> STAHLNAME_S;
+    WholeText STAHLNAME_S;
     float FYK_S = 0.0f, FTK_S = 0.0f, ES_S = 0.0f, EPSILON_YD_S = 0.0f, EPSILON_SZUL_S = 0.0f;
     int16_t DUK_S = 0;
     float GAMMA_SG_S = 0.0f, GAMMA_SA_S = 0.0f;
@@ -80,7 +80,7 @@ struct LASTSATZ {
     float A = 0.0f, B = 0.0f, C = 0.0f;
     Array1<FixedText<8>, 6> LUMARKE;
     int16_t EINWG = 0, EINWQ = 0;
-    FixedText<64> TEXT;
+    WholeText TEXT; // the load's text, whole
     bool operator==(const LASTSATZ &) const = default;
 };
 
@@ -145,14 +145,14 @@ struct NACHWEISE {
 
 struct EXPOBRAND {
     int32_t X0 = 0, XD = 0, XC = 0, XS = 0, XF = 0, XA = 0, XM = 0, W = 0;
-    FixedText<256> X0TEXT, XDTEXT, XCTEXT, XSTEXT, XFTEXT, XATEXT, XMTEXT, WTEXT;
+    WholeText X0TEXT, XDTEXT, XCTEXT, XSTEXT, XFTEXT, XATEXT, XMTEXT, WTEXT; // whole, as the report prints them
     Array1<int32_t, 5> KLASSE;
-    Array1<FixedText<256>, 5> KLASSETEXT;
+    Array1<WholeText, 5> KLASSETEXT;
     int32_t BRANDKLASSE = 0;
     int32_t BRANDSEITEN = 0;
     int32_t INDEXPUTZ = 0;
     float DPUTZ = 0.0f;
-    FixedText<64> PUTZNAME;
+    WholeText PUTZNAME;
     int32_t NEINWERM = 0;
     Array1<int32_t, 20> EINWERM;
     float DGS = 0.0f;

@@ -23,7 +23,7 @@ struct EINWIRKUNG {
     Array2<int32_t, 42, 20> LF; // load cases of action e in the order of their creation
     Array1<int32_t, 20> ANZLF;
     Array1<int32_t, 20> NICHTAUFTEILEN;
-    Array1<FixedText<128>, 20> DESC;
+    Array1<WholeText, 20> DESC; // the actions' descriptions, whole
     Array1<int32_t, 20> BRAND;
     Array1<int32_t, 20> ALTGRUPPE;
     bool operator==(const EINWIRKUNG &) const = default;

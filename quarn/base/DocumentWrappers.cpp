@@ -283,6 +283,16 @@ std::string SD_GETSTRING(int element, std::string_view name, int length) {
     return Padded(TrimRight(value), length);
 }
 
+std::string SD_GETTEXT(int element, std::string_view name) {
+    const int length = ID_GETSTRINGLENGTH(element, name);
+    if (length <= 0)
+        return {};
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    const int count = ID_GETSTRING(element, name, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<size_t>(std::clamp(count, 0, length)));
+    return TrimRight(text);
+}
+
 int ID_GETBINDATALENGTH(int element, std::string_view name) {
     return ZIREV_GetBinDataLength(element, DocName(name).c_str());
 }

@@ -81,6 +81,8 @@ int ID_GETINT(int element, std::string_view name);
 int ID_GETSTRING(int element, std::string_view name, char *text, int length);
 // The text attribute, without trailing blanks, blank-padded (or cut) to length.
 std::string SD_GETSTRING(int element, std::string_view name, int length = 256);
+// The text attribute whole, without trailing blanks.
+std::string SD_GETTEXT(int element, std::string_view name);
 int ID_GETBINDATALENGTH(int element, std::string_view name);
 // Writes the raw data into the file named by fileName (length characters) and puts the file's absolute name
 // there; when that name does not fit, fileName becomes blank and nothing is written.

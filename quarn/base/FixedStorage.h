@@ -125,4 +125,26 @@ private:
     }
 };
 
+// A text the document carries, kept whole (Windows-1252 bytes, trailing blanks removed): the same reads as a
+// FixedText without its length, for texts the report prints in full.
+struct WholeText {
+    std::string text;
+
+    WholeText() = default;
+    WholeText(std::string_view t) { Set(t); }
+    void Set(std::string_view t) {
+        const size_t n = t.find_last_not_of(' ');
+        text.assign(n == std::string_view::npos ? std::string_view() : t.substr(0, n + 1));
+    }
+    WholeText &operator=(std::string_view t) {
+        Set(t);
+        return *this;
+    }
+    std::string_view View() const { return text; }
+    std::string Str() const { return text; }
+    std::string Trimmed() const { return text; }
+    bool IsBlank() const { return text.empty(); }
+    bool operator==(const WholeText &) const = default;
+};
+
 } // namespace quarn

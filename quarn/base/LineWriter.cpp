@@ -9,6 +9,7 @@
 #include "quarn/base/SegmentCodes.h"
 #include "quarn/base/TableLayout.h"
 #include "quarn/base/TemplateReader.h"
+#include "quarn/base/UserText.h"
 
 #include <cctype>
 
@@ -213,8 +214,10 @@ void DRUZLKOR(std::string &text) {
 }
 
 int WRILIN74(int lineFeeds, int, int) {
-    if (ReportOff())
+    if (ReportOff()) {
+        ClearWholeTexts();
         return 0;
+    }
     auto &output = blk::STEUERUNG.AUSGABEZEILE;
     const std::string line = output.Str();
     const int length = TrimmedLength(line);
@@ -234,6 +237,7 @@ int WRILIN74(int lineFeeds, int, int) {
         WRILIN75(lineFeeds, n, 1);
     }
     output = "";
+    ClearWholeTexts();
     return 0;
 }
 

@@ -66,7 +66,8 @@ int CopyBounded(const std::string &text, char *buffer, int n) {
 std::string Wrapper(std::string_view section, std::string_view dictionary, std::string_view key, int length) {
     std::string translation;
     const int n = ID_LOCTRANSLATE(section, TrimRight(dictionary), "rtf", TrimRight(key), translation);
-    return Padded(std::string_view(translation).substr(0, static_cast<size_t>(n)), length);
+    const std::string_view text = std::string_view(translation).substr(0, static_cast<size_t>(std::max(n, 0)));
+    return length < 0 ? std::string(text) : Padded(text, length);
 }
 
 } // namespace
@@ -168,10 +169,13 @@ using FlatTranslation = int (*)(const char *, const char *, const char *, const 
 int TranslateFixed(FlatTranslation translate, std::string_view section, std::string_view dictionary,
                    std::string_view kind, std::string_view text, std::string &translation) {
     const std::string t = TrimRight(KeyWithOneLeadingBlank(text));
-    std::vector<char> buffer(kResultLength);
+    // A key without an entry comes back whole, however long (a user's text).
+    const int size = kResultLength + static_cast<int>(t.size());
+    std::vector<char> buffer(static_cast<size_t>(size));
     const int n = translate(TrimRight(section).c_str(), TrimRight(dictionary).c_str(), TrimRight(kind).c_str(),
-                            t.c_str(), buffer.data(), kResultLength);
-    translation = Padded(std::string_view(buffer.data(), static_cast<size_t>(n)), kResultLength);
+                            t.c_str(), buffer.data(), size);
+    translation = Padded(std::string_view(buffer.data(), static_cast<size_t>(std::clamp(n, 0, size))),
+                         std::max(kResultLength, n));
     return n;
 }
 

@@ -24,12 +24,13 @@ int ID_LOCTRANSLATE(std::string_view section, std::string_view dictionary, std::
 int ID_LOCTRANSLATEX(std::string_view section, std::string_view dictionary, std::string_view kind,
                      std::string_view line, std::string &translation);
 
-// The translation blank-padded (or cut) to length.
+// The translation blank-padded (or cut) to length; whole for a negative length.
 std::string SD_LOCTRANLATE(std::string_view dictionary, std::string_view key, int length);
 std::string SD_LOCTRANLATEINPUT(std::string_view dictionary, std::string_view key, int length);
 std::string SD_LOCTRANLATECOMMON(std::string_view key, int length);
 // The name part of an action description ("G1: Eigengewicht" -> "Eigengewicht"), translated; a description
-// without a colon is looked up whole.
+// without a colon is looked up whole. A negative length gives the translation whole, else it is blank-padded or
+// cut to length.
 std::string SD_LOCTRANLATEEINW(std::string_view description, int length);
 
 // Flat entry points on NUL-terminated texts. The buffers receive at most n − 1 bytes and a NUL.

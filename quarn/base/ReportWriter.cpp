@@ -11,6 +11,7 @@
 #include "quarn/base/ReportBinding.h"
 #include "quarn/base/RtfPrimitives.h"
 #include "quarn/base/TableLayout.h"
+#include "quarn/base/UserText.h"
 
 #include <memory>
 
@@ -63,8 +64,9 @@ std::string ReportHeader(const std::string &name, const std::string &version, co
     header += "Name=KX-" + name + '\0';
     header += "Version=V " + version + '\0';
     header += "Titel=" + title + '\0';
-    header += "@T=" + Padded(freeText, kFreeTextLength) + '\0';
-    return Padded(header, kHeaderLength);
+    // The position's text whole, blank-padded to 72: the block grows beyond its usual length for a long one.
+    header += "@T=" + Padded(freeText, std::max<int>(kFreeTextLength, static_cast<int>(freeText.size()))) + '\0';
+    return Padded(header, std::max<int>(kHeaderLength, static_cast<int>(header.size())));
 }
 
 } // namespace
@@ -83,6 +85,7 @@ int RTF_INIT2(int unused, int reader, int source, int separator, std::string_vie
     std::construct_at(&blk::RTFSTATUS);
     blk::RTFSTATUS.LOCFILE = locFile;
     ResetTableLayout();
+    ClearWholeTexts();
     blk::RTFSTATUS.HINSTANCE = hInstance;
     RTF_INIT(unused, reader, source, separator, progId);
     return 0;

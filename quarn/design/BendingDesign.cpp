@@ -15,6 +15,7 @@
 #include "quarn/base/FileUnits.h"
 #include "quarn/base/HostEnvironment.h"
 #include "quarn/base/TransferFile.h"
+#include "quarn/base/UserText.h"
 #include "quarn/base/Utilities.h"
 #include "platform/Format.h"
 
@@ -131,9 +132,10 @@ void ChapterHead(const RunState &, int code) {
     } else {
         DesignLine(301, {});
     }
-    DesignLine(302, {qm.BETONNAME.Trimmed(), qm.FCK});
-    DesignLine(303, {qm.STAHLNAME.Trimmed(), qm.FYK});
-    DesignLine(304, {qm.STAHLNAME_S.Trimmed(), qm.FYK_S});
+    // The materials' names whole, wrapped in their cells.
+    DesignLine(302, {WholeTextMark(qm.BETONNAME.View()), qm.FCK});
+    DesignLine(303, {WholeTextMark(qm.STAHLNAME.View()), qm.FYK});
+    DesignLine(304, {WholeTextMark(qm.STAHLNAME_S.View()), qm.FYK_S});
     DesignEndTable();
 
     const int count = blk::EXTREMWERTE.NBEWE;
@@ -199,7 +201,9 @@ void ExportLine(int span, float x, const DesignPointRecord &rec, float mMax, flo
     std::snprintf(buf, sizeof buf, "%5d", span);
     line += tab + buf;
     line += tab + Fmt("%6.2f", x);
-    line += tab + Padded(blk::QUERMATE.BETONNAME.Trimmed(), 20);
+    // The concrete's name whole, padded to its column of 20.
+    const std::string concrete = blk::QUERMATE.BETONNAME.Trimmed();
+    line += tab + Padded(concrete, std::max<int>(20, static_cast<int>(concrete.size())));
     for (float value : {v1, v2, v3, rec.h, rec.d2, rec.d1})
         line += tab + Fmt("%6.2f", value);
     line += tab + Padded(pos, 10);

@@ -582,7 +582,7 @@ int TRAVBRAND() {
         }
         DesignLine(FireLine(7), {eb.BRANDSEITEN});
         if (eb.INDEXPUTZ > 0 && eb.DPUTZ > 0.0f)
-            DesignLine(FireLine(8), {eb.DPUTZ, ProtectUserText(eb.PUTZNAME.Trimmed())});
+            DesignLine(FireLine(8), {eb.DPUTZ, WholeTextMark(eb.PUTZNAME.View())});
         DesignLine(FireLine(10), {});
         DesignLine(FireLine(15), {});
         DesignLine(FireLine(16), {});

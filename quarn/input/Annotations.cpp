@@ -6,8 +6,6 @@
 #include "quarn/base/ReportBinding.h"
 #include "quarn/base/ReportWriter.h"
 
-#include <algorithm>
-#include <array>
 #include <string>
 
 namespace quarn {
@@ -15,14 +13,9 @@ namespace quarn {
 int ANNOTATE_WRITE_2005(int element, std::string_view section, int before, int after) {
     if (blk::KESTFLAGS.KEINEAUSGABE == 1)
         return 0;
-    constexpr int kCapacity = 1024;
-    std::array<char, kCapacity + 1> buffer{};
+    // The annotation whole, however long.
     const int annotations = ID_FINDFIRSTCHILD(element, "annotations");
-    int n = 0;
-    if (annotations > 0)
-        n = std::clamp(ID_GETSTRING(annotations, section, buffer.data(), static_cast<int>(buffer.size())), 0,
-                       kCapacity);
-    const std::string text(buffer.data(), static_cast<size_t>(n));
+    const std::string text = annotations > 0 ? SD_GETTEXT(annotations, section) : std::string();
     if (MKEST_LEN(text) <= 1)
         return 0;
     RTF_NEWPARAGRAPH(before);

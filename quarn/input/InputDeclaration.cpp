@@ -9,7 +9,6 @@
 #include "platform/zirev/zirev.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -1632,29 +1631,6 @@ void UnusedColumnNotes(const InputTable &t, int root, std::vector<InputFault> &n
     }
 }
 
-// Texts the report's tables print in a fixed width: a longer one is cut there, and a note says where.
-void CutTextNotes(const InputTable &t, int root, std::vector<InputFault> &notes) {
-    struct Cut {
-        const char *path, *attr, *word;
-        size_t shown;
-        const char *where;
-    };
-    const Cut cuts[] = {{"input/lasten/last", "Text", "Bezeichnung", 24, "in der Lasttabelle"},
-                        {"input/lastUeberlagerung/einwirkungen/einwirkung", "desc", "Bezeichnung", 25,
-                         "in der Tabelle der Lastkombinationen"}};
-    for (const Cut &c : cuts)
-        for (const int e : plat::ElementsAt(root, c.path)) {
-            const char *text = ZIREV_GetString(e, c.attr);
-            // The document holds Windows-1252 texts: one byte is one character.
-            const size_t length = text ? std::strlen(text) : 0;
-            if (length <= c.shown)
-                continue;
-            notes.push_back(
-                t.FaultAt(root, e, c.word, "", "hat " + std::to_string(length) + " Zeichen",
-                          std::string("der Bericht zeigt ") + c.where + " die ersten " + std::to_string(c.shown)));
-        }
-}
-
 // The no-split flag on an action that is not variable: its kind stays as declared, the flag is not taken.
 void NoSplitNotes(const InputTable &t, int root, std::vector<InputFault> &notes) {
     for (const auto &[number, declared] : Actions(root)) {
@@ -1866,7 +1842,8 @@ const InputTable &InputDeclaration() {
                                    MaterialValues,
                                    Redistribution,
                                    StrutAngles},
-                                  {MaterialNotesOf, UnusedColumnNotes, NoSplitNotes, CutTextNotes, ShortUniformLoadNotes, DefaultCategoryNotes, LoadsPastTheirSpan});
+                                  {MaterialNotesOf, UnusedColumnNotes, NoSplitNotes, ShortUniformLoadNotes,
+                                   DefaultCategoryNotes, LoadsPastTheirSpan});
     return table;
 }
 

@@ -123,7 +123,7 @@ void ReadHeader(int root, int input) {
     ls.NORMVAR = 1;
     blk::EINGABE.VERSION = Real(root, "version");
     blk::SUSIMODELL.NPAGE = Int(input, "nPage");
-    blk::STEUERUNG.FREETEXT = SD_GETSTRING(input, "freeText", 72);
+    blk::STEUERUNG.FREETEXT = SD_GETTEXT(input, "freeText");
 
     // The input check has stopped a document without "info" or its code.
     const int info = Child(root, "info");
@@ -177,7 +177,7 @@ void ReadConcrete(int mate) {
     }
     const int objekt = Child(beton, "Objekt");
     if (objekt > 0)
-        qm.BETONNAME = SD_GETSTRING(objekt, "Name", 24);
+        qm.BETONNAME = SD_GETTEXT(objekt, "Name");
     float gammaCgf = 0.0f, gammaCaf = 0.0f;
     bool haveCgf = false, haveCaf = false;
     const DefaultField table[] = {{"fck", &qm.FCK},
@@ -225,7 +225,7 @@ void ReadConcrete(int mate) {
 }
 
 struct SteelFields {
-    FixedText<24> &name;
+    WholeText &name;
     float &fyk, &ftk, &es, &epsYd, &epsZul;
     int16_t &duk;
     float &gammaSg, &gammaSa;
@@ -234,7 +234,7 @@ struct SteelFields {
 void ReadSteel(int mate, std::string_view element, SteelFields f) {
     const int objekt = Child(Child(mate, element), "Objekt");
     if (objekt > 0)
-        f.name = SD_GETSTRING(objekt, "Name", 24);
+        f.name = SD_GETTEXT(objekt, "Name");
     ForEachChild(objekt, "Eigenschaft", [&](int e) {
         const std::string name = SD_GETSTRING(e, "Kurzname", 32);
         if (ICOMPARE(name, "duk") == 1)
@@ -409,7 +409,7 @@ int ReadActions(int lastUeberlagerung) {
         int kat = Int(e, "indexKategorie");
         const int grp = Int(e, "indexGruppeHHHH");
         const int ns = Int(e, "einwNichtAufteilen");
-        ew.DESC(a) = SD_GETSTRING(e, "desc", 128);
+        ew.DESC(a) = SD_GETTEXT(e, "desc");
         ew.ALTGRUPPE(a) = Int(e, "alternativgruppe");
         const int c = ActionClass(version, grp, ns, kat);
         ew.ART(a) = c == 1 ? "G" : (c == 4 ? "A" : "Q");
@@ -495,7 +495,7 @@ void ReadLoads(int lasten, float beamLength) {
         rec.A = Real(e, "a");
         rec.B = Real(e, "b");
         rec.C = Real(e, "c");
-        rec.TEXT = SD_GETSTRING(e, "Text", 64);
+        rec.TEXT = SD_GETTEXT(e, "Text");
 
         // A settlement names its support: it keeps its number. Other loads with a negative start are placed from
         // the beam start, and a span number beyond the last span puts the load at the beam end.
@@ -774,7 +774,7 @@ void ReadFireFatigueExposure() {
     KeepOrInt(brand, "indexPutz", eb.INDEXPUTZ);
     KeepOrReal(brand, "dPutz", eb.DPUTZ);
     if (brand.element > 0)
-        eb.PUTZNAME = SD_GETSTRING(brand.element, "putzname", 64);
+        eb.PUTZNAME = SD_GETTEXT(brand.element, "putzname");
 
     const Chapter erm = ChapterAt("input/ermuedungsnachweis");
     int count = 0;
@@ -792,7 +792,7 @@ void ReadFireFatigueExposure() {
     const int ex = exposure.element;
     struct Exposure {
         const char *textKey;
-        FixedText<256> *text;
+        WholeText *text;
         const char *key;
         int32_t *value;
     };
@@ -800,20 +800,20 @@ void ReadFireFatigueExposure() {
                                   {"XD_String", &eb.XDTEXT, "XD", &eb.XD}, {"XS_String", &eb.XSTEXT, "XS", &eb.XS},
                                   {"XF_String", &eb.XFTEXT, "XF", &eb.XF}, {"XA_String", &eb.XATEXT, "XA", &eb.XA},
                                   {"XM_String", &eb.XMTEXT, "XM", &eb.XM}, {"W_String", &eb.WTEXT, "W", &eb.W}};
-    std::vector<FixedText<256> *> texts;
+    std::vector<WholeText *> texts;
     for (const auto &x : exposures) {
-        *x.text = SD_GETSTRING(ex, x.textKey, 256);
+        *x.text = SD_GETTEXT(ex, x.textKey);
         *x.value = Trunc(Option(exposure, x.key).value_or(0.0));
         texts.push_back(x.text);
     }
     for (int k = 1; k <= 5; ++k) {
         const std::string n = std::to_string(k);
-        eb.KLASSETEXT(k) = SD_GETSTRING(ex, "klasse" + n + "_String", 256);
+        eb.KLASSETEXT(k) = SD_GETTEXT(ex, "klasse" + n + "_String");
         eb.KLASSE(k) = Trunc(Option(exposure, "klasse" + n).value_or(0.0));
         texts.push_back(&eb.KLASSETEXT(k));
     }
-    for (FixedText<256> *text : texts)
-        *text = TrimRight(SD_LOCTRANLATE("statik_o_brix", text->Trimmed(), 64));
+    for (WholeText *text : texts)
+        *text = SD_LOCTRANLATE("statik_o_brix", text->Trimmed(), -1);
 }
 
 // Step 24: the accidental fire action with its token load, numbered above the highest action used.

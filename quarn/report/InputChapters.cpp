@@ -211,8 +211,9 @@ void SeveralSections() {
     RTF_ENDTABLE();
 }
 
-std::string Name21(const FixedText<24> &name) {
-    return ProtectUserText(name.View().substr(0, 21));
+// A material's name, whole in its cell.
+std::string MaterialName(const WholeText &name) {
+    return WholeTextMark(name.View());
 }
 
 } // namespace
@@ -301,23 +302,24 @@ int AUSGEISP() {
         const std::string name(1, AUFLNAME(k));
         if (a.CMY > 0.001f && std::fabs(used - columns) > 0.01f * columns)
             InputLine(7, {plat::Format("Auflager %s: cmy %.0f kNm/rad statt %.0f kNm/rad aus den Stützen",
-                                  {name, static_cast<double>(used), static_cast<double>(columns)})});
+                                       {name, static_cast<double>(used), static_cast<double>(columns)})});
         else if (a.CMY <= 0.001f && columns > 0.0f)
-            InputLine(7, {plat::Format("Auflager %s: cmy %.0f kNm/rad aus den Stützen", {name, static_cast<double>(used)})});
+            InputLine(
+                7, {plat::Format("Auflager %s: cmy %.0f kNm/rad aus den Stützen", {name, static_cast<double>(used)})});
     }
     return 0;
 }
 
 int AUSGEXPO_DIN() {
     const auto &e = blk::EXPOBRAND;
-    const std::array<std::pair<int, const FixedText<256> *>, 8> classes = {{{e.X0, &e.X0TEXT},
-                                                                            {e.XC, &e.XCTEXT},
-                                                                            {e.XD, &e.XDTEXT},
-                                                                            {e.XS, &e.XSTEXT},
-                                                                            {e.XF, &e.XFTEXT},
-                                                                            {e.XA, &e.XATEXT},
-                                                                            {e.XM, &e.XMTEXT},
-                                                                            {e.W, &e.WTEXT}}};
+    const std::array<std::pair<int, const WholeText *>, 8> classes = {{{e.X0, &e.X0TEXT},
+                                                                       {e.XC, &e.XCTEXT},
+                                                                       {e.XD, &e.XDTEXT},
+                                                                       {e.XS, &e.XSTEXT},
+                                                                       {e.XF, &e.XFTEXT},
+                                                                       {e.XA, &e.XATEXT},
+                                                                       {e.XM, &e.XMTEXT},
+                                                                       {e.W, &e.WTEXT}}};
     int sum = 0;
     for (const auto &c : classes)
         sum += c.first;
@@ -328,8 +330,7 @@ int AUSGEXPO_DIN() {
     for (const auto &c : classes) {
         if (c.first <= 0)
             continue;
-        const std::string text = ProtectUserText(c.second->View().substr(0, 98));
-        InputLine(2, {text});
+        InputLine(2, {WholeTextMark(c.second->View())});
     }
     return 0;
 }
@@ -358,19 +359,16 @@ int AUSGMATE() {
     InputLine(1, {});
     if (blk::LASTSTEU.FERTIGTEIL == 1)
         InputLine(2, {});
-    const std::string concrete = Name21(m.BETONNAME);
     InputLine(3, {});
-    InputLine(4, {concrete, m.FCK, m.FCTM, m.ECM, m.EPSILON_C1U, m.GAMMA_CG, m.GAMMA_CA});
+    InputLine(4, {MaterialName(m.BETONNAME), m.FCK, m.FCTM, m.ECM, m.EPSILON_C1U, m.GAMMA_CG, m.GAMMA_CA});
     RTF_ENDTABLE();
     RTF_NEWPARAGRAPH(1);
-    const std::string steel = Name21(m.STAHLNAME);
     InputLine(11, {});
-    InputLine(12, {steel, m.FYK, m.FTK, m.ES, m.EPSILON_YD, m.GAMMA_SG, m.GAMMA_SA});
+    InputLine(12, {MaterialName(m.STAHLNAME), m.FYK, m.FTK, m.ES, m.EPSILON_YD, m.GAMMA_SG, m.GAMMA_SA});
     RTF_ENDTABLE();
     RTF_NEWPARAGRAPH(1);
-    const std::string shear = Name21(m.STAHLNAME_S);
     InputLine(15, {});
-    InputLine(16, {shear, m.FYK_S, m.FTK_S, m.ES_S, m.EPSILON_YD_S, m.GAMMA_SG_S, m.GAMMA_SA_S});
+    InputLine(16, {MaterialName(m.STAHLNAME_S), m.FYK_S, m.FTK_S, m.ES_S, m.EPSILON_YD_S, m.GAMMA_SG_S, m.GAMMA_SA_S});
     RTF_ENDTABLE();
     return 0;
 }

@@ -98,21 +98,22 @@ float PointPosition(const LASTSATZ &l) {
 void LoadRows(const LASTSATZ &l) {
     const std::string g = ActionColumn(l.EINWG);
     const std::string q = ActionColumn(l.EINWQ);
-    const std::string text = ProtectUserText(l.TEXT.View().substr(0, 24));
+    // The whole text, wrapped in the description column; a mark for each line that prints it.
+    const auto text = [&l] { return WholeTextMark(l.TEXT.View()); };
     const int span = l.FELD;
     const bool torsion = l.TORS == 1;
     switch (l.ART) {
     case 1:
         Footnotes(l, 1, 2, 2, 4);
-        LoadLine(torsion ? 17 : 6, {span, l.Q(1, 1), g, l.Q(2, 1), q, l.LA, l.LL, text});
+        LoadLine(torsion ? 17 : 6, {span, l.Q(1, 1), g, l.Q(2, 1), q, l.LA, l.LL, text()});
         break;
     case 6:
         Footnotes(l, 2, 2, 4, 4);
-        LoadLine(5, {span, l.Q(2, 1), g, l.Q(2, 3), q, l.LA, l.LL, text});
+        LoadLine(5, {span, l.Q(2, 1), g, l.Q(2, 3), q, l.LA, l.LL, text()});
         break;
     case 2:
         Footnotes(l, 1, 2, 2, 4);
-        LoadLine(torsion ? 18 : 7, {span, l.Q(1, 1), g, l.Q(2, 1), q, l.LA, l.LL, text});
+        LoadLine(torsion ? 18 : 7, {span, l.Q(1, 1), g, l.Q(2, 1), q, l.LA, l.LL, text()});
         Footnotes(l, 3, 1, 4, 2);
         LoadLine(torsion ? 19 : 8, {l.Q(1, 3), l.Q(2, 3)});
         break;
@@ -120,22 +121,22 @@ void LoadRows(const LASTSATZ &l) {
         const float position = PointPosition(l);
         if (std::max(std::fabs(l.Q(1, 1)), std::fabs(l.Q(2, 1))) >= 0.01f) {
             Footnotes(l, 1, 2, 2, 4);
-            LoadLine(torsion ? 16 : 9, {span, l.Q(1, 1), g, l.Q(2, 1), q, position, text});
+            LoadLine(torsion ? 16 : 9, {span, l.Q(1, 1), g, l.Q(2, 1), q, position, text()});
         }
         if (std::max(std::fabs(l.Q(1, 2)), std::fabs(l.Q(2, 2))) >= 0.01f) {
             Footnotes(l, 5, 2, 6, 4);
-            LoadLine(10, {span, l.Q(1, 2), g, l.Q(2, 2), q, position, text});
+            LoadLine(10, {span, l.Q(1, 2), g, l.Q(2, 2), q, position, text()});
         }
         break;
     }
     case 3:
     case 4:
         Footnotes(l, 1, 2, 2, 4);
-        LoadLine(13, {span, l.Q(1, 1), g, l.Q(2, 1), q, l.LA, text});
+        LoadLine(13, {span, l.Q(1, 1), g, l.Q(2, 1), q, l.LA, text()});
         LoadLine(14, {l.A, l.B, l.C});
         break;
     case 7:
-        LoadLine(12, {span, l.Q(1, 1), l.EINWQ > 0 ? q : g, text});
+        LoadLine(12, {span, l.Q(1, 1), l.EINWQ > 0 ? q : g, text()});
         break;
     default:
         // Slab loads are refused by the input reader; other kinds have no row.
@@ -226,8 +227,8 @@ int AUSGLASTKOMB() {
                 continue;
             char number[16];
             std::snprintf(number, sizeof number, "%3d: ", action);
-            const std::string name = ProtectUserText(
-                Padded(std::string(number) + SD_LOCTRANLATEEINW(ew.DESC(action).Trimmed(), 128), 30).substr(0, 30));
+            const std::string name =
+                WholeTextMark(std::string(number) + SD_LOCTRANLATEEINW(ew.DESC(action).Trimmed(), -1));
             LoadLine(5, {std::string(label), name, kt.GA_O(j, r), kt.GA_U(j, r), psi, kindText});
             previous = action;
         }

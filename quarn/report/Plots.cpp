@@ -502,7 +502,7 @@ int PLOTAUFLAGER() {
         if (a <= 17 && static_cast<unsigned char>(ew.ART(a).View()[0]) <= ' ')
             continue;
         const int einw = ID_ADDCHILDELEMENT(supports, "Einw");
-        ID_SETSTRING(einw, "title", a <= 17 ? TrimRight(ew.DESC(a).View().substr(0, 48)) : Tr("extremal", 48));
+        ID_SETSTRING(einw, "title", a <= 17 ? ew.DESC(a).Str() : Tr("extremal", 48));
         const int row1 = a, row2 = a <= 17 ? a : 19;
         for (const int q : {1, 2}) {
             const auto &values = q == 1 ? sw.EINW_AUFZ : sw.EINW_AUFM;

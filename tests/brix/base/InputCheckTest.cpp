@@ -532,11 +532,10 @@ TEST_F(InputCheckTest, UnplausibleWerteImBereichWerdenGenannt) {
     }
 }
 
-// An action's description longer than the combination table prints is said with where it is cut; one of 50
-// characters is not.
-TEST_F(InputCheckTest, GekuerzteBezeichnungWirdGenannt) {
+// An action's description is printed whole, wrapped in its cell, however long: no note of a cut.
+TEST_F(InputCheckTest, LangeBezeichnungOhneHinweis) {
     const std::string alt = R"(desc="Nutzlast Wohnr)";
-    for (const size_t laenge : {50u, 51u}) {
+    for (const size_t laenge : {50u, 51u, 400u}) {
         SCOPED_TRACE(laenge);
         std::string text = Vollstaendig();
         const size_t anfang = text.find(alt);
@@ -545,15 +544,8 @@ TEST_F(InputCheckTest, GekuerzteBezeichnungWirdGenannt) {
         text.replace(anfang + 6, ende - anfang - 6, std::string(laenge, 'N'));
         const Dokument d(text, "fall.xml");
         EXPECT_EQ(brix::EingabeFehler(Input(d)), "");
-        std::vector<std::string> gekuerzt;
         for (const std::string &h : brix::EingabeHinweise(Input(d)))
-            if (h.find("der Bericht zeigt") != std::string::npos)
-                gekuerzt.push_back(h);
-        EXPECT_EQ(gekuerzt, laenge == 50u ? std::vector<std::string>{}
-                                          : std::vector<std::string>{
-                                                "Hinweis: Kapitel Einwirkungen: Einwirkung 2: Text hat 51 "
-                                                "Zeichen (der Bericht zeigt in der Tabelle der Lastkombinationen die "
-                                                "ersten 50, samt Alternativgruppe)"});
+            EXPECT_EQ(h.find("Zeichen"), std::string::npos) << h;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 using namespace quarn;
 
@@ -26,7 +27,11 @@ static_assert(decltype(NACHWEISE::BEWE)::Size() == 20 && decltype(NACHWEISE::LOC
 static_assert(sizeof(LASTFALL::TRAPEG) == 20 * 60 * sizeof(int32_t));
 static_assert(sizeof(FELDLAST::TRAPLAST) == 20 * 60 * sizeof(TRAPLASTSATZ));
 static_assert(decltype(SUSIAUSTAUSCH::SUSISTAB)::Size() == 20 && decltype(SUSIMODELL::LFKENN)::Size() == 100);
-static_assert(sizeof(QUERMATE::UEBERGABEDATEI) == 256 && sizeof(STEUERUNG::FREETEXT) == 72);
+static_assert(sizeof(QUERMATE::UEBERGABEDATEI) == 256);
+// The document's texts the report prints are held whole.
+static_assert(std::is_same_v<decltype(STEUERUNG::FREETEXT), WholeText> &&
+              std::is_same_v<decltype(LASTSATZ::TEXT), WholeText>);
+static_assert(std::is_same_v<decltype(EINWIRKUNG::DESC.data)::value_type, WholeText>);
 
 TEST(Felder, IndexNullUndUeberDemEndeWerfen) {
     auto &st = blk::STEUERUNG;

@@ -353,6 +353,26 @@ TEST_F(LineWriter, BenutzertextBleibtInSeinerZelle) {
     EXPECT_EQ(Take()[2], "TT \\ql " + std::string(23, 'x') + "\\{");
 }
 
+// A text of the document printed whole: its mark fits any field, the cell receives the whole text (here 2,000
+// characters, beyond the 1,024 of a line's pending text), protected as any user text; marks hold for one line only.
+TEST_F(LineWriter, GanzerTextInSeinerZelle) {
+    Load(20, 5);
+    std::string whole = "a|b #Z3 {x}\\ .5 Äußere ";
+    while (whole.size() < 2000)
+        whole += "Prüfung ";
+    whole += "Ende";
+    Write(3, {WholeTextMark(whole), WholeTextMark("zweiter"), 1, 2});
+    const Calls calls = Take();
+    ASSERT_EQ(calls.size(), 6u);
+    const std::string head = "a|b #Z3 {x}\\ .5 ";
+    EXPECT_EQ(calls[2], "TT \\ql a|b #Z3 \\{x\\}\\\\ .5 " + whole.substr(head.size()));
+    EXPECT_EQ(calls[3], "TT     zweiter");
+    // The line is written: its marks are gone, a stale one writes nothing.
+    const std::string stale = WholeTextMark("x");
+    ClearWholeTexts();
+    EXPECT_EQ(ExpandUserText("a" + stale + "b"), "ab");
+}
+
 TEST(UserText, ReservierteZeichenUndSteuerzeichen) {
     EXPECT_EQ(ProtectUserText("a\\b{c}d|e#f.g\x01h\ti"), "a\x10"
                                                          "b\x11"

@@ -132,7 +132,7 @@ TEST_F(WorkFiles, VorgabewerteDerBloecke) {
     blk::STEUERUNG.PSI0(7) = 0.9f;
     INIT_WERTE();
     const auto &qm = blk::QUERMATE;
-    EXPECT_EQ(qm.BETONNAME.Str(), "C20/25" + std::string(18, ' '));
+    EXPECT_EQ(qm.BETONNAME.Str(), "C20/25");
     EXPECT_EQ(qm.BETONKAT.Str(), "N");
     EXPECT_EQ(std::vector<float>({qm.FCK, qm.FCTM, qm.TAU, qm.EPSILON_C1U, qm.ECM, qm.GAMMA_CG, qm.GAMMA_CA}),
               std::vector<float>({20.0f, 2.2f, 0.28f, 3.5f, 29000.0f, 1.5f, 1.3f}));

@@ -307,6 +307,20 @@ TEST_F(BendingDesign, ExportzeileEinesGelistetenPunkts) {
                         " 60.00\t  5.00\t  5.00\tkeine     \t      0.00\t   -150.00");
 }
 
+// A concrete's name longer than its column of 20 stands whole in the export line.
+TEST_F(BendingDesign, ExportzeileMitLangemBetonnamen) {
+    Beam({{10.0f, {{4.0f}, {6.0f, '0', '0'}}}});
+    WriteRecords();
+    Moments(1, 1, 100.0f, -150.0f);
+    Fake();
+    blk::QUERMATE.BETONNAME = "C30/37 Normalbeton, Größtkorn 16 mm";
+    TRAVMBEM();
+    std::ifstream in("pos.m");
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_NE(line.find("\tC30/37 Normalbeton, Größtkorn 16 mm\t  0.00\t"), std::string::npos) << line;
+}
+
 TEST_F(BendingDesign, ExportOrdnerNichtBeschreibbar) {
     OnePoint(100.0f, 0.0f);
     blk::KESTMODUL.DATEI_F = "fehlt/pos";

@@ -64,10 +64,11 @@ TEST(Annotations, NurMitDruckbaremZeichenHinterDemErsten) {
     }
 }
 
-TEST(Annotations, HoechstensTausendvierundzwanzigZeichen) {
+// An annotation reaches the report whole, however long.
+TEST(Annotations, GanzWieLangAuchImmer) {
     const std::string rtf = ReportWith("<annotations var=\"" + std::string(1500, 'q') + "\"/>");
-    EXPECT_NE(rtf.find(std::string(1024, 'q')), std::string::npos);
-    EXPECT_EQ(rtf.find(std::string(1025, 'q')), std::string::npos);
+    EXPECT_NE(rtf.find(std::string(1500, 'q')), std::string::npos);
+    EXPECT_EQ(rtf.find(std::string(1501, 'q')), std::string::npos);
 }
 
 TEST(Annotations, OhneAusgabeNichts) {

@@ -429,30 +429,27 @@ TEST(InputReader, DasAufteilungskennzeichenAendertNurVeraenderlicheEinwirkungen)
     }
 }
 
-// A text longer than the report's table prints is cut there, and a note says where: a load's text after 24
-// characters, an action's description after 25. Texts of those lengths are no note.
-TEST(InputReader, GekuerzteTexteWerdenGenannt) {
-    const std::string last24(24, 'L'), last25(25, 'L'), desc25(25, 'E'), desc26(26, 'E');
-    const auto run = [](const std::string &loadText, const std::string &desc) {
-        InputRun r(TwoSpans(Actions("<einwirkung einw=\"1\" indexKategorie=\"0\" indexGruppeHHHH=\"0\" "
-                                    "einwNichtAufteilen=\"0\" desc=\"" +
-                                    desc + "\"/>") +
-                            Loads("<last art=\"0\" feld=\"1\" einwirkung=\"1\" la=\"0\" ll=\"-1\" q1=\"5\" "
-                                  "Text=\"" +
-                                  loadText + "\"/>")));
-        EXPECT_EQ(r.Read(), 1) << ::testing::PrintToString(r.Boxes());
-        std::vector<std::string> cut;
-        for (const std::string &n : r.Notes())
-            if (n.find("der Bericht zeigt") != std::string::npos)
-                cut.push_back(n);
-        return cut;
-    };
-    EXPECT_EQ(run(last24, desc25), std::vector<std::string>{});
-    EXPECT_EQ(run(last25, desc26), (std::vector<std::string>{
-                                       "Hinweis: Kapitel Lasten: Last 1: Bezeichnung hat 25 Zeichen (der Bericht zeigt "
-                                       "in der Lasttabelle die ersten 24)",
-                                       "Hinweis: Kapitel Lastüberlagerung: Einwirkung 1: Bezeichnung hat 26 Zeichen "
-                                       "(der Bericht zeigt in der Tabelle der Lastkombinationen die ersten 25)"}));
+// A load's text and an action's description are kept whole, however long (the report wraps them in their cells):
+// no note of a cut.
+TEST(InputReader, TexteBleibenGanz) {
+    std::string loadText, desc;
+    for (int k = 0; k < 40; ++k) {
+        loadText += "Last " + std::to_string(k) + "; ";
+        desc += "Einw " + std::to_string(k) + "; ";
+    }
+    loadText += "Ende";
+    desc += "Ende";
+    InputRun r(TwoSpans(
+        Actions("<einwirkung einw=\"1\" indexKategorie=\"0\" indexGruppeHHHH=\"0\" "
+                "einwNichtAufteilen=\"0\" desc=\"" +
+                desc + "\"/>") +
+        Loads("<last art=\"0\" feld=\"1\" einwirkung=\"1\" la=\"0\" ll=\"-1\" q1=\"5\" Text=\"" + loadText + "\"/>")));
+    ASSERT_EQ(r.Read(), 1) << ::testing::PrintToString(r.Boxes());
+    EXPECT_GT(loadText.size(), 300u);
+    EXPECT_EQ(blk::EINGABE.LAST(1).TEXT.Str(), loadText);
+    EXPECT_EQ(blk::EINWIRKUNG.DESC(1).Str(), desc);
+    for (const std::string &n : r.Notes())
+        EXPECT_EQ(n.find("Zeichen"), std::string::npos) << n;
 }
 
 TEST(InputReader, BrandschutzEinwirkungUeberDerHoechsten) {

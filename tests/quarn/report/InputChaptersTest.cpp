@@ -197,13 +197,13 @@ TEST_F(InputChapters, UnlesbarerQuerschnittssatzBeendetDenLauf) {
     EXPECT_EQ(run.Take().find("540000"), std::string::npos);
 }
 
-TEST_F(InputChapters, MaterialienMitGekuerztenNamenUndFertigteil) {
+TEST_F(InputChapters, MaterialienMitGanzenNamenUndFertigteil) {
     blk::QUERMATE.BETONNAME = "C30/37 Normalbeton | lang {x}";
     AUSGMATE();
     std::string text = run.Take();
     EXPECT_EQ(text.find("Fertigteil"), std::string::npos);
     auto cells = Cells(text);
-    EXPECT_ROW(cells, "C30/37 Normalbeton |", "30.00", "2.90", "28300.00", "3.50", "1.50", "1.30");
+    EXPECT_ROW(cells, "C30/37 Normalbeton | lang \\{x\\}", "30.00", "2.90", "28300.00", "3.50", "1.50", "1.30");
     EXPECT_ROW(cells, "BSt 500S", "500.00", "550.00", "200000.00", "2.17", "1.15", "1.00");
     blk::LASTSTEU.FERTIGTEIL = 1;
     AUSGMATE();
