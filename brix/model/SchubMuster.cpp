@@ -430,9 +430,11 @@ template <class V, class P, class Filter>
 void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, std::vector<Bits> &muster,
              size_t grenze, const V &raster0, std::vector<V> &gs, std::vector<V> &rest, std::vector<size_t> &gemischt,
              std::vector<P> &front, std::vector<P> &neu, std::vector<char> &zweite, const Filter &ausduennen,
-             const std::vector<V> *anker = nullptr) {
+             const std::vector<V> *anker = nullptr, V *mehr = nullptr) {
     constexpr size_t D = std::tuple_size_v<V>;
     muster.clear();
+    if (mehr)
+        *mehr = V{};
     // A point leaves once an anchor holds all it can still reach (the components the quadrant compares).
     const auto gedeckt = [&](const P &p, const V &r) {
         for (const V &a : *anker) {
@@ -474,8 +476,14 @@ void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, 
     front.assign(1, start);
     // A front past grenze points is thinned on a raster: a point then stands for those within one raster step below
     // it. The raster starts at raster0 (0: exact), else at a thousandth of the span, and doubles until the front
-    // fits.
+    // fits. Each thinning moves a kept point's reach by its raster; what the thinnings of a step take beyond raster0
+    // adds up in mehr.
     V raster = raster0;
+    const auto zuViel = [&] {
+        if (mehr)
+            for (size_t c = 0; c < D; ++c)
+                (*mehr)[c] += raster[c];
+    };
     // zweite: per point of neu whether it takes the generator of the step (the second list), the first not.
     for (size_t j = 0; j < gemischt.size() && !front.empty(); ++j) {
         const size_t i = gemischt[j];
@@ -493,10 +501,14 @@ void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, 
             zweite.resize(n);
         }
         ausduennen(neu, raster, &zweite);
+        if (mehr)
+            for (size_t c = 0; c < D; ++c)
+                (*mehr)[c] += raster[c] - raster0[c];
         while (neu.size() > grenze) {
             for (size_t c = 0; c < D; ++c)
                 raster[c] = raster[c] > 0.0 ? 2.0 * raster[c] : 1e-3 * spanne[c];
             ausduennen(neu, raster, nullptr);
+            zuViel();
         }
         front.swap(neu);
     }
@@ -508,14 +520,14 @@ void Wandern(const std::vector<V> &g, const V &basis, const V &s, const V &tol, 
 
 void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
                   std::vector<Bits> &muster, size_t grenze, Arbeit &a, const Vektor &raster,
-                  const std::vector<Vektor> *anker) {
+                  const std::vector<Vektor> *anker, Vektor *mehr) {
     Wandern(
         g, basis, s, tol, muster, grenze, raster, a.gs, a.rest, a.gemischt, a.front, a.neu, a.zweite,
         [&a](Punkte &p, const Vektor &raster, const std::vector<char> *zweite) {
             a.frontPunkte += p.size();
             Ausduennen(p, raster, a, zweite);
         },
-        anker);
+        anker, mehr);
 }
 
 namespace {
@@ -2580,7 +2592,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     // The walk with slack: the largest magnitude of each force over every state, the doubt of the sums from the
     // load cases (a billionth of their terms' magnitudes), the fronts' rasters and the raise.
     bool grob = false, nochmal = false;
-    schubmuster::Kraefte groesste{}, heben{}, ungenau{};
+    // nachheben: per force what the walks' fronts were thinned beyond their raster (at most over the walks).
+    schubmuster::Kraefte groesste{}, heben{}, ungenau{}, nachheben{};
     const auto grobRaster = [&](size_t r, size_t schritte) {
         const double n = static_cast<double>(std::max<size_t>(schritte, 1));
         return grob ? Vektor{kSchlupfFront * groesste[r] / n, kSchlupfFront * groesste[3 + r] / n,
@@ -2988,6 +3001,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         }
         liste.clear();
         kraefte->clear();
+        nachheben = {};
         arbeit.grob = arbeit.grobWeiter = true;
         gehalten = schubmuster::GehalteneJeRichtung(z, y);
         gehalten.Schlupf(schlupf);
@@ -3112,9 +3126,20 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
                 if (grob)
                     Anker(static_cast<size_t>(r), art, q8, basis);
+                Vektor mehr{};
                 schubmuster::ParetoMuster(g, basis, q8, tol, muster, kFrontGrenze, arbeit,
                                           grobRaster(static_cast<size_t>(r), schubmuster::GemischteSchritte(g, q8)),
-                                          grob ? &anker : nullptr);
+                                          grob ? &anker : nullptr, &mehr);
+                // A front that passed its bound was thinned coarser than the raise allows for: an exact walk then
+                // takes the slack, one with the slack raises its states by the rest (below).
+                const size_t kraft[3] = {static_cast<size_t>(r), 3 + static_cast<size_t>(r), 2};
+                for (size_t c = 0; c < 3; ++c)
+                    if (mehr[c] > 0.0) {
+                        if (grob)
+                            nachheben[kraft[c]] = std::max(nachheben[kraft[c]], mehr[c]);
+                        else if (nurUnuebertroffene && arbeit.schlupfStufe == 0 && genauBis > 0)
+                            nochmal = true;
+                    }
                 for (const Bits &bits : muster) {
                     uint64_t lfs0 = ohne[0], lfs1 = ohne[1];
                     // The generators taken, bit by bit set (a pattern's bits name generators of g only).
@@ -3279,6 +3304,21 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         }
     }
     if (nurUnuebertroffene) {
+        // The states of a walk with slack whose fronts were thinned coarser than its raster: each raised by the rest,
+        // so that a state the thinning dropped is never designed larger than one kept. Such a location is no
+        // template (its patterns would need the rest raised at the next one too).
+        if (grob && std::any_of(nachheben.begin(), nachheben.end(), [](double x) { return x > 0.0; })) {
+            zurVorlage = false;
+            for (size_t i = 0; i < liste.size() && i < kraefte->size(); ++i) {
+                schubmuster::Kraefte &f = (*kraefte)[i];
+                for (size_t c = 0; c < 5; ++c)
+                    if (f[c] != 0.0)
+                        f[c] += std::copysign(nachheben[c], f[c]);
+                liste[i].w[8] = f[0];
+                liste[i].w[7] = f[1];
+                liste[i].w[9] = f[2];
+            }
+        }
         vorlage.gueltig = vorlage.gueltig || zurVorlage;
         return liste.size();
     }

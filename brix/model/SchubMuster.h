@@ -356,10 +356,12 @@ const Arbeit::Glieder &KombinationsGlieder(const C1ZadiX &m, int k, Arbeit &a);
 // raster: where not 0, each step of the walk thins the front on that raster, so that every pattern of the exact
 // front has one given that falls short of it by less than raster per component and step. anker: points (signed by
 // the quadrant, s · forces) that stand for every pattern they match or exceed in each compared component: a pattern
-// an anchor holds is not given.
+// an anchor holds is not given. A front past grenze points is thinned on a coarser raster: mehr then gets, per
+// component, what the walk's thinnings took beyond raster per step (summed), by which a given pattern may fall short
+// of one not given besides; 0 where no front passed grenze.
 void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vektor &s, const Vektor &tol,
                   std::vector<Bits> &muster, size_t grenze, Arbeit &a, const Vektor &raster = {},
-                  const std::vector<Vektor> *anker = nullptr);
+                  const std::vector<Vektor> *anker = nullptr, Vektor *mehr = nullptr);
 
 // The patterns of every member of a family on the Pareto front of quadrant s, as ParetoMuster gives them for one
 // combination, but over all members at once: the load cases they share (kern, with their load cases kernLf and base

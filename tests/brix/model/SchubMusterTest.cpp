@@ -903,6 +903,58 @@ TEST(SchubMuster, RasterUndAnkerDeckenJedesMuster) {
     }
 }
 
+TEST(SchubMuster, EinUeberlaufDerFrontMeldetWasErUeberDasRasterAusduennt) {
+    // 13 generators spread over the first quadrant: more patterns on the front than the bound of 16 holds, so the
+    // walk thins on a raster coarser than the one asked for (0: exact, or a small one per step). A caller raises
+    // each given pattern by the raster per step and by what the walk reports beyond it: then every pattern in the
+    // quadrant has a given one at least as large in each magnitude, checked against all 2^13. The raise without the
+    // report falls short for some pattern (a state dropped would be designed smaller than one kept).
+    std::mt19937 zufall(5);
+    std::uniform_real_distribution<double> wert(-4.0, 6.0);
+    for (int lauf = 0; lauf < 6; ++lauf) {
+        std::vector<Vektor> g(13);
+        for (Vektor &x : g)
+            x = {wert(zufall), wert(zufall), wert(zufall)};
+        const Vektor basis{1.0, 2.0, 0.5}, s{1.0, 1.0, 1.0}, tol{1e-9, 1e-9, 1e-9};
+        const Vektor raster = lauf % 2 == 0 ? Vektor{} : Vektor{0.002, 0.002, 0.002};
+        std::vector<Bits> front;
+        schubmuster::Arbeit a;
+        Vektor mehr{-1.0, -1.0, -1.0};
+        ParetoMuster(g, basis, s, tol, front, 16, a, raster, nullptr, &mehr);
+        ASSERT_LE(front.size(), 16u);
+        const double schritte = static_cast<double>(schubmuster::GemischteSchritte(g, s));
+        ASSERT_GT(mehr[0] + mehr[1] + mehr[2], 0.0) << "run " << lauf << ": the front never passed its bound";
+        std::vector<Vektor> gegeben;
+        for (const Bits &b : front)
+            gegeben.push_back(Summe(g, basis, b[0]));
+        const auto gedeckt = [&](const Vektor &v, bool mitMehr) {
+            return std::any_of(gegeben.begin(), gegeben.end(), [&](const Vektor &u) {
+                for (size_t c = 0; c < 3; ++c)
+                    if (u[c] + schritte * raster[c] + (mitMehr ? mehr[c] : 0.0) < v[c] - 1e-9)
+                        return false;
+                return true;
+            });
+        };
+        bool ohneKnapp = false;
+        for (uint64_t p = 0; p < (uint64_t{1} << g.size()); ++p) {
+            const Vektor v = Summe(g, basis, p);
+            if (!ImQuadranten(v, s, tol))
+                continue;
+            ASSERT_TRUE(gedeckt(v, true)) << "run " << lauf << ", pattern " << p;
+            ohneKnapp = ohneKnapp || !gedeckt(v, false);
+        }
+        EXPECT_TRUE(ohneKnapp) << "run " << lauf;
+    }
+    // A front within its bound reports nothing beyond its raster.
+    std::vector<Vektor> g{{1.0, 2.0, 3.0}, {-1.0, 2.0, 0.5}, {2.0, -1.0, 1.0}};
+    Vektor mehr{1.0, 1.0, 1.0};
+    std::vector<Bits> front;
+    schubmuster::Arbeit a;
+    ParetoMuster(g, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, {1e-9, 1e-9, 1e-9}, front, 48, a, {0.01, 0.01, 0.01}, nullptr,
+                 &mehr);
+    EXPECT_EQ(mehr, (Vektor{0.0, 0.0, 0.0}));
+}
+
 TEST(SchubMuster, OrdnenWieSortieren) {
     // Keys as the thinning packs them (the high bytes mostly shared, the low ones spread), a few, many, repeated,
     // all equal and the whole range: in the order std::sort gives.
