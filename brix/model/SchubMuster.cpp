@@ -3305,8 +3305,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     }
     if (nurUnuebertroffene) {
         // The states of a walk with slack whose fronts were thinned coarser than its raster: each raised by the rest,
-        // so that a state the thinning dropped is never designed larger than one kept. Such a location is no
-        // template (its patterns would need the rest raised at the next one too).
+        // so that the kept states' designs cover every state the thinning dropped. Such a location is no template
+        // (its patterns would need the rest raised at the next one too).
         if (grob && std::any_of(nachheben.begin(), nachheben.end(), [](double x) { return x > 0.0; })) {
             zurVorlage = false;
             for (size_t i = 0; i < liste.size() && i < kraefte->size(); ++i) {
