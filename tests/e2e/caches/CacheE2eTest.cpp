@@ -6,6 +6,7 @@
 #include "bench/BenchDocuments.h"
 #include "platform/zirev/ValueText.h"
 #include "tests/e2e/KestChild.h"
+#include "tests/e2e/TextFiles.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,12 +52,7 @@ private:
     fs::path m_pfad;
 };
 
-std::string Read(const fs::path &file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using e2e_text::Read;
 
 // A saved document as its text with each raw data array (float32, base64) left out, and the arrays' values.
 struct Zerlegt {

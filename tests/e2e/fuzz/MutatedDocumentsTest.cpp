@@ -4,6 +4,7 @@
 // report. The mutations are drawn from a fixed seed per batch, so a failure comes back on every run.
 #include "RtfCheck.h"
 #include "tests/e2e/KestChild.h"
+#include "tests/e2e/TextFiles.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -31,12 +32,7 @@ constexpr int kDocumentsPerBatch = 24;
 // A run that takes longer than this hangs.
 constexpr int kRunLimitSeconds = 120;
 
-std::string Read(const fs::path &file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using e2e_text::Read;
 
 struct Example {
     const char *module; // kest's name of the module

@@ -3,6 +3,7 @@
 // inside it, and reads back what the run left there.
 #include "platform/zirev/zirev.h"
 #include "tests/e2e/KestChild.h"
+#include "tests/e2e/TextFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +23,8 @@ namespace quarne2e {
 
 inline const fs::path kExamples = QUARN_EXAMPLES;
 
-// UTF-8 text whatever the execution character set of the test.
-inline std::string U8(const char8_t *text) {
-    return reinterpret_cast<const char *>(text);
-}
-
-inline std::string Read(const fs::path &file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using e2e_text::Read;
+using e2e_text::U8;
 
 struct Outcome {
     int status = -1;

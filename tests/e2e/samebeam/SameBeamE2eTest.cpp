@@ -8,6 +8,7 @@
 #include "RtfCheck.h"
 #include "platform/Cp1252.h"
 #include "tests/e2e/KestChild.h"
+#include "tests/e2e/TextFiles.h"
 #include "tests/e2e/samebeam/SameBeam.h"
 #include "tests/support/RectangleBlock.h"
 
@@ -32,12 +33,7 @@ using namespace samebeam;
 
 namespace {
 
-std::string Read(const fs::path &file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using e2e_text::Read;
 
 std::string Trim(const std::string &s) {
     const size_t a = s.find_first_not_of(" \t\xC2\xA0");

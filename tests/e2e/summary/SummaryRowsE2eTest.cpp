@@ -6,6 +6,7 @@
 #include "platform/Cp1252.h"
 #include "platform/zirev/zirev.h"
 #include "tests/e2e/KestChild.h"
+#include "tests/e2e/TextFiles.h"
 #include "tests/e2e/summary/ExamplesReadme.h"
 #include "tests/e2e/SavedSummary.h"
 
@@ -30,17 +31,8 @@ namespace {
 const fs::path kBrix = BRIX_EXAMPLES;
 const fs::path kQuarn = QUARN_EXAMPLES;
 
-std::string Read(const fs::path &file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// UTF-8 text whatever the execution character set of the test.
-std::string U8(const char8_t *text) {
-    return reinterpret_cast<const char *>(text);
-}
+using e2e_text::Read;
+using e2e_text::U8;
 
 // The text with each run of blanks made one blank.
 std::string Words(const std::string &s) {

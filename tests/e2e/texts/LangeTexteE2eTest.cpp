@@ -6,6 +6,7 @@
 #include "RtfCheck.h"
 #include "platform/Cp1252.h"
 #include "tests/e2e/KestChild.h"
+#include "tests/e2e/TextFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path &file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string U8(const char8_t *text) {
-    return reinterpret_cast<const char *>(text);
-}
+using e2e_text::Read;
+using e2e_text::U8;
 
 // A text of more than 420 characters (UTF-8), begun and ended by its tag so that a cut anywhere shows; with the
 // characters RTF and the line writer read as structure unless it is an annotation, which the report takes as RTF.
