@@ -14,6 +14,7 @@ std::atomic<int> g_governingOnly{-1};
 constexpr size_t kNichtGelesen = static_cast<size_t>(-1);
 std::atomic<size_t> g_shearExactUpTo{kNichtGelesen};
 std::atomic<size_t> g_bendingExactUpTo{kNichtGelesen};
+std::atomic<size_t> g_momentFrontUpTo{kNichtGelesen};
 
 // On unless the variable is set to anything but "0".
 bool OnUnlessSet(std::atomic<int> &state, const char *variable) {
@@ -79,6 +80,14 @@ size_t BendingExactUpTo() {
 
 void SetBendingExactUpTo(size_t n) {
     g_bendingExactUpTo = n;
+}
+
+size_t MomentFrontUpTo() {
+    return Gelesen(g_momentFrontUpTo, "KEST_MOMENT_FRONT_UP_TO", 256);
+}
+
+void SetMomentFrontUpTo(size_t n) {
+    g_momentFrontUpTo = n;
 }
 
 } // namespace plat

@@ -18,8 +18,8 @@ void SetGoverningStatesOnly(bool enabled);
 
 // How many states a location's shear walk keeps to design before it walks the location again with a slack (each
 // kept state then stands for states a few thousandths larger and is designed with its forces raised by that: never
-// less steel). 1024 unless KEST_SHEAR_EXACT_UP_TO holds a number (0: never a slack). Read once per process; tests
-// may set the answer for the process.
+// less steel). 1024 unless KEST_SHEAR_EXACT_UP_TO holds a number (0: never a slack, and fronts never thinned).
+// Read once per process; tests may set the answer for the process.
 size_t ShearExactUpTo();
 void SetShearExactUpTo(size_t n);
 
@@ -29,5 +29,12 @@ void SetShearExactUpTo(size_t n);
 // answer for the process.
 size_t BendingExactUpTo();
 void SetBendingExactUpTo(size_t n);
+
+// Past how many points a front of the redistributed moments (Brix) is thinned on a raster, its kept states then
+// designed with their moments raised by what the thinning took (never less steel). 256 unless
+// KEST_MOMENT_FRONT_UP_TO holds a number (0: never thinned). Read once per process; tests may set the answer for
+// the process.
+size_t MomentFrontUpTo();
+void SetMomentFrontUpTo(size_t n);
 
 } // namespace plat

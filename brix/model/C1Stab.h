@@ -362,15 +362,17 @@ private:
     // The faces neu (Asu, Aso, Asl, Asr; all for the free polygon) designed again for every state of the location
     // with its own redistributed moments and the minimum support moments of its own combination; each face takes
     // the larger steel, the state that raises it governs. With no face neu, the states that take a minimum moment.
-    // Takes (nimm) the states of each redistributed combination that can govern its redistributed moments at L.
+    // Takes (nimm) the states of each redistributed combination that can govern its redistributed moments at L,
+    // each with the raise of its moments (My, MUy, Mz, MUz, signed) that a thinned front asks for (else 0).
+    using UmlagerungsNimm = std::function<bool(int, const std::string &, const schubmuster::Vektor4 &)>;
     void UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon, UmlagerungsLastfaelle &umlY,
                            UmlagerungsLastfaelle &umlZ, const std::function<bool(int)> &bemessen,
-                           const std::function<bool(int, const std::string &)> &nimm);
+                           const UmlagerungsNimm &nimm);
     // The states of each redistributed combination on the Pareto fronts of the load cases' moments wert (My, MUy,
-    // Mz, MUz per unit factor), taken by nimm.
+    // Mz, MUz per unit factor), taken by nimm. A front thinned on a raster holds each state it drops within the
+    // raster below a state it keeps: those are taken with their moments raised by it, towards the front's signs.
     void UmlagerungsFronten(const std::array<schubmuster::Vektor4, C1Komb::kLastfaelle> &wert, bool polygon,
-                            const std::function<const Kombination *(int)> &umgelagert,
-                            const std::function<bool(int, const std::string &)> &nimm);
+                            const std::function<const Kombination *(int)> &umgelagert, const UmlagerungsNimm &nimm);
     // feld: the faces take the redistributed states of every combination too (unrestricted redistribution lifts
     // the span moments at L), even where no face is neu.
     void UmgelagerteZustaende(Ort &L, int iAuflagerTyp, const bool neu[4], bool polygon, bool feld = false);

@@ -1676,7 +1676,7 @@ bool C1Stab::DoppeltSymmetrisch(double x) const {
 
 void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon, UmlagerungsLastfaelle &umlY,
                                UmlagerungsLastfaelle &umlZ, const std::function<bool(int)> &bemessen,
-                               const std::function<bool(int, const std::string &)> &nimm) {
+                               const UmlagerungsNimm &nimm) {
     C1ZadiXX &m = *m_pZadi;
     constexpr size_t kLf = C1Komb::kLastfaelle;
     const int nKomb = std::min(m.m_Komb.mKombAnz, C1Komb::kKombinationen - 1);
@@ -1761,7 +1761,7 @@ void C1Stab::UmlagerungsMuster(const Ort &L, int iStab, double xs, bool polygon,
 
 void C1Stab::UmlagerungsFronten(const std::array<schubmuster::Vektor4, C1Komb::kLastfaelle> &wert, bool polygon,
                                 const std::function<const Kombination *(int)> &umgelagert,
-                                const std::function<bool(int, const std::string &)> &nimm) {
+                                const UmlagerungsNimm &nimm) {
     C1ZadiXX &m = *m_pZadi;
     constexpr size_t kLf = C1Komb::kLastfaelle;
     const int nKomb = std::min(m.m_Komb.mKombAnz, C1Komb::kKombinationen - 1);
@@ -1773,7 +1773,7 @@ void C1Stab::UmlagerungsFronten(const std::array<schubmuster::Vektor4, C1Komb::k
     schubmuster::Arbeit &arbeit = m_SchubMuster;
     // Fronts past this many points are thinned on a raster (a point then stands for those within a step below it):
     // the large fronts lie in orthants where one of the pair decides the moment alone.
-    constexpr size_t kFront = 256;
+    const size_t kFront = plat::MomentFrontUpTo() == 0 ? SIZE_MAX : plat::MomentFrontUpTo();
     for (int k = 1; k <= nKomb; ++k) {
         const Kombination *K = umgelagert(k);
         if (!K)
@@ -1835,8 +1835,10 @@ void C1Stab::UmlagerungsFronten(const std::array<schubmuster::Vektor4, C1Komb::k
             for (size_t c = 0; c < 4; ++c)
                 if (sq[c] != 0.0)
                     komp[nKomp++] = c;
+            // What the thinning took beyond an exact front, per component.
+            schubmuster::Vektor4 mehr{};
             if (nKomp == 4) {
-                schubmuster::ParetoMuster4(g, basis, sq, tol, muster, kFront);
+                schubmuster::ParetoMuster4(g, basis, sq, tol, muster, kFront, &mehr);
             } else {
                 g3.clear();
                 schubmuster::Vektor b3{}, s3{}, t3{};
@@ -1851,8 +1853,15 @@ void C1Stab::UmlagerungsFronten(const std::array<schubmuster::Vektor4, C1Komb::k
                         v[c] = x[komp[c]];
                     g3.push_back(v);
                 }
-                schubmuster::ParetoMuster(g3, b3, s3, t3, muster, kFront, arbeit);
+                schubmuster::Vektor mehr3{};
+                schubmuster::ParetoMuster(g3, b3, s3, t3, muster, kFront, arbeit, schubmuster::Vektor{}, nullptr,
+                                          &mehr3);
+                for (size_t c = 0; c < nKomp; ++c)
+                    mehr[komp[c]] = mehr3[c];
             }
+            schubmuster::Vektor4 zuschlag{};
+            for (size_t c = 0; c < 4; ++c)
+                zuschlag[c] = sq[c] * mehr[c];
             for (const auto &bits : muster) {
                 state.assign(kLf, '0');
                 for (const size_t lf : lfs)
@@ -1860,7 +1869,7 @@ void C1Stab::UmlagerungsFronten(const std::array<schubmuster::Vektor4, C1Komb::k
                 for (size_t i = 0; i < lfVon.size(); ++i)
                     if (!(bits[i / 64] >> (i % 64) & 1))
                         state[lfVon[i]] = '0';
-                nimm(k, state);
+                nimm(k, state, zuschlag);
             }
         }
     }
@@ -1911,7 +1920,9 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
     aussergewoehnlich.reserve(zustaende.Anzahl());
     // Where no face was lowered, only the states that take a minimum moment can ask for more steel.
     const bool nurMindest = !feld && std::none_of(neu, neu + 4, [](bool n) { return n; });
-    const auto nimm = [&](int k, const std::string &state) {
+    // zuschlag: the raise of the state's moments (My, MUy, Mz, MUz, signed) that a thinned front asks for.
+    std::vector<schubmuster::Vektor4> zuschlaege;
+    const auto nimm = [&](int k, const std::string &state, const schubmuster::Vektor4 &zuschlag) {
         const int a = art(k);
         if (nurMindest) {
             const auto [MMy, MMz] = a == 2 ? std::pair{0.0, 0.0} : mindestMoment(k, state);
@@ -1932,12 +1943,19 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
         OrtZustand &s = zustand.emplace_back(ZustandAusWerten(w, k, state));
         aussergewoehnlich.push_back(a == 2);
         mitMindest.push_back(0);
+        zuschlaege.push_back(zuschlag);
+        s.My += zuschlag[0];
+        s.Mz += zuschlag[2];
         // The accidental situation is never redistributed and has no minimum support moment.
         if (a == 2)
             return;
+        // A redistributed moment of (nearly) 0 is not read: it takes no raise.
+        const auto umgelagert = [](double MU, double dazu) { return std::fabs(MU) > 0.01 ? MU + dazu : MU; };
         const auto [MMy, MMz] = mindestMoment(k, state);
-        const double My = regel(s.My, UmlagerungsMoment(1, L, k, state, umlY), m_bFeldPositivY);
-        const double Mz = regel(s.Mz, UmlagerungsMoment(2, L, k, state, umlZ), m_bFeldPositivZ);
+        const double My =
+            regel(s.My, umgelagert(UmlagerungsMoment(1, L, k, state, umlY), zuschlag[1]), m_bFeldPositivY);
+        const double Mz =
+            regel(s.Mz, umgelagert(UmlagerungsMoment(2, L, k, state, umlZ), zuschlag[3]), m_bFeldPositivZ);
         s.My = MitMindestMoment(My, MMy);
         s.Mz = MitMindestMoment(Mz, MMz);
         mitMindest.back() = s.My != My || s.Mz != Mz;
@@ -1949,19 +1967,20 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
         if ((a != 1 && a != 2 && a != 6) || ohneBemessung(k))
             continue;
         zustaende.Text(i, text);
-        nimm(k, text);
+        nimm(k, text, {});
     }
     // The states taken, by combination.
     std::vector<std::vector<size_t>> nachKomb(static_cast<size_t>(std::max(m.m_Komb.mKombAnz, 0)) + 1);
     for (size_t i = 0; i < zustand.size(); ++i)
         if (zustand[i].KombNr >= 1 && zustand[i].KombNr <= m.m_Komb.mKombAnz)
             nachKomb[static_cast<size_t>(zustand[i].KombNr)].push_back(i);
-    const auto genommen = [&](int k, const std::string &state) {
+    const auto genommen = [&](int k, const std::string &state, const schubmuster::Vektor4 &zuschlag) {
         std::vector<size_t> &v = nachKomb[static_cast<size_t>(k)];
-        if (std::any_of(v.begin(), v.end(), [&](size_t i) { return zustand[i].KombStr == state; }))
+        if (std::any_of(v.begin(), v.end(),
+                        [&](size_t i) { return zustand[i].KombStr == state && zuschlaege[i] == zuschlag; }))
             return true;
         const size_t n = zustand.size();
-        nimm(k, state);
+        nimm(k, state, zuschlag);
         if (zustand.size() > n)
             v.push_back(n);
         return false;
@@ -1987,7 +2006,7 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
                     const auto [MMy, MMz] = mindestMoment(k, state);
                     mitMM = HatMindestMoment(MMy, MMz);
                     if (mitMM)
-                        genommen(k, state);
+                        genommen(k, state, {});
                 }
             }
     }
@@ -2003,10 +2022,12 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
         for (size_t i = 0; i < zustand.size(); ++i)
             if (mitMindest[i]) {
                 zustand[j] = zustand[i];
+                zuschlaege[j] = zuschlaege[i];
                 aussergewoehnlich[j] = aussergewoehnlich[i];
                 mitMindest[j++] = 1;
             }
         zustand.resize(j);
+        zuschlaege.resize(j);
         aussergewoehnlich.resize(j);
         mitMindest.resize(j);
     }

@@ -1520,7 +1520,7 @@ bool WahlMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
 }
 
 void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Vektor4 &s, const Vektor4 &tol,
-                   std::vector<Bits> &muster, size_t grenze) {
+                   std::vector<Bits> &muster, size_t grenze, Vektor4 *mehr) {
     struct P {
         Vektor4 v;
         Bits bits;
@@ -1555,7 +1555,8 @@ void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Ve
     std::vector<size_t> gemischt;
     std::vector<P> front, neu;
     std::vector<char> zweite;
-    Wandern(g, basis, s, tol, muster, grenze, Vektor4{}, gs, rest, gemischt, front, neu, zweite, ausduennen);
+    Wandern(g, basis, s, tol, muster, grenze, Vektor4{}, gs, rest, gemischt, front, neu, zweite, ausduennen,
+            static_cast<const std::vector<Vektor4> *>(nullptr), mehr);
 }
 
 namespace {
@@ -3127,18 +3128,21 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 if (grob)
                     Anker(static_cast<size_t>(r), art, q8, basis);
                 Vektor mehr{};
-                schubmuster::ParetoMuster(g, basis, q8, tol, muster, kFrontGrenze, arbeit,
+                // Where no slack is ever taken (a check against the walk over every state), the fronts stay whole.
+                const size_t grenze = genauBis == 0 && !grob ? std::numeric_limits<size_t>::max() : kFrontGrenze;
+                schubmuster::ParetoMuster(g, basis, q8, tol, muster, grenze, arbeit,
                                           grobRaster(static_cast<size_t>(r), schubmuster::GemischteSchritte(g, q8)),
                                           grob ? &anker : nullptr, &mehr);
                 // A front that passed its bound was thinned coarser than the raise allows for: an exact walk then
-                // takes the slack, one with the slack raises its states by the rest (below).
+                // takes the slack where it may, and otherwise (as a walk with slack) raises its states by the rest
+                // (below).
                 const size_t kraft[3] = {static_cast<size_t>(r), 3 + static_cast<size_t>(r), 2};
                 for (size_t c = 0; c < 3; ++c)
                     if (mehr[c] > 0.0) {
-                        if (grob)
-                            nachheben[kraft[c]] = std::max(nachheben[kraft[c]], mehr[c]);
-                        else if (nurUnuebertroffene && arbeit.schlupfStufe == 0 && genauBis > 0)
+                        if (!grob && nurUnuebertroffene && arbeit.schlupfStufe == 0 && genauBis > 0)
                             nochmal = true;
+                        else
+                            nachheben[kraft[c]] = std::max(nachheben[kraft[c]], mehr[c]);
                     }
                 for (const Bits &bits : muster) {
                     uint64_t lfs0 = ohne[0], lfs1 = ohne[1];
@@ -3304,10 +3308,10 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         }
     }
     if (nurUnuebertroffene) {
-        // The states of a walk with slack whose fronts were thinned coarser than its raster: each raised by the rest,
-        // so that the kept states' designs cover every state the thinning dropped. Such a location is no template
-        // (its patterns would need the rest raised at the next one too).
-        if (grob && std::any_of(nachheben.begin(), nachheben.end(), [](double x) { return x > 0.0; })) {
+        // The states of a walk whose fronts were thinned coarser than its raster: each raised by the rest, so that
+        // the kept states' designs cover every state the thinning dropped. Such a location is no template (its
+        // patterns would need the rest raised at the next one too).
+        if (std::any_of(nachheben.begin(), nachheben.end(), [](double x) { return x > 0.0; })) {
             zurVorlage = false;
             for (size_t i = 0; i < liste.size() && i < kraefte->size(); ++i) {
                 schubmuster::Kraefte &f = (*kraefte)[i];

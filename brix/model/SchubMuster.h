@@ -97,9 +97,10 @@ size_t GemischteSchritte(const std::vector<LeitGenerator> &kern, const Vektor &s
 using Vektor4 = std::array<double, 4>;
 
 // The same as ParetoMuster over four components: the patterns inside the sign orthant s (0: the component is not
-// compared) that no other such pattern matches or exceeds in every magnitude.
+// compared) that no other such pattern matches or exceeds in every magnitude. A front past grenze points is thinned
+// on a raster: mehr then gets, per component, how far below a kept pattern a dropped one may lie.
 void ParetoMuster4(const std::vector<Vektor4> &g, const Vektor4 &basis, const Vektor4 &s, const Vektor4 &tol,
-                   std::vector<Bits> &muster, size_t grenze);
+                   std::vector<Bits> &muster, size_t grenze, Vektor4 *mehr = nullptr);
 
 // A pattern's sum under the signs of a quadrant and the generators it takes.
 struct Punkt {

@@ -31,6 +31,16 @@ Vektor Summe(const std::vector<Vektor> &g, const Vektor &basis, uint64_t wahl) {
     return v;
 }
 
+schubmuster::Vektor4 Summe4(const std::vector<schubmuster::Vektor4> &g, const schubmuster::Vektor4 &basis,
+                            uint64_t wahl) {
+    schubmuster::Vektor4 v = basis;
+    for (size_t i = 0; i < g.size(); ++i)
+        if (wahl >> i & 1)
+            for (size_t c = 0; c < 4; ++c)
+                v[c] += g[i][c];
+    return v;
+}
+
 bool ImQuadranten(const Vektor &v, const Vektor &s, const Vektor &tol) {
     for (size_t c = 0; c < 3; ++c)
         if (s[c] != 0.0 && s[c] * v[c] < -tol[c])
@@ -111,14 +121,7 @@ TEST(SchubMuster, VierKomponentenJedesMusterGedeckt) {
         for (auto &x : g)
             x = {w(rng), w(rng), w(rng), w(rng)};
         const schubmuster::Vektor4 basis{w(rng), w(rng), w(rng), w(rng)}, tol{1e-9, 1e-9, 1e-9, 1e-9};
-        const auto summe = [&](uint64_t p) {
-            schubmuster::Vektor4 v = basis;
-            for (size_t i = 0; i < g.size(); ++i)
-                if (p >> i & 1)
-                    for (size_t c = 0; c < 4; ++c)
-                        v[c] += g[i][c];
-            return v;
-        };
+        const auto summe = [&](uint64_t p) { return Summe4(g, basis, p); };
         for (int q = 0; q < 16; ++q) {
             schubmuster::Vektor4 s{};
             for (size_t c = 0; c < 4; ++c)
@@ -149,6 +152,51 @@ TEST(SchubMuster, VierKomponentenJedesMusterGedeckt) {
             }
         }
     }
+}
+
+TEST(SchubMuster, VierKomponentenMeldenWasDasAusduennenNimmt) {
+    // The fronts of the redistributed moments are thinned past a bound. Each given pattern raised by what the walk
+    // reports covers every pattern of the orthant (all 2^12), and without the raise some pattern is not covered:
+    // a state dropped would be designed for less than its moments.
+    for (const unsigned seed : {21u, 22u, 23u}) {
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<double> w(-4.0, 6.0);
+        std::vector<schubmuster::Vektor4> g(12);
+        for (auto &x : g)
+            x = {w(rng), w(rng), w(rng), w(rng)};
+        const schubmuster::Vektor4 basis{1.0, 0.5, 2.0, 1.5}, s{1.0, 1.0, 1.0, 1.0}, tol{1e-9, 1e-9, 1e-9, 1e-9};
+        const auto summe = [&](uint64_t p) { return Summe4(g, basis, p); };
+        std::vector<Bits> front;
+        schubmuster::Vektor4 mehr{-1.0, -1.0, -1.0, -1.0};
+        schubmuster::ParetoMuster4(g, basis, s, tol, front, 16, &mehr);
+        ASSERT_LE(front.size(), 16u);
+        ASSERT_GT(mehr[0] + mehr[1] + mehr[2] + mehr[3], 0.0) << "seed " << seed << ": the front never passed its bound";
+        const auto gedeckt = [&](const schubmuster::Vektor4 &v, bool mitMehr) {
+            return std::any_of(front.begin(), front.end(), [&](const Bits &b) {
+                const schubmuster::Vektor4 u = summe(b[0]);
+                for (size_t c = 0; c < 4; ++c)
+                    if (u[c] + (mitMehr ? mehr[c] : 0.0) < v[c] - 1e-9)
+                        return false;
+                return true;
+            });
+        };
+        bool ohneKnapp = false;
+        for (uint64_t p = 0; p < (uint64_t{1} << g.size()); ++p) {
+            const schubmuster::Vektor4 v = summe(p);
+            if (std::any_of(v.begin(), v.end(), [](double x) { return x < -1e-9; }))
+                continue;
+            ASSERT_TRUE(gedeckt(v, true)) << "seed " << seed << ", pattern " << p;
+            ohneKnapp = ohneKnapp || !gedeckt(v, false);
+        }
+        EXPECT_TRUE(ohneKnapp) << "seed " << seed;
+    }
+    // Within its bound the front is exact and reports nothing.
+    std::vector<schubmuster::Vektor4> g{{1.0, 2.0, 3.0, 0.5}, {-1.0, 2.0, 0.5, 1.0}};
+    std::vector<Bits> front;
+    schubmuster::Vektor4 mehr{1.0, 1.0, 1.0, 1.0};
+    schubmuster::ParetoMuster4(g, {1.0, 1.0, 1.0, 1.0}, {1.0, 1.0, 1.0, 1.0}, {1e-9, 1e-9, 1e-9, 1e-9}, front, 64,
+                               &mehr);
+    EXPECT_EQ(mehr, (schubmuster::Vektor4{0.0, 0.0, 0.0, 0.0}));
 }
 
 TEST(SchubMuster, GleichgerichteteLastfaelleGebenEinMusterJeQuadrant) {

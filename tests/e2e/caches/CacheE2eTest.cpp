@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -212,20 +213,28 @@ INSTANTIATE_TEST_SUITE_P(Beispiele, CacheE2e, ::testing::ValuesIn(Examples()),
 
 // The steel along the beam a saved document holds (total bending steel, links in z and in y): per array its
 // values at the design points, the x of each left out.
-std::vector<std::vector<float>> Bewehrung(const std::string &doc) {
+// The curves of the saved document's extremals that it holds of names (as "<Name "), each as its values, x and
+// value interleaved.
+std::vector<std::vector<float>> Kurven(const std::string &doc, std::initializer_list<const char *> namen) {
     std::vector<std::vector<float>> out;
     const size_t anfang = doc.find("<Extremals"), ende = doc.find("</Extremals>");
     if (anfang == std::string::npos || ende == std::string::npos)
         return out;
     const std::string teil = doc.substr(anfang, ende - anfang);
-    for (const char *name : {"<Biegebemessung ", "<Schubbemessungz ", "<Schubbemessungy "}) {
+    for (const char *name : namen) {
         const size_t a = teil.find(name);
-        if (a == std::string::npos)
-            continue;
-        const Zerlegt z = Zerlege(teil.substr(a, teil.find('>', a) - a));
+        if (a != std::string::npos)
+            out.push_back(Zerlege(teil.substr(a, teil.find('>', a) - a)).werte);
+    }
+    return out;
+}
+
+std::vector<std::vector<float>> Bewehrung(const std::string &doc) {
+    std::vector<std::vector<float>> out;
+    for (const std::vector<float> &kurve : Kurven(doc, {"<Biegebemessung ", "<Schubbemessungz ", "<Schubbemessungy "})) {
         std::vector<float> werte;
-        for (size_t i = 1; i < z.werte.size(); i += 2)
-            werte.push_back(z.werte[i]);
+        for (size_t i = 1; i < kurve.size(); i += 2)
+            werte.push_back(kurve[i]);
         out.push_back(std::move(werte));
     }
     return out;
@@ -309,6 +318,39 @@ TEST(SchrankeE2e, NieWenigerStahlAlsJederZustandHoechstensEinProzentMehr) {
         // The raised forces show: the walk with slack ran.
         EXPECT_GT(Mehrstahl(stahl), 1e-4);
     }
+}
+
+// A front of the redistributed moments past its bound is thinned on a raster: the states it keeps are designed with
+// their moments raised by what the thinning took. Against the whole fronts (KEST_MOMENT_FRONT_UP_TO=0) on ten spans
+// with redistribution, whose fronts pass the bound at some locations: the redistributed moments and the steel never
+// less, the moments more where a front was thinned, at most by a few percent.
+TEST(SchrankeE2e, DuenneFrontDerUmgelagertenMomenteNieWeniger) {
+    const Ordner tmp("momentfront-e2e");
+    const fs::path &ordner = tmp.Pfad();
+    std::vector<float> werte[2];
+    for (int ganz = 0; ganz < 2; ++ganz) {
+        const fs::path folder = ordner / (ganz ? "ganz" : "duenn");
+        fs::create_directories(folder);
+        const fs::path doc = folder / "balken10.xml";
+        std::ofstream(doc, std::ios::binary) << bench::BrixBeam(false, 10, true);
+        e2e::Environment env = {{"TMPDIR", folder.string()}};
+        if (ganz)
+            env.emplace_back("KEST_MOMENT_FRONT_UP_TO", "0");
+        ASSERT_EQ(e2e::RunKest({"brix", doc.string()}, folder / "kest.log", env), 0);
+        for (const std::vector<float> &kurve : Kurven(Read(doc), {"<Muy ", "<Muz ", "<Biegebemessung "}))
+            werte[ganz].insert(werte[ganz].end(), kurve.begin(), kurve.end());
+    }
+    ASSERT_EQ(werte[0].size(), werte[1].size());
+    ASSERT_GT(werte[0].size(), 100u);
+    double mehr = 0.0;
+    for (size_t i = 0; i < werte[0].size(); ++i) {
+        const double d = werte[0][i], g = werte[1][i];
+        EXPECT_GE(std::fabs(d), std::fabs(g) - 1e-5 * std::max(1.0, std::fabs(g))) << "value " << i;
+        EXPECT_LE(std::fabs(d), 1.05 * std::fabs(g) + 1e-3) << "value " << i;
+        mehr = std::max(mehr, std::fabs(d) - std::fabs(g));
+    }
+    // The raise shows: a front was thinned.
+    EXPECT_GT(mehr, 1e-3);
 }
 
 // Loads at random places, of every kind in z, y and torsion, in a small member of each shape of the benchmarks'
