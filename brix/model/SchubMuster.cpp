@@ -532,11 +532,57 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
 
 namespace {
 
+// Anchors for many questions whether one holds a point's reach: per compared component its value (a component not
+// compared: without bound), by the first falling, and per prefix the largest second and third; the one that answered
+// last is asked first.
+class AnkerTafel {
+public:
+    AnkerTafel(const std::vector<Vektor> *anker, const Vektor &s, Arbeit &a) : m_k(a.ankerTafel), m_max(a.ankerMax) {
+        m_k.clear();
+        m_max.clear();
+        if (!anker)
+            return;
+        const double weit = std::numeric_limits<double>::infinity();
+        for (const Vektor &an : *anker)
+            m_k.push_back({s[0] == 0.0 ? weit : an[0], s[1] == 0.0 ? weit : an[1], s[2] == 0.0 ? weit : an[2]});
+        std::sort(m_k.begin(), m_k.end(), [](const Vektor &x, const Vektor &y) { return x[0] > y[0]; });
+        std::array<double, 2> m{-weit, -weit};
+        for (const Vektor &k : m_k) {
+            m = {std::max(m[0], k[1]), std::max(m[1], k[2])};
+            m_max.push_back(m);
+        }
+    }
+    bool Leer() const { return m_k.empty(); }
+    // Whether an anchor matches or exceeds hoch in every component.
+    bool Haelt(const Vektor &hoch) const {
+        const Vektor &z = m_k[m_zuletzt];
+        if (z[0] >= hoch[0] && z[1] >= hoch[1] && z[2] >= hoch[2])
+            return true;
+        // The anchors whose first component reaches hoch's.
+        const size_t n = static_cast<size_t>(
+            std::partition_point(m_k.begin(), m_k.end(), [&](const Vektor &k) { return k[0] >= hoch[0]; }) -
+            m_k.begin());
+        if (n == 0 || m_max[n - 1][0] < hoch[1] || m_max[n - 1][1] < hoch[2])
+            return false;
+        for (size_t i = 0; i < n; ++i)
+            if (m_k[i][1] >= hoch[1] && m_k[i][2] >= hoch[2]) {
+                m_zuletzt = i;
+                return true;
+            }
+        return false;
+    }
+
+private:
+    std::vector<Vektor> &m_k;
+    std::vector<std::array<double, 2>> &m_max;
+    mutable size_t m_zuletzt = 0;
+};
+
 // Whether an anchor holds every state of the quadrant s that p can still reach, with at most r more per component and
 // summe more to the sum of the first two. A state of the quadrant has each shear above −tol, so in a quadrant of
 // opposite shears neither exceeds the sum the two can reach and the other's tolerance.
 bool AnkerHaelt(const Punkt &p, const Vektor &r, double summe, const Vektor &s, const Vektor &tol,
-                const std::vector<Vektor> &anker) {
+                const AnkerTafel &anker) {
     Vektor hoch;
     for (size_t c = 0; c < 3; ++c)
         hoch[c] = p.v[c] + r[c];
@@ -545,10 +591,7 @@ bool AnkerHaelt(const Punkt &p, const Vektor &r, double summe, const Vektor &s, 
         hoch[0] = std::min(hoch[0], bis + tol[1]);
         hoch[1] = std::min(hoch[1], bis + tol[0]);
     }
-    return std::any_of(anker.begin(), anker.end(), [&](const Vektor &an) {
-        return (s[0] == 0.0 || hoch[0] <= an[0]) && (s[1] == 0.0 || hoch[1] <= an[1]) &&
-               (s[2] == 0.0 || hoch[2] <= an[2]);
-    });
+    return anker.Haelt(hoch);
 }
 
 // A member's own load cases (f) walked alone from start (anfang: what the shared load cases can still add, summe: to
@@ -556,7 +599,7 @@ bool AnkerHaelt(const Punkt &p, const Vektor &r, double summe, const Vektor &s, 
 // a quadrant of opposite shears (AmRand) or an anchor holds them. False when the front passes grenze points.
 bool EigeneWandern(const FamilienGlied &f, Punkt start, const Vektor &s, const Vektor &tol, const Vektor &anfang,
                    double summe, const Erreichbar<Vektor> &erreichbar, const Vektor &raster, size_t grenze, Arbeit &a,
-                   Punkte &alle, const std::vector<Vektor> *anker = nullptr) {
+                   Punkte &alle, const AnkerTafel *anker = nullptr) {
     const auto setze = [](Bits &b, size_t lf) { b[lf / 64] |= uint64_t{1} << (lf % 64); };
     Einteilen(
         f.g, f.g.size(), s, anfang, [&](Bits &b, size_t i) { setze(b, f.lf[i]); }, start, a.eigene, a.eigenGemischt,
@@ -565,7 +608,7 @@ bool EigeneWandern(const FamilienGlied &f, Punkt start, const Vektor &s, const V
     SummenReichweite(a.eigene, a.eigenGemischt, weite);
     for (double &w : weite)
         w += summe;
-    const bool mitRand = s[0] * s[1] < 0.0, mitAnker = anker && !anker->empty();
+    const bool mitRand = s[0] * s[1] < 0.0, mitAnker = anker && !anker->Leer();
     const auto weg = [&](const Punkt &p, size_t j) {
         return (mitRand && AmRand(s, tol, p.v[0] + p.v[1] + weite[j])) ||
                (mitAnker && AnkerHaelt(p, a.eigenRest[j], weite[j], s, tol, *anker));
@@ -622,7 +665,8 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
     // at the edge of a quadrant of opposite shears leaves (AmRand), as one an anchor holds.
     std::vector<double> summe;
     SummenReichweite(gs, gemischt, summe);
-    const bool mitRand = s[0] * s[1] < 0.0, mitAnker = anker && !anker->empty();
+    const AnkerTafel ankerTafel(anker, s, a);
+    const bool mitRand = s[0] * s[1] < 0.0, mitAnker = !ankerTafel.Leer();
     for (size_t m = 0; m < glieder.size(); ++m) {
         const FamilienGlied &f = glieder[m];
         if (!endlich(f.basis) || !std::all_of(f.g.begin(), f.g.end(), endlich))
@@ -632,7 +676,7 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
         start.bits[1] |= f.ohne[1] | static_cast<uint64_t>(m) << 16;
         for (size_t c = 0; c < 3; ++c)
             start.v[c] += s[c] * (kernBasis[c] + f.basis[c]);
-        if (!EigeneWandern(f, start, s, tol, rest[0], summe[0], erreichbar, raster, grenze, a, alle, anker))
+        if (!EigeneWandern(f, start, s, tol, rest[0], summe[0], erreichbar, raster, grenze, a, alle, &ankerTafel))
             return false;
     }
     Ausduennen<true>(alle, raster, a);
@@ -649,7 +693,7 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
             size_t n = 0;
             for (size_t k = 0; k < neu.size(); ++k)
                 if (!(mitRand && AmRand(s, tol, neu[k].v[0] + neu[k].v[1] + summe[j + 1])) &&
-                    !(mitAnker && AnkerHaelt(neu[k], rest[j + 1], summe[j + 1], s, tol, *anker))) {
+                    !(mitAnker && AnkerHaelt(neu[k], rest[j + 1], summe[j + 1], s, tol, ankerTafel))) {
                     neu[n] = neu[k];
                     zweite[n++] = zweite[k];
                 }

@@ -172,6 +172,9 @@ struct Arbeit {
     std::vector<Vektor> eigene, eigenRest;
     std::vector<size_t> eigenGemischt;
     std::vector<double> eigenSumme;
+    // A family walk's anchors sorted for its questions, and per prefix the largest second and third components.
+    std::vector<Vektor> ankerTafel;
+    std::vector<std::array<double, 2>> ankerMax;
     // Compounds (VerbundMuster) for the walk with slack, made like the families: the ultimate and accidental
     // combinations of one kind with the same load cases outside the alternative groups and the same favourable
     // factors, whose factor differences there agree but for the leading action's load cases. Per combination number
