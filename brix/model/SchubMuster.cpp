@@ -1414,7 +1414,9 @@ bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBas
     Verbundweg w(kern, s, tol, grenze, raster, anker, a);
     if (!w.Gueltig())
         return false;
-    // Each part's own load cases walked alone, then all parts' fronts together.
+    // Each part's own load cases walked alone, then all parts' fronts together; a point leaves where an anchor holds
+    // all it can still reach.
+    const AnkerTafel ankerTafel(anker, s, a);
     Punkte &alle = a.mitgliederPunkte;
     alle.clear();
     for (size_t t = 0; t < teile.size(); ++t) {
@@ -1431,7 +1433,8 @@ bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBas
         Verbundweg::SetzeSchicht(start, teile[t].fuehrung == VerbundTeil::Fuehrung::Keiner                    ? 2
                                         : teile[t].fuehrung == VerbundTeil::Fuehrung::AlleOderKeiner || w.nie ? 1
                                                                                                               : 0);
-        if (!EigeneWandern(f, start, s, tol, w.Reichweite(), w.Summenweite(), w.Erreicht(), raster, grenze, a, alle))
+        if (!EigeneWandern(f, start, s, tol, w.Reichweite(), w.Summenweite(), w.Erreicht(), raster, grenze, a, alle,
+                           &ankerTafel))
             return false;
     }
     w.Leeren();

@@ -324,7 +324,8 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
     // magnitudes of a few states of any quadrant): a state is then matched by a given one or by an anchor, within
     // the same steps; the walk leaves the given patterns' points in its front. A leading place may hold several load
     // cases (an action split over spans), scattered over the shared ones: its combination takes each with its
-    // leading factor, the others each with theirs.
+    // leading factor, the others each with theirs. Where the load cases move both shears alike (but the first shared
+    // one), the quadrants of opposite shears bound each shear's reach by that of their sum.
     using Fuehrung = schubmuster::VerbundTeil::Fuehrung;
     struct Fall {
         int kern, leitende;
@@ -333,6 +334,7 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
         unsigned seed;
         double faktorVon = 1.1, faktorBis = 1.8; // the leading factor over the others'
         int jePlatz = 1;                         // load cases per leading place
+        bool gleich = false;                     // load cases moving both shears alike
     };
     const std::vector<Fall> faelle = {
         {6, 1, {{0, Fuehrung::Alle}}, 0.0, 30, 0.2, 0.6},
@@ -351,15 +353,21 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
         {10, 2, {{0, Fuehrung::AlleOderKeiner}}, 0.0, 42, 1.1, 1.8, 4},
         {8, 3, {{1, Fuehrung::Alle}}, 0.0, 43, 0.2, 0.6, 2},
         {9, 2, {{2, Fuehrung::Alle}, {1, Fuehrung::AlleOderKeiner}}, 0.15, 44, 1.1, 1.8, 3},
-        {8, 1, {{1, Fuehrung::Alle}, {2, Fuehrung::Keiner}}, 0.0, 45, 1.1, 1.8, 5}};
+        {8, 1, {{1, Fuehrung::Alle}, {2, Fuehrung::Keiner}}, 0.0, 45, 1.1, 1.8, 5},
+        {8, 2, {{3, Fuehrung::Alle}, {2, Fuehrung::Keiner}}, 0.0, 46, 1.1, 1.8, 2, true},
+        {7, 1, {{3, Fuehrung::AlleOderKeiner}, {3, Fuehrung::Keiner}}, 0.1, 47, 1.1, 1.8, 1, true}};
     for (const bool mitAnker : {false, true})
         for (const Fall &f : faelle) {
             std::mt19937 rng(f.seed);
             std::uniform_real_distribution<double> w(-10.0, 10.0), faktor(f.faktorVon, f.faktorBis);
             std::vector<schubmuster::LeitGenerator> kern(static_cast<size_t>(f.kern));
+            const auto generator = [&](bool gleich) {
+                const double v = w(rng);
+                return Vektor{v, gleich ? v : w(rng), w(rng)};
+            };
             for (size_t i = 0; i < kern.size(); ++i) {
                 kern[i].lf = 58 + i;
-                kern[i].x = {w(rng), w(rng), w(rng)};
+                kern[i].x = generator(f.gleich && i > 0);
             }
             // Places 0 … leitende-1 lead load cases 1, 3, 5, …; the first of them moves nothing where it does not lead.
             // Of several per place, the k-th load case leads place k mod leitende.
@@ -378,7 +386,7 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
                 teile[t].fuehrung = f.teile[t].second;
                 teile[t].glied.basis = {w(rng), w(rng), w(rng)};
                 for (int i = 0; i < f.teile[t].first; ++i) {
-                    teile[t].glied.g.push_back({w(rng), w(rng), w(rng)});
+                    teile[t].glied.g.push_back(generator(f.gleich));
                     teile[t].glied.lf.push_back(lf++);
                 }
             }
