@@ -2814,8 +2814,12 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             Vektor groesster{};
             for (size_t c = 0; c < 3; ++c)
                 groesster[c] = std::fabs(hoch[c]) >= std::fabs(tief[c]) ? hoch[c] : tief[c];
+            // The earlier quadrants' states hold only where the members agree in each component not compared.
             std::vector<Vektor> &frueher = arbeit.frueher;
             frueher.clear();
+            bool mitFrueher = grob;
+            for (size_t c = 0; c < 3; ++c)
+                mitFrueher = mitFrueher && (bewegt[c] != 0.0 || hoch[c] == tief[c]);
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
                 // The raster's steps: a member's own thinnings, the members' fronts joined, the shared ones'.
                 size_t eigene = 0;
@@ -2823,13 +2827,13 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     eigene = std::max(eigene, schubmuster::GemischteSchritte(fg.g, q8));
                 const size_t schritte = schubmuster::GemischteSchritte(kern, q8) + eigene + 1;
                 if (grob)
-                    Anker(ri, art, q8, groesster, &frueher, true);
+                    Anker(ri, art, q8, groesster, mitFrueher ? &frueher : nullptr, true);
                 passt = schubmuster::FamilienMuster(kern, kernLf, kernBasis, familienGlieder, q8, tol, kFamilienGrenze,
                                                     familienFront, arbeit, grobRaster(ri, schritte),
                                                     grob ? &anker : nullptr);
                 for (const auto &[i, bits] : familienFront)
                     familienMuster[static_cast<size_t>(mitglieder[i])].push_back(bits);
-                if (grob)
+                if (mitFrueher)
                     for (const schubmuster::Punkt &p : arbeit.front) {
                         Vektor betrag = p.v;
                         for (double &x : betrag)
