@@ -532,15 +532,88 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
 
 namespace {
 
-// A member's own load cases (f) walked alone from start (anfang: what the shared load cases can still add); its
-// front joins alle. False when the front passes grenze points.
-bool EigeneWandern(const FamilienGlied &f, Punkt start, const Vektor &s, const Vektor &anfang,
-                   const Erreichbar<Vektor> &erreichbar, const Vektor &raster, size_t grenze, Arbeit &a, Punkte &alle) {
+// Anchors for many questions whether one holds a point's reach: per compared component its value (a component not
+// compared: without bound), by the first falling, and per prefix the largest second and third; the one that answered
+// last is asked first.
+class AnkerTafel {
+public:
+    AnkerTafel(const std::vector<Vektor> *anker, const Vektor &s, Arbeit &a) : m_k(a.ankerTafel), m_max(a.ankerMax) {
+        m_k.clear();
+        m_max.clear();
+        if (!anker)
+            return;
+        const double weit = std::numeric_limits<double>::infinity();
+        for (const Vektor &an : *anker)
+            m_k.push_back({s[0] == 0.0 ? weit : an[0], s[1] == 0.0 ? weit : an[1], s[2] == 0.0 ? weit : an[2]});
+        std::sort(m_k.begin(), m_k.end(), [](const Vektor &x, const Vektor &y) { return x[0] > y[0]; });
+        std::array<double, 2> m{-weit, -weit};
+        for (const Vektor &k : m_k) {
+            m = {std::max(m[0], k[1]), std::max(m[1], k[2])};
+            m_max.push_back(m);
+        }
+    }
+    bool Leer() const { return m_k.empty(); }
+    // Whether an anchor matches or exceeds hoch in every component.
+    bool Haelt(const Vektor &hoch) const {
+        const Vektor &z = m_k[m_zuletzt];
+        if (z[0] >= hoch[0] && z[1] >= hoch[1] && z[2] >= hoch[2])
+            return true;
+        // The anchors whose first component reaches hoch's.
+        const size_t n = static_cast<size_t>(
+            std::partition_point(m_k.begin(), m_k.end(), [&](const Vektor &k) { return k[0] >= hoch[0]; }) -
+            m_k.begin());
+        if (n == 0 || m_max[n - 1][0] < hoch[1] || m_max[n - 1][1] < hoch[2])
+            return false;
+        for (size_t i = 0; i < n; ++i)
+            if (m_k[i][1] >= hoch[1] && m_k[i][2] >= hoch[2]) {
+                m_zuletzt = i;
+                return true;
+            }
+        return false;
+    }
+
+private:
+    std::vector<Vektor> &m_k;
+    std::vector<std::array<double, 2>> &m_max;
+    mutable size_t m_zuletzt = 0;
+};
+
+// Whether an anchor holds every state of the quadrant s that p can still reach, with at most r more per component and
+// summe more to the sum of the first two. A state of the quadrant has each shear above −tol, so in a quadrant of
+// opposite shears neither exceeds the sum the two can reach and the other's tolerance.
+bool AnkerHaelt(const Punkt &p, const Vektor &r, double summe, const Vektor &s, const Vektor &tol,
+                const AnkerTafel &anker) {
+    Vektor hoch;
+    for (size_t c = 0; c < 3; ++c)
+        hoch[c] = p.v[c] + r[c];
+    if (s[0] * s[1] < 0.0) {
+        const double bis = p.v[0] + p.v[1] + summe;
+        hoch[0] = std::min(hoch[0], bis + tol[1]);
+        hoch[1] = std::min(hoch[1], bis + tol[0]);
+    }
+    return anker.Haelt(hoch);
+}
+
+// A member's own load cases (f) walked alone from start (anfang: what the shared load cases can still add, summe: to
+// the sum of the first two components); its front joins alle. A point leaves where its states all lie at the edge of
+// a quadrant of opposite shears (AmRand) or an anchor holds them. False when the front passes grenze points.
+bool EigeneWandern(const FamilienGlied &f, Punkt start, const Vektor &s, const Vektor &tol, const Vektor &anfang,
+                   double summe, const Erreichbar<Vektor> &erreichbar, const Vektor &raster, size_t grenze, Arbeit &a,
+                   Punkte &alle, const AnkerTafel *anker = nullptr) {
     const auto setze = [](Bits &b, size_t lf) { b[lf / 64] |= uint64_t{1} << (lf % 64); };
     Einteilen(
         f.g, f.g.size(), s, anfang, [&](Bits &b, size_t i) { setze(b, f.lf[i]); }, start, a.eigene, a.eigenGemischt,
         a.eigenRest, a.folge);
-    if (!erreichbar(start, a.eigenRest[0]))
+    std::vector<double> &weite = a.eigenSumme;
+    SummenReichweite(a.eigene, a.eigenGemischt, weite);
+    for (double &w : weite)
+        w += summe;
+    const bool mitRand = s[0] * s[1] < 0.0, mitAnker = anker && !anker->Leer();
+    const auto weg = [&](const Punkt &p, size_t j) {
+        return (mitRand && AmRand(s, tol, p.v[0] + p.v[1] + weite[j])) ||
+               (mitAnker && AnkerHaelt(p, a.eigenRest[j], weite[j], s, tol, *anker));
+    };
+    if (!erreichbar(start, a.eigenRest[0]) || weg(start, 0))
         return true;
     Punkte &front = a.front, &neu = a.neu;
     front.assign(1, start);
@@ -548,6 +621,8 @@ bool EigeneWandern(const FamilienGlied &f, Punkt start, const Vektor &s, const V
         const size_t i = a.eigenGemischt[j];
         Schritt(
             front, a.eigene[i], a.eigenRest[j + 1], erreichbar, [&](Bits &b) { setze(b, f.lf[i]); }, neu, nullptr);
+        if (mitRand || mitAnker)
+            std::erase_if(neu, [&](const Punkt &p) { return weg(p, j + 1); });
         // A member's own front is thinned with all the others' later; only a long one is thinned on the way.
         if (neu.size() > 64) {
             Ausduennen(neu, raster, a);
@@ -564,8 +639,10 @@ bool EigeneWandern(const FamilienGlied &f, Punkt start, const Vektor &s, const V
 
 bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &kernLf, const Vektor &kernBasis,
                     const std::vector<FamilienGlied> &glieder, const Vektor &s, const Vektor &tol, size_t grenze,
-                    std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a, const Vektor &raster) {
+                    std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a, const Vektor &raster,
+                    const std::vector<Vektor> *anker) {
     muster.clear();
+    a.front.clear();
     const auto endlich = [](const Vektor &v) { return std::isfinite(v[0] + v[1] + v[2]); };
     if (!endlich(kernBasis) || !std::all_of(kern.begin(), kern.end(), endlich))
         return true;
@@ -584,6 +661,12 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
     Punkte &alle = a.mitgliederPunkte;
     alle.clear();
     Punkte &front = a.front, &neu = a.neu;
+    // What the shared load cases can still add to the sum of the first two components: a point whose states all lie
+    // at the edge of a quadrant of opposite shears leaves (AmRand), as one an anchor holds.
+    std::vector<double> summe;
+    SummenReichweite(gs, gemischt, summe);
+    const AnkerTafel ankerTafel(anker, s, a);
+    const bool mitRand = s[0] * s[1] < 0.0, mitAnker = !ankerTafel.Leer();
     for (size_t m = 0; m < glieder.size(); ++m) {
         const FamilienGlied &f = glieder[m];
         if (!endlich(f.basis) || !std::all_of(f.g.begin(), f.g.end(), endlich))
@@ -593,16 +676,9 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
         start.bits[1] |= f.ohne[1] | static_cast<uint64_t>(m) << 16;
         for (size_t c = 0; c < 3; ++c)
             start.v[c] += s[c] * (kernBasis[c] + f.basis[c]);
-        if (!EigeneWandern(f, start, s, rest[0], erreichbar, raster, grenze, a, alle))
+        if (!EigeneWandern(f, start, s, tol, rest[0], summe[0], erreichbar, raster, grenze, a, alle, &ankerTafel))
             return false;
     }
-    // What the shared load cases can still add to the sum of the first two components: a point whose states all lie
-    // at the edge of a quadrant of opposite shears leaves (AmRand).
-    std::vector<double> summe;
-    SummenReichweite(gs, gemischt, summe);
-    const bool mitRand = s[0] * s[1] < 0.0;
-    if (mitRand)
-        std::erase_if(alle, [&](const Punkt &p) { return AmRand(s, tol, p.v[0] + p.v[1] + summe[0]); });
     Ausduennen<true>(alle, raster, a);
     if (alle.size() > grenze)
         return false;
@@ -613,10 +689,11 @@ bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &
         const size_t i = gemischt[j];
         Schritt(
             front, gs[i], rest[j + 1], erreichbar, [&](Bits &b) { setze(b, kernLf[i]); }, neu, &zweite);
-        if (mitRand) {
+        if (mitRand || mitAnker) {
             size_t n = 0;
             for (size_t k = 0; k < neu.size(); ++k)
-                if (!AmRand(s, tol, neu[k].v[0] + neu[k].v[1] + summe[j + 1])) {
+                if (!(mitRand && AmRand(s, tol, neu[k].v[0] + neu[k].v[1] + summe[j + 1])) &&
+                    !(mitAnker && AnkerHaelt(neu[k], rest[j + 1], summe[j + 1], s, tol, ankerTafel))) {
                     neu[n] = neu[k];
                     zweite[n++] = zweite[k];
                 }
@@ -1337,7 +1414,9 @@ bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBas
     Verbundweg w(kern, s, tol, grenze, raster, anker, a);
     if (!w.Gueltig())
         return false;
-    // Each part's own load cases walked alone, then all parts' fronts together.
+    // Each part's own load cases walked alone, then all parts' fronts together; a point leaves where an anchor holds
+    // all it can still reach.
+    const AnkerTafel ankerTafel(anker, s, a);
     Punkte &alle = a.mitgliederPunkte;
     alle.clear();
     for (size_t t = 0; t < teile.size(); ++t) {
@@ -1354,7 +1433,8 @@ bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBas
         Verbundweg::SetzeSchicht(start, teile[t].fuehrung == VerbundTeil::Fuehrung::Keiner                    ? 2
                                         : teile[t].fuehrung == VerbundTeil::Fuehrung::AlleOderKeiner || w.nie ? 1
                                                                                                               : 0);
-        if (!EigeneWandern(f, start, s, w.Reichweite(), w.Erreicht(), raster, grenze, a, alle))
+        if (!EigeneWandern(f, start, s, tol, w.Reichweite(), w.Summenweite(), w.Erreicht(), raster, grenze, a, alle,
+                           &ankerTafel))
             return false;
     }
     w.Leeren();
@@ -2601,6 +2681,61 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                              kSchlupfFront * groesste[2] / n}
                     : Vektor{};
     };
+    // The anchors of a walk with slack in direction r over the quadrant q8 of combinations of kind art (base basis):
+    // the magnitudes of the states kept so far with their own forces, of any signs (the design reads magnitudes),
+    // raised by the slack of the kept states (the fronts' raster is left for the points the walk's thinning drops),
+    // and the magnitudes dazu of states the walk gives besides; a few of the largest that no other holds, or with
+    // alle every one that no other holds (for a walk that holds its points against them as it thins). A state the
+    // walk would give that one of them holds in the direction's three forces is designed in that direction no larger
+    // than the kept or given state with its raised forces: the walk need not give it.
+    std::vector<Vektor> anker, alleAnker;
+    const auto Anker = [&](size_t r, int art, const Vektor &q8, const Vektor &basis,
+                           const std::vector<Vektor> *dazu = nullptr, bool alle = false) {
+        constexpr size_t kAnker = 8;
+        anker.clear();
+        alleAnker.clear();
+        if (dazu)
+            alleAnker = *dazu;
+        const size_t kraft[3] = {r, 3 + r, 2};
+        for (size_t i = 0; i < liste.size() && i < arbeit.genau.size(); ++i) {
+            const int k = liste[i].iKomb;
+            if (k < 1 || k > nKomb || m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art != art)
+                continue;
+            Vektor a{};
+            bool gilt = true;
+            for (size_t c = 0; c < 3 && gilt; ++c) {
+                const double x = arbeit.genau[i][kraft[c]], schlupf = kSchlupfGehalten * groesste[kraft[c]];
+                // The design reads the forces' magnitudes: a kept state of any sign stands for those it matches.
+                if (q8[c] == 0.0)
+                    // Not compared: every state of the combination has the base's value.
+                    gilt = basis[c] == 0.0 || (x != 0.0 && std::fabs(x) + schlupf >= std::fabs(basis[c]));
+                else
+                    a[c] = x == 0.0 ? 0.0 : std::fabs(x) + schlupf;
+            }
+            if (gilt)
+                alleAnker.push_back(a);
+        }
+        if (alle) {
+            schubmuster::NurMaximale(alleAnker, arbeit);
+            anker.swap(alleAnker);
+            return;
+        }
+        // The largest sums first: the few largest are enough.
+        const auto groesser = [](const Vektor &x, const Vektor &y) { return x[0] + x[1] + x[2] > y[0] + y[1] + y[2]; };
+        constexpr size_t kVorne = 8 * kAnker;
+        if (alleAnker.size() > kVorne) {
+            std::nth_element(alleAnker.begin(), alleAnker.begin() + kVorne, alleAnker.end(), groesser);
+            alleAnker.resize(kVorne);
+        }
+        std::sort(alleAnker.begin(), alleAnker.end(), groesser);
+        for (const Vektor &a : alleAnker) {
+            if (anker.size() >= kAnker)
+                break;
+            if (std::none_of(anker.begin(), anker.end(),
+                             [&a](const Vektor &b) { return b[0] >= a[0] && b[1] >= a[1] && b[2] >= a[2]; }))
+                anker.push_back(a);
+        }
+    };
     const auto familieWandern = [&](size_t f) {
         const std::vector<int> &mitglieder = arbeit.familien[f];
         for (int r = 0; r < 2; ++r) {
@@ -2673,16 +2808,39 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             if (!generatoren)
                 continue;
             bool passt = true;
+            // With the slack, as a compound's walk: the kind, per component not compared the value of larger
+            // magnitude the members' states have, and the states the earlier quadrants gave, which stand by their
+            // magnitudes for those of the next ones.
+            const int art = m.m_Komb.m_Kombination[static_cast<size_t>(mitglieder.front())].Art;
+            Vektor groesster{};
+            for (size_t c = 0; c < 3; ++c)
+                groesster[c] = std::fabs(hoch[c]) >= std::fabs(tief[c]) ? hoch[c] : tief[c];
+            // The earlier quadrants' states hold only where the members agree in each component not compared.
+            std::vector<Vektor> &frueher = arbeit.frueher;
+            frueher.clear();
+            bool mitFrueher = grob;
+            for (size_t c = 0; c < 3; ++c)
+                mitFrueher = mitFrueher && (bewegt[c] != 0.0 || hoch[c] == tief[c]);
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
                 // The raster's steps: a member's own thinnings, the members' fronts joined, the shared ones'.
                 size_t eigene = 0;
                 for (const schubmuster::FamilienGlied &fg : familienGlieder)
                     eigene = std::max(eigene, schubmuster::GemischteSchritte(fg.g, q8));
                 const size_t schritte = schubmuster::GemischteSchritte(kern, q8) + eigene + 1;
+                if (grob)
+                    Anker(ri, art, q8, groesster, mitFrueher ? &frueher : nullptr, true);
                 passt = schubmuster::FamilienMuster(kern, kernLf, kernBasis, familienGlieder, q8, tol, kFamilienGrenze,
-                                                    familienFront, arbeit, grobRaster(ri, schritte));
+                                                    familienFront, arbeit, grobRaster(ri, schritte),
+                                                    grob ? &anker : nullptr);
                 for (const auto &[i, bits] : familienFront)
                     familienMuster[static_cast<size_t>(mitglieder[i])].push_back(bits);
+                if (mitFrueher)
+                    for (const schubmuster::Punkt &p : arbeit.front) {
+                        Vektor betrag = p.v;
+                        for (double &x : betrag)
+                            x = std::max(x, 0.0);
+                        frueher.push_back(betrag);
+                    }
                 return passt;
             });
             if (!passt) {
@@ -2692,61 +2850,6 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             }
         }
         return true;
-    };
-    // The anchors of a walk with slack in direction r over the quadrant q8 of combinations of kind art (base basis):
-    // the magnitudes of the states kept so far with their own forces, of any signs (the design reads magnitudes),
-    // raised by the slack of the kept states (the fronts' raster is left for the points the walk's thinning drops),
-    // and the magnitudes dazu of states the walk gives besides; a few of the largest that no other holds, or with
-    // alle every one that no other holds (for a walk that holds its points against them as it thins). A state the
-    // walk would give that one of them holds in the direction's three forces is designed in that direction no larger
-    // than the kept or given state with its raised forces: the walk need not give it.
-    std::vector<Vektor> anker, alleAnker;
-    const auto Anker = [&](size_t r, int art, const Vektor &q8, const Vektor &basis,
-                           const std::vector<Vektor> *dazu = nullptr, bool alle = false) {
-        constexpr size_t kAnker = 8;
-        anker.clear();
-        alleAnker.clear();
-        if (dazu)
-            alleAnker = *dazu;
-        const size_t kraft[3] = {r, 3 + r, 2};
-        for (size_t i = 0; i < liste.size() && i < arbeit.genau.size(); ++i) {
-            const int k = liste[i].iKomb;
-            if (k < 1 || k > nKomb || m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art != art)
-                continue;
-            Vektor a{};
-            bool gilt = true;
-            for (size_t c = 0; c < 3 && gilt; ++c) {
-                const double x = arbeit.genau[i][kraft[c]], schlupf = kSchlupfGehalten * groesste[kraft[c]];
-                // The design reads the forces' magnitudes: a kept state of any sign stands for those it matches.
-                if (q8[c] == 0.0)
-                    // Not compared: every state of the combination has the base's value.
-                    gilt = basis[c] == 0.0 || (x != 0.0 && std::fabs(x) + schlupf >= std::fabs(basis[c]));
-                else
-                    a[c] = x == 0.0 ? 0.0 : std::fabs(x) + schlupf;
-            }
-            if (gilt)
-                alleAnker.push_back(a);
-        }
-        if (alle) {
-            schubmuster::NurMaximale(alleAnker, arbeit);
-            anker.swap(alleAnker);
-            return;
-        }
-        // The largest sums first: the few largest are enough.
-        const auto groesser = [](const Vektor &x, const Vektor &y) { return x[0] + x[1] + x[2] > y[0] + y[1] + y[2]; };
-        constexpr size_t kVorne = 8 * kAnker;
-        if (alleAnker.size() > kVorne) {
-            std::nth_element(alleAnker.begin(), alleAnker.begin() + kVorne, alleAnker.end(), groesser);
-            alleAnker.resize(kVorne);
-        }
-        std::sort(alleAnker.begin(), alleAnker.end(), groesser);
-        for (const Vektor &a : alleAnker) {
-            if (anker.size() >= kAnker)
-                break;
-            if (std::none_of(anker.begin(), anker.end(),
-                             [&a](const Vektor &b) { return b[0] >= a[0] && b[1] >= a[1] && b[2] >= a[2]; }))
-                anker.push_back(a);
-        }
     };
     // A compound's walk (with the slack only): its combinations' patterns of every direction and quadrant into
     // verbundMuster; false when a front grew too large (each combination is then walked as without it).

@@ -172,6 +172,10 @@ struct Arbeit {
     Punkte mitgliederPunkte; // every member's front together
     std::vector<Vektor> eigene, eigenRest;
     std::vector<size_t> eigenGemischt;
+    std::vector<double> eigenSumme;
+    // A family walk's anchors sorted for its questions, and per prefix the largest second and third components.
+    std::vector<Vektor> ankerTafel;
+    std::vector<std::array<double, 2>> ankerMax;
     // Compounds (VerbundMuster) for the walk with slack, made like the families: the ultimate and accidental
     // combinations of one kind with the same load cases outside the alternative groups and the same favourable
     // factors, whose factor differences there agree but for the leading action's load cases. Per combination number
@@ -370,10 +374,14 @@ void ParetoMuster(const std::vector<Vektor> &g, const Vektor &basis, const Vekto
 // exceeded in all three magnitudes by one that is (of equal ones the lowest member's stays). Each pattern as its
 // member (place in glieder) and its load cases taken unfavourable (bits lf < 80). Load cases 80 and above are not
 // allowed. False, with no patterns, when a front passes grenze points: the caller then walks each member alone.
-// raster as for ParetoMuster, per thinning of a front.
+// raster as for ParetoMuster, per thinning of a front. anker as for ParetoMuster: a point leaves once an anchor holds
+// every state it can still reach in the quadrant (in a quadrant of opposite shears each shear's reach also bounded by
+// what the sum of the two can reach). After the call a.front holds the given patterns' points (signed by the
+// quadrant) in muster's order.
 bool FamilienMuster(const std::vector<Vektor> &kern, const std::vector<size_t> &kernLf, const Vektor &kernBasis,
                     const std::vector<FamilienGlied> &glieder, const Vektor &s, const Vektor &tol, size_t grenze,
-                    std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a, const Vektor &raster = {});
+                    std::vector<std::pair<size_t, Bits>> &muster, Arbeit &a, const Vektor &raster = {},
+                    const std::vector<Vektor> *anker = nullptr);
 
 // Sorts k upwards, a byte at a time from the lowest (each pass keeps the order of the last), passing over the bytes
 // every key shares; puffer is the second list. Far faster than comparing for the thousands of keys of a front. Where

@@ -372,7 +372,8 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
     // magnitudes of a few states of any quadrant): a state is then matched by a given one or by an anchor, within
     // the same steps; the walk leaves the given patterns' points in its front. A leading place may hold several load
     // cases (an action split over spans), scattered over the shared ones: its combination takes each with its
-    // leading factor, the others each with theirs.
+    // leading factor, the others each with theirs. Where the load cases move both shears alike (but the first shared
+    // one), the quadrants of opposite shears bound each shear's reach by that of their sum.
     using Fuehrung = schubmuster::VerbundTeil::Fuehrung;
     struct Fall {
         int kern, leitende;
@@ -381,6 +382,7 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
         unsigned seed;
         double faktorVon = 1.1, faktorBis = 1.8; // the leading factor over the others'
         int jePlatz = 1;                         // load cases per leading place
+        bool gleich = false;                     // load cases moving both shears alike
     };
     const std::vector<Fall> faelle = {
         {6, 1, {{0, Fuehrung::Alle}}, 0.0, 30, 0.2, 0.6},
@@ -399,15 +401,21 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
         {10, 2, {{0, Fuehrung::AlleOderKeiner}}, 0.0, 42, 1.1, 1.8, 4},
         {8, 3, {{1, Fuehrung::Alle}}, 0.0, 43, 0.2, 0.6, 2},
         {9, 2, {{2, Fuehrung::Alle}, {1, Fuehrung::AlleOderKeiner}}, 0.15, 44, 1.1, 1.8, 3},
-        {8, 1, {{1, Fuehrung::Alle}, {2, Fuehrung::Keiner}}, 0.0, 45, 1.1, 1.8, 5}};
+        {8, 1, {{1, Fuehrung::Alle}, {2, Fuehrung::Keiner}}, 0.0, 45, 1.1, 1.8, 5},
+        {8, 2, {{3, Fuehrung::Alle}, {2, Fuehrung::Keiner}}, 0.0, 46, 1.1, 1.8, 2, true},
+        {7, 1, {{3, Fuehrung::AlleOderKeiner}, {3, Fuehrung::Keiner}}, 0.1, 47, 1.1, 1.8, 1, true}};
     for (const bool mitAnker : {false, true})
         for (const Fall &f : faelle) {
             std::mt19937 rng(f.seed);
             std::uniform_real_distribution<double> w(-10.0, 10.0), faktor(f.faktorVon, f.faktorBis);
             std::vector<schubmuster::LeitGenerator> kern(static_cast<size_t>(f.kern));
+            const auto generator = [&](bool gleich) {
+                const double v = w(rng);
+                return Vektor{v, gleich ? v : w(rng), w(rng)};
+            };
             for (size_t i = 0; i < kern.size(); ++i) {
                 kern[i].lf = 58 + i;
-                kern[i].x = {w(rng), w(rng), w(rng)};
+                kern[i].x = generator(f.gleich && i > 0);
             }
             // Places 0 … leitende-1 lead load cases 1, 3, 5, …; the first of them moves nothing where it does not lead.
             // Of several per place, the k-th load case leads place k mod leitende.
@@ -426,7 +434,7 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
                 teile[t].fuehrung = f.teile[t].second;
                 teile[t].glied.basis = {w(rng), w(rng), w(rng)};
                 for (int i = 0; i < f.teile[t].first; ++i) {
-                    teile[t].glied.g.push_back({w(rng), w(rng), w(rng)});
+                    teile[t].glied.g.push_back(generator(f.gleich));
                     teile[t].glied.lf.push_back(lf++);
                 }
             }
@@ -891,6 +899,123 @@ TEST(SchubMuster, GegensinnigeQuerkraefteAmRandGebenDieGleichsinnigenQuadranten)
             }
         }
     }
+}
+
+TEST(SchubMuster, FamilienAnkerUndRasterDeckenJedesMuster) {
+    // A family's walk with anchors (magnitudes of states that stand for all they match) and with or without a raster:
+    // every state of every member inside the quadrant has a given one that falls short of it by less than one raster
+    // step per thinning, or an anchor that holds it in magnitude; each given state lies in its quadrant. Load cases
+    // mostly move the two shears alike, so that in the quadrants of opposite shears each shear's reach is bounded by
+    // what their sum can reach. Checked against every state of every member.
+    struct Fall {
+        int gleich, getrennt; // shared load cases moving both shears alike, and apart
+        double raster;
+        unsigned seed;
+    };
+    const std::vector<Fall> faelle = {{7, 1, 0.0, 71}, {6, 2, 0.05, 72}, {8, 0, 0.0, 73}, {5, 3, 0.1, 74},
+                                      {9, 1, 0.02, 75}};
+    const Vektor tol{1e-9, 1e-9, 1e-9};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.seed);
+        std::mt19937 rng(f.seed);
+        std::uniform_real_distribution<double> w(-10.0, 10.0);
+        Familie fam;
+        for (int i = 0; i < f.gleich + f.getrennt; ++i) {
+            const double v = w(rng);
+            fam.kern.push_back(i < f.gleich ? Vektor{v, v, i % 3 == 0 ? 0.0 : w(rng)} : Vektor{v, w(rng), w(rng)});
+            fam.kernLf.push_back(static_cast<size_t>(i));
+        }
+        fam.kernBasis = {w(rng), w(rng), w(rng)};
+        const size_t n = fam.kern.size();
+        for (size_t m = 0; m < 3; ++m) {
+            schubmuster::FamilienGlied g;
+            for (size_t i = 0; i < 2; ++i) {
+                const double v = w(rng);
+                g.g.push_back({v, m == 2 && i == 1 ? w(rng) : v, w(rng)});
+                g.lf.push_back(n + 2 * m + i);
+            }
+            g.basis = {0.1 * w(rng), 0.1 * w(rng), 0.1 * w(rng)};
+            fam.glieder.push_back(g);
+        }
+        // Anchors: the magnitudes of a few states of the members, a little raised.
+        std::vector<Vektor> anker;
+        for (size_t m = 0; m < fam.glieder.size(); ++m) {
+            const std::vector<Bits> wahlen = fam.Wahlen(m);
+            for (int k = 0; k < 2; ++k) {
+                const Vektor v = fam.Zustand(m, wahlen[static_cast<size_t>(rng()) % wahlen.size()]);
+                anker.push_back({std::fabs(v[0]) + 0.5, std::fabs(v[1]) + 0.5, std::fabs(v[2]) + 0.5});
+            }
+        }
+        const Vektor raster{f.raster, f.raster, f.raster};
+        const double kurz = f.raster * static_cast<double>(n + 3);
+        schubmuster::Arbeit arbeit;
+        size_t mitAnker = 0, ohneAnker = 0;
+        for (int q = 0; q < 8; ++q) {
+            const Vektor s{(q & 1) ? -1.0 : 1.0, (q & 2) ? -1.0 : 1.0, (q & 4) ? -1.0 : 1.0};
+            std::vector<std::pair<size_t, Bits>> front, ohne;
+            ASSERT_TRUE(schubmuster::FamilienMuster(fam.kern, fam.kernLf, fam.kernBasis, fam.glieder, s, tol, 1u << 12,
+                                                    ohne, arbeit, raster));
+            ASSERT_TRUE(schubmuster::FamilienMuster(fam.kern, fam.kernLf, fam.kernBasis, fam.glieder, s, tol, 1u << 12,
+                                                    front, arbeit, raster, &anker));
+            ohneAnker += ohne.size();
+            mitAnker += front.size();
+            // a.front holds the given patterns' points, signed by the quadrant.
+            ASSERT_EQ(arbeit.front.size(), front.size());
+            for (size_t i = 0; i < front.size(); ++i) {
+                const Vektor v = fam.Zustand(front[i].first, front[i].second);
+                EXPECT_TRUE(ImQuadranten(v, s, tol)) << "quadrant " << q;
+                for (size_t c = 0; c < 3; ++c)
+                    EXPECT_NEAR(arbeit.front[i].v[c], s[c] * v[c], 1e-9);
+            }
+            for (size_t m = 0; m < fam.glieder.size(); ++m)
+                for (const Bits &wahl : fam.Wahlen(m)) {
+                    const Vektor v = fam.Zustand(m, wahl);
+                    if (!ImQuadranten(v, s, tol))
+                        continue;
+                    bool gedeckt = std::any_of(anker.begin(), anker.end(),
+                                               [&](const Vektor &a) { return DecktBetraege(a, v, 1e-9); });
+                    for (size_t i = 0; i < front.size() && !gedeckt; ++i)
+                        gedeckt = Deckt(fam.Zustand(front[i].first, front[i].second), v, s, kurz + 1e-9);
+                    ASSERT_TRUE(gedeckt) << "quadrant " << q << ", member " << m;
+                }
+        }
+        EXPECT_LT(mitAnker, ohneAnker);
+    }
+}
+
+TEST(SchubMuster, FamilienAnkerMitDerReichweiteDerSumme) {
+    // Where the shears take opposite signs, load cases that move both alike leave their sum: here it never passes
+    // 1.5 (the base's 0.5 and the one load case between, 1), so no state of that quadrant exceeds 1.5 in either
+    // shear, however far each reaches alone (11). An anchor of 1.6 in both shears holds every state there: the walk
+    // gives none and thins no point. An anchor of 1.4 holds the state of 1.5 at the point, 0 at the other section
+    // (the base with the load between) in neither shear: it is given.
+    Familie fam;
+    fam.kern = {{3.0, 3.0, 0.0}, {5.0, 5.0, 0.0}, {-4.0, -4.0, 0.0}, {2.0, 2.0, 0.0}, {1.0, 0.0, 0.0}};
+    fam.kernLf = {0, 1, 2, 3, 4};
+    fam.kernBasis = {0.5, 0.0, 0.0};
+    fam.glieder.resize(2);
+    fam.glieder[0].g = {{0.5, 0.5, 0.0}};
+    fam.glieder[0].lf = {5};
+    fam.glieder[1].g = {{-1.0, -1.0, 0.0}};
+    fam.glieder[1].lf = {6};
+    const Vektor s{1.0, -1.0, 0.0}, tol{1e-9, 1e-9, 1e-9};
+    schubmuster::Arbeit arbeit;
+    std::vector<std::pair<size_t, Bits>> front;
+    ASSERT_TRUE(schubmuster::FamilienMuster(fam.kern, fam.kernLf, fam.kernBasis, fam.glieder, s, tol, 1u << 12, front,
+                                            arbeit));
+    EXPECT_FALSE(front.empty());
+    const std::vector<Vektor> hoch{{1.6, 1.6, 0.0}}, knapp{{1.4, 1.6, 0.0}};
+    const size_t punkte = arbeit.frontPunkte;
+    ASSERT_TRUE(schubmuster::FamilienMuster(fam.kern, fam.kernLf, fam.kernBasis, fam.glieder, s, tol, 1u << 12, front,
+                                            arbeit, {}, &hoch));
+    EXPECT_TRUE(front.empty());
+    EXPECT_EQ(arbeit.frontPunkte, punkte);
+    ASSERT_TRUE(schubmuster::FamilienMuster(fam.kern, fam.kernLf, fam.kernBasis, fam.glieder, s, tol, 1u << 12, front,
+                                            arbeit, {}, &knapp));
+    EXPECT_TRUE(std::any_of(front.begin(), front.end(), [&](const auto &p) {
+        const Vektor v = fam.Zustand(p.first, p.second);
+        return std::fabs(v[0] - 1.5) < 1e-9 && std::fabs(v[1]) < 1e-9;
+    }));
 }
 
 TEST(SchubMuster, EineZuGrosseFrontWirdAufEinemRasterAusgeduennt) {
