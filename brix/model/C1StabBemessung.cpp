@@ -798,14 +798,23 @@ void C1Stab::BemessungsNachlauf(Ort &L, int t) {
     };
     while (gehoben && !schrankeEng(mitTorsion())) {
         // The design here moves too much within the slack: the list is made again with a smaller one, then without.
+        // An exact walk whose fronts passed their bound raises its states by a raster far coarser than the slack:
+        // the smaller slack's list stands then.
         ++m_SchubMuster.schlupfStufe;
         listeMachen();
+        const bool zurueck = !m_SchubMuster.grob && m_SchubMuster.ueberGrenze && m_SchubMuster.schlupfStufe > 1;
+        if (zurueck) {
+            --m_SchubMuster.schlupfStufe;
+            listeMachen();
+        }
         gehoben = m_SchubMuster.grob && m_SchubMuster.genau.size() == m_Zustaende.size();
         thetaEigene = 0.0;
         nEntwuerfe = 0;
         plaetzeAnlegen();
         andersVon.resize(m_Zustaende.size());
         andersGefragt.assign(m_Zustaende.size(), 0);
+        if (zurueck)
+            break;
     }
     m_SchubMuster.schlupfStufe = 0;
     const bool torsion = mitTorsion();

@@ -2673,6 +2673,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     // The walk with slack: the largest magnitude of each force over every state, the doubt of the sums from the
     // load cases (a billionth of their terms' magnitudes), the fronts' rasters and the raise.
     bool grob = false, nochmal = false;
+    arbeit.ueberGrenze = false;
     // nachheben: per force what the walks' fronts were thinned beyond their raster (at most over the walks).
     schubmuster::Kraefte groesste{}, heben{}, ungenau{}, nachheben{};
     const auto grobRaster = [&](size_t r, size_t schritte) {
@@ -2984,9 +2985,13 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             Vektor groesster{};
             for (size_t c = 0; c < 3; ++c)
                 groesster[c] = std::fabs(hoch[c]) >= std::fabs(tief[c]) ? hoch[c] : tief[c];
-            // With the slack the states a quadrant gave stand, by their magnitudes, for those of the next ones.
+            // With the slack the states a quadrant gave stand, by their magnitudes, for those of the next ones: only
+            // where the parts agree in each component not compared (a state's value there is its part's base).
             std::vector<Vektor> &frueher = arbeit.frueher;
             frueher.clear();
+            bool mitFrueher = grob;
+            for (size_t c = 0; c < 3; ++c)
+                mitFrueher = mitFrueher && (bewegt[c] != 0.0 || hoch[c] == tief[c]);
             bool passt = true;
             // A pattern of the groups' walk: its combination by its leader and the choice it takes of each group
             // (one taken favourable: the first; the group its leader belongs to: none).
@@ -3013,7 +3018,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             };
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
                 if (grob)
-                    Anker(ri, art, q8, groesster, &frueher, true);
+                    Anker(ri, art, q8, groesster, mitFrueher ? &frueher : nullptr, true);
                 // The raster's steps: the parts' own thinnings (or a step per group), the parts' fronts joined, the
                 // shared load cases that thin in this quadrant.
                 size_t eigene = wahlen ? v.wahlen.size() : 0;
@@ -3038,7 +3043,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     if (k == 0)
                         continue;
                     verbundMuster[static_cast<size_t>(k)].push_back(wahlen ? wahlFront[i].bits : verbundFront[i].bits);
-                    if (grob && i < arbeit.front.size()) {
+                    if (mitFrueher && i < arbeit.front.size()) {
                         Vektor betrag = arbeit.front[i].v;
                         for (double &x : betrag)
                             x = std::max(x, 0.0);
@@ -3242,10 +3247,12 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 const size_t kraft[3] = {static_cast<size_t>(r), 3 + static_cast<size_t>(r), 2};
                 for (size_t c = 0; c < 3; ++c)
                     if (mehr[c] > 0.0) {
-                        if (!grob && nurUnuebertroffene && arbeit.schlupfStufe == 0 && genauBis > 0)
+                        if (!grob && nurUnuebertroffene && arbeit.schlupfStufe == 0 && genauBis > 0) {
                             nochmal = true;
-                        else
+                        } else {
                             nachheben[kraft[c]] = std::max(nachheben[kraft[c]], mehr[c]);
+                            arbeit.ueberGrenze = arbeit.ueberGrenze || !grob;
+                        }
                     }
                 for (const Bits &bits : muster) {
                     uint64_t lfs0 = ohne[0], lfs1 = ohne[1];

@@ -236,6 +236,9 @@ struct Arbeit {
     bool grobWeiter = false;
     // 0: the slack, 1: a quarter of it, 2 and more: none.
     int schlupfStufe = 0;
+    // Whether the last walk of SchubMusterErgaenzen was exact and its fronts passed their bound: its states then
+    // carry the raise of that thinning.
+    bool ueberGrenze = false;
     // The points the exact walks' fronts of the location have passed through, summed over their steps.
     size_t frontPunkte = 0;
     // The last location of a member walked with the full slack from its start: each load case's five forces there
