@@ -1371,6 +1371,22 @@ bool Endlich(const Vektor &v) {
     return std::isfinite(v[0] + v[1] + v[2]);
 }
 
+// Per component the value of larger magnitude between a walk's largest and least sums (hoch, tief): in a component
+// no load case moves (bewegt 0), the value every state of a member or part with that base has. The states of earlier
+// quadrants stand for those of later ones only where every member agrees there (hoch equals tief).
+struct Unbewegt {
+    Vektor groesster{};
+    bool gleich = true;
+};
+Unbewegt UnbewegteKomponenten(const Vektor &bewegt, const Vektor &hoch, const Vektor &tief) {
+    Unbewegt u;
+    for (size_t c = 0; c < 3; ++c) {
+        u.groesster[c] = std::fabs(hoch[c]) >= std::fabs(tief[c]) ? hoch[c] : tief[c];
+        u.gleich = u.gleich && (bewegt[c] != 0.0 || hoch[c] == tief[c]);
+    }
+    return u;
+}
+
 } // namespace
 
 size_t GemischteSchritte(const std::vector<Vektor> &g, const Vektor &s) {
@@ -2813,15 +2829,11 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             // magnitude the members' states have, and the states the earlier quadrants gave, which stand by their
             // magnitudes for those of the next ones.
             const int art = m.m_Komb.m_Kombination[static_cast<size_t>(mitglieder.front())].Art;
-            Vektor groesster{};
-            for (size_t c = 0; c < 3; ++c)
-                groesster[c] = std::fabs(hoch[c]) >= std::fabs(tief[c]) ? hoch[c] : tief[c];
-            // The earlier quadrants' states hold only where the members agree in each component not compared.
+            const schubmuster::Unbewegt unbewegt = schubmuster::UnbewegteKomponenten(bewegt, hoch, tief);
+            const Vektor &groesster = unbewegt.groesster;
             std::vector<Vektor> &frueher = arbeit.frueher;
             frueher.clear();
-            bool mitFrueher = grob;
-            for (size_t c = 0; c < 3; ++c)
-                mitFrueher = mitFrueher && (bewegt[c] != 0.0 || hoch[c] == tief[c]);
+            const bool mitFrueher = grob && unbewegt.gleich;
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
                 // The raster's steps: a member's own thinnings, the members' fronts joined, the shared ones'.
                 size_t eigene = 0;
@@ -2982,16 +2994,12 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 for (const int k : t.komb)
                     if (k != 0 && art == 0)
                         art = m.m_Komb.m_Kombination[static_cast<size_t>(k)].Art;
-            Vektor groesster{};
-            for (size_t c = 0; c < 3; ++c)
-                groesster[c] = std::fabs(hoch[c]) >= std::fabs(tief[c]) ? hoch[c] : tief[c];
-            // With the slack the states a quadrant gave stand, by their magnitudes, for those of the next ones: only
-            // where the parts agree in each component not compared (a state's value there is its part's base).
+            // With the slack the states a quadrant gave stand, by their magnitudes, for those of the next ones.
+            const schubmuster::Unbewegt unbewegt = schubmuster::UnbewegteKomponenten(bewegt, hoch, tief);
+            const Vektor &groesster = unbewegt.groesster;
             std::vector<Vektor> &frueher = arbeit.frueher;
             frueher.clear();
-            bool mitFrueher = grob;
-            for (size_t c = 0; c < 3; ++c)
-                mitFrueher = mitFrueher && (bewegt[c] != 0.0 || hoch[c] == tief[c]);
+            const bool mitFrueher = grob && unbewegt.gleich;
             bool passt = true;
             // A pattern of the groups' walk: its combination by its leader and the choice it takes of each group
             // (one taken favourable: the first; the group its leader belongs to: none).
