@@ -100,8 +100,8 @@ bool Gehalten(const std::vector<Stufe> &treppe, double a, double b, Stufe &zeuge
 // least its second and third components: the staircase of those pairs answers that in logarithmic time.
 // zweite, when given, marks the points of a second list (p holds two lists interleaved), neither of which holds a
 // point that another of its own matches or exceeds (the halves of a walk's step over an exactly thinned front): a
-// point is then held only against the other list, and when each list is already in the order the sort below gives,
-// the two are merged instead of sorted. With Rang, of equal points the one of the lowest rank (a point's bits above
+// point is then held only against the other list (in the short path), and each list, where nearly in the order the
+// sort below gives, is put in order by insertion and the two are merged instead of sorted. With Rang, of equal points the one of the lowest rank (a point's bits above
 // 80, its family member) stays, then the first.
 template <bool Rang = false>
 void Ausduennen(Punkte &p, const Vektor &raster, Arbeit &w, const std::vector<char> *zweite = nullptr) {
@@ -228,10 +228,30 @@ void Ausduennen(Punkte &p, const Vektor &raster, Arbeit &w, const std::vector<ch
         zwei.clear();
         for (size_t i = 0; i < r.size(); ++i)
             ((*zweite)[i] ? zwei : eins).push_back(r[i]);
-        if (std::is_sorted(eins.begin(), eins.end(), vor) && std::is_sorted(zwei.begin(), zwei.end(), vor)) {
-            std::merge(eins.begin(), eins.end(), zwei.begin(), zwei.end(), r.begin(), vor);
-            gemischt = true;
-        }
+        // Each half is sorted by insertion while it is nearly in order (the step's change moves a point's cells past
+        // those of its neighbours only), else as a whole.
+        const auto ordnen = [&vor](std::vector<std::pair<Vektor, size_t>> &h) {
+            size_t zuege = 0;
+            const size_t hoechstens = 2 * h.size();
+            for (size_t i = 1; i < h.size(); ++i) {
+                if (!vor(h[i], h[i - 1]))
+                    continue;
+                const std::pair<Vektor, size_t> e = h[i];
+                size_t k = i;
+                for (; k > 0 && vor(e, h[k - 1]); --k)
+                    h[k] = h[k - 1];
+                h[k] = e;
+                zuege += i - k;
+                if (zuege > hoechstens) {
+                    std::sort(h.begin(), h.end(), vor);
+                    return;
+                }
+            }
+        };
+        ordnen(eins);
+        ordnen(zwei);
+        std::merge(eins.begin(), eins.end(), zwei.begin(), zwei.end(), r.begin(), vor);
+        gemischt = true;
     }
     if (!gemischt)
         std::sort(r.begin(), r.end(), vor);
@@ -619,13 +639,24 @@ bool EigeneWandern(const FamilienGlied &f, Punkt start, const Vektor &s, const V
     front.assign(1, start);
     for (size_t j = 0; j < a.eigenGemischt.size() && !front.empty(); ++j) {
         const size_t i = a.eigenGemischt[j];
+        std::vector<char> &zweite = a.eigenZweite;
         Schritt(
-            front, a.eigene[i], a.eigenRest[j + 1], erreichbar, [&](Bits &b) { setze(b, f.lf[i]); }, neu, nullptr);
-        if (mitRand || mitAnker)
-            std::erase_if(neu, [&](const Punkt &p) { return weg(p, j + 1); });
-        // A member's own front is thinned with all the others' later; only a long one is thinned on the way.
+            front, a.eigene[i], a.eigenRest[j + 1], erreichbar, [&](Bits &b) { setze(b, f.lf[i]); }, neu, &zweite);
+        if (mitRand || mitAnker) {
+            size_t n = 0;
+            for (size_t k = 0; k < neu.size(); ++k)
+                if (!weg(neu[k], j + 1)) {
+                    neu[n] = neu[k];
+                    zweite[n++] = zweite[k];
+                }
+            neu.resize(n);
+            zweite.resize(n);
+        }
+        // A member's own front is thinned with all the others' later; only a long one is thinned on the way. The
+        // halves of a step (without and with its change) are each nearly in the thinning's order, and are merged; past
+        // 64 points the thinning never takes them for lists already thinned.
         if (neu.size() > 64) {
-            Ausduennen(neu, raster, a);
+            Ausduennen(neu, raster, a, &zweite);
             if (neu.size() > grenze)
                 return false;
         }

@@ -173,6 +173,7 @@ struct Arbeit {
     std::vector<Vektor> eigene, eigenRest;
     std::vector<size_t> eigenGemischt;
     std::vector<double> eigenSumme;
+    std::vector<char> eigenZweite;
     // A family walk's anchors sorted for its questions, and per prefix the largest second and third components.
     std::vector<Vektor> ankerTafel;
     std::vector<std::array<double, 2>> ankerMax;
