@@ -1782,7 +1782,7 @@ void C1Stab::UmlagerungsFronten(const std::array<schubmuster::Vektor4, C1Komb::k
     schubmuster::Arbeit &arbeit = m_SchubMuster;
     // Fronts past this many points are thinned on a raster (a point then stands for those within a step below it):
     // the large fronts lie in orthants where one of the pair decides the moment alone.
-    const size_t kFront = plat::MomentFrontUpTo() == 0 ? SIZE_MAX : plat::MomentFrontUpTo();
+    const size_t grenze = plat::MomentFrontUpTo() == 0 ? SIZE_MAX : plat::MomentFrontUpTo();
     for (int k = 1; k <= nKomb; ++k) {
         const Kombination *K = umgelagert(k);
         if (!K)
@@ -1847,7 +1847,7 @@ void C1Stab::UmlagerungsFronten(const std::array<schubmuster::Vektor4, C1Komb::k
             // What the thinning took beyond an exact front, per component.
             schubmuster::Vektor4 mehr{};
             if (nKomp == 4) {
-                schubmuster::ParetoMuster4(g, basis, sq, tol, muster, kFront, &mehr);
+                schubmuster::ParetoMuster4(g, basis, sq, tol, muster, grenze, &mehr);
             } else {
                 g3.clear();
                 schubmuster::Vektor b3{}, s3{}, t3{};
@@ -1863,7 +1863,7 @@ void C1Stab::UmlagerungsFronten(const std::array<schubmuster::Vektor4, C1Komb::k
                     g3.push_back(v);
                 }
                 schubmuster::Vektor mehr3{};
-                schubmuster::ParetoMuster(g3, b3, s3, t3, muster, kFront, arbeit, schubmuster::Vektor{}, nullptr,
+                schubmuster::ParetoMuster(g3, b3, s3, t3, muster, grenze, arbeit, schubmuster::Vektor{}, nullptr,
                                           &mehr3);
                 for (size_t c = 0; c < nKomp; ++c)
                     mehr[komp[c]] = mehr3[c];
