@@ -2217,8 +2217,11 @@ void Quadranten(const Vektor &bewegt, const Vektor &hoch, const Vektor &tief, co
         if (!(doppelt || leer))
             folge[n++] = {std::isfinite(weite) ? weite : 0.0, q8};
     }
-    std::stable_sort(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(n),
-                     [](const auto &x, const auto &y) { return x.first > y.first; });
+    // The quadrants of equal shears first: their states hold the points of opposite shears as anchors.
+    const auto gegen = [](const Vektor &q8) { return q8[0] * q8[1] < 0.0; };
+    std::stable_sort(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(n), [&](const auto &x, const auto &y) {
+        return gegen(x.second) != gegen(y.second) ? !gegen(x.second) : x.first > y.first;
+    });
     for (size_t i = 0; i < n; ++i)
         if (!f(folge[i].second))
             return;
@@ -2700,6 +2703,11 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     if (nurUnuebertroffene) {
         FamilienBilden(m, nKomb, arbeit);
         VerbuendeBilden(m, nKomb, arbeit);
+        if (arbeit.verbundStab != iStab || arbeit.verbundPause.size() != arbeit.verbuende.size()) {
+            arbeit.verbundStab = iStab;
+            arbeit.verbundPause.assign(arbeit.verbuende.size(), 0);
+            arbeit.verbundFehlschlaege.assign(arbeit.verbuende.size(), 0);
+        }
         familieGewandert.assign(arbeit.familien.size(), 0);
         familienMuster.resize(static_cast<size_t>(nKomb) + 1);
         for (std::vector<Bits> &f : familienMuster)
@@ -3217,8 +3225,21 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         bool imVerbund = false;
         if (verbund >= 0) {
             char &gewandert = verbundGewandert[static_cast<size_t>(verbund)];
-            if (gewandert == 0)
-                gewandert = verbundWandern(static_cast<size_t>(verbund)) ? 1 : 2;
+            if (gewandert == 0) {
+                const size_t vi = static_cast<size_t>(verbund);
+                unsigned char &pause = arbeit.verbundPause[vi], &fehlschlaege = arbeit.verbundFehlschlaege[vi];
+                if (pause > 0) {
+                    --pause;
+                    gewandert = 2;
+                } else if (verbundWandern(vi)) {
+                    gewandert = 1;
+                    fehlschlaege = 0;
+                } else {
+                    gewandert = 2;
+                    fehlschlaege = static_cast<unsigned char>(std::min(fehlschlaege + 1, 3));
+                    pause = static_cast<unsigned char>((1 << fehlschlaege) - 1);
+                }
+            }
             imVerbund = gewandert == 1;
             if (imVerbund)
                 kandidaten = verbundMuster[static_cast<size_t>(k)];

@@ -214,6 +214,11 @@ struct Arbeit {
     std::vector<int> verbundVon;
     std::vector<Verbund> verbuende;
     std::vector<std::vector<Bits>> verbundMuster; // per combination number the patterns its compound gave
+    // Per compound of member verbundStab: the locations it still sits out (its combinations walk as families or
+    // alone) and how many of its walks failed in a row. A compound that passes its bound at one location mostly does
+    // at the next ones of a support zone too, after most of its work: it sits out 1, 3, then 7 locations.
+    int verbundStab = -1;
+    std::vector<unsigned char> verbundPause, verbundFehlschlaege;
     Punkte schichtA0, schichtA1, schichtB;        // a compound walk's points by layer
     std::vector<Vektor> frueher;                  // the magnitudes of the states a compound's earlier quadrants gave
     Punkte gegenAnker;                            // a compound walk's anchors as it thins
