@@ -2745,6 +2745,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     // walk would give that one of them holds in the direction's three forces is designed in that direction no larger
     // than the kept or given state with its raised forces: the walk need not give it.
     std::vector<Vektor> anker, alleAnker;
+    // The last location's listed states with their forces here (lowered by the sums' doubt), by kind.
+    std::vector<std::pair<int, schubmuster::Kraefte>> saatKraefte;
     const auto Anker = [&](size_t r, int art, const Vektor &q8, const Vektor &basis,
                            const std::vector<Vektor> *dazu = nullptr, bool alle = false) {
         constexpr size_t kAnker = 8;
@@ -2767,6 +2769,23 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     gilt = basis[c] == 0.0 || (x != 0.0 && std::fabs(x) + schlupf >= std::fabs(basis[c]));
                 else
                     a[c] = x == 0.0 ? 0.0 : std::fabs(x) + schlupf;
+            }
+            if (gilt)
+                alleAnker.push_back(a);
+        }
+        // A state of the last location stands with its own forces: it is listed later unless a kept state matches
+        // it within the kept states' slack, whose design the raise then covers with what the fronts' raster adds.
+        for (const auto &[sArt, f] : saatKraefte) {
+            if (sArt != art)
+                continue;
+            Vektor a{};
+            bool gilt = true;
+            for (size_t c = 0; c < 3 && gilt; ++c) {
+                const double x = f[kraft[c]];
+                if (q8[c] == 0.0)
+                    gilt = basis[c] == 0.0 || (x != 0.0 && std::fabs(x) >= std::fabs(basis[c]));
+                else
+                    a[c] = std::fabs(x);
             }
             if (gilt)
                 alleAnker.push_back(a);
@@ -3167,6 +3186,26 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             f.clear();
         for (std::vector<Bits> &f : familienMuster)
             f.clear();
+        arbeit.saatNeu.clear();
+        saatKraefte.clear();
+        if (arbeit.saatStab != iStab)
+            arbeit.saat.clear();
+        for (const auto &[k, lfs] : arbeit.saat) {
+            if (k < 1 || k > nKomb || tragend[static_cast<size_t>(k)] == 0)
+                continue;
+            const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
+            schubmuster::Kraefte v{}, rand{};
+            for (size_t j = 0; j < gl.lf.size(); ++j) {
+                const double f = gl.u[j] + (Bit(lfs, gl.lf[j]) ? gl.d[j] : 0.0);
+                for (size_t c = 0; c < 5; ++c) {
+                    v[c] += wert[gl.lf[j]][c] * f;
+                    rand[c] += std::fabs(wert[gl.lf[j]][c] * f);
+                }
+            }
+            for (size_t c = 0; c < 5; ++c)
+                v[c] = std::copysign(std::max(std::fabs(v[c]) - 1e-9 * rand[c], 0.0), v[c]);
+            saatKraefte.emplace_back(tragend[static_cast<size_t>(k)], v);
+        }
     };
     const size_t genauBis = plat::ShearExactUpTo();
     // The locations of a beam are alike: after one that needed the slack the next starts with it.
@@ -3330,6 +3369,10 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         }
         if (k == auch.first)
             kandidaten.push_back(Wahl(gl, auch.second));
+        if (nurUnuebertroffene && grob && !saatKraefte.empty())
+            for (const auto &[sk, lfs] : arbeit.saat)
+                if (sk == k)
+                    kandidaten.push_back(lfs);
         if (kandidaten.empty())
             continue;
         std::sort(kandidaten.begin(), kandidaten.end());
@@ -3424,6 +3467,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     arbeit.genau.push_back(eigene);
                     liste.push_back(std::move(z0));
                     kraefte->push_back(entwurf);
+                    arbeit.saatNeu.emplace_back(k, lfs);
                     continue;
                 }
                 using Befund = schubmuster::Gehaltene::Befund;
@@ -3494,6 +3538,10 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             }
         }
         vorlage.gueltig = vorlage.gueltig || zurVorlage;
+        if (grob) {
+            arbeit.saat.swap(arbeit.saatNeu);
+            arbeit.saatStab = iStab;
+        }
         return liste.size();
     }
     if (dazu.empty())

@@ -219,6 +219,11 @@ struct Arbeit {
     // at the next ones of a support zone too, after most of its work: it sits out 1, 3, then 7 locations.
     int verbundStab = -1;
     std::vector<unsigned char> verbundPause, verbundFehlschlaege;
+    // The states (combination, load cases unfavourable) the last location of member saatStab walked with the slack
+    // listed, and those of the location at hand. The next location holds its walks' points against them from its
+    // start, with their forces there, and lists those no kept state matches.
+    int saatStab = -1;
+    std::vector<std::pair<int, Bits>> saat, saatNeu;
     Punkte schichtA0, schichtA1, schichtB;        // a compound walk's points by layer
     std::vector<Vektor> frueher;                  // the magnitudes of the states a compound's earlier quadrants gave
     Punkte gegenAnker;                            // a compound walk's anchors as it thins
