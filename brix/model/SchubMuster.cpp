@@ -578,6 +578,9 @@ public:
         const Vektor &z = m_k[m_zuletzt];
         if (z[0] >= hoch[0] && z[1] >= hoch[1] && z[2] >= hoch[2])
             return true;
+        // Past the largest anchor in a component none holds (most points of a walk's first steps).
+        if (m_k.front()[0] < hoch[0] || m_max.back()[0] < hoch[1] || m_max.back()[1] < hoch[2])
+            return false;
         // The anchors whose first component reaches hoch's.
         const size_t n = static_cast<size_t>(
             std::partition_point(m_k.begin(), m_k.end(), [&](const Vektor &k) { return k[0] >= hoch[0]; }) -
