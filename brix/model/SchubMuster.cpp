@@ -2004,6 +2004,9 @@ constexpr double kSchlupfFront = 0.0035;
 // A location with the slack takes the patterns of the last one walked where its states' forces differ from their
 // forces there by at most this share of the largest magnitude of each force.
 constexpr double kVorlageAbstand = 0.0005;
+// A location takes the states the last one listed where its states' forces differ from their forces there by at most
+// this share of the largest magnitude of each force.
+constexpr double kSaatAbstand = 0.1;
 
 // Whether a combination of kind art is ultimate or accidental (the kinds the post-run designs for shear).
 bool TragendeArt(int art) {
@@ -3191,7 +3194,17 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             f.clear();
         arbeit.saatNeu.clear();
         saatKraefte.clear();
-        if (arbeit.saatStab != iStab)
+        // Only a location near the last one in its forces takes its states: far apart (loads between) they are
+        // mostly not on its fronts, and listing them costs more designs than their holding spares.
+        schubmuster::Kraefte e{};
+        for (size_t lf = 0; lf < kLf; ++lf)
+            if (gefragt[lf])
+                for (size_t c = 0; c < 5; ++c)
+                    e[c] += arbeit.faktor[lf] * std::fabs(wert[lf][c] - arbeit.saatWert[lf][c]);
+        bool nah = arbeit.saatStab == iStab;
+        for (size_t c = 0; c < 5; ++c)
+            nah = nah && e[c] <= kSaatAbstand * groesste[c];
+        if (!nah)
             arbeit.saat.clear();
         for (const auto &[k, lfs] : arbeit.saat) {
             if (k < 1 || k > nKomb || tragend[static_cast<size_t>(k)] == 0)
@@ -3544,6 +3557,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         if (grob) {
             arbeit.saat.swap(arbeit.saatNeu);
             arbeit.saatStab = iStab;
+            arbeit.saatWert = wert;
         }
         return liste.size();
     }

@@ -224,6 +224,7 @@ struct Arbeit {
     // start, with their forces there, and lists those no kept state matches.
     int saatStab = -1;
     std::vector<std::pair<int, Bits>> saat, saatNeu;
+    std::array<std::array<double, 5>, C1Komb::kLastfaelle> saatWert{}; // each load case's forces there
     Punkte schichtA0, schichtA1, schichtB;        // a compound walk's points by layer
     std::vector<Vektor> frueher;                  // the magnitudes of the states a compound's earlier quadrants gave
     Punkte gegenAnker;                            // a compound walk's anchors as it thins
