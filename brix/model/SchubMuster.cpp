@@ -3158,6 +3158,16 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 kombSummen[static_cast<size_t>(k)] =
                     KombinationsSummen(schubmuster::KombinationsGlieder(m, k, arbeit), arbeit.termSummen);
     }
+    // How far apart the states here and at another location can lie, per force: each load case's change of its forces
+    // (dort: its forces there) at its largest factor, summed.
+    const auto Abstand = [&](const std::array<std::array<double, 5>, kLf> &dort) {
+        schubmuster::Kraefte e{};
+        for (size_t lf = 0; lf < kLf; ++lf)
+            if (gefragt[lf])
+                for (size_t c = 0; c < 5; ++c)
+                    e[c] += arbeit.faktor[lf] * std::fabs(wert[lf][c] - dort[lf][c]);
+        return e;
+    };
     const auto grobAnfangen = [&] {
         grob = true;
         for (int k = 1; k <= nKomb; ++k) {
@@ -3196,11 +3206,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         saatKraefte.clear();
         // Only a location near the last one in its forces takes its states: far apart (loads between) they are
         // mostly not on its fronts, and listing them costs more designs than their holding spares.
-        schubmuster::Kraefte e{};
-        for (size_t lf = 0; lf < kLf; ++lf)
-            if (gefragt[lf])
-                for (size_t c = 0; c < 5; ++c)
-                    e[c] += arbeit.faktor[lf] * std::fabs(wert[lf][c] - arbeit.saatWert[lf][c]);
+        const schubmuster::Kraefte e = Abstand(arbeit.saatWert);
         bool nah = arbeit.saatStab == iStab;
         for (size_t c = 0; c < 5; ++c)
             nah = nah && e[c] <= kSaatAbstand * groesste[c];
@@ -3235,13 +3241,9 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     schubmuster::Arbeit::Vorlage &vorlage = arbeit.vorlage;
     bool ausVorlage = false, zurVorlage = false;
     if (nurUnuebertroffene && grob && arbeit.schlupfStufe == 0) {
-        schubmuster::Kraefte e{};
         bool nah = vorlage.gueltig && vorlage.iStab == iStab && vorlage.z == z && vorlage.y == y &&
                    vorlage.kandidaten.size() == static_cast<size_t>(nKomb) + 1;
-        for (size_t lf = 0; lf < kLf && nah; ++lf)
-            if (gefragt[lf])
-                for (size_t c = 0; c < 5; ++c)
-                    e[c] += arbeit.faktor[lf] * std::fabs(wert[lf][c] - vorlage.wert[lf][c]);
+        const schubmuster::Kraefte e = nah ? Abstand(vorlage.wert) : schubmuster::Kraefte{};
         for (size_t c = 0; c < 5; ++c)
             nah = nah && e[c] <= kVorlageAbstand * groesste[c];
         if (nah) {
