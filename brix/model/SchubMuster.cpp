@@ -101,8 +101,8 @@ bool Gehalten(const std::vector<Stufe> &treppe, double a, double b, Stufe &zeuge
 // zweite, when given, marks the points of a second list (p holds two lists interleaved), neither of which holds a
 // point that another of its own matches or exceeds (the halves of a walk's step over an exactly thinned front): a
 // point is then held only against the other list (in the short path), and each list, where nearly in the order the
-// sort below gives, is put in order by insertion and the two are merged instead of sorted. With Rang, of equal points the one of the lowest rank (a point's bits above
-// 80, its family member) stays, then the first.
+// sort below gives, is put in order by insertion and the two are merged instead of sorted. With Rang, of equal points
+// the one of the lowest rank (a point's bits above 80, its family member) stays, then the first.
 template <bool Rang = false>
 void Ausduennen(Punkte &p, const Vektor &raster, Arbeit &w, const std::vector<char> *zweite = nullptr) {
     const bool exakt = raster == Vektor{0.0, 0.0, 0.0};
