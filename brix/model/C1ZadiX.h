@@ -385,6 +385,11 @@ public:
         // A state of combination k left out of the list: its pattern (bit Anz − i set where entry i is favourable).
         void DazuMuster(int iKomb, const Kombination &k, const std::array<uint64_t, 2> &muster);
         size_t Anzahl() const { return m_Eintraege.size(); }
+        // Gives back the room the list grew past its entries (a list kept for a later post-run).
+        void Straffen() {
+            m_Eintraege.shrink_to_fit();
+            m_Ganz.shrink_to_fit();
+        }
         int Komb(size_t i) const { return m_Eintraege[i].iKomb; }
         // The text of state i, into state.
         void Text(size_t i, std::string &state) const;
@@ -405,7 +410,10 @@ public:
     bool m_bNachlaufZustaende = false;
     const NachlaufListe &NachlaufZustaende() const { return m_NachlaufZustaende; }
     // Takes that list over, for a post-run after other locations' walks, and gives it back.
-    NachlaufListe NachlaufZustaendeNehmen() { return std::exchange(m_NachlaufZustaende, {}); }
+    NachlaufListe NachlaufZustaendeNehmen() {
+        m_NachlaufZustaende.Straffen();
+        return std::exchange(m_NachlaufZustaende, {});
+    }
     void NachlaufZustaendeSetzen(NachlaufListe liste) { m_NachlaufZustaende = std::move(liste); }
     // The same into liste, whose memory is used again (a caller asking at every point keeps one).
     void GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, const ZustandsAuswahl &auswahl,

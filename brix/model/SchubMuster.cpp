@@ -1450,6 +1450,26 @@ size_t GemischteSchritte(const std::vector<LeitGenerator> &kern, const Vektor &s
     return n;
 }
 
+void Arbeit::Entlasten(size_t bytes) {
+    const auto frei = [bytes](auto &v) {
+        if (v.capacity() * sizeof(v[0]) > bytes)
+            std::remove_reference_t<decltype(v)>().swap(v);
+    };
+    for (Punkte *p : {&front, &neu, &bleibt, &mitgliederPunkte, &schichtA0, &schichtA1, &schichtB, &gegenAnker, &frontA0,
+                      &frontB, &blockA1, &blockA0, &blockB, &blockGegen, &blockLeer, &bleibtB, &bleibtA0})
+        frei(*p);
+    for (auto *p : {&sortiert, &eins, &zwei})
+        frei(*p);
+    for (auto *p : {&treppe, &treppeB, &treppeA0})
+        frei(*p);
+    frei(zweite);
+    frei(eigenZweite);
+    frei(gegen);
+    frei(gegenGepackt);
+    frei(gegenKurz);
+    frei(gegenPuffer);
+}
+
 bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBasis,
                    const std::vector<VerbundTeil> &teile, const Vektor &s, const Vektor &tol, size_t grenze,
                    std::vector<VerbundPunkt> &muster, Arbeit &a, const Vektor &raster,
@@ -1992,6 +2012,8 @@ constexpr size_t kFrontGrenze = size_t{1} << 12;
 constexpr size_t kFamilienGrenze = size_t{1} << 16;
 // A compound's fronts (all their layers) with the slack: past this many points its combinations walk without it.
 constexpr size_t kVerbundGrenze = 4 * kFrontGrenze;
+// A walk's scratch list above this many bytes is freed before the next quadrant's walk.
+constexpr size_t kArbeitFrei = size_t{1} << 20;
 // A location whose walk keeps more states to design than plat::ShearExactUpTo(), or whose exact fronts pass through
 // more than kFrontArbeitGenau points (summed over the walks' steps), is walked again with a slack: each kept state
 // then stands for every state that exceeds it by less than kSchlupfGehalten of the largest magnitude any state
@@ -2899,6 +2921,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             frueher.clear();
             const bool mitFrueher = grob && unbewegt.gleich;
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
+                arbeit.Entlasten(kArbeitFrei);
                 // The raster's steps: a member's own thinnings, the members' fronts joined, the shared ones'.
                 size_t eigene = 0;
                 for (const schubmuster::FamilienGlied &fg : familienGlieder)
@@ -3089,6 +3112,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 return it == v.wahlKomb.end() ? 0 : it->second;
             };
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
+                arbeit.Entlasten(kArbeitFrei);
                 if (grob)
                     Anker(ri, art, q8, groesster, mitFrueher ? &frueher : nullptr, true);
                 // The raster's steps: the parts' own thinnings (or a step per group), the parts' fronts joined, the
@@ -3350,6 +3374,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     (x[c] > 0.0 ? hoch : tief)[c] += x[c];
                 }
             Quadranten(bewegt, hoch, tief, tol, [&](const Vektor &q8) {
+                arbeit.Entlasten(kArbeitFrei);
                 if (grob)
                     Anker(static_cast<size_t>(r), art, q8, basis);
                 Vektor mehr{};

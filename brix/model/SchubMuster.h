@@ -264,6 +264,9 @@ struct Arbeit {
         std::vector<std::vector<Bits>> kandidaten;
     };
     Vorlage vorlage;
+    // Frees the walks' scratch lists that a large front left above bytes: kept from call to call, each list would
+    // hold the largest front it ever met, and together they would hold far more than any one walk needs.
+    void Entlasten(size_t bytes);
 };
 
 // The five forces a state's shear design reads: shear in z and y at the point, torsion, shear in z and y at the
