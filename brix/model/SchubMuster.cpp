@@ -1450,13 +1450,120 @@ size_t GemischteSchritte(const std::vector<LeitGenerator> &kern, const Vektor &s
     return n;
 }
 
+GegenTreppe::GegenTreppe(const std::vector<Vektor> &anker, const Vektor &s, const Vektor &tol)
+    : m_anker(anker), m_s(s), m_tol(tol), m_mitT(s[2] != 0.0), m_gueltig(s[0] * s[1] < 0.0 && Endlich(tol)) {
+    if (!m_gueltig)
+        return;
+    m_dMax = m_tMax = -std::numeric_limits<double>::infinity();
+    std::array<double, 2> st;
+    for (const Vektor &a : anker)
+        if (Stufe(a, st)) {
+            m_dMax = std::max(m_dMax, st[0]);
+            m_tMax = std::max(m_tMax, st[1]);
+        }
+}
+
+bool GegenTreppe::Stufe(const Vektor &a, std::array<double, 2> &st) const {
+    if (!Endlich(a) || a[0] < m_tol[0] || a[1] < m_tol[1] || (m_mitT && a[2] < m_tol[2]))
+        return false;
+    // Each cap lowered once more by the tolerance: the sums here and the walk's may differ in their last bits.
+    st = {std::min(a[0] - m_tol[1], a[1] - m_tol[0]) - m_tol[0] - m_tol[1],
+          m_mitT ? a[2] - m_tol[2] : std::numeric_limits<double>::infinity()};
+    return true;
+}
+
+void GegenTreppe::Machen() const {
+    if (m_gemacht)
+        return;
+    m_gemacht = true;
+    std::array<double, 2> st;
+    for (const Vektor &a : m_anker)
+        if (Stufe(a, st))
+            m_stufen.push_back(st);
+    std::sort(m_stufen.begin(), m_stufen.end(),
+              [](const auto &x, const auto &y) { return x[0] != y[0] ? x[0] > y[0] : x[1] > y[1]; });
+    size_t n = 0;
+    for (const auto &s2 : m_stufen)
+        if (n == 0 || s2[1] > m_stufen[n - 1][1])
+            m_stufen[n++] = s2;
+    m_stufen.resize(n);
+}
+
+bool GegenTreppe::HaeltKasten(double d, double t) const {
+    if (!m_gueltig || !(d <= m_dMax) || !(t <= m_tMax))
+        return false;
+    Machen();
+    // The step of least D that still reaches d has the largest torsion of those that do.
+    const auto it = std::partition_point(m_stufen.begin(), m_stufen.end(), [d](const auto &st) { return st[0] >= d; });
+    return it != m_stufen.begin() && (!m_mitT || std::prev(it)->at(1) >= t);
+}
+
+bool GegenTreppe::Haelt(const Vektor &basis, const std::vector<Vektor> &g) const {
+    if (!m_gueltig || !(m_dMax > -std::numeric_limits<double>::infinity()) || !Endlich(basis))
+        return false;
+    // The hull's corner of largest torsion (of those the one of largest D), and the moves along its upper right
+    // edge to the corner of largest D: each a load case's change taken or given back, D up and torsion down, the
+    // flattest first.
+    double d0 = m_s[0] * basis[0] + m_s[1] * basis[1], t0 = m_mitT ? m_s[2] * basis[2] : 0.0;
+    std::vector<std::array<double, 2>> &zuege = m_zuege;
+    zuege.clear();
+    for (const Vektor &x : g) {
+        if (!Endlich(x))
+            return false;
+        const double d = m_s[0] * x[0] + m_s[1] * x[1], t = m_mitT ? m_s[2] * x[2] : 0.0;
+        if (t > 0.0 || (t == 0.0 && d > 0.0)) {
+            d0 += d;
+            t0 += t;
+            if (d < 0.0)
+                zuege.push_back({-d, -t});
+        } else if (d > 0.0) {
+            zuege.push_back({d, t});
+        }
+    }
+    double dEnde = d0;
+    for (const auto &zug : zuege)
+        dEnde += zug[0];
+    if (dEnde > m_dMax || t0 > m_tMax)
+        return false;
+    Machen();
+    std::sort(zuege.begin(), zuege.end(), [](const auto &x, const auto &y) { return -x[1] * y[0] < -y[1] * x[0]; });
+    // Along the edge from its left end: each step (D falling, torsion rising) holds the edge over
+    // (D of the next step, its own D]; the edge falls, so its largest torsion there is where it enters.
+    double dE = d0, tE = t0; // the edge's corner reached
+    size_t z = 0;
+    const auto tBei = [&](double d) {
+        // The edge's torsion at d (d at least the edge's left end), moving its corner on.
+        while (z < zuege.size() && dE + zuege[z][0] <= d) {
+            dE += zuege[z][0];
+            tE += zuege[z][1];
+            ++z;
+        }
+        if (z < zuege.size() && d > dE)
+            return tE + zuege[z][1] * ((d - dE) / zuege[z][0]);
+        return tE;
+    };
+    // The steps whose stretch meets the edge's: from the last that reaches d0 to the one that holds dEnde.
+    const auto erstesUnter = [&](double d) {
+        return static_cast<size_t>(
+            std::partition_point(m_stufen.begin(), m_stufen.end(), [d](const auto &st) { return st[0] >= d; }) -
+            m_stufen.begin());
+    };
+    const size_t bis = erstesUnter(d0), von = std::max<size_t>(erstesUnter(dEnde), 1) - 1;
+    for (size_t i = bis; i-- > von;) {
+        const double links = i + 1 < m_stufen.size() ? m_stufen[i + 1][0] : -std::numeric_limits<double>::infinity();
+        if (tBei(std::max(links, d0)) > m_stufen[i][1])
+            return false;
+    }
+    return true;
+}
+
 void Arbeit::Entlasten(size_t bytes) {
     const auto frei = [bytes](auto &v) {
         if (v.capacity() * sizeof(v[0]) > bytes)
             std::remove_reference_t<decltype(v)>().swap(v);
     };
-    for (Punkte *p : {&front, &neu, &bleibt, &mitgliederPunkte, &schichtA0, &schichtA1, &schichtB, &gegenAnker, &frontA0,
-                      &frontB, &blockA1, &blockA0, &blockB, &blockGegen, &blockLeer, &bleibtB, &bleibtA0})
+    for (Punkte *p : {&front, &neu, &bleibt, &mitgliederPunkte, &schichtA0, &schichtA1, &schichtB, &gegenAnker,
+                      &frontA0, &frontB, &blockA1, &blockA0, &blockB, &blockGegen, &blockLeer, &bleibtB, &bleibtA0})
         frei(*p);
     for (auto *p : {&sortiert, &eins, &zwei})
         frei(*p);
@@ -2839,6 +2946,50 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 anker.push_back(a);
         }
     };
+    // In a quadrant of opposite shears: whether the anchors hold every state there of each combination of kombs in
+    // direction r (GegenTreppe). The walk would then give none of them: it is not walked.
+    std::vector<Vektor> gegenG;
+    int gegenNicht = 0;
+    const auto gegenGehalten = [&](size_t r, const Vektor &q8, const Vektor &tol, const auto &kombs) {
+        if (!(q8[0] * q8[1] < 0.0) || anker.empty())
+            return false;
+        const schubmuster::GegenTreppe treppe(anker, q8, tol);
+        const size_t kraft[3] = {r, 3 + r, 2};
+        // The combination that was not held last is asked first: it mostly is not held again.
+        const auto zuerst = std::find(kombs.begin(), kombs.end(), gegenNicht);
+        for (size_t i = 0; i < kombs.size(); ++i) {
+            const int k = zuerst == kombs.end() || (i != 0 && kombs[i] != gegenNicht) ? kombs[i]
+                          : i == 0                                                    ? gegenNicht
+                                                                                      : kombs[0];
+            if (k < 1 || k > nKomb)
+                continue;
+            // Each shear's and the torsion's largest value over the combination's states bound D and the torsion.
+            if (static_cast<size_t>(k) < arbeit.summen.size()) {
+                const schubmuster::Arbeit::Summen &su = arbeit.summen[static_cast<size_t>(k)];
+                double d = 0.0;
+                for (size_t c = 0; c < 2; ++c)
+                    d += q8[c] > 0.0 ? su.hi[kraft[c]] : -su.lo[kraft[c]];
+                const double t = q8[2] > 0.0 ? su.hi[2] : q8[2] < 0.0 ? -su.lo[2] : 0.0;
+                if (treppe.HaeltKasten(d, t))
+                    continue;
+            }
+            const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
+            Vektor basis{}, b, x;
+            gegenG.clear();
+            for (size_t j = 0; j < gl.lf.size(); ++j) {
+                Glied(wert[gl.lf[j]], r, gl.u[j], gl.d[j], b, x);
+                for (size_t c = 0; c < 3; ++c)
+                    basis[c] += b[c];
+                if (x != Vektor{0.0, 0.0, 0.0})
+                    gegenG.push_back(x);
+            }
+            if (!treppe.Haelt(basis, gegenG)) {
+                gegenNicht = k;
+                return false;
+            }
+        }
+        return true;
+    };
     const auto familieWandern = [&](size_t f) {
         const std::vector<int> &mitglieder = arbeit.familien[f];
         for (int r = 0; r < 2; ++r) {
@@ -2929,6 +3080,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 const size_t schritte = schubmuster::GemischteSchritte(kern, q8) + eigene + 1;
                 if (grob)
                     Anker(ri, art, q8, groesster, mitFrueher ? &frueher : nullptr, true);
+                if (grob && gegenGehalten(ri, q8, tol, mitglieder))
+                    return true;
                 passt = schubmuster::FamilienMuster(kern, kernLf, kernBasis, familienGlieder, q8, tol, kFamilienGrenze,
                                                     familienFront, arbeit, grobRaster(ri, schritte),
                                                     grob ? &anker : nullptr);
@@ -2961,6 +3114,15 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     std::vector<std::vector<Bits>> &verbundMuster = arbeit.verbundMuster;
     const auto verbundWandern = [&](size_t f) {
         const schubmuster::Arbeit::Verbund &v = arbeit.verbuende[f];
+        // The compound's combinations.
+        std::vector<int> verbundKombs;
+        for (const schubmuster::Arbeit::Verbund::Teil &t : v.teile)
+            for (const int k : t.komb)
+                if (k != 0)
+                    verbundKombs.push_back(k);
+        for (const auto &[schluessel, k] : v.wahlKomb)
+            if (k != 0)
+                verbundKombs.push_back(k);
         const auto leer = [&] {
             for (const schubmuster::Arbeit::Verbund::Teil &t : v.teile)
                 for (const int k : t.komb)
@@ -3115,6 +3277,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 arbeit.Entlasten(kArbeitFrei);
                 if (grob)
                     Anker(ri, art, q8, groesster, mitFrueher ? &frueher : nullptr, true);
+                if (grob && gegenGehalten(ri, q8, tol, verbundKombs))
+                    return true;
                 // The raster's steps: the parts' own thinnings (or a step per group), the parts' fronts joined, the
                 // shared load cases that thin in this quadrant.
                 size_t eigene = wahlen ? v.wahlen.size() : 0;
@@ -3377,6 +3541,10 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 arbeit.Entlasten(kArbeitFrei);
                 if (grob)
                     Anker(static_cast<size_t>(r), art, q8, basis);
+                // In a quadrant of opposite shears whose every state the anchors hold the walk gives none.
+                if (grob && q8[0] * q8[1] < 0.0 && !anker.empty() &&
+                    schubmuster::GegenTreppe(anker, q8, tol).Haelt(basis, g))
+                    return true;
                 Vektor mehr{};
                 // Where no slack is ever taken (a check against the walk over every state), the fronts stay whole.
                 const size_t grenze = genauBis == 0 && !grob ? std::numeric_limits<size_t>::max() : kFrontGrenze;

@@ -410,6 +410,37 @@ void Ordnen(std::vector<uint64_t> &k, std::vector<uint64_t> &puffer, size_t geor
 // Keeps of v only the vectors no other matches or exceeds in every component (of equal ones one), in falling order.
 void NurMaximale(std::vector<Vektor> &v, Arbeit &a);
 
+// What the anchors hold in a quadrant of opposite shears (s[0]·s[1] < 0; tol: how far below 0 a component of a state
+// in it may lie). There the two shears' magnitudes sum to D = s[0]·x[0] + s[1]·x[1], each at most D and the other's
+// tolerance; an anchor a holds every state of the quadrant with D ≤ min(a[0] − tol[1], a[1] − tol[0]) and, where the
+// torsion is compared (s[2] ≠ 0), s[2]·x[2] ≤ a[2]: a staircase in (D, torsion).
+class GegenTreppe {
+public:
+    // anker stays while the staircase is asked.
+    GegenTreppe(const std::vector<Vektor> &anker, const Vektor &s, const Vektor &tol);
+    // Whether an anchor holds every state basis + a sum of some of g that lies in the quadrant: the upper right edge
+    // of their hull in (D, torsion) lies under the staircase.
+    bool Haelt(const Vektor &basis, const std::vector<Vektor> &g) const;
+    // Whether one anchor holds every state of the quadrant whose D is at most d and whose torsion at most t.
+    bool HaeltKasten(double d, double t) const;
+
+private:
+    const std::vector<Vektor> &m_anker;
+    Vektor m_s{}, m_tol{};
+    bool m_mitT = false, m_gueltig = false;
+    // The largest D and torsion of any step: a hull that reaches past either is not held (asked before the steps
+    // are made).
+    double m_dMax = 0.0, m_tMax = 0.0;
+    // (largest D, largest torsion) per anchor, D falling and torsion rising: no step holds another. Made when
+    // first needed.
+    mutable std::vector<std::array<double, 2>> m_stufen;
+    mutable bool m_gemacht = false;
+    mutable std::vector<std::array<double, 2>> m_zuege; // the edge's moves of the hull last asked
+    void Machen() const;
+    // An anchor's step, if it holds any state of the quadrant.
+    bool Stufe(const Vektor &a, std::array<double, 2> &st) const;
+};
+
 // The patterns on the Pareto front of quadrant s of every combination of a compound: combinations of one kind that
 // share load cases (kern, with the base kernBasis: the favourable sums) with the same factors but for at most one
 // place each, the leading one (its generators' change y there, with their place fuehrt among the leading ones; x where
