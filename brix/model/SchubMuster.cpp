@@ -1602,6 +1602,8 @@ bool VerbundMuster(const std::vector<LeitGenerator> &kern, const Vektor &kernBas
             continue;
         if (teile[t].fuehrung == VerbundTeil::Fuehrung::Alle && w.plaetze == 0)
             return false;
+        if (teile[t].gehalten)
+            continue;
         Punkt start = w.start;
         start.bits[0] |= f.ohne[0];
         start.bits[1] |= (f.ohne[1] & 0xFFFF) | static_cast<uint64_t>(t) << Verbundweg::kTeil;
@@ -2950,40 +2952,44 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     // direction r (GegenTreppe). The walk would then give none of them: it is not walked.
     std::vector<Vektor> gegenG;
     int gegenNicht = 0;
+    // Whether the staircase holds every state of combination k in direction r in its quadrant q8.
+    const auto kombGehalten = [&](const schubmuster::GegenTreppe &treppe, size_t r, const Vektor &q8, int k) {
+        if (k < 1 || k > nKomb)
+            return true;
+        // Each shear's and the torsion's largest value over the combination's states bound D and the torsion.
+        const size_t kraft[3] = {r, 3 + r, 2};
+        if (static_cast<size_t>(k) < arbeit.summen.size()) {
+            const schubmuster::Arbeit::Summen &su = arbeit.summen[static_cast<size_t>(k)];
+            double d = 0.0;
+            for (size_t c = 0; c < 2; ++c)
+                d += q8[c] > 0.0 ? su.hi[kraft[c]] : -su.lo[kraft[c]];
+            const double t = q8[2] > 0.0 ? su.hi[2] : q8[2] < 0.0 ? -su.lo[2] : 0.0;
+            if (treppe.HaeltKasten(d, t))
+                return true;
+        }
+        const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
+        Vektor basis{}, b, x;
+        gegenG.clear();
+        for (size_t j = 0; j < gl.lf.size(); ++j) {
+            Glied(wert[gl.lf[j]], r, gl.u[j], gl.d[j], b, x);
+            for (size_t c = 0; c < 3; ++c)
+                basis[c] += b[c];
+            if (x != Vektor{0.0, 0.0, 0.0})
+                gegenG.push_back(x);
+        }
+        return treppe.Haelt(basis, gegenG);
+    };
     const auto gegenGehalten = [&](size_t r, const Vektor &q8, const Vektor &tol, const auto &kombs) {
         if (!(q8[0] * q8[1] < 0.0) || anker.empty())
             return false;
         const schubmuster::GegenTreppe treppe(anker, q8, tol);
-        const size_t kraft[3] = {r, 3 + r, 2};
         // The combination that was not held last is asked first: it mostly is not held again.
         const auto zuerst = std::find(kombs.begin(), kombs.end(), gegenNicht);
         for (size_t i = 0; i < kombs.size(); ++i) {
             const int k = zuerst == kombs.end() || (i != 0 && kombs[i] != gegenNicht) ? kombs[i]
                           : i == 0                                                    ? gegenNicht
                                                                                       : kombs[0];
-            if (k < 1 || k > nKomb)
-                continue;
-            // Each shear's and the torsion's largest value over the combination's states bound D and the torsion.
-            if (static_cast<size_t>(k) < arbeit.summen.size()) {
-                const schubmuster::Arbeit::Summen &su = arbeit.summen[static_cast<size_t>(k)];
-                double d = 0.0;
-                for (size_t c = 0; c < 2; ++c)
-                    d += q8[c] > 0.0 ? su.hi[kraft[c]] : -su.lo[kraft[c]];
-                const double t = q8[2] > 0.0 ? su.hi[2] : q8[2] < 0.0 ? -su.lo[2] : 0.0;
-                if (treppe.HaeltKasten(d, t))
-                    continue;
-            }
-            const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
-            Vektor basis{}, b, x;
-            gegenG.clear();
-            for (size_t j = 0; j < gl.lf.size(); ++j) {
-                Glied(wert[gl.lf[j]], r, gl.u[j], gl.d[j], b, x);
-                for (size_t c = 0; c < 3; ++c)
-                    basis[c] += b[c];
-                if (x != Vektor{0.0, 0.0, 0.0})
-                    gegenG.push_back(x);
-            }
-            if (!treppe.Haelt(basis, gegenG)) {
+            if (!kombGehalten(treppe, r, q8, k)) {
                 gegenNicht = k;
                 return false;
             }
@@ -3279,6 +3285,19 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                     Anker(ri, art, q8, groesster, mitFrueher ? &frueher : nullptr, true);
                 if (grob && gegenGehalten(ri, q8, tol, verbundKombs))
                     return true;
+                // Else the parts whose every combination the anchors hold there are left out of the walk.
+                const bool teileFragen = grob && q8[0] * q8[1] < 0.0 && !anker.empty();
+                const schubmuster::GegenTreppe treppe(anker, q8, tol);
+                for (size_t t = 0; t < verbundTeile.size(); ++t) {
+                    verbundTeile[t].gehalten = false;
+                    if (!teileFragen)
+                        continue;
+                    bool alle = true;
+                    for (const int k : v.teile[t].komb)
+                        if (k != 0 && !(alle = kombGehalten(treppe, ri, q8, k)))
+                            break;
+                    verbundTeile[t].gehalten = alle;
+                }
                 // The raster's steps: the parts' own thinnings (or a step per group), the parts' fronts joined, the
                 // shared load cases that thin in this quadrant.
                 size_t eigene = wahlen ? v.wahlen.size() : 0;

@@ -60,6 +60,8 @@ struct LeitGenerator {
 struct VerbundTeil {
     FamilienGlied glied;
     enum class Fuehrung { Alle, AlleOderKeiner, Keiner } fuehrung = Fuehrung::Alle;
+    // The anchors hold every state of the part's combinations in the quadrant: it is not walked.
+    bool gehalten = false;
 };
 
 // A pattern of a compound: its part, the place of its shared leading load case (-1: none), the load cases taken.

@@ -1631,3 +1631,91 @@ TEST(SchubMuster, GegenTreppeHaeltNurWasEinAnkerHaelt) {
     EXPECT_EQ(gehalten, faelle);
     EXPECT_GT(gesagt, 300u);
 }
+
+TEST(SchubMuster, EinGehaltenerVerbundTeilWirdNichtGewandert) {
+    // A compound of three parts, each with every leading place: part 0 marked as held (its states' magnitudes given as
+    // anchors) gives no pattern, and every state of the other parts' combinations is still matched by a given one.
+    using Fuehrung = schubmuster::VerbundTeil::Fuehrung;
+    std::mt19937 rng(77);
+    std::uniform_real_distribution<double> w(-10.0, 10.0);
+    std::vector<schubmuster::LeitGenerator> kern(6);
+    for (size_t i = 0; i < kern.size(); ++i) {
+        kern[i].lf = 40 + i;
+        kern[i].x = {w(rng), w(rng), w(rng)};
+    }
+    kern[1].fuehrt = 0;
+    kern[1].y = {1.5 * kern[1].x[0], 1.5 * kern[1].x[1], 1.5 * kern[1].x[2]};
+    const Vektor kernBasis{w(rng), w(rng), w(rng)};
+    std::vector<schubmuster::VerbundTeil> teile(3);
+    size_t lf = 10;
+    // The other parts' own load cases larger: part 0's anchors do not hold all their states.
+    for (size_t p = 0; p < teile.size(); ++p) {
+        schubmuster::VerbundTeil &t = teile[p];
+        const double f = p == 0 ? 1.0 : 4.0;
+        t.fuehrung = Fuehrung::Alle;
+        t.glied.basis = {w(rng), w(rng), w(rng)};
+        for (int i = 0; i < 2; ++i) {
+            t.glied.g.push_back({f * w(rng), f * w(rng), f * w(rng)});
+            t.glied.lf.push_back(lf++);
+        }
+    }
+    // A state of part t with the place it leads with (-1: none) and the load cases taken.
+    const auto zustand = [&](size_t t, int platz, const Bits &b) {
+        Vektor v = kernBasis;
+        const auto dazu = [&](const Vektor &x, size_t l) {
+            if (b[l / 64] >> (l % 64) & 1)
+                for (size_t c = 0; c < 3; ++c)
+                    v[c] += x[c];
+        };
+        for (size_t c = 0; c < 3; ++c)
+            v[c] += teile[t].glied.basis[c];
+        for (const schubmuster::LeitGenerator &g : kern)
+            dazu(g.fuehrt == platz && platz >= 0 ? g.y : g.x, g.lf);
+        for (size_t i = 0; i < teile[t].glied.g.size(); ++i)
+            dazu(teile[t].glied.g[i], teile[t].glied.lf[i]);
+        return v;
+    };
+    const auto wahl = [&](size_t t, uint64_t m) {
+        Bits b{0, 0};
+        size_t i = 0;
+        for (const schubmuster::LeitGenerator &g : kern)
+            if (m >> i++ & 1)
+                b[g.lf / 64] |= uint64_t{1} << (g.lf % 64);
+        for (const size_t l : teile[t].glied.lf)
+            if (m >> i++ & 1)
+                b[l / 64] |= uint64_t{1} << (l % 64);
+        return b;
+    };
+    const size_t n = kern.size() + 2;
+    std::vector<Vektor> anker;
+    for (uint64_t m = 0; m < (uint64_t{1} << n); ++m)
+        for (const int platz : {-1, 0}) {
+            const Vektor v = zustand(0, platz, wahl(0, m));
+            anker.push_back({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])});
+        }
+    teile[0].gehalten = true;
+    const Vektor tol{1e-9, 1e-9, 1e-9};
+    schubmuster::Arbeit arbeit;
+    size_t gegeben = 0;
+    for (int q = 0; q < 8; ++q) {
+        const Vektor s{(q & 1) ? -1.0 : 1.0, (q & 2) ? -1.0 : 1.0, (q & 4) ? -1.0 : 1.0};
+        std::vector<schubmuster::VerbundPunkt> front;
+        ASSERT_TRUE(schubmuster::VerbundMuster(kern, kernBasis, teile, s, tol, 1u << 14, front, arbeit, {}, &anker));
+        for (const schubmuster::VerbundPunkt &p : front)
+            EXPECT_NE(p.teil, 0u) << "q" << q;
+        gegeben += front.size();
+        for (size_t t = 1; t < teile.size(); ++t)
+            for (uint64_t m = 0; m < (uint64_t{1} << n); ++m) {
+                const Vektor v = zustand(t, 0, wahl(t, m));
+                if (!ImQuadranten(v, s, tol))
+                    continue;
+                bool gedeckt = false;
+                for (const schubmuster::VerbundPunkt &p : front)
+                    gedeckt = gedeckt || Deckt(zustand(p.teil, p.platz, p.bits), v, s, 1e-9);
+                for (const Vektor &a : anker)
+                    gedeckt = gedeckt || Deckt({s[0] * a[0], s[1] * a[1], s[2] * a[2]}, v, s, 1e-9);
+                EXPECT_TRUE(gedeckt) << "q" << q << " part " << t << " pattern " << m;
+            }
+    }
+    EXPECT_GT(gegeben, 0u);
+}
