@@ -362,6 +362,42 @@ TEST(SchubMuster, EineZuGrosseFamilienFrontGibtKeineMuster) {
     EXPECT_GT(front.size(), 16u);
 }
 
+namespace {
+
+// A state of a compound's part with the place it leads with (-1: none) and the load cases taken (b).
+Vektor VerbundZustand(const std::vector<schubmuster::LeitGenerator> &kern, const Vektor &kernBasis,
+                      const schubmuster::VerbundTeil &teil, int platz, const Bits &b) {
+    Vektor v = kernBasis;
+    const auto dazu = [&](const Vektor &x, size_t l) {
+        if (b[l / 64] >> (l % 64) & 1)
+            for (size_t c = 0; c < 3; ++c)
+                v[c] += x[c];
+    };
+    for (size_t c = 0; c < 3; ++c)
+        v[c] += teil.glied.basis[c];
+    for (const schubmuster::LeitGenerator &g : kern)
+        dazu(g.fuehrt == platz && platz >= 0 ? g.y : g.x, g.lf);
+    for (size_t i = 0; i < teil.glied.g.size(); ++i)
+        dazu(teil.glied.g[i], teil.glied.lf[i]);
+    return v;
+}
+
+// The load cases a bit pattern over the shared load cases and then the part's own takes.
+Bits VerbundWahl(const std::vector<schubmuster::LeitGenerator> &kern, const schubmuster::VerbundTeil &teil,
+                 uint64_t muster) {
+    Bits b{0, 0};
+    size_t i = 0;
+    for (const schubmuster::LeitGenerator &g : kern)
+        if (muster >> i++ & 1)
+            b[g.lf / 64] |= uint64_t{1} << (g.lf % 64);
+    for (const size_t l : teil.glied.lf)
+        if (muster >> i++ & 1)
+            b[l / 64] |= uint64_t{1} << (l % 64);
+    return b;
+}
+
+} // namespace
+
 TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
     // Combinations that share load cases with the same factors but for the one each leads (its larger factor), in
     // parts by their own load cases: a part comes with every shared leading load case, with every one and none, or
@@ -448,31 +484,9 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
                         kombinationen.emplace_back(t, p);
             }
             const auto zustand = [&](size_t t, int p, const Bits &b) {
-                Vektor v = kernBasis;
-                const auto dazu = [&](const Vektor &x, size_t l) {
-                    if (b[l / 64] >> (l % 64) & 1)
-                        for (size_t c = 0; c < 3; ++c)
-                            v[c] += x[c];
-                };
-                for (size_t c = 0; c < 3; ++c)
-                    v[c] += teile[t].glied.basis[c];
-                for (const schubmuster::LeitGenerator &g : kern)
-                    dazu(g.fuehrt == p && p >= 0 ? g.y : g.x, g.lf);
-                for (size_t i = 0; i < teile[t].glied.g.size(); ++i)
-                    dazu(teile[t].glied.g[i], teile[t].glied.lf[i]);
-                return v;
+                return VerbundZustand(kern, kernBasis, teile[t], p, b);
             };
-            const auto wahl = [&](size_t t, uint64_t muster) {
-                Bits b{0, 0};
-                size_t i = 0;
-                for (const schubmuster::LeitGenerator &g : kern)
-                    if (muster >> i++ & 1)
-                        b[g.lf / 64] |= uint64_t{1} << (g.lf % 64);
-                for (const size_t l : teile[t].glied.lf)
-                    if (muster >> i++ & 1)
-                        b[l / 64] |= uint64_t{1} << (l % 64);
-                return b;
-            };
+            const auto wahl = [&](size_t t, uint64_t muster) { return VerbundWahl(kern, teile[t], muster); };
             const Vektor tol{1e-9, 1e-9, 1e-9}, raster{f.raster, f.raster, f.raster};
             // Anchors: the magnitudes of three states of the first combinations with random load cases.
             std::vector<Vektor> anker;
@@ -1659,33 +1673,10 @@ TEST(SchubMuster, EinGehaltenerVerbundTeilWirdNichtGewandert) {
             t.glied.lf.push_back(lf++);
         }
     }
-    // A state of part t with the place it leads with (-1: none) and the load cases taken.
     const auto zustand = [&](size_t t, int platz, const Bits &b) {
-        Vektor v = kernBasis;
-        const auto dazu = [&](const Vektor &x, size_t l) {
-            if (b[l / 64] >> (l % 64) & 1)
-                for (size_t c = 0; c < 3; ++c)
-                    v[c] += x[c];
-        };
-        for (size_t c = 0; c < 3; ++c)
-            v[c] += teile[t].glied.basis[c];
-        for (const schubmuster::LeitGenerator &g : kern)
-            dazu(g.fuehrt == platz && platz >= 0 ? g.y : g.x, g.lf);
-        for (size_t i = 0; i < teile[t].glied.g.size(); ++i)
-            dazu(teile[t].glied.g[i], teile[t].glied.lf[i]);
-        return v;
+        return VerbundZustand(kern, kernBasis, teile[t], platz, b);
     };
-    const auto wahl = [&](size_t t, uint64_t m) {
-        Bits b{0, 0};
-        size_t i = 0;
-        for (const schubmuster::LeitGenerator &g : kern)
-            if (m >> i++ & 1)
-                b[g.lf / 64] |= uint64_t{1} << (g.lf % 64);
-        for (const size_t l : teile[t].glied.lf)
-            if (m >> i++ & 1)
-                b[l / 64] |= uint64_t{1} << (l % 64);
-        return b;
-    };
+    const auto wahl = [&](size_t t, uint64_t m) { return VerbundWahl(kern, teile[t], m); };
     const size_t n = kern.size() + 2;
     std::vector<Vektor> anker;
     for (uint64_t m = 0; m < (uint64_t{1} << n); ++m)
