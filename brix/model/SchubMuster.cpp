@@ -2979,10 +2979,10 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         }
         return treppe.Haelt(basis, gegenG);
     };
-    const auto gegenGehalten = [&](size_t r, const Vektor &q8, const Vektor &tol, const auto &kombs) {
+    const auto gegenGehalten = [&](const schubmuster::GegenTreppe &treppe, size_t r, const Vektor &q8,
+                                   const auto &kombs) {
         if (!(q8[0] * q8[1] < 0.0) || anker.empty())
             return false;
-        const schubmuster::GegenTreppe treppe(anker, q8, tol);
         // The combination that was not held last is asked first: it mostly is not held again.
         const auto zuerst = std::find(kombs.begin(), kombs.end(), gegenNicht);
         for (size_t i = 0; i < kombs.size(); ++i) {
@@ -3086,7 +3086,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 const size_t schritte = schubmuster::GemischteSchritte(kern, q8) + eigene + 1;
                 if (grob)
                     Anker(ri, art, q8, groesster, mitFrueher ? &frueher : nullptr, true);
-                if (grob && gegenGehalten(ri, q8, tol, mitglieder))
+                if (grob && gegenGehalten(schubmuster::GegenTreppe(anker, q8, tol), ri, q8, mitglieder))
                     return true;
                 passt = schubmuster::FamilienMuster(kern, kernLf, kernBasis, familienGlieder, q8, tol, kFamilienGrenze,
                                                     familienFront, arbeit, grobRaster(ri, schritte),
@@ -3283,11 +3283,11 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 arbeit.Entlasten(kArbeitFrei);
                 if (grob)
                     Anker(ri, art, q8, groesster, mitFrueher ? &frueher : nullptr, true);
-                if (grob && gegenGehalten(ri, q8, tol, verbundKombs))
+                const schubmuster::GegenTreppe treppe(anker, q8, tol);
+                if (grob && gegenGehalten(treppe, ri, q8, verbundKombs))
                     return true;
                 // Else the parts whose every combination the anchors hold there are left out of the walk.
                 const bool teileFragen = grob && q8[0] * q8[1] < 0.0 && !anker.empty();
-                const schubmuster::GegenTreppe treppe(anker, q8, tol);
                 for (size_t t = 0; t < verbundTeile.size(); ++t) {
                     verbundTeile[t].gehalten = false;
                     if (!teileFragen)
