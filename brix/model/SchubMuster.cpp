@@ -1450,8 +1450,9 @@ size_t GemischteSchritte(const std::vector<LeitGenerator> &kern, const Vektor &s
     return n;
 }
 
-GegenTreppe::GegenTreppe(const std::vector<Vektor> &anker, const Vektor &s, const Vektor &tol)
-    : m_anker(anker), m_s(s), m_tol(tol), m_mitT(s[2] != 0.0), m_gueltig(s[0] * s[1] < 0.0 && Endlich(tol)) {
+SchubTreppe::SchubTreppe(const std::vector<Vektor> &anker, const Vektor &s, const Vektor &tol, const Vektor &zu)
+    : m_anker(anker), m_s(s), m_tol(tol), m_zu(zu), m_mitT(s[2] != 0.0), m_gegen(s[0] * s[1] < 0.0) {
+    m_gueltig = (m_gegen || (s[0] == 0.0) != (s[1] == 0.0)) && Endlich(tol) && Endlich(zu);
     if (!m_gueltig)
         return;
     m_dMax = m_tMax = -std::numeric_limits<double>::infinity();
@@ -1463,16 +1464,30 @@ GegenTreppe::GegenTreppe(const std::vector<Vektor> &anker, const Vektor &s, cons
         }
 }
 
-bool GegenTreppe::Stufe(const Vektor &a, std::array<double, 2> &st) const {
-    if (!Endlich(a) || a[0] < m_tol[0] || a[1] < m_tol[1] || (m_mitT && a[2] < m_tol[2]))
+bool SchubTreppe::Stufe(const Vektor &an, std::array<double, 2> &st) const {
+    if (!Endlich(an))
+        return false;
+    Vektor a;
+    for (size_t c = 0; c < 3; ++c)
+        a[c] = an[c] + m_zu[c];
+    if (m_mitT && a[2] < m_tol[2])
         return false;
     // Each cap lowered once more by the tolerance: the sums here and the walk's may differ in their last bits.
-    st = {std::min(a[0] - m_tol[1], a[1] - m_tol[0]) - m_tol[0] - m_tol[1],
-          m_mitT ? a[2] - m_tol[2] : std::numeric_limits<double>::infinity()};
+    const double t = m_mitT ? a[2] - m_tol[2] : std::numeric_limits<double>::infinity();
+    if (m_gegen) {
+        if (a[0] < m_tol[0] || a[1] < m_tol[1])
+            return false;
+        st = {std::min(a[0] - m_tol[1], a[1] - m_tol[0]) - m_tol[0] - m_tol[1], t};
+        return true;
+    }
+    const size_t c = m_s[0] != 0.0 ? 0 : 1;
+    if (a[c] < m_tol[c])
+        return false;
+    st = {a[c] - m_tol[c], t};
     return true;
 }
 
-void GegenTreppe::Machen() const {
+void SchubTreppe::Machen() const {
     if (m_gemacht)
         return;
     m_gemacht = true;
@@ -1489,7 +1504,7 @@ void GegenTreppe::Machen() const {
     m_stufen.resize(n);
 }
 
-bool GegenTreppe::HaeltKasten(double d, double t) const {
+bool SchubTreppe::HaeltKasten(double d, double t) const {
     if (!m_gueltig || !(d <= m_dMax) || !(t <= m_tMax))
         return false;
     Machen();
@@ -1498,7 +1513,7 @@ bool GegenTreppe::HaeltKasten(double d, double t) const {
     return it != m_stufen.begin() && (!m_mitT || std::prev(it)->at(1) >= t);
 }
 
-bool GegenTreppe::Haelt(const Vektor &basis, const std::vector<Vektor> &g) const {
+bool SchubTreppe::Haelt(const Vektor &basis, const std::vector<Vektor> &g) const {
     if (!m_gueltig || !(m_dMax > -std::numeric_limits<double>::infinity()) || !Endlich(basis))
         return false;
     // The hull's corner of largest torsion (of those the one of largest D), and the moves along its upper right
@@ -2948,12 +2963,14 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 anker.push_back(a);
         }
     };
-    // In a quadrant of opposite shears: whether the anchors hold every state there of each combination of kombs in
-    // direction r (GegenTreppe). The walk would then give none of them: it is not walked.
+    // In a quadrant of opposite shears, or of one shear compared: whether the anchors hold every state there of each
+    // combination of kombs in direction r (SchubTreppe). The walk would then give none of them: it is not walked.
+    // An anchor holds there within the fronts' raster over a whole walk (grobRaster(r, 1)): the kept states' designs
+    // are raised by it, as for the points a walk's thinning drops against the anchors.
     std::vector<Vektor> gegenG;
     int gegenNicht = 0;
     // Whether the staircase holds every state of combination k in direction r in its quadrant q8.
-    const auto kombGehalten = [&](const schubmuster::GegenTreppe &treppe, size_t r, const Vektor &q8, int k) {
+    const auto kombGehalten = [&](const schubmuster::SchubTreppe &treppe, size_t r, const Vektor &q8, int k) {
         if (k < 1 || k > nKomb)
             return true;
         // Each shear's and the torsion's largest value over the combination's states bound D and the torsion.
@@ -2962,7 +2979,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             const schubmuster::Arbeit::Summen &su = arbeit.summen[static_cast<size_t>(k)];
             double d = 0.0;
             for (size_t c = 0; c < 2; ++c)
-                d += q8[c] > 0.0 ? su.hi[kraft[c]] : -su.lo[kraft[c]];
+                d += q8[c] > 0.0 ? su.hi[kraft[c]] : q8[c] < 0.0 ? -su.lo[kraft[c]] : 0.0;
             const double t = q8[2] > 0.0 ? su.hi[2] : q8[2] < 0.0 ? -su.lo[2] : 0.0;
             if (treppe.HaeltKasten(d, t))
                 return true;
@@ -2979,9 +2996,9 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         }
         return treppe.Haelt(basis, gegenG);
     };
-    const auto gegenGehalten = [&](const schubmuster::GegenTreppe &treppe, size_t r, const Vektor &q8,
+    const auto gegenGehalten = [&](const schubmuster::SchubTreppe &treppe, size_t r, const Vektor &q8,
                                    const auto &kombs) {
-        if (!(q8[0] * q8[1] < 0.0) || anker.empty())
+        if (!treppe.Gueltig() || anker.empty())
             return false;
         // The combination that was not held last is asked first: it mostly is not held again.
         const auto zuerst = std::find(kombs.begin(), kombs.end(), gegenNicht);
@@ -3086,7 +3103,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 const size_t schritte = schubmuster::GemischteSchritte(kern, q8) + eigene + 1;
                 if (grob)
                     Anker(ri, art, q8, groesster, mitFrueher ? &frueher : nullptr, true);
-                if (grob && gegenGehalten(schubmuster::GegenTreppe(anker, q8, tol), ri, q8, mitglieder))
+                if (grob &&
+                    gegenGehalten(schubmuster::SchubTreppe(anker, q8, tol, grobRaster(ri, 1)), ri, q8, mitglieder))
                     return true;
                 passt = schubmuster::FamilienMuster(kern, kernLf, kernBasis, familienGlieder, q8, tol, kFamilienGrenze,
                                                     familienFront, arbeit, grobRaster(ri, schritte),
@@ -3283,11 +3301,11 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 arbeit.Entlasten(kArbeitFrei);
                 if (grob)
                     Anker(ri, art, q8, groesster, mitFrueher ? &frueher : nullptr, true);
-                const schubmuster::GegenTreppe treppe(anker, q8, tol);
+                const schubmuster::SchubTreppe treppe(anker, q8, tol, grobRaster(ri, 1));
                 if (grob && gegenGehalten(treppe, ri, q8, verbundKombs))
                     return true;
                 // Else the parts whose every combination the anchors hold there are left out of the walk.
-                const bool teileFragen = grob && q8[0] * q8[1] < 0.0 && !anker.empty();
+                const bool teileFragen = grob && treppe.Gueltig() && !anker.empty();
                 for (size_t t = 0; t < verbundTeile.size(); ++t) {
                     verbundTeile[t].gehalten = false;
                     if (!teileFragen)
@@ -3560,9 +3578,10 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 arbeit.Entlasten(kArbeitFrei);
                 if (grob)
                     Anker(static_cast<size_t>(r), art, q8, basis);
-                // In a quadrant of opposite shears whose every state the anchors hold the walk gives none.
-                if (grob && q8[0] * q8[1] < 0.0 && !anker.empty() &&
-                    schubmuster::GegenTreppe(anker, q8, tol).Haelt(basis, g))
+                // In a quadrant of opposite shears or of one shear compared whose every state the anchors hold the
+                // walk gives none.
+                if (grob && !anker.empty() &&
+                    schubmuster::SchubTreppe(anker, q8, tol, grobRaster(static_cast<size_t>(r), 1)).Haelt(basis, g))
                     return true;
                 Vektor mehr{};
                 // Where no slack is ever taken (a check against the walk over every state), the fronts stay whole.

@@ -412,14 +412,19 @@ void Ordnen(std::vector<uint64_t> &k, std::vector<uint64_t> &puffer, size_t geor
 // Keeps of v only the vectors no other matches or exceeds in every component (of equal ones one), in falling order.
 void NurMaximale(std::vector<Vektor> &v, Arbeit &a);
 
-// What the anchors hold in a quadrant of opposite shears (s[0]·s[1] < 0; tol: how far below 0 a component of a state
-// in it may lie). There the two shears' magnitudes sum to D = s[0]·x[0] + s[1]·x[1], each at most D and the other's
-// tolerance; an anchor a holds every state of the quadrant with D ≤ min(a[0] − tol[1], a[1] − tol[0]) and, where the
-// torsion is compared (s[2] ≠ 0), s[2]·x[2] ≤ a[2]: a staircase in (D, torsion).
-class GegenTreppe {
+// What the anchors hold in a quadrant where the compared shears' magnitudes make one linear form D (tol: how far below
+// 0 a component of a state in it may lie). Where the two shears take opposite signs (s[0]·s[1] < 0) their magnitudes
+// sum to D = s[0]·x[0] + s[1]·x[1], each at most D and the other's tolerance: an anchor a holds every state of the
+// quadrant with D ≤ min(a[0] − tol[1], a[1] − tol[0]). Where one shear alone is compared (the other's sign 0), D is its
+// magnitude, and a holds every state whose D its own reaches. Where the torsion is compared (s[2] ≠ 0), also
+// s[2]·x[2] ≤ a[2]: a staircase in (D, torsion). In a quadrant of equal shears it holds nothing (Gueltig false).
+// zu: what an anchor holds beyond its own magnitudes, per component.
+class SchubTreppe {
 public:
     // anker stays while the staircase is asked.
-    GegenTreppe(const std::vector<Vektor> &anker, const Vektor &s, const Vektor &tol);
+    SchubTreppe(const std::vector<Vektor> &anker, const Vektor &s, const Vektor &tol, const Vektor &zu = {});
+    // Whether the quadrant's shears make one form D (opposite signs, or one shear compared).
+    bool Gueltig() const { return m_gueltig; }
     // Whether an anchor holds every state basis + a sum of some of g that lies in the quadrant: the upper right edge
     // of their hull in (D, torsion) lies under the staircase.
     bool Haelt(const Vektor &basis, const std::vector<Vektor> &g) const;
@@ -428,8 +433,8 @@ public:
 
 private:
     const std::vector<Vektor> &m_anker;
-    Vektor m_s{}, m_tol{};
-    bool m_mitT = false, m_gueltig = false;
+    Vektor m_s{}, m_tol{}, m_zu{};
+    bool m_mitT = false, m_gueltig = false, m_gegen = false;
     // The largest D and torsion of any step: a hull that reaches past either is not held (asked before the steps
     // are made).
     double m_dMax = 0.0, m_tMax = 0.0;

@@ -1549,7 +1549,7 @@ TEST(SchubMuster, UmgelagerteBiegungWieUeberJedesMuster) {
     EXPECT_GT(mitStahl, 5);
 }
 
-TEST(SchubMuster, GegenTreppeHandfall) {
+TEST(SchubMuster, SchubTreppeHandfall) {
     // Shears of opposite signs: one load case moves the shear at the point by 10 (a load between the two sections),
     // one adds 4 of torsion. The states' magnitudes reach 10 at the point, 0 at the other section, 4 of torsion; the
     // sum of the shears' magnitudes D reaches 10, and the staircase bounds each shear by it. An anchor of
@@ -1559,33 +1559,49 @@ TEST(SchubMuster, GegenTreppeHandfall) {
     const Vektor s{1.0, -1.0, 1.0}, tol{1e-12, 1e-12, 1e-12};
     const std::vector<Vektor> g{{10.0, 0.0, 0.0}, {0.0, 0.0, 4.0}};
     const Vektor basis{0.0, 0.0, 0.0};
-    EXPECT_TRUE(schubmuster::GegenTreppe({{10.001, 10.001, 4.001}}, s, tol).Haelt(basis, g));
-    EXPECT_FALSE(schubmuster::GegenTreppe({{9.9, 10.001, 4.001}}, s, tol).Haelt(basis, g));
-    EXPECT_FALSE(schubmuster::GegenTreppe({{10.001, 10.001, 0.001}, {0.001, 0.001, 4.001}}, s, tol).Haelt(basis, g));
-    EXPECT_FALSE(schubmuster::GegenTreppe({{10.001, 9.9, 4.001}}, s, tol).Haelt(basis, g));
+    EXPECT_TRUE(schubmuster::SchubTreppe({{10.001, 10.001, 4.001}}, s, tol).Haelt(basis, g));
+    EXPECT_FALSE(schubmuster::SchubTreppe({{9.9, 10.001, 4.001}}, s, tol).Haelt(basis, g));
+    EXPECT_FALSE(schubmuster::SchubTreppe({{10.001, 10.001, 0.001}, {0.001, 0.001, 4.001}}, s, tol).Haelt(basis, g));
+    EXPECT_FALSE(schubmuster::SchubTreppe({{10.001, 9.9, 4.001}}, s, tol).Haelt(basis, g));
     // Two steps: the hull's upper right edge runs from (D 2, torsion 4) by two load cases that each add 4 of D and
     // take 2 of torsion to (10, 0). Steps of (6, 4) and (10, 2) hold it (at D 6 the edge is down to 2); with (10, 1.5)
     // the edge just past D 6 stands above the second step.
     const std::vector<Vektor> g3{{2.0, 0.0, 4.0}, {4.0, 0.0, -2.0}, {4.0, 0.0, -2.0}};
-    EXPECT_TRUE(schubmuster::GegenTreppe({{10.001, 10.001, 2.001}, {6.001, 6.001, 4.001}}, s, tol).Haelt(basis, g3));
-    EXPECT_FALSE(schubmuster::GegenTreppe({{10.001, 10.001, 1.5}, {6.001, 6.001, 4.001}}, s, tol).Haelt(basis, g3));
+    EXPECT_TRUE(schubmuster::SchubTreppe({{10.001, 10.001, 2.001}, {6.001, 6.001, 4.001}}, s, tol).Haelt(basis, g3));
+    EXPECT_FALSE(schubmuster::SchubTreppe({{10.001, 10.001, 1.5}, {6.001, 6.001, 4.001}}, s, tol).Haelt(basis, g3));
     // The edge takes the flatter load case first: from (0, 10) by (8, -2) to (8, 8), the state of both, then by
     // (2, -8) to (10, 0). Steps of (2, 10) and (10, 2) hold (0, 10), (2, 2) and (10, 0) but not (8, 8).
     const std::vector<Vektor> g4{{0.0, 0.0, 10.0}, {2.0, 0.0, -8.0}, {8.0, 0.0, -2.0}};
-    EXPECT_FALSE(schubmuster::GegenTreppe({{2.001, 2.001, 10.001}, {10.001, 10.001, 2.001}}, s, tol).Haelt(basis, g4));
-    EXPECT_TRUE(schubmuster::GegenTreppe({{8.001, 8.001, 10.001}, {10.001, 10.001, 8.001}}, s, tol).Haelt(basis, g4));
+    EXPECT_FALSE(schubmuster::SchubTreppe({{2.001, 2.001, 10.001}, {10.001, 10.001, 2.001}}, s, tol).Haelt(basis, g4));
+    EXPECT_TRUE(schubmuster::SchubTreppe({{8.001, 8.001, 10.001}, {10.001, 10.001, 8.001}}, s, tol).Haelt(basis, g4));
     // Torsion not compared (no load case moves it): D alone.
     const Vektor s2{-1.0, 1.0, 0.0};
     const std::vector<Vektor> g2{{-3.0, 2.0, 0.0}, {1.0, 1.0, 0.0}};
-    EXPECT_TRUE(schubmuster::GegenTreppe({{6.0, 6.0, 0.0}}, s2, tol).Haelt({0.0, 0.0, 0.0}, g2));
-    EXPECT_FALSE(schubmuster::GegenTreppe({{4.0, 4.0, 0.0}}, s2, tol).Haelt({0.0, 0.0, 0.0}, g2));
+    EXPECT_TRUE(schubmuster::SchubTreppe({{6.0, 6.0, 0.0}}, s2, tol).Haelt({0.0, 0.0, 0.0}, g2));
+    EXPECT_FALSE(schubmuster::SchubTreppe({{4.0, 4.0, 0.0}}, s2, tol).Haelt({0.0, 0.0, 0.0}, g2));
     // A quadrant of equal shears holds nothing this way.
-    EXPECT_FALSE(schubmuster::GegenTreppe({{99.0, 99.0, 99.0}}, {1.0, 1.0, 1.0}, tol).Haelt(basis, g));
+    EXPECT_FALSE(schubmuster::SchubTreppe({{99.0, 99.0, 99.0}}, {1.0, 1.0, 1.0}, tol).Haelt(basis, g));
+    // One shear compared (no load case moves the other): D is its magnitude. The edge of g4 again, from (0, 10) over
+    // (8, 8) to (10, 0); the anchors' second shear is not read.
+    const Vektor s1{1.0, 0.0, 1.0};
+    const std::vector<Vektor> g5{{0.0, 0.0, 10.0}, {2.0, 0.0, -8.0}, {8.0, 0.0, -2.0}};
+    EXPECT_TRUE(schubmuster::SchubTreppe({{8.001, 0.0, 10.001}, {10.001, 0.0, 8.001}}, s1, tol).Haelt(basis, g5));
+    EXPECT_FALSE(schubmuster::SchubTreppe({{2.001, 0.0, 10.001}, {10.001, 0.0, 2.001}}, s1, tol).Haelt(basis, g5));
+    EXPECT_FALSE(schubmuster::SchubTreppe({{7.9, 0.0, 10.001}, {10.001, 0.0, 7.9}}, s1, tol).Haelt(basis, g5));
+    // Anchors that hold 0.2 beyond their own magnitudes reach (8, 8).
+    EXPECT_TRUE(
+        schubmuster::SchubTreppe({{7.9, 0.0, 10.001}, {10.001, 0.0, 7.9}}, s1, tol, {0.2, 0.0, 0.2}).Haelt(basis, g5));
+    // The same with the shear at the other section compared alone, and of negative sign.
+    const std::vector<Vektor> g6{{0.0, 0.0, 10.0}, {0.0, -2.0, -8.0}, {0.0, -8.0, -2.0}};
+    EXPECT_TRUE(
+        schubmuster::SchubTreppe({{0.0, 8.001, 10.001}, {0.0, 10.001, 8.001}}, {0.0, -1.0, 1.0}, tol).Haelt(basis, g6));
+    EXPECT_FALSE(
+        schubmuster::SchubTreppe({{0.0, 2.001, 10.001}, {0.0, 10.001, 2.001}}, {0.0, -1.0, 1.0}, tol).Haelt(basis, g6));
 }
 
-TEST(SchubMuster, GegenTreppeHaeltNurWasEinAnkerHaelt) {
+TEST(SchubMuster, SchubTreppeHaeltNurWasEinAnkerHaelt) {
     // Random small sets: where the staircase says every state of the quadrant is held, each is held by an anchor in
-    // all three magnitudes; and an anchor beyond every state's D and torsion it always takes.
+    // every compared magnitude; and an anchor beyond every state's D and torsion it always takes.
     std::mt19937 zufall(20261218);
     std::uniform_real_distribution<double> wert(-6.0, 6.0), klein(0.0, 12.0);
     const double tol = 1e-9;
@@ -1599,7 +1615,13 @@ TEST(SchubMuster, GegenTreppeHaeltNurWasEinAnkerHaelt) {
                 x[1] = x[0] * 0.9; // both shears moved alike, as by the loads of another span
         }
         const Vektor basis{wert(zufall), wert(zufall), fall % 4 == 0 ? 0.0 : wert(zufall)};
-        const Vektor s{fall % 2 ? 1.0 : -1.0, fall % 2 ? -1.0 : 1.0, fall % 4 == 0 ? 0.0 : (fall % 8 < 4 ? 1.0 : -1.0)};
+        // Opposite shears, or (every third case) the shear at the other section not compared.
+        const bool eine = fall % 3 == 1;
+        const Vektor s{fall % 2 ? 1.0 : -1.0,
+                       eine       ? 0.0
+                       : fall % 2 ? -1.0
+                                  : 1.0,
+                       fall % 4 == 0 ? 0.0 : (fall % 8 < 4 ? 1.0 : -1.0)};
         // The states of the quadrant, by magnitude.
         std::vector<Vektor> zustaende;
         double dAlle = 0.0, tAlle = 0.0;
@@ -1628,19 +1650,22 @@ TEST(SchubMuster, GegenTreppeHaeltNurWasEinAnkerHaelt) {
                                  tAlle * (0.5 + 0.06 * klein(zufall))});
         }
         const Vektor tolV{tol, tol, tol};
-        const schubmuster::GegenTreppe treppe(anker, s, tolV);
+        // Every fourth case the anchors hold a little beyond their own magnitudes.
+        const Vektor zu = fall % 4 == 3 ? Vektor{0.3, 0.2, 0.1} : Vektor{};
+        const schubmuster::SchubTreppe treppe(anker, s, tolV, zu);
         const bool haelt = treppe.Haelt(basis, g);
         gesagt += haelt ? 1 : 0;
         for (const Vektor &z : zustaende) {
             const bool einer = std::any_of(anker.begin(), anker.end(), [&](const Vektor &a) {
-                return a[0] >= z[0] && a[1] >= z[1] && (s[2] == 0.0 || a[2] >= z[2]);
+                return a[0] + zu[0] >= z[0] && (s[1] == 0.0 || a[1] + zu[1] >= z[1]) &&
+                       (s[2] == 0.0 || a[2] + zu[2] >= z[2]);
             });
             EXPECT_TRUE(!haelt || einer) << "fall " << fall;
         }
         // One anchor a little above the largest D and torsion of every state (of any quadrant): the hull reaches
         // no further, so it holds it.
         ++faelle;
-        gehalten += schubmuster::GegenTreppe({{dAlle + 1e-6, dAlle + 1e-6, tAlle + 1e-6}}, s, tolV).Haelt(basis, g);
+        gehalten += schubmuster::SchubTreppe({{dAlle + 1e-6, dAlle + 1e-6, tAlle + 1e-6}}, s, tolV).Haelt(basis, g);
     }
     EXPECT_EQ(gehalten, faelle);
     EXPECT_GT(gesagt, 300u);
