@@ -1452,80 +1452,154 @@ size_t GemischteSchritte(const std::vector<LeitGenerator> &kern, const Vektor &s
 
 SchubTreppe::SchubTreppe(const std::vector<Vektor> &anker, const Vektor &s, const Vektor &tol, const Vektor &zu)
     : m_anker(anker), m_s(s), m_tol(tol), m_zu(zu), m_mitT(s[2] != 0.0), m_gegen(s[0] * s[1] < 0.0) {
-    m_gueltig = (m_gegen || (s[0] == 0.0) != (s[1] == 0.0)) && Endlich(tol) && Endlich(zu);
+    m_gueltig = (s[0] != 0.0 || s[1] != 0.0) && Endlich(tol) && Endlich(zu);
     if (!m_gueltig)
         return;
-    m_dMax = m_tMax = -std::numeric_limits<double>::infinity();
-    std::array<double, 2> st;
-    for (const Vektor &a : anker)
-        if (Stufe(a, st)) {
-            m_dMax = std::max(m_dMax, st[0]);
-            m_tMax = std::max(m_tMax, st[1]);
+    const auto e = [](size_t c, double v) {
+        Vektor x{};
+        x[c] = v;
+        return x;
+    };
+    if (m_gegen || s[0] == 0.0 || s[1] == 0.0) {
+        m_nEbenen = 1;
+        m_ebenen[0].d = {s[0], s[1], 0.0};
+        m_ebenen[0].t = e(2, s[2]);
+        m_ebenen[0].mitT = m_mitT;
+    } else if (m_mitT) {
+        m_kette = true;
+        m_nEbenen = 2;
+        for (size_t c = 0; c < 2; ++c) {
+            m_ebenen[c].d = e(c, s[c]);
+            m_ebenen[c].t = e(2, s[2]);
+            m_ebenen[c].mitT = true;
         }
+    } else {
+        m_nEbenen = 1;
+        m_ebenen[0].d = e(0, s[0]);
+        m_ebenen[0].t = e(1, s[1]);
+        m_ebenen[0].mitT = true;
+    }
+    // The chain's anchors are each at most their own: the raw steps bound theirs.
+    Vektor a;
+    for (const Vektor &an : anker)
+        if (Nimmt(an, a))
+            for (size_t i = 0; i < m_nEbenen; ++i) {
+                const std::array<double, 2> st = Stufe(i, a);
+                m_ebenen[i].dMax = std::max(m_ebenen[i].dMax, st[0]);
+                m_ebenen[i].tMax = std::max(m_ebenen[i].tMax, st[1]);
+            }
 }
 
-bool SchubTreppe::Stufe(const Vektor &an, std::array<double, 2> &st) const {
+bool SchubTreppe::Nimmt(const Vektor &an, Vektor &a) const {
     if (!Endlich(an))
         return false;
-    Vektor a;
-    for (size_t c = 0; c < 3; ++c)
+    for (size_t c = 0; c < 3; ++c) {
         a[c] = an[c] + m_zu[c];
-    if (m_mitT && a[2] < m_tol[2])
-        return false;
-    // Each cap lowered once more by the tolerance: the sums here and the walk's may differ in their last bits.
-    const double t = m_mitT ? a[2] - m_tol[2] : std::numeric_limits<double>::infinity();
-    if (m_gegen) {
-        if (a[0] < m_tol[0] || a[1] < m_tol[1])
+        if (m_s[c] != 0.0 && a[c] < m_tol[c])
             return false;
-        st = {std::min(a[0] - m_tol[1], a[1] - m_tol[0]) - m_tol[0] - m_tol[1], t};
-        return true;
     }
-    const size_t c = m_s[0] != 0.0 ? 0 : 1;
-    if (a[c] < m_tol[c])
-        return false;
-    st = {a[c] - m_tol[c], t};
     return true;
+}
+
+std::array<double, 2> SchubTreppe::Stufe(size_t e, const Vektor &a) const {
+    // Each cap lowered once more by the tolerance: the sums here and the walk's may differ in their last bits.
+    const double weit = std::numeric_limits<double>::infinity();
+    if (m_gegen)
+        return {std::min(a[0] - m_tol[1], a[1] - m_tol[0]) - m_tol[0] - m_tol[1], m_mitT ? a[2] - m_tol[2] : weit};
+    if (m_s[0] == 0.0 || m_s[1] == 0.0) {
+        const size_t c = m_s[0] != 0.0 ? 0 : 1;
+        return {a[c] - m_tol[c], m_mitT ? a[2] - m_tol[2] : weit};
+    }
+    if (m_kette)
+        return {a[e] - m_tol[e], a[2] - m_tol[2]};
+    return {a[0] - m_tol[0], a[1] - m_tol[1]};
 }
 
 void SchubTreppe::Machen() const {
     if (m_gemacht)
         return;
     m_gemacht = true;
-    std::array<double, 2> st;
-    for (const Vektor &a : m_anker)
-        if (Stufe(a, st))
-            m_stufen.push_back(st);
-    std::sort(m_stufen.begin(), m_stufen.end(),
-              [](const auto &x, const auto &y) { return x[0] != y[0] ? x[0] > y[0] : x[1] > y[1]; });
-    size_t n = 0;
-    for (const auto &s2 : m_stufen)
-        if (n == 0 || s2[1] > m_stufen[n - 1][1])
-            m_stufen[n++] = s2;
-    m_stufen.resize(n);
+    std::vector<Vektor> &k = m_kettenAnker;
+    k.clear();
+    Vektor a;
+    for (const Vektor &an : m_anker)
+        if (Nimmt(an, a))
+            k.push_back(a);
+    if (m_kette) {
+        // By torsion falling (of equal torsion the larger shears first), each shear lowered to the least of those
+        // after it: the shears rise along the chain.
+        std::sort(k.begin(), k.end(), [](const Vektor &x, const Vektor &y) {
+            return x[2] != y[2] ? x[2] > y[2] : x[0] + x[1] > y[0] + y[1];
+        });
+        for (size_t i = k.size(); i-- > 1;)
+            for (size_t c = 0; c < 2; ++c)
+                k[i - 1][c] = std::min(k[i - 1][c], k[i][c]);
+    }
+    for (size_t i = 0; i < m_nEbenen; ++i) {
+        std::vector<std::array<double, 2>> &st = m_ebenen[i].stufen;
+        st.clear();
+        for (const Vektor &x : k)
+            st.push_back(Stufe(i, x));
+        std::sort(st.begin(), st.end(),
+                  [](const auto &x, const auto &y) { return x[0] != y[0] ? x[0] > y[0] : x[1] > y[1]; });
+        size_t n = 0;
+        for (const auto &s2 : st)
+            if (n == 0 || s2[1] > st[n - 1][1])
+                st[n++] = s2;
+        st.resize(n);
+    }
 }
 
-bool SchubTreppe::HaeltKasten(double d, double t) const {
-    if (!m_gueltig || !(d <= m_dMax) || !(t <= m_tMax))
+bool SchubTreppe::HaeltKasten(const Vektor &kasten) const {
+    if (!m_gueltig || !Endlich(kasten))
         return false;
+    // Per plane the box's largest coordinates; with the chain one anchor holds the box where each plane's does.
+    std::array<std::array<double, 2>, 2> ecke{};
+    for (size_t i = 0; i < m_nEbenen; ++i) {
+        const Ebene &e = m_ebenen[i];
+        double d = 0.0, t = 0.0;
+        for (size_t c = 0; c < 3; ++c) {
+            d += std::fabs(e.d[c]) * kasten[c];
+            t += std::fabs(e.t[c]) * kasten[c];
+        }
+        if (!(d <= e.dMax) || (e.mitT && !(t <= e.tMax)))
+            return false;
+        ecke[i] = {d, t};
+    }
     Machen();
-    // The step of least D that still reaches d has the largest torsion of those that do.
-    const auto it = std::partition_point(m_stufen.begin(), m_stufen.end(), [d](const auto &st) { return st[0] >= d; });
-    return it != m_stufen.begin() && (!m_mitT || std::prev(it)->at(1) >= t);
+    for (size_t i = 0; i < m_nEbenen; ++i) {
+        const Ebene &e = m_ebenen[i];
+        const double d = ecke[i][0], t = ecke[i][1];
+        // The step of least D that still reaches d has the largest second coordinate of those that do.
+        const auto it =
+            std::partition_point(e.stufen.begin(), e.stufen.end(), [d](const auto &st) { return st[0] >= d; });
+        if (it == e.stufen.begin() || (e.mitT && std::prev(it)->at(1) < t))
+            return false;
+    }
+    return true;
 }
 
 bool SchubTreppe::Haelt(const Vektor &basis, const std::vector<Vektor> &g) const {
-    if (!m_gueltig || !(m_dMax > -std::numeric_limits<double>::infinity()) || !Endlich(basis))
+    if (!m_gueltig || !Endlich(basis) || !std::all_of(g.begin(), g.end(), Endlich))
         return false;
-    // The hull's corner of largest torsion (of those the one of largest D), and the moves along its upper right
-    // edge to the corner of largest D: each a load case's change taken or given back, D up and torsion down, the
-    // flattest first.
-    double d0 = m_s[0] * basis[0] + m_s[1] * basis[1], t0 = m_mitT ? m_s[2] * basis[2] : 0.0;
+    for (size_t i = 0; i < m_nEbenen; ++i)
+        if (!EbeneHaelt(m_ebenen[i], basis, g))
+            return false;
+    return true;
+}
+
+bool SchubTreppe::EbeneHaelt(const Ebene &e, const Vektor &basis, const std::vector<Vektor> &g) const {
+    if (!(e.dMax > -std::numeric_limits<double>::infinity()))
+        return false;
+    const auto form = [](const Vektor &f, const Vektor &x) { return f[0] * x[0] + f[1] * x[1] + f[2] * x[2]; };
+    // The hull's corner of largest second coordinate (of those the one of largest D), and the moves along its upper
+    // right edge to the corner of largest D: each a load case's change taken or given back, D up and the second
+    // down, the flattest first.
+    double d0 = form(e.d, basis), t0 = e.mitT ? form(e.t, basis) : 0.0;
     std::vector<std::array<double, 2>> &zuege = m_zuege;
     zuege.clear();
     for (const Vektor &x : g) {
-        if (!Endlich(x))
-            return false;
-        const double d = m_s[0] * x[0] + m_s[1] * x[1], t = m_mitT ? m_s[2] * x[2] : 0.0;
+        const double d = form(e.d, x), t = e.mitT ? form(e.t, x) : 0.0;
         if (t > 0.0 || (t == 0.0 && d > 0.0)) {
             d0 += d;
             t0 += t;
@@ -1538,16 +1612,20 @@ bool SchubTreppe::Haelt(const Vektor &basis, const std::vector<Vektor> &g) const
     double dEnde = d0;
     for (const auto &zug : zuege)
         dEnde += zug[0];
-    if (dEnde > m_dMax || t0 > m_tMax)
+    if (dEnde > e.dMax || t0 > e.tMax)
         return false;
     Machen();
+    // The chain's steps reach less far than the anchors' own.
+    const std::vector<std::array<double, 2>> &stufen = e.stufen;
+    if (stufen.empty() || dEnde > stufen.front()[0] || t0 > stufen.back()[1])
+        return false;
     std::sort(zuege.begin(), zuege.end(), [](const auto &x, const auto &y) { return -x[1] * y[0] < -y[1] * x[0]; });
-    // Along the edge from its left end: each step (D falling, torsion rising) holds the edge over
-    // (D of the next step, its own D]; the edge falls, so its largest torsion there is where it enters.
+    // Along the edge from its left end: each step (D falling, the second rising) holds the edge over
+    // (D of the next step, its own D]; the edge falls, so its largest second coordinate there is where it enters.
     double dE = d0, tE = t0; // the edge's corner reached
     size_t z = 0;
     const auto tBei = [&](double d) {
-        // The edge's torsion at d (d at least the edge's left end), moving its corner on.
+        // The edge's second coordinate at d (d at least the edge's left end), moving its corner on.
         while (z < zuege.size() && dE + zuege[z][0] <= d) {
             dE += zuege[z][0];
             tE += zuege[z][1];
@@ -1560,13 +1638,13 @@ bool SchubTreppe::Haelt(const Vektor &basis, const std::vector<Vektor> &g) const
     // The steps whose stretch meets the edge's: from the last that reaches d0 to the one that holds dEnde.
     const auto erstesUnter = [&](double d) {
         return static_cast<size_t>(
-            std::partition_point(m_stufen.begin(), m_stufen.end(), [d](const auto &st) { return st[0] >= d; }) -
-            m_stufen.begin());
+            std::partition_point(stufen.begin(), stufen.end(), [d](const auto &st) { return st[0] >= d; }) -
+            stufen.begin());
     };
     const size_t bis = erstesUnter(d0), von = std::max<size_t>(erstesUnter(dEnde), 1) - 1;
     for (size_t i = bis; i-- > von;) {
-        const double links = i + 1 < m_stufen.size() ? m_stufen[i + 1][0] : -std::numeric_limits<double>::infinity();
-        if (tBei(std::max(links, d0)) > m_stufen[i][1])
+        const double links = i + 1 < stufen.size() ? stufen[i + 1][0] : -std::numeric_limits<double>::infinity();
+        if (tBei(std::max(links, d0)) > stufen[i][1])
             return false;
     }
     return true;
@@ -2963,8 +3041,8 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 anker.push_back(a);
         }
     };
-    // In a quadrant of opposite shears, or of one shear compared: whether the anchors hold every state there of each
-    // combination of kombs in direction r (SchubTreppe). The walk would then give none of them: it is not walked.
+    // Whether the anchors hold every state in quadrant q8 of each combination of kombs in direction r (SchubTreppe).
+    // The walk would then give none of them: it is not walked.
     // An anchor holds there within the fronts' raster over a whole walk (grobRaster(r, 1)): the kept states' designs
     // are raised by it, as for the points a walk's thinning drops against the anchors.
     std::vector<Vektor> gegenG;
@@ -2977,11 +3055,10 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
         const size_t kraft[3] = {r, 3 + r, 2};
         if (static_cast<size_t>(k) < arbeit.summen.size()) {
             const schubmuster::Arbeit::Summen &su = arbeit.summen[static_cast<size_t>(k)];
-            double d = 0.0;
-            for (size_t c = 0; c < 2; ++c)
-                d += q8[c] > 0.0 ? su.hi[kraft[c]] : q8[c] < 0.0 ? -su.lo[kraft[c]] : 0.0;
-            const double t = q8[2] > 0.0 ? su.hi[2] : q8[2] < 0.0 ? -su.lo[2] : 0.0;
-            if (treppe.HaeltKasten(d, t))
+            Vektor kasten{};
+            for (size_t c = 0; c < 3; ++c)
+                kasten[c] = q8[c] > 0.0 ? su.hi[kraft[c]] : q8[c] < 0.0 ? -su.lo[kraft[c]] : 0.0;
+            if (treppe.HaeltKasten(kasten))
                 return true;
         }
         const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
@@ -3578,8 +3655,7 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
                 arbeit.Entlasten(kArbeitFrei);
                 if (grob)
                     Anker(static_cast<size_t>(r), art, q8, basis);
-                // In a quadrant of opposite shears or of one shear compared whose every state the anchors hold the
-                // walk gives none.
+                // In a quadrant whose every state the anchors hold the walk gives none.
                 if (grob && !anker.empty() &&
                     schubmuster::SchubTreppe(anker, q8, tol, grobRaster(static_cast<size_t>(r), 1)).Haelt(basis, g))
                     return true;

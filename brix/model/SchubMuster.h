@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -412,40 +413,54 @@ void Ordnen(std::vector<uint64_t> &k, std::vector<uint64_t> &puffer, size_t geor
 // Keeps of v only the vectors no other matches or exceeds in every component (of equal ones one), in falling order.
 void NurMaximale(std::vector<Vektor> &v, Arbeit &a);
 
-// What the anchors hold in a quadrant where the compared shears' magnitudes make one linear form D (tol: how far below
-// 0 a component of a state in it may lie). Where the two shears take opposite signs (s[0]·s[1] < 0) their magnitudes
-// sum to D = s[0]·x[0] + s[1]·x[1], each at most D and the other's tolerance: an anchor a holds every state of the
-// quadrant with D ≤ min(a[0] − tol[1], a[1] − tol[0]). Where one shear alone is compared (the other's sign 0), D is its
-// magnitude, and a holds every state whose D its own reaches. Where the torsion is compared (s[2] ≠ 0), also
-// s[2]·x[2] ≤ a[2]: a staircase in (D, torsion). In a quadrant of equal shears it holds nothing (Gueltig false).
-// zu: what an anchor holds beyond its own magnitudes, per component.
+// What the anchors hold in a quadrant (tol: how far below 0 a component of a state in it may lie; zu: what an anchor
+// holds beyond its own magnitudes, per component), asked of the hull of a combination's states in planes where an
+// anchor's hold is a staircase. Where the two shears take opposite signs (s[0]·s[1] < 0) their magnitudes sum to
+// D = s[0]·x[0] + s[1]·x[1], each at most D and the other's tolerance: an anchor a holds every state of the quadrant
+// with D ≤ min(a[0] − tol[1], a[1] − tol[0]) and, where the torsion is compared (s[2] ≠ 0), s[2]·x[2] ≤ a[2]: one
+// staircase in (D, torsion). Where one shear alone is compared (the other's sign 0), D is its magnitude. Where both
+// are compared with equal signs and the torsion too, the anchors are first lowered into a chain whose shears rise as
+// the torsion falls (each to the least of those with no more torsion): the one of least torsion that reaches a
+// state's holds both its shears wherever one does, so a staircase per shear in (its magnitude, torsion) holds the
+// state where both do. With equal signs and no torsion compared: one staircase in the two shears.
 class SchubTreppe {
 public:
     // anker stays while the staircase is asked.
     SchubTreppe(const std::vector<Vektor> &anker, const Vektor &s, const Vektor &tol, const Vektor &zu = {});
-    // Whether the quadrant's shears make one form D (opposite signs, or one shear compared).
+    // Whether any shear is compared (else it holds nothing).
     bool Gueltig() const { return m_gueltig; }
-    // Whether an anchor holds every state basis + a sum of some of g that lies in the quadrant: the upper right edge
-    // of their hull in (D, torsion) lies under the staircase.
+    // Whether an anchor holds every state basis + a sum of some of g that lies in the quadrant: in each plane the
+    // upper right edge of their hull lies under the staircase.
     bool Haelt(const Vektor &basis, const std::vector<Vektor> &g) const;
-    // Whether one anchor holds every state of the quadrant whose D is at most d and whose torsion at most t.
-    bool HaeltKasten(double d, double t) const;
+    // Whether one anchor holds every state of the quadrant whose magnitudes are at most kasten's.
+    bool HaeltKasten(const Vektor &kasten) const;
 
 private:
+    // A plane: its two coordinates as linear forms of the forces (the second 0 where it has none), and per anchor
+    // its step (the largest of each coordinate it holds).
+    struct Ebene {
+        Vektor d{}, t{};
+        bool mitT = false;
+        // The largest of each coordinate of any step: a hull that reaches past either is not held (asked before the
+        // steps are made).
+        double dMax = -std::numeric_limits<double>::infinity(), tMax = -std::numeric_limits<double>::infinity();
+        // The steps, D falling and the second rising: no step holds another. Made when first needed.
+        std::vector<std::array<double, 2>> stufen;
+    };
     const std::vector<Vektor> &m_anker;
     Vektor m_s{}, m_tol{}, m_zu{};
-    bool m_mitT = false, m_gueltig = false, m_gegen = false;
-    // The largest D and torsion of any step: a hull that reaches past either is not held (asked before the steps
-    // are made).
-    double m_dMax = 0.0, m_tMax = 0.0;
-    // (largest D, largest torsion) per anchor, D falling and torsion rising: no step holds another. Made when
-    // first needed.
-    mutable std::vector<std::array<double, 2>> m_stufen;
+    bool m_mitT = false, m_gueltig = false, m_gegen = false, m_kette = false;
+    mutable std::array<Ebene, 2> m_ebenen;
+    size_t m_nEbenen = 0;
     mutable bool m_gemacht = false;
     mutable std::vector<std::array<double, 2>> m_zuege; // the edge's moves of the hull last asked
+    mutable std::vector<Vektor> m_kettenAnker;
     void Machen() const;
-    // An anchor's step, if it holds any state of the quadrant.
-    bool Stufe(const Vektor &a, std::array<double, 2> &st) const;
+    // An anchor (raised by zu) if it holds any state of the quadrant.
+    bool Nimmt(const Vektor &an, Vektor &a) const;
+    // An anchor's step in plane e.
+    std::array<double, 2> Stufe(size_t e, const Vektor &a) const;
+    bool EbeneHaelt(const Ebene &e, const Vektor &basis, const std::vector<Vektor> &g) const;
 };
 
 // The patterns on the Pareto front of quadrant s of every combination of a compound: combinations of one kind that

@@ -1579,8 +1579,24 @@ TEST(SchubMuster, SchubTreppeHandfall) {
     const std::vector<Vektor> g2{{-3.0, 2.0, 0.0}, {1.0, 1.0, 0.0}};
     EXPECT_TRUE(schubmuster::SchubTreppe({{6.0, 6.0, 0.0}}, s2, tol).Haelt({0.0, 0.0, 0.0}, g2));
     EXPECT_FALSE(schubmuster::SchubTreppe({{4.0, 4.0, 0.0}}, s2, tol).Haelt({0.0, 0.0, 0.0}, g2));
-    // A quadrant of equal shears holds nothing this way.
-    EXPECT_FALSE(schubmuster::SchubTreppe({{99.0, 99.0, 99.0}}, {1.0, 1.0, 1.0}, tol).Haelt(basis, g));
+    // Shears of equal signs and torsion: a staircase per shear, of anchors lowered into a chain whose shears rise as
+    // the torsion falls. One load case adds (9, 3) of shear, the other 10 of torsion: the states (0, 0, 0),
+    // (9, 3, 0), (0, 0, 10) and (9, 3, 10). One anchor above all holds them, as do (9, 3, 10) and (9.5, 9, 5).
+    const Vektor sg{1.0, 1.0, 1.0};
+    const std::vector<Vektor> g7{{9.0, 3.0, 0.0}, {0.0, 0.0, 10.0}};
+    EXPECT_TRUE(schubmuster::SchubTreppe({{99.0, 99.0, 99.0}}, sg, tol).Haelt(basis, g7));
+    EXPECT_TRUE(schubmuster::SchubTreppe({{9.001, 3.001, 10.001}, {9.5, 9.0, 5.0}}, sg, tol).Haelt(basis, g7));
+    // (9, 2, 10) and (9, 9, 5) hold not (9, 3, 10): the second shear's staircase says so.
+    EXPECT_FALSE(schubmuster::SchubTreppe({{9.001, 2.0, 10.001}, {9.001, 9.001, 5.0}}, sg, tol).Haelt(basis, g7));
+    // Each shear's staircase alone would hold (9, 3, 10) by two anchors, (9, 0, 10) and (0, 3, 10); the chain
+    // lowers the first to (0, 0, 10) and says no.
+    EXPECT_FALSE(schubmuster::SchubTreppe({{9.001, 0.0, 10.001}, {0.0, 3.001, 10.0}}, sg, tol).Haelt(basis, g7));
+    // Equal signs without torsion: one staircase in the two shears. The states' magnitudes (0, 0), (9, 3) and
+    // (10, 1) (and (1, -2), outside the quadrant).
+    const Vektor sg2{-1.0, -1.0, 0.0};
+    const std::vector<Vektor> g8{{-9.0, -3.0, 0.0}, {-1.0, 2.0, 0.0}};
+    EXPECT_TRUE(schubmuster::SchubTreppe({{10.001, 3.001, 0.0}}, sg2, tol).Haelt(basis, g8));
+    EXPECT_FALSE(schubmuster::SchubTreppe({{10.001, 2.9, 0.0}}, sg2, tol).Haelt(basis, g8));
     // One shear compared (no load case moves the other): D is its magnitude. The edge of g4 again, from (0, 10) over
     // (8, 8) to (10, 0); the anchors' second shear is not read.
     const Vektor s1{1.0, 0.0, 1.0};
@@ -1605,7 +1621,7 @@ TEST(SchubMuster, SchubTreppeHaeltNurWasEinAnkerHaelt) {
     std::mt19937 zufall(20261218);
     std::uniform_real_distribution<double> wert(-6.0, 6.0), klein(0.0, 12.0);
     const double tol = 1e-9;
-    size_t gehalten = 0, faelle = 0, gesagt = 0;
+    size_t gehalten = 0, faelle = 0, gesagt = 0, gesagtGleich = 0;
     for (int fall = 0; fall < 3000; ++fall) {
         const size_t n = 1 + static_cast<size_t>(fall % 9);
         std::vector<Vektor> g(n);
@@ -1615,16 +1631,13 @@ TEST(SchubMuster, SchubTreppeHaeltNurWasEinAnkerHaelt) {
                 x[1] = x[0] * 0.9; // both shears moved alike, as by the loads of another span
         }
         const Vektor basis{wert(zufall), wert(zufall), fall % 4 == 0 ? 0.0 : wert(zufall)};
-        // Opposite shears, or (every third case) the shear at the other section not compared.
-        const bool eine = fall % 3 == 1;
-        const Vektor s{fall % 2 ? 1.0 : -1.0,
-                       eine       ? 0.0
-                       : fall % 2 ? -1.0
-                                  : 1.0,
-                       fall % 4 == 0 ? 0.0 : (fall % 8 < 4 ? 1.0 : -1.0)};
+        // Opposite shears, the shear at the other section not compared, or shears of equal signs, in turn.
+        const bool eine = fall % 3 == 1, gleich = fall % 3 == 2;
+        const double s0 = fall % 2 ? 1.0 : -1.0;
+        const Vektor s{s0, eine ? 0.0 : gleich ? s0 : -s0, fall % 4 == 0 ? 0.0 : (fall % 8 < 4 ? 1.0 : -1.0)};
         // The states of the quadrant, by magnitude.
         std::vector<Vektor> zustaende;
-        double dAlle = 0.0, tAlle = 0.0;
+        double dAlle = 0.0, tAlle = 0.0, m0 = 0.0, m1 = 0.0;
         for (size_t m = 0; m < (size_t{1} << n); ++m) {
             Vektor v = basis;
             for (size_t j = 0; j < n; ++j)
@@ -1632,6 +1645,8 @@ TEST(SchubMuster, SchubTreppeHaeltNurWasEinAnkerHaelt) {
                     for (size_t c = 0; c < 3; ++c)
                         v[c] += g[j][c];
             dAlle = std::max(dAlle, s[0] * v[0] + s[1] * v[1]);
+            m0 = std::max(m0, s[0] * v[0]);
+            m1 = std::max(m1, s[1] * v[1]);
             tAlle = std::max(tAlle, s[2] * v[2]);
             bool drin = true;
             for (size_t c = 0; c < 3; ++c)
@@ -1640,13 +1655,15 @@ TEST(SchubMuster, SchubTreppeHaeltNurWasEinAnkerHaelt) {
                 continue;
             zustaende.push_back({std::fabs(v[0]), std::fabs(v[1]), s[2] == 0.0 ? 0.0 : std::fabs(v[2])});
         }
-        // Anchors at random, or (every other case) near the largest D and torsion, so that many are held.
+        // Anchors at random, or (every other case) near the largest D (with equal signs: each shear's largest) and
+        // torsion, so that many are held.
+        const double b0 = gleich ? m0 : dAlle, b1 = gleich ? m1 : dAlle;
         std::vector<Vektor> anker;
         for (int i = 0; i < 1 + fall % 5; ++i) {
             if (fall % 2 == 0)
                 anker.push_back({klein(zufall), klein(zufall), klein(zufall)});
             else
-                anker.push_back({dAlle * (0.8 + 0.03 * klein(zufall)), dAlle * (0.8 + 0.03 * klein(zufall)),
+                anker.push_back({b0 * (0.8 + 0.03 * klein(zufall)), b1 * (0.8 + 0.03 * klein(zufall)),
                                  tAlle * (0.5 + 0.06 * klein(zufall))});
         }
         const Vektor tolV{tol, tol, tol};
@@ -1665,10 +1682,12 @@ TEST(SchubMuster, SchubTreppeHaeltNurWasEinAnkerHaelt) {
         // One anchor a little above the largest D and torsion of every state (of any quadrant): the hull reaches
         // no further, so it holds it.
         ++faelle;
-        gehalten += schubmuster::SchubTreppe({{dAlle + 1e-6, dAlle + 1e-6, tAlle + 1e-6}}, s, tolV).Haelt(basis, g);
+        gehalten += schubmuster::SchubTreppe({{b0 + 1e-6, b1 + 1e-6, tAlle + 1e-6}}, s, tolV).Haelt(basis, g);
+        gesagtGleich += haelt && gleich ? 1 : 0;
     }
     EXPECT_EQ(gehalten, faelle);
     EXPECT_GT(gesagt, 300u);
+    EXPECT_GT(gesagtGleich, 50u);
 }
 
 TEST(SchubMuster, EinGehaltenerVerbundTeilWirdNichtGewandert) {
