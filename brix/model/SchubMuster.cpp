@@ -1526,14 +1526,16 @@ void SchubTreppe::Machen() const {
         if (Nimmt(an, a))
             k.push_back(a);
     if (m_kette) {
-        // By torsion falling (of equal torsion the larger shears first), each shear lowered to the least of those
-        // after it: the shears rise along the chain.
+        // By torsion falling (of equal torsion the larger shears first), an anchor kept where both its shears reach
+        // those of the last kept: the shears rise along the chain.
         std::sort(k.begin(), k.end(), [](const Vektor &x, const Vektor &y) {
             return x[2] != y[2] ? x[2] > y[2] : x[0] + x[1] > y[0] + y[1];
         });
-        for (size_t i = k.size(); i-- > 1;)
-            for (size_t c = 0; c < 2; ++c)
-                k[i - 1][c] = std::min(k[i - 1][c], k[i][c]);
+        size_t n = 0;
+        for (const Vektor &x : k)
+            if (n == 0 || (x[0] >= k[n - 1][0] && x[1] >= k[n - 1][1]))
+                k[n++] = x;
+        k.resize(n);
     }
     for (size_t i = 0; i < m_nEbenen; ++i) {
         std::vector<std::array<double, 2>> &st = m_ebenen[i].stufen;

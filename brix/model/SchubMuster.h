@@ -419,10 +419,11 @@ void NurMaximale(std::vector<Vektor> &v, Arbeit &a);
 // D = s[0]·x[0] + s[1]·x[1], each at most D and the other's tolerance: an anchor a holds every state of the quadrant
 // with D ≤ min(a[0] − tol[1], a[1] − tol[0]) and, where the torsion is compared (s[2] ≠ 0), s[2]·x[2] ≤ a[2]: one
 // staircase in (D, torsion). Where one shear alone is compared (the other's sign 0), D is its magnitude. Where both
-// are compared with equal signs and the torsion too, the anchors are first lowered into a chain whose shears rise as
-// the torsion falls (each to the least of those with no more torsion): the one of least torsion that reaches a
-// state's holds both its shears wherever one does, so a staircase per shear in (its magnitude, torsion) holds the
-// state where both do. With equal signs and no torsion compared: one staircase in the two shears.
+// are compared with equal signs and the torsion too, the anchors are first thinned to a chain whose shears rise as
+// the torsion falls (by torsion falling, one kept where both its shears reach the last kept one's): the one of least
+// torsion that reaches a state's holds both its shears wherever one does, so a staircase per shear in (its
+// magnitude, torsion) holds the state where both do. With equal signs and no torsion compared: one staircase in the
+// two shears.
 class SchubTreppe {
 public:
     // anker stays while the staircase is asked.

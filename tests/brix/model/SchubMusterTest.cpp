@@ -1579,7 +1579,7 @@ TEST(SchubMuster, SchubTreppeHandfall) {
     const std::vector<Vektor> g2{{-3.0, 2.0, 0.0}, {1.0, 1.0, 0.0}};
     EXPECT_TRUE(schubmuster::SchubTreppe({{6.0, 6.0, 0.0}}, s2, tol).Haelt({0.0, 0.0, 0.0}, g2));
     EXPECT_FALSE(schubmuster::SchubTreppe({{4.0, 4.0, 0.0}}, s2, tol).Haelt({0.0, 0.0, 0.0}, g2));
-    // Shears of equal signs and torsion: a staircase per shear, of anchors lowered into a chain whose shears rise as
+    // Shears of equal signs and torsion: a staircase per shear, of anchors thinned to a chain whose shears rise as
     // the torsion falls. One load case adds (9, 3) of shear, the other 10 of torsion: the states (0, 0, 0),
     // (9, 3, 0), (0, 0, 10) and (9, 3, 10). One anchor above all holds them, as do (9, 3, 10) and (9.5, 9, 5).
     const Vektor sg{1.0, 1.0, 1.0};
@@ -1589,7 +1589,7 @@ TEST(SchubMuster, SchubTreppeHandfall) {
     // (9, 2, 10) and (9, 9, 5) hold not (9, 3, 10): the second shear's staircase says so.
     EXPECT_FALSE(schubmuster::SchubTreppe({{9.001, 2.0, 10.001}, {9.001, 9.001, 5.0}}, sg, tol).Haelt(basis, g7));
     // Each shear's staircase alone would hold (9, 3, 10) by two anchors, (9, 0, 10) and (0, 3, 10); the chain
-    // lowers the first to (0, 0, 10) and says no.
+    // keeps the first alone and says no.
     EXPECT_FALSE(schubmuster::SchubTreppe({{9.001, 0.0, 10.001}, {0.0, 3.001, 10.0}}, sg, tol).Haelt(basis, g7));
     // Equal signs without torsion: one staircase in the two shears. The states' magnitudes (0, 0), (9, 3) and
     // (10, 1) (and (1, -2), outside the quadrant).
