@@ -611,7 +611,8 @@ public:
     // the axes, each point given, but for a thousandth of the smallest margin a state of its group was left out by.
     bool SaatGehalten() const {
         for (size_t c = 0; c < 6; ++c)
-            if (m_SaatMin[c] <= m_SaatMax[c] && !(m_GehaltenMin[c] <= m_SaatMin[c] && m_GehaltenMax[c] >= m_SaatMax[c]))
+            if (m_SaatMin[c] <= m_SaatMax[c] &&
+                !(m_GehaltenMin[c] <= m_SaatMin[c] + m_Null[c] && m_GehaltenMax[c] >= m_SaatMax[c] - m_Null[c]))
                 return false;
         for (const Gruppe &g : m_Gruppen) {
             if (g.saat.empty() || !(g.rand < std::numeric_limits<double>::infinity()))
@@ -634,17 +635,21 @@ public:
         return true;
     }
 
-    // Whether the state (w its twelve components) may be left out; else it is kept. False with gescheitert set
-    // when a force is not finite.
-    bool Auslassen(bool aussergew, const std::array<double, 12> &w, bool &gescheitert) {
-        bool innerhalb = true;
+    // Whether the state (w its twelve components) may be left out; else it is kept. A force past its range by no
+    // more than null (what the patterns of the state's combination take as 0, by component) counts as within it:
+    // such a state sets no extreme but by values of the size of the rounding. False with gescheitert set when a
+    // force is not finite.
+    bool Auslassen(bool aussergew, const std::array<double, 12> &w, const std::array<double, 12> &null,
+                   bool &gescheitert) {
+        bool innerhalb = true, genau = true;
         for (size_t c = 0; c < 6; ++c) {
             const double v = w[6 + c];
             if (!std::isfinite(v) || std::fabs(v) > 1e15) {
                 gescheitert = true;
                 return false;
             }
-            innerhalb = innerhalb && v <= m_Max[c] && v >= m_Min[c];
+            genau = genau && v <= m_Max[c] && v >= m_Min[c];
+            innerhalb = innerhalb && v <= m_Max[c] + null[6 + c] && v >= m_Min[c] - null[6 + c];
         }
         const double My = m_bGefaltet ? std::fabs(w[10]) : w[10], Mz = m_bGefaltet ? std::fabs(w[11]) : w[11];
         // N is mostly the same from state to state: its rounding is kept.
@@ -653,11 +658,16 @@ public:
             m_NGerundet = std::llround(w[6] * 1000.0);
         }
         Gruppe &g = GruppeVon(aussergew, m_NGerundet, m_bPolygon && My < 0.0, m_bPolygon && Mz < 0.0);
-        if (innerhalb && Innen(g, My, Mz))
+        // Inside the outline, or an equal point: the earlier state stands for it.
+        if (innerhalb && (Innen(g, My, Mz) || g.punkte.Einfuegen(Bits(My), Bits(Mz)))) {
+            if (!genau)
+                for (size_t c = 0; c < 6; ++c)
+                    if (w[6 + c] > m_Max[c] || w[6 + c] < m_Min[c])
+                        m_Null[c] = std::max(m_Null[c], null[6 + c]);
             return true;
-        // An equal point: the earlier state stands for it.
-        if (g.punkte.Einfuegen(Bits(My), Bits(Mz)) && innerhalb)
-            return true;
+        }
+        if (!innerhalb)
+            g.punkte.Einfuegen(Bits(My), Bits(Mz));
         // Kept.
         for (size_t c = 0; c < 6; ++c) {
             m_Min[c] = std::min(m_Min[c], w[6 + c]);
@@ -688,12 +698,40 @@ public:
     // for each of them. The states near the one with every entry favourable (often a point kept already) are summed
     // and looked at one by one; for the others the least exact margin on each edge, less far more than the rounding
     // of their sums and of the edge's test could take off, must stay above the edge's margin.
+    // A force whose bounds pass its kept range by no more than what the patterns take as 0 counts as within it,
+    // as in Auslassen.
     bool AlleAuslassen(bool aussergew, const std::array<double, 12> &unten, const std::array<double, 12> &oben,
                        ZustandsSummen &summen, size_t aMy, size_t aMz,
                        const std::vector<std::array<uint64_t, 2>> &muster) {
-        for (size_t c = 0; c < 6; ++c)
-            if (!(unten[6 + c] >= m_Min[c] && oben[6 + c] <= m_Max[c]))
+        // The lanes of summen start at component 10 - aMy.
+        const size_t a0 = 10 - aMy;
+        std::array<double, 12> null{};
+        bool genau = true;
+        for (size_t c = 0; c < 6; ++c) {
+            const size_t f = 6 + c;
+            if (unten[f] >= m_Min[c] && oben[f] <= m_Max[c])
+                continue;
+            if (f < a0 || f - a0 >= summen.Breite())
                 return false;
+            if (genau)
+                summen.Vernachlaessigt(null.data() + a0);
+            genau = false;
+            if (!(unten[f] >= m_Min[c] - null[f] && oben[f] <= m_Max[c] + null[f]))
+                return false;
+        }
+        if (!MomenteAuslassen(aussergew, unten, oben, summen, aMy, aMz, muster))
+            return false;
+        if (!genau)
+            for (size_t c = 0; c < 6; ++c)
+                if (unten[6 + c] < m_Min[c] || oben[6 + c] > m_Max[c])
+                    m_Null[c] = std::max(m_Null[c], null[6 + c]);
+        return true;
+    }
+
+    // AlleAuslassen for the moments, the other forces within their ranges.
+    bool MomenteAuslassen(bool aussergew, const std::array<double, 12> &unten, const std::array<double, 12> &oben,
+                          ZustandsSummen &summen, size_t aMy, size_t aMz,
+                          const std::vector<std::array<uint64_t, 2>> &muster) {
         const long long n = std::llround(unten[6] * 1000.0);
         if (std::llround(oben[6] * 1000.0) != n)
             return false;
@@ -1071,6 +1109,8 @@ private:
     std::array<double, 6> m_Min, m_Max;
     // The range of each force the kept states span, and the one given (Vorgeben; empty where lo > hi).
     std::array<double, 6> m_GehaltenMin, m_GehaltenMax, m_SaatMin, m_SaatMax;
+    // The most a state left out passed a range by, within what its patterns take as 0.
+    std::array<double, 6> m_Null{};
     double m_N = std::numeric_limits<double>::quiet_NaN();
     long long m_NGerundet = 0;
     std::vector<Gruppe> m_Gruppen;
@@ -1222,6 +1262,8 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
     // States left out as auswahl.innen asks: the outlines and extremes of the states kept so far.
     InnenAuslassen *const innen = auswahl.innen;
     std::optional<InnenPruefung> pruefung;
+    // What the patterns of the combination walked take as 0, by component (ZustandsSummen::Vernachlaessigt).
+    std::array<double, 12> null{};
     bool gescheitert = false;
     bool alleBemessen = true;
     // Combinations tried whole and left out whole: where few are, the rest of the list sums their states alone.
@@ -1524,7 +1566,7 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 if (!pruefen || !pruefung)
                     return false;
                 bool nichtEndlich = false;
-                if (!pruefung->Auslassen(k.Art == 2, z.w, nichtEndlich)) {
+                if (!pruefung->Auslassen(k.Art == 2, z.w, null, nichtEndlich)) {
                     if (nichtEndlich) {
                         // A force not finite: nothing more is left out, and what was left out is taken again.
                         gescheitert = innen->ausgelassen > 0;
@@ -1579,6 +1621,10 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             // The states' own sums: every component the list keeps.
             if (reihe)
                 vorbereiten(false);
+            // What the combination's patterns take as 0, where its states are compared from prepared sums.
+            null.fill(0.0);
+            if (reihe && pruefen && pruefung)
+                reihenSummen.Vernachlaessigt(null.data() + c0);
             for (const std::array<uint64_t, 2> &v : muster) {
                 if (anz == liste.size())
                     liste.emplace_back();

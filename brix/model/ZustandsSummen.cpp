@@ -386,6 +386,23 @@ double ZustandsSummen::Betraege(size_t a, size_t b) const {
     return s;
 }
 
+void ZustandsSummen::Vernachlaessigt(double *out) const {
+    const size_t B = m_nBreite;
+    for (size_t c = 0; c < B; ++c) {
+        double groesste = 0.0, summe = 0.0;
+        for (size_t e = 0; e < static_cast<size_t>(m_nAnz); ++e) {
+            const double *p = m_Produkte.data() + 2 * B * e;
+            groesste = std::max(groesste, std::fabs(p[c] - p[B + c]));
+        }
+        for (size_t e = 0; e < static_cast<size_t>(m_nAnz); ++e) {
+            const double *p = m_Produkte.data() + 2 * B * e;
+            const double d = std::fabs(p[c] - p[B + c]);
+            summe += d <= 2e-9 * groesste ? d : 0.0;
+        }
+        out[c] = summe;
+    }
+}
+
 void ZustandsSummen::Summiere(const Wahl &w, double *out) {
     std::memcpy(out, Summe(w), m_nBreite * sizeof(double));
 }

@@ -49,6 +49,12 @@ public:
     double Mehr(size_t a, size_t b, double ny, double nz, int d) const;
     // The sum over the entries of the larger |p[a]| and the larger |p[b]| of the two products.
     double Betraege(size_t a, size_t b) const;
+    // Per prepared lane, into out[0 … breite): the sum of |p_unfavourable − p_favourable| over the entries whose
+    // difference is at most a milliardth of the lane's largest (twice that, for the rounding of the difference): what
+    // the patterns take as 0 when they seek a value's extremes.
+    void Vernachlaessigt(double *out) const;
+    // The lanes prepared.
+    size_t Breite() const { return m_nBreite; }
 
 private:
     int m_nAnz = 0;

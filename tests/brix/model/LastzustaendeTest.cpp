@@ -3,6 +3,7 @@
 // 2^Anz states at a vertex of the zonotope the states span, and each single extreme is a vertex along its axis.
 #include "brix/base/Diagnose.h"
 #include "brix/model/C1Stab.h"
+#include "brix/model/ZustandsSummen.h"
 #include "platform/ResultCaches.h"
 #include "statics/C1Exception.h"
 #include "statics/NumericHelpers.h"
@@ -1433,11 +1434,48 @@ std::array<double, 12> Extreme(const C1ZadiX &m, const std::vector<C1ZadiX::Last
     return e;
 }
 
+// Per force N … Mz, the most any ultimate combination's patterns take as 0 at x (the entries whose values differ
+// by at most a milliardth of the largest, summed): the extremes of a list may fall short of the whole list's by that.
+std::array<double, 6> Rauschen(C1ZadiX &m, double x) {
+    std::vector<std::array<double, 12>> werte(C1Komb::kLastfaelle);
+    std::vector<unsigned char> da(C1Komb::kLastfaelle, 0);
+    std::array<double, 6> r{};
+    for (int e = 1; e <= m.m_Komb.mKombAnz; ++e) {
+        const Kombination &k = m.m_Komb.m_Kombination[static_cast<size_t>(e)];
+        if (k.Art != 1 && k.Art != 2 && k.Art != 6)
+            continue;
+        for (int i = 1; i <= k.Anz; ++i) {
+            const size_t lf = static_cast<size_t>(k.Lf[static_cast<size_t>(i)]);
+            if (!da[lf])
+                m.LastfallWerteAmStab(1, k.Lf[static_cast<size_t>(i)], x, werte[lf].data());
+            da[lf] = 1;
+        }
+        ZustandsSummen s;
+        if (!s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(), nullptr, 0, 12))
+            continue;
+        double null[12];
+        s.Vernachlaessigt(null);
+        for (size_t c = 0; c < 6; ++c)
+            r[c] = std::max(r[c], null[6 + c]);
+    }
+    return r;
+}
+
+// The extremes of two lists (Extreme) alike but for the forces' noise.
+void ExtremeWie(const std::array<double, 12> &kurz, const std::array<double, 12> &voll,
+                const std::array<double, 6> &rauschen) {
+    for (size_t c = 0; c < 12; ++c)
+        if (kurz[c] != voll[c]) {
+            EXPECT_NEAR(kurz[c], voll[c], rauschen[c % 6]) << "force " << c % 6 << (c < 6 ? " max" : " min");
+        }
+}
+
 } // namespace
 
 // The list that leaves out the states that cannot govern is the whole list without them, in order and bit for bit;
 // the walk learns their keys and whether the last state was one of them. The bending choice and the extremes of the
-// forces are those of the whole list, at every location, with the free polygon or each axis apart.
+// forces are those of the whole list (but for the noise the patterns take as 0: a state past a kept range by no
+// more sets no extreme), at every location, with the free polygon or each axis apart.
 TEST(Lastzustaende, AusgelasseneZustaendeAendernDieWahlNicht) {
     InnenBalken b;
     C1ZadiX &m = *b;
@@ -1477,8 +1515,7 @@ TEST(Lastzustaende, AusgelasseneZustaendeAendernDieWahlNicht) {
             EXPECT_EQ(static_cast<size_t>(innen.ausgelassen), weg.size());
             EXPECT_EQ(innen.zuletzt, zuletztWeg);
             EXPECT_EQ(Gewaehlt(m, kurz, polygon), Gewaehlt(m, voll, polygon));
-            const std::array<double, 12> ek = Extreme(m, kurz), ev = Extreme(m, voll);
-            EXPECT_EQ(std::memcmp(ek.data(), ev.data(), sizeof ek), 0);
+            ExtremeWie(Extreme(m, kurz), Extreme(m, voll), Rauschen(m, x));
             gesamt += weg.size();
             ganz += voll.size();
         }
@@ -1745,7 +1782,8 @@ bool ImGefaltetenUmriss(std::vector<std::array<double, 2>> p, const std::array<d
 // By the magnitudes of the moments, with the states the list before kept given first, the list leaves out only
 // states its kept ones hold: the kept ones are the whole list's in order and bit for bit, every state left out lies
 // within the outline of the kept ones' magnitudes and within their range of each force, and the ranges are the
-// whole list's. Walked along the beam, back, and from a location far off.
+// whole list's, each but for the noise the patterns take as 0. Walked along the beam, back, and from a location far
+// off.
 TEST(Lastzustaende, GefalteteListeLaesstNurAusWasDieBehaltenenHalten) {
     InnenBalken b;
     GanzInnenBalken c;
@@ -1768,6 +1806,7 @@ TEST(Lastzustaende, GefalteteListeLaesstNurAusWasDieBehaltenenHalten) {
                 a.innen = &innen;
                 modell->GetSchnittgrKombListe(1, x, 1, 1, a, kurz);
                 std::vector<std::array<double, 2>> punkte;
+                const std::array<double, 6> rauschen = Rauschen(*modell, x);
                 std::array<double, 6> lo, hi;
                 lo.fill(std::numeric_limits<double>::infinity());
                 hi.fill(-std::numeric_limits<double>::infinity());
@@ -1797,16 +1836,15 @@ TEST(Lastzustaende, GefalteteListeLaesstNurAusWasDieBehaltenenHalten) {
                     ++weg;
                     ASSERT_TRUE(tragend(z));
                     for (size_t f = 0; f < 6; ++f) {
-                        EXPECT_GE(z.w[6 + f], lo[f]);
-                        EXPECT_LE(z.w[6 + f], hi[f]);
+                        EXPECT_GE(z.w[6 + f], lo[f] - rauschen[f]);
+                        EXPECT_LE(z.w[6 + f], hi[f] + rauschen[f]);
                     }
                     EXPECT_TRUE(ImGefaltetenUmriss(punkte, {std::fabs(z.w[10]), std::fabs(z.w[11])}, 1e-9 * groesse))
                         << z.iKomb << " " << z.state;
                 }
                 EXPECT_EQ(j, kurz.size());
                 EXPECT_EQ(static_cast<size_t>(innen.ausgelassen) + kurz.size(), voll.size());
-                const std::array<double, 12> ek = Extreme(*modell, kurz), ev = Extreme(*modell, voll);
-                EXPECT_EQ(std::memcmp(ek.data(), ev.data(), sizeof ek), 0);
+                ExtremeWie(Extreme(*modell, kurz), Extreme(*modell, voll), rauschen);
             }
         }
     EXPECT_GT(weg, 0u);

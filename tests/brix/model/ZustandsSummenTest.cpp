@@ -189,6 +189,44 @@ TEST(ZustandsSummen, HandwerteZweierEintraege) {
     }
 }
 
+// What the patterns take as 0, lane by lane: entries whose two products differ by at most a milliardth of the lane's
+// largest difference, counted with their whole difference; a lane of small values alone keeps them.
+TEST(ZustandsSummen, VernachlaessigtNurWinzigeEintraege) {
+    Kombination k;
+    k.Anz = 3;
+    k.Lf[1] = 3;
+    k.Lf[2] = 5;
+    k.Lf[3] = 4;
+    k.ksi[1] = k.ksi[2] = k.ksi[3] = 1.0;
+    k.ga_o[1] = 1.35;
+    k.ga_u[1] = 1.0;
+    k.ga_o[2] = k.ga_o[3] = 1.5;
+    k.ga_u[2] = k.ga_u[3] = 0.0;
+    Werte werte(6);
+    // Lane 1: differences 3.5, -6 and 1.5e-12 (noise beside 6); lane 2: 1.5e-12 alone; lane 3: 6e-9 beside 6, past
+    // twice the milliardth (1.2e-8 is the bound).
+    werte[3][1] = 10.0;
+    werte[5][1] = -4.0;
+    werte[4][1] = 1e-12;
+    werte[4][2] = 1e-12;
+    werte[5][3] = 4.0;
+    werte[4][3] = 1e-8;
+    const std::vector<unsigned char> da(6, 1);
+    const std::vector<double> kdef(80, 1.0);
+    ZustandsSummen s;
+    ASSERT_TRUE(s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(), kdef.data(), 0, 12));
+    double null[12];
+    s.Vernachlaessigt(null);
+    EXPECT_DOUBLE_EQ(null[1], 1.5e-12);
+    EXPECT_EQ(null[2], 0.0);
+    EXPECT_EQ(null[3], 0.0);
+    EXPECT_EQ(null[0], 0.0);
+    // The window of lanes 0 … 3 as the list prepares it for the components read.
+    ASSERT_TRUE(s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(), kdef.data(), 0, 4));
+    s.Vernachlaessigt(null);
+    EXPECT_DOUBLE_EQ(null[1], 1.5e-12);
+}
+
 // Every state of combinations of up to 12 entries (all of them summed) lies within the bounds, lane by lane, and in
 // each direction above the least value of the states at least d entries from the one with every entry favourable;
 // with each load case once, some state reaches each bound. A value NaN gives no bounds.
