@@ -636,12 +636,12 @@ public:
     }
 
     // Whether the state (w its twelve components) may be left out; else it is kept. A force past its range by no
-    // more than null (what the patterns of the state's combination take as 0, by component) counts as within it:
-    // such a state sets no extreme but by values of the size of the rounding. False with gescheitert set when a
-    // force is not finite.
-    bool Auslassen(bool aussergew, const std::array<double, 12> &w, const std::array<double, 12> &null,
-                   bool &gescheitert) {
-        bool innerhalb = true, genau = true;
+    // more than nullVon() gives (what the patterns of the state's combination take as 0, by component; asked only
+    // then) counts as within it: such a state sets no extreme but by values of the size of the rounding. False with
+    // gescheitert set when a force is not finite.
+    template <class NullVon>
+    bool Auslassen(bool aussergew, const std::array<double, 12> &w, NullVon &&nullVon, bool &gescheitert) {
+        bool genau = true;
         for (size_t c = 0; c < 6; ++c) {
             const double v = w[6 + c];
             if (!std::isfinite(v) || std::fabs(v) > 1e15) {
@@ -649,7 +649,14 @@ public:
                 return false;
             }
             genau = genau && v <= m_Max[c] && v >= m_Min[c];
-            innerhalb = innerhalb && v <= m_Max[c] + null[6 + c] && v >= m_Min[c] - null[6 + c];
+        }
+        bool innerhalb = genau;
+        const std::array<double, 12> *null = nullptr;
+        if (!genau) {
+            null = &nullVon();
+            innerhalb = true;
+            for (size_t c = 0; c < 6; ++c)
+                innerhalb = innerhalb && w[6 + c] <= m_Max[c] + (*null)[6 + c] && w[6 + c] >= m_Min[c] - (*null)[6 + c];
         }
         const double My = m_bGefaltet ? std::fabs(w[10]) : w[10], Mz = m_bGefaltet ? std::fabs(w[11]) : w[11];
         // N is mostly the same from state to state: its rounding is kept.
@@ -663,7 +670,7 @@ public:
             if (!genau)
                 for (size_t c = 0; c < 6; ++c)
                     if (w[6 + c] > m_Max[c] || w[6 + c] < m_Min[c])
-                        m_Null[c] = std::max(m_Null[c], null[6 + c]);
+                        m_Null[c] = std::max(m_Null[c], (*null)[6 + c]);
             return true;
         }
         if (!innerhalb)
@@ -714,7 +721,7 @@ public:
             if (f < a0 || f - a0 >= summen.Breite())
                 return false;
             if (genau)
-                summen.Vernachlaessigt(null.data() + a0);
+                summen.Vernachlaessigt(null.data() + a0, a0 < 6 ? 6 - a0 : 0);
             genau = false;
             if (!(unten[f] >= m_Min[c] - null[f] && oben[f] <= m_Max[c] + null[f]))
                 return false;
@@ -1561,12 +1568,24 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
                 }
             };
             const bool reihe = vorbereiten(true);
+            // What the combination's patterns take as 0, where its states are compared from prepared sums (after
+            // vorbereiten(false)); made when a state first passes a range.
+            bool nullDa = false;
+            const auto nullVon = [&]() -> const std::array<double, 12> & {
+                if (!nullDa) {
+                    null.fill(0.0);
+                    if (reihe)
+                        reihenSummen.Vernachlaessigt(null.data() + c0, c0 < 6 ? 6 - c0 : 0);
+                    nullDa = true;
+                }
+                return null;
+            };
             // Whether the state just summed is left out: it is taken off the list, the walk notes its key alone.
             const auto auslassen = [&](const std::array<uint64_t, 2> &v, const Lastzustand &z) {
                 if (!pruefen || !pruefung)
                     return false;
                 bool nichtEndlich = false;
-                if (!pruefung->Auslassen(k.Art == 2, z.w, null, nichtEndlich)) {
+                if (!pruefung->Auslassen(k.Art == 2, z.w, nullVon, nichtEndlich)) {
                     if (nichtEndlich) {
                         // A force not finite: nothing more is left out, and what was left out is taken again.
                         gescheitert = innen->ausgelassen > 0;
@@ -1621,10 +1640,6 @@ void C1ZadiX::GetSchnittgrKombListe(int iStab, double x, int aux1, int aux2, con
             // The states' own sums: every component the list keeps.
             if (reihe)
                 vorbereiten(false);
-            // What the combination's patterns take as 0, where its states are compared from prepared sums.
-            null.fill(0.0);
-            if (reihe && pruefen && pruefung)
-                reihenSummen.Vernachlaessigt(null.data() + c0);
             for (const std::array<uint64_t, 2> &v : muster) {
                 if (anz == liste.size())
                     liste.emplace_back();

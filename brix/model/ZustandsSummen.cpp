@@ -1,6 +1,7 @@
 #include "brix/model/ZustandsSummen.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -386,21 +387,22 @@ double ZustandsSummen::Betraege(size_t a, size_t b) const {
     return s;
 }
 
-void ZustandsSummen::Vernachlaessigt(double *out) const {
+void ZustandsSummen::Vernachlaessigt(double *out, size_t ab) const {
     const size_t B = m_nBreite;
-    for (size_t c = 0; c < B; ++c) {
-        double groesste = 0.0, summe = 0.0;
-        for (size_t e = 0; e < static_cast<size_t>(m_nAnz); ++e) {
-            const double *p = m_Produkte.data() + 2 * B * e;
-            groesste = std::max(groesste, std::fabs(p[c] - p[B + c]));
-        }
-        for (size_t e = 0; e < static_cast<size_t>(m_nAnz); ++e) {
-            const double *p = m_Produkte.data() + 2 * B * e;
-            const double d = std::fabs(p[c] - p[B + c]);
-            summe += d <= 2e-9 * groesste ? d : 0.0;
-        }
-        out[c] = summe;
+    std::array<double, 12> groesste{}, summe{};
+    for (size_t e = 0; e < static_cast<size_t>(m_nAnz); ++e) {
+        const double *p = m_Produkte.data() + 2 * B * e;
+        for (size_t c = ab; c < B; ++c)
+            groesste[c] = std::max(groesste[c], std::fabs(p[c] - p[B + c]));
     }
+    for (size_t e = 0; e < static_cast<size_t>(m_nAnz); ++e) {
+        const double *p = m_Produkte.data() + 2 * B * e;
+        for (size_t c = ab; c < B; ++c) {
+            const double d = std::fabs(p[c] - p[B + c]);
+            summe[c] += d <= 2e-9 * groesste[c] ? d : 0.0;
+        }
+    }
+    std::copy_n(summe.begin(), B, out);
 }
 
 void ZustandsSummen::Summiere(const Wahl &w, double *out) {

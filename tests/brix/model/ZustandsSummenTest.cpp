@@ -221,6 +221,11 @@ TEST(ZustandsSummen, VernachlaessigtNurWinzigeEintraege) {
     EXPECT_EQ(null[2], 0.0);
     EXPECT_EQ(null[3], 0.0);
     EXPECT_EQ(null[0], 0.0);
+    // Lanes from 2 on only (the forces of a window that starts among the deformations).
+    s.Vernachlaessigt(null, 2);
+    EXPECT_EQ(null[1], 0.0);
+    EXPECT_EQ(null[2], 0.0);
+    EXPECT_EQ(null[3], 0.0);
     // The window of lanes 0 … 3 as the list prepares it for the components read.
     ASSERT_TRUE(s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(), kdef.data(), 0, 4));
     s.Vernachlaessigt(null);
