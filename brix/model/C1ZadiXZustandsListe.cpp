@@ -656,7 +656,7 @@ public:
             null = &nullVon();
             innerhalb = true;
             for (size_t c = 0; c < 6; ++c)
-                innerhalb = innerhalb && w[6 + c] <= m_Max[c] + (*null)[6 + c] && w[6 + c] >= m_Min[c] - (*null)[6 + c];
+                innerhalb = innerhalb && NahDran(c, w[6 + c], w[6 + c], (*null)[6 + c]);
         }
         const double My = m_bGefaltet ? std::fabs(w[10]) : w[10], Mz = m_bGefaltet ? std::fabs(w[11]) : w[11];
         // N is mostly the same from state to state: its rounding is kept.
@@ -723,7 +723,7 @@ public:
             if (genau)
                 summen.Vernachlaessigt(null.data() + a0, a0 < 6 ? 6 - a0 : 0);
             genau = false;
-            if (!(unten[f] >= m_Min[c] - null[f] && oben[f] <= m_Max[c] + null[f]))
+            if (!NahDran(c, unten[f], oben[f], null[f]))
                 return false;
         }
         if (!MomenteAuslassen(aussergew, unten, oben, summen, aMy, aMz, muster))
@@ -814,6 +814,14 @@ public:
     // Whether the states compare by the magnitudes of their moments.
     bool Gefaltet() const { return m_bGefaltet; }
 
+private:
+    // Whether lo … hi lies within force c's range, or past it by no more than null beyond the range the kept states
+    // reach (not the range given first: the state that reaches a given extreme is kept).
+    bool NahDran(size_t c, double lo, double hi, double null) const {
+        return lo >= std::min(m_Min[c], m_GehaltenMin[c] - null) && hi <= std::max(m_Max[c], m_GehaltenMax[c] + null);
+    }
+
+public:
     // After the list: whether each margin a state was left out by stays far above the choice's tolerance on the
     // outline the group ends with (a milliardth of its largest moment per unit of edge, an edge at least 1e-12
     // long).
