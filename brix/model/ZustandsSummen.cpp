@@ -402,7 +402,9 @@ void ZustandsSummen::Vernachlaessigt(double *out, size_t ab) const {
             summe[c] += d <= 2e-9 * groesste[c] ? d : 0.0;
         }
     }
-    std::copy_n(summe.begin(), B, out);
+    // A product past the largest double allows nothing.
+    for (size_t c = 0; c < B; ++c)
+        out[c] = summe[c] <= std::numeric_limits<double>::max() ? summe[c] : 0.0;
 }
 
 void ZustandsSummen::Summiere(const Wahl &w, double *out) {

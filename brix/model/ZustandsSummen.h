@@ -51,7 +51,8 @@ public:
     double Betraege(size_t a, size_t b) const;
     // Per prepared lane, into out[0 … breite): the sum of |p_unfavourable − p_favourable| over the entries whose
     // difference is at most a milliardth of the lane's largest (twice that, for the rounding of the difference): what
-    // the patterns take as 0 when they seek a value's extremes. Lanes below ab are left 0.
+    // the patterns take as 0 when they seek a value's extremes. Lanes below ab, and lanes whose sum is not finite,
+    // are 0.
     void Vernachlaessigt(double *out, size_t ab = 0) const;
     // The lanes prepared.
     size_t Breite() const { return m_nBreite; }

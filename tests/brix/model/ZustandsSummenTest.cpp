@@ -226,6 +226,13 @@ TEST(ZustandsSummen, VernachlaessigtNurWinzigeEintraege) {
     EXPECT_EQ(null[1], 0.0);
     EXPECT_EQ(null[2], 0.0);
     EXPECT_EQ(null[3], 0.0);
+    // A lane with a product past the largest double allows nothing.
+    werte[3][5] = 1.5e308;
+    werte[4][5] = 1.0;
+    ASSERT_TRUE(s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(), kdef.data(), 0, 12));
+    s.Vernachlaessigt(null);
+    EXPECT_EQ(null[5], 0.0);
+    EXPECT_DOUBLE_EQ(null[1], 1.5e-12);
     // The window of lanes 0 … 3 as the list prepares it for the components read.
     ASSERT_TRUE(s.Vorbereiten(k, werte.data()->data(), da.data(), da.size(), kdef.data(), 0, 4));
     s.Vernachlaessigt(null);
