@@ -232,7 +232,7 @@ template <class RichtungenZu>
 void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std::vector<int> &extreme,
                   const std::array<size_t, 12> &komp, size_t nKomp, const std::vector<std::array<double, 12>> &g,
                   size_t sortiertBis, std::vector<Muster> &muster, MusterArbeit &a, RichtungenZu &&richtungenZu) {
-    // Values that are 0 for every entry (1e-9 of the largest) are dropped; the rest are scaled.
+    // Values that are 0 for every entry (ZustandsSummen::kNull of the largest) are dropped; the rest are scaled.
     std::array<double, 12> skala{};
     for (size_t p = 0; p < nKomp; ++p) {
         const size_t c = komp[p];
@@ -247,7 +247,7 @@ void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std
             const size_t c = komp[p];
             const double s = skala[c];
             const double v = s <= 0.0 ? 0.0 : g[static_cast<size_t>(i)][c] / s;
-            norm[static_cast<size_t>(i)][c] = std::fabs(v) <= 1e-9 ? 0.0 : v;
+            norm[static_cast<size_t>(i)][c] = std::fabs(v) <= ZustandsSummen::kNull ? 0.0 : v;
         }
     const auto normiert = [&norm](int i, int c) { return norm[static_cast<size_t>(i)][static_cast<size_t>(c)]; };
 

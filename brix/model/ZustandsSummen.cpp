@@ -399,7 +399,7 @@ void ZustandsSummen::Vernachlaessigt(double *out, size_t ab) const {
         const double *p = m_Produkte.data() + 2 * B * e;
         for (size_t c = ab; c < B; ++c) {
             const double d = std::fabs(p[c] - p[B + c]);
-            summe[c] += d <= 2e-9 * groesste[c] ? d : 0.0;
+            summe[c] += d <= 2.0 * kNull * groesste[c] ? d : 0.0;
         }
     }
     // A product past the largest double allows nothing.

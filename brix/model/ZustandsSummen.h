@@ -13,6 +13,9 @@
 
 class ZustandsSummen {
 public:
+    // A value of an entry at most this part of the largest of its component over the combination's entries counts
+    // as 0 where the patterns seek the extremes (Vernachlaessigt sums what that leaves out).
+    static constexpr double kNull = 1e-9;
     // A state's choice: bit (Anz - i) set when entry i takes its favourable factor, high word first (the order of the
     // state texts: ascending numbers run '1' before '0', entry by entry).
     using Wahl = std::array<uint64_t, 2>;
@@ -50,7 +53,7 @@ public:
     // The sum over the entries of the larger |p[a]| and the larger |p[b]| of the two products.
     double Betraege(size_t a, size_t b) const;
     // Per prepared lane, into out[0 … breite): the sum of |p_unfavourable − p_favourable| over the entries whose
-    // difference is at most a milliardth of the lane's largest (twice that, for the rounding of the difference): what
+    // difference is at most kNull of the lane's largest (twice that, for the rounding of the difference): what
     // the patterns take as 0 when they seek a value's extremes. Lanes below ab, and lanes whose sum is not finite,
     // are 0.
     void Vernachlaessigt(double *out, size_t ab = 0) const;
