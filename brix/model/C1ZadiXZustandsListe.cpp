@@ -281,12 +281,19 @@ void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std
     const auto vor = [](const Muster &x, const Muster &y) { return x[0] < y[0] || (x[0] == y[0] && x[1] < y[1]); };
     // Kept ascending and each once while few, as most directions give a pattern met before; past sortiertBis
     // they are added as they come and sorted once at the end.
+    // Neighbouring directions mostly give the same pattern: the one met last is known to be in the list.
+    Muster zuletztGefunden{};
+    bool gefunden = false;
     const auto einfuegen = [&](const Muster &v) {
         if (!sortiert) {
             if (muster.back()[0] != v[0] || muster.back()[1] != v[1])
                 muster.push_back(v);
             return;
         }
+        if (gefunden && zuletztGefunden[0] == v[0] && zuletztGefunden[1] == v[1])
+            return;
+        zuletztGefunden = v;
+        gefunden = true;
         const auto stelle = std::lower_bound(muster.begin(), muster.end(), v, vor);
         if (stelle == muster.end() || (*stelle)[0] != v[0] || (*stelle)[1] != v[1])
             muster.insert(stelle, v);
