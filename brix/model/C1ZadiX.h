@@ -177,6 +177,12 @@ public:
     // CalcXKomb gives; false where the point does not keep every load case of the combination yet.
     bool KombMomente(int iKomb, const std::string &state, int iStab, double x, int aux1, int aux2, double &my,
                      double &mz);
+    // Qz and Qy (components 9 and 8) of one combination's state text at n member points (iStab[i], x[i]), into z[i]
+    // and y[i]: the same values CalcXKomb gives, summed in one pass over the entries. False (nothing written) where
+    // a point is not kept with every load case of the combination yet, or n passes kMaxSchubPunkte.
+    static constexpr size_t kMaxSchubPunkte = 32;
+    bool KombSchub(int iKomb, const std::string &state, size_t n, const int *iStab, const double *x, double *z,
+                   double *y);
     // Characteristic values of one action.
     void CalcXEinw(int iEinw, const std::string &modus, const std::string &typ, int iStab, double x, int aux1, int aux2,
                    double out[12]);
@@ -644,6 +650,11 @@ public:
             int n = 0;
             std::array<NaheLast, kMaxNaheLasten> lasten{};
             std::array<double, kMaxNaheLasten> eps{};
+            // The member points either side of each load (2i before it, 2i + 1 after it); false where one lies on
+            // no member.
+            bool punkteDa = false;
+            std::array<int, 2 * kMaxNaheLasten> stab{};
+            std::array<double, 2 * kMaxNaheLasten> xStab{}, xPunkt{};
         };
         std::array<Nahe, 2> nahe;
         // Chain, combination, state -> the shear in z and y either side of the near loads asked for it.
@@ -1002,6 +1013,8 @@ protected:
     bool AuflagerTafelGleich() const;
     size_t m_nLastfallPunkt = 0;
     LastfallPunkt *SucheLastfallPunkt(int iStab, double x, int aux1, int aux2);
+    // The points KombSchub found last, by place in its list: asked again first.
+    std::array<const LastfallPunkt *, kMaxSchubPunkte> m_SchubPunkte{};
     // The twelve sums of CalcXKomb for combination k (art 1 max, 2 min, 3 extrem, 0 the state text modus) from the
     // values the point keeps; false, with out untouched, when it does not keep every load case of k.
     bool SummiereGemerkt(const Kombination &k, const LastfallPunkt &punkt, int art, const std::string &modus,

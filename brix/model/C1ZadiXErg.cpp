@@ -1126,6 +1126,55 @@ bool C1ZadiX::KombMomente(int iKomb, const std::string &state, int iStab, double
     return true;
 }
 
+bool C1ZadiX::KombSchub(int iKomb, const std::string &state, size_t n, const int *iStab, const double *x, double *z,
+                        double *y) {
+    if (iKomb < 1 || n > kMaxSchubPunkte || gleichWort(state, "extrem") || gleichWort(state, "max") ||
+        gleichWort(state, "min"))
+        return false;
+    // The points of a place are asked state after state: the one found last at a place in the list is mostly
+    // still kept.
+    std::array<const LastfallPunkt *, kMaxSchubPunkte> &punkt = m_SchubPunkte;
+    const uint64_t generation = m_StabErg.generation();
+    for (size_t i = 0; i < n; ++i) {
+        const LastfallPunkt *p = punkt[i];
+        // Only a point of this model's own list (a copy of the model keeps the other's places).
+        const bool eigen = p && p >= m_LastfallPunkte.data() && p < m_LastfallPunkte.data() + m_LastfallPunkte.size();
+        if (eigen && p->generation == generation && p->iStab == iStab[i] &&
+            std::bit_cast<uint64_t>(p->x) == std::bit_cast<uint64_t>(x[i]) && p->aux1 == 1 && p->aux2 == 1)
+            continue;
+        punkt[i] = SucheLastfallPunkt(iStab[i], x[i], 1, 1);
+        if (!punkt[i])
+            return false;
+    }
+    const Kombination &k = kombination(m_Komb, iKomb);
+    const int nE = std::min(k.Anz, static_cast<int>(C1Komb::kLastfaelle) - 1);
+    std::array<double, kMaxSchubPunkte> sz{}, sy{};
+    // The entries in order, as CalcXKomb adds them: the shears take no creep factor.
+    for (int e = 1; e <= nE; ++e) {
+        const int lf = k.Lf[static_cast<size_t>(e)];
+        const size_t slot = static_cast<size_t>(static_cast<unsigned>(lf));
+        // A text too short for the entry is CalcXKomb's to refuse.
+        if (slot >= state.size())
+            return false;
+        // An entry the text leaves out adds nothing, whether its values are kept or not.
+        const char s = state[slot];
+        if (s != '1' && s != '0')
+            continue;
+        for (size_t i = 0; i < n; ++i)
+            if (slot >= punkt[i]->da.size() || !punkt[i]->da[slot])
+                return false;
+        const double faktor = k.TextFaktor(e, s);
+        for (size_t i = 0; i < n; ++i) {
+            const std::array<double, 12> &w = punkt[i]->werte[slot];
+            sz[i] += w[8] * faktor;
+            sy[i] += w[7] * faktor;
+        }
+    }
+    std::copy(sz.begin(), sz.begin() + static_cast<std::ptrdiff_t>(n), z);
+    std::copy(sy.begin(), sy.begin() + static_cast<std::ptrdiff_t>(n), y);
+    return true;
+}
+
 void C1ZadiX::EinwirkungSummen(const Einwirkung &e, bool stab, int iStab, double x, int aux1, int aux2, double pos[12],
                                double neg[12]) {
     const bool staendig = istStaendig(e.cArt);

@@ -165,6 +165,14 @@ int C1ZadiXX::NaheEinzellasten(int iStabzug, double x, int iKomb, const std::str
         nahe.gueltig = g.an && nahe.n >= 0;
         nahe.iStabzug = iStabzug;
         nahe.x = x;
+        nahe.punkteDa = nahe.n > 0;
+        for (int i = 0; i < nahe.n && nahe.punkteDa; ++i)
+            for (size_t seite = 0; seite < 2; ++seite) {
+                const size_t j = 2 * static_cast<size_t>(i) + seite;
+                const size_t k = static_cast<size_t>(i);
+                nahe.xPunkt[j] = nahe.lasten[k].x + (seite == 0 ? -nahe.eps[k] : nahe.eps[k]);
+                nahe.punkteDa = nahe.punkteDa && Stabzug2Stab(iStabzug, nahe.xPunkt[j], nahe.stab[j], nahe.xStab[j]);
+            }
     }
     if (nahe.n <= 0)
         return 0;
@@ -176,6 +184,26 @@ int C1ZadiXX::NaheEinzellasten(int iStabzug, double x, int iKomb, const std::str
         werte.iKomb = iKomb;
         werte.state = kombStr;
         werte.n = 0;
+    }
+    // A state asked the first time: the shears either side of every load at once, where the points keep the load
+    // cases of its combination (the first state of a place reads them below, one point at a time).
+    if (merken && nahe.punkteDa) {
+        std::array<int, 2 * kMaxNaheLasten> stab;
+        std::array<double, 2 * kMaxNaheLasten> xStab, xPunkt;
+        size_t m = 0;
+        for (size_t j = 0; j < 2 * static_cast<size_t>(nahe.n); ++j)
+            if (std::find(werte.x.begin(), werte.x.begin() + werte.n, nahe.xPunkt[j]) == werte.x.begin() + werte.n) {
+                stab[m] = nahe.stab[j];
+                xStab[m] = nahe.xStab[j];
+                xPunkt[m++] = nahe.xPunkt[j];
+            }
+        const size_t frei = werte.x.size() - static_cast<size_t>(werte.n);
+        if (m > 0 && m <= frei &&
+            KombSchub(iKomb, kombStr, m, stab.data(), xStab.data(), werte.z.data() + werte.n,
+                      werte.y.data() + werte.n)) {
+            std::copy(xPunkt.begin(), xPunkt.begin() + static_cast<std::ptrdiff_t>(m), werte.x.begin() + werte.n);
+            werte.n += static_cast<int>(m);
+        }
     }
     // The shear of the state in the direction at xs, from the kept values where they are there.
     const auto schub = [&](double xs) {

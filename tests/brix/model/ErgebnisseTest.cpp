@@ -708,6 +708,84 @@ TEST(Ergebnisse, GemerkteSummenNachDemPunkt) {
     vergleiche("zweite Rechnung");
 }
 
+TEST(Ergebnisse, SchubAnPunktenWieJePunkt) {
+    // The shears of a state text at many points in one pass must be the bits CalcXKomb gives at each point, and
+    // nothing where a point is not kept (yet, or any more, or from an analysis before).
+    const double g = 20.0, q = 10.0;
+    Traeger t(g, q, 3);
+    t.rechnen();
+    const int stab[] = {1, 1, 2, 2, 3, 3};
+    const double x[] = {1.2999, 1.3001, 0.0, 4.999, 2.5, 5.0};
+    constexpr size_t n = std::size(x);
+    double z[n], y[n];
+    EXPECT_FALSE(t->KombSchub(1, text({1, 2}), n, stab, x, z, y)); // no point kept yet
+    const auto jeder = [&](const std::string &modus, double(&soll)[n][12]) {
+        for (size_t i = 0; i < n; ++i)
+            t->CalcXKomb(1, modus, "Stab", stab[i], x[i], 1, 1, soll[i]);
+    };
+    // Texts that take a load case favourable, leave one out ('x') and mark a place no entry reads.
+    std::string auslassen = text({1, 3});
+    auslassen[2] = 'x';
+    std::string weiter = text({1, 2, 4});
+    weiter[60] = '1';
+    const std::string texte[] = {text({1, 2, 3, 4}), text({1}), text({}), auslassen, weiter};
+    for (const std::string &modus : texte) {
+        double soll[n][12];
+        jeder(modus, soll);
+        ASSERT_TRUE(t->KombSchub(1, modus, n, stab, x, z, y)) << modus.substr(0, 6);
+        for (size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(std::bit_cast<uint64_t>(z[i]), std::bit_cast<uint64_t>(soll[i][QZ - 1])) << i;
+            EXPECT_EQ(std::bit_cast<uint64_t>(y[i]), std::bit_cast<uint64_t>(soll[i][7])) << i;
+        }
+    }
+    // Hand value: three equal spans under w = 1.35g + 1.5q on every span carry 0.6·wL at the end span's side of the
+    // first interior support; 1 mm before it, 0.6·wL − 0.001·w in magnitude.
+    {
+        const int s1[] = {1};
+        const double x1[] = {4.999};
+        double z1[1], y1[1], w[12];
+        t->CalcXKomb(1, text({1, 2, 3, 4}), "Stab", 1, 4.999, 1, 1, w);
+        ASSERT_TRUE(t->KombSchub(1, text({1, 2, 3, 4}), 1, s1, x1, z1, y1));
+        EXPECT_NEAR(std::fabs(z1[0]), 0.6 * (1.35 * g + 1.5 * q) * L - 0.001 * (1.35 * g + 1.5 * q), 0.05);
+    }
+    // The extreme modes and more points than one pass takes are CalcXKomb's.
+    EXPECT_FALSE(t->KombSchub(1, "max", n, stab, x, z, y));
+    EXPECT_FALSE(t->KombSchub(1, "extrem", n, stab, x, z, y));
+    std::vector<int> vieleStaebe(C1ZadiX::kMaxSchubPunkte + 1, 1);
+    std::vector<double> vieleX(vieleStaebe.size(), 1.2999), vieleZ(vieleX.size()), vieleY(vieleX.size());
+    EXPECT_FALSE(
+        t->KombSchub(1, text({1}), vieleX.size(), vieleStaebe.data(), vieleX.data(), vieleZ.data(), vieleY.data()));
+    // Points that left the model's list are not read from their old places.
+    for (int i = 0; i < 40; ++i) {
+        double w[12];
+        t->CalcXKomb(1, text({1}), "Stab", 3, 0.1 * (i + 1), 1, 1, w);
+    }
+    EXPECT_FALSE(t->KombSchub(1, text({1, 2}), n, stab, x, z, y));
+    {
+        // A point that keeps one of the combination's load cases only (without the caches a new point takes no
+        // other), in a place of the list that held a point with all of them.
+        const int s1[] = {2};
+        const double x1[] = {0.7};
+        double w[12], z1[1], y1[1];
+        plat::SetResultCachesEnabled(false);
+        t->LastfallWerteAmStab(2, 1, 0.7, w);
+        plat::SetResultCachesEnabled(true);
+        EXPECT_FALSE(t->KombSchub(1, text({1, 2}), 1, s1, x1, z1, y1));
+    }
+    // A new analysis under more load: the points' old values are not read either.
+    double vorher[n][12];
+    jeder(text({1, 2}), vorher);
+    ASSERT_TRUE(t->KombSchub(1, text({1, 2}), n, stab, x, z, y));
+    t->SetLastStrecke(1, 1, 0.0, -2000.0, g, g, "SLZ");
+    t.rechnen();
+    EXPECT_FALSE(t->KombSchub(1, text({1, 2}), n, stab, x, z, y));
+    double nachher[n][12];
+    jeder(text({1, 2}), nachher);
+    ASSERT_TRUE(t->KombSchub(1, text({1, 2}), n, stab, x, z, y));
+    EXPECT_EQ(std::bit_cast<uint64_t>(z[0]), std::bit_cast<uint64_t>(nachher[0][QZ - 1]));
+    EXPECT_GT(std::fabs(z[0]), std::fabs(vorher[0][QZ - 1]) + 1.0);
+}
+
 namespace {
 
 // A model whose hook doubles every member moment My of a load case.
