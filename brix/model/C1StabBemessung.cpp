@@ -1933,22 +1933,25 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
     std::vector<schubmuster::Vektor4> zuschlaege;
     const auto nimm = [&](int k, const std::string &state, const schubmuster::Vektor4 &zuschlag) {
         const int a = art(k);
+        double w[12] = {};
+        bool summiert = false;
         if (nurMindest) {
             const auto [MMy, MMz] = a == 2 ? std::pair{0.0, 0.0} : mindestMoment(k, state);
             if (!HatMindestMoment(MMy, MMz))
                 return;
             // Only a state whose minimum moment raises one of its moments is kept (below): its moments decide
             // before its other forces are summed.
-            double My = 0.0, Mz = 0.0;
-            if (m.KombMomente(k, state, iStab, xs, 1, 1, My, Mz)) {
-                My = regel(My, UmlagerungsMoment(1, L, k, state, umlY), m_bFeldPositivY);
-                Mz = regel(Mz, UmlagerungsMoment(2, L, k, state, umlZ), m_bFeldPositivZ);
+            summiert = m.KombWerte(k, state, iStab, xs, w);
+            if (summiert) {
+                const double My = regel(w[10], UmlagerungsMoment(1, L, k, state, umlY), m_bFeldPositivY);
+                const double Mz = regel(w[11], UmlagerungsMoment(2, L, k, state, umlZ), m_bFeldPositivZ);
                 if (MitMindestMoment(My, MMy) == My && MitMindestMoment(Mz, MMz) == Mz)
                     return;
             }
         }
-        double w[12] = {};
-        m.CalcXKomb(k, state, "STAB", iStab, xs, 1, 1, w);
+        // Each state is asked here once: its sums are not kept at the point.
+        if (!summiert && (nurMindest || !m.KombWerte(k, state, iStab, xs, w)))
+            m.CalcXKomb(k, state, "STAB", iStab, xs, 1, 1, w);
         OrtZustand &s = zustand.emplace_back(ZustandAusWerten(w, k, state));
         aussergewoehnlich.push_back(a == 2);
         mitMindest.push_back(0);

@@ -173,10 +173,10 @@ public:
     // All twelve components of one combination: "max", "min", "extrem" or a load-case state text.
     void CalcXKomb(int iKomb, const std::string &modus, const std::string &typ, int iStab, double x, int aux1, int aux2,
                    double out[12]);
-    // My and Mz (components 11 and 12) of one combination's state text at a member point, the same values
-    // CalcXKomb gives; false where the point does not keep every load case of the combination yet.
-    bool KombMomente(int iKomb, const std::string &state, int iStab, double x, int aux1, int aux2, double &my,
-                     double &mz);
+    // All twelve components of one combination's state text at member point (iStab, x) of aux 1, 1, the same
+    // values CalcXKomb gives, without keeping them there (for a state asked once); false (nothing written) where the
+    // point does not keep every load case of the combination yet.
+    bool KombWerte(int iKomb, const std::string &state, int iStab, double x, double out[12]);
     // Qz and Qy (components 9 and 8) of one combination's state text at n member points (iStab[i], x[i]), into z[i]
     // and y[i]: the same values CalcXKomb gives, summed in one pass over the entries. False (nothing written) where
     // a point is not kept with every load case of the combination yet, or n passes kMaxSchubPunkte.

@@ -1095,35 +1095,12 @@ void C1ZadiX::CalcXKomb(int iKomb, const std::string &modus, const std::string &
     std::copy(summe, summe + 12, out);
 }
 
-bool C1ZadiX::KombMomente(int iKomb, const std::string &state, int iStab, double x, int aux1, int aux2, double &my,
-                          double &mz) {
-    if (iKomb < 1 || static_cast<unsigned>(iStab) > 1000u || gleichWort(state, "extrem") || gleichWort(state, "max") ||
-        gleichWort(state, "min"))
+bool C1ZadiX::KombWerte(int iKomb, const std::string &state, int iStab, double x, double out[12]) {
+    if (iKomb < 1 || state.empty() || static_cast<unsigned>(iStab) > 1000u || gleichWort(state, "extrem") ||
+        gleichWort(state, "max") || gleichWort(state, "min"))
         return false;
-    const LastfallPunkt *punkt = SucheLastfallPunkt(iStab, x, aux1, aux2);
-    if (!punkt)
-        return false;
-    const Kombination &k = kombination(m_Komb, iKomb);
-    const int n = std::min(k.Anz, static_cast<int>(C1Komb::kLastfaelle) - 1);
-    const size_t grenze = std::min(punkt->da.size(), state.size());
-    // The entries in order, as CalcXKomb adds them: the moments take no creep factor.
-    double y = 0.0, z = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        const int lf = k.Lf[static_cast<size_t>(i)];
-        const size_t slot = static_cast<size_t>(static_cast<unsigned>(lf));
-        if (slot >= grenze || !punkt->da[slot])
-            return false;
-        const char s = state[slot];
-        if (s != '1' && s != '0')
-            continue;
-        const double faktor = k.TextFaktor(i, s);
-        const std::array<double, 12> &w = punkt->werte[slot];
-        y += w[10] * faktor;
-        z += w[11] * faktor;
-    }
-    my = y;
-    mz = z;
-    return true;
+    const LastfallPunkt *punkt = SucheLastfallPunkt(iStab, x, 1, 1);
+    return punkt && SummiereGemerkt(kombination(m_Komb, iKomb), *punkt, 0, state, out);
 }
 
 bool C1ZadiX::KombSchub(int iKomb, const std::string &state, size_t n, const int *iStab, const double *x, double *z,

@@ -708,6 +708,35 @@ TEST(Ergebnisse, GemerkteSummenNachDemPunkt) {
     vergleiche("zweite Rechnung");
 }
 
+TEST(Ergebnisse, WerteEinesZustandsOhneMerkenWieCalcXKomb) {
+    // A state's twelve sums without keeping them at the point: the bits CalcXKomb gives, and nothing where the point
+    // is not kept with the combination's load cases or the mode is not a state text.
+    const double g = 20.0, q = 10.0;
+    Traeger t(g, q, 3);
+    t.rechnen();
+    double w[12], soll[12];
+    EXPECT_FALSE(t->KombWerte(1, text({1, 2}), 1, L, w));
+    std::string auslassen = text({1, 3});
+    auslassen[2] = 'x';
+    for (const std::string &modus : {text({1, 2, 3, 4}), text({1, 4}), text({}), auslassen}) {
+        t->CalcXKomb(1, modus, "Stab", 1, L, 1, 1, soll);
+        ASSERT_TRUE(t->KombWerte(1, modus, 1, L, w));
+        EXPECT_EQ(std::memcmp(w, soll, sizeof w), 0) << modus.substr(0, 6);
+    }
+    // Hand value at the first interior support under g and q on spans 1 and 2: −0.1·gL² − 7/60·qL².
+    ASSERT_TRUE(t->KombWerte(1, text({1, 2, 3}), 1, L, w));
+    EXPECT_REL(w[MY - 1], -1.35 * g * L * L * 0.1 - 1.5 * q * L * L * (7.0 / 60.0));
+    for (const char *modus : {"max", "MIN", "extrem", ""})
+        EXPECT_FALSE(t->KombWerte(1, modus, 1, L, w)) << modus;
+    EXPECT_FALSE(t->KombWerte(0, text({1}), 1, L, w));
+    EXPECT_FALSE(t->KombWerte(1, text({1}), 1001, L, w));
+    // A point that keeps one load case only (without the caches a new point takes no other).
+    plat::SetResultCachesEnabled(false);
+    t->LastfallWerteAmStab(2, 1, 0.7, w);
+    plat::SetResultCachesEnabled(true);
+    EXPECT_FALSE(t->KombWerte(1, text({1, 2}), 2, 0.7, w));
+}
+
 TEST(Ergebnisse, SchubAnPunktenWieJePunkt) {
     // The shears of a state text at many points in one pass must be the bits CalcXKomb gives at each point, and
     // nothing where a point is not kept (yet, or any more, or from an analysis before).
