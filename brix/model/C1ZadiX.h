@@ -386,6 +386,7 @@ public:
         void Leeren() {
             m_Eintraege.clear();
             m_Ganz.clear();
+            m_Tafel.von = nullptr;
         }
         void Dazu(int iKomb, std::string_view state);
         // A state of combination k left out of the list: its pattern (bit Anz − i set where entry i is favourable).
@@ -410,6 +411,17 @@ public:
         static_assert(kStellen <= 128, "a text's entries fit the two words of bits");
         std::vector<Eintrag> m_Eintraege;
         std::vector<std::string> m_Ganz;
+        // The combination DazuMuster took last: its load cases as bits, and per bit of a pattern the load case
+        // whose text the entry writes (kKeiner where a later entry of the load case writes it).
+        static constexpr uint8_t kKeiner = 0xFF;
+        struct Tafel {
+            const Kombination *von = nullptr;
+            int iKomb = 0;
+            int anz = 0;
+            bool gilt = false; // false: the entries are taken one by one
+            std::array<uint64_t, 2> lastfaelle{}, eintraege{};
+            std::array<uint8_t, 128> lf{};
+        } m_Tafel;
     };
     // Set by the caller for a location whose post-run reads the states of its walk: BemessOrtX then leaves them in
     // NachlaufZustaende, also those its list left out.

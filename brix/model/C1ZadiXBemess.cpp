@@ -877,9 +877,49 @@ void C1ZadiX::NachlaufListe::Dazu(int iKomb, std::string_view state) {
 }
 
 void C1ZadiX::NachlaufListe::DazuMuster(int iKomb, const Kombination &k, const std::array<uint64_t, 2> &muster) {
-    // The text as the list writes it: entry by entry, a later entry of a load case over an earlier one.
+    // The text as the list writes it: entry by entry, a later entry of a load case over an earlier one. The
+    // states of one combination come in runs: its load cases and which entry writes each are found once.
+    if (m_Tafel.von != &k || m_Tafel.iKomb != iKomb || m_Tafel.anz != k.Anz) {
+        // Made aside: an entry out of the table's bounds throws before the combination is taken.
+        Tafel t;
+        t.iKomb = iKomb;
+        t.anz = k.Anz;
+        t.gilt = k.Anz >= 0 && k.Anz <= 128;
+        t.lf.fill(kKeiner);
+        std::array<uint64_t, 2> geschrieben{};
+        for (int i = k.Anz; i >= 1 && t.gilt; --i) {
+            const int lf = k.Lf.at(static_cast<size_t>(i));
+            t.gilt = lf >= 0 && static_cast<size_t>(lf) < kStellen;
+            if (!t.gilt)
+                break;
+            const size_t p = static_cast<size_t>(k.Anz - i), w = static_cast<size_t>(lf) / 64;
+            const uint64_t bit = uint64_t{1} << (lf % 64);
+            t.eintraege[p < 64 ? 1 : 0] |= uint64_t{1} << (p % 64);
+            if (geschrieben[w] & bit)
+                continue;
+            geschrieben[w] |= bit;
+            t.lf[p] = static_cast<uint8_t>(lf);
+        }
+        t.lastfaelle = geschrieben;
+        t.von = &k;
+        m_Tafel = t;
+    }
+    const Tafel &t = m_Tafel;
     Eintrag e;
     e.iKomb = iKomb;
+    if (t.gilt) {
+        // Every load case unfavourable, but where its last entry is favourable (its bit in the pattern set).
+        e.bits = t.lastfaelle;
+        for (size_t w = 0; w < 2; ++w)
+            for (uint64_t b = muster[w] & t.eintraege[w]; b != 0; b &= b - 1) {
+                const size_t p = (w == 0 ? 64 : 0) + static_cast<size_t>(__builtin_ctzll(b));
+                const uint8_t lf = t.lf[p];
+                if (lf != kKeiner)
+                    e.bits[lf / 64] &= ~(uint64_t{1} << (lf % 64));
+            }
+        m_Eintraege.push_back(e);
+        return;
+    }
     for (int i = 1; i <= k.Anz; ++i) {
         const size_t lf = static_cast<size_t>(k.Lf.at(static_cast<size_t>(i)));
         const int p = k.Anz - i;

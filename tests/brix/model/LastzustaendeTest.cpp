@@ -1732,6 +1732,39 @@ TEST(Lastzustaende, NachlaufListeGibtJedenTextWieDieListeIhnSchreibt) {
             }
         }
     }
+    // Runs of two combinations in turn, and a combination changed in place once the list was emptied: each state
+    // takes the entries of its own combination as they stand.
+    {
+        Kombination a, b;
+        a.Anz = 3;
+        b.Anz = 3;
+        for (int i = 1; i <= 3; ++i) {
+            a.Lf[static_cast<size_t>(i)] = i;
+            b.Lf[static_cast<size_t>(i)] = 10 + i;
+        }
+        C1ZadiX::NachlaufListe liste;
+        const std::array<uint64_t, 2> muster[] = {{0, 0b001}, {0, 0b110}, {0, 0b011}};
+        const std::pair<const Kombination *, int> folge[] = {{&a, 1}, {&a, 1}, {&b, 2}, {&b, 2}, {&a, 1}};
+        std::vector<std::string> soll;
+        for (size_t j = 0; j < std::size(folge); ++j) {
+            const auto &[k, nr] = folge[j];
+            const std::array<uint64_t, 2> &m = muster[j % std::size(muster)];
+            liste.DazuMuster(nr, *k, m);
+            soll.push_back(C1ZadiX::ZustandsText(*k, static_cast<int64_t>(m[1]) + 1));
+        }
+        std::string text;
+        for (size_t j = 0; j < soll.size(); ++j) {
+            liste.Text(j, text);
+            EXPECT_EQ(text, soll[j]) << j;
+        }
+        liste.Leeren();
+        a.Lf[2] = 30;
+        liste.DazuMuster(1, a, muster[0]);
+        liste.Text(0, text);
+        EXPECT_EQ(text, C1ZadiX::ZustandsText(a, 2));
+        EXPECT_EQ(text[30], '1');
+        EXPECT_EQ(text[2], '0');
+    }
     // A state the walk kept keeps its text, also one of other characters or length.
     C1ZadiX::NachlaufListe liste;
     const std::string eins = std::string(40, '1') + std::string(40, '0');
