@@ -132,9 +132,12 @@ void regionen(const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<std:
                     grenzen.push_back({gy >= 0.0 ? 1.0 - r : 3.0 + r, gx, gy});
                 }
             }
-            for (const size_t i : inEbene)
-                for (const size_t j : inEbene)
-                    eben[i * m + j] = 1;
+            // A plane that holds every generator is the only one: every other pair lies in it.
+            const bool alle = inEbene.size() == m;
+            if (!alle)
+                for (const size_t i : inEbene)
+                    for (const size_t j : inEbene)
+                        eben[i * m + j] = 1;
             std::sort(grenzen.begin(), grenzen.end(), [](const auto &p, const auto &q) { return p[0] < q[0]; });
             const double eps = 1e-4;
             for (size_t i = 0; i < grenzen.size(); ++i) {
@@ -154,6 +157,8 @@ void regionen(const std::vector<Vec3> &u, std::vector<Vec3> &w, std::vector<std:
                 for (double s : {1.0, -1.0})
                     w.push_back({s * d[0] + eps * t[0], s * d[1] + eps * t[1], s * d[2] + eps * t[2]});
             }
+            if (alle)
+                return;
         }
     }
 }
@@ -173,27 +178,37 @@ struct MusterArbeit {
 
 using Muster = std::array<uint64_t, 2>; // high word first
 
-// The pattern of direction w over entries 1 … n whose values stand in the rows sx, sy and sz (each read up to entry
-// n + 3, past n zeros): bit n - i set where entry i's projection is negative. Four entries side by side, each
-// projection worked as the scalar one (no fused multiply-add).
+// The bits of x in reverse order (bit 0 to bit 63).
+uint64_t umgekehrt(uint64_t x) {
+    x = __builtin_bswap64(x);
+    x = ((x >> 4) & 0x0f0f0f0f0f0f0f0fULL) | ((x & 0x0f0f0f0f0f0f0f0fULL) << 4);
+    x = ((x >> 2) & 0x3333333333333333ULL) | ((x & 0x3333333333333333ULL) << 2);
+    return ((x >> 1) & 0x5555555555555555ULL) | ((x & 0x5555555555555555ULL) << 1);
+}
+
+// The pattern of direction w over entries 1 … n (n ≤ 128) whose values stand in the rows sx, sy and sz (each read up
+// to entry n + 3, past n zeros): bit n - i set where entry i's projection is negative. Four entries side by side, each
+// projection worked as the scalar one (no fused multiply-add). The signs are gathered in entry order (entry i at bit
+// i - 1) and turned round once at the end.
 __attribute__((target("avx"))) Muster richtungsMusterVier(const double *sx, const double *sy, const double *sz,
                                                           const Vec3 &w, int n) {
     const Vier a = {w[0], w[0], w[0], w[0]}, b = {w[1], w[1], w[1], w[1]}, c = {w[2], w[2], w[2], w[2]};
-    unsigned __int128 muster = 0;
-    for (int i = 1; i <= n; i += 4) {
+    uint64_t vorwaerts[2] = {0, 0};
+    for (int i = 1; i <= std::min(n, 128); i += 4) {
         Vier x, y, z;
         std::memcpy(&x, sx + i, sizeof x);
         std::memcpy(&y, sy + i, sizeof y);
         std::memcpy(&z, sz + i, sizeof z);
         const Vier p = a * x + b * y + c * z;
-        // Lane j (entry i + j) to bit 3 - j, then to bit n - i - j.
-        static constexpr unsigned kUmgekehrt[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
-        const unsigned m =
-            kUmgekehrt[_mm256_movemask_pd(_mm256_cmp_pd(static_cast<__m256d>(p), _mm256_setzero_pd(), _CMP_LT_OQ))];
-        const int stelle = n - i - 3;
-        muster |=
-            stelle >= 0 ? static_cast<unsigned __int128>(m) << stelle : static_cast<unsigned __int128>(m >> -stelle);
+        // Lane j (entry i + j) to bit i - 1 + j; a block of four never straddles the two words.
+        const uint64_t m = static_cast<unsigned>(
+            _mm256_movemask_pd(_mm256_cmp_pd(static_cast<__m256d>(p), _mm256_setzero_pd(), _CMP_LT_OQ)));
+        vorwaerts[(i - 1) >> 6] |= m << ((i - 1) & 63);
     }
+    // Entry i from bit i - 1 to bit 128 - i, then to bit n - i; the lanes past n fall off.
+    unsigned __int128 muster =
+        (static_cast<unsigned __int128>(umgekehrt(vorwaerts[0])) << 64) | umgekehrt(vorwaerts[1]);
+    muster = n <= 0 ? 0 : muster >> (128 - std::min(n, 128));
     return {static_cast<uint64_t>(muster >> 64), static_cast<uint64_t>(muster)};
 }
 
@@ -351,8 +366,10 @@ void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std
             continue;
         const Vec3 e = {r[0] / l, r[1] / l, r[2] / l};
         // Parallel generators (either sense) share one plane of the arrangement.
-        const bool parallel =
-            std::any_of(a.u.begin(), a.u.end(), [&e](const Vec3 &v) { return betrag(kreuz(v, e)) <= 1e-9; });
+        // Unit vectors whose scalar product lies below 0.999 are at least 0.04 apart: not parallel.
+        const bool parallel = std::any_of(a.u.begin(), a.u.end(), [&e](const Vec3 &v) {
+            return std::fabs(skalar(v, e)) >= 0.999 && betrag(kreuz(v, e)) <= 1e-9;
+        });
         if (!parallel)
             a.u.push_back(e);
     }
@@ -368,8 +385,31 @@ void musterBilden(const Kombination &k, const std::vector<int> &ecken, const std
             sz[i] = a.roh[i][2];
         }
     static const bool avx = __builtin_cpu_supports("avx");
+    // Components that are 0 for every entry: a direction's part along them adds a 0 to each projection.
+    bool nullSpalte[3] = {true, true, true};
+    for (size_t i = 1; i < n; ++i) {
+        nullSpalte[0] = nullSpalte[0] && sx[i] == 0.0;
+        nullSpalte[1] = nullSpalte[1] && sy[i] == 0.0;
+        nullSpalte[2] = nullSpalte[2] && sz[i] == 0.0;
+    }
+    // Two directions that differ only along such components give every projection the same value (a 0 of either
+    // sign adds nothing to a sum that is not 0, and a sum of zeros is no negative projection): the same pattern.
+    // The regions' directions come in pairs either side of a plane; a flat arrangement (no entry with an axial
+    // force, say) gives each pair one pattern.
+    const Vec3 *vorige = nullptr;
+    const auto gleicheProjektionen = [&nullSpalte](const Vec3 &v, const Vec3 &w) {
+        for (int c = 0; c < 3; ++c)
+            if (!(v[c] == w[c] || nullSpalte[c]))
+                return false;
+        return true;
+    };
     if (!ecken.empty())
         for (const Vec3 &w : richtungenZu(a.u, a.richtungen, a.grenzen)) {
+            // The pattern of the direction before was given already.
+            const bool gleich = vorige && gleicheProjektionen(*vorige, w);
+            vorige = &w;
+            if (gleich)
+                continue;
             if (eigene && avx) {
                 einfuegen(richtungsMusterVier(sx, sy, sz, w, k.Anz));
                 continue;
