@@ -1931,6 +1931,23 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
     const bool nurMindest = !feld && std::none_of(neu, neu + 4, [](bool n) { return n; });
     // zuschlag: the raise of the state's moments (My, MUy, Mz, MUz, signed) that a thinned front asks for.
     std::vector<schubmuster::Vektor4> zuschlaege;
+    // The post-run's states come as bits: each combination's products are made once at the location.
+    std::vector<C1ZadiX::KombTafel> tafeln;
+    const std::array<uint64_t, 2> *bitsVon = nullptr;
+    const auto summe = [&](int k, const std::string &state, double w[12]) {
+        if (bitsVon && k >= 1) {
+            if (tafeln.size() <= static_cast<size_t>(k))
+                tafeln.resize(static_cast<size_t>(k) + 1);
+            C1ZadiX::KombTafel &t = tafeln[static_cast<size_t>(k)];
+            if (t.Komb() != k)
+                m.KombTafelMachen(k, iStab, xs, t);
+            if (t.Gueltig()) {
+                t.Summe(*bitsVon, w);
+                return true;
+            }
+        }
+        return m.KombWerte(k, state, iStab, xs, w);
+    };
     const auto nimm = [&](int k, const std::string &state, const schubmuster::Vektor4 &zuschlag) {
         const int a = art(k);
         double w[12] = {};
@@ -1941,7 +1958,7 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
                 return;
             // Only a state whose minimum moment raises one of its moments is kept (below): its moments decide
             // before its other forces are summed.
-            summiert = m.KombWerte(k, state, iStab, xs, w);
+            summiert = summe(k, state, w);
             if (summiert) {
                 const double My = regel(w[10], UmlagerungsMoment(1, L, k, state, umlY), m_bFeldPositivY);
                 const double Mz = regel(w[11], UmlagerungsMoment(2, L, k, state, umlZ), m_bFeldPositivZ);
@@ -1950,7 +1967,7 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
             }
         }
         // Each state is asked here once: its sums are not kept at the point.
-        if (!summiert && (nurMindest || !m.KombWerte(k, state, iStab, xs, w)))
+        if (!summiert && (nurMindest || !summe(k, state, w)))
             m.CalcXKomb(k, state, "STAB", iStab, xs, 1, 1, w);
         OrtZustand &s = zustand.emplace_back(ZustandAusWerten(w, k, state));
         aussergewoehnlich.push_back(a == 2);
@@ -1979,8 +1996,11 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
         if ((a != 1 && a != 2 && a != 6) || ohneBemessung(k))
             continue;
         zustaende.Text(i, text);
+        std::array<uint64_t, 2> bits;
+        bitsVon = zustaende.Bits(i, bits) ? &bits : nullptr;
         nimm(k, text, {});
     }
+    bitsVon = nullptr;
     // The states taken, by combination.
     std::vector<std::vector<size_t>> nachKomb(static_cast<size_t>(std::max(m.m_Komb.mKombAnz, 0)) + 1);
     for (size_t i = 0; i < zustand.size(); ++i)

@@ -177,6 +177,25 @@ public:
     // values CalcXKomb gives, without keeping them there (for a state asked once); false (nothing written) where the
     // point does not keep every load case of the combination yet.
     bool KombWerte(int iKomb, const std::string &state, int iStab, double x, double out[12]);
+    // The two products (favourable, unfavourable) of each entry of one combination at a member point, made once: a
+    // state given by its text's bits (bit lf set where the text holds '1', every other place '0') then sums to the
+    // values KombWerte gives for its text, without the text. Not valid where the point does not keep every load case
+    // of the combination or an entry's load case lies outside a text.
+    class KombTafel {
+    public:
+        bool Gueltig() const { return m_gueltig; }
+        int Komb() const { return m_iKomb; }
+        void Summe(const std::array<uint64_t, 2> &bits, double out[12]) const;
+
+    private:
+        friend class C1ZadiX;
+        bool m_gueltig = false;
+        int m_iKomb = 0;
+        std::vector<uint8_t> m_lf;                      // per entry its load case
+        std::vector<std::array<double, 24>> m_produkte; // per entry the favourable products, then the unfavourable
+    };
+    // Makes t for combination iKomb at member point (iStab, x) of aux 1, 1.
+    void KombTafelMachen(int iKomb, int iStab, double x, KombTafel &t);
     // Qz and Qy (components 9 and 8) of one combination's state text at n member points (iStab[i], x[i]), into z[i]
     // and y[i]: the same values CalcXKomb gives, summed in one pass over the entries. False (nothing written) where
     // a point is not kept with every load case of the combination yet, or n passes kMaxSchubPunkte.
@@ -400,6 +419,13 @@ public:
         int Komb(size_t i) const { return m_Eintraege[i].iKomb; }
         // The text of state i, into state.
         void Text(size_t i, std::string &state) const;
+        // The bits of state i's text (bit lf set where it holds '1', every other place '0'); false for a text the
+        // list keeps whole.
+        bool Bits(size_t i, std::array<uint64_t, 2> &bits) const {
+            const Eintrag &e = m_Eintraege[i];
+            bits = e.bits;
+            return e.ganz < 0;
+        }
 
     private:
         static constexpr size_t kStellen = C1Komb::kLastfaelle; // a text holds one entry per load case

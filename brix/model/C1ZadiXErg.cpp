@@ -1103,6 +1103,79 @@ bool C1ZadiX::KombWerte(int iKomb, const std::string &state, int iStab, double x
     return punkt && SummiereGemerkt(kombination(m_Komb, iKomb), *punkt, 0, state, out);
 }
 
+void C1ZadiX::KombTafelMachen(int iKomb, int iStab, double x, KombTafel &t) {
+    t.m_gueltig = false;
+    t.m_iKomb = iKomb;
+    t.m_lf.clear();
+    t.m_produkte.clear();
+    if (iKomb < 1 || static_cast<unsigned>(iStab) > 1000u)
+        return;
+    const LastfallPunkt *punkt = SucheLastfallPunkt(iStab, x, 1, 1);
+    if (!punkt)
+        return;
+    const Kombination &k = kombination(m_Komb, iKomb);
+    const int n = std::min(k.Anz, static_cast<int>(C1Komb::kLastfaelle) - 1);
+    const size_t nLf = punkt->da.size();
+    for (int i = 1; i <= n; ++i) {
+        const int lf = k.Lf[static_cast<size_t>(i)];
+        // A text has one place per load case 0 … kLastfaelle − 1.
+        if (lf < 0 || lf >= C1Komb::kLastfaelle || static_cast<size_t>(lf) >= nLf ||
+            !punkt->da[static_cast<size_t>(lf)])
+            return;
+        // The products as the text's sum forms them: the value (the first six with the creep factor) times the
+        // entry's factor for '0' and for '1'.
+        const double f = FaktorKdef(lf, k);
+        const double *w = punkt->werte[static_cast<size_t>(lf)].data();
+        std::array<double, 24> &pr = t.m_produkte.emplace_back();
+        for (int s = 0; s < 2; ++s) {
+            const double fk = k.TextFaktor(i, s == 1 ? '1' : '0');
+            for (int c = 0; c < 12; ++c)
+                pr[static_cast<size_t>(12 * s + c)] = (w[c] * (c < 6 ? f : 1.0)) * fk;
+        }
+        t.m_lf.push_back(static_cast<uint8_t>(lf));
+    }
+    t.m_gueltig = true;
+}
+
+namespace {
+
+// The sums of KombTafel::Summe, V holding some of the twelve side by side.
+template <typename V>
+[[gnu::always_inline]] inline void tafelSumme(const uint8_t *lf, const std::array<double, 24> *produkte, size_t n,
+                                              const std::array<uint64_t, 2> &bits, double out[12]) {
+    constexpr int kBreite = sizeof(V) / sizeof(double);
+    constexpr int kTeile = 12 / kBreite;
+    V teile[kTeile] = {};
+    // Entry by entry, as the text's sum adds them.
+    for (size_t e = 0; e < n; ++e) {
+        const size_t l = lf[e];
+        const size_t s = (bits[l / 64] >> (l % 64)) & 1;
+        const double *p = produkte[e].data() + 12 * s;
+        for (int t = 0; t < kTeile; ++t) {
+            V a;
+            std::memcpy(&a, p + kBreite * t, sizeof a);
+            teile[t] += a;
+        }
+    }
+    static_assert(sizeof teile == 12 * sizeof(double));
+    std::memcpy(out, teile, sizeof teile);
+}
+
+__attribute__((target("avx"))) void tafelSummeVier(const uint8_t *lf, const std::array<double, 24> *produkte, size_t n,
+                                                   const std::array<uint64_t, 2> &bits, double out[12]) {
+    tafelSumme<Vier>(lf, produkte, n, bits, out);
+}
+
+} // namespace
+
+void C1ZadiX::KombTafel::Summe(const std::array<uint64_t, 2> &bits, double out[12]) const {
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        tafelSummeVier(m_lf.data(), m_produkte.data(), m_lf.size(), bits, out);
+    else
+        tafelSumme<Paar>(m_lf.data(), m_produkte.data(), m_lf.size(), bits, out);
+}
+
 bool C1ZadiX::KombSchub(int iKomb, const std::string &state, size_t n, const int *iStab, const double *x, double *z,
                         double *y) {
     if (iKomb < 1 || n > kMaxSchubPunkte || gleichWort(state, "extrem") || gleichWort(state, "max") ||

@@ -737,6 +737,38 @@ TEST(Ergebnisse, WerteEinesZustandsOhneMerkenWieCalcXKomb) {
     EXPECT_FALSE(t->KombWerte(1, text({1, 2}), 2, 0.7, w));
 }
 
+TEST(Ergebnisse, ZustandAusBitsWieCalcXKomb) {
+    // A combination's products made once at a point: a state given by its text's bits sums to the bits CalcXKomb
+    // gives for the text; no table where the point does not keep the combination's load cases.
+    Traeger t(20.0, 10.0, 3);
+    t.rechnen();
+    double w[12], soll[12];
+    C1ZadiX::KombTafel tafel;
+    t->KombTafelMachen(1, 1, L, tafel);
+    EXPECT_FALSE(tafel.Gueltig()); // no point kept yet
+    t->CalcXKomb(1, text({1}), "Stab", 1, L, 1, 1, soll);
+    t->KombTafelMachen(1, 1, L, tafel);
+    ASSERT_TRUE(tafel.Gueltig());
+    EXPECT_EQ(tafel.Komb(), 1);
+    for (const std::string &modus : {text({1, 2, 3, 4}), text({1, 4}), text({2}), text({})}) {
+        std::array<uint64_t, 2> bits{};
+        for (size_t lf = 0; lf < modus.size(); ++lf)
+            if (modus[lf] == '1')
+                bits[lf / 64] |= uint64_t{1} << (lf % 64);
+        t->CalcXKomb(1, modus, "Stab", 1, L, 1, 1, soll);
+        tafel.Summe(bits, w);
+        EXPECT_EQ(std::memcmp(w, soll, sizeof w), 0) << modus.substr(0, 6);
+    }
+    t->KombTafelMachen(0, 1, L, tafel);
+    EXPECT_FALSE(tafel.Gueltig());
+    // A point that keeps one load case only (without the caches a new point takes no other).
+    plat::SetResultCachesEnabled(false);
+    t->LastfallWerteAmStab(2, 1, 0.7, w);
+    plat::SetResultCachesEnabled(true);
+    t->KombTafelMachen(1, 2, 0.7, tafel);
+    EXPECT_FALSE(tafel.Gueltig());
+}
+
 TEST(Ergebnisse, SchubAnPunktenWieJePunkt) {
     // The shears of a state text at many points in one pass must be the bits CalcXKomb gives at each point, and
     // nothing where a point is not kept (yet, or any more, or from an analysis before).
