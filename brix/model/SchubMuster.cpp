@@ -1581,7 +1581,7 @@ bool SchubTreppe::HaeltKasten(const Vektor &kasten) const {
     return true;
 }
 
-bool SchubTreppe::Haelt(const Vektor &basis, const std::vector<Vektor> &g) const {
+bool SchubTreppe::Haelt(const Vektor &basis, std::span<const Vektor> g) const {
     if (!m_gueltig || !Endlich(basis) || !std::all_of(g.begin(), g.end(), Endlich))
         return false;
     for (size_t i = 0; i < m_nEbenen; ++i)
@@ -1590,7 +1590,7 @@ bool SchubTreppe::Haelt(const Vektor &basis, const std::vector<Vektor> &g) const
     return true;
 }
 
-bool SchubTreppe::EbeneHaelt(const Ebene &e, const Vektor &basis, const std::vector<Vektor> &g) const {
+bool SchubTreppe::EbeneHaelt(const Ebene &e, const Vektor &basis, std::span<const Vektor> g) const {
     if (!(e.dMax > -std::numeric_limits<double>::infinity()))
         return false;
     const auto form = [](const Vektor &f, const Vektor &x) { return f[0] * x[0] + f[1] * x[1] + f[2] * x[2]; };
@@ -3047,8 +3047,12 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
     // The walk would then give none of them: it is not walked.
     // An anchor holds there within the fronts' raster over a whole walk (grobRaster(r, 1)): the kept states' designs
     // are raised by it, as for the points a walk's thinning drops against the anchors.
-    std::vector<Vektor> gegenG;
     int gegenNicht = 0;
+    // The load cases' forces are this location's: the combinations' bases and changes are made anew.
+    for (size_t r = 0; r < 2; ++r) {
+        arbeit.gegenGlieder[r].assign(static_cast<size_t>(std::max(nKomb, 0)) + 1, {});
+        arbeit.gegenAenderungen[r].clear();
+    }
     // Whether the staircase holds every state of combination k in direction r in its quadrant q8.
     const auto kombGehalten = [&](const schubmuster::SchubTreppe &treppe, size_t r, const Vektor &q8, int k) {
         if (k < 1 || k > nKomb)
@@ -3063,17 +3067,27 @@ size_t SchubMusterErgaenzen(C1ZadiX &m, int iStab, double xs, bool z, bool y,
             if (treppe.HaeltKasten(kasten))
                 return true;
         }
-        const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
-        Vektor basis{}, b, x;
-        gegenG.clear();
-        for (size_t j = 0; j < gl.lf.size(); ++j) {
-            Glied(wert[gl.lf[j]], r, gl.u[j], gl.d[j], b, x);
-            for (size_t c = 0; c < 3; ++c)
-                basis[c] += b[c];
-            if (x != Vektor{0.0, 0.0, 0.0})
-                gegenG.push_back(x);
+        // The combination's base and changes in direction r depend on the location alone: made once, every
+        // quadrant and staircase reads them.
+        std::vector<schubmuster::Arbeit::GegenGlieder> &glieder = arbeit.gegenGlieder[r];
+        std::vector<Vektor> &aenderungen = arbeit.gegenAenderungen[r];
+        schubmuster::Arbeit::GegenGlieder &gg = glieder[static_cast<size_t>(k)];
+        if (!gg.da) {
+            const schubmuster::Arbeit::Glieder &gl = schubmuster::KombinationsGlieder(m, k, arbeit);
+            Vektor basis{}, b, x;
+            gg.von = aenderungen.size();
+            for (size_t j = 0; j < gl.lf.size(); ++j) {
+                Glied(wert[gl.lf[j]], r, gl.u[j], gl.d[j], b, x);
+                for (size_t c = 0; c < 3; ++c)
+                    basis[c] += b[c];
+                if (x != Vektor{0.0, 0.0, 0.0})
+                    aenderungen.push_back(x);
+            }
+            gg.bis = aenderungen.size();
+            gg.basis = basis;
+            gg.da = true;
         }
-        return treppe.Haelt(basis, gegenG);
+        return treppe.Haelt(gg.basis, std::span<const Vektor>(aenderungen).subspan(gg.von, gg.bis - gg.von));
     };
     const auto gegenGehalten = [&](const schubmuster::SchubTreppe &treppe, size_t r, const Vektor &q8,
                                    const auto &kombs) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -122,6 +123,15 @@ struct Stufe {
 struct Arbeit {
     // Per combination of the location its kind where it is ultimate or accidental, else 0.
     std::vector<int> tragendeArt;
+    // Per direction and combination of the location its base (the favourable sums) and the range of its changes in
+    // gegenAenderungen, made when the anchors' staircases first ask for them; da false where not yet made.
+    struct GegenGlieder {
+        bool da = false;
+        Vektor basis{};
+        size_t von = 0, bis = 0;
+    };
+    std::array<std::vector<GegenGlieder>, 2> gegenGlieder;
+    std::array<std::vector<Vektor>, 2> gegenAenderungen;
     std::vector<Vektor> gs, rest, g;
     std::vector<size_t> gemischt, lfVon;
     Punkte front, neu, bleibt;
@@ -432,7 +442,7 @@ public:
     bool Gueltig() const { return m_gueltig; }
     // Whether an anchor holds every state basis + a sum of some of g that lies in the quadrant: in each plane the
     // upper right edge of their hull lies under the staircase.
-    bool Haelt(const Vektor &basis, const std::vector<Vektor> &g) const;
+    bool Haelt(const Vektor &basis, std::span<const Vektor> g) const;
     // Whether one anchor holds every state of the quadrant whose magnitudes are at most kasten's.
     bool HaeltKasten(const Vektor &kasten) const;
 
@@ -461,7 +471,7 @@ private:
     bool Nimmt(const Vektor &an, Vektor &a) const;
     // An anchor's step in plane e.
     std::array<double, 2> Stufe(size_t e, const Vektor &a) const;
-    bool EbeneHaelt(const Ebene &e, const Vektor &basis, const std::vector<Vektor> &g) const;
+    bool EbeneHaelt(const Ebene &e, const Vektor &basis, std::span<const Vektor> g) const;
 };
 
 // The patterns on the Pareto front of quadrant s of every combination of a compound: combinations of one kind that
