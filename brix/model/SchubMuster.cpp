@@ -1621,6 +1621,17 @@ bool SchubTreppe::EbeneHaelt(const Ebene &e, const Vektor &basis, std::span<cons
     const std::vector<std::array<double, 2>> &stufen = e.stufen;
     if (stufen.empty() || dEnde > stufen.front()[0] || t0 > stufen.back()[1])
         return false;
+    // The steps whose stretch meets the edge's: from the last that reaches d0 to the one that holds dEnde.
+    const auto erstesUnter = [&](double d) {
+        return static_cast<size_t>(
+            std::partition_point(stufen.begin(), stufen.end(), [d](const auto &st) { return st[0] >= d; }) -
+            stufen.begin());
+    };
+    const size_t von = std::max<size_t>(erstesUnter(dEnde), 1) - 1;
+    // The edge falls from t0: a step that reaches dEnde and t0 holds all of it, as do the steps of smaller D and
+    // larger second coordinate after it.
+    if (stufen[von][1] >= t0)
+        return true;
     std::sort(zuege.begin(), zuege.end(), [](const auto &x, const auto &y) { return -x[1] * y[0] < -y[1] * x[0]; });
     // Along the edge from its left end: each step (D falling, the second rising) holds the edge over
     // (D of the next step, its own D]; the edge falls, so its largest second coordinate there is where it enters.
@@ -1637,13 +1648,7 @@ bool SchubTreppe::EbeneHaelt(const Ebene &e, const Vektor &basis, std::span<cons
             return tE + zuege[z][1] * ((d - dE) / zuege[z][0]);
         return tE;
     };
-    // The steps whose stretch meets the edge's: from the last that reaches d0 to the one that holds dEnde.
-    const auto erstesUnter = [&](double d) {
-        return static_cast<size_t>(
-            std::partition_point(stufen.begin(), stufen.end(), [d](const auto &st) { return st[0] >= d; }) -
-            stufen.begin());
-    };
-    const size_t bis = erstesUnter(d0), von = std::max<size_t>(erstesUnter(dEnde), 1) - 1;
+    const size_t bis = erstesUnter(d0);
     for (size_t i = bis; i-- > von;) {
         const double links = i + 1 < stufen.size() ? stufen[i + 1][0] : -std::numeric_limits<double>::infinity();
         if (tBei(std::max(links, d0)) > stufen[i][1])
