@@ -1931,18 +1931,15 @@ void C1Stab::UmgelagerteZustaende(Ort &L, int t, const bool neu[4], bool polygon
     const bool nurMindest = !feld && std::none_of(neu, neu + 4, [](bool n) { return n; });
     // zuschlag: the raise of the state's moments (My, MUy, Mz, MUz, signed) that a thinned front asks for.
     std::vector<schubmuster::Vektor4> zuschlaege;
-    // The post-run's states come as bits: each combination's products are made once at the location.
-    std::vector<C1ZadiX::KombTafel> tafeln;
+    // The post-run's states come as bits, a combination's in a run: its products are made once for the run.
+    C1ZadiX::KombTafel tafel;
     const std::array<uint64_t, 2> *bitsVon = nullptr;
     const auto summe = [&](int k, const std::string &state, double w[12]) {
         if (bitsVon && k >= 1) {
-            if (tafeln.size() <= static_cast<size_t>(k))
-                tafeln.resize(static_cast<size_t>(k) + 1);
-            C1ZadiX::KombTafel &t = tafeln[static_cast<size_t>(k)];
-            if (t.Komb() != k)
-                m.KombTafelMachen(k, iStab, xs, t);
-            if (t.Gueltig()) {
-                t.Summe(*bitsVon, w);
+            if (tafel.Komb() != k)
+                m.KombTafelMachen(k, iStab, xs, tafel);
+            if (tafel.Gueltig()) {
+                tafel.Summe(*bitsVon, w);
                 return true;
             }
         }
