@@ -448,6 +448,8 @@ public:
             std::array<uint64_t, 2> lastfaelle{}, eintraege{};
             std::array<uint8_t, 128> lf{};
         } m_Tafel;
+        // Per four bits of a pattern of m_Tafel's combination the load cases whose text its favourable ones write.
+        std::array<std::array<std::array<uint64_t, 2>, 16>, 32> m_Vierer{};
     };
     // Set by the caller for a location whose post-run reads the states of its walk: BemessOrtX then leaves them in
     // NachlaufZustaende, also those its list left out.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -903,20 +904,32 @@ void C1ZadiX::NachlaufListe::DazuMuster(int iKomb, const Kombination &k, const s
         t.lastfaelle = geschrieben;
         t.von = &k;
         m_Tafel = t;
+        for (size_t q = 0; t.gilt && q < (static_cast<size_t>(t.anz) + 3) / 4; ++q) {
+            std::array<std::array<uint64_t, 2>, 16> &v = m_Vierer[q];
+            v[0] = {};
+            for (unsigned b = 1; b < 16; ++b) {
+                const size_t p = 4 * q + static_cast<size_t>(std::countr_zero(b));
+                v[b] = v[b & (b - 1)];
+                if (p < 128 && t.lf[p] != kKeiner)
+                    v[b][t.lf[p] / 64] |= uint64_t{1} << (t.lf[p] % 64);
+            }
+        }
     }
     const Tafel &t = m_Tafel;
     Eintrag e;
     e.iKomb = iKomb;
     if (t.gilt) {
-        // Every load case unfavourable, but where its last entry is favourable (its bit in the pattern set).
-        e.bits = t.lastfaelle;
-        for (size_t w = 0; w < 2; ++w)
-            for (uint64_t b = muster[w] & t.eintraege[w]; b != 0; b &= b - 1) {
-                const size_t p = (w == 0 ? 64 : 0) + static_cast<size_t>(__builtin_ctzll(b));
-                const uint8_t lf = t.lf[p];
-                if (lf != kKeiner)
-                    e.bits[lf / 64] &= ~(uint64_t{1} << (lf % 64));
-            }
+        // Every load case unfavourable, but where its last entry is favourable (its bit in the pattern set): the
+        // favourable ones' load cases four bits of the pattern at a time.
+        std::array<uint64_t, 2> guenstig{};
+        const std::array<uint64_t, 2> m = {muster[0] & t.eintraege[0], muster[1] & t.eintraege[1]};
+        for (size_t q = 0; q < (static_cast<size_t>(t.anz) + 3) / 4; ++q) {
+            const uint64_t wort = q < 16 ? m[1] : m[0];
+            const std::array<uint64_t, 2> &v = m_Vierer[q][(wort >> (4 * (q % 16))) & 15];
+            guenstig[0] |= v[0];
+            guenstig[1] |= v[1];
+        }
+        e.bits = {t.lastfaelle[0] & ~guenstig[0], t.lastfaelle[1] & ~guenstig[1]};
         m_Eintraege.push_back(e);
         return;
     }
