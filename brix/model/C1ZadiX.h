@@ -15,7 +15,9 @@
 #include "statics/C1Quer.h"
 #include "statics/ZustandsLinie.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <cstdio>
@@ -400,6 +402,41 @@ public:
     };
     // The states a location's walk met, as its post-run reads them: per state its combination and text, in the
     // walk's order, those the list left out among them. A text of one entry '0' or '1' per load case is kept as bits.
+    // The load cases a pattern's set bits name (bit p in word 1 below 64, in word 0 from 64 on; as load cases bit lf
+    // of word lf / 64), four bits at a time from a table made once for a combination.
+    class MusterLastfaelle {
+    public:
+        // The table for patterns of n bits (at most 128), lfVon(p) the load case bit p names (none outside 0 … 127).
+        template <class LfVon> void Machen(int n, LfVon &&lfVon) {
+            const size_t bits = static_cast<size_t>(std::clamp(n, 0, 128));
+            m_vierer = (bits + 3) / 4;
+            for (size_t q = 0; q < m_vierer; ++q) {
+                std::array<std::array<uint64_t, 2>, 16> &t = m_tafel[q];
+                t[0] = {};
+                for (unsigned v = 1; v < 16; ++v) {
+                    const size_t p = 4 * q + static_cast<size_t>(std::countr_zero(v));
+                    t[v] = t[v & (v - 1)];
+                    const int lf = p < bits ? lfVon(p) : -1;
+                    if (lf >= 0 && lf < 128)
+                        t[v][static_cast<size_t>(lf) / 64] |= uint64_t{1} << (lf % 64);
+                }
+            }
+        }
+        std::array<uint64_t, 2> Von(const std::array<uint64_t, 2> &muster) const {
+            std::array<uint64_t, 2> m{};
+            for (size_t q = 0; q < m_vierer; ++q) {
+                const uint64_t wort = q < 16 ? muster[1] : muster[0];
+                const std::array<uint64_t, 2> &t = m_tafel[q][(wort >> (4 * (q % 16))) & 15];
+                m[0] |= t[0];
+                m[1] |= t[1];
+            }
+            return m;
+        }
+
+    private:
+        size_t m_vierer = 0;
+        std::array<std::array<std::array<uint64_t, 2>, 16>, 32> m_tafel{};
+    };
     class NachlaufListe {
     public:
         void Leeren() {
@@ -448,8 +485,8 @@ public:
             std::array<uint64_t, 2> lastfaelle{}, eintraege{};
             std::array<uint8_t, 128> lf{};
         } m_Tafel;
-        // Per four bits of a pattern of m_Tafel's combination the load cases whose text its favourable ones write.
-        std::array<std::array<std::array<uint64_t, 2>, 16>, 32> m_Vierer{};
+        // The load cases whose text the favourable bits of a pattern of m_Tafel's combination write.
+        MusterLastfaelle m_Guenstig;
     };
     // Set by the caller for a location whose post-run reads the states of its walk: BemessOrtX then leaves them in
     // NachlaufZustaende, also those its list left out.

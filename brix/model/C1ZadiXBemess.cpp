@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -904,16 +903,8 @@ void C1ZadiX::NachlaufListe::DazuMuster(int iKomb, const Kombination &k, const s
         t.lastfaelle = geschrieben;
         t.von = &k;
         m_Tafel = t;
-        for (size_t q = 0; t.gilt && q < (static_cast<size_t>(t.anz) + 3) / 4; ++q) {
-            std::array<std::array<uint64_t, 2>, 16> &v = m_Vierer[q];
-            v[0] = {};
-            for (unsigned b = 1; b < 16; ++b) {
-                const size_t p = 4 * q + static_cast<size_t>(std::countr_zero(b));
-                v[b] = v[b & (b - 1)];
-                if (p < 128 && t.lf[p] != kKeiner)
-                    v[b][t.lf[p] / 64] |= uint64_t{1} << (t.lf[p] % 64);
-            }
-        }
+        if (t.gilt)
+            m_Guenstig.Machen(t.anz, [&t](size_t p) { return t.lf[p] == kKeiner ? -1 : static_cast<int>(t.lf[p]); });
     }
     const Tafel &t = m_Tafel;
     Eintrag e;
@@ -921,14 +912,8 @@ void C1ZadiX::NachlaufListe::DazuMuster(int iKomb, const Kombination &k, const s
     if (t.gilt) {
         // Every load case unfavourable, but where its last entry is favourable (its bit in the pattern set): the
         // favourable ones' load cases four bits of the pattern at a time.
-        std::array<uint64_t, 2> guenstig{};
-        const std::array<uint64_t, 2> m = {muster[0] & t.eintraege[0], muster[1] & t.eintraege[1]};
-        for (size_t q = 0; q < (static_cast<size_t>(t.anz) + 3) / 4; ++q) {
-            const uint64_t wort = q < 16 ? m[1] : m[0];
-            const std::array<uint64_t, 2> &v = m_Vierer[q][(wort >> (4 * (q % 16))) & 15];
-            guenstig[0] |= v[0];
-            guenstig[1] |= v[1];
-        }
+        const std::array<uint64_t, 2> guenstig =
+            m_Guenstig.Von({muster[0] & t.eintraege[0], muster[1] & t.eintraege[1]});
         e.bits = {t.lastfaelle[0] & ~guenstig[0], t.lastfaelle[1] & ~guenstig[1]};
         m_Eintraege.push_back(e);
         return;

@@ -535,34 +535,11 @@ public:
         if (!teilbar)
             return;
         const size_t von = masken.size();
-        // Per four bits of a pattern (bit p names entry Anz - p) the load cases they name, made once for the
-        // combination: each pattern is turned into its load cases four bits at a time.
+        // Bit p names entry Anz - p: each pattern turned into its load cases four bits at a time.
         const int n = std::clamp(k.Anz, 0, 128);
-        const size_t vierer = static_cast<size_t>(n + 3) / 4;
-        for (size_t q = 0; q < vierer; ++q) {
-            std::array<Muster, 16> &t = lastfaelleVon[q];
-            t[0] = {};
-            for (unsigned v = 1; v < 16; ++v) {
-                const int p = static_cast<int>(4 * q) + std::countr_zero(v);
-                Muster einzeln{};
-                if (p < n) {
-                    const int lf = k.Lf[static_cast<size_t>(n - p)];
-                    einzeln[static_cast<size_t>(lf >> 6)] = uint64_t{1} << (lf & 63);
-                }
-                const Muster &rest = t[v & (v - 1)];
-                t[v] = {rest[0] | einzeln[0], rest[1] | einzeln[1]};
-            }
-        }
-        for (const Muster &v : muster) {
-            Muster m{};
-            for (size_t q = 0; q < vierer; ++q) {
-                const uint64_t wort = q < 16 ? v[1] : v[0];
-                const Muster &t = lastfaelleVon[q][(wort >> (4 * (q % 16))) & 15];
-                m[0] |= t[0];
-                m[1] |= t[1];
-            }
-            masken.push_back(m);
-        }
+        lastfaelleVon.Machen(n, [&k, n](size_t p) { return k.Lf[static_cast<size_t>(n) - p]; });
+        for (const Muster &v : muster)
+            masken.push_back(lastfaelleVon.Von(v));
         klassen.emplace(schluessel, std::make_pair(von, masken.size()));
         bereich = std::make_pair(von, masken.size());
     }
@@ -599,8 +576,8 @@ private:
     std::optional<std::pair<size_t, size_t>> bereich;
     std::array<unsigned char, 128> endlich{}; // per load case: 0 not yet looked at, 1 finite, 2 not
     std::array<Muster, 128> bitVon{};
-    // Per four bits of a pattern of the combination merken keeps, the load cases they name (work).
-    std::array<std::array<Muster, 16>, 32> lastfaelleVon;
+    // The load cases of the patterns of the combination merken keeps (work).
+    C1ZadiX::MusterLastfaelle lastfaelleVon;
     // Per class the range of its patterns in masken: bit lf (word lf / 64) set when load case lf is favourable.
     std::unordered_map<Schluessel, std::pair<size_t, size_t>, Streuung> klassen;
     std::vector<Muster> &masken;
