@@ -400,8 +400,6 @@ public:
         C1ZadiX &m_m;
         uint64_t m_vorher;
     };
-    // The states a location's walk met, as its post-run reads them: per state its combination and text, in the
-    // walk's order, those the list left out among them. A text of one entry '0' or '1' per load case is kept as bits.
     // The load cases a pattern's set bits name (bit p in word 1 below 64, in word 0 from 64 on; as load cases bit lf
     // of word lf / 64), four bits at a time from a table made once for a combination.
     class MusterLastfaelle {
@@ -437,6 +435,8 @@ public:
         size_t m_vierer = 0;
         std::array<std::array<std::array<uint64_t, 2>, 16>, 32> m_tafel{};
     };
+    // The states a location's walk met, as its post-run reads them: per state its combination and text, in the
+    // walk's order, those the list left out among them. A text of one entry '0' or '1' per load case is kept as bits.
     class NachlaufListe {
     public:
         void Leeren() {
