@@ -23,6 +23,61 @@ namespace {
 typedef double Zwei __attribute__((vector_size(16)));
 typedef int64_t Maske __attribute__((vector_size(16)));
 
+// std::floor's value (but for the sign of a zero), without a call where v lies well within whole numbers.
+inline double Abrunden(double v) {
+    if (std::fabs(v) < 0x1p52) {
+        const double t = static_cast<double>(static_cast<int64_t>(v));
+        return t > v ? t - 1.0 : t;
+    }
+    return std::floor(v);
+}
+
+// A cell's offset (0 … 2^20) as a word and back, by way of a signed one: the conversions of unsigned words take
+// branches.
+inline uint64_t Ganz(double v) {
+    return static_cast<uint64_t>(static_cast<int64_t>(v));
+}
+inline double Zahl(uint64_t v) {
+    return static_cast<double>(static_cast<int64_t>(v));
+}
+
+// A thinning's short key: a point's three cells less the least (16 bits each, complemented so that the keys ascend
+// downwards), its list (2 bits) and its place (14 bits). Ascending keys are the points downwards by their cells, of
+// equal cells by list and place.
+constexpr int kKurz = 16, kStelle = 14;
+inline uint64_t KurzesWort(uint64_t zellen, uint64_t liste, size_t platz) {
+    return (~zellen & ((uint64_t{1} << 3 * kKurz) - 1)) << kKurz | liste << kStelle | platz;
+}
+// A short key's second and third cells (less the least) and its list and place.
+inline double KurzZweite(uint64_t x) {
+    return Zahl(~(x >> kKurz) >> kKurz & ((uint64_t{1} << kKurz) - 1));
+}
+inline double KurzDritte(uint64_t x) {
+    return Zahl(~(x >> kKurz) & ((uint64_t{1} << kKurz) - 1));
+}
+inline size_t KurzPlatz(uint64_t x) {
+    return static_cast<size_t>(x & ((uint64_t{1} << kStelle) - 1));
+}
+
+// Short keys in ascending order: sorted by the first component's cells (the two high bytes) alone, a third of the
+// passes; the keys of equal first cells then stand together, and an insertion sort of the whole list moves each key
+// within its run only, most keys not at all.
+void KurzOrdnen(std::vector<uint64_t> &k, std::vector<uint64_t> &puffer) {
+    Ordnen(k, puffer, 6);
+    const size_t n = k.size();
+    for (size_t i = 1; i < n; ++i) {
+        const uint64_t x = k[i];
+        if (k[i - 1] <= x)
+            continue;
+        size_t j = i;
+        do {
+            k[j] = k[j - 1];
+            --j;
+        } while (j > 0 && k[j - 1] > x);
+        k[j] = x;
+    }
+}
+
 // The staircase of a sweep over points downwards by their first component: ascending by the second component, each
 // with the largest third component of the points so far with at least that second one (so falling); a flat list, as
 // fronts are short. Whether a point (second component a, third b) is matched by none so far; it then joins, and
@@ -122,7 +177,7 @@ void Ausduennen(Punkte &p, const Vektor &raster, Arbeit &w, const std::vector<ch
         // On a raster the points' cells are compared, and a step's change moves the cells of one half apart.
         const bool zwei = exakt && zweite && zweite->size() == m;
         const auto zelle = [&raster, exakt](double v, size_t c) {
-            return exakt || raster[c] <= 0.0 ? v : std::floor(v / raster[c]);
+            return exakt || raster[c] <= 0.0 ? v : Abrunden(v / raster[c]);
         };
         for (size_t i = 0; i < m; ++i) {
             Liste &t = l[zwei && (*zweite)[i] ? 1 : 0];
@@ -203,12 +258,64 @@ void Ausduennen(Punkte &p, const Vektor &raster, Arbeit &w, const std::vector<ch
     }
     std::vector<std::pair<Vektor, size_t>> &r = w.sortiert;
     r.resize(p.size());
+    Vektor tief, hoch;
+    tief.fill(std::numeric_limits<double>::infinity());
+    hoch.fill(-std::numeric_limits<double>::infinity());
+    bool endlich = true, dritteNull = true;
     for (size_t i = 0; i < p.size(); ++i) {
         Vektor v = p[i].v;
         for (size_t c = 0; c < 3 && !exakt; ++c)
             if (raster[c] > 0.0)
-                v[c] = std::floor(v[c] / raster[c]);
+                v[c] = Abrunden(v[c] / raster[c]);
         r[i] = {v, i};
+        for (size_t c = 0; c < 3; ++c) {
+            tief[c] = std::min(tief[c], v[c]);
+            hoch[c] = std::max(hoch[c], v[c]);
+        }
+        endlich = endlich && std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
+        dritteNull = dritteNull && v[2] == 0.0;
+    }
+    // The sweep over the n points in the thinning's order, punkt(j) giving the second and third component (or cell) of
+    // the j-th and its place. Where every third component is 0, a point stays when its second component exceeds every
+    // one before it; else where the staircase of those before does not hold it.
+    const auto fegen = [&p, &w](bool zwei, size_t n, auto &&punkt) {
+        Punkte &bleibt = w.bleibt;
+        bleibt.clear();
+        if (zwei) {
+            double bester = 0.0;
+            for (size_t j = 0; j < n; ++j)
+                if (const auto [a, b, i] = punkt(j); j == 0 || a > bester) {
+                    bleibt.push_back(p[i]);
+                    bester = a;
+                }
+        } else {
+            std::vector<Stufe> &treppe = w.treppe;
+            treppe.clear();
+            for (size_t j = 0; j < n; ++j)
+                if (const auto [a, b, i] = punkt(j); Treppe(treppe, a, b))
+                    bleibt.push_back(p[i]);
+        }
+        p.swap(bleibt);
+    };
+    // On a raster whose cells span less than 16 bits per component (a component without one: a single value), a
+    // point's cells and place pack into one word (the list 0), which sorts fastest; the keys' order is that of vor
+    // below, and the sweeps compare the cells less the least as they would the cells.
+    bool kurz = !Rang && !exakt && endlich && p.size() < (size_t{1} << kStelle);
+    for (size_t c = 0; c < 3 && kurz; ++c)
+        kurz = raster[c] > 0.0 ? hoch[c] - tief[c] < double{1 << kKurz} : hoch[c] == tief[c];
+    if (kurz) {
+        std::vector<uint64_t> &k = w.gegenKurz;
+        k.resize(r.size());
+        for (size_t i = 0; i < r.size(); ++i) {
+            const Vektor &v = r[i].first;
+            k[i] = KurzesWort(Ganz(v[0] - tief[0]) << 2 * kKurz | Ganz(v[1] - tief[1]) << kKurz | Ganz(v[2] - tief[2]),
+                              0, i);
+        }
+        KurzOrdnen(k, w.gegenPuffer);
+        fegen(dritteNull, k.size(), [&k](size_t j) {
+            return std::tuple{KurzZweite(k[j]), KurzDritte(k[j]), KurzPlatz(k[j])};
+        });
+        return;
     }
     // Downwards by the components, equal points in their order.
     const auto vor = [&rang](const std::pair<Vektor, size_t> &a, const std::pair<Vektor, size_t> &b) {
@@ -255,25 +362,10 @@ void Ausduennen(Punkte &p, const Vektor &raster, Arbeit &w, const std::vector<ch
     }
     if (!gemischt)
         std::sort(r.begin(), r.end(), vor);
-    Punkte &bleibt = w.bleibt;
-    bleibt.clear();
-    if (std::all_of(r.begin(), r.end(), [](const auto &e) { return e.first[2] == 0.0; })) {
-        // Two components: a point stays when its second component exceeds every one before it.
-        double bester = 0.0;
-        for (size_t j = 0; j < r.size(); ++j)
-            if (j == 0 || r[j].first[1] > bester) {
-                bleibt.push_back(p[r[j].second]);
-                bester = r[j].first[1];
-            }
-        p.swap(bleibt);
-        return;
-    }
-    std::vector<Stufe> &treppe = w.treppe;
-    treppe.clear();
-    for (const auto &[v, i] : r)
-        if (Treppe(treppe, v[1], v[2]))
-            bleibt.push_back(p[i]);
-    p.swap(bleibt);
+    fegen(dritteNull, r.size(), [&r](size_t j) {
+        const auto &[v, i] = r[j];
+        return std::tuple{v[1], v[2], i};
+    });
 }
 
 } // namespace
@@ -781,24 +873,6 @@ void Ordnen(std::vector<uint64_t> &k, std::vector<uint64_t> &puffer, size_t geor
 
 namespace {
 
-// std::floor's value (but for the sign of a zero), without a call where v lies well within whole numbers.
-inline double Abrunden(double v) {
-    if (std::fabs(v) < 0x1p52) {
-        const double t = static_cast<double>(static_cast<int64_t>(v));
-        return t > v ? t - 1.0 : t;
-    }
-    return std::floor(v);
-}
-
-// A cell's offset (0 … 2^20) as a word and back, by way of a signed one: the conversions of unsigned words take
-// branches.
-inline uint64_t Ganz(double v) {
-    return static_cast<uint64_t>(static_cast<int64_t>(v));
-}
-inline double Zahl(uint64_t v) {
-    return static_cast<double>(static_cast<int64_t>(v));
-}
-
 // The cells of the points of the lists (raster as for Ausduennen, 0: the value itself) with each point's list in the
 // top two bits and its place, into r; tief and hoch the least and largest cell per component. Four lanes at once
 // (the fourth unused) where the processor has AVX: each cell the floor of the same product as one by one.
@@ -858,15 +932,11 @@ template <> struct Zellen<true> {
     }
 };
 
-// The words of the thinning's short keys, where every component has a raster: per point its three cells less the
-// least (16 bits each, complemented so that the keys ascend downwards), its list (2 bits) and its place (14 bits).
-// A cell is the floor of a product, which keeps the order of the components: the least and largest cells are those
-// of the least and largest components, found first. False (k undefined) where there is no point or a range of cells
-// passes 16 bits. Four lanes at once (the fourth unused) where the processor has AVX: the cells as Zellen gives them.
-constexpr int kKurz = 16, kStelle = 14;
-inline uint64_t KurzesWort(uint64_t zellen, uint64_t liste, size_t platz) {
-    return (~zellen & ((uint64_t{1} << 3 * kKurz) - 1)) << kKurz | liste << kStelle | platz;
-}
+// The words of the layers' thinning's short keys, where every component has a raster: per point its three cells
+// less the least (KurzesWort). A cell is the floor of a product, which keeps the order of the components: the least
+// and largest cells are those of the least and largest components, found first. False (k undefined) where there is
+// no point or a range of cells passes 16 bits. Four lanes at once (the fourth unused) where the processor has AVX: the
+// cells as Zellen gives them.
 template <bool Avx> struct KurzeSchluessel;
 template <> struct KurzeSchluessel<false> {
     static bool Machen(const Punkte *const (&listen)[4], const Vektor &kehr, std::vector<uint64_t> &k) {
@@ -1004,28 +1074,9 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
     for (size_t c = 0; c < 3; ++c)
         packen = packen && raster[c] > 0.0 && hoch[c] - tief[c] < kWeite;
     if (kurz) {
-        // Sorted by the first component's cells (the two high bytes) alone, a third of the passes; the keys of
-        // equal first cells then stand together, and an insertion sort of the whole list moves each key within its
-        // run only, most keys not at all. That is the order of the whole keys.
-        Ordnen(k, w.gegenPuffer, 6);
-        const size_t n = k.size();
-        for (size_t i = 1; i < n; ++i) {
-            const uint64_t x = k[i];
-            if (k[i - 1] <= x)
-                continue;
-            size_t j = i;
-            do {
-                k[j] = k[j - 1];
-                --j;
-            } while (j > 0 && k[j - 1] > x);
-            k[j] = x;
-        }
-        constexpr uint64_t kMaske = (uint64_t{1} << kKurz) - 1;
-        for (const uint64_t x : k) {
-            const uint64_t z = ~(x >> kKurz);
-            sieben(Zahl(z >> kKurz & kMaske), Zahl(z & kMaske),
-                   (x >> kStelle & 3) << kListe | (x & ((uint64_t{1} << kStelle) - 1)));
-        }
+        KurzOrdnen(k, w.gegenPuffer);
+        for (const uint64_t x : k)
+            sieben(KurzZweite(x), KurzDritte(x), (x >> kStelle & 3) << kListe | KurzPlatz(x));
     } else if (packen) {
         std::vector<std::pair<uint64_t, uint64_t>> &k = w.gegenGepackt;
         k.resize(r.size());
