@@ -932,11 +932,12 @@ template <> struct Zellen<true> {
     }
 };
 
-// The words of the layers' thinning's short keys, where every component has a raster: per point its three cells
-// less the least (KurzesWort). A cell is the floor of a product, which keeps the order of the components: the least
-// and largest cells are those of the least and largest components, found first. False (k undefined) where there is
-// no point or a range of cells passes 16 bits. Four lanes at once (the fourth unused) where the processor has AVX: the
-// cells as Zellen gives them.
+// The words of the layers' thinning's short keys, where every component has a raster (kehr its inverse) or one value
+// (kehr 0: a component without a raster step): per point its three cells less the least (KurzesWort; 0 for a component
+// of one value). A cell is the floor of a product, which keeps the order of the components: the least and largest cells
+// are those of the least and largest components, found first. False (k undefined) where there is no point, a range of
+// cells passes 16 bits or a component without a raster takes two values. Four lanes at once (the fourth unused) where
+// the processor has AVX: the cells as Zellen gives them.
 template <bool Avx> struct KurzeSchluessel;
 template <> struct KurzeSchluessel<false> {
     static bool Machen(const Punkte *const (&listen)[4], const Vektor &kehr, std::vector<uint64_t> &k) {
@@ -957,7 +958,8 @@ template <> struct KurzeSchluessel<false> {
         Vektor tief;
         for (size_t c = 0; c < 3; ++c) {
             tief[c] = Abrunden(klein[c] * kehr[c]);
-            if (!(Abrunden(gross[c] * kehr[c]) - tief[c] < double{1 << kKurz}))
+            if (!(Abrunden(gross[c] * kehr[c]) - tief[c] < double{1 << kKurz}) ||
+                (kehr[c] == 0.0 && !(klein[c] == gross[c])))
                 return false;
         }
         k.resize(n);
@@ -994,8 +996,9 @@ template <> struct KurzeSchluessel<true> {
         const __m256d t = _mm256_round_pd(_mm256_mul_pd(klein, kk), kAb);
         alignas(32) double weite[4];
         _mm256_store_pd(weite, _mm256_sub_pd(_mm256_round_pd(_mm256_mul_pd(gross, kk), kAb), t));
+        const int eins = _mm256_movemask_pd(_mm256_cmp_pd(klein, gross, _CMP_EQ_OQ)); // per lane: one value
         for (size_t c = 0; c < 3; ++c)
-            if (!(weite[c] < double{1 << kKurz}))
+            if (!(weite[c] < double{1 << kKurz}) || (kehr[c] == 0.0 && !(eins >> c & 1)))
                 return false;
         k.resize(n);
         uint64_t *ziel = k.data();
@@ -1028,10 +1031,10 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
     hoch.fill(-std::numeric_limits<double>::infinity());
     const Punkte *listen[4] = {&gegen, &a1, &b, &a0};
     static const bool avx = __builtin_cpu_supports("avx");
-    // Where each component has a raster whose cells' range fits 16 bits and each list 14 bits, a point's cells,
-    // list and place pack into one word, which sorts fastest.
+    // Where each component has a raster whose cells' range fits 16 bits (or, without a step, one value) and each list
+    // 14 bits, a point's cells, list and place pack into one word, which sorts fastest.
     std::vector<uint64_t> &k = w.gegenKurz;
-    bool kurz = raster[0] > 0.0 && raster[1] > 0.0 && raster[2] > 0.0 &&
+    bool kurz = (raster[0] > 0.0 || raster[1] > 0.0 || raster[2] > 0.0) &&
                 std::max({gegen.size(), a1.size(), b.size(), a0.size()}) < (size_t{1} << kStelle);
     if (kurz)
         kurz = avx ? KurzeSchluessel<true>::Machen(listen, kehr, k) : KurzeSchluessel<false>::Machen(listen, kehr, k);

@@ -409,7 +409,8 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
     // the same steps; the walk leaves the given patterns' points in its front. A leading place may hold several load
     // cases (an action split over spans), scattered over the shared ones: its combination takes each with its
     // leading factor, the others each with theirs. Where the load cases move both shears alike (but the first shared
-    // one), the quadrants of opposite shears bound each shear's reach by that of their sum.
+    // one), the quadrants of opposite shears bound each shear's reach by that of their sum. A raster without a step in
+    // the second shear: its values compared as they are, whether they differ or are all 0.
     using Fuehrung = schubmuster::VerbundTeil::Fuehrung;
     struct Fall {
         int kern, leitende;
@@ -419,6 +420,7 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
         double faktorVon = 1.1, faktorBis = 1.8; // the leading factor over the others'
         int jePlatz = 1;                         // load cases per leading place
         bool gleich = false;                     // load cases moving both shears alike
+        int ohneY = 0; // 1: no raster step in the second shear; 2: the same, and every state's second shear 0
     };
     const std::vector<Fall> faelle = {
         {6, 1, {{0, Fuehrung::Alle}}, 0.0, 30, 0.2, 0.6},
@@ -439,15 +441,18 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
         {9, 2, {{2, Fuehrung::Alle}, {1, Fuehrung::AlleOderKeiner}}, 0.15, 44, 1.1, 1.8, 3},
         {8, 1, {{1, Fuehrung::Alle}, {2, Fuehrung::Keiner}}, 0.0, 45, 1.1, 1.8, 5},
         {8, 2, {{3, Fuehrung::Alle}, {2, Fuehrung::Keiner}}, 0.0, 46, 1.1, 1.8, 2, true},
-        {7, 1, {{3, Fuehrung::AlleOderKeiner}, {3, Fuehrung::Keiner}}, 0.1, 47, 1.1, 1.8, 1, true}};
+        {7, 1, {{3, Fuehrung::AlleOderKeiner}, {3, Fuehrung::Keiner}}, 0.1, 47, 1.1, 1.8, 1, true},
+        {10, 5, {{0, Fuehrung::Alle}}, 0.2, 48, 1.1, 1.8, 1, false, 1},
+        {7, 3, {{2, Fuehrung::Alle}, {3, Fuehrung::Keiner}}, 0.15, 49, 1.1, 1.8, 1, false, 1},
+        {7, 3, {{2, Fuehrung::Alle}, {3, Fuehrung::Keiner}}, 0.15, 50, 1.1, 1.8, 1, false, 2}};
     for (const bool mitAnker : {false, true})
         for (const Fall &f : faelle) {
             std::mt19937 rng(f.seed);
             std::uniform_real_distribution<double> w(-10.0, 10.0), faktor(f.faktorVon, f.faktorBis);
             std::vector<schubmuster::LeitGenerator> kern(static_cast<size_t>(f.kern));
             const auto generator = [&](bool gleich) {
-                const double v = w(rng);
-                return Vektor{v, gleich ? v : w(rng), w(rng)};
+                const double v = w(rng), y = gleich ? v : w(rng);
+                return Vektor{v, f.ohneY == 2 ? 0.0 : y, w(rng)};
             };
             for (size_t i = 0; i < kern.size(); ++i) {
                 kern[i].lf = 58 + i;
@@ -463,12 +468,16 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
             }
             if (f.leitende > 1)
                 kern[1].x = {0.0, 0.0, 0.0};
-            const Vektor kernBasis{w(rng), w(rng), w(rng)};
+            Vektor kernBasis{w(rng), w(rng), w(rng)};
+            if (f.ohneY == 2)
+                kernBasis[1] = 0.0;
             std::vector<schubmuster::VerbundTeil> teile(f.teile.size());
             size_t lf = 20;
             for (size_t t = 0; t < teile.size(); ++t) {
                 teile[t].fuehrung = f.teile[t].second;
                 teile[t].glied.basis = {w(rng), w(rng), w(rng)};
+                if (f.ohneY == 2)
+                    teile[t].glied.basis[1] = 0.0;
                 for (int i = 0; i < f.teile[t].first; ++i) {
                     teile[t].glied.g.push_back(generator(f.gleich));
                     teile[t].glied.lf.push_back(lf++);
@@ -487,7 +496,7 @@ TEST(SchubMuster, VerbundFrontWieDieFrontenAllerKombinationen) {
                 return VerbundZustand(kern, kernBasis, teile[t], p, b);
             };
             const auto wahl = [&](size_t t, uint64_t muster) { return VerbundWahl(kern, teile[t], muster); };
-            const Vektor tol{1e-9, 1e-9, 1e-9}, raster{f.raster, f.raster, f.raster};
+            const Vektor tol{1e-9, 1e-9, 1e-9}, raster{f.raster, f.ohneY ? 0.0 : f.raster, f.raster};
             // Anchors: the magnitudes of three states of the first combinations with random load cases.
             std::vector<Vektor> anker;
             for (size_t i = 0; mitAnker && i < 3; ++i) {
