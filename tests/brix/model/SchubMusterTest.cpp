@@ -1069,7 +1069,8 @@ TEST(SchubMuster, EineZuGrosseFrontWirdAufEinemRasterAusgeduennt) {
 TEST(SchubMuster, RasterUndAnkerDeckenJedesMuster) {
     // A walk with a raster per step and anchors: every pattern in the quadrant has a given one that falls short of
     // it by less than one raster step per walked generator, or an anchor that holds it; the raster and the anchors
-    // give fewer patterns than the exact front.
+    // give fewer patterns than the exact front. Half the runs have no raster step in the second component: its values
+    // are compared as they are.
     std::mt19937 zufall(11);
     std::uniform_real_distribution<double> wert(-4.0, 6.0);
     for (int lauf = 0; lauf < 12; ++lauf) {
@@ -1077,7 +1078,7 @@ TEST(SchubMuster, RasterUndAnkerDeckenJedesMuster) {
         for (Vektor &x : g)
             x = {wert(zufall), wert(zufall), wert(zufall)};
         const Vektor basis{1.0, 2.0, 0.5}, s{1.0, 1.0, 1.0}, tol{1e-9, 1e-9, 1e-9};
-        const Vektor raster{0.05, 0.05, 0.05};
+        const Vektor raster{0.05, lauf % 2 == 0 ? 0.05 : 0.0, 0.05};
         // Anchors: two patterns' sums, signed by the quadrant.
         const std::vector<Vektor> anker{Summe(g, basis, 0x0F0F), Summe(g, basis, 0x1234)};
         std::vector<Bits> exakt, grob;
