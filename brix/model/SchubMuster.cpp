@@ -48,7 +48,7 @@ constexpr int kKurz = 16, kStelle = 14;
 inline uint64_t KurzesWort(uint64_t zellen, uint64_t liste, size_t platz) {
     return (~zellen & ((uint64_t{1} << 3 * kKurz) - 1)) << kKurz | liste << kStelle | platz;
 }
-// A short key's second and third cells (less the least) and its list and place.
+// A short key's second and third cells (less the least) and its place.
 inline double KurzZweite(uint64_t x) {
     return Zahl(~(x >> kKurz) >> kKurz & ((uint64_t{1} << kKurz) - 1));
 }
