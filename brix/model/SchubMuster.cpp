@@ -48,6 +48,11 @@ constexpr int kKurz = 16, kStelle = 14;
 inline uint64_t KurzesWort(uint64_t zellen, uint64_t liste, size_t platz) {
     return (~zellen & ((uint64_t{1} << 3 * kKurz) - 1)) << kKurz | liste << kStelle | platz;
 }
+// Whether a component fits a key of weite steps: its cells (raster step above 0) from tief to hoch span less, or,
+// without a step, its points hold one value (tief, hoch: its least and largest value).
+inline bool PasstInSchluessel(double raster, double tief, double hoch, double weite) {
+    return raster > 0.0 ? hoch - tief < weite : hoch == tief;
+}
 // A short key's second and third cells (less the least) and its place.
 inline double KurzZweite(uint64_t x) {
     return Zahl(~(x >> kKurz) >> kKurz & ((uint64_t{1} << kKurz) - 1));
@@ -302,7 +307,7 @@ void Ausduennen(Punkte &p, const Vektor &raster, Arbeit &w, const std::vector<ch
     // below, and the sweeps compare the cells less the least as they would the cells.
     bool kurz = !Rang && !exakt && endlich && p.size() < (size_t{1} << kStelle);
     for (size_t c = 0; c < 3 && kurz; ++c)
-        kurz = raster[c] > 0.0 ? hoch[c] - tief[c] < double{1 << kKurz} : hoch[c] == tief[c];
+        kurz = PasstInSchluessel(raster[c], tief[c], hoch[c], double{1 << kKurz});
     if (kurz) {
         std::vector<uint64_t> &k = w.gegenKurz;
         k.resize(r.size());
@@ -1071,11 +1076,13 @@ void SchichtenAusduennen(Punkte &a1, Punkte &b, Punkte &a0, const Punkte &gegen,
                 *(l == 2 ? zB++ : zA0++) = (l == 2 ? b : a0)[i];
         }
     };
+    // Else, where each component's cells span less than 20 bits (or, without a step, one value), the cells pack into
+    // one word and sort with the list and place as a second.
     constexpr int kBits = 20;
     constexpr double kWeite = double{1 << kBits};
     bool packen = !r.empty();
     for (size_t c = 0; c < 3; ++c)
-        packen = packen && raster[c] > 0.0 && hoch[c] - tief[c] < kWeite;
+        packen = packen && PasstInSchluessel(raster[c], tief[c], hoch[c], kWeite);
     if (kurz) {
         KurzOrdnen(k, w.gegenPuffer);
         for (const uint64_t x : k)
